@@ -28,6 +28,11 @@ bool QueueRow(CDirModes& modes, directory_result_file_data* pData, int from, int
         return true; // a row that only leads to the compared folders
     const bool topLevel = bShortRoot ? !parent : (!parent || (parent->btAuxFlags & vd::folderstatus::kRootRow));
     const bool folder = (pData->dwStatus & vd::folderstatus::kFolder) != 0;
+    // A folder with nothing listed under it (not compared yet, or empty) that the target lacks is copied whole:
+    // expanding it would queue nothing and the command would do nothing.
+    const std::uint64_t targetBit = std::uint64_t(1) << (to - 1);
+    if (folder && !bIgnoreFolder && !pData->pFirstFile && !pData->pFirstFolder && !(pData->dwStatus & targetBit))
+        bIgnoreFolder = true;
     if (folder && !bIgnoreFolder) {
         if (modes.Session().View().GetRecursy()) {
             for (directory_result_file_data* c = pData->pFirstFolder; c; c = c->pNextItem)

@@ -234,9 +234,13 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                 if (s.taken[side - 1] && Name(row, side))
                     name = Name(row, side);
             RelPathSlot(row) = name ? Join(RelPath(level), name, L"/") : DupWideText(RelPath(level));
+            // An archive side's compared path names the archive file, without the "/" a folder's path ends with.
             for (int side = 1; side <= 3; ++side)
-                if (loaded[side - 1] && Name(row, side) && Dir(level, side))
-                    DirSlot(row, side) = Join(Dir(level, side), Name(row, side), L"/");
+                if (loaded[side - 1] && Name(row, side) && Dir(level, side)) {
+                    const wxString dir = Dir(level, side);
+                    DirSlot(row, side) = Join(dir.empty() || dir.EndsWith("/") ? dir.wc_str() : (dir + "/").wc_str(),
+                                              Name(row, side), L"/");
+                }
             row->btItemState &= static_cast<unsigned char>(~0x02);
             row->dwStatus &= 0x7;
             row->btInsertUpdated = static_cast<unsigned char>(row->dwStatus & 0x7);

@@ -129,6 +129,9 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
     directory_result_file_data* P = pParent;
     bool changed = false;
     bool sideExists[3];
+    // An archive's members are no paths on disk: what its listing gave stays until it is listed again.
+    const unsigned char archiveSides = m_pParentSession->ArchiveSides();
+    const auto onDisk = [archiveSides](int side) { return !(archiveSides & (1u << (side - 1))); };
     for (int side = 1; side <= 3; ++side) {
         const bool refilled = P->btInsertUpdated & (1u << (2 + side));
         bool exists = Exists(P, side);
@@ -136,7 +139,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
             if (!Dir(P, side) || !*Dir(P, side) || !IsLoaded(side) || (P->btAuxFlags & fs::kSyncIdentical))
                 exists = false;
             else
-                exists = IsDirExist(Dir(P, side));
+                exists = !onDisk(side) || IsDirExist(Dir(P, side));
         }
         if (bRemoveThird && side == 3)
             exists = false;
@@ -183,7 +186,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
                 continue;
             const wxString path = SideFilePath(P, f, side);
             const bool keep = IsLoaded(side) && sideExists[side - 1] && !(f->btAuxFlags & fs::kSyncIdentical) &&
-                              IsFileExist(path.wc_str()) && !(bRemoveThird && side == 3);
+                              (!onDisk(side) || IsFileExist(path.wc_str())) && !(bRemoveThird && side == 3);
             if (keep)
                 continue;
             Size(f, side) = 0;

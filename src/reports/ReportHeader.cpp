@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <wx/datetime.h>
 #include <wx/filename.h>
 
@@ -44,14 +46,14 @@ std::wstring NameAndExtension(const std::wstring& path)
     return (name.HasExt() ? name.GetName() + "." + name.GetExt() : name.GetName()).ToStdWstring();
 }
 
-// The file's time as the session recorded it at loading, else as it is on disk.
+// The input's time as the session recorded it at loading, else as it is on disk (a compared folder too).
 std::time_t FileTime(const vdSessionDetails& d, int file)
 {
     const std::time_t held = d.m_tFileDate[static_cast<std::size_t>(file - 1)];
     if (held != 0)
         return held;
-    const wxFileName name(d.GetFileName(file));
-    return name.FileExists() ? name.GetModificationTime().GetTicks() : 0;
+    struct stat st {};
+    return ::stat(wxString(d.GetFileName(file)).fn_str(), &st) == 0 ? st.st_mtime : 0;
 }
 
 std::wstring FormatDate(std::time_t when, wchar_t code)

@@ -9,6 +9,9 @@
 #include "FolderTrees.h"
 #include "archives/ArchiveMembers.h"
 #include "folders/ArchiveScan.h"
+#include "folders/DirModes.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderSettings.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "support/StoredRar.h"
@@ -210,6 +213,58 @@ TEST(ArchiveSide, RarMembersAreListedThroughTheOutsideLister)
     EXPECT_EQ(Chain(listed.tree.root->pFirstFolder->pFirstFile), (Lines{"[a].txt"}));
     EXPECT_EQ(listed.tree.root->pFirstFolder->pFirstFile->FileData.nFileSize, 3u);
     EXPECT_EQ(listed.listing.nRefused, 1u);
+}
+
+TEST(ArchiveSide, AFolderOfTheArchiveStaysOnItsSideWhenComparedAgain)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "src", {{"a.txt", "a", 0}, {"dir/c.txt", "c", 0}});
+    vdtest::WriteTree(dir / "other", {{"a.txt", "changed", 0}, {"dir/c.txt", "c", 0}, {"new/n.txt", "n", 0}});
+    // Made by the real tools: zip names its members bare, tar from "." with a leading "./".
+    for (const std::string kind : {"zip", "tar.gz"}) {
+        SCOPED_TRACE(kind);
+        const fsys::path archive = dir / ("t." + kind);
+        ASSERT_EQ(RunShell(kind == "zip" ? "cd " + Quoted(dir / "src") + " && zip -qr " + Quoted(archive) + " ."
+                                         : "tar -C " + Quoted(dir / "src") + " -czf " + Quoted(archive) + " ."),
+                  0);
+        CDirModes modes{nullptr, 0, 0};
+        modes.Session().View().SetRecursy(0);
+        modes.Session().SetFileNameSet(1, true);
+        modes.Session().SetFileNameSet(2, true);
+        // Where each top row is, as its existence bits say: "12", "1-" or "-2".
+        const auto topRows = [&] {
+            Lines out;
+            for (auto* chain : {modes.GetDirResult()->GetRootItem()->pFirstFolder,
+                                modes.GetDirResult()->GetRootItem()->pFirstFile})
+                for (const directory_result_file_data* r = chain; r; r = r->pNextItem)
+                    out.push_back(std::string(vd::folderrow::Exists(r, 1) ? "1" : "-") +
+                                  (vd::folderrow::Exists(r, 2) ? "2 " : "- ") +
+                                  wxString(r->ptsFileName1 ? r->ptsFileName1 : r->ptsFileName2).ToStdString());
+            return out;
+        };
+        const auto compare = [&] {
+            ASSERT_EQ(modes.LoadFileDir(WidePath(dir / "other"), 1, false, true, false), 1);
+            ASSERT_EQ(modes.LoadFileDir(WidePath(archive), 2, false, true, false), 1);
+            modes.InitAll();
+            ASSERT_TRUE(modes.Compare(0, 0, false));
+            ASSERT_EQ(modes.WaitForCompare(), 1);
+        };
+        compare();
+        EXPECT_EQ(topRows(), (Lines{"12 dir", "1- new", "12 a.txt"}));
+        // The archive's folder opened: its member is compared under it.
+        directory_result_file_data* sub = modes.GetDirResult()->GetRootItem()->pFirstFolder;
+        ASSERT_NE(sub, nullptr);
+        ASSERT_TRUE(modes.GetNestedResult(vd::folderrow::Dir(sub, 1), vd::folderrow::Dir(sub, 2), wxString(), sub));
+        ASSERT_EQ(modes.WaitForCompare(), 1);
+        ASSERT_NE(sub->pFirstFile, nullptr);
+        EXPECT_TRUE(vd::folderrow::Exists(sub->pFirstFile, 2)) << "dir/c.txt once opened";
+        // Compared again from the top, the folder and the member under it are still in the archive.
+        compare();
+        sub = modes.GetDirResult()->GetRootItem()->pFirstFolder;
+        EXPECT_EQ(topRows(), (Lines{"12 dir", "1- new", "12 a.txt"}));
+        ASSERT_NE(sub->pFirstFile, nullptr);
+        EXPECT_TRUE(vd::folderrow::Exists(sub->pFirstFile, 2)) << "dir/c.txt compared again";
+    }
 }
 
 } // namespace

@@ -100,6 +100,35 @@ TEST(FolderMerge, RightToLeftOfARightOnlyRowAndANonRecursiveFolder)
     EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 2u);
 }
 
+TEST(FolderMerge, AFolderNotListedYetIsCopiedWholeWhereItIsMissing)
+{
+    // A compare that is not recursive lists only the top level: the folders under it wait for their own compare.
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"new/f.txt", "f", 1}, {"new/deep/g.txt", "g", 2}, {"new/none/", ""}});
+    vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 3}});
+    CDirModes modes{nullptr, 0, 0};
+    vdDirModesOpHost host(modes);
+    modes.Session().View().SetRecursy(0);
+    modes.SetSidePath(1, (dir / "a").string() + "/");
+    modes.SetSidePath(2, (dir / "b").string() + "/");
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    ASSERT_EQ(modes.WaitForCompare(), 1);
+    directory_result_file_data* folder = nullptr;
+    for (auto* r = modes.GetDirResult()->GetRootItem()->pFirstFolder; r; r = r->pNextItem)
+        if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == L"new")
+            folder = r;
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->pFirstFile, nullptr);
+    auto m = modes.PrepareMerge(&host, 1, true, {folder});
+    ASSERT_NE(m->m_pMergeList, nullptr);
+    EXPECT_EQ(m->m_pMergeList->pNext_, nullptr); // the folder as one entry
+    int updated = 0;
+    EXPECT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+    EXPECT_EQ(TreeState(dir / "b/new"), TreeState(dir / "a/new"));
+    EXPECT_EQ(TreeState(dir / "b").at("keep.txt").bytes, "k");
+    EXPECT_TRUE(vd::folderrow::Exists(folder, 2));
+}
+
 TEST(FolderMerge, OlderOverNewerIsAskedAndNoEndsTheRun)
 {
     const std::vector<vdtest::TreeEntry> a = {{"1.txt", "old left", 1}, {"2.txt", "left", 1}};

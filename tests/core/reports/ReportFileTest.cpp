@@ -3,6 +3,9 @@
 #include <ctime>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "foundation/compare/CompareMode.h"
@@ -166,18 +169,24 @@ TEST(ReportFile, AFullDiskKeepsTheOldReportByteForByte)
 
 using ReportHeader = vdtest::ConfigHome;
 
+// Noon of a day in local time (month 1 to 12).
+std::time_t LocalNoon(int year, int month, int day)
+{
+    std::tm noon{};
+    noon.tm_year = year - 1900;
+    noon.tm_mon = month - 1;
+    noon.tm_mday = day;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    return std::mktime(&noon);
+}
+
 TEST_F(ReportHeader, TemplatesExpandIntoAPublicPartAndOnePerFile)
 {
     vdSessionDetails d(VD_MODE_TEXT, nullptr);
     d.SetFileName(1, L"/w/left.txt");
     d.SetFileName(2, L"/w/right.cpp");
-    std::tm noon{};
-    noon.tm_year = 2026 - 1900;
-    noon.tm_mon = 11;
-    noon.tm_mday = 18;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    d.m_tFileDate[0] = d.m_tFileDate[1] = std::mktime(&noon);
+    d.m_tFileDate[0] = d.m_tFileDate[1] = LocalNoon(2026, 12, 18);
     struct Case {
         const char* name;
         const wchar_t* header;
@@ -219,6 +228,26 @@ TEST_F(ReportHeader, AFooterWrittenToAFileDropsItsPageNumber)
     EXPECT_STREQ(r[0].wcszStringRight, L"");
     GetStrHeaderOrFooter(d, kReportFooter, 3, 9, r, false);
     EXPECT_STREQ(r[0].wcszStringRight, L"Page: 3") << "a printed page keeps it";
+}
+
+TEST_F(ReportHeader, AComparedFolderGivesItsOwnDate)
+{
+    // A folder session records no times of its own: the dates come from the folders on disk.
+    TempDir dir;
+    std::filesystem::create_directories(dir / "left");
+    std::filesystem::create_directories(dir / "right");
+    const std::time_t when = LocalNoon(2025, 3, 4);
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    for (const char* side : {"left", "right"})
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / side).c_str(), times, 0), 0);
+    vdSessionDetails d(VD_MODE_FOLDER, nullptr);
+    d.SetFileName(1, (dir / "left").wstring());
+    d.SetFileName(2, (dir / "right").wstring() + L"/");
+    Config().SetPageHeader(L"&f %Y-%m-%d");
+    ReportHeaderRecords r;
+    GetStrHeaderOrFooter(d, kReportHeader, -1, -1, r, true);
+    EXPECT_EQ(std::wstring(r[1].wcszStringLeft), L"[ 1 ] " + (dir / "left").wstring() + L" 2025-03-04");
+    EXPECT_EQ(std::wstring(r[2].wcszStringLeft), L"[ 2 ] " + (dir / "right").wstring() + L"/ 2025-03-04");
 }
 
 } // namespace
