@@ -84,12 +84,18 @@ protected:
         return PumpUntil([&] { return browser.AbortCloseButton()->GetLabel() == _("Close"); });
     }
     // Goes to the folder through the folder box and waits for its listing's result, which writes the status
-    // line (a first connection's own result comes before it and sets the button back already).
-    bool ListRemote(NetBrowserDialog& browser, const wxString& folder)
+    // line and the folder shown. A first connection's own listing may still be on its way when the folder is
+    // entered: its result writes the status line too, so the folder shown tells the two apart. A folder that
+    // cannot be listed is never shown: only the status line tells its result.
+    bool ListRemote(NetBrowserDialog& browser, const wxString& folder, bool listable = true)
     {
         browser.Status()->SetStatusText(wxEmptyString, 0);
         Enter(browser, browser.RemoteFolderBox(), folder);
-        return PumpUntil([&] { return !browser.Status()->GetStatusText(0).empty(); }) && Idle(browser);
+        return PumpUntil([&] {
+                   return !browser.Status()->GetStatusText(0).empty() &&
+                          (!listable || NoTrailingSlash(browser.GetRemotePath()).EndsWith(NoTrailingSlash(folder)));
+               }) &&
+               Idle(browser);
     }
     static wxString NoTrailingSlash(wxString path)
     {
@@ -161,7 +167,7 @@ TEST_P(RemoteBrowser, TheAccountConnectsListsOpensFoldersAndHidesThem)
     EXPECT_EQ(browser->RemoteList()->GetItemCount(), 4);
 
     // A failed listing keeps the rows and says why; the folder typed stays in the history.
-    ASSERT_TRUE(ListRemote(*browser, "/no-such-folder"));
+    ASSERT_TRUE(ListRemote(*browser, "/no-such-folder", false));
     EXPECT_EQ(browser->RemoteList()->GetItemCount(), 4);
     EXPECT_FALSE(browser->Status()->GetStatusText(0).empty());
     EXPECT_NE(browser->RemoteFolderBox()->FindString("/no-such-folder", true), wxNOT_FOUND);
