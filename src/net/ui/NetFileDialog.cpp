@@ -100,7 +100,12 @@ NetFileDialog::NetFileDialog(korta::NetManager* netManager, wxWindow* parent, wx
     Create(netManager, parent, id, caption, pos, size, style);
 }
 
-NetFileDialog::~NetFileDialog() = default;
+NetFileDialog::~NetFileDialog()
+{
+    // The worker is let go with the dialog, so it is not kept connected for nobody.
+    if (netManager_ && !currentAccountId_.empty() && !currentThreadId_.empty())
+        netManager_->UnregisterThread(currentAccountId_, registrantId_, currentThreadId_);
+}
 
 void NetFileDialog::Init()
 {
@@ -711,15 +716,7 @@ void NetFileDialog::OnClose()
         Hide();
 }
 
-void NetFileDialog::OnDestroy(wxWindowDestroyEvent& event)
-{
-    if (event.GetEventObject() == this && netManager_ && !currentAccountId_.empty() && !currentThreadId_.empty()) {
-        // The worker is let go with the dialog, so it is not kept connected for nobody.
-        netManager_->UnregisterThread(currentAccountId_, registrantId_, currentThreadId_);
-        currentThreadId_.clear();
-    }
-    event.Skip();
-}
+void NetFileDialog::OnDestroy(wxWindowDestroyEvent& event) { event.Skip(); }
 
 bool NetFileDialog::IsModalShown() const { return IsModal(); }
 

@@ -39,7 +39,8 @@ NetWindowsUi::~NetWindowsUi()
     manager_.SetWindows(nullptr);
     if (fileDialog_) {
         manager_.UnregisterForEvents(fileDialog_->GetUUID(), fileDialog_);
-        fileDialog_->Destroy();
+        // At once, not at the next idle time: the dialog lets go of its worker, and the manager goes next.
+        delete fileDialog_;
         fileDialog_ = nullptr;
     }
 }
