@@ -22,6 +22,7 @@
 #include "net/NetThreadFileBased.h"
 #include "net/RemoteNameFilter.h"
 #include "net/RemoteValues.h"
+#include "net/StringEventData.h"
 #include "net/accounts/AccountEventData.h"
 #include "net/ui/NetImages.h"
 
@@ -80,16 +81,6 @@ constexpr int kBorder = 5;
 constexpr int kListWidth = 500;
 constexpr int kListHeight = 250;
 constexpr int kGaugeRange = 100;
-
-// The account id a choice entry carries beside the name shown.
-class AccountIdData : public wxClientData {
-public:
-    explicit AccountIdData(const wxString& id) : id_(id) {}
-    const wxString& Get() const { return id_; }
-
-private:
-    wxString id_;
-};
 
 } // namespace
 
@@ -341,14 +332,14 @@ void NetFileDialog::LoadAccountsToComboBox()
     accountList_->GetAccountNameMap(names);
     for (const auto& [id, name] : korta::AccountList::GetSortedVector(names))
         if (!name.empty())
-            choiceAccounts_->Append(name, new AccountIdData(id));
+            choiceAccounts_->Append(name, new korta::StringEventData(id));
 }
 
 wxString NetFileDialog::GetAccountIdFromAccountIndex(int index) const
 {
     if (index < 0 || index >= static_cast<int>(choiceAccounts_->GetCount()))
         return {};
-    const auto* data = dynamic_cast<AccountIdData*>(choiceAccounts_->GetClientObject(index));
+    const auto* data = dynamic_cast<korta::StringEventData*>(choiceAccounts_->GetClientObject(index));
     return data ? data->Get() : wxString();
 }
 
