@@ -183,6 +183,7 @@ void NetAccountManager::EnablePanels()
 
     korta::ProtocolType protocol = korta::ProtocolTypeFTP;
     korta::FromString(protocol, choiceProtocol_->GetStringSelection());
+    wxWindow* shown = bookProtocolPages_->GetCurrentPage();
     while (bookProtocolPages_->GetPageCount() > 0)
         bookProtocolPages_->RemovePage(0);
     const bool sftp = protocol == korta::ProtocolTypeSFTP;
@@ -198,8 +199,13 @@ void NetAccountManager::EnablePanels()
     if (sftp)
         bookProtocolPages_->AddPage(panelProtocolSSH_, _("SSH"));
     bookProtocolPages_->AddPage(panelProtocolAdvanced_, _("Advanced"));
-    panelProtocolSSL_->Show(ftps);
-    panelProtocolSSH_->Show(sftp);
+    // The book shows only its selected page; a page taken out would otherwise stay drawn over it.
+    for (wxWindow* page : {panelProtocolConnection_, panelProtocolParsing_, panelProtocolSSH_, panelProtocolSSL_,
+                           panelProtocolAdvanced_})
+        page->Hide();
+    const int again = bookProtocolPages_->FindPage(shown);
+    bookProtocolPages_->ChangeSelection(again == wxNOT_FOUND ? 0 : again);
+    bookProtocolPages_->GetCurrentPage()->Show();
     Update();
     Refresh();
 }

@@ -140,7 +140,7 @@ wxPanel* NetAccountManager::CreateGeneralPage(wxWindow* book)
     textPort_ = new wxTextCtrl(panelGeneral_, wxID_ANY, "21");
     port->Add(textPort_, 0, wxEXPAND);
     serverRow->Add(port, 1, wxEXPAND | wxALL, kPageBorder);
-    sizer->Add(serverRow, 0, wxEXPAND);
+    sizer->Add(serverRow, 0, wxEXPAND | wxLEFT | wxRIGHT, kPageBorder);
 
     auto* login = TwoColumns();
     sizer->Add(login, 0, wxEXPAND | wxALL, kPageBorder);

@@ -243,6 +243,10 @@ TEST_F(AccountManagerTest, EachProtocolShowsItsPagesPortAndFilterRule)
         Choose(dlg->choiceProtocol_, c.protocol);
         EXPECT_EQ(dlg->textPort_->GetValue(), c.port) << c.protocol << ": the typed port gives way";
         EXPECT_EQ(PageTitles(dlg->bookProtocolPages_), c.pages) << c.protocol;
+        // Only the chosen page is drawn: a page taken out and put back is not left over it.
+        for (wxWindow* page : {dlg->panelProtocolConnection_, dlg->panelProtocolParsing_, dlg->panelProtocolSSH_,
+                               dlg->panelProtocolSSL_, dlg->panelProtocolAdvanced_})
+            EXPECT_EQ(page->IsShown(), page == dlg->bookProtocolPages_->GetCurrentPage()) << c.protocol;
         EXPECT_EQ(dlg->radioCWDSingle_->IsEnabled(), c.ftpControls) << c.protocol;
         EXPECT_EQ(dlg->textLISTFilter_->IsEnabled(), c.ftpControls) << c.protocol;
         Click(wxID_APPLY);
