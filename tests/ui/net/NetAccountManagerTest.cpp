@@ -19,6 +19,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "foundation/services/MessageSink.h"
+#include "foundation/ui/WindowMessageSink.h"
 #include "net/NetEventIds.h"
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
@@ -387,6 +389,8 @@ protected:
     void SetUp() override
     {
         korta::NetManager::ClassInit(wxString());
+        // Workers' notices reach the manager through the window's event loop.
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
         frame_ = new wxFrame(nullptr, wxID_ANY, "main", wxDefaultPosition, wxSize(400, 300));
         frame_->Show();
         korta::NET_MANAGER_PARAMS params;
@@ -412,6 +416,7 @@ protected:
         manager_->ShutDown();
         EXPECT_TRUE(PumpUntil([this] { return manager_->IsShutdownComplete(); }, std::chrono::seconds(10)));
         manager_.reset();
+        vd::InstallMessageSink(nullptr);
     }
     fs::path accountsFile() const { return dir_ / "netaccounts"; }
 
@@ -465,8 +470,6 @@ TEST_F(AccountManagerWindowsTest, TheBrowserAndQueueWindowComeFromTheControlsHos
 {
     EXPECT_FALSE(manager_->ShowNetBrowserDialog(nullptr, "A", wxString(), false)) << "no controls host yet";
     EXPECT_FALSE(manager_->ShowNetRemoteQueueDialog(nullptr));
-    // No account to reach: the windows alone are looked at.
-    manager_->SetAccountList(korta::AccountList());
     controls_ = std::make_unique<korta::NetControlsHost>(*manager_, nullptr);
     windows_->SetControls(controls_.get());
     EXPECT_TRUE(manager_->ShowNetBrowserDialog(nullptr, "A", wxString(), false));
