@@ -16,6 +16,8 @@
 #include "net/NetManager.h"
 #include "net/ProgramNetManager.h"
 #include "net/RemoteBridge.h"
+#include "commands/CommandIds.h"
+#include "net/ui/NetAccountManager.h"
 #include "net/ui/NetFileDialog.h"
 #include "net/ui/NetWindowsUi.h"
 #include "support/LoopbackServer.h"
@@ -162,6 +164,20 @@ TEST_F(MainWindowRemoteManager, TheOpenDialogsStateOutlivesTheWindowInTheOptions
     EXPECT_FALSE(dlg->GetCloseAfterTransfer());
     EXPECT_EQ(dlg->GetSortType(), korta::SORT_SIZE);
     EXPECT_EQ(dlg->GetCurrentAccountId(), "OTHER");
+}
+
+TEST_F(MainWindowRemoteManager, TheAccountsCommandShowsTheStoredAccountsOverTheWindow)
+{
+    StoreAccounts();
+    StartFrame();
+    EXPECT_TRUE(Enabled(KORTA_FTP_ACCOUNT));
+    Command(KORTA_FTP_ACCOUNT);
+    NetAccountManager* dialog = frame_->NetManagerHost().Windows().AccountManager();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PumpUntil([dialog] { return dialog->IsShown(); }));
+    EXPECT_EQ(dialog->GetParent(), frame_);
+    EXPECT_EQ(dialog->listboxAccounts_->GetCount(), 2u);
+    EXPECT_NE(dialog->listboxAccounts_->FindString("other port"), wxNOT_FOUND);
 }
 
 TEST_F(MainWindowRemoteManager, ARemotePairOnTheCommandLineIsComparedThroughTheStoredAccount)
