@@ -20,6 +20,7 @@
 #include "net/NetEvents.h"
 #include "net/RemoteValues.h"
 #include "net/StringEventData.h"
+#include "net/ui/AccountItems.h"
 #include "net/accounts/AccountEventData.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(NetAccountManager, kortaDialog);
@@ -105,18 +106,12 @@ wxIcon NetAccountManager::GetIconResource(const wxString&) { return wxNullIcon; 
 
 wxString NetAccountManager::GetAccountIdFromListIndex(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(listboxAccounts_->GetCount()))
-        return {};
-    const auto* data = dynamic_cast<korta::StringEventData*>(listboxAccounts_->GetClientObject(index));
-    return data ? data->Get() : wxString();
+    return korta::AccountIdOfItem(*listboxAccounts_, index);
 }
 
 int NetAccountManager::GetListIndexFromAccountId(const wxString& accountId) const
 {
-    for (int i = 0; i < static_cast<int>(listboxAccounts_->GetCount()); ++i)
-        if (GetAccountIdFromListIndex(i) == accountId)
-            return i;
-    return -1;
+    return korta::ItemOfAccountId(*listboxAccounts_, accountId);
 }
 
 void NetAccountManager::OnInitDialog(wxInitDialogEvent& event)

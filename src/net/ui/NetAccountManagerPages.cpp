@@ -74,6 +74,45 @@ wxStaticBoxSizer* Group(wxWindow* parent, const wxString& title, int orientation
     return new wxStaticBoxSizer(new wxStaticBox(parent, wxID_ANY, title), orientation);
 }
 
+// A label, then a path text with its "..." button; the label is given back.
+wxStaticText* AddPathRow(wxWindow* parent, wxFlexGridSizer* grid, const wxString& label, wxTextCtrl*& text,
+                         wxButton*& button, int buttonId)
+{
+    auto* name = new wxStaticText(parent, wxID_ANY, label);
+    grid->Add(name, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
+    grid->Add(PathRow(parent, text, button, buttonId), 1, wxEXPAND | wxALL, kPageBorder);
+    return name;
+}
+
+struct RadioItem {
+    wxRadioButton*& radio;
+    int id;
+    wxString label;
+};
+
+// One exclusive group of radio buttons in a titled box at the foot of the page; the first is chosen.
+void AddRadioGroup(wxWindow* page, wxSizer* sizer, const wxString& title, int orientation,
+                   std::initializer_list<RadioItem> items)
+{
+    wxStaticBoxSizer* group = Group(page, title, orientation);
+    long style = wxRB_GROUP;
+    for (const RadioItem& item : items) {
+        item.radio = new wxRadioButton(group->GetStaticBox(), item.id, item.label, wxDefaultPosition, wxDefaultSize,
+                                       style);
+        style = 0;
+        group->Add(item.radio, 0, wxALL, kPageBorder);
+    }
+    sizer->Add(group, 0, wxEXPAND | wxALL, kPageBorder);
+}
+
+// A page of the book with its vertical sizer.
+wxBoxSizer* PageSizer(wxPanel* page)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    return sizer;
+}
+
 } // namespace
 
 void NetAccountManager::CreateControls()
@@ -118,8 +157,7 @@ void NetAccountManager::CreateControls()
 wxPanel* NetAccountManager::CreateGeneralPage(wxWindow* book)
 {
     panelGeneral_ = new wxPanel(book);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    panelGeneral_->SetSizer(sizer);
+    wxBoxSizer* sizer = PageSizer(panelGeneral_);
     auto* grid = TwoColumns();
     sizer->Add(grid, 0, wxEXPAND | wxALL, kPageBorder);
     textAccount_ = new wxTextCtrl(panelGeneral_, wxID_ANY);
@@ -166,8 +204,7 @@ wxPanel* NetAccountManager::CreateGeneralPage(wxWindow* book)
 wxPanel* NetAccountManager::CreateProtocolPage(wxWindow* book)
 {
     panelProtocol_ = new wxPanel(book);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    panelProtocol_->SetSizer(sizer);
+    wxBoxSizer* sizer = PageSizer(panelProtocol_);
     auto* row = TwoColumns();
     choiceServerType_ = new wxChoice(panelProtocol_, ID_CHOICE_SERVER_TYPE, wxDefaultPosition, wxDefaultSize,
                                      WXSIZEOF(kServerTypes), kServerTypes);
@@ -187,16 +224,10 @@ wxPanel* NetAccountManager::CreateProtocolPage(wxWindow* book)
 wxPanel* NetAccountManager::CreateConnectionPage(wxWindow* book)
 {
     wxPanel* page = panelProtocolConnection_ = new wxPanel(book);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
-    wxStaticBoxSizer* transfer = Group(page, _("Default Transfer Type"), wxHORIZONTAL);
-    radioAscii_ = new wxRadioButton(transfer->GetStaticBox(), wxID_ANY, _("ASCII (7-bit)"), wxDefaultPosition,
-                                    wxDefaultSize, wxRB_GROUP);
-    radioBinary_ = new wxRadioButton(transfer->GetStaticBox(), wxID_ANY, _("Binary"));
+    wxBoxSizer* sizer = PageSizer(page);
+    AddRadioGroup(page, sizer, _("Default Transfer Type"), wxHORIZONTAL,
+                  {{radioAscii_, wxID_ANY, _("ASCII (7-bit)")}, {radioBinary_, wxID_ANY, _("Binary")}});
     radioBinary_->SetValue(true);
-    transfer->Add(radioAscii_, 0, wxALL, kPageBorder);
-    transfer->Add(radioBinary_, 0, wxALL, kPageBorder);
-    sizer->Add(transfer, 0, wxEXPAND | wxALL, kPageBorder);
     checkExtended_ = new wxCheckBox(page, wxID_ANY, _("Use MDTM and SIZE (Will decrease FTP performance)"));
     sizer->Add(checkExtended_, 0, wxALL, kPageBorder);
     checkPassive_ = new wxCheckBox(page, wxID_ANY, _("Passive Transfers"));
@@ -208,22 +239,16 @@ wxPanel* NetAccountManager::CreateConnectionPage(wxWindow* book)
     textConnections_ = new wxTextCtrl(page, wxID_ANY, "4");
     AddRow(page, limit, _("Connection Limit:"), textConnections_);
     sizer->Add(limit, 0, wxEXPAND);
-    wxStaticBoxSizer* cwd = Group(page, _("CWD Method"), wxHORIZONTAL);
-    radioCWDSingle_ = new wxRadioButton(cwd->GetStaticBox(), wxID_ANY, _("Single"), wxDefaultPosition,
-                                        wxDefaultSize, wxRB_GROUP);
-    radioCWDMultiple_ = new wxRadioButton(cwd->GetStaticBox(), wxID_ANY, _("Multiple"));
+    AddRadioGroup(page, sizer, _("CWD Method"), wxHORIZONTAL,
+                  {{radioCWDSingle_, wxID_ANY, _("Single")}, {radioCWDMultiple_, wxID_ANY, _("Multiple")}});
     radioCWDMultiple_->SetValue(true);
-    cwd->Add(radioCWDSingle_, 0, wxALL, kPageBorder);
-    cwd->Add(radioCWDMultiple_, 0, wxALL, kPageBorder);
-    sizer->Add(cwd, 0, wxEXPAND | wxALL, kPageBorder);
     return page;
 }
 
 wxPanel* NetAccountManager::CreateParsingPage(wxWindow* book)
 {
     wxPanel* page = panelProtocolParsing_ = new wxPanel(book);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = PageSizer(page);
     wxStaticBoxSizer* filtering = Group(page, _("Filtering"));
     wxWindow* box = filtering->GetStaticBox();
     radioRemoteFilter_ = new wxRadioButton(box, wxID_ANY, _("Remote - Use LIST command"), wxDefaultPosition,
@@ -258,38 +283,21 @@ wxPanel* NetAccountManager::CreateParsingPage(wxWindow* book)
 wxPanel* NetAccountManager::CreateSshPage(wxWindow* book)
 {
     wxPanel* page = panelProtocolSSH_ = new wxPanel(book);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
-    wxStaticBoxSizer* auth = Group(page, _("Authentication"));
-    wxWindow* box = auth->GetStaticBox();
-    radioSSHPasswordOnly_ = new wxRadioButton(box, ID_RADIO_SSH_PASSWORD_ONLY, _("Password Only"),
-                                              wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    radioPublicKeyOnly_ = new wxRadioButton(box, ID_RADIO_PUBLIC_KEY_ONLY, _("Public/Private Key Only"));
-    radioPasswordOrPublicKey_ =
-        new wxRadioButton(box, ID_RADIO_PASSWORD_OR_PUBLIC_KEY, _("Password && Public/Private Key"));
-    for (wxWindow* radio : {radioSSHPasswordOnly_, radioPublicKeyOnly_, radioPasswordOrPublicKey_})
-        auth->Add(radio, 0, wxALL, kPageBorder);
-    sizer->Add(auth, 0, wxEXPAND | wxALL, kPageBorder);
-
-    wxStaticBoxSizer* format = Group(page, _("Key Format"), wxHORIZONTAL);
-    radioOpenSSH_ = new wxRadioButton(format->GetStaticBox(), wxID_ANY, _("OpenSSH"), wxDefaultPosition,
-                                      wxDefaultSize, wxRB_GROUP);
-    radioPutty_ = new wxRadioButton(format->GetStaticBox(), wxID_ANY, _("Putty"));
-    format->Add(radioOpenSSH_, 0, wxALL, kPageBorder);
-    format->Add(radioPutty_, 0, wxALL, kPageBorder);
-    sizer->Add(format, 0, wxEXPAND | wxALL, kPageBorder);
+    wxBoxSizer* sizer = PageSizer(page);
+    AddRadioGroup(page, sizer, _("Authentication"), wxVERTICAL,
+                  {{radioSSHPasswordOnly_, ID_RADIO_SSH_PASSWORD_ONLY, _("Password Only")},
+                   {radioPublicKeyOnly_, ID_RADIO_PUBLIC_KEY_ONLY, _("Public/Private Key Only")},
+                   {radioPasswordOrPublicKey_, ID_RADIO_PASSWORD_OR_PUBLIC_KEY, _("Password && Public/Private Key")}});
+    AddRadioGroup(page, sizer, _("Key Format"), wxHORIZONTAL,
+                  {{radioOpenSSH_, wxID_ANY, _("OpenSSH")}, {radioPutty_, wxID_ANY, _("Putty")}});
 
     checkSSHPassphraseRequired_ = new wxCheckBox(page, wxID_ANY, _("Key Requires Password"));
     sizer->Add(checkSSHPassphraseRequired_, 0, wxALL, kPageBorder);
     auto* paths = TwoColumns();
-    staticPrivateKeyPath_ = new wxStaticText(page, wxID_ANY, _("Private Key Path:"));
-    paths->Add(staticPrivateKeyPath_, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
-    paths->Add(PathRow(page, textPrivateKeyPath_, btnPrivateKeyBrowse_, ID_BUTTON_PRIVATE_KEY_BROWSE), 1,
-               wxEXPAND | wxALL, kPageBorder);
-    staticPublicKeyPath_ = new wxStaticText(page, wxID_ANY, _("Public Key Path:"));
-    paths->Add(staticPublicKeyPath_, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
-    paths->Add(PathRow(page, textPublicKeyPath_, btnPublicKeyBrowse_, ID_BUTTON_PUBLIC_KEY_BROWSE), 1,
-               wxEXPAND | wxALL, kPageBorder);
+    staticPrivateKeyPath_ = AddPathRow(page, paths, _("Private Key Path:"), textPrivateKeyPath_,
+                                       btnPrivateKeyBrowse_, ID_BUTTON_PRIVATE_KEY_BROWSE);
+    staticPublicKeyPath_ = AddPathRow(page, paths, _("Public Key Path:"), textPublicKeyPath_, btnPublicKeyBrowse_,
+                                      ID_BUTTON_PUBLIC_KEY_BROWSE);
     sizer->Add(paths, 0, wxEXPAND);
 
     checkUseSSHCompression_ = new wxCheckBox(page, wxID_ANY, _("Enable Compression"));
@@ -305,24 +313,16 @@ wxPanel* NetAccountManager::CreateSshPage(wxWindow* book)
 wxPanel* NetAccountManager::CreateSslPage(wxWindow* book)
 {
     wxPanel* page = panelProtocolSSL_ = new wxPanel(book);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
-    wxStaticBoxSizer* auth = Group(page, _("Authentication"));
-    wxWindow* box = auth->GetStaticBox();
-    radioSSLPasswordOnly_ =
-        new wxRadioButton(box, wxID_ANY, _("Password Only"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    radioCertificateOnly_ = new wxRadioButton(box, wxID_ANY, _("SSL Certificate Only"));
-    radioPasswordOrCertificate_ = new wxRadioButton(box, wxID_ANY, _("Password && SSL Certificate"));
-    for (wxWindow* radio : {radioSSLPasswordOnly_, radioCertificateOnly_, radioPasswordOrCertificate_})
-        auth->Add(radio, 0, wxALL, kPageBorder);
-    sizer->Add(auth, 0, wxEXPAND | wxALL, kPageBorder);
+    wxBoxSizer* sizer = PageSizer(page);
+    AddRadioGroup(page, sizer, _("Authentication"), wxVERTICAL,
+                  {{radioSSLPasswordOnly_, wxID_ANY, _("Password Only")},
+                   {radioCertificateOnly_, wxID_ANY, _("SSL Certificate Only")},
+                   {radioPasswordOrCertificate_, wxID_ANY, _("Password && SSL Certificate")}});
     checkSSLPassphraseRequired_ = new wxCheckBox(page, wxID_ANY, _("SSL Certificate Requires Passphrase"));
     sizer->Add(checkSSLPassphraseRequired_, 0, wxALL, kPageBorder);
     auto* path = TwoColumns();
-    path->Add(new wxStaticText(page, wxID_ANY, _("SSL Certificate Path:")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
-              kPageBorder);
-    path->Add(PathRow(page, textCertificatePath_, btnCertificateBrowse_, ID_BUTTON_CERTIFICATE_BROWSE), 1,
-              wxEXPAND | wxALL, kPageBorder);
+    AddPathRow(page, path, _("SSL Certificate Path:"), textCertificatePath_, btnCertificateBrowse_,
+               ID_BUTTON_CERTIFICATE_BROWSE);
     sizer->Add(path, 0, wxEXPAND);
     return page;
 }
@@ -330,8 +330,7 @@ wxPanel* NetAccountManager::CreateSslPage(wxWindow* book)
 wxPanel* NetAccountManager::CreateAdvancedPage(wxWindow* book)
 {
     wxPanel* page = panelProtocolAdvanced_ = new wxPanel(book);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = PageSizer(page);
     auto* grid = TwoColumns();
     textSessionName_ = new wxTextCtrl(page, wxID_ANY);
     AddRow(page, grid, _("Session Name:"), textSessionName_);
@@ -341,10 +340,8 @@ wxPanel* NetAccountManager::CreateAdvancedPage(wxWindow* book)
     AddRow(page, grid, _("User Account:"), textUserAccount_);
     textInitialRemoteDirectory_ = new wxTextCtrl(page, wxID_ANY);
     AddRow(page, grid, _("Initial Directory:"), textInitialRemoteDirectory_);
-    grid->Add(new wxStaticText(page, wxID_ANY, _("Initial Local Directory:")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
-              kPageBorder);
-    grid->Add(PathRow(page, textInitialLocalDirectory_, btnLocalPathBrowse_, ID_BUTTON_LOCAL_PATH_BROWSE), 1,
-              wxEXPAND | wxALL, kPageBorder);
+    AddPathRow(page, grid, _("Initial Local Directory:"), textInitialLocalDirectory_, btnLocalPathBrowse_,
+               ID_BUTTON_LOCAL_PATH_BROWSE);
     sizer->Add(grid, 0, wxEXPAND | wxALL, kPageBorder);
     return page;
 }
@@ -352,8 +349,7 @@ wxPanel* NetAccountManager::CreateAdvancedPage(wxWindow* book)
 wxPanel* NetAccountManager::CreateProxyPage(wxWindow* book)
 {
     panelProxy_ = new wxPanel(book);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    panelProxy_->SetSizer(sizer);
+    wxBoxSizer* sizer = PageSizer(panelProxy_);
     checkUseProxy_ = new wxCheckBox(panelProxy_, wxID_ANY, _("Use Proxy"));
     sizer->Add(checkUseProxy_, 0, wxALL, kPageBorder);
     wxStaticBoxSizer* group = Group(panelProxy_, wxString());

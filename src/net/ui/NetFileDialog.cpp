@@ -23,6 +23,7 @@
 #include "net/RemoteNameFilter.h"
 #include "net/RemoteValues.h"
 #include "net/StringEventData.h"
+#include "net/ui/AccountItems.h"
 #include "net/accounts/AccountEventData.h"
 #include "net/ui/NetImages.h"
 
@@ -337,18 +338,12 @@ void NetFileDialog::LoadAccountsToComboBox()
 
 wxString NetFileDialog::GetAccountIdFromAccountIndex(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(choiceAccounts_->GetCount()))
-        return {};
-    const auto* data = dynamic_cast<korta::StringEventData*>(choiceAccounts_->GetClientObject(index));
-    return data ? data->Get() : wxString();
+    return korta::AccountIdOfItem(*choiceAccounts_, index);
 }
 
 int NetFileDialog::GetAccountIndexFromAccountId(const wxString& accountId) const
 {
-    for (int i = 0; i < static_cast<int>(choiceAccounts_->GetCount()); ++i)
-        if (GetAccountIdFromAccountIndex(i) == accountId)
-            return i;
-    return -1;
+    return korta::ItemOfAccountId(*choiceAccounts_, accountId);
 }
 
 korta::NetThreadFileBased* NetFileDialog::GetThread()

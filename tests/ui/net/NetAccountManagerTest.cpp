@@ -224,6 +224,7 @@ TEST_F(AccountManagerTest, EachProtocolShowsItsPagesPortAndFilterRule)
     NetAccountManager* dlg = Open(list);
     EXPECT_EQ(dlg->textPort_->GetValue(), "2121");
     const std::vector<wxString> ftpPages = {"Connection", "Parsing and Filtering", "Advanced"};
+    const std::vector<wxString> ftpsPages = {"Connection", "Parsing and Filtering", "SSL", "Advanced"};
     EXPECT_EQ(PageTitles(dlg->bookProtocolPages_), ftpPages);
 
     struct Case {
@@ -235,8 +236,8 @@ TEST_F(AccountManagerTest, EachProtocolShowsItsPagesPortAndFilterRule)
     };
     const Case cases[] = {
         {"SFTP", "22", {"Connection", "Parsing and Filtering", "SSH", "Advanced"}, "AccountTypeSFTP", false},
-        {"FTPS - Implicit", "990", {"Connection", "Parsing and Filtering", "SSL", "Advanced"}, "AccountTypeFTPS", true},
-        {"FTPS - Control Only", "21", {"Connection", "Parsing and Filtering", "SSL", "Advanced"}, "AccountTypeFTPS", true},
+        {"FTPS - Implicit", "990", ftpsPages, "AccountTypeFTPS", true},
+        {"FTPS - Control Only", "21", ftpsPages, "AccountTypeFTPS", true},
         {"FTP", "21", ftpPages, "AccountTypeFTP", true},
     };
     for (const Case& c : cases) {
