@@ -69,6 +69,9 @@ bool ParseUrl(const std::string& url, Target& target)
         s.sshPrivateKey = wxString::FromUTF8(key);
         s.sshPublicKey = s.sshPrivateKey + ".pub";
     }
+    // The listing asks each entry's size and date as well, as accounts with "Use MDTM and SIZE" do.
+    if (const char* refine = std::getenv("BENCH_REFINE"))
+        s.useMdtmAndSize = std::string(refine) == "1";
     if (const char* hosts = std::getenv("BENCH_KNOWN_HOSTS"))
         s.knownHostsFile = wxString::FromUTF8(hosts);
     return !s.host.empty();

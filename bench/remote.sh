@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remote transfers over loopback servers: bench-remote (the remote-file protocols as a remote open or save runs
 # them) side by side with curl on the same URL, RUNS runs taken in turns: a SIZE_MB file fetched and sent over
-# FTP, FTPS (TLS on control and data, and implicit) and SFTP, and a folder of ENTRIES files listed. Prints the
+# FTP, FTPS (TLS on control and data, and implicit) and SFTP, and a folder of ENTRIES files listed, plainly and
+# with each entry's size and time asked. Prints the
 # best wall time of each tool and the ratio curl/bench-remote (goal: at least 0.9x for transfers; a listing at
 # most 1.2x curl's time, so a ratio of at least 0.83x); OpenSSH's sftp fetch is given beside the SFTP figure.
 # The servers (ProFTPD, OpenSSH's daemon) are started here on 127.0.0.1 by the tests' launcher and stop with
@@ -117,4 +118,11 @@ done
 read -r listed _ <"$work/list.out"
 o=$(best "$work/list.ours"); p=$(best "$work/list.peer")
 printf '%-7s %-5s %12s %12s %8s\n' ftp list "$o" "$p" "$(ratio "$p" "$o")"
+# The listing as accounts with "Use MDTM and SIZE" ask it: one SIZE and one MDTM per entry on the listing's
+# connection (the server refuses SIZE in ASCII mode; a refusal must not cost a new login).
+: >"$work/refine.ours"
+for _ in $(seq "$runs"); do
+    bench_once "$work/out" "$work/time" env BENCH_REFINE=1 "$tool" list "${url[ftp]}/many/" >>"$work/refine.ours"
+done
+printf '%-7s %-5s %12s %12s\n' ftp refine "$(best "$work/refine.ours")" "(no peer)"
 echo "file: $bytes bytes; listing: $listed of $entries entries; $runs runs each, best wall times in seconds"

@@ -1,4 +1,4 @@
-// Reading the "Remote Settings" the remote Open, Save As and browser windows start from.
+// Reading and writing the "Remote Settings" the remote Open, Save As and browser windows start from.
 #include "app/RemoteDialogSettings.h"
 
 #include "config/Config.h"
@@ -18,4 +18,19 @@ korta::RemoteDialogDefaults RemoteDialogDefaultsFrom(const vdConfig& config)
     d.browserSortListing = config.BrowserSortRemoteListing();
     d.browserLastAccount = config.BrowserLastAccount();
     return d;
+}
+
+void StoreRemoteDialogDefaults(vdConfig& config, const korta::RemoteDialogDefaults& d)
+{
+    config.SetDialogSortType(d.dialogSortType);
+    config.SetDialogHideRemoteDirectories(d.dialogHideDirectories);
+    config.SetDialogCloseAfterTransfer(d.dialogCloseAfterTransfer);
+    config.SetDialogSortRemoteListing(d.dialogSortListing);
+    config.SetDialogLastAccount(d.dialogLastAccount);
+    config.SetBrowserRemoteSortType(d.browserRemoteSortType);
+    config.SetBrowserLocalSortType(d.browserLocalSortType);
+    config.SetBrowserHideRemoteDirectories(d.browserHideDirectories);
+    config.SetBrowserCollapseTree(d.browserCollapseTree);
+    config.SetBrowserSortRemoteListing(d.browserSortListing);
+    config.SetBrowserLastAccount(d.browserLastAccount);
 }

@@ -1,4 +1,4 @@
-// The remote dialogs' remembered settings as the options hold them.
+// The remote dialogs' remembered settings as the options hold them, read at start-up and written back at shut-down.
 #pragma once
 
 #include "net/NetWindows.h"
@@ -6,3 +6,4 @@
 class vdConfig;
 
 korta::RemoteDialogDefaults RemoteDialogDefaultsFrom(const vdConfig& config);
+void StoreRemoteDialogDefaults(vdConfig& config, const korta::RemoteDialogDefaults& dialogs);

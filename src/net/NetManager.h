@@ -103,6 +103,8 @@ public:
     int GetActiveConnectionsForAccount(const AccountUID& accountId);
     RegistrantUID GetRegistrantId() const { return registrantId_; }
     NET_MANAGER_PARAMS GetDefaultParams() const;
+    // What the closed Open dialog and browser leave for the next ones of this manager (and the host's options).
+    void RememberDialogState(const RemoteDialogDefaults& dialogs);
     // The ids the library's own windows register with.
     const EventIdList& GetInternalIdList() const { return internalIdList_; }
 

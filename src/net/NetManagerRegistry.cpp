@@ -87,6 +87,12 @@ NET_MANAGER_PARAMS NetManager::GetDefaultParams() const
     return defaultParams_;
 }
 
+void NetManager::RememberDialogState(const RemoteDialogDefaults& dialogs)
+{
+    const std::lock_guard<std::recursive_mutex> lock(criticalSection_);
+    defaultParams_.dialogs = dialogs;
+}
+
 int NetManager::GetActiveConnectionsForAccount(const AccountUID& accountId)
 {
     const std::lock_guard<std::recursive_mutex> lock(criticalSection_);

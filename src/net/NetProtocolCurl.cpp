@@ -468,12 +468,13 @@ void NetProtocolCurl::StoreReply(const wxString& line)
             if (!value.empty() && value != "(nil)")
                 remotePath_ = value;
         }
-    } else if (getSIZE_) {
-        if (line.length() > kReplyCodeLength)
-            fileSize_ = ReplyValue(line);
-    } else if (getMDTM_) {
-        if (line.length() > kReplyCodeLength)
-            fileTime_ = ReplyValue(line);
+    } else if (getSIZE_ || getMDTM_) {
+        long code = 0;
+        if (line.length() > kReplyCodeLength && line.Left(kReplyCodeLength).ToLong(&code)) {
+            queryReply_ = code;
+            if (code == kReplyFileStatus)
+                (getSIZE_ ? fileSize_ : fileTime_) = ReplyValue(line);
+        }
     } else if (getFEAT_)
         featuresResponse_ += line;
 }

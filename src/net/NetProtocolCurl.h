@@ -83,6 +83,9 @@ public:
     void ListEnd(const char* ptr, size_t dataSize);
     FileItem FTPDirEntryToFileItem(const FTPDirEntry& entry) const;
     bool GetSize(const wxString& remotePath, wxInt64& size, bool& unSupported);
+    // One SIZE or MDTM query; false when it failed or was refused, unSupported set when the server does not
+    // know the command.
+    bool SendQuery(const wxString& command, bool& unSupported);
     bool GetDateTime(const wxString& remotePath, wxDateTime& dateTime, bool& unSupported);
     FileItemType GetLinkType(const wxString& remotePath, const wxString& linkName);
 
@@ -124,6 +127,7 @@ protected:
     wxString InCurrentFolder(const wxString& name) const;
     // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.
     bool RunCommands(const std::vector<wxString>& commands, const wxString& success, bool progress);
+    static constexpr long kReplyFileStatus = 213;
     static constexpr long kReplyUnknownCommand = 500;
     static constexpr long kReplyNotImplemented = 502;
     static constexpr int kCrcDetect = 2;
@@ -146,6 +150,9 @@ protected:
     bool getCRC_ = false;
     bool getSIZE_ = false;
     bool getMDTM_ = false;
+    // The reply code to the last SIZE or MDTM query: it is sent so that a refusal keeps the connection, and
+    // this tells the refusal.
+    long queryReply_ = 0;
     wxString listRemnant_;
     // The entries' local times; the zone is looked up at each listing's start.
     ListingClock listClock_;

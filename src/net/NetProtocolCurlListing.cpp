@@ -212,21 +212,31 @@ FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
     return item;
 }
 
+bool NetProtocolCurl::SendQuery(const wxString& command, bool& unSupported)
+{
+    // Marked to go on when refused: a failing command would otherwise cost the connection, and a listing asks
+    // once per entry (a server refuses SIZE for every file while in ASCII mode).
+    queryReply_ = 0;
+    SendCommands({"*" + command});
+    if (retCode_ == vd::kTransferOk && queryReply_ != kReplyFileStatus) {
+        retCode_ = vd::kTransferQuoteError;
+        unSupported = unSupported || queryReply_ == kReplyUnknownCommand || queryReply_ == kReplyNotImplemented;
+    }
+    if (retCode_ != vd::kTransferOk) {
+        errorString_ = CodeText(retCode_);
+        return false;
+    }
+    return true;
+}
+
 bool NetProtocolCurl::GetSize(const wxString& remotePath, wxInt64& size, bool& unSupported)
 {
     if (IsSftp() || !DoConnectionSetup(false) || !CommandSafe(remotePath))
         return false;
     name_ = remotePath;
     fileSize_.clear();
-    SendCommands({"SIZE " + remotePath});
-    if (retCode_ == vd::kTransferQuoteError) {
-        const long reply = api_->responseCode(session_);
-        unSupported = unSupported || reply == kReplyUnknownCommand || reply == kReplyNotImplemented;
-    }
-    if (retCode_ != vd::kTransferOk) {
-        errorString_ = CodeText(retCode_);
+    if (!SendQuery("SIZE " + remotePath, unSupported))
         return false;
-    }
     errorString_ = _("Queried size successfully.");
     long long value = 0;
     size = fileSize_.ToLongLong(&value) ? value : 0;
@@ -238,15 +248,8 @@ bool NetProtocolCurl::GetDateTime(const wxString& remotePath, wxDateTime& dateTi
     if (IsSftp() || !DoConnectionSetup(false) || !CommandSafe(remotePath))
         return false;
     fileTime_.clear();
-    SendCommands({"MDTM " + remotePath});
-    if (retCode_ == vd::kTransferQuoteError) {
-        const long reply = api_->responseCode(session_);
-        unSupported = unSupported || reply == kReplyUnknownCommand || reply == kReplyNotImplemented;
-    }
-    if (retCode_ != vd::kTransferOk) {
-        errorString_ = CodeText(retCode_);
+    if (!SendQuery("MDTM " + remotePath, unSupported))
         return false;
-    }
     if (fileTime_.length() < kMdtmDigits) {
         retCode_ = vd::kTransferQuoteError;
         errorString_ = _("Server returned invalid date and time: ") + fileTime_;

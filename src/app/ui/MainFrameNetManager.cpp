@@ -3,6 +3,7 @@
 
 #include "app/ProgramNetManagerParams.h"
 #include "app/RemoteAccountsLocation.h"
+#include "app/RemoteDialogSettings.h"
 #include "app/ui/MainFrameRemote.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -30,6 +31,7 @@ MainFrameNetManager::MainFrameNetManager(VeldaneXFrame& frame) : MainFrameCompon
     vd::SetProgramNetManager(manager_.get());
     factory_ = std::make_unique<vdxThemedControlsObjectFactory>();
     controls_ = std::make_unique<korta::NetControlsHost>(*manager_, factory_.get());
+    windows_->SetControls(controls_.get());
 }
 
 MainFrameNetManager::~MainFrameNetManager()
@@ -42,6 +44,8 @@ MainFrameNetManager::~MainFrameNetManager()
     // The tree and the queue go with their panes, after this: they are let go of the manager first.
     controls_.reset();
     manager_->ShutDown();
+    // What the closed dialogs left is where the next run's start.
+    StoreRemoteDialogDefaults(*vdConfig::Instance(), manager_->GetDefaultParams().dialogs);
     manager_.reset();
 }
 

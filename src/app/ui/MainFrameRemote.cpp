@@ -134,7 +134,8 @@ void MainFrameRemote::OnFTPBrowse(wxCommandEvent&)
 
 void MainFrameRemote::OnFTPAccount(wxCommandEvent&)
 {
-    // As for Browse: the account manager opens only when the remote-file manager exists.
+    if (korta::NetManager* manager = m_frame.NetManagerHost().Manager())
+        manager->ShowNetAccountManager(&m_frame, wxString(), false);
 }
 
 void MainFrameRemote::OnFTPSave(wxCommandEvent&)

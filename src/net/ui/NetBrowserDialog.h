@@ -102,6 +102,7 @@ public:
     wxListCtrl* RemoteList() const { return listRemoteFiles_; }
     wxGenericDirCtrl* LocalTree() const { return treeLocalDirectory_; }
     wxCheckBox* HideFolders() const { return checkboxHideDirectories_; }
+    wxCheckBox* SortListing() const { return checkSortListing_; }
     wxGauge* Gauge() const { return gaugeProgress_; }
     wxStatusBar* Status() const { return statusBar_; }
     wxBitmapButton* CollapseTreeButton() const { return btnCollapseTree_; }

@@ -2,6 +2,8 @@
 #include "net/ui/NetControlsHost.h"
 
 #include <wx/artprov.h>
+#include <wx/checkbox.h>
+#include <wx/dirctrl.h>
 
 #include "net/NetManager.h"
 #include "net/ui/NetBrowserDialog.h"
@@ -43,6 +45,7 @@ NetControlsHost::~NetControlsHost()
         queueDialog_->Destroy();
     }
     if (browser_) {
+        RememberBrowser();
         browser_->Unbind(wxEVT_DESTROY, &NetControlsHost::OnBrowserDestroyed, this);
         manager_.UnregisterForEvents(browser_->GetUUID(), browser_);
         browser_->ForgetManager();
@@ -156,6 +159,17 @@ void NetControlsHost::OnBrowserDestroyed(wxWindowDestroyEvent& event)
         return;
     manager_.UnregisterForEvents(browser_->GetUUID(), browser_);
     browser_ = nullptr;
+}
+
+void NetControlsHost::RememberBrowser()
+{
+    RemoteDialogDefaults dialogs = manager_.GetDefaultParams().dialogs;
+    dialogs.browserCollapseTree = !browser_->LocalTree()->IsShown();
+    dialogs.browserHideDirectories = browser_->HideFolders()->GetValue();
+    dialogs.browserSortListing = browser_->SortListing()->GetValue();
+    dialogs.browserLastAccount = browser_->GetCurrentAccountId();
+    dialogs.browserRemoteSortType = static_cast<int>(browser_->GetSortType());
+    manager_.RememberDialogState(dialogs);
 }
 
 void NetControlsHost::CloseProgressDialog()

@@ -47,6 +47,8 @@ private:
     void OnQueueDestroyed(wxWindowDestroyEvent& event);
     void OnQueueDialogDestroyed(wxWindowDestroyEvent& event);
     void OnBrowserDestroyed(wxWindowDestroyEvent& event);
+    // The browser's state into the manager's defaults, for the next browser and the host's options.
+    void RememberBrowser();
 
     NetManager& manager_;
     std::unique_ptr<ControlsObjectFactory> plainFactory_;

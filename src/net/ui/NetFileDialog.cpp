@@ -22,6 +22,8 @@
 #include "net/NetThreadFileBased.h"
 #include "net/RemoteNameFilter.h"
 #include "net/RemoteValues.h"
+#include "net/StringEventData.h"
+#include "net/ui/AccountItems.h"
 #include "net/accounts/AccountEventData.h"
 #include "net/ui/NetImages.h"
 
@@ -81,16 +83,6 @@ constexpr int kListWidth = 500;
 constexpr int kListHeight = 250;
 constexpr int kGaugeRange = 100;
 
-// The account id a choice entry carries beside the name shown.
-class AccountIdData : public wxClientData {
-public:
-    explicit AccountIdData(const wxString& id) : id_(id) {}
-    const wxString& Get() const { return id_; }
-
-private:
-    wxString id_;
-};
-
 } // namespace
 
 NetFileDialog::NetFileDialog(korta::NetManager* netManager, wxWindow* parent, wxWindowID id,
@@ -100,7 +92,12 @@ NetFileDialog::NetFileDialog(korta::NetManager* netManager, wxWindow* parent, wx
     Create(netManager, parent, id, caption, pos, size, style);
 }
 
-NetFileDialog::~NetFileDialog() = default;
+NetFileDialog::~NetFileDialog()
+{
+    // The worker is let go with the dialog, so it is not kept connected for nobody.
+    if (netManager_ && !currentAccountId_.empty() && !currentThreadId_.empty())
+        netManager_->UnregisterThread(currentAccountId_, registrantId_, currentThreadId_);
+}
 
 void NetFileDialog::Init()
 {
@@ -336,23 +333,17 @@ void NetFileDialog::LoadAccountsToComboBox()
     accountList_->GetAccountNameMap(names);
     for (const auto& [id, name] : korta::AccountList::GetSortedVector(names))
         if (!name.empty())
-            choiceAccounts_->Append(name, new AccountIdData(id));
+            choiceAccounts_->Append(name, new korta::StringEventData(id));
 }
 
 wxString NetFileDialog::GetAccountIdFromAccountIndex(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(choiceAccounts_->GetCount()))
-        return {};
-    const auto* data = dynamic_cast<AccountIdData*>(choiceAccounts_->GetClientObject(index));
-    return data ? data->Get() : wxString();
+    return korta::AccountIdOfItem(*choiceAccounts_, index);
 }
 
 int NetFileDialog::GetAccountIndexFromAccountId(const wxString& accountId) const
 {
-    for (int i = 0; i < static_cast<int>(choiceAccounts_->GetCount()); ++i)
-        if (GetAccountIdFromAccountIndex(i) == accountId)
-            return i;
-    return -1;
+    return korta::ItemOfAccountId(*choiceAccounts_, accountId);
 }
 
 korta::NetThreadFileBased* NetFileDialog::GetThread()
@@ -711,15 +702,7 @@ void NetFileDialog::OnClose()
         Hide();
 }
 
-void NetFileDialog::OnDestroy(wxWindowDestroyEvent& event)
-{
-    if (event.GetEventObject() == this && netManager_ && !currentAccountId_.empty() && !currentThreadId_.empty()) {
-        // The worker is let go with the dialog, so it is not kept connected for nobody.
-        netManager_->UnregisterThread(currentAccountId_, registrantId_, currentThreadId_);
-        currentThreadId_.clear();
-    }
-    event.Skip();
-}
+void NetFileDialog::OnDestroy(wxWindowDestroyEvent& event) { event.Skip(); }
 
 bool NetFileDialog::IsModalShown() const { return IsModal(); }
 

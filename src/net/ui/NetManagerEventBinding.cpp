@@ -5,6 +5,7 @@
 
 #include "foundation/services/KortaEvents.h"
 #include "net/NetManager.h"
+#include "net/ui/NetTreeControl.h"
 #include "net/ui/PasswordPrompt.h"
 
 namespace korta {
@@ -25,6 +26,11 @@ void BindNetManagerEvents(NetManager& manager)
     for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT,
                                    kortaEVT_NET_PASSWORD_EVENT, kortaEVT_THREAD_EVENT})
         bind(type);
+    // The remote tree's "Modify Account" and "Account Manager" come as this command, with the account's id.
+    self->Bind(
+        wxEVT_MENU,
+        [self](wxCommandEvent& event) { self->ShowNetAccountManager(nullptr, event.GetString(), false); },
+        kortaID_NET_CMD_ACCOUNTS);
     // A password typed for one road to a server serves the others too, for this run.
     manager.SetPasswordPrompt(&CachedOrPromptedSecret);
 }

@@ -6,6 +6,8 @@
 
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
+#include "net/ui/NetAccountManager.h"
+#include "net/ui/NetControlsHost.h"
 #include "net/ui/NetFileDialog.h"
 
 namespace korta {
@@ -13,6 +15,7 @@ namespace korta {
 namespace {
 
 constexpr wxWindowID kFileDialogId = 10001;
+constexpr wxWindowID kAccountManagerId = 10002;
 
 // What the Open and Save As dialog answers: its commands' results, their progress, and the account events.
 const EventIdList& FileDialogEvents()
@@ -32,14 +35,26 @@ wxBitmap ButtonArt(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxAR
 
 } // namespace
 
-NetWindowsUi::NetWindowsUi(NetManager& manager) : manager_(manager) { manager_.SetWindows(this); }
+NetWindowsUi::NetWindowsUi(NetManager& manager) : manager_(manager), appliedAccounts_(std::make_unique<wxEvtHandler>())
+{
+    manager_.SetWindows(this);
+    // Written at once, not only at shut-down: an applied edit survives a crash of the program.
+    appliedAccounts_->Bind(wxEventTypeTag<wxCommandEvent>(kortaEVT_NET_ACCOUNT_EVENT), [this](wxCommandEvent& event) {
+        manager_.ProcessEvent(event);
+        manager_.RequestSaveAccounts();
+    });
+}
 
 NetWindowsUi::~NetWindowsUi()
 {
     manager_.SetWindows(nullptr);
+    delete accountManager_;
+    accountManager_ = nullptr;
     if (fileDialog_) {
+        RememberFileDialog();
         manager_.UnregisterForEvents(fileDialog_->GetUUID(), fileDialog_);
-        fileDialog_->Destroy();
+        // At once, not at the next idle time: the dialog lets go of its worker, and the manager goes next.
+        delete fileDialog_;
         fileDialog_ = nullptr;
     }
 }
@@ -101,11 +116,62 @@ bool NetWindowsUi::ShowNetSaveAsDialog(wxWindow* parent, const wxString& localPa
     return true;
 }
 
-bool NetWindowsUi::ShowNetBrowserDialog(wxWindow*, const wxString&, const wxString&, bool) { return false; }
+void NetWindowsUi::RememberFileDialog()
+{
+    RemoteDialogDefaults dialogs = manager_.GetDefaultParams().dialogs;
+    dialogs.dialogCloseAfterTransfer = fileDialog_->GetCloseAfterTransfer();
+    dialogs.dialogHideDirectories = fileDialog_->GetHideFolders();
+    dialogs.dialogSortType = static_cast<int>(fileDialog_->GetSortType());
+    dialogs.dialogLastAccount = fileDialog_->GetCurrentAccountId();
+    manager_.RememberDialogState(dialogs);
+}
 
-bool NetWindowsUi::ShowNetAccountManager(wxWindow*, const wxString&, bool) { return false; }
+// The browser opens on its remembered account: the account, path and connect wish are not used.
+bool NetWindowsUi::ShowNetBrowserDialog(wxWindow* parent, const wxString&, const wxString&, bool)
+{
+    return controls_ && controls_->ShowNetBrowserDialog(parent ? parent : manager_.GetDefaultParams().mainWindow);
+}
 
-bool NetWindowsUi::ShowNetRemoteQueueDialog(wxWindow*) { return false; }
+bool NetWindowsUi::ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal)
+{
+    if (!parent)
+        parent = manager_.GetDefaultParams().mainWindow;
+    if (!accountManager_) {
+        if (!manager_.Accounts().HasAccountList())
+            return false;
+        accountManager_ = new NetAccountManager(appliedAccounts_.get(), manager_.GetAccountList(), parent,
+                                                kAccountManagerId, _("Account Manager"), wxDefaultPosition,
+                                                wxDefaultSize,
+                                                wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
+                                                    wxTAB_TRAVERSAL);
+        if (windowMade_)
+            windowMade_(accountManager_);
+    }
+    if (!accountId.empty())
+        accountManager_->SetSelectedAccount(accountId);
+    accountManager_->SetAccountList(manager_.GetAccountList());
+    if (modal) {
+        // The run ends with the dialog: a later call makes a new one from the list as it then is.
+        NetAccountManager* dialog = accountManager_;
+        accountManager_ = nullptr;
+        dialog->ShowModal();
+        delete dialog;
+        return true;
+    }
+    if (accountManager_->IsShown()) {
+        // Shown already: the new list and selection are taken now, not at the next initialisation.
+        wxInitDialogEvent init(accountManager_->GetId());
+        accountManager_->GetEventHandler()->ProcessEvent(init);
+    }
+    accountManager_->Show();
+    accountManager_->Raise();
+    return true;
+}
+
+bool NetWindowsUi::ShowNetRemoteQueueDialog(wxWindow* parent)
+{
+    return controls_ && controls_->ShowNetRemoteQueueDialog(parent ? parent : manager_.GetDefaultParams().mainWindow);
+}
 
 void NetWindowsUi::SetPathOpenContainingFolder(const wxString& accountId, const wxString& remotePath)
 {

@@ -3,13 +3,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "net/NetWindows.h"
 
+class NetAccountManager;
 class NetFileDialog;
+class wxEvtHandler;
 
 namespace korta {
 
+class NetControlsHost;
 class NetManager;
 
 class NetWindowsUi : public NetWindows {
@@ -29,7 +33,8 @@ public:
     bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& localPath, const wxString& remoteFolder,
                              const wxString& fileName, const wxString& accountId,
                              const NET_SHOW_FILEDLG_PARAMS& params) override;
-    // Not made here: false, nothing shown.
+    // The browser and the queue window are the controls host's; without one nothing is shown (false).
+    void SetControls(NetControlsHost* controls) { controls_ = controls; }
     bool ShowNetBrowserDialog(wxWindow* parent, const wxString& accountId, const wxString& initialPath,
                               bool connect) override;
     bool ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal) override;
@@ -40,13 +45,21 @@ public:
 
     // The Open and Save As dialog once made; null before.
     NetFileDialog* FileDialog() const { return fileDialog_; }
+    // The modeless account manager while it is kept; null before and after a modal run.
+    NetAccountManager* AccountManager() const { return accountManager_; }
 
 private:
     NetFileDialog* MakeFileDialog(wxWindow* parent);
+    // The file dialog's state into the manager's defaults, for the next dialog and the host's options.
+    void RememberFileDialog();
 
     NetManager& manager_;
     WindowMade windowMade_;
     NetFileDialog* fileDialog_ = nullptr;
+    NetControlsHost* controls_ = nullptr;
+    NetAccountManager* accountManager_ = nullptr;
+    // Takes the account manager's applied list to the manager and writes it to the store.
+    std::unique_ptr<wxEvtHandler> appliedAccounts_;
     wxString modalAccountId_;
     wxString modalRemotePath_;
 };

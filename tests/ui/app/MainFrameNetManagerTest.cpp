@@ -16,6 +16,10 @@
 #include "net/NetManager.h"
 #include "net/ProgramNetManager.h"
 #include "net/RemoteBridge.h"
+#include "commands/CommandIds.h"
+#include "net/ui/NetAccountManager.h"
+#include "net/ui/NetFileDialog.h"
+#include "net/ui/NetWindowsUi.h"
 #include "support/LoopbackServer.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "support/ModalAnswers.h"
@@ -111,6 +115,69 @@ TEST_F(MainWindowRemoteManager, TheWindowsManagerHoldsTheStoredAccountsWhileTheW
     EXPECT_EQ(ProgramManager(), nullptr) << "shut down with the window";
     EXPECT_EQ(bridge->AccountFor(wxString(), wxString::FromUTF8(Url("a.txt"))), wxString())
         << "no manager, no account";
+}
+
+TEST_F(MainWindowRemoteManager, TheOpenDialogsStateOutlivesTheWindowInTheOptions)
+{
+    StoreAccounts();
+    StartFrame();
+    korta::NetManager* manager = frame_->NetManagerHost().Manager();
+    korta::NET_SHOW_FILEDLG_PARAMS params;
+    ASSERT_TRUE(manager->ShowNetOpenDialog(frame_, params));
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    const auto tick = [dlg](wxCheckBox* box, int id, bool value) {
+        box->SetValue(value);
+        wxCommandEvent ticked(wxEVT_CHECKBOX, id);
+        ticked.SetEventObject(box);
+        ticked.SetInt(value ? 1 : 0);
+        box->GetEventHandler()->ProcessEvent(ticked);
+    };
+    tick(dlg->checkboxHideDirectories_, NetFileDialog::ID_CHECKBOX_HIDE_DIRECTORIES, true);
+    tick(dlg->checkboxClose_, NetFileDialog::ID_CHECKBOX_CLOSE, false);
+    wxListEvent bySize(wxEVT_LIST_COL_CLICK, NetFileDialog::ID_LISTCTRL_DIRECTORY);
+    bySize.SetEventObject(dlg->listRemoteFiles_);
+    bySize.m_col = 1;
+    dlg->listRemoteFiles_->GetEventHandler()->ProcessEvent(bySize);
+    dlg->choiceAccounts_->SetStringSelection("other port");
+    wxCommandEvent chosen(wxEVT_CHOICE, NetFileDialog::ID_CHOICE_ACCOUNTS);
+    chosen.SetEventObject(dlg->choiceAccounts_);
+    chosen.SetInt(dlg->choiceAccounts_->GetSelection());
+    dlg->choiceAccounts_->GetEventHandler()->ProcessEvent(chosen);
+    ASSERT_EQ(dlg->GetCurrentAccountId(), "OTHER");
+    ASSERT_EQ(dlg->GetSortType(), korta::SORT_SIZE);
+    vdConfig* config = vdConfig::Instance();
+    EXPECT_TRUE(config->DialogCloseAfterTransfer()) << "nothing written while the window lives";
+
+    DestroyFrame();
+    EXPECT_TRUE(config->DialogHideRemoteDirectories());
+    EXPECT_FALSE(config->DialogCloseAfterTransfer());
+    EXPECT_EQ(config->DialogSortType(), static_cast<int>(korta::SORT_SIZE));
+    EXPECT_EQ(config->DialogLastAccount(), "OTHER");
+
+    // The next window's dialog starts from them.
+    StartFrame();
+    ASSERT_TRUE(frame_->NetManagerHost().Manager()->ShowNetOpenDialog(frame_, params));
+    dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->GetHideFolders());
+    EXPECT_FALSE(dlg->GetCloseAfterTransfer());
+    EXPECT_EQ(dlg->GetSortType(), korta::SORT_SIZE);
+    EXPECT_EQ(dlg->GetCurrentAccountId(), "OTHER");
+}
+
+TEST_F(MainWindowRemoteManager, TheAccountsCommandShowsTheStoredAccountsOverTheWindow)
+{
+    StoreAccounts();
+    StartFrame();
+    EXPECT_TRUE(Enabled(KORTA_FTP_ACCOUNT));
+    Command(KORTA_FTP_ACCOUNT);
+    NetAccountManager* dialog = frame_->NetManagerHost().Windows().AccountManager();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PumpUntil([dialog] { return dialog->IsShown(); }));
+    EXPECT_EQ(dialog->GetParent(), frame_);
+    EXPECT_EQ(dialog->listboxAccounts_->GetCount(), 2u);
+    EXPECT_NE(dialog->listboxAccounts_->FindString("other port"), wxNOT_FOUND);
 }
 
 TEST_F(MainWindowRemoteManager, ARemotePairOnTheCommandLineIsComparedThroughTheStoredAccount)

@@ -389,6 +389,33 @@ TEST_P(NetFileDialogServer, RowsAreFilteredSortedAndFollowTheTypedName)
     EXPECT_EQ(dlg->listRemoteFiles_->GetSelectedItemCount(), 0);
 }
 
+TEST_P(NetFileDialogServer, TheAccountChoiceFollowsTheManagersAccounts)
+{
+    Dlg* dlg = Open({});
+    ASSERT_NE(dlg, nullptr);
+    korta::AccountList list = manager_->GetAccountList();
+    korta::AccountData other = *list.GetAccountDataPtr("LOOP");
+    other[korta::keys::kAccountId] = "OTHER";
+    other[korta::keys::kAccountName] = "another";
+    list.Insert(other);
+    manager_->SetAccountList(list);
+    ASSERT_TRUE(PumpUntil([&] { return dlg->choiceAccounts_->GetCount() == 2; }));
+    EXPECT_EQ(dlg->choiceAccounts_->GetStringSelection(), "loopback") << "the selected account stays selected";
+    EXPECT_EQ(dlg->GetCurrentAccountId(), "LOOP");
+
+    list.Remove("LOOP");
+    manager_->SetAccountList(list);
+    ASSERT_TRUE(PumpUntil([&] { return dlg->choiceAccounts_->GetCount() == 1; }));
+    EXPECT_EQ(dlg->GetCurrentAccountId(), "OTHER") << "the first one left is taken";
+    EXPECT_EQ(dlg->choiceAccounts_->GetStringSelection(), "another");
+
+    list.Remove("OTHER");
+    manager_->SetAccountList(list);
+    ASSERT_TRUE(PumpUntil([&] { return dlg->choiceAccounts_->GetCount() == 0; }));
+    EXPECT_FALSE(dlg->choiceAccounts_->IsEnabled());
+    EXPECT_FALSE(dlg->btnConnectDisconnect_->IsEnabled()) << "nothing to connect to";
+}
+
 TEST_P(NetFileDialogServer, ItemsAreMadeRenamedAndDeletedOnTheServer)
 {
     Dlg* dlg = Open({});
