@@ -2,6 +2,7 @@
 // the page through the report's character map.
 #include "reports/HtmlReport.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -125,6 +126,24 @@ wxString HtmlEscape(const wxString& text) { return wxString::FromUTF8(HtmlEscape
 
 namespace {
 
+// The HTML form of each ASCII byte under each way of showing white space and terminators, as AppendHtmlSymbol
+// writes it: spaces and markup characters are most of a page's bytes that are not written as they are.
+const std::string& AsciiForm(const stHtmlShow& show, unsigned char byte)
+{
+    using Forms = std::array<std::array<std::string, 0x80>, 4>;
+    static const Forms forms = [] {
+        Forms all;
+        for (int way = 0; way < 4; ++way)
+            for (int b = 0; b < 0x80; ++b) {
+                const char one = static_cast<char>(b);
+                AppendHtmlSymbol(all[static_cast<std::size_t>(way)][static_cast<std::size_t>(b)],
+                                 std::string_view(&one, 1), 0, {(way & 1) != 0, (way & 2) != 0});
+            }
+        return all;
+    }();
+    return forms[(show.whiteSpace ? 1u : 0u) | (show.terminators ? 2u : 0u)][byte];
+}
+
 // AppendMarkedHtml with the changed test inlined: a page writes every character of a million lines through it.
 template <typename ChangedAt>
 void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt, const stHtmlShow& show,
@@ -155,6 +174,7 @@ void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt
             continue;
         }
         piece.clear();
+        const std::string* ascii = nullptr;
         std::size_t taken = 1;
         if (b == '\t') {
             for (int k = 0; k < tab; ++k)
@@ -164,19 +184,22 @@ void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt
             const bool pair = b == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
             if (show.terminators && !pair)
                 AppendHtmlSymbol(piece, text, pos, show, b == '\r' || (pos > 0 && text[pos - 1] == '\r'));
+        } else if (static_cast<unsigned char>(b) < 0x80) {
+            ascii = &AsciiForm(show, static_cast<unsigned char>(b));
         } else {
             taken = AppendHtmlSymbol(piece, text, pos, show);
         }
         pos += taken;
         const int at = c++;
-        if (piece.empty())
+        const std::string& form = ascii ? *ascii : piece;
+        if (form.empty())
             continue;
         const bool changed = changedAt(at);
         if (changed != open) {
             out += changed ? "<span class=\"text_diff\">" : "</span>";
             open = changed;
         }
-        out += piece;
+        out += form;
     }
     if (open)
         out += "</span>";
