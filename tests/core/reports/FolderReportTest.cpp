@@ -53,6 +53,7 @@ protected:
         CDirModes* dm = d.GetDirModes();
         ASSERT_NE(dm, nullptr);
         dm->Session().View().SetRecursy(1);
+        session_->SetRecursy(true); // the record says so too, as every session that compares recursively
         dm->Session().View().SetFMSCompareMode(method_);
         dm->Session().Settings().m_bTextModeCompareResultInDirMode = textResults_ ? 1 : 0;
         for (std::size_t i = 0; i < trees.size(); ++i) {
