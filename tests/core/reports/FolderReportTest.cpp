@@ -309,20 +309,9 @@ TEST_F(FolderReport, TheReportsOfEachCaseAreAsReviewed)
         {"two-way", VD_MODE_FOLDER, {kLeft, kRight}},
         {"three-way", VD_MODE_FOLDER_3WAY, {{{"f", "1"}, {"d/g", "1"}}, {{"f", "1"}, {"h", "2"}}, {{"f", "2"}, {"d/g", "1"}}}},
     };
-    // The name lines are padded to the report's width whatever the run's folder: the padding is left out.
-    const auto normalised = [this](std::string text) {
-        const std::string folder = home_.path().string();
-        for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
-            text.replace(at, folder.size(), "@FOLDER@");
-        std::string out;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = std::min(text.find('\n', at), text.size());
-            const std::string line = text.substr(at, end - at);
-            const std::size_t last = line.find_last_not_of(' ');
-            out += (last == std::string::npos ? std::string() : line.substr(0, last + 1)) + (end < text.size() ? "\n" : "");
-            at = end + 1;
-        }
-        return out;
+    // The name lines are padded to the report's width, which the run's folder changes: the padding is left out.
+    const auto normalised = [this](const std::string& text) {
+        return WithoutTrailingBlanks(WithFolderMarked(text, home_.path().string()));
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
