@@ -2,13 +2,14 @@
 # Runs bench-report on a generated 1M-line pair in each text layout and as the HTML page, beside diff -U1000000
 # (the whole file with its changes) and diff -u (the hunks): wall time, CPU time, peak RSS and the ratios.
 #   bench/report.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3)
-# diff2html-cli is measured on diff -u's output when it is on the PATH. A work folder made here is removed at the
-# end; a given one keeps its inputs for the next call.
+# diff2html-cli (scripts/setup puts it in build/node) is measured on diff -u's output when it is on the PATH or
+# there. A work folder made here is removed at the end; a given one keeps its inputs for the next call.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-3}
 lines=${LINES_IN_PAIR:-1000000}
 . "$root/bench/timing.sh"
+PATH="$PATH:$root/build/node/node_modules/.bin"
 bench_work report "$@"
 tool=$(bench_tool bench-report)
 a="$work/a.txt"; b="$work/b.txt"

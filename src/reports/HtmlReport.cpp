@@ -2,6 +2,7 @@
 // the page through the report's character map.
 #include "reports/HtmlReport.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -123,8 +124,30 @@ const char* HtmlPairMarker(int kind)
 
 wxString HtmlEscape(const wxString& text) { return wxString::FromUTF8(HtmlEscapeUtf8(ReportUtf8(text))); }
 
-void AppendMarkedHtml(std::string& out, std::string_view text, const std::function<bool(int)>& changedAt,
-                      const stHtmlShow& show, int tabLength)
+namespace {
+
+// The HTML form of each ASCII byte under each way of showing white space and terminators, as AppendHtmlSymbol
+// writes it: spaces and markup characters are most of a page's bytes that are not written as they are.
+const std::string& AsciiForm(const stHtmlShow& show, unsigned char byte)
+{
+    using Forms = std::array<std::array<std::string, 0x80>, 4>;
+    static const Forms forms = [] {
+        Forms all;
+        for (int way = 0; way < 4; ++way)
+            for (int b = 0; b < 0x80; ++b) {
+                const char one = static_cast<char>(b);
+                AppendHtmlSymbol(all[static_cast<std::size_t>(way)][static_cast<std::size_t>(b)],
+                                 std::string_view(&one, 1), 0, {(way & 1) != 0, (way & 2) != 0});
+            }
+        return all;
+    }();
+    return forms[(show.whiteSpace ? 1u : 0u) | (show.terminators ? 2u : 0u)][byte];
+}
+
+// AppendMarkedHtml with the changed test inlined: a page writes every character of a million lines through it.
+template <typename ChangedAt>
+void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt, const stHtmlShow& show,
+                  int tabLength)
 {
     const int tab = std::max(1, tabLength);
     bool open = false;
@@ -132,20 +155,26 @@ void AppendMarkedHtml(std::string& out, std::string_view text, const std::functi
     std::string piece;
     out.reserve(out.size() + text.size() + 16);
     const HtmlPlainBytes& plain = PlainHtmlBytes();
-    for (std::size_t pos = 0; pos < text.size(); ++c) {
-        const char b = text[pos];
+    const auto isPlain = [&plain](char b) {
         const auto byte = static_cast<unsigned char>(b);
-        if (byte < 0x80 && plain[byte]) {
-            // Most of a text: written as it is, with no piece of its own.
+        return byte < 0x80 && plain[byte];
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char b = text[pos];
+        if (isPlain(b)) {
+            // Most of a text: written as it is, a run of one state at a time.
             if (const bool changed = changedAt(c); changed != open) {
                 out += changed ? "<span class=\"text_diff\">" : "</span>";
                 open = changed;
             }
-            out += b;
-            ++pos;
+            const std::size_t start = pos;
+            for (++pos, ++c; pos < text.size() && isPlain(text[pos]) && changedAt(c) == open; ++pos, ++c) {
+            }
+            out.append(text.data() + start, pos - start);
             continue;
         }
         piece.clear();
+        const std::string* ascii = nullptr;
         std::size_t taken = 1;
         if (b == '\t') {
             for (int k = 0; k < tab; ++k)
@@ -155,21 +184,33 @@ void AppendMarkedHtml(std::string& out, std::string_view text, const std::functi
             const bool pair = b == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
             if (show.terminators && !pair)
                 AppendHtmlSymbol(piece, text, pos, show, b == '\r' || (pos > 0 && text[pos - 1] == '\r'));
+        } else if (static_cast<unsigned char>(b) < 0x80) {
+            ascii = &AsciiForm(show, static_cast<unsigned char>(b));
         } else {
             taken = AppendHtmlSymbol(piece, text, pos, show);
         }
         pos += taken;
-        if (piece.empty())
+        const int at = c++;
+        const std::string& form = ascii ? *ascii : piece;
+        if (form.empty())
             continue;
-        const bool changed = changedAt(c);
+        const bool changed = changedAt(at);
         if (changed != open) {
             out += changed ? "<span class=\"text_diff\">" : "</span>";
             open = changed;
         }
-        out += piece;
+        out += form;
     }
     if (open)
         out += "</span>";
+}
+
+} // namespace
+
+void AppendMarkedHtml(std::string& out, std::string_view text, const std::function<bool(int)>& changedAt,
+                      const stHtmlShow& show, int tabLength)
+{
+    AppendMarked(out, text, changedAt, show, tabLength);
 }
 
 bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
@@ -200,8 +241,10 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
         // The compare's kind labels the row whose cells hold the counts.
         const char* kind =
             mode == VD_MODE_BINARY_SMART ? "Binary <strong>smart</strong>" : "Binary <strong>fast</strong>";
-        out.Write(std::string(kSummaryTable) + "      <tr>\r\n        <td class=\"summary_label\">" + kind + "</td>\r\n" +
-                  kValueCell + ReportUtf8(binary) + "      </tr>\r\n    </table>\r\n");
+        std::string table = kSummaryTable;
+        table.append("      <tr>\r\n        <td class=\"summary_label\">").append(kind).append("</td>\r\n");
+        table.append(kValueCell).append(ReportUtf8(binary)).append("      </tr>\r\n    </table>\r\n");
+        out.Write(table);
     } else {
         const std::wstring summary = GetDiffInfoString(m_session, false);
         if (summary.empty())
@@ -215,17 +258,18 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
     return true;
 }
 
-std::string CHTMLSaver::DataCell(int table, int index, int cellKind, int pairKind, int lineKind)
+void CHTMLSaver::DataCell(std::string& cell, int table, int index, int cellKind, int pairKind, int lineKind)
 {
     const vdSessionDetails& d = *m_session.Details();
     CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
-    std::string cell = cellKind == kDiffCell      ? "        <td class=\"data diff\">"
-                       : cellKind == kMissingCell ? "        <td class=\"data missing_line\">"
-                                                  : "        <td class=\"data\">";
+    cell += cellKind == kDiffCell      ? "        <td class=\"data diff\">"
+            : cellKind == kMissingCell ? "        <td class=\"data missing_line\">"
+                                       : "        <td class=\"data\">";
+    const auto close = [&cell] { (cell += "</td>") += kCrLf; };
     unsigned length = 0;
     const char* bytes = cellKind == kMissingCell ? nullptr : mtw.GetLine(static_cast<unsigned char>(table), index, 0, &length);
     if (!bytes || length == 0)
-        return cell + "</td>" + kCrLf;
+        return close();
     const std::string_view text(bytes, length);
     // Which characters differ: the line's intra-line ranges, or the whole line by the kinds of its row.
     std::vector<vd::stRowSegment> segments;
@@ -247,7 +291,7 @@ std::string CHTMLSaver::DataCell(int table, int index, int cellKind, int pairKin
     const bool drawn = !segments.empty() || pairKind == 0 || pairKind == 1 || (oneSided && lineKind == 1) ||
                        ((pairKind == 5 || pairKind == 6) && lineKind == 0);
     if (!drawn)
-        return cell + "</td>" + kCrLf;
+        return close();
     std::size_t segment = 0;
     const auto changedAt = [&](int c) {
         if (segments.empty())
@@ -257,35 +301,36 @@ std::string CHTMLSaver::DataCell(int table, int index, int cellKind, int pairKin
         return markEverything ||
                (segment < segments.size() && segments[segment].from <= c && segments[segment].kind == vd::SEGMENT_DIFF);
     };
-    AppendMarkedHtml(cell, text, changedAt, {d.m_bShowTabs == 1, d.m_bShowLT != 0}, d.m_nTabLength);
-    return cell + "</td>" + kCrLf;
+    AppendMarked(cell, text, changedAt, {d.m_bShowTabs == 1, d.m_bShowLT != 0}, d.m_nTabLength);
+    close();
 }
 
-std::string CHTMLSaver::PaneCells(int table, const stSideBySideLine& line, int pairKind)
+void CHTMLSaver::PaneCells(std::string& out, int table, const stSideBySideLine& line, int pairKind)
 {
     CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
-    std::string out;
     const bool outer = table == 0 || table == 3;
     if (pairKind < 0) {
         // A pair the filter leaves out of this row keeps its columns, empty.
-        out = std::string("        <td class=\"ln\"></td>\r\n") + (outer ? "        <td class=\"symbol\"></td>\r\n" : "") +
-              "        <td class=\"data\"></td>\r\n";
-        return out;
+        out += "        <td class=\"ln\"></td>\r\n";
+        if (outer)
+            out += "        <td class=\"symbol\"></td>\r\n";
+        out += "        <td class=\"data\"></td>\r\n";
+        return;
     }
     const int lineKind = line.index > 0 && !line.held
                              ? mtw.GetDiff(static_cast<unsigned char>(table), line.index, 0, 0) & kHtmlStateMask
                              : 2;
     const int cellKind = lineKind == 1 ? kDiffCell : lineKind >= 2 && lineKind <= 6 ? kMissingCell : kPlainCell;
-    out = "        <td class=\"ln\">";
+    out += "        <td class=\"ln\">";
     if (cellKind != kMissingCell) {
         const int real = mtw.GetRealLineNum(static_cast<unsigned char>(table), line.index, false, false);
         if (real > 0)
             out += std::to_string(real);
     }
-    out += std::string("</td>") + kCrLf;
+    (out += "</td>") += kCrLf;
     if (outer)
-        out += std::string("        <td class=\"symbol\">") + HtmlPairMarker(pairKind) + "</td>" + kCrLf;
-    return out + DataCell(table, line.index, cellKind, pairKind, lineKind);
+        ((out += "        <td class=\"symbol\">") += HtmlPairMarker(pairKind)) += "</td>\r\n";
+    DataCell(out, table, line.index, cellKind, pairKind, lineKind);
 }
 
 void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
@@ -316,6 +361,7 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
     };
     CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
     vdReportProgress progress(&m_session, TextReportRowCount(mtw, threeWay));
+    std::string row; // one row's cells, its room kept from row to row
     WalkSideBySideRows(d, mtw, [&](const stSideBySideRow& r) {
         if (!progress.Next())
             return false;
@@ -323,19 +369,23 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
         if (k12 < 0 && k23 < 0)
             return true;
         const bool pair12 = r.line[0].given, pair23 = r.line[2].given;
-        std::string row = "      <tr>\r\n";
-        const std::string separ = "        <td class=\"separ\"></td>\r\n";
+        constexpr std::string_view separ = "        <td class=\"separ\"></td>\r\n";
+        row.assign("      <tr>\r\n");
         if (pair12)
-            row += PaneCells(0, r.line[0], k12) + separ;
-        if (!threeWay)
-            row += PaneCells(1, r.line[1], k12);
-        else if (pair23View && pair23)
-            row += PaneCells(2, r.line[2], k23) + separ;
-        else if (pair12)
-            row += PaneCells(1, r.line[1], k12) + (pair23 ? separ : "");
+            PaneCells(row, 0, r.line[0], k12), row += separ;
+        if (!threeWay) {
+            PaneCells(row, 1, r.line[1], k12);
+        } else if (pair23View && pair23) {
+            PaneCells(row, 2, r.line[2], k23), row += separ;
+        } else if (pair12) {
+            PaneCells(row, 1, r.line[1], k12);
+            if (pair23)
+                row += separ;
+        }
         if (threeWay && pair23)
-            row += PaneCells(3, r.line[3], k23);
-        out.Write(row + "      </tr>\r\n");
+            PaneCells(row, 3, r.line[3], k23);
+        row += "      </tr>\r\n";
+        out.Write(row);
         return !out.Failed();
     });
     WriteResFile(&out, "    </table>\r\n");
@@ -355,9 +405,11 @@ bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
     std::string head;
     if (title.empty() || !GetCSSSection(head, d->GetCompareMode()))
         return false;
-    out.Write(std::string("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n  <head>\r\n    <meta charset=\"utf-8\" />\r\n"
-                          "    <meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\" />\r\n") +
-              "    <title>Report: " + Escaped(title) + "</title>\r\n" + head + "  </head>\r\n  <body>\r\n");
+    std::string start = "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n  <head>\r\n    <meta charset=\"utf-8\" />\r\n"
+                        "    <meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\" />\r\n";
+    start.append("    <title>Report: ").append(Escaped(title)).append("</title>\r\n");
+    start.append(head).append("  </head>\r\n  <body>\r\n");
+    out.Write(start);
     // Only text pages have the script the switch calls.
     if (IsTextSession(m_session))
         out.Write("    <div id=\"spacestabs_toggle\">\r\n"

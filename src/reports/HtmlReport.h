@@ -33,10 +33,10 @@ public:
 private:
     bool WriteHeaderTables(vdReportFile& out);
     void WriteTextTable(vdReportFile& out, int nShowID);
-    // The cells of one pane of a row: its number, its marker (outer panes) and its text.
-    std::string PaneCells(int table, const stSideBySideLine& line, int pairKind);
-    // The text cell of a line, its changed characters in spans.
-    std::string DataCell(int table, int index, int cellKind, int pairKind, int lineKind);
+    // Appends the cells of one pane of a row: its number, its marker (outer panes) and its text.
+    void PaneCells(std::string& out, int table, const stSideBySideLine& line, int pairKind);
+    // Appends the text cell of a line, its changed characters in spans.
+    void DataCell(std::string& out, int table, int index, int cellKind, int pairKind, int lineKind);
     // The table session's body (HtmlTableBody.cpp): names, captions, then a row per aligned row pair the show
     // filter keeps, each side's number, the pair's symbol (left side) and its shown columns' cells.
     void CreateTableResult(vdReportFile& out, int filter);

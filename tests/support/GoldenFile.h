@@ -34,6 +34,31 @@ inline std::string ReadGoldenBytes(const std::filesystem::path& path)
     return bytes.str();
 }
 
+// The text with every occurrence of a run's own folder read as "@FOLDER@", so that it compares with a reviewed file.
+inline std::string WithFolderMarked(std::string text, const std::string& folder)
+{
+    for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+        text.replace(at, folder.size(), "@FOLDER@");
+    return text;
+}
+
+// The text without the blanks that end its lines: reports pad some lines to a width that the run's folder changes.
+inline std::string WithoutTrailingBlanks(const std::string& text)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        const std::size_t last = end == start ? std::string::npos : text.find_last_not_of(' ', end - 1);
+        out += text.substr(start, last == std::string::npos || last < start ? 0 : last - start + 1);
+        if (end < text.size())
+            out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
 inline void ExpectGolden(const std::filesystem::path& path, const std::string& actual)
 {
     if (const char* write = std::getenv("VD_WRITE_GOLDEN"); write && std::string(write) == "1") {

@@ -7,6 +7,7 @@
 
 #include <wx/datetime.h>
 #include <wx/dc.h>
+#include <wx/event.h>
 #include <wx/intl.h>
 
 #include "binary/ui/BinaryCompareFrm.h"
@@ -95,7 +96,11 @@ vdxPrintout::vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString&
     m_paintBuffers = std::make_unique<stRowPaintBuffers>();
 }
 
-vdxPrintout::~vdxPrintout() = default;
+vdxPrintout::~vdxPrintout()
+{
+    if (m_bUpdatesHeld)
+        wxUpdateUIEvent::SetUpdateInterval(m_nHeldUpdateInterval);
+}
 
 void vdxPrintout::SetPageSetUpData(const wxPageSetupDialogData* data)
 {
@@ -238,7 +243,26 @@ void vdxPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int*
 
 bool vdxPrintout::HasPage(int page) { return page >= 1 && page <= m_nPageCount; }
 
-void vdxPrintout::OnEndPrinting() { m_bPrinting = false; }
+void vdxPrintout::OnBeginPrinting()
+{
+    // The printer yields after every page: each yield would have every window of the program ask its commands'
+    // states again, for a frame that cannot be used until the pages are done.
+    if (!m_bUpdatesHeld) {
+        m_nHeldUpdateInterval = wxUpdateUIEvent::GetUpdateInterval();
+        m_bUpdatesHeld = true;
+        wxUpdateUIEvent::SetUpdateInterval(-1);
+    }
+}
+
+void vdxPrintout::OnEndPrinting()
+{
+    m_bPrinting = false;
+    if (m_bUpdatesHeld) {
+        m_bUpdatesHeld = false;
+        wxUpdateUIEvent::SetUpdateInterval(m_nHeldUpdateInterval);
+        wxUpdateUIEvent::ResetUpdateTime();
+    }
+}
 
 bool vdxPrintout::OnPrintPage(int page)
 {

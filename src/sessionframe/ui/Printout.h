@@ -51,6 +51,7 @@ public:
     bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
     void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
+    void OnBeginPrinting() override;
     void OnEndPrinting() override;
 
     wxPageSetupDialogData* GetPageSetUpDataPtr() { return &pageSetupData; }
@@ -135,6 +136,9 @@ private:
     int m_nPageCount = 0;
     bool m_bPagesCounted = false; // OnPreparePrinting has run: m_nPageCount is the document's
     bool m_bPrinting = false;
+    // The interval of the windows' update-UI events before the pages began, while they are held back.
+    long m_nHeldUpdateInterval = 0;
+    bool m_bUpdatesHeld = false;
     std::vector<wxString> m_textLines;
     Layout m_layout = Layout::None;
     int m_nRowHeight = 0;

@@ -1,6 +1,7 @@
 // A clip on a device context that keeps the context's font in force on both of its ends.
 #include "textview/ui/FontKeepingClipper.h"
 
+#include <wx/dcps.h>
 #include <wx/gdicmn.h>
 #include <wx/graphics.h>
 
@@ -23,14 +24,21 @@ void SetFontAgain(wxDC& dc)
 
 } // namespace
 
-vdFontKeepingClipper::vdFontKeepingClipper(wxDC& dc, const wxRect& rect) : m_dc(dc)
+vdFontKeepingClipper::vdFontKeepingClipper(wxDC& dc, const wxRect& rect)
+    : m_dc(dc), m_postScript(dc.IsKindOf(wxCLASSINFO(wxPostScriptDC)))
 {
-    m_clip.emplace(dc, rect);
+    if (m_postScript)
+        dc.SetClippingRegion(rect);
+    else
+        m_clip.emplace(dc, rect);
     SetFontAgain(dc);
 }
 
 vdFontKeepingClipper::~vdFontKeepingClipper()
 {
-    m_clip.reset();
+    if (m_postScript)
+        m_dc.DestroyClippingRegion();
+    else
+        m_clip.reset();
     SetFontAgain(m_dc);
 }

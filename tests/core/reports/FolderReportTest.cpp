@@ -2,8 +2,10 @@
 // pane's cells classed by the row's state, under the folder show filter.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ComparedFiles.h"
@@ -23,6 +25,7 @@
 #include "reports/HtmlReport.h"
 #include "reports/TextReport.h"
 #include "support/GoldenFile.h"
+#include "support/ScopedEnv.h"
 
 namespace vdtest {
 namespace {
@@ -50,6 +53,7 @@ protected:
         CDirModes* dm = d.GetDirModes();
         ASSERT_NE(dm, nullptr);
         dm->Session().View().SetRecursy(1);
+        session_->SetRecursy(true); // the record says so too, as every session that compares recursively
         dm->Session().View().SetFMSCompareMode(method_);
         dm->Session().Settings().m_bTextModeCompareResultInDirMode = textResults_ ? 1 : 0;
         for (std::size_t i = 0; i < trees.size(); ++i) {
@@ -57,6 +61,11 @@ protected:
             std::filesystem::create_directories(home_ / folder);
             for (const auto& [name, text] : trees[i])
                 home_.write(folder + "/" + name, text);
+            if (inputTime_) {
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(home_ / folder))
+                    std::filesystem::last_write_time(entry.path(), *inputTime_);
+                std::filesystem::last_write_time(home_ / folder, *inputTime_);
+            }
             d.SetFileName(static_cast<int>(i + 1), (home_ / folder).wstring() + L"/");
             dm->SetSidePath(static_cast<int>(i + 1), (home_ / folder).string() + "/");
         }
@@ -98,6 +107,8 @@ protected:
     }
     int method_ = kFMSFull;
     bool textResults_ = false;
+    // The time every compared file and folder is given, when set (before the compare).
+    std::optional<std::filesystem::file_time_type> inputTime_;
 };
 
 const std::map<std::string, std::string> kLeft = {
@@ -279,6 +290,42 @@ TEST_F(FolderReport, AThreeWayPageHasThreePanes)
     for (std::size_t at = cells.find("separator"); at != std::string::npos; at = cells.find("separator", at + 1))
         ++separators;
     EXPECT_EQ(separators, 2u) << cells;
+}
+
+// The text report and the page of a two-way and a three-way compare equal the reviewed files in
+// tests/golden/folder-reports/<case>/, the run's folder read as "@FOLDER@" and every input dated alike; the pages
+// pass the three HTML parsers.
+TEST_F(FolderReport, TheReportsOfEachCaseAreAsReviewed)
+{
+    const ScopedEnv utc("TZ", "UTC"); // the rows' dates are local times
+    // 2026-12-01 10:00:00 UTC.
+    inputTime_ = std::filesystem::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(1796119200));
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<std::map<std::string, std::string>> trees;
+    };
+    const Case cases[] = {
+        {"two-way", VD_MODE_FOLDER, {kLeft, kRight}},
+        {"three-way", VD_MODE_FOLDER_3WAY, {{{"f", "1"}, {"d/g", "1"}}, {{"f", "1"}, {"h", "2"}}, {{"f", "2"}, {"d/g", "1"}}}},
+    };
+    // The name lines are padded to the report's width, which the run's folder changes: the padding is left out.
+    const auto normalised = [this](const std::string& text) {
+        return WithoutTrailingBlanks(WithFolderMarked(text, home_.path().string()));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path dir = GoldenRoot() / "folder-reports" / c.name;
+        CompareFolders(c.mode, c.trees);
+        ExpectGolden(dir / "report.txt", normalised(Text()));
+        ExpectGolden(dir / "report.html", normalised(Page()));
+        const std::string check =
+            std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
+        EXPECT_EQ(std::system(check.c_str()), 0) << "the parsers' complaints are above";
+        std::filesystem::remove_all(home_ / "side1");
+        std::filesystem::remove_all(home_ / "side2");
+        std::filesystem::remove_all(home_ / "side3");
+    }
 }
 
 // Each folder name stands over its own pane: the name row is as wide as every other row, whatever columns the

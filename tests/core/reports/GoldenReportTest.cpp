@@ -24,30 +24,6 @@ namespace {
 // 2026-12-01 10:00:00 UTC, the time every input is given so that the dates in the reports stay put.
 constexpr std::time_t kInputTime = 1796119200;
 
-std::string Normalised(std::string text, const std::string& folder)
-{
-    for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
-        text.replace(at, folder.size(), "@FOLDER@");
-    return text;
-}
-
-// The header's lines are padded to their width, which the run's folder name changes.
-std::string WithoutTrailingBlanks(const std::string& text)
-{
-    std::string out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end;
-        const std::size_t last = text.find_last_not_of(' ', end == start ? start : end - 1);
-        out += text.substr(start, last == std::string::npos || last < start ? 0 : last - start + 1);
-        if (end < text.size())
-            out += '\n';
-        start = end + 1;
-    }
-    return out;
-}
-
 class GoldenReports : public ComparedFiles {
 protected:
     GoldenReports() : tz_("TZ", "UTC")
@@ -99,7 +75,7 @@ TEST_F(GoldenReports, EachCaseReportsAsReviewedInEveryLayout)
             std::wstring error;
             ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 1, &error))
                 << wxString(error).ToStdString();
-            ExpectGolden(dir / l.file, Normalised(ReadGoldenBytes(report), folder));
+            ExpectGolden(dir / l.file, WithFolderMarked(ReadGoldenBytes(report), folder));
         }
         if (binary) {
             Config().SetOutputFormat(3);
@@ -107,13 +83,13 @@ TEST_F(GoldenReports, EachCaseReportsAsReviewedInEveryLayout)
             std::wstring error;
             ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 0, &error))
                 << wxString(error).ToStdString();
-            ExpectGolden(dir / "report.txt", WithoutTrailingBlanks(Normalised(ReadGoldenBytes(report), folder)));
+            ExpectGolden(dir / "report.txt", WithoutTrailingBlanks(WithFolderMarked(ReadGoldenBytes(report), folder)));
         }
         const std::string page = Path("report.html");
         std::wstring error;
         ASSERT_TRUE(CHTMLSaver(*session_).SaveResToFile(wxString::FromUTF8(page), true, 0, &error))
             << wxString(error).ToStdString();
-        ExpectGolden(dir / "report.html", Normalised(ReadGoldenBytes(page), folder));
+        ExpectGolden(dir / "report.html", WithFolderMarked(ReadGoldenBytes(page), folder));
         const std::string check = std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + page + "'";
         EXPECT_EQ(std::system(check.c_str()), 0) << "the parsers' complaints are above";
     }

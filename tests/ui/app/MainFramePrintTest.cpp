@@ -522,7 +522,11 @@ TEST_F(PrintedPages, APrintWithoutItsDialogPrintsEveryPage)
     std::filesystem::remove(out);
     frame_->Print().GetPrintData()->SetFilename(out);
     AnswerPrintDialogs ok(wxID_OK);
+    const long updateInterval = wxUpdateUIEvent::GetUpdateInterval();
     EXPECT_TRUE(frame_->Print().PrintFile(0, false));
+    // The windows' command states are held back while the pages print, and only then.
+    EXPECT_EQ(wxUpdateUIEvent::GetUpdateInterval(), updateInterval);
+    EXPECT_TRUE(wxUpdateUIEvent::CanUpdate(frame_));
     EXPECT_EQ(ok.shown, 0);
     EXPECT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.empty() ? L"" : yes_.messages[0]).ToStdString();
     const std::string ps = ReadAll(out);
