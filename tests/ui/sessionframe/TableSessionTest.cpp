@@ -115,7 +115,8 @@ TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInpu
 
 // One file given alone is read and is nothing to compare yet: it is not said to be unreadable, and its rows
 // show on its side, as a text session shows its one file's lines; the other side shows none. The same holds for
-// a side left alone when its box is emptied after a compare, with none of the other file's old rows left.
+// a side left alone when its box is emptied after a compare, with none of the other file's old rows left. No
+// merge goes into the side without a file.
 TEST_F(TableSession, AFileGivenAloneIsNotToldUnreadableAndShowsItsRows)
 {
     const std::wstring a = File("a.csv", "id,name\n1,apple\n2,pear\n");
@@ -130,10 +131,20 @@ TEST_F(TableSession, AFileGivenAloneIsNotToldUnreadableAndShowsItsRows)
         SCOPED_TRACE(c.name);
         vdMDIChildFrame* f = Open(VD_MODE_TABLE, {c.alone == 1 ? a : L"", c.alone == 2 ? a : c.firstBoth ? b : L""});
         vdTableView& view = f->View<vdTableView>();
+        // A row of the shown side picked to be merged to the other side, as a click on its number picks it.
+        CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
+        const auto rowMergeOffered = [&] {
+            tm.m_nActiveView = c.alone;
+            tm.m_selection.kind = tm.m_selection.kindOfSide[c.alone - 1] = kTableSelectRow;
+            tm.m_selection.rows[c.alone - 1] = {2};
+            tm.m_selection.activeLine = 2;
+            return tm.GetUpdateMergeRowEnabled(c.alone == 1);
+        };
         if (c.firstBoth) {
             f->Compare(0);
             ASSERT_TRUE(WaitForResult(*f));
             ASSERT_EQ(view.m_pTable2->RowCount(), 5);
+            EXPECT_TRUE(rowMergeOffered()) << "the changed row, with both files";
             view.GetTableFrm2()->GetFileCombo()->SetValue(wxString());
             f->m_bComparisonCompleted = false;
         }
@@ -146,12 +157,11 @@ TEST_F(TableSession, AFileGivenAloneIsNotToldUnreadableAndShowsItsRows)
         CTableCtrl* shown = c.alone == 1 ? view.m_pTable1 : view.m_pTable2;
         EXPECT_EQ(shown->RowCount(), 3) << "the file's rows, header first";
         std::string cell;
-        ASSERT_TRUE(f->GetSessionDetails()->GetTableMode()->m_TableWrapper.GetTableData(c.alone - 1)->GetCellTextA(
-            3, 1, cell));
+        ASSERT_TRUE(tm.m_TableWrapper.GetTableData(c.alone - 1)->GetCellTextA(3, 1, cell));
         EXPECT_EQ(cell, "pear");
-        EXPECT_FALSE(
-            f->GetSessionDetails()->GetTableMode()->m_TableWrapper.GetTableData(2 - c.alone)->GetCellTextA(1, 1, cell))
+        EXPECT_FALSE(tm.m_TableWrapper.GetTableData(2 - c.alone)->GetCellTextA(1, 1, cell))
             << "nothing of another file on the empty side";
+        EXPECT_FALSE(rowMergeOffered()) << "no merge into a side without a file";
         Screenshot(std::string("table-alone-") + (c.alone == 1 ? "1" : "2"));
         f->Close(true);
         Pump();
