@@ -220,6 +220,8 @@ public:
                               int iUpdateMode);
     // The executor of a merge of the rows for the pair (1..3) in one direction, its queue and totals filled and
     // its copies bounded by the compared folders; null for another pair. The host runs it.
+    // The panes of a pair: 1 (1, 2), 2 (2, 3), 3 (1, 3); false for any other pair.
+    static bool PairSides(int nPair, int& left, int& right);
     std::unique_ptr<CDirMergeD3M> PrepareMerge(vdFolderOpHost* pHost, int nPair, bool bLeftToRight,
                                                const std::vector<directory_result_file_data*>& rows);
     // The merge command of a pair (1..3) in one direction: unless bit 0 of savedPrompt says not to ask, asks

@@ -87,8 +87,9 @@ bool QueueRow(CDirModes& modes, directory_result_file_data* pData, int from, int
     return true;
 }
 
-// Sides of a pair: 1 (1, 2), 2 (2, 3), 3 (1, 3).
-bool PairSides(int nPair, int& left, int& right)
+} // namespace
+
+bool CDirModes::PairSides(int nPair, int& left, int& right)
 {
     static constexpr int kSides[3][2] = {{1, 2}, {2, 3}, {1, 3}};
     if (nPair < 1 || nPair > 3)
@@ -97,8 +98,6 @@ bool PairSides(int nPair, int& left, int& right)
     right = kSides[nPair - 1][1];
     return true;
 }
-
-} // namespace
 
 bool CDirModes::AddDataToMergeListLR(directory_result_file_data* pData, int nLeft, int nRight,
                                      unsigned long long& ullTotal, const wxString& sLeftRoot,
@@ -175,7 +174,7 @@ std::unique_ptr<CDirMergeD3M> MergeCommand(CDirModes& modes, vdFolderOpHost* pHo
     int left = 0, right = 0;
     CDirResultNew* result = modes.GetDirResult();
     directory_result_file_data* root = result ? result->GetRootItem() : nullptr;
-    if (!PairSides(nPair, left, right) || !root)
+    if (!CDirModes::PairSides(nPair, left, right) || !root)
         return nullptr;
     // Accept-all takes the tree from its first row, whatever is selected.
     const std::vector<directory_result_file_data*> rows =

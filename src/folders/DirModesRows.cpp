@@ -22,16 +22,6 @@ namespace fs = vd::folderstatus;
 constexpr auto kBusyWait = std::chrono::milliseconds(1000);
 constexpr int kChildBusyWaits = 1000;
 
-bool PairSides(int nPair, int& a, int& b)
-{
-    static constexpr int kSides[3][2] = {{1, 2}, {2, 3}, {1, 3}};
-    if (nPair < 1 || nPair > 3)
-        return false;
-    a = kSides[nPair - 1][0];
-    b = kSides[nPair - 1][1];
-    return true;
-}
-
 // The status triples whose bit of one side is copied to another after a copy (existence to content).
 constexpr int kTriples[] = {0, 3, 6, 9, 12, 15, 18, 21, 27};
 
@@ -138,7 +128,7 @@ int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_fil
     if (!pItem)
         return 1;
     int a = 0, b = 0;
-    const bool pair = PairSides(nPair, a, b);
+    const bool pair = CDirModes::PairSides(nPair, a, b);
     if (pair && (iFrom == a || iFrom == b) && !Exists(pItem, iFrom))
         return 1; // nothing was copied from a side the row is not on
     if (!pair || (btMainFrame != a && btMainFrame != b)) {
@@ -178,7 +168,7 @@ int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file
                                directory_result_file_data* pParent, int iFrom, int /*iTo*/)
 {
     int a = 0, b = 0;
-    if (!pItem || !pParent || !PairSides(nPair, a, b) || (btMainFrame != a && btMainFrame != b))
+    if (!pItem || !pParent || !CDirModes::PairSides(nPair, a, b) || (btMainFrame != a && btMainFrame != b))
         return 0;
     if ((iFrom == a || iFrom == b) && !Exists(pItem, iFrom))
         return 0;

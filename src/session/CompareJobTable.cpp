@@ -186,6 +186,10 @@ int TablePath(JobRun& run, bool bOutputMode)
         for (int n = 1; n <= kTableSides; ++n)
             if (!IsDocument(d, n))
                 tm.SetInputFile(n, d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
+    // One side named alone is shown as read, against an empty side, and is nothing to compare yet.
+    const bool alone = !justRefill && d.IsFileNameSet(1) != d.IsFileNameSet(2);
+    if (alone)
+        tm.SetEmptySide(d.IsFileNameSet(1) ? 2 : 1);
     const bool document1 = d.IsFileNameSet(1) && IsDocument(d, 1);
     const bool document2 = d.IsFileNameSet(2) && IsDocument(d, 2);
     if ((document1 && !OpenTableDocument(s, d, tm, 1)) || (document2 && !OpenTableDocument(s, d, tm, 2))) {
@@ -205,7 +209,7 @@ int TablePath(JobRun& run, bool bOutputMode)
 
     s.ResetSwitchTextCompareIgnore();
     wrapper.SetFST(tm.m_bFirst, tm.m_bSecond);
-    const bool loadOnly = run.params->bNoCompareOnLoad != 0;
+    const bool loadOnly = run.params->bNoCompareOnLoad != 0 || alone;
     // The compare the program started for these files before this session was there, when it is this one.
     std::unique_ptr<CResult> earlyRows, earlyColumns;
     const bool early = !justRefill && !document1 && !document2 && TakeEarlyCompare(s, d, tm, loadOnly, earlyRows,

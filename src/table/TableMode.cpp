@@ -30,6 +30,19 @@ void CTableMode::SetInputFile(int side, const std::wstring& path)
     m_TableWrapper.ResetConvertToUTF8(static_cast<unsigned char>(side - 1));
 }
 
+void CTableMode::SetEmptySide(int side)
+{
+    if (side != 1 && side != 2)
+        return;
+    (side == 1 ? m_pF1 : m_pF2) = std::make_unique<CTextFile>(m_pFrame, static_cast<unsigned char>(side - 1),
+                                                              static_cast<unsigned char>(side), L"", 1);
+    (side == 1 ? m_bFirstLoaded : m_bSecondLoaded) = 0;
+    if (korta::TableData* table = m_TableWrapper.GetTableData(side - 1)) {
+        table->Clear();
+        table->SetConvertToUTF8(0); // nothing left to read
+    }
+}
+
 void CTableMode::LoadSheets(int n, const XlsSheetMap& sheets)
 {
     (n == 2 ? m_mSheets2 : m_mSheets1) = sheets;

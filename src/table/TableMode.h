@@ -58,6 +58,8 @@ public:
     // Points side 1 or 2 at a file (a fresh file object, so a new compare reads it anew); an empty path leaves
     // the side without a file.
     void SetInputFile(int side, const std::wstring& path);
+    // Gives side 1 or 2 an empty file and no rows, so that the other side's table shows against it.
+    void SetEmptySide(int side);
     // Takes the sheet names of spreadsheet input n from its converted sheets.
     void LoadSheets(int n, const XlsSheetMap& sheets);
     // Points input n at the text of its selected sheet (the active one, else the first); false without sheets.

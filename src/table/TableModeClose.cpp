@@ -41,9 +41,7 @@ int CTableMode::CloseTable(unsigned char bFileNum, bool bSave, bool bCompare, bo
     (first ? m_sSelectedSheet1 : m_sSelectedSheet2).clear();
     // The side stays in the session as an empty file, so the other side still shows against it; a session
     // leaving for folders needs none.
-    auto emptyFile = [&] {
-        file = std::make_unique<CTextFile>(m_pFrame, static_cast<unsigned char>(bFileNum - 1), bFileNum, L"", 1);
-    };
+    auto emptyFile = [&] { SetEmptySide(bFileNum); };
     if (bSave && answer == kAnswerNo && bExit) {
         if (file)
             emptyFile();

@@ -6,14 +6,15 @@ namespace {
 
 int KindIndex(int kind) { return kind == kTableSelectRow ? 0 : kind == kTableSelectColumn ? 1 : 2; }
 
-// Common to every rule: nothing runs beside the merge, the direction's destination takes merges, and every row
-// and column is shown (a filtered view would merge what the user does not see).
+// Common to every rule: nothing runs beside the merge, the direction's destination takes merges, every row
+// and column is shown (a filtered view would merge what the user does not see), and both sides hold a file read
+// (a side shown empty beside a file alone has none to take the merge).
 bool MayMergeNow(const CTableMode& tm, bool bLeftToRight)
 {
     const stTableMergeState& st = tm.m_mergeState;
     const bool barred = (st.readOnlyMerge == 2 && bLeftToRight) || (st.readOnlyMerge == 1 && !bLeftToRight);
     return !tm.IsCompareRunning() && !st.editing && st.toolbarOnCompare && !barred && st.showFilter == 0 &&
-           tm.m_TableWrapper.IsInited();
+           tm.m_TableWrapper.IsInited() && tm.m_bFirstLoaded && tm.m_bSecondLoaded;
 }
 
 } // namespace

@@ -703,6 +703,28 @@ bool StartsEarlier(const ChangeInfoInterface& next, const ChangeInfoInterface& c
 
 bool IsBlock(const ChangeInfoInterface* p) { return p && p->Chr() != 0; }
 
+// The bytes of a block on side 0 or 1; a side without any has its start at 0.
+long long BytesOn(const ChangeInfoInterface& b, int side)
+{
+    const long long from = side == 0 ? b.From0() : b.From1(), to = side == 0 ? b.To0() : b.To1();
+    return from == 0 ? 0 : to - from + 1;
+}
+
+// The offset (0-based) at which a block stands on a side: its first byte there, or for a side without any of its
+// bytes, where the bytes in common before it end. Those are as many on both sides, so the block stands as far
+// into that side as on the other, shifted by what the blocks before it hold more on one side than on the other.
+long long PlaceOnSide(const ChangeInfoInterface& block, int side)
+{
+    const long long own = side == 0 ? block.From0() : block.From1();
+    if (own != 0)
+        return own - 1;
+    const int other = 1 - side;
+    long long place = (other == 0 ? block.From0() : block.From1()) - 1;
+    for (const ChangeInfoInterface* p = block.Prev(); p; p = p->Prev())
+        place += BytesOn(*p, side) - BytesOn(*p, other);
+    return place;
+}
+
 } // namespace
 
 CResult* CNavigation::BinaryResult()
@@ -726,6 +748,16 @@ void CNavigation::SetBinaryPositions(const ChangeInfoInterface& block, int old1,
     SetDiffEnd1(end1, vm);
     SetDiffPos2(pos2, vm);
     SetDiffEnd2(end2, vm);
+}
+
+long long CNavigation::ScrollPlace(const ChangeInfoInterface& block, int side) const
+{
+    const int pos = side == 0 ? GetDiffPos1(VD_VIEW_PAIR12) : GetDiffPos2(VD_VIEW_PAIR12);
+    if (pos >= 0)
+        return pos;
+    // A side without the block's bytes is marked nowhere but still brought to where the block stands.
+    const bool none = (side == 0 ? block.From0() : block.From1()) == 0;
+    return none ? PlaceOnSide(block, side) : -1;
 }
 
 void CNavigation::SetBinaryAvailability(CResult* result)
@@ -780,15 +812,15 @@ void CNavigation::GoNext()
         }
     }
     SetBinaryPositions(*cur, old1, old2);
-    if (const int pos1 = GetDiffPos1(VD_VIEW_PAIR12); pos1 >= 0) {
-        const int r1 = pos1 / static_cast<int>(kBinaryRowBytes);
+    if (const long long pos1 = ScrollPlace(*cur, 0); pos1 >= 0) {
+        const int r1 = static_cast<int>(pos1 / kBinaryRowBytes);
         const int top = host->GetBinCtrlTopIndex(1), rows = host->GetBinCtrlCountPerPage(1);
         if (!(top <= r1 && r1 < top + rows - 3))
             host->BinEnsureVisibleCenter(1, std::max(r1 - 1, 0), true);
         host->BinRefresh(1);
     }
-    if (const int pos2 = GetDiffPos2(VD_VIEW_PAIR12); pos2 >= 0) {
-        const int r2 = pos2 / static_cast<int>(kBinaryRowBytes);
+    if (const long long pos2 = ScrollPlace(*cur, 1); pos2 >= 0) {
+        const int r2 = static_cast<int>(pos2 / kBinaryRowBytes);
         if (r2 < host->GetBinCtrlTopIndex(2)) {
             host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0), false);
             host->BinRefresh(2);
@@ -837,13 +869,15 @@ void CNavigation::GoPrev()
     if (!IsBlock(cur))
         return; // a result without blocks
     SetBinaryPositions(*cur, old1, old2);
-    if (const int pos2 = GetDiffPos2(VD_VIEW_PAIR12); pos2 >= 0) {
-        const int r = pos2 / static_cast<int>(kBinaryRowBytes);
-        for (const int pane : {1, 2}) {
-            const int top = host->GetBinCtrlTopIndex(pane);
-            if (r < top || r > top + host->GetBinCtrlCountPerPage(pane) + 4)
-                host->BinEnsureVisibleCenter(pane, std::max(r - 1, 0), false);
-        }
+    // Each view goes to the block where it stands on its own side.
+    for (const int pane : {1, 2}) {
+        const long long pos = ScrollPlace(*cur, pane - 1);
+        if (pos < 0)
+            continue;
+        const int r = static_cast<int>(pos / kBinaryRowBytes);
+        const int top = host->GetBinCtrlTopIndex(pane);
+        if (r < top || r > top + host->GetBinCtrlCountPerPage(pane) + 4)
+            host->BinEnsureVisibleCenter(pane, std::max(r - 1, 0), false);
     }
     host->BinRefresh(1);
     host->BinRefresh(2);

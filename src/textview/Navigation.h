@@ -112,6 +112,9 @@ private:
     // cleared unless clicked); the commands' availability from the result's current node.
     CResult* BinaryResult();
     void SetBinaryPositions(const ChangeInfoInterface& block, int old1, int old2);
+    // The offset a binary view of side 0 or 1 is brought to for the block: its marked start, or where the block
+    // stands on a side without its bytes; -1 when the view stays.
+    long long ScrollPlace(const ChangeInfoInterface& block, int side) const;
     void SetBinaryAvailability(CResult* result);
 
     NavigationHost* m_pParentSession;

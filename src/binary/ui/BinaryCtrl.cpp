@@ -172,6 +172,9 @@ bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
         m_scroll.PaintLast();
     if (!m_scroll.EnsureVisibleCenter(i64Item, rows))
         return false;
+    // The row was on the page already: the page and its bar stay as they are.
+    if (rows == 0)
+        return true;
     Refresh(false);
     SetScrollbar(wxVERTICAL, static_cast<int>(m_scroll.CentredBarPosition(GetScrollRange(wxVERTICAL))),
                  m_scroll.ItemsPerPage(), static_cast<int>(m_scroll.Count()));

@@ -107,8 +107,10 @@ void vdSessionGoTool::OnRefresh()
 
 bool vdSessionGoTool::CanRefresh() const
 {
+    // Whenever the tool would act on a click: a session waiting for Go (a saved one just opened, names typed)
+    // is started by F5 as by the tool.
     return m_frame.GetSessionDetails() && !m_frame.m_bSessionClosed &&
-           (m_frame.m_iGoButtonState & VD_GO_REFRESH) != 0;
+           (m_frame.m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH)) != 0;
 }
 
 void vdSessionGoTool::FocusGoTool()

@@ -25,7 +25,7 @@ public:
     void OnTextRefresh(int nFrameNum, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3);
     // The compare of a loaded session repeated on request (start-up, the main frame).
     void OnRefresh();
-    // The Refresh and Go commands can act: the go tool offers a refresh.
+    // The Refresh and Go commands can act: the go tool offers a start or a refresh.
     bool CanRefresh() const;
 
     // ---- the keyboard on the go tools (SessionGoToolKeys.cpp) ----

@@ -297,6 +297,57 @@ TEST_F(BinarySession, TheCompareShowsItsFirstDifferenceInBothViews)
     }
 }
 
+// A block whose bytes are on one side only stands on the other side where the bytes in common before it end:
+// the first difference and each step bring both views to it, also the view of the side without its bytes.
+TEST_F(BinarySession, ABlockOnOneSideOnlyBringsBothViewsToIt)
+{
+    constexpr std::size_t kSize = 60000, kDeleted = 20000, kChanged = 35000, kInserted = 50000;
+    const std::string first = Generated(kSize);
+    std::string second = first;
+    second.insert(kInserted, std::string(24, '\x5a'));
+    for (std::size_t k = kChanged; k < kChanged + 8; ++k)
+        second[k] = static_cast<char>(~second[k]);
+    second.erase(kDeleted, 16);
+    one_ = Write("sided1.bin", first);
+    two_ = Write("sided2.bin", second);
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    Pump();
+    // Where each step must show each view: the file offset of the block there.
+    const auto shows = [this](long long at1, long long at2) {
+        for (int pane = 1; pane <= 2; ++pane) {
+            const auto row = (pane == 1 ? at1 : at2) / 16;
+            const vdxBinaryCtrl* view = Pane(pane)->GetBinaryListCtrl();
+            EXPECT_LE(view->GetBinCtrlTopIndex(), row) << "pane " << pane;
+            EXPECT_GT(view->GetBinCtrlTopIndex() + view->GetBinCtrlCountPerPage(), row) << "pane " << pane;
+        }
+    };
+    const long long deleted = kDeleted, changed = kChanged, inserted = kInserted;
+    {
+        SCOPED_TRACE("first difference: bytes of the first file alone");
+        ASSERT_EQ(Navigated(0), deleted);
+        shows(deleted, deleted);
+    }
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    {
+        SCOPED_TRACE("changed bytes");
+        ASSERT_EQ(Navigated(0), changed);
+        shows(changed, changed - 16);
+    }
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    {
+        SCOPED_TRACE("bytes of the second file alone");
+        ASSERT_EQ(Navigated(1), inserted - 16);
+        shows(inserted, inserted - 16);
+    }
+    Command(ID_EDIT_PREVIOUS_DIFFERENCE);
+    Command(ID_EDIT_PREVIOUS_DIFFERENCE);
+    {
+        SCOPED_TRACE("back to the first");
+        ASSERT_EQ(Navigated(0), deleted);
+        shows(deleted, deleted);
+    }
+}
+
 // The Close tool of each pane, clicked: the last one closed leaves a go tool that cannot be used and a session
 // that has not compared; the names compared before are the ones an Open dialog starts at, unless the setting
 // sends it to the folder of the name shown.

@@ -492,5 +492,38 @@ TEST_F(FolderMergeCommands, AFolderOpenedWhileADeleteRunsIsComparedOnlyAfterIt)
     EXPECT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && !f->IsInProgress() && Row(tree, "s.txt").IsOk(); }));
 }
 
+// A folder on both sides that a compare which is not recursive never opened has nothing listed under it: the
+// merge compares it first (as opening it does), then asks and copies its files, overwriting what differs, as for
+// any listed row. Two such folders selected together are compared one after the other, and asked about once.
+TEST_F(FolderMergeCommands, FoldersOnBothSidesNeverOpenedAreComparedThenMerged)
+{
+    const std::string a = Tree("a", {{"both/changed.txt", "left bytes"},
+                                     {"both/only-left.txt", "L"},
+                                     {"both/same.txt", "s"},
+                                     {"more/m.txt", "more left"}});
+    const std::string b = Tree("b", {{"both/changed.txt", "right"},
+                                     {"both/same.txt", "s"},
+                                     {"both/only-right.txt", "R"},
+                                     {"more/m.txt", "m"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    vdFolderView& view = f->View<vdFolderView>();
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_FALSE(Row(view.FolderTree(1), "changed.txt").IsOk()) << "the folder was not opened";
+    Select(*f, {"both", "more"});
+    RecordingPrompt yes(wxID_YES);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_TRUE(PumpUntil([&] {
+        return yes.asked == 1 && !view.FolderOpRunning() && !dm->IsInProgress() && !f->IsInProgress();
+    }));
+    EXPECT_EQ(Asked(yes, L"Do you really want to copy/overwrite marked files?"), 1u) << "asked once, after the compares";
+    EXPECT_EQ(Bytes(fs::path(b) / "both/changed.txt"), "left bytes");
+    EXPECT_EQ(Bytes(fs::path(b) / "both/only-left.txt"), "L");
+    EXPECT_EQ(Bytes(fs::path(b) / "more/m.txt"), "more left");
+    EXPECT_EQ(Bytes(fs::path(b) / "both/only-right.txt"), "R") << "a merge deletes nothing";
+    EXPECT_EQ(Bytes(fs::path(a) / "both/changed.txt"), "left bytes") << "the source stays";
+    EXPECT_TRUE(Row(view.FolderTree(2), "changed.txt").IsOk()) << "the compared rows are shown";
+}
+
 } // namespace
 } // namespace vdtest

@@ -405,8 +405,8 @@ TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTh
 }
 
 // A run git starts is not the user's own: the sessions the user's last run left to reopen, and the
-// "Last Sessions" group of the saved sessions, are there as they were after the diff tool, the merge tool and a
-// conflicted file's run.
+// "Last Sessions" group of the saved sessions, are there as they were after the diff tool, the merge tool (closed
+// and saved) and a conflicted file's run.
 TEST_F(GitToolProcess, ARunGitStartsLeavesTheUsersLastSessions)
 {
     WriteToolEntries();
@@ -442,6 +442,15 @@ TEST_F(GitToolProcess, ARunGitStartsLeavesTheUsersLastSessions)
     MergeWithTwoConflicts();
     closedRun("git mergetool");
     expectKept("the merge tool");
+    {
+        pid_t shell = 0;
+        const pid_t program = StartAndWaitForWindow("git mergetool", shell);
+        ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
+        ASSERT_TRUE(WaitUntilIdle(program));
+        SaveAndConfirm(program);
+        Finish(program, shell);
+    }
+    expectKept("the merge tool, saved");
     closedRun(ProgramPath() + " -gitc file.txt");
     expectKept("a conflicted file");
 }

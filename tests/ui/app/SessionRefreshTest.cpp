@@ -7,10 +7,12 @@
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
+#include "config/Config.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
+#include "sessionframe/ui/SessionTreeCtrl.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "support/Screenshot.h"
@@ -72,6 +74,44 @@ TEST_F(SessionRefresh, RefreshAndGoReadTheFilesAndThePathBoxesAgain)
         EXPECT_EQ(PathBox(2)->GetWindowText(), wxString::FromUTF8(other));
         EXPECT_NE(page_->GetSessionFrame()->GetSessionDetails()->m_nNumBlocks, 0);
     }
+}
+
+// A saved session opened from the sessions pane waits for Go with its files named. Refresh (F5) and Go start its
+// compare then, as the go tool does, while the sessions pane still holds the focus; a session with nothing to
+// compare offers neither.
+TEST_F(SessionRefresh, RefreshAndGoStartASavedSessionThatWaitsForGo)
+{
+    const std::string left = Write("saved-left.txt", "one\nleft\n");
+    const std::string right = Write("saved-right.txt", "one\nright\n");
+    wxArrayString stored;
+    stored.push_back(wxString::FromUTF8("u1;Saved;3;" + left + ";" + right));
+    vdConfig::Instance()->SetSessionProperty(stored);
+    StartFrame();
+    EXPECT_FALSE(Enabled(ID_VIEW_REFRESH)) << "no session";
+    vdxSessionTreeCtrl* tree = frame_->GetSessionTree();
+    ASSERT_NE(tree, nullptr);
+    tree->SetFocus();
+    ASSERT_TRUE(tree->LoadSession(stored[0]));
+    Pump();
+    vdMDIChildFrame* f = frame_->GetActiveSessionFrame();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->m_iGoButtonState, VD_GO_READY) << "the loaded session waits for Go";
+    EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 0);
+    tree->SetFocus();
+    Pump();
+    for (int command : {ID_VIEW_REFRESH, ID_VIEW_GO})
+        EXPECT_TRUE(Enabled(command)) << command;
+    Command(ID_VIEW_REFRESH);
+    page_ = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+    ASSERT_NE(page_, nullptr);
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
+    EXPECT_TRUE(Enabled(ID_VIEW_REFRESH)) << "compared: Refresh reads the files again";
+
+    // Both names gone from the boxes: nothing to start.
+    f->SetGoBtnState(VD_GO_NOT_USABLE, false);
+    for (int command : {ID_VIEW_REFRESH, ID_VIEW_GO})
+        EXPECT_FALSE(Enabled(command)) << command;
 }
 
 TEST_F(SessionRefresh, MergesNotSavedAreAskedAboutFirst)

@@ -113,15 +113,59 @@ TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInpu
     EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 2);
 }
 
-// One file given alone is read and is nothing to compare yet: it is not said to be unreadable.
-TEST_F(TableSession, AFileGivenAloneIsNotToldUnreadable)
+// One file given alone is read and is nothing to compare yet: it is not said to be unreadable, and its rows
+// show on its side, as a text session shows its one file's lines; the other side shows none. The same holds for
+// a side left alone when its box is emptied after a compare, with none of the other file's old rows left. No
+// merge goes into the side without a file.
+TEST_F(TableSession, AFileGivenAloneIsNotToldUnreadableAndShowsItsRows)
 {
-    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), L""});
-    f->Compare(0);
-    ASSERT_TRUE(WaitForResult(*f));
-    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
-    EXPECT_FALSE(f->GetSessionDetails()->m_bCannotOpen);
-    EXPECT_TRUE(f->GetSessionDetails()->m_bCompareNothing);
+    const std::wstring a = File("a.csv", "id,name\n1,apple\n2,pear\n");
+    const std::wstring b = File("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n4,kiwi\n");
+    struct Case {
+        const char* name;
+        int alone;      // the side that keeps its file
+        bool firstBoth; // compared with both files before the other box is emptied
+    };
+    for (const Case c : {Case{"first alone", 1, false}, Case{"second alone", 2, false},
+                         Case{"first left alone", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Open(VD_MODE_TABLE, {c.alone == 1 ? a : L"", c.alone == 2 ? a : c.firstBoth ? b : L""});
+        vdTableView& view = f->View<vdTableView>();
+        // A row of the shown side picked to be merged to the other side, as a click on its number picks it.
+        CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
+        const auto rowMergeOffered = [&] {
+            tm.m_nActiveView = c.alone;
+            tm.m_selection.kind = tm.m_selection.kindOfSide[c.alone - 1] = kTableSelectRow;
+            tm.m_selection.rows[c.alone - 1] = {2};
+            tm.m_selection.activeLine = 2;
+            return tm.GetUpdateMergeRowEnabled(c.alone == 1);
+        };
+        if (c.firstBoth) {
+            f->Compare(0);
+            ASSERT_TRUE(WaitForResult(*f));
+            ASSERT_EQ(view.m_pTable2->RowCount(), 5);
+            EXPECT_TRUE(rowMergeOffered()) << "the changed row, with both files";
+            view.GetTableFrm2()->GetFileCombo()->SetValue(wxString());
+            f->m_bComparisonCompleted = false;
+        }
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+        EXPECT_FALSE(f->GetSessionDetails()->m_bCannotOpen);
+        EXPECT_TRUE(f->GetSessionDetails()->m_bCompareNothing);
+        CTableCtrl* shown = c.alone == 1 ? view.m_pTable1 : view.m_pTable2;
+        EXPECT_EQ(shown->RowCount(), 3) << "the file's rows, header first";
+        std::string cell;
+        ASSERT_TRUE(tm.m_TableWrapper.GetTableData(c.alone - 1)->GetCellTextA(3, 1, cell));
+        EXPECT_EQ(cell, "pear");
+        EXPECT_FALSE(tm.m_TableWrapper.GetTableData(2 - c.alone)->GetCellTextA(1, 1, cell))
+            << "nothing of another file on the empty side";
+        EXPECT_FALSE(rowMergeOffered()) << "no merge into a side without a file";
+        Screenshot(std::string("table-alone-") + (c.alone == 1 ? "1" : "2"));
+        f->Close(true);
+        Pump();
+    }
 }
 
 // A finished compare moves the focus to the side to load.

@@ -402,6 +402,20 @@ public:
     // The merge command of a pane pair (1 panes 1 and 2, 2 panes 2 and 3, 3 panes 1 and 3) on the selected rows,
     // or with bWholeTree on the whole tree, after the merge question; false when no run started.
     bool MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree);
+    // A merge of selected rows that waits for the compare of one of them, a folder on both sides never
+    // compared: the merge asks and copies once none of its rows awaits a compare.
+    struct MergeAfterCompare {
+        int nPair = 0;
+        bool bLeftToRight = true;
+        std::vector<directory_result_file_data*> rows;
+    };
+    std::optional<MergeAfterCompare> m_mergeAfterCompare;
+    // Starts the compare of the first of the rows that is a folder on both sides of the merge and was never
+    // compared; false when there is none or it did not start.
+    bool CompareBeforeMerge(CDirModes& dm, int nPair, bool bLeftToRight,
+                            const std::vector<directory_result_file_data*>& rows);
+    // At a folder compare's end: the merge that waited for it goes on.
+    void ResumeMergeAfterCompare();
     // Accept all by direction: 0 pane 1 to 2, 1 pane 1 to 3, 2 pane 2 to 1, 3 pane 2 to 3, 4 pane 3 to 1, 5 pane 3
     // to 2.
     bool AcceptAllDM(int iDirection);

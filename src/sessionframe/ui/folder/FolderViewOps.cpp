@@ -5,6 +5,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <system_error>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/intl.h>
@@ -17,6 +18,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/StatusInfo.h"
@@ -76,13 +78,18 @@ std::unique_ptr<vdFolderOpFrameHost> vdFolderView::MakeFolderOpHost(CDirModes& d
 
 bool vdFolderView::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree)
 {
+    // The rows of a merge that waited for a compare are its own: the compare's fill may change the selection.
+    std::optional<MergeAfterCompare> waited = std::exchange(m_mergeAfterCompare, std::nullopt);
     CDirModes* dm = FolderModesForOps();
     if (!dm || nPair < 1)
         return false;
+    const std::vector<directory_result_file_data*> rows = waited ? waited->rows : SelectedFolderRows();
+    // Rows never compared would queue nothing: the merge asks only once they are.
+    if (!bWholeTree && CompareBeforeMerge(*dm, nPair, bLeftToRight, rows))
+        return true;
     auto host = MakeFolderOpHost(*dm);
     unsigned saved = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
     const bool newer = Record()->m_bOnReplaceNewerFile;
-    const std::vector<directory_result_file_data*> rows = SelectedFolderRows();
     std::unique_ptr<CDirMergeD3M> merge =
         bLeftToRight ? dm->OnMergeLeftToRight(host.get(), nPair, bWholeTree, rows, saved, newer)
                      : dm->OnMergeRightToLeft(host.get(), nPair, bWholeTree, rows, saved, newer);
@@ -92,6 +99,36 @@ bool vdFolderView::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree
     m_folderOpHost = std::move(host);
     MergeFolders(std::move(merge), false);
     return true;
+}
+
+bool vdFolderView::CompareBeforeMerge(CDirModes& dm, int nPair, bool bLeftToRight,
+                                      const std::vector<directory_result_file_data*>& rows)
+{
+    int left = 0, right = 0;
+    if (!CDirModes::PairSides(nPair, left, right))
+        return false;
+    const int from = bLeftToRight ? left : right, to = bLeftToRight ? right : left;
+    for (directory_result_file_data* row : rows) {
+        // A folder the target lacks is copied whole; one on both sides needs its rows.
+        if (!row || !vd::folderrow::Exists(row, from) || !vd::folderrow::Exists(row, to) ||
+            !AwaitsItsCompare(dm, row))
+            continue;
+        // Opened with its rows, as a click on its button opens it.
+        row->btItemState |= 0x02;
+        if (!CompareUnderRow(dm, row)) {
+            row->btItemState &= static_cast<unsigned char>(~0x02);
+            return false;
+        }
+        m_mergeAfterCompare = MergeAfterCompare{nPair, bLeftToRight, rows};
+        return true;
+    }
+    return false;
+}
+
+void vdFolderView::ResumeMergeAfterCompare()
+{
+    if (m_mergeAfterCompare)
+        MergeFolderRows(m_mergeAfterCompare->nPair, m_mergeAfterCompare->bLeftToRight, false);
 }
 
 bool vdFolderView::AcceptAllDM(int iDirection)

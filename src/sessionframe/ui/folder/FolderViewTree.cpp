@@ -180,6 +180,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     // The compare may free the rows the selection and a waiting step point at.
     m_folderSelection.DeleteSelectedList();
     m_pStepInto = nullptr;
+    m_mergeAfterCompare.reset();
     // No result may be synchronised until this compare is validated.
     if (CDirModes* row = SyncRowModes()) {
         row->ChangeSyncState(1, true);
@@ -242,6 +243,7 @@ void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
         m_frame.CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
         m_frame.SetGoBtnState(VD_GO_READY, false);
         CloseRowsClosedDuringCompare();
+        m_mergeAfterCompare.reset();
         return;
     }
     ApplySyncRules();
@@ -255,6 +257,7 @@ void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
     const directory_result_file_data* stepInto = std::exchange(m_pStepInto, nullptr);
     if (stopped) {
         m_reopenFolders.clear();
+        m_mergeAfterCompare.reset();
         return;
     }
     ReopenFolders(dm);
@@ -272,6 +275,12 @@ void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
             StepFolderDifference(true);
         }
     }
+    // A merge waited for this compare: it asks after the window has shown the rows compared.
+    if (m_mergeAfterCompare)
+        wxTheApp->CallAfter([session = wxWeakRef<vdMDIChildFrame>(&m_frame), this] {
+            if (session)
+                ResumeMergeAfterCompare();
+        });
 }
 
 void vdFolderView::ShowFolderOutcome()

@@ -331,8 +331,9 @@ void vdTableView::ShowTableResult()
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, Record()->m_bTableAutoResize);
     m_pTableCompareFrm1->ShowSheets(tm->GetSheetNames(1), tm->GetSelectedSheet(1));
     m_pTableCompareFrm2->ShowSheets(tm->GetSheetNames(2), tm->GetSelectedSheet(2));
-    m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
-    m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
+    // A side without a name shows as an empty table, which is no file of its own.
+    m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr && Record()->IsFileNameSet(1);
+    m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr && Record()->IsFileNameSet(2);
     ShowHideHeaders(true);
     ShowHideMaps();
     m_frame.Layout();
