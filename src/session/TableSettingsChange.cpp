@@ -5,6 +5,8 @@
 
 #include "session/SessionDetails.h"
 #include "session/SettingsText.h"
+#include "table/TableMode.h"
+#include "table/TableWrapper.h"
 
 namespace vd {
 
@@ -22,6 +24,16 @@ TableSessionSettings TableSessionSettings::Of(const vdSessionDetails& d)
     s.ignore = JoinedSettings(o.m_sIgnoreColumns.ToStdWstring(), o.m_sIgnoreRows.ToStdWstring(),
                               o.m_sIgnoreCellsContaining.ToStdWstring(), SettingNumber(o.m_bIgnoreCase));
     s.show = d.GetTableShowMode(-1);
+    return s;
+}
+
+TableSessionSettings TableSessionSettings::Shown(const vdSessionDetails& d)
+{
+    TableSessionSettings s = Of(d);
+    if (const CTableMode* tm = d.GetTableMode())
+        for (int side = 0; side < 2; ++side)
+            if (std::wstring read = tm->m_TableWrapper.ReadSeparator(side); !read.empty())
+                s.separators[static_cast<size_t>(side)] = std::move(read);
     return s;
 }
 

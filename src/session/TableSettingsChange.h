@@ -20,6 +20,9 @@ struct TableSessionSettings {
     int show = 0;
 
     static TableSessionSettings Of(const vdSessionDetails& d);
+    // The same with each side's separator the one the open compare read it with, where it has one: an edit is
+    // measured against what the tables on screen were read with.
+    static TableSessionSettings Shown(const vdSessionDetails& d);
 };
 
 struct TableSettingsChange {

@@ -3,14 +3,19 @@
 
 #include <cstring>
 #include <cwctype>
+#include <fstream>
 #include <vector>
 
+#include "foundation/encoding/EncodingSniffing.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "foundation/encoding/Utf8Codec.h"
 
 namespace korta_util {
 
 namespace {
 
+// The sample of a file its separator is found in.
+constexpr std::size_t kDelimiterSample = 0xFFFF;
 // Bytes that may separate fields, in rising byte order: ties go to the later one.
 constexpr unsigned char kCandidates[] = {9, ',', ':', ';', '|'};
 // A run this long of 9s or 0s in a fraction is floating-point noise.
@@ -68,6 +73,25 @@ int SetDelimiter(stDelimComment& record, wchar_t symbol, const unsigned char* sa
     record.ucSymbol[0] = guess;
     record.ucLength = 1;
     return 1;
+}
+
+wchar_t FindFileDelimiter(const wxString& path, bool bSpreadsheet)
+{
+    std::ifstream in(path.fn_str().data(), std::ios::binary);
+    if (path.empty() || !in)
+        return 0;
+    std::vector<unsigned char> sample(kDelimiterSample);
+    in.read(reinterpret_cast<char*>(sample.data()), static_cast<std::streamsize>(sample.size()));
+    const int size = static_cast<int>(in.gcount());
+    int conversion = 0;
+    unsigned codepage = 0;
+    GetEncodingAndCP(sample.data(), size, conversion, codepage, 0);
+    const bool utf16 = codepage == ENC_UTF16LE || codepage == ENC_UTF16BE;
+    stDelimComment record;
+    if (!SetDelimiter(record, bSpreadsheet ? L'\t' : 0, sample.data(), size, utf16) || !record.ucLength)
+        return 0;
+    const std::wstring symbol = vd::DecodeUtf8Lenient(reinterpret_cast<const char*>(record.ucSymbol), record.ucLength);
+    return symbol.empty() ? 0 : symbol.front();
 }
 
 unsigned char GetPossibleDelimiter(const unsigned char* buffer, int bufsize, bool bUnicode)

@@ -30,6 +30,10 @@ int SetQuote(stDelimComment& record, wchar_t symbol);
 int SetComment(stDelimComment& record, wchar_t symbol);
 // A given symbol as SetQuote; symbol 0 guesses from the sample (0 when nothing could be guessed).
 int SetDelimiter(stDelimComment& record, wchar_t symbol, const unsigned char* sample, int sampleSize, bool bUnicode);
+// The separator a table compare finds in a file, from its first 64 KiB: TAB for a spreadsheet's text, else the
+// most frequent candidate of the sample (UTF-16 counted by its characters). 0 when the file cannot be read or
+// the sample holds none.
+wchar_t FindFileDelimiter(const wxString& path, bool bSpreadsheet);
 // The most frequent of TAB , : ; | in the sample (ties: the larger byte), or 0.
 unsigned char GetPossibleDelimiter(const unsigned char* buffer, int bufsize, bool bUnicode);
 // 1 when a delimiter starts at pSrc outside quotes and comments; keeps the quote and comment states.

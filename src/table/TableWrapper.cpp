@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 #include "engines/Diff.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/TextFile.h"
 #include "model/Result.h"
 #include "table/ChangedRowFeed.h"
@@ -55,6 +56,15 @@ korta::TableData* CTableWrapper::GetTableData(int side)
 const korta::TableData* CTableWrapper::GetTableData(int side) const
 {
     return ValidSide(side) ? &m_tables[static_cast<std::size_t>(side)] : nullptr;
+}
+
+std::wstring CTableWrapper::ReadSeparator(int side) const
+{
+    stDelimComment record;
+    const korta::TableData* data = GetTableData(side);
+    if (!m_bInited || !data || !data->GetDelimiterData(record, 0, nullptr) || !record.ucLength)
+        return {};
+    return vd::DecodeUtf8Lenient(reinterpret_cast<const char*>(record.ucSymbol), record.ucLength);
 }
 
 int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp)

@@ -62,6 +62,8 @@ public:
     vd::SessionContext* Session() const { return m_pSession; }
     korta::TableData* GetTableData(int side);
     const korta::TableData* GetTableData(int side) const;
+    // The separator side 0 or 1 was read with; empty before the first compare or for a side read without one.
+    std::wstring ReadSeparator(int side) const;
 
     // Reads side 0 or 1 from its file: 0 on success, a load code of the table otherwise (-1 for a bad side).
     int UTF8_Convertor(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp);

@@ -133,6 +133,12 @@ OwnDisplay::~OwnDisplay()
         StopServer(server_);
 }
 
+const char* OwnDisplayScreen()
+{
+    const char* screen = std::getenv("VD_TEST_SCREEN");
+    return screen && *screen ? screen : kDefaultOwnScreen;
+}
+
 bool OwnDisplayWanted()
 {
     const char* wanted = std::getenv("VD_TEST_OWN_DISPLAY");

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     // Under the test runner each test process has an X server of its own, so tests run side by side.
     std::optional<vdtest::OwnDisplay> display;
-    if (vdtest::OwnDisplayWanted() && !display.emplace().ok())
+    if (vdtest::OwnDisplayWanted() && !display.emplace(vdtest::OwnDisplayScreen()).ok())
         return 2;
     vdtest::StartHangReport();
     // What the toolkit and the program write under the home (settings, recent files, caches) stays in a

@@ -261,17 +261,19 @@ void Configuration::FitPageList(wxListView& list)
         return;
     // Measured from the top: a page far down chosen while the list was too short scrolled it.
     list.EnsureVisible(0);
-    GrowForPageList(*this, list);
     // A screen too short for the entries with their large pictures takes the small ones: the list has no scroll
-    // bar to reach an entry below its edge.
-    if (PageListShortfall(list) > 0 && m_cNoteBook->GetImageList() == prefImageList_.get() &&
-        prefSmallImageList_->GetImageCount() == kPageCount) {
+    // bar to reach an entry below its edge. Chosen before the dialog grows, so that it grows only by what the
+    // entries it keeps still need: grown for the large pictures first, it stayed taller than its entries until a
+    // later layout (a theme change) fitted it again.
+    if (PageListShortfall(list) > std::max(0, vd_options::TallestDialog(*this) - GetSize().y) &&
+        m_cNoteBook->GetImageList() == prefImageList_.get() && prefSmallImageList_->GetImageCount() == kPageCount) {
         m_cNoteBook->SetImageList(prefSmallImageList_.get());
         list.Arrange();
         m_cNoteBook->InvalidateBestSize();
         Layout();
         list.EnsureVisible(0);
     }
+    GrowForPageList(*this, list);
     if (const long selected = list.GetFirstSelected(); selected >= 0)
         list.EnsureVisible(selected);
 }

@@ -10,6 +10,7 @@
 #include "foundation/text/HexCodec.h"
 #include "net/NetEvents.h"
 #include "net/NetThreadFileBased.h"
+#include "net/ui/NetControls.h"
 #include "net/ui/NetImages.h"
 #include "net/ui/NetTreeControl.h"
 
@@ -115,7 +116,8 @@ wxEND_EVENT_TABLE()
 NetBrowserDialog::NetBrowserDialog() { Init(); }
 
 NetBrowserDialog::NetBrowserDialog(NetManager* netManager, wxWindow* parent, wxWindowID id, const wxString& caption,
-                                   const wxPoint& pos, const wxSize& size, long style)
+                                   const wxPoint& pos, const wxSize& size, long style, ControlsObjectFactory* factory)
+    : factory_(factory)
 {
     Init();
     Create(netManager, parent, id, caption, pos, size, style);
@@ -156,10 +158,20 @@ bool NetBrowserDialog::Create(NetManager* netManager, wxWindow* parent, wxWindow
 
 namespace {
 
-wxBitmapButton* ImageButton(wxWindow* parent, int id, const wxArtID& art)
+wxBitmap ButtonArt(const wxArtID& art) { return wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(16, 16)); }
+
+// The buttons come from the factory when there is one, so that they all look alike.
+wxBitmapButton* ImageButton(ControlsObjectFactory* factory, wxWindow* parent, int id, const wxArtID& art)
 {
-    return new wxBitmapButton(parent, id, wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(16, 16)),
-                              wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
+    if (factory)
+        return factory->CreateBitmapButton(parent, id, ButtonArt(art), wxDefaultPosition, wxDefaultSize);
+    return new wxBitmapButton(parent, id, ButtonArt(art), wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
+}
+
+// The desktop draws these pictures as one-colour glyphs, in a grey made for dark grounds.
+wxBitmapButton* GlyphButton(ControlsObjectFactory* factory, wxWindow* parent, int id, const wxArtID& art)
+{
+    return factory ? factory->CreateGlyphButton(parent, id, ButtonArt(art)) : ImageButton(nullptr, parent, id, art);
 }
 
 } // namespace
@@ -188,12 +200,12 @@ void NetBrowserDialog::CreateControls()
     panes->Add(local, 1, wxEXPAND, 0);
     auto* localBar = new wxBoxSizer(wxHORIZONTAL);
     local->Add(localBar, 0, wxEXPAND, 0);
-    btnLocalHome_ = ImageButton(this, ID_BITMAPBUTTON_LOCAL_HOME, wxART_GO_HOME);
-    btnLocalParent_ = ImageButton(this, ID_BITMAPBUTTON_LOCAL_PARENT, wxART_GO_DIR_UP);
-    btnLocalRefresh_ = ImageButton(this, ID_BITMAPBUTTON_LOCAL_REFRESH, wxART_REDO);
+    btnLocalHome_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_LOCAL_HOME, wxART_GO_HOME);
+    btnLocalParent_ = ImageButton(factory_, this, ID_BITMAPBUTTON_LOCAL_PARENT, wxART_GO_DIR_UP);
+    btnLocalRefresh_ = ImageButton(factory_, this, ID_BITMAPBUTTON_LOCAL_REFRESH, wxART_REDO);
     comboboxLocalDirectory_ = new wxComboBox(this, ID_COMBOBOX_LOCAL_DIRECTORY, wxEmptyString, wxDefaultPosition,
                                              wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    btnLocalBrowse_ = ImageButton(this, ID_BITMAPBUTTON_LOCAL_BROWSE, wxART_FOLDER_OPEN);
+    btnLocalBrowse_ = ImageButton(factory_, this, ID_BITMAPBUTTON_LOCAL_BROWSE, wxART_FOLDER_OPEN);
     comboboxLocalFilter_ = new wxComboBox(this, ID_COMBOBOX_LOCAL_FILTER, wxEmptyString, wxDefaultPosition,
                                           wxSize(90, -1), 0, nullptr, wxCB_DROPDOWN);
     for (wxWindow* w : std::initializer_list<wxWindow*>{btnLocalHome_, btnLocalParent_, btnLocalRefresh_})
@@ -234,8 +246,8 @@ void NetBrowserDialog::CreateControls()
     }
     radioBinary_->SetValue(true);
     middle->Add(5, 5, 1, wxALIGN_CENTER_HORIZONTAL, 0);
-    btnDownload_ = ImageButton(this, ID_BITMAPBUTTON_DOWNLOAD, wxART_GO_BACK);
-    btnUpload_ = ImageButton(this, ID_BITMAPBUTTON_UPLOAD, wxART_GO_FORWARD);
+    btnDownload_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_DOWNLOAD, wxART_GO_BACK);
+    btnUpload_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_UPLOAD, wxART_GO_FORWARD);
     middle->Add(btnDownload_, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 5);
     middle->Add(btnUpload_, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 5);
     middle->Add(5, 5, 1, wxALIGN_CENTER_HORIZONTAL, 0);
@@ -246,15 +258,15 @@ void NetBrowserDialog::CreateControls()
     panes->Add(remote, 1, wxEXPAND, 0);
     auto* remoteBar = new wxBoxSizer(wxHORIZONTAL);
     remote->Add(remoteBar, 0, wxEXPAND, 0);
-    btnRemoteHome_ = ImageButton(this, ID_BITMAPBUTTON_REMOTE_HOME, wxART_GO_HOME);
-    btnRemoteParent_ = ImageButton(this, ID_BITMAPBUTTON_REMOTE_PARENT, wxART_GO_DIR_UP);
-    btnRemoteRefresh_ = ImageButton(this, ID_BITMAPBUTTON_REMOTE_REFRESH, wxART_REDO);
+    btnRemoteHome_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_REMOTE_HOME, wxART_GO_HOME);
+    btnRemoteParent_ = ImageButton(factory_, this, ID_BITMAPBUTTON_REMOTE_PARENT, wxART_GO_DIR_UP);
+    btnRemoteRefresh_ = ImageButton(factory_, this, ID_BITMAPBUTTON_REMOTE_REFRESH, wxART_REDO);
     for (wxWindow* w : std::initializer_list<wxWindow*>{btnRemoteHome_, btnRemoteParent_, btnRemoteRefresh_})
         remoteBar->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT, 5);
     comboboxRemoteDirectory_ = new wxComboBox(this, ID_COMBOBOX_REMOTE_DIRECTORY, wxEmptyString, wxDefaultPosition,
                                               wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
     remoteBar->Add(comboboxRemoteDirectory_, 1, wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT, 5);
-    btnRemoteGo_ = ImageButton(this, ID_BITMAPBUTTON_REMOTE_GO, wxART_GO_FORWARD);
+    btnRemoteGo_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_REMOTE_GO, wxART_GO_FORWARD);
     remoteBar->Add(btnRemoteGo_, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT | wxRIGHT, 5);
     comboboxRemoteFilter_ = new wxComboBox(this, ID_COMBOBOX_REMOTE_FILTER, wxEmptyString, wxDefaultPosition,
                                            wxSize(90, -1), 0, nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
@@ -267,7 +279,7 @@ void NetBrowserDialog::CreateControls()
 
     auto* options = new wxBoxSizer(wxHORIZONTAL);
     top->Add(options, 0, wxEXPAND, 0);
-    btnCollapseTree_ = ImageButton(this, ID_BTN_COLLAPSE_TREE, wxART_MINUS);
+    btnCollapseTree_ = ImageButton(factory_, this, ID_BTN_COLLAPSE_TREE, wxART_MINUS);
     options->Add(btnCollapseTree_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     options->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL, 0);
     checkboxHideDirectories_ = new wxCheckBox(this, ID_CHECKBOX_HIDE_DIRECTORIES, _("Hide Directories"),

@@ -26,6 +26,7 @@
 #include "net/accounts/AccountList.h"
 
 namespace korta {
+class ControlsObjectFactory;
 class NetThreadFileBased;
 
 inline constexpr int ID_NET_BROWSER_DIALOG = 10000;
@@ -70,8 +71,10 @@ inline constexpr int kortaID_NET_CMD_LOCAL_RENAME = 10017;
 class NetBrowserDialog : public kortaDialog, protected korta::NetStupidLegacyHack {
 public:
     NetBrowserDialog();
+    // The glyph buttons (home, the arrows) come from the factory when one is given.
     NetBrowserDialog(korta::NetManager* netManager, wxWindow* parent, wxWindowID id, const wxString& caption,
-                     const wxPoint& pos, const wxSize& size, long style);
+                     const wxPoint& pos, const wxSize& size, long style,
+                     korta::ControlsObjectFactory* factory = nullptr);
     ~NetBrowserDialog() override;
     bool Create(korta::NetManager* netManager, wxWindow* parent, wxWindowID id, const wxString& caption,
                 const wxPoint& pos, const wxSize& size, long style);
@@ -237,6 +240,7 @@ protected:
 
     wxString currentAccountId_;
     korta::NetManager* netManager_ = nullptr;
+    korta::ControlsObjectFactory* factory_ = nullptr;
     std::unique_ptr<korta::AccountList> accountList_;
     wxString currentThreadId_;
     korta::RegistrantUID registrantId_;

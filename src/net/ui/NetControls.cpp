@@ -34,6 +34,11 @@ wxBitmapButton* ControlsObjectFactory::CreateBitmapButton(wxWindow* parent, wxWi
     return new wxBitmapButton(parent, id, bitmap, pos, size, 0, wxDefaultValidator, "button");
 }
 
+wxBitmapButton* ControlsObjectFactory::CreateGlyphButton(wxWindow* parent, wxWindowID id, const wxBitmap& glyph)
+{
+    return new wxBitmapButton(parent, id, glyph, wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
+}
+
 wxButton* ControlsObjectFactory::CreateButton(wxWindow* parent, wxWindowID id, const wxString& label,
                                               const wxPoint& pos, const wxSize& size, long style)
 {

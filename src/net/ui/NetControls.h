@@ -28,6 +28,9 @@ public:
                                  const wxSize& size, long style);
     virtual wxBitmapButton* CreateBitmapButton(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap,
                                                const wxPoint& pos, const wxSize& size);
+    // A button showing a one-colour glyph (an arrow, a house); a themed one draws it in the theme's button text
+    // colour, so that it stands out on a light ground as on a dark one.
+    virtual wxBitmapButton* CreateGlyphButton(wxWindow* parent, wxWindowID id, const wxBitmap& glyph);
     virtual wxButton* CreateButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                                    const wxSize& size, long style);
     virtual wxWindow* CreateNetQueueItem(NetQueueControl* parent, wxWindowID id, const wxPoint& pos,

@@ -131,7 +131,7 @@ bool NetControlsHost::ShowNetBrowserDialog(wxWindow* parent)
     if (!browser_) {
         browser_ = new NetBrowserDialog(&manager_, parent, ID_NET_BROWSER_DIALOG, _("Browser"), wxDefaultPosition,
                                         wxSize(600, 300),
-                                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+                                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL, factory_);
         const NET_MANAGER_PARAMS remembered = manager_.GetDefaultParams();
         browser_->SetSortType(static_cast<FileItemSortType>(remembered.dialogs.browserRemoteSortType));
         browser_->SetCurrentAccountId(remembered.dialogs.browserLastAccount);

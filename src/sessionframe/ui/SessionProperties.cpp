@@ -314,8 +314,11 @@ void vdxSessionProperties::LoadPage()
             const size_t i = side - 1u;
             m_sActiveSheet[i] = d.GetSheetName(side);
             LoadSheetList(side);
+            // The separator the table is read with stands in the field, so that what is shown is what OK
+            // stores; the session's own only when none is found.
+            const wxString found = FoundSeparator(side);
             const std::wstring& separator = side == 1 ? d.m_wcTableDelimiterSymbol1 : d.m_wcTableDelimiterSymbol2;
-            m_pDelimiterTxt[i]->ChangeValue(SeparatorShown(separator));
+            m_pDelimiterTxt[i]->ChangeValue(SeparatorShown(found.empty() ? separator : found.ToStdWstring()));
             m_pUseRow1AsHeaderCheck[i]->SetValue(d.GetFirstRowMode(side) != 0);
         }
         const stTableIgnoreOptions& o = d.m_stTableIgnoreOptions;

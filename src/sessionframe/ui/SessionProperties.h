@@ -202,6 +202,9 @@ private:
     std::array<wxString, 2> m_sActiveSheet;
     // Fills the side's sheet list from the session's known sheets or the workbook (SessionPropertiesSheets.cpp).
     void LoadSheetList(int side);
+    // The separator the side's table is read with: the open compare's, else the one found in its file; empty when
+    // neither gives one.
+    wxString FoundSeparator(int side) const;
     // The folder page's controls that only the smart method uses follow the method chosen.
     void EnableSmartMethodControls();
     // The stored inputs OK and Run cannot compare, one per line under a heading; empty when all are there.

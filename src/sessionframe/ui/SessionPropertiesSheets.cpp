@@ -1,5 +1,6 @@
-// The session properties dialog's sheet lists: each side's workbook sheets, from the workbook's own list or, when
-// it cannot be read, from those the session knows; the session's sheet selected.
+// The session properties dialog's sheet lists and separators: each side's workbook sheets, from the workbook's own
+// list or, when it cannot be read, from those the session knows, the session's sheet selected; and the separator
+// each side's table is read with.
 #include "sessionframe/ui/SessionProperties.h"
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <wx/combobox.h>
 
 #include "session/SessionDetails.h"
+#include "table/Delimiters.h"
 #include "table/TableIgnoreOptions.h"
+#include "table/TableMode.h"
 #include "table/WorkbookSheetNames.h"
 
 namespace {
@@ -57,4 +60,19 @@ void vdxSessionProperties::LoadSheetList(int side)
     // Selecting from here raises no event: the session keeps its sheet until the user picks one.
     list->SetSelection(selected);
     list->Enable();
+}
+
+wxString vdxSessionProperties::FoundSeparator(int side) const
+{
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const std::wstring path = side == 1 ? d.GetFirstObject() : d.GetSecondObject();
+    if (path.empty())
+        return {};
+    // An open compare knows the separator it read the side with.
+    if (const CTableMode* tm = d.GetTableMode())
+        if (const std::wstring read = tm->m_TableWrapper.ReadSeparator(side - 1); !read.empty())
+            return read;
+    const wchar_t found =
+        korta_util::FindFileDelimiter(path, vdSessionDetails::GetNonTXTType(path) == kSpreadsheetKind);
+    return found ? wxString(found) : wxString();
 }

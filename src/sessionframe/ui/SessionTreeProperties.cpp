@@ -116,7 +116,7 @@ void vdxSessionTreeCtrl::OpenSessionPropertiesDialog(vdOpenSession* pParentSessi
     m_nSessionUpdated = 0;
     const vd::TextSessionSettings before = vd::TextSessionSettings::Of(*record);
     const vd::FolderSessionSettings folderBefore = vd::FolderSessionSettings::Of(*record);
-    const vd::TableSessionSettings tableBefore = vd::TableSessionSettings::Of(*record);
+    const vd::TableSessionSettings tableBefore = vd::TableSessionSettings::Shown(*record);
     const int result = ShowPropertiesDialog(dlg, record->IsBSModes(), true);
     // The dialog has read what it stored into the session's own record (after an Apply also when it was
     // cancelled); the views follow the record, so that they never show other settings than it holds.

@@ -188,7 +188,10 @@ void kortaBitmapButton::CommonPaint(wxDC& dc)
     const PaintBase base = BaseOf(this);
     const ButtonRenderState state = GetRenderState();
     kortaButton::DrawBackground(base.bgColor, theme_, dc, base.rect, state, kortaButton::DRAW_BACKGROUND);
-    const wxBitmap bitmap = GetBitmapLabel();
+    wxBitmap bitmap = GetBitmapLabel();
+    // A glyph in the text colour dims while disabled, as a label does.
+    if (bitmapThemable_ && (state & disabled))
+        bitmap = RecolourBitmap(originalBmp_, GetDisabledColor(base.bgColor, theme_.color.text.normal));
     if (bitmap.IsOk()) {
         const double scale = bitmap.GetScaleFactor();
         const double w = bitmap.GetWidth() / scale, h = bitmap.GetHeight() / scale;

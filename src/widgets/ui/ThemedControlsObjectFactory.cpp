@@ -44,6 +44,15 @@ wxBitmapButton* vdxThemedControlsObjectFactory::CreateBitmapButton(wxWindow* par
     return new kortaBitmapButton(0, parent, id, wxPoint(0, 0), bitmap, pos, size, wxBU_AUTODRAW);
 }
 
+wxBitmapButton* vdxThemedControlsObjectFactory::CreateGlyphButton(wxWindow* parent, wxWindowID id,
+                                                                  const wxBitmap& glyph)
+{
+    auto* button = new kortaBitmapButton(0, parent, id, wxPoint(0, 0), glyph, wxDefaultPosition, wxDefaultSize,
+                                         wxBU_AUTODRAW);
+    button->SetBmpThemable();
+    return button;
+}
+
 wxButton* vdxThemedControlsObjectFactory::CreateButton(wxWindow* parent, wxWindowID id, const wxString& label,
                                                        const wxPoint& pos, const wxSize& size, long style)
 {

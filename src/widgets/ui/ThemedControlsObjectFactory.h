@@ -16,6 +16,7 @@ public:
                          long style) override;
     wxBitmapButton* CreateBitmapButton(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap, const wxPoint& pos,
                                        const wxSize& size) override;
+    wxBitmapButton* CreateGlyphButton(wxWindow* parent, wxWindowID id, const wxBitmap& glyph) override;
     wxButton* CreateButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                            const wxSize& size, long style) override;
     wxWindow* CreateNetQueueItem(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,

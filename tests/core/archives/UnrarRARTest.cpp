@@ -2,13 +2,19 @@
 // generator; hostile members, cut archives, limits and the password road included.
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
+#include <array>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "archives/UnrarRAR.h"
+#include "foundation/system/ProcessLaunch.h"
 #include "support/FakeProgram.h"
+#include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
 #include "support/StoredRar.h"
 #include "support/TempDir.h"
@@ -288,6 +294,150 @@ TEST(UnrarRARTools, RunsGoThroughTheHopWhenOneIsSet)
     EXPECT_EQ(ok, 1) << rar.LastError();
     EXPECT_EQ(hops, 2); // one listing, one extraction
     EXPECT_EQ(vdtest::readBytes(tmp / "unpack" / "f"), "x");
+}
+
+// Locked archives through the real lsar and unar. A password of quotes, blanks and a non-ASCII letter shows that
+// it reaches the tools whole.
+const std::string kSecret = "s3 cr\xc3\xa9t'\"";
+const std::vector<vdtest::StoredRarMember> kLockedMembers = {{"plain.txt", "hello, locked world\n"},
+                                                             {"dir/in.txt", "inside"}};
+
+// True when some file below the folder holds the bytes.
+bool AnyFileHolds(const fs::path& folder, const std::string& bytes)
+{
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file() && vdtest::readBytes(it->path()).find(bytes) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// Whether the installed unar opens the format's AES encryption at all: its key derivation differs from the
+// format's in some builds, which then refuse the right password like any other.
+bool UnarDecryptsLockedRar(const fs::path& archive, const fs::path& into)
+{
+    wxArrayString argv, output, errors;
+    for (const char* a : {"-q", "-o"})
+        argv.Add(a);
+    argv.Add(Wide(into));
+    argv.Add("-p");
+    argv.Add(wxString::FromUTF8(kSecret));
+    argv.Add("--");
+    argv.Add(Wide(archive));
+    argv.Insert(CUnrarRAR::GetWinRARPath(false), 0);
+    const long status = korta_util::RunAndCapture(argv, output, &errors, nullptr);
+    std::error_code ec;
+    fs::remove_all(into, ec);
+    return status == 0;
+}
+
+TEST(UnrarRARLocked, TheWriterKeysTheCipherAsTheFormatDoes)
+{
+    // Published reference blocks of archives with encrypted headers: salt, the first 16 encrypted bytes and the
+    // password; each opens to the end-of-archive header.
+    struct Case {
+        const char* salt;
+        const char* block;
+        const char* password;
+    };
+    const Case cases[] = {{"b109105f5fe0b899", "d4f96690b1a8fe1f120b0290a85a2121", "test"},
+                          {"42ff7e92f24fb2f8", "9d8516c8c847f1b941a0feef064aaf0d", "1234"}};
+    const auto bytes = [](const std::string& hex) {
+        std::string out;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        std::array<unsigned char, 16> key{}, iv{};
+        vdtest::StoredRar::DeriveKey(c.password, bytes(c.salt), key, iv);
+        const std::string block = bytes(c.block);
+        std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                            EVP_CIPHER_CTX_free);
+        ASSERT_EQ(EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data()), 1);
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+        unsigned char plain[16];
+        int n = 0;
+        ASSERT_EQ(EVP_DecryptUpdate(ctx.get(), plain, &n, reinterpret_cast<const unsigned char*>(block.data()), 16), 1);
+        ASSERT_EQ(n, 16);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(plain), 7), std::string("\xc4\x3d\x7b\x00\x40\x07\x00", 7));
+    }
+}
+
+TEST(UnrarRARLocked, LockedNamesAskForAPasswordAgainUntilTheAskerGivesUp)
+{
+    vdtest::TempDir tmp;
+    const fs::path archive = tmp / "locked.rar";
+    ASSERT_TRUE(vdtest::StoredRar::Write(archive.string(), kLockedMembers, {kSecret, true}));
+    vdtest::LogCapture log;
+    CUnrarRAR rar;
+    wxString password;
+    std::vector<RARHeaderDataEx> members;
+    // Without an asker the listing fails and says why.
+    EXPECT_EQ(rar.List(Wide(archive), password, members), 0);
+    EXPECT_TRUE(rar.LastError().Contains("needs a password")) << rar.LastError();
+    ListedAnswers answers({"wrong", "wrong again"});
+    rar.SetPasswordAsker(&answers);
+    EXPECT_EQ(rar.List(Wide(archive), password, members), 0);
+    EXPECT_EQ(answers.m_wrongFlags, (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(members.empty());
+    EXPECT_FALSE(rar.LastError().Contains("wrong")) << rar.LastError();
+    EXPECT_FALSE(log.text.Contains("wrong")) << log.text;
+}
+
+TEST(UnrarRARLocked, ALockedMemberAsksForItsPasswordAndAWrongOneWritesNothing)
+{
+    vdtest::TempDir tmp;
+    const fs::path archive = tmp / "data.rar";
+    ASSERT_TRUE(vdtest::StoredRar::Write(archive.string(), kLockedMembers, {kSecret, false}));
+    // The names are open: the listing needs no password and tells which members are locked.
+    CUnrarRAR rar;
+    wxString password;
+    std::vector<RARHeaderDataEx> members;
+    ASSERT_EQ(rar.List(Wide(archive), password, members), 1) << rar.LastError();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_TRUE(members[0].bEncrypted && members[1].bEncrypted);
+    EXPECT_EQ(members[0].Size(), kLockedMembers[0].data.size()) << "the size before padding";
+
+    vdtest::LogCapture log;
+    ListedAnswers answers({"first guess", "second guess"});
+    rar.SetPasswordAsker(&answers);
+    EXPECT_EQ(rar.Unrar(Wide(archive), Wide(tmp / "unpack"), "plain.txt", password), 0);
+    EXPECT_EQ(answers.m_wrongFlags, (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(password.empty()) << "no password came back as the one that worked";
+    EXPECT_EQ(vdtest::Tree(tmp / "unpack"), std::vector<std::string>{}) << "nothing staged or placed stays";
+    EXPECT_FALSE(rar.LastError().Contains("guess")) << rar.LastError();
+    EXPECT_FALSE(log.text.Contains("guess")) << log.text;
+    // Without an asker a locked member fails at once.
+    CUnrarRAR alone;
+    EXPECT_EQ(alone.Unrar(Wide(archive), Wide(tmp / "unpack"), "plain.txt", password), 0);
+    EXPECT_TRUE(alone.LastError().Contains("needs a password")) << alone.LastError();
+}
+
+TEST(UnrarRARLocked, TheRightPasswordListsAndExtractsAndIsKeptNowhere)
+{
+    vdtest::TempDir tmp;
+    const fs::path archive = tmp / "locked.rar";
+    ASSERT_TRUE(vdtest::StoredRar::Write(archive.string(), kLockedMembers, {kSecret, true}));
+    if (!UnarDecryptsLockedRar(archive, tmp / "probe"))
+        GTEST_SKIP() << "the installed unar does not decrypt AES-locked RAR 4 archives";
+    vdtest::LogCapture log;
+    ListedAnswers answers({"wrong", kSecret});
+    CUnrarRAR rar;
+    rar.SetPasswordAsker(&answers);
+    wxString password;
+    ASSERT_EQ(rar.Unrar(Wide(archive), Wide(tmp / "unpack"), "dir/in.txt", password), 1) << rar.LastError();
+    EXPECT_EQ(vdtest::readBytes(tmp / "unpack" / "dir" / "in.txt"), "inside");
+    EXPECT_EQ(answers.m_wrongFlags, (std::vector<bool>{false, true}));
+    EXPECT_EQ(password.utf8_string(), kSecret);
+    // The next member goes with the password that worked, asking nothing.
+    ASSERT_EQ(rar.Unrar(Wide(archive), Wide(tmp / "unpack"), "plain.txt", password), 1) << rar.LastError();
+    EXPECT_EQ(vdtest::readBytes(tmp / "unpack" / "plain.txt"), kLockedMembers[0].data);
+    EXPECT_EQ(answers.m_asked, 2u);
+    EXPECT_FALSE(AnyFileHolds(tmp.path(), kSecret));
+    EXPECT_EQ(log.text.utf8_string().find(kSecret), std::string::npos) << log.text;
 }
 
 } // namespace unrar_test

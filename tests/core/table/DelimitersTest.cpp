@@ -2,8 +2,11 @@
 #include "table/Delimiters.h"
 
 #include <cstring>
+#include <fstream>
 
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 
 using namespace korta_util;
 
@@ -33,6 +36,46 @@ TEST(Delimiters, GuessingFromASample)
     EXPECT_EQ(SetDelimiter(record, 0, reinterpret_cast<const unsigned char*>("a|b"), 3, false), 1);
     EXPECT_EQ(record.ucSymbol[0], '|');
     EXPECT_EQ(record.ucLength, 1);
+}
+
+// A file's separator from its first 64 KiB, as the session properties show it before the table is read.
+TEST(Delimiters, AFilesSeparatorComesFromItsFirstBytes)
+{
+    vdtest::TempDir dir;
+    const auto utf16 = [](const std::string& ascii, bool big) {
+        std::string out = big ? "\xfe\xff" : "\xff\xfe";
+        for (char c : ascii)
+            out += big ? std::string{'\0', c} : std::string{c, '\0'};
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool spreadsheet;
+        wchar_t found;
+    } cases[] = {
+        {"comma.csv", "k,v\n1,2\n", false, L','},
+        {"semicolons.csv", "a;b;c\n1,5;2;3\n", false, L';'},
+        {"tabs.txt", "a\tb\n1\t2\n", false, L'\t'},
+        {"little.csv", utf16("a;b\r\n1;2\r\n", false), false, L';'},
+        {"big.csv", utf16("a|b\r\n1|2\r\n", true), false, L'|'},
+        {"none.csv", "just words\n", false, 0},
+        {"empty.csv", "", false, 0},
+        // Only the sample counts: a separator after 64 KiB of one column is not seen.
+        {"late.csv", std::string(0x10000, 'a') + ";b\n", false, 0},
+        // A workbook's sheets are read as TAB-separated text, whatever its bytes.
+        {"book.xlsx", "PK\x03\x04,,,,", true, L'\t'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = dir / c.name;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        EXPECT_EQ(FindFileDelimiter(wxString::FromUTF8(file.string()), c.spreadsheet), c.found);
+    }
+    EXPECT_EQ(FindFileDelimiter(wxString::FromUTF8((dir / "missing.csv").string()), false), 0);
+    EXPECT_EQ(FindFileDelimiter(wxString::FromUTF8((dir / "missing.xlsx").string()), true), 0);
+    EXPECT_EQ(FindFileDelimiter(wxString::FromUTF8(dir.path().string()), false), 0) << "a folder";
+    EXPECT_EQ(FindFileDelimiter(wxString(), false), 0);
 }
 
 TEST(Delimiters, SymbolRecords)

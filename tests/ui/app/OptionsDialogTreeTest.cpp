@@ -16,6 +16,7 @@
 #include "support/ControlInput.h"
 #include "widgets/ui/BmpProvider.h"
 #include "support/Screenshot.h"
+#include "themes/ThemeLibrary.h"
 #include "DefaultsOnlyAnswer.h"
 
 namespace vdtest {
@@ -280,6 +281,30 @@ TEST_F(OptionsDialogTree, ThePageListStaysInsideTheDialogAndReachesItsLastPage)
     Pump();
     TakeScreenshot("options-page-list");
     ExpectThePageListInSight(dialog);
+}
+
+// On a screen too short for the page list's large pictures the list takes the small ones; the dialog grows only
+// by what they still need, so a theme change, which lays it out again, leaves it as tall as it first came.
+TEST_F(OptionsDialogTree, TheDialogIsAsTallAtItsFirstShowingAsAfterAThemeChange)
+{
+    using kortaThemes::ThemeLibrary;
+    ASSERT_NE(ThemeLibrary::GetPtr(), nullptr);
+    Configuration& dialog = OpenFromMenu();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShown(); }));
+    Pump();
+    const wxSize first = dialog.GetSize();
+    for (const char* theme : {ThemeLibrary::MODERN_LIGHT, ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        ThemeLibrary::Get().SetCurrent(theme);
+        frame_->ApplyNewTheme();
+        Pump();
+        Click(wxID_CANCEL);
+        OpenFromMenu();
+        ASSERT_TRUE(PumpUntil([&] { return dialog.IsShown(); }));
+        Pump();
+        EXPECT_EQ(dialog.GetSize(), first);
+        ExpectThePageListInSight(dialog);
+    }
 }
 
 // Opened at a page far down the list, the list shows every entry too, not the lower ones scrolled into sight.

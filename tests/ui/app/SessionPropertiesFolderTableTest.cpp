@@ -240,7 +240,7 @@ TEST_F(SessionPropertiesTables, ASeparatorOrHeaderRowEditedIsReadOnTheNextCompar
 TEST_F(SessionPropertiesTables, SeparatorsAreOneCharacterAndATabIsCaretT)
 {
     const std::string left = Write("left.csv", "k\tv\n1\t2\n");
-    const std::string right = Write("right.csv", "k,v\n1,2\n");
+    const std::string right = Write("right.csv", "k;v\n1;2\n");
     vdMDIChildFrame* f = TablesAt(left, right);
     ASSERT_NE(f, nullptr);
     vdSessionDetails& d = *f->GetSessionDetails();
@@ -262,6 +262,33 @@ TEST_F(SessionPropertiesTables, SeparatorsAreOneCharacterAndATabIsCaretT)
     });
     EXPECT_EQ(d.m_wcTableDelimiterSymbol1, L"|");
     EXPECT_EQ(d.m_wcTableDelimiterSymbol2, L"\t");
+}
+
+// The field shows the separator the open compare read each side with, and OK stores it, when the session holds
+// another one or none; an edit of the field still wins.
+TEST_F(SessionPropertiesTables, TheSeparatorTheCompareReadIsShownAndStored)
+{
+    const std::string left = Write("left.csv", "k;v\n1;2\n");
+    const std::string right = Write("right.csv", "k|v\n1|2\n");
+    vdMDIChildFrame* f = TablesAt(left, right);
+    ASSERT_NE(f, nullptr);
+    vdSessionDetails& d = *f->GetSessionDetails();
+    ASSERT_EQ(Columns(f, 1), 2);
+    ASSERT_EQ(Columns(f, 2), 2);
+    d.m_wcTableDelimiterSymbol1 = L",";
+    d.m_wcTableDelimiterSymbol2.clear();
+    wxString shown1, shown2;
+    Edit([&](Props& dlg) {
+        shown1 = dlg.m_pDelimiterTxt[0]->GetValue();
+        shown2 = dlg.m_pDelimiterTxt[1]->GetValue();
+    });
+    EXPECT_EQ(shown1, ";");
+    EXPECT_EQ(shown2, "|");
+    EXPECT_EQ(d.m_wcTableDelimiterSymbol1, L";");
+    EXPECT_EQ(d.m_wcTableDelimiterSymbol2, L"|");
+    Edit([&](Props& dlg) { dlg.m_pDelimiterTxt[0]->SetValue(","); });
+    EXPECT_EQ(d.m_wcTableDelimiterSymbol1, L",");
+    EXPECT_EQ(d.m_wcTableDelimiterSymbol2, L"|");
 }
 
 TEST_F(SessionPropertiesTables, SheetListsHoldTheWorkbooksSheetsAndAPickedSheetIsTheOneCompared)

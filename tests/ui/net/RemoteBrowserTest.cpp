@@ -3,12 +3,15 @@
 // the panes, a failed listing told, and closing that hides the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
 
 #include "RemoteWindowFixture.h"
 #include "net/accounts/Account.h"
 #include "net/ui/NetBrowserDialog.h"
+#include "net/ui/NetControls.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 
@@ -345,6 +348,31 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBrowser, testing::ValuesIn(kRemoteCases), CaseName);
+
+// The browser's home and arrow buttons come from the factory it is given, which the program themes.
+TEST(RemoteBrowserGlyphs, TheHomeAndArrowButtonsComeFromTheGivenFactory)
+{
+    struct Recording : korta::ControlsObjectFactory {
+        std::vector<wxWindowID> ids;
+        wxBitmapButton* CreateGlyphButton(wxWindow* parent, wxWindowID id, const wxBitmap& glyph) override
+        {
+            ids.push_back(id);
+            EXPECT_TRUE(glyph.IsOk());
+            return ControlsObjectFactory::CreateGlyphButton(parent, id, glyph);
+        }
+    } factory;
+    auto* browser = new NetBrowserDialog(nullptr, nullptr, wxID_ANY, "Browser", wxDefaultPosition,
+                                         wxSize(600, 300), wxDEFAULT_DIALOG_STYLE, &factory);
+    std::sort(factory.ids.begin(), factory.ids.end());
+    using namespace korta;
+    std::vector<wxWindowID> expected = {ID_BITMAPBUTTON_LOCAL_HOME, ID_BITMAPBUTTON_DOWNLOAD, ID_BITMAPBUTTON_UPLOAD,
+                                        ID_BITMAPBUTTON_REMOTE_HOME, ID_BITMAPBUTTON_REMOTE_GO};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(factory.ids, expected);
+    for (wxWindowID id : expected)
+        EXPECT_NE(browser->FindWindow(id), nullptr);
+    browser->Destroy();
+}
 
 } // namespace
 } // namespace vdtest

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -184,6 +187,49 @@ TEST_F(ThemedRemoteControls, ALargerFontGrowsTheRowsAndTheQueuesScrolledArea)
         rows += row->GetBestSize().y + 2;
     EXPECT_GT(rows, before + 40);
     EXPECT_GE(queue->GetVirtualSize().y, rows);
+}
+
+// The browser's home and arrow pictures are grey glyphs made for dark grounds: the themed buttons draw them in
+// the theme's button text, dark on a light theme, and dimmed while disabled.
+TEST_F(ThemedRemoteControls, GlyphButtonsDrawTheirGlyphInTheButtonTextOfEachTheme)
+{
+    wxImage grey(16, 16);
+    grey.SetRGB(wxRect(0, 0, 16, 16), 190, 190, 190);
+    grey.InitAlpha();
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 16; ++y)
+            grey.SetAlpha(x, y, x >= 4 && x < 12 && y >= 4 && y < 12 ? 255 : 0);
+    vdxThemedControlsObjectFactory factory;
+    wxBitmapButton* button = factory.CreateGlyphButton(frame_, wxID_ANY, wxBitmap(grey));
+    button->SetSize(40, 30);
+    auto* themed = dynamic_cast<kortaBitmapButton*>(button);
+    ASSERT_NE(themed, nullptr);
+    // Two points of the button as it paints itself: the glyph's middle and the ground above it.
+    const auto painted = [&](int y) {
+        wxBitmap canvas(40, 30, 24);
+        {
+            wxMemoryDC dc(canvas);
+            themed->ThemedPaint(dc);
+        }
+        const wxImage image = canvas.ConvertToImage();
+        return Color(image.GetRed(20, y), image.GetGreen(20, y), image.GetBlue(20, y));
+    };
+    const auto luminance = [](const Color& c) { return (299 * c.r_ + 587 * c.g_ + 114 * c.b_) / 1000; };
+    const auto contrast = [&](int y) { return std::abs(luminance(painted(15)) - luminance(painted(y))); };
+    for (const char* theme : {ThemeLibrary::MODERN_LIGHT, ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        const WindowLayout& w = Switch(theme);
+        button->Enable();
+        const wxImage shown = button->GetBitmapLabel().ConvertToImage();
+        EXPECT_EQ(Color(shown.GetRed(8, 8), shown.GetGreen(8, 8), shown.GetBlue(8, 8)), w.buttonText.color_);
+        EXPECT_EQ(painted(15), w.buttonText.color_);
+        const int enabledContrast = contrast(4);
+        button->Disable();
+        EXPECT_NE(painted(15), w.buttonText.color_);
+        EXPECT_LT(contrast(4), enabledContrast) << "a disabled glyph stands out less from its ground";
+        if (std::string(theme) == ThemeLibrary::MODERN_LIGHT)
+            EXPECT_LT(luminance(w.buttonText.color_), 128) << "dark glyphs on the light theme";
+    }
 }
 
 TEST_F(ThemedRemoteControls, ADestroyedRowLeavesTheRegistryAndTheOthersStay)
