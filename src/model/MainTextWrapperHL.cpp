@@ -470,7 +470,7 @@ bool CMainTextWrapper::LastRefillAroundEditSettled() const
     return m_bRefilledAroundEdit && m_pTextWrapper && m_pTextWrapper->LastRefillSettled();
 }
 
-void CMainTextWrapper::BeforeRecordsChange()
+void CMainTextWrapper::RunWaitingFillCheck()
 {
     if (m_pTextWrapper)
         m_pTextWrapper->KeepWalkStatesOfFill();

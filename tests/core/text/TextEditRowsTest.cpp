@@ -387,7 +387,7 @@ TEST_F(TextEditRows, TheFirstChangeAfterACompareSeesTheRowsTheCompareLeft)
             }
             const std::string where = std::string(o.name) + ", " + path.what;
             EXPECT_TRUE(waiting.tm.GetMTW()->FillCheckWaits()) << where << ": the compare left the check waiting";
-            checkedAtOnce.tm.GetMTW()->BeforeRecordsChange();
+            checkedAtOnce.tm.GetMTW()->RunWaitingFillCheck();
             EXPECT_FALSE(checkedAtOnce.tm.GetMTW()->FillCheckWaits()) << where;
             ASSERT_EQ(Rows(checkedAtOnce.tm), Rows(waiting.tm)) << where << ": the check leaves the records as they were";
             int step = 0;

@@ -63,6 +63,35 @@ TEST_F(EditRowsTyping, EnterAboveALongerBlockShowsEachLineOnce)
     ThemedScreenshots(frame_, "enter-above-a-longer-block");
 }
 
+// The check of the compare's rows that lets the first edit rebuild only the rows around it is left out of the
+// start: it is made once the result is painted and the program idles, so that the first keystroke finds it made
+// (made at that keystroke, it held up a million-line file's first key by tens of milliseconds).
+TEST_F(EditRowsTyping, TheComparesRowsAreCheckedOnceTheProgramIdlesAfterShowingThem)
+{
+    std::string left, right;
+    for (int i = 1; i <= 400; ++i) {
+        left += "line " + std::to_string(i) + "\n";
+        right += i % 40 == 7 ? "changed " + std::to_string(i) + "\n" : "line " + std::to_string(i) + "\n";
+    }
+    vdMDIChildFrame* f = Open({left, right});
+    ASSERT_NE(f, nullptr);
+    CMainTextWrapper* w = f->GetTextModes()->GetMTW();
+    ASSERT_TRUE(PumpUntil([&] { return !w->FillCheckWaits(); })) << "the check made while the program idles";
+    wxUIActionSimulator input;
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
+    const int row = 5;
+    const int y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
+    int x = 0;
+    while (x < list->GetClientSize().GetWidth() && list->PositionAt(row, x) < 1)
+        ++x;
+    input.MouseMove(list->ClientToScreen(wxPoint(x, y)));
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return f->TextState().m_stWordSelection.nCursorLine == row; }));
+    input.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return w->GetRealCount(0, false) == 402 && !f->IsCompareRunning(); }));
+    EXPECT_TRUE(w->LastRefillWasAroundEdit()) << "the first Enter rebuilt only the rows around it";
+}
+
 // The first line selected and deleted with the keys, then the delete undone with Ctrl+Z: undo gives the rows and
 // the file's lines back.
 TEST_F(EditRowsTyping, AFirstLineDeletedAndUndoneWithTheKeysGivesTheRowsBack)
