@@ -41,7 +41,7 @@ private:
     void OnIdle(wxIdleEvent& event) override
     {
         vdMDIChildFrame* f = Session();
-        CListCtrlText3Ex* list = f ? f->GetPaneList(1) : nullptr;
+        CListCtrlText3Ex* list = f ? f->TextView().GetPaneList(1) : nullptr;
         if (m_done || !list || !f->m_bComparisonCompleted || f->IsCompareRunning() || list->GetItemCount(false) == 0) {
             event.RequestMore();
             return;
@@ -58,7 +58,7 @@ private:
         std::vector<double> keys, pastes;
         for (int i = 0; i < kKeystrokes; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            f->InsertCharToText(1, static_cast<wchar_t>('a' + i % 26));
+            f->TextView().InsertCharToText(1, static_cast<wchar_t>('a' + i % 26));
             list->Update();
             keys.push_back(Ms(start));
         }

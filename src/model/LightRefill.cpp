@@ -429,16 +429,25 @@ void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
     m_liteLineMoves = 0;
 }
 
-void CText3ModeResultWrapper::KeepWalkStatesOfFill(const CResult* r12, const CResult* r23)
+bool CText3ModeResultWrapper::FillCanKeepWalkStates(const CResult* r12, const CResult* r23) const
 {
-    ForgetLiteStates();
     if (!IsValidParent(true, false) || m_pParentSession->IsSingleFileGitMode() || ManuallyAligned())
-        return;
+        return false;
     // The Git borders and conflict marks a fill puts on rows are the compare's alone: a rebuild has none.
     for (const CResult* r : {r12, r23})
         for (const ChangeInfoInterface* b = r ? r->GetList() : nullptr; b; b = b->Next())
             if (const stGitChange* git = b->GitChange(); git && git->bInited_)
-                return;
+                return false;
+    return true;
+}
+
+void CText3ModeResultWrapper::KeepWalkStatesOfFill()
+{
+    if (!m_fillCheckWaits)
+        return;
+    ForgetLiteStates();
+    if (!IsValidParent(true, false))
+        return;
     LiteWalkSetup w = LiteSetup(0);
     unsigned int differences = 0;
     w.differences = &differences;
@@ -486,6 +495,12 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
 {
     bool changed = false;
     m_liteSettled = false;
+    // A walk still waiting here would find the edit already made: the tables changed past the functions that
+    // run it first, and the rows are rebuilt whole.
+    if (m_fillCheckWaits) {
+        ForgetLiteStates();
+        return false;
+    }
     if (!RewalkAroundEdit(t, first, oldCount, newCount, lineMoves, changed))
         return false;
     // As a rebuild of every row does, the rows around the edit are walked again until they stand still; the

@@ -180,6 +180,13 @@ public:
     bool LastRefillWasAroundEdit() const { return m_bRefilledAroundEdit; }
     // Whether those rows stood still by the last walk over them (see CText3ModeResultWrapper::RefillAroundEdit).
     bool LastRefillAroundEditSettled() const;
+    // Makes the check of the compare's rows that waits for the first change (see
+    // CText3ModeResultWrapper::KeepWalkStatesOfFill), if it still waits: the view calls it when the program
+    // idles after showing the result, and an edit that changes a line record itself, before the tables' own
+    // edit functions do, calls it first, so that the check sees the records as the compare left them.
+    void RunWaitingFillCheck();
+    // Whether that check still waits.
+    bool FillCheckWaits() const;
     // After lines of a file moved: the entries of its real lines first..last are made again for the lines the
     // rows now show opposite them, as the compare pairs them; a line opposite no changed line keeps none.
     void HighlightLinesAsShown(unsigned char ucFileNum, int first, int last);

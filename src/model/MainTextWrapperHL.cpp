@@ -470,6 +470,14 @@ bool CMainTextWrapper::LastRefillAroundEditSettled() const
     return m_bRefilledAroundEdit && m_pTextWrapper && m_pTextWrapper->LastRefillSettled();
 }
 
+void CMainTextWrapper::RunWaitingFillCheck()
+{
+    if (m_pTextWrapper)
+        m_pTextWrapper->KeepWalkStatesOfFill();
+}
+
+bool CMainTextWrapper::FillCheckWaits() const { return m_pTextWrapper && m_pTextWrapper->FillCheckWaits(); }
+
 void CMainTextWrapper::UpdateMapsAroundEdit(unsigned char ucFileNum, int first, int oldCount, int newCount,
                                             int lineMoves)
 {

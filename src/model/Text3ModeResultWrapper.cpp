@@ -302,6 +302,7 @@ void CText3ModeResultWrapper::SetEditedLine(unsigned char t, int index, int in_o
 {
     if (index <= 0 || !m_pParentSession || t > 3)
         return;
+    KeepWalkStatesOfFill();
     const unsigned char table = t == 2 ? 1 : t;
     LineTableItem* pair = nullptr;
     if (m_b3Mode && table == 1) {
@@ -364,6 +365,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
 {
     if (!IsValidParent(true, false) || !data || t > 3)
         return nullptr;
+    KeepWalkStatesOfFill();
     ++m_liteLineMoves;
     LineTableItem* item = NewItem(t);
     item->btDiffNew = data->btDiffNew;
@@ -465,6 +467,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
 {
     if (t > 3)
         return nullptr;
+    KeepWalkStatesOfFill();
     if (!after)
         after = GetLineDataOnly(t, static_cast<int>(realLine), 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!after)
@@ -528,7 +531,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
         if (int r = FillLineTableNew(r12, r23, empty); r != 0)
             return r;
         if (!bGitMode) {
-            KeepWalkStatesOfFill(r12, r23);
+            m_fillCheckWaits = FillCanKeepWalkStates(r12, r23);
             m_bInited = 1;
             return empty ? 0 : 1;
         }
@@ -574,6 +577,7 @@ void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, in
 {
     if (src > 3 || dst > 3 || src == dst)
         return;
+    KeepWalkStatesOfFill();
     m_btUTF8StartByte[dst] = m_btUTF8StartByte[src];
     std::string undo;
     LineTableItem* last = m_aLineTable[dst];

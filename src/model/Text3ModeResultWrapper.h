@@ -122,8 +122,13 @@ public:
     int FillLineTableNewLite(unsigned int added);
     // Walks the rows a compare's fill left as a rebuild would, changing nothing, and keeps that walk's states
     // when it finds the same rows and line records: the first edit after the compare then rebuilds only the
-    // rows around it. Where a rebuild would lay rows out otherwise, nothing is kept.
-    void KeepWalkStatesOfFill(const CResult* r12, const CResult* r23);
+    // rows around it. Where a rebuild would lay rows out otherwise, nothing is kept. The walk waits for the
+    // first change to the tables after the compare (a session only looked at never pays for it): every
+    // function here that changes line records runs it first, and an edit that changes a record itself calls
+    // it before. Nothing when no walk waits.
+    void KeepWalkStatesOfFill();
+    // Whether the walk above still waits for the first change.
+    bool FillCheckWaits() const { return m_fillCheckWaits; }
     // After an edit that put `newCount` lines in place of the `oldCount` lines of table t from real line
     // `first` on, and that took `lineMoves` line insertions and removals to do it: rebuilds only the rows
     // from the last matching row before the edit to the first one after it where the rows run as before,
@@ -212,7 +217,11 @@ private:
         m_liteStates.clear();
         m_liteOrders.clear();
         m_liteLineMoves = 0;
+        m_fillCheckWaits = false;
     }
+    // Whether the rows a compare's fill left can keep walk states at all, told by what the compare gave (its
+    // Git borders are gone by the first edit).
+    bool FillCanKeepWalkStates(const CResult* r12, const CResult* r23) const;
 
     // The record of the middle file's other table (2 for 1, 1 for 2) that stands where `item` stands in table
     // t, its real line `real` a guess: the two tables hold the same lines, but the row a line last had may
@@ -243,4 +252,6 @@ private:
     // Line insertions and removals since the last light refill.
     unsigned int m_liteLineMoves = 0;
     bool m_liteSettled = false;
+    // The walk of KeepWalkStatesOfFill waits for the first change after a compare.
+    bool m_fillCheckWaits = false;
 };

@@ -112,6 +112,7 @@ LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* af
     // The table gives a line without terminator one of the file's kind when a line comes after it: the line's
     // text as it stands is kept as its edited text, which that fitting does not touch. Only a last line can
     // be unterminated, and only for as long as the edit steps in between leave it so.
+    m_pMTW->RunWaitingFillCheck();
     if (after && !(after->btLineDataNew & kLineEdited)) {
         const std::string current = CurrentText(after, nullptr);
         if (BodyLength(current) == current.size()) {

@@ -15,6 +15,7 @@
 #include "model/HighlightRangeHelpers.h"
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
 #include "model/Result.h"
 #include "support/ConfigHome.h"
 #include "support/GoldenFile.h"
@@ -311,6 +312,108 @@ TEST_F(TextEditRows, TheFirstEditAfterACompareRebuildsAroundItWhereTheComparesRo
             }
             EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), standStill) << o.name << ", seed " << seed;
             ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << o.name << ", seed " << seed;
+        }
+    }
+}
+
+// The check of a compare's rows that lets the first edit rebuild only the rows around it waits for the first
+// change to the tables, so that opening a session does not pay for it. Whatever that first change is (typing,
+// a paste, cuts, a line put after an unterminated last line, undo and redo, a merge, deleting selected lines,
+// comparing again), the session then sees what it saw with the check made right after the compare: after each
+// step the same rows and line records, and the same edits rebuilt only around them.
+TEST_F(TextEditRows, TheFirstChangeAfterACompareSeesTheRowsTheCompareLeft)
+{
+    using Step = std::function<bool(vdtest::TextSession&)>;
+    auto replace = [](unsigned char file, int startLine, int startPos, int endLine, int endPos, const char* text) {
+        return Step([=](vdtest::TextSession& s) {
+            stEditCaret caret;
+            return s.tm.ReplaceText(file, startLine, startPos, endLine, endPos, text, caret);
+        });
+    };
+    const Step undo = [](vdtest::TextSession& s) { return s.tm.UndoEditStep(); };
+    const Step redo = [](vdtest::TextSession& s) { return s.tm.RedoEditStep(); };
+    const Step merge = [](vdtest::TextSession& s) {
+        s.tm.SwitchPanes(1);
+        s.tm.SetActiveLine(150, 1);
+        s.tm.OnGoNext(false, false, false);
+        s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        return s.frame.RunUntilCompared();
+    };
+    const Step deleteLines = [](vdtest::TextSession& s) {
+        s.tm.SwitchPanes(1);
+        s.tm.SetActiveLine(120, 1);
+        s.L(1).selected = {120, 121};
+        s.tm.EditDeleteSelectedLine();
+        return s.frame.RunUntilCompared();
+    };
+    const Step compareAgain = [](vdtest::TextSession& s) { return s.Compare(); };
+    const Step afterLast = [](vdtest::TextSession& s) {
+        const int last = s.tm.GetMTW()->GetRealCount(0, false);
+        stEditCaret caret;
+        return s.tm.ReplaceText(0, last, 40, last, 40, "\nlast", caret);
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> first;
+        bool comparesAgain = false; // the change ends in a compare, which leaves a check of its own waiting
+        bool unterminated = false;  // the files' last lines have no terminator
+    } paths[] = {
+        {"a letter typed", {replace(0, 100, 2, 100, 2, "z")}},
+        {"Enter", {replace(0, 100, 2, 100, 2, "\n")}},
+        {"lines pasted", {replace(1, 200, 0, 200, 0, "pasted 1\npasted 2\n")}},
+        {"lines cut", {replace(0, 150, 0, 153, 0, "")}},
+        {"lines cut from a line's end, that line kept as it was", {replace(0, 150, 40, 152, 40, "")}},
+        {"a line put after an unterminated last line", {afterLast}, false, true},
+        {"a paste, undone and done again", {replace(1, 60, 0, 60, 0, "p\nq\n"), undo, redo}},
+        {"a block merged", {merge}, true},
+        {"selected lines deleted", {deleteLines}, true},
+        {"compared again", {compareAgain}, true},
+        {"a paste undone after comparing again", {replace(1, 60, 0, 60, 0, "p\nq\n"), compareAgain, undo}},
+    };
+    // The edits after the first change: each moves lines, so each asks for the rows around it.
+    const std::vector<Step> then = {replace(0, 300, 0, 300, 0, "new 1\nnew 2\n"), replace(1, 50, 3, 50, 3, "\n"),
+                                    replace(0, 250, 0, 251, 0, ""), undo};
+    for (const Options& o : {kOptions[0], kOptions[3], kOptions[2]}) {
+        for (const auto& path : paths) {
+            auto [a, b] = Pair(400, 5, o.ignoreBlankLines, o.run, o.paired);
+            std::string c = Pair(400, 6, o.ignoreBlankLines, o.run, o.paired).second;
+            if (path.unterminated)
+                for (std::string* f : {&a, &b, &c})
+                    f->pop_back();
+            vdtest::TextSession checkedAtOnce(o.mode), waiting(o.mode);
+            for (vdtest::TextSession* s : {&checkedAtOnce, &waiting}) {
+                s->frame.record.m_bRelationLinesMode = o.relationLines;
+                ASSERT_TRUE(o.mode == VD_MODE_TEXT_3WAY ? s->Open(b, a, c) : s->Open(a, b)) << o.name;
+            }
+            const std::string where = std::string(o.name) + ", " + path.what;
+            EXPECT_TRUE(waiting.tm.GetMTW()->FillCheckWaits()) << where << ": the compare left the check waiting";
+            checkedAtOnce.tm.GetMTW()->RunWaitingFillCheck();
+            EXPECT_FALSE(checkedAtOnce.tm.GetMTW()->FillCheckWaits()) << where;
+            ASSERT_EQ(Rows(checkedAtOnce.tm), Rows(waiting.tm)) << where << ": the check leaves the records as they were";
+            int step = 0;
+            auto both = [&](const Step& doIt) {
+                for (vdtest::TextSession* s : {&checkedAtOnce, &waiting})
+                    ASSERT_TRUE(doIt(*s)) << where << ", step " << step;
+                ASSERT_EQ(Rows(checkedAtOnce.tm), Rows(waiting.tm)) << where << ", step " << step;
+                EXPECT_EQ(waiting.tm.GetMTW()->LastRefillWasAroundEdit(),
+                          checkedAtOnce.tm.GetMTW()->LastRefillWasAroundEdit())
+                    << where << ", step " << step;
+                ++step;
+            };
+            for (const Step& s : path.first)
+                both(s);
+            EXPECT_EQ(waiting.tm.GetMTW()->FillCheckWaits(), path.comparesAgain)
+                << where << ": the first change made the check";
+            both(then.front());
+            // Two-way sessions of lone differences keep the compare's rows through a rebuild (see above): the
+            // first edit that moves lines is rebuilt around it.
+            if (o.mode == VD_MODE_TEXT && !o.relationLines) {
+                EXPECT_TRUE(waiting.tm.GetMTW()->LastRefillWasAroundEdit()) << where << ": rebuilt around the edit";
+            }
+            for (std::size_t k = 1; k < then.size(); ++k)
+                both(then[k]);
+            EXPECT_EQ(Table(waiting.tm, 0), Table(checkedAtOnce.tm, 0)) << where;
+            EXPECT_EQ(Table(waiting.tm, 1), Table(checkedAtOnce.tm, 1)) << where;
         }
     }
 }

@@ -16,6 +16,17 @@ namespace {
 
 class EditRowsTyping : public MainFrameEditCommands {};
 
+// Clicks into the text of a shown row of the list, just after its first character, as a user places the caret.
+void ClickIntoRow(wxUIActionSimulator& input, CListCtrlText3Ex* list, int row)
+{
+    const int y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
+    int x = 0;
+    while (x < list->GetClientSize().GetWidth() && list->PositionAt(row, x) < 1)
+        ++x;
+    input.MouseMove(list->ClientToScreen(wxPoint(x, y)));
+    input.MouseClick();
+}
+
 TEST_F(EditRowsTyping, EnterAboveALongerBlockShowsEachLineOnce)
 {
     std::string left, right;
@@ -32,12 +43,7 @@ TEST_F(EditRowsTyping, EnterAboveALongerBlockShowsEachLineOnce)
     CMainTextWrapper* w = f->GetTextModes()->GetMTW();
     const int row = 1; // "l2"
     wxUIActionSimulator input;
-    const int y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
-    int x = 0;
-    while (x < list->GetClientSize().GetWidth() && list->PositionAt(row, x) < 1)
-        ++x;
-    input.MouseMove(list->ClientToScreen(wxPoint(x, y)));
-    input.MouseClick();
+    ClickIntoRow(input, list, row);
     ASSERT_TRUE(PumpUntil([&] {
         const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
         return ws.bStarted && ws.btCursorFrame == 1 && ws.nCursorLine == row && ws.nCursorPos == 1;
@@ -63,6 +69,30 @@ TEST_F(EditRowsTyping, EnterAboveALongerBlockShowsEachLineOnce)
     ThemedScreenshots(frame_, "enter-above-a-longer-block");
 }
 
+// The check of the compare's rows that lets the first edit rebuild only the rows around it is left out of the
+// start: it is made once the result is painted and the program idles, so that the first keystroke finds it made
+// (made at that keystroke, it held up a million-line file's first key by tens of milliseconds).
+TEST_F(EditRowsTyping, TheComparesRowsAreCheckedOnceTheProgramIdlesAfterShowingThem)
+{
+    std::string left, right;
+    for (int i = 1; i <= 400; ++i) {
+        left += "line " + std::to_string(i) + "\n";
+        right += i % 40 == 7 ? "changed " + std::to_string(i) + "\n" : "line " + std::to_string(i) + "\n";
+    }
+    vdMDIChildFrame* f = Open({left, right});
+    ASSERT_NE(f, nullptr);
+    CMainTextWrapper* w = f->GetTextModes()->GetMTW();
+    ASSERT_TRUE(PumpUntil([&] { return !w->FillCheckWaits(); })) << "the check made while the program idles";
+    wxUIActionSimulator input;
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
+    const int row = 5;
+    ClickIntoRow(input, list, row);
+    ASSERT_TRUE(PumpUntil([&] { return f->TextState().m_stWordSelection.nCursorLine == row; }));
+    input.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return w->GetRealCount(0, false) == 402 && !f->IsCompareRunning(); }));
+    EXPECT_TRUE(w->LastRefillWasAroundEdit()) << "the first Enter rebuilt only the rows around it";
+}
+
 // The first line selected and deleted with the keys, then the delete undone with Ctrl+Z: undo gives the rows and
 // the file's lines back.
 TEST_F(EditRowsTyping, AFirstLineDeletedAndUndoneWithTheKeysGivesTheRowsBack)
@@ -77,12 +107,7 @@ TEST_F(EditRowsTyping, AFirstLineDeletedAndUndoneWithTheKeysGivesTheRowsBack)
     ASSERT_EQ(before, "same 1 | same 1\nsame 2 | same 2\nred car | red bus\nsame 4 | same 4\nold dog | new dog\n"
                       "same 6 | same 6\n- | -\n");
     wxUIActionSimulator input;
-    const int y = list->GetRulerHeight() + (0 - list->GetTopIndex()) * list->GetItemHeight() + 2;
-    int x = 0;
-    while (x < list->GetClientSize().GetWidth() && list->PositionAt(0, x) < 1)
-        ++x;
-    input.MouseMove(list->ClientToScreen(wxPoint(x, y)));
-    input.MouseClick();
+    ClickIntoRow(input, list, 0);
     ASSERT_TRUE(PumpUntil([&] {
         const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
         return ws.bStarted && ws.btCursorFrame == 1 && ws.nCursorLine == 0;

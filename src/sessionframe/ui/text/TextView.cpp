@@ -18,9 +18,14 @@ vdTextView::vdTextView(vdMDIChildFrame& frame)
 {
     // The text controller asks the session for its windows; these are they.
     m_frame.SetTextWindows(this);
+    m_frame.Bind(wxEVT_IDLE, &vdTextView::OnIdleCheckComparedRows, this);
 }
 
-vdTextView::~vdTextView() { m_frame.SetTextWindows(nullptr); }
+vdTextView::~vdTextView()
+{
+    m_frame.Unbind(wxEVT_IDLE, &vdTextView::OnIdleCheckComparedRows, this);
+    m_frame.SetTextWindows(nullptr);
+}
 
 vdSessionDetails* vdTextView::Record() const { return m_frame.GetSessionDetails(); }
 

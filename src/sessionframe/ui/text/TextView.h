@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/event.h>
 #include <wx/font.h>
 #include <wx/string.h>
 
@@ -459,6 +460,9 @@ public:
 
 private:
     vdSessionDetails* Record() const;
+    // The check of the compare's rows that the first edit needs, made once the result is shown and the program
+    // idles (TextViewEdit.cpp).
+    void OnIdleCheckComparedRows(wxIdleEvent& event);
 
     vdMDIChildFrame& m_frame;
     std::unique_ptr<vdTextSplitButtons> m_pSplitButtons;

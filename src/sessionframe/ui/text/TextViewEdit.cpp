@@ -37,6 +37,19 @@ int CaretAtClick(vd::EditCtrlText& model, int x)
 
 } // namespace
 
+void vdTextView::OnIdleCheckComparedRows(wxIdleEvent& event)
+{
+    event.Skip();
+    // Idle time comes after the paint of the result: the start is not held up by the check, and the first
+    // keystroke finds it made. Nothing may be at work on the tables meanwhile.
+    CTextModes* tm = m_frame.GetTextModes();
+    CMainTextWrapper* w = tm ? tm->GetMTW() : nullptr;
+    if (!w || !w->FillCheckWaits() || m_frame.m_bSessionClosed || !m_frame.m_bComparisonCompleted ||
+        m_frame.IsCompareRunning() || m_frame.IsInProgress())
+        return;
+    w->RunWaitingFillCheck();
+}
+
 int vdTextView::OnEditString(int)
 {
     m_bEditorOpenedByMark = false;
