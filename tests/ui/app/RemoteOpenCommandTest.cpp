@@ -36,6 +36,7 @@
 #include "support/Screenshot.h"
 #include "table/TableData.h"
 #include "table/TableMode.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -257,6 +258,27 @@ TEST_F(RemoteOpenCommand, AFileChosenForATableSideIsComparedFromTheServer)
     ASSERT_NE(right, nullptr) << s->m_sCompareError;
     EXPECT_TRUE(right->GetCellTextA(3, 1, cell));
     EXPECT_EQ(cell, "plum") << "the second side was read from the server";
+}
+
+TEST_F(RemoteOpenCommand, AFolderChosenForAFolderSideBecomesThatSidesInput)
+{
+    vd::RemoteService service;
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(s, nullptr);
+    Command(KORTA_FTP_OPEN);
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    Choose(*dlg, "sub", &NetFileDialog::btnOpenSecond_);
+    const std::wstring chosen = Url("sub").ToStdWstring();
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::wstring named = s->GetSessionDetails()->GetFileName(2);
+        return !named.empty() && named.rfind(chosen, 0) == 0;
+    })) << s->GetSessionDetails()->GetFileName(2);
+    vdSessionView* view = s->ActiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->PathBox(2), nullptr);
+    EXPECT_TRUE(view->PathBox(2)->GetWindowText().StartsWith(Url("sub"))) << "the side's path box names it";
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(1), L"") << "the other side is left alone";
 }
 
 TEST_F(RemoteOpenCommand, TheRemoteTreeOffersItsEntriesAndLoadsTheChosenOne)
