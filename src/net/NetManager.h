@@ -114,6 +114,8 @@ public:
     void RegisterForEvents(const RegistrantUID& registrantId, wxEvtHandler* handler, const EventIdList& eventIdList);
     void UnregisterForEvents(wxEvtHandler* handler);
     void UnregisterForEvents(const RegistrantUID& registrantId, wxEvtHandler* handler);
+    // The handler registered under a registrant id (a window of the library's); null for an unknown id.
+    wxEvtHandler* RegistrantHandler(const RegistrantUID& registrantId) const;
 
     // Asks the user for a password or pass phrase a worker lacks; the empty text cancels. Without one every
     // request is cancelled. Main thread.

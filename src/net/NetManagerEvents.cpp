@@ -74,6 +74,13 @@ void NetManager::UnregisterForEvents(const RegistrantUID& registrantId, wxEvtHan
     registeredInternalNotifyMap_.erase(registrantId);
 }
 
+wxEvtHandler* NetManager::RegistrantHandler(const RegistrantUID& registrantId) const
+{
+    const std::lock_guard<std::recursive_mutex> lock(criticalSection_);
+    const auto found = registeredInternalNotifyMap_.find(registrantId);
+    return found == registeredInternalNotifyMap_.end() ? nullptr : found->second.first;
+}
+
 void NetManager::SetPasswordPrompt(PasswordPrompt prompt)
 {
     const std::lock_guard<std::recursive_mutex> lock(criticalSection_);

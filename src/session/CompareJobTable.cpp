@@ -15,6 +15,7 @@
 #include "model/Result.h"
 #include "session/CompareJobSteps.h"
 #include "session/EarlyTableCompare.h"
+#include "session/RemoteInputs.h"
 #include "table/TableMode.h"
 
 namespace job_steps {
@@ -147,7 +148,7 @@ bool AnyBinaryInput(const vdSessionDetails& d)
 {
     for (int n = 1; n <= kTableSides; ++n)
         if (d.IsFileNameSet(n) && !IsDocument(d, n) &&
-            korta_util::ProbeTextOrBinary(d.GetFileName(n)) == korta_util::kProbeBinary)
+            korta_util::ProbeTextOrBinary(vd::ComparedPath(d, n)) == korta_util::kProbeBinary)
             return true;
     return false;
 }
@@ -157,7 +158,7 @@ bool AnyBinaryInput(const vdSessionDetails& d)
 void ForgetAnchorsOfChangedSides(vdCompareSession& s, const vdSessionDetails& d, const CTableMode& tm)
 {
     for (int n = 1; n <= kTableSides; ++n) {
-        const std::wstring named = d.IsFileNameSet(n) ? std::wstring(d.GetFileName(n)) : std::wstring();
+        const std::wstring named = d.IsFileNameSet(n) ? vd::ComparedPath(d, n) : std::wstring();
         if (!IsDocument(d, n) && named != tm.GetFileName(n)) {
             s.m_nTextAlignedLeft = s.m_nTextAlignedCentral = s.m_nTextAlignedRight = -1;
             return;
@@ -182,10 +183,16 @@ int TablePath(JobRun& run, bool bOutputMode)
     // A refill keeps the sides' files; a compare reads them as the record names them now.
     if (!justRefill)
         ForgetAnchorsOfChangedSides(s, d, tm);
+    // A server's file is read through a new local copy each time the sides are read anew; a refill keeps the
+    // copy that carries the merges.
+    if (!justRefill && !vd::FetchRemoteInputs(s, kTableSides, true)) {
+        s.SendSetGoStateMessage(VD_GO_READY, false, false);
+        return run.EndFailed();
+    }
     if (!justRefill)
         for (int n = 1; n <= kTableSides; ++n)
             if (!IsDocument(d, n))
-                tm.SetInputFile(n, d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
+                tm.SetInputFile(n, d.IsFileNameSet(n) ? vd::ComparedPath(d, n) : std::wstring());
     // One side named alone is shown as read, against an empty side, and is nothing to compare yet.
     const bool alone = !justRefill && d.IsFileNameSet(1) != d.IsFileNameSet(2);
     if (alone)

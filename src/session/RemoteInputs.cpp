@@ -1,16 +1,20 @@
-// Fetching a compare's remote inputs through the remote bridge, and its web pages.
+// Fetching a compare's remote inputs through the remote bridge, and its web pages; sending a saved remote
+// input's local copy back.
 #include "session/RemoteInputs.h"
 
+#include <wx/defs.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/services/Prompt.h"
 #include "net/RemoteBridge.h"
 #include "net/WebPage.h"
 #include "session/CompareSession.h"
 #include "session/TextCompareTarget.h"
+#include "table/TableRemoteSides.h"
 
 namespace vd {
 
@@ -115,10 +119,65 @@ bool FetchWebPages(vdCompareSession& s, int inputs)
 
 std::wstring ComparedPath(const vdSessionDetails& d, int pane)
 {
+    return HasRemoteCopy(d, pane) ? d.m_stFTPData[static_cast<std::size_t>(ZeroBasedOf(pane))]._sLocalFTPDir
+                                  : d.GetFileName(pane);
+}
+
+bool HasRemoteCopy(const vdSessionDetails& d, int pane)
+{
+    if (pane < 1 || pane > 3)
+        return false;
     const auto slot = static_cast<std::size_t>(ZeroBasedOf(pane));
-    if (pane >= 1 && pane <= 3 && d.m_bFTPFile[slot] && !d.m_stFTPData[slot]._sLocalFTPDir.empty())
-        return d.m_stFTPData[slot]._sLocalFTPDir;
-    return d.GetFileName(pane);
+    return d.m_bFTPFile[slot] && !d.m_stFTPData[slot]._sLocalFTPDir.empty();
+}
+
+bool UploadRemoteCopy(vdSessionDetails& d, int pane, const std::wstring& url, const std::wstring& caption)
+{
+    if (!HasRemoteCopy(d, pane))
+        return false;
+    const stVDFTPData& remote = d.m_stFTPData[static_cast<std::size_t>(ZeroBasedOf(pane))];
+    const std::wstring address = url.empty() ? remote._sRemoteFTPFile : url;
+    RemoteBridge* bridge = InstalledRemoteBridge();
+    wxString why = FailedRequestReason();
+    if (!address.empty() && bridge &&
+        bridge->UploadFromWindow(d.GetSessionID(), remote._sAccountIDFTP, address, remote._sLocalFTPDir, why))
+        return true;
+    if (address.empty())
+        why = _("The file has no remote place to go to.");
+    const wxString message =
+        wxString::Format(_("The file could not be saved to %s:\n%s\nThe changes are kept in the comparison."),
+                         wxString(address), why);
+    GetPrompt().MessageBox(message.ToStdWstring(), caption, wxOK | wxICON_ERROR);
+    return false;
+}
+
+namespace {
+
+class RecordRemoteSides final : public TableRemoteSides {
+public:
+    explicit RecordRemoteSides(vdSessionDetails& details) : details_(details) {}
+    std::wstring LocalCopy(int side) const override
+    {
+        return HasRemoteCopy(details_, side) ? ComparedPath(details_, side) : std::wstring();
+    }
+    std::wstring Address(int side) const override
+    {
+        return details_.SelectFileName(static_cast<unsigned char>(side), 0);
+    }
+    bool Upload(int side) override
+    {
+        return UploadRemoteCopy(details_, side, std::wstring(), wxGetTranslation("Veldane").ToStdWstring());
+    }
+
+private:
+    vdSessionDetails& details_;
+};
+
+} // namespace
+
+std::unique_ptr<TableRemoteSides> RemoteSidesOf(vdSessionDetails& details)
+{
+    return std::make_unique<RecordRemoteSides>(details);
 }
 
 } // namespace vd

@@ -1,7 +1,8 @@
 // The remote inputs of compares, servers' files and web pages, fetched into local copies by the compare worker
-// before it reads them.
+// before it reads them, and saved local copies sent back to their servers.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <wx/string.h>
@@ -10,6 +11,8 @@ class vdCompareSession;
 class vdSessionDetails;
 
 namespace vd {
+
+class TableRemoteSides;
 
 // The pane names a server's file at url: compared through the local copy each compare fetches; a copy of
 // another address is forgotten.
@@ -30,5 +33,14 @@ bool FetchRemoteInputs(vdCompareSession& session, int inputs, bool again);
 bool FetchWebPages(vdCompareSession& session, int inputs);
 // The file a pane's input is read from: a remote pane's local copy, else its name.
 std::wstring ComparedPath(const vdSessionDetails& details, int pane);
+// Whether the pane shows a server's file compared through a local copy.
+bool HasRemoteCopy(const vdSessionDetails& details, int pane);
+// Sends the pane's saved local copy to url, or to the address it was fetched from when url is empty, the windows
+// kept drawn until it ended. False, the user told why under caption, when it did not arrive whole: the local copy
+// stays, and the caller keeps the changes it holds as unsaved. Main thread only.
+bool UploadRemoteCopy(vdSessionDetails& details, int pane, const std::wstring& url, const std::wstring& caption);
+
+// The servers of a table session's sides as the record names them, for its controller's saves.
+std::unique_ptr<TableRemoteSides> RemoteSidesOf(vdSessionDetails& details);
 
 } // namespace vd

@@ -4,10 +4,12 @@
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/Result.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
 #include "session/TextCompareTarget.h"
 #include "table/TableMode.h"
+#include "table/TableRemoteSides.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ void vdSessionDetails::InitTableMode()
     m_pTableMode = std::make_unique<CTableMode>(m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr);
     if (m_pParentSession)
         m_pTableMode->m_pReviewFrame = m_pParentSession->TableReviewFrame();
+    m_pTableMode->m_pRemoteSides = vd::RemoteSidesOf(*this);
     if (m_isLaunchedFromInternalAction) {
         m_pTableMode->m_bFirstLoaded = IsFileNameSet(1);
         m_pTableMode->m_bSecondLoaded = IsFileNameSet(2);

@@ -11,6 +11,7 @@
 #include "model/UndoRedo.h"
 #include "table/TableIgnoreOptions.h"
 #include "table/TableMerge.h"
+#include "table/TableRemoteSides.h"
 
 CTableMode::CTableMode(vd::SessionContext* pFrame) : m_TableWrapper(pFrame), m_pFrame(pFrame) {}
 

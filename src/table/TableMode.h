@@ -22,6 +22,9 @@ class CTextFile;
 class CTableMerge;
 class CUndoRedo;
 class vdTableReviewFrame;
+namespace vd {
+class TableRemoteSides;
+}
 struct stGitSearchData;
 struct stTableIgnoreOptions;
 
@@ -125,6 +128,12 @@ public:
     // forgets its merges and edits.
     bool SaveFileAs(std::wstring& sFileName, const std::wstring& sNewName, unsigned char btFrameNum, int& iMsgBoxRet,
                     int* pnResult, bool bResetMerging);
+    // Saves side 1 or 2 as the save command and the save questions do: under target, or a server's file into its
+    // local copy, which then goes back to the server. The side forgets its merges and edits only when all of it
+    // was done; false (iMsgBoxRet and *pnResult 16) when a write or the upload failed, the user told why.
+    bool SaveSideAs(unsigned char btFrameNum, const std::wstring& target, int& iMsgBoxRet, int* pnResult);
+    // The local copy side 1 or 2 is read through when it is a server's file; empty otherwise.
+    std::wstring RemoteCopy(int side) const;
     // Asks whether the changes of side 1 or 2 are to be saved (Cancel offered with bExit) and acts on the
     // answer, left in *nResult (8 when nothing was asked); true when it asked.
     bool SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult, bool bEditOnly, bool bEditToFile);
@@ -298,6 +307,8 @@ public:
     void UpdateGitStatic();
     // The session frame's side of a review; null without windows.
     vdTableReviewFrame* m_pReviewFrame = nullptr;
+    // The sides' servers, given by the session record; null: both sides are local files.
+    std::unique_ptr<vd::TableRemoteSides> m_pRemoteSides;
 
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;
@@ -363,6 +374,8 @@ private:
                           bool bFromEdit, bool bGetPair);
     // Writes side 1 or 2 to `target`; a side without rows gets a copy of `previous`.
     bool WriteSide(int side, const std::wstring& target, const std::wstring& previous, std::wstring& why);
+    // A written side forgets its merges and edits and their undo.
+    void ForgetSavedChanges(unsigned char btFrameNum);
 
     vd::SessionContext* m_pFrame;
     std::wstring m_sFileName1, m_sFileName2;

@@ -15,6 +15,7 @@
 #include "foundation/services/SessionContext.h"
 #include "model/UndoRedo.h"
 #include "table/TableMerge.h"
+#include "table/TableRemoteSides.h"
 
 namespace {
 
@@ -79,20 +80,46 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
     const bool sheet = !GetSheetNames(btFrameNum).empty();
     if (!sheet)
         sFileName = target;
-    if (bResetMerging) {
-        m_bEditUndo = false;
-        (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
-        RemoveFileFromUndo(btFrameNum - 1);
-        if (m_pMerge3Mode12) {
-            m_pMerge3Mode12->SetUndoDone(true);
-            m_pMerge3Mode12->SetToOrigin(false);
-        }
-    }
+    if (bResetMerging)
+        ForgetSavedChanges(btFrameNum);
     if (!sheet)
         (btFrameNum == 1 ? m_sFileName1 : m_sFileName2) = target;
     // The file written is the session's own change: its new time is taken, not asked about.
     if (m_pFrame)
         m_pFrame->DateFilesOnRefresh(0, 1, 0, 0);
+    return true;
+}
+
+void CTableMode::ForgetSavedChanges(unsigned char btFrameNum)
+{
+    m_bEditUndo = false;
+    (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
+    RemoveFileFromUndo(btFrameNum - 1);
+    if (m_pMerge3Mode12) {
+        m_pMerge3Mode12->SetUndoDone(true);
+        m_pMerge3Mode12->SetToOrigin(false);
+    }
+}
+
+std::wstring CTableMode::RemoteCopy(int side) const
+{
+    return m_pRemoteSides && (side == 1 || side == 2) ? m_pRemoteSides->LocalCopy(side) : std::wstring();
+}
+
+bool CTableMode::SaveSideAs(unsigned char btFrameNum, const std::wstring& target, int& iMsgBoxRet, int* pnResult)
+{
+    const std::wstring copy = RemoteCopy(btFrameNum);
+    std::wstring name = GetFileName(btFrameNum);
+    // A server's changes stay in the session until the server holds them: they are forgotten after the upload.
+    if (!SaveFileAs(name, copy.empty() ? target : copy, btFrameNum, iMsgBoxRet, pnResult, copy.empty()))
+        return false;
+    if (copy.empty())
+        return true;
+    if (!m_pRemoteSides->Upload(btFrameNum)) {
+        iMsgBoxRet = *pnResult = kAnswerCancel;
+        return false;
+    }
+    ForgetSavedChanges(btFrameNum);
     return true;
 }
 
@@ -106,7 +133,9 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
     const unsigned char mask = GetUndoFrames();
     const bool edited = (mask & (btFrameNum == 1 ? kEditedSide1 : kEditedSide2)) != 0;
     const int merges = btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo;
-    const std::wstring current = GetFileName(btFrameNum);
+    const std::wstring copy = RemoteCopy(btFrameNum);
+    // A server's file is asked about by its address, not by the name of its local copy.
+    const std::wstring current = copy.empty() ? GetFileName(btFrameNum) : m_pRemoteSides->Address(btFrameNum);
     const bool editsText = (merges <= 0 && edited) || bEditToFile;
     if (!edited && (merges <= 0 || bEditOnly))
         return false;
@@ -119,15 +148,14 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
     if (answer == kAnswerCancel)
         return true;
     if (answer == kAnswerYes) {
-        std::wstring output = current.substr(0, kMaxPath);
-        if (!editsText && !bEditOnly)
+        // A server's file goes back where it came from: its local copy is written, then sent.
+        std::wstring output = (copy.empty() ? current : copy).substr(0, kMaxPath);
+        if (copy.empty() && !editsText && !bEditOnly)
             ChooseSaveName(btFrameNum, output);
         int declined = 0;
-        std::wstring name = current;
         // A file kept read-only is not written, and what was not written must not be thrown away: the caller
-        // stops as on Cancel.
-        if (SkipReadOnly3Mode(output, &declined) || declined ||
-            !SaveFileAs(name, output, btFrameNum, answer, nResult, true)) {
+        // stops as on Cancel. So does an upload that failed.
+        if (SkipReadOnly3Mode(output, &declined) || declined || !SaveSideAs(btFrameNum, output, answer, nResult)) {
             *nResult = kAnswerCancel;
             return true;
         }

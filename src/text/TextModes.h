@@ -733,9 +733,6 @@ private:
     int ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile);
     // Writes pane `pane` from line table `table` under target; true when written.
     // Writes a pane's table to target in the pane's encoding; conflicts, when given, go in with their markers.
-    // Sends a remote pane's saved local copy to the address it was fetched from (or the one chosen in the save
-    // dialog); false, the user told why, when it did not arrive whole.
-    bool UploadRemotePane(int pane, const std::wstring& url);
     // Whether the pane shows a remote file compared through a local copy.
     bool IsRemotePane(int pane) const;
     // Writes a remote pane's text to its local copy and uploads it; false, the user told why, when either failed.

@@ -20,7 +20,7 @@
 #include "model/Merge3Mode.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/UndoRedo.h"
-#include "net/RemoteBridge.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "text/SaveFilesChoice.h"
 #include "textview/Navigation.h"
@@ -220,7 +220,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
                                     : d->m_wNonTXT[slot] ? d->GetFileName(pane)
                                                          : choice.names[slot];
         saved[slot] = WritePane(pane, table, target) && WriteBackIntoDocument(*d, pane) &&
-                      (!remote || UploadRemotePane(pane, choice.ftpNames[slot]));
+                      (!remote || vd::UploadRemoteCopy(*d, pane, choice.ftpNames[slot], Caption()));
         anyFailed = anyFailed || !saved[vd::ZeroBasedOf(pane)];
         return saved[vd::ZeroBasedOf(pane)];
     };
@@ -355,29 +355,10 @@ int CTextModes::OnUpdatePrintPreview(int nType)
     }
 }
 
-bool CTextModes::UploadRemotePane(int pane, const std::wstring& url)
-{
-    vdSessionDetails* d = Details();
-    vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
-    const stVDFTPData& remote = d->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
-    const std::wstring address = url.empty() ? remote._sRemoteFTPFile : url;
-    wxString why = vd::FailedRequestReason();
-    if (bridge && bridge->UploadFromWindow(d->GetSessionID(), remote._sAccountIDFTP, address, remote._sLocalFTPDir,
-                                           why))
-        return true;
-    // The merges stay in the session, unsaved, so the user can try again or save them elsewhere.
-    const wxString message =
-        wxString::Format(_("The file could not be saved to %s:\n%s\nThe changes are kept in the comparison."),
-                         wxString(address), why);
-    vd::GetPrompt().MessageBox(message.ToStdWstring(), Caption(), wxOK | wxICON_ERROR);
-    return false;
-}
-
 bool CTextModes::IsRemotePane(int pane) const
 {
     const vdSessionDetails* d = Details();
-    const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
-    return d && pane >= 1 && pane <= 3 && d->m_bFTPFile[slot] && !d->m_stFTPData[slot]._sLocalFTPDir.empty();
+    return d && vd::HasRemoteCopy(*d, pane);
 }
 
 bool CTextModes::SaveRemotePane(int pane)
@@ -386,5 +367,5 @@ bool CTextModes::SaveRemotePane(int pane)
         return false;
     const unsigned char table = TableOfPane(pane, m_nViewMode);
     const std::wstring local = Details()->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]._sLocalFTPDir;
-    return WritePane(pane, table, local) && UploadRemotePane(pane, std::wstring());
+    return WritePane(pane, table, local) && vd::UploadRemoteCopy(*Details(), pane, std::wstring(), Caption());
 }

@@ -103,6 +103,13 @@ void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wx
         return;
     }
     const int mode = session->GetCompareMode();
+    // A server's file or folder for a table or folder pane is named there and read by the compare.
+    if ((korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode)) &&
+        korta_util::IsFTPFile(path.wc_str(), nullptr)) {
+        if (vdSessionView* view = session->ActiveView(); view && view->LoadRemoteInput(frameNum, path.ToStdWstring()))
+            session->SetGoBtnState(VD_GO_READY, false);
+        return;
+    }
     if (korta_util::IsTSModes(mode, 0)) {
         CTextModes* tm = session->GetTextModes();
         if (!tm)

@@ -53,7 +53,7 @@ wxWindow* MainFrameNetManager::RemoteTreePage(wxWindow* book)
 {
     if (vdConfig::Instance()->LockFTP())
         return nullptr;
-    return controls_->GetNetTreeControl(book, 0, nullptr, nullptr);
+    return controls_->GetNetTreeControl(book, 0, &MainFrameRemote::CustomizeNetItemMenu, &m_frame);
 }
 
 wxWindow* MainFrameNetManager::TransferQueuePage(wxWindow* book) { return controls_->GetNetQueueControl(book); }

@@ -103,20 +103,9 @@ void MainFrameRemote::OnRetrieveURL(const korta::NetEventData& data)
         VeldaneXApp::AddFTPAccontToList(data.url_, data.accountId_);
     const int pane = static_cast<int>(data.userData_.Int);
     wxWindow* asker = wxWindow::FindWindowById(static_cast<long>(data.userData_.Id));
-    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
-    if (asker && session && asker == session) {
-        if (!session->GetSessionDetails())
-            return;
-        const int mode = session->GetCompareMode();
-        const bool threeWay = mode == VD_MODE_FOLDER_3WAY || mode == VD_MODE_TEXT_3WAY;
-        if (pane < 1 || pane > 3 || (pane == 3 && !threeWay))
-            return;
-        m_frame.LoadFileToFrame(pane, data.url_, data.accountId_, korta::IsTypeDir(data.fileItemType_) ? 1 : 0);
-        return;
-    }
     if (!asker)
         return;
-    // A pane or a dialog that asked for itself takes the answer as its own event.
+    // The session, a pane or a dialog that asked takes the answer as its own event, in front or not.
     auto* answer = new stFTPResponse;
     answer->sRemotePath = data.url_;
     answer->sAccountID = data.accountId_;

@@ -6,15 +6,28 @@
 
 #include "app/ui/MainFrameComponent.h"
 
+class wxMenu;
 class wxUpdateUIEvent;
 
 namespace korta {
 class NetEventData;
-}
+struct FileItem;
+} // namespace korta
+
+// The main frame's entries of the remote tree's item menu, inside the tree's range of its owner's commands.
+enum RemoteTreeLoadEntry {
+    kRemoteTreeLoadFirst = 29000,
+    kRemoteTreeLoadSecond,
+    kRemoteTreeLoadThird,
+    kRemoteTreeLoadNewSession,
+    kRemoteTreeLoadNew3WaySession,
+};
 
 class MainFrameRemote : public MainFrameComponent {
 public:
-    using MainFrameComponent::MainFrameComponent;
+    // Takes the remote tree's menu commands the frame receives.
+    explicit MainFrameRemote(VeldaneXFrame& frame);
+    ~MainFrameRemote() override;
 
     // Shows the remote Open dialog for pane `btFrame` of the window `VDX_Window` in compare mode `iSessionMode`,
     // or with no window, pane or mode for the active session's active pane; its alternate buttons choose the
@@ -35,6 +48,12 @@ public:
     void OnAbortFTPOperation(wxCommandEvent& event);
     // Browse and the account manager: enabled unless the remote-file commands are locked.
     void OnUpdateFTPCommand(wxUpdateUIEvent& event);
+
+    // The remote tree's item menu hook (MainFrameRemoteTree.cpp): a file or folder entry is offered to the
+    // panes of the session on top and to new sessions; userData is the main frame.
+    static void CustomizeNetItemMenu(const korta::FileItem& item, wxMenu& menu, void* userData);
+    // One of those entries chosen: the tree's selected entry goes where it says.
+    void OnNetMenuEvent(wxCommandEvent& event);
 
 private:
     wxDECLARE_EVENT_TABLE();

@@ -27,6 +27,8 @@ public:
     NetControlsHost& operator=(const NetControlsHost&) = delete;
 
     NetManager& Manager() const { return manager_; }
+    // The tree made by GetNetTreeControl; null before it, and after the tree went with its pane.
+    NetTreeControl* TreeControl() const { return treeControl_; }
     // The one tree; later calls keep it (the parent is then not used) and take the new menu hook and flags.
     NetTreeControl* GetNetTreeControl(wxWindow* parent, unsigned flags, NET_TREE_MENU_CALLBACK menuCallback,
                                       void* menuData);

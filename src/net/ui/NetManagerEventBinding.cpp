@@ -2,6 +2,8 @@
 #include "net/ui/NetManagerEventBinding.h"
 
 #include <wx/event.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
 
 #include "foundation/services/KortaEvents.h"
 #include "net/NetManager.h"
@@ -31,8 +33,14 @@ void BindNetManagerEvents(NetManager& manager)
         wxEVT_MENU,
         [self](wxCommandEvent& event) { self->ShowNetAccountManager(nullptr, event.GetString(), false); },
         kortaID_NET_CMD_ACCOUNTS);
-    // A password typed for one road to a server serves the others too, for this run.
-    manager.SetPasswordPrompt(&CachedOrPromptedSecret);
+    // A password typed for one road to a server serves the others too, for this run. A request of one of the
+    // library's windows (the remote tree, the browser) is asked over that window's own top-level window.
+    manager.SetPasswordPrompt([self](wxWindow* parent, const PasswordEventData& request) {
+        if (!parent)
+            if (auto* window = dynamic_cast<wxWindow*>(self->RegistrantHandler(request.registrantId)))
+                parent = wxGetTopLevelParent(window);
+        return CachedOrPromptedSecret(parent, request);
+    });
 }
 
 } // namespace korta

@@ -447,6 +447,22 @@ void NetTreeControl::OnAccountEvent(wxCommandEvent& event)
     LoadAccountsToTree();
 }
 
+bool NetTreeControl::AddressOf(const FileItem& entry, wxString& url) const
+{
+    if (entry.type == FileItemType::UpDir || entry.type == FileItemType::Status ||
+        (entry.type == FileItemType::Account && entry.remotePath.empty()))
+        return false;
+    const bool isDir = IsFolderKind(entry.type);
+    const std::unique_ptr<korta::Account> account(accountList_->GetAccount(entry.accountId));
+    const auto* ftp = dynamic_cast<const korta::AccountFTP*>(account.get());
+    if (!ftp || !netManager_)
+        return false;
+    const wxString path = korta::BuildPathFromParts(ftp->GetServerType(), entry.remotePath.ToStdWstring(),
+                                                    entry.name.ToStdWstring(), isDir);
+    url = netManager_->BuildURL(entry.accountId, path, isDir || entry.type == FileItemType::Account);
+    return true;
+}
+
 bool NetTreeControl::SelectionDragPaths(wxArrayString& paths) const
 {
     wxArrayTreeItemIds selected;
@@ -455,24 +471,21 @@ bool NetTreeControl::SelectionDragPaths(wxArrayString& paths) const
         if (!item.IsOk())
             continue;
         const NetTreeItemData* data = DataOf(item);
-        if (!data)
+        wxString url;
+        if (!data || !AddressOf(data->fileItem_, url))
             return false;
-        const FileItem& entry = data->fileItem_;
-        if (entry.type == FileItemType::UpDir || entry.type == FileItemType::Status ||
-            (entry.type == FileItemType::Account && entry.remotePath.empty()))
-            return false;
-        const bool isDir = IsFolderKind(entry.type);
-        const std::unique_ptr<korta::Account> account(accountList_->GetAccount(entry.accountId));
-        const auto* ftp = dynamic_cast<const korta::AccountFTP*>(account.get());
-        if (!ftp || !netManager_)
-            return false;
-        const wxString path =
-            korta::BuildPathFromParts(ftp->GetServerType(), entry.remotePath.ToStdWstring(),
-                                      entry.name.ToStdWstring(), isDir);
-        const wxString url =
-            netManager_->BuildURL(entry.accountId, path, isDir || entry.type == FileItemType::Account);
-        paths.Add(netManager_->BuildRIZOREvoPath(entry.accountId, url));
+        paths.Add(netManager_->BuildRIZOREvoPath(data->fileItem_.accountId, url));
     }
+    return true;
+}
+
+bool NetTreeControl::FirstSelectedAddress(wxString& url, wxString& accountId, bool& isFolder) const
+{
+    const NetTreeItemData* data = DataOf(FirstSelected());
+    if (!data || !AddressOf(data->fileItem_, url))
+        return false;
+    accountId = data->fileItem_.accountId;
+    isFolder = IsFolderKind(data->fileItem_.type) || data->fileItem_.type == FileItemType::Account;
     return true;
 }
 

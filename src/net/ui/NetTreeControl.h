@@ -87,6 +87,9 @@ public:
     // What a drag of the selection carries, one path a selected entry; false, and no drag, when an entry
     // cannot be dragged (an up-folder or status row, an account not listed yet).
     bool SelectionDragPaths(wxArrayString& paths) const;
+    // The address of the first selected entry, its account and whether it is a folder; false for no selection,
+    // an up-folder or status row, or an account not listed yet.
+    bool FirstSelectedAddress(wxString& url, wxString& accountId, bool& isFolder) const;
 
     wxTreeItemId GetAccountItem(const wxString& accountId) const;
     int GetItemImageIndex(korta::FileItemType type, const wxString& name);
@@ -112,6 +115,8 @@ protected:
     // Shows the status row where the listing will go (the item's own children in a folder tree, the account's
     // otherwise) and queues the listing of the folder the item stands for.
     bool ListItem(const wxTreeItemId& item, const korta::FileItem& entry, bool expandAccount);
+    // The remote address of an entry, folders with "/" at their end; false for rows that name no remote place.
+    bool AddressOf(const korta::FileItem& entry, wxString& url) const;
     // Whether the item is still in the tree below under.
     bool Holds(const wxTreeItemId& under, const wxTreeItemId& item) const;
 

@@ -11,6 +11,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/RemoteAnswer.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/GoButton.h"
@@ -21,6 +22,9 @@
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
+
+// What a pane's name slot holds, less its terminator.
+constexpr std::size_t kMaxRemoteAddress = 4095;
 
 // The records of session-state events belong to their handler.
 stKORTASendMessageParams* TakeParams(wxCommandEvent& event)
@@ -44,6 +48,7 @@ wxBEGIN_EVENT_TABLE(vdSessionFrameEvents, wxEvtHandler)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_WINDOW_TEXT_C, vdSessionFrameEvents::OnEvtSetWindowText)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_CODE_ICON, vdSessionFrameEvents::OnEvtSetCodeIcon)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_FILE_NAME, vdSessionFrameEvents::OnEvtSetFileName)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_FTP_NAME, vdSessionFrameEvents::OnSetFTPName)
     EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_GO_BUTTON, vdSessionFrameEvents::OnSetGoButtonState)
     EVT_COMMAND(wxID_ANY, vdxEVT_RUNCMDSILENT_CLOSE, vdSessionFrameEvents::OnRunCmdSilentClose)
     EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME, vdSessionFrameEvents::OnUpdateFrame)
@@ -170,6 +175,19 @@ void vdSessionFrameEvents::OnEvtSetWindowText(wxCommandEvent& event)
 void vdSessionFrameEvents::OnEvtSetCodeIcon(wxCommandEvent&)
 {
     // The panes show no code-page box yet; the waiting worker is released all the same.
+}
+
+void vdSessionFrameEvents::OnSetFTPName(wxCommandEvent& event)
+{
+    std::unique_ptr<stFTPResponse> answer(static_cast<stFTPResponse*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    vdSessionView* view = m_frame.ActiveView();
+    const int pane = answer ? answer->btFrameNum : 0;
+    if (!answer || !m_frame.GetSessionDetails() || !view || pane < 1 ||
+        (pane > 2 && !korta_util::Is3WayMode(m_frame.GetCompareMode())))
+        return;
+    m_frame.SetGoBtnState(VD_GO_READY, false);
+    view->LoadRemoteInput(pane, answer->sRemotePath.Left(kMaxRemoteAddress).ToStdWstring());
 }
 
 void vdSessionFrameEvents::OnEvtSetFileName(wxCommandEvent& event)

@@ -35,6 +35,9 @@ private:
     void OnEvtSetCodeIcon(wxCommandEvent& event);
     // A worker's name for a binary pane; every other kind of session only answers the worker.
     void OnEvtSetFileName(wxCommandEvent& event);
+    // A server's file or folder chosen for a pane in the remote Open dialog (an stFTPResponse the handler
+    // frees): it becomes that pane's input.
+    void OnSetFTPName(wxCommandEvent& event);
     void OnTMSCompareEvent(wxCommandEvent& event);
     void OnSetProgressMarqueeOn(wxCommandEvent& event);
     void OnSetProgressMarqueeOff(wxCommandEvent& event);

@@ -42,6 +42,9 @@ public:
     // three); false when the view cannot let them go now, and then nothing is closed. Panes that keep their
     // paths across the change (folders) close nothing.
     virtual bool CloseFiles(std::wstring /*names*/[3]) { return true; }
+    // A server's file or folder (its address) chosen for the pane: it becomes the pane's input, read when the
+    // session compares; false when the pane cannot take it or the user kept the pane's changes.
+    virtual bool LoadRemoteInput(int /*pane*/, const std::wstring& /*url*/) { return false; }
 
     // ---- the compare ----
     // A compare's end, on the window thread: the result reaches the view's windows. A view whose compare reports

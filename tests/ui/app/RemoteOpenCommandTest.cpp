@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include "PropertiesDriver.h"
@@ -19,16 +21,22 @@
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "app/RemoteAccountsLocation.h"
 #include "app/ui/MainFrameNetManager.h"
+#include "app/ui/MainFrameRemote.h"
 #include "app/ui/RemoteService.h"
 #include "commands/CommandIds.h"
 #include "net/CredentialCache.h"
 #include "net/NetAccounts.h"
 #include "net/NetManager.h"
+#include "net/ui/NetControlsHost.h"
 #include "net/ui/NetFileDialog.h"
+#include "net/ui/NetTreeControl.h"
 #include "net/ui/NetWindowsUi.h"
 #include "support/LoopbackServer.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "table/TableData.h"
+#include "table/TableMode.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -220,6 +228,132 @@ TEST_F(RemoteOpenCommand, FindDuplicatesTakesAChosenRemoteFolderWithItsAccount)
     fd->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(browse->IsEnabled());
     vdConfig::Instance()->SetLockFTP(false);
+}
+
+TEST_F(RemoteOpenCommand, AFileChosenForATableSideIsComparedFromTheServer)
+{
+    vd::RemoteService service;
+    std::ofstream(server_->root / "open" / "a.csv") << "id,name\n1,apple\n2,pear\n";
+    std::ofstream(server_->root / "open" / "b.csv") << "id,name\n1,apple\n2,plum\n";
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_TABLE);
+    ASSERT_NE(s, nullptr);
+    NetFileDialog* dlg = nullptr;
+    for (const auto& [name, button, pane] : {std::tuple{"a.csv", &NetFileDialog::btnOpenFirst_, 1},
+                                             std::tuple{"b.csv", &NetFileDialog::btnOpenSecond_, 2}}) {
+        Command(KORTA_FTP_OPEN);
+        dlg = frame_->NetManagerHost().Windows().FileDialog();
+        ASSERT_NE(dlg, nullptr);
+        Choose(*dlg, name, button);
+        // The answer reaches the session as its own event.
+        ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetFileName(pane) == Url(name).ToStdWstring(); }))
+            << name;
+    }
+    EXPECT_TRUE(s->GetSessionDetails()->m_bFTPFile[1]) << "the side is a server's file";
+    auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    page->OnRefresh();
+    ASSERT_TRUE(PumpUntil([&] { return s->m_bComparisonCompleted && !s->IsCompareRunning(); }));
+    std::string cell;
+    const korta::TableData* right = s->GetSessionDetails()->GetTableMode()->m_TableWrapper.GetTableData(1);
+    ASSERT_NE(right, nullptr) << s->m_sCompareError;
+    EXPECT_TRUE(right->GetCellTextA(3, 1, cell));
+    EXPECT_EQ(cell, "plum") << "the second side was read from the server";
+}
+
+TEST_F(RemoteOpenCommand, AFolderChosenForAFolderSideBecomesThatSidesInput)
+{
+    vd::RemoteService service;
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(s, nullptr);
+    Command(KORTA_FTP_OPEN);
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    Choose(*dlg, "sub", &NetFileDialog::btnOpenSecond_);
+    const std::wstring chosen = Url("sub").ToStdWstring();
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::wstring named = s->GetSessionDetails()->GetFileName(2);
+        return !named.empty() && named.rfind(chosen, 0) == 0;
+    })) << s->GetSessionDetails()->GetFileName(2);
+    vdSessionView* view = s->ActiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->PathBox(2), nullptr);
+    EXPECT_TRUE(view->PathBox(2)->GetWindowText().StartsWith(Url("sub"))) << "the side's path box names it";
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(1), L"") << "the other side is left alone";
+}
+
+TEST_F(RemoteOpenCommand, TheRemoteTreeOffersItsEntriesAndLoadsTheChosenOne)
+{
+    vd::RemoteService service;
+    StartFrame();
+    struct Case {
+        const char* name;
+        korta::FileItemType type;
+        std::vector<int> withoutSession, withTextSession;
+    };
+    using korta::FileItemType;
+    const std::vector<int> newOnly{kRemoteTreeLoadNewSession, kRemoteTreeLoadNew3WaySession};
+    const std::vector<int> panesToo{kRemoteTreeLoadFirst, kRemoteTreeLoadSecond, kRemoteTreeLoadNewSession,
+                                    kRemoteTreeLoadNew3WaySession};
+    const Case cases[] = {
+        {"an account", FileItemType::Account, {}, {}},
+        {"the up-folder row", FileItemType::UpDir, {}, {}},
+        {"a status row", FileItemType::Status, {}, {}},
+        {"a folder", FileItemType::Directory, newOnly, panesToo},
+        {"a file", FileItemType::File, newOnly, panesToo},
+    };
+    const auto entries = [this](FileItemType type) {
+        korta::FileItem item;
+        item.type = type;
+        wxMenu menu;
+        MainFrameRemote::CustomizeNetItemMenu(item, menu, frame_);
+        std::vector<int> ids;
+        for (const wxMenuItem* entry : menu.GetMenuItems())
+            if (!entry->IsSeparator())
+                ids.push_back(entry->GetId());
+        return ids;
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(entries(c.type), c.withoutSession) << c.name << ", no session";
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(s, nullptr);
+    for (const Case& c : cases)
+        EXPECT_EQ(entries(c.type), c.withTextSession) << c.name << ", a text session";
+
+    // The account's folder listed in the Remote page's tree, a file picked there and loaded into pane 2.
+    ASSERT_NE(frame_->GetWorkspaceNotebook(), nullptr) << "the side panel with its Remote page";
+    korta::NetControlsHost* controls = frame_->NetManagerHost().Controls();
+    NetTreeControl* tree = controls ? controls->TreeControl() : nullptr;
+    ASSERT_NE(tree, nullptr) << "the Remote page has its tree";
+    const wxTreeItemId account = tree->GetAccountItem("LOOP");
+    ASSERT_TRUE(account.IsOk());
+    tree->Expand(account);
+    const auto child = [&](const wxString& label) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(account, cookie); item.IsOk();
+             item = tree->GetNextChild(account, cookie))
+            if (tree->GetItemText(item) == label)
+                return item;
+        return wxTreeItemId();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return child("right.txt").IsOk(); }));
+    tree->UnselectAll();
+    tree->SelectItem(child("right.txt"));
+    wxCommandEvent choose(wxEVT_MENU, kRemoteTreeLoadSecond);
+    tree->GetEventHandler()->ProcessEvent(choose);
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(2), Url("right.txt").ToStdWstring());
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(1), L"") << "the other pane is left alone";
+
+    // "Load in new Session" opens a text session of its own for the file.
+    const size_t sessions = frame_->GetNotebook()->GetPageCount();
+    tree->UnselectAll();
+    tree->SelectItem(child("left.txt"));
+    wxCommandEvent another(wxEVT_MENU, kRemoteTreeLoadNewSession);
+    tree->GetEventHandler()->ProcessEvent(another);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), sessions + 1);
+    vdMDIChildFrame* opened = frame_->GetActiveSessionFrame();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, s);
+    EXPECT_EQ(opened->GetSessionDetails()->GetFileName(1), Url("left.txt").ToStdWstring());
 }
 
 } // namespace

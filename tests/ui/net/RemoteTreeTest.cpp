@@ -6,8 +6,10 @@
 
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 
 #include "RemoteWindowFixture.h"
+#include "net/CredentialCache.h"
 #include "net/ui/NetTreeControl.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
@@ -331,6 +333,38 @@ TEST_P(RemoteTree, DragsCarryTheEntriesAndTheUrlLookUpNeedsTheExactServer)
     ASSERT_TRUE(PumpUntil([&] { return opened_.size() == (GetParam().sftp ? 2u : 1u); }));
     std::ifstream in(opened_.back().localFilePath_.ToStdString(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "found");
+}
+
+TEST_P(RemoteTree, APasswordNotStoredIsAskedOverTheTreesWindow)
+{
+    OnServer({{"asked.txt", "a"}});
+    korta::AccountData account = Account("NOPASS", "Asks", server_->port);
+    account.erase(korta::keys::kPassword);
+    korta::AccountList list;
+    list.Insert(account);
+    manager_->SetAccountList(list);
+    // The tree takes the new list when the manager tells it.
+    ASSERT_TRUE(PumpUntil([&] { return tree_->GetAccountItem("NOPASS").IsOk(); }));
+    const wxTreeItemId asks = tree_->GetAccountItem("NOPASS");
+    // Another window is the program's main one: a question without a parent of its own would go there.
+    auto* main = new wxFrame(nullptr, wxID_ANY, "main");
+    main->Show();
+    wxWindow* before = wxTheApp->GetTopWindow();
+    wxTheApp->SetTopWindow(main);
+    wxWindow* parent = nullptr;
+    ModalAnswers typed(wxID_OK, [&](wxDialog* dialog) {
+        parent = dialog->GetParent();
+        if (auto* entry = dynamic_cast<wxTextEntryDialog*>(dialog))
+            entry->SetValue(wxString::FromUTF8(server_->password));
+    });
+    tree_->Expand(asks);
+    const bool listed = Shows(asks, "asked.txt");
+    korta::ClearFTPCachedPassword();
+    wxTheApp->SetTopWindow(before);
+    main->Destroy();
+    ASSERT_TRUE(listed) << Joined(Labels(*tree_, asks));
+    EXPECT_EQ(typed.shown, 1) << "the password was asked for once";
+    EXPECT_EQ(parent, frame_) << "the question stands over the tree's own window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteTree, testing::ValuesIn(kRemoteCases), CaseName);

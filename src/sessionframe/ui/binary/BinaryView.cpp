@@ -120,6 +120,11 @@ bool vdBinaryView::SetAddressText(int iPane, const std::wstring& wsText)
     return true;
 }
 
+bool vdBinaryView::LoadRemoteInput(int pane, const std::wstring& url)
+{
+    return (pane == 1 || pane == 2) && korta_util::IsFTPFile(url.c_str(), nullptr) && SetAddressText(pane, url);
+}
+
 bool vdBinaryView::CloseFiles(std::wstring names[3])
 {
     if (IsRunning())

@@ -14,6 +14,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
@@ -92,6 +93,16 @@ bool vdFolderView::SetAddressText(int iPane, const std::wstring& wsText)
     if (box)
         box->SetWindowText(wsText, wsText, true);
     return box != nullptr;
+}
+
+bool vdFolderView::LoadRemoteInput(int pane, const std::wstring& url)
+{
+    // The compare takes the folders the path boxes name; it lists the server's.
+    vdSessionDetails* d = Record();
+    if (!d || !korta_util::IsFTPFile(url.c_str(), nullptr) || !SetAddressText(pane, url))
+        return false;
+    d->SetFileName(pane, url);
+    return true;
 }
 
 bool vdFolderView::FolderResultPending() const { return m_bFolderResultPending && !m_frame.m_bSessionClosed; }

@@ -71,6 +71,7 @@ public:
     int OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent) override;
     void TabInPathCombo(int pane) override { SetDirFocus(pane); }
     bool SetAddressText(int pane, const std::wstring& text) override;
+    bool LoadRemoteInput(int pane, const std::wstring& url) override;
     // A running merge, delete or synchronisation is stopped and joined.
     void EndWorker() override { EndFolderOp(); }
     void GoNext() override { StepFolderDifference(true); }

@@ -9,9 +9,11 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 #include "session/PaneHistory.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -144,8 +146,10 @@ int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bo
         side->SetFileName(wxString(kept), false);
         return named ? 1 : 0;
     };
-    // The table is read when the sides are compared; here the side only takes a file that is there.
-    if (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path)) {
+    // The table is read when the sides are compared; here the side only takes a file that is there, or a
+    // server's file, which the compare fetches.
+    const bool remote = korta_util::IsFTPFile(path.wc_str(), nullptr);
+    if (!remote && (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path))) {
         if (!bIgnoreAbsent && wxDirExists(path)) {
             m_frame.Inputs().WarnFolderInFilePane();
         } else if (!bIgnoreAbsent && vd::FindInPaneHistory(*m_frame.PathBoxes().HistoryOf(pane), path, false).index >= 0) {
@@ -169,11 +173,23 @@ int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bo
             return 0;
         }
     }
-    d.SetFileName(pane, path.ToStdWstring());
+    if (remote)
+        vd::SetRemoteFile(d, pane, path.ToStdWstring());
+    else
+        d.SetFileName(pane, path.ToStdWstring());
     m_frame.InsertString(pane, 0, path.ToStdWstring());
     side->SetFileName(path, false);
     m_frame.UpdateTabCaption(false);
     return 1;
+}
+
+bool vdTableView::LoadRemoteInput(int pane, const std::wstring& url)
+{
+    vdxTableCompareFrm* side = TablePane(pane);
+    if (!side || !Record() || !korta_util::IsFTPFile(url.c_str(), nullptr))
+        return false;
+    side->SetFileName(wxString(url), false);
+    return OnEnterPath(pane, true, false, false) == 1 && Record()->IsFileNameSet(pane);
 }
 
 void vdTableView::SetTableFocus(int pane)

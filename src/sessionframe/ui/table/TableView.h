@@ -51,6 +51,7 @@ public:
     int OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent) override;
     void TabInPathCombo(int pane) override;
     bool SetAddressText(int pane, const std::wstring& text) override;
+    bool LoadRemoteInput(int pane, const std::wstring& url) override;
     bool CloseFiles(std::wstring names[3]) override;
     void DisplayResult() override { DisplayTableResult(); }
     // The grid of the active side steps to the next or previous difference; offered while every row is shown.

@@ -126,9 +126,12 @@ void vdTableView::SaveTables()
     const unsigned char edits = tm->GetUndoFrames();
     for (int side = 1; side <= 2; ++side) {
         const int slot = side - 1;
-        choice.ftp[slot] = d->m_bFTPFile[slot] != 0;
+        // A server's file is written to its local copy and shown by its address.
+        choice.ftp[slot] = !tm->RemoteCopy(side).empty();
         choice.nonTxt[slot] = d->m_wNonTXT[slot];
         choice.names[slot] = tm->GetFileName(side);
+        if (choice.ftp[slot])
+            choice.ftpNames[slot] = d->SelectFileName(static_cast<unsigned char>(side), 0);
     }
     // A converted document keeps only its text: the user is told first. A sheet is offered under its workbook's
     // name as a CSV file beside it, since its own text file lies in the session's temporary folder.
@@ -164,14 +167,21 @@ void vdTableView::SaveTables()
         const int slot = side - 1;
         if (!choice.save[slot] || choice.names[slot].empty())
             continue;
+        const bool remote = choice.ftp[slot];
         int declined = 0;
-        if (tm->SkipReadOnly3Mode(choice.names[slot], &declined))
+        if (!remote && tm->SkipReadOnly3Mode(choice.names[slot], &declined))
             continue;
-        std::wstring name = tm->GetFileName(side);
         int answer = 0, result = 0;
-        // A failed write shows its error and keeps the side's changes; the other side is still offered.
-        if (tm->SaveFileAs(name, choice.names[slot], static_cast<unsigned char>(side), answer, &result, true))
-            d->SetFileName(side, name);
+        // A failed write shows its error and keeps the side's changes; the other side is still offered. A failed
+        // upload ends the command: the local copy is written, the changes stay unsaved for another try.
+        if (!tm->SaveSideAs(static_cast<unsigned char>(side), choice.names[slot], answer, &result)) {
+            if (remote)
+                break;
+            continue;
+        }
+        // The record keeps a server's file by its address.
+        if (!remote)
+            d->SetFileName(side, tm->GetFileName(side));
     }
     // The files written are the session's own change: their new times are taken, not asked about.
     m_frame.DateFilesOnRefresh(0, 1, 0, 0);

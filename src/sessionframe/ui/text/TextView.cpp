@@ -95,6 +95,12 @@ bool vdTextView::SetAddressText(int pane, const std::wstring& text)
     return true;
 }
 
+bool vdTextView::LoadRemoteInput(int pane, const std::wstring& url)
+{
+    vdxTextCompareFrm* frm = TextPane(pane);
+    return frm && frm->TryToLoadFTPFile(wxString(url), wxString());
+}
+
 // The walk of a text or Git session: offered while the session is open, every line is shown and the compare found
 // something to compare.
 void vdTextView::GoNext()

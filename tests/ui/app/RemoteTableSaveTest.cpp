@@ -1,0 +1,145 @@
+// Table sessions over CSV files on real FTP and SFTP servers: a merged remote side saved by the save command or
+// on the close question reaches the server, and nothing else is left beside it; an upload the server refuses is
+// told, keeps the merge unsaved and the written local copy, and stops the close.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "LoopbackBridge.h"
+#include "TableSessionFixture.h"
+#include "net/NetManager.h"
+#include "session/SessionDetails.h"
+#include "support/LoopbackServer.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LoopbackServer::Kind;
+
+class RemoteTableSave : public TableSessionFixture, public testing::WithParamInterface<ServerCase> {
+protected:
+    void SetUp() override
+    {
+        korta::NetManager::ClassInit(wxString());
+        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
+        server_ = std::make_unique<LoopbackServer>(GetParam().kind);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        bridge_ = std::make_unique<LoopbackBridge>(*server_, GetParam().protocol, dir_.path() / "known_hosts");
+        folder_ = server_->root / (std::string("table-") + GetParam().name + "-" +
+                                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+        std::ofstream(folder_ / "left.csv") << kLeft;
+        std::ofstream(folder_ / "right.csv") << kRight;
+    }
+    void TearDown() override
+    {
+        DestroyFrame();
+        bridge_.reset();
+        fs::permissions(folder_, fs::perms::owner_all);
+        server_.reset();
+    }
+    std::string Url(const std::string& name) const
+    {
+        const char* scheme = GetParam().protocol == korta::ProtocolTypeSFTP ? "sftp" : "ftp";
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(server_->port) + "/" +
+               fs::relative(folder_, server_->root).string() + "/" + name;
+    }
+    std::string OnServer(const std::string& name) const { return Bytes((folder_ / name).string()); }
+    std::vector<std::string> ServerFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The remote pair compared, and row 2 ("pear" against "plum") merged into the right side; null when the
+    // compare did not end or the merge did not happen.
+    vdMDIChildFrame* MergedRemotePair()
+    {
+        vdMDIChildFrame* f = TablesAt(Url("left.csv"), Url("right.csv"));
+        if (!f || Cell(f, 2, 2, 1) != "plum")
+            return nullptr;
+        PickRow(f, 1, 2);
+        Command(ID_MERGE_FIRST_TO_SECOND);
+        return Cell(f, 2, 2, 1) == "pear" && Mode(f).m_nLR_Undo == 1 ? f : nullptr;
+    }
+    void ForbidNewFiles() { fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec); }
+
+    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<LoopbackBridge> bridge_;
+    fs::path folder_;
+};
+
+// What the right side holds after row 2 of the left side was merged into it.
+const char* const kMergedRight = "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n";
+
+TEST_P(RemoteTableSave, TheSaveCommandPutsTheMergedSideOnTheServer)
+{
+    vdMDIChildFrame* f = MergedRemotePair();
+    ASSERT_NE(f, nullptr) << "the remote pair was not compared and merged";
+    const vdSessionDetails* d = f->GetSessionDetails();
+    const std::wstring copy = d->m_stFTPData[1]._sLocalFTPDir;
+    EXPECT_EQ(Mode(f).GetFileName(2), copy) << "the table is read from its local copy";
+
+    EXPECT_EQ(Save(), 1) << "the Save files dialog was shown";
+    EXPECT_EQ(OnServer("right.csv"), kMergedRight) << "the server holds the merged side";
+    EXPECT_EQ(OnServer("left.csv"), kLeft) << "the side without changes is not sent";
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.csv", "right.csv"})) << "nothing left beside them";
+    EXPECT_EQ(Mode(f).m_nLR_Undo, 0) << "the merge is saved";
+    EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(Url("right.csv")).ToStdWstring()) << "the side keeps its address";
+    EXPECT_EQ(yes_.asked, 1) << "only the merge was asked about: " << yes_.message;
+}
+
+TEST_P(RemoteTableSave, ARefusedUploadIsToldAndKeepsTheMergeAndTheLocalCopy)
+{
+    vdMDIChildFrame* f = MergedRemotePair();
+    ASSERT_NE(f, nullptr);
+    const std::string copy = wxString(f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir).ToStdString();
+    // The folder takes no new file: the upload's temporary name cannot be made.
+    ForbidNewFiles();
+    RecordingPrompt told(wxID_OK);
+    EXPECT_EQ(Save(), 1);
+    fs::permissions(folder_, fs::perms::owner_all);
+    ASSERT_EQ(told.asked, 1) << "the failure is told";
+    EXPECT_NE(told.message.find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
+        << told.message;
+    EXPECT_EQ(Mode(f).m_nLR_Undo, 1) << "the merge stays unsaved";
+    EXPECT_EQ(Bytes(copy), kMergedRight) << "the written local copy is kept";
+    EXPECT_EQ(OnServer("right.csv"), kRight) << "the server's file is untouched";
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.csv", "right.csv"}));
+}
+
+TEST_P(RemoteTableSave, TheCloseQuestionUploadsAndAFailedUploadStopsTheClose)
+{
+    vdMDIChildFrame* f = MergedRemotePair();
+    ASSERT_NE(f, nullptr);
+    auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    {
+        ForbidNewFiles();
+        RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
+        EXPECT_FALSE(page->TryToSaveTables()) << "the close is stopped";
+        fs::permissions(folder_, fs::perms::owner_all);
+        ASSERT_EQ(prompt.asked, 2) << "asked, then told of the failure";
+        EXPECT_NE(prompt.messages[0].find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
+            << "the question names the server's file: " << prompt.messages[0];
+        EXPECT_EQ(Mode(f).m_nLR_Undo, 1) << "the merge is kept";
+        EXPECT_EQ(OnServer("right.csv"), kRight);
+    }
+    RecordingPrompt yes(wxID_YES);
+    EXPECT_TRUE(page->TryToSaveTables()) << "the close may go on";
+    EXPECT_EQ(yes.asked, 1);
+    EXPECT_EQ(OnServer("right.csv"), kMergedRight) << "the merged side went to the server";
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.csv", "right.csv"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteTableSave,
+                         testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
+                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
+                         [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace vdtest
