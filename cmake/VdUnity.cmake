@@ -1,5 +1,5 @@
-# vd_unity_build(<target>): compiles the target's sources in batches of VD_UNITY_BATCH files, each batch as one
-# translation unit.
+# vd_unity_build(<target> [BATCH <n>]): compiles the target's sources in batches of VD_UNITY_BATCH files (or <n>),
+# each batch as one translation unit.
 #
 # Most of a file's compile time here is spent on the same project and toolkit headers that its neighbours read
 # too (the precompiled headers hold only the toolkit's base), so batching the files of one library or test
@@ -17,12 +17,21 @@ else()
 endif()
 option(VD_UNITY_BUILD "Compile the sources of each library and test program in batches" ${vd_unity_default})
 set(VD_UNITY_BATCH 8 CACHE STRING "Source files per batch of a unity build")
+# Test programs take larger batches: their files share fixtures and helpers defined in headers, and each batch
+# compiles its own copy of every inline function it uses. At 16 a cold build generates some 12 % less code for
+# the largest test program than at 8 (the libraries share far less, and keep the smaller batches that a change
+# to one source recompiles).
+set(VD_TEST_UNITY_BATCH 16 CACHE STRING "Source files per batch of a test program's unity build")
 
 include(VdUnitySkip)
 
 function(vd_unity_build target)
   if(NOT VD_UNITY_BUILD)
     return()
+  endif()
+  cmake_parse_arguments(U "" "BATCH" "" ${ARGN})
+  if(NOT U_BATCH)
+    set(U_BATCH ${VD_UNITY_BATCH})
   endif()
   get_target_property(sources ${target} SOURCES)
   set(skip ${VD_UNITY_SKIP_${target}})
@@ -38,7 +47,7 @@ function(vd_unity_build target)
     endif()
     list(APPEND batch ${src})
     list(LENGTH batch size)
-    if(size EQUAL VD_UNITY_BATCH)
+    if(size EQUAL U_BATCH)
       _vd_unity_write_batch()
     endif()
   endforeach()

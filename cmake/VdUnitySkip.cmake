@@ -74,16 +74,21 @@ set(VD_UNITY_SKIP_test_core_commands
   tests/core/commands/ShortcutKeysTest.cpp
   tests/core/commands/ToolbarCommandListTest.cpp
   tests/core/commands/ToolbarTest.cpp)
+set(VD_UNITY_SKIP_test_core_duplicates
+  tests/core/duplicates/RemoteSearchTest.cpp)
 set(VD_UNITY_SKIP_test_core_engines
   tests/core/engines/ComparerEquivalenceTest.cpp
   tests/core/engines/ComparerProgressTest.cpp
+  tests/core/engines/HighlightTablesTest.cpp
   tests/core/engines/LargeFileEditTest.cpp
+  tests/core/engines/LcsSweepTest.cpp
   tests/core/engines/LineComparerTest.cpp
   tests/core/engines/MainTextWrapperCompareTest.cpp
   tests/core/engines/SpillingComparerTest.cpp
   tests/core/engines/TablePairingTest.cpp)
 set(VD_UNITY_SKIP_test_core_folders
   tests/core/folders/FolderCompareDiffTest.cpp
+  tests/core/folders/FolderExpansionTest.cpp
   tests/core/folders/FolderMergeTest.cpp
   tests/core/folders/FolderOpCopyTest.cpp
   tests/core/folders/FolderOpFaultTest.cpp
@@ -103,11 +108,14 @@ set(VD_UNITY_SKIP_test_core_model
   tests/core/model/FolderDateFormatTest.cpp
   tests/core/model/HighlightResultTest.cpp
   tests/core/model/HighlightWordsTest.cpp
-  tests/core/model/MainTextWrapperTest.cpp)
+  tests/core/model/MainTextWrapperTest.cpp
+  tests/core/model/MergeTest.cpp)
 set(VD_UNITY_SKIP_test_core_session
-  tests/core/session/PairingSettingsTest.cpp)
+  tests/core/session/PairingSettingsTest.cpp
+  tests/core/session/SessionDefaultsTest.cpp)
 set(VD_UNITY_SKIP_test_core_table
   tests/core/table/TableDaffTest.cpp
+  tests/core/table/TableManualAlignmentTest.cpp
   tests/core/table/TableSaveFailureTest.cpp
   tests/core/table/TableSaveTest.cpp)
 set(VD_UNITY_SKIP_test_core_text
@@ -134,10 +142,12 @@ set(VD_UNITY_SKIP_test_ui_foundation
 set(VD_UNITY_SKIP_test_ui_git
   tests/ui/git/GitMessageTest.cpp)
 set(VD_UNITY_SKIP_test_ui_sessionframe
+  tests/ui/sessionframe/TableGridTest.cpp
   tests/ui/sessionframe/TextCaretTest.cpp)
 set(VD_UNITY_SKIP_test_ui_text
   tests/ui/text/InconsistentLineEndingsDlgTest.cpp)
 set(VD_UNITY_SKIP_test_ui_widgets
   tests/ui/widgets/MessageBoxExTest.cpp
+  tests/ui/widgets/VdxComboBoxTest.cpp
   tests/ui/widgets/treelist/TreeListItemsTest.cpp
   tests/ui/widgets/treelist/TreeListPaintTest.cpp)

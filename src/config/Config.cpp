@@ -256,13 +256,27 @@ CatalogueRow MakeRow(const char* section, const char* key, const char* def, cons
             std::string("/") + section, key, def};
 }
 
+// The rows as the catalogue spells them, a constant table: made into CatalogueRows by a loop, because one
+// initializer of some 330 rows of wide strings was a single function the compiler took over a minute on.
+struct CatalogueSpelling {
+    const char *section, *key, *def, *extra;
+    bool vol;
+};
+
 const std::vector<CatalogueRow>& Catalogue()
 {
-    static const std::vector<CatalogueRow> rows = {
-#define VD_SETTING(type, name, section, key, def, extra, file) MakeRow(section, key, def, extra, file),
+    static constexpr CatalogueSpelling spellings[] = {
+#define VD_SETTING(type, name, section, key, def, extra, file) {section, key, def, extra, file},
 #include "config/Settings.def"
 #undef VD_SETTING
     };
+    static const std::vector<CatalogueRow> rows = [] {
+        std::vector<CatalogueRow> made;
+        made.reserve(std::size(spellings));
+        for (const CatalogueSpelling& s : spellings)
+            made.push_back(MakeRow(s.section, s.key, s.def, s.extra, s.vol));
+        return made;
+    }();
     return rows;
 }
 
@@ -562,19 +576,27 @@ struct CataloguePass {
 
 const vdConfig::Defaults& vdConfig::CatalogueDefaults()
 {
-    static const Defaults defaults = [] {
-        Defaults made;
-        const CatalogueRow* row = Catalogue().data();
-        wxString written;
-        std::size_t i = 0;
+    // One small function per row, as for loads and saves below: the rows written out in one body made a single
+    // function the compiler spent a minute on.
+    using DefaultRow = void (*)(Values&, const CatalogueRow&, wxString& written);
+    static constexpr DefaultRow rowDefaults[] = {
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    FromString(made.values.name, row->def, row->extra, {});                                                      \
-    ToString(made.values.name, written, row->extra, {});                                                         \
-    made.canonical[i] = written == row->def;                                                                     \
-    made.written[i++] = vdconfig::BytesOf(written);                                                              \
-    ++row;
+    [](Values& values, const CatalogueRow& row, wxString& written) {                                             \
+        FromString(values.name, row.def, row.extra, {});                                                         \
+        ToString(values.name, written, row.extra, {});                                                           \
+    },
 #include "config/Settings.def"
 #undef VD_SETTING
+    };
+    static const Defaults defaults = [] {
+        Defaults made;
+        const CatalogueRow* rows = Catalogue().data();
+        wxString written;
+        for (std::size_t i = 0; i < kRowCount; ++i) {
+            rowDefaults[i](made.values, rows[i], written);
+            made.canonical[i] = written == rows[i].def;
+            made.written[i] = vdconfig::BytesOf(written);
+        }
         return made;
     }();
     return defaults;

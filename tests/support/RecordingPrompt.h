@@ -15,59 +15,22 @@ namespace vdtest {
 
 class RecordingPrompt : public vd::Prompt {
 public:
-    explicit RecordingPrompt(int answer = wxID_OK) : answer(answer) { vd::InstallPrompt(this); }
-    RecordingPrompt(std::deque<int> queued, int answer) : answer(answer), queued(std::move(queued))
-    {
-        vd::InstallPrompt(this);
-    }
-    ~RecordingPrompt() override { vd::InstallPrompt(nullptr); }
+    explicit RecordingPrompt(int answer = wxID_OK);
+    RecordingPrompt(std::deque<int> queued, int answer);
+    ~RecordingPrompt() override;
 
-    int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override
-    {
-        ++asked;
-        this->message = message;
-        this->caption = caption;
-        this->style = style;
-        messages.push_back(message);
-        if (queued.empty())
-            return answer;
-        const int next = queued.front();
-        queued.pop_front();
-        return next;
-    }
-
+    int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override;
     // Answers like MessageBox, with the "do not show again" box ticked as `tick` says.
     int MessageBoxWithCheck(const std::wstring& message, const std::wstring& caption, long style,
-                            bool& doNotShowAgain) override
-    {
-        doNotShowAgain = tick;
-        return MessageBox(message, caption, style);
-    }
-
+                            bool& doNotShowAgain) override;
     // Answers like MessageBox and keeps the button records.
     int MessageBoxWithButtons(const std::wstring& message, const std::wstring& caption, long style,
-                              const std::vector<stMessageBoxBtnData>& shown) override
-    {
-        buttons = shown;
-        return MessageBox(message, caption, style);
-    }
-
+                              const std::vector<stMessageBoxBtnData>& shown) override;
     // Answers like MessageBoxWithButtons; keeps the saved value and the extra label it was given, and ticks the
     // extra check box as `auxTick` says when there is one. A remembered answer comes back without asking.
     int MessageBoxRemembered(const std::wstring& message, const std::wstring& caption, long style,
                              const std::vector<stMessageBoxBtnData>& shown, unsigned& saved,
-                             const std::wstring& label, bool& auxChecked) override
-    {
-        savedIn = saved;
-        auxLabel = label;
-        if (!(saved & 1))
-            return vd::Prompt::MessageBoxRemembered(message, caption, style, shown, saved, label, auxChecked);
-        if (!label.empty())
-            auxChecked = auxTick;
-        const int given = MessageBoxWithButtons(message, caption, style, shown);
-        saved = savedOut;
-        return given;
-    }
+                             const std::wstring& label, bool& auxChecked) override;
 
     int answer;
     bool tick = false;

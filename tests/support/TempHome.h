@@ -9,10 +9,7 @@ namespace vdtest {
 
 class TempHome {
 public:
-    TempHome()
-        : homeEnv_("HOME", home_.path().string()), tmpEnv_("TMPDIR", tmp_.path().string()), rootEnv_("VDXROOT", {})
-    {
-    }
+    TempHome();
 
     const TempDir& home() const { return home_; }
     const TempDir& tmp() const { return tmp_; }

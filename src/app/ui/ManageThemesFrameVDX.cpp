@@ -120,21 +120,6 @@ void hvManageThemesFrameVDX::CreateComparePage()
     compareScroller_->SetSizer(compareSizer_);
 }
 
-void hvManageThemesFrameVDX::AddCompareScrollerItem(const wxString& label, kortaThemes::Color& color)
-{
-    compareSizer_->Add(new ManageThemeApplicationColorItem(compareScroller_, this, label, color), 0, wxEXPAND);
-}
-
-void hvManageThemesFrameVDX::AddCompareScrollerItem(const wxString& label, kortaThemes::ColorBgFg& pair)
-{
-    compareSizer_->Add(new ManageThemeApplicationColorItem(compareScroller_, this, label, pair), 0, wxEXPAND);
-}
-
-void hvManageThemesFrameVDX::AddCompareScrollerItem(const wxString& label, kortaThemes::Font& font)
-{
-    compareSizer_->Add(new ManageThemeApplicationFontItem(compareScroller_, this, label, font), 0, wxEXPAND);
-}
-
 void hvManageThemesFrameVDX::OnChangeCompareStyle(wxCommandEvent& event)
 {
     if (dynamic_cast<wxStyleForClientData*>(event.GetClientObject()))
@@ -166,7 +151,9 @@ void hvManageThemesFrameVDX::ThemeData2CtrlsCompare()
 
     auto& c = (*it)->editedTheme_->compare_;
     auto& t = c.textCompare;
-    auto add = [this](const wxString& label, auto& value) { AddCompareScrollerItem(label, value); };
+    auto add = [this](const wxString& label, auto& value) {
+        AddThemeItemRow(compareSizer_, compareScroller_, this, label, value);
+    };
     switch (style) {
     case STYLE_TEXT_COMPARE:
         add(_("Compare Font"), t.font);

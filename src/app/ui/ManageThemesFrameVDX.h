@@ -46,9 +46,6 @@ public:
 
     void CreateComparePage();
     void ThemeData2CtrlsCompare();
-    void AddCompareScrollerItem(const wxString& label, kortaThemes::Color& color);
-    void AddCompareScrollerItem(const wxString& label, kortaThemes::ColorBgFg& pair);
-    void AddCompareScrollerItem(const wxString& label, kortaThemes::Font& font);
     void OnChangeCompareStyle(wxCommandEvent& event);
 
     wxChoice* GetStylesForChoice() const { return setStylesForChoice_; }

@@ -24,26 +24,6 @@ void hvManageThemesFrame::FillCategoriesCombo(CATEGORY initialCategory)
             }
 }
 
-void hvManageThemesFrame::AddApplicationScrollerItem(const wxString& label, kortaThemes::Font& element)
-{
-    editorSizer_->Add(new ManageThemeApplicationFontItem(editorScroller_, this, label, element), 0, wxEXPAND);
-}
-
-void hvManageThemesFrame::AddApplicationScrollerItem(const wxString& label, kortaThemes::Color& element)
-{
-    editorSizer_->Add(new ManageThemeApplicationColorItem(editorScroller_, this, label, element), 0, wxEXPAND);
-}
-
-void hvManageThemesFrame::AddApplicationScrollerItem(const wxString& label, kortaThemes::Gradient& element)
-{
-    editorSizer_->Add(new ManageThemeApplicationColorItem(editorScroller_, this, label, element), 0, wxEXPAND);
-}
-
-void hvManageThemesFrame::AddApplicationScrollerItem(const wxString& label, kortaThemes::ColorBgFg& element)
-{
-    editorSizer_->Add(new ManageThemeApplicationColorItem(editorScroller_, this, label, element), 0, wxEXPAND);
-}
-
 void hvManageThemesFrame::ThemeData2CtrlsApplication()
 {
     HandleButtonEnableStates();
@@ -62,7 +42,9 @@ void hvManageThemesFrame::ThemeData2CtrlsApplication()
         Theme& theme = *(*it)->editedTheme_;
         auto& w = theme.windowLayout_;
         auto& e = theme.editor_;
-        auto add = [this](const wxString& label, auto& element) { AddApplicationScrollerItem(label, element); };
+        auto add = [this](const wxString& label, auto& element) {
+            AddThemeItemRow(editorSizer_, editorScroller_, this, label, element);
+        };
         switch (category) {
         case CATEGORY_DockablePanes:
             add(_("Dockable Window Font"), w.dockableWindowsFont_);

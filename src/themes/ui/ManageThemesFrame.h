@@ -114,10 +114,6 @@ public:
 
     void FillCategoriesCombo(CATEGORY initialCategory);
     void ThemeData2CtrlsApplication();
-    void AddApplicationScrollerItem(const wxString& label, kortaThemes::Font& element);
-    void AddApplicationScrollerItem(const wxString& label, kortaThemes::Color& element);
-    void AddApplicationScrollerItem(const wxString& label, kortaThemes::Gradient& element);
-    void AddApplicationScrollerItem(const wxString& label, kortaThemes::ColorBgFg& element);
 
     bool IsPreviewPressed() const { return previewPressed_; }
     kortaThemes::ThemeLibrary::iterator GetThemeToRevertTo() const { return themeToRevertTo_; }

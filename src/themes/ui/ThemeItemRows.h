@@ -5,12 +5,15 @@
 
 #include <wx/colourdata.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
 
 #include "themes/ColorBgFg.h"
 #include "themes/Font.h"
 #include "themes/Gradient.h"
+
+#include <type_traits>
 
 wxDECLARE_EVENT(THEME_CHANGED, wxCommandEvent);
 
@@ -114,3 +117,16 @@ private:
     wxStaticText* fontText_ = nullptr;
     kortaThemes::Font& font_;
 };
+
+// Adds the row for the value's kind (a font row or a colour row) to a page's scrolled list.
+template <typename Element>
+void AddThemeItemRow(wxSizer* list, wxWindow* scroller, wxWindow* containingDialog, const wxString& label,
+                     Element& element)
+{
+    ManageThemeApplicationItem* row;
+    if constexpr (std::is_same_v<Element, kortaThemes::Font>)
+        row = new ManageThemeApplicationFontItem(scroller, containingDialog, label, element);
+    else
+        row = new ManageThemeApplicationColorItem(scroller, containingDialog, label, element);
+    list->Add(row, 0, wxEXPAND);
+}

@@ -229,45 +229,65 @@ int InRange(const char* name, int value)
     return it == inRange.end() ? value : it->second;
 }
 
+// Each row's steps are functions of their own, one per row: the rows written out in one test body made a single
+// function the compiler spent over a minute on.
+using RowStep = void (*)(vdConfig* cfg, int row);
+constexpr int kCatalogueRows = 0
+#define VD_SETTING(type, name, section, key, def, extra, file) +1
+#include "config/Settings.def"
+#undef VD_SETTING
+    ;
+
 TEST_F(ConfigStoreTest, EveryRowKeepsItsOwnValueAcrossARestart)
 {
-    vdConfig* cfg = vdConfig::Instance();
-    int row = 0;
+    static constexpr RowStep sets[] = {
 #define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
-    cfg->Set##name(InRange(#name, Distinct(cfg->name(), row++)));
+    [](vdConfig* cfg, int row) { cfg->Set##name(InRange(#name, Distinct(cfg->name(), row))); },
 #include "config/Settings.def"
 #undef VD_SETTING
-
-    cfg = Restart();
-    row = 0;
+    };
+    static constexpr RowStep checks[] = {
 #define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
-    {                                                                                                            \
+    [](vdConfig* cfg, int row) {                                                                                 \
         type defaultValue{};                                                                                     \
         FromString(defaultValue, def, extra, "");                                                                \
-        EXPECT_TRUE(cfg->name() == InRange(#name, Distinct(defaultValue, row++))) << #name " did not keep it";   \
-    }
+        EXPECT_TRUE(cfg->name() == InRange(#name, Distinct(defaultValue, row))) << #name " did not keep it";     \
+    },
 #include "config/Settings.def"
 #undef VD_SETTING
+    };
+    vdConfig* cfg = vdConfig::Instance();
+    for (int row = 0; row < kCatalogueRows; ++row)
+        sets[row](cfg, row);
+
+    cfg = Restart();
+    for (int row = 0; row < kCatalogueRows; ++row)
+        checks[row](cfg, row);
 }
 
 // A load passes by the rows its files do not hold and a save the rows it has nothing to write for, many at a
 // time: one setting set alone, wherever its row is in the catalogue, is still written and read back.
 TEST_F(ConfigStoreTest, ASettingSetAloneIsWrittenAndReadWhereverItsRowIs)
 {
-    const auto start = vdConfig::FromTexts("", "")->SavedTexts();
-    int row = 0;
+    using Texts = std::pair<std::string, std::string>;
+    using SetAlone = void (*)(const Texts& start, int row);
+    static constexpr SetAlone rows[] = {
 #define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
-    {                                                                                                            \
+    [](const Texts& start, int row) {                                                                            \
         SCOPED_TRACE(#name);                                                                                     \
         const auto store = vdConfig::FromTexts(start.first, start.second);                                      \
-        const type wanted = InRange(#name, Distinct(store->name(), row++));                                      \
+        const type wanted = InRange(#name, Distinct(store->name(), row));                                        \
         store->Set##name(wanted);                                                                                \
         const auto texts = store->SavedTexts();                                                                  \
         EXPECT_NE(texts, start);                                                                                 \
         EXPECT_TRUE(vdConfig::FromTexts(texts.first, texts.second)->name() == wanted);                          \
-    }
+    },
 #include "config/Settings.def"
 #undef VD_SETTING
+    };
+    const Texts start = vdConfig::FromTexts("", "")->SavedTexts();
+    for (int row = 0; row < kCatalogueRows; ++row)
+        rows[row](start, row);
 }
 
 TEST_F(ConfigStoreTest, ValueBackToDefaultKeepsItsEntryAndEqualTextIsNotRewritten)

@@ -1,4 +1,4 @@
-// The compare worker body of the controller's tests.
+// The fake frame's construction and the compare worker body of the controller's tests.
 #include "TextFrameFixture.h"
 
 #include "foundation/files/TextFile.h"
@@ -7,6 +7,32 @@
 #include "model/Text3ModeResultWrapper.h"
 
 namespace vdtest {
+
+FakeTextFrame::FakeTextFrame(int mode, bool withWindows) : m_mode(mode), record(mode, this)
+{
+    if (!withWindows)
+        return;
+    for (vd::TextList l : {vd::TextList::Pane1, vd::TextList::Pane2, vd::TextList::BottomTop,
+                           vd::TextList::BottomBottom, vd::TextList::MapLeft})
+        lists[l] = std::make_unique<FakeList>();
+    if (mode == VD_MODE_TEXT_3WAY)
+        for (vd::TextList l : {vd::TextList::Pane3, vd::TextList::MapRight})
+            lists[l] = std::make_unique<FakeList>();
+    for (int b = 1; b <= (mode == VD_MODE_TEXT_3WAY ? 4 : 4); ++b)
+        bars[b] = std::make_unique<FakeBar>();
+    if (mode != VD_MODE_TEXT_3WAY)
+        bars.erase(3);
+    scaleLeft = std::make_unique<FakeScaleMap>();
+    if (mode == VD_MODE_TEXT_3WAY)
+        scaleRight = std::make_unique<FakeScaleMap>();
+    for (int p = 1; p <= 3; ++p)
+        paneFrames[p] = std::make_unique<FakePaneFrame>();
+    relPanes[1] = std::make_unique<FakeRelPane>();
+    relPanes[2] = std::make_unique<FakeRelPane>();
+}
+
+FakeTextFrame::~FakeTextFrame() = default;
+
 namespace {
 
 int CompareBody(void* p)

@@ -156,28 +156,10 @@ public:
 // The frame: record, windows, state, and the worker's hand-over to the main thread.
 class FakeTextFrame : public vdTextSessionFrame, public vd::TextSessionContext, public vdSessionFrameLink {
 public:
-    explicit FakeTextFrame(int mode = VD_MODE_TEXT, bool withWindows = true) : m_mode(mode), record(mode, this)
-    {
-        if (!withWindows)
-            return;
-        for (vd::TextList l : {vd::TextList::Pane1, vd::TextList::Pane2, vd::TextList::BottomTop,
-                               vd::TextList::BottomBottom, vd::TextList::MapLeft})
-            lists[l] = std::make_unique<FakeList>();
-        if (mode == VD_MODE_TEXT_3WAY)
-            for (vd::TextList l : {vd::TextList::Pane3, vd::TextList::MapRight})
-                lists[l] = std::make_unique<FakeList>();
-        for (int b = 1; b <= (mode == VD_MODE_TEXT_3WAY ? 4 : 4); ++b)
-            bars[b] = std::make_unique<FakeBar>();
-        if (mode != VD_MODE_TEXT_3WAY)
-            bars.erase(3);
-        scaleLeft = std::make_unique<FakeScaleMap>();
-        if (mode == VD_MODE_TEXT_3WAY)
-            scaleRight = std::make_unique<FakeScaleMap>();
-        for (int p = 1; p <= 3; ++p)
-            paneFrames[p] = std::make_unique<FakePaneFrame>();
-        relPanes[1] = std::make_unique<FakeRelPane>();
-        relPanes[2] = std::make_unique<FakeRelPane>();
-    }
+    explicit FakeTextFrame(int mode = VD_MODE_TEXT, bool withWindows = true);
+    // Out of line, with the constructor: the frame's vtable and its overrides are then compiled once, not in every
+    // test file that makes a frame.
+    ~FakeTextFrame() override;
 
     FakeList& L(vd::TextList which) { return *lists.at(which); }
     FakeBar& Bar(int n) { return *bars.at(n); }

@@ -23,32 +23,11 @@ namespace vdtest {
 
 class MainFrameTest : public testing::Test {
 protected:
-    MainFrameTest()
-    {
-        vdConfig::SetupPaths("", "");
-        vd::InstallAppServices(&services_);
-        vd::InstallMessageSink(&vd::TheWindowMessageSink());
-        UseTestSessions();
-    }
-    ~MainFrameTest() override
-    {
-        DestroyFrame();
-        vd::InstallMessageSink(nullptr);
-        vd::InstallAppServices(nullptr);
-        VeldaneXFrame::SetSessionMaker({});
-        vdConfig::Cleanup();
-    }
+    MainFrameTest();
+    ~MainFrameTest() override;
 
     // Builds the frame as start-up does and shows it.
-    VeldaneXFrame* StartFrame()
-    {
-        frame_ = VeldaneXFrame::GetInstance();
-        frame_->Show();
-        frame_->SetAppStarted();
-        frame_->CheckNewSessionOption();
-        Pump();
-        return frame_;
-    }
+    VeldaneXFrame* StartFrame();
     // The side panes docked beside the sessions, as a stored layout may have them; a first start keeps them in
     // their side bars.
     void DockSidePanes()
@@ -57,13 +36,7 @@ protected:
             frame_->GetAuiManager()->SetAutoHide(pane, false);
         Pump();
     }
-    void DestroyFrame()
-    {
-        if (VeldaneXFrame* f = VeldaneXFrame::Existing())
-            f->Destroy();
-        Pump();
-        frame_ = nullptr;
-    }
+    void DestroyFrame();
     static void Pump()
     {
         wxTheApp->Yield(true);
@@ -72,37 +45,14 @@ protected:
     }
     // Runs the event loop until the condition holds or a minute passed: the compares the tests wait for take a
     // few seconds of their own on a loaded machine, and a condition that holds returns at once.
-    static bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return done();
-            wxMilliSleep(10);
-            Pump();
-        }
-        return true;
-    }
+    static bool PumpUntil(const std::function<bool()>& done);
     // Runs the event loop until what was queued for the frame before the call has run (a marker queued behind it
     // has run), then once more: for checks that something queued did not happen, which PumpUntil could only
     // wait out. False when the marker never ran (the frame went first).
-    bool Settle()
-    {
-        bool reached = false;
-        frame_->CallAfter([&reached] { reached = true; });
-        const bool ran = PumpUntil([&reached] { return reached; });
-        Pump();
-        return ran;
-    }
+    bool Settle();
     // A save writes on a worker of its session: its report is in place, or its failure told, once the session
     // on top has ended it.
-    bool WaitForReport()
-    {
-        return PumpUntil([this] {
-            const vdMDIChildFrame* s = frame_->GetActiveSessionFrame();
-            return !s || !s->IsReportRunning();
-        });
-    }
+    bool WaitForReport();
     void Command(int id, int integer = 0)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -114,18 +64,7 @@ protected:
     {
         return dynamic_cast<TestSessionFrame*>(frame_->GetNotebook()->GetPage(page));
     }
-    TestSessionFrame* Open(int mode, const wxString& file1 = {}, const wxString& file2 = {})
-    {
-        vdOpenSession* opened = nullptr;
-        frame_->NewSessionMode(mode, -1, 0, &opened, -1);
-        auto* session = dynamic_cast<TestSessionFrame*>(opened);
-        if (session) {
-            session->m_files[0] = file1;
-            session->m_files[1] = file2;
-        }
-        Pump();
-        return session;
-    }
+    TestSessionFrame* Open(int mode, const wxString& file1 = {}, const wxString& file2 = {});
 
     TempHome home_;
     MainFrameServices services_;

@@ -48,19 +48,8 @@ inline bool ShowsText(wxWindow* w, const wxString& text)
 
 class SessionPageTest : public MainFrameTest {
 protected:
-    SessionPageTest()
-    {
-        VeldaneXFrame::SetSessionMaker(&MainFrameSessionNotebook::MakeSessionPage);
-        // The program's default theme, as at start-up: the session's panes paint with it.
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
-    }
-    ~SessionPageTest() override
-    {
-        DestroyFrame();
-        kortaThemes::ThemeLibrary::Done();
-    }
+    SessionPageTest();
+    ~SessionPageTest() override;
 
     // Switches to the built-in theme of that name through View > Themes, as the user does.
     void SwitchTheme(const std::string& name)
@@ -98,27 +87,10 @@ protected:
         event.SetClientData(request);
         frame_->GetEventHandler()->AddPendingEvent(event);
     }
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        const std::string path = (dir_.path() / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
+    std::string Write(const std::string& name, const std::string& text);
     // Sends a save command and types a name into the file chooser it shows, which keeps its offered name's
     // extension; the bytes of the file written, empty when none was.
-    std::string SaveThroughChooser(int command, const std::string& name, const std::string& extension)
-    {
-        const std::string stem = (dir_.path() / name).string();
-        std::filesystem::remove(stem + extension);
-        {
-            TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
-            Command(command);
-            EXPECT_EQ(chooser.shown, 1);
-        }
-        EXPECT_TRUE(WaitForReport());
-        std::ifstream in(stem + extension, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string SaveThroughChooser(int command, const std::string& name, const std::string& extension);
     // Opens what the command line asks for: as start-up does while no session is open, as one handed over by a
     // later invocation after that (each gets a tab of its own).
     bool RunCommandLine(const std::vector<std::string>& args)
@@ -133,38 +105,9 @@ protected:
     }
     // Each command line is read afresh, as each start of the program reads its own, with the user's extension
     // list; false when the parse refuses it.
-    bool ParseCommandLineAfresh(const std::vector<std::string>& args)
-    {
-        std::vector<wxString> wide;
-        for (const std::string& a : args)
-            wide.push_back(wxString::FromUTF8(a));
-        // The list a run registered for its file types stays while compares started with it may still ask it,
-        // as the program keeps its own for the whole run.
-        if (extensions_)
-            retiredExtensions_.push_back(std::move(extensions_));
-        extensions_ = ReadUserFileExtensions();
-        app_ = std::make_unique<vdCmdLineAppState>();
-        app_->m_pExtensions = extensions_.get();
-        processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
-        return ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) == 0;
-    }
+    bool ParseCommandLineAfresh(const std::vector<std::string>& args);
     // Starts the frame on a pair long enough that its compare is still running when the caller looks.
-    void StartLongCompare()
-    {
-        std::string big;
-        for (int i = 0; i < 200000; ++i)
-            big += "line " + std::to_string(i % 977) + "\n";
-        const std::string a = Write("a.txt", big);
-        const std::string b = Write("b.txt", "start\n" + big + "end\n");
-        // In the order the program starts: the compare runs before the window shows and handles its first
-        // events, so nothing the frame does when idle can come before it.
-        frame_ = VeldaneXFrame::GetInstance();
-        ASSERT_TRUE(RunCommandLine({a, b}));
-        VeldaneXApp::StartStartupSession(frame_);
-        frame_->Show();
-        frame_->SetAppStarted();
-        frame_->CheckNewSessionOption();
-    }
+    void StartLongCompare();
     // A click on one of a text pane's own tools (Open, Close), through the display.
     static void ClickPaneTool(vdxTextCompareFrm* pane, int tool)
     {
@@ -198,52 +141,14 @@ protected:
 
     // Starts the program's only session from a start-up command line (as git's tools do) and waits for its
     // compare; null when it did not end.
-    vdMDIChildFrame* StartedFromCommandLine(const std::vector<std::string>& args)
-    {
-        StartFrame();
-        if (!RunCommandLine(args))
-            return nullptr;
-        VeldaneXApp::StartStartupSession(frame_);
-        vdSessionPage* page = frame_->GetNotebook()->GetPageCount() == 1 ? Page(0) : nullptr;
-        return page && WaitForCompare(page) ? page->GetSessionFrame() : nullptr;
-    }
+    vdMDIChildFrame* StartedFromCommandLine(const std::vector<std::string>& args);
 
     // The same, but whether the compare succeeded or failed: the session once its compare ended.
-    vdMDIChildFrame* OpenedFromCommandLine(const std::vector<std::string>& args)
-    {
-        StartFrame();
-        if (!RunCommandLine(args))
-            return nullptr;
-        VeldaneXApp::StartStartupSession(frame_);
-        vdSessionPage* page = frame_->GetNotebook()->GetPageCount() == 1 ? Page(0) : nullptr;
-        if (!page || !PumpUntil([&] { return !page->IsInProgress() && !page->IsCompareRunning(false, false); }))
-            return nullptr;
-        return page->GetSessionFrame();
-    }
+    vdMDIChildFrame* OpenedFromCommandLine(const std::vector<std::string>& args);
 
     // Opens the files from a command line, selects their session and waits for a compare of aligned panes
     // (in which a difference merges as one block); the session's text controller, null when it failed.
-    CTextModes* OpenCompared(const std::vector<std::string>& files, vdSessionPage*& page)
-    {
-        if (!frame_)
-            StartFrame();
-        page = nullptr;
-        if (!RunCommandLine(files))
-            return nullptr;
-        const std::wstring first = wxString::FromUTF8(files[0]).ToStdWstring();
-        for (size_t i = 0; i < frame_->GetNotebook()->GetPageCount() && !page; ++i)
-            if (Page(static_cast<int>(i))->GetSessionFrame()->GetSessionDetails()->GetFileName(1) == first) {
-                page = Page(static_cast<int>(i));
-                frame_->GetNotebook()->SetSelection(i);
-            }
-        if (!page)
-            return nullptr;
-        Pump();
-        CTextModes* tm = page->GetSessionFrame()->GetTextModes();
-        page->GetSessionFrame()->GetSessionDetails()->m_bRelationLinesMode = false;
-        page->OnRefresh();
-        return WaitForCompare(page) ? tm : nullptr;
-    }
+    CTextModes* OpenCompared(const std::vector<std::string>& files, vdSessionPage*& page);
     // The text a pane holds in a row, merged or read from its file.
     static std::string Held(vdMDIChildFrame* s, int pane, int row)
     {

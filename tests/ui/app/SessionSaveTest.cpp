@@ -18,12 +18,6 @@
 namespace vdtest {
 namespace {
 
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string Utf16LE(const std::string& ascii)
 {
     std::string out = "\xFF\xFE";
@@ -72,8 +66,8 @@ TEST_F(SessionSave, MergedPanesAreWrittenInTheirOwnEncodingAndLineEnds)
         MergeFirst(*tm, 1, true);
         ASSERT_EQ(tm->GetLRUndo(1), 1) << c.name;
         SaveFromTheWindow();
-        EXPECT_EQ(Bytes(right), c.left) << c.name << ": byte for byte the left file";
-        EXPECT_EQ(Bytes(left), c.left) << c.name;
+        EXPECT_EQ(readBytes(right), c.left) << c.name << ": byte for byte the left file";
+        EXPECT_EQ(readBytes(left), c.left) << c.name;
         EXPECT_EQ(tm->GetLRUndo(1), 0) << c.name;
     }
 }
@@ -115,7 +109,7 @@ TEST_F(SessionSave, AFailedSaveShowsItsErrorKeepsTheMergesAndTheFile)
         EXPECT_GE(error.asked, 1) << c.name << ": the error is shown";
         EXPECT_NE(error.message.find(L"Cannot write"), std::wstring::npos) << c.name << ": " << error.message;
         EXPECT_EQ(tm->GetLRUndo(1), 1) << c.name << ": the merge is kept";
-        EXPECT_EQ(Bytes(right), "1\nX\n3\n" + tail + "\n") << c.name << ": the file is untouched";
+        EXPECT_EQ(readBytes(right), "1\nX\n3\n" + tail + "\n") << c.name << ": the file is untouched";
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename(), "right.txt") << c.name << ": nothing left beside it";
     }
@@ -158,7 +152,7 @@ TEST_F(SessionSave, ClosingAChangedSessionAsks)
                       L"' has been changed. Do you want to save these changes?")
             << c.name;
         EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), c.closed ? pages - 1 : pages) << c.name;
-        EXPECT_EQ(Bytes(right), c.onDisk) << c.name;
+        EXPECT_EQ(readBytes(right), c.onDisk) << c.name;
         if (!c.closed) {
             EXPECT_EQ(tm->GetLRUndo(1), 1) << c.name << ": the merge is kept";
             RecordingPrompt no(wxID_NO);
@@ -180,9 +174,9 @@ TEST_F(SessionSave, AThreeWaySessionMergesIntoTheMiddleAndSavesIt)
     EXPECT_EQ(tm->m_nViewMode, 2);
     ASSERT_EQ(tm->GetRLUndo(2), 1);
     SaveFromTheWindow();
-    EXPECT_EQ(Bytes(middle), "a\nB\nC\n");
-    EXPECT_EQ(Bytes(first), "a\nb\nc\n");
-    EXPECT_EQ(Bytes(third), "a\nB\nC\n");
+    EXPECT_EQ(readBytes(middle), "a\nB\nC\n");
+    EXPECT_EQ(readBytes(first), "a\nb\nc\n");
+    EXPECT_EQ(readBytes(third), "a\nB\nC\n");
 }
 
 } // namespace

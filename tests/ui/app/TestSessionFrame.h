@@ -23,31 +23,12 @@ class TestSessionFrame : public wxAuiMDIChildFrame,
                          public RecordingSession,
                          public vd::SessionContext {
 public:
-    TestSessionFrame(VeldaneXFrame* parent, const stNewSessionRequest& request)
-        : wxAuiMDIChildFrame(parent, wxID_ANY, request.sTitle), RecordingSession(request.iMode, NextId()),
-          m_request(request)
-    {
-        m_bIsOutputWndClear = true;
-        if (!request.sSessionString.empty()) {
-            m_uuid = SessionStringField(request.sSessionString, 1);
-            for (int pane = 1; pane <= 3; ++pane)
-                m_files[pane - 1] = SessionStringField(request.sSessionString, 3 + pane);
-        }
-        Created().push_back(this);
-    }
-    ~TestSessionFrame() override
-    {
-        StopWorker();
-        auto& all = Created();
-        all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    }
+    TestSessionFrame(VeldaneXFrame* parent, const stNewSessionRequest& request);
+    // Out of line: the frame's vtable and its overrides are then compiled once, not in every test file.
+    ~TestSessionFrame() override;
 
     // Every test session alive, in creation order.
-    static std::vector<TestSessionFrame*>& Created()
-    {
-        static std::vector<TestSessionFrame*> all;
-        return all;
-    }
+    static std::vector<TestSessionFrame*>& Created();
 
     // vdOpenSession
     vdSessionSetup* GetSessionSetup() override { return this; }
@@ -57,11 +38,7 @@ public:
     bool HasSessionDetails() const override { return !m_dataDeleted; }
     wxString GetSessionTitle() const override { return GetTitle(); }
     void SetSessionTitle(const wxString& sTitle, bool) override { SetTitle(sTitle); }
-    wxString GetSettings(bool) override
-    {
-        return m_uuid + ";" + GetTitle() + ";" + wxString::Format("%d", GetCompareMode()) + ";" + m_files[0] + ";" +
-               m_files[1] + ";" + m_files[2];
-    }
+    wxString GetSettings(bool) override;
     wxString GetSessionUUID() const override { return m_uuid; }
     wxString GetSessionName() const override { return GetTitle(); }
     void UpdateSessionGUID(const wxString& sUUID) override { m_uuid = sUUID; }
@@ -119,28 +96,8 @@ public:
     void RegisterTempFile(const std::wstring&) override {}
 
     // A worker that writes into the session until asked to stop, then reports once.
-    void StartWorker()
-    {
-        m_running = true;
-        m_worker = std::thread([this] {
-            while (!m_stop.load()) {
-                ++m_workerSteps; // touches the session: a freed session shows under the address sanitizer
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            // The test decides when the worker reports, so that it can look at the session meanwhile.
-            while (m_holdReport.load())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ++m_workerSteps;
-            m_running = false;
-        });
-    }
-    void StopWorker()
-    {
-        m_stop = true;
-        m_holdReport = false;
-        if (m_worker.joinable())
-            m_worker.join();
-    }
+    void StartWorker();
+    void StopWorker();
 
     stNewSessionRequest m_request;
     wxString m_uuid;
@@ -165,11 +122,7 @@ public:
     std::atomic<long> m_workerSteps{0};
 
 private:
-    static int NextId()
-    {
-        static int id = 0;
-        return ++id;
-    }
+    static int NextId();
     std::thread m_worker;
 };
 

@@ -30,12 +30,6 @@
 namespace vdtest {
 namespace {
 
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class TextPaneFileInput : public SessionPageTest {
 protected:
     // The tool's state as the bar shows it once the idle update has run.
@@ -157,7 +151,7 @@ TEST_F(TextPaneFileInput, TheCloseToolClosesThePanesFileUnlessTheSaveIsCancelled
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), rightName);
     EXPECT_EQ(pane->GetFileName(), wxString(rightName));
     EXPECT_TRUE(ToolEnabled(pane, vdxTextCompareFrm::kCloseTool));
-    EXPECT_EQ(Bytes(right), "a\nB\n");
+    EXPECT_EQ(readBytes(right), "a\nB\n");
 
     // No drops the merge: the pane is empty, its box too, Close goes off, the caption no longer names the file.
     {
@@ -173,7 +167,7 @@ TEST_F(TextPaneFileInput, TheCloseToolClosesThePanesFileUnlessTheSaveIsCancelled
     EXPECT_FALSE(ToolEnabled(pane, vdxTextCompareFrm::kCloseTool));
     EXPECT_FALSE(TabCaption().Contains("right.txt")) << TabCaption();
     EXPECT_TRUE(pane->IsDropHereShown());
-    EXPECT_EQ(Bytes(right), "a\nB\n");
+    EXPECT_EQ(readBytes(right), "a\nB\n");
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(left).ToStdWstring()) << "pane 1 stays";
 
     // The Open tool: the chosen file becomes the pane's, and Close is on again.

@@ -1,0 +1,83 @@
+// The main-frame fixture's steps, compiled once for every test file that uses it.
+#include "MainFrameFixture.h"
+
+namespace vdtest {
+
+MainFrameTest::MainFrameTest()
+{
+    vdConfig::SetupPaths("", "");
+    vd::InstallAppServices(&services_);
+    vd::InstallMessageSink(&vd::TheWindowMessageSink());
+    UseTestSessions();
+}
+
+MainFrameTest::~MainFrameTest()
+{
+    DestroyFrame();
+    vd::InstallMessageSink(nullptr);
+    vd::InstallAppServices(nullptr);
+    VeldaneXFrame::SetSessionMaker({});
+    vdConfig::Cleanup();
+}
+
+VeldaneXFrame* MainFrameTest::StartFrame()
+{
+    frame_ = VeldaneXFrame::GetInstance();
+    frame_->Show();
+    frame_->SetAppStarted();
+    frame_->CheckNewSessionOption();
+    Pump();
+    return frame_;
+}
+
+void MainFrameTest::DestroyFrame()
+{
+    if (VeldaneXFrame* f = VeldaneXFrame::Existing())
+        f->Destroy();
+    Pump();
+    frame_ = nullptr;
+}
+
+bool MainFrameTest::PumpUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return done();
+        wxMilliSleep(10);
+        Pump();
+    }
+    return true;
+}
+
+bool MainFrameTest::Settle()
+{
+    bool reached = false;
+    frame_->CallAfter([&reached] { reached = true; });
+    const bool ran = PumpUntil([&reached] { return reached; });
+    Pump();
+    return ran;
+}
+
+bool MainFrameTest::WaitForReport()
+{
+    return PumpUntil([this] {
+        const vdMDIChildFrame* s = frame_->GetActiveSessionFrame();
+        return !s || !s->IsReportRunning();
+    });
+}
+
+TestSessionFrame* MainFrameTest::Open(int mode, const wxString& file1, const wxString& file2)
+{
+    vdOpenSession* opened = nullptr;
+    frame_->NewSessionMode(mode, -1, 0, &opened, -1);
+    auto* session = dynamic_cast<TestSessionFrame*>(opened);
+    if (session) {
+        session->m_files[0] = file1;
+        session->m_files[1] = file2;
+    }
+    Pump();
+    return session;
+}
+
+} // namespace vdtest
