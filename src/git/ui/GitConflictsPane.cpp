@@ -350,6 +350,8 @@ std::wstring CVD_WS_GitConflictsPane::GetLastScannedPath() const
     return m_sLastScannedPath;
 }
 
+CGitScanTarget& CVD_WS_GitConflictsPane::ScanTarget() { return *m_target; }
+
 bool CVD_WS_GitConflictsPane::IsScanningRunning() const
 {
     return m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();

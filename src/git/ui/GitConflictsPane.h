@@ -74,6 +74,8 @@ public:
     void AbortScanning() override;
     // Stops the scan and waits for its worker.
     bool TryToStopGitSearchThread();
+    // What the pane's scan workers report to and count themselves in.
+    CGitScanTarget& ScanTarget();
     // Git switched off: the rows go.
     void ClearGitData();
 
