@@ -66,6 +66,8 @@ public:
     // folder has gone dropped first. Both only with Git on.
     void GitRepositoryAddBtn();
     void GitRepositoryRefreshBtn();
+    // Whether the refresh may run: a search turns it off while it runs.
+    void SetRefreshEnabled(bool bEnabled) { m_bRefreshRepEnabled = bEnabled; }
     static constexpr int kRefreshButtonId = 26109;
     static constexpr int kAddButtonId = 26110;
 
@@ -109,6 +111,7 @@ private:
     WorkerRequest m_workerRequest;
     std::atomic<int> m_iPendingRequests{0};
     std::atomic<int> m_iLatestRequest{0};
+    bool m_bRefreshRepEnabled = true;
     std::mutex m_requestLock;
     std::set<std::wstring> m_refreshed;    // reported since the pass began
     CVDGitRepositoriesListCtrl* m_pLstRepositories = nullptr;

@@ -1,5 +1,6 @@
 // The repositories pane's tool row: the count label, and its own refresh and add buttons, enabled only with Git
-// on. A search the pane asks for stops the running one first, off the window thread.
+// on (the refresh also not while a search runs). A search the pane asks for stops the running one first, off the
+// window thread.
 #include "git/ui/GitRepositoriesPane.h"
 
 #include <memory>
@@ -62,10 +63,11 @@ void CVD_WS_GitRepositoriesPane::CreateToolRow(wxSizer* sizer)
         control->SetToolTip(wxGetTranslation(button.tip));
         row->Add(control, 0, flags, 3);
         m_wndToolBar.push_back(control);
+        const bool refresh = button.id == kRefreshButtonId;
         Bind(
             wxEVT_UPDATE_UI,
-            [control, image = button.image](wxUpdateUIEvent& event) {
-                const bool on = vdConfig::Instance()->Git();
+            [this, control, refresh, image = button.image](wxUpdateUIEvent& event) {
+                const bool on = vdConfig::Instance()->Git() && (!refresh || m_bRefreshRepEnabled);
                 event.Enable(on);
                 // The disabled picture with the disabled state: the button draws the one it is given.
                 if (on != control->IsEnabled())
@@ -92,7 +94,7 @@ void CVD_WS_GitRepositoriesPane::GitRepositoryAddBtn()
 
 void CVD_WS_GitRepositoriesPane::GitRepositoryRefreshBtn()
 {
-    if (!vdConfig::Instance()->Git() || !m_pGit)
+    if (!vdConfig::Instance()->Git() || !m_pGit || !m_bRefreshRepEnabled)
         return;
     m_pGit->m_gitRepositories.TestForRemovedFolders();
     StartGitRepositoriesScan(L"", vdgit::scan::kIgnoreCached);

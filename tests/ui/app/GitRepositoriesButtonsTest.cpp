@@ -13,6 +13,7 @@
 #include <wx/dirdlg.h>
 
 #include "commands/CommandIds.h"
+#include "git/GitScanWalk.h"
 #include "git/ui/GitPanes.h"
 #include "support/GitRepo.h"
 #include "support/ModalScript.h"
@@ -94,7 +95,16 @@ TEST_F(GitRepositoriesButtons, AddSearchesThePickedFolderAndRefreshDropsAGoneRep
     Press(CVD_WS_GitRepositoriesPane::kRefreshButtonId);
     EXPECT_TRUE(Lists({alpha})) << pane_->GetRepositoryPaths().size();
 
+    // While a search runs (as it tells the main frame) the refresh waits; the add does not.
+    const auto tell = [&](bool enable) {
+        vdgit::scanning::PostRefreshButton(enable);
+        Pump();
+    };
+    tell(false);
+    EXPECT_FALSE(Enabled(CVD_WS_GitRepositoriesPane::kRefreshButtonId));
     EXPECT_TRUE(Enabled(CVD_WS_GitRepositoriesPane::kAddButtonId));
+    tell(true);
+    EXPECT_TRUE(Enabled(CVD_WS_GitRepositoriesPane::kRefreshButtonId));
     vdConfig::Instance()->SetGit(false);
     EXPECT_FALSE(Enabled(CVD_WS_GitRepositoriesPane::kAddButtonId));
     EXPECT_FALSE(Enabled(CVD_WS_GitRepositoriesPane::kRefreshButtonId));
