@@ -285,21 +285,12 @@ void CVD_BranchBrowserPane::HandRequest(int iCode, const std::wstring& sPath, in
     request->sAux4 = sNavigateTo;
     request->pAux1 = this;
     request->pAux2 = m_pGit; // read here: the core changes on the window thread only
-    m_iPendingRequests.fetch_add(1, std::memory_order_acq_rel);
-    if (!m_workerRequest) {
-        const std::unique_ptr<stSendMessageParams> owned(request);
-        RunWorkerRequest(*owned);
-    } else if (!m_workerRequest(request)) {
-        m_iPendingRequests.fetch_sub(1, std::memory_order_acq_rel);
-    }
+    m_requests.Hand(request, [this](const stSendMessageParams& here) { RunWorkerRequest(here); });
 }
 
 void CVD_BranchBrowserPane::RunWorkerRequest(const stSendMessageParams& request)
 {
-    struct Pending {
-        std::atomic<int>& count;
-        ~Pending() { count.fetch_sub(1, std::memory_order_acq_rel); }
-    } pending{m_iPendingRequests};
+    const CGitWorkerRequests::Running running(m_requests);
     const std::lock_guard<std::mutex> lock(m_target->RequestLock());
     if (!m_target->IsLatestSearch(request.iAux3))
         return;

@@ -13,6 +13,7 @@
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "git/ui/GitPane.h"
+#include "git/ui/GitWorkerRequests.h"
 
 class CGitScanTarget;
 class CGitWrapper;
@@ -57,14 +58,13 @@ public:
     // Where the requests go: the main frame's cancel worker, which owns the request and runs RunWorkerRequest
     // with it (false: it could not start, the request is freed). Without one they run on the calling thread,
     // which suits a pane alone: its workers never wait for the window.
-    using WorkerRequest = std::function<bool(stSendMessageParams*)>;
-    void SetWorkerRequestHandler(WorkerRequest handler) { m_workerRequest = std::move(handler); }
+    void SetWorkerRequestHandler(CGitWorkerRequests::Handler handler) { m_requests.SetHandler(std::move(handler)); }
     // Off the window thread: waits for the running search to stop, then starts the search or the temporary
     // repository asked for, unless a newer request came meanwhile. The pane outlives the call (the quit waits
     // while one is pending).
     void RunWorkerRequest(const stSendMessageParams& request);
     // Whether a request has been handed over and not run to its end.
-    bool IsWorkerRequestPending() const { return m_iPendingRequests.load(std::memory_order_acquire) > 0; }
+    bool IsWorkerRequestPending() const { return m_requests.IsPending(); }
     // The recorded request again, with fresh Git states; nothing before one.
     void RefreshBranch();
     // The branch the tree shows; empty before any.
@@ -116,8 +116,7 @@ private:
     std::unique_ptr<Target> m_target;
     CVD_GitTreeCtrl* m_pBranchTree = nullptr; // owns the tree model
     CGitWrapper* m_pGit = nullptr;
-    WorkerRequest m_workerRequest;
-    std::atomic<int> m_iPendingRequests{0};
+    CGitWorkerRequests m_requests;
     std::wstring m_sRecentPath, m_sRecentBranchName, m_sRecentRepositoryName, m_sRecentPathToNavigateTo;
     int m_iRecentFlags = -1;
 };

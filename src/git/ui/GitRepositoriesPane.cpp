@@ -253,8 +253,7 @@ void CVD_WS_GitRepositoriesPane::DelayedInitialization()
 
 bool CVD_WS_GitRepositoriesPane::IsScanningRunning() const
 {
-    return m_iPendingRequests.load(std::memory_order_acquire) > 0 || m_target->ThreadCount() > 0 ||
-           CVD_GitPane::IsScanningRunning();
+    return m_requests.IsPending() || m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();
 }
 
 void CVD_WS_GitRepositoriesPane::AbortScanning()

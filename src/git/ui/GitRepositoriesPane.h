@@ -11,6 +11,7 @@
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "git/ui/GitManagerPane.h"
+#include "git/ui/GitWorkerRequests.h"
 
 class CGitScanTarget;
 class CGitWrapper;
@@ -56,8 +57,7 @@ public:
     // the start run where the handler sends them (the main frame's cancel worker, which runs RunWorkerRequest);
     // without one, here. Nothing with Git off.
     static constexpr int kScanRequest = 32779;
-    using WorkerRequest = std::function<bool(stSendMessageParams*)>;
-    void SetWorkerRequestHandler(WorkerRequest handler) { m_workerRequest = std::move(handler); }
+    void SetWorkerRequestHandler(CGitWorkerRequests::Handler handler) { m_requests.SetHandler(std::move(handler)); }
     void StartGitRepositoriesScan(const std::wstring& sPath, int iScanFlags);
     // Off the window thread; the pane outlives the call (it counts as scanning while a request is pending).
     void RunWorkerRequest(const stSendMessageParams& request);
@@ -108,8 +108,7 @@ private:
     std::function<void()> m_refreshActive;
     std::unique_ptr<Target> m_target;
     CGitWrapper* m_pGit = nullptr;
-    WorkerRequest m_workerRequest;
-    std::atomic<int> m_iPendingRequests{0};
+    CGitWorkerRequests m_requests;
     std::atomic<int> m_iLatestRequest{0};
     bool m_bRefreshRepEnabled = true;
     std::mutex m_requestLock;

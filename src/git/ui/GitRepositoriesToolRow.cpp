@@ -111,21 +111,12 @@ void CVD_WS_GitRepositoriesPane::StartGitRepositoriesScan(const std::wstring& sP
     request->pAux1 = this;
     request->pAux2 = m_pGit; // read here: the core changes on the window thread only
     request->iAux3 = ++m_iLatestRequest;
-    m_iPendingRequests.fetch_add(1, std::memory_order_acq_rel);
-    if (!m_workerRequest) {
-        const std::unique_ptr<stSendMessageParams> owned(request);
-        RunWorkerRequest(*owned);
-    } else if (!m_workerRequest(request)) {
-        m_iPendingRequests.fetch_sub(1, std::memory_order_acq_rel);
-    }
+    m_requests.Hand(request, [this](const stSendMessageParams& here) { RunWorkerRequest(here); });
 }
 
 void CVD_WS_GitRepositoriesPane::RunWorkerRequest(const stSendMessageParams& request)
 {
-    struct Pending {
-        std::atomic<int>& count;
-        ~Pending() { count.fetch_sub(1, std::memory_order_acq_rel); }
-    } pending{m_iPendingRequests};
+    const CGitWorkerRequests::Running running(m_requests);
     // One request at a time, and only the newest starts: an older one run late would stop the newer search.
     const std::lock_guard<std::mutex> lock(m_requestLock);
     if (request.iAux3 != m_iLatestRequest.load())
