@@ -219,6 +219,13 @@ void CGitBranchesList::ClearTempRepository(const wchar_t* pwcszPathToKeep)
     }
     if (pwcszPathToKeep && *pwcszPathToKeep && root == pwcszPathToKeep)
         return;
+    RemoveTempRepository(root);
+}
+
+void CGitBranchesList::RemoveTempRepository(const std::wstring& root)
+{
+    if (root.empty())
+        return;
     korta_util::vdw_delete_dir(root.c_str()); // failures are left for the next clean-up
     const std::size_t slash = root.rfind(L'/');
     if (slash == std::wstring::npos || slash + 1 >= root.size())

@@ -45,6 +45,9 @@ public:
     int UpdateRepositoryOnConflictResolve(const wchar_t* pwcszPath, int& iNewRepoIcon, bool bUpdateAll);
     // Deletes the temporary repository's folder tree (and the folder made for it) unless it is kept.
     void ClearTempRepository(const wchar_t* pwcszPathToKeep);
+    // Removes the temporary repository at the root, with the folder of its own it was made in below the
+    // temporary folder.
+    static void RemoveTempRepository(const std::wstring& root);
 
 private:
     CGitWrapper& m_git;

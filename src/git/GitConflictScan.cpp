@@ -246,6 +246,7 @@ int StartSearchConflictsThreads(void* pParams)
             target.NavigateToFile(select); // the pane opens it in a merge session
         }
     }
+    target.ScannedFolder(path);
     ConflictWalk walk{*params->pGit_, target, select};
     AddConflictFilesToList(walk, CGitWrapper::gitpath(path), 0, L"", true);
     return 0;

@@ -222,6 +222,36 @@ void Remove(std::wstring& path)
 
 } // namespace
 
+bool CGitWrapper::WriteRevision(const std::wstring& root, const std::wstring& relative, const std::wstring& revision,
+                                const std::wstring& out)
+{
+    if (!vdgit::IsSafeRevision(revision) || !vdgit::IsSafeRepoPath(relative))
+        return false;
+    std::string bytes;
+    std::wstring unused;
+    if (!InvokeGit(unused, {L"show", L"--end-of-options", revision + L":./" + relative}, root, false, nullptr, false,
+                   false, nullptr, &bytes) ||
+        bytes.empty())
+        return false;
+    return WriteBytes(out, bytes);
+}
+
+int CGitWrapper::GetGitFileAtCommit(const std::wstring& sRepPath, const std::wstring& sFilePath,
+                                    const std::wstring& sCommit, std::wstring& wsOutPath)
+{
+    wsOutPath.clear();
+    if (sRepPath.empty() || sFilePath.empty() || sCommit.empty() || !GitIsRepository(sRepPath, nullptr))
+        return -1;
+    const std::wstring root = gitpath(sRepPath);
+    const std::wstring relative = RelativeTo(root, sFilePath);
+    if (relative == sFilePath || !MakeCopyPath(sFilePath, true, wsOutPath))
+        return -1; // not a file of the repository
+    if (WriteRevision(root, relative, sCommit, wsOutPath))
+        return 0;
+    Remove(wsOutPath);
+    return -1;
+}
+
 int CGitWrapper::GetGitDiffForFilesAndCommit(const std::wstring& sRepPath, const std::wstring& sFilePath,
                                              const std::wstring& sCommit1, const std::wstring& sCommit2,
                                              std::wstring& wsOutPath1, std::wstring& wsOutPath2,
@@ -259,16 +289,7 @@ int CGitWrapper::GetGitDiffForFilesAndCommit(const std::wstring& sRepPath, const
             return fs::copy_file(fs::path(vdgit::ToBytes(sFilePath)), fs::path(vdgit::ToBytes(out)),
                                  fs::copy_options::overwrite_existing, ec);
         }
-        const std::wstring rev = revision == GitIndexRevision() ? L":0" : revision;
-        if (!vdgit::IsSafeRevision(rev))
-            return false;
-        std::string bytes;
-        std::wstring unused;
-        if (!InvokeGit(unused, {L"show", L"--end-of-options", rev + L":./" + relative}, root, false, nullptr, false,
-                       false, nullptr, &bytes) ||
-            bytes.empty())
-            return false;
-        return WriteBytes(out, bytes);
+        return WriteRevision(root, relative, revision == GitIndexRevision() ? L":0" : revision, out);
     };
     bool ok = side(first, wsOutPath1);
     if (ok && bFirstFileOnly)

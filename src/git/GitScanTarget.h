@@ -42,6 +42,8 @@ public:
     // A branch that is not checked out stands ready as a temporary repository: the search flags, then
     // its folder, the branch, the path to navigate to and the real repository folder.
     virtual void SetBranchBrowserPath(int /*iScanFlags*/, const std::vector<std::wstring>& /*paths*/) {}
+    // The folder a conflicts scan walks: the one it was given, or the folder of a file it was given.
+    virtual void ScannedFolder(const std::wstring& /*folder*/) {}
     // A search could not run (git is missing): the reason, for the user.
     virtual void SearchFailed(const std::wstring& /*reason*/) {}
     // For an address toolbar: the frame it belongs to (1 the left one); 0 for other windows.

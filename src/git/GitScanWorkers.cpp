@@ -11,6 +11,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/files/FileOps.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/text/SubstringHelpers.h"
@@ -202,6 +203,15 @@ int CGitScanRepositories::StartCreateNonActiveBrancheThread(void* pParams)
     std::wstring folder = temp + korta::CreateId();
     if (!MakeFolder(folder))
         return 0;
+    // A stopped or failed creation leaves nothing behind; once announced, the tree's owner removes it.
+    struct Unannounced {
+        std::wstring folder;
+        ~Unannounced()
+        {
+            if (!folder.empty())
+                korta_util::vdw_delete_dir(folder.c_str());
+        }
+    } unannounced{folder};
     folder += L"/" + LastComponent(repository);
     if (!MakeFolder(folder))
         return 0;
@@ -227,6 +237,7 @@ int CGitScanRepositories::StartCreateNonActiveBrancheThread(void* pParams)
     flags |= sf::kTempRepository;
     if (target->IsAborted())
         return 0;
+    unannounced.folder.clear();
     target->SetBranchBrowserPath(flags | sf::kFinishedTempRepository, {repository, branch, navigateTo, realRepository});
     return 0;
 }

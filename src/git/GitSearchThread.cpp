@@ -64,9 +64,19 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
     }
     if (!bAB)
         PostRefreshButton(false);
+    // Every way out gives the refresh back once, also a search that ends early: the button would stay off for good.
+    struct RefreshBack {
+        bool bPending;
+        void Give()
+        {
+            if (bPending)
+                PostRefreshButton(true);
+            bPending = false;
+        }
+        ~RefreshBack() { Give(); }
+    } refreshBack{!bAB};
     auto endWithButton = [&] {
-        if (!bAB)
-            PostRefreshButton(true);
+        refreshBack.Give();
         return 0;
     };
     // A search needs git: without it every folder would be walked for nothing and the list emptied.
@@ -156,8 +166,8 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
         if (!SendBranchRoot(walk, searchPaths.front(), branchName, realRepository))
             return 0;
     }
-    if (HasMainFrame() && !walk.Has(sf::kAddThisPath) && !bAB)
-        PostRefreshButton(true);
+    if (HasMainFrame() && !walk.Has(sf::kAddThisPath))
+        refreshBack.Give();
 
     if (!justCopySavedList) {
         for (const std::wstring& each : searchPaths) {
@@ -204,8 +214,8 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
         walk.aborted = true;
     }
     korta_util::CBranchTree::ClearTree(walk.tree);
-    if (walk.Has(sf::kAddThisPath) && HasMainFrame() && !bAB)
-        PostRefreshButton(true);
+    if (walk.Has(sf::kAddThisPath) && HasMainFrame())
+        refreshBack.Give();
     if (walk.aborted)
         return 0;
     if (walk.Has(sf::kPostUpdate) && HasMainFrame() && !bAB)

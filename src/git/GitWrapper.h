@@ -92,6 +92,10 @@ public:
                                     const std::wstring& sCommit1, const std::wstring& sCommit2,
                                     std::wstring& wsOutPath1, std::wstring& wsOutPath2, int iSessionIdToStoreName,
                                     bool bGitReviewMode, bool bFirstFileOnly, bool bInUniqueFolder);
+    // The file's version at the commit, written to a unique folder of the run's temporary folder (wsOutPath); also
+    // for a file the working tree does not have. 0, or -1 when the commit has no such file.
+    int GetGitFileAtCommit(const std::wstring& sRepPath, const std::wstring& sFilePath, const std::wstring& sCommit,
+                           std::wstring& wsOutPath);
 
     // --- Blame.
 
@@ -210,6 +214,9 @@ private:
     std::map<std::wstring, CStringListW> flgGit;
 
     bool CacheFindLocked(const std::wstring& text, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft);
+    // `git show` of the repository-relative file at the revision, written to `out`.
+    bool WriteRevision(const std::wstring& root, const std::wstring& relative, const std::wstring& revision,
+                       const std::wstring& out);
 };
 
 // The pseudo-revisions of the commit lists: the file on disk and its staged version.

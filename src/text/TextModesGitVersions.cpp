@@ -3,6 +3,8 @@
 // is loaded and sets the panes' selectors up again.
 #include "text/TextModes.h"
 
+#include "session/SessionHost.h"
+
 #include <memory>
 
 #include <wx/defs.h>
@@ -49,10 +51,15 @@ void CTextModes::GitComboboxSelChange(unsigned wParam)
         d->SetVCBranch(side, selectors->GetVersionComboText(wParam, -1));
         break;
     }
-    case vd::kGitFileCombo:
+    case vd::kGitFileCombo: {
         TryToCloseCommitFilesOnGitFileComboChange(vd::kGitFileCombo, L"", L"", L"", L"", true, true);
-        d->SetVCFileName(selectors->GetVersionComboText(vd::kGitFileCombo, -1));
+        const std::wstring file = selectors->GetVersionComboText(vd::kGitFileCombo, -1);
+        d->SetVCFileName(file);
+        // The tab shows the state of the file now compared.
+        if (vdSessionHost* host = GetSessionHost(); host && !file.empty())
+            host->SetGitSessionIcon(m_pParentSession->GetSessionId(), file);
         break;
+    }
     case vd::kGitRepositoryCombo:
         TryToCloseCommitFilesOnGitFileComboChange(vd::kGitRepositoryCombo, L"", L"", L"", L"", false, true);
         d->SetVCRepositoryPath(selectors->GetVersionComboText(vd::kGitRepositoryCombo, -1));

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/RunProgram.h"
@@ -30,6 +32,24 @@ inline int Git(const std::filesystem::path& folder, const std::vector<std::strin
 inline int Git(const TempDir& dir, const std::vector<std::string>& args, std::string* out = nullptr)
 {
     return Git(dir.path(), args, out);
+}
+
+// Writes the files (name, bytes) into the repository at `dir` and commits everything there.
+inline void CommitFiles(const std::filesystem::path& dir, const std::vector<std::pair<std::string, std::string>>& files,
+                        const std::string& message)
+{
+    for (const auto& [name, bytes] : files) {
+        std::filesystem::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+    ASSERT_EQ(Git(dir, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(dir, {"commit", "-qm", message}), 0);
+}
+
+inline void CommitFiles(const TempDir& dir, const std::vector<std::pair<std::string, std::string>>& files,
+                        const std::string& message)
+{
+    CommitFiles(dir.path(), files, message);
 }
 
 // A conflicted file after a merge, the base, and the sides git gives for it.

@@ -54,7 +54,7 @@ void VeldaneXFrame::OnCloseWaitTick()
         it->window->Destroy();
         it = releases.erase(it);
     }
-    if (m_bGitClosingStarted && !m_gitPanes->GitPanesScanning())
+    if (m_bGitClosingStarted && !IsGitPaneClosingRunning() && !m_gitPanes->GitPanesScanning())
         m_bGitClosingStarted = false;
     const bool waitingForApp = m_closeWaits->closeAppWhenIdle && (AnySessionBusy() || m_bGitClosingStarted);
     if (releases.empty() && !waitingForApp)
@@ -304,12 +304,15 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
     }
     if (m_gitPanes->GitPanesScanning() && event.CanVeto()) {
         m_bGitClosingStarted = true;
-        m_gitPanes->m_pGitRepositoriesPane->AbortScanning();
-        m_gitPanes->m_pGitConflictsPane->AbortScanning();
-        m_closeWaits->closeAppWhenIdle = true;
-        m_closeWaits->Arm();
         delayedClose_ = true;
         event.Veto();
+        // The worker asks for the close again; without it the close waits here for the scans to end.
+        if (!m_gitPanes->StartGitPaneClosingThread()) {
+            m_gitPanes->m_pGitRepositoriesPane->AbortScanning();
+            m_gitPanes->m_pGitConflictsPane->AbortScanning();
+            m_closeWaits->closeAppWhenIdle = true;
+            m_closeWaits->Arm();
+        }
         return;
     }
     if (!event.CanVeto()) {

@@ -1,5 +1,6 @@
 // The main frame's side of files changed on disk: the active session checks its files when the program comes
-// to the front and when its tab is chosen.
+// to the front and when its tab is chosen; the Git panes read the active repository's branches again.
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/ProgramEvents.h"
@@ -19,6 +20,7 @@ void VeldaneXFrame::OnActivate(wxActivateEvent& event)
     m_bActiveForCommands = event.GetActive();
     if (!event.GetActive())
         return;
+    m_gitPanes->OnFrameActivated();
     vdOpenSession* session = GetActiveSession();
     if (!session || session->IsInProgress())
         return;

@@ -155,10 +155,8 @@ void StartListing(BarTarget& target, const wxString& repository, const wxString&
 int CancelSearchRepositoriesThread(void* pParams)
 {
     std::unique_ptr<stSendMessageParams> request(static_cast<stSendMessageParams*>(pParams));
-    if (request && request->iAux1 == kRescanConflicts) {
-        RescanConflictsOnCancelWorker(request->sAux1.ToStdWstring());
+    if (request && RunPaneRequestOnCancelWorker(*request))
         return 0;
-    }
     if (!request || VeldaneXFrame::IsVDxClosed())
         return 0;
     const std::shared_ptr<BarTarget> target = FindBar(request->iAux2);

@@ -56,7 +56,8 @@ void MainFrameGitPanes::OnSetRefreshBtnState(wxCommandEvent& event)
     // The scan's record says whether the refresh may run again.
     std::unique_ptr<stGitRefreshButtonState> record(static_cast<stGitRefreshButtonState*>(event.GetClientData()));
     event.SetClientData(nullptr);
-    // The repositories pane keeps no refresh button of its own yet: the record is only released.
+    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane); pane && record)
+        pane->SetRefreshEnabled(record->bEnable_);
 }
 
 void MainFrameGitPanes::OnInvokeGit(wxCommandEvent& event)

@@ -110,6 +110,8 @@ void MainFrameGitPanes::ConnectProgramGit()
         git.m_pRepositoriesTarget = &pane->ScanTarget();
         pane->SetGitCore(&git);
         pane->SetRefreshActiveHandler([this] { RefreshActiveRepository(); });
+        pane->SetWorkerRequestHandler(
+            [this](stSendMessageParams* request) { return StartCancelSearchRepositoriesThread(request); });
         pane->SetBranchBrowser(m_pGitBranchBrowserPane);
     }
     if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane)) {
@@ -119,6 +121,8 @@ void MainFrameGitPanes::ConnectProgramGit()
     }
     if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane)) {
         pane->SetGitCore(&git);
+        pane->SetWorkerRequestHandler(
+            [this](stSendMessageParams* request) { return StartCancelSearchRepositoriesThread(request); });
         // The tree's conflicted files open as the conflicts pane's do.
         CVD_GitTreeCtrl::Receivers receivers;
         receivers.conflictsPane = m_pGitConflictsPane;
@@ -130,6 +134,11 @@ void MainFrameGitPanes::ConnectProgramGit()
         };
         receivers.review = [this](const std::wstring& repository, const std::wstring& path,
                                   const std::wstring& branch) { StartGitReviewLoad(repository, path, branch); };
+        receivers.openIn = [this](const std::wstring& repository, const std::wstring& path,
+                                  const std::wstring& branch, int iFlags, bool bWorkingTree) {
+            StartGitOpenIn(repository, path, branch, iFlags, bWorkingTree);
+        };
+        receivers.editorAvailable = [this] { return m_frame.m_bHVAvailable_; };
         pane->GetBranchTree()->SetReceivers(receivers);
     }
     vd::InstallGitSettingsHost(&TheGitSettings());
@@ -144,6 +153,7 @@ void MainFrameGitPanes::DisconnectProgramGit()
     git.m_pRepositoriesTarget = nullptr;
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane)) {
         pane->SetBranchBrowser(nullptr);
+        pane->SetWorkerRequestHandler(nullptr);
         pane->SetGitCore(nullptr);
     }
     if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane)) {
@@ -153,6 +163,7 @@ void MainFrameGitPanes::DisconnectProgramGit()
     // A temporary repository the branch browser shows goes now, while the temporary folder is still the run's.
     if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane)) {
         pane->GetBranchTree()->SetReceivers({});
+        pane->SetWorkerRequestHandler(nullptr);
         pane->SetGitCore(nullptr);
     }
     if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane)) {

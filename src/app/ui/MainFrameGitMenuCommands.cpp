@@ -19,24 +19,9 @@
 
 namespace {
 
-// The repository search of a folder the user added.
-constexpr int kAddedFolderScan = 4;
-
 CVD_WS_GitRepositoriesPane* RepositoriesPane(VeldaneXFrame& frame)
 {
     return dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame.GitPanes().GetGitRepositoriesPane());
-}
-
-// The folder the chooser opens at: the one last added, else the program's folder, with a trailing "/".
-wxString AddStartFolder()
-{
-    wxString folder = vdConfig::Instance()->InitPathGitRepo();
-    if (folder.empty())
-        if (const vd::AppServices* app = vd::GetAppServices())
-            folder = app->m_szAppDir;
-    if (!folder.EndsWith("/"))
-        folder += "/";
-    return folder;
 }
 
 void AddRepository(VeldaneXFrame& frame)
@@ -47,13 +32,7 @@ void AddRepository(VeldaneXFrame& frame)
     const wxString repositories = _("Repositories");
     if (!frame.IsVDDockWndVisible(repositories))
         frame.EditMainOnBarCheck(repositories, false, true);
-    wxString chosen;
-    if (!korta_util::KORTA_GetOpenFilePathW(&frame, _("Open folder with repositories"), AddStartFolder(), chosen,
-                                            false, nullptr, false, 0) ||
-        chosen.empty())
-        return;
-    vdConfig::Instance()->SetInitPathGitRepo(chosen);
-    pane->StartSearchRepositoriesThread(ProgramGit(), chosen.ToStdWstring(), kAddedFolderScan);
+    pane->GitRepositoryAddBtn();
 }
 
 // A file command of the Git menu: the action it asks of the pane and which panes' rows it takes (1: a conflicted
@@ -99,6 +78,13 @@ void BindGitMenuCommands(VeldaneXFrame& frame)
     BindGitConflictCommands(frame);
     VeldaneXFrame* main = &frame;
     main->Bind(wxEVT_MENU, [main](wxCommandEvent&) { AddRepository(*main); }, ID_GIT_REPOSITORY_ADD);
+    main->Bind(
+        wxEVT_MENU,
+        [main](wxCommandEvent&) {
+            if (CVD_WS_GitRepositoriesPane* pane = RepositoriesPane(*main))
+                pane->GitRepositoryRefreshBtn();
+        },
+        ID_GIT_REPOSITORY_REFRESH);
     // The same refresh as the repositories pane's own Refresh, which asks nothing of the Git switch either.
     main->Bind(
         wxEVT_MENU,

@@ -1,6 +1,7 @@
-// MainFrameGitPanes: a new scan of the conflicts pane asked for while one may run. The running scan is stopped and
-// waited for on the cancel worker, never on the window thread; the new scan then starts on the window thread,
-// which owns the pane's state.
+// MainFrameGitPanes: the panes' requests that stop a running search and start the next. The running search is
+// stopped and waited for on the cancel worker, never on the window thread. The conflicts pane's new scan then
+// starts on the window thread, which owns the pane's state; the branch browser's starts on the worker, its
+// reports reaching the window thread by themselves.
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
@@ -10,6 +11,7 @@
 
 #include "foundation/services/MessageParams.h"
 #include "git/ui/GitConflictsPane.h"
+#include "git/ui/GitPanes.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ CVD_WS_GitConflictsPane* ConflictsPane()
 
 bool IsConflictsRescanRunning() { return g_conflictsRescans.load() > 0; }
 
+namespace {
+
 void RescanConflictsOnCancelWorker(const std::wstring& sPath)
 {
     struct Counted {
@@ -42,6 +46,29 @@ void RescanConflictsOnCancelWorker(const std::wstring& sPath)
             if (CVD_WS_GitConflictsPane* shown = ConflictsPane())
                 shown->StartSearchConflictsThread(sPath, 0);
         });
+}
+
+} // namespace
+
+bool RunPaneRequestOnCancelWorker(const stSendMessageParams& request)
+{
+    switch (request.iAux1) {
+    case kRescanConflicts:
+        RescanConflictsOnCancelWorker(request.sAux1.ToStdWstring());
+        return true;
+    case CVD_BranchBrowserPane::kScanBranchRequest:
+    case CVD_BranchBrowserPane::kCreateBranchRequest:
+        // The pane outlives a request it handed over: the quit waits while one is pending.
+        if (auto* pane = static_cast<CVD_BranchBrowserPane*>(request.pAux1))
+            pane->RunWorkerRequest(request);
+        return true;
+    case CVD_WS_GitRepositoriesPane::kScanRequest:
+        if (auto* pane = static_cast<CVD_WS_GitRepositoriesPane*>(request.pAux1))
+            pane->RunWorkerRequest(request);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainFrameGitPanes::StartConflictsRescan(const std::wstring& sPath)

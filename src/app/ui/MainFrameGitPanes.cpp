@@ -21,7 +21,6 @@ constexpr int kGitTimerId = 17;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
-    EVT_MENU(ID_GIT_REPOSITORY_REFRESH, MainFrameGitPanes::OnGitRepositoryRefresh)
     EVT_MENU(ID_GIT_BRANCH_REVIEW_MODE, MainFrameGitPanes::OnGitBranchReviewMode)
     EVT_MENU(ID_GIT_GIT_ENABLE, MainFrameGitPanes::OnGitGitEnable)
     EVT_MENU(ID_GIT_SHOW_REPOS, MainFrameGitPanes::OnGitShowRepos)
@@ -175,12 +174,19 @@ void MainFrameGitPanes::OnGitGitEnable(wxCommandEvent&)
                       vd::PostedRecord::Data(new stPostMessageParams{}));
 }
 
-void MainFrameGitPanes::OnGitRepositoryRefresh(wxCommandEvent&) {}
+VeldaneXFrame* OpenGitFrame()
+{
+    VeldaneXFrame* frame = VeldaneXFrame::Existing();
+    return frame && !VeldaneXFrame::IsVDxClosed() ? frame : nullptr;
+}
 
 bool MainFrameGitPanes::GitPanesScanning() const
 {
+    // A branch request on the cancel worker still uses the branch browser; its searches need no wait.
+    const auto* browser = dynamic_cast<const CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane);
+    const bool branchRequestPending = browser && browser->IsWorkerRequestPending();
     // A keep-side worker may still tell the conflicts pane about its file: the pane must outlive it.
     return (m_pGitRepositoriesPane && m_pGitRepositoriesPane->IsScanningRunning()) ||
            (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning()) || IsTakeSrcKeepTargetRunning() ||
-           IsGitAfterMergeUpdateRunning() || IsConflictsRescanRunning();
+           IsGitAfterMergeUpdateRunning() || IsConflictsRescanRunning() || branchRequestPending;
 }

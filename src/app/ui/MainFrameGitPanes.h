@@ -13,6 +13,7 @@ class CCmdLineProcessor;
 class CVD_GitPane;
 class CVD_WS_GitConflictsPane;
 class vdMDIChildFrame;
+class VeldaneXFrame;
 struct stGitSearchData;
 struct stSendMessageParams;
 class wxTimerEvent;
@@ -22,16 +23,23 @@ class wxUpdateUIEvent;
 void InstallGitReviewLoadWorker();
 // Whether a click worker still runs (the quit waits for none, its work is short; tests wait for it).
 bool IsGitReviewLoadRunning();
-// The cancel worker's request that stops the conflicts pane's scan and starts one of the folder; its body
-// (MainFrameGitPaneCancel.cpp), run on that worker.
+// The cancel worker's request that stops the conflicts pane's scan and starts one of the folder.
 inline constexpr int kRescanConflicts = 32778;
-void RescanConflictsOnCancelWorker(const std::wstring& sPath);
+// The cancel worker's body for the panes' requests (MainFrameGitPaneCancel.cpp): the conflicts pane's rescan and
+// the branch browser's branch scan and temporary repository, the repositories pane's search. False for a
+// request of another window.
+bool RunPaneRequestOnCancelWorker(const stSendMessageParams& request);
 // Whether such a request still runs; the quit waits for it, since it waits on the pane.
 bool IsConflictsRescanRunning();
 // Gives the worker that reads a repository's state after a resolve or a merge commit (thread kind 22) its body.
 void InstallGitAfterMergeWorker();
 // Whether such a worker still runs; the quit waits for it, since it ends in the panes.
 bool IsGitAfterMergeUpdateRunning();
+
+// The main frame while it is open, for the Git workers: the panes it holds live as long as it does.
+VeldaneXFrame* OpenGitFrame();
+// Whether the worker that stops the panes' searches at a close still runs (MainFrameGitPaneClosing.cpp).
+bool IsGitPaneClosingRunning();
 
 class MainFrameGitPanes : public MainFrameComponent {
 public:
@@ -108,6 +116,13 @@ public:
     // branch and its working copy out and posts vdxWM_GIT_LOAD_REVIEW_MODE. Nothing while a review session
     // shows the file already.
     void StartGitReviewLoad(const std::wstring& sRepository, const std::wstring& sPath, const std::wstring& sBranch);
+    // A file of the branch browser to open in the desktop's file manager or the sibling editor (flags of
+    // CVD_GitTreeCtrl's open-in request; MainFrameGitOpenIn.cpp): a worker (thread type 30) finds the file, or its
+    // version at the branch, and OpenInHVsExplorer opens it. A file with no commit on the branch opens nothing.
+    void StartGitOpenIn(const std::wstring& sRepository, const std::wstring& sPath, const std::wstring& sBranch,
+                        int iFlags, bool bWorkingTree);
+    // The file manager shows the file's folder; else the editor opens the file, or its notice says it is missing.
+    void OpenInHVsExplorer(const std::wstring& sTarget, bool bFileManager);
     // vdxWM_GIT_LOAD_REVIEW_MODE (wParam: 2 for binary versions; lParam: repository, file, branch, the two
     // versions' files, the file's state): the review session takes the versions, in the mode the file asks for;
     // without one a review session opens. The versions nobody takes are removed.
@@ -136,7 +151,6 @@ public:
     // The repositories pane refreshed its active repository: the branch browser shows its branch again and the
     // active session, when it compares Git versions, lists the repository's branches, versions and files anew.
     void RefreshActiveRepository();
-    void OnGitRepositoryRefresh(wxCommandEvent& event);
     // Opens the Git page of the options, once the menu has closed.
     void OnGitGitEnable(wxCommandEvent& event);
     // Flips whether Git compares open in review mode; stored at once.
@@ -171,6 +185,17 @@ public:
     void ShowGitPane(const wxString& sPaneName);
     void UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxString& sPaneName);
     bool GitPanesScanning() const;
+    // The main window's close while the panes scan (the close handler refused it and set the frame's Git-closing
+    // flag): a worker (thread type 23) stops the searches and waits for them, then FinishGitPaneClosing clears
+    // the flag and asks for the close again. False when the worker could not start (told to the user).
+    bool StartGitPaneClosingThread();
+    void FinishGitPaneClosing();
+    // The main window became active (MainFrameGitOnActivate.cpp): with Git on and the repositories pane there, a
+    // worker (thread type 24) waits a little, then RefreshOnActivate reads the active repository's branches again.
+    // One at a time; none while the window closes.
+    void OnFrameActivated();
+    void RefreshOnActivate();
+    bool IsGitOnActivateRunning() const { return m_bGitOnActivateRunning; }
     // Whether the program runs with its windows, as SetGitWithWindows said.
     bool GitWithWindows() const { return m_bGitWithWindows; }
 
@@ -183,6 +208,7 @@ private:
     CCmdLineProcessor* m_pCmdProcessor = nullptr;
     int m_iLastFocusedGitPane = -1;
     bool m_bGitWithWindows = false;
+    bool m_bGitOnActivateRunning = false; // set and cleared on the window thread
     // A review session turned into another compare mode; false when it would not turn.
     bool SwitchReviewSession(vdMDIChildFrame& session, int iMode);
     wxDECLARE_EVENT_TABLE();

@@ -24,7 +24,9 @@ namespace sf = vdgit::scan;
 
 // The searches' side of the pane. Each report is copied and handed to the window thread with the number of the
 // search it belongs to; a report of a search that was stopped since, or that arrives once the pane is going, is
-// dropped. Nothing here waits for the window.
+// dropped. A new search counts from the window thread at once, but its reports are taken only once the stop of
+// the searches before it has been waited for: until then a report can only be an older search's. Nothing here
+// waits for the window.
 class CVD_BranchBrowserPane::Target : public CGitScanTarget {
 public:
     explicit Target(CVD_BranchBrowserPane* pane) : m_pane(pane) {}
@@ -34,8 +36,13 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         m_pane = nullptr;
     }
-    // A new search: what the ones before it still have queued is dropped.
-    void NextSearch() { m_search.fetch_add(1, std::memory_order_acq_rel); }
+    // A new search (window thread): what the ones before it still have queued or report is dropped.
+    int NextSearch() { return m_search.fetch_add(1, std::memory_order_acq_rel) + 1; }
+    bool IsLatestSearch(int iSearch) const { return m_search.load(std::memory_order_acquire) == iSearch; }
+    // No worker of a search before this one runs any more: its own reports count.
+    void AcceptSearch(int iSearch) { m_accepted.store(iSearch, std::memory_order_release); }
+    // One request's stop and start at a time: a request run late would stop the newer one's worker.
+    std::mutex& RequestLock() { return m_requestLock; }
 
     int AddItem(const stGitListItem& item) override
     {
@@ -81,7 +88,11 @@ public:
     }
     void SetBranchBrowserPath(int iScanFlags, const std::vector<std::wstring>& paths) override
     {
-        Hand([iScanFlags, paths](CVD_BranchBrowserPane* pane) { pane->OnSetBranchBrowserPath(iScanFlags, paths); });
+        // A temporary repository nobody will show is removed here: no tree owns it yet.
+        const std::wstring temporary =
+            (iScanFlags & sf::kTempRepository) && !paths.empty() ? paths[0] : std::wstring();
+        Hand([iScanFlags, paths](CVD_BranchBrowserPane* pane) { pane->OnSetBranchBrowserPath(iScanFlags, paths); },
+             [temporary] { CGitBranchesList::RemoveTempRepository(temporary); });
     }
     bool HasWindow() const override
     {
@@ -90,23 +101,32 @@ public:
     }
 
 private:
-    void Hand(std::function<void(CVD_BranchBrowserPane*)> work)
+    // `dropped` runs instead of the work when the report is dropped.
+    void Hand(std::function<void(CVD_BranchBrowserPane*)> work, std::function<void()> dropped = {})
     {
         const int search = m_search.load(std::memory_order_acquire);
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::unique_lock<std::mutex> lock(m_lock);
         CVD_BranchBrowserPane* pane = m_pane;
-        if (!pane)
+        if (!pane || m_accepted.load(std::memory_order_acquire) != search) {
+            lock.unlock();
+            if (dropped)
+                dropped();
             return;
-        pane->CallAfter([this, pane, search, work] {
+        }
+        pane->CallAfter([this, pane, search, work, dropped] {
             if (search == m_search.load(std::memory_order_acquire))
                 work(pane);
+            else if (dropped)
+                dropped();
         });
     }
 
     mutable std::mutex m_lock;
     CVD_BranchBrowserPane* m_pane;
     std::atomic<int> m_search{0};
+    std::atomic<int> m_accepted{0};
     std::atomic<int> m_reported{0};
+    std::mutex m_requestLock;
 };
 
 CVD_BranchBrowserPane::CVD_BranchBrowserPane(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
@@ -134,8 +154,12 @@ void CVD_BranchBrowserPane::SetGitCore(CGitWrapper* pGit)
 {
     if (pGit == m_pGit)
         return;
-    m_target->AbortThread();
-    m_target->NextSearch();
+    {
+        // A request on the worker that is past its check starts no search with the core going now.
+        const std::lock_guard<std::mutex> lock(m_target->RequestLock());
+        m_target->NextSearch();
+        m_target->AbortThread();
+    }
     m_pGit = pGit;
     m_pBranchTree->SetGitCore(pGit);
     ShowRows();
@@ -232,45 +256,84 @@ void CVD_BranchBrowserPane::StartGitBranchesScan1(const std::wstring& sPath, int
             m_sRecentPathToNavigateTo = sNavigateTo;
         m_iRecentFlags = iScanFlags;
     }
-    // The workers never wait for the window, so waiting for them here ends as soon as they see the stop.
-    m_target->AbortThread();
-    m_target->NextSearch();
+    HandRequest(kScanBranchRequest, sPath, iScanFlags, sBranch, sRealRepository, sNavigateTo);
     if (!(iScanFlags & sf::kExpandBranchItems)) {
         // A temporary repository stays only when it is the one to be shown now.
         m_pBranchTree->ResetMainTree((iScanFlags & sf::kTempRepository) ? sPath.c_str() : nullptr);
         ShowRows();
     }
-    stGitSearchData search;
-    search.wsRepostiory_ = sPath;
-    search.wsBranch1_ = sBranch;
-    search.wsBranch2_ = sRealRepository;
-    search.wsCommit1_ = sNavigateTo;
-    StartWorker(kSearchRepositoriesThread, search, iScanFlags);
 }
 
 void CVD_BranchBrowserPane::StartGitNotActiveBranchCreation1(const std::wstring& sPath, int iScanFlags,
                                                              const std::wstring& sBranch,
                                                              const std::wstring& sNavigateTo)
 {
-    m_target->AbortThread();
-    m_target->NextSearch();
-    stGitSearchData search;
-    search.wsFilePath_ = sPath;
-    search.wsBranch1_ = sBranch;
-    search.wsCommit1_ = sNavigateTo;
-    StartWorker(kCreateNonActiveBranchThread, search, iScanFlags);
+    HandRequest(kCreateBranchRequest, sPath, iScanFlags, sBranch, L"", sNavigateTo);
 }
 
-void CVD_BranchBrowserPane::StartWorker(int iKind, const stGitSearchData& search, int iScanFlags)
+void CVD_BranchBrowserPane::HandRequest(int iCode, const std::wstring& sPath, int iScanFlags,
+                                        const std::wstring& sBranch, const std::wstring& sRealRepository,
+                                        const std::wstring& sNavigateTo)
+{
+    auto* request = new stSendMessageParams;
+    request->iAux1 = iCode;
+    request->iAux2 = iScanFlags;
+    request->iAux3 = m_target->NextSearch();
+    request->sAux1 = sPath;
+    request->sAux2 = sBranch;
+    request->sAux3 = sRealRepository;
+    request->sAux4 = sNavigateTo;
+    request->pAux1 = this;
+    request->pAux2 = m_pGit; // read here: the core changes on the window thread only
+    m_requests.Hand(request, [this](const stSendMessageParams& here) { RunWorkerRequest(here); });
+}
+
+void CVD_BranchBrowserPane::RunWorkerRequest(const stSendMessageParams& request)
+{
+    const CGitWorkerRequests::Running running(m_requests);
+    const std::lock_guard<std::mutex> lock(m_target->RequestLock());
+    if (!m_target->IsLatestSearch(request.iAux3))
+        return;
+    m_target->AbortThread();
+    m_target->AcceptSearch(request.iAux3);
+    // A request that came while this one waited starts in its place.
+    if (!m_target->IsLatestSearch(request.iAux3))
+        return;
+    if (request.iAux1 == kScanBranchRequest)
+        StartGitBranchesScan2(request);
+    else if (request.iAux1 == kCreateBranchRequest)
+        StartGitNotActiveBranchCreation2(request);
+}
+
+void CVD_BranchBrowserPane::StartGitBranchesScan2(const stSendMessageParams& request)
+{
+    stGitSearchData search;
+    search.wsRepostiory_ = request.sAux1.ToStdWstring();
+    search.wsBranch1_ = request.sAux2.ToStdWstring();
+    search.wsBranch2_ = request.sAux3.ToStdWstring();
+    search.wsCommit1_ = request.sAux4.ToStdWstring();
+    StartWorker(static_cast<CGitWrapper*>(request.pAux2), kSearchRepositoriesThread, search, request.iAux2);
+}
+
+void CVD_BranchBrowserPane::StartGitNotActiveBranchCreation2(const stSendMessageParams& request)
+{
+    stGitSearchData search;
+    search.wsFilePath_ = request.sAux1.ToStdWstring();
+    search.wsBranch1_ = request.sAux2.ToStdWstring();
+    search.wsCommit1_ = request.sAux4.ToStdWstring();
+    StartWorker(static_cast<CGitWrapper*>(request.pAux2), kCreateNonActiveBranchThread, search, request.iAux2);
+}
+
+void CVD_BranchBrowserPane::StartWorker(CGitWrapper* pGit, int iKind, const stGitSearchData& search, int iScanFlags)
 {
     // The folder is wsRepostiory_ for a search, wsFilePath_ for a temporary repository.
-    if (!m_pGit || !m_pGit->m_bGit || (search.wsRepostiory_.empty() && search.wsFilePath_.empty()))
+    if (!pGit || !pGit->m_bGit || (search.wsRepostiory_.empty() && search.wsFilePath_.empty()))
         return;
     auto* block = new stGitSearchThreadParams;
     block->searchParams_ = search;
     block->pAbortableWnd_ = m_target.get();
     block->iScanFlags_ = iScanFlags | sf::kBranchSearch;
-    block->pGit_ = m_pGit;
+    block->pGit_ = pGit;
     StartGitSearchWorker(iKind, block);
 }
 
@@ -307,8 +370,10 @@ std::vector<std::wstring> CVD_BranchBrowserPane::GetShownPaths() const
 
 bool CVD_BranchBrowserPane::IsScanningRunning() const
 {
-    return m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();
+    return IsWorkerRequestPending() || m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();
 }
+
+CGitScanTarget& CVD_BranchBrowserPane::ScanTarget() { return *m_target; }
 
 void CVD_BranchBrowserPane::AbortScanning()
 {

@@ -58,6 +58,10 @@ public:
     {
         Hand([path](CVD_WS_GitConflictsPane* pane) { pane->OnGitCFileSelected(path, 0); });
     }
+    void ScannedFolder(const std::wstring& folder) override
+    {
+        Hand([folder](CVD_WS_GitConflictsPane* pane) { pane->OnGitCFAddRepositoryToCombobox(folder); });
+    }
     bool HasWindow() const override
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -350,6 +354,8 @@ std::wstring CVD_WS_GitConflictsPane::GetLastScannedPath() const
     return m_sLastScannedPath;
 }
 
+CGitScanTarget& CVD_WS_GitConflictsPane::ScanTarget() { return *m_target; }
+
 bool CVD_WS_GitConflictsPane::IsScanningRunning() const
 {
     return m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();
@@ -358,6 +364,17 @@ bool CVD_WS_GitConflictsPane::IsScanningRunning() const
 void CVD_WS_GitConflictsPane::AbortScanning()
 {
     m_target->AbortThreadAside();
+}
+
+void CVD_WS_GitConflictsPane::OnGitCFAddRepositoryToCombobox(const wxString& sFolder)
+{
+    wxString folder = sFolder;
+    if (folder.length() > 1 && folder.EndsWith("/"))
+        folder.RemoveLast();
+    if (folder.empty())
+        return;
+    AddCFPathToCombobox(folder, true, true);
+    SetCurrentRepository(folder.ToStdWstring());
 }
 
 bool CVD_WS_GitConflictsPane::TryToStopGitSearchThread()

@@ -44,6 +44,9 @@ public:
     // The folder put at the top of the combo and the history; true when the scan may go on. Without
     // bAddToCombobox only whether the path is not empty.
     bool AddCFPathToCombobox(const wxString& sPath, bool bAddToCombobox, bool bSelectIfExist);
+    // The folder a scan walks (a file's folder when it was given a file): added to the combo box and the
+    // history, or selected when it is there; it becomes the current repository.
+    void OnGitCFAddRepositoryToCombobox(const wxString& sFolder);
     // The folders the combo box offers, oldest first, kept by the program with its other path histories; the
     // combo lists them above "<clear history>". None: the combo remembers only this run's folders.
     void SetFolderHistory(vdxStringList* pHistory);
@@ -74,6 +77,8 @@ public:
     void AbortScanning() override;
     // Stops the scan and waits for its worker.
     bool TryToStopGitSearchThread();
+    // What the pane's scan workers report to and count themselves in.
+    CGitScanTarget& ScanTarget();
     // Git switched off: the rows go.
     void ClearGitData();
 

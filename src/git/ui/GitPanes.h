@@ -13,12 +13,14 @@
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "git/ui/GitPane.h"
+#include "git/ui/GitWorkerRequests.h"
 
 class CGitScanTarget;
 class CGitWrapper;
 class wxTreeCtrl;
 class wxTreeEvent;
 struct stGitSearchData;
+struct stSendMessageParams;
 
 class CVD_GitTreeCtrl;
 
@@ -42,13 +44,27 @@ public:
     // repository of a temporary one. A branch not checked out first becomes a temporary repository, which comes
     // back here with the finished flag (vdgit::scan::kFinishedTempRepository) and the search's own flags.
     void OnSetBranchBrowserPath(int iRequestFlags, const std::vector<std::wstring>& paths);
-    // Records the request as the one shown (with bSetRecent) and runs it: the running search is stopped and
-    // waited for, the rows emptied unless one folder is expanded, and the branch search started.
+    // Records the request as the one shown (with bSetRecent), empties the rows unless one folder is expanded, and
+    // hands the rest to the worker requests: the running search is stopped and waited for there, then the branch
+    // search starts.
     void StartGitBranchesScan1(const std::wstring& sPath, int iScanFlags, const std::wstring& sBranch,
                                const std::wstring& sRealRepository, bool bSetRecent, const std::wstring& sNavigateTo);
-    // The temporary repository of a branch that is not checked out, made on a worker.
+    // The temporary repository of a branch that is not checked out, made on a worker after the same stop.
     void StartGitNotActiveBranchCreation1(const std::wstring& sPath, int iScanFlags, const std::wstring& sBranch,
                                           const std::wstring& sNavigateTo);
+    // The codes of the two requests above for the worker that runs them.
+    static constexpr int kCreateBranchRequest = 32775;
+    static constexpr int kScanBranchRequest = 32777;
+    // Where the requests go: the main frame's cancel worker, which owns the request and runs RunWorkerRequest
+    // with it (false: it could not start, the request is freed). Without one they run on the calling thread,
+    // which suits a pane alone: its workers never wait for the window.
+    void SetWorkerRequestHandler(CGitWorkerRequests::Handler handler) { m_requests.SetHandler(std::move(handler)); }
+    // Off the window thread: waits for the running search to stop, then starts the search or the temporary
+    // repository asked for, unless a newer request came meanwhile. The pane outlives the call (the quit waits
+    // while one is pending).
+    void RunWorkerRequest(const stSendMessageParams& request);
+    // Whether a request has been handed over and not run to its end.
+    bool IsWorkerRequestPending() const { return m_requests.IsPending(); }
     // The recorded request again, with fresh Git states; nothing before one.
     void RefreshBranch();
     // The branch the tree shows; empty before any.
@@ -71,6 +87,8 @@ public:
 
     bool IsScanningRunning() const override;
     void AbortScanning() override;
+    // What the pane's workers report to and count themselves in.
+    CGitScanTarget& ScanTarget();
 
     class Target;
     static constexpr int kTreeId = 26104;
@@ -86,12 +104,19 @@ private:
     // The rows again from the model, after a report of the running search.
     void ShowRows();
     void OnBranchBrowserPathEvent(wxCommandEvent& event);
+    // The two halves of a request on the worker: the stop of the searches before it, then the start.
+    void StartGitBranchesScan2(const stSendMessageParams& request);
+    void StartGitNotActiveBranchCreation2(const stSendMessageParams& request);
+    // Hands a request of the code to the worker with the core and a new search number.
+    void HandRequest(int iCode, const std::wstring& sPath, int iScanFlags, const std::wstring& sBranch,
+                     const std::wstring& sRealRepository, const std::wstring& sNavigateTo);
     // Starts a search (kind 13) or a temporary repository (kind 15) of the pane; nothing with Git off.
-    void StartWorker(int iKind, const stGitSearchData& search, int iScanFlags);
+    void StartWorker(CGitWrapper* pGit, int iKind, const stGitSearchData& search, int iScanFlags);
 
     std::unique_ptr<Target> m_target;
     CVD_GitTreeCtrl* m_pBranchTree = nullptr; // owns the tree model
     CGitWrapper* m_pGit = nullptr;
+    CGitWorkerRequests m_requests;
     std::wstring m_sRecentPath, m_sRecentBranchName, m_sRecentRepositoryName, m_sRecentPathToNavigateTo;
     int m_iRecentFlags = -1;
 };

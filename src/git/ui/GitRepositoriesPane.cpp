@@ -113,9 +113,7 @@ constexpr int kRepositoriesColumnCount = 2;
 void CVD_WS_GitRepositoriesPane::CreateControls()
 {
     wxSizer* sizer = GetSizer();
-    m_pSttcCount = new CVDStatic(this, kCountLabelId, wxEmptyString);
-    sizer->Add(m_pSttcCount, 0, wxEXPAND | wxALL, 3);
-    m_wndToolBar.push_back(m_pSttcCount);
+    CreateToolRow(sizer);
     m_pHdrGitControl = new CVDGitHeaderCtrl(this, kHeaderId);
     sizer->Add(m_pHdrGitControl, 0, wxEXPAND | wxALL, 3);
     m_pLstRepositories = new CVDGitRepositoriesListCtrl(this, kListId, wxDefaultPosition, wxDefaultSize,
@@ -255,7 +253,7 @@ void CVD_WS_GitRepositoriesPane::DelayedInitialization()
 
 bool CVD_WS_GitRepositoriesPane::IsScanningRunning() const
 {
-    return m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();
+    return m_requests.IsPending() || m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();
 }
 
 void CVD_WS_GitRepositoriesPane::AbortScanning()
@@ -263,6 +261,12 @@ void CVD_WS_GitRepositoriesPane::AbortScanning()
     // The workers hand their reports over without waiting for the window: a stop that finds no thread of its
     // own may wait for them here.
     m_target->AbortThreadAside();
+}
+
+bool CVD_WS_GitRepositoriesPane::TryToStopGitSearchThread()
+{
+    m_target->AbortThread();
+    return true;
 }
 
 std::vector<std::wstring> CVD_WS_GitRepositoriesPane::GetRepositoryPaths() const

@@ -1,19 +1,24 @@
 // The docked repositories pane: the repositories the searches find, and what follows the active one.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "git/ui/GitManagerPane.h"
+#include "git/ui/GitWorkerRequests.h"
 
 class CGitScanTarget;
 class CGitWrapper;
 class CVDGitRepositoriesListCtrl;
 class CVDStatic;
+struct stSendMessageParams;
+class wxSizer;
 
 // The repositories the searches find, a row each on the pane's list; the search workers report to the pane's
 // receiving side from their threads, and the rows change on the window thread.
@@ -46,6 +51,25 @@ public:
     bool IsScanningRunning() const override;
     // The stop does not wait: the search's workers leave on their own.
     void AbortScanning() override;
+    // Stops the search and waits for its workers; off the window thread, whose messages they may wait for.
+    bool TryToStopGitSearchThread();
+    // A search of the folder (empty: everywhere) with the flags, after the running one has stopped: the stop and
+    // the start run where the handler sends them (the main frame's cancel worker, which runs RunWorkerRequest);
+    // without one, here. Nothing with Git off.
+    static constexpr int kScanRequest = 32779;
+    void SetWorkerRequestHandler(CGitWorkerRequests::Handler handler) { m_requests.SetHandler(std::move(handler)); }
+    void StartGitRepositoriesScan(const std::wstring& sPath, int iScanFlags);
+    // Off the window thread; the pane outlives the call (it counts as scanning while a request is pending).
+    void RunWorkerRequest(const stSendMessageParams& request);
+    // The tool row's buttons (GitRepositoriesToolRow.cpp), also the Git menu's Add Repository and Refresh: a
+    // folder chosen by the user is searched for repositories; the known ones are searched again, those whose
+    // folder has gone dropped first. Both only with Git on.
+    void GitRepositoryAddBtn();
+    void GitRepositoryRefreshBtn();
+    // Whether the refresh may run: a search turns it off while it runs.
+    void SetRefreshEnabled(bool bEnabled) { m_bRefreshRepEnabled = bEnabled; }
+    static constexpr int kRefreshButtonId = 26109;
+    static constexpr int kAddButtonId = 26110;
 
     // The repositories listed, by full path, in the order of the rows.
     std::vector<std::wstring> GetRepositoryPaths() const;
@@ -77,11 +101,17 @@ private:
     void OnGitClearAllRepositories(wxCommandEvent& event);
     CVDGitListCtrl* GitList() const override;
     void CreateControls();
+    // The count label with the refresh and add buttons beside it.
+    void CreateToolRow(wxSizer* sizer);
     void UpdateCount();
 
     std::function<void()> m_refreshActive;
     std::unique_ptr<Target> m_target;
     CGitWrapper* m_pGit = nullptr;
+    CGitWorkerRequests m_requests;
+    std::atomic<int> m_iLatestRequest{0};
+    bool m_bRefreshRepEnabled = true;
+    std::mutex m_requestLock;
     std::set<std::wstring> m_refreshed;    // reported since the pass began
     CVDGitRepositoriesListCtrl* m_pLstRepositories = nullptr;
     CVDStatic* m_pSttcCount = nullptr;

@@ -47,6 +47,12 @@ public:
     static constexpr int ID_GIT_BRANCH_TREE_REVIEW_MODE = 30884;
     static constexpr int ID_GIT_BRANCH_TREE_BLAME = 30885;
     static constexpr int ID_GIT_BRANCH_SORT_BY_STATUS = 30888;
+    static constexpr int ID_GIT_OPEN_IN_EXPLORER = 30889;
+    static constexpr int ID_GIT_OPEN_IN_HV = 30873;
+    // The open-in request's flags: in the desktop's file manager (else in the sibling editor); the tree shows a
+    // branch that is not checked out.
+    static constexpr int kOpenInFileManager = 0x1;
+    static constexpr int kOpenFromTempRepository = 0x2;
 
     // Who carries out a row's commands beyond the tree and its pane; a command without its receiver is disabled.
     struct Receivers {
@@ -58,6 +64,12 @@ public:
         // A file clicked in review mode: its versions at the branch and in the working tree are to be compared.
         std::function<void(const std::wstring& repository, const std::wstring& path, const std::wstring& branch)>
             review;
+        // A file to open in another program (flags above); bWorkingTree: the tree shows the working tree's states.
+        std::function<void(const std::wstring& repository, const std::wstring& path, const std::wstring& branch,
+                           int iFlags, bool bWorkingTree)>
+            openIn;
+        // Whether the sibling editor is installed: only then is a file offered to it.
+        std::function<bool()> editorAvailable;
     };
     void SetReceivers(Receivers receivers) { m_receivers = std::move(receivers); }
 
@@ -168,6 +180,8 @@ private:
     void OnGitBranchTreeBlame(wxCommandEvent&);
     void OnGitRefreshRepoBranch(wxCommandEvent&);
     void OnGitCopyPath(wxCommandEvent&);
+    // Open in Explorer and Open in Harvik: the menu's file, re-based onto the real repository, to openIn.
+    void OnGitOpenIn(wxCommandEvent& event);
     void OnGitBranchTreeReviewMode(wxCommandEvent&);
     void OnGitShowChangesConflicts(wxCommandEvent&);
     void OnGitSortByStatus(wxCommandEvent&);

@@ -179,6 +179,12 @@ std::unique_ptr<wxMenu> CVD_GitTreeCtrl::MakeContextMenu(const wxPoint& pt)
     menu->AppendSeparator();
     if ((file || folder) && hit.GetHeight() < RowCount()) {
         add(ID_GIT_COPY_PATH, _("Copy file path/name"));
+        if (file) {
+            menu->AppendSeparator();
+            add(ID_GIT_OPEN_IN_EXPLORER, _("Open in Explorer"));
+            if (m_receivers.editorAvailable && m_receivers.editorAvailable())
+                add(ID_GIT_OPEN_IN_HV, _("Open in Harvik"));
+        }
         menu->AppendSeparator();
     }
     add(ID_GIT_BRANCH_TREE_REVIEW_MODE, _("Review mode"), wxITEM_CHECK);
@@ -235,6 +241,10 @@ void CVD_GitTreeCtrl::OnUpdateCommand(wxUpdateUIEvent& event)
         break;
     case ID_GIT_BRANCH_TREE_BLAME:
         event.Enable(static_cast<bool>(m_receivers.blame));
+        break;
+    case ID_GIT_OPEN_IN_EXPLORER:
+    case ID_GIT_OPEN_IN_HV:
+        event.Enable(static_cast<bool>(m_receivers.openIn));
         break;
     case ID_GIT_BRANCH_TREE_REVIEW_MODE:
         event.Enable(m_pGit != nullptr);
@@ -303,6 +313,20 @@ void CVD_GitTreeCtrl::OnGitCopyPath(wxCommandEvent&)
     if (m_iMenuSelectedItemNum == 0)
         text = repository;
     korta_util::CopyFunctionS(text);
+}
+
+void CVD_GitTreeCtrl::OnGitOpenIn(wxCommandEvent& event)
+{
+    stGitListItem root, caption;
+    if (!CopyRootAndCaption(root, caption) || !m_receivers.openIn || m_wsMenuItemsPath.empty())
+        return;
+    wxString path = m_wsMenuItemsPath, repository;
+    GetItemPathAndRepPath(path, repository, &root);
+    int flags = event.GetId() == ID_GIT_OPEN_IN_EXPLORER ? kOpenInFileManager : 0;
+    if (root.iDrawingState_ & CGitBranchesList::kTempRepository)
+        flags |= kOpenFromTempRepository;
+    m_receivers.openIn(repository.ToStdWstring(), path.ToStdWstring(), caption.wsName_, flags,
+                       root.iRepositoryIconNum_ >= 0);
 }
 
 void CVD_GitTreeCtrl::OnGitBranchTreeReviewMode(wxCommandEvent&)

@@ -17,6 +17,8 @@ namespace kortaThemes {
 
 namespace {
 
+// Between a tab's picture and its caption.
+constexpr int kBitmapGap = 4;
 // The width of every tab with fixed-width tabs before the strip is measured, and the narrowest one.
 constexpr int kFixedTabWidth = 100;
 // A fixed tab may grow to half the strip, but never needs to stay below this.
@@ -187,6 +189,8 @@ wxSize kortaTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption,
         return wxAuiGenericTabArt::GetTabSize(dc, wnd, caption, bitmap, active, closeButtonState, xExtent);
     const wxSize text = GetTextSize(dc, caption);
     int width = text.x;
+    if (bitmap.IsOk())
+        width += bitmap.GetPreferredLogicalSizeFor(wnd).x + kBitmapGap;
     if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN)
         width += GetCloseButtonSize(dc) + 3;
     width = (m_flags & wxAUI_NB_TAB_FIXED_WIDTH) ? m_fixedTabWidth : width + 16;
@@ -266,8 +270,16 @@ void kortaTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page
     const wxFont& font = page.active ? m_selectedFont : m_normalFont;
     const int th = GetTextSize(dc, page.caption, &font).y;
     dc.SetFont(font);
-    const wxString caption = ChopText(dc, page.caption, textEnd - margin - tab.x);
-    dc.DrawText(caption, tab.x + margin, (2 * tab.y + tab.height - 1) / 2 - th / 2 + 1);
+    // The page's picture (a session's mode, with its Git state over it) before the caption.
+    int textStart = tab.x + margin;
+    if (page.bitmap.IsOk()) {
+        const wxBitmap picture = page.bitmap.GetBitmapFor(wnd);
+        const wxSize shown = page.bitmap.GetPreferredLogicalSizeFor(wnd);
+        dc.DrawBitmap(picture, textStart, (2 * tab.y + tab.height - 1) / 2 - shown.y / 2 + 1, true);
+        textStart += shown.x + kBitmapGap;
+    }
+    const wxString caption = ChopText(dc, page.caption, textEnd - textStart);
+    dc.DrawText(caption, textStart, (2 * tab.y + tab.height - 1) / 2 - th / 2 + 1);
     dc.DestroyClippingRegion();
 }
 

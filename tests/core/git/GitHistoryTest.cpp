@@ -149,6 +149,19 @@ TEST(GitHistory, RecentCommitAndCopiesAtTwoRevisions)
                                                     false, false),
               -1);
     EXPECT_FALSE(fs::exists(r.dir / "x"));
+
+    // One version alone, also of a file the working tree no longer has; none of a path outside the repository.
+    ASSERT_EQ(r.Git({"rm", "-q", "late.txt"}), 0);
+    r.Commit("gone");
+    std::wstring version;
+    ASSERT_EQ(r.wrapper.GetGitFileAtCommit(r.Root(), r.Path("late.txt"), L"HEAD~1", version), 0);
+    EXPECT_EQ(vdtest::readBytes(vdgit::ToBytes(version)), "late\n");
+    EXPECT_TRUE(version.ends_with(L"/late.txt"));
+    EXPECT_EQ(r.wrapper.GetGitFileAtCommit(r.Root(), r.Path("late.txt"), L"HEAD", version), -1);
+    EXPECT_TRUE(version.empty());
+    EXPECT_EQ(r.wrapper.GetGitFileAtCommit(r.Root(), L"/etc/hostname", L"HEAD~1", version), -1);
+    EXPECT_EQ(r.wrapper.GetGitFileAtCommit(r.Root(), r.Path("late.txt"), L"--output=y", version), -1);
+    EXPECT_FALSE(fs::exists(r.dir / "y"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A conflict a real git merge left, resolved and then committed in a real main frame: the repositories pane's row
 // and the branch browser's tree follow each step (conflicted, changed, clean) without a refresh by hand, and a
 // repository the pane does not list stays unlisted.
-#include "SessionPageFixture.h"
+#include "GitFrameFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -29,16 +29,12 @@ constexpr int kChanged = 7;
 constexpr int kConflicts = 8;
 } // namespace rowstate
 
-class GitAfterMerge : public SessionPageTest {
+class GitAfterMerge : public GitFrameTest {
 protected:
     void SetUp() override
     {
-        SessionPageTest::SetUp();
-        services_.m_bHasMainWindow = true;
-        vdConfig::Instance()->SetGit(true);
-        StartFrame();
+        GitFrameTest::SetUp();
         MakeGitConflict(repo_, "one\ntwo\n", "one\nours\n", "one\ntheirs\n");
-        ProgramGit().m_bGit = true;
         Command(ID_GIT_SHOW_BRANCHES);
         browser_ = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
         repositories_ = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
@@ -49,9 +45,7 @@ protected:
     void TearDown() override
     {
         PumpUntil([] { return !IsGitAfterMergeUpdateRunning(); });
-        ProgramGit().m_bGit = false;
-        vdConfig::Instance()->SetGit(false);
-        SessionPageTest::TearDown();
+        GitFrameTest::TearDown();
     }
     // The branch browser shows main; a refresh of it lists the repository in the repositories pane.
     void ShowMain()

@@ -26,6 +26,7 @@
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "git/GitConflictScan.h"
 #include "git/ResolvedGitFile.h"
 #include "git/ui/GitBlameLogDlg.h"
 #include "git/ui/GitCombobox.h"
@@ -253,6 +254,40 @@ TEST_F(GitConflictsPane, ARepositorysResolveConflictsScansItAndBringsThePaneInto
         EXPECT_EQ(pane->GetLastScannedPath(), root.ToStdWstring());
         EXPECT_EQ(pane->IsShownOnScreen(), c.shown) << c.wParam;
     }
+}
+
+// A scan given a file walks the file's folder: that folder joins the combo box and becomes the pane's repository; a
+// scan of a folder the combo holds selects it, without a word.
+TEST_F(GitConflictsPane, AScannedFolderJoinsTheComboOnceAndBecomesTheCurrentRepository)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    const GitOn gitOn;
+    ProgramGit().m_bGit = true;
+    TempDir repo;
+    MakeGitConflict(repo, "1\n2\n", "1\nL\n", "1\nR\n");
+    const wxString root(CGitWrapper::gitpath(wxString::FromUTF8(repo.path().string()).ToStdWstring()));
+    gitCombobox* combo = pane->GetFolderCombo();
+    ASSERT_NE(combo, nullptr);
+    RecordingPrompt prompt;
+    const auto scanned = [&] {
+        return PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetConflictFiles().size() == 1; });
+    };
+
+    // Without the file's own merge session: only the pane's side is looked at here.
+    pane->SetFileRequestHandler([](const wxString&, int) {});
+    ASSERT_TRUE(pane->StartSearchConflictsThread((root + "/f.txt").ToStdWstring(), vdgit::kConflictScanFileGiven));
+    ASSERT_TRUE(scanned());
+    ASSERT_TRUE(PumpUntil([&] { return combo->GetCount() == 2u; })) << combo->GetCount();
+    EXPECT_EQ(combo->GetString(0), root);
+    EXPECT_EQ(pane->GetCurrentRepositoryPath(), root);
+
+    combo->SetSelection(1);
+    ASSERT_TRUE(pane->StartSearchConflictsThread((root + "/").ToStdWstring(), 0));
+    ASSERT_TRUE(scanned());
+    EXPECT_TRUE(PumpUntil([&] { return combo->GetSelection() == 0; })) << "selected, not added again";
+    EXPECT_EQ(combo->GetCount(), 2u);
+    EXPECT_EQ(prompt.asked, 0);
 }
 
 // The folder row: a folder chosen with the browse button or handed over by the repositories pane is scanned and

@@ -305,6 +305,15 @@ TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWh
     constexpr int kOverlayChanged = 3;
     EXPECT_TRUE(PumpUntil([&] { return s->View<vdGitView>().GetGitSessionIcon() == kOverlayChanged; }))
         << s->View<vdGitView>().GetGitSessionIcon();
+    // Another file picked in its file combo: the tab follows, to that file's state (committed, unchanged).
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
+    const int other = bar->FileCombo()->FindString("g.txt");
+    ASSERT_GE(other, 0);
+    Pick(bar->FileCombo(), other);
+    EXPECT_TRUE(PumpUntil([&] {
+        const int icon = s->View<vdGitView>().GetGitSessionIcon();
+        return icon >= 0 && icon != kOverlayChanged;
+    })) << s->View<vdGitView>().GetGitSessionIcon();
 
     request({root});
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);
@@ -606,6 +615,8 @@ TEST_F(GitVersionSession, TheRepositoryBarsLabelsReadOnItsGroundInDarkAndLightTh
         SCOPED_TRACE(theme);
         SwitchTheme(theme);
         Pump();
+        // The tab's picture, with the file's Git state over it, is for a person to look at.
+        TakeScreenshot(std::string("git-version-session-") + theme);
         int labels = 0;
         for (wxWindow* child : bar->GetChildren())
             if (auto* label = dynamic_cast<wxStaticText*>(child)) {

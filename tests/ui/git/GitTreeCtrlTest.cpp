@@ -313,6 +313,8 @@ TEST_F(GitTree, TheRowMenuOffersWhatTheRowAllowsAndItsCommandsHandTheFileOn)
     EXPECT_TRUE(Has(ids, Tree::ID_GIT_COPY_PATH));
     EXPECT_FALSE(Has(ids, Tree::ID_GIT_BRANCH_SORT_BY_STATUS));
     EXPECT_FALSE(menu->FindItem(Tree::ID_GIT_BRANCH_TREE_BLAME)->IsEnabled()) << "no blame receiver";
+    EXPECT_TRUE(Has(ids, Tree::ID_GIT_OPEN_IN_EXPLORER));
+    EXPECT_FALSE(Has(ids, Tree::ID_GIT_OPEN_IN_HV)) << "the editor is not installed";
     Command(Tree::ID_RESOLVE_GIT_CONFLICT);
     Command(Tree::ID_GIT_DIFF_CONFLICTS);
     ASSERT_TRUE(PumpUntil([&] { return conflicts.received.size() == 1 && repositories.received.size() == 1; }));
@@ -324,6 +326,7 @@ TEST_F(GitTree, TheRowMenuOffersWhatTheRowAllowsAndItsCommandsHandTheFileOn)
     ids = MenuIds(*menu);
     EXPECT_FALSE(Has(ids, Tree::ID_RESOLVE_GIT_CONFLICT));
     EXPECT_TRUE(Has(ids, Tree::ID_GIT_COPY_PATH)) << "a folder's path can be copied";
+    EXPECT_FALSE(Has(ids, Tree::ID_GIT_OPEN_IN_EXPLORER)) << "only a file opens elsewhere";
     Command(Tree::ID_RESOLVE_GIT_CONFLICT);
 
     menu = tree_->MakeContextMenu({60, RowY(count + 3)});
@@ -368,9 +371,23 @@ TEST_F(GitTree, ABranchNotCheckedOutHandsOnPathsOfTheRealRepository)
     receivers.compareVersions = [&](const std::wstring& r, const std::wstring& p, const std::wstring& b) {
         versions.push_back({r, p, b});
     };
+    std::vector<std::wstring> opened;
+    int openFlags = 0;
+    receivers.openIn = [&](const std::wstring& r, const std::wstring& p, const std::wstring& b, int flags, bool) {
+        opened = {r, p, b};
+        openFlags = flags;
+    };
+    receivers.editorAvailable = [] { return true; };
     tree_->SetReceivers(receivers);
     const int keep = Row(L"keep.txt");
     ASSERT_GE(keep, 2);
+    const std::unique_ptr<wxMenu> menu = tree_->MakeContextMenu({60, RowY(keep)});
+    ASSERT_TRUE(menu && menu->FindItem(Tree::ID_GIT_OPEN_IN_HV)) << "the editor is installed";
+    Command(Tree::ID_GIT_OPEN_IN_HV);
+    EXPECT_EQ(opened, (std::vector<std::wstring>{repo_.Root(), repo_.Path("keep.txt"), L"other"}));
+    EXPECT_EQ(openFlags, Tree::kOpenFromTempRepository);
+    Command(Tree::ID_GIT_OPEN_IN_EXPLORER);
+    EXPECT_EQ(openFlags, Tree::kOpenFromTempRepository | Tree::kOpenInFileManager);
     tree_->StartCompare(Tree::kCompareVersions, keep);
     tree_->StartCompare(Tree::kCompareVersions, 1);
     ASSERT_EQ(versions.size(), 2u);

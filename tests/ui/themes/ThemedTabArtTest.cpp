@@ -105,6 +105,37 @@ TEST_F(ThemedTabArt, OnlyInactiveTabsAreOutlinedAndTheCloseButtonShowsItsState)
     }
 }
 
+TEST_F(ThemedTabArt, APagesPictureIsDrawnBeforeItsCaptionWithRoomForBoth)
+{
+    kortaTabArt art;
+    wxBitmap picture(16, 16);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(wxColour(250, 120, 0)));
+        dc.Clear();
+    }
+    wxBitmap scratch(10, 10);
+    wxMemoryDC measure(scratch);
+    int extent = 0;
+    const int plain = art.GetTabSize(measure, frame_, "tab", wxBitmapBundle(), false, 0, &extent).x;
+    const int pictured = art.GetTabSize(measure, frame_, "tab", wxBitmapBundle(picture), false, 0, &extent).x;
+    EXPECT_GT(pictured - plain, 16) << "the picture and a gap";
+
+    wxAuiNotebookPage page;
+    page.caption = "tab";
+    page.bitmap = wxBitmapBundle(picture);
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active);
+        page.active = active;
+        wxRect tab, button;
+        const vdtest::PaintProbe probe(wxSize(200, 40), *wxBLACK, [&](wxDC& dc) {
+            art.DrawTab(dc, frame_, page, wxRect(0, 0, 200, 40), wxAUI_BUTTON_STATE_NORMAL, &tab, &button, &extent);
+        });
+        const int margin = measure.GetTextExtent("X").x / 2 * 2;
+        EXPECT_EQ(probe.At(margin + 8, tab.height / 2), Color(250, 120, 0)) << "the picture's middle";
+    }
+}
+
 TEST_F(ThemedTabArt, ADisabledArrowIsAnOutlineWithoutBackground)
 {
     kortaTabArt art;

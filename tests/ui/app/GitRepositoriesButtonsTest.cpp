@@ -1,0 +1,114 @@
+// The repositories pane's own buttons in a real main frame on real repositories: Add searches the folder picked in
+// the desktop's chooser, Refresh drops a repository whose folder has gone and finds the rest again; with Git off
+// both are disabled.
+#include "GitFrameFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+
+#include <wx/dirdlg.h>
+
+#include "commands/CommandIds.h"
+#include "git/GitScanWalk.h"
+#include "git/ui/GitPanes.h"
+#include "support/GitRepo.h"
+#include "support/ModalScript.h"
+
+namespace vdtest {
+namespace {
+
+class GitRepositoriesButtons : public GitFrameTest {
+protected:
+    void SetUp() override
+    {
+        GitFrameTest::SetUp();
+        Command(ID_GIT_SHOW_REPOS);
+        pane_ = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+        ASSERT_NE(pane_, nullptr);
+        PumpUntil([&] { return !pane_->IsScanningRunning(); });
+    }
+    void TearDown() override
+    {
+        if (pane_)
+            PumpUntil([&] { return !pane_->IsScanningRunning(); });
+        GitFrameTest::TearDown();
+    }
+    void Press(int id)
+    {
+        wxWindow* button = pane_->FindWindow(id);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->IsShownOnScreen()) << id;
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+    bool Enabled(int id)
+    {
+        wxWindow* button = pane_->FindWindow(id);
+        button->UpdateWindowUI();
+        return button->IsEnabled();
+    }
+    bool Lists(const std::vector<std::wstring>& paths)
+    {
+        return PumpUntil([&] { return !pane_->IsScanningRunning() && pane_->GetRepositoryPaths() == paths; });
+    }
+
+    CVD_WS_GitRepositoriesPane* pane_ = nullptr;
+};
+
+TEST_F(GitRepositoriesButtons, AddSearchesThePickedFolderAndRefreshDropsAGoneRepository)
+{
+    // Below the home, which is where the refresh searches.
+    const std::filesystem::path work = std::filesystem::path(std::getenv("HOME")) / "work";
+    for (const char* name : {"alpha", "beta/inner"}) {
+        std::filesystem::create_directories(work / name);
+        ASSERT_EQ(Git(work / name, {"init", "-q", "-b", "main"}), 0);
+        CommitFiles(work / name, {{"f.txt", "f\n"}}, "f");
+    }
+    std::filesystem::create_directories(work / "plain");
+    const std::wstring alpha = (work / "alpha").wstring(), beta = (work / "beta/inner").wstring();
+
+    ModalScript pick([&](wxDialog* dialog) {
+        auto* chooser = wxDynamicCast(dialog, wxDirDialog);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->GetMessage(), "Open folder with repositories");
+        GtkFileChooser* widget = GTK_FILE_CHOOSER(dialog->GetHandle());
+        gtk_file_chooser_select_filename(widget, work.c_str());
+        PumpUntil([&] {
+            gchar* picked = gtk_file_chooser_get_filename(widget);
+            const bool done = picked && work == picked;
+            g_free(picked);
+            return done;
+        });
+        gtk_dialog_response(GTK_DIALOG(dialog->GetHandle()), GTK_RESPONSE_ACCEPT);
+    });
+    Press(CVD_WS_GitRepositoriesPane::kAddButtonId);
+    EXPECT_EQ(pick.shown, 1);
+    EXPECT_TRUE(Lists({alpha, beta})) << pane_->GetRepositoryPaths().size();
+    EXPECT_EQ(vdConfig::Instance()->InitPathGitRepo(), wxString(work.wstring())) << "the chooser opens there next";
+
+    std::filesystem::remove_all(work / "beta");
+    Press(CVD_WS_GitRepositoriesPane::kRefreshButtonId);
+    EXPECT_TRUE(Lists({alpha})) << pane_->GetRepositoryPaths().size();
+
+    // While a search runs (as it tells the main frame) the refresh waits; the add does not.
+    const auto tell = [&](bool enable) {
+        vdgit::scanning::PostRefreshButton(enable);
+        Pump();
+    };
+    tell(false);
+    EXPECT_FALSE(Enabled(CVD_WS_GitRepositoriesPane::kRefreshButtonId));
+    EXPECT_TRUE(Enabled(CVD_WS_GitRepositoriesPane::kAddButtonId));
+    tell(true);
+    EXPECT_TRUE(Enabled(CVD_WS_GitRepositoriesPane::kRefreshButtonId));
+    vdConfig::Instance()->SetGit(false);
+    EXPECT_FALSE(Enabled(CVD_WS_GitRepositoriesPane::kAddButtonId));
+    EXPECT_FALSE(Enabled(CVD_WS_GitRepositoriesPane::kRefreshButtonId));
+}
+
+} // namespace
+} // namespace vdtest
