@@ -46,7 +46,7 @@ protected:
         return std::string(scheme) + "://127.0.0.1:" + std::to_string(server_->port) + "/" +
                fs::relative(folder_, server_->root).string() + "/" + name;
     }
-    std::string OnServer(const std::string& name) const { return Bytes((folder_ / name).string()); }
+    std::string OnServer(const std::string& name) const { return vdtest::Bytes((folder_ / name).string()); }
     std::vector<std::string> ServerFolder() const
     {
         std::vector<std::string> names;
@@ -107,7 +107,7 @@ TEST_P(RemoteTableSave, ARefusedUploadIsToldAndKeepsTheMergeAndTheLocalCopy)
     EXPECT_NE(told.message.find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
         << told.message;
     EXPECT_EQ(Mode(f).m_nLR_Undo, 1) << "the merge stays unsaved";
-    EXPECT_EQ(Bytes(copy), kMergedRight) << "the written local copy is kept";
+    EXPECT_EQ(vdtest::Bytes(copy), kMergedRight) << "the written local copy is kept";
     EXPECT_EQ(OnServer("right.csv"), kRight) << "the server's file is untouched";
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.csv", "right.csv"}));
 }
