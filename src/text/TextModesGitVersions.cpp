@@ -128,8 +128,8 @@ void CTextModes::FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer)
         d->SetGitFileGotten(vd::GitPathKind::Result, false);
         d->SetGitIgnoreRefill(true);
         m_pParentSession->SetGoBtnState(2);
+        // The repository bar's Close comes back once the versions are compared and blamed.
         CompareAll();
-        selectors->EnableRepositoryClose(true);
     }
     // The commits the panes show now, also after a failure, so that blame and a stored session name them.
     if (answer.uiComboId == vd::kGitCommitCombo1 || answer.iResult == 0)

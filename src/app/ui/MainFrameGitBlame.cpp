@@ -24,6 +24,8 @@
 #include "git/GitWrapper.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
+#include "session/SessionDetails.h"
+#include "text/GitVersionSelectors.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -90,6 +92,10 @@ void HandBlameToSession(int iSessionId, const std::wstring& file, const PaneBlam
     for (unsigned char pane = 0; pane < 2; ++pane)
         if (blames.panes[pane])
             modes->InitGitBlameWrapper(pane, file.c_str(), *blames.panes[pane]);
+    // With its result file produced, a version session holds versions its repository bar can close again.
+    vd::GitVersionSelectors* selectors = session->GetGitSelectors();
+    if (selectors && session->GetSessionDetails()->GetGitFileGotten(vd::GitPathKind::Result))
+        selectors->EnableRepositoryClose(true);
 }
 
 int GitInitBlameWrapperThread(void* pThreadParams)

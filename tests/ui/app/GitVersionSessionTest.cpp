@@ -13,12 +13,14 @@
 
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/ProgramGit.h"
 #include "config/Config.h"
 #include "foundation/display/ColourMath.h"
 #include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/threads/Thread.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/GitWrapper.h"
@@ -37,10 +39,13 @@
 #include "support/TempDir.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaComboBox.h"
+#include "widgets/ui/AddressToolBar.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
+
+constexpr int kBlameThreadType = 21; // the worker that blames a session's file after each compare
 
 std::string ReadAll(const std::wstring& path)
 {
@@ -216,6 +221,60 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     const std::wstring info = s->GetTextModes()->GetGitDiffInfo(2);
     EXPECT_NE(info.find(L"Branch: main; Commit: "), std::wstring::npos) << wxString(info).utf8_string();
     EXPECT_NE(info.find(L" - first)"), std::wstring::npos) << wxString(info).utf8_string();
+}
+
+// Blame follows the branch a pane is switched to: the other branch's changed first line names its own commit.
+// The repository bar's Close empties both panes; it comes back only once the next versions are compared and
+// blamed, not as soon as they are asked for.
+TEST_F(GitVersionSession, BlameFollowsTheBranchPickedAndCloseReturnsAfterTheBlame)
+{
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
+    ASSERT_NE(git, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    CTextModes& tm = *s->GetTextModes();
+    const auto tipOf = [&tm](unsigned char pane, const std::string& subject) {
+        for (int row = 0; row < 6; ++row)
+            if (const wxString tip = tm.GetToolTiptext(row, pane); tip.EndsWith("|" + subject))
+                return tip;
+        return wxString();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !tipOf(0, "first").empty(); })) << "no blame came";
+
+    Pick(git->Combos(1)->BranchCombo(), git->Combos(1)->BranchCombo()->FindString("other"));
+    ASSERT_TRUE(ShowsVersions(s, Hash("other"), "Working tree"));
+    ASSERT_TRUE(PumpUntil([&] { return !tipOf(0, "on other").empty(); }))
+        << "the other branch's first line is blamed on the working tree";
+    EXPECT_TRUE(tipOf(0, "on other").StartsWith(Hash("other").substr(0, 7))) << tipOf(0, "on other").utf8_string();
+
+    vdGitRepositoryBar* bar = git->RepositoryBar();
+    ASSERT_TRUE(bar->IsCloseEnabled());
+    bar->OnAddressTool(vd::addressbar::kGitCloseTool);
+    Pump();
+    EXPECT_FALSE(bar->IsCloseEnabled());
+    const vdSessionDetails* d = s->GetSessionDetails();
+    EXPECT_FALSE(d->IsFileNameSet(1));
+    EXPECT_FALSE(d->IsFileNameSet(2));
+
+    // The older commit on the right, compared with the other branch's tip while no blame can come: the
+    // versions are shown, yet Close waits.
+    struct BlameWithheld {
+        BlameWithheld() { vd::SetThreadBody(kBlameThreadType, nullptr); }
+        ~BlameWithheld() { InstallGitBlameWorker(); }
+    };
+    {
+        const BlameWithheld withheld;
+        Pick(git->Combos(2)->CommitCombo(), 3);
+        ASSERT_TRUE(ShowsVersions(s, Hash("other"), Hash("HEAD~1")));
+        EXPECT_TRUE(d->IsFileNameSet(1) && d->IsFileNameSet(2));
+        EXPECT_FALSE(bar->IsCloseEnabled()) << "Close came before the blame";
+    }
+    // The next versions are blamed: Close is back.
+    Pick(git->Combos(2)->CommitCombo(), 0);
+    ASSERT_TRUE(ShowsVersions(s, Hash("other"), "Working tree"));
+    EXPECT_TRUE(PumpUntil([&] { return bar->IsCloseEnabled(); }));
+    EXPECT_FALSE(tipOf(0, "on other").empty());
 }
 
 // Each pane's bar is the version kind from the start: its branch and commit combos and no path box; keys typed
