@@ -181,7 +181,7 @@ TEST_F(SessionRefresh, ACompareStartedWhileTheLastOneHandsItsEndOverHoldsTheSess
     CTextModes* tm = OpenCompared({left, right}, page_);
     ASSERT_NE(tm, nullptr);
     vdMDIChildFrame* f = page_->GetSessionFrame();
-    bool started = false, firstEndTaken = false, busyAtFirstEnd = false;
+    bool started = false, firstEndTaken = false, busyAtFirstEnd = false, runningAtFirstEnd = false;
     // The window's part of the first compare's end: the second compare starts there, as a merge's would.
     f->Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_TEXT_REFRESH), [&](wxCommandEvent& event) {
         event.Skip();
@@ -197,13 +197,15 @@ TEST_F(SessionRefresh, ACompareStartedWhileTheLastOneHandsItsEndOverHoldsTheSess
         if (started && !firstEndTaken) {
             firstEndTaken = true;
             busyAtFirstEnd = f->IsInProgress();
+            runningAtFirstEnd = f->IsCompareRunning();
         }
     });
     Write("left.txt", lines + "rewritten\n");
     f->GoTool().PlayToolBar(true); // Refresh: the files are read again
     ASSERT_TRUE(PumpUntil([&] { return firstEndTaken; }));
     EXPECT_TRUE(busyAtFirstEnd) << "the second compare still runs";
-    EXPECT_TRUE(f->IsCompareRunning());
+    // Read at the first end: the pump that saw it may already have handled the second compare's end.
+    EXPECT_TRUE(runningAtFirstEnd);
     ASSERT_TRUE(WaitForCompare(page_));
     EXPECT_TRUE(PumpUntil([&] { return Held(f, 1, 100000) == "rewritten"; })) << Held(f, 1, 100000);
 }
