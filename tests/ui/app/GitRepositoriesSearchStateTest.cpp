@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/CommandIds.h"
+#include "foundation/services/ProgramEvents.h"
 #include "git/GitScanMessages.h"
 #include "git/GitScanTarget.h"
 #include "git/GitText.h"
@@ -137,6 +138,22 @@ TEST_F(GitRepositoriesSearchState, TheFirstSearchStopsTheRunningOneFirst)
         << pane_->GetRepositoryPaths().size() << " rows";
     EXPECT_EQ(CGitWrapper::gitpath(pane_->GetRepositoryPaths()[0]), saved);
     EXPECT_TRUE(Shows("1 Git repositories found on system"));
+}
+
+// A search the Git core asks the main frame for (here the restore of paths no longer excluded) is one more
+// request of the pane: it too stops the running search before it starts.
+TEST_F(GitRepositoriesSearchState, ASearchTheCoreAsksForStopsTheRunningOneFirst)
+{
+    const std::wstring saved = SaveKnownRepository();
+    StartStandIn();
+    auto* request = new stGitUpdateRepositories;
+    request->wsPaths_ = saved;
+    request->iScanFlags_ = vdgit::scan::kUpdateHiddenPaths;
+    wxCommandEvent event(vdxWM_GIT_UPDATE_REPOSITORIES);
+    event.SetClientData(request);
+    frame_->GetEventHandler()->AddPendingEvent(event);
+    EXPECT_TRUE(PumpUntil([&] { return stopped_.load(); })) << "the running search was never stopped";
+    EXPECT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning(); }));
 }
 
 } // namespace
