@@ -213,7 +213,7 @@ void MainFrameGitPanes::OnUpdateRepositories(wxCommandEvent& event)
         static_cast<stGitUpdateRepositories*>(event.GetClientData()));
     event.SetClientData(nullptr);
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane); pane && record)
-        pane->StartSearchRepositoriesThread(ProgramGit(), record->wsPaths_, record->iScanFlags_);
+        pane->StartGitRepositoriesScan(record->wsPaths_, record->iScanFlags_);
 }
 
 void MainFrameGitPanes::OnUpdateRepositoriesComboboxes(wxCommandEvent& event)

@@ -17,6 +17,7 @@
 #include "git/GitScanTarget.h"
 #include "git/GitWrapper.h"
 #include "foundation/services/UiScale.h"
+#include "foundation/ui/WindowMessages.h"
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPaneRequests.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
@@ -67,7 +68,9 @@ public:
     // The count label tells whether a search still runs.
     void ThreadCountChanged() override
     {
-        Hand([](CVD_WS_GitRepositoriesPane* pane) { pane->UpdateCount(); }, false);
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_pane)
+            korta_util::PostMessage(m_pane, vdxWM_GIT_UPDATE_THREAD_STATE, 0, 0);
     }
 
 private:
@@ -96,6 +99,10 @@ CVD_WS_GitRepositoriesPane::CVD_WS_GitRepositoriesPane(wxWindow* parent, int id,
          this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CLEAR_ALL_REPOSITORIES),
          &CVD_WS_GitRepositoriesPane::OnGitClearAllRepositories, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT),
+         &CVD_WS_GitRepositoriesPane::OnGitSetRepositoriesCountText, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_UPDATE_THREAD_STATE),
+         &CVD_WS_GitRepositoriesPane::OnWMUpdateThreadState, this);
     // The list's Refresh climbs here after the list has refreshed its branches.
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { PostRefreshActive(); }, kRefreshMenuId);
     CreateControls();
@@ -147,14 +154,51 @@ void CVD_WS_GitRepositoriesPane::SetBranchBrowser(wxEvtHandler* pBranchBrowser)
 
 void CVD_WS_GitRepositoriesPane::SetRepositoriesLabelText(int iCount, bool bInProgress)
 {
-    wxString text = bInProgress ? _("Scanning for repositories (%NNN% found) ") : _("%NNN% Git repositories found on system");
-    text.Replace("%NNN%", wxString::Format("%d", std::max(iCount, 0)));
+    wxString text;
+    if (m_bRefreshRepositoriesMode.load()) {
+        text = _("Refreshing repositories");
+    } else {
+        text = bInProgress ? _("Scanning for repositories (%NNN% found) ") : _("%NNN% Git repositories found on system");
+        text.Replace("%NNN%", wxString::Format("%d", std::max(iCount, 0)));
+    }
     m_pSttcCount->SetLabelText(text);
+    m_pSttcCount->Refresh();
+    m_pSttcCount->Update();
 }
 
-void CVD_WS_GitRepositoriesPane::UpdateCount()
+void CVD_WS_GitRepositoriesPane::UpdateCount(bool bEndReport)
 {
-    SetRepositoriesLabelText(m_pLstRepositories->RowsCount(), IsScanningRunning());
+    const int rows = m_pLstRepositories->RowsCount();
+    m_pLstRepositories->UpdateCountPerPage(rows, true);
+    m_pLstRepositories->SetAddItemsState(IsScanningRunning());
+    korta_util::PostMessage(this, vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT, static_cast<unsigned long long>(rows),
+                            m_pLstRepositories->GetAddItemsState() && !bEndReport ? 1 : 0);
+}
+
+void CVD_WS_GitRepositoriesPane::UpdateThreadsState()
+{
+    if (!m_pLstRepositories)
+        return;
+    const bool running = IsScanningRunning();
+    m_pLstRepositories->SetAddItemsState(running);
+    korta_util::PostMessage(this, vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT,
+                            static_cast<unsigned long long>(m_pLstRepositories->RowsCount()), running ? 1 : 0);
+}
+
+void CVD_WS_GitRepositoriesPane::OnGitSetRepositoriesCountText(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (record)
+        SetRepositoriesLabelText(static_cast<int>(record->wParam), record->lParam != 0);
+}
+
+void CVD_WS_GitRepositoriesPane::OnWMUpdateThreadState(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (record)
+        UpdateThreadsState();
 }
 
 void CVD_WS_GitRepositoriesPane::OnGitHideRepository(wxCommandEvent& event)
@@ -240,6 +284,7 @@ bool CVD_WS_GitRepositoriesPane::StartSearchRepositoriesThread(CGitWrapper& git,
     block->pAbortableWnd_ = m_target.get();
     block->iScanFlags_ = iScanFlags;
     block->pGit_ = &git;
+    m_bRefreshRepositoriesMode = (iScanFlags & vdgit::scan::kJustCopySavedList) && !git.m_bGitAutoScanRepositories;
     return StartGitSearchWorker(kSearchRepositoriesThread, block);
 }
 
@@ -247,8 +292,7 @@ void CVD_WS_GitRepositoriesPane::DelayedInitialization()
 {
     CVD_WS_GitManagerPane::DelayedInitialization();
     if (m_pGit)
-        StartSearchRepositoriesThread(*m_pGit, L"",
-                                      m_pGit->m_bGitAutoScanRepositories ? 0 : vdgit::scan::kJustCopySavedList);
+        StartGitRepositoriesScan(L"", m_pGit->m_bGitAutoScanRepositories ? 0 : vdgit::scan::kJustCopySavedList);
 }
 
 bool CVD_WS_GitRepositoriesPane::IsScanningRunning() const
@@ -305,7 +349,8 @@ void CVD_WS_GitRepositoriesPane::FinishSearchPass()
         if (!keep.count(path))
             RemoveRepositoriesBelow(path);
     m_refreshed.clear();
-    UpdateCount();
+    m_bRefreshRepositoriesMode = false;
+    UpdateCount(true);
 }
 
 void CVD_WS_GitRepositoriesPane::ReplaceRepositories(const std::vector<stGitListItem>& items)

@@ -40,8 +40,12 @@ public:
     static constexpr int kHeaderId = 26100;
     static constexpr int kCountLabelId = 26108;
     static constexpr int kListId = 26114;
-    // The count label: the repositories found so far while a search runs, else the total.
+    // The count label: the repositories found so far while a search runs, else the total; a refresh of the known
+    // repositories alone says so instead.
     void SetRepositoriesLabelText(int iCount, bool bInProgress);
+    // Whether a search runs: the list's add-items state, and the count label by a posted notice (a report queued
+    // before it is shown first).
+    void UpdateThreadsState() override;
     // Once the main window shows, the first search: the known repositories only, or with automatic scanning a
     // full search.
     void DelayedInitialization() override;
@@ -103,7 +107,12 @@ private:
     void CreateControls();
     // The count label with the refresh and add buttons beside it.
     void CreateToolRow(wxSizer* sizer);
-    void UpdateCount();
+    // After a report: the list's add-items state and the count label; an end report shows the total.
+    void UpdateCount(bool bEndReport = false);
+    // vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT (posted): wParam the count, lParam whether a search runs.
+    void OnGitSetRepositoriesCountText(wxCommandEvent& event);
+    // vdxWM_GIT_UPDATE_THREAD_STATE (posted by the search's side when its worker count changes).
+    void OnWMUpdateThreadState(wxCommandEvent& event);
 
     std::function<void()> m_refreshActive;
     std::unique_ptr<Target> m_target;
@@ -111,6 +120,9 @@ private:
     CGitWorkerRequests m_requests;
     std::atomic<int> m_iLatestRequest{0};
     bool m_bRefreshRepEnabled = true;
+    // A search of the known repositories alone (set where the search starts, off the window thread): the label
+    // says "Refreshing" until its end report.
+    std::atomic<bool> m_bRefreshRepositoriesMode{false};
     std::mutex m_requestLock;
     std::set<std::wstring> m_refreshed;    // reported since the pass began
     CVDGitRepositoriesListCtrl* m_pLstRepositories = nullptr;
