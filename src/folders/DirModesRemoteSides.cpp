@@ -11,6 +11,8 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
 {
     CDirResultNew* builder = GetDirResult();
     builder->ForgetListedSides();
+    m_session.SetMinuteTimeSides(0);
+    unsigned char minuteSides = 0;
     const bool recursive = m_session.View().GetRecursy() != 0;
     // A compare by the servers' checksums reads nothing but listings; so does one the user keeps from downloads.
     const bool listOnly = (crcMode && integrityMode) || korta_util::IsAvoidFTPDownload(wxString());
@@ -35,10 +37,15 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
                                                       korta_util::RemovePasswordFromRemotePath(path), why));
             return false;
         }
-        if (fetch.listOnly)
-            builder->SetListedSide(side, vd::RemoteSideEntries(fetch.entries, path));
-        else
+        if (fetch.listOnly) {
+            std::vector<vd::ListedEntry> entries = vd::RemoteSideEntries(fetch.entries, path);
+            if (vd::ListedToTheMinute(entries))
+                minuteSides |= static_cast<unsigned char>(1u << (side - 1));
+            builder->SetListedSide(side, std::move(entries));
+        } else {
             paths[side - 1] = fetch.request.localFolder;
+        }
     }
+    m_session.SetMinuteTimeSides(minuteSides);
     return true;
 }

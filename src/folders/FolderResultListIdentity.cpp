@@ -19,6 +19,17 @@ using namespace vd::folderrow;
 
 namespace {
 
+std::int64_t Minute(std::int64_t millis) { return (millis >= 0 ? millis : millis - 59999) / 60000; }
+
+// Two sides' times as one moment: to the millisecond, or to the minute when either side was listed with
+// minutes only, so that its files are not all taken as changed.
+bool SameTime(const directory_result_file_data* f, int a, int b, unsigned char minuteSides)
+{
+    const std::int64_t ta = Millis(Time(f, a)), tb = Millis(Time(f, b));
+    const bool toTheMinute = (((minuteSides >> (a - 1)) | (minuteSides >> (b - 1))) & 1) != 0;
+    return ta == tb || (toTheMinute && Minute(ta) == Minute(tb));
+}
+
 std::uint64_t Bits(std::initializer_list<int> bits)
 {
     std::uint64_t out = 0;
@@ -123,7 +134,7 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
         return 1;
     if (method == kFMSBasic)
         return size1 == size2 && (view.GetIgnoreTimestampDifferences() ||
-                                  Millis(Time(pFileData, btNum1)) == Millis(Time(pFileData, btNum2)))
+                                  SameTime(pFileData, btNum1, btNum2, m_pParentSession->MinuteTimeSides()))
                    ? 1
                    : 0;
     if (size1 != size2)
@@ -180,7 +191,7 @@ std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirDa
             return;
         }
         const std::int64_t ta = Millis(Time(pFileData, a)), tb = Millis(Time(pFileData, b));
-        if (contentOnly || ta == tb)
+        if (contentOnly || SameTime(pFileData, a, b, m_pParentSession->MinuteTimeSides()))
             out |= Bits({26 + a, 26 + b});
         else if (tb > ta)
             out |= Bits({2 + b, 5 + a});

@@ -58,6 +58,10 @@ public:
     // Sides (bits 0, 1, 2) the last build listed from archives: their files are compared by size and time only.
     unsigned char ArchiveSides() const { return m_btArchiveSides.load(); }
     void SetArchiveSides(unsigned char btSides) { m_btArchiveSides.store(btSides); }
+    // Sides (bits 0, 1, 2) the last fetch listed with times to the minute only, as FTP listings give them: their
+    // files' times are compared at the minute.
+    unsigned char MinuteTimeSides() const { return m_btMinuteTimeSides.load(); }
+    void SetMinuteTimeSides(unsigned char btSides) { m_btMinuteTimeSides.store(btSides); }
     // Asked for a RAR archive's password while its listing wants one; none: such a listing fails.
     ArchivePasswordAsker* m_pArchiveAsker = nullptr;
     // A side's archive password known so far, and the one a listing learned. Held in memory only. Unset: none.
@@ -73,4 +77,5 @@ private:
     stFolderSettings m_settings;
     std::atomic<bool> m_bStopped{false};
     std::atomic<unsigned char> m_btArchiveSides{0};
+    std::atomic<unsigned char> m_btMinuteTimeSides{0};
 };

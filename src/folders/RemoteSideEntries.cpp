@@ -39,4 +39,17 @@ std::vector<ListedEntry> RemoteSideEntries(const FileItemList& items, const wxSt
     return out;
 }
 
+bool ListedToTheMinute(const std::vector<ListedEntry>& entries)
+{
+    bool anyFile = false;
+    for (const ListedEntry& e : entries) {
+        if (e.bFolder)
+            continue;
+        if (!e.when.IsValid() || e.when.GetValue().GetValue() % 60000 != 0)
+            return false;
+        anyFile = true;
+    }
+    return anyFile;
+}
+
 } // namespace vd

@@ -13,5 +13,7 @@ namespace vd {
 // The entries below the remote folder the url names, each by its path below it; "." and "..", and entries that
 // lie outside that folder, are left out. Checksums come along.
 std::vector<ListedEntry> RemoteSideEntries(const FileItemList& items, const wxString& url);
+// Whether the listing gave its files' times to the minute only: it lists a file, and none has seconds.
+bool ListedToTheMinute(const std::vector<ListedEntry>& entries);
 
 } // namespace vd

@@ -183,6 +183,30 @@ bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/)
     return true;
 }
 
+int CTableMode::NeedToSaveFTPMergedFiles() const
+{
+    // Each side counts its own changes: merges into side 1 run right to left, into side 2 left to right.
+    const unsigned char mask = GetUndoFrames();
+    int sides = 0;
+    if (!RemoteCopy(1).empty() && ((mask & kEditedSide1) || m_nRL_Undo > 0))
+        sides |= 1;
+    if (!RemoteCopy(2).empty() && ((mask & kEditedSide2) || m_nLR_Undo > 0))
+        sides |= 2;
+    return sides;
+}
+
+int CTableMode::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled)
+{
+    if ((btFrameNum != 1 && btFrameNum != 2) || !(NeedToSaveFTPMergedFiles() & btFrameNum))
+        return 0;
+    int answer = kAnswerNo;
+    if (!SaveMerging(btFrameNum, true, &answer, false, false))
+        return 0;
+    if (answer == kAnswerCancel)
+        bCancelled = true;
+    return answer == kAnswerYes ? 1 : 0;
+}
+
 int CTableMode::OnUpdateMSave() const
 {
     if (GetUndoFrames() != 0)

@@ -508,6 +508,12 @@ public:
                     int iGitSpecialCompareMode, bool bOnClose, bool bOnAppClosing);
     // Asks about every changed pane in turn: 1 when the caller may go on, 0 when the user cancelled.
     int TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool bOnClose, int iCloseMode, bool bOnAppClosing);
+    // The server's files among the panes with merges or edits not saved: bit 1 pane 1, 2 pane 2, 4 pane 3.
+    int NeedToSaveFTPMergedFiles();
+    // Asks about pane btFrameNum when it is a server's changed file, and on Yes writes its local copy and sends
+    // it: 1 when the server holds it, 0 otherwise. bCancelled is set on Cancel and when the upload failed (its
+    // merges kept, the user told), so that the close does not go on and lose them.
+    int TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled);
 
     // ---- merge undo ----
     int GetMergeUndoNextBlockID();

@@ -169,6 +169,35 @@ int CTextModes::AskToRestoreDeleted(int pane)
                : kAnswerCancel;
 }
 
+int CTextModes::NeedToSaveFTPMergedFiles()
+{
+    if (!m_pParentSession || !Details())
+        return 0;
+    int panes = 0;
+    for (int pane = 1; pane <= 3; ++pane) {
+        int editToFile = 0;
+        if (IsRemotePane(pane) && m_pParentSession->GetPaneFrame(pane) && PaneNeedsSaveQuestion(pane, 0, editToFile))
+            panes |= 1 << vd::ZeroBasedOf(pane);
+    }
+    return panes;
+}
+
+int CTextModes::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled)
+{
+    const int pane = btFrameNum;
+    if (pane < 1 || pane > 3 || !(NeedToSaveFTPMergedFiles() & (1 << vd::ZeroBasedOf(pane))))
+        return 0;
+    int editToFile = 0;
+    PaneNeedsSaveQuestion(pane, 0, editToFile);
+    const int answer = AskSaveQuestion(pane, 1, editToFile);
+    // Cancel, or Yes with an upload that failed (the pane's merges then stay): the close stops here.
+    if (answer == kAnswerCancel || ActOnSaveAnswer(pane, answer, 0, editToFile) == kAnswerCancel) {
+        bCancelled = true;
+        return 0;
+    }
+    return answer == kAnswerYes ? 1 : 0;
+}
+
 int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool bOnAppClosing)
 {
     if (!m_pParentSession || !Details())

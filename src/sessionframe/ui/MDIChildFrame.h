@@ -174,6 +174,10 @@ public:
     void SetProgressMarquee(bool bOn);
     // Stops a running compare, waits for its worker and frees the session's data; the window stays.
     void CloseSession();
+    // Before a text or table session goes: asks about each pane from iStage on that shows a server's changed
+    // file, in pane order, each one written and sent before the next is asked. False, with *pbCancelled set,
+    // when the user cancelled or an upload failed: the session then stays, its unsent changes kept.
+    bool SaveMergedFTPFilesChain(int iStage, bool* pbCancelled);
 
     // Tab caption and title.
     void UpdateTabCaption(bool bUseSessionName);

@@ -155,6 +155,9 @@ bool vdSessionPage::IsSnippetsSession() const
 bool vdSessionPage::TryToSaveFiles(bool bOnAppClosing)
 {
     CTextModes* tm = m_pSession->GetTextModes();
+    // The servers' files first, then the questions about the local ones.
+    if (tm && tm->NeedToSaveFTPMergedFiles() && !m_pSession->SaveMergedFTPFilesChain(1, nullptr))
+        return false;
     return !tm || tm->TryToSaveFiles(false, false, true, 0, bOnAppClosing) != 0;
 }
 
@@ -162,6 +165,8 @@ bool vdSessionPage::TryToSaveTables()
 {
     const vdSessionDetails* d = m_pSession->GetSessionDetails();
     CTableMode* tm = d ? d->GetTableMode() : nullptr;
+    if (tm && tm->NeedToSaveFTPMergedFiles() && !m_pSession->SaveMergedFTPFilesChain(1, nullptr))
+        return false;
     return !tm || tm->TryToSaveTables(false);
 }
 

@@ -171,6 +171,25 @@ TEST_P(FolderRemoteServer, AListedSideComparesBySizeAndDateAndACopyIsSentFromIt)
     EXPECT_EQ(ServerFile("changed.txt"), "one") << OutputText();
 }
 
+TEST_P(FolderRemoteServer, ListedTimesToTheMinuteMatchTheLocalTimesOfThatMinute)
+{
+    vd::GetAppServices()->m_bAvoidDownload = true;
+    const std::vector<std::pair<std::string, std::string>> files = {{"same.txt", "12345"}, {"later.txt", "abc"}};
+    OnServer(files);
+    // The local files carry seconds; an FTP listing gives the minute only. A file changed a minute later still
+    // counts as different.
+    const std::time_t when = kWhen + 27;
+    SameTimes(folder_, when);
+    SameTimes(folder_ / "later.txt", when + 60);
+    const std::string a = Tree("a", files);
+    SameTimes(a, when);
+    vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
+    ASSERT_NE(f, nullptr);
+    f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
+    ASSERT_TRUE(CompareAgain(*f));
+    EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
+}
+
 TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
 {
     OnServer(kRemote);

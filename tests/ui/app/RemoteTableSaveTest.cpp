@@ -136,6 +136,38 @@ TEST_P(RemoteTableSave, TheCloseQuestionUploadsAndAFailedUploadStopsTheClose)
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.csv", "right.csv"}));
 }
 
+TEST_P(RemoteTableSave, OnlyAServersSideWithItsOwnChangesWaitsForAnUpload)
+{
+    const std::string local = (dir_.path() / "left.csv").string();
+    std::ofstream(local) << kLeft;
+    vdMDIChildFrame* f = TablesAt(local, Url("right.csv"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "plum");
+    // "plum" merged into the local side: nothing of the server's side is changed.
+    PickRow(f, 2, 2);
+    Command(ID_MERGE_SECOND_TO_FIRST);
+    ASSERT_EQ(Mode(f).m_nRL_Undo, 1);
+    EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), 0);
+    // Row 3 ("kiwi,7" against "kiwi,9") merged into the server's side.
+    PickRow(f, 1, 3);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_EQ(Mode(f).m_nLR_Undo, 1);
+    EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), 2);
+    auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    // The server's side is asked first and sent; the local side's question follows, and No keeps its file.
+    RecordingPrompt prompt(std::deque<int>{wxID_YES, wxID_NO}, wxID_CANCEL);
+    EXPECT_TRUE(page->TryToSaveTables());
+    ASSERT_EQ(prompt.asked, 2) << prompt.message;
+    EXPECT_NE(prompt.messages[0].find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
+        << prompt.messages[0];
+    EXPECT_NE(prompt.messages[1].find(L"left.csv"), std::wstring::npos) << prompt.messages[1];
+    EXPECT_EQ(OnServer("right.csv"), "id,name,qty\n1,apple,3\n2,plum,5\n3,kiwi,7\n") << "the server's side was sent";
+    EXPECT_EQ(Bytes(local), kLeft) << "the declined local side stays as it was";
+    EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), 0);
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.csv", "right.csv"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteTableSave,
                          testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
                                          ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),

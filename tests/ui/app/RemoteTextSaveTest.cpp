@@ -189,6 +189,45 @@ TEST_P(RemoteTextSave, ClosingSendsTheMergedFileAndAFailedUploadKeepsTheSessionO
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
 }
 
+TEST_P(RemoteTextSave, ClosingSendsEachServersFileInPaneOrderAndStopsAtTheFirstFailedUpload)
+{
+    OnServer("left.txt", "a\nb\nc\nd\ne\n");
+    OnServer("right.txt", "a\nB\nc\nD\ne\n");
+    CTextModes* tm = OpenRemotePair("left.txt", "right.txt");
+    ASSERT_NE(tm, nullptr);
+    // Both panes changed: "b" merged into the right file, then "D" into the left one.
+    MergeFirst(*tm, 1, true);
+    MergeFirst(*tm, 1, false);
+    ASSERT_EQ(tm->GetLRUndo(1), 1);
+    ASSERT_EQ(tm->GetRLUndo(1), 1);
+    EXPECT_EQ(tm->NeedToSaveFTPMergedFiles(), 1 | 2);
+    const std::wstring left = wxString::FromUTF8(Url("left.txt")).ToStdWstring();
+    const std::wstring right = wxString::FromUTF8(Url("right.txt")).ToStdWstring();
+    {
+        // Pane 1's upload fails: pane 2 is not asked, and nothing of either is lost.
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
+        EXPECT_FALSE(page_->TryToSaveFiles(false)) << "the close is stopped";
+        fs::permissions(folder_, fs::perms::owner_all);
+        ASSERT_EQ(prompt.asked, 2) << "pane 1 asked, then the failure told";
+        EXPECT_NE(prompt.messages[0].find(left), std::wstring::npos) << prompt.messages[0];
+        EXPECT_NE(prompt.messages[1].find(left), std::wstring::npos) << prompt.messages[1];
+        EXPECT_EQ(tm->NeedToSaveFTPMergedFiles(), 1 | 2) << "both merges kept";
+        EXPECT_EQ(Bytes(folder_ / "left.txt"), "a\nb\nc\nd\ne\n");
+        EXPECT_EQ(Bytes(folder_ / "right.txt"), "a\nB\nc\nD\ne\n");
+    }
+    // No for pane 1 drops its merge and goes on to pane 2, which is sent.
+    RecordingPrompt prompt(std::deque<int>{wxID_NO}, wxID_YES);
+    EXPECT_TRUE(page_->TryToSaveFiles(false)) << "the close may go on";
+    ASSERT_EQ(prompt.asked, 2) << "one question per server's file, nothing more: " << prompt.message;
+    EXPECT_NE(prompt.messages[0].find(left), std::wstring::npos) << prompt.messages[0];
+    EXPECT_NE(prompt.messages[1].find(right), std::wstring::npos) << prompt.messages[1];
+    EXPECT_EQ(Bytes(folder_ / "left.txt"), "a\nb\nc\nd\ne\n") << "the declined file stays as it was";
+    EXPECT_EQ(Bytes(folder_ / "right.txt"), "a\nb\nc\nD\ne\n") << "the merged file went to the server";
+    EXPECT_EQ(tm->NeedToSaveFTPMergedFiles(), 0);
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteTextSave,
                          testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
                                          ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),

@@ -1,0 +1,23 @@
+// vdMDIChildFrame: the servers' files of a session that is about to go, saved one pane after the other.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "table/TableMode.h"
+#include "text/TextModes.h"
+
+bool vdMDIChildFrame::SaveMergedFTPFilesChain(int iStage, bool* pbCancelled)
+{
+    bool cancelled = false;
+    // Uploads end before the step returns, so a pane is asked only once the one before is on its server.
+    for (int pane = iStage; pane >= 1 && pane <= 3 && !cancelled && m_pSessionDetails; ++pane) {
+        const auto frame = static_cast<unsigned char>(pane);
+        if (CTextModes* tm = GetTextModes())
+            tm->TryToSaveMergedFTPFiles(frame, cancelled);
+        else if (CTableMode* table = korta_util::IsTableMode(GetCompareMode()) ? m_pSessionDetails->GetTableMode() : nullptr)
+            table->TryToSaveMergedFTPFiles(frame, cancelled);
+    }
+    if (pbCancelled)
+        *pbCancelled = cancelled;
+    return !cancelled;
+}
