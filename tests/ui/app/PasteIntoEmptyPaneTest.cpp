@@ -22,7 +22,7 @@
 namespace vdtest {
 namespace {
 
-std::string Bytes(const std::wstring& path)
+std::string SavedBytes(const std::wstring& path)
 {
     std::ifstream in(wxString(path).ToStdString(wxConvUTF8), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -86,7 +86,7 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     const std::wstring snippet = d->GetFileName(2);
     EXPECT_EQ(wxFileName(snippet).GetFullName(), "Edit.txt");
     EXPECT_EQ(wxFileName(snippet).GetPath(), wxFileName::GetTempDir());
-    EXPECT_EQ(Bytes(snippet), "one\nTWO\nthree\n");
+    EXPECT_EQ(SavedBytes(snippet), "one\nTWO\nthree\n");
     EXPECT_TRUE(d->m_bSnippetsTempFile[1]);
     EXPECT_EQ(d->m_sSnipppetsFileName[1], snippet);
     ASSERT_TRUE(WaitForCompare(Page(0)));
@@ -105,9 +105,9 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     ASSERT_EQ(g->PasteIntoFile(1, 1), 1);
     const std::wstring second = g->GetSessionDetails()->GetFileName(1);
     EXPECT_EQ(wxFileName(second).GetFullName(), "Edit2.txt");
-    EXPECT_EQ(Bytes(second), "second\n");
+    EXPECT_EQ(SavedBytes(second), "second\n");
     EXPECT_FALSE(wxFileExists(linked)) << "the link's target was not made";
-    EXPECT_EQ(Bytes(snippet), "one\nTWO\nthree\n") << "the first snippet is left as it was";
+    EXPECT_EQ(SavedBytes(snippet), "one\nTWO\nthree\n") << "the first snippet is left as it was";
 
     // Closing the pane removes the snippet's file: nothing else would.
     g->GetTextModes()->CloseFile(1, 0, 0, 0, 0, 1);
@@ -122,9 +122,9 @@ TEST_F(PasteIntoEmptyPane, AThreeWaySessionsThirdPaneTakesTheSnippet)
     SetClipboard("third\n");
     // Pane 3 only with the pair 2-3 shown in a three-way session; pane 2 of that pair, too.
     ASSERT_EQ(f->PasteIntoFile(3, 2), 1);
-    EXPECT_EQ(Bytes(f->GetSessionDetails()->GetFileName(3)), "third\n");
+    EXPECT_EQ(SavedBytes(f->GetSessionDetails()->GetFileName(3)), "third\n");
     ASSERT_EQ(f->PasteIntoFile(2, 2), 1);
-    EXPECT_EQ(Bytes(f->GetSessionDetails()->GetFileName(2)), "third\n");
+    EXPECT_EQ(SavedBytes(f->GetSessionDetails()->GetFileName(2)), "third\n");
     EXPECT_EQ(f->PasteIntoFile(3, 2), 0) << "pane 3 holds its snippet now";
 
     vdMDIChildFrame* two = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
