@@ -74,7 +74,7 @@ ours_ms, ours_n = sys.argv[2].split()
 theirs_ms, theirs_n = sys.argv[3].split()
 ratio = float(ours_ms) / max(float(theirs_ms), 1e-6)
 print(f"sheet list, {int(sys.argv[4]) / 1e6:.1f} MB workbook: ours {ours_ms} ms ({ours_n} sheets), "
-      f"openpyxl {theirs_ms} ms ({theirs_n} sheets), ratio {ratio:.3f}   (goal <= 0.5)"
+      f"openpyxl {theirs_ms} ms ({theirs_n} sheets), ratio {ratio:.5f}   (goal <= 0.5)"
       f"{'' if ratio <= 0.5 and ours_n == theirs_n else '  MISSED'}")
 PY
 rm -f "$work/runs"
