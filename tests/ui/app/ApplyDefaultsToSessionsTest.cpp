@@ -2,6 +2,8 @@
 // or to the defaults only; it starts at the last choice and offers only what the open sessions allow.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -13,6 +15,8 @@
 #include "dialogs/ui/Configuration.h"
 #include "support/ControlInput.h"
 #include "support/ModalAnswers.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
 
 namespace vdtest {
 namespace {
@@ -128,6 +132,84 @@ TEST_F(ApplyDefaultsToSessions, EveryOpenSessionIsComparedAgainWithTheNewDefault
         EXPECT_EQ(s->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
         EXPECT_TRUE(PumpUntil([s] { return !s->IsCompareRunning() && Held(s, 2, 1) == "changed"; }))
             << "still shows " << Held(s, 2, 1);
+    }
+}
+
+// A session whose compare still runs when the defaults are applied to every open one keeps running on the
+// window's own state: it ends with the files' rows shown, takes the new defaults, and is compared again with them
+// (its second file, changed on disk meanwhile, is shown as it now is), as an idle one is.
+TEST_F(ApplyDefaultsToSessions, ABusySessionEndsItsCompareAndIsComparedAgain)
+{
+    vdMDIChildFrame* idle = OpenSession("idle");
+    ASSERT_NE(idle, nullptr);
+    std::string big;
+    for (int i = 0; i < 200000; ++i)
+        big += "line " + std::to_string(i % 977) + "\n";
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({Write("busy-a.txt", "same\nleft\n" + big), Write("busy-b.txt", "same\nright\n" + big)},
+                           page),
+              nullptr);
+    vdMDIChildFrame* busy = page->GetSessionFrame();
+    bool busyWhenAnswered = false;
+    ModalAnswers answer(wxID_OK, [&](wxDialog* shown) {
+        auto* question = dynamic_cast<vdxUpdateActiveSession*>(shown);
+        ASSERT_NE(question, nullptr);
+        busyWhenAnswered = busy->IsCompareRunning();
+        question->m_rdbYesAllActiveSession->SetValue(true);
+        ClickButton(question, wxID_OK);
+    });
+    Command(ID_EDIT_PREFERENCES);
+    Configuration* options = frame_->GetPreferencesDialog();
+    ASSERT_NE(options, nullptr);
+    SetChecked(options->m_checkLCS, true);
+    options->m_editLCS->SetValue("9");
+    // The compare starts with the options filled in, so that it still runs when they are written.
+    page->OnRefresh();
+    // Put in place by a rename, as editors save: the running compare keeps reading the file it opened.
+    std::filesystem::rename(Write("busy-new.txt", "same\nchanged\n" + big), dir_ / "busy-b.txt");
+    ClickButton(options, wxID_OK);
+    ASSERT_EQ(answer.shown, 1);
+    ASSERT_TRUE(busyWhenAnswered) << "the compare ended before the answer: the case tests nothing";
+    EXPECT_TRUE(PumpUntil([busy] { return !busy->IsCompareRunning() && Held(busy, 2, 1) == "changed"; }))
+        << "still shows " << Held(busy, 2, 1);
+    EXPECT_EQ(busy->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
+    EXPECT_EQ(Held(busy, 1, 1), "left");
+    EXPECT_EQ(Held(busy, 2, 2), "line 0");
+    EXPECT_EQ(idle->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
+}
+
+// Applying the defaults to a session with a merge not yet saved reads its files again only as the user answers
+// the save question: Cancel keeps the merge in the pane (and its undo) and the file as it was; only No gives it up.
+TEST_F(ApplyDefaultsToSessions, AnUnsavedMergeIsKeptUnlessTheUserGivesItUp)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        const char* shown;
+        const char* onDisk;
+    } cases[] = {
+        {"cancel", wxID_CANCEL, "left", "same\nright\n"},
+        {"give up", wxID_NO, "right", "same\nright\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdSessionPage* page = nullptr;
+        CTextModes* tm = OpenCompared({Write(std::string(c.name) + "-a.txt", "same\nleft\n"),
+                                       Write(std::string(c.name) + "-b.txt", "same\nright\n")},
+                                      page);
+        ASSERT_NE(tm, nullptr);
+        vdMDIChildFrame* s = page->GetSessionFrame();
+        MergeFirst(*tm, 1, true);
+        ASSERT_EQ(Held(s, 2, 1), "left") << "the merge is shown";
+        RecordingPrompt save(c.answer);
+        ChangeLineMatching(c.answer == wxID_CANCEL ? "11" : "12", Choice::kAll);
+        ASSERT_TRUE(PumpUntil([&] { return save.asked > 0; })) << "the unsaved merge was not asked about";
+        EXPECT_TRUE(PumpUntil([s] { return !s->IsCompareRunning() && !s->IsInProgress(); }));
+        Pump();
+        EXPECT_EQ(Held(s, 2, 1), c.shown);
+        EXPECT_EQ(readBytes(dir_ / (std::string(c.name) + "-b.txt")), c.onDisk);
+        if (c.answer == wxID_CANCEL)
+            EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge can still be undone";
     }
 }
 
