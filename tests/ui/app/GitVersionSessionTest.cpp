@@ -562,7 +562,8 @@ TEST_F(GitVersionSession, APickedRepositoryGetsItsFilesFromAWorkerWhileTheFileCo
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
     vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
-    EXPECT_TRUE(bar->IsCloseEnabled());
+    // Close comes with the blame, which may still be on its worker once the versions show.
+    EXPECT_TRUE(PumpUntil([&] { return bar->IsCloseEnabled(); }));
     stGitListItem item;
     item.wsFullPath_ = secondPath;
     item.wsName_ = second.path().filename().wstring();
