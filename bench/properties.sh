@@ -19,10 +19,7 @@ bench_xvfb "$xdir"
 [ $# -gt 0 ] || trap "kill $bench_xvfb_pid 2>/dev/null || true; rm -rf '$xdir' '$work'" EXIT
 
 home="$work/home"
-# A fresh home with git on the PATH asks whether to turn the Git integration on, and the question waits forever.
-mkdir -p "$home/.korta/vdx"
-printf '[Settings]\nConfig Version=5\nAllowMultipleInstance=true\n[GITSettings]\nRun first scanning=false\n' \
-    >"$home/.korta/vdx/vdx.conf"
+bench_quiet_home "$home"
 run() { DISPLAY=$display HOME="$home" NO_AT_BRIDGE=1 GTK_A11Y=none timeout 600 "$tool" 2>/dev/null | tail -n 1; }
 run >/dev/null # a settled home: the first start writes the settings and the commands file
 : >"$work/runs"

@@ -87,3 +87,11 @@ bench_xvfb() {
     trap "kill $bench_xvfb_pid 2>/dev/null || true; rm -rf '$1'" EXIT
     sleep 1
 }
+
+# bench_quiet_home HOME: a home whose program starts without questions and lets several instances run: a fresh
+# home with git on the PATH asks whether to turn the Git integration on, and the question waits forever.
+bench_quiet_home() {
+    mkdir -p "$1/.korta/vdx"
+    printf '[Settings]\nConfig Version=5\nAllowMultipleInstance=true\n[GITSettings]\nRun first scanning=false\n' \
+        >"$1/.korta/vdx/vdx.conf"
+}
