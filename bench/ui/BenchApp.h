@@ -44,6 +44,19 @@ inline double MedianMs(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2] * 1000.0;
 }
 
+// Seconds between two points of the steady clock.
+inline double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Lets the window take in what is pending (layout, paints) before a measure starts.
+inline void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        wxTheApp->Yield(true);
+}
+
 // Ends a tool once its figures are printed. Tearing the windows down is not part of the measure, but the settings
 // are stored as a closing program stores them: the next start finds a settled home, as a user's is, and does not
 // write the definition files anew.

@@ -23,13 +23,8 @@ using vdbench::MedianMs;
 
 constexpr int kSamples = 20;
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        wxTheApp->Yield(true);
-}
+using vdbench::Seconds;
+using vdbench::Settle;
 
 // Once the dialog's modal loop runs: the time it is painted, then an edit (the first menu moved up, which keeps
 // its place but counts as a change) and OK.

@@ -27,13 +27,8 @@ using vdbench::MedianMs;
 constexpr int kSamples = 20;
 constexpr int kOpenSessions = 10;
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        wxTheApp->Yield(true);
-}
+using vdbench::Seconds;
+using vdbench::Settle;
 
 // Once a dialog's modal loop runs: it is painted, the time taken, and the dialog closed as `close` says.
 class PaintThenClose : public wxModalDialogHook {
