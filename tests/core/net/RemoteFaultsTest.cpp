@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ProtocolFixtures.h"
+#include "net/CredentialCache.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -109,27 +110,40 @@ TEST_F(RemoteFaults, AskedPasswordsAreAskedAgainAfterAFailureAndACancelSendsNoth
     s.knownHostsFile = (local_ / "known_hosts").string();
     const korta::HostKeyQuestion trust = [](const wxString&, int, const wxString&) { return true; };
     korta::SetHostKeyQuestion(trust);
-    std::vector<wxString> answers{"wrong", wxString::FromUTF8(server.password)};
+    korta::ClearFTPCachedPassword();
+    // Answered as the windows answer: the run's cache first, then what the user types, which is cached.
+    std::vector<std::wstring> typed{L"wrong", wxString::FromUTF8(server.password).ToStdWstring()};
     std::atomic<int> asked{0};
     events_.answer = [&](const korta::PasswordEventData& request) {
         EXPECT_FALSE(request.passphrase);
         EXPECT_EQ(request.accountId, "ACCOUNT-1");
-        const int n = asked++;
-        return n < int(answers.size()) ? answers[n] : wxString();
+        return wxString(korta::CachedOrAskedSecret(request.accountId.ToStdWstring(), false, [&] {
+            const int n = asked++;
+            return n < int(typed.size()) ? typed[n] : std::wstring();
+        }));
     };
     auto protocol = Make(s);
     protocol->SetMayAskUser(true);
     EXPECT_FALSE(protocol->ListStart(wxString("/"), wxString(), false));
     EXPECT_EQ(protocol->GetErrorString(), "Login failed. Please check login credentials.");
+    EXPECT_EQ(korta::GetFTPCachedPassword(L"ACCOUNT-1"), L"") << "the wrong password stayed cached";
     EXPECT_TRUE(protocol->ListStart(wxString("/"), wxString(), false)) << protocol->GetErrorString();
     EXPECT_EQ(asked, 2) << "the wrong answer was not kept";
 
+    // Another connection of the account takes the cached password without asking.
+    auto another = Make(s);
+    another->SetMayAskUser(true);
+    EXPECT_TRUE(another->ListStart(wxString("/"), wxString(), false)) << another->GetErrorString();
+    EXPECT_EQ(asked, 2);
+
+    korta::ClearFTPCachedPassword();
     events_.Clear();
     auto cancelled = Make(s);
     cancelled->SetMayAskUser(true);
     EXPECT_FALSE(cancelled->ListStart(wxString("/"), wxString(), false));
     EXPECT_EQ(asked, 3);
     EXPECT_TRUE(Connects().empty()) << "a cancelled prompt reaches no server";
+    EXPECT_EQ(korta::GetFTPCachedPassword(L"ACCOUNT-1"), L"") << "a cancel caches nothing";
     korta::SetHostKeyQuestion(nullptr);
 }
 
