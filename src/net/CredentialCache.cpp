@@ -129,4 +129,26 @@ void ClearFTPCachedKeyPhrase()
     Update(Keyphrases(), {}, none, Cached::CACHE_REMOVE);
 }
 
+std::wstring CachedOrAskedSecret(const std::wstring& accountId, bool passphrase,
+                                 const std::function<std::wstring()>& ask)
+{
+    const std::wstring known = passphrase ? GetFTPCachedKeyPhrase(accountId) : GetFTPCachedPassword(accountId);
+    if (!known.empty())
+        return known;
+    const std::wstring typed = ask ? ask() : std::wstring();
+    if (!typed.empty()) {
+        if (passphrase)
+            SetFTPCachedKeyPhrase(accountId, typed);
+        else
+            SetFTPCachedPassword(accountId, typed);
+    }
+    return typed;
+}
+
+void ForgetFTPCachedSecrets(const std::wstring& accountId)
+{
+    ClearFTPCachedPassword(accountId);
+    ClearFTPCachedKeyPhrase(accountId);
+}
+
 } // namespace korta

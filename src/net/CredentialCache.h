@@ -2,6 +2,7 @@
 // connection of the account does not ask again. Nothing of them is ever written anywhere.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -38,5 +39,12 @@ void SetFTPCachedKeyPhrase(const std::wstring& accountId, const std::wstring& ke
 std::wstring GetFTPCachedKeyPhrase(const std::wstring& accountId);
 void ClearFTPCachedKeyPhrase(const std::wstring& accountId);
 void ClearFTPCachedKeyPhrase();
+
+// The account's cached password (or pass phrase), else what `ask` returns, which is then cached; empty when
+// nothing is cached and `ask` gave nothing (a cancel).
+std::wstring CachedOrAskedSecret(const std::wstring& accountId, bool passphrase,
+                                 const std::function<std::wstring()>& ask);
+// Both cached secrets of the account go: what was typed for it did not log in.
+void ForgetFTPCachedSecrets(const std::wstring& accountId);
 
 } // namespace korta

@@ -21,6 +21,7 @@
 #include "foundation/security/CACertBundle.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/SendTicket.h"
+#include "net/CredentialCache.h"
 #include "net/NetManager.h"
 #include "net/ServerPath.h"
 
@@ -390,9 +391,10 @@ bool NetProtocolCurl::DoConnectionSetup(bool reset)
         retCode_ = vd::kTransferOk; // a server that does not know FEAT is no login failure
 
     if (retCode_ != vd::kTransferOk) {
-        if (asked) { // what the user typed did not work: ask again next time
+        if (asked) { // what the user typed did not work: ask again next time, this worker and every other
             settings_.password.clear();
             keyPhrase_.clear();
+            ForgetFTPCachedSecrets(settings_.accountId.ToStdWstring());
         }
         if (!hostKeyProblem_.empty())
             errorString_ = hostKeyProblem_;

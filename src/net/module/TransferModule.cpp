@@ -1,9 +1,15 @@
 // The transfer module: the only code that links the transfer library, whose chain of some twenty libraries
 // (TLS, Kerberos, LDAP, SSH, ...) would otherwise be loaded and relocated in every run (see net/NetManager.h).
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "net/TransferModuleApi.h"
 
@@ -55,6 +61,14 @@ struct vd::TransferSession {
     vd::TransferCallbacks callbacks;
     SessionLists lists;
     char error[CURL_ERROR_SIZE + 1] = {};
+    std::vector<curl_socket_t> sockets; // the connections the library opened and has not closed yet
+    // SFTP stalls are noticed here, not by the library: its own check ends in a goodbye to the silent peer that
+    // waits a second and then leaves the SSH session unfreed. Cut instead, the connection goes at once.
+    bool sftp = false;
+    long stallSeconds = 0;
+    curl_off_t movedBytes = -1;
+    std::chrono::steady_clock::time_point movedAt;
+    bool stalled = false;
 };
 
 namespace {
@@ -89,10 +103,39 @@ int OnDebug(CURL*, curl_infotype type, char* bytes, size_t size, void* user)
 int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow)
 {
     auto* s = static_cast<vd::TransferSession*>(user);
-    if (!s->callbacks.progress)
-        return 0;
-    return s->callbacks.progress(s->callbacks.user, double(downTotal), double(downNow), double(upTotal),
-                                 double(upNow));
+    const auto now = std::chrono::steady_clock::now();
+    if (downNow + upNow != s->movedBytes) {
+        s->movedBytes = downNow + upNow;
+        s->movedAt = now;
+    } else if (s->sftp && s->stallSeconds > 0 && now - s->movedAt >= std::chrono::seconds(s->stallSeconds))
+        s->stalled = true;
+    const int stop = s->stalled ? 1
+                     : s->callbacks.progress
+                         ? s->callbacks.progress(s->callbacks.user, double(downTotal), double(downNow),
+                                                 double(upTotal), double(upNow))
+                         : 0;
+    // An aborted transfer's connections are cut, not said goodbye to: the SSH library's goodbye waits up to a
+    // second for a peer that has stopped answering, and the library closes an aborted connection anyway.
+    if (stop)
+        for (const curl_socket_t socket : s->sockets)
+            ::shutdown(socket, SHUT_RDWR);
+    return stop;
+}
+
+curl_socket_t OnOpenSocket(void* user, curlsocktype, curl_sockaddr* address)
+{
+    auto* s = static_cast<vd::TransferSession*>(user);
+    const curl_socket_t socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (socket != CURL_SOCKET_BAD)
+        s->sockets.push_back(socket);
+    return socket;
+}
+
+int OnCloseSocket(void* user, curl_socket_t socket)
+{
+    auto* s = static_cast<vd::TransferSession*>(user);
+    s->sockets.erase(std::remove(s->sockets.begin(), s->sockets.end(), socket), s->sockets.end());
+    return ::close(socket);
 }
 
 size_t OnRead(char* buffer, size_t size, size_t count, void* user)
@@ -153,6 +196,10 @@ vd::TransferSession* Open(const vd::TransferCallbacks* callbacks)
     curl_easy_setopt(handle, CURLOPT_READDATA, s);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, s);
+    curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
+    curl_easy_setopt(handle, CURLOPT_OPENSOCKETDATA, s);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, s);
     // Larger reads and writes than the library's 16 KiB: SFTP in particular asks for as much as the buffer holds.
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kBufferBytes);
     curl_easy_setopt(handle, CURLOPT_UPLOAD_BUFFERSIZE, kBufferBytes);
@@ -198,6 +245,7 @@ int SetNumber(vd::TransferSession* s, TransferOption option, long long value)
     case TransferOption::SshAuthTypes: return curl_easy_setopt(h, CURLOPT_SSH_AUTH_TYPES, v);
     case TransferOption::ConnectTimeout: return curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, v);
     case TransferOption::StallTime:
+        s->stallSeconds = v;
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, v > 0 ? 1L : 0L);
         return curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, v);
     case TransferOption::ResponseTimeout: return curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, v);
@@ -222,7 +270,9 @@ int SetText(vd::TransferSession* s, TransferOption option, const char* value)
     CURL* h = s->handle;
     const char* v = value && *value ? value : nullptr;
     switch (option) {
-    case TransferOption::Url: return curl_easy_setopt(h, CURLOPT_URL, v);
+    case TransferOption::Url:
+        s->sftp = v && std::strncmp(v, "sftp://", 7) == 0;
+        return curl_easy_setopt(h, CURLOPT_URL, v);
     case TransferOption::UserName: return curl_easy_setopt(h, CURLOPT_USERNAME, v);
     case TransferOption::Password: return curl_easy_setopt(h, CURLOPT_PASSWORD, v);
     case TransferOption::KeyPassword: return curl_easy_setopt(h, CURLOPT_KEYPASSWD, v);
@@ -269,6 +319,9 @@ int Perform(vd::TransferSession* s)
     CURLcode result = CURLE_OK;
     bool finished = false;
     int waitMs = 0;
+    s->movedBytes = -1;
+    s->movedAt = std::chrono::steady_clock::now();
+    s->stalled = false;
     for (int running = 1; running > 0;) {
         if (curl_multi_perform(s->driver, &running) != CURLM_OK) {
             result = CURLE_OUT_OF_MEMORY;
@@ -290,6 +343,11 @@ int Perform(vd::TransferSession* s)
             finished = true;
         }
     curl_multi_remove_handle(s->driver, s->handle);
+    if (s->stalled && result == CURLE_ABORTED_BY_CALLBACK) {
+        result = CURLE_OPERATION_TIMEDOUT;
+        std::snprintf(s->error, sizeof s->error, "Operation too slow: nothing moved for %ld seconds",
+                      s->stallSeconds);
+    }
     return result;
 }
 

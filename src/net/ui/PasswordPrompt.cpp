@@ -17,18 +17,9 @@ wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase)
 
 wxString CachedOrPromptedSecret(wxWindow* parent, const PasswordEventData& request)
 {
-    const std::wstring id = request.accountId.ToStdWstring();
-    const std::wstring known = request.passphrase ? GetFTPCachedKeyPhrase(id) : GetFTPCachedPassword(id);
-    if (!known.empty())
-        return wxString(known);
-    const wxString typed = PasswordOrPassphrasePrompt(parent, request.passphrase);
-    if (!typed.empty()) {
-        if (request.passphrase)
-            SetFTPCachedKeyPhrase(id, typed.ToStdWstring());
-        else
-            SetFTPCachedPassword(id, typed.ToStdWstring());
-    }
-    return typed;
+    return wxString(CachedOrAskedSecret(request.accountId.ToStdWstring(), request.passphrase, [&] {
+        return PasswordOrPassphrasePrompt(parent, request.passphrase).ToStdWstring();
+    }));
 }
 
 } // namespace korta

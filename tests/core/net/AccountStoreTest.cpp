@@ -110,10 +110,14 @@ TEST_F(AccountStoreTest, EverySettingReadsBackAsWritten)
 TEST_F(AccountStoreTest, TheFileIsWrittenWholeFromTheList)
 {
     const fs::path file = tmp / "netaccounts";
+    // An earlier file that others could read becomes the user's alone with the first save.
+    tmp.write("netaccounts", "[OLD]\nAccount\\ Name=old\n");
+    fs::permissions(file, fs::perms(0644));
     AccountList list;
     list.Insert(AccountSettings("A", {{keys::kAccountName, "a"}}));
     list.Insert(AccountSettings("B", {{keys::kAccountName, "b"}}));
     ASSERT_TRUE(Save(file, list));
+    EXPECT_EQ(ModeOf(file) & 0777, 0600u);
     list.Remove("A");
     ASSERT_TRUE(Save(file, list));
     const AccountList loaded = Load(file);

@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "ProtocolFixtures.h"
+#include "net/CredentialCache.h"
 #include "support/RunProgram.h"
+#include "support/TcpRelay.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -109,27 +111,40 @@ TEST_F(RemoteFaults, AskedPasswordsAreAskedAgainAfterAFailureAndACancelSendsNoth
     s.knownHostsFile = (local_ / "known_hosts").string();
     const korta::HostKeyQuestion trust = [](const wxString&, int, const wxString&) { return true; };
     korta::SetHostKeyQuestion(trust);
-    std::vector<wxString> answers{"wrong", wxString::FromUTF8(server.password)};
+    korta::ClearFTPCachedPassword();
+    // Answered as the windows answer: the run's cache first, then what the user types, which is cached.
+    std::vector<std::wstring> typed{L"wrong", wxString::FromUTF8(server.password).ToStdWstring()};
     std::atomic<int> asked{0};
     events_.answer = [&](const korta::PasswordEventData& request) {
         EXPECT_FALSE(request.passphrase);
         EXPECT_EQ(request.accountId, "ACCOUNT-1");
-        const int n = asked++;
-        return n < int(answers.size()) ? answers[n] : wxString();
+        return wxString(korta::CachedOrAskedSecret(request.accountId.ToStdWstring(), false, [&] {
+            const int n = asked++;
+            return n < int(typed.size()) ? typed[n] : std::wstring();
+        }));
     };
     auto protocol = Make(s);
     protocol->SetMayAskUser(true);
     EXPECT_FALSE(protocol->ListStart(wxString("/"), wxString(), false));
     EXPECT_EQ(protocol->GetErrorString(), "Login failed. Please check login credentials.");
+    EXPECT_EQ(korta::GetFTPCachedPassword(L"ACCOUNT-1"), L"") << "the wrong password stayed cached";
     EXPECT_TRUE(protocol->ListStart(wxString("/"), wxString(), false)) << protocol->GetErrorString();
     EXPECT_EQ(asked, 2) << "the wrong answer was not kept";
 
+    // Another connection of the account takes the cached password without asking.
+    auto another = Make(s);
+    another->SetMayAskUser(true);
+    EXPECT_TRUE(another->ListStart(wxString("/"), wxString(), false)) << another->GetErrorString();
+    EXPECT_EQ(asked, 2);
+
+    korta::ClearFTPCachedPassword();
     events_.Clear();
     auto cancelled = Make(s);
     cancelled->SetMayAskUser(true);
     EXPECT_FALSE(cancelled->ListStart(wxString("/"), wxString(), false));
     EXPECT_EQ(asked, 3);
     EXPECT_TRUE(Connects().empty()) << "a cancelled prompt reaches no server";
+    EXPECT_EQ(korta::GetFTPCachedPassword(L"ACCOUNT-1"), L"") << "a cancel caches nothing";
     korta::SetHostKeyQuestion(nullptr);
 }
 
@@ -240,6 +255,70 @@ TEST_F(RemoteFaults, BrokenTransfersFailInTimeAndLeaveTheTargetAlone)
     }
     EXPECT_EQ(readBytes(target), "old");
     EXPECT_EQ(Tree(local_.path()), std::vector<std::string>{"target.bin"});
+}
+
+// SFTP runs one connection through another library than FTP's data connections: a peer that goes away or goes
+// quiet mid-file, and an abort while it is quiet, each end the download in time with the target as it was.
+TEST_F(RemoteFaults, AnSftpDownloadCutOffOrStalledFailsInTimeAndLeavesTheTargetAlone)
+{
+    LoopbackServer& sshd = Server(Kind::Sshd);
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    constexpr size_t kFileBytes = 8u << 20, kPassedBytes = 1u << 20;
+    std::ofstream(sshd.root / "cut-off.bin") << std::string(kFileBytes, 'c');
+    const fs::path target = local_.write("target.bin", "old");
+    constexpr int kStallSeconds = 2;
+    struct Case {
+        const char* what;
+        TcpRelay::Fault fault;
+        int stallTimeout;
+        bool abort;
+    };
+    const Case cases[] = {
+        {"dropped", TcpRelay::Fault::Drop, 60, false},
+        {"stalled", TcpRelay::Fault::Stall, kStallSeconds, false},
+        {"aborted while stalled", TcpRelay::Fault::Stall, 60, true},
+    };
+    for (const Case& c : cases) {
+        const TcpRelay relay(sshd.port, c.fault, kPassedBytes);
+        ASSERT_NE(relay.port(), 0);
+        korta::ConnectionSettings s = Sftp(sshd);
+        s.port = relay.port();
+        s.stallTimeout = c.stallTimeout;
+        events_.Clear();
+        auto protocol = Make(s);
+        Clock::time_point abortedAt{};
+        std::thread aborter;
+        if (c.abort)
+            aborter = std::thread([&] {
+                EXPECT_TRUE(relay.WaitUntilFaulted(std::chrono::seconds(30))) << "the download never began";
+                abortedAt = Clock::now();
+                protocol->Abort();
+            });
+        const auto start = Clock::now();
+        EXPECT_FALSE(protocol->FileDownloadStart(wxString(sshd.root.string()) + "/", wxString("cut-off.bin"),
+                                                 target.string(), nullptr))
+            << c.what;
+        const auto stopped = Clock::now();
+        if (aborter.joinable())
+            aborter.join();
+        EXPECT_TRUE(relay.WaitUntilFaulted(std::chrono::seconds(0))) << c.what << ": ended before the fault";
+        const double took = std::chrono::duration<double>(stopped - start).count();
+        if (c.abort) {
+            EXPECT_LE(std::chrono::duration<double>(stopped - abortedAt).count(), 1.0) << "the abort took too long";
+            EXPECT_TRUE(protocol->GetCanceled());
+        } else if (c.fault == TcpRelay::Fault::Stall) {
+            EXPECT_GE(took, kStallSeconds - 0.5);
+            EXPECT_LT(took, kStallSeconds + 8.0) << "the stall was not noticed";
+            EXPECT_TRUE(protocol->GetErrorString().Contains("Timeout")) << protocol->GetErrorString();
+        } else {
+            EXPECT_LT(took, 10.0) << "the drop was not noticed";
+            EXPECT_FALSE(protocol->GetErrorString().empty());
+        }
+        EXPECT_EQ(readBytes(target), "old") << c.what;
+        EXPECT_EQ(Tree(local_.path()), (std::vector<std::string>{"known_hosts", "target.bin"}))
+            << c.what << ": a partial file was left";
+    }
+    korta::SetHostKeyQuestion(nullptr);
 }
 
 TEST_F(RemoteFaults, AnUploadCutShortLeavesNothingHalfWritten)
