@@ -128,7 +128,9 @@ std::wstring FolderSummary(const vdSessionDetails& d)
     out += only(0);
     out += L"\n" + T("Folders") + (d.GetRecursy(-1) ? L"  (recursive):" : L":") + L"\n";
     out += sides(T("Identical folders"), 39);
-    out += sides(T("Different folders"), 42);
+    // A folder holding files of equal time but other content carries the content-different verdict (57-59)
+    // rather than the different one (42-44); it is a folder that differs all the same.
+    out += SideLine(T("Different folders"), n[42] + n[57], n[43] + n[58], n[44] + n[59], threeWay);
     out += sides(T("Same Name, Content Not Compared"), 48);
     out += sides(L"Different Permissions", 51);
     out += only(30);

@@ -390,26 +390,32 @@ TEST_F(FolderCompareCommandLine, ThePanesScrollTogetherOnlyWhileTheCouplingIsOn)
 TEST_F(FolderCompareCommandLine, TheOutputPaneCountsTheComparedFilesAndFolders)
 {
     const std::string a = Tree("a", {{"same.txt", "1"}, {"diff.txt", "1"}, {"left.txt", "L"}, {"sub/x.txt", "x"}});
-    const std::string b = Tree("b", {{"same.txt", "1"}, {"diff.txt", "22"}, {"r1.txt", "R"}, {"r2.txt", "R"}, {"sub/x.txt", "x"}});
+    const auto b = [&](const std::string& sub) {
+        return Tree("b" + sub, {{"same.txt", "1"}, {"diff.txt", "22"}, {"r1.txt", "R"}, {"r2.txt", "R"}, {"sub/x.txt", sub}});
+    };
     const struct {
         bool recursive;
-        std::string files, folders;
+        std::string sub, files, folders;
     } cases[] = {
-        {false, "  Files:\n  Identical: 1  1\n  Content Different: 1  1\n  First Only: 1\n  Second Only: 2\n",
+        {false, "x", "  Files:\n  Identical: 1  1\n  Content Different: 1  1\n  First Only: 1\n  Second Only: 2\n",
          "  Folders:\n  Same Name, Content Not Compared: 1  1\n"},
-        {true, "  Files:\n  Identical: 2  2\n  Content Different: 1  1\n  First Only: 1\n  Second Only: 2\n",
+        {true, "x", "  Files:\n  Identical: 2  2\n  Content Different: 1  1\n  First Only: 1\n  Second Only: 2\n",
          "  Folders  (recursive):\n  Identical folders: 1  1\n"},
+        // The sub-folder holds a file of the same time and other content: a folder that differs.
+        {true, "yy", "  Files:\n  Identical: 1  1\n  Content Different: 2  2\n  First Only: 1\n  Second Only: 2\n",
+         "  Folders  (recursive):\n  Different folders: 1  1\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recursive);
-        std::vector<std::string> args{a, b};
+        SCOPED_TRACE(c.sub);
+        std::vector<std::string> args{a, b(c.sub)};
         if (c.recursive)
             args.insert(args.begin(), "-r");
         vdMDIChildFrame* f = OpenTrees(args);
         ASSERT_NE(f, nullptr);
         const std::string out = OutputText();
         EXPECT_NE(out.find("First folder name: " + a + "\n"), std::string::npos) << out;
-        EXPECT_NE(out.find("Second folder name: " + b + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("Second folder name: " + args.back() + "\n"), std::string::npos) << out;
         EXPECT_NE(out.find(c.files + "  \n" + c.folders), std::string::npos) << out;
         DestroyFrame();
     }

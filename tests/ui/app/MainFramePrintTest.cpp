@@ -10,6 +10,7 @@
 #include "EditCommandsFixture.h"
 #include "app/ui/MainFramePrint.h"
 #include "PrintedPageFixture.h"
+#include "PrintToFileFixture.h"
 #include "commands/CommandIds.h"
 #include "reports/HtmlReport.h"
 #include "reports/ResultLines.h"
@@ -29,46 +30,6 @@
 namespace vdtest {
 namespace {
 
-// Answers every modal dialog of the print machinery at once, as a person pressing OK or Cancel would, and
-// lets the test change the dialog's records first.
-class AnswerPrintDialogs : public wxModalDialogHook {
-public:
-    explicit AnswerPrintDialogs(int answer) : answer_(answer) { Register(); }
-    ~AnswerPrintDialogs() override { Unregister(); }
-    std::function<void(wxDialog*)> edit;
-    int shown = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        ++shown;
-        if (edit)
-            edit(dialog);
-        return answer_;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    int answer_;
-};
-
-// The toolkit's own PostScript printer in place of the desktop's print system: it prints into a file and asks
-// through a dialog of the toolkit that a test can answer. The desktop's cannot be put back (the toolkit keeps
-// its class to itself), so it stays for the rest of this suite's process.
-struct PostScriptPrinting {
-    PostScriptPrinting() { wxPrintFactory::SetPrintFactory(new wxNativePrintFactory); }
-};
-
-// The print dialog left at "All" pages: what its OK hands back without a range typed in.
-void AllPages(wxDialog* d)
-{
-    if (auto* print = dynamic_cast<wxGenericPrintDialog*>(d)) {
-        print->GetPrintDialogData().SetAllPages(true);
-        print->GetPrintDialogData().SetFromPage(1);
-        print->GetPrintDialogData().SetToPage(32000);
-    }
-}
-
 std::string Numbered(int from, int to, const std::string& changedAt = {}, int changed = -1)
 {
     std::string text;
@@ -77,31 +38,7 @@ std::string Numbered(int from, int to, const std::string& changedAt = {}, int ch
     return text;
 }
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class PrintedPages : public MainFrameEditCommands {
-protected:
-    // Prints the active session's result with the print command into the PostScript file `name`, every page
-    // chosen in the print dialog; the file's text and how often the dialog was shown.
-    std::pair<std::string, int> PrintToFile(const std::string& name)
-    {
-        const std::string out = Write(name, "");
-        std::filesystem::remove(out);
-        frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
-        frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
-        frame_->Print().GetPrintData()->SetFilename(out);
-        AnswerPrintDialogs ok(wxID_OK);
-        ok.edit = AllPages;
-        Command(ID_FILE_PRINT_RESULT);
-        return {ReadAll(out), ok.shown};
-    }
-
-    PostScriptPrinting postScript_;
-};
+using PrintedPages = PrintingToFile<MainFrameEditCommands>;
 
 TEST_F(PrintedPages, ATextResultIsCutIntoPagesOfWholeRowsWithItsChangesMarked)
 {
@@ -417,7 +354,7 @@ TEST_F(PrintedPages, DifferencesInContextPagesShowEachHunkUnderItsHeaderAndThree
     EXPECT_EQ(printout.DicRows()[plus].line, 20);
     const int y = top + static_cast<int>(plus) * h;
     const wxSize tab = page.dc.GetTextExtent("\t");
-    EXPECT_TRUE(Colours(page, wxRect(left, y, tab.GetWidth() * 2 - 1, h)).count(0)) << "the sign in black";
+    EXPECT_TRUE(BlackText(Colours(page, wxRect(left, y, tab.GetWidth() * 2 - 1, h)))) << "the sign in black";
     EXPECT_GT(Colours(page, wxRect(left + 2 * tab.GetWidth(), y, 200, h)).size(), 2u) << "the painted line";
     // The blank row above a header holds no ink.
     std::size_t header = 1;

@@ -88,6 +88,20 @@ inline std::set<std::uint32_t> Colours(MemoryPage& page, const wxRect& r)
     return found;
 }
 
+// Text in black on the white page, whatever font draws it: its pixels are greys, some of them dark. A thin
+// font's smoothed strokes need not reach pure black.
+inline bool BlackText(const std::set<std::uint32_t>& colours)
+{
+    bool dark = false;
+    for (const std::uint32_t c : colours) {
+        const std::uint32_t r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
+        if (r != g || g != b)
+            return false;
+        dark |= r < 0x80;
+    }
+    return dark;
+}
+
 inline std::uint32_t Rgb(const wxColour& c) { return (std::uint32_t(c.Red()) << 16) | (c.Green() << 8) | c.Blue(); }
 
 } // namespace vdtest

@@ -74,7 +74,7 @@ TEST_F(PrintedTables, TheResultListPrintsEachRowOnceWithDividersAroundTheMatchin
             SCOPED_TRACE(i);
             const std::set<std::uint32_t> colours = Colours(page, wxRect(left, top + static_cast<int>(i) * h, width, h));
             if (c.rows[i] == "=")
-                EXPECT_TRUE(colours.count(0) && colours.count(0xffffff)) << "the divider, black on the page";
+                EXPECT_TRUE(BlackText(colours) && colours.count(0xffffff)) << "the divider, black on the page";
             else
                 EXPECT_GT(colours.size(), 2u) << "the grid painted the row";
         }
@@ -158,7 +158,7 @@ TEST_F(PrintedTables, DifferencesInContextPrintEveryLeftRowTheHunksHeaderAndTheC
         EXPECT_EQ(rows, c.rows);
         ASSERT_TRUE(printout.OnPrintPage(1));
         const int h = printout.RowHeight(), top = printout.ContentTop(), left = static_cast<int>(printout.LeftMargin());
-        EXPECT_TRUE(Colours(page, wxRect(left, top, 200, h)).count(0)) << "the first file's row in black";
+        EXPECT_TRUE(BlackText(Colours(page, wxRect(left, top, 200, h)))) << "the first file's row in black";
         const int last = top + static_cast<int>(printout.DicRows().size() - 1) * h;
         EXPECT_GT(Colours(page, wxRect(left + 40, last, 200, h)).size(), 2u) << "the last row painted by its grid";
     }

@@ -1,0 +1,129 @@
+// Text, table and folder results printed with the print command through the toolkit's print framework into a
+// file, made into PDF by ghostscript and read back as a reader would: each page's text by pdftotext, its ink by
+// pdftoppm.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "EditCommandsFixture.h"
+#include "FolderSessionPageFixture.h"
+#include "PrintToFileFixture.h"
+#include "TableSessionFixture.h"
+#include "config/Config.h"
+
+namespace vdtest {
+namespace {
+
+// Saturated pixels (a colour, not a grey) and dark ones (text) of a rendered page.
+struct Ink {
+    int coloured = 0, dark = 0;
+};
+Ink InkOf(const wxImage& image)
+{
+    Ink ink;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            ink.coloured += std::max({r, g, b}) - std::min({r, g, b}) > 40;
+            ink.dark += std::max({r, g, b}) < 100;
+        }
+    return ink;
+}
+
+// Checks what every printout's PDF holds: as many pages as were printed, each page with text and its number in
+// the footer; the whole text.
+std::string CheckedPages(const PdfPages& pdf, const std::string& ps)
+{
+    const int pages = pdf.Count();
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(pages, PostScriptPages(ps));
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(pdf.Text(page).find("Page: " + std::to_string(page)), std::string::npos) << pdf.Text(page);
+        EXPECT_GT(InkOf(pdf.Render(page)).dark, 0);
+    }
+    return pdf.Text();
+}
+
+using PdfTextPages = PrintingToFile<MainFrameEditCommands>;
+
+// Every line of the pair stands once on the pages, in order, the changed pair in colour beside its twin.
+TEST_F(PdfTextPages, EveryLineIsPrintedOnceAndTheChangedPairInColour)
+{
+    std::string left, right;
+    for (int i = 1; i <= 150; ++i) {
+        left += "line " + std::to_string(i) + "\n";
+        right += (i == 100 ? "CHANGED " : "line ") + std::to_string(i) + "\n";
+    }
+    ASSERT_NE(Open({left, right}), nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    const std::string ps = PrintToFile("text.ps").first;
+    const PdfPages pdf(printed_);
+    ASSERT_TRUE(pdf.Made());
+    const std::string text = CheckedPages(pdf, ps);
+    ASSERT_GE(pdf.Count(), 2);
+    std::vector<int> lines;
+    const std::regex line(R"(\bline (\d+)\b)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
+        lines.push_back(std::stoi((*it)[1]));
+    std::vector<int> expected(150);
+    for (int i = 0; i < 150; ++i)
+        expected[static_cast<std::size_t>(i)] = i + 1;
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(CHANGED\s+100)")));
+    // Only the page with the changed pair shows a colour.
+    for (int page = 1; page <= pdf.Count(); ++page) {
+        SCOPED_TRACE(page);
+        const bool changed = pdf.Text(page).find("CHANGED") != std::string::npos;
+        EXPECT_EQ(InkOf(pdf.Render(page)).coloured > 0, changed);
+    }
+}
+
+using PdfTablePages = PrintingToFile<TableSessionFixture>;
+
+TEST_F(PdfTablePages, EachRowIsPrintedOnceWithTheChangesInColour)
+{
+    ASSERT_NE(Tables("id,name\n1,apple\n2,pear\n3,fig\n", "id,name\n1,apple\n2,plum\n3,fig\n4,kiwi\n"), nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    const std::string ps = PrintToFile("table.ps").first;
+    const PdfPages pdf(printed_);
+    ASSERT_TRUE(pdf.Made());
+    const std::string text = CheckedPages(pdf, ps);
+    EXPECT_EQ(pdf.Count(), 1);
+    // A changed row stands once, as the left table has it; the row only the right table has from that one.
+    for (const char* cell : {"name", "apple", "pear", "fig", "kiwi"})
+        EXPECT_NE(text.find(cell), std::string::npos) << cell << " in\n" << text;
+    EXPECT_EQ(text.find("plum"), std::string::npos) << text;
+    EXPECT_GT(InkOf(pdf.Render(1)).coloured, 0);
+}
+
+using PdfFolderPages = PrintingToFile<FolderSessionPage>;
+
+TEST_F(PdfFolderPages, EachPanesRowsArePrintedSideBySide)
+{
+    const std::string a = Tree("a", {{"same.txt", "s"}, {"diff.txt", "1"}, {"left.txt", "l"}, {"sub/inner.txt", "x"}});
+    const std::string b = Tree("b", {{"same.txt", "s"}, {"diff.txt", "22"}, {"right.txt", "r"}, {"sub/inner.txt", "x"}});
+    ASSERT_NE(OpenTrees({"-d", a, b}), nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    const std::string ps = PrintToFile("folder.ps").first;
+    const PdfPages pdf(printed_);
+    ASSERT_TRUE(pdf.Made());
+    const std::string text = CheckedPages(pdf, ps);
+    EXPECT_EQ(pdf.Count(), 1);
+    // A row both panes hold stands twice on its line; a row of one side once.
+    const auto onOneLine = [&](const std::string& first, const std::string& second) {
+        return std::regex_search(text, std::regex(first + "[^\\n]*" + second));
+    };
+    EXPECT_TRUE(onOneLine("same\\.txt", "same\\.txt")) << text;
+    EXPECT_TRUE(onOneLine("diff\\.txt", "diff\\.txt")) << text;
+    EXPECT_TRUE(onOneLine("sub", "sub")) << text;
+    EXPECT_FALSE(onOneLine("left\\.txt", "left\\.txt")) << text;
+    EXPECT_NE(text.find("left.txt"), std::string::npos);
+    EXPECT_NE(text.find("right.txt"), std::string::npos);
+    EXPECT_GT(InkOf(pdf.Render(1)).coloured, 0);
+}
+
+} // namespace
+} // namespace vdtest
