@@ -80,10 +80,13 @@ int LateMenuItems::FilterEvent(wxEvent& event)
     if (!m_bar || !wxIsMainThread())
         return Event_Skip;
     const wxEventType type = event.GetEventType();
+    const bool press = type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN;
     // Input that may reach a menu item: the toolkit looks up a key's accelerator after the key events of the
-    // focused window, and opens a menu after the button press or the key that asked for it.
-    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
-        type == wxEVT_MIDDLE_DOWN || type == wxEVT_MENU_OPEN) {
+    // focused window, and opens a menu after the button press or the key that asked for it. A press the program
+    // makes itself carries no time from the display (a shown result's click into its pane): it opens no menu, and
+    // making the items for it would put them before the result's first paint.
+    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_MENU_OPEN ||
+        (press && event.GetTimestamp() != 0)) {
         MakeFromFilter(type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN);
     } else if (type == wxEVT_PAINT) {
         if (!m_painted && !m_holdBackEnd.IsRunning())

@@ -2,8 +2,8 @@
 // made at the first idle time of the bar's window after a paint, once nothing holds them back (a result on its way
 // to the screen) or a while after the first paint all the same, or at once when asked for. The steps that shape
 // the items meanwhile wait and run, in the order asked, right after the items are made; a key pressed, a button
-// pressed or a menu opened before then makes them first, so that the key's accelerator and the menu's items are
-// there to take it.
+// pressed on the display or a menu opened before then makes them first, so that the key's accelerator and the
+// menu's items are there to take it.
 #pragma once
 
 #include <chrono>

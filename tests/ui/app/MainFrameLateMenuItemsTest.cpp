@@ -10,6 +10,7 @@
 
 #include <wx/menu.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
@@ -278,6 +279,33 @@ TEST_F(MenuItemsHeldBack, AMenuTitleClickedBeforeTheItemsAreMadeOpensWithItsItem
     g_signal_handler_disconnect(view->m_menu, shown);
     sim.Char(WXK_ESCAPE);
     EXPECT_TRUE(PumpUntil([&] { return !gtk_widget_get_mapped(view->m_menu); }));
+}
+
+TEST_F(MenuItemsHeldBack, OnlyAPressOnTheDisplayMakesTheItems)
+{
+    // The presses the program makes itself (a shown result's click into its pane) open no menu: the items wait.
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN}) {
+        wxMouseEvent press(type);
+        press.SetEventObject(session_);
+        session_->GetEventHandler()->ProcessEvent(press);
+        Pump();
+        EXPECT_FALSE(frame_->MenuItemsMade()) << "event type " << type;
+    }
+    // The user's press on the session makes them before it is handled.
+    const wxRect area = session_->GetScreenRect();
+    const wxPoint middle(area.x + area.width / 2, area.y + area.height / 2);
+    wxWindow* target = wxFindWindowAtPoint(middle);
+    ASSERT_NE(target, nullptr);
+    bool madeAtPress = false;
+    target->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& e) {
+        madeAtPress = frame_->MenuItemsMade();
+        e.Skip();
+    });
+    wxUIActionSimulator sim;
+    sim.MouseMove(middle);
+    Pump();
+    sim.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return madeAtPress; }));
 }
 
 TEST_F(MenuItemsHeldBack, ALongCompareHoldsTheItemsBackOnlyUpToItsLimit)
