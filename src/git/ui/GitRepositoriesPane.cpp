@@ -164,6 +164,8 @@ void CVD_WS_GitRepositoriesPane::SetRepositoriesLabelText(int iCount, bool bInPr
     m_pSttcCount->SetLabelText(text);
     m_pSttcCount->Refresh();
     m_pSttcCount->Update();
+    // A longer text may wrap: the row below moves.
+    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
 }
 
 void CVD_WS_GitRepositoriesPane::UpdateCount(bool bEndReport)
@@ -350,6 +352,7 @@ void CVD_WS_GitRepositoriesPane::FinishSearchPass()
             RemoveRepositoriesBelow(path);
     m_refreshed.clear();
     m_bRefreshRepositoriesMode = false;
+    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
     UpdateCount(true);
 }
 
