@@ -154,7 +154,7 @@ branches=$(on_display "$panes" branches "$merged")
 painted=$(best_panes branches_painted_s branches "$merged")
 figure() { echo "$branches" | awk -v n="$1" '$1 == n { print $2 }'; }
 printf "%-8s %9s %9s %6s %s\n" branches "$painted" "$st" "$(python3 -c "print(f'{$painted / max($st, 0.001):.2f}')")" \
-  "$(figure rows) rows: page scroll $(figure page_scroll_ms) ms, repaint $(figure page_repaint_ms) ms, \
+  "$(figure rows | cut -d. -f1) rows: page scroll $(figure page_scroll_ms) ms, repaint $(figure page_repaint_ms) ms, \
 $(python3 -c "print(f'{$(figure bytes_per_row) - $(figure name_bytes_per_row):.0f}')") bytes a row above the names"
 
 search="$work/search-root"
@@ -179,5 +179,5 @@ printf "%-8s %9s %9s %6s %s\n" search "$sr" "$fd" "$(python3 -c "print(f'{$sr / 
   "${count%.*} repositories found, $(find "$search" -name .git -prune | wc -l) by find"
 quit=$(on_display "$panes" quit "$merged" "$search")
 echo "quit     $(echo "$quit" | awk '$1 == "quit_ms" { print $2 }') ms with" \
-  "$(echo "$quit" | awk '$1 == "scanning_at_close" { print $2 }') of 3 panes scanning," \
-  "$(echo "$quit" | awk '$1 == "threads_left" { print $2 }') workers left"
+  "$(echo "$quit" | awk '$1 == "scanning_at_close" { print int($2) }') of 3 panes scanning," \
+  "$(echo "$quit" | awk '$1 == "threads_left" { print int($2) }') workers left"
