@@ -2,8 +2,12 @@
 # The Git core beside git itself: the status of a 10,000-file repository (bench-git status vs
 # `git status --porcelain=v2`), the blame of a 5,000-line file (bench-git blame vs `git blame --porcelain`), and
 # the conflicts pane's scan of a 100,000-file repository in 5,000 folders left with 1,000 conflicts by a merge
-# (bench-git conflicts vs `git status --porcelain=v2` and `git diff --name-only --diff-filter=U`, the sets compared).
-#   bench/git.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 5)
+# (bench-git conflicts vs `git status --porcelain=v2` and `git diff --name-only --diff-filter=U`, the sets compared);
+# then the Git panes on it under a display (bench-gitpanes): the branch browser painted vs the status, its page
+# scroll and repaint and the bytes a row takes; the repositories search of 50,000 folders holding 200 repositories
+# vs `find ROOT -name .git -prune`; and the panes' close while each scans.
+#   bench/git.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 5; the window
+#                                   runs use $DISPLAY when set, else a display of their own)
 # The program runs git, so git's own time is the floor; the ratio is what the program adds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -133,3 +137,47 @@ expected=$(git -C "$merged" diff --name-only --diff-filter=U | sort)
 same=$([ "$found" = "$expected" ] && echo "sets equal" || echo "SETS DIFFER")
 printf "%-8s %9s %9s %6s %s\n" conflicts "$vd" "$st" "$(python3 -c "print(f'{$vd / max($st, 0.001):.2f}')")" \
   "$(echo "$found" | grep -c .) found, $same; to the diff: $df s, ratio $(python3 -c "print(f'{$vd / max($df, 0.001):.2f}')")"
+
+panes=$(bench_tool bench-gitpanes)
+on_display() {
+  if [ -n "${DISPLAY:-}" ]; then NO_AT_BRIDGE=1 GTK_A11Y=none "$@" 2>/dev/null
+  else NO_AT_BRIDGE=1 GTK_A11Y=none xvfb-run -a -s "-screen 0 1280x1024x24" "$@" 2>/dev/null; fi
+}
+# best of `runs` values of figure NAME printed by bench-gitpanes ARGS...
+best_panes() {
+  local name=$1
+  shift
+  for _ in $(seq "$runs"); do on_display "$panes" "$@" | awk -v n="$name" '$1 == n { print $2 }'; done |
+    sort -n | head -n 1
+}
+branches=$(on_display "$panes" branches "$merged")
+painted=$(best_panes branches_painted_s branches "$merged")
+figure() { echo "$branches" | awk -v n="$1" '$1 == n { print $2 }'; }
+printf "%-8s %9s %9s %6s %s\n" branches "$painted" "$st" "$(python3 -c "print(f'{$painted / max($st, 0.001):.2f}')")" \
+  "$(figure rows | cut -d. -f1) rows: page scroll $(figure page_scroll_ms) ms, repaint $(figure page_repaint_ms) ms, \
+$(python3 -c "print(f'{$(figure bytes_per_row) - $(figure name_bytes_per_row):.0f}')") bytes a row above the names"
+
+search="$work/search-root"
+if [ ! -f "$search/.made" ]; then
+  rm -rf "$search" && mkdir -p "$search"
+  # 250 folders of 200 folders each; every 250th folder a repository.
+  python3 - "$search" <<'PY'
+import os, sys
+root = sys.argv[1]
+for n in range(50000):
+    os.makedirs(f"{root}/area {n // 200:03}/place {n:05}", exist_ok=True)
+PY
+  for n in $(seq 0 250 49999); do
+    "${G[@]}" init -q "$search/area $(printf %03d $((n / 200)))/place $(printf %05d "$n")"
+  done
+  touch "$search/.made"
+fi
+sr=$(best_panes repositories_s repositories "$search")
+fd=$(best find "$search" -name .git -prune)
+count=$(on_display "$panes" repositories "$search" | awk '$1 == "repositories" { print $2 }')
+printf "%-8s %9s %9s %6s %s\n" search "$sr" "$fd" "$(python3 -c "print(f'{$sr / max($fd, 0.001):.2f}')")" \
+  "${count%.*} repositories found, $(find "$search" -name .git -prune | wc -l) by find"
+quit=$(on_display "$panes" quit "$merged" "$search")
+echo "quit     $(echo "$quit" | awk '$1 == "quit_ms" { print $2 }') ms with" \
+  "$(echo "$quit" | awk '$1 == "scanning_at_close" { print int($2) }') of 3 panes scanning," \
+  "$(echo "$quit" | awk '$1 == "threads_left" { print int($2) }') workers left"

@@ -8,25 +8,18 @@
 
 namespace vdgit {
 
-// UTF-8 bytes of a wide text; characters that cannot be encoded are left out.
+// The bytes of a wide text, names that are not UTF-8 included (their bytes come back as they were read);
+// characters that cannot be encoded are left out.
 inline std::string ToBytes(const std::wstring& text)
 {
-    std::string out;
-    if (vd::EncodeUtf8Strict(text, out))
-        return out;
-    out.clear();
-    for (wchar_t c : text) {
-        std::string one;
-        if (vd::EncodeUtf8Strict(std::wstring(1, c), one))
-            out += one;
-    }
-    return out;
+    return vd::EncodeUtf8Bytewise(text);
 }
 
-// Wide text of bytes git printed; malformed bytes become U+FFFD.
+// Wide text of bytes git printed or the file system gave: bytes that are not UTF-8 are kept bytewise, so a name
+// read here reaches the same file again.
 inline std::wstring FromBytes(const std::string& bytes)
 {
-    return vd::DecodeUtf8Lenient(bytes.data(), bytes.size());
+    return vd::DecodeUtf8Bytewise(bytes.data(), bytes.size());
 }
 
 // Case folding by Unicode's rules, whatever the process's locale.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 
+#include "foundation/paths/NativePath.h"
 #include "support/HangReport.h"
 
 int main(int argc, char** argv)
@@ -12,5 +13,7 @@ int main(int argc, char** argv)
     wxInitializer init;
     if (!init.IsOk())
         return 2;
+    // As the program does: names that are not UTF-8 keep their bytes.
+    korta_util::UseBytewiseFileNames();
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "foundation/paths/NativePath.h"
 #include "support/HangReport.h"
 #include "support/OwnDisplay.h"
 #include "support/ScopedEnv.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
     vdtest::ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", runtime.path().string());
     if (!wxEntryStart(argc, argv))
         return 2;
+    // As the program does: names that are not UTF-8 keep their bytes.
+    korta_util::UseBytewiseFileNames();
     // A logged error would otherwise wait in a modal box at exit with nobody to close it, hanging the run;
     // on standard error it shows in the test's output instead.
     delete wxLog::SetActiveTarget(new wxLogStderr);

@@ -32,6 +32,7 @@
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "config/RunFolder.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/files/UserFolders.h"
@@ -93,6 +94,8 @@ wxLayoutDirection VeldaneXApp::GetLayoutDirection() const
 bool VeldaneXApp::OnInit()
 {
     SetAppName("Veldane");
+    // A name that is not UTF-8 is still the user's file: it opens as the bytes it has.
+    korta_util::UseBytewiseFileNames();
     // The toolkit's debugging notes (focus moves, keys it cannot show) are not the user's: standard error carries
     // errors and what was asked for. A debug flag on the command line lets them through again.
     wxLog::SetLogLevel(wxLOG_Info);

@@ -115,6 +115,76 @@ void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out)
     out.append(bytes + run, size - run);
 }
 
+namespace {
+
+bool IsRawByte(std::uint32_t cp)
+{
+    return cp >= static_cast<std::uint32_t>(kRawByteBase) + 0x80 && cp <= static_cast<std::uint32_t>(kRawByteBase) + 0xFF;
+}
+
+} // namespace
+
+std::wstring DecodeUtf8Bytewise(const char* bytes, std::size_t size)
+{
+    std::wstring out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < size;) {
+        std::uint32_t cp = 0;
+        std::size_t len = DecodeOne(bytes, size, i, cp);
+        if (len && !IsRawByte(cp)) {
+            out.push_back(static_cast<wchar_t>(cp));
+            i += len;
+            continue;
+        }
+        for (std::size_t k = 0; k < (len ? len : 1); ++k)
+            out.push_back(static_cast<wchar_t>(kRawByteBase + static_cast<unsigned char>(bytes[i + k])));
+        i += len ? len : 1;
+    }
+    return out;
+}
+
+std::string EncodeUtf8Bytewise(const std::wstring& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::string one;
+    for (wchar_t wc : text) {
+        const auto cp = static_cast<std::uint32_t>(wc);
+        if (cp < 0x80)
+            out.push_back(static_cast<char>(cp));
+        else if (IsRawByte(cp))
+            out.push_back(static_cast<char>(cp - static_cast<std::uint32_t>(kRawByteBase)));
+        else if (EncodeUtf8Strict(std::wstring(1, wc), one))
+            out += one;
+    }
+    return out;
+}
+
+std::wstring EscapeNameForDisplay(const std::wstring& name)
+{
+    static constexpr wchar_t kHex[] = L"0123456789ABCDEF";
+    std::wstring out;
+    out.reserve(name.size());
+    for (wchar_t wc : name) {
+        const auto cp = static_cast<std::uint32_t>(wc);
+        if (cp == L'\n') {
+            out += L"\\n";
+        } else if (cp == L'\t') {
+            out += L"\\t";
+        } else if (cp == L'\r') {
+            out += L"\\r";
+        } else if (cp < 0x20 || cp == 0x7F || IsRawByte(cp)) {
+            const std::uint32_t byte = IsRawByte(cp) ? cp - static_cast<std::uint32_t>(kRawByteBase) : cp;
+            out += L"\\x";
+            out.push_back(kHex[byte >> 4]);
+            out.push_back(kHex[byte & 0xF]);
+        } else {
+            out.push_back(wc);
+        }
+    }
+    return out;
+}
+
 bool DecodeUtf8Strict(const std::string& bytes, std::wstring& out)
 {
     out.clear();

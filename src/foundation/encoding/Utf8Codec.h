@@ -15,4 +15,16 @@ std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size);
 // reading gives, without the wide text in between.
 void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out);
 
+// File names are bytes that need not be UTF-8. Read bytewise, each byte of a malformed sequence becomes
+// kRawByteBase plus the byte (the code points the toolkit's file-name converter uses, so its file calls reach the
+// same file), and written bytewise it turns back into that byte: every name survives the round trip. A well-formed
+// character in that range reads as its bytes, so it too comes back as it was.
+inline constexpr wchar_t kRawByteBase = 0x100000;
+std::wstring DecodeUtf8Bytewise(const char* bytes, std::size_t size);
+// Characters that cannot be encoded (surrogates, values above U+10FFFF) are left out.
+std::string EncodeUtf8Bytewise(const std::wstring& text);
+// The name as a user reads it: a byte that is not UTF-8 as \xNN, a line feed, tab or carriage return as \n, \t,
+// \r, another control character as \xNN.
+std::wstring EscapeNameForDisplay(const std::wstring& name);
+
 } // namespace vd

@@ -15,7 +15,8 @@ std::string ToLibcPath(const wchar_t* path)
 {
     if (!path || !*path)
         return {};
-    const wxCharBuffer converted = wxConvLibc.cWC2MB(path);
+    // The file-name converter: a name that is not UTF-8 gets its own bytes back, where the locale's would fail.
+    const wxCharBuffer converted = wxConvFileName->cWC2MB(path);
     if (!converted.data())
         return {};
     return std::string(converted.data());

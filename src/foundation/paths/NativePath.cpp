@@ -1,6 +1,11 @@
 // Conversion of wide paths to system path bytes and back, never losing a name to a failed conversion.
 #include "foundation/paths/NativePath.h"
 
+#include <langinfo.h>
+#include <strings.h>
+
+#include <cstring>
+
 #include <wx/strconv.h>
 
 namespace korta_util {
@@ -39,6 +44,18 @@ wxString NativeToPath(const std::string& sBytes)
     if (!s.empty())
         return s;
     return wxString::FromUTF8(sBytes.c_str(), sBytes.size());
+}
+
+void UseBytewiseFileNames()
+{
+    const char* codeset = nl_langinfo(CODESET);
+    const bool utf8OrAscii = !codeset || !*codeset || strcasecmp(codeset, "UTF-8") == 0 ||
+                             strcasecmp(codeset, "utf8") == 0 || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 ||
+                             strcasecmp(codeset, "ASCII") == 0;
+    if (!utf8OrAscii)
+        return;
+    static wxMBConvUTF8 bytewise(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    wxConvFileName = &bytewise;
 }
 
 } // namespace korta_util

@@ -12,4 +12,8 @@ std::string PathToNative(const wxString& sPath);
 // The wide form of system path bytes, with the same fallback.
 wxString NativeToPath(const std::string& sBytes);
 
+// Makes the toolkit's file names bytewise (a name that is not UTF-8 keeps its bytes through every file call), unless
+// the locale names another 8-bit file-name encoding, where every byte is a character already. Once, before windows.
+void UseBytewiseFileNames();
+
 } // namespace korta_util

@@ -117,7 +117,6 @@ CVD_WS_GitConflictsPane::CVD_WS_GitConflictsPane(wxWindow* parent, int id, const
          &CVD_WS_GitConflictsPane::OnGitCFileSetMergeOpened, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_SET_CONFLICTS_COUNT_TEXT),
          &CVD_WS_GitConflictsPane::OnGetSetConflictsCountText, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_INVALIDATE_ITEM), &CVD_WS_GitConflictsPane::OnInvalidateItem, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_UPDATE_LAYOUT), &CVD_WS_GitConflictsPane::OnUpdateLayout, this);
     Bind(wxEVT_MENU, &CVD_WS_GitConflictsPane::OnTakeAll, this, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE,
          CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL);
@@ -230,23 +229,6 @@ void CVD_WS_GitConflictsPane::OnSize(wxSizeEvent& event)
     event.Skip();
     if (m_pLstConflictFiles)
         m_pLstConflictFiles->UpdateButtonsWidths();
-}
-
-void CVD_WS_GitConflictsPane::OnInvalidateItem(wxCommandEvent& event)
-{
-    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    if (!record)
-        return;
-    Layout();
-    Refresh(true);
-    Update();
-    if (m_pHdrGitControl)
-        m_pHdrGitControl->Refresh();
-    if (m_pLstConflictFiles) {
-        m_pLstConflictFiles->UpdateVerticallHeight();
-        m_pLstConflictFiles->Refresh();
-    }
 }
 
 // ---- the count label ----

@@ -142,7 +142,6 @@ private:
     // vdxWM_GIT_CFILE_SET_MERGE_OPENED (sent): a file's merge session opened (wParam 1) or closed.
     void OnGitCFileSetMergeOpened(wxCommandEvent& event);
     void OnGetSetConflictsCountText(wxCommandEvent& event);
-    void OnInvalidateItem(wxCommandEvent& event);
     void OnUpdateLayout(wxCommandEvent& event);
     void OnTakeAll(wxCommandEvent& event);
     // A request's compare mode as the mode bits of the session that carries it out.

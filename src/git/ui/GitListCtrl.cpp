@@ -10,6 +10,7 @@
 #include <wx/imaglist.h>
 
 #include "config/Config.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageIds.h"
 #include "foundation/services/ProgramEvents.h"
@@ -280,7 +281,9 @@ void CVDGitListCtrl::DrawLine(wxDC& MemDC, int iIconNum, bool bFolder, const wch
     tagRECTVDX name{rect.left, rect.top, std::min(nameRight, rightEdge), rect.bottom};
     if (rect.bottom > 0) {
         korta_util::FillRect(MemDC, name, clrFieldCommon);
-        korta_util::DrawText(MemDC, wsName.c_str(), -1, &name, CVDGitListSelectedItem::kTextFormat);
+        // Line feeds and bytes that are not UTF-8 show as escapes: the row stays one line and readable.
+        korta_util::DrawText(MemDC, vd::EscapeNameForDisplay(wsName).c_str(), -1, &name,
+                             CVDGitListSelectedItem::kTextFormat);
     }
     if (wsPath.empty())
         return;
@@ -291,7 +294,8 @@ void CVDGitListCtrl::DrawLine(wxDC& MemDC, int iIconNum, bool bFolder, const wch
                     rect.bottom};
     if (rect.bottom > 0) {
         korta_util::FillRect(MemDC, path, clrFieldCommon);
-        korta_util::DrawText(MemDC, wsPath.c_str(), -1, &path, CVDGitListSelectedItem::kTextFormat);
+        korta_util::DrawText(MemDC, vd::EscapeNameForDisplay(wsPath).c_str(), -1, &path,
+                             CVDGitListSelectedItem::kTextFormat);
     }
 }
 

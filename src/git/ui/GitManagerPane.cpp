@@ -28,6 +28,7 @@ CVD_WS_GitManagerPane::CVD_WS_GitManagerPane(unsigned uiHeaderId, wxWindow* pare
     : CVD_GitPane(parent, id, sRootLabel, pos, size, style), m_uiHeaderId(uiHeaderId)
 {
     Bind(wxEVT_SIZE, &CVD_WS_GitManagerPane::OnSize, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_INVALIDATE_ITEM), &CVD_WS_GitManagerPane::OnInvalidateItem, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CFILE_GET_COLUMN_WIDTH),
          [this](wxCommandEvent& e) { OnGitCFileGetColumnWidth(e); });
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CFILE_GET_COLUMNS_WIDTH),
@@ -98,6 +99,23 @@ void CVD_WS_GitManagerPane::OnSize(wxSizeEvent& event)
     for (wxWindow* control : m_wndToolBar)
         control->Refresh(true);
     korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
+}
+
+void CVD_WS_GitManagerPane::OnInvalidateItem(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!record)
+        return;
+    Layout();
+    Refresh(true);
+    Update();
+    if (m_pHdrGitControl)
+        m_pHdrGitControl->Refresh();
+    if (CVDGitListCtrl* list = GitList()) {
+        list->UpdateVerticallHeight();
+        list->Refresh();
+    }
 }
 
 void CVD_WS_GitManagerPane::UpdateHeaderPos(int iHScrollPos)

@@ -51,4 +51,7 @@ protected:
 
 private:
     void OnSize(wxSizeEvent& event);
+    // vdxWM_INVALIDATE_ITEM (posted after a size or a label change): the pane is laid out and repainted, then
+    // its header and its list.
+    void OnInvalidateItem(wxCommandEvent& event);
 };

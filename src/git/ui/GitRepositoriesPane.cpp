@@ -161,9 +161,29 @@ void CVD_WS_GitRepositoriesPane::SetRepositoriesLabelText(int iCount, bool bInPr
         text = bInProgress ? _("Scanning for repositories (%NNN% found) ") : _("%NNN% Git repositories found on system");
         text.Replace("%NNN%", wxString::Format("%d", std::max(iCount, 0)));
     }
-    m_pSttcCount->SetLabelText(text);
+    // A narrow pane wraps the text rather than cutting it off.
+    m_pSttcCount->SetLabelTextEx(text, true, CountLabelWidth());
     m_pSttcCount->Refresh();
     m_pSttcCount->Update();
+    // A longer text may wrap: the row below moves.
+    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
+}
+
+int CVD_WS_GitRepositoriesPane::CountLabelWidth() const
+{
+    constexpr int kBorders = 2 * 3; // each control of the tool row has a border of 3 around it
+    int width = GetClientSize().x - kBorders;
+    for (const wxWindow* control : m_wndToolBar)
+        if (control != m_pSttcCount)
+            width -= control->GetSize().x + kBorders;
+    return std::max(width, 1);
+}
+
+int CVD_WS_GitRepositoriesPane::UpdatePaneSize(bool)
+{
+    if (m_bCreated && m_pSttcCount)
+        m_pSttcCount->SetLabelTextEx(m_pSttcCount->GetLabelText(), true, CountLabelWidth());
+    return GetClientSize().x;
 }
 
 void CVD_WS_GitRepositoriesPane::UpdateCount(bool bEndReport)
@@ -350,6 +370,7 @@ void CVD_WS_GitRepositoriesPane::FinishSearchPass()
             RemoveRepositoriesBelow(path);
     m_refreshed.clear();
     m_bRefreshRepositoriesMode = false;
+    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
     UpdateCount(true);
 }
 

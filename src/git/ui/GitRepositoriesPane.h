@@ -43,6 +43,8 @@ public:
     // The count label: the repositories found so far while a search runs, else the total; a refresh of the known
     // repositories alone says so instead.
     void SetRepositoriesLabelText(int iCount, bool bInProgress);
+    // The count label wraps again to the pane's new width; the pane's client width.
+    int UpdatePaneSize(bool) override;
     // Whether a search runs: the list's add-items state, and the count label by a posted notice (a report queued
     // before it is shown first).
     void UpdateThreadsState() override;
@@ -107,6 +109,8 @@ private:
     void CreateControls();
     // The count label with the refresh and add buttons beside it.
     void CreateToolRow(wxSizer* sizer);
+    // The width the tool row leaves the count label beside its buttons.
+    int CountLabelWidth() const;
     // After a report: the list's add-items state and the count label; an end report shows the total.
     void UpdateCount(bool bEndReport = false);
     // vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT (posted): wParam the count, lParam whether a search runs.

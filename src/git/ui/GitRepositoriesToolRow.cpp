@@ -104,6 +104,10 @@ void CVD_WS_GitRepositoriesPane::StartGitRepositoriesScan(const std::wstring& sP
 {
     if (!m_pGit || !m_pGit->m_bGit)
         return;
+    // Paths to restore while a search runs: that search stops here, so this one asks for a full search when it
+    // is done.
+    if ((iScanFlags & vdgit::scan::kUpdateHiddenPaths) && !sPath.empty() && IsScanningRunning())
+        iScanFlags |= vdgit::scan::kPostUpdate;
     auto* request = new stSendMessageParams;
     request->iAux1 = kScanRequest;
     request->iAux2 = iScanFlags;

@@ -8,6 +8,7 @@
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -229,7 +230,7 @@ void CVD_GitTreeCtrl::UpdateVisibleItems(bool bUpdateHorizontalWidth)
         }
     }
     if (haveWidest) {
-        const int textWidth = GetTextExtent(widest.wsName_).x;
+        const int textWidth = GetTextExtent(vd::EscapeNameForDisplay(widest.wsName_)).x;
         if (textWidth > 0)
             m_iTreeWidth = std::max(widest.iParentsCount_, 0) * m_nDirIconHeight + textWidth;
     }
@@ -587,7 +588,9 @@ void CVD_GitTreeCtrl::Draw(wxDC& dc, wxRect& rect, const Colours& colours, int i
     dc.SetTextBackground(colours.selectedBackground);
     dc.SetBackgroundMode(selected ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
     const wxFont saved = dc.GetFont();
-    auto drawText = [&](const wxString& text) {
+    // A name's line feeds and bytes that are not UTF-8 show as escapes: the row stays one line and readable.
+    auto drawText = [&](const std::wstring& name) {
+        const wxString text = vd::EscapeNameForDisplay(name);
         const int textY = rect.y + (rowHeight - dc.GetTextExtent(text).y) / 2;
         dc.DrawText(text, x, textY);
         return dc.GetTextExtent(text).x;

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <set>
 
+#include "foundation/files/WholeFile.h"
+#include "git/GitText.h"
 #include "support/GitScanRecorder.h"
 #include "support/GitTestRepo.h"
 
@@ -110,6 +112,44 @@ TEST_F(ConflictScan, EveryUnmergedEntryOfAMergeIsReportedOnceWithItsFolder)
     Scan(repo_.Root(), again);
     EXPECT_EQ(Scanned(again), GitsUnmerged(repo_, repo_.dir.path()));
     EXPECT_EQ(again.items.size(), 6u);
+}
+
+// Names that are not UTF-8 or hold a line feed, with git quoting names in its output and without: each is listed
+// once, and its path reaches the file git left the conflict in.
+TEST_F(ConflictScan, NamesThatAreNotUtf8OrHoldALineFeedReachTheirFiles)
+{
+    const std::vector<std::string> names{"bad\xFF.txt", "new\nline.txt", "dir/\xFE\xFF both.txt"};
+    for (const char* quotePath : {"true", "false"}) {
+        SCOPED_TRACE(std::string("core.quotePath ") + quotePath);
+        vdtest::TestRepo repo;
+        ASSERT_EQ(repo.Git({"config", "core.quotePath", quotePath}), 0);
+        for (const char* side : {"base", "theirs", "ours"}) {
+            if (std::string(side) == "ours")
+                ASSERT_EQ(repo.Git({"checkout", "-q", "main"}), 0);
+            for (const std::string& name : names)
+                repo.Write(name, std::string(side) + "\n");
+            repo.Commit(side);
+            if (std::string(side) == "base")
+                ASSERT_EQ(repo.Git({"checkout", "-qb", "theirs"}), 0);
+        }
+        ASSERT_NE(repo.Git({"merge", "-q", "theirs"}), 0);
+
+        ConflictRecorder recorder;
+        vdgit::ConflictWalk walk{repo.wrapper, recorder, L""};
+        EXPECT_EQ(vdgit::AddConflictFilesToList(walk, repo.Root(), 0, L"", true), 3);
+        const std::set<std::wstring> expected = GitsUnmerged(repo, repo.dir.path());
+        ASSERT_EQ(expected.size(), 3u);
+        EXPECT_EQ(Scanned(recorder), expected);
+        for (const stGitListItem& item : recorder.items) {
+            const std::string bytes = vdgit::ToBytes(item.wsFullPath_);
+            EXPECT_TRUE(fs::is_regular_file(bytes)) << testing::PrintToString(bytes);
+            // The program's own file reading, through the toolkit's names, opens the same file.
+            std::string content;
+            EXPECT_GT(korta_util::GetFileContent(wxString(item.wsFullPath_), content, 1 << 16), 0);
+            EXPECT_NE(content.find("<<<<<<<"), std::string::npos) << testing::PrintToString(bytes);
+            EXPECT_EQ(vdgit::ToBytes(item.wsName_), fs::path(bytes).filename().string());
+        }
+    }
 }
 
 TEST_F(ConflictScan, NestedRepositoriesAMidRebaseOneAndLinksThatLoopOrLeave)

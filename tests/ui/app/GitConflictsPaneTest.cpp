@@ -5,6 +5,7 @@
 #include "app/ui/MainFrameGitPanes.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitConflictScan.h"
+#include "git/GitText.h"
 #include "git/ResolvedGitFile.h"
 #include "git/ui/GitBlameLogDlg.h"
 #include "git/ui/GitCombobox.h"
@@ -452,6 +454,60 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
     EXPECT_FALSE(mergeOpened()) << "the session closed, the file is no longer open for merging";
+}
+
+// Names that are not UTF-8 or hold a line feed: the pane's scan lists exactly git's unmerged files, and each one
+// picked opens a session on that very file, its conflict compared.
+TEST_F(GitConflictsPane, NamesThatAreNotUtf8OrHoldALineFeedAreListedAndOpenAsThemselves)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    GitOn gitOn;
+    ProgramGit().m_bGit = true;
+    TempDir repo;
+    const std::vector<std::string> names{"bad\xFF.txt", "new\nline.txt"};
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    for (const std::string& name : names)
+        repo.write(name, "1\n2\n3\n");
+    ASSERT_EQ(Git(repo, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "base"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-qb", "side"}), 0);
+    for (const std::string& name : names)
+        repo.write(name, "1\nR2\n3\n");
+    ASSERT_EQ(Git(repo, {"commit", "-qam", "side"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-q", "-"}), 0);
+    for (const std::string& name : names)
+        repo.write(name, "1\nL2\n3\n");
+    ASSERT_EQ(Git(repo, {"commit", "-qam", "main"}), 0);
+    ASSERT_NE(Git(repo, {"merge", "-q", "side"}), 0);
+    std::string out;
+    ASSERT_EQ(Git(repo, {"diff", "--name-only", "-z", "--diff-filter=U"}, &out), 0);
+    std::set<std::string> unmerged;
+    for (std::size_t start = 0, end; (end = out.find('\0', start)) != std::string::npos; start = end + 1)
+        unmerged.insert((repo / out.substr(start, end - start)).string());
+    ASSERT_EQ(unmerged.size(), 2u);
+
+    const std::wstring root = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+    ASSERT_TRUE(pane->StartSearchConflictsThread(root, 0));
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetConflictFiles().size() == 2; }));
+    std::set<std::string> listed;
+    for (const wxString& path : pane->GetConflictFiles())
+        listed.insert(vdgit::ToBytes(path.ToStdWstring()));
+    EXPECT_EQ(listed, unmerged);
+
+    for (const wxString& path : pane->GetConflictFiles()) {
+        SCOPED_TRACE(testing::PrintToString(vdgit::ToBytes(path.ToStdWstring())));
+        const std::size_t before = frame_->GetNotebook()->GetPageCount();
+        pane->OnGitCFileSelected(path, VD_GIT_PANE_FROM_PANE);
+        ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), before + 1);
+        vdSessionPage* page = Page(static_cast<int>(before));
+        ASSERT_TRUE(WaitForCompare(page));
+        vdMDIChildFrame* s = page->GetSessionFrame();
+        EXPECT_TRUE(s->m_sCompareError.empty()) << wxString(s->m_sCompareError).utf8_str();
+        EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1) << "the one conflict of that file";
+        EXPECT_EQ(readBytes(s->GetSessionDetails()->GetFileName(1)), "1\nL2\n3\n");
+        EXPECT_EQ(readBytes(s->GetSessionDetails()->GetFileName(2)), "1\nR2\n3\n");
+    }
 }
 
 // A conflicted file's Blame: git's blame of the file in the blame dialog, of the working tree unless the branch

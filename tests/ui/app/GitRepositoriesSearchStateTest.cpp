@@ -81,6 +81,7 @@ protected:
     TempDir known_;
     std::thread stand_in_;
     std::atomic<bool> stopped_{false};
+    int follow_ups_ = 0;
 };
 
 TEST_F(GitRepositoriesSearchState, TheLabelAndTheListFollowTheSearchWorkers)
@@ -154,6 +155,56 @@ TEST_F(GitRepositoriesSearchState, ASearchTheCoreAsksForStopsTheRunningOneFirst)
     frame_->GetEventHandler()->AddPendingEvent(event);
     EXPECT_TRUE(PumpUntil([&] { return stopped_.load(); })) << "the running search was never stopped";
     EXPECT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning(); }));
+}
+
+// Paths to restore asked for while a search runs stop that search; the restore then asks the main frame for a
+// full search once it is done, and only then.
+TEST_F(GitRepositoriesSearchState, ARestoreThatStopsASearchAsksForAFullSearchAfterwards)
+{
+    const std::wstring saved = SaveKnownRepository();
+    int& followUps = follow_ups_;
+    // Ahead of the frame's own handler: the full search asked for afterwards is counted here and not run.
+    const auto countFollowUps = [&followUps](wxCommandEvent& event) {
+        auto* record = static_cast<stGitUpdateRepositories*>(event.GetClientData());
+        if (record && record->iScanFlags_ == 0 && record->wsPaths_.empty()) {
+            ++followUps;
+            delete record;
+            event.SetClientData(nullptr);
+            return;
+        }
+        event.Skip();
+    };
+    frame_->Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_UPDATE_REPOSITORIES), countFollowUps);
+    struct Case {
+        const char* name;
+        bool searchRunning;
+        int flags;
+        bool withPath;
+        bool followUp;
+    };
+    for (const Case& c : {Case{"restore while a search runs", true, vdgit::scan::kUpdateHiddenPaths, true, true},
+                          Case{"restore without paths", true, vdgit::scan::kUpdateHiddenPaths, false, false},
+                          Case{"added folder while a search runs", true, vdgit::scan::kAddThisPath, true, false},
+                          Case{"restore with no search running", false, vdgit::scan::kUpdateHiddenPaths, true,
+                               false}}) {
+        SCOPED_TRACE(c.name);
+        followUps = 0;
+        stopped_ = false;
+        if (c.searchRunning)
+            StartStandIn();
+        pane_->StartGitRepositoriesScan(c.withPath ? saved : L"", c.flags);
+        if (c.searchRunning) {
+            EXPECT_TRUE(PumpUntil([&] { return stopped_.load(); })) << "the running search was never stopped";
+            stand_in_.join();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning(); }));
+        pane_->ScanTarget().SetAborted(false);
+        // The search posts its request before it counts itself out: a marker queued now comes after it.
+        bool marked = false;
+        frame_->CallAfter([&marked] { marked = true; });
+        ASSERT_TRUE(PumpUntil([&] { return marked; }));
+        EXPECT_EQ(followUps, c.followUp ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Closing a Git pane while its worker walks a large repository: the pane's end stops the worker and waits for it,
+// Closing a Git pane while its worker walks a large repository (or searches its folders for repositories): the pane's end stops the worker and waits for it,
 // so no worker outlives the pane and the close takes well under a second.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "git/GitScanMessages.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitTreeCtrl.h"
 #include "support/GitTestRepo.h"
@@ -75,6 +76,14 @@ TEST_F(GitPanesQuit, ClosingAPaneMidScanStopsItsWorkerAtOnce)
              auto* pane = new CVD_BranchBrowserPane(frame_, wxID_ANY);
              pane->SetGitCore(&repo_.wrapper);
              pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {repo_.Root(), L"main"});
+             return pane;
+         }},
+        {"repositories",
+         [&]() -> CVD_GitPane* {
+             auto* pane = new CVD_WS_GitRepositoriesPane(frame_, wxID_ANY);
+             pane->SetGitCore(&repo_.wrapper);
+             EXPECT_TRUE(pane->StartSearchRepositoriesThread(repo_.wrapper, repo_.Root(),
+                                                             vdgit::scan::kAddThisPath));
              return pane;
          }},
     };

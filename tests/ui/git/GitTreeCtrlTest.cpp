@@ -155,8 +155,10 @@ protected:
     Tree* tree_ = nullptr;
 };
 
-// Names git would choke on without "--" or quoting, shown as they are.
-const std::vector<std::string> kOddNames{"a b.txt", "-dash.txt", "\xC3\xBCn\xC3\xAF.txt", "'q\".md"};
+// Names git would choke on without "--" or quoting, and names that are not UTF-8 or hold a line feed: shown as
+// they are, and their paths keep their bytes.
+const std::vector<std::string> kOddNames{"a b.txt", "-dash.txt", "\xC3\xBCn\xC3\xAF.txt", "'q\".md", "bad\xFF.txt",
+                                         "new\nline.txt"};
 
 TEST_F(GitTree, TheBranchShowsAsRowsThatExpandByTheGlyphAndCollapseByKey)
 {
@@ -177,7 +179,8 @@ TEST_F(GitTree, TheBranchShowsAsRowsThatExpandByTheGlyphAndCollapseByKey)
     Mouse(wxEVT_LEFT_DOWN, GlyphOf(src));
     EXPECT_EQ(tree_->GetSelectedItemRow(), src);
     EXPECT_EQ(tree_->GetSelectedItem().GetWidth(), Tree::kZoneExpander);
-    ASSERT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning() && Names().size() == collapsed.size() + 4; }))
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !pane_->IsScanningRunning() && Names().size() == collapsed.size() + kOddNames.size(); }))
         << Names().size();
     for (const std::string& name : kOddNames) {
         const int row = Row(vdgit::FromBytes(name));
@@ -195,7 +198,7 @@ TEST_F(GitTree, TheBranchShowsAsRowsThatExpandByTheGlyphAndCollapseByKey)
     tree_->SelectItem(Row(L"a b.txt"), false);
     Key(WXK_RETURN);
     PumpUntil([] { return !wxTheApp->Pending(); }, std::chrono::seconds(5));
-    EXPECT_EQ(Names().size(), collapsed.size() + 4);
+    EXPECT_EQ(Names().size(), collapsed.size() + kOddNames.size());
     tree_->SelectItem(src, false);
     Key(WXK_SUBTRACT);
     ASSERT_TRUE(PumpUntil([&] { return Names() == collapsed; }));

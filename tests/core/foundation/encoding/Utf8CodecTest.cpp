@@ -55,3 +55,39 @@ TEST(Utf8Codec, TheLenientAppendIsTheLenientReadingEncodedAgain)
         ASSERT_EQ(Appended(bytes), ThroughWideText(bytes)) << testing::PrintToString(bytes);
     }
 }
+
+// Names read bytewise come back as the same bytes whatever they hold, and read as what they are where they are
+// UTF-8; shown, the bytes that are not UTF-8 and the control characters read as escapes.
+TEST(Utf8Codec, NamesReadBytewiseComeBackAsTheirBytes)
+{
+    struct Case {
+        std::string bytes;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {"plain.txt", L"plain.txt"},
+        {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", L"\u00E9t\u00E9 \U0001F600"},
+        {"bad\xFF.txt", L"bad\\xFF.txt"},
+        {"cut\xE2\x82", L"cut\\xE2\\x82"},
+        {"\xC0\xAF", L"\\xC0\\xAF"},                     // overlong
+        {"\xED\xA0\x80", L"\\xED\\xA0\\x80"},            // surrogate
+        {"new\nline\ttab\r\x01", L"new\\nline\\ttab\\r\\x01"},
+        // A character in the range the bytes are kept in reads as its bytes, so it comes back unchanged too.
+        {"\xF4\x80\x83\xBF", L"\\xF4\\x80\\x83\\xBF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        const std::wstring wide = vd::DecodeUtf8Bytewise(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(vd::EncodeUtf8Bytewise(wide), c.bytes);
+        EXPECT_EQ(vd::EscapeNameForDisplay(wide), c.shown);
+    }
+    std::mt19937 random(95);
+    const unsigned char pool[] = {'a', 0x00, 0x7F, 0x80, 0xBF, 0xC2, 0xC3, 0xE2, 0xED, 0xF0, 0xF4, 0xF5, 0xFF};
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes(random() % 12, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(pool[random() % sizeof pool]);
+        ASSERT_EQ(vd::EncodeUtf8Bytewise(vd::DecodeUtf8Bytewise(bytes.data(), bytes.size())), bytes)
+            << testing::PrintToString(bytes);
+    }
+}
