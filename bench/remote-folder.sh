@@ -22,13 +22,7 @@ diff_tool=$(bench_tool bench-diff)
 if [ $# -gt 0 ]; then bench_work remote-folder "$1"; else bench_work remote-folder; fi
 
 . "$root/bench/loopback-servers.sh"
-start_server ftp
-start_server sshd
-ftp_root=$(field "$info_ftp" root); ssh_root=$(field "$info_sshd" root); ssh_port=$(field "$info_sshd" port)
-key=$(field "$info_sshd" key_plain)
-ftp_url="ftp://$(field "$info_ftp" user):$(quote "$(field "$info_ftp" password)")@127.0.0.1:$(field "$info_ftp" port)"
-ssh_user=$(field "$info_sshd" user)
-ssh_url="sftp://$ssh_user@127.0.0.1:$ssh_port"
+start_tree_servers
 
 # Times of the last day, whole minutes, as listings give them; the copies keep them.
 python3 - "$work/tree" "$files" "$folders" <<'PY'
@@ -48,7 +42,6 @@ cp -a "$work/tree" "$work/copy"
 cp -a "$work/tree" "$ftp_root/tree"
 cp -a "$work/tree" "$ssh_root/tree"
 
-ssh_program="ssh -a -x -i $key -o StrictHostKeyChecking=no -o UserKnownHostsFile=/dev/null"
 best() { awk '{ print $1 }' "$1" | sort -n | head -n 1; }
 peak() { awk '{ print $3 }' "$1" | sort -n | tail -n 1; }
 ratio() { python3 -c "print(f'{$1/max($2,1e-3):.2f}x')"; }
