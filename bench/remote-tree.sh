@@ -16,13 +16,7 @@ tool=$(bench_tool bench-remote)
 if [ $# -gt 0 ]; then bench_work remote-tree "$1"; else bench_work remote-tree; fi
 
 . "$root/bench/loopback-servers.sh"
-start_server ftp
-start_server sshd
-ftp_root=$(field "$info_ftp" root); ssh_root=$(field "$info_sshd" root); ssh_port=$(field "$info_sshd" port)
-key=$(field "$info_sshd" key_plain)
-ftp_url="ftp://$(field "$info_ftp" user):$(quote "$(field "$info_ftp" password)")@127.0.0.1:$(field "$info_ftp" port)"
-ssh_user=$(field "$info_sshd" user)
-ssh_url="sftp://$ssh_user@127.0.0.1:$ssh_port"
+start_tree_servers
 
 python3 - "$ftp_root/tree" "$files" "$per_folder" <<'PY'
 import os, sys
@@ -35,7 +29,6 @@ for i in range(files):
 PY
 cp -a "$ftp_root/tree" "$ssh_root/tree"
 
-ssh_program="ssh -a -x -i $key -o StrictHostKeyChecking=no -o UserKnownHostsFile=/dev/null"
 best() { awk '{ print $1 }' "$1" | sort -n | head -n 1; }
 printf '%-14s %12s %12s %8s\n' what bench-remote lftp ratio
 for kind in ftp sftp; do

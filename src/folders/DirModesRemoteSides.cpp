@@ -7,6 +7,11 @@
 #include "folders/RemoteSideEntries.h"
 #include "foundation/paths/RemotePath.h"
 
+bool vdFolderSession::NoDownloadMode()
+{
+    return korta_util::IsAvoidFTPDownload(wxString()) && View().GetFMSCompareMode() == kFMSBasic;
+}
+
 bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, wxString paths[3])
 {
     CDirResultNew* builder = GetDirResult();
@@ -15,7 +20,7 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
     unsigned char minuteSides = 0;
     const bool recursive = m_session.View().GetRecursy() != 0;
     // A compare by the servers' checksums reads nothing but listings; so does one the user keeps from downloads.
-    const bool listOnly = (crcMode && integrityMode) || korta_util::IsAvoidFTPDownload(wxString());
+    const bool listOnly = (crcMode && integrityMode) || m_session.NoDownloadMode();
     for (int side = 1; side <= 3; ++side) {
         const wxString& path = paths[side - 1];
         if (path.empty() || !m_session.IsFileNameSet(side) || !korta_util::IsFTPFile(path.wc_str(), nullptr))

@@ -48,8 +48,8 @@ public:
     virtual bool RemotePaneData(int /*pane*/, vdRemotePaneData& /*data*/) const { return false; }
     // The session compares by checksums its remote servers compute, confirmed for the last compare.
     virtual bool UsesConfirmedChecksums() const { return false; }
-    // The session's own setting to work from remote listings without downloading.
-    virtual bool NoDownloadSetting() const { return false; }
+    // Remote sides are worked from their listings, without downloads (the session's no-download mode).
+    virtual bool NoDownloadMode() const { return false; }
     // The folder mode's exclude and include filters, which go with a remote folder fetched for a copy.
     virtual wxString IgnoreFilter() const { return wxString(); }
     virtual wxString MatchFilter() const { return wxString(); }

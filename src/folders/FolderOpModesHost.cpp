@@ -18,6 +18,8 @@ bool vdDirModesOpHost::UsesConfirmedChecksums() const
     return s.m_bUseCRC && s.m_bCRCConfirmed;
 }
 
+bool vdDirModesOpHost::NoDownloadMode() const { return m_modes.Session().NoDownloadMode(); }
+
 wxString vdDirModesOpHost::IgnoreFilter() const { return m_modes.Session().Settings().m_sDirCompIgnoreFilter; }
 
 wxString vdDirModesOpHost::MatchFilter() const { return m_modes.Session().Settings().m_sDirCompMatchFilter; }

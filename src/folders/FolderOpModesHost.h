@@ -17,6 +17,7 @@ public:
     bool IsRemotePane(int pane) const override;
     // The controller's options of its last compare.
     bool UsesConfirmedChecksums() const override;
+    bool NoDownloadMode() const override;
     wxString IgnoreFilter() const override;
     wxString MatchFilter() const override;
     void AddUndoRecord(const stDMSUndoRedo& record) override;

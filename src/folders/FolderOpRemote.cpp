@@ -52,7 +52,7 @@ korta::FileItem UploadItem(const wxString& sName, const wxString& sRemoteDir, co
 
 bool CDirMergeD3M::GetNoDownloadMode() const
 {
-    return m_pParentSession && (m_pParentSession->UsesConfirmedChecksums() || m_pParentSession->NoDownloadSetting());
+    return m_pParentSession && (m_pParentSession->UsesConfirmedChecksums() || m_pParentSession->NoDownloadMode());
 }
 
 bool CDirMergeD3M::RemoteContextOf(int pane, wxString& sAccount, wxString& sRemoteDir, wxString& sLocalDir,

@@ -15,6 +15,8 @@ struct vdFindData {
     wchar_t* ptszCRC = nullptr;
     // Why the entry could not be taken as it is (vd::folderstatus::kScan...), 0 when it could.
     unsigned char btScanError = 0;
+    // A listing gave the day of ftLastWriteTime and not its time.
+    bool bDateOnly = false;
 };
 using VD_WIN32_FIND_DATA = vdFindData;
 
@@ -129,6 +131,8 @@ struct directory_result_file_data {
     // Scan trouble per side (vd::folderstatus::kScan...); a row with one is shown with it, not compared.
     unsigned char btError1 = 0, btError2 = 0, btError3 = 0;
     unsigned char btActionsFlag = 0, btActionLeft = 0, btActionRight = 0;
+    // Sides (bits 0-2) whose time a listing gave as the day alone.
+    unsigned char btDateOnlySides = 0;
     // Made for folder rows (their strings owned when btItemState has kOwnsPaths); file rows have none.
     std::unique_ptr<stFolderRowData> pFolderData;
     std::unique_ptr<stRowExtras> pExtras;

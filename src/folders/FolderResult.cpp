@@ -203,6 +203,7 @@ void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, 
         pDirFileData->dwStatus |= (std::uint64_t(1) << (side - 1)) | (std::uint64_t(1) << (17 + side));
         Size(pDirFileData, side) = d.nFileSize;
         Time(pDirFileData, side) = d.ftLastWriteTime;
+        SetDateOnly(pDirFileData, side, d.bDateOnly);
         Error(pDirFileData, side) = d.btScanError;
     }
 }

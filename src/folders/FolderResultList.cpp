@@ -464,6 +464,7 @@ void CDirResultNewList::RemoveFilesFromList(unsigned char btFile, directory_resu
         Code(r, btFile) = 3;
         Size(r, btFile) = 0;
         Time(r, btFile) = wxDateTime();
+        SetDateOnly(r, btFile, false);
         Refresh(r);
     }
 }

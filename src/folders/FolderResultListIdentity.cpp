@@ -25,6 +25,9 @@ std::int64_t Minute(std::int64_t millis) { return (millis >= 0 ? millis : millis
 // minutes only, so that its files are not all taken as changed.
 bool SameTime(const directory_result_file_data* f, int a, int b, unsigned char minuteSides)
 {
+    // A listing that gave a file's day alone covers every moment of that day, on this computer's calendar.
+    if ((DateOnly(f, a) || DateOnly(f, b)) && Time(f, a).IsValid() && Time(f, b).IsValid())
+        return Time(f, a).GetDateOnly() == Time(f, b).GetDateOnly();
     const std::int64_t ta = Millis(Time(f, a)), tb = Millis(Time(f, b));
     const bool toTheMinute = (((minuteSides >> (a - 1)) | (minuteSides >> (b - 1))) & 1) != 0;
     return ta == tb || (toTheMinute && Minute(ta) == Minute(tb));

@@ -85,6 +85,12 @@ inline const wxDateTime& Time(const directory_result_file_data* r, int side)
 {
     return side == 1 ? r->file1_modified : side == 2 ? r->file2_modified : r->file3_modified;
 }
+inline bool DateOnly(const directory_result_file_data* r, int side) { return (r->btDateOnlySides >> (side - 1)) & 1u; }
+inline void SetDateOnly(directory_result_file_data* r, int side, bool bDateOnly)
+{
+    const unsigned char bit = static_cast<unsigned char>(1u << (side - 1));
+    r->btDateOnlySides = static_cast<unsigned char>(bDateOnly ? r->btDateOnlySides | bit : r->btDateOnlySides & ~bit);
+}
 inline std::uint64_t& Size(directory_result_file_data* r, int side)
 {
     return side == 1 ? r->file1_filesize : side == 2 ? r->file2_filesize : r->file3_filesize;

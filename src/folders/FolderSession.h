@@ -68,6 +68,10 @@ public:
     std::function<wxString(int side)> ArchivePassword;
     std::function<void(int side, const wxString& password)> SetArchivePassword;
 
+    // Remote sides are compared from their listings, not downloaded: the user's setting, for a compare by size
+    // and time only. A compare that reads the files' bytes has them downloaded whatever the setting.
+    bool NoDownloadMode();
+
     // Folder threads of the session running now; a build is refused while any runs.
     std::atomic<int> m_nFMSThreadsCounter{0};
 

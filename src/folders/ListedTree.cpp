@@ -128,6 +128,7 @@ std::uint64_t FillListedTree(directory_file_data* pRoot, const std::vector<Liste
         }
         node->FileData.nFileSize = e.nSize;
         node->FileData.ftLastWriteTime = e.when;
+        node->FileData.bDateOnly = e.bDateOnly;
         SetCRC(node, e.sCRC);
     }
     std::uint64_t added = 0;

@@ -18,6 +18,7 @@ struct ListedEntry {
     wxDateTime when;
     bool bFolder = false;
     wxString sCRC; // the checksum the listing gave, or empty
+    bool bDateOnly = false; // the listing gave when's day, not its time
 };
 
 // Fills the root node with the entries, each folder holding its own whatever the order they come in, every child

@@ -32,6 +32,7 @@ std::vector<ListedEntry> RemoteSideEntries(const FileItemList& items, const wxSt
         e.sPath = rel;
         e.nSize = isFolder || item.size < 0 ? 0 : static_cast<std::uint64_t>(item.size);
         e.when = item.dateTime;
+        e.bDateOnly = !isFolder && item.dateOnly;
         e.bFolder = isFolder;
         e.sCRC = isFolder ? wxString() : item.sCRC;
         out.push_back(std::move(e));

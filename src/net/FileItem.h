@@ -36,6 +36,7 @@ struct FileItem {
     long long size = 0;
     int permissions = 0; // octal digits written as a decimal number: 755 for rwxr-xr-x
     wxDateTime dateTime; // invalid when no date is known
+    bool dateOnly = false; // the listing gave the day alone: dateTime's time of day stands for any
     bool dir = false;
     bool bTryToCreate = false; // a folder an upload creates on its way to an item
     bool success = false;

@@ -200,7 +200,7 @@ void FTPDirEntry::Clear()
     std::memset(fileName, 0, sizeof fileName);
     fileSize = 0;
     day = month = year = hour = minute = second = permissions = 0;
-    isDir = isLink = false;
+    isDir = isLink = dateOnly = false;
     hp.reset();
 }
 
@@ -468,11 +468,13 @@ bool ParseAutoLine(FTPDirEntry* di, const char* line, bool& bNotDOS)
         if (!ParseString(line, kBlank, i + 2, year))
             return false;
         di->year = ClampField(year);
+        di->dateOnly = true;
         char fourth[kDateBuf];
         if (i + 3 < n - 1 && !di->isLink && ParseString(line, kBlank, i + 3, fourth, sizeof fourth) &&
             std::strchr(fourth, ':')) {
             di->hour = PieceInt(fourth, ":", 0, di->hour);
             di->minute = PieceInt(fourth, ":", 1, di->minute);
+            di->dateOnly = false;
             bNotDOS = true;
             nameIndex = i + 4;
         }

@@ -37,6 +37,8 @@ struct FTPDirEntry {
     int minute = 0;
     int second = 0;
     int permissions = 0; // octal digits written as a decimal number: rwxr-xr-x is 755
+    // The line gave a day and no time of it (a UNIX listing's older files): hour and minute are defaults.
+    bool dateOnly = false;
     bool isDir = false;
     bool isLink = false;
     std::unique_ptr<HP3000Entry> hp; // HP 3000 MPE lines only

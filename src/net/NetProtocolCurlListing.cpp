@@ -98,6 +98,7 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
             wxDateTime when;
             if (!dateUnsupported && GetDateTime(path, when, dateUnsupported)) {
                 item.dateTime = when;
+                item.dateOnly = false;
                 item.date = when.Format("%x");
             }
         }
@@ -193,6 +194,7 @@ FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
     item.accountId = settings_.accountId;
     const int month = entry.month >= 1 && entry.month <= 12 ? entry.month : 1;
     item.dateTime = listClock_.At(entry.year, month, entry.day, entry.hour, entry.minute, entry.second);
+    item.dateOnly = entry.dateOnly && item.dateTime.IsValid();
     if (item.dateTime.IsValid())
         item.date = item.dateTime.Format("%x");
     item.name = wxString::FromUTF8(entry.fileName);

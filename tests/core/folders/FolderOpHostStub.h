@@ -85,7 +85,7 @@ public:
         data = remoteData[pane - 1];
         return true;
     }
-    bool NoDownloadSetting() const override { return noDownload; }
+    bool NoDownloadMode() const override { return noDownload; }
     void AddFTPFileDeleted(int pane, const wxString& sPath) override { remoteDeleted.emplace_back(pane, sPath); }
 };
 

@@ -214,6 +214,29 @@ TEST(FtpListingParser, ParsesRealLinesOfEverySyntax)
     }
 }
 
+// A UNIX line gives an older file's day and year alone: its noon is a stand-in, which a compare must not read
+// as the file's time; a line with a time, and a cleared record, say nothing of the kind.
+TEST(FtpListingParser, TellsALineThatGaveTheDayAlone)
+{
+    const struct {
+        const char* line;
+        bool dateOnly;
+    } cases[] = {
+        {"-rw-r--r--   1 owner group     77 Mar  5  2019 10:30 both.txt", false},
+        {"-rw-r--r--   1 owner group     77 Dec 10 10:30 recent.txt", false},
+        {"-rw-r--r--    1 owner    group        5120 2019-12-10 09:05 data file.csv", false},
+        {"-rw-r--r--   1 owner group   1234 Mar  5  2019 report.txt", true},
+    };
+    FTPListingState state;
+    FTPDirEntry di;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Parse(state, ServerTypeAuto, c.line, di)) << c.line;
+        EXPECT_EQ(di.dateOnly, c.dateOnly) << c.line;
+    }
+    di.Clear();
+    EXPECT_FALSE(di.dateOnly);
+}
+
 TEST(FtpListingParser, AccountColumnsReplaceTheDefaults)
 {
     FTPListingState state;

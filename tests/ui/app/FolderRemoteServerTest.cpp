@@ -34,31 +34,23 @@ protected:
     {
         korta::NetManager::ClassInit(wxString());
         ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
-        server_ = std::make_unique<LoopbackServer>(GetParam().kind);
-        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
-        bridge_ = std::make_unique<LoopbackBridge>(*server_, GetParam().protocol, dir_.path() / "known_hosts");
-        folder_ = server_->root / "remote";
+        remote_ = std::make_unique<LoopbackRemoteFolder>(GetParam(), dir_.path() / "known_hosts", "remote", false);
+        ASSERT_TRUE(remote_->problem().empty()) << remote_->problem();
+        folder_ = remote_->Path();
     }
     void TearDown() override
     {
         DestroyFrame();
-        bridge_.reset();
-        server_.reset();
+        remote_.reset();
         if (vd::AppServices* app = vd::GetAppServices(); app)
             app->m_bAvoidDownload = false;
     }
-    std::string Url() const
-    {
-        const char* scheme = GetParam().protocol == korta::ProtocolTypeSFTP ? "sftp" : "ftp";
-        return std::string(scheme) + "://127.0.0.1:" + std::to_string(server_->port) + "/remote/";
-    }
+    std::string Url() const { return remote_->Url(); }
     // The server's folder as a tree the test writes, all of it at one time, as the local side's.
     void OnServer(const std::vector<std::pair<std::string, std::string>>& files)
     {
-        for (const auto& [path, bytes] : files) {
-            fs::create_directories((folder_ / path).parent_path());
-            std::ofstream(folder_ / path, std::ios::binary) << bytes;
-        }
+        for (const auto& [path, bytes] : files)
+            remote_->Write(path, bytes);
         SameTimes(folder_, kWhen);
     }
     // A session of the local folder `a` beside a local placeholder, whose second pane then takes the remote
@@ -83,15 +75,11 @@ protected:
     {
         return Row(f.View<vdFolderView>().FolderTree(pane), name).IsOk();
     }
-    std::string ServerFile(const std::string& path) const
-    {
-        return fs::exists(folder_ / path) ? Bytes(folder_ / path) : std::string("(none)");
-    }
+    std::string ServerFile(const std::string& path) const { return remote_->Read(path); }
 
     // A time of a whole minute inside the last half year, which the servers' listings show to the minute.
     const std::time_t kWhen = (std::time(nullptr) - 3600) / 60 * 60;
-    std::unique_ptr<LoopbackServer> server_;
-    std::unique_ptr<LoopbackBridge> bridge_;
+    std::unique_ptr<LoopbackRemoteFolder> remote_;
     fs::path folder_;
 };
 
@@ -171,6 +159,25 @@ TEST_P(FolderRemoteServer, AListedSideComparesBySizeAndDateAndACopyIsSentFromIt)
     EXPECT_EQ(ServerFile("changed.txt"), "one") << OutputText();
 }
 
+TEST_P(FolderRemoteServer, AContentCompareDownloadsTheSideEvenWhenListingsAreTheSetting)
+{
+    // Same size and time, other bytes: only the files' contents tell these apart.
+    vd::GetAppServices()->m_bAvoidDownload = true;
+    const std::vector<std::pair<std::string, std::string>> local = {{"same.txt", "12345"}, {"twin.txt", "abc"}};
+    OnServer({{"same.txt", "12345"}, {"twin.txt", "abd"}});
+    for (const int method : {kFMSFull, kFMSSmart}) {
+        SCOPED_TRACE(method);
+        vdMDIChildFrame* f = CompareWithRemote(Tree("a" + std::to_string(method), local), method);
+        ASSERT_NE(f, nullptr);
+        const fs::path mirror = f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
+        EXPECT_EQ(ServerFile("twin.txt"), "abd");
+        EXPECT_TRUE(fs::exists(mirror / "twin.txt")) << "the files are read from a download of the folder";
+        EXPECT_NE(OutputText().find("  Identical: 1  1\n  Content Different: 1  1\n"), std::string::npos)
+            << OutputText();
+        DestroyFrame();
+    }
+}
+
 TEST_P(FolderRemoteServer, ListedTimesToTheMinuteMatchTheLocalTimesOfThatMinute)
 {
     vd::GetAppServices()->m_bAvoidDownload = true;
@@ -183,6 +190,28 @@ TEST_P(FolderRemoteServer, ListedTimesToTheMinuteMatchTheLocalTimesOfThatMinute)
     SameTimes(folder_ / "later.txt", when + 60);
     const std::string a = Tree("a", files);
     SameTimes(a, when);
+    vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
+    ASSERT_NE(f, nullptr);
+    f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
+    ASSERT_TRUE(CompareAgain(*f));
+    EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
+}
+
+TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
+{
+    vd::GetAppServices()->m_bAvoidDownload = true;
+    // Over half a year old: the listings give the day and year alone. A file changed the next day differs.
+    std::time_t when = std::time(nullptr) - 400 * 86400;
+    std::tm day{};
+    localtime_r(&when, &day);
+    day.tm_hour = 15, day.tm_min = 27, day.tm_sec = 13;
+    when = std::mktime(&day);
+    const std::vector<std::pair<std::string, std::string>> files = {{"same.txt", "12345"}, {"next-day.txt", "abc"}};
+    OnServer(files);
+    SameTimes(folder_, when);
+    const std::string a = Tree("a", files);
+    SameTimes(a, when);
+    SameTimes(fs::path(a) / "next-day.txt", when + 86400);
     vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
     ASSERT_NE(f, nullptr);
     f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
@@ -215,7 +244,7 @@ TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
     }
     // The server itself gone: the same.
     const std::wstring url = wxString::FromUTF8(Url()).ToStdWstring();
-    server_.reset();
+    remote_->StopServer();
     RecordingPrompt told(wxID_OK);
     f->m_bComparisonCompleted = false;
     ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));

@@ -2,8 +2,13 @@
 // the account id "ACC" whatever the address, with the server's own login; the server may stop before it.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ui/RemoteService.h"
 #include "net/NetProtocolCurl.h"
@@ -54,6 +59,82 @@ public:
 
 private:
     std::unique_ptr<vd::RemoteBridge> bridge_;
+};
+
+// A window test's folder on a loopback server of its own (its temporary folders go with the test), reached
+// through a LoopbackBridge: the server, the bridge and the folder, named by the addresses the sessions open.
+class LoopbackRemoteFolder {
+public:
+    // `folder` is a path below the server's top; problem() tells when the server did not start; the folder is made
+    // when `create` says so.
+    LoopbackRemoteFolder(const ServerCase& c, const std::filesystem::path& knownHosts, const std::string& folder,
+                         bool create = true)
+        : protocol_(c.protocol), server_(std::make_unique<LoopbackServer>(c.kind))
+    {
+        if (!server_->problem().empty())
+            return;
+        bridge_ = std::make_unique<LoopbackBridge>(*server_, protocol_, knownHosts);
+        folder_ = server_->root / folder;
+        below_ = folder;
+        port_ = server_->port;
+        if (create)
+            std::filesystem::create_directories(folder_);
+    }
+    ~LoopbackRemoteFolder()
+    {
+        bridge_.reset();
+        std::error_code ignored;
+        if (!folder_.empty())
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
+        server_.reset();
+    }
+    LoopbackRemoteFolder(const LoopbackRemoteFolder&) = delete;
+    LoopbackRemoteFolder& operator=(const LoopbackRemoteFolder&) = delete;
+
+    std::string problem() const { return server_ ? server_->problem() : std::string(); }
+    // The address of a file (or with "", of the folder itself, ending in "/") on the server.
+    std::string Url(const std::string& name = "") const
+    {
+        const char* scheme = protocol_ == korta::ProtocolTypeSFTP ? "sftp" : "ftp";
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + "/" + below_ + "/" + name;
+    }
+    const std::filesystem::path& Path() const { return folder_; }
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::filesystem::create_directories((folder_ / name).parent_path());
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+    // A file's bytes on the server, "(none)" when it has none of that name.
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("(none)");
+    }
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Uploads into the folder refused (the server may read it and no more), and allowed again.
+    void ForbidNewFiles(bool bForbid = true) const
+    {
+        using std::filesystem::perms;
+        std::filesystem::permissions(folder_, bForbid ? perms::owner_read | perms::owner_exec : perms::owner_all);
+    }
+    // The server gone, while the bridge still names it.
+    void StopServer() { server_.reset(); }
+
+private:
+    korta::ProtocolType protocol_;
+    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<LoopbackBridge> bridge_;
+    std::filesystem::path folder_;
+    std::string below_; // the folder's path below the server's top
+    int port_ = 0;
 };
 
 } // namespace vdtest

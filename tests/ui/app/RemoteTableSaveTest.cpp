@@ -24,37 +24,21 @@ protected:
     {
         korta::NetManager::ClassInit(wxString());
         ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
-        server_ = std::make_unique<LoopbackServer>(GetParam().kind);
-        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
-        bridge_ = std::make_unique<LoopbackBridge>(*server_, GetParam().protocol, dir_.path() / "known_hosts");
-        folder_ = server_->root / (std::string("table-") + GetParam().name + "-" +
-                                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-        std::ofstream(folder_ / "left.csv") << kLeft;
-        std::ofstream(folder_ / "right.csv") << kRight;
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        remote_ = std::make_unique<LoopbackRemoteFolder>(GetParam(), dir_.path() / "known_hosts",
+                                                         std::string("table-") + GetParam().name + "-" + test);
+        ASSERT_TRUE(remote_->problem().empty()) << remote_->problem();
+        remote_->Write("left.csv", kLeft);
+        remote_->Write("right.csv", kRight);
     }
     void TearDown() override
     {
         DestroyFrame();
-        bridge_.reset();
-        fs::permissions(folder_, fs::perms::owner_all);
-        server_.reset();
+        remote_.reset();
     }
-    std::string Url(const std::string& name) const
-    {
-        const char* scheme = GetParam().protocol == korta::ProtocolTypeSFTP ? "sftp" : "ftp";
-        return std::string(scheme) + "://127.0.0.1:" + std::to_string(server_->port) + "/" +
-               fs::relative(folder_, server_->root).string() + "/" + name;
-    }
-    std::string OnServer(const std::string& name) const { return vdtest::Bytes((folder_ / name).string()); }
-    std::vector<std::string> ServerFolder() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::string Url(const std::string& name) const { return remote_->Url(name); }
+    std::string OnServer(const std::string& name) const { return remote_->Read(name); }
+    std::vector<std::string> ServerFolder() const { return remote_->Names(); }
     // The remote pair compared, and row 2 ("pear" against "plum") merged into the right side; null when the
     // compare did not end or the merge did not happen.
     vdMDIChildFrame* MergedRemotePair()
@@ -66,11 +50,9 @@ protected:
         Command(ID_MERGE_FIRST_TO_SECOND);
         return Cell(f, 2, 2, 1) == "pear" && Mode(f).m_nLR_Undo == 1 ? f : nullptr;
     }
-    void ForbidNewFiles() { fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec); }
+    void ForbidNewFiles(bool bForbid = true) { remote_->ForbidNewFiles(bForbid); }
 
-    std::unique_ptr<LoopbackServer> server_;
-    std::unique_ptr<LoopbackBridge> bridge_;
-    fs::path folder_;
+    std::unique_ptr<LoopbackRemoteFolder> remote_;
 };
 
 // What the right side holds after row 2 of the left side was merged into it.
@@ -102,7 +84,7 @@ TEST_P(RemoteTableSave, ARefusedUploadIsToldAndKeepsTheMergeAndTheLocalCopy)
     ForbidNewFiles();
     RecordingPrompt told(wxID_OK);
     EXPECT_EQ(Save(), 1);
-    fs::permissions(folder_, fs::perms::owner_all);
+    ForbidNewFiles(false);
     ASSERT_EQ(told.asked, 1) << "the failure is told";
     EXPECT_NE(told.message.find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
         << told.message;
@@ -122,7 +104,7 @@ TEST_P(RemoteTableSave, TheCloseQuestionUploadsAndAFailedUploadStopsTheClose)
         ForbidNewFiles();
         RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
         EXPECT_FALSE(page->TryToSaveTables()) << "the close is stopped";
-        fs::permissions(folder_, fs::perms::owner_all);
+        ForbidNewFiles(false);
         ASSERT_EQ(prompt.asked, 2) << "asked, then told of the failure";
         EXPECT_NE(prompt.messages[0].find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
             << "the question names the server's file: " << prompt.messages[0];

@@ -23,49 +23,26 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = LoopbackServer::Kind;
 
-std::string Bytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class RemoteTextSave : public SessionPageTest, public testing::WithParamInterface<ServerCase> {
 protected:
     void SetUp() override
     {
         korta::NetManager::ClassInit(wxString());
         ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
-        // A server of its own: each window test's temporary folders, the server's among them, go with the test.
-        ownServer_ = std::make_unique<LoopbackServer>(GetParam().kind);
-        server_ = ownServer_.get();
-        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
-        bridge_ = std::make_unique<LoopbackBridge>(*server_, GetParam().protocol, dir_.path() / "known_hosts");
-        folder_ = server_->root / (std::string("text-") + GetParam().name + "-" +
-                                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        remote_ = std::make_unique<LoopbackRemoteFolder>(GetParam(), dir_.path() / "known_hosts",
+                                                         std::string("text-") + GetParam().name + "-" + test);
+        ASSERT_TRUE(remote_->problem().empty()) << remote_->problem();
     }
     void TearDown() override
     {
         DestroyFrame();
-        bridge_.reset();
-        fs::permissions(folder_, fs::perms::owner_all);
-        ownServer_.reset();
+        remote_.reset();
     }
-    std::string Url(const std::string& name) const
-    {
-        const char* scheme = GetParam().protocol == korta::ProtocolTypeSFTP ? "sftp" : "ftp";
-        return std::string(scheme) + "://127.0.0.1:" + std::to_string(server_->port) + "/" +
-               fs::relative(folder_, server_->root).string() + "/" + name;
-    }
-    void OnServer(const std::string& name, const std::string& bytes) { std::ofstream(folder_ / name) << bytes; }
-    std::vector<std::string> ServerFolder() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::string Url(const std::string& name) const { return remote_->Url(name); }
+    void OnServer(const std::string& name, const std::string& bytes) { remote_->Write(name, bytes); }
+    std::string ServerFile(const std::string& name) const { return remote_->Read(name); }
+    std::vector<std::string> ServerFolder() const { return remote_->Names(); }
     // A text session of two local files, whose panes then take the remote files as the Open dialog's choice
     // loads them; its text controller once compared, null when a compare did not end.
     CTextModes* OpenRemotePair(const std::string& left, const std::string& right)
@@ -101,10 +78,7 @@ protected:
         EXPECT_EQ(nothingToTell.asked, 0) << nothingToTell.message;
     }
 
-    std::unique_ptr<LoopbackServer> ownServer_;
-    LoopbackServer* server_ = nullptr;
-    std::unique_ptr<LoopbackBridge> bridge_;
-    fs::path folder_;
+    std::unique_ptr<LoopbackRemoteFolder> remote_;
     vdSessionPage* page_ = nullptr;
 };
 
@@ -124,8 +98,8 @@ TEST_P(RemoteTextSave, ARemotePairIsComparedMergedAndSavedOnTheServer)
     MergeFirst(*tm, 1, true);
     ASSERT_EQ(tm->GetLRUndo(1), 1);
     Save();
-    EXPECT_EQ(Bytes(folder_ / "right.txt"), "one\ntwo\nthree\n") << "the server holds the merged file";
-    EXPECT_EQ(Bytes(folder_ / "left.txt"), "one\ntwo\nthree\n");
+    EXPECT_EQ(ServerFile("right.txt"), "one\ntwo\nthree\n") << "the server holds the merged file";
+    EXPECT_EQ(ServerFile("left.txt"), "one\ntwo\nthree\n");
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"})) << "nothing left beside them";
     EXPECT_EQ(tm->GetLRUndo(1), 0);
     EXPECT_EQ(Held(s, 2, 1), "two") << "compared again with what the server holds";
@@ -136,18 +110,18 @@ TEST_P(RemoteTextSave, ARefusedUploadKeepsTheMergeAndSaysWhy)
     CTextModes* tm = MergedRemotePair("a\nb\nc\n", "a\nB\nc\n");
     ASSERT_NE(tm, nullptr);
     // The folder takes no new file: the upload's temporary name cannot be made.
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    remote_->ForbidNewFiles();
     RecordingPrompt error(wxID_OK);
     {
         ModalAnswers ok(wxID_OK);
         Command(ID_FILE_SAVE_CHANGES);
     }
-    fs::permissions(folder_, fs::perms::owner_all);
+    remote_->ForbidNewFiles(false);
     EXPECT_GE(error.asked, 1) << "the failure is told";
     EXPECT_NE(error.message.find(wxString::FromUTF8(Url("right.txt")).ToStdWstring()), std::wstring::npos)
         << error.message;
     EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge is kept, unsaved";
-    EXPECT_EQ(Bytes(folder_ / "right.txt"), "a\nB\nc\n") << "the server's file is untouched";
+    EXPECT_EQ(ServerFile("right.txt"), "a\nB\nc\n") << "the server's file is untouched";
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
 }
 
@@ -160,7 +134,7 @@ TEST_P(RemoteTextSave, AFileGoneFromTheServerFailsTheCompareInsteadOfShowingTheO
     vdMDIChildFrame* s = page_->GetSessionFrame();
     const std::wstring oldCopy = s->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
     ASSERT_TRUE(fs::exists(oldCopy));
-    fs::remove(folder_ / "right.txt");
+    fs::remove(remote_->Path() / "right.txt");
     tm->OnRefreshTMS(); // the refresh reads the files anew
     ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && !page_->IsCompareRunning(false, false); }));
     EXPECT_FALSE(fs::exists(oldCopy)) << "the stale copy is gone";
@@ -174,18 +148,18 @@ TEST_P(RemoteTextSave, ClosingSendsTheMergedFileAndAFailedUploadKeepsTheSessionO
     ASSERT_NE(tm, nullptr);
     {
         // The question before the close is answered Yes, but the server takes no new file.
-        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        remote_->ForbidNewFiles();
         RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
         EXPECT_EQ(tm->TryToSaveFiles(false, false, true, 0, false), 0) << "the close is stopped";
-        fs::permissions(folder_, fs::perms::owner_all);
+        remote_->ForbidNewFiles(false);
         EXPECT_EQ(prompt.asked, 2) << "asked, then told of the failure";
         EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge is kept";
-        EXPECT_EQ(Bytes(folder_ / "right.txt"), "p\nQ\n");
+        EXPECT_EQ(ServerFile("right.txt"), "p\nQ\n");
     }
     RecordingPrompt yes(wxID_YES);
     EXPECT_EQ(tm->TryToSaveFiles(false, false, true, 0, false), 1) << "the close may go on";
     EXPECT_EQ(yes.asked, 1);
-    EXPECT_EQ(Bytes(folder_ / "right.txt"), "p\nq\n") << "the merged file went to the server";
+    EXPECT_EQ(ServerFile("right.txt"), "p\nq\n") << "the merged file went to the server";
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
 }
 
@@ -205,16 +179,16 @@ TEST_P(RemoteTextSave, ClosingSendsEachServersFileInPaneOrderAndStopsAtTheFirstF
     const std::wstring right = wxString::FromUTF8(Url("right.txt")).ToStdWstring();
     {
         // Pane 1's upload fails: pane 2 is not asked, and nothing of either is lost.
-        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        remote_->ForbidNewFiles();
         RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
         EXPECT_FALSE(page_->TryToSaveFiles(false)) << "the close is stopped";
-        fs::permissions(folder_, fs::perms::owner_all);
+        remote_->ForbidNewFiles(false);
         ASSERT_EQ(prompt.asked, 2) << "pane 1 asked, then the failure told";
         EXPECT_NE(prompt.messages[0].find(left), std::wstring::npos) << prompt.messages[0];
         EXPECT_NE(prompt.messages[1].find(left), std::wstring::npos) << prompt.messages[1];
         EXPECT_EQ(tm->NeedToSaveFTPMergedFiles(), 1 | 2) << "both merges kept";
-        EXPECT_EQ(Bytes(folder_ / "left.txt"), "a\nb\nc\nd\ne\n");
-        EXPECT_EQ(Bytes(folder_ / "right.txt"), "a\nB\nc\nD\ne\n");
+        EXPECT_EQ(ServerFile("left.txt"), "a\nb\nc\nd\ne\n");
+        EXPECT_EQ(ServerFile("right.txt"), "a\nB\nc\nD\ne\n");
     }
     // No for pane 1 drops its merge and goes on to pane 2, which is sent.
     RecordingPrompt prompt(std::deque<int>{wxID_NO}, wxID_YES);
@@ -222,8 +196,8 @@ TEST_P(RemoteTextSave, ClosingSendsEachServersFileInPaneOrderAndStopsAtTheFirstF
     ASSERT_EQ(prompt.asked, 2) << "one question per server's file, nothing more: " << prompt.message;
     EXPECT_NE(prompt.messages[0].find(left), std::wstring::npos) << prompt.messages[0];
     EXPECT_NE(prompt.messages[1].find(right), std::wstring::npos) << prompt.messages[1];
-    EXPECT_EQ(Bytes(folder_ / "left.txt"), "a\nb\nc\nd\ne\n") << "the declined file stays as it was";
-    EXPECT_EQ(Bytes(folder_ / "right.txt"), "a\nb\nc\nD\ne\n") << "the merged file went to the server";
+    EXPECT_EQ(ServerFile("left.txt"), "a\nb\nc\nd\ne\n") << "the declined file stays as it was";
+    EXPECT_EQ(ServerFile("right.txt"), "a\nb\nc\nD\ne\n") << "the merged file went to the server";
     EXPECT_EQ(tm->NeedToSaveFTPMergedFiles(), 0);
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
 }

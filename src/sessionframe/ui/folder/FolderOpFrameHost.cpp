@@ -48,5 +48,3 @@ int vdFolderOpFrameHost::AskToDelete(const wxString paths[3], const int present[
     iDelType = chosen;
     return answer >= kDeletePromptYes && answer <= kDeletePromptCancel ? answer : kDeletePromptCancel;
 }
-
-bool vdFolderOpFrameHost::NoDownloadSetting() const { return korta_util::IsAvoidFTPDownload(wxString()); }

@@ -54,7 +54,6 @@ public:
     }
     std::function<wxString(int)> m_archiveMergeFolder;
     // The program's choice to work from remote listings without downloading.
-    bool NoDownloadSetting() const override;
     std::function<bool(int, vdRemotePaneData&)> m_remotePane;
     std::function<void(int, const wxString&)> m_onRemoteDeleted;
 
