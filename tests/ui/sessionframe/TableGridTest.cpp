@@ -129,6 +129,16 @@ protected:
         Pump(std::chrono::milliseconds(30));
         return f->View<vdTableView>().m_pScaleMap_Left;
     }
+    // Ten notches of the wheel down over a grid, three rows each.
+    static void WheelDownThirtyRows(CTableCtrl& grid)
+    {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -1200;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        wheel.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(wheel);
+    }
     static void Key(CTableCtrl& grid, int code, bool control = false)
     {
         wxKeyEvent key(wxEVT_KEY_DOWN);
@@ -517,12 +527,7 @@ TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
     EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(0, perPage); }, std::chrono::seconds(10))) << why;
 
     // The wheel over side 1 scrolls both grids thirty rows; the frame moves with them.
-    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-    wheel.m_wheelRotation = -1200;
-    wheel.m_wheelDelta = 120;
-    wheel.m_linesPerAction = 3;
-    wheel.SetEventObject(&grid1);
-    grid1.GetEventHandler()->ProcessEvent(wheel);
+    WheelDownThirtyRows(grid1);
     ASSERT_EQ(grid1.GetTopIndex(), 30);
     EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(30, perPage); }, std::chrono::seconds(10))) << why;
 
@@ -699,12 +704,7 @@ TEST_F(TableGrid, TheHostOfTheMapTheSettingNamesShowsAndItsFrameFollowsTheGrids)
                                   .top;
         };
         EXPECT_TRUE(vdtest::PumpUntil([&] { return framedAt(expectedTop(0)); }, std::chrono::seconds(10)));
-        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-        wheel.m_wheelRotation = -1200;
-        wheel.m_wheelDelta = 120;
-        wheel.m_linesPerAction = 3;
-        wheel.SetEventObject(&grid1);
-        grid1.GetEventHandler()->ProcessEvent(wheel);
+        WheelDownThirtyRows(grid1);
         ASSERT_EQ(grid1.GetTopIndex(), 30);
         ASSERT_GT(expectedTop(30), expectedTop(0));
         EXPECT_TRUE(vdtest::PumpUntil([&] { return framedAt(expectedTop(30)); }, std::chrono::seconds(10)))
