@@ -183,7 +183,9 @@ void CTableMode::CountBlocks3Mode(bool bNoCompareOnLoad)
     if (bNoCompareOnLoad)
         return;
     auto number = [](bool known, long long n) { return known ? wxString::Format("%lld", n) : wxString("N/A"); };
-    const bool first = m_pF1 != nullptr, second = m_pF2 != nullptr;
+    // A side without a name shows as an empty table, which is no file to count: its figures are "N/A". The text
+    // is made for a lone table too, so that the figures of an earlier compare do not stand for it.
+    const bool first = m_pF1 != nullptr && !m_sFileName1.empty(), second = m_pF2 != nullptr && !m_sFileName2.empty();
     m_sStatusStatistics = _("Pair [ 1 - 2 ] - ") + number(second, m_counts.rowBlocks) + _(" Row block(s) diff   ") +
                           number(second, m_counts.columnBlocks) + _(" Column block(s) diff   ") +
                           number(first, m_counts.rows1) + " : " + number(second, m_counts.rows2) +

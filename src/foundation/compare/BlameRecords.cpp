@@ -1,6 +1,7 @@
 // The per-line store of one compared side's blame records.
 #include "foundation/compare/BlameRecords.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "foundation/text/CaseFold.h"
@@ -16,6 +17,17 @@ std::uint64_t HashNumber(const std::wstring& hash)
         value = value * 16 + static_cast<std::uint64_t>(std::iswdigit(c) ? c - L'0' : std::towlower(c) - L'a' + 10);
     }
     return value;
+}
+
+// Blame labels a commit by its first eight hex digits (seven after a boundary commit's '^'), the commit lists by
+// their full or short hash: the same commit when the shorter is where the longer starts.
+bool NamesTheSameCommit(const std::wstring& label, const std::wstring& hash)
+{
+    constexpr std::size_t kShortest = 7; // git's shortest abbreviation
+    const std::wstring a = label.starts_with(L'^') ? label.substr(1) : label;
+    const std::wstring b = hash.starts_with(L'^') ? hash.substr(1) : hash;
+    const std::size_t n = std::min(a.size(), b.size());
+    return n >= kShortest && vd::EqualNoCase(a.substr(0, n), b.substr(0, n));
 }
 
 } // namespace
@@ -41,7 +53,7 @@ bool CGitBlameWrapper::GetBlameItem(int iLineNum, stBlameLogItem& item, const st
         return false;
     if (!wsHashToUse.empty())
         for (const auto& [number, candidate] : line->second)
-            if (vd::EqualNoCase(candidate.wsHash_, wsHashToUse)) {
+            if (NamesTheSameCommit(candidate.wsHash_, wsHashToUse)) {
                 item = candidate;
                 return true;
             }

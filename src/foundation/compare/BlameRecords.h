@@ -36,7 +36,8 @@ class CGitBlameWrapper {
 public:
     // Stores a copy under the line; items without hash, line numbers or author are not stored. Always false.
     bool AddBlameItem(int iLineNum, const stBlameLogItem& item, const wchar_t* pwcszLine);
-    // The item of the line with that hash (ignoring case), else its active item; false when none.
+    // The item of the line whose commit the hash names (full or abbreviated, ignoring case), else its active
+    // item; false when none.
     bool GetBlameItem(int iLineNum, stBlameLogItem& item, const std::wstring& wsHashToUse) const;
     void ClearAllItems();
     void ResetActiveItems();

@@ -14,6 +14,7 @@
 #include "foundation/ui/CommandImages.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableGridSession.h"
+#include "table/ui/TableMapCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 
 vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId, vdTableGridSession* pSession)
@@ -45,6 +46,17 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, vdTableGridSession* pSe
     sizer->Add(m_pBottom[0], 0, wxEXPAND);
     sizer->Add(m_pBottom[1], 0, wxEXPAND);
     sizer->Add(m_pScroll, 0, wxEXPAND);
+    SetSizer(sizer);
+}
+
+vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, MapMode mode, wxWindowID id, vdTableGridSession* pSession)
+    : kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, id, wxDefaultPosition,
+                              wxDefaultSize, wxBORDER_NONE),
+      m_iFrameNum(0), m_pSession(pSession)
+{
+    m_pMap = new CTableMapCtrl(pSession, this, mode == LEFT_SCALE_MAP);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pMap, 1, wxEXPAND);
     SetSizer(sizer);
 }
 

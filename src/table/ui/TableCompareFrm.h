@@ -12,6 +12,7 @@ namespace korta_util {
 class CVD_CPData;
 }
 class CTableCtrl;
+class CTableMapCtrl;
 class vdTableGridSession;
 class vdxComboBox;
 class wxScrollBar;
@@ -26,6 +27,10 @@ public:
     vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId, vdTableGridSession* pSession);
     // The host of the two bottom grids (side 1 above side 2) and the sideways bar they share.
     vdxTableCompareFrm(wxWindow* parent, vdTableGridSession* pSession);
+    // The host of a difference map beside the grids, of the form named, 28 pixels wide (the map grid's scroll
+    // bar widens it while the map grid has more rows than it shows).
+    enum MapMode { LEFT_SCROLLABLE_MAP = 1, LEFT_SCALE_MAP = 2 };
+    vdxTableCompareFrm(wxWindow* parent, MapMode mode, wxWindowID id, vdTableGridSession* pSession);
 
     // Sets the path box's path, shown shortened to the box; its listeners hear of it only with
     // bSendUpdateMessage.
@@ -34,6 +39,8 @@ public:
     wxString GetFileName() const;
     vdxComboBox* GetFileCombo() const { return m_pCombo; }
     CTableCtrl* GetTable() const { return m_pTable; }
+    // The map of a map host; null elsewhere.
+    CTableMapCtrl* GetMap() const { return m_pMap; }
     // The bottom grid of side 1 or 2 in the bottom host; null elsewhere.
     CTableCtrl* GetBottomTable(int side) const { return side == 1 || side == 2 ? m_pBottom[side - 1] : nullptr; }
     // The path box and tools take input only while no compare runs.
@@ -78,6 +85,7 @@ private:
     bool m_bBarEnabled = true;
     CTableCtrl* m_pTable = nullptr;
     CTableCtrl* m_pBottom[2] = {nullptr, nullptr};
+    CTableMapCtrl* m_pMap = nullptr;
     wxScrollBar* m_pScroll = nullptr;
     vdxComboBox* m_pSheets = nullptr;
     vdTableGridSession* m_pSession = nullptr;

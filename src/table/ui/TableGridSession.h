@@ -21,8 +21,6 @@ public:
     virtual bool IsTableRowBookmarked(int /*side*/, int /*realRow*/) const { return false; }
     // Whether side 1 or 2 may become the active side: side 1 only while it has a file.
     virtual bool CanTableSideBeActive(int /*side*/) const { return true; }
-    // The map beside the grids is the scaled one (every row in its height) rather than the map grid.
-    virtual bool IsTableMapScaled() const { return true; }
     // The grids show other rows (some hidden or shown again): the map follows.
     virtual void OnTableRowsShown() {}
     // A grid's page moved (scrolled or resized) or the other side became the active one: the map's frame of

@@ -23,14 +23,15 @@
 #include "themes/CompareColours.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
-CTableMapCtrl::CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent)
-    : wxWindow(parent, kTableMapId, wxDefaultPosition, wxSize(static_cast<int>(vd::VDScale(kWidth)), -1),
-               wxBORDER_NONE | wxVSCROLL),
-      m_pParentSession(pSession)
+CTableMapCtrl::CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent, bool bScaled)
+    : wxWindow(parent, bScaled ? kTableScaleMapId : kTableMapId, wxDefaultPosition,
+               wxSize(static_cast<int>(vd::VDScale(kWidth)), -1), wxBORDER_NONE | (bScaled ? 0 : wxVSCROLL)),
+      m_pParentSession(pSession), m_bScaled(bScaled)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(MapWidth(), -1));
-    SetScrollbar(wxVERTICAL, 0, 1, 1);
+    if (!bScaled)
+        SetScrollbar(wxVERTICAL, 0, 1, 1);
     Bind(wxEVT_PAINT, &CTableMapCtrl::OnPaint, this);
     Bind(wxEVT_SCROLLWIN_TOP, &CTableMapCtrl::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_BOTTOM, &CTableMapCtrl::OnScroll, this);
@@ -175,8 +176,6 @@ bool CTableMapCtrl::FollowWithGridTop()
     return moved;
 }
 
-bool CTableMapCtrl::Scaled() const { return !m_pParentSession || m_pParentSession->IsTableMapScaled(); }
-
 vd::stTableMapPage CTableMapCtrl::Page() const
 {
     int rows = 0, first = 0, last = 0;
@@ -231,18 +230,26 @@ int CTableMapCtrl::MapWidth() const
 void CTableMapCtrl::UpdateScrollBar()
 {
     int rows = 0, visible = 0;
-    if (GridRows(rows, visible) && rows > visible) {
-        if (GetScrollPos(wxVERTICAL) != m_gridTop || GetScrollRange(wxVERTICAL) != rows ||
-            GetScrollThumb(wxVERTICAL) != visible)
-            SetScrollbar(wxVERTICAL, m_gridTop, visible, rows);
-    } else if (GetScrollRange(wxVERTICAL) > GetScrollThumb(wxVERTICAL)) {
-        SetScrollbar(wxVERTICAL, 0, 1, 1);
+    // The scaled map has no bar: every row is in its height.
+    if (!m_bScaled) {
+        if (GridRows(rows, visible) && rows > visible) {
+            if (GetScrollPos(wxVERTICAL) != m_gridTop || GetScrollRange(wxVERTICAL) != rows ||
+                GetScrollThumb(wxVERTICAL) != visible)
+                SetScrollbar(wxVERTICAL, m_gridTop, visible, rows);
+        } else if (GetScrollRange(wxVERTICAL) > GetScrollThumb(wxVERTICAL)) {
+            SetScrollbar(wxVERTICAL, 0, 1, 1);
+        }
     }
     const int width = MapWidth();
     if (GetMinSize().GetWidth() != width) {
         SetMinSize(wxSize(width, -1));
-        if (GetParent())
-            GetParent()->Layout();
+        // The host takes the map's width: the host's own parent lays it out anew.
+        InvalidateBestSize();
+        wxWindow* host = GetParent();
+        if (host && host->GetParent() && !host->IsTopLevel())
+            host->GetParent()->Layout();
+        else if (host)
+            host->Layout();
     }
 }
 

@@ -1,7 +1,8 @@
 // CTableMapCtrl: the narrow difference map beside a table session's grids, each half coloured by its side's
 // state, a frame around the rows the active side's grid shows, and a click that takes both grids to the row
-// clicked. Scaled, it spreads every aligned row over its height; as the map grid it gives each row a few pixels
-// of its own and scrolls to keep the page in view. The session chooses.
+// clicked. A map is of one form for its life: scaled, it spreads every aligned row over its height; as the map
+// grid it gives each row a few pixels of its own and scrolls to keep the page in view. A table session holds one
+// of each and shows the one its setting names.
 #pragma once
 
 #include <wx/window.h>
@@ -11,12 +12,13 @@
 
 class vdTableGridSession;
 
-// The map's window id.
+// The window ids of the map grid and of the scaled map.
 constexpr int kTableMapId = 11028;
+constexpr int kTableScaleMapId = 10029;
 
 class CTableMapCtrl : public wxWindow {
 public:
-    CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent);
+    CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent, bool bScaled);
 
     // Paints the map into a DC as a paint event does; `bandByBand` draws each band's rectangle through the DC
     // instead, the reference the joined boxes written into the picture are held to.
@@ -47,8 +49,7 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     // Whether the map shows rows: a compare is shown and every row and column with it.
     bool ShowsRows() const;
-    // Whether the session shows the scaled map rather than the map grid.
-    bool Scaled() const;
+    bool Scaled() const { return m_bScaled; }
     // The aligned rows of the active side's page and of the table; false while the map shows none.
     bool PageRows(int& rows, int& first, int& last) const;
     // The map grid's top row moves to keep the page in view, unless its scroll bar moved it off the page;
@@ -66,6 +67,7 @@ private:
     int m_gridTop = 0;
 
     vdTableGridSession* m_pParentSession;
+    const bool m_bScaled;
     bool m_bPaintedWithoutRows = false;
     vd::stTableMapPage m_paintedPage; // the frame of the last paint
     vd::CPaintBuffer m_paintBuffer;

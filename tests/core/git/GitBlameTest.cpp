@@ -181,6 +181,15 @@ TEST(GitBlame, WrapperKeepsOneItemPerHashNumber)
     EXPECT_EQ(got.ullHashNum_, 0u);
     ASSERT_TRUE(w.GetBlameItem(3, got, L"99999999")); // no such hash: the active item
     EXPECT_EQ(got.wsCommit_, L"shown");
+    // The commit lists name a commit by its full or short hash, blame by eight digits: the same commit.
+    for (const wchar_t* named : {L"1234567", L"12345678c0ffee00c0ffee00c0ffee00c0ffee00", L"^1234567"}) {
+        ASSERT_TRUE(w.GetBlameItem(3, got, named)) << named;
+        EXPECT_EQ(got.wsCommit_, L"b2") << named;
+    }
+    ASSERT_TRUE(w.GetBlameItem(3, got, L"abcdef1"));
+    EXPECT_EQ(got.wsCommit_, L"shown");
+    ASSERT_TRUE(w.GetBlameItem(3, got, L"123456")); // too short to name a commit: the active item
+    EXPECT_EQ(got.wsCommit_, L"shown");
     EXPECT_FALSE(w.GetBlameItem(4, got, L""));
     EXPECT_FALSE(w.GetBlameItem(-1, got, L""));
 

@@ -121,12 +121,23 @@ protected:
         }
         return ComparedTables(left, right);
     }
-    // The map spreads every row over its height instead of giving each its own pixels.
-    static void UseScaledMap(vdMDIChildFrame* f)
+    // The session shows the scaled map, which spreads every row over its height, in place of the map grid.
+    static CTableMapCtrl* UseScaledMap(vdMDIChildFrame* f)
     {
         f->GetSessionDetails()->m_bShowScaledMap = true;
-        f->View<vdTableView>().m_pTableMap->Refresh(false);
+        f->View<vdTableView>().ShowHideMaps();
         Pump(std::chrono::milliseconds(30));
+        return f->View<vdTableView>().m_pScaleMap_Left;
+    }
+    // Ten notches of the wheel down over a grid, three rows each.
+    static void WheelDownThirtyRows(CTableCtrl& grid)
+    {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -1200;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        wheel.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(wheel);
     }
     static void Key(CTableCtrl& grid, int code, bool control = false)
     {
@@ -431,8 +442,7 @@ TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveC
 TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(100, 60, "");
-    UseScaledMap(f);
-    CTableMapCtrl* map = f->View<vdTableView>().m_pTableMap;
+    CTableMapCtrl* map = UseScaledMap(f);
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->IsShownOnScreen());
     const wxSize size = map->GetClientSize();
@@ -464,7 +474,7 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     const int gridLeft = f->View<vdTableView>().GetTableFrm1()->GetScreenPosition().x;
     f->View<vdTableView>().ShowTableItems(1);
     Pump(std::chrono::milliseconds(30));
-    EXPECT_FALSE(map->IsShown());
+    EXPECT_FALSE(map->IsShownOnScreen());
     EXPECT_EQ(f->View<vdTableView>().GetTableFrm1()->GetScreenPosition().x, gridLeft - size.GetWidth());
     EXPECT_EQ(f->View<vdTableView>().m_pTable1->GetActiveRow(), 0) << "the changed row, the only one shown";
     f->View<vdTableView>().ShowTableItems(0);
@@ -477,8 +487,7 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
 TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, "");
-    UseScaledMap(f);
-    CTableMapCtrl& map = *f->View<vdTableView>().m_pTableMap;
+    CTableMapCtrl& map = *UseScaledMap(f);
     CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
     CTableCtrl& grid2 = *f->View<vdTableView>().m_pTable2;
     const int perPage = grid1.GetCountPerPage();
@@ -518,12 +527,7 @@ TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
     EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(0, perPage); }, std::chrono::seconds(10))) << why;
 
     // The wheel over side 1 scrolls both grids thirty rows; the frame moves with them.
-    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-    wheel.m_wheelRotation = -1200;
-    wheel.m_wheelDelta = 120;
-    wheel.m_linesPerAction = 3;
-    wheel.SetEventObject(&grid1);
-    grid1.GetEventHandler()->ProcessEvent(wheel);
+    WheelDownThirtyRows(grid1);
     ASSERT_EQ(grid1.GetTopIndex(), 30);
     EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(30, perPage); }, std::chrono::seconds(10))) << why;
 
@@ -539,13 +543,13 @@ TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
 }
 
 // The map grid, the settings' default: each row a few pixels of its own, scrolled to keep the page in view,
-// its frame around the page and a click taking the grids to the row under it; the scaled map in its place on
-// the command, and back.
+// its frame around the page and a click taking the grids to the row under it; the scaled map's host in place of
+// the map grid's on the command, and back.
 TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(300, 250, "");
     vdTableView& view = f->View<vdTableView>();
-    CTableMapCtrl& map = *view.m_pTableMap;
+    CTableMapCtrl& map = *view.m_pTableMapL;
     CTableCtrl& grid1 = *view.m_pTable1;
     ASSERT_FALSE(view.IsTableMapScaled());
     const int h = CTableMapCtrl::GridRowHeight();
@@ -554,7 +558,9 @@ TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
     ASSERT_LT(mapRows, 250) << "the changed row lies below the map grid's first rows";
     const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
     const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
-    const auto painted = [&] { return PaintedBy(map, [&](wxDC& dc) { map.PaintMap(dc); }); };
+    const auto painted = [&](CTableMapCtrl& shown) {
+        return PaintedBy(shown, [&](wxDC& dc) { shown.PaintMap(dc); });
+    };
     EXPECT_EQ(map.GridTop(), 0);
     EXPECT_EQ(map.Page().top, 0);
     EXPECT_EQ(map.Page().bottom, grid1.GetCountPerPage() * h) << "the frame spans the page's rows";
@@ -568,7 +574,7 @@ TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
     EXPECT_LE(map.GridTop(), top);
     EXPECT_GE(map.GridTop() + mapRows, top + grid1.GetCountPerPage());
     EXPECT_EQ(map.Page().top, (top - map.GridTop()) * h);
-    wxImage image = painted();
+    wxImage image = painted(map);
     const int changedY = (249 - map.GridTop()) * h + h / 2;
     EXPECT_EQ(At(image, 2, changedY), diff) << "the changed row, left half";
     EXPECT_EQ(At(image, static_cast<int>(vd::VDScale(CTableMapCtrl::kWidth)) - 3, changedY), diff) << "and right half";
@@ -587,13 +593,20 @@ TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
 
     // The command puts the scaled map in its place, kept for new sessions, and brings the map grid back.
     view.ToggleTableMap();
+    Pump(std::chrono::milliseconds(30));
     EXPECT_TRUE(view.IsTableMapScaled());
     EXPECT_FALSE(vdConfig::Instance()->ScrollMap());
-    image = painted();
-    EXPECT_EQ(At(image, 2, 249 * map.GetClientSize().GetHeight() / 300 + 1), diff) << "the row in the scaled map";
+    EXPECT_FALSE(view.m_pLeftScrollMapTable->IsShown());
+    ASSERT_TRUE(view.m_pScaleMap_Left->IsShownOnScreen());
+    CTableMapCtrl& scaled = *view.m_pScaleMap_Left;
+    image = painted(scaled);
+    EXPECT_EQ(At(image, 2, 249 * scaled.GetClientSize().GetHeight() / 300 + 1), diff) << "the row in the scaled map";
     view.ToggleTableMap();
+    Pump(std::chrono::milliseconds(30));
     EXPECT_FALSE(view.IsTableMapScaled());
     EXPECT_TRUE(vdConfig::Instance()->ScrollMap());
+    EXPECT_TRUE(map.IsShownOnScreen());
+    EXPECT_FALSE(view.m_pLeftScaleMapTable->IsShown());
 }
 
 // The map is 28 pixels of its own; the map grid with more rows than it shows adds a scroll bar, which moves the
@@ -602,7 +615,7 @@ TEST_F(TableGrid, TheMapGridsScrollBarMovesTheMapAloneBesideItsOwnWidth)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(300, 250, "");
     vdTableView& view = f->View<vdTableView>();
-    CTableMapCtrl& map = *view.m_pTableMap;
+    CTableMapCtrl& map = *view.m_pTableMapL;
     CTableCtrl& grid1 = *view.m_pTable1;
     Pump(std::chrono::milliseconds(50));
     ASSERT_FALSE(view.IsTableMapScaled());
@@ -614,6 +627,7 @@ TEST_F(TableGrid, TheMapGridsScrollBarMovesTheMapAloneBesideItsOwnWidth)
     EXPECT_EQ(map.GetScrollRange(wxVERTICAL), 300);
     EXPECT_EQ(map.GetScrollThumb(wxVERTICAL), mapRows);
     EXPECT_GT(map.GetSize().GetWidth(), own) << "the bar widens the map";
+    EXPECT_EQ(view.m_pLeftScrollMapTable->GetSize().GetWidth(), map.GetSize().GetWidth()) << "and its host";
 
     wxScrollWinEvent track(wxEVT_SCROLLWIN_THUMBTRACK, 300 - mapRows, wxVERTICAL);
     track.SetEventObject(&map);
@@ -639,10 +653,74 @@ TEST_F(TableGrid, TheMapGridsScrollBarMovesTheMapAloneBesideItsOwnWidth)
     EXPECT_GE(map.GridTop() + mapRows, grid1.GetTopIndex() + grid1.GetCountPerPage());
 
     // The scaled map has every row in its height: no bar, its own width.
-    UseScaledMap(f);
+    CTableMapCtrl& scaled = *UseScaledMap(f);
     Pump(std::chrono::milliseconds(50));
-    EXPECT_LE(map.GetScrollRange(wxVERTICAL), map.GetScrollThumb(wxVERTICAL)) << "no bar";
-    EXPECT_EQ(map.GetSize().GetWidth(), own);
+    EXPECT_FALSE(scaled.HasScrollbar(wxVERTICAL)) << "no bar";
+    EXPECT_EQ(scaled.GetSize().GetWidth(), own);
+    EXPECT_EQ(view.m_pLeftScaleMapTable->GetSize().GetWidth(), own);
+}
+
+// Each form of map has a host of its own left of the sides; the session's setting picks the one shown, a filter
+// hides both, and the shown map's frame of the page follows a scroll of the grids.
+TEST_F(TableGrid, TheHostOfTheMapTheSettingNamesShowsAndItsFrameFollowsTheGrids)
+{
+    struct Case {
+        const char* name;
+        bool scaled;
+        int hostId;
+    };
+    const bool stored = vdConfig::Instance()->ScrollMap();
+    for (const Case c : {Case{"map grid", false, 11111}, Case{"scaled map", true, 11121}}) {
+        SCOPED_TRACE(c.name);
+        vdConfig::Instance()->SetScrollMap(!c.scaled);
+        vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, "");
+        vdTableView& view = f->View<vdTableView>();
+        ASSERT_EQ(view.IsTableMapScaled(), c.scaled);
+        vdxTableCompareFrm* shown = c.scaled ? view.m_pLeftScaleMapTable : view.m_pLeftScrollMapTable;
+        vdxTableCompareFrm* other = c.scaled ? view.m_pLeftScrollMapTable : view.m_pLeftScaleMapTable;
+        CTableMapCtrl& map = *shown->GetMap();
+        ASSERT_EQ(&map, view.TableMap());
+        EXPECT_EQ(shown->GetId(), c.hostId);
+        EXPECT_TRUE(map.IsShownOnScreen());
+        EXPECT_FALSE(other->IsShown());
+        EXPECT_LT(shown->GetScreenPosition().x, view.GetTableFrm1()->GetScreenPosition().x) << "left of the sides";
+
+        // The frame around the page, drawn on the map's left column from its top to its bottom line.
+        const auto red = [](const wxColour& col) { return col.Red() > 200 && col.Green() < 80 && col.Blue() < 80; };
+        const auto framedAt = [&](int top) {
+            if (map.ShownPicture().GetSize() != map.GetClientSize())
+                return false;
+            const wxImage picture = map.ShownPicture().ConvertToImage();
+            return map.Page().top == top && red(At(picture, 0, top)) &&
+                   (top == 0 || !red(At(picture, 0, top - 1)));
+        };
+        CTableCtrl& grid1 = *view.m_pTable1;
+        const int perPage = grid1.GetCountPerPage();
+        const int h = map.GetClientSize().GetHeight();
+        const auto expectedTop = [&](int first) {
+            return c.scaled ? vd::TableMapPage(200, h, first, first + perPage - 1).top
+                            : vd::TableMapGridPage(CTableMapCtrl::GridRowHeight(), map.GridTop(), first,
+                                                   first + perPage - 1)
+                                  .top;
+        };
+        EXPECT_TRUE(vdtest::PumpUntil([&] { return framedAt(expectedTop(0)); }, std::chrono::seconds(10)));
+        WheelDownThirtyRows(grid1);
+        ASSERT_EQ(grid1.GetTopIndex(), 30);
+        ASSERT_GT(expectedTop(30), expectedTop(0));
+        EXPECT_TRUE(vdtest::PumpUntil([&] { return framedAt(expectedTop(30)); }, std::chrono::seconds(10)))
+            << "the frame at " << map.Page().top << ", not " << expectedTop(30);
+
+        // A filter hides both hosts; every row shown again brings the same one back.
+        view.ShowTableItems(1);
+        Pump(std::chrono::milliseconds(30));
+        EXPECT_FALSE(shown->IsShown());
+        EXPECT_FALSE(other->IsShown());
+        view.ShowTableItems(0);
+        Pump(std::chrono::milliseconds(30));
+        EXPECT_TRUE(map.IsShownOnScreen());
+        EXPECT_FALSE(other->IsShown());
+    }
+    vdConfig::Instance()->SetScrollMap(stored);
 }
 
 TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
@@ -668,8 +746,7 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
         f->Compare(0);
         ASSERT_TRUE(WaitForResult(*f));
-        UseScaledMap(f);
-        CTableMapCtrl* map = f->View<vdTableView>().m_pTableMap;
+        CTableMapCtrl* map = UseScaledMap(f);
         ASSERT_NE(map, nullptr);
         ASSERT_GT(map->GetClientSize().GetHeight(), 100);
         const wxImage joined = PaintedBy(*map, [map](wxDC& dc) { map->PaintMap(dc); });

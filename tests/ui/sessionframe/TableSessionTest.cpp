@@ -162,6 +162,12 @@ TEST_F(TableSession, AFileGivenAloneIsNotToldUnreadableAndShowsItsRows)
         EXPECT_FALSE(tm.m_TableWrapper.GetTableData(2 - c.alone)->GetCellTextA(1, 1, cell))
             << "nothing of another file on the empty side";
         EXPECT_FALSE(rowMergeOffered()) << "no merge into a side without a file";
+        // The status bar counts nothing of the side without a file.
+        EXPECT_EQ(f->TextState().m_sStatistics,
+                  c.alone == 1 ? L"Pair [ 1 - 2 ] - N/A Row block(s) diff   N/A Column block(s) diff   0 : N/A Row(s) "
+                                 L"diff 0 : N/A Columns(s) diff"
+                               : L"Pair [ 1 - 2 ] - 0 Row block(s) diff   0 Column block(s) diff   N/A : 0 Row(s) "
+                                 L"diff N/A : 0 Columns(s) diff");
         Screenshot(std::string("table-alone-") + (c.alone == 1 ? "1" : "2"));
         f->Close(true);
         Pump();
@@ -243,7 +249,7 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     EXPECT_FALSE(ToolEnabled(side, kCloseTool)) << "nothing left to close";
     EXPECT_TRUE(ToolEnabled(f->View<vdTableView>().GetTableFrm1(), kCloseTool));
     EXPECT_EQ(f->View<vdTableView>().GetTableFile1(), wxString(f->m_strFile1)) << "side 1 stays";
-    EXPECT_FALSE(f->View<vdTableView>().m_pTableMap->IsShown()) << "one table alone has no difference to map";
+    EXPECT_FALSE(f->View<vdTableView>().TableMap()->IsShownOnScreen()) << "one table alone has no difference to map";
     std::string cell;
     CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
     EXPECT_FALSE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(2, 1, cell)) << "the rows went with the file";
@@ -268,7 +274,7 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), chosen);
     EXPECT_TRUE(ToolEnabled(side, kCloseTool));
     ASSERT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 3);
-    EXPECT_TRUE(f->View<vdTableView>().m_pTableMap->IsShownOnScreen()) << "the map is back with both tables";
+    EXPECT_TRUE(f->View<vdTableView>().TableMap()->IsShownOnScreen()) << "the map is back with both tables";
     ASSERT_TRUE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
     EXPECT_EQ(cell, "pear");
 

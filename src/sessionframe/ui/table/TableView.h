@@ -120,13 +120,15 @@ public:
     void OnTablePageMoved() override;
     bool CanTableSideBeActive(int side) const override;
     // The session's choice of map: the scaled one, or the map grid (the settings' default).
-    bool IsTableMapScaled() const override;
+    bool IsTableMapScaled() const;
+    // The map of that choice; null before the maps are made.
+    CTableMapCtrl* TableMap() const;
     // The scaled/scrollable command: the other map, kept as the setting for new sessions.
     void ToggleTableMap();
     // The bottom grids show while the settings ask for the active line's window.
     void ShowTableBottomGrids();
-    // The map shows while every row is shown and both sides hold a table: under a filter the grid rows are not
-    // the map's rows, and one table alone has nothing to map.
+    // The map of the session's choice shows, the other's host hidden, while every row is shown and both sides
+    // hold a table: under a filter the grid rows are not the map's rows, and one table alone has nothing to map.
     void ShowHideMaps();
     // The column and number headers of both grids show (bShow) where they hold a column: a header without one
     // is an empty bar over a grid without columns.
@@ -245,6 +247,11 @@ public:
     void ShowTableAnchors();
 
     wxBoxSizer* m_pTableSizer = nullptr;
+    // The hosts of the two difference maps left of the sides, one shown at a time, and their maps.
+    vdxTableCompareFrm* m_pLeftScrollMapTable = nullptr;
+    vdxTableCompareFrm* m_pLeftScaleMapTable = nullptr;
+    CTableMapCtrl* m_pTableMapL = nullptr;     // the map grid
+    CTableMapCtrl* m_pScaleMap_Left = nullptr; // the scaled map
     // The address row above the sides and the row of the sides, in one column.
     wxGridBagSizer* m_pTableViewSizerMain = nullptr;
     wxGridBagSizer* m_pTableViewSizerTop = nullptr;
@@ -254,7 +261,6 @@ public:
     vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
     vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
     CTableCtrl* m_pTable1 = nullptr;
-    CTableMapCtrl* m_pTableMap = nullptr; // the difference map beside the grids
     CTableCtrl* m_pTable2 = nullptr;
     CRelPane* m_pRelPaneTable = nullptr; // the strip between the sides
     // The host of the bottom grids under the sides and its grids of side 1 and 2.

@@ -38,8 +38,8 @@ void vdTableView::ApplyEditedSettings(const vd::TableSettingsChange& change)
         const int filter = d->GetTableShowMode(-1);
         if (m_pTable1 && m_pTable2 && !m_frame.IsInProgress() && m_pTable1->Wrapper())
             CTableCtrl::ApplyShowFilter(m_pTable1, m_pTable2, filter, d->m_bTableAutoResize);
-        if (m_pTableMap)
-            m_pTableMap->Refresh(false);
+        if (CTableMapCtrl* map = TableMap())
+            map->Refresh(false);
     }
     if (change.Recompare())
         m_frame.SetGoBtnState(VD_GO_REFRESH, false);

@@ -1,6 +1,7 @@
 // vdTableView: the layout of a table session: the map, the address row (the sides' path bars with the go tool
 // between them) over the two grids with a strip between them, side by side or one above the other, and the line
-// that tells what went wrong with the last compare; the map's form; and the grids' set-up after a compare.
+// that tells what went wrong with the last compare; the two maps and which shows; and the grids' set-up after a
+// compare.
 #include "sessionframe/ui/table/TableView.h"
 
 #include <vector>
@@ -46,6 +47,9 @@ constexpr unsigned kTableStripThickness = 13;
 // An address bar at least this high (before scaling) keeps its height within the sides' widths; a lower one
 // keeps its own limits.
 constexpr unsigned kLimitedBarHeight = 24;
+// The window ids of the two map hosts.
+constexpr int kScrollMapHostId = 11111;
+constexpr int kScaleMapHostId = 11121;
 
 } // namespace
 
@@ -62,12 +66,21 @@ void vdTableView::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iProp2
         ChangeTableViewMode(false, m_frame.GetVerticalMode(), false, true, 1, 1, -1);
         return;
     }
-    // Left to right: the map, then a column of the address row, the sides under it (the only part that grows
-    // in height) and the bottom grids under them, whose columns then start where the grids' columns start.
+    // Left to right: the two map hosts (one shows at a time), then a column of the address row, the sides under
+    // it (the only part that grows in height) and the bottom grids under them, whose columns then start where
+    // the grids' columns start.
     m_pTableSizer = new wxBoxSizer(wxHORIZONTAL);
     m_frame.SetSizer(m_pTableSizer, false);
-    m_pTableMap = new CTableMapCtrl(this, &m_frame);
-    m_pTableSizer->Add(m_pTableMap, 0, wxEXPAND);
+    m_pLeftScrollMapTable =
+        new vdxTableCompareFrm(&m_frame, vdxTableCompareFrm::LEFT_SCROLLABLE_MAP, kScrollMapHostId, this);
+    m_pTableMapL = m_pLeftScrollMapTable->GetMap();
+    m_pTableSizer->Add(m_pLeftScrollMapTable, 0, wxEXPAND);
+    m_pLeftScaleMapTable = new vdxTableCompareFrm(&m_frame, vdxTableCompareFrm::LEFT_SCALE_MAP, kScaleMapHostId, this);
+    m_pScaleMap_Left = m_pLeftScaleMapTable->GetMap();
+    m_pTableSizer->Add(m_pLeftScaleMapTable, 0, wxEXPAND);
+    // Until a compare shows both tables neither map has rows to show.
+    for (vdxTableCompareFrm* host : {m_pLeftScrollMapTable, m_pLeftScaleMapTable})
+        host->Hide();
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_pTableSizer->Add(column, 1, wxEXPAND);
     m_pTableViewSizerMain = new wxGridBagSizer(0, 0);
@@ -363,8 +376,8 @@ void vdTableView::RepaintTablesPaintedWhileBusy()
     for (CTableCtrl* grid : {m_pTable1, m_pTable2, m_pTableBT, m_pTableBB})
         if (grid)
             grid->RepaintIfPaintedWithoutTables();
-    if (m_pTableMap)
-        m_pTableMap->RepaintIfPaintedWithoutRows();
+    if (CTableMapCtrl* map = TableMap())
+        map->RepaintIfPaintedWithoutRows();
 }
 
 CTableCtrl* vdTableView::GetTableGrid(int side) const
@@ -374,40 +387,50 @@ CTableCtrl* vdTableView::GetTableGrid(int side) const
 
 void vdTableView::OnTableRowsShown()
 {
-    if (m_pTableMap)
-        m_pTableMap->Refresh(false);
+    if (CTableMapCtrl* map = TableMap())
+        map->Refresh(false);
 }
 
 void vdTableView::ShowHideMaps()
 {
-    if (!Record() || !m_pTableMap)
+    if (!Record() || !m_pLeftScrollMapTable || !m_pLeftScaleMapTable)
         return;
     const bool show = Record()->GetTableShowMode(-1) == 0 && m_pTableCompareFrm1 && m_pTableCompareFrm2 &&
                       m_pTableCompareFrm1->m_bFileLoaded && m_pTableCompareFrm2->m_bFileLoaded;
-    if (m_pTableMap->IsShown() == show) {
-        m_pTableMap->Refresh(false);
-        return;
+    const bool scaled = IsTableMapScaled();
+    bool changed = false;
+    for (vdxTableCompareFrm* host : {m_pLeftScrollMapTable, m_pLeftScaleMapTable}) {
+        const bool shown = show && (host == m_pLeftScaleMapTable) == scaled;
+        if (host->IsShown() != shown) {
+            host->Show(shown);
+            changed = true;
+        }
     }
-    m_pTableMap->Show(show);
-    m_frame.Layout();
+    if (changed)
+        m_frame.Layout();
+    if (show) {
+        TableMap()->FollowPage();
+        TableMap()->Refresh(false);
+    }
 }
 
 bool vdTableView::IsTableMapScaled() const { return Record() && Record()->m_bShowScaledMap; }
 
+CTableMapCtrl* vdTableView::TableMap() const { return IsTableMapScaled() ? m_pScaleMap_Left : m_pTableMapL; }
+
 void vdTableView::ToggleTableMap()
 {
-    if (!Record() || !m_pTableMap)
+    if (!Record())
         return;
     Record()->m_bShowScaledMap = !Record()->m_bShowScaledMap;
     vdConfig::Instance()->SetScrollMap(!Record()->m_bShowScaledMap);
-    m_pTableMap->FollowPage();
-    m_pTableMap->Refresh(false);
+    ShowHideMaps();
 }
 
 void vdTableView::OnTablePageMoved()
 {
-    if (m_pTableMap)
-        m_pTableMap->FollowPage();
+    if (CTableMapCtrl* map = TableMap())
+        map->FollowPage();
 }
 
 CTableCtrl* vdTableView::GetTableBottomGrid(int side) const
