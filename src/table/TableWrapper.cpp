@@ -277,7 +277,7 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
         // sides share, so an inserted column does not hide which rows were inserted.
         int result = 0;
         if (pColumns) {
-            CDiff columns(m_pSession);
+            CDiff columns(m_pSession, vd::TextCompareRequestOf(m_pSession));
             columns.SetTableItems(this);
             columns.m_pLineTable0 = columns.m_pLineTable1 = nullptr;
             columns.m_pResultCol = pColumns;
@@ -290,7 +290,7 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
             if (RowAnchors(anchor0, anchor1)) {
                 result = CompareRowsAroundAnchors(l, r, pRows, anchor0, anchor1);
             } else {
-                CDiff rowsEngine(m_pSession);
+                CDiff rowsEngine(m_pSession, vd::TextCompareRequestOf(m_pSession));
                 rowsEngine.SetTableItems(this);
                 rowsEngine.m_pLineTable0 = rowsEngine.m_pLineTable1 = nullptr;
                 rowsEngine.m_pResultRow = pRows;

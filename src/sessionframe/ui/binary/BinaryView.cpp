@@ -18,6 +18,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/SessionContext.h"
 #include "foundation/threads/Thread.h"
 #include "model/Result.h"
 #include "session/RemoteInputs.h"
@@ -350,7 +351,8 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
     m_bLoadOnly = bNoCompareOnLoad;
     if (vd::AppServices* app = vd::GetAppServices())
         app->SetProgressStopData(d->GetSessionID(), 0);
-    d->SetBinaryComparator(std::make_unique<CBinaryComparator>(m_frame.GetSessionContext(), false));
+    d->SetBinaryComparator(std::make_unique<CBinaryComparator>(m_frame.GetSessionContext(),
+                                                             vd::LineCompareOptionsOf(m_frame.GetSessionContext()), false));
     auto* params = new stBinaryWorkerParams{this, bNoCompareOnLoad};
     auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, kBinaryThreadType);
     thread->SetMDIChildIndex(m_frame.GetSessionContext());
