@@ -1,10 +1,10 @@
 // Large-file line diff: line access through the windows of the large-file tables.
 #include "engines/DiffNew.h"
 
-#include "model/TextResultWrapper.h"
-#include "model/TextResultWrapperNew.h"
 #include "model/CompareModes.h"
 #include "model/TextCompareEngines.h"
+#include "model/TextResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ CDiffNew::CDiffNew(vd::SessionContext* pParentSession, const vd::stTextCompareRe
 {
 }
 
-CTextResultWrapperNew* CDiffNew::Tables() const
-{
-    return dynamic_cast<CTextResultWrapperNew*>(m_pLines);
-}
+CTextResultWrapperNew* CDiffNew::Tables() const { return dynamic_cast<CTextResultWrapperNew*>(m_pLines); }
 
 bool CDiffNew::TextsArePlaced() const
 {

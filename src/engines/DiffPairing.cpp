@@ -174,8 +174,7 @@ bool CDiff::FillBlockResult(int nFromL, int nToL, int nFromR, int nToR, mapPairs
         int len = 0;
         const char* text = item ? korta_util::GetERLineFromItem(item, false, &len, nullptr, false) : nullptr;
         const bool ascii = text && korta_util::IsAsciiText(text, len);
-        out.ok = text && korta_util::PrepareHLLine(m_options, !ascii, text, len, realLine, between, true,
-                                                   out.line);
+        out.ok = text && korta_util::PrepareHLLine(m_options, !ascii, text, len, realLine, between, true, out.line);
     };
     std::vector<Prepared> right;
     for (int R = nFromR; R <= wR && R > 0; ++R) {

@@ -8,9 +8,9 @@
 #include "engines/Diff.h"
 #include "engines/DiffProgress.h"
 #include "engines/GitWorkingFiles.h"
+#include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
-#include "foundation/services/SessionContext.h"
 
 namespace {
 
@@ -189,8 +189,8 @@ void SplitGitConflicts(vd::SessionContext* session, CTextResultWrapper& w, stGit
         progress.SetComplete();
 }
 
-void AddGitConflictBlocks(vd::SessionContext* session, const vd::stTextCompareRequest& request,
-                          CTextResultWrapper& w, CResult& resultGit, std::vector<stChangeInfoTemp>& blocks)
+void AddGitConflictBlocks(vd::SessionContext* session, const vd::stTextCompareRequest& request, CTextResultWrapper& w,
+                          CResult& resultGit, std::vector<stChangeInfoTemp>& blocks)
 {
     // The ignore-between regions are those of the versions the lines are paired in.
     mpIgnoreRulesBetween between[2];
@@ -209,8 +209,8 @@ void AddGitConflictBlocks(vd::SessionContext* session, const vd::stTextCompareRe
 }
 
 int CompareGit(vd::SessionContext* session, const vd::stTextCompareRequest& request, CResult* pResultGit,
-               const std::string& headPath,
-               const std::string& remotePath, const std::string& resultPath, stGitConflictSplit* pSplit)
+               const std::string& headPath, const std::string& remotePath, const std::string& resultPath,
+               stGitConflictSplit* pSplit)
 {
     auto* w = dynamic_cast<CText3ModeResultWrapper*>(request.pLines);
     if (!w || !pResultGit || headPath.empty() || remotePath.empty() || resultPath.empty())

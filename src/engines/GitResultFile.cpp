@@ -9,9 +9,9 @@
 
 #include "engines/DiffProgress.h"
 #include "engines/GitWorkingFiles.h"
+#include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
-#include "foundation/services/SessionContext.h"
 
 namespace {
 
@@ -152,8 +152,8 @@ int CreateGitResultFile(vd::SessionContext* session, const vd::stTextCompareRequ
     return WriteResult(session, request, pResultGit, outputPath, false);
 }
 
-int CreateGitBaseResultFile(vd::SessionContext* session, const vd::stTextCompareRequest& request,
-                            CResult* pResultGit, const std::string& outputPath)
+int CreateGitBaseResultFile(vd::SessionContext* session, const vd::stTextCompareRequest& request, CResult* pResultGit,
+                            const std::string& outputPath)
 {
     return WriteResult(session, request, pResultGit, outputPath, true);
 }

@@ -58,8 +58,9 @@ public:
     {
         if (job.bLargeFile) {
             // Where even the large-file tables were judged too big, the per-line numbers go to disk too.
-            std::unique_ptr<CDiffNew> diff = job.bNoMemoryForLarge ? std::make_unique<CDiffNewLarge>(job.session, job.request)
-                                                                   : std::make_unique<CDiffNew>(job.session, job.request);
+            std::unique_ptr<CDiffNew> diff = job.bNoMemoryForLarge
+                ? std::make_unique<CDiffNewLarge>(job.session, job.request)
+                : std::make_unique<CDiffNew>(job.session, job.request);
             diff->SetGitCompareMode(job.iGitBaseCompare);
             diff->SetAddDefaultGitData(job.bAddDefaultGitData);
             diff->m_pResultRow = job.pResultRow;

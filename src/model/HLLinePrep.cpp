@@ -196,9 +196,8 @@ bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char*
         iRealLineNum, ignoreBetween, bForHighlighting, out);
 }
 
-bool PrepareHLLine(const stLineCompareOptions& options, bool bUnicode, const char* text, int length,
-                   int iRealLineNum, const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting,
-                   stHLPreparedLine& out)
+bool PrepareHLLine(const stLineCompareOptions& options, bool bUnicode, const char* text, int length, int iRealLineNum,
+                   const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting, stHLPreparedLine& out)
 {
     return Prepare(
         options.ignore ? &*options.ignore : nullptr, options.columnRanges,

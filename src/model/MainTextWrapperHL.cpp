@@ -349,7 +349,8 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
     }
     stHLPairWork work;
     work.session = m_pParentSession;
-    work.compare = m_engines ? m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession)) : nullptr;
+    work.compare =
+        m_engines ? m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession)) : nullptr;
     if (!work.compare)
         return 0;
     work.fileL = m_fL;

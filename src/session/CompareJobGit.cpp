@@ -232,8 +232,8 @@ int SingleFile(JobRun& run, bool bOutputMode)
         if (!TempFile(s, merged))
             return run.EndFailed();
         stGitConflictSplit split;
-        if (CompareGit(&s, vd::TextCompareRequestOf(&s), list.get(), Native(d.GetFileName(1)), Native(d.GetFileName(2)), Native(merged), &split) !=
-            0) {
+        if (CompareGit(&s, vd::TextCompareRequestOf(&s), list.get(), Native(d.GetFileName(1)), Native(d.GetFileName(2)),
+                       Native(merged), &split) != 0) {
             if (!s.IsStopRequested())
                 s.m_sCompareError =
                     _("The sides of the conflicted file could not be written to temporary files.").ToStdWstring();

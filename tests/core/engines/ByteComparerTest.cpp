@@ -208,7 +208,8 @@ TEST(ByteComparer, RandomInputsRebuildTheSecond)
     std::mt19937 rng(1234);
     // One comparer per kind serves every round, as a session's comparer serves one compare after another.
     StubSession fast(kFast), smart(kSmart);
-    CCompareDovrel plain(&fast, fast.GetCompareMode()), trimming(&smart, smart.GetCompareMode()), positional(&fast, fast.GetCompareMode());
+    CCompareDovrel plain(&fast, fast.GetCompareMode()), trimming(&smart, smart.GetCompareMode()),
+        positional(&fast, fast.GetCompareMode());
     struct Kind {
         CCompareDovrel* cmp;
         vd::SessionContext* session;

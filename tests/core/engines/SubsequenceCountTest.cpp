@@ -24,7 +24,8 @@ TEST(SubsequenceCount, TheSweepAloneCountsWhatTheComparerCounts)
     // Table and folder-text modes trim common ends first; the plain text mode does not.
     for (const int mode : {VD_MODE_TABLE, VD_MODE_TEXT}) {
         StubSession session(mode);
-        CCompareDovrelText whole(&session, vd::LineCompareOptionsOf(&session), false), counter(&session, vd::LineCompareOptionsOf(&session), false);
+        CCompareDovrelText whole(&session, vd::LineCompareOptionsOf(&session), false),
+            counter(&session, vd::LineCompareOptionsOf(&session), false);
         for (int la : lengths)
             for (int lb : lengths)
                 for (int alphabet : alphabets)
