@@ -95,7 +95,7 @@ int main(int argc, char** argv)
         }
     }
     CResult result(&session);
-    CBinaryComparator driver(&session, false);
+    CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
     const stBinaryCompareOutcome outcome = driver.CompareBin(sides[0], sides[1], &result, false);
     const double compared = Seconds(start);
 

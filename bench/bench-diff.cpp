@@ -400,7 +400,7 @@ int main(int argc, char** argv)
     CResult result(&session);
     int code;
     {
-        CDiff diff(&session);
+        CDiff diff(&session, vd::TextCompareRequestOf(&session));
         LineTableItem* h0 = w.GetLineTableNew(0, 0);
         LineTableItem* h1 = w.GetLineTableNew(1, 0);
         diff.m_pLineTable0 = h0 ? h0->pNext : nullptr;

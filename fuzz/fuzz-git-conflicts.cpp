@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CResult result(&session);
     stGitConflictSplit split;
     const fs::path head = g_folder / "head", remote = g_folder / "remote", merged = g_folder / "merged";
-    VDFUZZ_CHECK(CompareGit(&session, &result, head.string(), remote.string(), merged.string(), &split) == 0);
+    VDFUZZ_CHECK(CompareGit(&session, vd::TextCompareRequestOf(&session), &result, head.string(), remote.string(),
+                            merged.string(), &split) == 0);
     VDFUZZ_CHECK(Get(head) == split.head);
     VDFUZZ_CHECK(Get(remote) == split.remote);
     VDFUZZ_CHECK(Get(merged) == split.common);

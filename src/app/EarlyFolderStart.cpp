@@ -77,14 +77,17 @@ bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
         in.paths[side] = texts[side];
     }
     // As a new folder session sets itself up from the settings, then takes the command line's switches.
-    in.shortRoot = config.DisplayRootDirectories();
-    in.method = MethodOf(o, config.FolderComparisonMethod());
-    in.ignoreFilter = config.IgnoreFoldersFileTypes();
-    in.textModeResult = config.TextModeInResult() ? 1 : 0;
-    in.ignoreTimestamps = config.IgnoreTimestampDifferences() ? 1 : 0;
-    in.recursive = o.bFolderRecursive || config.FolderCompareRecursiveMode() ? 1 : 0;
-    in.crcMode = config.UseCRC() ? 1 : 0;
-    if (in.method == kFMSSmart) {
+    stFolderSettings s;
+    s.m_bFMS_DisplayRootDir = config.DisplayRootDirectories();
+    s.m_iFMSCompareMode = MethodOf(o, config.FolderComparisonMethod());
+    s.m_sDirCompIgnoreFilter = config.IgnoreFoldersFileTypes();
+    s.m_bTextModeCompareResultInDirMode = config.TextModeInResult() ? 1 : 0;
+    s.m_bFMS_IgnoreTimestampDifferences = config.IgnoreTimestampDifferences() ? 1 : 0;
+    (mode == VD_MODE_FOLDER_3WAY ? s.m_bRecursyD3M : s.m_bRecursy) =
+        o.bFolderRecursive || config.FolderCompareRecursiveMode() ? 1 : 0;
+    s.m_bUseCRC = config.UseCRC() ? 1 : 0;
+    in.settings = vd::ComparedFolderSettings(s, mode);
+    if (in.settings.m_iFMSCompareMode == kFMSSmart) {
         // The session turns an old from/to-line pair into a rule first; this start leaves such a line alone.
         if (!config.IgnoreFromLine().empty() && !config.IgnoreToLine().empty())
             return false;

@@ -24,10 +24,10 @@ void StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& 
             return;
     }
     // As a new table session sets itself up from the settings.
-    in.ignoreCase = config.IgnoreCaseInTableCompare();
-    in.ignoreColumns = config.IgnoreColumns();
-    in.ignoreRows = config.IgnoreRows();
-    in.ignoreCells = config.IgnoreCellsContaining();
+    in.ignore.m_bIgnoreCase = config.IgnoreCaseInTableCompare();
+    in.ignore.m_sIgnoreColumns = config.IgnoreColumns();
+    in.ignore.m_sIgnoreRows = config.IgnoreRows();
+    in.ignore.m_sIgnoreCellsContaining = config.IgnoreCellsContaining();
     in.blockSizeInFile = config.DiffBlockSizeInFile();
     in.blockSizeInLine = config.DiffBlockSizeInLine();
     vd::OfferEarlyTableCompare(std::make_unique<vd::EarlyTableCompare>(std::move(in)));

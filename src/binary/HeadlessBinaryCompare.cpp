@@ -7,6 +7,7 @@
 
 #include "engines/BinaryComparator.h"
 #include "engines/BinaryFile.h"
+#include "foundation/services/SessionContext.h"
 #include "session/SessionDetails.h"
 
 namespace {
@@ -52,7 +53,7 @@ stBinaryCompareOutcome CompareBinaryHere(vd::SessionContext* pSession, vdSession
 {
     d.m_nNumBlocks = 0;
     d.m_i64NumBytes1 = d.m_i64NumBytes2 = d.m_nNumLines1 = d.m_nNumLines2 = 0;
-    d.SetBinaryComparator(std::make_unique<CBinaryComparator>(pSession, false));
+    d.SetBinaryComparator(std::make_unique<CBinaryComparator>(pSession, vd::LineCompareOptionsOf(pSession), false));
     HeadlessFrame frame;
     stBinaryRunFiles files;
     vdBinaryCompareRun run(pSession, &frame, &d, files, d.GetBinaryComparator(), d.GetResult());

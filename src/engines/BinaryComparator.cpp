@@ -18,7 +18,6 @@
 #include "foundation/system/MemoryStatus.h"
 #include "model/HighlightResult.h"
 #include "model/Result.h"
-#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -51,12 +50,6 @@ std::wstring Names(const std::wstring& first, const std::wstring& second)
         .ToStdWstring();
 }
 
-bool ByteToByteForHighlighting(const vd::SessionContext* session)
-{
-    const auto* text = dynamic_cast<const vd::TextSessionContext*>(session);
-    return text && text->UseByteToByteForHighlighting();
-}
-
 std::wstring Number(std::int64_t v) { return wxString::Format("%lld", static_cast<long long>(v)).ToStdWstring(); }
 
 // Peak memory a smart compare of these sizes is expected to take in memory.
@@ -69,10 +62,10 @@ std::uint64_t EstimatedSweepBytes(std::int64_t size1, std::int64_t size2)
 
 } // namespace
 
-CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, bool /*bCopyFilesToMemory*/)
-    : m_pParentSession(pParentSession), m_iCompareMode(pParentSession ? pParentSession->GetCompareMode() : -1),
-      m_bHasDetails(pParentSession && pParentSession->HasSessionDetails()),
-      m_bByteToByteHighlighting(ByteToByteForHighlighting(pParentSession))
+CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, const stLineCompareOptions& options,
+                                     bool /*bCopyFilesToMemory*/)
+    : m_pParentSession(pParentSession), m_options(options), m_iCompareMode(options.compareMode),
+      m_bHasDetails(options.hasDetails), m_bByteToByteHighlighting(options.byteToByteForHighlighting)
 {
 }
 
@@ -240,12 +233,12 @@ CCompareDovrelText* CBinaryComparator::LineComparer(CCompareDovrelText*& slot, C
     m_ui64EqualBytesCount = 0;
     if (!bInMemory && static_cast<std::int32_t>(std::max(count0, count1)) > kSpillingLineLimit) {
         if (!spillSlot)
-            spillSlot = new CCompareDovrelTextNew(m_pParentSession, bUseBallast);
+            spillSlot = new CCompareDovrelTextNew(m_pParentSession, m_options, bUseBallast);
         spillSlot->ResetLinesData();
         return spillSlot;
     }
     if (!slot)
-        slot = new CCompareDovrelText(m_pParentSession, bUseBallast);
+        slot = new CCompareDovrelText(m_pParentSession, m_options, bUseBallast);
     slot->ResetLinesData();
     return slot;
 }

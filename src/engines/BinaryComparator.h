@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/compare/LineCompareOptions.h"
+
 namespace vd {
 class SessionContext;
 }
@@ -41,7 +43,9 @@ class CBinaryComparator {
 public:
     // A smart compare always works on private copies of both files (a map read for long faults when its file
     // is cut meanwhile), so `bCopyFilesToMemory` asks for nothing more; callers still say which they meant.
-    CBinaryComparator(vd::SessionContext* pParentSession, bool bCopyFilesToMemory);
+    // The session is asked only for progress, stop and temporary files; the options come filled by the caller.
+    CBinaryComparator(vd::SessionContext* pParentSession, const stLineCompareOptions& options,
+                      bool bCopyFilesToMemory);
     virtual ~CBinaryComparator();
     CBinaryComparator(const CBinaryComparator&) = delete;
     CBinaryComparator& operator=(const CBinaryComparator&) = delete;
@@ -107,8 +111,9 @@ private:
     std::wstring m_strFile1;
     std::wstring m_strFile2;
     vd::SessionContext* m_pParentSession = nullptr;
-    // What the session said when the comparator was made: a compare on a worker keeps them whatever the
+    // What the session said when the caller filled the options: a compare on a worker keeps them whatever the
     // window switches meanwhile.
+    stLineCompareOptions m_options;
     int m_iCompareMode = -1;
     bool m_bHasDetails = false;
     bool m_bByteToByteHighlighting = false; // a text session compares changed lines position by position

@@ -26,11 +26,6 @@ constexpr std::int64_t kProgressFrom = 12800;
 
 } // namespace
 
-CCompareDovrel::CCompareDovrel(vd::SessionContext* pParentSession)
-    : CCompareDovrel(pParentSession, pParentSession ? pParentSession->GetCompareMode() : -1)
-{
-}
-
 CCompareDovrel::CCompareDovrel(vd::SessionContext* pParentSession, int iCompareMode)
     : m_pParentSession(pParentSession), m_iCompareMode(iCompareMode),
       m_bSmart(pParentSession && iCompareMode == kSmartBinaryMode)

@@ -20,8 +20,7 @@ using LenType = std::int32_t;
 
 class CCompareDovrel {
 public:
-    // The session's compare mode is read once, here; a driver that took it earlier hands it in.
-    explicit CCompareDovrel(vd::SessionContext* pParentSession);
+    // The session is asked only for stop and progress; the compare mode comes from the caller's options.
     CCompareDovrel(vd::SessionContext* pParentSession, int iCompareMode);
     virtual ~CCompareDovrel();
     CCompareDovrel(const CCompareDovrel&) = delete;

@@ -36,8 +36,9 @@ std::vector<std::uint32_t> WideUnits(const DataTypeText* bytes, LenTypeText byte
 
 } // namespace
 
-CCompareDovrelText::CCompareDovrelText(vd::SessionContext* pParentSession, bool bUseBallast)
-    : m_pParentSession(pParentSession), m_options(vd::LineCompareOptionsOf(pParentSession)), m_bUseBallast(bUseBallast)
+CCompareDovrelText::CCompareDovrelText(vd::SessionContext* pParentSession, const stLineCompareOptions& options,
+                                       bool bUseBallast)
+    : m_pParentSession(pParentSession), m_options(options), m_bUseBallast(bUseBallast)
 {
     if (bUseBallast)
         m_pcBallastBuffer = new (std::nothrow) char[kReserveBytes]();

@@ -20,7 +20,8 @@ using LenTypeText = std::int32_t;
 
 class CCompareDovrelText {
 public:
-    CCompareDovrelText(vd::SessionContext* pParentSession, bool bUseBallast);
+    // The session is asked only for stop and temporary files; the options come filled by the caller.
+    CCompareDovrelText(vd::SessionContext* pParentSession, const stLineCompareOptions& options, bool bUseBallast);
     virtual ~CCompareDovrelText();
     CCompareDovrelText(const CCompareDovrelText&) = delete;
     CCompareDovrelText& operator=(const CCompareDovrelText&) = delete;
@@ -115,7 +116,7 @@ private:
     }
 
     vd::SessionContext* m_pParentSession = nullptr;
-    // The session's options as they were when the compare was made.
+    // The session's options as they were when the caller filled them.
     stLineCompareOptions m_options;
     CHighlightResult* pResult = nullptr;
     char* m_pcBallastBuffer = nullptr;

@@ -3,8 +3,9 @@
 
 #include "foundation/services/SessionContext.h"
 
-CCompareDovrelTextNew::CCompareDovrelTextNew(vd::SessionContext* pParentSession, bool bUseBallast)
-    : CCompareDovrelText(pParentSession, bUseBallast)
+CCompareDovrelTextNew::CCompareDovrelTextNew(vd::SessionContext* pParentSession, const stLineCompareOptions& options,
+                                             bool bUseBallast)
+    : CCompareDovrelText(pParentSession, options, bUseBallast)
 {
     ResetLinesData();
 }

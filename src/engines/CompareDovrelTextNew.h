@@ -9,7 +9,7 @@
 
 class CCompareDovrelTextNew : public CCompareDovrelText {
 public:
-    CCompareDovrelTextNew(vd::SessionContext* pParentSession, bool bUseBallast);
+    CCompareDovrelTextNew(vd::SessionContext* pParentSession, const stLineCompareOptions& options, bool bUseBallast);
 
     // Resets the per-compare state and detaches the result.
     void ResetLinesData();

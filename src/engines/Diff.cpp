@@ -26,7 +26,6 @@
 #include "model/Result.h"
 #include "model/TextCompareEngines.h"
 #include "model/TextResultWrapper.h"
-#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -203,18 +202,18 @@ struct CDiff::LineFilter {
     bool OnlyLineTerm() const { return ignoreLineTerm && !ignoreCase && !ignoreSpace && !columns && !between; }
 };
 
-CDiff::CDiff(vd::SessionContext* pParentSession)
-    : m_pParentSession(pParentSession), m_options(vd::LineCompareOptionsOf(pParentSession))
+CDiff::CDiff(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request)
+    : m_pParentSession(pParentSession), m_options(request.options), m_pLines(request.pLines)
 {
     m_iDiffBlockSizeInFile = kDefaultDiffBlockSizeInFile;
     m_iDiffBlockSizeInLine = kDefaultDiffBlockSizeInLine;
     m_iOffsetValueForLCS = kDefaultOffsetValueForLCS;
     if (pParentSession) {
         m_bTableMode = korta_util::IsTableMode(m_options.compareMode);
-        if (m_options.ignore && pParentSession->GetDiffBlockSizeInFile() >= 0)
-            m_iDiffBlockSizeInFile = pParentSession->GetDiffBlockSizeInFile();
-        if (const std::optional<int> inLine = pParentSession->GetDiffBlockSizeInLine())
-            m_iDiffBlockSizeInLine = *inLine;
+        if (m_options.ignore && m_options.diffBlockSizeInFile >= 0)
+            m_iDiffBlockSizeInFile = m_options.diffBlockSizeInFile;
+        if (m_options.diffBlockSizeInLine)
+            m_iDiffBlockSizeInLine = *m_options.diffBlockSizeInLine;
     }
 }
 
@@ -327,7 +326,7 @@ int CDiff::TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpda
     m_bUseHeuristic = 0;
     m_bNoDiscards = 0;
 
-    CTextResultWrapper* wrapper = vd::TextResultWrapperOf(m_pParentSession);
+    CTextResultWrapper* wrapper = m_pLines;
     stFileData files[2];
     files[0].m_btFileNum = btLeftFile;
     files[0].m_pLineTable = m_pLineTable0;
@@ -666,7 +665,7 @@ int CDiff::HashAllLines(stFileData* aFiledata)
 
 int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
 {
-    if (!m_pParentSession || !m_options.ignore || (!m_bWordMode && !vd::TextResultWrapperOf(m_pParentSession)))
+    if (!m_pParentSession || !m_options.ignore || (!m_bWordMode && !m_pLines))
         return kNoTextFront;
     const stTMSIgnoreOptions* options = &*m_options.ignore;
     LineFilter filter;
@@ -683,8 +682,7 @@ int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
     // under the hashing: files larger than memory compare without them.
     mpIgnoreRulesBetween between;
     if (!m_bWordMode && LinesStayPut() && !options->m_vsIgnoreBetween.empty()) {
-        vd::TextResultWrapperOf(m_pParentSession)
-            ->WrapperCheckIgnoreRulesBetween(side->m_btFileNum, options->m_vsIgnoreBetween, between);
+        m_pLines->WrapperCheckIgnoreRulesBetween(side->m_btFileNum, options->m_vsIgnoreBetween, between);
         if (!between.empty())
             filter.between = &between;
     }

@@ -12,6 +12,7 @@
 
 #include "engines/TableClassIndex.h"
 #include "foundation/compare/LineCompareOptions.h"
+#include "model/TextCompareRequest.h"
 #include "engines/SurvivorMap.h"
 #include "foundation/system/WorkArray.h"
 #include "model/ChangeInfo.h"
@@ -160,13 +161,14 @@ bool IgnoreWholeLine(unsigned char kind, const char* line, int length, const cha
 
 class CDiff {
 public:
-    explicit CDiff(vd::SessionContext* pParentSession);
+    // The session is asked only for progress, stop and temporary files; the request carries the rest.
+    CDiff(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request);
     virtual ~CDiff();
     CDiff(const CDiff&) = delete;
     CDiff& operator=(const CDiff&) = delete;
 
     // The text compare entry point: 0 done, -1 stopped, 88 out of memory.
-    // The session's options this compare reads, taken when it was made.
+    // The session's options this compare reads, taken when its request was filled.
     const stLineCompareOptions& Options() const { return m_options; }
     int TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpdateTextResult* pUpdateTetxtResultData);
     int Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult);
@@ -320,8 +322,10 @@ protected:
     }
 
     vd::SessionContext* m_pParentSession = nullptr;
-    // The session's options as they were when this compare was made; the compare reads only these.
+    // The session's options as they were when this compare's request was filled; the compare reads only these.
     stLineCompareOptions m_options;
+    // The line tables the compare reads; null outside a text session.
+    CTextResultWrapper* m_pLines = nullptr;
     // Set by an engine that keeps the per-line numbers out of memory; the store outlives the compare.
     DiffLineStore* m_pLineStore = nullptr;
     bool m_bTableMode = false;

@@ -1,11 +1,10 @@
 // Large-file line diff: line access through the windows of the large-file tables.
 #include "engines/DiffNew.h"
 
-#include "model/TextResultWrapper.h"
-#include "model/TextResultWrapperNew.h"
-#include "model/TextSessionContext.h"
 #include "model/CompareModes.h"
 #include "model/TextCompareEngines.h"
+#include "model/TextResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
 
 namespace {
 
@@ -18,15 +17,12 @@ constexpr unsigned char kPlaceholderState = 2;
 
 } // namespace
 
-CDiffNew::CDiffNew(vd::SessionContext* pParentSession)
-    : CDiff(pParentSession), m_tables(Tables()), m_reader(m_tables)
+CDiffNew::CDiffNew(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request)
+    : CDiff(pParentSession, request), m_tables(Tables()), m_reader(m_tables)
 {
 }
 
-CTextResultWrapperNew* CDiffNew::Tables() const
-{
-    return dynamic_cast<CTextResultWrapperNew*>(vd::TextResultWrapperOf(m_pParentSession));
-}
+CTextResultWrapperNew* CDiffNew::Tables() const { return dynamic_cast<CTextResultWrapperNew*>(m_pLines); }
 
 bool CDiffNew::TextsArePlaced() const
 {
@@ -55,7 +51,7 @@ const char* CDiffNew::PlacedText(std::uint64_t place, unsigned length)
 
 LineTableItem* CDiffNew::FirstLineOf(unsigned char btFile)
 {
-    CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    CTextResultWrapper* w = m_pLines;
     LineTableItem* head = w ? w->GetLineTableNew(btFile, 0) : nullptr;
     return head ? head->pNext : nullptr;
 }
@@ -65,7 +61,7 @@ LineTableItem* CDiffNew::NextLineOf(unsigned char btFile, LineTableItem* item)
     if (item->pNext)
         return item->pNext;
     // The next window's first item is the next line.
-    CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    CTextResultWrapper* w = m_pLines;
     return w ? w->GetLineTableNew(btFile, 1) : nullptr;
 }
 
@@ -75,7 +71,7 @@ LineTableItem* CDiffNew::NextLine(const stFileData& f, LineTableItem* item) { re
 
 bool CDiffNew::WindowsFailed(unsigned char btFile) const
 {
-    const auto* w = dynamic_cast<CTextResultWrapperNew*>(vd::TextResultWrapperOf(m_pParentSession));
+    const auto* w = dynamic_cast<CTextResultWrapperNew*>(m_pLines);
     return !w || w->IOFailed(btFile);
 }
 
@@ -110,7 +106,7 @@ LineTableItem* CDiffNew::GetLineTable(int nLineNum, bool bRight, unsigned char b
 
 LineTableItem* CDiffNew::ReturnToPrevItem(unsigned char btFile, int iLineNumberRight, LineTableItem* pItemCurrentR)
 {
-    CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    CTextResultWrapper* w = m_pLines;
     LineTableItem* item =
         w && iLineNumberRight >= 0 ? w->GetLineDataUsingIndex(btFile, static_cast<unsigned long>(iLineNumberRight), 0)
                                    : nullptr;

@@ -10,7 +10,7 @@ class CTextResultWrapperNew;
 // numbers is the base engine's, so both engines give the same blocks for the same lines.
 class CDiffNew : public CDiff {
 public:
-    explicit CDiffNew(vd::SessionContext* pParentSession);
+    CDiffNew(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request);
 
     void InitLineTables(unsigned char btFile0, unsigned char btFile1) override;
     LineTableItem* GetLineTable(int nLineNum, bool bRight, unsigned char btFile0, unsigned char btFile1) override;

@@ -135,7 +135,10 @@ private:
     bool m_bReadFailed = false;
 };
 
-CDiffNewLarge::CDiffNewLarge(vd::SessionContext* pParentSession) : CDiffNew(pParentSession) {}
+CDiffNewLarge::CDiffNewLarge(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request)
+    : CDiffNew(pParentSession, request)
+{
+}
 
 CDiffNewLarge::~CDiffNewLarge() { m_pLineStore = nullptr; }
 

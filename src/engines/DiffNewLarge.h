@@ -12,7 +12,7 @@
 // vd::kEngineDiskFailure.
 class CDiffNewLarge : public CDiffNew {
 public:
-    explicit CDiffNewLarge(vd::SessionContext* pParentSession);
+    CDiffNewLarge(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request);
     ~CDiffNewLarge() override;
 
     int HashAllLines(stFileData* aFiledata) override;

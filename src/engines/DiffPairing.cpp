@@ -124,7 +124,7 @@ void CDiff::SelectOrderedPairs(const mapMatchLineData& matrix, mapPairs& mapResu
 long CDiff::ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB, bool bUseBallast)
 {
     // The driver picks the comparer by length: lines too long for memory go to the one that spills to files.
-    CBinaryComparator driver(m_pParentSession, false);
+    CBinaryComparator driver(m_pParentSession, m_options, false);
     return vd::Chunked(a, lenA, b, lenB, m_iDiffBlockSizeInLine,
                    [&](const unsigned char* x, int nx, const unsigned char* y, int ny) -> long {
                        return driver.CompareLinesLCSA(x, static_cast<std::uint64_t>(nx), y,
@@ -135,7 +135,7 @@ long CDiff::ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b,
 
 long CDiff::ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB, bool bUseBallast)
 {
-    CBinaryComparator driver(m_pParentSession, false);
+    CBinaryComparator driver(m_pParentSession, m_options, false);
     return vd::Chunked(a, lenA, b, lenB, m_iDiffBlockSizeInLine, [&](const wchar_t* x, int nx, const wchar_t* y, int ny) -> long {
         return driver.CompareLinesLCSW(x, static_cast<std::uint64_t>(nx), y, static_cast<std::uint64_t>(ny),
                                        m_pLCSTextComparator, m_pLCSTextComparatorNew, bUseBallast);
@@ -174,8 +174,7 @@ bool CDiff::FillBlockResult(int nFromL, int nToL, int nFromR, int nToR, mapPairs
         int len = 0;
         const char* text = item ? korta_util::GetERLineFromItem(item, false, &len, nullptr, false) : nullptr;
         const bool ascii = text && korta_util::IsAsciiText(text, len);
-        out.ok = text && korta_util::PrepareHLLine(*m_pParentSession, !ascii, text, len, realLine, between, true,
-                                                   out.line);
+        out.ok = text && korta_util::PrepareHLLine(m_options, !ascii, text, len, realLine, between, true, out.line);
     };
     std::vector<Prepared> right;
     for (int R = nFromR; R <= wR && R > 0; ++R) {

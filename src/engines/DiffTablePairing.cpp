@@ -140,7 +140,7 @@ long CDiff::TableSimilarity(std::string_view l, std::string_view r)
     if (l.empty() || r.empty())
         return 0;
     if (!m_pLCSTextComparator)
-        m_pLCSTextComparator = new CCompareDovrelText(m_pParentSession, false);
+        m_pLCSTextComparator = new CCompareDovrelText(m_pParentSession, m_options, false);
     const int lenL = static_cast<int>(l.size()), lenR = static_cast<int>(r.size());
     vd::lcs::ChunkedByteLcs bound;
     bound.Assign(reinterpret_cast<const unsigned char*>(l.data()), lenL, m_iDiffBlockSizeInLine);
@@ -260,7 +260,7 @@ void CDiff::MeasureTableBlocksAhead(DiffProgress* pProgress)
     // Each thread its own counter, made here: a counter takes the session's options when it is made.
     std::vector<std::unique_ptr<CCompareDovrelText>> counters;
     for (unsigned t = 0; t < threads; ++t)
-        counters.push_back(std::make_unique<CCompareDovrelText>(m_pParentSession, false));
+        counters.push_back(std::make_unique<CCompareDovrelText>(m_pParentSession, m_options, false));
     std::atomic<std::size_t> nextTask{0};
     std::atomic<bool> stop{false};
     const auto work = [&](CCompareDovrelText& counter, bool main) {

@@ -8,9 +8,9 @@
 #include "engines/Diff.h"
 #include "engines/DiffProgress.h"
 #include "engines/GitWorkingFiles.h"
+#include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
-#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int GitMarkerKind(const char* line, std::size_t length)
     return 0;
 }
 
-void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, stGitConflictSplit& out)
+void SplitGitConflicts(vd::SessionContext* session, CTextResultWrapper& w, stGitConflictSplit& out)
 {
     out = stGitConflictSplit();
     const unsigned int total = w.GetRealCount(3);
@@ -189,12 +189,12 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, s
         progress.SetComplete();
 }
 
-void AddGitConflictBlocks(vd::TextSessionContext* session, CTextResultWrapper& w, CResult& resultGit,
-                          std::vector<stChangeInfoTemp>& blocks)
+void AddGitConflictBlocks(vd::SessionContext* session, const vd::stTextCompareRequest& request, CTextResultWrapper& w,
+                          CResult& resultGit, std::vector<stChangeInfoTemp>& blocks)
 {
     // The ignore-between regions are those of the versions the lines are paired in.
     mpIgnoreRulesBetween between[2];
-    CDiff pairing(session);
+    CDiff pairing(session, request);
     if (const std::optional<stTMSIgnoreOptions>& options = pairing.Options().ignore) {
         for (unsigned char t = 0; t < 2; ++t)
             w.WrapperCheckIgnoreRulesBetween(t, options->m_vsIgnoreBetween, between[t]);
@@ -208,10 +208,11 @@ void AddGitConflictBlocks(vd::TextSessionContext* session, CTextResultWrapper& w
     resultGit.Reset();
 }
 
-int CompareGit(vd::TextSessionContext* session, CResult* pResultGit, const std::string& headPath,
-               const std::string& remotePath, const std::string& resultPath, stGitConflictSplit* pSplit)
+int CompareGit(vd::SessionContext* session, const vd::stTextCompareRequest& request, CResult* pResultGit,
+               const std::string& headPath, const std::string& remotePath, const std::string& resultPath,
+               stGitConflictSplit* pSplit)
 {
-    auto* w = dynamic_cast<CText3ModeResultWrapper*>(vd::TextResultWrapperOf(session));
+    auto* w = dynamic_cast<CText3ModeResultWrapper*>(request.pLines);
     if (!w || !pResultGit || headPath.empty() || remotePath.empty() || resultPath.empty())
         return -1;
     if (w->GetRealCount(3) == 0)
@@ -227,7 +228,7 @@ int CompareGit(vd::TextSessionContext* session, CResult* pResultGit, const std::
     if (vd::git_files::ReloadTable(*w, 0, split.head) != 0 || vd::git_files::ReloadTable(*w, 1, split.remote) != 0 ||
         vd::git_files::ReloadTable(*w, 3, split.common) != 0)
         return -1;
-    AddGitConflictBlocks(session, *w, *pResultGit, split.blocks);
+    AddGitConflictBlocks(session, request, *w, *pResultGit, split.blocks);
     if (pSplit)
         *pSplit = std::move(split);
     return 0;

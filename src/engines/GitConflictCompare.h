@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "model/ChangeInfo.h"
-
-namespace vd {
-class TextSessionContext;
-}
+#include "model/TextCompareRequest.h"
 class CResult;
 class CTextResultWrapper;
 
@@ -38,16 +35,17 @@ int GitMarkerKind(const char* line, std::size_t length);
 
 // Splits table 3 (the conflicted file) into its versions and one block per conflict, each with its Git
 // record saying where the block's lines go in the merged file. Nothing of the session is changed.
-void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, stGitConflictSplit& out);
+void SplitGitConflicts(vd::SessionContext* session, CTextResultWrapper& w, stGitConflictSplit& out);
 
 // Adds the blocks of a split to resultGit once tables 0 and 1 hold the two versions: the lines of a
 // conflict with more than one line on a side are paired, the block itself stays whole.
-void AddGitConflictBlocks(vd::TextSessionContext* session, CTextResultWrapper& w, CResult& resultGit,
-                          std::vector<stChangeInfoTemp>& blocks);
+void AddGitConflictBlocks(vd::SessionContext* session, const vd::stTextCompareRequest& request,
+                          CTextResultWrapper& w, CResult& resultGit, std::vector<stChangeInfoTemp>& blocks);
 
 // The whole Git conflict compare: splits table 3, writes the two versions and the merged file to the
 // given paths, and only once all three are written refills tables 0 and 1 with the versions and table 3
 // with the merged file. 0 on success (also for an empty file), -1 on a failed write or a stop, which
 // leave every table as it was. The conflicted file on disk is never written.
-int CompareGit(vd::TextSessionContext* session, CResult* pResultGit, const std::string& headPath,
+int CompareGit(vd::SessionContext* session, const vd::stTextCompareRequest& request, CResult* pResultGit,
+               const std::string& headPath,
                const std::string& remotePath, const std::string& resultPath, stGitConflictSplit* pSplit = nullptr);

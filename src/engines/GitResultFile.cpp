@@ -9,9 +9,9 @@
 
 #include "engines/DiffProgress.h"
 #include "engines/GitWorkingFiles.h"
+#include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
-#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -118,13 +118,14 @@ void WriteWithBase(MergedText& out, const std::vector<stChangeInfoTemp>& blocks,
     out.Copy(0, prev ? after(*prev) : 1, total);
 }
 
-int WriteResult(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath, bool withBase)
+int WriteResult(vd::SessionContext* session, const vd::stTextCompareRequest& request, CResult* pResultGit,
+                const std::string& outputPath, bool withBase)
 {
-    auto* w = dynamic_cast<CText3ModeResultWrapper*>(vd::TextResultWrapperOf(session));
+    auto* w = dynamic_cast<CText3ModeResultWrapper*>(request.pLines);
     if (!w || !pResultGit || outputPath.empty())
         return -1;
     const wxInt64 total = std::max(w->GetRealCount(0), w->GetRealCount(1));
-    DiffProgress progress(session, !session->DisProgressForLTMS(), wxTRANSLATE("Compare Git files"),
+    DiffProgress progress(session, session && !session->DisProgressForLTMS(), wxTRANSLATE("Compare Git files"),
                           static_cast<std::uint64_t>(total));
     MergedText out(*w, progress);
     const std::vector<stChangeInfoTemp> blocks = Blocks(*pResultGit);
@@ -145,12 +146,14 @@ int WriteResult(vd::TextSessionContext* session, CResult* pResultGit, const std:
 
 } // namespace
 
-int CreateGitResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath)
+int CreateGitResultFile(vd::SessionContext* session, const vd::stTextCompareRequest& request, CResult* pResultGit,
+                        const std::string& outputPath)
 {
-    return WriteResult(session, pResultGit, outputPath, false);
+    return WriteResult(session, request, pResultGit, outputPath, false);
 }
 
-int CreateGitBaseResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath)
+int CreateGitBaseResultFile(vd::SessionContext* session, const vd::stTextCompareRequest& request, CResult* pResultGit,
+                            const std::string& outputPath)
 {
-    return WriteResult(session, pResultGit, outputPath, true);
+    return WriteResult(session, request, pResultGit, outputPath, true);
 }

@@ -4,9 +4,8 @@
 
 #include <string>
 
-namespace vd {
-class TextSessionContext;
-}
+#include "model/TextCompareRequest.h"
+
 class CResult;
 
 // Flag bits of a block's Git record read by the writers.
@@ -20,9 +19,11 @@ enum : unsigned int {
 // After a two-way compare of two Git versions: the lines outside the blocks, every block left out,
 // become the merged file at outputPath, and table 3 is reloaded from it. 0 on success; -1 on a
 // missing argument, a failed write or a stop, which leave the file and table 3 as they were.
-int CreateGitResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath);
+int CreateGitResultFile(vd::SessionContext* session, const vd::stTextCompareRequest& request, CResult* pResultGit,
+                        const std::string& outputPath);
 
 // The same after the compare against the base version, also writing the lines of every block resolved
 // to one side. Only the working copy is written: the file the user merges into changes when the user
 // saves, so conflicts left open at compare time never lose their lines there.
-int CreateGitBaseResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath);
+int CreateGitBaseResultFile(vd::SessionContext* session, const vd::stTextCompareRequest& request,
+                            CResult* pResultGit, const std::string& outputPath);

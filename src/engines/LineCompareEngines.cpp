@@ -8,14 +8,16 @@
 #include "engines/DiffNew.h"
 #include "engines/DiffNewLarge.h"
 #include "model/HighlightResult.h"
-#include "model/TextSessionContext.h"
 
 namespace vd {
 namespace {
 
 class LineIntraLineCompare : public IntraLineCompare {
 public:
-    explicit LineIntraLineCompare(TextSessionContext* session) : m_diff(session), m_binary(session, false) {}
+    LineIntraLineCompare(SessionContext* session, const stTextCompareRequest& request)
+        : m_diff(session, request), m_binary(session, request.options, false)
+    {
+    }
     ~LineIntraLineCompare() override
     {
         delete m_pText;
@@ -56,14 +58,15 @@ public:
     {
         if (job.bLargeFile) {
             // Where even the large-file tables were judged too big, the per-line numbers go to disk too.
-            std::unique_ptr<CDiffNew> diff = job.bNoMemoryForLarge ? std::make_unique<CDiffNewLarge>(job.session)
-                                                                   : std::make_unique<CDiffNew>(job.session);
+            std::unique_ptr<CDiffNew> diff = job.bNoMemoryForLarge
+                ? std::make_unique<CDiffNewLarge>(job.session, job.request)
+                : std::make_unique<CDiffNew>(job.session, job.request);
             diff->SetGitCompareMode(job.iGitBaseCompare);
             diff->SetAddDefaultGitData(job.bAddDefaultGitData);
             diff->m_pResultRow = job.pResultRow;
             return diff->TestFiles(job.btLeftFile, job.btRightFile, job.pUpdate);
         }
-        CDiff diff(job.session);
+        CDiff diff(job.session, job.request);
         diff.SetGitCompareMode(job.iGitBaseCompare);
         diff.SetAddDefaultGitData(job.bAddDefaultGitData);
         diff.m_pResultRow = job.pResultRow;
@@ -71,9 +74,10 @@ public:
         diff.m_pLineTable1 = job.pFirstLineRight;
         return diff.TestFiles(job.btLeftFile, job.btRightFile, job.pUpdate);
     }
-    std::unique_ptr<IntraLineCompare> StartIntraLine(TextSessionContext* session) override
+    std::unique_ptr<IntraLineCompare> StartIntraLine(SessionContext* session,
+                                                     const stTextCompareRequest& request) override
     {
-        return std::make_unique<LineIntraLineCompare>(session);
+        return std::make_unique<LineIntraLineCompare>(session, request);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "folders/FilePairText.h"
@@ -44,41 +45,59 @@ OfferedOnce<EarlyFolderCompare>& Offered()
 }
 std::atomic<int> g_handedOver{0};
 
+// The options a folder compare reads: the scans, the compare and the rows' visibility. The others are the views'.
+constexpr auto kComparedSettings = std::make_tuple(
+    &stFolderSettings::m_bFMS_DisplayRootDir, &stFolderSettings::m_iFMSCompareMode,
+    &stFolderSettings::m_sDirCompIgnoreFilter, &stFolderSettings::m_sDirCompMatchFilter,
+    &stFolderSettings::m_bTextModeCompareResultInDirMode, &stFolderSettings::m_nFilterDirHide,
+    &stFolderSettings::m_bFMS_IgnoreTimestampDifferences, &stFolderSettings::m_bFMS_IgnoreIdentical,
+    &stFolderSettings::m_bRecursy, &stFolderSettings::m_bRecursyD3M, &stFolderSettings::m_bFollowOutsideLinks,
+    &stFolderSettings::m_bUseCRC, &stFolderSettings::m_iCRCMethodOnly);
+
+template <class Visit>
+void ForEachComparedSetting(Visit&& visit)
+{
+    std::apply([&visit](auto... member) { (visit(member), ...); }, kComparedSettings);
+}
+
+bool SameComparedSettings(const stFolderSettings& a, const stFolderSettings& b)
+{
+    bool same = true;
+    ForEachComparedSetting([&](auto member) { same = same && a.*member == b.*member; });
+    return same;
+}
+
 } // namespace
+
+stFolderSettings ComparedFolderSettings(const stFolderSettings& s, int mode)
+{
+    stFolderSettings c;
+    ForEachComparedSetting([&](auto member) { c.*member = s.*member; });
+    // The three-way mode keeps its own recursion flag; the other one is not read.
+    (mode == VD_MODE_FOLDER_3WAY ? c.m_bRecursy : c.m_bRecursyD3M) = 0;
+    // A checksum compare or none, and its kind only with one.
+    c.m_bUseCRC = s.m_bUseCRC ? 1 : 0;
+    if (!c.m_bUseCRC)
+        c.m_iCRCMethodOnly = 0;
+    return c;
+}
 
 bool FolderCompareInputs::operator==(const FolderCompareInputs& o) const
 {
     if (textOptions.has_value() != o.textOptions.has_value() ||
         (textOptions && !SameTextOptions(*textOptions, *o.textOptions)))
         return false;
-    return mode == o.mode && paths == o.paths && shortRoot == o.shortRoot && method == o.method &&
-           ignoreFilter == o.ignoreFilter && matchFilter == o.matchFilter && textModeResult == o.textModeResult &&
-           filterDirHide == o.filterDirHide && ignoreTimestamps == o.ignoreTimestamps &&
-           ignoreIdentical == o.ignoreIdentical && recursive == o.recursive &&
-           followOutsideLinks == o.followOutsideLinks && crcMode == o.crcMode && integrityMode == o.integrityMode &&
+    return mode == o.mode && paths == o.paths && SameComparedSettings(settings, o.settings) &&
            noCompareOnLoad == o.noCompareOnLoad && auxFlags == o.auxFlags;
 }
 
 FolderCompareInputs FolderCompareInputsOf(const vdFolderSession& session)
 {
-    const stFolderSettings& s = session.Settings();
     FolderCompareInputs in;
     in.mode = session.GetCompareMode();
-    in.shortRoot = s.m_bFMS_DisplayRootDir;
-    in.method = s.m_iFMSCompareMode;
-    in.ignoreFilter = s.m_sDirCompIgnoreFilter;
-    in.matchFilter = s.m_sDirCompMatchFilter;
-    in.textModeResult = s.m_bTextModeCompareResultInDirMode;
-    in.filterDirHide = s.m_nFilterDirHide;
-    in.ignoreTimestamps = s.m_bFMS_IgnoreTimestampDifferences;
-    in.ignoreIdentical = s.m_bFMS_IgnoreIdentical;
-    in.recursive = in.mode == VD_MODE_FOLDER_3WAY ? s.m_bRecursyD3M : s.m_bRecursy;
-    in.followOutsideLinks = s.m_bFollowOutsideLinks;
-    // As the session's compare start reads them.
-    in.crcMode = s.m_bUseCRC ? 1 : 0;
-    in.integrityMode = in.crcMode ? s.m_iCRCMethodOnly : 0;
+    in.settings = ComparedFolderSettings(session.Settings(), in.mode);
     // Only a compare as text reads the text compare's options.
-    if (in.method == kFMSSmart)
+    if (in.settings.m_iFMSCompareMode == kFMSSmart)
         in.textOptions = session.m_textCompareOptions;
     return in;
 }
@@ -86,19 +105,7 @@ FolderCompareInputs FolderCompareInputsOf(const vdFolderSession& session)
 EarlyFolderCompare::EarlyFolderCompare(FolderCompareInputs inputs)
     : m_inputs(std::move(inputs)), m_session(m_inputs.mode)
 {
-    stFolderSettings& s = m_session.Settings();
-    s.m_bFMS_DisplayRootDir = m_inputs.shortRoot;
-    s.m_iFMSCompareMode = m_inputs.method;
-    s.m_sDirCompIgnoreFilter = m_inputs.ignoreFilter;
-    s.m_sDirCompMatchFilter = m_inputs.matchFilter;
-    s.m_bTextModeCompareResultInDirMode = m_inputs.textModeResult;
-    s.m_nFilterDirHide = m_inputs.filterDirHide;
-    s.m_bFMS_IgnoreTimestampDifferences = m_inputs.ignoreTimestamps;
-    s.m_bFMS_IgnoreIdentical = m_inputs.ignoreIdentical;
-    (m_inputs.mode == VD_MODE_FOLDER_3WAY ? s.m_bRecursyD3M : s.m_bRecursy) = m_inputs.recursive;
-    s.m_bFollowOutsideLinks = m_inputs.followOutsideLinks;
-    s.m_bUseCRC = m_inputs.crcMode;
-    s.m_iCRCMethodOnly = m_inputs.integrityMode;
+    m_session.Settings() = m_inputs.settings;
     if (m_inputs.textOptions)
         UsePlainTextCompare(m_session, *m_inputs.textOptions);
     for (int side = 1; side <= 3; ++side)
@@ -135,7 +142,7 @@ void EarlyFolderCompare::Run()
         const vd::WideHeapSteps wide;
         bool started = false;
         m_result->GetDirResult(m_inputs.paths[0], m_inputs.paths[1], m_inputs.paths[2], 0, 0, started, 0, nullptr,
-                               m_inputs.crcMode, m_inputs.integrityMode, 0, m_inputs.noCompareOnLoad,
+                               m_inputs.settings.m_bUseCRC, m_inputs.settings.m_iCRCMethodOnly, 0, m_inputs.noCompareOnLoad,
                                m_inputs.auxFlags);
         compared = started && m_result->WaitForCompare() == 1 && !m_session.IsStopped();
     } catch (...) {

@@ -27,17 +27,8 @@ inline constexpr const char* kEarlyFolderThreadName = "early-folder";
 struct FolderCompareInputs {
     int mode = VD_MODE_FOLDER;
     std::array<wxString, 3> paths; // as the session's sides hold them: a folder ends with "/"; empty for none
-    // The folder options the scans, the compare and the rows' visibility read.
-    bool shortRoot = false;
-    int method = kFMSBasic;
-    wxString ignoreFilter, matchFilter;
-    int textModeResult = 0;
-    int filterDirHide = 0;
-    int ignoreTimestamps = 0;
-    int ignoreIdentical = 0;
-    int recursive = 0;
-    int followOutsideLinks = 0;
-    int crcMode = 0, integrityMode = 0;
+    // The folder options the scans, the compare and the rows' visibility read, as ComparedFolderSettings leaves them.
+    stFolderSettings settings;
     // The text compare of a compare by content, when the session has it.
     std::optional<stTMSIgnoreOptions> textOptions;
     bool noCompareOnLoad = false;
@@ -45,6 +36,10 @@ struct FolderCompareInputs {
 
     bool operator==(const FolderCompareInputs& other) const;
 };
+
+// What a folder compare of `mode` reads of the options, as its start reads them; every other field as a fresh value
+// has it.
+stFolderSettings ComparedFolderSettings(const stFolderSettings& s, int mode);
 
 // The inputs as a session with these settings and mode compares its sides; the paths are the caller's.
 FolderCompareInputs FolderCompareInputsOf(const vdFolderSession& session);

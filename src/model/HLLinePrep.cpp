@@ -106,8 +106,14 @@ bool IsAsciiText(const char* text, int length)
     return true;
 }
 
-bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char* text, int length, int iRealLineNum,
-                   const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting, stHLPreparedLine& out)
+namespace {
+
+// The preparation over one source of options: its ignore options (null for none), whether column ranges are on,
+// and which 0-based columns they leave out.
+template <class LeftOut>
+bool Prepare(const stTMSIgnoreOptions* options, bool columnRanges, const LeftOut& leftOut, bool bUnicode,
+             const char* text, int length, int iRealLineNum, const mpIgnoreRulesBetween& ignoreBetween,
+             bool bForHighlighting, stHLPreparedLine& out)
 {
     out.bUnicode = bUnicode;
     out.icLength = out.iKeptLength = 0;
@@ -115,7 +121,6 @@ bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char*
     out.sA.clear();
     out.sW.clear();
     out.wordsPos.clear();
-    const stTMSIgnoreOptions* options = session.GetTMSIgnoreOptions();
     if (!options || !text || length <= 0)
         return false;
     if (!bUnicode && !IsAsciiText(text, length))
@@ -138,13 +143,13 @@ bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char*
     }
     int n = static_cast<int>(bUnicode ? out.sW.size() : out.sA.size());
 
-    if (session.IsTextCompareIgnore()) {
+    if (columnRanges) {
         // Column ranges count character positions of the line from 0.
         auto blank = [&](auto& s) {
             using S = std::remove_reference_t<decltype(s)>;
             S kept;
             for (int i = 0; i < static_cast<int>(s.size()); ++i) {
-                if (!session.GetTextCompareIgnoreLite(i)) {
+                if (!leftOut(i)) {
                     kept.push_back(s[static_cast<std::size_t>(i)]);
                 } else if (bForHighlighting) {
                     kept.push_back(0);
@@ -178,6 +183,26 @@ bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char*
     }
     out.icLength = n;
     return true;
+}
+
+} // namespace
+
+bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char* text, int length, int iRealLineNum,
+                   const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting, stHLPreparedLine& out)
+{
+    return Prepare(
+        session.GetTMSIgnoreOptions(), session.IsTextCompareIgnore() != 0,
+        [&session](int column) { return session.GetTextCompareIgnoreLite(column); }, bUnicode, text, length,
+        iRealLineNum, ignoreBetween, bForHighlighting, out);
+}
+
+bool PrepareHLLine(const stLineCompareOptions& options, bool bUnicode, const char* text, int length, int iRealLineNum,
+                   const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting, stHLPreparedLine& out)
+{
+    return Prepare(
+        options.ignore ? &*options.ignore : nullptr, options.columnRanges,
+        [&options](int column) { return options.columns.LeftOut(column); }, bUnicode, text, length, iRealLineNum,
+        ignoreBetween, bForHighlighting, out);
 }
 
 void MapHLResultToFullLines(CHighlightResult& cRes, const stHLPreparedLine& left, const stHLPreparedLine& right)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/LineCompareOptions.h"
 #include "model/IgnoreRulesBetween.h"
 
 namespace vd {
@@ -45,6 +46,10 @@ bool IsAsciiText(const char* text, int length);
 // there is nothing to compare (no session options, no text).
 bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char* text, int length, int iRealLineNum,
                    const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting, stHLPreparedLine& out);
+// The same from options a compare took of its session.
+bool PrepareHLLine(const stLineCompareOptions& options, bool bUnicode, const char* text, int length,
+                   int iRealLineNum, const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting,
+                   stHLPreparedLine& out);
 
 // Carries the ranges of a compare of two prepared lines back to positions of the full lines: white space
 // and line ends removed inside a range widen it, an ignore-between region inside a range splits it.

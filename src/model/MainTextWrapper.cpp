@@ -206,6 +206,7 @@ int CMainTextWrapper::Compare(unsigned char btLeftFile, unsigned char btRightFil
         pResultRow->m_uiAddedRealGitLines = 0;
     vd::stLineCompareJob job;
     job.session = m_pParentSession;
+    job.request = vd::TextCompareRequestOf(m_pParentSession);
     job.btLeftFile = btLeftFile;
     job.btRightFile = btRightFile;
     job.pResultRow = pResultRow;

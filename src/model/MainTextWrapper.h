@@ -11,6 +11,10 @@
 #include "model/WordHLArray.h"
 #include "model/TextCompareEngines.h"
 
+namespace vd {
+class TextSessionContext;
+}
+
 class CResult;
 class CHighlightResult;
 class CTextFile;

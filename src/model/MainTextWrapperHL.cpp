@@ -349,7 +349,8 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
     }
     stHLPairWork work;
     work.session = m_pParentSession;
-    work.compare = m_engines ? m_engines->StartIntraLine(m_pParentSession) : nullptr;
+    work.compare =
+        m_engines ? m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession)) : nullptr;
     if (!work.compare)
         return 0;
     work.fileL = m_fL;
@@ -514,7 +515,7 @@ bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)
     const bool leftSide = iFile == 0 || iFile == 2;
     stHLPairWork work;
     work.session = m_pParentSession;
-    work.compare = m_engines->StartIntraLine(m_pParentSession);
+    work.compare = m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession));
     if (!work.compare)
         return false;
     work.fileL = iFile <= 1 ? 0 : 2;
@@ -553,7 +554,7 @@ void CMainTextWrapper::HighlightLinesAsShown(unsigned char ucFileNum, int first,
     const unsigned char other = leftSide ? ucFileNum + 1 : ucFileNum - 1;
     stHLPairWork work;
     work.session = m_pParentSession;
-    work.compare = m_engines->StartIntraLine(m_pParentSession);
+    work.compare = m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession));
     if (!work.compare)
         return;
     work.fileL = leftSide ? ucFileNum : other;

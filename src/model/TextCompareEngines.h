@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "model/TextCompareRequest.h"
+
 class CResult;
 class CHighlightResult;
 struct stUpdateTextResult;
@@ -14,7 +16,7 @@ struct stHLWords;
 
 namespace vd {
 
-class TextSessionContext;
+class SessionContext;
 
 // The engines' result when the disk refused a temporary file of the compare (full disk, unwritable
 // temporary folder, a working copy that lost its bytes): told apart from a stop, which is -1.
@@ -22,7 +24,8 @@ constexpr int kEngineDiskFailure = 89;
 
 // One line compare of two tables of a text session.
 struct stLineCompareJob {
-    TextSessionContext* session = nullptr;
+    SessionContext* session = nullptr; // asked for progress, stop and temporary files only
+    stTextCompareRequest request;      // the options and line tables, taken when the job was made
     unsigned char btLeftFile = 0;
     unsigned char btRightFile = 1;
     CResult* pResultRow = nullptr;
@@ -58,7 +61,11 @@ public:
     // -1 stopped).
     virtual int CompareTables(const stLineCompareJob& job) = 0;
     // The intra-line compares for one highlight fill of the session; null when there are none.
-    virtual std::unique_ptr<IntraLineCompare> StartIntraLine(TextSessionContext* /*session*/) { return nullptr; }
+    virtual std::unique_ptr<IntraLineCompare> StartIntraLine(SessionContext* /*session*/,
+                                                             const stTextCompareRequest& /*request*/)
+    {
+        return nullptr;
+    }
 };
 
 } // namespace vd

@@ -66,8 +66,6 @@ public:
     virtual int CreateBackUp(const wchar_t* path);
     // Intra-line highlighting: 0 characters, 1 whole words, 2 none.
     virtual int GetHighlightingMode() const { return 1; }
-    // Changed lines are compared character by character at once instead of word by word first.
-    virtual bool UseByteToByteForHighlighting() const { return false; }
     // Merged lines take the line terminators of the file they go into (above 0) or keep their own (0).
     virtual int ConvertMergedLineEndings() const { return 0; }
     // A Git conflict marker line: 1 remote, 2 local, 3 divider; empty for other kinds.

@@ -232,8 +232,8 @@ int SingleFile(JobRun& run, bool bOutputMode)
         if (!TempFile(s, merged))
             return run.EndFailed();
         stGitConflictSplit split;
-        if (CompareGit(&s, list.get(), Native(d.GetFileName(1)), Native(d.GetFileName(2)), Native(merged), &split) !=
-            0) {
+        if (CompareGit(&s, vd::TextCompareRequestOf(&s), list.get(), Native(d.GetFileName(1)), Native(d.GetFileName(2)),
+                       Native(merged), &split) != 0) {
             if (!s.IsStopRequested())
                 s.m_sCompareError =
                     _("The sides of the conflicted file could not be written to temporary files.").ToStdWstring();
@@ -311,7 +311,7 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
         if (compare && RunEngine(s, 0, 1, *list, error, 0, true, 0) == EngineOutcome::Ended)
             return endFailed(error);
         // Marked produced only once it is written: a later run would set up a merged file never made.
-        if (CreateGitResultFile(&s, list.get(), Native(working)) == 0)
+        if (CreateGitResultFile(&s, vd::TextCompareRequestOf(&s), list.get(), Native(working)) == 0)
             d.SetGitFileGotten(vd::GitPathKind::Result, true);
         else if (!s.IsGitDiffMode() && !s.IsGitVersionMode()) {
             s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
@@ -327,7 +327,7 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
         // The remote list reads with the base on its first side, as the local one does on its second.
         MirrorResult(remote);
         CombineGitMergeLists(local, remote, *list);
-        if (CreateGitBaseResultFile(&s, list.get(), Native(working)) != 0) {
+        if (CreateGitBaseResultFile(&s, vd::TextCompareRequestOf(&s), list.get(), Native(working)) != 0) {
             if (!s.IsStopRequested())
                 s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
             return endFailed(0);

@@ -246,9 +246,7 @@ int TablePath(JobRun& run, bool bOutputMode)
             rows = std::move(earlyRows);
             columns = std::move(earlyColumns);
         } else if (!loadOnly && bothFiles) {
-            wrapper.GetAvailableColumns(0, d.m_stTableIgnoreOptions.m_vwsColumnsNamesLeft);
-            wrapper.GetAvailableColumns(1, d.m_stTableIgnoreOptions.m_vwsColumnsNamesRight);
-            wrapper.SetIgnoreOptions(&d.m_stTableIgnoreOptions);
+            wrapper.SetIgnoreOptions(d.m_stTableIgnoreOptions);
             compared = wrapper.Compare(0, 1, rows.get(), columns.get(), &error, false) != 0;
         }
         // A compare that could not be made ends with its reason: it never shows as tables without differences.

@@ -28,8 +28,8 @@ namespace vd {
 // Named: the compare's work record, a member of a class that other files see, holds these two.
 namespace early_table {
 
-// The session the worker compares in: it answers what the session's own would for the engine's reads (the
-// inputs carry them), shows no progress, and stops when asked.
+// The session the worker compares in: it shows no progress, keeps the temporary files and stops when asked; what the
+// engine reads of a session comes with the inputs, as a value.
 class EarlyContext : public SessionContext {
 public:
     explicit EarlyContext(const TableCompareInputs& inputs) : m_inputs(inputs) {}
@@ -46,17 +46,12 @@ public:
     int DisProgressForLTMS() const override { return 1; }
     bool TextLite() const override { return m_inputs.lite; }
     void RegisterTempFile(const std::wstring& path) override { m_temp.push_back(path); }
-    // The table passes read no text rules, only whether the session has them.
-    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return m_inputs.textOptions ? &m_text : nullptr; }
-    int GetDiffBlockSizeInFile() const override { return m_inputs.blockSizeInFile; }
-    std::optional<int> GetDiffBlockSizeInLine() const override { return m_inputs.blockSizeInLine; }
     int IsFileNameSet(int file) const override { return file == 1 || file == 2 ? 1 : 0; }
 
     void Stop() { m_abort = 1; }
 
 private:
     const TableCompareInputs& m_inputs;
-    stTMSIgnoreOptions m_text;
     std::atomic<int> m_abort{0};
     std::vector<std::wstring> m_temp;
 };
@@ -75,6 +70,21 @@ namespace {
 
 using early_table::EarlyContext;
 using early_table::FileStamp;
+
+// What the table passes read of a session, as the session the inputs were taken from gives it.
+stLineCompareOptions EngineOptionsOf(const TableCompareInputs& in)
+{
+    stLineCompareOptions o;
+    o.compareMode = VD_MODE_TABLE;
+    o.hasDetails = true;
+    o.lite = in.lite;
+    // The table passes read no text rules, only whether the session has them.
+    if (in.textOptions)
+        o.ignore = stTMSIgnoreOptions();
+    o.diffBlockSizeInFile = in.blockSizeInFile;
+    o.diffBlockSizeInLine = in.blockSizeInLine;
+    return o;
+}
 
 FileStamp StampOf(const std::wstring& path)
 {
@@ -115,15 +125,27 @@ std::atomic<int> g_handedOver{0};
 } // namespace
 
 struct EarlyTableCompare::Work {
-    explicit Work(const TableCompareInputs& inputs) : context(inputs), wrapper(&context) {}
+    explicit Work(const TableCompareInputs& inputs) : context(inputs), wrapper(&context)
+    {
+        wrapper.SetLineCompareOptions(EngineOptionsOf(inputs));
+    }
     EarlyContext context;
     CTableWrapper wrapper;
-    stTableIgnoreOptions ignore;
     std::array<std::unique_ptr<CTextFile>, 2> files;
     std::array<FileStamp, 2> stamps;
     std::array<wchar_t, 2> delimiters{};
     std::unique_ptr<CResult> rows, columns;
 };
+
+bool TableCompareInputs::operator==(const TableCompareInputs& o) const
+{
+    // The rules alone count (the inputs carry no column names): copying equal ones over changes nothing.
+    stTableIgnoreOptions rules = ignore;
+    return paths == o.paths && delimiters == o.delimiters && firstRowModes == o.firstRowModes &&
+           korta_util::CopyTableIgnoreOptions(rules, o.ignore) == 0 && lite == o.lite &&
+           textOptions == o.textOptions && blockSizeInFile == o.blockSizeInFile &&
+           blockSizeInLine == o.blockSizeInLine;
+}
 
 std::optional<TableCompareInputs> TableCompareInputsOf(vdCompareSession& s)
 {
@@ -147,11 +169,7 @@ std::optional<TableCompareInputs> TableCompareInputsOf(vdCompareSession& s)
         in.delimiters[at] = d->GetDelimiter(static_cast<unsigned char>(n));
         in.firstRowModes[at] = d->GetFirstRowMode(static_cast<unsigned char>(n)) & 1;
     }
-    const stTableIgnoreOptions& o = d->m_stTableIgnoreOptions;
-    in.ignoreColumns = o.m_sIgnoreColumns;
-    in.ignoreRows = o.m_sIgnoreRows;
-    in.ignoreCells = o.m_sIgnoreCellsContaining;
-    in.ignoreCase = o.m_bIgnoreCase;
+    korta_util::CopyTableIgnoreOptions(in.ignore, d->m_stTableIgnoreOptions);
     in.lite = s.TextLite();
     in.textOptions = s.GetTMSIgnoreOptions() != nullptr;
     in.blockSizeInFile = s.GetDiffBlockSizeInFile();
@@ -210,13 +228,7 @@ void EarlyTableCompare::Run()
         if (loaded[0] == 0 && loaded[1] == 0 && !w.context.SessionAbortState()) {
             for (std::size_t side = 0; side < 2; ++side)
                 w.delimiters[side] = tlp[side].wcDelimiterSymbol;
-            w.ignore.m_sIgnoreColumns = m_inputs.ignoreColumns;
-            w.ignore.m_sIgnoreRows = m_inputs.ignoreRows;
-            w.ignore.m_sIgnoreCellsContaining = m_inputs.ignoreCells;
-            w.ignore.m_bIgnoreCase = m_inputs.ignoreCase;
-            w.wrapper.GetAvailableColumns(0, w.ignore.m_vwsColumnsNamesLeft);
-            w.wrapper.GetAvailableColumns(1, w.ignore.m_vwsColumnsNamesRight);
-            w.wrapper.SetIgnoreOptions(&w.ignore);
+            w.wrapper.SetIgnoreOptions(&m_inputs.ignore);
             // The lists outlive this object in the session, so they name no session of their own.
             w.rows = std::make_unique<CResult>(nullptr);
             w.columns = std::make_unique<CResult>(nullptr);

@@ -16,9 +16,10 @@
 
 #include <wx/string.h>
 
+#include "table/TableIgnoreOptions.h"
+
 class CResult;
 class CTableWrapper;
-struct stTableIgnoreOptions;
 class vdCompareSession;
 
 namespace vd {
@@ -32,15 +33,14 @@ struct TableCompareInputs {
     std::array<std::wstring, 2> paths;
     std::array<wchar_t, 2> delimiters{};  // 0: found from the text
     std::array<int, 2> firstRowModes{};   // 1: the first row is the header
-    wxString ignoreColumns, ignoreRows, ignoreCells;
-    bool ignoreCase = false;
+    stTableIgnoreOptions ignore;          // the rules alone: the column names are the loaded tables'
     // What the engine reads of its session.
     bool lite = false;
     bool textOptions = true;              // the session has text ignore options (it then takes its block size)
     int blockSizeInFile = -1;
     std::optional<int> blockSizeInLine;
 
-    bool operator==(const TableCompareInputs&) const = default;
+    bool operator==(const TableCompareInputs& other) const;
 };
 
 // The inputs of the compare the session's job is about to make, once its sides' files are set; none where it

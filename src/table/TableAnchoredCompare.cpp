@@ -128,7 +128,7 @@ int CTableWrapper::CompareRowsAroundAnchors(unsigned char left, unsigned char ri
             continue;
         CResult part(m_pSession);
         RunItems items(*this, run);
-        CDiff engine(m_pSession);
+        CDiff engine(m_pSession, LineCompareRequest());
         engine.SetTableItems(&items);
         engine.m_pLineTable0 = engine.m_pLineTable1 = nullptr;
         engine.m_pResultRow = &part;

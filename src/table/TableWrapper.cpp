@@ -48,6 +48,31 @@ CTableWrapper::CTableWrapper(vd::SessionContext* pSession) : m_pSession(pSession
 
 CTableWrapper::~CTableWrapper() = default;
 
+void CTableWrapper::SetIgnoreOptions(const stTableIgnoreOptions* pOptions)
+{
+    m_ignore.reset();
+    if (!pOptions)
+        return;
+    m_ignore = *pOptions;
+    GetAvailableColumns(0, m_ignore->m_vwsColumnsNamesLeft);
+    GetAvailableColumns(1, m_ignore->m_vwsColumnsNamesRight);
+}
+
+void CTableWrapper::SetIgnoreOptions(stTableIgnoreOptions& options)
+{
+    SetIgnoreOptions(&std::as_const(options));
+    options.m_vwsColumnsNamesLeft = m_ignore->m_vwsColumnsNamesLeft;
+    options.m_vwsColumnsNamesRight = m_ignore->m_vwsColumnsNamesRight;
+}
+
+vd::stTextCompareRequest CTableWrapper::LineCompareRequest() const
+{
+    vd::stTextCompareRequest request = vd::TextCompareRequestOf(m_pSession);
+    if (m_lineOptions)
+        request.options = *m_lineOptions;
+    return request;
+}
+
 korta::TableData* CTableWrapper::GetTableData(int side)
 {
     return ValidSide(side) ? &m_tables[static_cast<std::size_t>(side)] : nullptr;
@@ -194,10 +219,10 @@ void CTableWrapper::PrepareIgnore()
         m_ignoreRows[static_cast<std::size_t>(s)].clear();
     }
     m_ignoreCell.psData.clear();
-    if (!m_pIgnore)
+    if (!m_ignore)
         return;
-    const std::string cell = m_pIgnore->m_sIgnoreCellsContaining.utf8_string();
-    m_ignoreCell.psData = m_pIgnore->m_bIgnoreCase ? Lowered(cell) : cell;
+    const std::string cell = m_ignore->m_sIgnoreCellsContaining.utf8_string();
+    m_ignoreCell.psData = m_ignore->m_bIgnoreCase ? Lowered(cell) : cell;
     for (int s = 0; s < 2; ++s) {
         const korta::TableData& t = m_tables[static_cast<std::size_t>(s)];
         CStringListW header;
@@ -207,13 +232,13 @@ void CTableWrapper::PrepareIgnore()
                 t.GetCellTextA(0, c, text);
                 header.push_back(wxString::FromUTF8(text.data(), text.size()).ToStdWstring());
             }
-        const CStringListW& names = s == 0 ? m_pIgnore->m_vwsColumnsNamesLeft : m_pIgnore->m_vwsColumnsNamesRight;
-        if (!m_pIgnore->m_sIgnoreColumns.empty())
-            korta_util::GetTableIgnoreItems(m_pIgnore->m_sIgnoreColumns.wc_str(),
+        const CStringListW& names = s == 0 ? m_ignore->m_vwsColumnsNamesLeft : m_ignore->m_vwsColumnsNamesRight;
+        if (!m_ignore->m_sIgnoreColumns.empty())
+            korta_util::GetTableIgnoreItems(m_ignore->m_sIgnoreColumns.wc_str(),
                                             m_ignoreColumns[static_cast<std::size_t>(s)], true, &names,
                                             header.empty() ? nullptr : &header);
-        if (!m_pIgnore->m_sIgnoreRows.empty())
-            korta_util::GetTableIgnoreItems(m_pIgnore->m_sIgnoreRows.wc_str(), m_ignoreRows[static_cast<std::size_t>(s)],
+        if (!m_ignore->m_sIgnoreRows.empty())
+            korta_util::GetTableIgnoreItems(m_ignore->m_sIgnoreRows.wc_str(), m_ignoreRows[static_cast<std::size_t>(s)],
                                             false, nullptr, nullptr);
     }
 }
@@ -277,7 +302,7 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
         // sides share, so an inserted column does not hide which rows were inserted.
         int result = 0;
         if (pColumns) {
-            CDiff columns(m_pSession);
+            CDiff columns(m_pSession, LineCompareRequest());
             columns.SetTableItems(this);
             columns.m_pLineTable0 = columns.m_pLineTable1 = nullptr;
             columns.m_pResultCol = pColumns;
@@ -290,7 +315,7 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
             if (RowAnchors(anchor0, anchor1)) {
                 result = CompareRowsAroundAnchors(l, r, pRows, anchor0, anchor1);
             } else {
-                CDiff rowsEngine(m_pSession);
+                CDiff rowsEngine(m_pSession, LineCompareRequest());
                 rowsEngine.SetTableItems(this);
                 rowsEngine.m_pLineTable0 = rowsEngine.m_pLineTable1 = nullptr;
                 rowsEngine.m_pResultRow = pRows;
@@ -644,7 +669,7 @@ bool CTableWrapper::GetFirstRowMode(unsigned char side) const
     return t && t->HasHeaderRow();
 }
 
-bool CTableWrapper::IgnoreCase() const { return m_pIgnore && m_pIgnore->m_bIgnoreCase; }
+bool CTableWrapper::IgnoreCase() const { return m_ignore && m_ignore->m_bIgnoreCase; }
 
 int CTableWrapper::GetItemCount(unsigned char side, bool bColumns) const
 {

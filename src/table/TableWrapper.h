@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engines/DiffTableItems.h"
 #include "foundation/text/StringList.h"
 #include "model/ChangeInfo.h"
+#include "model/TextCompareRequest.h"
 #include "table/HeadlessTableSession.h"
 #include "table/TableData.h"
 #include "table/TableIgnoreOptions.h"
@@ -82,8 +84,14 @@ public:
     void SetFST(bool bFirst, bool bSecond);
     std::size_t GetRealRowCount(int side) const;
     int GetRealColumnCount(int side) const;
-    // The ignore options the next compare applies; null for none. They must outlive the compare.
-    void SetIgnoreOptions(const stTableIgnoreOptions* pOptions) { m_pIgnore = pOptions; }
+    // The ignore options the next compare applies; null for none. The compare keeps a copy, with the column names of
+    // the loaded tables: a change made meanwhile waits for the next compare.
+    void SetIgnoreOptions(const stTableIgnoreOptions* pOptions);
+    // The same, and the owner's options get the column names too (a session record keeps them).
+    void SetIgnoreOptions(stTableIgnoreOptions& options);
+    // The line engine's options for the table passes where the wrapper's session is not the one to give them
+    // (a compare made before its session exists); without them the passes take the session's own.
+    void SetLineCompareOptions(const stLineCompareOptions& options) { m_lineOptions = options; }
     // The column names of side n: its header cells in first-row mode, else "A", "B", ...
     void GetAvailableColumns(int side, CStringListW& names) const;
 
@@ -169,7 +177,10 @@ private:
     HeadlessTableSession m_headless;
     vd::SessionContext* m_pSession;
     std::array<korta::TableData, 2> m_tables;
-    const stTableIgnoreOptions* m_pIgnore = nullptr;
+    std::optional<stTableIgnoreOptions> m_ignore;
+    std::optional<stLineCompareOptions> m_lineOptions;
+    // What the table passes hand the line engine.
+    vd::stTextCompareRequest LineCompareRequest() const;
     mutable std::array<korta::TableIgnoreItems, 2> m_ignoreColumns, m_ignoreRows;
     // m_ignoreColumns as a mask the row pass reads; RefreshColumnMasks after each change of m_ignoreColumns.
     std::array<std::vector<char>, 2> m_skipColumns;

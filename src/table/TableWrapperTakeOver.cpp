@@ -11,11 +11,10 @@ void CTableWrapper::TakeComparedTables(CTableWrapper& from, stTableIgnoreOptions
     std::swap(m_changedCells, from.m_changedCells);
     m_bInited = std::exchange(from.m_bInited, false);
     from.m_changedCells.clear();
-    if (options) {
-        GetAvailableColumns(0, options->m_vwsColumnsNamesLeft);
-        GetAvailableColumns(1, options->m_vwsColumnsNamesRight);
-    }
-    SetIgnoreOptions(options);
+    if (options)
+        SetIgnoreOptions(*options);
+    else
+        SetIgnoreOptions(nullptr);
     // As Compare leaves them: the options' sets, the user's own columns set aside again.
     PrepareIgnore();
     RefreshColumnMasks();

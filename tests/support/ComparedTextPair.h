@@ -54,7 +54,7 @@ private:
                 std::wstring a = LineText(0, static_cast<int>(l)), c = LineText(1, static_cast<int>(r));
                 std::basic_string<std::uint32_t> wa(a.begin(), a.end()), wc(c.begin(), c.end());
                 CHighlightResult ranges(3, 0);
-                CCompareDovrelText comparer(&session, true);
+                CCompareDovrelText comparer(&session, vd::LineCompareOptionsOf(&session), true);
                 comparer.ResetLinesData();
                 comparer.SetResult(&ranges);
                 if (!comparer.CompareLinesW2(reinterpret_cast<const DataTypeText*>(wa.data()),

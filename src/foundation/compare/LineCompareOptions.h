@@ -27,4 +27,7 @@ struct stLineCompareOptions {
     int aligned[3] = {0, 0, 0};               // the 1-based line aligned by hand in pane 0, 1 and 2; 0 when none
     bool columnRanges = false;                // column ranges are switched on
     stColumnsLeftOut columns;
+    int diffBlockSizeInFile = -1;             // the session's pairing limit for changed blocks; negative: none
+    std::optional<int> diffBlockSizeInLine;   // the configured part size of paired lines; none: the engines' own
+    bool byteToByteForHighlighting = false;   // changed lines are compared character by character at once
 };

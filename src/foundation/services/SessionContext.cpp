@@ -40,6 +40,9 @@ stLineCompareOptions LineCompareOptionsOf(const SessionContext* session)
     o.columnRanges = session->IsTextCompareIgnore() != 0;
     if (o.columnRanges)
         o.columns = session->GetColumnsLeftOut();
+    o.diffBlockSizeInFile = session->GetDiffBlockSizeInFile();
+    o.diffBlockSizeInLine = session->GetDiffBlockSizeInLine();
+    o.byteToByteForHighlighting = session->UseByteToByteForHighlighting();
     return o;
 }
 

@@ -69,6 +69,8 @@ public:
     // The configured part size, in characters, in which paired lines are measured; none where the session
     // reads no configuration (the engines then keep their own).
     virtual std::optional<int> GetDiffBlockSizeInLine() const { return std::nullopt; }
+    // Changed lines are compared character by character at once instead of word by word first.
+    virtual bool UseByteToByteForHighlighting() const { return false; }
     // Relation lines are shown (aligned rows are then drawn without placeholders).
     virtual bool RelationLinesMode() const { return false; }
     // Whether the session's file 1, 2 or 3 is set.

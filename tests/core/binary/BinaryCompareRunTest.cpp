@@ -24,7 +24,11 @@ namespace {
 
 class Frame : public vdSessionFrameLink, public vdBinaryRunFrame {
 public:
-    explicit Frame(int mode) : session(mode), record(mode, this), result(&session), comparator(&session, false) {}
+    explicit Frame(int mode)
+        : session(mode), record(mode, this), result(&session),
+          comparator(&session, vd::LineCompareOptionsOf(&session), false)
+    {
+    }
 
     vdSessionDetails* GetSessionDetails() override { return &record; }
     bool IsInProgress() const override { return false; }

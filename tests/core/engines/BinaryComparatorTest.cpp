@@ -109,7 +109,7 @@ TEST(BinaryComparator, SmartCompareAroundTheThresholdsRebuildsTheSecondFile)
         b.resize(size, 'x'); // the second file has the threshold size too
         StubSession session(6);
         CResult result(&session);
-        CBinaryComparator driver(&session, false);
+        CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
         driver.SetMemoryFigure(c.memory);
         const stBinaryCompareOutcome o =
             driver.CompareBin(Side(dir.write("a", a), a), Side(dir.write("b", b), b), &result, false);
@@ -130,7 +130,7 @@ TEST(BinaryComparator, SidesNotMappedWholeAreReadOrRefused)
     const std::string a = "0123456789abcdef", b = "0123456789abXdef";
     StubSession session(6);
     CResult result(&session);
-    CBinaryComparator driver(&session, false);
+    CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
     // The left pane maps its file in windows only: the smart compare reads it itself.
     stBinaryCompareOutcome o =
         driver.CompareBin(Side(dir.write("a", a), a, false), Side(dir.write("b", b), b), &result, false);
@@ -155,7 +155,7 @@ TEST(BinaryComparator, SidesNotMappedWholeAreReadOrRefused)
 
     StubSession fastSession(5);
     CResult fastResult(&fastSession);
-    CBinaryComparator fast(&fastSession, false);
+    CBinaryComparator fast(&fastSession, vd::LineCompareOptionsOf(&fastSession), false);
     o = fast.CompareBin(gone, Side(dir / "b", b), &fastResult, false);
     EXPECT_TRUE(o.aborted);
     EXPECT_FALSE(o.same);
@@ -181,7 +181,7 @@ TEST(BinaryComparator, AFileCutWhileASmartCompareReadsItIsAnErrorNotAFault)
     stBinaryCompareSide left = Side(cut, a);
     left.buffer = bytes;
     CResult result(&session);
-    CBinaryComparator driver(&session, false);
+    CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
     const stBinaryCompareOutcome o = driver.CompareBin(left, Side(dir.write("b", b), b), &result, false);
     EXPECT_FALSE(o.compared);
     EXPECT_TRUE(o.aborted);
@@ -201,7 +201,7 @@ TEST(BinaryComparator, SummaryTexts)
 
     StubSession session(5);
     CResult result(&session);
-    CBinaryComparator driver(&session, false);
+    CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
     ASSERT_TRUE(driver.CompareBin(left, right, &result, false).compared);
     std::wstring text, stats;
     EXPECT_TRUE(driver.WriteOutputString(&result, false, false, false, left, right, text, stats));
@@ -238,7 +238,7 @@ TEST(BinaryComparator, SummaryTexts)
 TEST(BinaryComparator, LineEntryPointsReuseTheCallersComparer)
 {
     StubSession session(3);
-    CBinaryComparator driver(&session, true);
+    CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), true);
     CCompareDovrelText* slot = nullptr;
     CCompareDovrelTextNew* spillSlot = nullptr;
     CHighlightResult result(3, 0);
@@ -277,7 +277,7 @@ TEST(BinaryComparator, ASessionHighlightingByPositionComparesLinesInMemoryByPosi
 {
     TestFrontSession session;
     session.byteToByte = true;
-    CBinaryComparator driver(&session, true);
+    CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), true);
     CCompareDovrelText* slot = nullptr;
     CCompareDovrelTextNew* spillSlot = nullptr;
     CHighlightResult result(3, 0);
@@ -320,7 +320,7 @@ TEST(BinaryComparator, LinesAbove87039CharactersGoToTheSpillingComparer)
         bool spills;
     };
     for (const Case& c : {Case{87039, false}, Case{87040, true}}) {
-        CBinaryComparator driver(&session, true);
+        CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), true);
         CCompareDovrelText* slot = nullptr;
         CCompareDovrelTextNew* spillSlot = nullptr;
         const std::string longLine(c.length, 'a'), shortLine = "xaaay";
@@ -391,7 +391,7 @@ TEST(BinaryComparator, SmartBlocksOfFixedPairsStayAsPinned)
         make(c, a, b);
         StubSession session(6);
         CResult result(&session);
-        CBinaryComparator driver(&session, false);
+        CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
         const stBinaryCompareOutcome o =
             driver.CompareBin(Side(dir.write("a", a), a), Side(dir.write("b", b), b), &result, false);
         ASSERT_TRUE(o.compared) << c.what;

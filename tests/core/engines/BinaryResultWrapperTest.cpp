@@ -181,7 +181,7 @@ TEST(BinaryResultWrapper, ASmartCompareMarksExactlyTheChangedBytes)
     Rows rows(VD_MODE_BINARY_SMART, one, two);
     stBinaryCompareSide sides[2];
     CompareSides(rows, sides);
-    CBinaryComparator comparer(&rows.session, false);
+    CBinaryComparator comparer(&rows.session, vd::LineCompareOptionsOf(&rows.session), false);
     ASSERT_TRUE(comparer.CompareBin(sides[0], sides[1], &rows.result, false).compared);
     ASSERT_TRUE(rows.wrapper.Init(&rows.result, rows.file0.get(), rows.file1.get(), false));
     std::wstring expect0(a.size(), L'='), expect1(b.size(), L'=');
@@ -209,7 +209,7 @@ TEST(BinaryResultWrapper, AModeSwitchedWhileACompareRunsReachesNeitherTheCompare
         Rows rows(made, one, two);
         stBinaryCompareSide sides[2];
         CompareSides(rows, sides);
-        CBinaryComparator comparer(&rows.session, false);
+        CBinaryComparator comparer(&rows.session, vd::LineCompareOptionsOf(&rows.session), false);
         rows.session.mode_ = switched;
         Outcome o;
         EXPECT_TRUE(comparer.CompareBin(sides[0], sides[1], &rows.result, false).compared);

@@ -51,7 +51,7 @@ Outcome CompareBytes(int mode, const std::string& a, const std::string& b, int b
 {
     StubSession session(mode);
     CResult result(&session);
-    Comparer cmp(&session);
+    Comparer cmp(&session, session.GetCompareMode());
     cmp.SetResult(&result);
     Outcome out;
     out.answer = cmp.Compare(Bytes(a), static_cast<std::int64_t>(a.size()), Bytes(b),
@@ -101,7 +101,7 @@ TEST(ByteComparer, SubsequenceFollowsTheStripSweep)
     // Row 3 retires level 1 and starts beyond its threshold, 6; the start cursor of 'c' in the second input
     // must stay at 3 all the same, so that row 4 still finds the 'c' at 6 and "cccc" is found whole.
     StubSession session(kFast);
-    CCompareDovrel cmp(&session);
+    CCompareDovrel cmp(&session, session.GetCompareMode());
     const std::string a = "acccc", b = "ccaaacc";
     ASSERT_EQ(cmp.Compare(Bytes(a), 5, Bytes(b), 7, 0), 1);
     std::vector<std::pair<int, int>> pairs;
@@ -136,7 +136,7 @@ TEST(ByteComparer, PositionalBlocksInMemoryAndFromFiles)
 
         StubSession session(kFast);
         CResult result(&session);
-        CCompareDovrel3 cmp(&session);
+        CCompareDovrel3 cmp(&session, session.GetCompareMode());
         cmp.SetResult(&result);
         cmp.lpFilename0_New = dir.write("a", c.a).wstring();
         cmp.lpFilename1_New = dir.write("b", c.b).wstring();
@@ -170,7 +170,7 @@ TEST(ByteComparer, FileBlocksReadInPiecesGiveTheRunsOfTheWholeArrays)
     vdtest::TempDir dir;
     StubSession session(kFast);
     CResult result(&session);
-    CCompareDovrel3 cmp(&session);
+    CCompareDovrel3 cmp(&session, session.GetCompareMode());
     cmp.SetResult(&result);
     cmp.lpFilename0_New = dir.write("a", a).wstring();
     cmp.lpFilename1_New = dir.write("b", b).wstring();
@@ -193,7 +193,7 @@ TEST(ByteComparer, FastCompareOfAnUnreadableFileIsAnError)
     for (const bool missingFirst : {true, false}) {
         StubSession session(kFast);
         CResult result(&session);
-        CCompareDovrel3 cmp(&session);
+        CCompareDovrel3 cmp(&session, session.GetCompareMode());
         cmp.SetResult(&result);
         cmp.lpFilename0_New = missingFirst ? missing : present;
         cmp.lpFilename1_New = missingFirst ? present : missing;
@@ -208,7 +208,8 @@ TEST(ByteComparer, RandomInputsRebuildTheSecond)
     std::mt19937 rng(1234);
     // One comparer per kind serves every round, as a session's comparer serves one compare after another.
     StubSession fast(kFast), smart(kSmart);
-    CCompareDovrel plain(&fast), trimming(&smart), positional(&fast);
+    CCompareDovrel plain(&fast, fast.GetCompareMode()), trimming(&smart, smart.GetCompareMode()),
+        positional(&fast, fast.GetCompareMode());
     struct Kind {
         CCompareDovrel* cmp;
         vd::SessionContext* session;

@@ -72,7 +72,7 @@ Blocks CompareBytes(vd::SessionContext& session, const std::string& a, const std
                     std::vector<stChangeInfoTemp>* raw = nullptr)
 {
     CResult result(&session);
-    Comparer cmp(&session);
+    Comparer cmp(&session, session.GetCompareMode());
     cmp.m_stretchLinks = stretch;
     cmp.SetResult(&result);
     Blocks out;
@@ -188,7 +188,7 @@ const DataTypeText* U(const std::string& s) { return reinterpret_cast<const Data
 template <class Comparer>
 Ranges CompareLines(vd::SessionContext& session, const std::string& a, const std::string& b, bool wide)
 {
-    Comparer cmp(&session, false);
+    Comparer cmp(&session, vd::LineCompareOptionsOf(&session), false);
     cmp.m_stretchLinks = kSmallStretch;
     CHighlightResult result(kText, 0);
     cmp.ResetLinesData();

@@ -48,9 +48,9 @@ TEST_F(EngineProgress, ByteComparersShowTheirSteps)
         std::function<std::unique_ptr<CCompareDovrel>(vd::SessionContext*)> make;
         Captions captions;
     };
-    auto inMemory = [](vd::SessionContext* s) { return std::make_unique<CCompareDovrel>(s); };
-    auto wide = [](vd::SessionContext* s) { return std::make_unique<CCompareDovrel3>(s); };
-    auto spilling = [](vd::SessionContext* s) { return std::make_unique<CCompareDovrelNew>(s); };
+    auto inMemory = [](vd::SessionContext* s) { return std::make_unique<CCompareDovrel>(s, s->GetCompareMode()); };
+    auto wide = [](vd::SessionContext* s) { return std::make_unique<CCompareDovrel3>(s, s->GetCompareMode()); };
+    auto spilling = [](vd::SessionContext* s) { return std::make_unique<CCompareDovrelNew>(s, s->GetCompareMode()); };
     const Case cases[] = {
         {"in memory, small", 2000, 0, inMemory, {}},
         {"in memory, above 12800 bytes", 13000, 0, inMemory, kBoth},

@@ -42,7 +42,7 @@ int CompareStarvedRows(StubSession& session)
     table.sides[0].cells = {{"h"}, {"a"}, {"b"}};
     table.sides[1].cells = {{"h"}, {"a"}, {"c"}};
     CResult rows(&session);
-    CDiff diff(&session);
+    CDiff diff(&session, vd::TextCompareRequestOf(&session));
     diff.SetTableItems(&table);
     diff.m_pLineTable0 = diff.m_pLineTable1 = nullptr;
     diff.m_pResultRow = &rows;

@@ -37,7 +37,7 @@ Compared Compare(TestTextSession& s, const std::string& a, const std::string& b,
     EXPECT_EQ(s.Load(1, b, blockSize), 0);
     CText3ModeResultWrapper& w = s.Wrapper();
     CResult result(&s);
-    CDiff diff(&s);
+    CDiff diff(&s, vd::TextCompareRequestOf(&s));
     diff.m_pLineTable0 = w.GetLineTableNew(0, 0) ? w.GetLineTableNew(0, 0)->pNext : nullptr;
     diff.m_pLineTable1 = w.GetLineTableNew(1, 0) ? w.GetLineTableNew(1, 0)->pNext : nullptr;
     diff.m_pResultRow = &result;
@@ -428,7 +428,7 @@ int RunCompare(TestTextSession& s, const std::string& a, const std::string& b, C
 {
     EXPECT_EQ(s.Load(0, a), 0);
     EXPECT_EQ(s.Load(1, b), 0);
-    CDiff diff(&s);
+    CDiff diff(&s, vd::TextCompareRequestOf(&s));
     diff.m_pLineTable0 = s.Wrapper().GetLineTableNew(0, 0)->pNext;
     diff.m_pLineTable1 = s.Wrapper().GetLineTableNew(1, 0)->pNext;
     diff.m_pResultRow = &result;
@@ -531,7 +531,7 @@ TEST(Diff, VeryLongLinesOfAChangedBlockArePairedByTheSpillingComparer)
         ASSERT_EQ(s.Load(1, b), 0);
         CText3ModeResultWrapper& w = s.Wrapper();
         CResult result(&s);
-        CDiff diff(&s);
+        CDiff diff(&s, vd::TextCompareRequestOf(&s));
         diff.SetDiffBlockSizes(20, c.partSize);
         diff.m_pLineTable0 = w.GetLineTableNew(0, 0)->pNext;
         diff.m_pLineTable1 = w.GetLineTableNew(1, 0)->pNext;

@@ -102,7 +102,8 @@ TEST(GitConflict, VersionsBlocksAndSidesAgainstGit)
             ASSERT_EQ(s.Load(3, f.file), 0);
             CResult result(&s);
             stGitConflictSplit split;
-            ASSERT_EQ(CompareGit(&s, &result, paths[0], paths[1], paths[2], &split), 0) << c.name;
+            ASSERT_EQ(CompareGit(&s, vd::TextCompareRequestOf(&s), &result, paths[0], paths[1], paths[2], &split), 0)
+                << c.name;
             EXPECT_EQ(split.head, f.ours) << c.name;
             EXPECT_EQ(split.remote, f.theirs) << c.name;
             EXPECT_EQ(vdtest::readBytes(paths[0]), f.ours) << c.name;
@@ -130,7 +131,9 @@ TEST(GitConflict, MixedSidesAndUndo)
     TestTextSession s(9);
     ASSERT_EQ(s.Load(3, f.file), 0);
     CResult result(&s);
-    ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "m").string()), 0);
+    ASSERT_EQ(CompareGit(&s, vd::TextCompareRequestOf(&s), &result, (work / "h").string(), (work / "r").string(),
+                         (work / "m").string()),
+              0);
     EXPECT_EQ(TableText(s.Wrapper(), 3), "2\n3\n4\n5\n6\n");
     CResult none(&s);
     s.Wrapper().Init(&none, nullptr, nullptr, nullptr, nullptr, false, false);
@@ -166,7 +169,9 @@ TEST(GitConflict, MarkerEdgeCases)
         ASSERT_EQ(s.Load(3, c.file), 0);
         CResult result(&s);
         stGitConflictSplit split;
-        ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "m").string(), &split), 0)
+        ASSERT_EQ(CompareGit(&s, vd::TextCompareRequestOf(&s), &result, (work / "h").string(), (work / "r").string(),
+                             (work / "m").string(), &split),
+                  0)
             << c.name;
         EXPECT_EQ(split.head, c.head) << c.name;
         EXPECT_EQ(split.remote, c.remote) << c.name;
@@ -183,8 +188,9 @@ TEST(GitConflict, FailedWriteLeavesTheTables)
     ASSERT_EQ(s.Load(3, "<<<<<<< H\nx\n=======\ny\n>>>>>>> T\n"), 0);
     const unsigned before = s.Wrapper().GetRealCount(0);
     CResult result(&s);
-    EXPECT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "no/such/folder/r").string(),
-                         (work / "m").string()), -1);
+    EXPECT_EQ(CompareGit(&s, vd::TextCompareRequestOf(&s), &result, (work / "h").string(),
+                         (work / "no/such/folder/r").string(), (work / "m").string()),
+              -1);
     EXPECT_EQ(TableText(s.Wrapper(), 0), "old head\n");
     EXPECT_EQ(s.Wrapper().GetRealCount(0), before);
     EXPECT_EQ(TableText(s.Wrapper(), 3), "<<<<<<< H\nx\n=======\ny\n>>>>>>> T\n");
@@ -197,7 +203,9 @@ TEST(GitConflict, TheLinesOfALongConflictArePairedInOneBlock)
     TestTextSession s(9);
     ASSERT_EQ(s.Load(3, "x\n<<<<<<< H\nkeep one\nonly head\nkeep two\n=======\nkeep one!\nkeep two!\n>>>>>>> T\ny\n"), 0);
     CResult result(&s);
-    ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "m").string()), 0);
+    ASSERT_EQ(CompareGit(&s, vd::TextCompareRequestOf(&s), &result, (work / "h").string(), (work / "r").string(),
+                         (work / "m").string()),
+              0);
     EXPECT_EQ(Blocks(result), "c2-4/2-3@2 ");
     stChangeInfoTemp b;
     result.Reset();
@@ -248,7 +256,7 @@ TEST(GitResultFile, TwoWayWritesOnlyTheLinesOutsideTheBlocks)
         CResult result(&s);
         for (stChangeInfoTemp b : c.blocks)
             result.AddNodeToCurrent(b, nullptr);
-        ASSERT_EQ(CreateGitResultFile(&s, &result, (work / "m").string()), 0) << c.name;
+        ASSERT_EQ(CreateGitResultFile(&s, vd::TextCompareRequestOf(&s), &result, (work / "m").string()), 0) << c.name;
         EXPECT_EQ(vdtest::readBytes(work / "m"), c.merged) << c.name;
         EXPECT_EQ(TableText(s.Wrapper(), 3), c.merged) << c.name;
     }
@@ -261,8 +269,10 @@ TEST(GitResultFile, TwoWayWritesOnlyTheLinesOutsideTheBlocks)
     ASSERT_EQ(s.Load(3, f.file), 0);
     CResult result(&s);
     stGitConflictSplit split;
-    ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "c").string(), &split), 0);
-    ASSERT_EQ(CreateGitResultFile(&s, &result, (work / "m").string()), 0);
+    ASSERT_EQ(CompareGit(&s, vd::TextCompareRequestOf(&s), &result, (work / "h").string(), (work / "r").string(),
+                         (work / "c").string(), &split),
+              0);
+    ASSERT_EQ(CreateGitResultFile(&s, vd::TextCompareRequestOf(&s), &result, (work / "m").string()), 0);
     EXPECT_EQ(vdtest::readBytes(work / "m"), split.common);
 }
 
@@ -291,7 +301,7 @@ TEST(GitResultFile, WithBaseGivesWhatGitMerges)
         CResult result(&s);
         for (stChangeInfoTemp b : blocks)
             result.AddNodeToCurrent(b, nullptr);
-        ASSERT_EQ(CreateGitBaseResultFile(&s, &result, (work / "m").string()), 0);
+        ASSERT_EQ(CreateGitBaseResultFile(&s, vd::TextCompareRequestOf(&s), &result, (work / "m").string()), 0);
 
         const std::string merged = vdtest::GitMergeFile(dir, local, base, remote, ours ? "--ours" : "--theirs");
         EXPECT_EQ(vdtest::readBytes(work / "m"), merged) << (ours ? "ours" : "theirs");
@@ -309,11 +319,12 @@ TEST(GitResultFile, AFailedWriteLeavesTheTableAndMissingArgumentsAreRefused)
     CResult result(&s);
     stChangeInfoTemp b = GitBlock('c', 2, 2, 2, 2, VD_GIT_TAKEN_B);
     result.AddNodeToCurrent(b, nullptr);
-    EXPECT_EQ(CreateGitResultFile(&s, &result, (work / "no/such/folder/m").string()), -1);
-    EXPECT_EQ(CreateGitBaseResultFile(&s, &result, (work / "no/such/folder/m").string()), -1);
+    EXPECT_EQ(CreateGitResultFile(&s, vd::TextCompareRequestOf(&s), &result, (work / "no/such/folder/m").string()), -1);
+    EXPECT_EQ(CreateGitBaseResultFile(&s, vd::TextCompareRequestOf(&s), &result, (work / "no/such/folder/m").string()),
+              -1);
     EXPECT_EQ(TableText(s.Wrapper(), 3), "before\n");
-    EXPECT_EQ(CreateGitResultFile(nullptr, &result, (work / "m").string()), -1);
-    EXPECT_EQ(CreateGitResultFile(&s, nullptr, (work / "m").string()), -1);
+    EXPECT_EQ(CreateGitResultFile(nullptr, {}, &result, (work / "m").string()), -1);
+    EXPECT_EQ(CreateGitResultFile(&s, vd::TextCompareRequestOf(&s), nullptr, (work / "m").string()), -1);
 }
 
 namespace {
@@ -357,7 +368,9 @@ TEST(GitConflict, RowsCarryTheBlockBordersAndConflictMarks)
         TestTextSession s(9);
         ASSERT_EQ(s.Load(3, c.file), 0);
         CResult result(&s);
-        ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "m").string()), 0);
+        ASSERT_EQ(CompareGit(&s, vd::TextCompareRequestOf(&s), &result, (work / "h").string(), (work / "r").string(),
+                             (work / "m").string()),
+                  0);
         s.Wrapper().Init(&result, nullptr, nullptr, nullptr, nullptr, false, false);
         EXPECT_EQ(BorderMarks(s.Wrapper(), 0), c.head) << c.name;
         EXPECT_EQ(BorderMarks(s.Wrapper(), 1), c.remote) << c.name;

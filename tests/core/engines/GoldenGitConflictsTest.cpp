@@ -37,7 +37,7 @@ TEST(GoldenGitConflicts, EachConflictFileSplitsAsReviewed)
         CResult result(&s);
         const std::string head = (work / "head").string(), remote = (work / "remote").string(),
                           merged = (work / "merged").string();
-        ASSERT_EQ(CompareGit(&s, &result, head, remote, merged), 0);
+        ASSERT_EQ(CompareGit(&s, vd::TextCompareRequestOf(&s), &result, head, remote, merged), 0);
         vdtest::ExpectGolden(dir / "head.txt", vdtest::ReadGoldenBytes(head));
         vdtest::ExpectGolden(dir / "remote.txt", vdtest::ReadGoldenBytes(remote));
         vdtest::ExpectGolden(dir / "merged.txt", vdtest::ReadGoldenBytes(merged));

@@ -246,7 +246,7 @@ TEST(HighlightTables, SingleLineCompareOverWordItems)
     std::string ua, ub;
     cut("alpha beta gamma", a, ua);
     cut("alpha gamma delta", b, ub);
-    CDiff diff(&s);
+    CDiff diff(&s, vd::TextCompareRequestOf(&s));
     CResult result(&s);
     EXPECT_EQ(diff.TestLines(ua.c_str(), ub.c_str(), static_cast<int>(ua.size()), static_cast<int>(ub.size()), 0, 0,
                              0, 1, &a, nullptr, &result),

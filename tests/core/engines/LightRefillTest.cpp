@@ -35,7 +35,7 @@ std::string Rows(CText3ModeResultWrapper& w)
 void ComparePair(TestTextSession& s, unsigned char left, unsigned char right, CResult& result)
 {
     CText3ModeResultWrapper& w = s.Wrapper();
-    CDiff diff(&s);
+    CDiff diff(&s, vd::TextCompareRequestOf(&s));
     diff.m_pLineTable0 = w.GetLineTableNew(left, 0) ? w.GetLineTableNew(left, 0)->pNext : nullptr;
     diff.m_pLineTable1 = w.GetLineTableNew(right, 0) ? w.GetLineTableNew(right, 0)->pNext : nullptr;
     diff.m_pResultRow = &result;

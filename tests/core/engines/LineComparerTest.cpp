@@ -43,7 +43,7 @@ Narrow CompareA(int mode, const std::string& a, const std::string& b, int byteTo
 {
     StubSession session(mode);
     CHighlightResult result(mode, 0);
-    CCompareDovrelText cmp(&session, true);
+    CCompareDovrelText cmp(&session, vd::LineCompareOptionsOf(&session), true);
     cmp.ResetLinesData();
     cmp.SetResult(&result);
     Narrow n;
@@ -110,7 +110,7 @@ TEST(LineComparer, RangesCoverExactlyTheUnmatchedUnits)
         const std::string a = random(1 + rng() % 30), b = random(1 + rng() % 30);
         StubSession session(5);
         CHighlightResult result(5, 0);
-        CCompareDovrelText cmp(&session, false);
+        CCompareDovrelText cmp(&session, vd::LineCompareOptionsOf(&session), false);
         cmp.SetResult(&result);
         ASSERT_TRUE(cmp.CompareLinesA(U(a), static_cast<LenTypeText>(a.size()), U(b),
                                       static_cast<LenTypeText>(b.size()), 0));
@@ -163,7 +163,7 @@ TEST(LineComparer, WideLinesCompareWholeCodePoints)
         for (const int byteToByte : {0, 1}) {
             StubSession session(3);
             CHighlightResult result(3, 0);
-            CCompareDovrelText cmp(&session, false);
+            CCompareDovrelText cmp(&session, vd::LineCompareOptionsOf(&session), false);
             cmp.SetResult(&result);
             ASSERT_TRUE(cmp.CompareLinesW2(U(a), static_cast<LenTypeText>(a.size()), U(b),
                                            static_cast<LenTypeText>(b.size()), byteToByte));
@@ -173,14 +173,14 @@ TEST(LineComparer, WideLinesCompareWholeCodePoints)
             result.Clear();
         }
         StubSession session(3);
-        CCompareDovrelText cmp(&session, false);
+        CCompareDovrelText cmp(&session, vd::LineCompareOptionsOf(&session), false);
         EXPECT_EQ(cmp.CompareLinesLCSW(U(a), static_cast<LenTypeText>(a.size()), U(b),
                                        static_cast<LenTypeText>(b.size())),
                   c.common);
     }
     StubSession session(3);
     CHighlightResult result(3, 0);
-    CCompareDovrelText cmp(&session, false);
+    CCompareDovrelText cmp(&session, vd::LineCompareOptionsOf(&session), false);
     cmp.SetResult(&result);
     const std::string one = Wide({'a'});
     EXPECT_FALSE(cmp.CompareLinesW2(U(one), 3, U(one), 4, 0)) << "under 4 bytes is no character";
@@ -200,14 +200,14 @@ TEST(LineComparer, CommonUnitCounts)
     };
     for (const Case& c : cases) {
         StubSession session(c.mode);
-        CCompareDovrelText cmp(&session, false);
+        CCompareDovrelText cmp(&session, vd::LineCompareOptionsOf(&session), false);
         const std::string a(c.a), b(c.b);
         EXPECT_EQ(cmp.CompareLinesLCSA(U(a), static_cast<LenTypeText>(a.size()), U(b),
                                        static_cast<LenTypeText>(b.size())),
                   c.common)
             << c.a << "/" << c.b;
     }
-    CCompareDovrelText lonely(nullptr, false);
+    CCompareDovrelText lonely(nullptr, {}, false);
     EXPECT_EQ(lonely.CompareLinesLCSA(U("abc"), 3, U("abc"), 3), 0) << "no session, no count";
 }
 

@@ -51,7 +51,7 @@ void ExpectRefusedBlockFailsTheCompare(const char* name)
         vd::AppServices app;
     } installed;
     CResult result(&session);
-    Comparer cmp(&session);
+    Comparer cmp(&session, session.GetCompareMode());
     cmp.SetResult(&result);
     // Five separate changes: five blocks and the closing one to write.
     const std::string a = "0123456789abcdefghijklmnopqrstuvwxyz", b = "0x23456789aXcdefghijkYmnopqrsZuvwxyQ";

@@ -122,7 +122,7 @@ TEST(SmartCompareDifferential, MatchesWhatDiffMatchesOnRandomPairs)
 
         StubSession session(kSmart);
         CResult result(&session);
-        CBinaryComparator driver(&session, false);
+        CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
         driver.SetMemoryFigure(c.memory);
         stBinaryCompareSide sides[2];
         const std::string* bytes[2] = {&a, &b};

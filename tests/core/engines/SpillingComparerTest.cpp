@@ -32,7 +32,7 @@ template <class Comparer>
 Outcome Compare(vd::SessionContext& session, const std::string& a, const std::string& b)
 {
     CResult result(&session);
-    Comparer cmp(&session);
+    Comparer cmp(&session, session.GetCompareMode());
     cmp.SetResult(&result);
     Outcome run;
     run.answer = cmp.Compare(reinterpret_cast<const DataType*>(a.data()), static_cast<std::int64_t>(a.size()),
@@ -142,7 +142,7 @@ TEST(SpillingComparer, VeryLongLinesCountTheCommonUnitsOfTheInMemoryComparer)
     vdtest::TempDir dir;
     SpillSession session(dir, true, 3);
 
-    CCompareDovrelText memory(&session, false);
+    CCompareDovrelText memory(&session, vd::LineCompareOptionsOf(&session), false);
     const LenTypeText narrow = memory.CompareLinesLCSA(reinterpret_cast<const DataTypeText*>(a.data()),
                                                        static_cast<LenTypeText>(a.size()),
                                                        reinterpret_cast<const DataTypeText*>(b.data()),
@@ -154,7 +154,7 @@ TEST(SpillingComparer, VeryLongLinesCountTheCommonUnitsOfTheInMemoryComparer)
     ASSERT_GT(narrow, 80000);
     ASSERT_GT(wide, 80000);
 
-    CBinaryComparator driver(&session, true);
+    CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), true);
     CCompareDovrelText* slot = nullptr;
     CCompareDovrelTextNew* spillSlot = nullptr;
     EXPECT_EQ(driver.CompareLinesLCSA(reinterpret_cast<const unsigned char*>(a.data()), a.size(),
@@ -168,7 +168,7 @@ TEST(SpillingComparer, VeryLongLinesCountTheCommonUnitsOfTheInMemoryComparer)
     EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "no spill file is left behind";
 
     SpillSession broken(dir, false, 3);
-    CCompareDovrelTextNew unspilled(&broken, false);
+    CCompareDovrelTextNew unspilled(&broken, vd::LineCompareOptionsOf(&broken), false);
     EXPECT_EQ(unspilled.CompareLinesLCSA(reinterpret_cast<const DataTypeText*>(a.data()),
                                          static_cast<LenTypeText>(a.size()),
                                          reinterpret_cast<const DataTypeText*>(b.data()),

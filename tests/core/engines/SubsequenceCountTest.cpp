@@ -24,7 +24,8 @@ TEST(SubsequenceCount, TheSweepAloneCountsWhatTheComparerCounts)
     // Table and folder-text modes trim common ends first; the plain text mode does not.
     for (const int mode : {VD_MODE_TABLE, VD_MODE_TEXT}) {
         StubSession session(mode);
-        CCompareDovrelText whole(&session, false), counter(&session, false);
+        CCompareDovrelText whole(&session, vd::LineCompareOptionsOf(&session), false),
+            counter(&session, vd::LineCompareOptionsOf(&session), false);
         for (int la : lengths)
             for (int lb : lengths)
                 for (int alphabet : alphabets)
@@ -73,7 +74,7 @@ TEST(SubsequenceCount, TheCountIsTheLongestPossible)
     EXPECT_EQ(vd::lcs::Length(runs), 23u);
     EXPECT_EQ(vd::lcs::SubsequenceLength(x, 31, y, 31, 256), 23);
     StubSession session(VD_MODE_TABLE);
-    CCompareDovrelText counter(&session, false);
+    CCompareDovrelText counter(&session, vd::LineCompareOptionsOf(&session), false);
     EXPECT_EQ(counter.CountLinesLCSA(U(a), 31, U(b), 31), 23);
 }
 

@@ -34,7 +34,7 @@ std::string Pair(const TableItemsFake* table, int mode, int window, int from0, i
 {
     StubSession session(VD_MODE_TABLE);
     CResult result(&session);
-    CDiff diff(&session);
+    CDiff diff(&session, vd::TextCompareRequestOf(&session));
     diff.SetDiffBlockSizes(window, part);
     diff.SetTableLikenessBySweep(bySweep);
     diff.SetTableItems(table);
@@ -275,7 +275,7 @@ TEST(TablePairing, APassMeasuredAheadListsWhatEachBlockPairedAloneLists)
             SCOPED_TRACE("round " + std::to_string(round) + ", window " + std::to_string(window));
             StubSession session(VD_MODE_TABLE);
             CResult rows(&session);
-            CDiff diff(&session);
+            CDiff diff(&session, vd::TextCompareRequestOf(&session));
             diff.SetDiffBlockSizes(window, 512);
             diff.SetTableItems(&table);
             diff.m_pLineTable0 = diff.m_pLineTable1 = nullptr;
@@ -310,7 +310,7 @@ std::string RowBlocks(const DiffTableItems& table, bool classesAhead = true)
 {
     StubSession session(VD_MODE_TABLE);
     CResult rows(&session);
-    CDiff diff(&session);
+    CDiff diff(&session, vd::TextCompareRequestOf(&session));
     diff.SetTableItems(&table);
     diff.SetTableClassesAhead(classesAhead);
     diff.m_pLineTable0 = diff.m_pLineTable1 = nullptr;

@@ -60,12 +60,13 @@ vd::FolderCompareInputs EarlyInputs(int mode, const Options& o, const std::vecto
     in.mode = mode;
     for (std::size_t side = 0; side < sides.size(); ++side)
         in.paths[side] = sides[side];
-    in.method = o.method;
-    in.recursive = o.recursive;
-    in.shortRoot = o.shortRoot;
-    in.ignoreFilter = o.ignore;
-    in.matchFilter = o.match;
-    in.ignoreTimestamps = o.ignoreTimestamps;
+    stFolderSettings& s = in.settings;
+    s.m_iFMSCompareMode = o.method;
+    (mode == VD_MODE_FOLDER_3WAY ? s.m_bRecursyD3M : s.m_bRecursy) = o.recursive;
+    s.m_bFMS_DisplayRootDir = o.shortRoot;
+    s.m_sDirCompIgnoreFilter = o.ignore;
+    s.m_sDirCompMatchFilter = o.match;
+    s.m_bFMS_IgnoreTimestampDifferences = o.ignoreTimestamps;
     if (o.method == kFMSSmart)
         in.textOptions = TextOptions(o);
     return in;
@@ -306,3 +307,54 @@ TEST(EarlyFolderCompare, ASessionWithHiddenPathsComparesItself)
 }
 
 } // namespace
+
+// Only what a compare reads tells two sessions' inputs apart: an early result is taken over a column width or a
+// flag of the other mode, never over a setting that would give other rows.
+TEST(EarlyFolderCompare, InputsDifferExactlyByTheSettingsACompareReads)
+{
+    const struct Case {
+        const char* name;
+        int mode;
+        void (*change)(stFolderSettings&);
+        bool differ;
+    } cases[] = {
+        {"method", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_iFMSCompareMode = kFMSFull; }, true},
+        {"root rows", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bFMS_DisplayRootDir = true; }, true},
+        {"exclude filter", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_sDirCompIgnoreFilter = "*.o"; }, true},
+        {"match filter", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_sDirCompMatchFilter = "*.c"; }, true},
+        {"text result", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bTextModeCompareResultInDirMode = 1; }, true},
+        {"hidden rows", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_nFilterDirHide = 4; }, true},
+        {"dates", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bFMS_IgnoreTimestampDifferences = 1; }, true},
+        {"identical rows", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bFMS_IgnoreIdentical = 1; }, true},
+        {"depth", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bRecursy = 1; }, true},
+        {"three-way depth", VD_MODE_FOLDER_3WAY, [](stFolderSettings& s) { s.m_bRecursyD3M = 1; }, true},
+        {"outside links", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bFollowOutsideLinks = 1; }, true},
+        {"checksums", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bUseCRC = 1; }, true},
+        {"checksum kind", VD_MODE_FOLDER,
+         [](stFolderSettings& s) {
+             s.m_bUseCRC = 1;
+             s.m_iCRCMethodOnly = 2;
+         },
+         true},
+        {"checksum kind without checksums", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_iCRCMethodOnly = 2; },
+         false},
+        {"checksums asked otherwise", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bCRCConfirmed = 1; }, false},
+        {"the other mode's depth", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_bRecursyD3M = 1; }, false},
+        {"two-way depth in three-way", VD_MODE_FOLDER_3WAY, [](stFolderSettings& s) { s.m_bRecursy = 1; }, false},
+        {"column widths", VD_MODE_FOLDER,
+         [](stFolderSettings& s) {
+             s.m_bFMSSyncColWidth = 1;
+             s.m_bFMS_RememberColumnsWidths = 1;
+             s.m_btResetColumnsForAnotherMode = 1;
+         },
+         false},
+        {"status bar", VD_MODE_FOLDER, [](stFolderSettings& s) { s.m_iFMSStsDispl = 1; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdFolderSession plain(c.mode), changed(c.mode);
+        c.change(changed.Settings());
+        const vd::FolderCompareInputs a = vd::FolderCompareInputsOf(plain), b = vd::FolderCompareInputsOf(changed);
+        EXPECT_EQ(a == b, !c.differ);
+    }
+}

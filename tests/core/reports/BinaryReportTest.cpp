@@ -42,7 +42,8 @@ protected:
             sides[side].mapped = sides[side].named = true;
             d.SetBinaryFile(side + 1, std::move(file));
         }
-        d.SetBinaryComparator(std::make_unique<CBinaryComparator>(session_->GetSessionContext(), false));
+        d.SetBinaryComparator(std::make_unique<CBinaryComparator>(
+            session_->GetSessionContext(), vd::LineCompareOptionsOf(session_->GetSessionContext()), false));
         ASSERT_TRUE(d.GetBinaryComparator()->CompareBin(sides[0], sides[1], d.GetResult(), false).compared);
         d.InitBinaryResultWrapper(false);
     }

@@ -30,7 +30,7 @@ TEST_F(PairingSettings, StoredPartSizeDecidesWhichRowsPair)
     for (const Case& c : {Case{512, 1}, Case{0, 1}, Case{1, 2}}) {
         Config().SetDiffBlockSizeInLine(c.stored);
         PlainSession session;
-        CDiff diff(&session);
+        CDiff diff(&session, vd::TextCompareRequestOf(&session));
         diff.SetTableItems(&table);
         CDiff::mapPairs pairs;
         ASSERT_TRUE(diff.FillBlockResultRow(1, 1, 1, 2, pairs, 0, 1, nullptr)) << c.stored;

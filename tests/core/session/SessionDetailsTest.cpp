@@ -100,7 +100,7 @@ TEST_F(SessionDetails, BinaryFilesAndTheirWrapperGoWithAResetTheComparatorStays)
 {
     vdtest::TempDir dir;
     vdSessionDetails d(VD_MODE_BINARY_FAST, nullptr);
-    d.SetBinaryComparator(std::make_unique<CBinaryComparator>(nullptr, false));
+    d.SetBinaryComparator(std::make_unique<CBinaryComparator>(nullptr, stLineCompareOptions(), false));
     CBinaryComparator* comparator = d.GetBinaryComparator();
     d.ResetBinary();
     for (int pane : {1, 2}) {

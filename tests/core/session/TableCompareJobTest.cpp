@@ -423,7 +423,8 @@ TEST_F(EarlyTableCompareJob, AnEarlyCompareOfOtherInputsOrOfAFileChangedSinceIsD
     const Case cases[] = {
         {"another separator", [](vd::TableCompareInputs& in) { in.delimiters[1] = L';'; }},
         {"a header row", [](vd::TableCompareInputs& in) { in.firstRowModes[0] = 1; }},
-        {"case ignored", [](vd::TableCompareInputs& in) { in.ignoreCase = true; }},
+        {"case ignored", [](vd::TableCompareInputs& in) { in.ignore.m_bIgnoreCase = true; }},
+        {"a column ignored", [](vd::TableCompareInputs& in) { in.ignore.m_sIgnoreColumns = "B"; }},
         {"another block size", [](vd::TableCompareInputs& in) { in.blockSizeInFile += 1; }},
         {"another file", [](vd::TableCompareInputs& in) { in.paths[1] += L".old"; }},
     };

@@ -194,7 +194,7 @@ TEST_F(GitCompareJob, AMergeAgainstTheBaseTakesEachSidesChangesAsGitDoes)
                 resolved.AddNodeToCurrent(b, nullptr);
             }
             const auto out = home_ / "resolved.txt";
-            ASSERT_EQ(CreateGitBaseResultFile(&s, &resolved, out.string()), 0) << c.name;
+            ASSERT_EQ(CreateGitBaseResultFile(&s, vd::TextCompareRequestOf(&s), &resolved, out.string()), 0) << c.name;
             EXPECT_EQ(vdtest::readBytes(out),
                       vdtest::GitMergeFile(home_, c.local, c.base, c.remote, ours ? "--ours" : "--theirs"))
                 << c.name << (ours ? ", ours" : ", theirs");

@@ -63,7 +63,7 @@ public:
             sides[s].name = f.GetFilePath();
             sides[s].mapped = sides[s].named = true;
         }
-        CBinaryComparator comparer(&session, false);
+        CBinaryComparator comparer(&session, vd::LineCompareOptionsOf(&session), false);
         outcome = comparer.CompareBin(sides[0], sides[1], &result, !compare);
         rows.Init(&result, file0.get(), file1.get(), !compare);
     }

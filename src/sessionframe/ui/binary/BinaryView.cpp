@@ -18,14 +18,15 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/SessionContext.h"
 #include "foundation/threads/Thread.h"
 #include "model/Result.h"
 #include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
-#include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "textview/Navigation.h"
 #include "textview/ui/RowFill.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -350,7 +351,8 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
     m_bLoadOnly = bNoCompareOnLoad;
     if (vd::AppServices* app = vd::GetAppServices())
         app->SetProgressStopData(d->GetSessionID(), 0);
-    d->SetBinaryComparator(std::make_unique<CBinaryComparator>(m_frame.GetSessionContext(), false));
+    d->SetBinaryComparator(std::make_unique<CBinaryComparator>(
+        m_frame.GetSessionContext(), vd::LineCompareOptionsOf(m_frame.GetSessionContext()), false));
     auto* params = new stBinaryWorkerParams{this, bNoCompareOnLoad};
     auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, kBinaryThreadType);
     thread->SetMDIChildIndex(m_frame.GetSessionContext());
