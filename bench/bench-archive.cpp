@@ -114,7 +114,7 @@ int Compare(std::string folder, const wxString& archive)
     session.View().SetRecursy(1);
     CDirResultNew builder(&session);
     bool started = false;
-    builder.GetDirResult(wxString::FromUTF8(folder), archive, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {wxString::FromUTF8(folder), archive}}, started);
     const int result = started ? builder.WaitForCompare() : 0;
     const directory_result_file_data* root = builder.GetRootItem();
     if (result != 1 || !root)

@@ -94,9 +94,11 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     CDirResultNew builder(&session);
     bool started = false;
-    builder.GetDirResult(wxString::FromUTF8(paths[0]), wxString::FromUTF8(paths[1]),
-                         count == 3 ? wxString::FromUTF8(paths[2]) : wxString(), 0, 0, started, 0, nullptr, crcMode,
-                         integrity, 0, false, 0);
+    builder.GetDirResult({.paths = {wxString::FromUTF8(paths[0]), wxString::FromUTF8(paths[1]),
+                                    count == 3 ? wxString::FromUTF8(paths[2]) : wxString()},
+                          .crcMode = crcMode,
+                          .integrityMode = integrity},
+                         started);
     const auto scanned = std::chrono::steady_clock::now();
     if (stopAfter >= 0 && started) {
         while (builder.IsCompareRunning() &&

@@ -17,6 +17,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "BenchApp.h"
 #include "BenchSteps.h"
 
@@ -81,7 +82,7 @@ private:
     {
         VeldaneXFrame* main = GetMainWindow();
         const auto shown = [main] {
-            Configuration* d = main->GetPreferencesDialog();
+            Configuration* d = main->Settings().GetPreferencesDialog();
             d->Update();
             Settle();
         };
@@ -90,7 +91,7 @@ private:
             main->GetEventHandler()->ProcessEvent(preferences);
         };
         const std::vector<double> first = vdbench::TimeSteps(1, false, open, shown);
-        Configuration& d = *main->GetPreferencesDialog();
+        Configuration& d = *main->Settings().GetPreferencesDialog();
         const auto show = vdbench::TimeSteps(kSamples, false, [&](int i) {
             Button(d, wxID_CANCEL);
             Settle();

@@ -229,7 +229,8 @@ bool CCompareDovrel::ShowsProgress(std::int64_t m, std::int64_t n) const
 vd::lcs::Outcome CCompareDovrel::RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& sweepStep,
                                                 const vd::lcs::StepFn& readStep)
 {
-    return vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, sweepStep, readStep, nullptr, m_stretchLinks);
+    return vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs,
+                                {.sweepStep = sweepStep, .readStep = readStep, .stretchLinks = m_stretchLinks});
 }
 
 std::int64_t CCompareDovrel::GetEqualBytesCount() const

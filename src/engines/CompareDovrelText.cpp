@@ -185,7 +185,7 @@ vd::lcs::Outcome CCompareDovrelText::Sweep(const Sym* a, LenTypeText m, const Sy
         return vd::lcs::Outcome::SpillFailed;
     std::vector<vd::lcs::Run> runs;
     const vd::lcs::Outcome outcome =
-        vd::lcs::Subsequence(a, m, b, n, alphabet, runs, nullptr, nullptr, nullptr, m_stretchLinks, spill);
+        vd::lcs::Subsequence(a, m, b, n, alphabet, runs, {.stretchLinks = m_stretchLinks, .spill = spill});
     CloseSpill();
     if (outcome == vd::lcs::Outcome::OutOfMemory)
         throw std::bad_alloc(); // ends the entry point through Guarded

@@ -888,13 +888,11 @@ void SetSweepWorkers(unsigned workers)
 
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-                    std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
-                    std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads* threads,
-                    std::size_t storeBytes, std::int64_t reach)
+                    std::vector<Run>& runs, const SubsequenceOptions& o)
 {
     try {
-        return RunEngine(a, m, b, n, alphabet, runs, sweepStep, readStep, links, stretchLinks, spill, stateBytes,
-                   threads ? *threads : DefaultSweepThreads(), storeBytes, reach);
+        return RunEngine(a, m, b, n, alphabet, runs, o.sweepStep, o.readStep, o.links, o.stretchLinks, o.spill,
+                         o.stateBytes, o.threads ? *o.threads : DefaultSweepThreads(), o.storeBytes, o.reach);
     } catch (const std::bad_alloc&) {
         runs.clear();
         return Outcome::OutOfMemory;
@@ -956,12 +954,8 @@ template std::int32_t SubsequenceLength<std::uint8_t>(const std::uint8_t*, std::
                                                       std::int32_t, std::uint32_t);
 
 template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
-                                           std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
-                                           std::int64_t*, std::size_t, LinkSpill*, std::size_t,
-                                           const SweepThreads*, std::size_t, std::int64_t);
+                                           std::uint32_t, std::vector<Run>&, const SubsequenceOptions&);
 template Outcome Subsequence<std::uint32_t>(const std::uint32_t*, std::int32_t, const std::uint32_t*, std::int32_t,
-                                            std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
-                                            std::int64_t*, std::size_t, LinkSpill*, std::size_t,
-                                           const SweepThreads*, std::size_t, std::int64_t);
+                                            std::uint32_t, std::vector<Run>&, const SubsequenceOptions&);
 
 } // namespace vd::lcs

@@ -76,15 +76,31 @@ void SetSweepWorkers(unsigned workers);
 // it passes it.
 using StepFn = std::function<bool(std::int64_t)>;
 
+// How a Subsequence runs: what it calls on the way, what it reports, and the limits it keeps. Every field has the
+// value a compare uses when not told.
+struct SubsequenceOptions {
+    // See StepFn; either may be empty.
+    StepFn sweepStep;
+    StepFn readStep;
+    // Receives the number of link records the sweep made.
+    std::int64_t* links = nullptr;
+    std::size_t stretchLinks = kStretchLinks;
+    LinkSpill* spill = nullptr;
+    std::size_t stateBytes = kSavedStateBytes;
+    const SweepThreads* threads = nullptr;
+    std::size_t storeBytes = kStoredLinkBytes;
+    std::int64_t reach = kFirstReach;
+};
+
 // Finds the subsequence of a (m symbols) and b (n symbols), m <= n, every symbol below `alphabet`.
 // The pairs come out ascending in both positions, one per level (their count is the subsequence's
 // length), joined into runs along diagonals: the subsequence of two similar inputs is a few long runs (Pairs
 // gives one pair per level). A read-back that finds no predecessor on some level leaves the pairs below it
 // zero (a run whose i is 0); such a subsequence matches nothing (see Matched).
-// `links` receives the number of link records the sweep made. At most about `stretchLinks` of them are
-// held at once; the read-back sweeps a stretch of steps again when it needs links no longer held, or,
-// given a spill, reads them back from it (SpillFailed when the spill fails). Without a spill the states
-// saved for that take about `stateBytes` (the read-back saves some more for one span at a time).
+// The options (SubsequenceOptions): `links` receives the number of link records the sweep made. At most about
+// `stretchLinks` of them are held at once; the read-back sweeps a stretch of steps again when it needs links no
+// longer held, or, given a spill, reads them back from it (SpillFailed when the spill fails). Without a spill the
+// states saved for that take about `stateBytes` (the read-back saves some more for one span at a time).
 // Without a spill the first sweep packs the links of its stretches into `storeBytes` of memory when they
 // look like fitting, and the read-back decodes them there; once they do not, it runs on `threads`
 // (DefaultSweepThreads when null) and the read-back sweeps the later stretches again. `sweepStep` is still
@@ -95,11 +111,7 @@ using StepFn = std::function<bool(std::int64_t)>;
 // starts it again with a longer one (at last none); the pairs are the same whatever the reach.
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-                    std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep,
-                    std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
-                    LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes,
-                    const SweepThreads* threads = nullptr, std::size_t storeBytes = kStoredLinkBytes,
-                    std::int64_t reach = kFirstReach);
+                    std::vector<Run>& runs, const SubsequenceOptions& options = {});
 
 // The length of the subsequence Subsequence finds (the number of its levels, m <= n), from the sweep alone:
 // no links are kept and nothing is read back.

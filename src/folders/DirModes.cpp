@@ -273,8 +273,17 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
             return;
         }
         bool started = false;
-        builder->GetDirResult(paths[0], paths[1], paths[2], 0, m_session.View().GetResultOnly(), started, bNested ? 1 : 0,
-                              pParentRow, runCRCMode, runIntegrity, bNested ? 1 : 0, bNoCompareOnLoad, btAuxFlags);
+        FolderBuildRequest request;
+        for (int k = 0; k < 3; ++k)
+            request.paths[k] = paths[k];
+        request.resultOnly = m_session.View().GetResultOnly() != 0;
+        request.nested = bNested;
+        request.parentItem = pParentRow;
+        request.crcMode = runCRCMode;
+        request.integrityMode = runIntegrity;
+        request.noCompareOnLoad = bNoCompareOnLoad;
+        request.auxFlags = btAuxFlags;
+        builder->GetDirResult(request, started);
         m_iLastResult = started ? builder->WaitForCompare() : 0;
         m_bInProgress = false;
         if (m_onCompareEnd)

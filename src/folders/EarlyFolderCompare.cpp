@@ -141,9 +141,12 @@ void EarlyFolderCompare::Run()
         // The window's start runs beside this compare and its rows.
         const vd::WideHeapSteps wide;
         bool started = false;
-        m_result->GetDirResult(m_inputs.paths[0], m_inputs.paths[1], m_inputs.paths[2], 0, 0, started, 0, nullptr,
-                               m_inputs.settings.m_bUseCRC, m_inputs.settings.m_iCRCMethodOnly, 0, m_inputs.noCompareOnLoad,
-                               m_inputs.auxFlags);
+        m_result->GetDirResult({.paths = {m_inputs.paths[0], m_inputs.paths[1], m_inputs.paths[2]},
+                                .crcMode = m_inputs.settings.m_bUseCRC,
+                                .integrityMode = m_inputs.settings.m_iCRCMethodOnly,
+                                .noCompareOnLoad = m_inputs.noCompareOnLoad,
+                                .auxFlags = m_inputs.auxFlags},
+                               started);
         compared = started && m_result->WaitForCompare() == 1 && !m_session.IsStopped();
     } catch (...) {
         compared = false; // out of memory or any other failure: the session's own compare reports it

@@ -31,39 +31,31 @@ struct Step {
 
 } // namespace
 
-int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_DATA pRoot2, PVD_FMS_DATA pRoot3,
-                                  int bExist1, int bExist2, int bExist3, PVD_FMS_RDATA pParentDirData,
-                                  PVD_FMS_RDATA& pLastInsertedItem, int bParentExist, unsigned char btCRCMode,
-                                  int& bContainsHidden, unsigned char btAuxFlags, const wchar_t* tcszPath1,
-                                  const wchar_t* tcszPath2, const wchar_t* tcszPath3,
-                                  const wchar_t* ptcszTempRootName1, const wchar_t* ptcszTempRootName2,
-                                  const wchar_t* ptcszTempRootName3, const wchar_t* ptcszTempRootRelPath1,
-                                  const wchar_t* ptcszTempRootRelPath2, const wchar_t* ptcszTempRootRelPath3,
-                                  int bCreateNewRoot)
+int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLastInsertedItem, int& bContainsHidden)
 {
     if (!m_pParentSession)
         return 0;
     CDirResultNewList& list = *m_pDirDataList;
-    PVD_FMS_DATA roots[3] = {pRoot1, pRoot2, pRoot3};
-    const bool loaded[3] = {bExist1 != 0, bExist2 != 0, bExist3 != 0};
+    const PVD_FMS_DATA* roots = r.roots;
+    const bool* loaded = r.exists;
     // The sides are listed while the pass goes: it waits for this level on every side.
     for (int k = 0; k < 3; ++k)
         if (loaded[k] && !WaitListed(roots[k]))
             return 0;
-    PVD_FMS_RDATA level = pParentDirData;
-    if (bFirstCall) {
+    PVD_FMS_RDATA level = r.parentRow;
+    if (r.firstCall) {
         const wxString ignore = m_pParentSession->View().GetDirCompIgnoreFilter().Lower();
         m_sDirCompIgnoreFilter = ignore;
         m_nDirCompIgnoreLength = static_cast<int>(ignore.length());
         m_iUseFullIgnorePath = korta_util::FirstPathCharPosition(ignore);
-        if (!(bParentExist && pParentDirData)) {
+        if (!(r.nested && r.parentRow)) {
             PVD_FMS_RDATA row = nullptr;
             bool added = true;
             if (!korta_util::InitDirFileData(row, added, true))
                 return 0;
-            const wchar_t* paths[3] = {tcszPath1, tcszPath2, tcszPath3};
-            const wchar_t* names[3] = {ptcszTempRootName1, ptcszTempRootName2, ptcszTempRootName3};
-            const wchar_t* rels[3] = {ptcszTempRootRelPath1, ptcszTempRootRelPath2, ptcszTempRootRelPath3};
+            const wchar_t* const* paths = r.paths;
+            const wchar_t* const* names = r.rootNames;
+            const wchar_t* const* rels = r.rootRelPaths;
             for (int side = 1; side <= 3; ++side) {
                 if (!loaded[side - 1])
                     continue;
@@ -72,7 +64,7 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                     Error(row, side) = root->FileData.btScanError;
                 }
                 if (!RelPath(row))
-                    RelPathSlot(row) = bCreateNewRoot ? DupWideText(L"") : Join(rels[side - 1], names[side - 1], L"/");
+                    RelPathSlot(row) = r.createNewRoot ? DupWideText(L"") : Join(rels[side - 1], names[side - 1], L"/");
                 NameSlot(row, side) = DupWideText(names[side - 1] ? names[side - 1] : L"");
             }
             for (int side = 1; side <= 3; ++side) {
@@ -82,11 +74,11 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                     DirSlot(row, side) = DupWideText(paths[side - 1]);
             }
             // Under a parent row (the folders leading to the compared ones) the path goes on from the parent's.
-            if (pParentDirData)
+            if (r.parentRow)
                 for (int side = 3; side >= 1; --side)
                     if (Name(row, side) && *Name(row, side)) {
                         std::free(RelPathSlot(row));
-                        RelPathSlot(row) = Join(RelPath(pParentDirData), Name(row, side), L"/");
+                        RelPathSlot(row) = Join(RelPath(r.parentRow), Name(row, side), L"/");
                         break;
                     }
             if (!RelPath(row))
@@ -96,17 +88,17 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                     row->dwStatus |= std::uint64_t(1) << (side - 1);
                     row->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
                 }
-            PVD_FMS_RDATA parent = pParentDirData;
+            PVD_FMS_RDATA parent = r.parentRow;
             PVD_FMS_RDATA lastAdded = nullptr;
             bool folderAdded = false;
             const int inserted = list.InsertFolderItem(parent, lastAdded, row, pLastInsertedItem, folderAdded,
-                                                       m_nAddedFoldersCount, bCreateNewRoot, 1);
+                                                       m_nAddedFoldersCount, r.createNewRoot, 1);
             if (!inserted)
                 korta_util::FreeDirFileData(row);
             if (!parent)
                 return 0;
             parent->btAuxFlags |= 0x07;
-            if (btAuxFlags & 1)
+            if (r.auxFlags & 1)
                 parent->btUpdated &= static_cast<unsigned char>(~0x08);
             level = parent;
             if (inserted) {
@@ -191,7 +183,7 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
             FillDirFileItemWithData(s.taken[0], s.taken[1], s.taken[2], s.node[0], s.node[1], s.node[2], pending);
             PVD_FMS_RDATA lastFile = nullptr;
             const int inserted = list.InsertFileItem(level->pFirstFile, pending, level, lastFile, pendingAdded, 1,
-                                                     pLastInsertedItem, btCRCMode, m_bFMSNoCompareOnLoad, nullptr,
+                                                     pLastInsertedItem, r.crcMode, m_bFMSNoCompareOnLoad, nullptr,
                                                      appendOnly ? appendTail : nullptr);
             appendOnly = appendOnly && inserted && lastFile && !lastFile->pNextItem;
             appendTail = appendOnly ? lastFile : nullptr;
@@ -256,7 +248,7 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                 ++m_nAddedHere;
             }
             PVD_FMS_RDATA held = parent; // the inserted row, or the twin it merged into
-            if (btAuxFlags & 1)
+            if (r.auxFlags & 1)
                 held->btUpdated &= static_cast<unsigned char>(~0x08);
             placed = true;
             if (m_bRecursive) {
@@ -268,10 +260,16 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                     sub[k] = s.taken[k] && Exists(held, k + 1) ? 1 : 0;
                 }
                 int hidden = 0;
-                const int done = CompareFolders(0, below[0], below[1], below[2], sub[0], sub[1], sub[2], held,
-                                                pLastInsertedItem, bParentExist, btCRCMode, hidden, btAuxFlags,
-                                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                nullptr, nullptr, 0);
+                FolderPassLevel inner;
+                inner.parentRow = held;
+                inner.nested = r.nested;
+                inner.crcMode = r.crcMode;
+                inner.auxFlags = r.auxFlags;
+                for (int k = 0; k < 3; ++k) {
+                    inner.roots[k] = below[k];
+                    inner.exists[k] = sub[k] != 0;
+                }
+                const int done = CompareFolders(inner, pLastInsertedItem, hidden);
                 held->btInsertUpdated &= static_cast<unsigned char>(~0x40);
                 levelHidden |= hidden != 0;
                 if (!done) {
@@ -317,15 +315,15 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
         return 0;
     }
     // Children first: the counter table is filled from them, then the level's own bits follow from it.
-    if (!placed && pParentDirData)
-        pParentDirData->btAuxFlags |= 0x40;
+    if (!placed && r.parentRow)
+        r.parentRow->btAuxFlags |= 0x40;
     list.CompareFoldersInList(level, false, true, false, false);
     if (levelHidden)
         level->dwStatus |= fs::kHoldsHidden;
     else
         level->dwStatus &= ~fs::kHoldsHidden;
     bContainsHidden |= levelHidden ? 1 : 0;
-    if (bFirstCall && Stopped())
+    if (r.firstCall && Stopped())
         return 0;
     return 1;
 }

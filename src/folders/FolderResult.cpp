@@ -389,19 +389,23 @@ int CDirResultNew::WaitForCompare()
     return m_iCompareResult.load();
 }
 
-int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, const wxString& sPath3,
-                                int /*bInRecurs*/, int bGetResultOnly, bool& bCompareStarted, int bParentExist,
-                                PVD_FMS_RDATA pParentItem, int btCRCMode, int btIntegrityMode,
-                                unsigned char /*btNested*/, bool bFMSNoCompareOnLoad, unsigned char btAuxFlags)
+int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompareStarted)
 {
     if (!m_pParentSession)
         return 0;
     vdFolderSession& session = *m_pParentSession;
+    const int bParentExist = request.nested ? 1 : 0;
+    PVD_FMS_RDATA pParentItem = request.parentItem;
+    int bGetResultOnly = request.resultOnly ? 1 : 0;
+    const int btCRCMode = request.crcMode;
+    const int btIntegrityMode = request.integrityMode;
+    const bool bFMSNoCompareOnLoad = request.noCompareOnLoad;
+    const unsigned char btAuxFlags = request.auxFlags;
     if (session.m_nFMSThreadsCounter.load() > 0 || (bParentExist && !pParentItem) || IsCompareRunning())
         return 0;
     JoinWorkers();
     const bool threeWay = session.IsThreeWay();
-    wxString paths[3] = {sPath1, sPath2, threeWay ? sPath3 : wxString()};
+    wxString paths[3] = {request.paths[0], request.paths[1], threeWay ? request.paths[2] : wxString()};
     CFolderSettingsView view = session.View();
     const wxString ignore = view.GetDirCompIgnoreFilter();
     const wxString match = view.GetDirCompMatchFilter();
@@ -495,11 +499,23 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
             verdicts = std::make_unique<vd::FilePairVerdicts>(&m_pParentSession->StopFlag(), kPairWorkers);
         m_pReadAhead = verdicts.get();
         m_pDirDataList->SetPairVerdicts(verdicts.get());
-        const int result = CompareFolders(
-            1, m_pRoot1, m_pRoot2, m_pRoot3, exists[0], exists[1], exists[2], pParentItem, last, parentExist ? 1 : 0,
-            static_cast<unsigned char>(btCRCMode), hidden, btAuxFlags, paths[0].wc_str(), paths[1].wc_str(),
-            paths[2].wc_str(), rootNames[0].wc_str(), rootNames[1].wc_str(), rootNames[2].wc_str(),
-            rootRelPaths[0].wc_str(), rootRelPaths[1].wc_str(), rootRelPaths[2].wc_str(), newRoot);
+        FolderPassLevel top;
+        top.firstCall = true;
+        top.parentRow = pParentItem;
+        top.nested = parentExist;
+        top.crcMode = static_cast<unsigned char>(btCRCMode);
+        top.auxFlags = btAuxFlags;
+        top.createNewRoot = newRoot != 0;
+        top.roots[0] = m_pRoot1;
+        top.roots[1] = m_pRoot2;
+        top.roots[2] = m_pRoot3;
+        for (int k = 0; k < 3; ++k) {
+            top.exists[k] = exists[k];
+            top.paths[k] = paths[k].wc_str();
+            top.rootNames[k] = rootNames[k].wc_str();
+            top.rootRelPaths[k] = rootRelPaths[k].wc_str();
+        }
+        const int result = CompareFolders(top, last, hidden);
         m_pDirDataList->SetPairVerdicts(nullptr);
         m_pReadAhead = nullptr;
         verdicts.reset();

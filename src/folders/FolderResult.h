@@ -31,6 +31,41 @@ inline constexpr std::uint32_t kNameWait1 = 0x001;
 inline constexpr std::uint32_t kNameAlone1 = 0x008;
 inline constexpr std::uint32_t kNamePaired1 = 0x040;
 
+// One build of a folder result: what GetDirResult is asked to compare and how.
+struct FolderBuildRequest {
+    // The sides' folders, each ending with "/"; an empty one is not compared (the third outside three-way).
+    wxString paths[3];
+    // Only the result kept from the last build is shown again; nothing is listed.
+    bool resultOnly = false;
+    // A nested build: the folders under parentItem are compared again, the rest of the result stays.
+    bool nested = false;
+    PVD_FMS_RDATA parentItem = nullptr;
+    // Files compared by checksum (crcMode not 0) and the integrity check the listings run with it.
+    int crcMode = 0;
+    int integrityMode = 0;
+    // The rows are made but no file is compared until asked ("no compare on load").
+    bool noCompareOnLoad = false;
+    // Bit 0: "Display root directories" (the rows of the folders leading to the compared ones).
+    unsigned char auxFlags = 0;
+};
+
+// One level of the compare pass: the sides' scan nodes of the folder, which sides have it, the row it goes under,
+// and (for the top level) the root row's paths, names and relative paths.
+struct FolderPassLevel {
+    bool firstCall = false;
+    PVD_FMS_DATA roots[3] = {nullptr, nullptr, nullptr};
+    bool exists[3] = {false, false, false};
+    PVD_FMS_RDATA parentRow = nullptr;
+    // The pass runs in a nested build (under a row kept from the build before).
+    bool nested = false;
+    unsigned char crcMode = 0;
+    unsigned char auxFlags = 0;
+    const wchar_t* paths[3] = {nullptr, nullptr, nullptr};
+    const wchar_t* rootNames[3] = {nullptr, nullptr, nullptr};
+    const wchar_t* rootRelPaths[3] = {nullptr, nullptr, nullptr};
+    bool createNewRoot = false;
+};
+
 class CDirResultNew {
 public:
     explicit CDirResultNew(vdFolderSession* pParentSession);
@@ -45,10 +80,7 @@ public:
     // folder as soon as every side has listed it; paths of folders end with "/".
     // bCompareStarted tells that a compare thread was started. 0 when a thread was started, or when the build
     // was refused or stopped.
-    int GetDirResult(const wxString& sPath1, const wxString& sPath2, const wxString& sPath3, int bInRecurs,
-                     int bGetResultOnly, bool& bCompareStarted, int bParentExist, PVD_FMS_RDATA pParentItem,
-                     int btCRCMode, int btIntegrityMode, unsigned char btNested, bool bFMSNoCompareOnLoad,
-                     unsigned char btAuxFlags);
+    int GetDirResult(const FolderBuildRequest& request, bool& bCompareStarted);
     // Waits for the compare thread of the last build; its result: 1 compared to the end, 0 stopped or failed,
     // -1 when no compare ran.
     int WaitForCompare();
@@ -81,15 +113,8 @@ public:
     // Rows placed so far by the pass, for progress.
     std::uint64_t ProgressPosition() const { return m_nProgress.load(std::memory_order_relaxed); }
 
-    // The compare pass over one level (top level with bFirstCall); 1 when compared to its end.
-    int CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_DATA pRoot2, PVD_FMS_DATA pRoot3, int bExist1,
-                       int bExist2, int bExist3, PVD_FMS_RDATA pParentDirData, PVD_FMS_RDATA& pLastInsertedItem,
-                       int bParentExist, unsigned char btCRCMode, int& bContainsHidden, unsigned char btAuxFlags,
-                       const wchar_t* tcszPath1, const wchar_t* tcszPath2, const wchar_t* tcszPath3,
-                       const wchar_t* ptcszTempRootName1, const wchar_t* ptcszTempRootName2,
-                       const wchar_t* ptcszTempRootName3, const wchar_t* ptcszTempRootRelPath1,
-                       const wchar_t* ptcszTempRootRelPath2, const wchar_t* ptcszTempRootRelPath3,
-                       int bCreateNewRoot);
+    // The compare pass over one level (the top level with firstCall); 1 when compared to its end.
+    int CompareFolders(const FolderPassLevel& level, PVD_FMS_RDATA& pLastInsertedItem, int& bContainsHidden);
 
     // ---- what the window's validation of a finished build reads and does (FolderExpansion.cpp) ----
     // With bExpand the row opens; every folder row below it closes and every file row below it is shown.

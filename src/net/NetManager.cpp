@@ -63,18 +63,32 @@ wxString MakePrivateFolder()
     return UsableFolder(folder) ? folder : wxString();
 }
 
+// The private folder the library made goes with it; one given to it, or the system's, is not its own.
+void RemoveOwnedFolder()
+{
+    if (g_ownsTempPath && wxFileName::DirExists(g_tempPath))
+        wxFileName::Rmdir(g_tempPath, wxPATH_RMDIR_RECURSIVE);
+    g_ownsTempPath = false;
+}
+
 } // namespace
 
 bool NetManager::ClassInit(const wxString& tempPath)
 {
-    g_tempPath = tempPath;
-    g_ownsTempPath = false;
-    if (!UsableFolder(g_tempPath)) {
+    if (!UsableFolder(tempPath)) {
+        // A second set-up in the same process keeps the private folder it made before, where it still is.
+        if (g_ownsTempPath && UsableFolder(g_tempPath) &&
+            wxFileName(g_tempPath).GetPath() == wxFileName(wxFileName::GetTempDir(), "").GetPath())
+            return true;
+        RemoveOwnedFolder();
         g_tempPath = MakePrivateFolder();
         g_ownsTempPath = !g_tempPath.empty();
         if (g_tempPath.empty())
             g_tempPath = wxFileName::GetTempDir();
+        return true;
     }
+    RemoveOwnedFolder();
+    g_tempPath = tempPath;
     return true;
 }
 
@@ -118,6 +132,7 @@ bool NetManager::ClassCleanup()
     if (g_transferReady && !g_transferClosed)
         g_transfer->release();
     g_transferClosed = true;
+    RemoveOwnedFolder();
     return true;
 }
 

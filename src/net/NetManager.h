@@ -56,7 +56,8 @@ struct OperationStatusData {
 class NetManager : public wxEvtHandler {
 public:
     // Chooses the temporary folder: tempPath when it is a readable and writable folder, else a private folder
-    // made for this process in the system's temporary folder. The transfer library is left for TransferReady:
+    // made for this process in the system's temporary folder (kept over a second call that finds it still there,
+    // removed when a second call is given a usable one). The transfer library is left for TransferReady:
     // set up, it and its chain of libraries keep about 6 MB resident and cost several milliseconds, and most
     // runs reach no server. True.
     static bool ClassInit(const wxString& tempPath);
@@ -73,7 +74,8 @@ public:
     // Tests point the first set-up at a module of their own (empty: the program's).
     static void UseTransferModuleForTests(const wxString& path);
     // Releases the transfer library at exit when it was set up, and closes it: from then on TransferReady is
-    // false, so no worker left running sets it up again. Called once the workers have stopped; true.
+    // false, so no worker left running sets it up again. The private folder the library made goes with its
+    // contents. Called once the workers have stopped; true.
     static bool ClassCleanup();
     // The temporary folder, with one "/" appended when asked.
     static wxString GetTempPath(bool withSep);

@@ -32,6 +32,21 @@ void RaiseFaked(char chr, bool& fakedLeft, bool& fakedRight)
         fakedRight = true;
 }
 
+// Steps on from block (a next or previous step) until a block meets `found`, whose details are then in chi; null
+// when the list ends first. Both walks search the list this way.
+template <class Step, class Found>
+ChangeInfoInterface* WalkUntil(CResult& result, ChangeInfoInterface* block, stChangeInfoTemp& chi, Step step,
+                               Found found)
+{
+    while (block) {
+        result.GetCurrentResult(chi);
+        if (found(chi))
+            break;
+        block = step();
+    }
+    return block;
+}
+
 void Tell(const char* text)
 {
     vd::GetPrompt().MessageBox(wxGetTranslation(text).ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
@@ -494,22 +509,14 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
             if (block)
                 result.GetCurrentResult(chi);
             const long long firstStart = p.ActiveIsLeft() ? chi.From0 : chi.From1;
-            if (!bDelayed || row != firstStart) {
-                while (block) {
-                    result.GetCurrentResult(chi);
-                    if (row < BlockPlace(p, chi))
-                        break;
-                    block = next();
-                }
-            }
+            if (!bDelayed || row != firstStart)
+                block = WalkUntil(result, block, chi, next,
+                                  [&](const stChangeInfoTemp& c) { return row < BlockPlace(p, c); });
         } else {
             const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);
-            while (block) {
-                result.GetCurrentResult(chi);
-                if ((p.ActiveIsLeft() ? chi.From0 : chi.From1) > bottom)
-                    break;
-                block = next();
-            }
+            block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
+                return (p.ActiveIsLeft() ? c.From0 : c.From1) > bottom;
+            });
         }
         if (!block) {
             EndOfList(&result, true, !bAfterMerge, false);
@@ -521,12 +528,9 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
         result.Reset();
         block = result.GetCurrent();
         const bool side2 = m_nActiveView == 2;
-        while (block) {
-            result.GetCurrentResult(chi);
-            if ((side2 ? chi.From1 : chi.From0) > (side2 ? ci_From1_last : ci_From0_last))
-                break;
-            block = next();
-        }
+        const long long last = side2 ? ci_From1_last : ci_From0_last;
+        block = WalkUntil(result, block, chi, next,
+                          [&](const stChangeInfoTemp& c) { return (side2 ? c.From1 : c.From0) > last; });
         if (block && IsGap(block->Chr()))
             block = next();
         if (!block) {
@@ -631,20 +635,15 @@ void CNavigation::GoPrevText(bool bConflict)
             block = prev();
         if (start) {
             const int row = *start;
-            while (block && row >= 0) {
-                result.GetCurrentResult(chi);
-                if (row >= BlockPlace(p, chi))
-                    break;
-                block = prev();
-            }
+            if (row >= 0)
+                block = WalkUntil(result, block, chi, prev,
+                                  [&](const stChangeInfoTemp& c) { return row >= BlockPlace(p, c); });
         } else {
             const int bottom = host->GetBottomLine(p.ActiveFrame());
-            while (block && bottom >= 0) {
-                result.GetCurrentResult(chi);
-                if (bottom >= (p.ActiveIsLeft() ? chi.From0 : chi.From1))
-                    break;
-                block = prev();
-            }
+            if (bottom >= 0)
+                block = WalkUntil(result, block, chi, prev, [&](const stChangeInfoTemp& c) {
+                    return bottom >= (p.ActiveIsLeft() ? c.From0 : c.From1);
+                });
         }
         if (!block) {
             EndOfList(&result, false, true, false);
@@ -656,12 +655,9 @@ void CNavigation::GoPrevText(bool bConflict)
         block = result.GetCurrent();
         const bool side2 = m_nActiveView == 2;
         const long long find = side2 ? ci_From1_last - 1 : ci_From0_last;
-        while (block && find >= 0) {
-            result.GetCurrentResult(chi);
-            if ((side2 ? chi.From1 : chi.From0) <= find)
-                break;
-            block = prev();
-        }
+        if (find >= 0)
+            block = WalkUntil(result, block, chi, prev,
+                              [&](const stChangeInfoTemp& c) { return (side2 ? c.From1 : c.From0) <= find; });
         if (block && !side2 && IsGap(block->Chr()))
             block = prev();
         if (!block) {

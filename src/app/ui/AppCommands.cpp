@@ -8,6 +8,8 @@
 
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameSettings.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/MessageParams.h"
 
@@ -27,7 +29,7 @@ bool ForwardPreferences(VeldaneXFrame* main)
     if (!main)
         return false;
     wxTheApp->SetTopWindow(main);
-    main->ShowConfigurations(-1);
+    main->Settings().ShowConfigurations(-1);
     return true;
 }
 
@@ -37,7 +39,7 @@ void HandleGitDelayedInit(VeldaneXFrame* main, wxCommandEvent& event)
     event.SetClientData(nullptr);
     if (!record || !main)
         return;
-    main->CheckNewSessionOption();
+    main->StartPage().CheckNewSessionOption();
     main->GitPanes().GitPanesDelayedInitialization();
     // Start-up posts 0: the sessions it opened take their Git state now that the window shows.
     if (record->wParam == 0)

@@ -1,5 +1,6 @@
 // The application's hand-over to the maker's sibling products, or their notices when they are not installed.
 #include "app/AppLanguages.h"
+#include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "session/SessionDetails.h"
@@ -9,10 +10,10 @@ namespace {
 
 // The main frame when the sibling can take the work; null when there is no frame, or when the sibling is not
 // installed, in which case its notice has been shown.
-VeldaneXFrame* FrameForSibling(VeldaneXFrame* frame, bool available, void (VeldaneXFrame::*showNotice)())
+VeldaneXFrame* FrameForSibling(VeldaneXFrame* frame, bool available, void (MainFrameToolCommands::*showNotice)())
 {
     if (frame && !available)
-        (frame->*showNotice)();
+        (frame->ToolCommands().*showNotice)();
     return available ? frame : nullptr;
 }
 
@@ -23,7 +24,7 @@ wxString VeldaneXApp::GetLocaleResourcePath() { return ::GetLocaleResourcePath(m
 void VeldaneXApp::OpenPFX(int iFindFiles)
 {
     VeldaneXFrame* frame =
-        FrameForSibling(GetMainWindow(), m_siblings.PellaryAvailable(), &VeldaneXFrame::ShowIPM_PF);
+        FrameForSibling(GetMainWindow(), m_siblings.PellaryAvailable(), &MainFrameToolCommands::ShowIPM_PF);
     if (!frame)
         return;
     // The file of the session's active pane, when that pane has one.
@@ -40,7 +41,7 @@ void VeldaneXApp::OpenPFX(int iFindFiles)
 
 void VeldaneXApp::OpenMGX(int iMGXOpenMode)
 {
-    if (!FrameForSibling(GetMainWindow(), m_siblings.MossgardAvailable(), &VeldaneXFrame::ShowIPM_MG))
+    if (!FrameForSibling(GetMainWindow(), m_siblings.MossgardAvailable(), &MainFrameToolCommands::ShowIPM_MG))
         return;
     // The product picks what to act on itself; the program's own secure deletion of a selection waits for the
     // folder sessions.

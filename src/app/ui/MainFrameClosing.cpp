@@ -9,6 +9,7 @@
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "app/TakeSrcKeepTarget.h"
 #include "config/Config.h"
@@ -77,7 +78,7 @@ void VeldaneXFrame::ShowEmptyFrame()
 {
     ClearOutputWindow(false);
     m_statusBar->ClearStatusBar();
-    ShowNewSessionOption(true, false);
+    m_startPage->ShowNewSessionOption(true, false);
 }
 
 bool VeldaneXFrame::CloseAllSessionsForLoad()

@@ -2,6 +2,7 @@
 #include "app/ui/VeldaneXFrame.h"
 
 #include "app/ui/MainFrameEditCommands.h"
+#include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameMenus.h"
@@ -9,6 +10,8 @@
 #include "app/ui/MainFrameRemote.h"
 #include "app/ui/MainFrameSessionCommands.h"
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameSettings.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameViewCommands.h"
@@ -28,10 +31,14 @@ void VeldaneXFrame::MakeComponents()
     m_statusBar = std::make_unique<MainFrameStatusBar>(*this);
     m_sessionCommands = std::make_unique<MainFrameSessionCommands>(*this);
     m_workerRequests = std::make_unique<MainFrameWorkerRequests>(*this);
+    m_settings = std::make_unique<MainFrameSettings>(*this);
+    m_startPage = std::make_unique<MainFrameStartPage>(*this);
+    m_fileLoads = std::make_unique<MainFrameFileLoads>(*this);
     m_components = {m_statusBar.get(),      m_sessionNotebook.get(), m_menus.get(),
                     m_viewCommands.get(),   m_editCommands.get(),    m_folderCommands.get(),
                     m_print.get(),          m_gitPanes.get(),        m_remote.get(),
-                    m_toolCommands.get(),   m_sessionCommands.get(), m_workerRequests.get()};
+                    m_toolCommands.get(),   m_sessionCommands.get(), m_workerRequests.get(),
+                    m_settings.get(),       m_fileLoads.get()};
 }
 
 void VeldaneXFrame::OfferToComponents(wxEvent& event)

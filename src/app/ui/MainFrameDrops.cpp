@@ -7,6 +7,7 @@
 #include <wx/dnd.h>
 
 #include "app/DroppedItems.h"
+#include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "binary/ui/BinaryCompareFrm.h"
@@ -32,24 +33,30 @@ namespace {
 // Drops on the main window outside the panes.
 class MainFrameDropTarget : public wxFileDropTarget {
 public:
-    explicit MainFrameDropTarget(VeldaneXFrame* frame) : m_frame(frame) {}
+    explicit MainFrameDropTarget(MainFrameFileLoads* loads) : m_loads(loads) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& filenames) override
     {
-        return m_frame->OpenDroppedItems(filenames);
+        return m_loads->OpenDroppedItems(filenames);
     }
 
 private:
-    VeldaneXFrame* m_frame;
+    MainFrameFileLoads* m_loads;
 };
 
 } // namespace
 
-void VeldaneXFrame::BindDropTargets()
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameFileLoads, MainFrameComponent)
+    EVT_COMMAND(wxID_ANY, vdxEVT_START_NEW_SESSION_FROM_FMS, MainFrameFileLoads::OnStartNewSessionFromFMS)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void MainFrameFileLoads::BindDropTargets()
 {
-    SetDropTarget(new MainFrameDropTarget(this));
+    m_frame.SetDropTarget(new MainFrameDropTarget(this));
 }
 
-void VeldaneXFrame::OnStartNewSessionFromFMS(wxCommandEvent& event)
+void MainFrameFileLoads::OnStartNewSessionFromFMS(wxCommandEvent& event)
 {
     // A row opened from a folder result compares in a tab of its own, in the mode the row asked for.
     const std::unique_ptr<stKORTASendMessageParams> request(
@@ -58,15 +65,15 @@ void VeldaneXFrame::OnStartNewSessionFromFMS(wxCommandEvent& event)
         OpenFolderRowSession(*request);
 }
 
-bool VeldaneXFrame::AcceptsDrops() const
+bool MainFrameFileLoads::AcceptsDrops() const
 {
-    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     return !session || !session->IsGitVersionMode();
 }
 
-bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath)
+bool MainFrameFileLoads::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
         return false;
     wxString path = sPath;
@@ -109,7 +116,7 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     }
 }
 
-bool VeldaneXFrame::OpenDroppedItems(const wxArrayString& names)
+bool MainFrameFileLoads::OpenDroppedItems(const wxArrayString& names)
 {
     std::vector<wxString> items;
     for (size_t i = 0; i < names.size() && items.size() < 3; ++i) {
@@ -122,14 +129,15 @@ bool VeldaneXFrame::OpenDroppedItems(const wxArrayString& names)
     if (items.empty())
         return false;
     const stDroppedItemsMode choice =
-        CompareModeOfDroppedItems(items, m_pExtensions, vdConfig::Instance()->ForceLoadFilesinTextMode());
+        CompareModeOfDroppedItems(items, m_frame.m_pExtensions, vdConfig::Instance()->ForceLoadFilesinTextMode());
     if (choice.bNullCharFound)
         vd::GetPrompt().MessageBox(_("Null Character Found").ToStdWstring(), _("Veldane").ToStdWstring(), wxOK);
     vdOpenSession* opened = nullptr;
-    if (!NewSessionMode(choice.iMode, -1, 0, &opened, -1) || !opened)
+    if (!m_frame.NewSessionMode(choice.iMode, -1, 0, &opened, -1) || !opened)
         return false;
-    if (const int page = m_sessionNotebook->PageIndexOf(m_sessionNotebook->GetSessionWindow(opened)); page >= 0)
-        GetNotebook()->SetSelection(static_cast<size_t>(page));
+    MainFrameSessionNotebook& notebook = m_frame.SessionNotebook();
+    if (const int page = notebook.PageIndexOf(notebook.GetSessionWindow(opened)); page >= 0)
+        m_frame.GetNotebook()->SetSelection(static_cast<size_t>(page));
     if (korta_util::IsBSModes(choice.iMode)) {
         // A binary session takes the first two files by name, as from the command line.
         if (vdSessionSetup* setup = opened->GetSessionSetup())
@@ -141,14 +149,15 @@ bool VeldaneXFrame::OpenDroppedItems(const wxArrayString& names)
     return true;
 }
 
-bool VeldaneXFrame::OpenFolderRowSession(const stKORTASendMessageParams& request)
+bool MainFrameFileLoads::OpenFolderRowSession(const stKORTASendMessageParams& request)
 {
     const int mode = request.compareMode;
     vdOpenSession* opened = nullptr;
-    if (mode <= VD_MODE_NONE || !NewSessionMode(mode, -1, 0, &opened, -1) || !opened)
+    if (mode <= VD_MODE_NONE || !m_frame.NewSessionMode(mode, -1, 0, &opened, -1) || !opened)
         return false;
-    if (const int page = m_sessionNotebook->PageIndexOf(m_sessionNotebook->GetSessionWindow(opened)); page >= 0)
-        GetNotebook()->SetSelection(static_cast<size_t>(page));
+    MainFrameSessionNotebook& notebook = m_frame.SessionNotebook();
+    if (const int page = notebook.PageIndexOf(notebook.GetSessionWindow(opened)); page >= 0)
+        m_frame.GetNotebook()->SetSelection(static_cast<size_t>(page));
     vdSessionSetup* setup = opened->GetSessionSetup();
     auto* page = dynamic_cast<vdSessionPage*>(opened);
     if (!setup || !page || !setup->GetSessionDetails())

@@ -49,13 +49,14 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_CUSTOM(vdxEVT_MESSAGE_BOX_THREAD, wxID_ANY, VeldaneXFrame::OfferToComponents)
     EVT_CUSTOM(vdxWM_CONVERT_PDF, wxID_ANY, VeldaneXFrame::OfferToComponents)
     EVT_CUSTOM(vdxWM_USE_RAR_ARCHIVE, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxWM_GIT_SHOW_GIT_SETTINGS, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxEVT_START_NEW_SESSION_FROM_FMS, wxID_ANY, VeldaneXFrame::OfferToComponents)
     // Layout and text display.
     // Show filters of tables.
     // Worker and window notifications.
     EVT_COMMAND(wxID_ANY, vdEVT_PROLONG_AUTO_HIDE, VeldaneXFrame::OnProlongShowAutoHidePane)
     EVT_COMMAND(wxID_ANY, vdxWM_CLOSE_ON_GIT_ACCEPT, VeldaneXFrame::OnCloseOnGitAccept)
     EVT_COMMAND(wxID_ANY, vdxWM_SET_OUTPUT_DATA, VeldaneXFrame::OnSetOutputData)
-    EVT_COMMAND(wxID_ANY, vdxEVT_START_NEW_SESSION_FROM_FMS, VeldaneXFrame::OnStartNewSessionFromFMS)
     // Navigation, merges of the pane pair and undo.
     // Merges of three-way pairs, whole sides and the merge switches.
     // Edit, find, bookmarks, Save As and column ranges.
@@ -76,12 +77,6 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_UPDATE_UI(ID_VIEW_TOGGLE_BROWSER_VIEW2, VeldaneXFrame::OnUpdateBrowserView)
     EVT_MENU(ID_VIEW_TOGGLE_BROWSER_VIEW3, VeldaneXFrame::OnToggleBrowserView)
     EVT_UPDATE_UI(ID_VIEW_TOGGLE_BROWSER_VIEW3, VeldaneXFrame::OnUpdateBrowserView)
-    EVT_MENU(ID_FONT_PLUS, VeldaneXFrame::OnFontSize)
-    EVT_MENU(ID_FONT_MINUS, VeldaneXFrame::OnFontSize)
-    EVT_MENU(ID_NOGRP_SHOW_PROGRESS, VeldaneXFrame::OnShowProgress)
-    EVT_MENU(ID_NOGRP_SAVE_RESULT_IN_UNICODE, VeldaneXFrame::OnSaveResultInUnicode)
-    EVT_MENU(ID_NOGRP_CREATE_AND_BACKUP_FILES, VeldaneXFrame::OnCreateAndBackupFiles)
-    EVT_MENU(ID_VIEW_ACTIVE_LINE_WINDOW, VeldaneXFrame::OnActiveLineWindow)
     // Quick ignore switches of text sessions and session tabs.
     // Opening, saving and refreshing files, favorites, files changed on disk.
     EVT_COMMAND(wxID_ANY, vdxEVT_DETECT_FILE_CHANGE, VeldaneXFrame::OnChangeFileDetection)
@@ -94,13 +89,9 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     // Switch panes has no menu item: its key reaches the frame through the accelerator table of commands.xml.
     // Folder show filters and marks.
     // Remote files, Git switches, find duplicates, pages and the sibling products.
-    EVT_MENU(ID_OPTIONS_SPECIFY_EXTENSIONS, VeldaneXFrame::OnSpecifyExtensions)
-    EVT_COMMAND(wxID_ANY, vdxWM_GIT_SHOW_GIT_SETTINGS, VeldaneXFrame::OnShowGitSettings)
-    EVT_MENU(ID_EDIT_PREFERENCES, VeldaneXFrame::OnEditPreferences)
     EVT_MENU(ID_HELP_ABOUT, VeldaneXFrame::OnAbout)
     // Update handlers of their own: the Git switches, remote files, toolbar display, popups, browser, fonts.
     // Themes and toolbars.
-    EVT_MENU(ID_VIEW_MANAGE_THEMES, VeldaneXFrame::OnChooseManageThemes)
     // Right clicks that rise from a session's windows: a table cell, a folder row, a folder column header.
     // Every menu command no earlier row or run-time binding took ends here, never in the base classes.
     EVT_MENU(wxID_ANY, VeldaneXFrame::OnMenuCommand)

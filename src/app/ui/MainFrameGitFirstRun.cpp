@@ -9,6 +9,7 @@
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/ProgramGit.h"
 #include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -138,7 +139,7 @@ void MainFrameGitPanes::ConnectProgramGit()
                                   const std::wstring& branch, int iFlags, bool bWorkingTree) {
             StartGitOpenIn(repository, path, branch, iFlags, bWorkingTree);
         };
-        receivers.editorAvailable = [this] { return m_frame.m_bHVAvailable_; };
+        receivers.editorAvailable = [this] { return m_frame.ToolCommands().m_bHVAvailable_; };
         pane->GetBranchTree()->SetReceivers(receivers);
     }
     vd::InstallGitSettingsHost(&TheGitSettings());

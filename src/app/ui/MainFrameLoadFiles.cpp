@@ -1,9 +1,10 @@
-// VeldaneXFrame: a path picked in a browsing pane (the places panel's "Load ..." menu) loaded into a pane of the
+// MainFrameFileLoads: a path picked in a browsing pane (the places panel's "Load ..." menu) loaded into a pane of the
 // session on top or into a new session, and the pictures on session tabs.
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include "app/FileExtensions.h"
+#include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -64,12 +65,12 @@ NewSessionChoice ChooseNewSession(const wxString& sPath, bool bIsDir, bool b3Way
 
 } // namespace
 
-void VeldaneXFrame::BindLoadFileHandlers()
+void MainFrameFileLoads::BindLoadFileHandlers()
 {
-    Bind(vdEVT_PLACES_LOAD, &VeldaneXFrame::OnPlacesLoad, this);
+    m_frame.Bind(vdEVT_PLACES_LOAD, &MainFrameFileLoads::OnPlacesLoad, this);
 }
 
-void VeldaneXFrame::OnPlacesLoad(wxCommandEvent& event)
+void MainFrameFileLoads::OnPlacesLoad(wxCommandEvent& event)
 {
     const wxString path = event.GetString();
     switch (static_cast<PlacesLoadTarget>(event.GetInt())) {
@@ -82,9 +83,9 @@ void VeldaneXFrame::OnPlacesLoad(wxCommandEvent& event)
     }
 }
 
-void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wxString& /*accountId*/, int iIsDir)
+void MainFrameFileLoads::LoadFileToFrame(int frameNum, const wxString& path, const wxString& /*accountId*/, int iIsDir)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
         return;
     vdSessionDetails& details = *session->GetSessionDetails();
@@ -141,7 +142,7 @@ void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wx
         return;
     }
     if (korta_util::IsBSModes(mode) && (frameNum == 1 || frameNum == 2)) {
-        if (vdSessionSetup* setup = GetActiveSession()->GetSessionSetup()) {
+        if (vdSessionSetup* setup = m_frame.GetActiveSession()->GetSessionSetup()) {
             GiveBinarySessionFiles(*setup, {path}, frameNum);
             // Loaded before the compare, the file waits for the go command.
             if (vdConfig::Instance()->LoadFileBeforeCompare())
@@ -151,7 +152,8 @@ void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wx
     }
 }
 
-void VeldaneXFrame::GiveBinarySessionFiles(vdSessionSetup& setup, const std::vector<wxString>& paths, int firstPane)
+void MainFrameFileLoads::GiveBinarySessionFiles(vdSessionSetup& setup, const std::vector<wxString>& paths,
+                                                int firstPane)
 {
     // Binary sessions keep their inputs by name until their panes read them.
     for (size_t i = 0; i < paths.size() && firstPane + static_cast<int>(i) <= 2; ++i) {
@@ -162,34 +164,36 @@ void VeldaneXFrame::GiveBinarySessionFiles(vdSessionSetup& setup, const std::vec
     setup.UpdateTabCaption();
 }
 
-vdMDIChildFrame* VeldaneXFrame::LoadFileToNewSession(const wxString& path, bool isDir, const wxString& /*accountId*/)
+vdMDIChildFrame* MainFrameFileLoads::LoadFileToNewSession(const wxString& path, bool isDir,
+                                                          const wxString& /*accountId*/)
 {
     return OpenSessionForPath(path, isDir, false);
 }
 
-vdMDIChildFrame* VeldaneXFrame::LoadFileToNew3WaySession(const wxString& path, bool isDir,
+vdMDIChildFrame* MainFrameFileLoads::LoadFileToNew3WaySession(const wxString& path, bool isDir,
                                                          const wxString& /*accountId*/)
 {
     return OpenSessionForPath(path, isDir, true);
 }
 
-vdMDIChildFrame* VeldaneXFrame::OpenSessionForPath(const wxString& path, bool isDir, bool b3Way)
+vdMDIChildFrame* MainFrameFileLoads::OpenSessionForPath(const wxString& path, bool isDir, bool b3Way)
 {
-    if (GetSessionsCount() >= kMaxLoadedSessions) {
+    if (m_frame.GetSessionsCount() >= kMaxLoadedSessions) {
         vd::GetPrompt().MessageBox(_("You have reached the maximum session count.").ToStdWstring(),
                                    _("Veldane").ToStdWstring(), wxOK);
         return nullptr;
     }
-    const NewSessionChoice choice = ChooseNewSession(path, isDir, b3Way, m_pExtensions);
+    const NewSessionChoice choice = ChooseNewSession(path, isDir, b3Way, m_frame.m_pExtensions);
     stNewSessionRequest request;
     request.iMode = choice.iMode;
     request.sTitle = choice.sTitle;
     vdOpenSession* opened = nullptr;
-    if (!m_sessionNotebook->OpenSessionTab(request, &opened) || !opened)
+    if (!m_frame.SessionNotebook().OpenSessionTab(request, &opened) || !opened)
         return nullptr;
-    if (const int page = m_sessionNotebook->PageIndexOf(m_sessionNotebook->GetSessionWindow(opened)); page >= 0)
-        GetNotebook()->SetSelection(static_cast<size_t>(page));
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    MainFrameSessionNotebook& notebook = m_frame.SessionNotebook();
+    if (const int page = notebook.PageIndexOf(notebook.GetSessionWindow(opened)); page >= 0)
+        m_frame.GetNotebook()->SetSelection(static_cast<size_t>(page));
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
         return session;
     int result = 0;
@@ -210,7 +214,7 @@ vdMDIChildFrame* VeldaneXFrame::OpenSessionForPath(const wxString& path, bool is
     // A folder session, and the three-way form of a file that is not text, open empty (their panes are not
     // built, or the mode takes no third file): the tab names what was picked.
     if (result == 0)
-        if (wxAuiMDIChildFrame* page = m_sessionNotebook->GetSessionWindow(opened))
+        if (wxAuiMDIChildFrame* page = m_frame.SessionNotebook().GetSessionWindow(opened))
             page->SetTitle(choice.sTitle);
     session->SetGoBtnState(korta_util::GetGoButtonStateOnLoadResult(result, false), false);
     return session;

@@ -1,8 +1,9 @@
-// VeldaneXFrame: the Manage Themes command.
+// MainFrameSettings: the Manage Themes command.
 #include "app/ui/ManageThemesFrameVDX.h"
+#include "app/ui/MainFrameSettings.h"
 #include "app/ui/VeldaneXFrame.h"
 
-void VeldaneXFrame::OnChooseManageThemes(wxCommandEvent&)
+void MainFrameSettings::OnChooseManageThemes(wxCommandEvent&)
 {
     if (manageThemesFrame_ && manageThemesFrame_->IsShown()) {
         manageThemesFrame_->Raise();
@@ -18,7 +19,7 @@ void VeldaneXFrame::OnChooseManageThemes(wxCommandEvent&)
         manageThemesFrame_ = nullptr;
     }
     manageThemesFrame_ = new hvManageThemesFrameVDX;
-    manageThemesFrame_->Create(this, category, 10000, _("Manage Themes"), wxDefaultPosition, wxSize(400, 300),
+    manageThemesFrame_->Create(&m_frame, category, 10000, _("Manage Themes"), wxDefaultPosition, wxSize(400, 300),
                                wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT);
     manageThemesFrame_->Show();
     manageThemesFrame_->RestorePosition();

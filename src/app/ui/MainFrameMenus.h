@@ -36,6 +36,15 @@ public:
 
     enum class SessionPopup { kNewSession, kTextModes, kBinaryModes, kFolderModes };
 
+    // ---- the View menu's themes and toolbars (MainFrameViewMenu.cpp) ----
+    static constexpr int kCustomizeToolbarId = 15350;
+    // Item kFirstThemeId + i stands for the library's theme i; the ids end the list at 21 themes. Item
+    // kFirstToolbarId + i shows or hides the frame's toolbar i; eleven ids.
+    static constexpr int kFirstThemeId = 30287;
+    static constexpr int kLastThemeId = 30307;
+    static constexpr int kFirstToolbarId = 30790;
+    static constexpr int kLastToolbarId = 30800;
+
     // The popup's items: each a normal item with its mode's picture, issuing its command when picked; the
     // caller owns it.
     static wxMenu* MakeSessionPopup(SessionPopup which);

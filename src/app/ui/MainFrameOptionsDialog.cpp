@@ -1,5 +1,5 @@
-// VeldaneXFrame: opening the options dialog, from the menu and when Git asks for its settings; the dialog's OK and
-// Apply hand the settings to the frame's commit. Beside it, the file extension lists window.
+// MainFrameSettings: opening the options dialog, from the menu and when Git asks for its settings; the dialog's OK
+// and Apply hand the settings to the commit. Beside it, the file extension lists window.
 #include <memory>
 
 #include <wx/intl.h>
@@ -11,6 +11,7 @@
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameSettings.h"
 #include "app/ui/UpdateActiveSession.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
@@ -30,23 +31,23 @@ constexpr int kGitSettingsDelayMs = 50;
 
 } // namespace
 
-void VeldaneXFrame::OnEditPreferences(wxCommandEvent&) { ShowConfigurations(-1); }
+void MainFrameSettings::OnEditPreferences(wxCommandEvent&) { ShowConfigurations(-1); }
 
-void VeldaneXFrame::OnSpecifyExtensions(wxCommandEvent&)
+void MainFrameSettings::OnSpecifyExtensions(wxCommandEvent&)
 {
     if (!m_pFileExtensionsDlg) {
         wxString pattern;
-        if (const vdMDIChildFrame* session = GetActiveSessionFrame())
+        if (const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
             pattern = korta_util::ActiveFramePattern(session->GetCompareMode(), session->GetFileName(1));
-        m_pFileExtensionsDlg = new dlgFileExtensions(this, m_pExtensions, pattern);
+        m_pFileExtensionsDlg = new dlgFileExtensions(&m_frame, m_frame.m_pExtensions, pattern);
     }
     m_pFileExtensionsDlg->Show(true);
     m_pFileExtensionsDlg->Raise();
 }
 
-void VeldaneXFrame::ShowConfigurations(int iPageToSet)
+void MainFrameSettings::ShowConfigurations(int iPageToSet)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (iPageToSet >= 0)
         m_nLastActivePage = iPageToSet;
     if (m_preferencesDlg) {
@@ -54,7 +55,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
         m_preferencesDlg->m_nPageIndex = m_nLastActivePage;
         m_preferencesDlg->LoadConfig();
     } else {
-        m_preferencesDlg = new Configuration(this, session, m_nLastActivePage, kPreferencesDialogId,
+        m_preferencesDlg = new Configuration(&m_frame, session, m_nLastActivePage, kPreferencesDialogId,
                                              _("Preferences"), wxDefaultPosition, wxDefaultSize,
                                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
         Configuration::FrameLinks links;
@@ -62,13 +63,13 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
             UpdateLAFPreviewColorsAndFonts();
             ComittConfigurationChanges(bIsModified, bMenuModified);
         };
-        links.showHelp = [this] { m_toolCommands->DisplayHelpTopic(); };
+        links.showHelp = [this] { m_frame.ToolCommands().DisplayHelpTopic(); };
         links.showSessionProperties = [this] {
-            if (vdOpenSession* active = GetActiveSession(); active && GetSessionTree())
-                GetSessionTree()->OpenSessionPropertiesDialog(active, true);
+            if (vdOpenSession* active = m_frame.GetActiveSession(); active && m_frame.GetSessionTree())
+                m_frame.GetSessionTree()->OpenSessionPropertiesDialog(active, true);
         };
         links.repaintActiveSession = [this] {
-            if (vdMDIChildFrame* active = GetActiveSessionFrame()) {
+            if (vdMDIChildFrame* active = m_frame.GetActiveSessionFrame()) {
                 active->Refresh();
                 active->Update();
             }
@@ -79,10 +80,10 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
             ask.ShowModal();
         };
-        links.placeSessionTabs = [this] { m_sessionNotebook->PlaceSessionTabs(); };
+        links.placeSessionTabs = [this] { m_frame.SessionNotebook().PlaceSessionTabs(); };
         links.programVersion = kVdxVersion;
-        m_menus->LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
-        links.customizeMenus = [this](wxWindow* parent) { return m_menus->CustomizeMenus(parent); };
+        m_frame.Menus().LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
+        links.customizeMenus = [this](wxWindow* parent) { return m_frame.Menus().CustomizeMenus(parent); };
         m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();
@@ -91,7 +92,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
     m_preferencesDlg->Raise();
 }
 
-void VeldaneXFrame::OnShowGitSettings(wxCommandEvent& event)
+void MainFrameSettings::OnShowGitSettings(wxCommandEvent& event)
 {
     std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);

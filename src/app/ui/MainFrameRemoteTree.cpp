@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 
 #include "app/ui/MainFrameNetManager.h"
+#include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
@@ -84,10 +85,10 @@ void MainFrameRemote::OnNetMenuEvent(wxCommandEvent& event)
     case kRemoteTreeLoadFirst:
     case kRemoteTreeLoadSecond:
     case kRemoteTreeLoadThird:
-        m_frame.LoadFileToFrame(event.GetId() - kRemoteTreeLoadFirst + 1, url, account, folder ? 1 : 0);
+        m_frame.FileLoads().LoadFileToFrame(event.GetId() - kRemoteTreeLoadFirst + 1, url, account, folder ? 1 : 0);
         break;
-    case kRemoteTreeLoadNewSession: m_frame.LoadFileToNewSession(url, folder, account); break;
-    case kRemoteTreeLoadNew3WaySession: m_frame.LoadFileToNew3WaySession(url, folder, account); break;
+    case kRemoteTreeLoadNewSession: m_frame.FileLoads().LoadFileToNewSession(url, folder, account); break;
+    case kRemoteTreeLoadNew3WaySession: m_frame.FileLoads().LoadFileToNew3WaySession(url, folder, account); break;
     default: event.Skip(); break;
     }
 }

@@ -10,6 +10,7 @@
 
 #include "app/SiblingHandOff.h"
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameWorkerRequests.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
@@ -76,6 +77,12 @@ int VeldaneXFrame::ShowInconsistentLineEndingsDialog(const wxString& sFilePath, 
     return (value & kYesBit) ? wxID_YES : result;
 }
 
-void VeldaneXFrame::ShowIPM_PF() { ShowSiblingNotice(this, _("Pellary is not installed"), "ipm_PF"); }
+void MainFrameToolCommands::ShowIPM_PF()
+{
+    ShowSiblingNotice(&m_frame, _("Pellary is not installed"), "ipm_PF");
+}
 
-void VeldaneXFrame::ShowIPM_MG() { ShowSiblingNotice(this, _("Mossgard is not installed"), "ipm_MG"); }
+void MainFrameToolCommands::ShowIPM_MG()
+{
+    ShowSiblingNotice(&m_frame, _("Mossgard is not installed"), "ipm_MG");
+}

@@ -12,6 +12,7 @@
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameRemote.h"
 #include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
@@ -64,7 +65,7 @@ bool MainFrameSessionHost::IsVDxClosed() const { return VeldaneXFrame::IsVDxClos
 
 bool MainFrameSessionHost::LoadDroppedItem(int iPane, int iMode, const std::wstring& path)
 {
-    return m_frame->LoadDroppedItem(iPane, iMode, path);
+    return m_frame->FileLoads().LoadDroppedItem(iPane, iMode, path);
 }
 
 bool MainFrameSessionHost::LoadDroppedFolderFD(const std::wstring& path)
@@ -73,7 +74,7 @@ bool MainFrameSessionHost::LoadDroppedFolderFD(const std::wstring& path)
     return window && window->LoadDroppedFolderFD(wxString(path));
 }
 
-bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops(); }
+bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->FileLoads().AcceptsDrops(); }
 
 std::wstring MainFrameSessionHost::AskRemoteFileName(long windowId, int pane, int mode)
 {

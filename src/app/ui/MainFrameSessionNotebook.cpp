@@ -1,6 +1,7 @@
 // MainFrameSessionNotebook: the notebook of session tabs: new and defined sessions, the tab chosen, renamed,
 // saved and closed, the tabs' menus, pictures and place, and the sessions closed one by one.
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <algorithm>
@@ -374,8 +375,8 @@ int MainFrameSessionNotebook::OpenSessionTab(const stNewSessionRequest& request,
         m_frame.SetSize(size + wxSize(1, 1));
         m_frame.SetSize(size);
     }
-    if (m_frame.IsNewSessionOptionShown())
-        m_frame.ShowNewSessionOption(false, false);
+    if (m_frame.StartPage().IsNewSessionOptionShown())
+        m_frame.StartPage().ShowNewSessionOption(false, false);
     m_frame.ClearOutputWindow(false);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "app/ui/OutputPane.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
@@ -168,9 +169,18 @@ bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* p
         if (psLoaded)
             *psLoaded = stored;
     }
-    if (IsNewSessionOptionShown())
-        ShowNewSessionOption(false, false);
+    if (m_startPage->IsNewSessionOptionShown())
+        m_startPage->ShowNewSessionOption(false, false);
     return true;
+}
+
+void VeldaneXFrame::ForEachSessionFromLast(const std::function<void(vdMDIChildFrame&)>& visit) const
+{
+    wxAuiNotebook* nb = GetNotebook();
+    for (size_t i = nb ? nb->GetPageCount() : 0; i-- > 0;)
+        if (auto* page = dynamic_cast<vdSessionPage*>(nb->GetPage(i)))
+            if (vdMDIChildFrame* s = page->GetSessionFrame(); s && s->GetSessionDetails())
+                visit(*s);
 }
 
 void VeldaneXFrame::ClearOutputWindow(bool bAll)

@@ -1,5 +1,5 @@
-// VeldaneXFrame: committed settings pushed into the open sessions, the current theme applied everywhere, and the
-// compare font of the active session's kind made larger or smaller, kept in the theme's file.
+// MainFrameSettings: committed settings pushed into the open sessions, the current theme applied everywhere, and
+// the compare font of the active session's kind made larger or smaller, kept in the theme's file.
 
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
@@ -8,12 +8,14 @@
 #include "app/FolderDateText.h"
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameSettings.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/ui/MainMenus.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/ProgramEvents.h"
 #include "panes/ui/FilePreviewNB.h"
 #include "panes/ui/LegendAndFiltersNB.h"
 #include "session/SessionDetails.h"
@@ -76,35 +78,47 @@ kortaThemes::Font* CompareFontFor(kortaThemes::Theme& theme, int mode)
 
 } // namespace
 
-VeldaneXFrame::stDisplaySettings VeldaneXFrame::CurrentDisplaySettings()
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameSettings, MainFrameComponent)
+    EVT_MENU(ID_FONT_PLUS, MainFrameSettings::OnFontSize)
+    EVT_MENU(ID_FONT_MINUS, MainFrameSettings::OnFontSize)
+    EVT_MENU(ID_NOGRP_SHOW_PROGRESS, MainFrameSettings::OnShowProgress)
+    EVT_MENU(ID_NOGRP_SAVE_RESULT_IN_UNICODE, MainFrameSettings::OnSaveResultInUnicode)
+    EVT_MENU(ID_NOGRP_CREATE_AND_BACKUP_FILES, MainFrameSettings::OnCreateAndBackupFiles)
+    EVT_MENU(ID_VIEW_ACTIVE_LINE_WINDOW, MainFrameSettings::OnActiveLineWindow)
+    EVT_MENU(ID_OPTIONS_SPECIFY_EXTENSIONS, MainFrameSettings::OnSpecifyExtensions)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_SHOW_GIT_SETTINGS, MainFrameSettings::OnShowGitSettings)
+    EVT_MENU(ID_EDIT_PREFERENCES, MainFrameSettings::OnEditPreferences)
+    EVT_MENU(ID_VIEW_MANAGE_THEMES, MainFrameSettings::OnChooseManageThemes)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+// The display settings as the frame starts: a first commit passes on only what changed since.
+MainFrameSettings::MainFrameSettings(VeldaneXFrame& frame)
+    : MainFrameComponent(frame), m_committedDisplay(CurrentDisplaySettings())
+{
+}
+
+MainFrameSettings::stDisplaySettings MainFrameSettings::CurrentDisplaySettings()
 {
     const vdConfig* c = vdConfig::Instance();
     return {c->ShowLineNumbers(), c->ScrollMap(), c->ShowTabs(), c->ShowLineTerminators(), c->TabStopValue()};
 }
 
-void VeldaneXFrame::ForEachSessionFromLast(const std::function<void(vdMDIChildFrame&)>& visit) const
-{
-    wxAuiNotebook* nb = GetNotebook();
-    for (size_t i = nb ? nb->GetPageCount() : 0; i-- > 0;)
-        if (auto* page = dynamic_cast<vdSessionPage*>(nb->GetPage(i)))
-            if (vdMDIChildFrame* s = page->GetSessionFrame(); s && s->GetSessionDetails())
-                visit(*s);
-}
-
-void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModified)
+void MainFrameSettings::ComittConfigurationChanges(bool bIsModified, bool bMenuModified)
 {
     if (!bIsModified)
         return;
     vdConfig* config = vdConfig::Instance();
     if (bMenuModified) {
-        m_menus->ResetMenuBar();
-        m_menus->WriteStartNotices();
+        m_frame.Menus().ResetMenuBar();
+        m_frame.Menus().WriteStartNotices();
     }
     config->Flush();
     vd::AppServices* app = vd::GetAppServices();
     // Folder rows make their dates as they are painted: painted again, they show the format just written.
     vd::SetFolderDateFormat(config->FolderSetDateTimeFormat());
-    ForEachSessionFromLast([](vdMDIChildFrame& s) {
+    m_frame.ForEachSessionFromLast([](vdMDIChildFrame& s) {
         if (korta_util::IsDSModes(s.GetCompareMode()))
             s.Refresh();
     });
@@ -117,7 +131,7 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
     const bool indicatorChanged = app && app->m_textView.m_bDiffIndicator != config->DifferencesIndicator();
     if (app)
         app->m_textView.m_bDiffIndicator = config->DifferencesIndicator();
-    ForEachSessionFromLast([&](vdMDIChildFrame& s) {
+    m_frame.ForEachSessionFromLast([&](vdMDIChildFrame& s) {
         vdSessionDetails& d = *s.GetSessionDetails();
         if (now.lineNumbers != was.lineNumbers)
             d.m_bShowLineNumTXT = now.lineNumbers ? 1 : 0;
@@ -148,16 +162,16 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
     UpdateAdditionalFrames(config->ShowActiveLineWindow());
     UpdateMergeButtons();
     // The frame lays everything out again at its own size.
-    const wxSize size = GetSize();
-    SetSize(size + wxSize(1, 1));
-    SetSize(size);
+    const wxSize size = m_frame.GetSize();
+    m_frame.SetSize(size + wxSize(1, 1));
+    m_frame.SetSize(size);
 }
 
-void VeldaneXFrame::UpdateAdditionalFrames(bool /*bShow*/)
+void MainFrameSettings::UpdateAdditionalFrames(bool /*bShow*/)
 {
     // The sessions read the application's copy of the setting: laying their lines out again shows or hides the
     // active-line lists.
-    ForEachSessionFromLast([](vdMDIChildFrame& s) {
+    m_frame.ForEachSessionFromLast([](vdMDIChildFrame& s) {
         const int mode = s.GetCompareMode();
         CTextModes* tm = s.GetTextModes();
         if (!tm || !s.TextView().m_pTxtALFrm || !HasActiveLineLists(mode))
@@ -169,7 +183,7 @@ void VeldaneXFrame::UpdateAdditionalFrames(bool /*bShow*/)
     });
 }
 
-void VeldaneXFrame::ShowTableActiveLines(vdMDIChildFrame& s, bool bShow)
+void MainFrameSettings::ShowTableActiveLines(vdMDIChildFrame& s, bool bShow)
 {
     // A table session's bottom grids are its active-line window.
     if (vd::AppServices* app = vd::GetAppServices())
@@ -179,11 +193,11 @@ void VeldaneXFrame::ShowTableActiveLines(vdMDIChildFrame& s, bool bShow)
         s.View<vdTableView>().m_pTable1->UpdateBottomGrids();
 }
 
-void VeldaneXFrame::OnActiveLineWindow(wxCommandEvent& event)
+void MainFrameSettings::OnActiveLineWindow(wxCommandEvent& event)
 {
     vdConfig* config = vdConfig::Instance();
     config->SetShowActiveLineWindow(event.IsChecked());
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (s && korta_util::IsTableMode(s->GetCompareMode())) {
         ShowTableActiveLines(*s, config->ShowActiveLineWindow());
         return;
@@ -197,50 +211,50 @@ void VeldaneXFrame::OnActiveLineWindow(wxCommandEvent& event)
     s->Refresh();
 }
 
-void VeldaneXFrame::UpdateMergeButtons()
+void MainFrameSettings::UpdateMergeButtons()
 {
     // The sessions read the application's copy of the setting; they only have to show it.
     const bool wanted = vdConfig::Instance()->MergeButtonsOnSplitter();
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_textView.m_bShowSplitButtons = wanted;
-    ForEachSessionFromLast([wanted](vdMDIChildFrame& s) {
+    m_frame.ForEachSessionFromLast([wanted](vdMDIChildFrame& s) {
         if (korta_util::IsTSModes(s.GetCompareMode(), 0) && s.GetTextModes())
             s.TextView().SplitButtons().SetSplitButtonIcons(wanted, false);
     });
 }
 
-void VeldaneXFrame::ApplyFontChangeToOpenSessions(int compareModeIn)
+void MainFrameSettings::ApplyFontChangeToOpenSessions(int compareModeIn)
 {
-    ForEachSessionFromLast([compareModeIn](vdMDIChildFrame& s) {
+    m_frame.ForEachSessionFromLast([compareModeIn](vdMDIChildFrame& s) {
         if (SameFontGroup(compareModeIn, s.GetCompareMode()) && s.GetTextModes())
             vd::OnCompareFontChanged(s);
     });
 }
 
-void VeldaneXFrame::ApplyNewTheme()
+void MainFrameSettings::ApplyNewTheme()
 {
     kortaThemes::ThemableControl::ApplyThemes();
-    FollowToolkitWorkspaceColour(GetNotebook());
-    if (m_auiManager)
-        m_auiManager->Update();
+    FollowToolkitWorkspaceColour(m_frame.GetNotebook());
+    if (m_frame.m_auiManager)
+        m_frame.m_auiManager->Update();
     UpdateLAFPreviewColorsAndFonts();
     for (const int mode : {VD_MODE_TEXT, VD_MODE_TABLE, VD_MODE_BINARY_FAST})
         ApplyFontChangeToOpenSessions(mode);
 }
 
-void VeldaneXFrame::UpdateLAFPreviewColorsAndFonts()
+void MainFrameSettings::UpdateLAFPreviewColorsAndFonts()
 {
-    if (m_pLegendAndFiltersNB) {
-        m_pLegendAndFiltersNB->SetTextBinLists(false);
-        m_pLegendAndFiltersNB->SetTableLists(false);
+    if (m_frame.m_pLegendAndFiltersNB) {
+        m_frame.m_pLegendAndFiltersNB->SetTextBinLists(false);
+        m_frame.m_pLegendAndFiltersNB->SetTableLists(false);
     }
-    if (m_pFilePreviewFrameNB)
-        m_pFilePreviewFrameNB->UpdateTextFont();
+    if (m_frame.m_pFilePreviewFrameNB)
+        m_frame.m_pFilePreviewFrameNB->UpdateTextFont();
 }
 
-bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
+bool MainFrameSettings::IncreaseDecreaseFont(int cmd)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || !kortaThemes::ThemeLibrary::GetPtr())
         return false;
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
@@ -272,27 +286,22 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
     return kortaThemes::SaveThemeFile(folder, (*it)->name_, (*it)->GetTheme()->Dump()) == kortaThemes::ThemeSaveResult::Saved;
 }
 
-void VeldaneXFrame::BindSettingsHandlers()
-{
-    m_committedDisplay = CurrentDisplaySettings();
-    m_menus->BindToolbarCommands();
-}
 
-void VeldaneXFrame::OnFontSize(wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }
+void MainFrameSettings::OnFontSize(wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }
 
-void VeldaneXFrame::OnShowProgress(wxCommandEvent& event)
+void MainFrameSettings::OnShowProgress(wxCommandEvent& event)
 {
     if (vd::AppServices* app = vd::GetAppServices())
         app->SetShowProgressCtrl(event.IsChecked() ? 1 : 0);
 }
 
-void VeldaneXFrame::OnSaveResultInUnicode(wxCommandEvent& event)
+void MainFrameSettings::OnSaveResultInUnicode(wxCommandEvent& event)
 {
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_bSaveResInUnicode = event.IsChecked() ? 1 : 0;
 }
 
-void VeldaneXFrame::OnCreateAndBackupFiles(wxCommandEvent& event)
+void MainFrameSettings::OnCreateAndBackupFiles(wxCommandEvent& event)
 {
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_bBackupCopy = event.IsChecked() ? 1 : 0;

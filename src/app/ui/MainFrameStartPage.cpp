@@ -1,7 +1,8 @@
-// The start page shown in place of the session notebook while no session is open, and its links.
+// MainFrameStartPage: the start page shown in place of the session notebook while no session is open, and its links.
 #include <wx/uri.h>
 
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -41,7 +42,7 @@ wxString NormalisedAddress(const wxString& sUrl)
 
 } // namespace
 
-void VeldaneXFrame::SetStartPageAddress()
+void MainFrameStartPage::SetStartPageAddress()
 {
     const wxString share = vdConfig::Instance()->SharePath(true);
     // The page picks its language from the query: the user-interface language's, English when none fits.
@@ -53,7 +54,7 @@ void VeldaneXFrame::SetStartPageAddress()
 
 // The browser starts helper processes and takes most of a second: it is made when the page is first shown, so a
 // program started on files shows their compare without waiting for it.
-void VeldaneXFrame::CreateStartPage()
+void MainFrameStartPage::CreateStartPage()
 {
     if (m_bStartPageTried)
         return;
@@ -61,14 +62,14 @@ void VeldaneXFrame::CreateStartPage()
     vd::WebPageOptions options;
     options.ownPage = true;
     options.navigating = [this](const wxString& url) { return OnStartPageNavigation(url); };
-    m_pNewSessionOptionBrowser = vd::CreateWebPage(this, kStartPageId, m_sNewSessionOptionPage, options);
+    m_pNewSessionOptionBrowser = vd::CreateWebPage(&m_frame, kStartPageId, m_sNewSessionOptionPage, options);
     if (!m_pNewSessionOptionBrowser)
         return;
-    m_auiManager->AddPane(m_pNewSessionOptionBrowser,
+    m_frame.m_auiManager->AddPane(m_pNewSessionOptionBrowser,
                           wxAuiPaneInfo().Name(vd::kStartPaneName).CenterPane().PaneBorder(false).Hide());
 }
 
-bool VeldaneXFrame::OnStartPageNavigation(const wxString& sUrl)
+bool MainFrameStartPage::OnStartPageNavigation(const wxString& sUrl)
 {
     if (sUrl.empty())
         return true;
@@ -87,15 +88,16 @@ bool VeldaneXFrame::OnStartPageNavigation(const wxString& sUrl)
     for (const StartPageLink& link : kStartPageLinks)
         if (code == link.code) {
             // The session opens after the page has handled its click.
-            CallAfter([this, link] { m_sessionNotebook->SendOpenSessionEvent(link.mode, link.special); });
+            m_frame.CallAfter(
+                [this, link] { m_frame.SessionNotebook().SendOpenSessionEvent(link.mode, link.special); });
             return true;
         }
     return false;
 }
 
-void VeldaneXFrame::ShowNewSessionOption(bool bVal, bool bOnSize)
+void MainFrameStartPage::ShowNewSessionOption(bool bVal, bool bOnSize)
 {
-    if (IsVDxClosed() || !m_bAppStarted)
+    if (VeldaneXFrame::IsVDxClosed() || !m_frame.m_bAppStarted)
         return;
     if (bVal)
         CreateStartPage();
@@ -103,27 +105,27 @@ void VeldaneXFrame::ShowNewSessionOption(bool bVal, bool bOnSize)
         return;
     // By name: the client window's own lookup answered a pane other than the notebook's, which then kept half
     // of the centre beside the page.
-    wxAuiPaneInfo& sessions = m_auiManager->GetPane(vd::kSessionsPaneName);
-    wxAuiPaneInfo& start = m_auiManager->GetPane(vd::kStartPaneName);
+    wxAuiPaneInfo& sessions = m_frame.m_auiManager->GetPane(vd::kSessionsPaneName);
+    wxAuiPaneInfo& start = m_frame.m_auiManager->GetPane(vd::kStartPaneName);
     if (bVal) {
-        const wxRect area = GetClientWindow()->GetRect();
+        const wxRect area = m_frame.GetClientWindow()->GetRect();
         if (bOnSize && m_bShowNewSessionOption && area == m_rctNewSessionPrev)
             return;
         sessions.Hide();
         start.Show();
         m_pNewSessionOptionBrowser->Enable();
-        m_auiManager->Update();
-        GetClientWindow()->Hide();
+        m_frame.m_auiManager->Update();
+        m_frame.GetClientWindow()->Hide();
         m_rctNewSessionPrev = m_pNewSessionOptionBrowser->GetRect();
     } else {
         start.Hide();
         sessions.Show();
         m_pNewSessionOptionBrowser->Disable();
-        GetClientWindow()->Show();
-        m_auiManager->Update();
+        m_frame.GetClientWindow()->Show();
+        m_frame.m_auiManager->Update();
         m_rctNewSessionPrev = wxRect();
     }
     m_bShowNewSessionOption = bVal;
 }
 
-void VeldaneXFrame::CheckNewSessionOption() { ShowNewSessionOption(GetSessionsCount() == 0, false); }
+void MainFrameStartPage::CheckNewSessionOption() { ShowNewSessionOption(m_frame.GetSessionsCount() == 0, false); }

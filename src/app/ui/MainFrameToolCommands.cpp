@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "app/SiblingHandOff.h"
+#include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameNetManager.h"
 #include "app/ui/VeldaneXFrame.h"
@@ -16,6 +17,7 @@
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
+#include "foundation/system/SiblingPrograms.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
@@ -78,7 +80,37 @@ wxBEGIN_EVENT_TABLE(MainFrameToolCommands, wxEvtHandler)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-MainFrameToolCommands::MainFrameToolCommands(VeldaneXFrame& frame) : MainFrameComponent(frame) {}
+MainFrameToolCommands::MainFrameToolCommands(VeldaneXFrame& frame) : MainFrameComponent(frame)
+{
+    m_frame.Bind(wxEVT_IDLE, &MainFrameToolCommands::OnIdleFinishStartUp, this);
+    m_installedAppsLookup = std::async(std::launch::async, &MainFrameToolCommands::LookUpInstalledApps);
+}
+
+void MainFrameToolCommands::OnIdleFinishStartUp(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_frame.AnyResultPending())
+        return;
+    m_frame.Unbind(wxEVT_IDLE, &MainFrameToolCommands::OnIdleFinishStartUp, this);
+    if (!m_installedAppsLookup.valid())
+        return;
+    const InstalledApps apps = m_installedAppsLookup.get();
+    m_bHVAvailable_ = apps.hv;
+    m_bCVAvailable_ = apps.cv;
+    m_bVDAvailable_ = apps.vd;
+    m_bMGAvailable_ = apps.mg;
+}
+
+MainFrameToolCommands::InstalledApps MainFrameToolCommands::LookUpInstalledApps()
+{
+    wxString path;
+    InstalledApps apps;
+    apps.hv = korta_util::IsHarvikAvaliable(path);
+    apps.cv = korta_util::IsCorvathAvaliable(path);
+    apps.vd = korta_util::IsVeldaneAvaliable(path);
+    apps.mg = korta_util::IsMossgardAvaliable(path);
+    return apps;
+}
 
 MainFrameToolCommands::~MainFrameToolCommands()
 {
@@ -159,7 +191,7 @@ bool MainFrameToolCommands::LoadSessionOnCompareSelected(int eCompareMode, const
     request.fileName1 = sPath1;
     request.fileName2 = sPath2;
     request.fileName3 = sPath3;
-    return m_frame.OpenFolderRowSession(request);
+    return m_frame.FileLoads().OpenFolderRowSession(request);
 }
 
 void MainFrameToolCommands::OnFindDuplicatesClosed(vdxFindDuplicatesDlg* pWindow)

@@ -2,6 +2,7 @@
 // file in the web browser, the sibling editor and products, secure delete) and the program's help.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include <wx/arrstr.h>
@@ -11,6 +12,7 @@
 #include "duplicates/ui/FindDuplicatesHost.h"
 
 class wxHtmlHelpController;
+class wxIdleEvent;
 class wxUpdateUIEvent;
 
 class MainFrameToolCommands : public MainFrameComponent, public FindDuplicatesHost {
@@ -71,7 +73,27 @@ public:
     // Made with the frame, before any help page is asked for.
     void MakeHelpController();
 
+    // The notices that the sibling file finder or secure-delete product is not installed.
+    void ShowIPM_PF();
+    void ShowIPM_MG();
+    // Whether the sibling products are installed: the editor, the studio, this program, the secure-delete tool.
+    // Taken once, at the first idle time after start-up when no session compares (OnIdleFinishStartUp).
+    bool m_bHVAvailable_ = false;
+    bool m_bCVAvailable_ = false;
+    bool m_bVDAvailable_ = false;
+    bool m_bMGAvailable_ = false;
+
 private:
+    struct InstalledApps {
+        bool hv = false, cv = false, vd = false, mg = false;
+    };
+    // Each answer runs `which` and waits for it: looked up on a thread of its own from the frame's construction,
+    // so the first idle time, which can come before a compare's first paint, only takes the answers.
+    static InstalledApps LookUpInstalledApps();
+    // What start-up leaves until the first compare shows: the look for the sibling programs.
+    void OnIdleFinishStartUp(wxIdleEvent& event);
+    std::future<InstalledApps> m_installedAppsLookup;
+
     std::unique_ptr<wxHtmlHelpController> m_helpCtrl;
     vdxFindDuplicatesDlg* m_pFindDuplicates = nullptr;
     bool m_bHelpBookAdded = false;

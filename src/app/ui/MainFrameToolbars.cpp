@@ -186,7 +186,7 @@ wxMenu* MainFrameMenus::MakeToolbarContextMenu(const wxString& toolbarName) cons
         return nullptr;
     auto* menu = new wxMenu;
     menu->AppendSeparator();
-    menu->Append(m_frame.kCustomizeToolbarId, _("Customize Toolbar..."), toolbarName);
+    menu->Append(kCustomizeToolbarId, _("Customize Toolbar..."), toolbarName);
     menu->AppendSeparator();
     menu->AppendCheckItem(ID_TOOLBAR_SMALL_SIZE, _("Small Icons"));
     menu->AppendCheckItem(ID_TOOLBAR_LARGE_SIZE, _("Large Icons"));

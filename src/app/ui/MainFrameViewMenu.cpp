@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameSettings.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
@@ -17,12 +18,6 @@
 #include "widgets/ui/VdxAuiManager.h"
 
 namespace {
-
-// The theme and toolbar items of the View menu (the frame's event table routes their ids).
-constexpr int kFirstThemeId = VeldaneXFrame::kFirstThemeId;
-constexpr int kLastThemeId = VeldaneXFrame::kLastThemeId;
-constexpr int kFirstToolbarId = VeldaneXFrame::kFirstToolbarId;
-constexpr int kLastToolbarId = VeldaneXFrame::kLastToolbarId;
 
 // The item of the View menu with the label and the menu that holds it; null (and no menu) when the bar, the
 // View menu or the item is missing.
@@ -61,15 +56,15 @@ void MainFrameMenus::FillThemesMenu()
     wxMenu* themes = ThemesSubMenu(m_frame.GetMenuBar());
     if (!themes)
         return;
-    for (int id = m_frame.kFirstThemeId; id <= m_frame.kLastThemeId; ++id)
+    for (int id = kFirstThemeId; id <= kLastThemeId; ++id)
         while (wxMenuItem* old = themes->FindChildItem(id))
             themes->Delete(old);
     if (!kortaThemes::ThemeLibrary::GetPtr())
         return;
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
     const auto current = library.GetCurrentIterator();
-    int id = m_frame.kFirstThemeId;
-    for (auto it = library.begin(); it != library.end() && id <= m_frame.kLastThemeId; ++it, ++id) {
+    int id = kFirstThemeId;
+    for (auto it = library.begin(); it != library.end() && id <= kLastThemeId; ++it, ++id) {
         // Theme names are the user's own words: shown as they stand, not translated.
         wxMenuItem* item = themes->AppendCheckItem(id, wxString::FromUTF8((*it)->name_));
         item->Check(it == current);
@@ -83,7 +78,7 @@ bool MainFrameMenus::GetThemeMenuItemState(bool& bChecked, int iMenuId)
         kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
         const auto current = library.GetCurrentIterator();
         if (current != library.end())
-            bChecked = iMenuId == m_frame.kFirstThemeId + static_cast<int>(std::distance(library.begin(), current));
+            bChecked = iMenuId == kFirstThemeId + static_cast<int>(std::distance(library.begin(), current));
     }
     return true;
 }
@@ -101,12 +96,12 @@ void MainFrameMenus::OnChooseTheme(wxCommandEvent& event)
     if (!kortaThemes::ThemeLibrary::GetPtr())
         return;
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
-    const int index = event.GetId() - m_frame.kFirstThemeId;
+    const int index = event.GetId() - kFirstThemeId;
     if (index < 0 || index >= static_cast<int>(std::distance(library.begin(), library.end())))
         return;
     const auto chosen = std::next(library.begin(), index);
     library.SetCurrentIterator(chosen);
-    m_frame.ApplyNewTheme();
+    m_frame.Settings().ApplyNewTheme();
     // The next start makes the same theme current.
     vdConfig::Instance()->SetSelectedTheme(wxString::FromUTF8((*chosen)->name_));
     AddThemesToMenuBar();
@@ -123,9 +118,9 @@ void MainFrameMenus::AddToolbarMenu(wxMenu* menu)
         return;
     while (menu->GetMenuItemCount() > 0)
         menu->Destroy(menu->FindItemByPosition(0));
-    int id = m_frame.kFirstToolbarId;
+    int id = kFirstToolbarId;
     for (const wxString& name : GetToolbarNames()) {
-        if (id > m_frame.kLastToolbarId)
+        if (id > kLastToolbarId)
             break;
         wxMenuItem* item = menu->AppendCheckItem(id++, name);
         const wxAuiPaneInfo& pane = m_frame.m_auiManager->GetPane(name);

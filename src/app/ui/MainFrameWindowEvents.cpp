@@ -1,6 +1,7 @@
 // VeldaneXFrame: the frame's own window events: the session on top laid out again when the session area changes
 // size, and the toggles between a text pane's text and its file as a web page.
 #include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -37,8 +38,8 @@ void VeldaneXFrame::OnSizeClientWindow(wxSizeEvent& event)
 
 void VeldaneXFrame::OnSizeEvent(bool bAppWndResize, bool bTestMax)
 {
-    if (bAppWndResize && m_bShowNewSessionOption)
-        ShowNewSessionOption(true, true);
+    if (bAppWndResize && m_startPage->IsNewSessionOptionShown())
+        m_startPage->ShowNewSessionOption(true, true);
     // A resize comes as a burst of size events, some from laying the frame out itself: the start page and the
     // panes follow once, when it is through, and a maximised pane is maximised anew when any event of the burst
     // asked for it.
@@ -65,8 +66,9 @@ void VeldaneXFrame::RelayoutActiveSession()
     // The session area shows the start page exactly while no session is open; it is first offered by the delayed
     // step of start-up, not by the sizes the frame goes through before.
     const bool noSession = GetSessionsCount() == 0;
-    if (checkStartPage && m_bShowNewSessionOption != noSession && (!noSession || m_pNewSessionOptionBrowser))
-        ShowNewSessionOption(noSession, true);
+    if (checkStartPage && m_startPage->IsNewSessionOptionShown() != noSession &&
+        (!noSession || m_startPage->GetStartPage()))
+        m_startPage->ShowNewSessionOption(noSession, true);
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
         return;

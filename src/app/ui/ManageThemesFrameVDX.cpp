@@ -7,6 +7,7 @@
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameSettings.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "themes/ui/ThemeItemRows.h"
@@ -46,7 +47,7 @@ void hvManageThemesFrameVDX::ThemeData2Ctrls()
 void hvManageThemesFrameVDX::ApplyNewTheme()
 {
     if (VeldaneXFrame* frame = MainFrame())
-        frame->ApplyNewTheme();
+        frame->Settings().ApplyNewTheme();
 }
 
 void hvManageThemesFrameVDX::AddThemesToMenuBar()

@@ -291,9 +291,6 @@ void VeldaneXApp::OnCloseMainWindow(bool exitNow)
     m_bMainClosed = true;
     m_services->m_bHasMainWindow = false;
     if (exitNow) {
-        // Only a folder the remote library made for itself: a fallback to the system's temporary folder is not ours.
-        if (korta::NetManager::OwnsTempPath())
-            VDDeleteFolder(korta::NetManager::GetTempPath(false));
         // No window draws from the provider's lists any more.
         vdBmpProvider::DeInit();
         ExitMainLoop();
@@ -391,7 +388,8 @@ int VeldaneXApp::OnExit()
     // Its workers stop before the transfer library they use is closed.
     m_remoteService.reset();
     // After the early compares are joined and waiting workers let go; once closed the transfer library is not set
-    // up again. A request already under way when it is released is not waited for (nothing counts them).
+    // up again. A request already under way when it is released is not waited for (nothing counts them). The remote
+    // library's own folder goes here, whichever way the program was closed.
     korta::NetManager::ClassCleanup();
     vd::InstallMessageSink(nullptr);
     vd::InstallPrompt(nullptr);

@@ -4,6 +4,9 @@
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameFileLoads.h"
+#include "app/ui/MainFrameSettings.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 
@@ -120,8 +123,6 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     // Left unwritten: an allocation here fails on the address space or the commit limit, which the block holds
     // as it is; written pages would only add 5 MiB to what the program keeps resident.
     m_pcMainBallastBuffer.reset(new char[kMainBallastSize]);
-    Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
-    m_installedAppsLookup = std::async(std::launch::async, &VeldaneXFrame::LookUpInstalledApps);
     m_closeWaits = std::make_unique<CloseWaits>(this);
     Create(nullptr, winid, title, wxDefaultPosition, kFrameSize, wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU,
            "frame");
@@ -136,7 +137,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     m_menus->AddThemesToMenuBar();
     m_menus->CreateToolbarManager();
     m_menus->LoadViewMenu();
-    SetStartPageAddress();
+    m_startPage->SetStartPageAddress();
     PlaceWindow();
     m_auiManager->SetFlags(m_auiManager->GetFlags() | wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_DRAG |
                            wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE);
@@ -233,7 +234,6 @@ void VeldaneXFrame::Init()
     m_placesTreeTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnPlacesTreeTimer, this);
     m_waitingToolbarsTimer.Bind(wxEVT_TIMER, &MainFrameMenus::OnWaitingToolbarsTimer, m_menus.get());
     Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
-    m_nLastActivePage = -1;
 }
 
 void VeldaneXFrame::LoadWorkspaceWindow()
@@ -395,32 +395,6 @@ void VeldaneXFrame::SetFrameIcon()
     SetIcon(vdBmpProvider::GetIcon(ID_VD, size, imagesNormal));
 }
 
-void VeldaneXFrame::OnIdleFinishStartUp(wxIdleEvent& event)
-{
-    event.Skip();
-    if (AnyResultPending())
-        return;
-    Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
-    if (!m_installedAppsLookup.valid())
-        return;
-    const InstalledApps apps = m_installedAppsLookup.get();
-    m_bHVAvailable_ = apps.hv;
-    m_bCVAvailable_ = apps.cv;
-    m_bVDAvailable_ = apps.vd;
-    m_bMGAvailable_ = apps.mg;
-}
-
-VeldaneXFrame::InstalledApps VeldaneXFrame::LookUpInstalledApps()
-{
-    wxString path;
-    InstalledApps apps;
-    apps.hv = korta_util::IsHarvikAvaliable(path);
-    apps.cv = korta_util::IsCorvathAvaliable(path);
-    apps.vd = korta_util::IsVeldaneAvaliable(path);
-    apps.mg = korta_util::IsMossgardAvaliable(path);
-    return apps;
-}
-
 void VeldaneXFrame::CreateMainStatusBar()
 {
     m_pStatusBar = new vdxStatusBar(this, 29990, wxSTB_SIZEGRIP);
@@ -466,13 +440,13 @@ void VeldaneXFrame::ReopenLastSessions()
 
 void VeldaneXFrame::BindHandlers()
 {
-    BindLoadFileHandlers();
-    BindSettingsHandlers();
+    m_fileLoads->BindLoadFileHandlers();
+    m_menus->BindToolbarCommands();
     BindViewSwitches(*this);
     BindGitMenuCommands(*this);
     BindFileChangeHandlers();
     BindPlacementHandlers();
-    BindDropTargets();
+    m_fileLoads->BindDropTargets();
     // The caret of the session on top blinks.
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         if (vdMDIChildFrame* session = GetActiveSessionFrame())

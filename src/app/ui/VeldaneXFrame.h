@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <list>
 #include <map>
 #include <memory>
@@ -38,8 +37,6 @@ class wxStaticBitmap;
 class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
-class Configuration;
-class dlgFileExtensions;
 class vdSessionSetup;
 class vdxComboBox;
 class vdxFindDlg;
@@ -68,6 +65,9 @@ class MainFrameNetManager;
 class MainFrameToolCommands;
 class MainFrameSessionCommands;
 class MainFrameWorkerRequests;
+class MainFrameSettings;
+class MainFrameStartPage;
+class MainFrameFileLoads;
 class vdPlacesPanel;
 class vdxSessionTreeCtrl;
 class FilePreviewNB;
@@ -93,8 +93,6 @@ struct stNewSessionRequest {
     bool bOnStartup = false;
 };
 
-class hvManageThemesFrameVDX;
-
 class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
                       public SessionOpener,
                       public vdSavedSessionsHost,
@@ -112,6 +110,9 @@ class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
     friend class MainFrameRemote;
     friend class MainFrameToolCommands;
     friend class MainFrameSessionCommands;
+    friend class MainFrameSettings;
+    friend class MainFrameStartPage;
+    friend class MainFrameFileLoads;
 
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
@@ -140,6 +141,9 @@ public:
     MainFrameToolCommands& ToolCommands() const { return *m_toolCommands; }
     MainFrameSessionCommands& SessionCommands() const { return *m_sessionCommands; }
     MainFrameWorkerRequests& WorkerRequests() const { return *m_workerRequests; }
+    MainFrameSettings& Settings() const { return *m_settings; }
+    MainFrameStartPage& StartPage() const { return *m_startPage; }
+    MainFrameFileLoads& FileLoads() const { return *m_fileLoads; }
 
     // ---- sessions and notebook
     // A new empty session of the mode as the last tab; 0 when refused at the tab limit, else 1 (0 when it
@@ -168,13 +172,6 @@ public:
     // the focus (MainFrameStartupSession.cpp).
     void StartupSessionDone(vdSessionSetup* target) override;
 
-    // ---- start page
-    void ShowNewSessionOption(bool bVal, bool bOnSize);
-    void CheckNewSessionOption();
-    bool IsNewSessionOptionShown() const { return m_bShowNewSessionOption; }
-    // Whether a navigation of the start page to this address may go on; a known link opens its session.
-    bool OnStartPageNavigation(const wxString& sUrl);
-
     // ---- status bar
     int StatusIconIndex() const { return m_nPrevStatusIndex; }
     // The status-bar gauge (range 100), created the first time one is shown; null before.
@@ -202,9 +199,6 @@ public:
     // answer says not to ask; 5103 (Yes) or another answer, with the terminator kind (0 CR LF, 1 CR, 2 LF) in
     // iSelection. Safe from any thread; workers ask one at a time.
     int ShowInconsistentLineEndingsDialog(const wxString& sFilePath, int& iSelection, int iCRLF, int iCR, int iLF);
-    // The notices that the sibling file finder or secure-delete product is not installed.
-    void ShowIPM_PF();
-    void ShowIPM_MG();
 
     // ---- closing
     bool TryToCloseApplication(bool bFromOnCloseWnd);
@@ -220,8 +214,6 @@ public:
     vdxSessionTreeCtrl* GetSessionTree() const;
     // Whether the places and saved sessions notebook has been made (it is when first shown or asked for).
     bool HasWorkspaceNotebook() const { return m_noteBook != nullptr; }
-    wxWindow* GetStartPage() const { return m_pNewSessionOptionBrowser; }
-    const wxString& GetStartPageAddress() const { return m_sNewSessionOptionPage; }
     // Whether the named docked pane is on screen: it has a window and is not hidden.
     bool IsVDDockWndVisible(const wxString& wsPaneName) const;
     // Shows (bChecked, docked again when it was auto-hidden) or hides the named docked pane; with
@@ -255,68 +247,18 @@ public:
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     void FillCommandStateInputs(vd::CommandStateInputs& in) const;
 
-    // ---- dropped files and folders (MainFrameDrops.cpp) ----
-    // A path dropped on pane iFrame (1..3) of the active session, for the compare mode the drop asks for: it
-    // loads into that pane when the session has it. False when no session could take it (none, a mode that
-    // loads nothing, or a Git version compare).
-    bool LoadDroppedItem(int iFrame, int iMode, const wxString& sPath);
-    // Drops on panes are refused while the active session compares Git versions.
-    bool AcceptsDrops() const;
-    // Up to three items dropped on the window outside the panes open a new session that compares them.
-    bool OpenDroppedItems(const wxArrayString& names);
     // The program-wide extension list, which tells what dropped files compare as; without one their bytes do.
     void SetFileExtensions(CFileExtensions* pExtensions) { m_pExtensions = pExtensions; }
 
-    // ---- a path picked in a browsing pane (MainFrameLoadFiles.cpp) ----
-    // Loads the path into pane frameNum (1..3) of the session on top. iIsDir: 1 a folder, 0 a file, negative to
-    // find out (an archive then goes to the session's loader either way), 2 or more to load without the check.
-    // A folder for a file session or a file for a folder session is refused with a warning.
-    void LoadFileToFrame(int frameNum, const wxString& path, const wxString& accountId, int iIsDir);
-    // A new two-way (three-way) session on top with the path in its first pane: a folder compare for a folder,
-    // a text compare for a file the extension list calls text, else a fast binary compare (which the three-way
-    // form opens empty). Refused with a notice from 10 open sessions; the new session, or null.
-    vdMDIChildFrame* LoadFileToNewSession(const wxString& path, bool isDir, const wxString& accountId);
-    vdMDIChildFrame* LoadFileToNew3WaySession(const wxString& path, bool isDir, const wxString& accountId);
-
-    // ---- settings, themes and fonts reaching the open sessions (MainFrameSettings.cpp) ----
-    // The options' OK and Apply: with bIsModified, stores the settings (the menus made again with bMenuModified);
-    // a display setting that changed since the last commit (line numbers, scroll map, whitespace, line
-    // terminators, tab length) reaches every open session, and a changed differences indicator re-measures the
-    // columns of every text session; then the frame lays itself out again.
-    void ComittConfigurationChanges(bool bIsModified, bool bMenuModified);
+    // ---- the menu items held back while a result is pending
     bool MenuItemsMade() const { return m_lateMenuItems.Made(); }
     // A session compares or waits to show its result.
     bool AnyResultPending() const;
     // A result still pending this long after the first paint no longer holds the items back.
     void HoldMenuItemsBackAtMost(std::chrono::milliseconds limit) { m_lateMenuItems.SetHoldBackLimit(limit); }
     const CommandObjectMap& MenuCommandObjects() const { return m_mapMenuCommandObject; }
-    // Every open session whose mode shares compareModeIn's font (binary, table, or text and Git) takes its font
-    // again.
-    void ApplyFontChangeToOpenSessions(int compareModeIn);
-    // Themed controls paint again, the docking manager lays out, the legend and preview panes take the theme's
-    // colours and font, the sessions take their fonts.
-    void ApplyNewTheme();
-    // The legend pane's swatches and the file preview's text follow the current theme.
-    void UpdateLAFPreviewColorsAndFonts();
-    // Every text and Git session lays its lines out again, showing or hiding its active-line lists as the
-    // application's copy of the setting says; the argument is not looked at.
-    void UpdateAdditionalFrames(bool bShow);
-    // Every text session shows or hides its splitter merge buttons as the setting now says.
-    void UpdateMergeButtons();
-    // ---- the View menu's themes and toolbars (MainFrameViewMenu.cpp) ----
-    static constexpr int kCustomizeToolbarId = 15350;
-    // Item kFirstThemeId + i stands for the library's theme i; the ids end the list at 21 themes. Item
-    // kFirstToolbarId + i shows or hides the frame's toolbar i; eleven ids.
-    static constexpr int kFirstThemeId = 30287;
-    static constexpr int kLastThemeId = 30307;
-    static constexpr int kFirstToolbarId = 30790;
-    static constexpr int kLastToolbarId = 30800;
     // The toolbar manager: the docked toolbars from the user's toolbar file; null before the frame made it.
     CToolbarManager* GetToolbarManager() const { return m_toolbarManager.get(); }
-    // The font commands: the current theme's compare font of the active session's kind (binary, table, or text
-    // and Git) one point smaller for ID_FONT_MINUS, else larger; applied everywhere and written to the theme's
-    // file. False when nothing changed (no session or theme, a size at its end) or the file was not written.
-    bool IncreaseDecreaseFont(int cmd);
 
     // ---- folder show filters and the legend pane (MainFrameLegend.cpp) ----
     // The legend pane, made on the first call when it has not been shown yet.
@@ -332,18 +274,6 @@ public:
     void UpdateFolderLegend();
     wxEvtHandler* GetCommandTarget() override { return GetEventHandler(); }
 
-    // ---- the options dialog (MainFrameOptionsDialog.cpp) ----
-    // Shows the options dialog for the active session, at page iPageToSet when it is 0 or more, else at the page
-    // asked for last (-1 until one was: the dialog's own remembered page). Made on first use and kept; modeless.
-    void ShowConfigurations(int iPageToSet);
-    // Git asked for its settings (posted with a parameter block, which is freed here): the Git page opens.
-    void OnShowGitSettings(wxCommandEvent& event);
-    // The kept options dialog; null before the first opening.
-    Configuration* GetPreferencesDialog() const { return m_preferencesDlg; }
-    // Shows the file extension lists window, made on first use and kept, over the active session.
-    void OnSpecifyExtensions(wxCommandEvent& event);
-    dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
-
     // True while the frame is the active window, as its last activation event said.
     bool IsActiveForCommands() const { return m_bActiveForCommands; }
     // Size changes of the frame (bAppWndResize) or of its session area (MainFrameWindowEvents.cpp): the start page
@@ -357,31 +287,11 @@ public:
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
     vdPlacesPanel* GetPlacesPanel() const;
-    // The theme manager window, shown or hidden; null before the first Manage Themes.
-    hvManageThemesFrameVDX* GetThemeManager() const { return manageThemesFrame_; }
 
     bool m_bCmdCallOneInstance = false;
     wxTimer m_CursorTimer;
     wxArrayString m_openChildMDIFrameArray;
 
-    // Whether the sibling products are installed: the editor, the studio, this program, the secure-delete tool.
-    // Taken once, at the first idle time after start-up when no session compares (OnIdleFinishStartUp).
-    bool m_bHVAvailable_ = false;
-    bool m_bCVAvailable_ = false;
-    bool m_bVDAvailable_ = false;
-    bool m_bMGAvailable_ = false;
-    struct InstalledApps {
-        bool hv = false, cv = false, vd = false, mg = false;
-    };
-    // Each answer runs `which` and waits for it: looked up on a thread of its own from the frame's construction,
-    // so the first idle time, which can come before a compare's first paint, only takes the answers.
-    static InstalledApps LookUpInstalledApps();
-    std::future<InstalledApps> m_installedAppsLookup;
-    // What start-up leaves until the first compare shows: the look for the sibling programs.
-    void OnIdleFinishStartUp(wxIdleEvent& event);
-    // The user-interface language's id and the system's locales of that language, as the start page asks them.
-    int GetVDLangId() const { return m_iVDLangId; }
-    const vdxStringList& GetVDSystemLocales() const { return m_wsVDSystemLocales; }
     // The size of the memory held in reserve from construction, so that a run out of memory still has room to
     // tell the user and close cleanly.
     static constexpr std::size_t kMainBallastSize = 0x500000;
@@ -398,8 +308,6 @@ private:
     wxWindow* MakeLegendPane(wxWindow* parent);
     wxWindow* MakeFilePreviewPane(wxWindow* parent);
     void CreateSidePanes();
-    void SetStartPageAddress();
-    void CreateStartPage();
     void CreateMainStatusBar();
     // The places, output and legend panes start in their side bars, as the preview does; a stored layout says
     // otherwise.
@@ -407,7 +315,6 @@ private:
     // The program's picture as the window's icon, larger on scaled screens.
     void SetFrameIcon();
     void BindHandlers();
-    void BindDropTargets();
     // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
     void BindDockedPaneCommands();
     void OnDockedPaneCommand(wxCommandEvent& event);
@@ -425,35 +332,6 @@ private:
     void BindPlacementHandlers();
     void OnPlacementChanged(wxEvent& event);
     wxAuiMDIChildFrame* MakeSession(const stNewSessionRequest& request);
-    void BindLoadFileHandlers();
-    void BindSettingsHandlers();
-    void OnEditPreferences(wxCommandEvent& event);
-    // Opens the theme manager: a shown one is raised; a hidden one is replaced by a new one on its category.
-    void OnChooseManageThemes(wxCommandEvent& event);
-    // The font commands: one point larger or smaller.
-    void OnFontSize(wxCommandEvent& event);
-    void OnShowProgress(wxCommandEvent& event);
-    void OnSaveResultInUnicode(wxCommandEvent& event);
-    void OnCreateAndBackupFiles(wxCommandEvent& event);
-    // View > Active line window in a table session: its bottom grids show or go.
-    void ShowTableActiveLines(vdMDIChildFrame& s, bool bShow);
-    // The View menu's active-line lists: the setting is kept; a text or Git session on top shows or hides its
-    // lists, and so does every other such session.
-    void OnActiveLineWindow(wxCommandEvent& event);
-    // The display settings as committed last; a commit passes on only those that changed since.
-    struct stDisplaySettings {
-        bool lineNumbers = true, scrollMap = true, tabs = false, lineTerminators = false;
-        int tabLength = 0;
-    };
-    static stDisplaySettings CurrentDisplaySettings();
-    void OnPlacesLoad(wxCommandEvent& event);
-    vdMDIChildFrame* OpenSessionForPath(const wxString& path, bool isDir, bool b3Way);
-    // Binary sessions keep their inputs by name: paths go to the panes from firstPane (at most pane 2).
-    static void GiveBinarySessionFiles(vdSessionSetup& setup, const std::vector<wxString>& paths, int firstPane);
-    // A new tab of the request's mode on its paths, compared at once (a folder row opened as a compare).
-    bool OpenFolderRowSession(const stKORTASendMessageParams& request);
-    // The request a folder row posts to be opened as a compare of its own.
-    void OnStartNewSessionFromFMS(wxCommandEvent& event);
     // Hands the session on top to the application services (null for none or a closed one).
     void SyncActiveSession();
 
@@ -523,6 +401,9 @@ private:
     std::unique_ptr<MainFrameToolCommands> m_toolCommands;
     std::unique_ptr<MainFrameSessionCommands> m_sessionCommands;
     std::unique_ptr<MainFrameWorkerRequests> m_workerRequests;
+    std::unique_ptr<MainFrameSettings> m_settings;
+    std::unique_ptr<MainFrameStartPage> m_startPage;
+    std::unique_ptr<MainFrameFileLoads> m_fileLoads;
     // The components in the order they are offered each event, ahead of the frame's own rows; emptied when
     // the frame goes.
     std::vector<wxEvtHandler*> m_components;
@@ -538,21 +419,9 @@ private:
     LegendAndFiltersNB* m_pLegendAndFiltersNB = nullptr;
     // The compare mode whose page the menus last asked the legend for before it was made.
     int m_iLegendModeAsked = -1;
-    // At most one; a child of this frame, hidden rather than destroyed when it closes.
-    hvManageThemesFrameVDX* manageThemesFrame_ = nullptr;
     bool m_bAutoShowPreview = false;
-    stDisplaySettings m_committedDisplay;
     // Each write to the output list shows its newest row.
     bool m_bIsScrollOutChecked = true;
-
-    // Start page.
-    bool m_bShowNewSessionOption = false;
-    wxWindow* m_pNewSessionOptionBrowser = nullptr;
-    bool m_bStartPageTried = false;
-    wxString m_sNewSessionOptionPage;
-    wxRect m_rctNewSessionPrev;
-    int m_iVDLangId = 0;
-    vdxStringList m_wsVDSystemLocales;
 
     // Status bar.
     wxStatusBar* m_pStatusBar = nullptr;
@@ -563,10 +432,6 @@ private:
     int m_prevPaneWidth1 = 0;
 
     // Sessions.
-    // The options page asked for last; -1 while none was.
-    int m_nLastActivePage = -1;
-    Configuration* m_preferencesDlg = nullptr;
-    dlgFileExtensions* m_pFileExtensionsDlg = nullptr;
     bool m_bAppStartsFirstTime = true;
     // Guards the page list against a lookup by id from a worker while tabs open and close.
     mutable std::recursive_mutex m_pagesLock;

@@ -17,18 +17,18 @@
 
 namespace {
 
+using korta_util::kCTAnsi;
+using korta_util::kCTUtf16BE;
+using korta_util::kCTUtf16LE;
+using korta_util::kCTUtf8;
+using korta_util::kLTMac;
+using korta_util::kLTUnix;
+using korta_util::kLTWindows;
+
 constexpr unsigned char kCR = 0x0D;
 constexpr unsigned char kLF = 0x0A;
 
 constexpr int kCTNone = 0;
-constexpr int kCTAnsi = 1;
-constexpr int kCTUtf8 = 2;
-constexpr int kCTUtf16LE = 3;
-constexpr int kCTUtf16BE = 4;
-
-constexpr int kLTWindows = 1;
-constexpr int kLTMac = 2;
-constexpr int kLTUnix = 3;
 
 // Zero bytes added after the disk sample of the UTF-16 test.
 constexpr std::size_t kUtf16TestTail = 4;

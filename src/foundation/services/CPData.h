@@ -14,7 +14,9 @@ inline constexpr int kCTUtf16BE = 4;
 inline constexpr int kCTOem = 5;
 inline constexpr int kCTEbcdic = 6;
 
-// Line-terminator types; any other value is DOS (CR/LF).
+// Line-terminator types a file is detected with, as the record stores them (0: not detected); any other value
+// reads as DOS (CR/LF). The kinds the mixed-terminator question and the normalisation use are LineEndingKind.
+inline constexpr int kLTWindows = 1;
 inline constexpr int kLTMac = 2;
 inline constexpr int kLTUnix = 3;
 

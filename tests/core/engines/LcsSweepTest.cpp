@@ -165,10 +165,13 @@ std::vector<Pair> Sweep(const std::vector<Sym>& a, const std::vector<Sym>& b, st
 {
     std::vector<vd::lcs::Run> runs;
     const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                              static_cast<std::int32_t>(b.size()), alphabet, runs, nullptr, nullptr,
-                                              links, stretch ? stretch : vd::lcs::kStretchLinks, nullptr,
-                                              stateBytes ? stateBytes : vd::lcs::kSavedStateBytes, threads,
-                                              storeBytes, reach);
+                                              static_cast<std::int32_t>(b.size()), alphabet, runs,
+                                              {.links = links,
+                                               .stretchLinks = stretch ? stretch : vd::lcs::kStretchLinks,
+                                               .stateBytes = stateBytes ? stateBytes : vd::lcs::kSavedStateBytes,
+                                               .threads = threads,
+                                               .storeBytes = storeBytes,
+                                               .reach = reach});
     EXPECT_EQ(outcome, vd::lcs::Outcome::Done);
     return vd::lcs::Pairs(runs);
 }
@@ -338,8 +341,8 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
         ASSERT_TRUE(files.Open(session));
         std::vector<vd::lcs::Run> spilled;
         EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                       static_cast<std::int32_t>(b.size()), 256, spilled, nullptr, nullptr, nullptr,
-                                       static_cast<std::size_t>(links / 40 + 1), &files),
+                                       static_cast<std::int32_t>(b.size()), 256, spilled,
+                                       {.stretchLinks = static_cast<std::size_t>(links / 40 + 1), .spill = &files}),
                   vd::lcs::Outcome::Done);
         EXPECT_EQ(Show(vd::lcs::Pairs(spilled)), Show(expected)) << alphabet << " spilled";
     }
@@ -399,7 +402,7 @@ TEST(LcsSweep, RunsJoinPairsAlongADiagonalAndGiveTheBlocksOfThePairs)
     const auto a = Bytes("abcdefghijklmnop"), b = Bytes("abcdXXefghiZklmnop");
     std::vector<vd::lcs::Run> runs;
     ASSERT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                   static_cast<std::int32_t>(b.size()), 256, runs, nullptr, nullptr),
+                                   static_cast<std::int32_t>(b.size()), 256, runs),
               vd::lcs::Outcome::Done);
     std::string shown;
     for (const vd::lcs::Run& r : runs)
@@ -523,8 +526,8 @@ TEST(LcsSweep, AStopEndsASweepOnThreads)
         const vd::lcs::StepFn stop = [&calls, stopAt](std::int64_t) { return ++calls < stopAt; };
         std::vector<vd::lcs::Run> runs{{1, 1, 1}};
         EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                       static_cast<std::int32_t>(b.size()), 256, runs, stop, nullptr, nullptr, 1,
-                                       nullptr, vd::lcs::kSavedStateBytes, &threads, 0),
+                                       static_cast<std::int32_t>(b.size()), 256, runs,
+                                       {.sweepStep = stop, .stretchLinks = 1, .threads = &threads, .storeBytes = 0}),
                   vd::lcs::Outcome::Stopped)
             << stopAt;
         EXPECT_EQ(calls, stopAt);
@@ -607,10 +610,11 @@ TEST(LcsSweep, AStopEndsTheSweepOrTheReadBack)
         int calls = 0;
         const vd::lcs::StepFn stopAtThird = [&calls](std::int64_t) { return ++calls < 3; };
         std::vector<vd::lcs::Run> runs{{1, 1, 1}};
-        const auto outcome =
-            vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                 static_cast<std::int32_t>(b.size()), 256, runs, inReadBack ? nullptr : stopAtThird,
-                                 inReadBack ? stopAtThird : nullptr, nullptr, 2);
+        const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
+                                                  static_cast<std::int32_t>(b.size()), 256, runs,
+                                                  {.sweepStep = inReadBack ? nullptr : stopAtThird,
+                                                   .readStep = inReadBack ? stopAtThird : nullptr,
+                                                   .stretchLinks = 2});
         EXPECT_EQ(outcome, vd::lcs::Outcome::Stopped) << inReadBack;
         EXPECT_EQ(calls, 3) << inReadBack;
         EXPECT_TRUE(runs.empty()) << inReadBack;
@@ -722,9 +726,7 @@ TEST(LcsSweep, ASteadilyGrowingDistanceSweepsFewStepsAgain)
     const vd::lcs::StepFn count = [&steps](std::int64_t) { return ++steps, true; };
     std::vector<vd::lcs::Run> runs;
     ASSERT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                   static_cast<std::int32_t>(b.size()), 256, runs, count, nullptr, nullptr,
-                                   vd::lcs::kStretchLinks, nullptr, vd::lcs::kSavedStateBytes, nullptr,
-                                   vd::lcs::kStoredLinkBytes, 256),
+                                   static_cast<std::int32_t>(b.size()), 256, runs, {.sweepStep = count, .reach = 256}),
               vd::lcs::Outcome::Done);
     const auto m = static_cast<std::int64_t>(a.size());
     EXPECT_GT(steps, m) << "the reach of 256 falls short";
@@ -747,9 +749,7 @@ TEST(LcsSweep, ASweepStartedAgainNeverCallsAnEarlierStep)
         return true;
     };
     std::vector<vd::lcs::Run> runs;
-    EXPECT_EQ(vd::lcs::Subsequence(a.data(), 700, b.data(), 900, 4, runs, step, nullptr, nullptr,
-                                   vd::lcs::kStretchLinks, nullptr, vd::lcs::kSavedStateBytes, nullptr,
-                                   vd::lcs::kStoredLinkBytes, 1),
+    EXPECT_EQ(vd::lcs::Subsequence(a.data(), 700, b.data(), 900, 4, runs, {.sweepStep = step, .reach = 1}),
               vd::lcs::Outcome::Done);
     EXPECT_EQ(Show(vd::lcs::Pairs(runs)), Show(ReferenceSweep().Run(a, b, 4)));
     EXPECT_GT(steps.size(), 700u) << "the sweep never started again";

@@ -65,7 +65,7 @@ TEST(SpillingComparer, RecordsChainEachLevelThroughItsFile)
     ASSERT_TRUE(files.Open(session));
     const auto a = Bytes("acccc"), b = Bytes("ccaaacc");
     std::vector<vd::lcs::Run> runs;
-    ASSERT_EQ(vd::lcs::Subsequence(a.data(), 5, b.data(), 7, 256, runs, nullptr, nullptr, nullptr, 2, &files),
+    ASSERT_EQ(vd::lcs::Subsequence(a.data(), 5, b.data(), 7, 256, runs, {.stretchLinks = 2, .spill = &files}),
               vd::lcs::Outcome::Done);
     const std::string row = vdtest::readBytes(files.RowPath()), col = vdtest::readBytes(files.ColumnPath());
     ASSERT_EQ(row.size() % 16, 0u);

@@ -56,7 +56,7 @@ TEST(SubsequenceCount, ACountAfterOtherPairsIsThePairsOwn)
                 const auto* y = reinterpret_cast<const std::uint8_t*>(second.data());
                 const auto m = static_cast<std::int32_t>(first.size()), n = static_cast<std::int32_t>(second.size());
                 std::vector<vd::lcs::Run> runs;
-                ASSERT_EQ(vd::lcs::Subsequence(x, m, y, n, 256, runs, nullptr, nullptr), vd::lcs::Outcome::Done);
+                ASSERT_EQ(vd::lcs::Subsequence(x, m, y, n, 256, runs), vd::lcs::Outcome::Done);
                 ASSERT_EQ(vd::lcs::SubsequenceLength(x, m, y, n, 256), static_cast<std::int32_t>(vd::lcs::Length(runs)))
                     << "round " << round << ", " << m << " against " << n << " over " << alphabet;
             }
@@ -70,7 +70,7 @@ TEST(SubsequenceCount, TheCountIsTheLongestPossible)
     std::vector<vd::lcs::Run> runs;
     const auto* x = reinterpret_cast<const std::uint8_t*>(a.data());
     const auto* y = reinterpret_cast<const std::uint8_t*>(b.data());
-    ASSERT_EQ(vd::lcs::Subsequence(x, 31, y, 31, 256, runs, nullptr, nullptr), vd::lcs::Outcome::Done);
+    ASSERT_EQ(vd::lcs::Subsequence(x, 31, y, 31, 256, runs), vd::lcs::Outcome::Done);
     EXPECT_EQ(vd::lcs::Length(runs), 23u);
     EXPECT_EQ(vd::lcs::SubsequenceLength(x, 31, y, 31, 256), 23);
     StubSession session(VD_MODE_TABLE);

@@ -25,8 +25,8 @@ bool NotCompared(const std::filesystem::path& a, const std::filesystem::path& b,
     session.View().SetFMSCompareMode(kFMSFull);
     CDirResultNew builder(&session);
     bool started = false;
-    builder.GetDirResult(wxString::FromUTF8(a.string() + "/"), wxString::FromUTF8(b.string() + "/"), wxString(), 0,
-                         0, started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {wxString::FromUTF8(a.string() + "/"), wxString::FromUTF8(b.string() + "/")}},
+                         started);
     EXPECT_TRUE(started);
     EXPECT_EQ(builder.WaitForCompare(), 1);
     const std::array<bool, 3> loaded = LoadedSides(session);

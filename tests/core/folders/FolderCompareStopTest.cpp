@@ -54,8 +54,8 @@ TEST(FolderCompareStop, StopDuringTheCompareEndsItWithoutVerdict)
     NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     bool started = false;
-    builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/"), wxString(), 0,
-                         0, started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/")}},
+                         started);
     ASSERT_TRUE(started);
     // Stop once the pass is under way, well before its end.
     WaitUntilUnderWay(builder);
@@ -92,8 +92,10 @@ TEST(FolderCompareStop, StopWhileTheCompareWaitsForAListingEndsIt)
     const std::uint64_t slabsBefore = vd::LiveScanSlabs();
     CDirResultNew builder(&session);
     bool started = false;
-    builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/"), wxString(), 0,
-                         0, started, 0, nullptr, 1, kHashCRC32, 0, false, 0);
+    builder.GetDirResult({.paths = {wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/")},
+                          .crcMode = 1,
+                          .integrityMode = kHashCRC32},
+                         started);
     ASSERT_TRUE(started);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(builder.IsCompareRunning()) << "the compare ended before the stop";
@@ -121,8 +123,8 @@ TEST(FolderCompareStop, StopBeforeTheBuildScansNothingAndStartsNoCompare)
     session.RequestStop();
     CDirResultNew builder(&session);
     bool started = false;
-    EXPECT_EQ(builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/"),
-                                   wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0),
+    EXPECT_EQ(builder.GetDirResult(
+                  {.paths = {wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/")}}, started),
               0);
     EXPECT_FALSE(started);
     EXPECT_EQ(builder.WaitForCompare(), 0);
@@ -141,11 +143,11 @@ TEST(FolderCompareStop, SecondBuildIsRefusedWhileOneRuns)
     CDirResultNew builder(&session);
     const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
     bool started = false;
-    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {a, b}}, started);
     ASSERT_TRUE(started);
     bool again = false;
     if (builder.IsCompareRunning()) {
-        EXPECT_EQ(builder.GetDirResult(a, b, wxString(), 0, 0, again, 0, nullptr, 0, 0, 0, false, 0), 0);
+        EXPECT_EQ(builder.GetDirResult({.paths = {a, b}}, again), 0);
     }
     EXPECT_FALSE(again);
     EXPECT_EQ(builder.WaitForCompare(), 1);
@@ -166,7 +168,7 @@ TEST(FolderCompareStop, TheCompareAfterAStopGivesTheWholeResult)
     CDirResultNew builder(&session);
     const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
     bool started = false;
-    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {a, b}}, started);
     ASSERT_TRUE(started);
     WaitUntilUnderWay(builder);
     ASSERT_TRUE(builder.IsCompareRunning()) << "the compare ended before the stop";
@@ -176,7 +178,7 @@ TEST(FolderCompareStop, TheCompareAfterAStopGivesTheWholeResult)
 
     session.ClearStop();
     started = false;
-    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {a, b}}, started);
     ASSERT_TRUE(started);
     ASSERT_EQ(builder.WaitForCompare(), 1);
     vd::stRowCounts counts;

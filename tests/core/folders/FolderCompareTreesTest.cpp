@@ -176,7 +176,7 @@ TEST(FolderCompareTrees, RootDirectoriesGetRowsOfTheirOwn)
     CDirResultNew builder(&session);
     const wxString a((dir / "x/a").string() + "/"), b((dir / "x/b").string() + "/");
     bool started = false;
-    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {a, b}}, started);
     ASSERT_TRUE(started);
     EXPECT_EQ(builder.WaitForCompare(), 1);
     const directory_result_file_data* row = builder.GetRootItem();

@@ -46,8 +46,7 @@ protected:
         session_.SetFileNameSet(1, true);
         session_.SetFileNameSet(2, true);
         bool started = false;
-        builder_->GetDirResult((dir_ / "a").string() + "/", (dir_ / "b").string() + "/", wxString(), 0, 0, started,
-                               0, nullptr, 0, 0, 0, false, 0);
+        builder_->GetDirResult({.paths = {(dir_ / "a").string() + "/", (dir_ / "b").string() + "/"}}, started);
         ASSERT_TRUE(started);
         builder_->WaitForCompare();
         root_ = builder_->GetRootItem();

@@ -294,8 +294,8 @@ TEST(FolderScan, ArchiveSideThatCannotBeReadIsShownUnreadable)
     session.SetFileNameSet(2, true);
     CDirResultNew builder(&session);
     bool started = false;
-    builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b.zip").string()), wxString(), 0, 0,
-                         started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {wxString((dir / "a").string() + "/"), wxString((dir / "b.zip").string())}},
+                         started);
     ASSERT_TRUE(started);
     EXPECT_EQ(builder.WaitForCompare(), 1);
     const directory_result_file_data* root = builder.GetRootItem();

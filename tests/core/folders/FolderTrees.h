@@ -106,7 +106,7 @@ inline CompareRun RunSideCompare(const std::vector<wxString>& paths, int method,
     for (std::size_t i = 0; i < paths.size(); ++i)
         p[i] = paths[i];
     bool started = false;
-    builder.GetDirResult(p[0], p[1], p[2], 0, 0, started, 0, nullptr, crcMode, integrity, 0, false, 0);
+    builder.GetDirResult({.paths = {p[0], p[1], p[2]}, .crcMode = crcMode, .integrityMode = integrity}, started);
     CompareRun run;
     run.result = started ? builder.WaitForCompare() : 0;
     EXPECT_EQ(vd::LiveScanSlabs(), slabsBefore) << "the compare gives back every scan node it took";

@@ -84,7 +84,7 @@ TEST(FolderWithoutThreads, ABuildWhoseThreadsCannotStartIsToldAndLeavesNothingRu
     bool started = true;
     {
         vdtest::ThreadsCannotStart noThreads;
-        builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+        builder.GetDirResult({.paths = {a, b}}, started);
     }
     EXPECT_FALSE(started) << "no compare thread runs";
     EXPECT_FALSE(builder.IsCompareRunning());
@@ -95,7 +95,7 @@ TEST(FolderWithoutThreads, ABuildWhoseThreadsCannotStartIsToldAndLeavesNothingRu
     vd::stRowCounts counts;
     EXPECT_TRUE(vd::ListFileRows(builder.GetRootItem(), false, counts).empty());
 
-    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    builder.GetDirResult({.paths = {a, b}}, started);
     ASSERT_TRUE(started);
     EXPECT_EQ(builder.WaitForCompare(), 1);
     std::vector<std::string> rows;

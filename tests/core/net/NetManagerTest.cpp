@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -59,7 +60,34 @@ TEST(NetManager, TakesAUsableFolderOrMakesAPrivateOne)
             EXPECT_EQ(name.substr(36), tail);
             fs::remove(made);
         }
+
+        // One private folder a process: a second set-up keeps it, a usable folder given later replaces it, and
+        // the release at exit takes it with what was copied there. The given folder is never the library's.
+        ASSERT_TRUE(korta::NetManager::ClassInit(wxString()));
+        const fs::path first = korta::NetManager::GetTempPath(false).ToStdString();
+        std::ofstream(first / "copy.txt") << "remote\n";
+        ASSERT_TRUE(korta::NetManager::ClassInit(wxString()));
+        EXPECT_EQ(fs::path(korta::NetManager::GetTempPath(false).ToStdString()), first);
+        // The top of the temporary folder: the given folder, the file made above and what the library made.
+        const auto top = [&] {
+            std::vector<std::string> names;
+            for (const fs::directory_entry& e : fs::directory_iterator(tmp.path()))
+                if (e.path() != given.path() && e.path().filename() != "file")
+                    names.push_back(e.path().filename().string());
+            return names;
+        };
+        EXPECT_EQ(top(), std::vector<std::string>{first.filename().string()});
+        ASSERT_TRUE(korta::NetManager::ClassInit(given.path().string()));
+        EXPECT_FALSE(fs::exists(first)) << "a folder the library made is not left when it takes another";
+        EXPECT_FALSE(korta::NetManager::OwnsTempPath());
+
+        ASSERT_TRUE(korta::NetManager::ClassInit(wxString()));
+        const fs::path second = korta::NetManager::GetTempPath(false).ToStdString();
+        std::ofstream(second / "copy.txt") << "remote\n";
         EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        EXPECT_FALSE(fs::exists(second)) << "a normal exit leaves no private folder behind";
+        EXPECT_EQ(top(), std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_directory(given.path()));
         // Released once, and safe to release again at a second exit path.
         EXPECT_TRUE(korta::NetManager::ClassCleanup());
     });

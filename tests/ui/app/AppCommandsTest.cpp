@@ -4,6 +4,8 @@
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
 
+#include "app/ui/MainFrameStartPage.h"
+#include "app/ui/MainFrameSettings.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameGitPanes.h"
@@ -80,7 +82,7 @@ TEST_F(AppCommands, TheOptionsShowTheStoreAndOnlyOKWritesItAndTheApplicationsCop
     services_.m_bFMSNoCompareOnLoad = true;
     // The dialog is modeless and kept: each opening shows it again with the store's values.
     const auto change = [this] {
-        Configuration* options = frame_->GetPreferencesDialog();
+        Configuration* options = frame_->Settings().GetPreferencesDialog();
         ASSERT_NE(options, nullptr);
         ASSERT_TRUE(options->IsShown());
         // What the store holds is what the dialog shows.
@@ -95,9 +97,9 @@ TEST_F(AppCommands, TheOptionsShowTheStoreAndOnlyOKWritesItAndTheApplicationsCop
         SetChecked(load, false);
     };
     const auto close = [this](int button) {
-        ClickButton(frame_->GetPreferencesDialog(), button);
+        ClickButton(frame_->Settings().GetPreferencesDialog(), button);
         Pump();
-        EXPECT_FALSE(frame_->GetPreferencesDialog()->IsShown());
+        EXPECT_FALSE(frame_->Settings().GetPreferencesDialog()->IsShown());
     };
     ASSERT_TRUE(ForwardPreferences(frame_));
     Pump();
@@ -109,7 +111,7 @@ TEST_F(AppCommands, TheOptionsShowTheStoreAndOnlyOKWritesItAndTheApplicationsCop
     wxCommandEvent preferences(wxEVT_MENU, ID_EDIT_PREFERENCES);
     frame_->GetEventHandler()->ProcessEvent(preferences);
     Pump();
-    EXPECT_TRUE(frame_->GetPreferencesDialog()->IsShown()) << "the frame's own command opens the dialog too";
+    EXPECT_TRUE(frame_->Settings().GetPreferencesDialog()->IsShown()) << "the frame's own command opens the dialog too";
     change();
     close(wxID_OK);
     EXPECT_TRUE(c.MoveToFirstDiffAfterCompare());
@@ -127,7 +129,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
     frame_->Show();
     frame_->SetAppStarted();
     Pump();
-    ASSERT_FALSE(frame_->IsNewSessionOptionShown());
+    ASSERT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
     ASSERT_NE(frame_->GitPanes().GetGitRepositoriesPane(), nullptr);
     // Without a record, and without a main frame, the step does nothing (and frees what it was given).
     wxCommandEvent bare(vdxEVT_GIT_DELAYED_INIT);
@@ -135,7 +137,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
     wxCommandEvent orphan(vdxEVT_GIT_DELAYED_INIT);
     orphan.SetClientData(new stPostMessageParams{0, 0});
     HandleGitDelayedInit(nullptr, orphan);
-    EXPECT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
     EXPECT_FALSE(frame_->GitPanes().GetGitRepositoriesPane()->IsDelayInited());
 
     // Posted to the frame as start-up does; the test program is not the application, so its handler stands on the
@@ -144,7 +146,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
                                     [this](wxCommandEvent& e) { HandleGitDelayedInit(frame_, e); });
     ASSERT_TRUE(korta_util::PostMessage(frame_, vdxEVT_GIT_DELAYED_INIT, 0, 0));
     Pump();
-    EXPECT_TRUE(frame_->IsNewSessionOptionShown());
+    EXPECT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
     for (CVD_GitPane* pane :
          {frame_->GitPanes().GetGitRepositoriesPane(), frame_->GitPanes().GetGitBranchBrowserPane(), frame_->GitPanes().GetGitConflictsPane()}) {
         ASSERT_NE(pane, nullptr);

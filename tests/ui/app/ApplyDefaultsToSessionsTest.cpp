@@ -9,6 +9,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "SessionPageFixture.h"
 #include "app/ui/UpdateActiveSession.h"
 #include "commands/CommandIds.h"
@@ -56,7 +57,7 @@ protected:
             ClickButton(question, wxID_OK);
         });
         Command(ID_EDIT_PREFERENCES);
-        Configuration* options = frame_->GetPreferencesDialog();
+        Configuration* options = frame_->Settings().GetPreferencesDialog();
         ASSERT_NE(options, nullptr);
         SetChecked(options->m_checkLCS, true);
         options->m_editLCS->SetValue(value);
@@ -91,9 +92,9 @@ TEST_F(ApplyDefaultsToSessions, TheChoicesFollowTheOpenSessions)
     // A change that is no session default asks nothing.
     Command(ID_EDIT_PREFERENCES);
     ModalAnswers none(wxID_OK);
-    SetChecked(frame_->GetPreferencesDialog()->itemCheckEnableStripes,
-               !frame_->GetPreferencesDialog()->itemCheckEnableStripes->GetValue());
-    ClickButton(frame_->GetPreferencesDialog(), wxID_OK);
+    SetChecked(frame_->Settings().GetPreferencesDialog()->itemCheckEnableStripes,
+               !frame_->Settings().GetPreferencesDialog()->itemCheckEnableStripes->GetValue());
+    ClickButton(frame_->Settings().GetPreferencesDialog(), wxID_OK);
     EXPECT_EQ(none.shown, 0);
 }
 
@@ -159,7 +160,7 @@ TEST_F(ApplyDefaultsToSessions, ABusySessionEndsItsCompareAndIsComparedAgain)
         ClickButton(question, wxID_OK);
     });
     Command(ID_EDIT_PREFERENCES);
-    Configuration* options = frame_->GetPreferencesDialog();
+    Configuration* options = frame_->Settings().GetPreferencesDialog();
     ASSERT_NE(options, nullptr);
     SetChecked(options->m_checkLCS, true);
     options->m_editLCS->SetValue("9");

@@ -4,6 +4,7 @@
 
 #include <wx/stattext.h>
 
+#include "app/ui/MainFrameStartPage.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -57,8 +58,8 @@ TEST_F(EmptySession, OpensAtFullSizeWithItsDropHerePanels)
         {"three-way from the menu", [this] { Command(ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY); }, 3},
         {"two-way from the start page",
          [this] {
-             frame_->ShowNewSessionOption(true, false);
-             frame_->OnStartPageNavigation(frame_->GetStartPageAddress() + "#1");
+             frame_->StartPage().ShowNewSessionOption(true, false);
+             frame_->StartPage().OnStartPageNavigation(frame_->StartPage().GetStartPageAddress() + "#1");
              Pump();
          },
          2},

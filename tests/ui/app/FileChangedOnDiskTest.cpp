@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 #include <wx/stattext.h>
 
@@ -84,12 +85,15 @@ protected:
             text.pop_back();
         return text;
     }
-    // Clicks a button of the changed-file question and keeps the message it showed.
+    // Clicks a button of the changed-file question and keeps the message it showed, without its line breaks: the
+    // message breaks a path every few dozen characters, wherever the temporary folder puts it.
     ModalClicks Answer(int button)
     {
         return ModalClicks(button, [this](wxDialog* d) {
-            if (auto* q = dynamic_cast<CCDetectFilesOnChage*>(d))
+            if (auto* q = dynamic_cast<CCDetectFilesOnChage*>(d)) {
                 message_ = q->m_lblMessage->GetLabel().ToStdWstring();
+                std::erase(message_, L'\n');
+            }
         });
     }
 

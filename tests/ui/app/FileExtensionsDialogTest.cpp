@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "MainFrameFixture.h"
 #include "app/ui/FileExtensionsDialog.h"
 #include "commands/CommandIds.h"
@@ -46,7 +47,7 @@ protected:
     dlgFileExtensions& OpenWindow()
     {
         Command(ID_OPTIONS_SPECIFY_EXTENSIONS);
-        dlgFileExtensions* window = frame_->GetFileExtensionsDialog();
+        dlgFileExtensions* window = frame_->Settings().GetFileExtensionsDialog();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(window->IsShown());
         return *window;

@@ -6,6 +6,7 @@
 
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "DefaultsOnlyAnswer.h"
 #include "FolderSessionPageFixture.h"
 #include "app/FolderDateText.h"
@@ -58,9 +59,9 @@ TEST_F(FolderDateFormatOptions, AnOpenFolderCompareShowsDatesAsThePreviewShowsTh
         {"10,000 characters", tenThousand},
     };
     for (const auto& c : cases) {
-        frame_->ShowConfigurations(Configuration::kPageDateTimeFormat);
+        frame_->Settings().ShowConfigurations(Configuration::kPageDateTimeFormat);
         Pump();
-        Configuration* d = frame_->GetPreferencesDialog();
+        Configuration* d = frame_->Settings().GetPreferencesDialog();
         ASSERT_NE(d, nullptr);
         d->m_sDateTimeFormat->SetValue(c.format);
         const wxString preview = d->m_sResultString->GetValue();

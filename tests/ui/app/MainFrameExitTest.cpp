@@ -8,6 +8,7 @@
 
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
 #include "app/ui/TaskBarIcon.h"
 #include "commands/CommandIds.h"
@@ -64,7 +65,7 @@ TEST_F(MainFrameExitTest, ExitStoresTheOpenSessionsAndTheNextStartReopensThem)
     EXPECT_EQ(Session(0)->m_files[0], "/tmp/left.txt");
     EXPECT_TRUE(Session(0)->m_request.bOnStartup);
     EXPECT_EQ(Session(1)->GetCompareMode(), VD_MODE_FOLDER);
-    EXPECT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
     // The saved-sessions tree came back with its "Last Sessions" group.
     EXPECT_EQ(frame_->GetSessionTree()->GetSessionListStringArray(), tree);
 }
@@ -232,7 +233,7 @@ TEST_F(MainFrameExitTest, TheSessionsPaneIsStoredAndComesBackShown)
 {
     // Quitting from the start page: the page stands in the sessions' place, which the layout still stores shown.
     StartFrame();
-    ASSERT_TRUE(frame_->IsNewSessionOptionShown());
+    ASSERT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
     ASSERT_TRUE(CloseFrame());
     const wxString stored = vdConfig::Instance()->framesPerNew();
     vdConfig::Cleanup();
@@ -252,9 +253,9 @@ TEST_F(MainFrameExitTest, TheSessionsPaneIsStoredAndComesBackShown)
     ASSERT_TRUE(Open(VD_MODE_TEXT, "/tmp/a.txt", "/tmp/b.txt"));
     frame_->Show();
     frame_->SetAppStarted();
-    frame_->CheckNewSessionOption();
+    frame_->StartPage().CheckNewSessionOption();
     Pump();
-    EXPECT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
     EXPECT_TRUE(frame_->GetAuiManager()->GetPane("Sessions").IsShown());
     EXPECT_TRUE(frame_->GetClientWindow()->IsShown());
 }

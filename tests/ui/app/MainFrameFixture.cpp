@@ -1,4 +1,5 @@
 // The main-frame fixture's steps, compiled once for every test file that uses it.
+#include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
 
 namespace vdtest {
@@ -25,7 +26,7 @@ VeldaneXFrame* MainFrameTest::StartFrame()
     frame_ = VeldaneXFrame::GetInstance();
     frame_->Show();
     frame_->SetAppStarted();
-    frame_->CheckNewSessionOption();
+    frame_->StartPage().CheckNewSessionOption();
     Pump();
     return frame_;
 }

@@ -7,6 +7,7 @@
 #include <wx/listbook.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -41,7 +42,7 @@ protected:
         frame_->GetEventHandler()->ProcessEvent(event);
         Pump();
     }
-    Configuration* Dialog() const { return frame_->GetPreferencesDialog(); }
+    Configuration* Dialog() const { return frame_->Settings().GetPreferencesDialog(); }
     void Click(int id)
     {
         ClickButton(Dialog(), id);

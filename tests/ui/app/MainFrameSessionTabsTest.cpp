@@ -6,6 +6,8 @@
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
+#include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
 #include "support/FakeProgram.h"
 #include "support/ScopedEnv.h"
@@ -80,14 +82,14 @@ TEST_F(MainFrameSessionTabs, ADoubleClickOnATabClosesItsSessionAfterItsSaveQuest
     DoubleClickAt(tableTab.GetPosition() + wxPoint(tableTab.width / 2, tableTab.height / 2));
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 1; }));
     EXPECT_EQ(frame_->GetActiveSession(), text);
-    EXPECT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
 
     // The last session's tab: its files are asked about, and the start page takes the notebook's place.
     const wxRect textTab = TabOnScreen(text);
     ASSERT_FALSE(textTab.IsEmpty());
     DoubleClickAt(textTab.GetPosition() + wxPoint(textTab.width / 2, textTab.height / 2));
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
-    EXPECT_TRUE(frame_->IsNewSessionOptionShown());
+    EXPECT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
     EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(4), "Nothing to compare");
 }
 
@@ -142,9 +144,9 @@ TEST_F(MainFrameSessionTabs, TheFrameCarriesTheProgramsIconAndKnowsWhichSiblings
             WriteFakeProgram(programs.path(), "hvx");
         ScopedEnv path("PATH", programs.path().string() + ":/usr/bin:/bin");
         StartFrame();
-        EXPECT_EQ(frame_->m_bHVAvailable_, editor);
-        EXPECT_FALSE(frame_->m_bMGAvailable_);
-        EXPECT_FALSE(frame_->m_bCVAvailable_);
+        EXPECT_EQ(frame_->ToolCommands().m_bHVAvailable_, editor);
+        EXPECT_FALSE(frame_->ToolCommands().m_bMGAvailable_);
+        EXPECT_FALSE(frame_->ToolCommands().m_bCVAvailable_);
         ASSERT_TRUE(frame_->GetIcon().IsOk());
         EXPECT_EQ(frame_->GetIcon().GetWidth(), 32) << "at 100 % the icon is drawn from the 32-pixel picture";
         DestroyFrame();
@@ -164,9 +166,9 @@ TEST_F(MainFrameSessionTabs, TheStartPageIsAskedForInTheUserInterfaceLanguage)
         ScopedEnv all("LC_ALL", std::string(c.locale));
         ScopedEnv language("LANGUAGE", std::nullopt);
         StartFrame();
-        EXPECT_TRUE(frame_->GetStartPageAddress().EndsWith("welcome/vd_welcome.html" + wxString(c.query)))
-            << frame_->GetStartPageAddress();
-        EXPECT_EQ(frame_->GetVDLangId(), c.id);
+        EXPECT_TRUE(frame_->StartPage().GetStartPageAddress().EndsWith("welcome/vd_welcome.html" + wxString(c.query)))
+            << frame_->StartPage().GetStartPageAddress();
+        EXPECT_EQ(frame_->StartPage().GetVDLangId(), c.id);
         DestroyFrame();
     }
 }

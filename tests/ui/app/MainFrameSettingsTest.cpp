@@ -9,6 +9,7 @@
 
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
@@ -83,13 +84,13 @@ TEST_F(MainFrameSettings, ChangedDisplaySettingsReachEveryOpenSessionAndOthersKe
 
     // Nothing is committed when the dialog says nothing changed.
     config_->SetShowLineNumbers(false);
-    frame_->ComittConfigurationChanges(false, false);
+    frame_->Settings().ComittConfigurationChanges(false, false);
     for (vdMDIChildFrame* s : sessions_)
         EXPECT_EQ(s->GetSessionDetails()->m_bShowLineNumTXT, 1);
 
     config_->SetShowTabs(true);
     config_->SetTabStopValue(8);
-    frame_->ComittConfigurationChanges(true, false);
+    frame_->Settings().ComittConfigurationChanges(true, false);
     Pump();
     for (vdMDIChildFrame* s : sessions_) {
         SCOPED_TRACE(s == sessions_[0] ? "first tab" : "second tab");
@@ -106,7 +107,7 @@ TEST_F(MainFrameSettings, ChangedDisplaySettingsReachEveryOpenSessionAndOthersKe
     ASSERT_EQ(sessions_[0]->GetSessionDetails()->m_bShowTabs, 0);
     config_->SetShowLineTerminators(true);
     config_->SetDifferencesIndicator(false);
-    frame_->ComittConfigurationChanges(true, false);
+    frame_->Settings().ComittConfigurationChanges(true, false);
     Pump();
     EXPECT_EQ(sessions_[0]->GetSessionDetails()->m_bShowTabs, 0);
     EXPECT_EQ(sessions_[1]->GetSessionDetails()->m_bShowTabs, 1);
@@ -194,14 +195,14 @@ TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButton
 
     config_->SetShowActiveLineWindow(false);
     config_->SetMergeButtonsOnSplitter(false);
-    frame_->ComittConfigurationChanges(true, false);
+    frame_->Settings().ComittConfigurationChanges(true, false);
     EXPECT_TRUE(shown(false, false)) << "both went in the first tab and in the second";
 
     config_->SetShowActiveLineWindow(true);
-    frame_->ComittConfigurationChanges(true, false);
+    frame_->Settings().ComittConfigurationChanges(true, false);
     EXPECT_TRUE(shown(true, false));
     config_->SetMergeButtonsOnSplitter(true);
-    frame_->ComittConfigurationChanges(true, false);
+    frame_->Settings().ComittConfigurationChanges(true, false);
     EXPECT_TRUE(shown(true, true));
 }
 

@@ -1,4 +1,5 @@
 // The start page follows only its own "#" links, in whatever form the engine reports them.
+#include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
 
 namespace vdtest {
@@ -11,7 +12,7 @@ protected:
     // The page's address as the engine may report it: "file:///..." with escapes.
     wxString EngineForm(const wxString& fragment) const
     {
-        wxString address = frame_->GetStartPageAddress();
+        wxString address = frame_->StartPage().GetStartPageAddress();
         address.Replace("file:", "file://");
         address.Replace(" ", "%20");
         return address + fragment;
@@ -20,7 +21,7 @@ protected:
 
 TEST_F(StartPageTest, OwnLinksOpenTheirSessions)
 {
-    ASSERT_TRUE(frame_->IsNewSessionOptionShown());
+    ASSERT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
     struct Case {
         const char* code;
         int mode;
@@ -32,8 +33,8 @@ TEST_F(StartPageTest, OwnLinksOpenTheirSessions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         // Clicks count only while the page is shown.
-        frame_->ShowNewSessionOption(true, false);
-        EXPECT_TRUE(frame_->OnStartPageNavigation(EngineForm(wxString("#") + c.code)));
+        frame_->StartPage().ShowNewSessionOption(true, false);
+        EXPECT_TRUE(frame_->StartPage().OnStartPageNavigation(EngineForm(wxString("#") + c.code)));
         Pump();
         ASSERT_EQ(frame_->GetSessionsCount(), ++pages);
         EXPECT_EQ(Session(pages - 1)->GetCompareMode(), c.mode);
@@ -45,24 +46,25 @@ TEST_F(StartPageTest, OwnLinksOpenTheirSessions)
 
 TEST_F(StartPageTest, OtherAddressesAndUnknownCodesAreRefused)
 {
-    EXPECT_TRUE(frame_->OnStartPageNavigation(frame_->GetStartPageAddress())); // the page loading itself
-    EXPECT_TRUE(frame_->OnStartPageNavigation(EngineForm("")));
-    EXPECT_FALSE(frame_->OnStartPageNavigation(EngineForm("#13")));
-    EXPECT_FALSE(frame_->OnStartPageNavigation(EngineForm("/../../../etc/passwd")));
-    EXPECT_FALSE(frame_->OnStartPageNavigation("file:///etc/passwd"));
-    EXPECT_FALSE(frame_->OnStartPageNavigation("https://example.com/#1"));
+    // The page loading itself.
+    EXPECT_TRUE(frame_->StartPage().OnStartPageNavigation(frame_->StartPage().GetStartPageAddress()));
+    EXPECT_TRUE(frame_->StartPage().OnStartPageNavigation(EngineForm("")));
+    EXPECT_FALSE(frame_->StartPage().OnStartPageNavigation(EngineForm("#13")));
+    EXPECT_FALSE(frame_->StartPage().OnStartPageNavigation(EngineForm("/../../../etc/passwd")));
+    EXPECT_FALSE(frame_->StartPage().OnStartPageNavigation("file:///etc/passwd"));
+    EXPECT_FALSE(frame_->StartPage().OnStartPageNavigation("https://example.com/#1"));
     Pump();
     EXPECT_EQ(frame_->GetSessionsCount(), 0);
 
     // While the page is hidden its clicks are ignored.
     Open(3);
-    ASSERT_FALSE(frame_->IsNewSessionOptionShown());
-    EXPECT_TRUE(frame_->OnStartPageNavigation(EngineForm("#6")));
+    ASSERT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
+    EXPECT_TRUE(frame_->StartPage().OnStartPageNavigation(EngineForm("#6")));
     Pump();
     EXPECT_EQ(frame_->GetSessionsCount(), 1);
     // ...and it goes nowhere else either.
-    EXPECT_FALSE(frame_->OnStartPageNavigation("https://example.com/"));
-    EXPECT_FALSE(frame_->OnStartPageNavigation("file:///etc/passwd"));
+    EXPECT_FALSE(frame_->StartPage().OnStartPageNavigation("https://example.com/"));
+    EXPECT_FALSE(frame_->StartPage().OnStartPageNavigation("file:///etc/passwd"));
 }
 
 } // namespace

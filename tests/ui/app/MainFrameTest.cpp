@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
 
+#include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameSessionNotebook.h"
@@ -52,9 +53,9 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
     EXPECT_NE(frame_->GetMenuBar()->FindMenu("Session"), wxNOT_FOUND);
 
     // No session open: the start page stands where the notebook would, the bar says there is nothing.
-    EXPECT_TRUE(frame_->IsNewSessionOptionShown());
-    ASSERT_NE(frame_->GetStartPage(), nullptr);
-    EXPECT_TRUE(frame_->GetStartPage()->IsShown());
+    EXPECT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
+    ASSERT_NE(frame_->StartPage().GetStartPage(), nullptr);
+    EXPECT_TRUE(frame_->StartPage().GetStartPage()->IsShown());
     // The page has the centre to itself: the notebook's pane is hidden, not only its window.
     EXPECT_FALSE(wxAuiManager::GetManager(frame_)->GetPane("Sessions").IsShown());
     EXPECT_FALSE(frame_->GetClientWindow()->IsShown());
@@ -107,7 +108,7 @@ TEST_F(MainFrameTest, NewSessionCommandsOpenEveryModeWithItsTitle)
             EXPECT_FALSE(s->GetTitle().empty());
     }
     // With a session open the notebook is back and the start page gone.
-    EXPECT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
     EXPECT_TRUE(frame_->GetClientWindow()->IsShown());
 }
 
@@ -166,7 +167,7 @@ TEST_F(MainFrameTest, SwitchRenameAndCloseSessions)
     EXPECT_EQ(second->m_historyWrites, 0);
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     EXPECT_EQ(frame_->GetSessionsCount(), 0);
-    EXPECT_TRUE(frame_->IsNewSessionOptionShown());
+    EXPECT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
     EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(4), "Nothing to compare");
     EXPECT_EQ(frame_->StatusIconIndex(), 0);
 }
@@ -183,7 +184,7 @@ TEST_F(MainFrameTest, CloseAllStopsAtTheSessionWhosePromptIsCancelled)
     EXPECT_EQ(Session(0), first);
     EXPECT_EQ(Session(1), middle);
     EXPECT_EQ(first->m_savePrompts, 0);
-    EXPECT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
 
     // Close All Except This asks text sessions only; a table keeps its unsaved state unasked.
     middle->m_saveAnswer = true;
@@ -196,7 +197,7 @@ TEST_F(MainFrameTest, CloseAllStopsAtTheSessionWhosePromptIsCancelled)
     EXPECT_EQ(Session(0), first);
     Command(ID_SESSION_CLOSE_ALL_SESSIONS);
     EXPECT_EQ(frame_->GetSessionsCount(), 0);
-    EXPECT_TRUE(frame_->IsNewSessionOptionShown());
+    EXPECT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
 }
 
 TEST_F(MainFrameTest, TabCloseButtonGoesThroughTheSavePrompt)

@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXApp.h"
@@ -110,7 +111,7 @@ TEST_F(ThemeMenu, TheSubmenuListsBuiltInAndUserThemesAndAChoiceMovesTheCheck)
     EXPECT_EQ(Listed(), LibraryNames(ThemeLibrary::SLATE));
 
     // A menu bar made again after the options changed the menus lists the themes again.
-    frame_->ComittConfigurationChanges(true, true);
+    frame_->Settings().ComittConfigurationChanges(true, true);
     Pump();
     EXPECT_EQ(Listed(), LibraryNames(ThemeLibrary::SLATE));
 }

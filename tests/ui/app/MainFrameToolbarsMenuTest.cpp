@@ -9,6 +9,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "config/Config.h"
@@ -41,7 +42,7 @@ TEST_F(ToolbarsMenu, ListsTheDockedToolbarAndItsItemShowsAndHidesIt)
     for (const bool rebuilt : {false, true}) {
         SCOPED_TRACE(rebuilt ? "after the menus were made again" : "at start");
         if (rebuilt)
-            frame_->ComittConfigurationChanges(true, true);
+            frame_->Settings().ComittConfigurationChanges(true, true);
         wxMenuItem* toolbars = ToolbarsItem();
         ASSERT_NE(toolbars, nullptr);
         ASSERT_NE(toolbars->GetSubMenu(), nullptr);

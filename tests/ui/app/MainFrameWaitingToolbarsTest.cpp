@@ -9,6 +9,8 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 
+#include "app/ui/MainFrameStartPage.h"
+#include "app/ui/MainFrameMenus.h"
 #include "MainFrameFixture.h"
 #include "app/ui/ToolbarManager.h"
 #include "commands/CommandIds.h"
@@ -57,7 +59,7 @@ protected:
         });
         frame_->Show();
         frame_->SetAppStarted();
-        frame_->CheckNewSessionOption();
+        frame_->StartPage().CheckNewSessionOption();
         ASSERT_TRUE(PumpUntil([&] { return *posted && done(); }));
     }
 };
@@ -71,7 +73,7 @@ TEST_F(WaitingToolbars, TheFirstShowAfterThePaintFindsTheBarMadeWhereTheSavedLay
         bool mergeShown;
     };
     const Case cases[] = {
-        {"the View menu's item", VeldaneXFrame::kFirstToolbarId + 2, false},
+        {"the View menu's item", MainFrameMenus::kFirstToolbarId + 2, false},
         {"show all", ID_CFGMENU_SHOWALL, true},
     };
     for (const Case& c : cases) {
@@ -127,7 +129,7 @@ TEST_F(WaitingToolbars, BarsMadeWhenIdleAreHiddenAndShowLater)
             EXPECT_FALSE(bar->IsShown()) << bar->GetName() << " made hidden";
         }
     EXPECT_EQ(made, 2);
-    wxCommandEvent event(wxEVT_MENU, VeldaneXFrame::kFirstToolbarId + 2);
+    wxCommandEvent event(wxEVT_MENU, MainFrameMenus::kFirstToolbarId + 2);
     frame_->GetEventHandler()->ProcessEvent(event);
     Pump();
     ASSERT_TRUE(Pane("Display").IsOk());

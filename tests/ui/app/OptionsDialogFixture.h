@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "MainFrameFixture.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -24,11 +25,11 @@ protected:
     Configuration& Open(int page = -1)
     {
         if (page >= 0)
-            frame_->ShowConfigurations(page);
+            frame_->Settings().ShowConfigurations(page);
         else
             Command(ID_EDIT_PREFERENCES);
         Pump();
-        Configuration* dialog = frame_->GetPreferencesDialog();
+        Configuration* dialog = frame_->Settings().GetPreferencesDialog();
         EXPECT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->IsShown());
         return *dialog;
@@ -43,7 +44,7 @@ protected:
     }
     void Click(int id)
     {
-        ClickButton(frame_->GetPreferencesDialog(), id);
+        ClickButton(frame_->Settings().GetPreferencesDialog(), id);
         Pump();
     }
     static void Pick(wxRadioButton* radio)

@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "OptionsDialogFixture.h"
 #include "support/RecordingPrompt.h"
 
@@ -21,7 +22,7 @@ constexpr int kPageWithoutTheFields = 12;
 
 class OptionsDialogNumberFields : public OptionsDialogTest {
 protected:
-    Configuration* Shown() const { return frame_->GetPreferencesDialog(); }
+    Configuration* Shown() const { return frame_->Settings().GetPreferencesDialog(); }
     wxTextCtrl* Field(int id) { return dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(id, Shown())); }
     wxTextCtrl* TabStopField()
     {

@@ -18,6 +18,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
 
 #include "SessionPageFixture.h"
@@ -77,14 +78,14 @@ protected:
     Configuration& Open()
     {
         Command(ID_EDIT_PREFERENCES);
-        Configuration* dialog = frame_->GetPreferencesDialog();
+        Configuration* dialog = frame_->Settings().GetPreferencesDialog();
         EXPECT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->IsShown());
         return *dialog;
     }
     void Click(int id)
     {
-        ClickButton(frame_->GetPreferencesDialog(), id);
+        ClickButton(frame_->Settings().GetPreferencesDialog(), id);
         Pump();
     }
     // Every case: shown as stored, Cancel writes nothing, and after reopening the same change with OK is written.

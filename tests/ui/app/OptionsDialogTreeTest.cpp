@@ -8,6 +8,7 @@
 #include <wx/listbook.h>
 #include <wx/notebook.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -71,13 +72,13 @@ protected:
     Configuration& OpenFromMenu()
     {
         Command(ID_EDIT_PREFERENCES);
-        Configuration* dialog = frame_->GetPreferencesDialog();
+        Configuration* dialog = frame_->Settings().GetPreferencesDialog();
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
     void Click(int id)
     {
-        ClickButton(frame_->GetPreferencesDialog(), id);
+        ClickButton(frame_->Settings().GetPreferencesDialog(), id);
         Pump();
     }
 
@@ -296,7 +297,7 @@ TEST_F(OptionsDialogTree, TheDialogIsAsTallAtItsFirstShowingAsAfterAThemeChange)
     for (const char* theme : {ThemeLibrary::MODERN_LIGHT, ThemeLibrary::MIDNIGHT}) {
         SCOPED_TRACE(theme);
         ThemeLibrary::Get().SetCurrent(theme);
-        frame_->ApplyNewTheme();
+        frame_->Settings().ApplyNewTheme();
         Pump();
         Click(wxID_CANCEL);
         OpenFromMenu();
@@ -310,8 +311,8 @@ TEST_F(OptionsDialogTree, TheDialogIsAsTallAtItsFirstShowingAsAfterAThemeChange)
 // Opened at a page far down the list, the list shows every entry too, not the lower ones scrolled into sight.
 TEST_F(OptionsDialogTree, OpenedAtALowPageThePageListStillShowsEveryEntry)
 {
-    frame_->ShowConfigurations(Configuration::kPageToolbarsMenus);
-    Configuration* dialog = frame_->GetPreferencesDialog();
+    frame_->Settings().ShowConfigurations(Configuration::kPageToolbarsMenus);
+    Configuration* dialog = frame_->Settings().GetPreferencesDialog();
     ASSERT_NE(dialog, nullptr);
     PumpUntil([&] { return dialog->IsShown(); });
     Pump();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/ui/MainFrameFileLoads.h"
 #include "LoopbackBridge.h"
 #include "SessionPageFixture.h"
 #include "app/ui/RemoteService.h"
@@ -51,7 +52,7 @@ protected:
         if (!tm)
             return nullptr;
         for (const auto& [pane, url] : {std::pair{1, Url(left)}, std::pair{2, Url(right)}}) {
-            frame_->LoadFileToFrame(pane, wxString::FromUTF8(url), "ACC", 0);
+            frame_->FileLoads().LoadFileToFrame(pane, wxString::FromUTF8(url), "ACC", 0);
             if (!WaitForCompare(page_))
                 return nullptr;
         }

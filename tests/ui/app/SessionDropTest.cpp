@@ -6,6 +6,7 @@
 #include <wx/dnd.h>
 #include <wx/filename.h>
 
+#include "app/ui/MainFrameFileLoads.h"
 #include "SessionPageFixture.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
@@ -249,7 +250,7 @@ TEST_F(SessionDrop, TheMainFrameHandsADropToThePaneOfItsModeAndRefusesWhatNoPane
         SCOPED_TRACE(std::to_string(c.session) + ": " + std::to_string(c.pane) + " in mode " + std::to_string(c.mode));
         vdMDIChildFrame* f = NewSession(c.session);
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(frame_->LoadDroppedItem(c.pane, c.mode, wxString::FromUTF8(file)), c.taken);
+        EXPECT_EQ(frame_->FileLoads().LoadDroppedItem(c.pane, c.mode, wxString::FromUTF8(file)), c.taken);
         Pump();
         for (int pane = 1; pane <= 3; ++pane)
             EXPECT_EQ(f->GetSessionDetails()->GetFileName(pane), pane == c.loaded ? W(file) : std::wstring()) << pane;
@@ -302,7 +303,7 @@ TEST_F(SessionDrop, ASessionComparingGitVersionsRefusesDrops)
     ASSERT_TRUE(f->IsGitVersionMode());
     EXPECT_FALSE(Pane(f, 1)->IsDropHereShown()) << "its panes name their versions themselves";
     EXPECT_EQ(Target(f, 1, false)->OnDragOver(5, 5, wxDragCopy), wxDragNone);
-    EXPECT_FALSE(frame_->LoadDroppedItem(1, 9, wxString::FromUTF8(file)));
+    EXPECT_FALSE(frame_->FileLoads().LoadDroppedItem(1, 9, wxString::FromUTF8(file)));
     EXPECT_TRUE(f->GetSessionDetails()->GetFileName(1).empty());
 
     // Another session on top takes drops again.

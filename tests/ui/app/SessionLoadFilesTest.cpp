@@ -6,6 +6,7 @@
 
 #include <wx/filefn.h>
 
+#include "app/ui/MainFrameFileLoads.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "foundation/services/UiScale.h"
@@ -99,7 +100,7 @@ TEST_F(SessionLoadFiles, APathLoadsIntoThePaneItsKindAndTheSessionsModeAllow)
         f->SetGoBtnState(VD_GO_NOT_USABLE, false);
         {
             ModalAnswers notice(wxID_OK);
-            frame_->LoadFileToFrame(c.pane, c.path, wxString(), c.isDir);
+            frame_->FileLoads().LoadFileToFrame(c.pane, c.path, wxString(), c.isDir);
             Pump();
             const bool missing = !wxFileExists(c.path) && !wxDirExists(c.path);
             EXPECT_EQ(notice.shown, missing ? 1 : 0) << "the missing-file notice";
@@ -130,8 +131,8 @@ TEST_F(SessionLoadFiles, APathLoadsIntoThePaneItsKindAndTheSessionsModeAllow)
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
     RecordingPrompt prompt(wxID_OK);
     ModalAnswers notice(wxID_OK);
-    frame_->LoadFileToFrame(1, wxString::FromUTF8(file), wxString(), -1);
-    frame_->LoadFileToFrame(1, wxString::FromUTF8(file) + ".gone", wxString(), -1);
+    frame_->FileLoads().LoadFileToFrame(1, wxString::FromUTF8(file), wxString(), -1);
+    frame_->FileLoads().LoadFileToFrame(1, wxString::FromUTF8(file) + ".gone", wxString(), -1);
     Pump();
     EXPECT_EQ(notice.shown, 1);
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(file));
@@ -162,8 +163,8 @@ TEST_F(SessionLoadFiles, ANewSessionTakesTheModeAndTitleThePathAsksForAndItsTabS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + (c.threeWay ? " three-way" : " two-way"));
         const size_t pages = frame_->GetNotebook()->GetPageCount();
-        vdMDIChildFrame* f = c.threeWay ? frame_->LoadFileToNew3WaySession(c.path, c.isDir, wxString())
-                                        : frame_->LoadFileToNewSession(c.path, c.isDir, wxString());
+        vdMDIChildFrame* f = c.threeWay ? frame_->FileLoads().LoadFileToNew3WaySession(c.path, c.isDir, wxString())
+                                        : frame_->FileLoads().LoadFileToNewSession(c.path, c.isDir, wxString());
         Pump();
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages + 1);
@@ -188,11 +189,11 @@ TEST_F(SessionLoadFiles, TenOpenSessionsRefuseANewOneAndNineMakeTheTenth)
     while (frame_->GetSessionsCount() < 9)
         ASSERT_NE(NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE), nullptr);
     RecordingPrompt prompt(wxID_OK);
-    ASSERT_NE(frame_->LoadFileToNewSession(wxString::FromUTF8(text), false, wxString()), nullptr);
+    ASSERT_NE(frame_->FileLoads().LoadFileToNewSession(wxString::FromUTF8(text), false, wxString()), nullptr);
     EXPECT_EQ(prompt.asked, 0);
     EXPECT_EQ(frame_->GetSessionsCount(), 10);
-    EXPECT_EQ(frame_->LoadFileToNewSession(wxString::FromUTF8(text), false, wxString()), nullptr);
-    EXPECT_EQ(frame_->LoadFileToNew3WaySession(Folder(), true, wxString()), nullptr);
+    EXPECT_EQ(frame_->FileLoads().LoadFileToNewSession(wxString::FromUTF8(text), false, wxString()), nullptr);
+    EXPECT_EQ(frame_->FileLoads().LoadFileToNew3WaySession(Folder(), true, wxString()), nullptr);
     EXPECT_EQ(frame_->GetSessionsCount(), 10);
     EXPECT_EQ(prompt.asked, 2);
     EXPECT_EQ(prompt.message, L"You have reached the maximum session count.");

@@ -1,4 +1,5 @@
 // The session-page fixture's heavier steps, compiled once for every test file that uses it.
+#include "app/ui/MainFrameStartPage.h"
 #include "SessionPageFixture.h"
 
 namespace vdtest {
@@ -54,7 +55,7 @@ void SessionPageTest::StartLongCompare()
     VeldaneXApp::StartStartupSession(frame_);
     frame_->Show();
     frame_->SetAppStarted();
-    frame_->CheckNewSessionOption();
+    frame_->StartPage().CheckNewSessionOption();
 }
 
 vdMDIChildFrame* SessionPageTest::StartedFromCommandLine(const std::vector<std::string>& args)

@@ -1,6 +1,7 @@
 // The notices shown when a sibling product is not installed: their title, size and the local page they show.
 #include <wx/filename.h>
 
+#include "app/ui/MainFrameToolCommands.h"
 #include "MainFrameFixture.h"
 #include "app/SiblingHandOff.h"
 #include "foundation/ui/KortaHtmlMessageDialog.h"
@@ -35,9 +36,9 @@ TEST_F(SiblingNoticeTest, EachNoticeShowsOverTheFrameAtItsSizeWithItsOwnPage)
             html = dynamic_cast<kortaHtmlMessageDialog*>(d) != nullptr;
         });
         if (row.pellary)
-            frame_->ShowIPM_PF();
+            frame_->ToolCommands().ShowIPM_PF();
         else
-            frame_->ShowIPM_MG();
+            frame_->ToolCommands().ShowIPM_MG();
         EXPECT_EQ(answers.shown, 1) << row.title;
         EXPECT_TRUE(html) << row.title;
         EXPECT_EQ(title, row.title);

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/uiaction.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "DefaultsOnlyAnswer.h"
 #include "SessionPageFixture.h"
 #include "app/EarlyTableStart.h"
@@ -229,7 +230,7 @@ TEST_F(TableSessionPath, TheTableIgnoreDefaultsOfTheOptionsReachANewTableSession
     vdConfig::Instance()->SetIgnoreColumns("");
     StartFrame();
     Command(ID_EDIT_PREFERENCES);
-    Configuration* options = frame_->GetPreferencesDialog();
+    Configuration* options = frame_->Settings().GetPreferencesDialog();
     ASSERT_NE(options, nullptr);
     options->m_sIgnoreColumnsTxt->SetValue("B");
     // A changed table default asks whether open sessions take it: none is open yet.

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/ManageThemesFrameVDX.h"
@@ -33,7 +34,7 @@ protected:
     hvManageThemesFrameVDX* OpenManager()
     {
         Command(ID_VIEW_MANAGE_THEMES);
-        return frame_->GetThemeManager();
+        return frame_->Settings().GetThemeManager();
     }
     // The rows of a page's scrolled area, in order.
     static std::vector<ManageThemeApplicationItem*> RowsOf(wxWindow* scroller)

@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
@@ -38,7 +39,7 @@ inline void ThemedScreenshots(VeldaneXFrame* frame, const std::string& name)
     using kortaThemes::ThemeLibrary;
     for (const char* theme : {ThemeLibrary::MODERN_LIGHT, ThemeLibrary::MIDNIGHT}) {
         ThemeLibrary::Get().SetCurrent(theme);
-        frame->ApplyNewTheme();
+        frame->Settings().ApplyNewTheme();
         LetTheDisplaySettle();
         TakeScreenshot(name + (theme == ThemeLibrary::MIDNIGHT ? "-dark" : "-light"));
     }

@@ -17,6 +17,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "PropertiesDriver.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "SessionPageFixture.h"
@@ -321,9 +322,9 @@ TEST_F(ThemedWindows, EveryBuiltInThemeReachesEveryThemedWindowAtOnce)
     ASSERT_NE(frame_->GetOutputPane()->GetOutputList(), nullptr);
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({a, b}, page), nullptr);
-    frame_->ShowConfigurations(0);
+    frame_->Settings().ShowConfigurations(0);
     Pump();
-    Configuration* options = frame_->GetPreferencesDialog();
+    Configuration* options = frame_->Settings().GetPreferencesDialog();
     ASSERT_NE(options, nullptr);
 
     const std::vector<std::string> names = ThemeNames();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/ui/MainFrameSettings.h"
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -75,10 +76,13 @@ TEST_F(ToolCommands, EnableGitOpensTheGitPageOfTheOptionsOnceTheCommandHasReturn
     StartFrame();
     wxCommandEvent event(wxEVT_MENU, ID_GIT_GIT_ENABLE);
     frame_->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(frame_->GetPreferencesDialog(), nullptr) << "queued, not opened inside the menu";
-    ASSERT_TRUE(PumpUntil([&] { return frame_->GetPreferencesDialog() && frame_->GetPreferencesDialog()->IsShown(); }));
-    EXPECT_EQ(frame_->GetPreferencesDialog()->GetCurrentPage(), Configuration::kPageGitIntegration);
-    frame_->GetPreferencesDialog()->Hide();
+    EXPECT_EQ(frame_->Settings().GetPreferencesDialog(), nullptr) << "queued, not opened inside the menu";
+    ASSERT_TRUE(PumpUntil([&] {
+        const Configuration* options = frame_->Settings().GetPreferencesDialog();
+        return options && options->IsShown();
+    }));
+    EXPECT_EQ(frame_->Settings().GetPreferencesDialog()->GetCurrentPage(), Configuration::kPageGitIntegration);
+    frame_->Settings().GetPreferencesDialog()->Hide();
 }
 
 TEST_F(ToolCommands, DisplayChoicesAndPopupsAnswerFromTheSettingsAndTheSessionOnTop)

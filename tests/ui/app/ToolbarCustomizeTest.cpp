@@ -8,6 +8,7 @@
 #include <wx/tipwin.h>
 #include <wx/weakref.h>
 
+#include "app/ui/MainFrameSettings.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/RestoreDefTB.h"
@@ -94,7 +95,7 @@ protected:
             ASSERT_NE(dialog, nullptr);
             script(dialog);
         });
-        Command(VeldaneXFrame::kCustomizeToolbarId);
+        Command(MainFrameMenus::kCustomizeToolbarId);
         Pump();
         return modal.shown == 1;
     }
@@ -283,7 +284,7 @@ TEST_F(ToolbarCustomize, TheOptionsDialogsButtonKeepsTheEditUntilTheDialogWrites
     const std::string before = File();
     vdConfig::Instance()->SetnLastActiveCfgPage(Configuration::kPageToolbarsMenus);
     Command(ID_EDIT_PREFERENCES);
-    Configuration* options = frame_->GetPreferencesDialog();
+    Configuration* options = frame_->Settings().GetPreferencesDialog();
     ASSERT_NE(options, nullptr);
     const auto press = [&](const std::function<void(ToolBarConfig*)>& script) {
         ModalScript modal([&](wxDialog* d) {
