@@ -75,9 +75,11 @@ void vdxTableCompareFrm::MakeSideScroll()
 void vdxTableCompareFrm::ApplyTheme()
 {
     kortaThemes::kortaPanel::ApplyTheme();
+    // A map host has no side scroll bar to colour.
+    if (!m_pScroll)
+        return;
     m_scrollTheme.SetColours(GetPanelTheme().color.background, GetPanelTheme().scrollBar);
-    if (m_pScroll)
-        m_pScroll->Refresh();
+    m_pScroll->Refresh();
 }
 
 void vdxTableCompareFrm::SetFileName(const wxString& strFileName, bool bSendUpdateMessage)
