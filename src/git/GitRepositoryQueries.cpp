@@ -109,12 +109,30 @@ bool CGitWrapper::gitcachefind(const std::wstring& sPath, CStringListW* pLines, 
 
 int CGitWrapper::InvokeGitStatus1(const CStringListW& folders, const std::atomic<bool>* pAborted)
 {
-    const std::lock_guard<std::mutex> oneRunAtATime(m_statusRuns);
     int taken = 0;
     for (const std::wstring& folder : folders) {
         const std::wstring key = gitpath(folder);
         if (key.empty())
             continue;
+        // This folder's turn: another run of it ends first.
+        struct Turn {
+            CGitWrapper& git;
+            const std::wstring& key;
+            Turn(CGitWrapper& g, const std::wstring& k) : git(g), key(k)
+            {
+                std::unique_lock<std::mutex> lock(git.m_statusRuns);
+                git.m_statusRunEnded.wait(lock, [&] { return git.m_statusRunning.count(key) == 0; });
+                git.m_statusRunning.insert(key);
+            }
+            ~Turn()
+            {
+                {
+                    const std::lock_guard<std::mutex> lock(git.m_statusRuns);
+                    git.m_statusRunning.erase(key);
+                }
+                git.m_statusRunEnded.notify_all();
+            }
+        } turn(*this, key);
         std::string bytes;
         std::wstring ignored;
         if (!InvokeGit(ignored, vdgit::kStatusArguments, key, false, nullptr, false, false, nullptr, &bytes))

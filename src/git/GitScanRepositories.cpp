@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/log.h>
 
@@ -33,31 +36,62 @@ constexpr const wchar_t* kRecycleFolderName = L"snap";
 struct FolderEntry {
     std::wstring name;
     bool folder = false;
+    bool repository = false; // a folder holding a ".git" folder (looked at with `foldersOnly` only)
 };
 
-// The folder's entries by name; an unreadable folder has none.
-std::vector<FolderEntry> ReadFolder(const std::wstring& folder)
+// The folder's identity on disk (links followed) and its entries by name, in one read: the entry types the
+// folder gives are taken as they are, only links and entries of unknown type are looked up. With
+// `foldersOnly` the other entries are left out, and each folder is looked at for a ".git" folder, from the
+// open folder (no path to resolve again). False when the folder cannot be opened.
+bool ReadFolder(const std::wstring& folder, bool foldersOnly, std::pair<dev_t, ino_t>& id,
+                std::vector<FolderEntry>& entries)
 {
-    std::vector<FolderEntry> entries;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(vdgit::ToBytes(folder), ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        std::error_code kindError;
-        const bool isFolder = it->is_directory(kindError);
-        entries.push_back({vdgit::FromBytes(it->path().filename().string()), isFolder});
+    const int fd = ::open(vdgit::ToBytes(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
     }
+    id = {st.st_dev, st.st_ino};
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat target;
+            isFolder = ::fstatat(fd, name, &target, 0) == 0 && S_ISDIR(target.st_mode);
+        }
+        if (!isFolder && foldersOnly)
+            continue;
+        bool repository = false;
+        if (isFolder && foldersOnly) {
+            struct stat dotGit;
+            repository = ::fstatat(fd, (std::string(name) + "/.git").c_str(), &dotGit, 0) == 0 &&
+                         S_ISDIR(dotGit.st_mode);
+        }
+        entries.push_back({vdgit::FromBytes(name), isFolder, repository});
+    }
+    ::closedir(dir);
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
-    return entries;
+    return true;
 }
 
-// A folder's identity on disk, links followed; false when it cannot be read.
-bool FolderIdentity(const std::wstring& folder, std::pair<dev_t, ino_t>& id)
+// Tells the status pane the folder being walked, a few times a second at most.
+void ShowWalkedPath(CGitScanRepositories::Walk& walk, const std::wstring& folder)
 {
-    struct stat st;
-    if (::stat(vdgit::ToBytes(folder).c_str(), &st) != 0)
-        return false;
-    id = {st.st_dev, st.st_ino};
-    return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - walk.pathShown < std::chrono::milliseconds(100))
+        return;
+    walk.pathShown = now;
+    CGitScanRepositories::UpdateStatusWithPath(folder);
 }
 
 } // namespace
@@ -121,22 +155,69 @@ void CGitScanRepositories::SR_AddSavedRepositoriesToList(CGitScanTarget* pTarget
     }
 }
 
+void CGitScanRepositories::TakeAnswers(Walk& walk, bool wait)
+{
+    CGitControlledPool::Answer answer;
+    while (walk.pool && !walk.aborted && walk.pool->Take(answer, wait, walk.target->AbortFlag())) {
+        const Walk::Queued queued = walk.queued.front();
+        walk.queued.pop_front();
+        if (walk.target->IsAborted()) {
+            walk.aborted = true;
+            return;
+        }
+        const std::wstring childRelative = queued.relative.empty() ? queued.name : queued.relative + L"/" + queued.name;
+        if (!answer.controlled) {
+            // Not a repository after all (git refused it): walked as any folder, in its place, its tests run one
+            // by one so that its rows come before those queued after it.
+            std::unique_ptr<CGitControlledPool> pool = std::move(walk.pool);
+            std::deque<Walk::Queued> later = std::move(walk.queued);
+            walk.queued.clear();
+            AddRepositoriesToList(walk, answer.folder, childRelative, queued.parentNumber, queued.parentsCount + 1);
+            walk.pool = std::move(pool);
+            walk.queued = std::move(later);
+            continue;
+        }
+        stGitListItem item;
+        item.wsFullPath_ = answer.folder;
+        item.wsRelativePath_ = queued.relative;
+        item.wsName_ = queued.name;
+        item.iDrawingState_ = 0x40 | 0x80;
+        item.iParentNumber_ = queued.parentNumber;
+        item.iParentsCount_ = queued.parentsCount;
+        item.iPreviousNumber_ = *queued.lastAdded;
+        item.iRepositoryIconNum_ = GetRepositoryIcon(answer.sc);
+        if (walk.Has(sf::kSelectThisPath) && !walk.fileToCompare.empty() &&
+            korta_util::TestPaths(walk.fileToCompare.c_str(), answer.folder.c_str(), false) == 0) {
+            item.iSelectThisPath_ = 1;
+            item.wsFileToCompareVersions_ = walk.fileToCompare;
+        }
+        *queued.lastAdded = walk.target->AddItem(item) - 1;
+        if (HasMainFrame() && !walk.ABScanning())
+            vd::PostToMainFrame(vdxWM_GIT_ADD_DATA_TO_REP_LIST, vd::PostedRecord::Data(new stGitRepListAdd{0, item}));
+    }
+    if (wait && walk.pool && !walk.pool->Empty())
+        walk.aborted = true; // stopped while waiting
+}
+
 int CGitScanRepositories::AddRepositoriesToList(Walk& walk, const std::wstring& parent, const std::wstring& relative,
                                                 int iParentNumber, int iParentsCount)
 {
     if (parent.empty() || !walk.target || !walk.target->HasWindow())
         return -1;
-    std::pair<dev_t, ino_t> id;
-    if (!FolderIdentity(parent, id) || !walk.entered.insert(id).second)
-        return -1; // unreadable, or reached again through a link
     const bool branchTree = walk.Has(sf::kBranchSearch) || walk.Has(sf::kExpandBranchItems);
+    std::pair<dev_t, ino_t> id;
+    std::vector<FolderEntry> entries;
+    if (!ReadFolder(parent, !branchTree, id, entries) || !walk.entered.insert(id).second)
+        return -1; // unreadable, or reached again through a link
+    TakeAnswers(walk, false);
     std::unique_ptr<std::vector<stGitListItem>> children;
     if (walk.Has(sf::kExpandBranchItems))
         children = std::make_unique<std::vector<stGitListItem>>();
     if (!walk.ABScanning())
-        UpdateStatusWithPath(parent);
+        ShowWalkedPath(walk, parent);
 
     int result = -1;
+    const auto folderLast = std::make_shared<int>(-1); // this folder's last row, for the rows the pool answers
     int lastAdded = -1;
     korta_util::stBranchTreeSearchItem* addedNode = nullptr;
     // Hands an item on as the flags say: into the expansion's list, the off-screen tree, or the target.
@@ -158,9 +239,8 @@ int CGitScanRepositories::AddRepositoriesToList(Walk& walk, const std::wstring& 
         if (below >= 0)
             result = below;
         if (!walk.ABScanning())
-            UpdateStatusWithPath(parent);
+            ShowWalkedPath(walk, parent);
     };
-    const std::vector<FolderEntry> entries = ReadFolder(parent);
     for (const FolderEntry& entry : entries) {
         if (walk.target->IsAborted()) {
             walk.aborted = true;
@@ -175,8 +255,29 @@ int CGitScanRepositories::AddRepositoriesToList(Walk& walk, const std::wstring& 
         if (StartsWithForbidden(path, walk.forbidden))
             continue;
         tagStatusCode sc;
+        // Folders git is told to skip are no repositories: the core's own test knows them.
+        if (walk.pool && (walk.git.supGit.empty() ? entry.repository : walk.git.GitIsRepository(path, nullptr))) {
+            // Its test runs git: queued, the walk goes on (a repository is not entered unless the test fails).
+            walk.queued.push_back({relative, entry.name, iParentNumber, iParentsCount, folderLast});
+            walk.pool->Add(path);
+            continue;
+        }
         const bool fullScan = !walk.Has(sf::kBranchSearch) && !walk.Has(sf::kExpandBranchItems);
+        std::wstring inside;
+        if (walk.pool && !walk.git.gitcachefind(path, nullptr, nullptr, &inside, true)) {
+            // Neither a repository nor inside one the cache knows: a plain folder, walked.
+            descendInto(path, childRelative, iParentNumber);
+            if (walk.aborted)
+                break;
+            continue;
+        }
         if (walk.Controlled(path, sc, fullScan)) {
+            if (walk.pool) {
+                // Inside a repository the cache knows: answered, its row still waits for the folders before it.
+                walk.queued.push_back({relative, entry.name, iParentNumber, iParentsCount, folderLast});
+                walk.pool->AddAnswered(path, true, sc);
+                continue;
+            }
             stGitListItem item;
             item.wsFullPath_ = path;
             item.wsRelativePath_ = relative;
@@ -214,6 +315,7 @@ int CGitScanRepositories::AddRepositoriesToList(Walk& walk, const std::wstring& 
             }
             result = item.iRepositoryIconNum_;
             addItem(item);
+            *folderLast = lastAdded;
             if (HasMainFrame() && !walk.ABScanning() && !walk.UpdateRepoThread())
                 vd::PostToMainFrame(vdxWM_GIT_ADD_DATA_TO_REP_LIST, vd::PostedRecord::Data(new stGitRepListAdd{0, item}));
             if (walk.aborted)

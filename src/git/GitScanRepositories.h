@@ -44,6 +44,9 @@ public:
     // The folder walk of kind 13: the last repository icon found, or -1.
     static int AddRepositoriesToList(Walk& walk, const std::wstring& parent, const std::wstring& relative,
                                      int iParentNumber, int iParentsCount);
+    // The rows of the queued Git-controlled tests that have answered, in the order they were queued (with
+    // `wait`, all of them); a folder git refused is walked instead.
+    static void TakeAnswers(Walk& walk, bool wait);
     // The root and branch caption of a branch search; false (the search then ends) when Git does not
     // control the folder.
     static bool SendBranchRoot(Walk& walk, const std::wstring& path, const std::wstring& branchName,

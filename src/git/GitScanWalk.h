@@ -2,6 +2,8 @@
 // steps every body takes (posts to the main frame, the forbidden-path test, the worker count).
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "git/GitControlledPool.h"
 #include "git/GitLists.h"
 #include "git/GitScanMessages.h"
 #include "git/GitScanRepositories.h"
@@ -35,6 +38,19 @@ struct CGitScanRepositories::Walk {
     bool aborted = false;
     // Folders entered by this walk: a link back into one of them is not followed again.
     std::set<std::pair<dev_t, ino_t>> entered;
+    // When the status pane was last told the folder being walked: a post a folder would cost more than the walk.
+    std::chrono::steady_clock::time_point pathShown{};
+    // A repository search's folders whose Git-controlled tests run beside the walk, with what their rows need,
+    // oldest first (one record per folder the pool holds).
+    struct Queued {
+        std::wstring relative;      // the parent's, relative to the search root
+        std::wstring name;
+        int parentNumber = 0;
+        int parentsCount = 0;
+        std::shared_ptr<int> lastAdded; // the last row the parent folder added
+    };
+    std::deque<Queued> queued;
+    std::unique_ptr<CGitControlledPool> pool;
 
     bool Has(int bit) const { return (flags & bit) != 0; }
     bool ABScanning() const { return Has(vdgit::scan::kABScanningOnly) || Has(vdgit::scan::kBranchSearch); }

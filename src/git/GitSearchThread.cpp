@@ -1,6 +1,8 @@
 // The body of worker kind 13: which folders a repository or branch search walks, and what it reports
 // before and after the walk.
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include <wx/log.h>
 
@@ -169,6 +171,17 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
     if (HasMainFrame() && !walk.Has(sf::kAddThisPath))
         refreshBack.Give();
 
+    if (!justCopySavedList && !walk.Has(sf::kBranchSearch) && !walk.Has(sf::kExpandBranchItems) &&
+        !walk.Has(sf::kTempRepository)) {
+        // A repository search runs the tests of the repositories it finds a few at a time, beside the walk.
+        const int ignoreCache = walk.Has(sf::kIgnoreCached) ? 1 : 0;
+        walk.pool = std::make_unique<CGitControlledPool>(
+            [&git, target, ignoreCache](const std::wstring& folder, tagStatusCode& sc) {
+                const wxLogNull quiet; // as on the walk's own thread
+                return GitControlled(git, target, folder, &sc, ignoreCache, true, nullptr, false) != 0;
+            },
+            std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+    }
     if (!justCopySavedList) {
         for (const std::wstring& each : searchPaths) {
             if (walk.Has(sf::kUpdateHiddenPaths)) {
@@ -196,6 +209,7 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
             {
                 const wxLogNull quiet; // unreadable folders raise no messages
                 AddRepositoriesToList(walk, folder, L"", 0, 1);
+                TakeAnswers(walk, true);
             }
             if (!bAB)
                 UpdateStatusWithPath(L"");

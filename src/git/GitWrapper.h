@@ -3,9 +3,11 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,10 +209,12 @@ public:
 
 private:
     // The status cache: each repository folder's status lines. Its lock is held only to read or swap
-    // entries, never across a git run, so a cached-only lookup never waits for long; status runs take
-    // turns on a lock of their own.
+    // entries, never across a git run, so a cached-only lookup never waits for long. Two status runs of one
+    // folder take turns (both would refresh its index); runs of different folders go side by side.
     std::mutex m_csGit;
     std::mutex m_statusRuns;
+    std::condition_variable m_statusRunEnded;
+    std::set<std::wstring> m_statusRunning;
     std::map<std::wstring, CStringListW> flgGit;
 
     bool CacheFindLocked(const std::wstring& text, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft);

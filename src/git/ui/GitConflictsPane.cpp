@@ -253,7 +253,7 @@ void CVD_WS_GitConflictsPane::OnGetSetConflictsCountText(wxCommandEvent& event)
     // added after an emptying may be handled before it.
     if (m_pLstConflictFiles)
         SetFoundConflictsLabelText(m_pLstConflictFiles->RowsCount(), m_target->ThreadCount() > 0);
-    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
+    PostInvalidate();
 }
 
 void CVD_WS_GitConflictsPane::UpdateThreadsState()

@@ -98,7 +98,14 @@ void CVD_WS_GitManagerPane::OnSize(wxSizeEvent& event)
     UpdatePaneSize(false);
     for (wxWindow* control : m_wndToolBar)
         control->Refresh(true);
-    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
+    PostInvalidate();
+}
+
+void CVD_WS_GitManagerPane::PostInvalidate()
+{
+    if (m_bInvalidatePosted)
+        return;
+    m_bInvalidatePosted = korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
 }
 
 void CVD_WS_GitManagerPane::OnInvalidateItem(wxCommandEvent& event)
@@ -107,6 +114,7 @@ void CVD_WS_GitManagerPane::OnInvalidateItem(wxCommandEvent& event)
     event.SetClientData(nullptr);
     if (!record)
         return;
+    m_bInvalidatePosted = false;
     Layout();
     Refresh(true);
     Update();

@@ -49,7 +49,12 @@ protected:
     bool m_bCreated = false;
     unsigned m_uiHeaderId = 0;
 
+    // Posts vdxWM_INVALIDATE_ITEM unless one is still on its way: rows come in bursts while a scan runs, and
+    // one layout and repaint serves all the changes handled before it.
+    void PostInvalidate();
+
 private:
+    bool m_bInvalidatePosted = false;
     void OnSize(wxSizeEvent& event);
     // vdxWM_INVALIDATE_ITEM (posted after a size or a label change): the pane is laid out and repainted, then
     // its header and its list.

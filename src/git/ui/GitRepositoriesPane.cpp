@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -40,9 +41,22 @@ public:
         if (!m_pane)
             return 0;
         m_reported.insert(item.wsFullPath_);
-        CVD_WS_GitRepositoriesPane* pane = m_pane;
-        pane->CallAfter([pane, item] { pane->AddOrUpdateRepository(item); });
+        // Rows go over in batches: all those reported before the window thread takes them are added at once,
+        // with one count and one repaint.
+        if (!m_batch) {
+            m_batch = std::make_shared<std::vector<stGitListItem>>();
+            CVD_WS_GitRepositoriesPane* pane = m_pane;
+            pane->CallAfter([pane, batch = m_batch] { pane->AddOrUpdateRepositories(pane->m_target->Take(batch)); });
+        }
+        m_batch->push_back(item);
         return static_cast<int>(m_reported.size());
+    }
+    std::vector<stGitListItem> Take(const std::shared_ptr<std::vector<stGitListItem>>& batch)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_batch == batch)
+            m_batch.reset();
+        return std::move(*batch);
     }
     void ClearItems() override
     {
@@ -77,6 +91,7 @@ private:
     void Hand(std::function<void(CVD_WS_GitRepositoriesPane*)> work, bool bRestartCount)
     {
         std::lock_guard<std::mutex> lock(m_lock);
+        m_batch.reset(); // rows reported after this work go in a batch behind it
         if (bRestartCount)
             m_reported.clear();
         if (CVD_WS_GitRepositoriesPane* pane = m_pane)
@@ -86,6 +101,7 @@ private:
     mutable std::mutex m_lock;
     CVD_WS_GitRepositoriesPane* m_pane;
     std::set<std::wstring> m_reported;
+    std::shared_ptr<std::vector<stGitListItem>> m_batch; // the rows not yet taken by the window thread
 };
 
 CVD_WS_GitRepositoriesPane::CVD_WS_GitRepositoriesPane(wxWindow* parent, int id, const wxPoint& pos,
@@ -166,7 +182,7 @@ void CVD_WS_GitRepositoriesPane::SetRepositoriesLabelText(int iCount, bool bInPr
     m_pSttcCount->Refresh();
     m_pSttcCount->Update();
     // A longer text may wrap: the row below moves.
-    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
+    PostInvalidate();
 }
 
 int CVD_WS_GitRepositoriesPane::CountLabelWidth() const
@@ -191,8 +207,17 @@ void CVD_WS_GitRepositoriesPane::UpdateCount(bool bEndReport)
     const int rows = m_pLstRepositories->RowsCount();
     m_pLstRepositories->UpdateCountPerPage(rows, true);
     m_pLstRepositories->SetAddItemsState(IsScanningRunning());
-    korta_util::PostMessage(this, vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT, static_cast<unsigned long long>(rows),
-                            m_pLstRepositories->GetAddItemsState() && !bEndReport ? 1 : 0);
+    PostCountText(rows, m_pLstRepositories->GetAddItemsState() && !bEndReport);
+}
+
+void CVD_WS_GitRepositoriesPane::PostCountText(int iCount, bool bInProgress)
+{
+    // One label change for every row handled before it: each change lays the pane out and repaints it.
+    m_postedCount = {iCount, bInProgress};
+    if (m_bCountTextPosted)
+        return;
+    m_bCountTextPosted = korta_util::PostMessage(this, vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT,
+                                                 static_cast<unsigned long long>(iCount), bInProgress ? 1 : 0);
 }
 
 void CVD_WS_GitRepositoriesPane::UpdateThreadsState()
@@ -201,15 +226,19 @@ void CVD_WS_GitRepositoriesPane::UpdateThreadsState()
         return;
     const bool running = IsScanningRunning();
     m_pLstRepositories->SetAddItemsState(running);
-    korta_util::PostMessage(this, vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT,
-                            static_cast<unsigned long long>(m_pLstRepositories->RowsCount()), running ? 1 : 0);
+    PostCountText(m_pLstRepositories->RowsCount(), running);
 }
 
 void CVD_WS_GitRepositoriesPane::OnGitSetRepositoriesCountText(wxCommandEvent& event)
 {
     const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
-    if (record)
+    if (!record)
+        return;
+    // The latest state posted, when this is the pane's own notice.
+    if (std::exchange(m_bCountTextPosted, false))
+        SetRepositoriesLabelText(m_postedCount.first, m_postedCount.second);
+    else
         SetRepositoriesLabelText(static_cast<int>(record->wParam), record->lParam != 0);
 }
 
@@ -344,13 +373,24 @@ std::vector<std::wstring> CVD_WS_GitRepositoriesPane::GetRepositoryPaths() const
 
 void CVD_WS_GitRepositoriesPane::AddOrUpdateRepository(const stGitListItem& item)
 {
-    if (item.wsFullPath_.empty())
+    AddOrUpdateRepositories({item});
+}
+
+void CVD_WS_GitRepositoriesPane::AddOrUpdateRepositories(const std::vector<stGitListItem>& items)
+{
+    bool added = false;
+    for (const stGitListItem& item : items) {
+        if (item.wsFullPath_.empty())
+            continue;
+        m_refreshed.insert(item.wsFullPath_);
+        stGitListItem row = item;
+        if (row.wsName_.empty())
+            row.wsName_ = row.wsFullPath_;
+        m_pLstRepositories->AddItem(row);
+        added = true;
+    }
+    if (!added)
         return;
-    m_refreshed.insert(item.wsFullPath_);
-    stGitListItem row = item;
-    if (row.wsName_.empty())
-        row.wsName_ = row.wsFullPath_;
-    m_pLstRepositories->AddItem(row);
     m_pLstRepositories->UpdateVerticallHeight();
     UpdateCount();
 }
@@ -370,7 +410,7 @@ void CVD_WS_GitRepositoriesPane::FinishSearchPass()
             RemoveRepositoriesBelow(path);
     m_refreshed.clear();
     m_bRefreshRepositoriesMode = false;
-    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
+    PostInvalidate();
     UpdateCount(true);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ public:
     std::vector<std::wstring> GetRepositoryPaths() const;
     // Window-thread ends of the search's reports.
     void AddOrUpdateRepository(const stGitListItem& item);
+    void AddOrUpdateRepositories(const std::vector<stGitListItem>& items);
     void ClearRepositories();
     // The rows the pass did not report again go.
     void FinishSearchPass();
@@ -113,6 +115,7 @@ private:
     int CountLabelWidth() const;
     // After a report: the list's add-items state and the count label; an end report shows the total.
     void UpdateCount(bool bEndReport = false);
+    void PostCountText(int iCount, bool bInProgress);
     // vdxWM_GIT_SET_REPOSITORIES_COUNT_TEXT (posted): wParam the count, lParam whether a search runs.
     void OnGitSetRepositoriesCountText(wxCommandEvent& event);
     // vdxWM_GIT_UPDATE_THREAD_STATE (posted by the search's side when its worker count changes).
@@ -129,6 +132,8 @@ private:
     std::atomic<bool> m_bRefreshRepositoriesMode{false};
     std::mutex m_requestLock;
     std::set<std::wstring> m_refreshed;    // reported since the pass began
+    bool m_bCountTextPosted = false;          // a count notice is on its way
+    std::pair<int, bool> m_postedCount{0, false}; // what it is to show: the count, whether a search runs
     CVDGitRepositoriesListCtrl* m_pLstRepositories = nullptr;
     CVDStatic* m_pSttcCount = nullptr;
 };

@@ -104,6 +104,39 @@ TEST_F(GitScan, FindsTheRepositoriesOfATreeAndEntersNoneOfThem)
     EXPECT_EQ(target.ThreadCount(), 0);
 }
 
+TEST_F(GitScan, ManyRepositoriesComeInWalkOrderAndAFolderGitRefusesIsWalked)
+{
+    // Enough repositories that their tests overlap; a ".git" folder git does not take is a plain folder, and
+    // the repositories below it are found too.
+    const fs::path root = tree.path();
+    std::vector<std::wstring> expected;
+    for (int area = 0; area < 3; ++area)
+        for (int n = 0; n < 8; ++n) {
+            const fs::path folder = root / ("area " + std::to_string(area)) / ("place " + std::to_string(n));
+            if (area == 1 && n == 3) {
+                fs::create_directories(folder / ".git"); // empty: no repository
+                MakeRepo(folder / "inner");
+                expected.push_back(W(folder / "inner"));
+                continue;
+            }
+            if (n % 2 == 0) {
+                MakeRepo(folder);
+                expected.push_back(W(folder));
+            } else {
+                fs::create_directories(folder / "plain");
+            }
+        }
+
+    ScanRecorder target;
+    Scan(W(root), 0, target);
+
+    EXPECT_EQ(target.Paths(), expected);
+    EXPECT_EQ(target.finished, 1);
+    EXPECT_EQ(posts.repListAdds.size(), expected.size());
+    for (const stGitListItem& item : target.items)
+        EXPECT_EQ(item.iRepositoryIconNum_, 6) << vdgit::ToBytes(item.wsFullPath_); // each clean
+}
+
 TEST_F(GitScan, RepositoryIconsTellChangesAndConflicts)
 {
     const fs::path root = tree.path();
