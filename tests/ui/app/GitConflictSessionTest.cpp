@@ -789,8 +789,9 @@ TEST_F(GitConflictSession, ConflictsLeftOpenAreSavedBackAsGitWroteThem)
         SCOPED_TRACE(k.style + ", " + k.name);
         TempDir repo;
         const GitConflict c = TwoConflicts(repo, k.style);
-        if (k.style != "merge")
+        if (k.style != "merge") {
             ASSERT_NE(c.file.find("\n||||||| "), std::string::npos) << c.file;
+        }
         vdSessionPage* page = OpenConflicted((repo / "f.txt").string());
         ASSERT_NE(page, nullptr);
         CTextModes& tm = *page->GetSessionFrame()->GetTextModes();

@@ -121,8 +121,9 @@ TEST_F(MenuItemsMadeLate, StepsBeforeTheItemsAreMadeLeaveTheBarAsItemsMadeAtOnce
             if (atOnce)
                 frame_->Menus().MenuBarWithItems();
             s.steps(*frame_);
-            if (!atOnce)
+            if (!atOnce) {
                 EXPECT_EQ(frame_->MenuItemsMade(), s.madeBySteps);
+            }
             bars[atOnce] = Dump(frame_->Menus().MenuBarWithItems());
             DestroyFrame();
         }
