@@ -652,6 +652,8 @@ private:
     // The pair changed: its block statistics are counted and, when only the active pair is marked, the panes
     // are repainted.
     void PairStatisticsFollow();
+    // The pair changed from pairBefore: the host relabels the merge commands for the pair now active.
+    void MergeLabelsFollowPair(int pairBefore);
     // Names typed into the path boxes and not yet accepted become the panes' names.
     void FlipTypeNames();
     // Exchanges what describes the inputs of two panes and leaves both closed; nDir 1, 3 or 2 for the

@@ -15,6 +15,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
 #include "session/SessionDetails.h"
+#include "session/SessionHost.h"
 #include "textview/Navigation.h"
 
 void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetShows, bool bRestoreSelection,
@@ -100,6 +101,16 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
     }
     if (bRestoreSelection)
         RestoreSelection(nFrame);
+    MergeLabelsFollowPair(before);
+}
+
+void CTextModes::MergeLabelsFollowPair(int pairBefore)
+{
+    // Whatever moved the session into the other pair (a click, a map, a step of the walk, a scroll, an undo), the
+    // merge commands act on the pair now active: their labels must name it before the user picks one.
+    if (m_nViewMode != pairBefore)
+        if (vdSessionHost* host = GetSessionHost())
+            host->LoadMergeMenu();
 }
 
 void CTextModes::PairStatisticsFollow()

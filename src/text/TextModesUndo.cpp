@@ -135,6 +135,7 @@ void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
     if (!m_pUndoRedo)
         return;
     const unsigned char code = m_pUndoRedo->GetFrame();
+    const int pairBefore = m_nViewMode;
     if (code == kIntoPane1 || code == kIntoPane2Of12) {
         m_nViewMode = VD_VIEW_PAIR12;
     } else if ((code == kIntoPane2Of23 || code == kIntoPane3) && m_bIs3ModeOnCreate) {
@@ -144,6 +145,8 @@ void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
     } else {
         return;
     }
+    // The undone merge takes the session back into its pair.
+    MergeLabelsFollowPair(pairBefore);
     const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
     SetMerge3Mode();
     CMerge3Mode* merge = GetMerge3Mode(IsGit() ? 1 : m_nViewMode);

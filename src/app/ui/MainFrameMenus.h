@@ -24,6 +24,7 @@ class wxContextMenuEvent;
 class wxIdleEvent;
 class wxMenu;
 class wxMenuBar;
+class wxMenuEvent;
 class wxMouseEvent;
 class wxPaintEvent;
 class wxTimerEvent;
@@ -90,6 +91,9 @@ public:
     // The Merge menu for the session on top: out of the bar for binary and Git sessions, its pair items for the
     // pane pair worked in.
     void LoadMergeMenu();
+    // A menu opens: the merge items' labels name the pair the session on top works in now, whatever route
+    // moved it there.
+    void OnMenuOpen(wxMenuEvent& event);
     // Every mode menu for the session on top, then the View menu and the accelerators.
     void VDxUpdateAppMenuBar();
     // The Mode menu marks the compare mode (1 to 9, 0 none), the legend turns to it, and the menus follow it.

@@ -3,6 +3,10 @@
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 
+#include <wx/menu.h>
+
+#include "commands/ui/MainMenus.h"
+
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/ViewMode.h"
 #include "panes/ui/LegendAndFiltersNB.h"
@@ -30,6 +34,17 @@ void MainFrameMenus::LoadMergeMenu()
 {
     if (const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         m_frame.m_lateMenuItems.WhenMade([this, shape = ShapeOf(session)] { m_modeMenus.LoadMergeMenu(shape); });
+}
+
+void MainFrameMenus::OnMenuOpen(wxMenuEvent& event)
+{
+    event.Skip();
+    const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+    if (!session || !m_frame.MenuItemsMade())
+        return;
+    const MenuSessionShape shape = ShapeOf(session);
+    if (shape.mode == VD_MODE_TEXT_3WAY)
+        RelabelMergeMenu(m_frame.GetMenuBar(), shape.secondThirdPair);
 }
 
 void MainFrameMenus::VDxUpdateAppMenuBar()

@@ -233,6 +233,7 @@ void VeldaneXFrame::Init()
     KeepPageEventsInside(m_pWorkspacePane);
     m_placesTreeTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnPlacesTreeTimer, this);
     m_waitingToolbarsTimer.Bind(wxEVT_TIMER, &MainFrameMenus::OnWaitingToolbarsTimer, m_menus.get());
+    Bind(wxEVT_MENU_OPEN, &MainFrameMenus::OnMenuOpen, m_menus.get());
     Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
 }
 

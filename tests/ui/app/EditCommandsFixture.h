@@ -11,6 +11,7 @@
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 #include "textview/Navigation.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdtest {
 
@@ -51,6 +52,21 @@ protected:
     {
         const vd::CNavigation* nav = s->GetTextModes()->GetNavigator();
         return side == 1 ? nav->GetDiffPos1(nav->GetViewMode()) : nav->GetDiffPos2(nav->GetViewMode());
+    }
+
+    // A click on the first row of a pane's list, as the mouse makes it there.
+    static void PressFirstRow(CListCtrlText3Ex* list)
+    {
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.m_x = 120;
+        down.m_y = list->GetRulerHeight() + 2;
+        down.SetEventObject(list);
+        list->ProcessWindowEvent(down);
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.m_x = down.m_x;
+        up.m_y = down.m_y;
+        list->ProcessWindowEvent(up);
+        Pump();
     }
 
     RecordingPrompt yes_{wxID_YES}; // merges are confirmed; end-of-list notices are recorded

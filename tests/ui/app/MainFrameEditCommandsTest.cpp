@@ -221,18 +221,6 @@ TEST_F(MainFrameEditCommands, TheMergeItemsNameThePairTheUserWorksIn)
 {
     vdMDIChildFrame* three = Open({"a\nleft\nc\n", "a\nmiddle\nc\n", "a\nright\nc\n"});
     ASSERT_NE(three, nullptr);
-    auto press = [](CListCtrlText3Ex* list) {
-        wxMouseEvent down(wxEVT_LEFT_DOWN);
-        down.m_x = 120;
-        down.m_y = list->GetRulerHeight() + 2;
-        down.SetEventObject(list);
-        list->ProcessWindowEvent(down);
-        wxMouseEvent up(wxEVT_LEFT_UP);
-        up.m_x = down.m_x;
-        up.m_y = down.m_y;
-        list->ProcessWindowEvent(up);
-        Pump();
-    };
     auto labels = [this] {
         std::vector<std::string> out;
         for (int id : {ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_FIRST, ID_MERGE_FIRST_TO_SECOND_BEFORE,
@@ -249,13 +237,13 @@ TEST_F(MainFrameEditCommands, TheMergeItemsNameThePairTheUserWorksIn)
                                                   "Insert Second Before Third\tCtrl+Right",
                                                   "Insert Third After Second\tCtrl+Alt+Left"};
     EXPECT_EQ(labels(), firstSecond);
-    press(three->TextView().m_pList3);
+    PressFirstRow(three->TextView().m_pList3);
     EXPECT_EQ(labels(), secondThird) << "the third pane chose pair 2-3; each item keeps its key";
-    press(three->TextView().m_pList2);
+    PressFirstRow(three->TextView().m_pList2);
     EXPECT_EQ(labels(), secondThird) << "the middle pane stays in the pair";
-    press(three->TextView().m_pList1);
+    PressFirstRow(three->TextView().m_pList1);
     EXPECT_EQ(labels(), firstSecond);
-    press(three->TextView().m_pList3);
+    PressFirstRow(three->TextView().m_pList3);
 
     // A two-way session on top names its only pair, and the three-way one its own again when it comes back.
     const std::string a = Write("two1.txt", "1\n2\n"), b = Write("two2.txt", "1\nX\n");
