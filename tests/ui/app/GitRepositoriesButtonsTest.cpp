@@ -82,6 +82,9 @@ TEST_F(GitRepositoriesButtons, AddSearchesThePickedFolderAndRefreshDropsAGoneRep
             gchar* picked = gtk_file_chooser_get_filename(widget);
             const bool done = picked && work == picked;
             g_free(picked);
+            // A selection asked for while the chooser still loads its folder can be dropped: ask again.
+            if (!done)
+                gtk_file_chooser_select_filename(widget, work.c_str());
             return done;
         });
         gtk_dialog_response(GTK_DIALOG(dialog->GetHandle()), GTK_RESPONSE_ACCEPT);
