@@ -4,8 +4,11 @@
 
 #include "SessionPageFixture.h"
 
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/ProgramGit.h"
+#include "commands/CommandIds.h"
 #include "git/GitWrapper.h"
+#include "git/ui/GitPanes.h"
 
 namespace vdtest {
 
@@ -24,6 +27,15 @@ protected:
         ProgramGit().m_bGit = false;
         vdConfig::Instance()->SetGit(false);
         SessionPageTest::TearDown();
+    }
+    // The Repositories pane shown, once its first search has ended; null when the frame made none.
+    CVD_WS_GitRepositoriesPane* ShownRepositoriesPane()
+    {
+        Command(ID_GIT_SHOW_REPOS);
+        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+        if (pane)
+            PumpUntil([&] { return !pane->IsScanningRunning(); });
+        return pane;
     }
 };
 

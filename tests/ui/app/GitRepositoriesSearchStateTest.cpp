@@ -28,10 +28,8 @@ protected:
     void SetUp() override
     {
         GitFrameTest::SetUp();
-        Command(ID_GIT_SHOW_REPOS);
-        pane_ = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+        pane_ = ShownRepositoriesPane();
         ASSERT_NE(pane_, nullptr);
-        PumpUntil([&] { return !pane_->IsScanningRunning(); });
     }
     void TearDown() override
     {
