@@ -62,7 +62,7 @@ printf "trees: 2 x %d files in %d folders; %s result rows, %s shown with every f
 printf "%-14s %10s %12s %12s %10s %12s\n" run paint_s expand_all_ms repaint_ms scroll_ms peak_kib
 printf "%-14s %10s %12s %12s %10s %12s\n" session "$paint" "$expand" "$repaint" "$scroll" "$peak"
 printf "%-14s %10s %12s %12s %10s %12s\n" bench-folder "$hwall" - - - "$hkb"
-echo "painted / headless compare: $(ratio "$paint" "$hwall")x (goal <= 1.2)"
+echo "painted / headless compare: $(ratio "$paint" "$hwall")x (goal <= 1.1)"
 echo "repaint ${repaint} ms, page scroll ${scroll} ms (goal: repaint <= 5)"
 echo "session peak / headless peak: $(ratio "$peak" "$hkb")x (goal <= 2)"
 echo "above a one-row compare: session $(( peak - base_kb )) KiB (from $base_kb), bench-folder $(( hkb - hbase_kb )) KiB (from $hbase_kb)"
