@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <wx/init.h>
 
@@ -88,6 +89,28 @@ stSourceEncoding EncodingByMark(const char* path)
         std::fclose(f);
     }
     return encoding;
+}
+
+// Reads both files into their tables at once, one on a thread of its own, as the session's compare job reads
+// its inputs; false (and the file named) when one cannot be read.
+template <class Tables>
+bool LoadBothSides(Tables& tables, const char* const files[2])
+{
+    int codes[2] = {-1, -1};
+    auto load = [&](unsigned char t) {
+        FileByteSource source(files[t]);
+        if (source.IsOpen())
+            codes[t] = tables.LoadWorkingCopy(t, source, EncodingByMark(files[t]), false, nullptr);
+    };
+    std::thread second(load, 1);
+    load(0);
+    second.join();
+    for (int t = 0; t < 2; ++t)
+        if (codes[t] != 0) {
+            std::fprintf(stderr, "bench-diff: cannot read %s\n", files[t]);
+            return false;
+        }
+    return true;
 }
 
 // A text session in large-file mode: its line tables belong to a text data front, as a controller's do.
@@ -185,13 +208,8 @@ int Highlight(const char* first, const char* second)
     unsigned char table = 0;
     auto* w = static_cast<CText3ModeResultWrapper*>(session.front.GetTextData(table, false, false));
     const char* files[2] = {first, second};
-    for (unsigned char t = 0; t < 2; ++t) {
-        FileByteSource source(files[t]);
-        if (!w || !source.IsOpen() || w->LoadWorkingCopy(t, source, EncodingByMark(files[t]), false, nullptr) != 0) {
-            std::fprintf(stderr, "bench-diff: cannot read %s\n", files[t]);
-            return 2;
-        }
-    }
+    if (!w || !LoadBothSides(*w, files))
+        return 2;
     const double loaded = Seconds(start);
     CResult result(&session);
     int error = 0;
@@ -325,14 +343,8 @@ int CompareLarge(const char* const files[2], Engine engine, const stTMSIgnoreOpt
     }
     session.front.SetFST(1, 1, 0);
     auto& tables = *static_cast<CTextResultWrapperNew*>(session.GetTextResultWrapper());
-    for (unsigned char t = 0; t < 2; ++t) {
-        FileByteSource source(files[t]);
-        const stSourceEncoding encoding = EncodingByMark(files[t]);
-        if (!source.IsOpen() || tables.LoadWorkingCopy(t, source, encoding, false, nullptr) != 0) {
-            std::fprintf(stderr, "bench-diff: cannot convert %s\n", files[t]);
-            return 2;
-        }
-    }
+    if (!LoadBothSides(tables, files))
+        return 2;
     const double loaded = Seconds(start);
     CResult result(&session);
     int error = 0;
@@ -387,14 +399,8 @@ int main(int argc, char** argv)
 
     const auto start = std::chrono::steady_clock::now();
     CText3ModeResultWrapper& w = session.Wrapper();
-    for (unsigned char t = 0; t < 2; ++t) {
-        FileByteSource source(files[t]);
-        const stSourceEncoding encoding = EncodingByMark(files[t]);
-        if (!source.IsOpen() || w.LoadWorkingCopy(t, source, encoding, false, nullptr) != 0) {
-            std::fprintf(stderr, "bench-diff: cannot read %s\n", files[t]);
-            return 2;
-        }
-    }
+    if (!LoadBothSides(w, files))
+        return 2;
     const double loaded = Seconds(start);
 
     CResult result(&session);
