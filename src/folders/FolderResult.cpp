@@ -467,7 +467,6 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
     if (!bParentExist && rootParent)
         pParentItem = rootParent;
     const bool parentExist = bParentExist != 0;
-    PVD_FMS_DATA* roots[3] = {&m_pRoot1, &m_pRoot2, &m_pRoot3};
     unsigned char archiveSides = 0;
     for (int side = 1; side <= 3; ++side) {
         if (paths[side - 1].empty() || !session.IsFileNameSet(side))
