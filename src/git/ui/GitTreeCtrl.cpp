@@ -543,11 +543,16 @@ void CVD_GitTreeCtrl::Draw(wxDC& dc, wxRect& rect, const Colours& colours, int i
             }
             if (ancestor < 0)
                 continue;
-            stGitListItem parent;
-            if (GetDrawingItem(ancestor, parent)) {
-                if ((parent.iDrawingState_ & CGitBranchesList::kHasNext) || ancestor == 0)
+            int parentState = 0, parentOfParent = -1;
+            // Only the ancestor's links are read: no copy of its texts for every row painted.
+            if (VisitRows(ancestor, [&](const stGitListItem& parent, int ownState) {
+                    parentState = parent.iDrawingState_ | ownState;
+                    parentOfParent = parent.iParentNumber_;
+                    return false;
+                }) == ancestor) {
+                if ((parentState & CGitBranchesList::kHasNext) || ancestor == 0)
                     dc.DrawLine(cx, rect.y, cx, rect.y + rowHeight);
-                ancestor = parent.iParentNumber_;
+                ancestor = parentOfParent;
             }
         }
         dc.SetPen(savedPen);
