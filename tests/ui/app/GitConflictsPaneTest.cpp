@@ -36,6 +36,7 @@
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitListSelectedItem.h"
 #include "sessionframe/ui/SessionPathBoxes.h"
+#include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "git/ui/GitPanes.h"
@@ -532,6 +533,8 @@ TEST_F(GitConflictsPane, NamesThatAreNotUtf8OrHoldALineFeedAreListedAndOpenAsThe
         EXPECT_EQ(vdgit::ToBytes(merged->GetWindowText().ToStdWstring()), vdgit::ToBytes(path.ToStdWstring()));
         EXPECT_EQ(vdgit::ToBytes(s->GetSessionDetails()->GetFileName(3)), vdgit::ToBytes(path.ToStdWstring()));
         EXPECT_EQ(vd::EscapeNameForDisplay(merged->GetValue().ToStdWstring()), merged->GetValue().ToStdWstring());
+        frame_->Update();
+        TakeScreenshot("git-session-odd-name-" + std::to_string(before));
     }
 }
 
