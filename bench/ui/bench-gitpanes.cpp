@@ -46,7 +46,12 @@ constexpr int kDeepParents = 10; // top-level folders whose folders are opened t
 
 double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// Blocks in use, those the allocator maps on their own (a long list's array) included.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 double Median(std::vector<double> v)
 {
@@ -211,9 +216,9 @@ private:
         const int added = std::max(1, rows - rows0);
         Print("bytes_per_row", heapRows / added);
         // The names as the rows hold them, alone: a name and a full path each.
-        const std::size_t heapNames = HeapInUse();
         std::vector<std::wstring> names;
         names.reserve(static_cast<std::size_t>(2 * rows));
+        const std::size_t heapNames = HeapInUse(); // the strings' own blocks, not the array holding them
         stGitListItem row;
         for (int i = rows0; tree->GetDrawingItem(i, row); ++i) {
             names.push_back(row.wsName_);

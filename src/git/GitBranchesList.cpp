@@ -22,6 +22,25 @@ bool IsBelowFolder(const std::wstring& lowerItem, const std::wstring& lowerFolde
     return lowerItem.size() <= lowerFolder.size() || lowerItem[lowerFolder.size()] == L'/';
 }
 
+// The tree draws a row from its name, path, icons and states and hands on its full path; the texts it never
+// reads go, so that a long tree holds one item's worth of memory a row. A temporary repository's root keeps the
+// real repository it stands for.
+void DropWhatTheTreeDoesNotRead(stGitListItem& item)
+{
+    std::wstring().swap(item.wsRelativePath_);
+    std::wstring().swap(item.wsSelectedActiveBranch_);
+    if (!(item.iDrawingState_ & CGitBranchesList::kTempRepository))
+        std::wstring().swap(item.wsFileToCompareVersions_);
+}
+
+// Room for `count` items with a sixteenth to spare: a tree opened folder by folder grows by small steps, and the
+// vector's own doubling would leave up to as much unused again as the rows take.
+void ReserveFor(std::vector<stGitListItem>& items, std::size_t count)
+{
+    if (items.capacity() < count)
+        items.reserve(count + count / 16);
+}
+
 } // namespace
 
 CGitBranchesList::~CGitBranchesList()
@@ -34,6 +53,7 @@ void CGitBranchesList::ResetList(const wchar_t* pwcszPathToKeep)
     ClearTempRepository(pwcszPathToKeep);
     const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
     m_vBranches.clear();
+    ++m_generation;
 }
 
 void CGitBranchesList::ResetAllItems()
@@ -47,6 +67,7 @@ void CGitBranchesList::RemoveNotUpdatedItems()
 {
     const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
     std::erase_if(m_vBranches, [](const stGitListItem& item) { return !item.bUpdated_; });
+    ++m_generation;
 }
 
 int CGitBranchesList::AddItem(const stGitListItem& item, bool bSortByStatus, bool bJustAdd)
@@ -54,10 +75,14 @@ int CGitBranchesList::AddItem(const stGitListItem& item, bool bSortByStatus, boo
     if (!korta_util::IsValidGUI(true))
         return 0;
     const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
+    ++m_generation;
+    stGitListItem kept = item;
+    DropWhatTheTreeDoesNotRead(kept);
+    ReserveFor(m_vBranches, m_vBranches.size() + 1);
     if (bJustAdd)
-        m_vBranches.push_back(item);
+        m_vBranches.push_back(std::move(kept));
     else
-        korta_util::AddGitItemToBranchesTree(m_vBranches, item, false, bSortByStatus,
+        korta_util::AddGitItemToBranchesTree(m_vBranches, std::move(kept), false, bSortByStatus,
                                              m_git.m_bGitShowChangesConflicts ? 1 : 0, true);
     return 0;
 }
@@ -74,6 +99,7 @@ void CGitBranchesList::AddRemoveExpanedItems(const wchar_t* pwcszPath, const std
         ++found;
     if (found == m_vBranches.size())
         return;
+    ++m_generation;
     const int parentOfFound = m_vBranches[found].iParentNumber_;
     if (itemsToAdd.empty()) {
         if (bAddItems) {
@@ -100,13 +126,16 @@ void CGitBranchesList::AddRemoveExpanedItems(const wchar_t* pwcszPath, const std
     if (bAddItems) {
         std::vector<stGitListItem> block = itemsToAdd;
         for (std::size_t i = 0; i < block.size(); ++i) {
+            DropWhatTheTreeDoesNotRead(block[i]);
             block[i].iParentNumber_ = static_cast<int>(found);
             block[i].iParentsCount_ = m_vBranches[found].iParentsCount_ + 1;
             block[i].iPreviousNumber_ = i == 0 ? -1 : static_cast<int>(found + i);
             if (i + 1 < block.size())
                 block[i].iDrawingState_ |= kHasNext;
         }
-        m_vBranches.insert(m_vBranches.begin() + static_cast<std::ptrdiff_t>(found + 1), block.begin(), block.end());
+        ReserveFor(m_vBranches, m_vBranches.size() + block.size());
+        m_vBranches.insert(m_vBranches.begin() + static_cast<std::ptrdiff_t>(found + 1),
+                           std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
         inserted = static_cast<int>(block.size());
     }
     const int d = inserted - removed;
@@ -126,6 +155,7 @@ void CGitBranchesList::SortFiles(int bByStatus, int iShowMode)
     const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
     if (m_vBranches.empty())
         return;
+    ++m_generation;
     korta_util::stBranchTreeSearchItem* tree =
         korta_util::CBranchTree::GetTreeFromList(m_vBranches, bByStatus != 0, iShowMode);
     // Without a caption second the builder hands back the second row's node: flatten and free from the top,
@@ -147,21 +177,35 @@ void CGitBranchesList::CopyList(std::vector<stGitListItem>& out)
     out = m_vBranches;
 }
 
-int CGitBranchesList::GetVisibleItems(std::vector<stGitListItem>& out, bool bCountWidth)
+std::size_t CGitBranchesList::Size() const
 {
-    out.clear();
     const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
+    return m_vBranches.size();
+}
+
+std::uint64_t CGitBranchesList::Generation() const
+{
+    const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
+    return m_generation;
+}
+
+int CGitBranchesList::GetVisibleRows(std::vector<std::uint32_t>& rows, std::uint64_t& generation, bool bCountWidth)
+{
+    rows.clear();
+    const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
+    generation = m_generation;
     int widest = -1;
     std::size_t widestSum = 0;
-    for (const stGitListItem& item : m_vBranches) {
+    for (std::size_t i = 0; i < m_vBranches.size(); ++i) {
+        const stGitListItem& item = m_vBranches[i];
         if (!(item.iDrawingState_ & kVisible))
             continue;
         const long sum = static_cast<long>(item.iParentsCount_) + static_cast<long>(item.wsName_.size());
         if (bCountWidth && sum > 0 && static_cast<std::size_t>(sum) > widestSum) {
             widestSum = static_cast<std::size_t>(sum);
-            widest = static_cast<int>(out.size());
+            widest = static_cast<int>(rows.size());
         }
-        out.push_back(item);
+        rows.push_back(static_cast<std::uint32_t>(i));
     }
     return bCountWidth ? widest : -1;
 }

@@ -2,6 +2,7 @@
 // and files depth first, kept consistent while workers add items and the user expands and collapses.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,8 +37,22 @@ public:
     void AddRemoveExpanedItems(const wchar_t* pwcszPath, const std::vector<stGitListItem>& itemsToAdd, bool bAddItems);
     void SortFiles(int bByStatus, int iShowMode);
     void CopyList(std::vector<stGitListItem>& out);
-    // The visible items; with bCountWidth the index of the widest (depth plus name length), else -1.
-    int GetVisibleItems(std::vector<stGitListItem>& out, bool bCountWidth);
+    std::size_t Size() const;
+    // The visible items as their indices, and the generation of the list those hold for; with bCountWidth the
+    // position in `rows` of the widest (depth plus name length), else -1.
+    int GetVisibleRows(std::vector<std::uint32_t>& rows, std::uint64_t& generation, bool bCountWidth);
+    // Hands the item at `index` to `read` (under the list's lock: it must not call back into the list) while the
+    // list is still of `generation`, that is no item was added, removed or moved since; false otherwise.
+    template <class Read>
+    bool ReadItem(std::size_t index, std::uint64_t generation, Read&& read) const
+    {
+        const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
+        if (generation != m_generation || index >= m_vBranches.size())
+            return false;
+        read(m_vBranches[index]);
+        return true;
+    }
+    std::uint64_t Generation() const;
     // The index of the item with this path ignoring case, or -1. Takes no lock.
     int FindItem(const std::wstring& path);
     // Refreshes the overlay icons of the item at the path (or all items) after a resolve; the repository
@@ -52,5 +67,7 @@ public:
 private:
     CGitWrapper& m_git;
     std::vector<stGitListItem> m_vBranches;
-    std::mutex m_csRepositoriesList;
+    // Counts the changes that add, remove or move items: indices taken before one no longer hold.
+    std::uint64_t m_generation = 0;
+    mutable std::mutex m_csRepositoriesList;
 };

@@ -23,8 +23,8 @@
 
 namespace {
 
-// The picture of a button in the state it shows.
-wxBitmap ButtonImage(int iImage, bool bEnabled)
+// The picture of a button in the state it shows (a picture id: an int would name a command's picture).
+wxBitmap ButtonImage(VDBMP_ID iImage, bool bEnabled)
 {
     return vdBmpProvider::GetScaledBmp(iImage, korta_util::GetScale(), bEnabled ? imagesNormal : imagesDisabled);
 }
@@ -52,7 +52,8 @@ void CVD_WS_GitRepositoriesPane::CreateToolRow(wxSizer* sizer)
     row->Add(m_pSttcCount, 1, flags, 3);
     m_wndToolBar.push_back(m_pSttcCount);
     struct Button {
-        int id, image;
+        int id;
+        VDBMP_ID image;
         const char* tip;
     };
     for (const Button& button : {Button{kRefreshButtonId, VDBMP_MISC_REFRESH, "Refresh repositories"},

@@ -101,7 +101,7 @@ void CVD_GitTreeCtrl::SetGitCore(CGitWrapper* pGit)
     std::lock_guard<std::mutex> lockMain(m_csMainList);
     if (pGit == m_pGit && (m_treeMainMap || !pGit))
         return;
-    m_treeDrawingMap.clear();
+    m_drawnRows.clear();
     m_treeMainMap.reset(); // a temporary repository the model shows goes with it
     m_pGit = pGit;
     if (m_pGit)
@@ -116,26 +116,55 @@ int CVD_GitTreeCtrl::Offset()
 
 // ---- rows ----
 
+std::size_t CVD_GitTreeCtrl::ShownRowCount() const
+{
+    // A model changed since the rows were taken shows nothing until they are taken again, as a copy taken then
+    // would: its indices may name other items now.
+    std::lock_guard<std::mutex> lock(m_csMainList);
+    if (!m_treeMainMap || m_treeMainMap->Generation() != m_drawnGeneration)
+        return 0;
+    return m_drawnRows.size();
+}
+
+template <class Visit>
+int CVD_GitTreeCtrl::VisitRows(int iFirst, Visit&& visit) const
+{
+    std::lock_guard<std::mutex> lockDrawing(m_csDrawingList);
+    std::lock_guard<std::mutex> lockMain(m_csMainList);
+    if (!m_treeMainMap)
+        return -1;
+    for (std::size_t row = static_cast<std::size_t>(std::max(iFirst, 0)); row < m_drawnRows.size(); ++row) {
+        const DrawnRow drawn = m_drawnRows[row];
+        bool goOn = true;
+        if (!m_treeMainMap->ReadItem(drawn.item, m_drawnGeneration,
+                                     [&](const stGitListItem& item) { goOn = visit(item, drawn.ownState); }))
+            return -1; // the model changed since: no row is shown
+        if (!goOn)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
 int CVD_GitTreeCtrl::RowCount() const
 {
     std::lock_guard<std::mutex> lock(m_csDrawingList);
-    return static_cast<int>(m_treeDrawingMap.size());
+    return static_cast<int>(ShownRowCount());
 }
 
 bool CVD_GitTreeCtrl::GetDrawingItem(int iItem, stGitListItem& item) const
 {
-    std::lock_guard<std::mutex> lock(m_csDrawingList);
-    if (iItem < 0 || iItem >= static_cast<int>(m_treeDrawingMap.size()))
+    return iItem >= 0 && VisitRows(iItem, [&](const stGitListItem& shown, int ownState) {
+        item = shown;
+        item.iDrawingState_ |= ownState;
         return false;
-    item = m_treeDrawingMap[static_cast<std::size_t>(iItem)];
-    return true;
+    }) == iItem;
 }
 
 void CVD_GitTreeCtrl::SetDrawingItemState(int iItem, int iState)
 {
     std::lock_guard<std::mutex> lock(m_csDrawingList);
-    if (iItem >= 0 && iItem < static_cast<int>(m_treeDrawingMap.size()))
-        m_treeDrawingMap[static_cast<std::size_t>(iItem)].iDrawingState_ |= iState;
+    if (iItem >= 0 && static_cast<std::size_t>(iItem) < ShownRowCount())
+        m_drawnRows[static_cast<std::size_t>(iItem)].ownState |= iState;
 }
 
 void CVD_GitTreeCtrl::Clear(bool /*bRedraw*/)
@@ -143,7 +172,7 @@ void CVD_GitTreeCtrl::Clear(bool /*bRedraw*/)
     Freeze();
     {
         std::lock_guard<std::mutex> lock(m_csDrawingList);
-        m_treeDrawingMap.clear();
+        m_drawnRows.clear();
     }
     {
         std::lock_guard<std::mutex> lock(m_csMainList);
@@ -187,11 +216,7 @@ void CVD_GitTreeCtrl::RemoveNotUpdatedItems()
 int CVD_GitTreeCtrl::GetCount() const
 {
     std::lock_guard<std::mutex> lock(m_csMainList);
-    if (!m_treeMainMap)
-        return 0;
-    std::vector<stGitListItem> all;
-    m_treeMainMap->CopyList(all);
-    return static_cast<int>(all.size());
+    return m_treeMainMap ? static_cast<int>(m_treeMainMap->Size()) : 0;
 }
 
 unsigned CVD_GitTreeCtrl::GetVisibleCount()
@@ -202,34 +227,33 @@ unsigned CVD_GitTreeCtrl::GetVisibleCount()
 
 void CVD_GitTreeCtrl::UpdateVisibleItems(bool bUpdateHorizontalWidth)
 {
-    stGitListItem widest;
-    bool haveWidest = false;
+    int widestRow = -1;
+    bool modelHeldItems = false;
     {
+        std::vector<std::uint32_t> visible;
         std::lock_guard<std::mutex> lockDrawing(m_csDrawingList);
-        int widestRow = 0;
-        bool modelHeldItems = false;
         {
             std::lock_guard<std::mutex> lockMain(m_csMainList);
-            if (m_treeMainMap) {
-                widestRow = m_treeMainMap->GetVisibleItems(m_treeDrawingMap, bUpdateHorizontalWidth);
-                modelHeldItems = !m_treeDrawingMap.empty();
-            } else {
-                m_treeDrawingMap.clear();
-            }
+            if (m_treeMainMap)
+                widestRow = m_treeMainMap->GetVisibleRows(visible, m_drawnGeneration, bUpdateHorizontalWidth);
         }
-        if (!bUpdateHorizontalWidth)
-            return;
-        m_iTreeWidth = kMinTreeWidth;
-        if (modelHeldItems && widestRow < 0) {
-            PostInvalidate(kRecountPage | kRecomputeWidth);
-            return;
-        }
-        if (widestRow >= 0 && widestRow < static_cast<int>(m_treeDrawingMap.size())) {
-            widest = m_treeDrawingMap[static_cast<std::size_t>(widestRow)];
-            haveWidest = true;
-        }
+        // The selection bits a row had go with the old rows, as they went with the old copies.
+        std::vector<DrawnRow> rows;
+        rows.reserve(visible.size());
+        for (const std::uint32_t item : visible)
+            rows.push_back(DrawnRow{item, 0});
+        m_drawnRows.swap(rows);
+        modelHeldItems = !m_drawnRows.empty();
     }
-    if (haveWidest) {
+    if (!bUpdateHorizontalWidth)
+        return;
+    m_iTreeWidth = kMinTreeWidth;
+    if (modelHeldItems && widestRow < 0) {
+        PostInvalidate(kRecountPage | kRecomputeWidth);
+        return;
+    }
+    stGitListItem widest;
+    if (widestRow >= 0 && GetDrawingItem(widestRow, widest)) {
         const int textWidth = GetTextExtent(vd::EscapeNameForDisplay(widest.wsName_)).x;
         if (textWidth > 0)
             m_iTreeWidth = std::max(widest.iParentsCount_, 0) * m_nDirIconHeight + textWidth;
@@ -251,37 +275,30 @@ void CVD_GitTreeCtrl::UpdateRepositoryOnConflictResolve(const wchar_t* pwsFullPa
 {
     if (!pwsFullPath || !*pwsFullPath)
         return;
-    int overlay = -1;
     {
         std::lock_guard<std::mutex> lock(m_csMainList);
         if (m_treeMainMap)
-            overlay = m_treeMainMap->UpdateRepositoryOnConflictResolve(pwsFullPath, iNewRepoIcon, bUpdateAll);
+            m_treeMainMap->UpdateRepositoryOnConflictResolve(pwsFullPath, iNewRepoIcon, bUpdateAll);
     }
     if (bUpdateAll) {
         UpdateVisibleItems(false);
         PostInvalidate(0);
         return;
     }
-    std::lock_guard<std::mutex> lock(m_csDrawingList);
-    if (m_treeDrawingMap.size() < 3)
+    // The rows read the caption's and the file's new icons from the model.
+    if (RowCount() < 3)
         return;
-    m_treeDrawingMap[1].iRepositoryIconNum_ = iNewRepoIcon;
-    for (stGitListItem& row : m_treeDrawingMap)
-        if (korta_util::TestPaths(row.wsFullPath_.c_str(), pwsFullPath, false) == 0) {
-            row.iRepositoryIconNum_ = overlay;
-            break;
-        }
     PostInvalidate(0);
 }
 
 void CVD_GitTreeCtrl::GetExpandedList(std::vector<std::wstring>& list) const
 {
-    std::lock_guard<std::mutex> lock(m_csDrawingList);
-    for (std::size_t row = kFirstTreeRow; row < m_treeDrawingMap.size(); ++row) {
-        const int state = m_treeDrawingMap[row].iDrawingState_;
+    VisitRows(kFirstTreeRow, [&](const stGitListItem& item, int ownState) {
+        const int state = item.iDrawingState_ | ownState;
         if ((state & kFolder) && (state & CGitBranchesList::kExpanded))
-            list.push_back(m_treeDrawingMap[row].wsFullPath_);
-    }
+            list.push_back(item.wsFullPath_);
+        return true;
+    });
 }
 
 void CVD_GitTreeCtrl::SetRelativePathsToExpandedList(std::vector<std::wstring>& list) const
@@ -299,13 +316,10 @@ int CVD_GitTreeCtrl::FindItem(const wchar_t* pwcszPath, bool bAsPath) const
 {
     if (!pwcszPath || !*pwcszPath)
         return -1;
-    std::lock_guard<std::mutex> lock(m_csDrawingList);
-    for (std::size_t row = 0; row < m_treeDrawingMap.size(); ++row) {
-        const std::wstring& text = bAsPath ? m_treeDrawingMap[row].wsFullPath_ : m_treeDrawingMap[row].wsName_;
-        if (korta_util::TestPaths(pwcszPath, text.c_str(), false) == 0)
-            return static_cast<int>(row);
-    }
-    return -1;
+    return VisitRows(0, [&](const stGitListItem& item, int) {
+        const std::wstring& text = bAsPath ? item.wsFullPath_ : item.wsName_;
+        return korta_util::TestPaths(pwcszPath, text.c_str(), false) != 0;
+    });
 }
 
 void CVD_GitTreeCtrl::RemoveSelection(bool bRedraw, bool bResetSelected)
@@ -314,8 +328,8 @@ void CVD_GitTreeCtrl::RemoveSelection(bool bRedraw, bool bResetSelected)
         m_SelectedItem = wxSize(-1, -1);
     {
         std::lock_guard<std::mutex> lock(m_csDrawingList);
-        for (stGitListItem& row : m_treeDrawingMap)
-            row.iDrawingState_ &= ~kSelected;
+        for (DrawnRow& row : m_drawnRows)
+            row.ownState &= ~kSelected;
     }
     if (bRedraw)
         PostInvalidate(0);
@@ -327,8 +341,8 @@ void CVD_GitTreeCtrl::SelectItem(int iItem, bool bEnsureVisible)
     bool exists = false;
     {
         std::lock_guard<std::mutex> lock(m_csDrawingList);
-        if (iItem >= 0 && iItem < static_cast<int>(m_treeDrawingMap.size())) {
-            m_treeDrawingMap[static_cast<std::size_t>(iItem)].iDrawingState_ |= kSelected;
+        if (iItem >= 0 && static_cast<std::size_t>(iItem) < ShownRowCount()) {
+            m_drawnRows[static_cast<std::size_t>(iItem)].ownState |= kSelected;
             exists = true;
         }
     }
@@ -529,11 +543,16 @@ void CVD_GitTreeCtrl::Draw(wxDC& dc, wxRect& rect, const Colours& colours, int i
             }
             if (ancestor < 0)
                 continue;
-            stGitListItem parent;
-            if (GetDrawingItem(ancestor, parent)) {
-                if ((parent.iDrawingState_ & CGitBranchesList::kHasNext) || ancestor == 0)
+            int parentState = 0, parentOfParent = -1;
+            // Only the ancestor's links are read: no copy of its texts for every row painted.
+            if (VisitRows(ancestor, [&](const stGitListItem& parent, int ownState) {
+                    parentState = parent.iDrawingState_ | ownState;
+                    parentOfParent = parent.iParentNumber_;
+                    return false;
+                }) == ancestor) {
+                if ((parentState & CGitBranchesList::kHasNext) || ancestor == 0)
                     dc.DrawLine(cx, rect.y, cx, rect.y + rowHeight);
-                ancestor = parent.iParentNumber_;
+                ancestor = parentOfParent;
             }
         }
         dc.SetPen(savedPen);

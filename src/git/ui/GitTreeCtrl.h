@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -156,6 +157,12 @@ private:
     void SetItemCountEx(int iCount, bool bForbidRedraw);
     void PostInvalidate(unsigned long long flags);
     int RowCount() const;
+    // The rows shown while the model has not changed under them (m_csDrawingList held), else none.
+    std::size_t ShownRowCount() const;
+    // Calls `visit(item, own state bits)` for the shown rows from iFirst on until it answers false: that row,
+    // or -1.
+    template <class Visit>
+    int VisitRows(int iFirst, Visit&& visit) const;
     bool CopyRootAndCaption(stGitListItem& root, stGitListItem& caption) const;
     void StartReview(int iItem);
 
@@ -197,7 +204,15 @@ private:
     wxFont m_Font, m_FontBold, m_FontItalic, m_FontItalicBold;
     int m_nDirIconHeight = 16;
     int m_nPlusMinusIconHeight = 9;
-    std::vector<stGitListItem> m_treeDrawingMap;
+    // A shown row: the model's item it is, and the state bits the tree adds to the item's (the selection).
+    struct DrawnRow {
+        std::uint32_t item;
+        int ownState;
+    };
+    // The rows as last taken from the model, valid while the model is of m_drawnGeneration: a row holds no copy
+    // of its item, so the tree costs a few bytes a row beside the model.
+    std::vector<DrawnRow> m_drawnRows;
+    std::uint64_t m_drawnGeneration = 0;
     std::unique_ptr<CGitBranchesList> m_treeMainMap;
     CGitWrapper* m_pGit = nullptr;
     const wxWindow* m_pParentWnd = nullptr;

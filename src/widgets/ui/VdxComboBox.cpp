@@ -15,6 +15,7 @@
 #include "widgets/ui/PathComboSession.h"
 
 #include "foundation/display/PathShortening.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/ComboPathShortening.h"
 
@@ -68,7 +69,11 @@ void vdxComboBox::SetWindowText(const wxString& fullPath, const wxString& shortP
         m_sFullWindowText = fullPath;
     m_bShorten = shorten;
     wxString shown = shortPath.empty() ? m_sFullWindowText : shortPath;
-    // Being edited, the box goes on showing the whole path.
+    // Being edited, the box goes on showing the whole path as it is, for what is typed is a path. Otherwise a
+    // name's bytes that are not UTF-8 and its control characters show escaped, as the program's lists show them;
+    // the kept path keeps them.
+    if (!m_bEditing)
+        shown = vd::EscapeNameForDisplay(shown.ToStdWstring());
     if (shorten && !m_bEditing)
         GetShortPath(shown);
     m_sShortWindowText = shown;
@@ -432,7 +437,8 @@ void vdxComboBox::OnMouseMove(wxMouseEvent& event)
     if (!session)
         return;
     // A shortened path is read whole from the tooltip; the code-page combo names its encoding in full.
-    const wxString tip = m_iCmbbxId == kCodePageComboId ? wxString(m_cpData.wsCodePageName_) : PathForUser(*session);
+    const wxString tip = m_iCmbbxId == kCodePageComboId ? wxString(m_cpData.wsCodePageName_)
+                                                        : wxString(vd::EscapeNameForDisplay(PathForUser(*session).ToStdWstring()));
     if (GetToolTipText() != tip)
         SetToolTip(tip);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "git/GitWrapper.h"
 #include "support/GitScanRecorder.h"
 
@@ -110,13 +112,56 @@ TEST_F(GitBranchesModel, StaleItemsAndVisibleRows)
     rows.AddItem(Node(L"/r/ab", kFile, 0, 1), false, true);
     rows.AddItem(Node(L"/r/hidden-long-name", 0x40, 0, 1), false, true);
     rows.AddItem(Node(L"/r/ba", kFile, 0, 1), false, true);
-    std::vector<stGitListItem> visible;
+    std::vector<std::uint32_t> visible;
+    std::uint64_t generation = 0;
     // The root counts no width (depth -1 plus one character); "ab" and "ba" are equally wide: the first.
-    EXPECT_EQ(rows.GetVisibleItems(visible, true), 1);
-    EXPECT_EQ(visible.size(), 3u);
-    EXPECT_EQ(rows.GetVisibleItems(visible, false), -1);
+    EXPECT_EQ(rows.GetVisibleRows(visible, generation, true), 1);
+    EXPECT_EQ(visible, (std::vector<std::uint32_t>{0, 1, 3}));
+    EXPECT_EQ(rows.GetVisibleRows(visible, generation, false), -1);
     EXPECT_EQ(rows.FindItem(L"/R/BA"), 3);
     EXPECT_EQ(rows.FindItem(L"/r/x"), -1);
+}
+
+// Rows taken as indices read their items until the list adds, removes or moves one; then none, for an index
+// may name another item by then. A change of an item's own icon keeps the indices.
+TEST_F(GitBranchesModel, IndicesOfVisibleRowsHoldUntilTheListChanges)
+{
+    const struct {
+        const char* change;
+        std::function<void(CGitBranchesList&)> apply;
+    } changes[] = {
+        {"collapse", [](CGitBranchesList& m) { m.AddRemoveExpanedItems(L"/r/a", {}, false); }},
+        {"expand", [](CGitBranchesList& m) { m.AddRemoveExpanedItems(L"/r/ab", {Node(L"/r/ab/q", kFile, 0, 0)}, true); }},
+        {"empty folder", [](CGitBranchesList& m) { m.AddRemoveExpanedItems(L"/r/ab", {}, true); }},
+        {"added", [](CGitBranchesList& m) { m.AddItem(Node(L"/r/b", kFile, 0, 1), false, false); }},
+        {"appended", [](CGitBranchesList& m) { m.AddItem(Node(L"/r/z", kFile, 0, 1), false, true); }},
+        {"stale removed", [](CGitBranchesList& m) { m.ResetAllItems(); m.RemoveNotUpdatedItems(); }},
+        {"sorted", [](CGitBranchesList& m) { m.SortFiles(1, 0); }},
+        {"reset", [](CGitBranchesList& m) { m.ResetList(nullptr); }},
+    };
+    for (const auto& change : changes) {
+        CGitBranchesList list(git);
+        std::vector<stGitListItem> items;
+        model.CopyList(items);
+        for (const stGitListItem& item : items)
+            list.AddItem(item, false, true);
+        std::vector<std::uint32_t> rows;
+        std::uint64_t generation = 0;
+        list.GetVisibleRows(rows, generation, false);
+        ASSERT_EQ(rows.size(), items.size());
+        std::wstring read;
+        EXPECT_TRUE(list.ReadItem(rows[6], generation, [&](const stGitListItem& item) { read = item.wsFullPath_; }));
+        EXPECT_EQ(read, L"/r/c");
+        int icon = -1;
+        list.UpdateRepositoryOnConflictResolve(L"/r/c", icon, false);
+        EXPECT_TRUE(list.ReadItem(rows[6], generation, [](const stGitListItem&) {})) << change.change;
+
+        change.apply(list);
+        EXPECT_FALSE(list.ReadItem(rows[6], generation, [](const stGitListItem&) {})) << change.change;
+        list.GetVisibleRows(rows, generation, false);
+        EXPECT_EQ(rows.size(), list.Size()) << change.change;
+        EXPECT_EQ(rows.empty(), !list.ReadItem(0, generation, [](const stGitListItem&) {})) << change.change;
+    }
 }
 
 // A list filled row by row does not mark its caption: a sort must still keep the root and the caption in

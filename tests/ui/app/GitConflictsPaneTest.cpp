@@ -35,6 +35,10 @@
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitListSelectedItem.h"
+#include "sessionframe/ui/SessionPathBoxes.h"
+#include "support/Screenshot.h"
+#include "widgets/ui/VdxComboBox.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
 #include "git/ui/GitTreeCtrl.h"
@@ -507,6 +511,30 @@ TEST_F(GitConflictsPane, NamesThatAreNotUtf8OrHoldALineFeedAreListedAndOpenAsThe
         EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1) << "the one conflict of that file";
         EXPECT_EQ(readBytes(s->GetSessionDetails()->GetFileName(1)), "1\nL2\n3\n");
         EXPECT_EQ(readBytes(s->GetSessionDetails()->GetFileName(2)), "1\nR2\n3\n");
+        // The path boxes show the name escaped, as the pane's list does; the merged file's box keeps its path
+        // byte for byte, also once it had the focus and lost it again.
+        const std::wstring escapedName =
+            vd::EscapeNameForDisplay(vdgit::FromBytes(std::filesystem::path(vdgit::ToBytes(path.ToStdWstring()))
+                                                          .filename()
+                                                          .string()));
+        for (int n = 1; n <= 3; ++n) {
+            vdxComboBox* box = s->PathBoxes().PathBox(n);
+            ASSERT_NE(box, nullptr) << n;
+            const std::wstring shown = box->GetValue().ToStdWstring();
+            EXPECT_EQ(vd::EscapeNameForDisplay(shown), shown) << "box " << n << " shows a raw byte or control character";
+            EXPECT_NE(shown.find(escapedName), std::wstring::npos) << n << ": " << wxString(shown).utf8_str();
+        }
+        vdxComboBox* merged = s->PathBoxes().PathBox(3);
+        EXPECT_EQ(vdgit::ToBytes(merged->GetWindowText().ToStdWstring()), vdgit::ToBytes(path.ToStdWstring()));
+        wxFocusEvent focus(wxEVT_SET_FOCUS, merged->GetId());
+        focus.SetEventObject(merged);
+        merged->ProcessWindowEvent(focus);
+        merged->KillFocusWrapper(false);
+        EXPECT_EQ(vdgit::ToBytes(merged->GetWindowText().ToStdWstring()), vdgit::ToBytes(path.ToStdWstring()));
+        EXPECT_EQ(vdgit::ToBytes(s->GetSessionDetails()->GetFileName(3)), vdgit::ToBytes(path.ToStdWstring()));
+        EXPECT_EQ(vd::EscapeNameForDisplay(merged->GetValue().ToStdWstring()), merged->GetValue().ToStdWstring());
+        frame_->Update();
+        TakeScreenshot("git-session-odd-name-" + std::to_string(before));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@
 #include "support/GitRepo.h"
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
-#include "widgets/ui/BmpProvider.h"
+#include "themes/ui/KortaButton.h"
 #include "widgets/ui/VDStatic.h"
 
 namespace vdtest {
@@ -40,7 +41,6 @@ std::vector<wxRect> ShownControls(const wxWindow* pane)
 
 TEST_F(GitPanesLook, LongAndOddNamesStayInsideThePanesInBothThemes)
 {
-    vdBmpProvider::Init(100);
     TempDir top;
     const std::filesystem::path repo = top.path() / "a repository folder whose name runs well past the pane";
     std::filesystem::create_directories(repo);
@@ -124,6 +124,52 @@ TEST_F(GitPanesLook, LongAndOddNamesStayInsideThePanesInBothThemes)
         frame_->Refresh();
         frame_->Update();
         TakeScreenshot(std::string("git-panes-") + (theme[1] == 'i' ? "dark" : "light"));
+    }
+}
+
+// The panes' picture buttons as a user gets them: the pictures are there, and the face painted shows them.
+TEST_F(GitPanesLook, ThePaneButtonsShowTheirPictures)
+{
+    for (int id : {ID_GIT_SHOW_REPOS, ID_GIT_SHOW_CONFLICTS})
+        Command(id);
+    wxWindow* repositories = frame_->GitPanes().GetGitRepositoriesPane();
+    wxWindow* conflicts = frame_->GitPanes().GetGitConflictsPane();
+    ASSERT_TRUE(repositories && conflicts);
+    const struct {
+        wxWindow* pane;
+        int id;
+    } buttons[] = {{repositories, CVD_WS_GitRepositoriesPane::kRefreshButtonId},
+                   {repositories, CVD_WS_GitRepositoriesPane::kAddButtonId},
+                   {conflicts, CVD_WS_GitConflictsPane::kOpenButtonId}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.id);
+        auto* button = dynamic_cast<kortaThemes::kortaBitmapButton*>(b.pane->FindWindow(b.id));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetBitmapLabel().IsOk()) << "a button without its picture";
+        const wxSize size = button->GetClientSize();
+        ASSERT_GT(size.x, 2);
+        wxBitmap face(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(face);
+            button->ThemedPaint(dc);
+        }
+        // A picture's outline and shades: a bare face shows its fill and at most a border.
+        const wxImage image = face.ConvertToImage();
+        std::set<unsigned long> colours;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                colours.insert(static_cast<unsigned long>(image.GetRed(x, y)) << 16 |
+                               static_cast<unsigned long>(image.GetGreen(x, y)) << 8 | image.GetBlue(x, y));
+        EXPECT_GT(colours.size(), 3u) << "the face shows no picture";
+    }
+    // With Git off the repositories pane's buttons are disabled and show their disabled pictures.
+    vdConfig::Instance()->SetGit(false);
+    repositories->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    for (int id : {CVD_WS_GitRepositoriesPane::kRefreshButtonId, CVD_WS_GitRepositoriesPane::kAddButtonId}) {
+        auto* button = dynamic_cast<kortaThemes::kortaBitmapButton*>(repositories->FindWindow(id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->IsEnabled()) << id;
+        EXPECT_TRUE(button->GetBitmapLabel().IsOk()) << id;
     }
 }
 

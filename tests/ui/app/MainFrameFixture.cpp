@@ -2,6 +2,9 @@
 #include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
 
+#include "foundation/services/UiScale.h"
+#include "widgets/ui/BmpProvider.h"
+
 namespace vdtest {
 
 MainFrameTest::MainFrameTest()
@@ -9,12 +12,16 @@ MainFrameTest::MainFrameTest()
     vdConfig::SetupPaths("", "");
     vd::InstallAppServices(&services_);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
+    // The pictures are there before any window, as the program's start loads them: the controls that take
+    // theirs when made show them as a user sees them.
+    vdBmpProvider::Init(korta_util::GetScale());
     UseTestSessions();
 }
 
 MainFrameTest::~MainFrameTest()
 {
     DestroyFrame();
+    vdBmpProvider::DeInit();
     vd::InstallMessageSink(nullptr);
     vd::InstallAppServices(nullptr);
     VeldaneXFrame::SetSessionMaker({});
