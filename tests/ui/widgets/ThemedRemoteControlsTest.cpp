@@ -260,8 +260,9 @@ TEST_F(ThemedRemoteControls, TheBrowsersListsAndArrowsFollowEveryTheme)
     for (const char* theme : {ThemeLibrary::MODERN_LIGHT, ThemeLibrary::MIDNIGHT}) {
         SCOPED_TRACE(theme);
         const WindowLayout& w = Switch(theme);
-        if (std::string(theme) == ThemeLibrary::MODERN_LIGHT)
+        if (std::string(theme) == ThemeLibrary::MODERN_LIGHT) {
             ASSERT_NE(w.inputFieldBackground.color_, midnight) << "the two themes must tell the lists apart";
+        }
         for (const wxListCtrl* list : {browser->RemoteList(), browser->LocalList()}) {
             EXPECT_EQ(FromWxCol(list->GetBackgroundColour()), w.inputFieldBackground.color_);
             EXPECT_EQ(FromWxCol(list->GetForegroundColour()), w.inputFieldText.color_);
