@@ -82,9 +82,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench-remote-folder: the compare could not start\n");
         return 2;
     }
+    // A window loop wakes at once for a posted answer; a listing asks one per folder, so this loop naps briefly.
     while (modes.IsInProgress()) {
         bridge.RunQueued();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     modes.WaitForCompare();
     const auto compared = std::chrono::steady_clock::now();

@@ -32,6 +32,12 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
         fetch.request.recursive = fetch.listOnly ? recursive : true;
         fetch.request.integrity = fetch.listOnly && crcMode ? integrityMode : 0;
         fetch.request.stop = &m_session.StopFlag();
+        // A listing is kept as entries a folder at a time, never as the whole tree's items.
+        std::vector<vd::ListedEntry> listed;
+        if (fetch.listOnly)
+            fetch.request.onFolderListed = [&listed, &path](FileItemList& items) {
+                vd::AppendRemoteSideEntries(items, path, listed);
+            };
         if (!m_remoteSideFetch || !m_remoteSideFetch(side, fetch)) {
             // A stopped compare is not told: whoever stopped it may be the window that would show it.
             if (m_session.StopFlag().load())
@@ -43,10 +49,13 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
             return false;
         }
         if (fetch.listOnly) {
-            std::vector<vd::ListedEntry> entries = vd::RemoteSideEntries(fetch.entries, path);
-            if (vd::ListedToTheMinute(entries))
+            // What came whole (a fetch that lists one depth, or none that hands on) joins what came a folder at a
+            // time.
+            vd::AppendRemoteSideEntries(fetch.entries, path, listed);
+            fetch.entries = FileItemList();
+            if (vd::ListedToTheMinute(listed))
                 minuteSides |= static_cast<unsigned char>(1u << (side - 1));
-            builder->SetListedSide(side, std::move(entries));
+            builder->SetListedSide(side, std::move(listed));
         } else {
             paths[side - 1] = fetch.request.localFolder;
         }

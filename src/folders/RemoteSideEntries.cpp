@@ -7,10 +7,16 @@ namespace vd {
 
 std::vector<ListedEntry> RemoteSideEntries(const FileItemList& items, const wxString& url)
 {
-    const wxString folder = RemoteBridge::RemoteFolderOf(url);
-    const wxString prefix = folder.EndsWith("/") ? folder : folder + "/";
     std::vector<ListedEntry> out;
     out.reserve(items.size());
+    AppendRemoteSideEntries(items, url, out);
+    return out;
+}
+
+void AppendRemoteSideEntries(const FileItemList& items, const wxString& url, std::vector<ListedEntry>& out)
+{
+    const wxString folder = RemoteBridge::RemoteFolderOf(url);
+    const wxString prefix = folder.EndsWith("/") ? folder : folder + "/";
     for (const korta::FileItem& item : items) {
         const bool isFolder =
             item.type == korta::FileItemType::Directory || item.type == korta::FileItemType::LinkDirectory;
@@ -37,7 +43,6 @@ std::vector<ListedEntry> RemoteSideEntries(const FileItemList& items, const wxSt
         e.sCRC = isFolder ? wxString() : item.sCRC;
         out.push_back(std::move(e));
     }
-    return out;
 }
 
 bool ListedToTheMinute(const std::vector<ListedEntry>& entries)

@@ -13,6 +13,8 @@ namespace vd {
 // The entries below the remote folder the url names, each by its path below it; "." and "..", and entries that
 // lie outside that folder, are left out. Checksums come along.
 std::vector<ListedEntry> RemoteSideEntries(const FileItemList& items, const wxString& url);
+// The same entries added to out, for a listing that comes a folder at a time.
+void AppendRemoteSideEntries(const FileItemList& items, const wxString& url, std::vector<ListedEntry>& out);
 // Whether the listing gave its files' times to the minute only: it lists a file, and none has seconds.
 bool ListedToTheMinute(const std::vector<ListedEntry>& entries);
 

@@ -260,7 +260,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
     fileItemList_ = items;
     remotePath_ = remembered;
     if (top) {
-        fileItemList_ = batchItemList_;
+        fileItemList_ = std::move(batchItemList_);
         batchItemList_.clear();
     }
     return true;

@@ -13,6 +13,7 @@
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
 #include "net/BatchDownloadFlags.h"
+#include "net/FtpListingParser.h"
 #include "net/NetManager.h"
 #include "net/NetThreadFileBased.h"
 #include "net/RemotePathHelpers.h"
@@ -202,10 +203,10 @@ bool RemoteBridge::Wait(int session, const wxString& accountId, korta::NetComman
     wxString operation;
     const bool queued = Submit(
         session, accountId, command, queue,
-        [state](const Answer& a) {
+        [state](Answer a) {
             {
                 const std::lock_guard<std::mutex> guard(state->lock);
-                state->answer = a;
+                state->answer = std::move(a);
                 state->done = true;
             }
             state->answered.notify_all();
@@ -223,7 +224,7 @@ bool RemoteBridge::Wait(int session, const wxString& accountId, korta::NetComman
             answer.error = _("The remote request was aborted.");
             return false;
         }
-    answer = state->answer;
+    answer = std::move(state->answer);
     return answer.success;
 }
 
@@ -264,7 +265,7 @@ void RemoteBridge::OnProtocolAnswer(int id, korta::NetEventData& event)
     answer.items = std::move(data->fileItemList_);
     answer.features = std::move(data->features_);
     if (then)
-        then(answer);
+        then(std::move(answer));
 }
 
 void RemoteBridge::OnPasswordQuestion(korta::PasswordEventData& request)
@@ -577,6 +578,66 @@ wxString ChildPath(const wxString& folder, const wxString& name)
 
 } // namespace
 
+bool RemoteBridge::ListFolder(int session, const wxString& accountId, const wxString& folder,
+                              const std::atomic<bool>* stop, Answer& answer)
+{
+    return Wait(session, accountId, korta::ListCmd,
+                [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+                    return w.ListStart(folder, wxString(), wxString(), r, o);
+                },
+                answer, stop);
+}
+
+bool RemoteBridge::WalkFolders(int session, const wxString& accountId, const wxString& top,
+                               FileItemList topEntries, const RemoteFolderRequest& request, wxString& error)
+{
+    // One listing per folder, each handed on and dropped before the next is asked for.
+    std::vector<wxString> waiting;
+    const auto handOn = [&](const wxString& folder, FileItemList& listed) {
+        FileItemList kept;
+        kept.reserve(listed.size());
+        for (korta::FileItem& item : listed) {
+            if (!IsFolderEntry(item) && !IsFileEntry(item))
+                continue;
+            item.remotePath = folder;
+            item.fullRemoteFilePath = ChildPath(folder, item.name);
+            if (IsFolderEntry(item)) {
+                item.type = korta::FileItemType::Directory;
+                item.success = true;
+                // A name that would lead out of the folder is not walked into.
+                if (!korta::IsSafeMirrorName(std::string(item.name.utf8_str()))) {
+                    error = wxString::Format(_("The remote folder %s could not be listed."), item.fullRemoteFilePath);
+                    return false;
+                }
+                waiting.push_back(item.fullRemoteFilePath);
+            }
+            kept.push_back(std::move(item));
+        }
+        request.onFolderListed(kept);
+        return true;
+    };
+    if (!handOn(top, topEntries))
+        return false;
+    while (!waiting.empty()) {
+        const wxString folder = std::move(waiting.back());
+        waiting.pop_back();
+        if (request.stop && request.stop->load()) {
+            error = _("The remote request was aborted.");
+            return false;
+        }
+        Answer listed;
+        if (!ListFolder(session, accountId, folder, request.stop, listed)) {
+            error = request.stop && request.stop->load()
+                        ? listed.error
+                        : wxString::Format(_("The remote folder %s could not be listed."), folder);
+            return false;
+        }
+        if (!handOn(folder, listed.items))
+            return false;
+    }
+    return true;
+}
+
 bool RemoteBridge::FetchFolder(int session, const wxString& accountId, const wxString& url,
                                const RemoteFolderRequest& request, FileItemList& entries, wxString& error)
 {
@@ -584,14 +645,13 @@ bool RemoteBridge::FetchFolder(int session, const wxString& accountId, const wxS
     const wxString account = AccountFor(accountId, url);
     const wxString folder = RemoteFolderOf(url);
     Answer top;
-    if (!Wait(session, account, korta::ListCmd,
-              [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-                  return w.ListStart(folder, wxString(), wxString(), r, o);
-              },
-              top, request.stop)) {
+    if (!ListFolder(session, account, folder, request.stop, top)) {
         error = top.error;
         return false;
     }
+    const bool listOnly = request.localFolder.empty();
+    if (listOnly && request.integrity == 0 && request.recursive && request.onFolderListed)
+        return WalkFolders(session, account, folder, std::move(top.items), request, error);
     // The folder's own entries; its folders are walked by the batch only when every depth is asked for.
     FileItemList walked, kept;
     for (korta::FileItem& item : top.items) {
@@ -604,12 +664,11 @@ bool RemoteBridge::FetchFolder(int session, const wxString& accountId, const wxS
             item.success = true;
             if (!request.localFolder.empty())
                 wxFileName::Mkdir(ChildPath(request.localFolder, item.name), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            kept.push_back(item);
+            kept.push_back(std::move(item));
         } else {
-            walked.push_back(item);
+            walked.push_back(std::move(item));
         }
     }
-    const bool listOnly = request.localFolder.empty();
     if (listOnly && request.integrity == 0 && !request.recursive) {
         entries = std::move(kept);
         for (korta::FileItem& item : walked)
@@ -638,9 +697,8 @@ bool RemoteBridge::FetchFolder(int session, const wxString& accountId, const wxS
                                      item.fullRemoteFilePath.empty() ? item.name : item.fullRemoteFilePath);
             return false;
         }
-    entries = std::move(kept);
-    for (korta::FileItem& item : batch.items)
-        entries.push_back(std::move(item));
+    entries = std::move(batch.items);
+    entries.insert(entries.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
     return true;
 }
 

@@ -114,7 +114,8 @@ private:
     };
     using Queue = std::function<bool(korta::NetThreadFileBased& worker, const wxString& registrant,
                                      const wxString& operation)>;
-    using Then = std::function<void(const Answer& answer)>;
+    // Takes the answer by value: the waiter's hand-over moves it rather than copying a large listing.
+    using Then = std::function<void(Answer answer)>;
     struct Pending {
         int session = 0;
         wxString accountId;
@@ -128,6 +129,13 @@ private:
     // Submits and waits; worker threads only. A stop set meanwhile aborts the request and ends the wait.
     bool Wait(int session, const wxString& accountId, korta::NetCommand command, const Queue& queue,
               Answer& answer, const std::atomic<bool>* stop = nullptr);
+    // One listing of a folder by its server path, waited for.
+    bool ListFolder(int session, const wxString& accountId, const wxString& folder, const std::atomic<bool>* stop,
+                    Answer& answer);
+    // The folders below a listed top folder, one listing each, every folder's entries handed to the request's
+    // onFolderListed as they come; false, with error, when any could not be listed.
+    bool WalkFolders(int session, const wxString& accountId, const wxString& top, FileItemList topEntries,
+                     const RemoteFolderRequest& request, wxString& error);
     // The steps of an upload after its first one, each started from the previous one's answer.
     void UploadSteps(int session, const wxString& accountId, const wxString& target, const wxString& temporary,
                      Done done);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 #include <wx/string.h>
 
@@ -21,6 +22,10 @@ struct RemoteFolderRequest {
     int integrity = 0;
     // Set when the fetch is to end: the request in flight is aborted.
     const std::atomic<bool>* stop = nullptr;
+    // When set, a listing of every depth without checksums hands each folder's entries to it as that folder is
+    // listed (the top folder's first) and leaves the fetch's entries empty: a large tree is never held whole
+    // as items, only as whatever the caller keeps of them.
+    std::function<void(FileItemList& folderEntries)> onFolderListed;
 };
 
 class RemoteOperations {

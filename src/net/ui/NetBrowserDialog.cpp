@@ -168,7 +168,8 @@ wxBitmapButton* ImageButton(ControlsObjectFactory* factory, wxWindow* parent, in
     return new wxBitmapButton(parent, id, ButtonArt(art), wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
 }
 
-// The desktop draws these pictures as one-colour glyphs, in a grey made for dark grounds.
+// The desktop draws these pictures as one-colour glyphs, in a grey made for dark grounds (the refresh arrow in a
+// pale green): drawn in the theme's text colour they show on light grounds too.
 wxBitmapButton* GlyphButton(ControlsObjectFactory* factory, wxWindow* parent, int id, const wxArtID& art)
 {
     return factory ? factory->CreateGlyphButton(parent, id, ButtonArt(art)) : ImageButton(nullptr, parent, id, art);
@@ -202,7 +203,7 @@ void NetBrowserDialog::CreateControls()
     local->Add(localBar, 0, wxEXPAND, 0);
     btnLocalHome_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_LOCAL_HOME, wxART_GO_HOME);
     btnLocalParent_ = ImageButton(factory_, this, ID_BITMAPBUTTON_LOCAL_PARENT, wxART_GO_DIR_UP);
-    btnLocalRefresh_ = ImageButton(factory_, this, ID_BITMAPBUTTON_LOCAL_REFRESH, wxART_REDO);
+    btnLocalRefresh_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_LOCAL_REFRESH, wxART_REDO);
     comboboxLocalDirectory_ = new wxComboBox(this, ID_COMBOBOX_LOCAL_DIRECTORY, wxEmptyString, wxDefaultPosition,
                                              wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
     btnLocalBrowse_ = ImageButton(factory_, this, ID_BITMAPBUTTON_LOCAL_BROWSE, wxART_FOLDER_OPEN);
@@ -260,7 +261,7 @@ void NetBrowserDialog::CreateControls()
     remote->Add(remoteBar, 0, wxEXPAND, 0);
     btnRemoteHome_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_REMOTE_HOME, wxART_GO_HOME);
     btnRemoteParent_ = ImageButton(factory_, this, ID_BITMAPBUTTON_REMOTE_PARENT, wxART_GO_DIR_UP);
-    btnRemoteRefresh_ = ImageButton(factory_, this, ID_BITMAPBUTTON_REMOTE_REFRESH, wxART_REDO);
+    btnRemoteRefresh_ = GlyphButton(factory_, this, ID_BITMAPBUTTON_REMOTE_REFRESH, wxART_REDO);
     for (wxWindow* w : std::initializer_list<wxWindow*>{btnRemoteHome_, btnRemoteParent_, btnRemoteRefresh_})
         remoteBar->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT, 5);
     comboboxRemoteDirectory_ = new wxComboBox(this, ID_COMBOBOX_REMOTE_DIRECTORY, wxEmptyString, wxDefaultPosition,

@@ -95,6 +95,8 @@ bool NetControlsHost::ShowNetRemoteQueueDialog(wxWindow* parent)
                                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
                                                     wxTAB_TRAVERSAL);
         queueDialog_->Bind(wxEVT_DESTROY, &NetControlsHost::OnQueueDialogDestroyed, this);
+        if (windowMade_)
+            windowMade_(queueDialog_);
     }
     queueDialog_->Show(true);
     queueDialog_->Raise();
@@ -146,6 +148,8 @@ bool NetControlsHost::ShowNetBrowserDialog(wxWindow* parent)
         browser_->CollapseTreeButton()->SetBitmap(collapsed ? show : hide);
         browser_->Layout();
         browser_->Bind(wxEVT_DESTROY, &NetControlsHost::OnBrowserDestroyed, this);
+        if (windowMade_)
+            windowMade_(browser_);
     }
     browser_->Show(true);
     browser_->Raise();

@@ -4,6 +4,7 @@
 // Main thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "net/ui/NetImages.h"
@@ -42,7 +43,9 @@ public:
     // Shows (making once) the two-pane browser, which opens on its remembered account; true.
     bool ShowNetBrowserDialog(wxWindow* parent);
     NetBrowserDialog* GetBrowser() const { return browser_; }
-
+    // Called with the browser and the queue window when each is made, before it is first shown: the host
+    // colours them in its theme.
+    void SetWindowMade(std::function<void(wxWindow* window)> windowMade) { windowMade_ = std::move(windowMade); }
 
 private:
     void OnTreeDestroyed(wxWindowDestroyEvent& event);
@@ -59,6 +62,7 @@ private:
     NetQueueControl* queueControl_ = nullptr;
     NetRemoteQueueDialog* queueDialog_ = nullptr;
     NetBrowserDialog* browser_ = nullptr;
+    std::function<void(wxWindow* window)> windowMade_;
 };
 
 } // namespace korta

@@ -69,6 +69,8 @@ bool NetQueueControl::Create(korta::ControlsObjectFactory* objectFactory, korta:
     objectFactory_ = objectFactory;
     netManager_ = netManager;
     SetTargetWindow(this);
+    relayoutTimer_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Relayout(); }, relayoutTimer_.GetId());
     if (!(style & (wxHSCROLL | wxVSCROLL)))
         style |= wxHSCROLL | wxVSCROLL;
     if (!wxScrolledWindow::Create(parent, id, pos, size, style, name))
@@ -101,6 +103,14 @@ void NetQueueControl::Relayout()
 {
     GetSizer()->Layout();
     FitInside();
+}
+
+void NetQueueControl::RelayoutSoon()
+{
+    // Soon enough to look immediate, seldom enough that a burst of rows costs one layout.
+    constexpr int kRelayoutDelayMs = 40;
+    if (!relayoutTimer_.IsRunning())
+        relayoutTimer_.StartOnce(kRelayoutDelayMs);
 }
 
 void NetQueueControl::OnProgressResponse(wxCommandEvent& event)
@@ -137,10 +147,8 @@ void NetQueueControl::Begin(const korta::NetEventData& data)
     row->statusText_->SetLabel(_("Queued"));
     row->progressText_->SetLabel(_("Waiting on server..."));
     GetSizer()->Insert(0, row, 0, wxEXPAND | wxALL, 1);
-    GetSizer()->Layout();
-    row->Refresh();
     row->Layout();
-    FitInside();
+    RelayoutSoon();
 }
 
 void NetQueueControl::Progress(const korta::NetEventData& data)
@@ -208,7 +216,7 @@ void NetQueueControl::End(const korta::NetEventData& data)
     // Finished rows gather below the running ones, in the order they finished.
     GetSizer()->Detach(row);
     GetSizer()->Add(row, 0, wxEXPAND | wxALL, 1);
-    Relayout();
+    RelayoutSoon();
 }
 
 void NetQueueControl::OnBtnCancel(wxCommandEvent& event)

@@ -11,6 +11,7 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include "net/NetManager.h"
 #include "net/TransferProgressText.h"
@@ -62,6 +63,11 @@ private:
     void End(const korta::NetEventData& data);
     NetQueueItem* RowOf(const wxString& operationId) const;
     void Relayout();
+    // A row added or finished lays the queue out again a moment later, once for all that came meanwhile:
+    // laying out every row at each of a hundred quick transfers' start and end kept the window thread busy.
+    void RelayoutSoon();
+
+    wxTimer relayoutTimer_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueControl);
     wxDECLARE_EVENT_TABLE();

@@ -59,6 +59,20 @@ NetWindowsUi::~NetWindowsUi()
     }
 }
 
+void NetWindowsUi::SetWindowMade(WindowMade windowMade)
+{
+    windowMade_ = std::move(windowMade);
+    if (controls_)
+        controls_->SetWindowMade(windowMade_);
+}
+
+void NetWindowsUi::SetControls(NetControlsHost* controls)
+{
+    controls_ = controls;
+    if (controls_)
+        controls_->SetWindowMade(windowMade_);
+}
+
 NetFileDialog* NetWindowsUi::MakeFileDialog(wxWindow* parent)
 {
     if (fileDialog_)

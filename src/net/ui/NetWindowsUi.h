@@ -25,16 +25,17 @@ public:
     NetWindowsUi(const NetWindowsUi&) = delete;
     NetWindowsUi& operator=(const NetWindowsUi&) = delete;
 
-    // Called with every window made, before it is first shown: the host colours it in its theme.
+    // Called with every window made, before it is first shown: the host colours it in its theme. The controls
+    // host's windows (the browser, the queue window) are told to it too.
     using WindowMade = std::function<void(wxWindow* window)>;
-    void SetWindowMade(WindowMade windowMade) { windowMade_ = std::move(windowMade); }
+    void SetWindowMade(WindowMade windowMade);
 
     bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params) override;
     bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& localPath, const wxString& remoteFolder,
                              const wxString& fileName, const wxString& accountId,
                              const NET_SHOW_FILEDLG_PARAMS& params) override;
     // The browser and the queue window are the controls host's; without one nothing is shown (false).
-    void SetControls(NetControlsHost* controls) { controls_ = controls; }
+    void SetControls(NetControlsHost* controls);
     bool ShowNetBrowserDialog(wxWindow* parent, const wxString& accountId, const wxString& initialPath,
                               bool connect) override;
     bool ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal) override;

@@ -2,7 +2,9 @@
 #include "themes/ui/ThemedWindowTree.h"
 
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include "themes/ui/EnabledStateWatch.h"
 #include "themes/ui/KortaPanel.h"
@@ -39,7 +41,10 @@ void ThemedWindowTree::ColourPlainWindows(wxWindow* window)
     const bool themed = window != top_ && dynamic_cast<ThemableControl*>(window);
     if (themed && !dynamic_cast<kortaPanel*>(window))
         return;
-    if (!themed && (dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxListBox*>(window))) {
+    // Lists of rows (and the trees of folder choosers) are fields too: they must show on the panel, and a
+    // theme change must reach them, as their own colours stay whatever the toolkit's look was when made.
+    if (!themed && (dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxListBox*>(window) ||
+                    dynamic_cast<wxListCtrl*>(window) || dynamic_cast<wxTreeCtrl*>(window))) {
         ColourField(window);
         return;
     }

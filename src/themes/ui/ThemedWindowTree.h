@@ -1,5 +1,5 @@
 // Theme colours for the toolkit windows of a dialog that have no themed class of their own (radio boxes,
-// group boxes made by sizers, notebooks and their tabs, links, plain entry fields and lists): registered once
+// group boxes made by sizers, notebooks and their tabs, links, plain entry fields, lists and trees): registered once
 // for the whole dialog.
 #pragma once
 

@@ -233,11 +233,16 @@ TEST_P(RemoteBridgeOn, AFolderIsListedOrDownloadedWholeAndOneThatCannotBeListedF
         const char* name;
         bool recursive;
         bool download;
+        bool handedOn; // each folder's entries handed on as it is listed, none kept in the fetch
         std::vector<std::string> listed;
     } cases[] = {
-        {"every depth", true, false, {"a.txt 5", "empty/", "sub/", "sub/b.txt 2", "sub/deep/", "sub/deep/c.txt 3"}},
-        {"the folder's own entries", false, false, {"a.txt 5", "empty/", "sub/"}},
-        {"downloaded", true, true, {"a.txt 5", "empty/", "sub/", "sub/b.txt 2", "sub/deep/", "sub/deep/c.txt 3"}},
+        {"every depth", true, false, false,
+         {"a.txt 5", "empty/", "sub/", "sub/b.txt 2", "sub/deep/", "sub/deep/c.txt 3"}},
+        {"every depth a folder at a time", true, false, true,
+         {"a.txt 5", "empty/", "sub/", "sub/b.txt 2", "sub/deep/", "sub/deep/c.txt 3"}},
+        {"the folder's own entries", false, false, false, {"a.txt 5", "empty/", "sub/"}},
+        {"downloaded", true, true, false,
+         {"a.txt 5", "empty/", "sub/", "sub/b.txt 2", "sub/deep/", "sub/deep/c.txt 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,12 +253,23 @@ TEST_P(RemoteBridgeOn, AFolderIsListedOrDownloadedWholeAndOneThatCannotBeListedF
             fs::create_directories(into);
             request.localFolder = wxString::FromUTF8(into.string());
         }
+        FileItemList handed;
+        int folders = 0;
+        if (c.handedOn)
+            request.onFolderListed = [&](FileItemList& items) {
+                ++folders;
+                handed.insert(handed.end(), items.begin(), items.end());
+            };
         FileItemList entries;
         wxString error;
         const bool ok =
             loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), request, entries, error); });
         ASSERT_TRUE(ok) << error;
-        EXPECT_EQ(Listed(entries, folder), c.listed);
+        EXPECT_EQ(Listed(c.handedOn ? handed : entries, folder), c.listed);
+        if (c.handedOn) {
+            EXPECT_TRUE(entries.empty()) << "the tree is never held whole";
+            EXPECT_EQ(folders, 4) << "the top, empty, sub and sub/deep, one listing each";
+        }
         EXPECT_EQ(fs::exists(into / "sub" / "deep" / "c.txt"), c.download);
         if (c.download) {
             EXPECT_EQ(readBytes(into / "sub" / "deep" / "c.txt"), "ccc");

@@ -349,7 +349,7 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBrowser, testing::ValuesIn(kRemoteCases), CaseName);
 
-// The browser's home and arrow buttons come from the factory it is given, which the program themes.
+// The browser's home, refresh and arrow buttons come from the factory it is given, which the program themes.
 TEST(RemoteBrowserGlyphs, TheHomeAndArrowButtonsComeFromTheGivenFactory)
 {
     struct Recording : korta::ControlsObjectFactory {
@@ -365,8 +365,10 @@ TEST(RemoteBrowserGlyphs, TheHomeAndArrowButtonsComeFromTheGivenFactory)
                                          wxSize(600, 300), wxDEFAULT_DIALOG_STYLE, &factory);
     std::sort(factory.ids.begin(), factory.ids.end());
     using namespace korta;
-    std::vector<wxWindowID> expected = {ID_BITMAPBUTTON_LOCAL_HOME, ID_BITMAPBUTTON_DOWNLOAD, ID_BITMAPBUTTON_UPLOAD,
-                                        ID_BITMAPBUTTON_REMOTE_HOME, ID_BITMAPBUTTON_REMOTE_GO};
+    std::vector<wxWindowID> expected = {ID_BITMAPBUTTON_LOCAL_HOME,    ID_BITMAPBUTTON_LOCAL_REFRESH,
+                                        ID_BITMAPBUTTON_DOWNLOAD,      ID_BITMAPBUTTON_UPLOAD,
+                                        ID_BITMAPBUTTON_REMOTE_HOME,   ID_BITMAPBUTTON_REMOTE_REFRESH,
+                                        ID_BITMAPBUTTON_REMOTE_GO};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(factory.ids, expected);
     for (wxWindowID id : expected)

@@ -11,11 +11,15 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include "net/NetManager.h"
+#include "net/ui/NetBrowserDialog.h"
+#include "net/ui/NetControlsHost.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaButton.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaStatusBar.h"
 #include "themes/ui/RemoteFileControls.h"
+#include "themes/ui/ThemedWindowTree.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/ThemedControlsObjectFactory.h"
 
@@ -230,6 +234,47 @@ TEST_F(ThemedRemoteControls, GlyphButtonsDrawTheirGlyphInTheButtonTextOfEachThem
         if (std::string(theme) == ThemeLibrary::MODERN_LIGHT)
             EXPECT_LT(luminance(w.buttonText.color_), 128) << "dark glyphs on the light theme";
     }
+}
+
+// The browser as the program makes it: its lists in the theme's field colours, kept so across a switch (the
+// toolkit's own list colours stay those of the look it was made in), and its refresh arrows glyphs in the button
+// text like the home button, not the desktop's pale green.
+TEST_F(ThemedRemoteControls, TheBrowsersListsAndArrowsFollowEveryTheme)
+{
+    korta::NetManager manager{korta::NET_MANAGER_PARAMS{}};
+    vdxThemedControlsObjectFactory factory;
+    korta::NetControlsHost controls(manager, &factory);
+    controls.SetWindowMade([](wxWindow* window) { ThemedWindowTree::Attach(window); });
+    ASSERT_TRUE(controls.ShowNetBrowserDialog(frame_));
+    NetBrowserDialog* browser = controls.GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    const auto glyph = [](const wxBitmap& bitmap) {
+        const wxImage image = bitmap.ConvertToImage();
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.HasAlpha() && image.GetAlpha(x, y) > 128)
+                    return Color(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        return Color(1, 2, 3);
+    };
+    const Color midnight = Current().inputFieldBackground.color_;
+    for (const char* theme : {ThemeLibrary::MODERN_LIGHT, ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        const WindowLayout& w = Switch(theme);
+        if (std::string(theme) == ThemeLibrary::MODERN_LIGHT) {
+            ASSERT_NE(w.inputFieldBackground.color_, midnight) << "the two themes must tell the lists apart";
+        }
+        for (const wxListCtrl* list : {browser->RemoteList(), browser->LocalList()}) {
+            EXPECT_EQ(FromWxCol(list->GetBackgroundColour()), w.inputFieldBackground.color_);
+            EXPECT_EQ(FromWxCol(list->GetForegroundColour()), w.inputFieldText.color_);
+        }
+        for (const int id : {korta::ID_BITMAPBUTTON_LOCAL_REFRESH, korta::ID_BITMAPBUTTON_REMOTE_REFRESH}) {
+            const auto* button = dynamic_cast<const wxBitmapButton*>(browser->FindWindow(id));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(glyph(button->GetBitmapLabel()), w.buttonText.color_) << id;
+        }
+    }
+    browser->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 TEST_F(ThemedRemoteControls, ADestroyedRowLeavesTheRegistryAndTheOthersStay)
