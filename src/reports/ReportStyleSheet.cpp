@@ -25,6 +25,11 @@ struct Rule {
 
 const std::map<std::string, Rule>& Rules()
 {
+    // The folder icon is drawn by its borders in the cell's colour, a box with a heavy top edge and a tab's
+    // corner on the text's baseline: no font here has a folder character.
+    static const std::vector<const char*> kFolderIcon = {
+        "content: \"\"", "display: inline-block", "width: .8em", "height: .5em", "border: .1em solid",
+        "border-top-width: .22em", "border-radius: 0 .2em .08em .08em", "vertical-align: -.05em"};
     static const std::map<std::string, Rule> rules = {
         {"R1", {{"body"}, {"font-family: sans-serif", "font-size: .75em"}}},
         {"R2a", {{"table.vd"}, {"width: 100%", "margin: 0", "padding: 0", "border: 1px solid #999EA2"}}},
@@ -76,19 +81,13 @@ const std::map<std::string, Rule>& Rules()
         {"R23e", {{"table.vd td.newer"}, {"color: #14A400"}, true}},
         {"R23f", {{"table.vd td.same"}, {"color: #94a6b0"}, true}},
         {"R24", {{".i_folder, .i_file, .i_missing"}, {"margin-right: .25em"}}},
-        {"R25",
-         {{".i_folder::after"},
-          {"font-size: 125%", "font-weight: bold", "line-height: 80%", "content: \"\\1f5c1\""}}},
+        {"R25", {{".i_folder::after"}, kFolderIcon}},
         {"R26", {{".i_file::after"}, {"content: \"\\25A1\"", "font-size: 125%", "line-height: 80%"}}},
         {"R27",
          {{".i_missing::after"},
           {"content: \"\\000D7\"", "font-weight: bold", "font-size: 125%", "line-height: 80%"}}},
-        {"R28",
-         {{"td.different .i_folder::after"},
-          {"line-height: 80%", "font-size: 125%", "font-weight: bold", "content: \"\\1f5c1\""}}},
-        {"R29",
-         {{"td.not_compared .i_folder::after"},
-          {"line-height: 80%", "font-size: 125%", "font-weight: bold", "content: \"\\1f5c1\""}}},
+        {"R28", {{"td.different .i_folder::after"}, kFolderIcon}},
+        {"R29", {{"td.not_compared .i_folder::after"}, kFolderIcon}},
         {"R30",
          {{"td.different .i_file::after", "td.newer .i_file::after", "td.older .i_file::after",
            "td.missing .i_file::after"},
