@@ -2,7 +2,9 @@
 // the page through the report's character map.
 #include "reports/HtmlReport.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -144,10 +146,18 @@ const std::string& AsciiForm(const stHtmlShow& show, unsigned char byte)
     return forms[(show.whiteSpace ? 1u : 0u) | (show.terminators ? 2u : 0u)][byte];
 }
 
-// AppendMarkedHtml with the changed test inlined: a page writes every character of a million lines through it.
-template <typename ChangedAt>
-void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt, const stHtmlShow& show,
-                  int tabLength)
+// The marked state of a line from character c on: whether c is changed, and the first character after c where the
+// state may change (kRunToEnd when it cannot).
+struct MarkedRun {
+    bool changed = false;
+    int end = 0;
+};
+constexpr int kRunToEnd = std::numeric_limits<int>::max();
+
+// AppendMarkedHtml asking the state once a run of characters: a page writes every character of a million lines
+// through it, most of them plain ASCII in runs of one state, copied as they are.
+template <typename RunAt>
+void AppendMarked(std::string& out, std::string_view text, RunAt&& runAt, const stHtmlShow& show, int tabLength)
 {
     const int tab = std::max(1, tabLength);
     bool open = false;
@@ -159,17 +169,23 @@ void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt
         const auto byte = static_cast<unsigned char>(b);
         return byte < 0x80 && plain[byte];
     };
+    const auto mark = [&out, &open](bool changed) {
+        if (changed != open) {
+            out += changed ? "<span class=\"text_diff\">" : "</span>";
+            open = changed;
+        }
+    };
     for (std::size_t pos = 0; pos < text.size();) {
         const char b = text[pos];
         if (isPlain(b)) {
-            // Most of a text: written as it is, a run of one state at a time.
-            if (const bool changed = changedAt(c); changed != open) {
-                out += changed ? "<span class=\"text_diff\">" : "</span>";
-                open = changed;
-            }
+            // A plain byte is one character: the run goes on to the state's end or the first other byte.
+            const MarkedRun run = runAt(c);
+            mark(run.changed);
             const std::size_t start = pos;
-            for (++pos, ++c; pos < text.size() && isPlain(text[pos]) && changedAt(c) == open; ++pos, ++c) {
+            const std::size_t limit = std::min(text.size(), pos + static_cast<std::size_t>(run.end - c));
+            for (++pos; pos < limit && isPlain(text[pos]); ++pos) {
             }
+            c += static_cast<int>(pos - start);
             out.append(text.data() + start, pos - start);
             continue;
         }
@@ -194,11 +210,7 @@ void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt
         const std::string& form = ascii ? *ascii : piece;
         if (form.empty())
             continue;
-        const bool changed = changedAt(at);
-        if (changed != open) {
-            out += changed ? "<span class=\"text_diff\">" : "</span>";
-            open = changed;
-        }
+        mark(runAt(at).changed);
         out += form;
     }
     if (open)
@@ -210,7 +222,7 @@ void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt
 void AppendMarkedHtml(std::string& out, std::string_view text, const std::function<bool(int)>& changedAt,
                       const stHtmlShow& show, int tabLength)
 {
-    AppendMarked(out, text, changedAt, show, tabLength);
+    AppendMarked(out, text, [&changedAt](int c) { return MarkedRun{changedAt(c), c + 1}; }, show, tabLength);
 }
 
 bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
@@ -292,16 +304,23 @@ void CHTMLSaver::DataCell(std::string& cell, int table, int index, int cellKind,
                        ((pairKind == 5 || pairKind == 6) && lineKind == 0);
     if (!drawn)
         return close();
+    const stHtmlShow show{d.m_bShowTabs == 1, d.m_bShowLT != 0};
+    if (segments.empty() || markEverything) {
+        const bool changed = markEverything || wholeChanged;
+        AppendMarked(cell, text, [changed](int) { return MarkedRun{changed, kRunToEnd}; }, show, d.m_nTabLength);
+        return close();
+    }
+    // The ranges in order: the state holds to the start of the next range or the end of the one c is in.
     std::size_t segment = 0;
-    const auto changedAt = [&](int c) {
-        if (segments.empty())
-            return wholeChanged;
+    const auto runAt = [&](int c) {
         while (segment < segments.size() && segments[segment].to <= c)
             ++segment;
-        return markEverything ||
-               (segment < segments.size() && segments[segment].from <= c && segments[segment].kind == vd::SEGMENT_DIFF);
+        if (segment == segments.size())
+            return MarkedRun{false, kRunToEnd};
+        const vd::stRowSegment& s = segments[segment];
+        return s.from <= c ? MarkedRun{s.kind == vd::SEGMENT_DIFF, s.to} : MarkedRun{false, s.from};
     };
-    AppendMarked(cell, text, changedAt, {d.m_bShowTabs == 1, d.m_bShowLT != 0}, d.m_nTabLength);
+    AppendMarked(cell, text, runAt, show, d.m_nTabLength);
     close();
 }
 
