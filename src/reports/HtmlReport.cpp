@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -128,22 +129,27 @@ wxString HtmlEscape(const wxString& text) { return wxString::FromUTF8(HtmlEscape
 
 namespace {
 
-// The HTML form of each ASCII byte under each way of showing white space and terminators, as AppendHtmlSymbol
-// writes it: spaces and markup characters are most of a page's bytes that are not written as they are.
-const std::string& AsciiForm(const stHtmlShow& show, unsigned char byte)
+// The HTML form of each ASCII byte under one way of showing white space and terminators, as AppendHtmlSymbol
+// writes it, and the longest of them: spaces and markup characters are most of a page's bytes that are not
+// written as they are.
+struct AsciiForms {
+    std::array<std::string, 0x80> form;
+    std::size_t longest = 0;
+};
+const AsciiForms& FormsFor(const stHtmlShow& show)
 {
-    using Forms = std::array<std::array<std::string, 0x80>, 4>;
-    static const Forms forms = [] {
-        Forms all;
-        for (int way = 0; way < 4; ++way)
-            for (int b = 0; b < 0x80; ++b) {
+    static const std::array<AsciiForms, 4> ways = [] {
+        std::array<AsciiForms, 4> all;
+        for (std::size_t way = 0; way < all.size(); ++way)
+            for (std::size_t b = 0; b < 0x80; ++b) {
                 const char one = static_cast<char>(b);
-                AppendHtmlSymbol(all[static_cast<std::size_t>(way)][static_cast<std::size_t>(b)],
-                                 std::string_view(&one, 1), 0, {(way & 1) != 0, (way & 2) != 0});
+                std::string& form = all[way].form[b];
+                AppendHtmlSymbol(form, std::string_view(&one, 1), 0, {(way & 1) != 0, (way & 2) != 0});
+                all[way].longest = std::max(all[way].longest, form.size());
             }
         return all;
     }();
-    return forms[(show.whiteSpace ? 1u : 0u) | (show.terminators ? 2u : 0u)][byte];
+    return ways[(show.whiteSpace ? 1u : 0u) | (show.terminators ? 2u : 0u)];
 }
 
 // The marked state of a line from character c on: whether c is changed, and the first character after c where the
@@ -164,33 +170,51 @@ void AppendMarked(std::string& out, std::string_view text, RunAt&& runAt, const 
     int c = 0;
     std::string piece;
     out.reserve(out.size() + text.size() + 16);
-    const HtmlPlainBytes& plain = PlainHtmlBytes();
-    const auto isPlain = [&plain](char b) {
-        const auto byte = static_cast<unsigned char>(b);
-        return byte < 0x80 && plain[byte];
-    };
+    const AsciiForms& forms = FormsFor(show);
     const auto mark = [&out, &open](bool changed) {
         if (changed != open) {
             out += changed ? "<span class=\"text_diff\">" : "</span>";
             open = changed;
         }
     };
+    // Tabs and line ends take their neighbours into account; every other ASCII byte has one form.
+    const auto isSingle = [](unsigned char byte) {
+        return byte < 0x80 && byte != '\t' && byte != '\r' && byte != '\n';
+    };
     for (std::size_t pos = 0; pos < text.size();) {
-        const char b = text[pos];
-        if (isPlain(b)) {
-            // A plain byte is one character: the run goes on to the state's end or the first other byte.
+        const auto b = static_cast<unsigned char>(text[pos]);
+        if (isSingle(b)) {
+            // A character that writes nothing does not open a run.
+            if (forms.form[b].empty()) {
+                ++pos, ++c;
+                continue;
+            }
+            // One byte is one character: the run goes on to the state's end or the first other byte, each byte
+            // by its form, written straight into room made for the longest.
             const MarkedRun run = runAt(c);
             mark(run.changed);
             const std::size_t start = pos;
             const std::size_t limit = std::min(text.size(), pos + static_cast<std::size_t>(run.end - c));
-            for (++pos; pos < limit && isPlain(text[pos]); ++pos) {
+            std::size_t end = pos + 1;
+            while (end < limit && isSingle(static_cast<unsigned char>(text[end])))
+                ++end;
+            const std::size_t written = out.size();
+            out.resize(written + (end - pos) * forms.longest);
+            char* to = out.data() + written;
+            for (; pos < end; ++pos) {
+                const std::string& form = forms.form[static_cast<unsigned char>(text[pos])];
+                if (form.size() == 1) {
+                    *to++ = form[0];
+                } else {
+                    std::memcpy(to, form.data(), form.size());
+                    to += form.size();
+                }
             }
+            out.resize(static_cast<std::size_t>(to - out.data()));
             c += static_cast<int>(pos - start);
-            out.append(text.data() + start, pos - start);
             continue;
         }
         piece.clear();
-        const std::string* ascii = nullptr;
         std::size_t taken = 1;
         if (b == '\t') {
             for (int k = 0; k < tab; ++k)
@@ -200,18 +224,15 @@ void AppendMarked(std::string& out, std::string_view text, RunAt&& runAt, const 
             const bool pair = b == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
             if (show.terminators && !pair)
                 AppendHtmlSymbol(piece, text, pos, show, b == '\r' || (pos > 0 && text[pos - 1] == '\r'));
-        } else if (static_cast<unsigned char>(b) < 0x80) {
-            ascii = &AsciiForm(show, static_cast<unsigned char>(b));
         } else {
             taken = AppendHtmlSymbol(piece, text, pos, show);
         }
         pos += taken;
         const int at = c++;
-        const std::string& form = ascii ? *ascii : piece;
-        if (form.empty())
+        if (piece.empty())
             continue;
         mark(runAt(at).changed);
-        out += form;
+        out += piece;
     }
     if (open)
         out += "</span>";
