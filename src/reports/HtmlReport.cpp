@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <wx/intl.h>
@@ -130,11 +131,15 @@ wxString HtmlEscape(const wxString& text) { return wxString::FromUTF8(HtmlEscape
 namespace {
 
 // The HTML form of each ASCII byte under one way of showing white space and terminators, as AppendHtmlSymbol
-// writes it, and the longest of them: spaces and markup characters are most of a page's bytes that are not
-// written as they are.
+// writes it, in a slot of fixed size: a stretch of a line is written a slot a byte, each advancing by its form's
+// length. Spaces and markup characters are most of a page's bytes that are not written as they are.
+constexpr std::size_t kFormSlot = 8;
 struct AsciiForms {
-    std::array<std::string, 0x80> form;
-    std::size_t longest = 0;
+    struct Form {
+        std::array<char, kFormSlot> bytes{};
+        std::size_t length = 0;
+    };
+    std::array<Form, 0x80> form;
 };
 const AsciiForms& FormsFor(const stHtmlShow& show)
 {
@@ -143,9 +148,13 @@ const AsciiForms& FormsFor(const stHtmlShow& show)
         for (std::size_t way = 0; way < all.size(); ++way)
             for (std::size_t b = 0; b < 0x80; ++b) {
                 const char one = static_cast<char>(b);
-                std::string& form = all[way].form[b];
-                AppendHtmlSymbol(form, std::string_view(&one, 1), 0, {(way & 1) != 0, (way & 2) != 0});
-                all[way].longest = std::max(all[way].longest, form.size());
+                std::string text;
+                AppendHtmlSymbol(text, std::string_view(&one, 1), 0, {(way & 1) != 0, (way & 2) != 0});
+                if (text.size() > kFormSlot)
+                    throw std::logic_error("an HTML form longer than its slot");
+                AsciiForms::Form& form = all[way].form[b];
+                std::copy(text.begin(), text.end(), form.bytes.begin());
+                form.length = text.size();
             }
         return all;
     }();
@@ -185,12 +194,12 @@ void AppendMarked(std::string& out, std::string_view text, RunAt&& runAt, const 
         const auto b = static_cast<unsigned char>(text[pos]);
         if (isSingle(b)) {
             // A character that writes nothing does not open a run.
-            if (forms.form[b].empty()) {
+            if (forms.form[b].length == 0) {
                 ++pos, ++c;
                 continue;
             }
             // One byte is one character: the run goes on to the state's end or the first other byte, each byte
-            // by its form, written straight into room made for the longest.
+            // by its form's slot, written straight into room made for a slot a byte.
             const MarkedRun run = runAt(c);
             mark(run.changed);
             const std::size_t start = pos;
@@ -199,16 +208,12 @@ void AppendMarked(std::string& out, std::string_view text, RunAt&& runAt, const 
             while (end < limit && isSingle(static_cast<unsigned char>(text[end])))
                 ++end;
             const std::size_t written = out.size();
-            out.resize(written + (end - pos) * forms.longest);
+            out.resize(written + (end - pos) * kFormSlot);
             char* to = out.data() + written;
             for (; pos < end; ++pos) {
-                const std::string& form = forms.form[static_cast<unsigned char>(text[pos])];
-                if (form.size() == 1) {
-                    *to++ = form[0];
-                } else {
-                    std::memcpy(to, form.data(), form.size());
-                    to += form.size();
-                }
+                const AsciiForms::Form& form = forms.form[static_cast<unsigned char>(text[pos])];
+                std::memcpy(to, form.bytes.data(), kFormSlot);
+                to += form.length;
             }
             out.resize(static_cast<std::size_t>(to - out.data()));
             c += static_cast<int>(pos - start);
