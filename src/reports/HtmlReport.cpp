@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -312,8 +313,11 @@ void CHTMLSaver::DataCell(std::string& cell, int table, int index, int cellKind,
     // Which characters differ: the line's intra-line ranges, or the whole line by the kinds of its row.
     std::vector<vd::stRowSegment> segments;
     const bool markEverything = pairKind >= 1 && pairKind <= 4 && d.m_iHighlightingMode == kMarkEverything;
-    const int real = mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false);
-    if (cellKind == kDiffCell && !markEverything && !d.m_bTMLargeFile && real > 0) {
+    // Only a changed line asks for its number (its ranges are kept by it).
+    const int real = cellKind == kDiffCell && !markEverything && !d.m_bTMLargeFile
+                         ? mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false)
+                         : 0;
+    if (real > 0) {
         CHighlightResult result(d.GetCompareMode(), 0);
         int skip12 = 0, skip23 = 0, blocks = 0;
         const int chars = static_cast<int>(wxString::FromUTF8(bytes, length).length());
@@ -369,8 +373,10 @@ void CHTMLSaver::PaneCells(std::string& out, int table, const stSideBySideLine& 
     out += "        <td class=\"ln\">";
     if (cellKind != kMissingCell) {
         const int real = mtw.GetRealLineNum(static_cast<unsigned char>(table), line.index, false, false);
-        if (real > 0)
-            out += std::to_string(real);
+        if (real > 0) {
+            char digits[16];
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, real).ptr);
+        }
     }
     (out += "</td>") += kCrLf;
     if (outer)
