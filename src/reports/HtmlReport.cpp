@@ -249,7 +249,18 @@ void AppendMarked(std::string& out, std::string_view text, RunAt&& runAt, const 
 void AppendMarkedHtml(std::string& out, std::string_view text, const std::function<bool(int)>& changedAt,
                       const stHtmlShow& show, int tabLength)
 {
-    AppendMarked(out, text, [&changedAt](int c) { return MarkedRun{changedAt(c), c + 1}; }, show, tabLength);
+    // The state is asked ahead for as long as it holds (a character is at least a byte), each character once.
+    const int last = static_cast<int>(std::min<std::size_t>(text.size(), kRunToEnd));
+    MarkedRun known{false, 0};
+    const auto runAt = [&](int c) {
+        if (c < known.end)
+            return known;
+        known = {changedAt(c), c + 1};
+        while (known.end < last && changedAt(known.end) == known.changed)
+            ++known.end;
+        return known;
+    };
+    AppendMarked(out, text, runAt, show, tabLength);
 }
 
 bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
