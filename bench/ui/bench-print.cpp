@@ -1,6 +1,7 @@
 // bench-print FILE1 FILE2: starts the program on two files, as `vdx FILE1 FILE2` does, and once the compare is
-// painted prints the result without the print dialog through the toolkit's PostScript printer into the file
-// named by VD_BENCH_PRINT_OUT; prints
+// painted prints the result without the print dialog into the file named by VD_BENCH_PRINT_OUT: a name ending in
+// .pdf through the program's PDF print (cairo, as the desktop's printer draws), any other through the toolkit's
+// PostScript printer; prints
 //   print_s printed
 // print_s is the wall time of the print command (counting the pages, drawing them and writing the file), printed
 // 1 when the printer said it printed. The program then ends.
@@ -28,7 +29,8 @@ private:
             std::_Exit(2);
         }
         // The toolkit's own printer writes PostScript into a file; the desktop's needs a print service.
-        wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+        if (!wxString::FromUTF8(out).Lower().EndsWith(".pdf"))
+            wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
         MainFramePrint& print = GetMainWindow()->Print();
         print.ApplyPageSetup(wxPageSetupDialogData());
         print.GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);

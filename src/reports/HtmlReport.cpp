@@ -2,8 +2,13 @@
 // the page through the report's character map.
 #include "reports/HtmlReport.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <wx/intl.h>
@@ -126,55 +131,96 @@ wxString HtmlEscape(const wxString& text) { return wxString::FromUTF8(HtmlEscape
 
 namespace {
 
-// The HTML form of each ASCII byte under each way of showing white space and terminators, as AppendHtmlSymbol
-// writes it: spaces and markup characters are most of a page's bytes that are not written as they are.
-const std::string& AsciiForm(const stHtmlShow& show, unsigned char byte)
+// The HTML form of each ASCII byte under one way of showing white space and terminators, as AppendHtmlSymbol
+// writes it, in a slot of fixed size: a stretch of a line is written a slot a byte, each advancing by its form's
+// length. Spaces and markup characters are most of a page's bytes that are not written as they are.
+constexpr std::size_t kFormSlot = 8;
+struct AsciiForms {
+    struct Form {
+        std::array<char, kFormSlot> bytes{};
+        std::size_t length = 0;
+    };
+    std::array<Form, 0x80> form;
+};
+const AsciiForms& FormsFor(const stHtmlShow& show)
 {
-    using Forms = std::array<std::array<std::string, 0x80>, 4>;
-    static const Forms forms = [] {
-        Forms all;
-        for (int way = 0; way < 4; ++way)
-            for (int b = 0; b < 0x80; ++b) {
+    static const std::array<AsciiForms, 4> ways = [] {
+        std::array<AsciiForms, 4> all;
+        for (std::size_t way = 0; way < all.size(); ++way)
+            for (std::size_t b = 0; b < 0x80; ++b) {
                 const char one = static_cast<char>(b);
-                AppendHtmlSymbol(all[static_cast<std::size_t>(way)][static_cast<std::size_t>(b)],
-                                 std::string_view(&one, 1), 0, {(way & 1) != 0, (way & 2) != 0});
+                std::string text;
+                AppendHtmlSymbol(text, std::string_view(&one, 1), 0, {(way & 1) != 0, (way & 2) != 0});
+                if (text.size() > kFormSlot)
+                    throw std::logic_error("an HTML form longer than its slot");
+                AsciiForms::Form& form = all[way].form[b];
+                std::copy(text.begin(), text.end(), form.bytes.begin());
+                form.length = text.size();
             }
         return all;
     }();
-    return forms[(show.whiteSpace ? 1u : 0u) | (show.terminators ? 2u : 0u)][byte];
+    return ways[(show.whiteSpace ? 1u : 0u) | (show.terminators ? 2u : 0u)];
 }
 
-// AppendMarkedHtml with the changed test inlined: a page writes every character of a million lines through it.
-template <typename ChangedAt>
-void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt, const stHtmlShow& show,
-                  int tabLength)
+// The marked state of a line from character c on: whether c is changed, and the first character after c where the
+// state may change (kRunToEnd when it cannot).
+struct MarkedRun {
+    bool changed = false;
+    int end = 0;
+};
+constexpr int kRunToEnd = std::numeric_limits<int>::max();
+
+// AppendMarkedHtml asking the state once a run of characters: a page writes every character of a million lines
+// through it, most of them plain ASCII in runs of one state, copied as they are.
+template <typename RunAt>
+void AppendMarked(std::string& out, std::string_view text, RunAt&& runAt, const stHtmlShow& show, int tabLength)
 {
     const int tab = std::max(1, tabLength);
     bool open = false;
     int c = 0;
     std::string piece;
     out.reserve(out.size() + text.size() + 16);
-    const HtmlPlainBytes& plain = PlainHtmlBytes();
-    const auto isPlain = [&plain](char b) {
-        const auto byte = static_cast<unsigned char>(b);
-        return byte < 0x80 && plain[byte];
+    const AsciiForms& forms = FormsFor(show);
+    const auto mark = [&out, &open](bool changed) {
+        if (changed != open) {
+            out += changed ? "<span class=\"text_diff\">" : "</span>";
+            open = changed;
+        }
+    };
+    // Tabs and line ends take their neighbours into account; every other ASCII byte has one form.
+    const auto isSingle = [](unsigned char byte) {
+        return byte < 0x80 && byte != '\t' && byte != '\r' && byte != '\n';
     };
     for (std::size_t pos = 0; pos < text.size();) {
-        const char b = text[pos];
-        if (isPlain(b)) {
-            // Most of a text: written as it is, a run of one state at a time.
-            if (const bool changed = changedAt(c); changed != open) {
-                out += changed ? "<span class=\"text_diff\">" : "</span>";
-                open = changed;
+        const auto b = static_cast<unsigned char>(text[pos]);
+        if (isSingle(b)) {
+            // A character that writes nothing does not open a run.
+            if (forms.form[b].length == 0) {
+                ++pos, ++c;
+                continue;
             }
+            // One byte is one character: the run goes on to the state's end or the first other byte, each byte
+            // by its form's slot, written straight into room made for a slot a byte.
+            const MarkedRun run = runAt(c);
+            mark(run.changed);
             const std::size_t start = pos;
-            for (++pos, ++c; pos < text.size() && isPlain(text[pos]) && changedAt(c) == open; ++pos, ++c) {
+            const std::size_t limit = std::min(text.size(), pos + static_cast<std::size_t>(run.end - c));
+            std::size_t end = pos + 1;
+            while (end < limit && isSingle(static_cast<unsigned char>(text[end])))
+                ++end;
+            const std::size_t written = out.size();
+            out.resize(written + (end - pos) * kFormSlot);
+            char* to = out.data() + written;
+            for (; pos < end; ++pos) {
+                const AsciiForms::Form& form = forms.form[static_cast<unsigned char>(text[pos])];
+                std::memcpy(to, form.bytes.data(), kFormSlot);
+                to += form.length;
             }
-            out.append(text.data() + start, pos - start);
+            out.resize(static_cast<std::size_t>(to - out.data()));
+            c += static_cast<int>(pos - start);
             continue;
         }
         piece.clear();
-        const std::string* ascii = nullptr;
         std::size_t taken = 1;
         if (b == '\t') {
             for (int k = 0; k < tab; ++k)
@@ -184,22 +230,15 @@ void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt
             const bool pair = b == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
             if (show.terminators && !pair)
                 AppendHtmlSymbol(piece, text, pos, show, b == '\r' || (pos > 0 && text[pos - 1] == '\r'));
-        } else if (static_cast<unsigned char>(b) < 0x80) {
-            ascii = &AsciiForm(show, static_cast<unsigned char>(b));
         } else {
             taken = AppendHtmlSymbol(piece, text, pos, show);
         }
         pos += taken;
         const int at = c++;
-        const std::string& form = ascii ? *ascii : piece;
-        if (form.empty())
+        if (piece.empty())
             continue;
-        const bool changed = changedAt(at);
-        if (changed != open) {
-            out += changed ? "<span class=\"text_diff\">" : "</span>";
-            open = changed;
-        }
-        out += form;
+        mark(runAt(at).changed);
+        out += piece;
     }
     if (open)
         out += "</span>";
@@ -210,7 +249,18 @@ void AppendMarked(std::string& out, std::string_view text, ChangedAt&& changedAt
 void AppendMarkedHtml(std::string& out, std::string_view text, const std::function<bool(int)>& changedAt,
                       const stHtmlShow& show, int tabLength)
 {
-    AppendMarked(out, text, changedAt, show, tabLength);
+    // The state is asked ahead for as long as it holds (a character is at least a byte), each character once.
+    const int last = static_cast<int>(std::min<std::size_t>(text.size(), kRunToEnd));
+    MarkedRun known{false, 0};
+    const auto runAt = [&](int c) {
+        if (c < known.end)
+            return known;
+        known = {changedAt(c), c + 1};
+        while (known.end < last && changedAt(known.end) == known.changed)
+            ++known.end;
+        return known;
+    };
+    AppendMarked(out, text, runAt, show, tabLength);
 }
 
 bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
@@ -274,8 +324,11 @@ void CHTMLSaver::DataCell(std::string& cell, int table, int index, int cellKind,
     // Which characters differ: the line's intra-line ranges, or the whole line by the kinds of its row.
     std::vector<vd::stRowSegment> segments;
     const bool markEverything = pairKind >= 1 && pairKind <= 4 && d.m_iHighlightingMode == kMarkEverything;
-    const int real = mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false);
-    if (cellKind == kDiffCell && !markEverything && !d.m_bTMLargeFile && real > 0) {
+    // Only a changed line asks for its number (its ranges are kept by it).
+    const int real = cellKind == kDiffCell && !markEverything && !d.m_bTMLargeFile
+                         ? mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false)
+                         : 0;
+    if (real > 0) {
         CHighlightResult result(d.GetCompareMode(), 0);
         int skip12 = 0, skip23 = 0, blocks = 0;
         const int chars = static_cast<int>(wxString::FromUTF8(bytes, length).length());
@@ -292,16 +345,23 @@ void CHTMLSaver::DataCell(std::string& cell, int table, int index, int cellKind,
                        ((pairKind == 5 || pairKind == 6) && lineKind == 0);
     if (!drawn)
         return close();
+    const stHtmlShow show{d.m_bShowTabs == 1, d.m_bShowLT != 0};
+    if (segments.empty() || markEverything) {
+        const bool changed = markEverything || wholeChanged;
+        AppendMarked(cell, text, [changed](int) { return MarkedRun{changed, kRunToEnd}; }, show, d.m_nTabLength);
+        return close();
+    }
+    // The ranges in order: the state holds to the start of the next range or the end of the one c is in.
     std::size_t segment = 0;
-    const auto changedAt = [&](int c) {
-        if (segments.empty())
-            return wholeChanged;
+    const auto runAt = [&](int c) {
         while (segment < segments.size() && segments[segment].to <= c)
             ++segment;
-        return markEverything ||
-               (segment < segments.size() && segments[segment].from <= c && segments[segment].kind == vd::SEGMENT_DIFF);
+        if (segment == segments.size())
+            return MarkedRun{false, kRunToEnd};
+        const vd::stRowSegment& s = segments[segment];
+        return s.from <= c ? MarkedRun{s.kind == vd::SEGMENT_DIFF, s.to} : MarkedRun{false, s.from};
     };
-    AppendMarked(cell, text, changedAt, {d.m_bShowTabs == 1, d.m_bShowLT != 0}, d.m_nTabLength);
+    AppendMarked(cell, text, runAt, show, d.m_nTabLength);
     close();
 }
 
@@ -324,8 +384,10 @@ void CHTMLSaver::PaneCells(std::string& out, int table, const stSideBySideLine& 
     out += "        <td class=\"ln\">";
     if (cellKind != kMissingCell) {
         const int real = mtw.GetRealLineNum(static_cast<unsigned char>(table), line.index, false, false);
-        if (real > 0)
-            out += std::to_string(real);
+        if (real > 0) {
+            char digits[16];
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, real).ptr);
+        }
     }
     (out += "</td>") += kCrLf;
     if (outer)

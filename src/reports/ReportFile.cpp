@@ -11,16 +11,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <wx/filename.h>
 
-#include "foundation/files/FdWrite.h"
+#include "reports/ChunkWriter.h"
 
 namespace {
 
-// Bytes gathered before each write: few system calls for a report of millions of short lines.
-constexpr std::size_t kWriteChunk = 256 * 1024;
+// Bytes gathered before each write: few system calls for a report of millions of short lines, each written
+// while the next is made.
+constexpr std::size_t kWriteChunk = 1024 * 1024;
 constexpr mode_t kNewFileMode = 0666;
 
 // A size limit must fail the write (EFBIG), not end the program half way through with the temporary file left.
@@ -50,6 +52,9 @@ wxString ResolvedTarget(const wxString& target)
 
 } // namespace
 
+vdReportFile::vdReportFile() = default;
+vdReportFile::vdReportFile(std::string& memory) : m_memory(&memory) {}
+vdReportFile::vdReportFile(std::string& memory, Drain drain) : m_memory(&memory), m_drain(std::move(drain)) {}
 vdReportFile::~vdReportFile() { Undo(); }
 
 bool vdReportFile::Fail(int error)
@@ -105,13 +110,21 @@ bool vdReportFile::Open(const wxString& target, bool append)
     return true;
 }
 
+bool vdReportFile::HandOver()
+{
+    if (!m_writer)
+        m_writer = std::make_unique<vdChunkWriter>(m_fd);
+    if (m_writer->Hand(m_buffer))
+        return true;
+    return Fail(m_writer->Drain());
+}
+
 bool vdReportFile::Flush()
 {
-    // A write that takes nothing leaves errno as it was: only a full disk does that here.
-    errno = 0;
-    if (!korta_util::WriteAllToFd(m_fd, m_buffer.data(), m_buffer.size()))
-        return Fail(errno ? errno : ENOSPC);
-    m_buffer.clear();
+    if (!m_buffer.empty() && !HandOver())
+        return false;
+    if (const int error = m_writer ? m_writer->Drain() : 0)
+        return Fail(error);
     return true;
 }
 
@@ -125,14 +138,10 @@ bool vdReportFile::Write(std::string_view bytes)
             m_drain(*m_memory, false);
         return true;
     }
-    if (m_buffer.size() + bytes.size() > kWriteChunk && !Flush())
+    if (m_buffer.size() + bytes.size() > kWriteChunk && !m_buffer.empty() && !HandOver())
         return false;
-    if (bytes.size() >= kWriteChunk) {
-        m_buffer.assign(bytes);
-        return Flush();
-    }
     m_buffer.append(bytes);
-    return true;
+    return m_buffer.size() < kWriteChunk || HandOver();
 }
 
 bool vdReportFile::Commit()
@@ -147,6 +156,7 @@ bool vdReportFile::Commit()
         Undo();
         return false;
     }
+    m_writer.reset();
     // The data must be on the disk before the name points at it, or a crash leaves an empty report.
     if (::fdatasync(m_fd) != 0 && errno != EINVAL) {
         Fail(errno);
@@ -173,6 +183,8 @@ bool vdReportFile::Commit()
 
 void vdReportFile::Undo()
 {
+    // The writer is done with the file before it is cut back or goes.
+    m_writer.reset();
     // Nothing was opened, or the report is in place.
     if (m_memory || m_target.empty())
         return;

@@ -5,10 +5,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include <wx/string.h>
+
+class vdChunkWriter;
 
 // A report replacing a file is written to a temporary file beside it and renamed over it on Commit, so a report
 // cut short (full disk, size limit, a folder made read-only) never stands where the old one was. An appended
@@ -16,13 +19,13 @@
 // every later write and is kept, with the system's reason, for the one message the caller gives.
 class vdReportFile {
 public:
-    vdReportFile() = default;
+    vdReportFile();
     // Writes into memory: never fails, Commit leaves the bytes in `memory`.
-    explicit vdReportFile(std::string& memory) : m_memory(&memory) {}
+    explicit vdReportFile(std::string& memory);
     // Writes into memory that `drain` empties as it goes: called with the bytes gathered once they pass a
     // chunk, and with all set on Commit; it erases what it has taken, so the whole never piles up.
     using Drain = std::function<void(std::string& bytes, bool all)>;
-    vdReportFile(std::string& memory, Drain drain) : m_memory(&memory), m_drain(std::move(drain)) {}
+    vdReportFile(std::string& memory, Drain drain);
     ~vdReportFile(); // without Commit the report is undone
     vdReportFile(const vdReportFile&) = delete;
     vdReportFile& operator=(const vdReportFile&) = delete;
@@ -41,6 +44,8 @@ public:
     const wxString& Error() const { return m_error; }
 
 private:
+    // Hands the gathered bytes to the writer thread (made on first need); false once a write failed.
+    bool HandOver();
     bool Flush();
     bool Fail(int error);
     void Undo();
@@ -48,6 +53,7 @@ private:
     std::string* m_memory = nullptr;
     Drain m_drain;
     std::string m_buffer;
+    std::unique_ptr<vdChunkWriter> m_writer;
     int m_fd = -1;
     bool m_append = false;
     bool m_existed = false;  // append: the target was there before

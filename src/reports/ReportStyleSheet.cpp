@@ -76,19 +76,16 @@ const std::map<std::string, Rule>& Rules()
         {"R23e", {{"table.vd td.newer"}, {"color: #14A400"}, true}},
         {"R23f", {{"table.vd td.same"}, {"color: #94a6b0"}, true}},
         {"R24", {{".i_folder, .i_file, .i_missing"}, {"margin-right: .25em"}}},
+        // The folder icon is drawn by its borders in the cell's colour, a box with a heavy top edge and a tab's
+        // corner on the text's baseline: no font here has a folder character.
         {"R25",
-         {{".i_folder::after"},
-          {"font-size: 125%", "font-weight: bold", "line-height: 80%", "content: \"\\1f5c1\""}}},
+         {{".i_folder::after", "td.different .i_folder::after", "td.not_compared .i_folder::after"},
+          {"content: \"\"", "display: inline-block", "width: .8em", "height: .5em", "border: .1em solid",
+           "border-top-width: .22em", "border-radius: 0 .2em .08em .08em", "vertical-align: -.05em"}}},
         {"R26", {{".i_file::after"}, {"content: \"\\25A1\"", "font-size: 125%", "line-height: 80%"}}},
         {"R27",
          {{".i_missing::after"},
           {"content: \"\\000D7\"", "font-weight: bold", "font-size: 125%", "line-height: 80%"}}},
-        {"R28",
-         {{"td.different .i_folder::after"},
-          {"line-height: 80%", "font-size: 125%", "font-weight: bold", "content: \"\\1f5c1\""}}},
-        {"R29",
-         {{"td.not_compared .i_folder::after"},
-          {"line-height: 80%", "font-size: 125%", "font-weight: bold", "content: \"\\1f5c1\""}}},
         {"R30",
          {{"td.different .i_file::after", "td.newer .i_file::after", "td.older .i_file::after",
            "td.missing .i_file::after"},
@@ -121,7 +118,7 @@ std::vector<const char*> RulesOf(int iMode)
     case VD_MODE_FOLDER_3WAY:
     case VD_MODE_FOLDER_SYNC:
         return {"R1",   "R2b",  "R3",   "R4b",  "R5b",  "R19", "R20", "R21", "R22", "R23a", "R23b", "R23c", "R23d", "R23e",
-                "R23f", "R24",  "R25",  "R26",  "R27",  "R28", "R29", "R30", "R13", "R14",  "R15",  "R16",  "R17"};
+                "R23f", "R24",  "R25",  "R26",  "R27",  "R30", "R13", "R14",  "R15",  "R16",  "R17"};
     case VD_MODE_TABLE:
         return {"R1", "R2c", "R3", "R5a", "R31", "R32", "R4a", "R7", "R8", "R9", "R10", "R33", "R34", "R11", "R12",
                 "R13", "R14", "R15", "R16", "R17"};

@@ -10,6 +10,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
+#include "sessionframe/ui/PdfPrinter.h"
 #include "sessionframe/ui/Printout.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -21,6 +22,13 @@ namespace {
 // The toolkit's Note paper is Letter-sized; Letter is what is kept.
 constexpr int kPaperNote = 21;
 constexpr int kPaperLetter = 1;
+void TellPrintFailed()
+{
+    vd::GetPrompt().MessageBox(
+        _("There was a problem printing.\nPerhaps your current printer is not set correctly?").ToStdWstring(),
+        _("Printing").ToStdWstring(), wxOK);
+}
+
 // A print without its dialog and without a range prints every page.
 constexpr int kAllPages = 32000;
 constexpr int kMostPageDigits = 99999;
@@ -106,6 +114,14 @@ bool MainFramePrint::PrintFile(int part, bool bShowDialog)
         return false;
     vdxPrintout printout(s, part, _("Printing"));
     printout.SetPageSetUpData(pageSetupDlgData_.get());
+    // A print into a PDF file is drawn as the desktop's printer draws it, without a print service to ask.
+    if (!bShowDialog && printData_ && printData_->GetPrintMode() == wxPRINT_MODE_FILE &&
+        IsPdfFileName(printData_->GetFilename())) {
+        const PdfPrintResult pdf = PrintPdfFile(printout, *printData_, printData_->GetFilename());
+        if (!pdf.printed && !pdf.error.empty())
+            TellPrintFailed();
+        return pdf.printed;
+    }
     wxPrintDialogData dialogData(*printout.GetPrintDataPtr());
     wxPrinter printer(&dialogData);
     wxPrintDialogData& used = printer.GetPrintDialogData();
@@ -124,9 +140,7 @@ bool MainFramePrint::PrintFile(int part, bool bShowDialog)
         return true;
     }
     if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
-        vd::GetPrompt().MessageBox(
-            _("There was a problem printing.\nPerhaps your current printer is not set correctly?").ToStdWstring(),
-            _("Printing").ToStdWstring(), wxOK);
+        TellPrintFailed();
     return false;
 }
 

@@ -210,8 +210,11 @@ void vdxPrintout::DrawDicPage(wxDC& dc, int page, const std::function<void(const
         // Captions, headers and signs stand on the white page, in black whatever the theme; a result list's
         // divider sits low in its row, near the line it leads to.
         dc.SetTextForeground(*wxBLACK);
-        const int low = static_cast<int>(0.75 * m_nRowHeight + 0.5) - dc.GetCharHeight() / 2;
-        dc.DrawText(row.text, x, signed_ ? y : y + low);
+        // Most rows are lines without a text of their own: nothing to measure or draw before their painter.
+        if (!row.text.empty()) {
+            const int low = signed_ ? 0 : static_cast<int>(0.75 * m_nRowHeight + 0.5) - dc.GetCharHeight() / 2;
+            dc.DrawText(row.text, x, y + low);
+        }
         if (row.kind != stDicRow::Line)
             continue;
         paintLine(row, wxRect(indent, y, width, m_nRowHeight));

@@ -2,7 +2,10 @@
 // pane's cells classed by the row's state, under the folder show filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -25,6 +28,7 @@
 #include "reports/HtmlReport.h"
 #include "reports/TextReport.h"
 #include "support/GoldenFile.h"
+#include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
 
 namespace vdtest {
@@ -355,6 +359,51 @@ TEST_F(FolderReport, TheNameRowSpansEachPanesShownColumns)
         ASSERT_GE(widths.size(), 3u);
         for (std::size_t row = 1; row < widths.size(); ++row)
             EXPECT_EQ(widths[row], widths[0]) << "row " << row;
+    }
+}
+
+// The characters the page's style sheet puts in place (its `content` values, CSS escapes decoded).
+std::vector<char32_t> StyleCharacters(const std::string& page)
+{
+    std::vector<char32_t> out;
+    const std::string key = "content: \"";
+    for (std::size_t at = page.find(key); at != std::string::npos; at = page.find(key, at + 1)) {
+        for (std::size_t i = at + key.size(); i < page.size() && page[i] != '"'; ++i) {
+            if (page[i] != '\\') {
+                out.push_back(static_cast<unsigned char>(page[i]));
+                continue;
+            }
+            std::size_t digits = 0;
+            while (digits < 6 && std::isxdigit(static_cast<unsigned char>(page[i + 1 + digits])))
+                ++digits;
+            out.push_back(static_cast<char32_t>(std::stoul(page.substr(i + 1, digits), nullptr, 16)));
+            i += digits;
+        }
+    }
+    return out;
+}
+
+// Every icon of the page shows in the font the page is read in: a character its font lacks is drawn as a box
+// for a missing glyph. The icons drawn by their borders need no character.
+TEST_F(FolderReport, EveryIconShowsInThePagesFont)
+{
+    const ProgramRun family = RunProgram({}, {"fc-match", "--format=%{family[0]}", "sans-serif"});
+    ASSERT_EQ(family.exitCode, 0) << "fontconfig tells no sans-serif font";
+    for (const int mode : {VD_MODE_FOLDER, VD_MODE_FOLDER_3WAY}) {
+        SCOPED_TRACE(mode);
+        CompareFolders(mode, mode == VD_MODE_FOLDER ? std::vector{kLeft, kRight}
+                                                    : std::vector{kLeft, kRight, kLeft});
+        const std::string page = Page();
+        ASSERT_NE(page.find(".i_folder::after"), std::string::npos);
+        const std::vector<char32_t> characters = StyleCharacters(page);
+        EXPECT_NE(std::find(characters.begin(), characters.end(), U'\u25A1'), characters.end())
+            << "the file icon's character is read from the style sheet";
+        for (const char32_t c : characters) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(c));
+            const ProgramRun has = RunProgram({}, {"fc-list", family.out + ":charset=" + hex, "family"});
+            EXPECT_FALSE(has.out.empty()) << family.out << " has no U+" << hex;
+        }
     }
 }
 

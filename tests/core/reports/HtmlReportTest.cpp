@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ComparedFiles.h"
 #include "reports/HtmlReport.h"
@@ -196,6 +198,49 @@ TEST_F(HtmlReportPage, TheHeaderRowHasACellOverEachCellOfARow)
         EXPECT_EQ(count("<th", header, first), cells);
         EXPECT_EQ(count("<td", first, page.find("</tr>", first)), cells);
         EXPECT_EQ(page.substr(page.size() - 18), "  </body>\r\n</html>") << "no line end after the last line";
+    }
+}
+
+// A cell's text is written a run of characters at a time: whatever the bytes, the way white space is shown and
+// where the changed characters start and end, each character comes out as its own escape does, and a span
+// opens and closes exactly where the changed state turns.
+TEST(HtmlMarkedText, EachCharacterAsItsEscapeWithSpansWhereTheStateTurns)
+{
+    // One character each: plain, space, markup, NUL, a control byte, two- and three-byte UTF-8, a stray byte.
+    const std::vector<std::string> chars = {"a", " ", "<", "&", std::string(1, '\0'), "\x01", "\xC3\xA9",
+                                            "\xE2\x9C\x93", "\xA9", "b", "|", "\"", "z"};
+    std::string text;
+    for (const std::string& c : chars)
+        text += c;
+    const int n = static_cast<int>(chars.size());
+    struct Marks {
+        const char* name;
+        std::function<bool(int)> changed;
+    };
+    const Marks marks[] = {
+        {"none", [](int) { return false; }},
+        {"all", [](int) { return true; }},
+        {"every other", [](int c) { return c % 2 == 1; }},
+        {"a range in the middle", [](int c) { return c >= 3 && c < 9; }},
+        {"the first and the last", [n](int c) { return c == 0 || c == n - 1; }},
+    };
+    for (const stHtmlShow show : {stHtmlShow{}, stHtmlShow{true, false}, stHtmlShow{false, true}, stHtmlShow{true, true}}) {
+        for (const Marks& m : marks) {
+            SCOPED_TRACE(std::string(m.name) + (show.whiteSpace ? ", white space shown" : "") +
+                         (show.terminators ? ", terminators shown" : ""));
+            std::string expected;
+            bool open = false;
+            for (int c = 0; c < n; ++c) {
+                if (m.changed(c) != open)
+                    expected += (open = m.changed(c)) ? "<span class=\"text_diff\">" : "</span>";
+                expected += HtmlEscapeUtf8(chars[static_cast<std::size_t>(c)], show);
+            }
+            if (open)
+                expected += "</span>";
+            std::string got = "<td>";
+            AppendMarkedHtml(got, text, m.changed, show, 4);
+            EXPECT_EQ(got, "<td>" + expected);
+        }
     }
 }
 

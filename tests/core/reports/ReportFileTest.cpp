@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -89,6 +91,35 @@ TEST(ReportFile, AReplacedReportAppearsWholeOnCommitWithTheOldPermissions)
     }
     EXPECT_EQ(vdtest::readBytes(path), "new report\nsecond\n");
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"report.txt"});
+}
+
+// A report is written in chunks while it is made: pieces smaller and larger than a chunk, across many of them,
+// arrive whole and in order, replaced or appended.
+TEST(ReportFile, ABigReportArrivesWholeAndInOrder)
+{
+    TempDir dir;
+    std::string expected;
+    std::vector<std::string> pieces;
+    const std::size_t sizes[] = {1, 4095, 700000, 3 * 1024 * 1024 + 7, 17, 1024 * 1024, 250000};
+    for (int round = 0; round < 3; ++round)
+        for (const std::size_t size : sizes) {
+            std::string piece(size, ' ');
+            for (std::size_t i = 0; i < size; ++i)
+                piece[i] = static_cast<char>('a' + (pieces.size() * 7 + i) % 26);
+            expected += piece;
+            pieces.push_back(std::move(piece));
+        }
+    const auto path = dir.write("big.txt", "head\n");
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "append" : "replace");
+        vdReportFile file;
+        ASSERT_TRUE(file.Open(path.string(), append)) << file.Error();
+        for (const std::string& piece : pieces)
+            ASSERT_TRUE(file.Write(piece));
+        ASSERT_TRUE(file.Commit()) << file.Error();
+        EXPECT_TRUE(vdtest::readBytes(path) == (append ? expected + expected : expected)) << "the bytes differ";
+    }
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"big.txt"});
 }
 
 TEST(ReportFile, AReportThatCannotBeMadeIsRefusedWithItsReason)

@@ -1,6 +1,6 @@
 // A session's result printed with the print command into a PostScript file by the toolkit's own printer, its
-// dialog answered as a person would; and that file made into PDF pages by ghostscript, read back by pdftotext and
-// rendered by pdftoppm.
+// dialog answered as a person would; and that file made into PDF pages by ghostscript (or a PDF file the program
+// printed itself), read back by pdftotext and rendered by pdftoppm.
 #pragma once
 
 #include <cstdlib>
@@ -113,10 +113,15 @@ public:
                                               "-sOutputFile=" + pdf_, ps});
         made_ = gs.exitCode == 0 && std::filesystem::exists(pdf_);
         EXPECT_TRUE(made_) << "ghostscript made no PDF of " << ps << " (scripts/setup installs it)";
-        // Kept for a person to look at, as the screenshots are.
-        if (const char* dir = std::getenv("VD_SCREENSHOT_DIR"); dir && made_)
-            std::filesystem::copy_file(pdf_, std::filesystem::path(dir) / std::filesystem::path(pdf_).filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        Keep();
+    }
+    // A PDF file the program printed itself.
+    struct Printed {};
+    PdfPages(const std::string& pdf, Printed) : pdf_(pdf)
+    {
+        made_ = ReadAll(pdf_).rfind("%PDF-", 0) == 0;
+        EXPECT_TRUE(made_) << pdf_ << " is no PDF file";
+        Keep();
     }
     bool Made() const { return made_; }
     const std::string& Path() const { return pdf_; }
@@ -146,7 +151,22 @@ public:
         return image;
     }
 
+    // The producer the document names (what drew it).
+    std::string Producer() const
+    {
+        const std::string info = RunProgram({}, {"pdfinfo", pdf_}).out;
+        const std::size_t at = info.find("Producer:");
+        return at == std::string::npos ? std::string() : info.substr(at, info.find('\n', at) - at);
+    }
+
 private:
+    // Kept for a person to look at, as the screenshots are.
+    void Keep() const
+    {
+        if (const char* dir = std::getenv("VD_SCREENSHOT_DIR"); dir && made_)
+            std::filesystem::copy_file(pdf_, std::filesystem::path(dir) / std::filesystem::path(pdf_).filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
     std::string pdf_;
     bool made_ = false;
 };

@@ -49,21 +49,23 @@ std::string CheckedPages(const PdfPages& pdf, const std::string& ps)
 
 using PdfTextPages = PrintingToFile<MainFrameEditCommands>;
 
-// Every line of the pair stands once on the pages, in order, the changed pair in colour beside its twin.
-TEST_F(PdfTextPages, EveryLineIsPrintedOnceAndTheChangedPairInColour)
+// 150 numbered lines on each side, line 100 changed on the right.
+std::pair<std::string, std::string> HundredFiftyLines()
 {
     std::string left, right;
     for (int i = 1; i <= 150; ++i) {
         left += "line " + std::to_string(i) + "\n";
         right += (i == 100 ? "CHANGED " : "line ") + std::to_string(i) + "\n";
     }
-    ASSERT_NE(Open({left, right}), nullptr);
-    vdConfig::Instance()->SetRestorePrinterSettings(false);
-    const std::string ps = PrintToFile("text.ps").first;
-    const PdfPages pdf(printed_);
-    ASSERT_TRUE(pdf.Made());
-    const std::string text = CheckedPages(pdf, ps);
+    return {left, right};
+}
+
+// The pages of HundredFiftyLines' result: more than one, every "line N" once and in order, the changed pair
+// beside its twin, and a colour only on the page that holds it.
+void ExpectHundredFiftyLines(const PdfPages& pdf)
+{
     ASSERT_GE(pdf.Count(), 2);
+    const std::string text = pdf.Text();
     std::vector<int> lines;
     const std::regex line(R"(\bline (\d+)\b)");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
@@ -73,12 +75,75 @@ TEST_F(PdfTextPages, EveryLineIsPrintedOnceAndTheChangedPairInColour)
         expected[static_cast<std::size_t>(i)] = i + 1;
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(std::regex_search(text, std::regex(R"(CHANGED\s+100)")));
-    // Only the page with the changed pair shows a colour.
     for (int page = 1; page <= pdf.Count(); ++page) {
         SCOPED_TRACE(page);
         const bool changed = pdf.Text(page).find("CHANGED") != std::string::npos;
         EXPECT_EQ(InkOf(pdf.Render(page)).coloured > 0, changed);
     }
+}
+
+// Every line of the pair stands once on the pages, in order, the changed pair in colour beside its twin.
+TEST_F(PdfTextPages, EveryLineIsPrintedOnceAndTheChangedPairInColour)
+{
+    const auto [left, right] = HundredFiftyLines();
+    ASSERT_NE(Open({left, right}), nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    const std::string ps = PrintToFile("text.ps").first;
+    const PdfPages pdf(printed_);
+    ASSERT_TRUE(pdf.Made());
+    CheckedPages(pdf, ps);
+    ExpectHundredFiftyLines(pdf);
+}
+
+// A print into a PDF file without the dialog is drawn as the desktop's printer draws (cairo), needing neither a
+// print service nor ghostscript, and replaces the file there; a PDF file that cannot be made is told once and
+// leaves nothing behind.
+TEST_F(PdfTextPages, APrintIntoAPdfFileIsDrawnByCairoAndReadsBack)
+{
+    const auto [left, right] = HundredFiftyLines();
+    ASSERT_NE(Open({left, right}), nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
+    frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    const std::string out = Write("direct.pdf", "an older print");
+    frame_->Print().GetPrintData()->SetFilename(out);
+    {
+        AnswerPrintDialogs ok(wxID_OK);
+        EXPECT_TRUE(frame_->Print().PrintFile(0, false));
+        EXPECT_EQ(ok.shown, 0);
+    }
+    EXPECT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.empty() ? L"" : yes_.messages[0]).ToStdString();
+    const PdfPages pdf(out, PdfPages::Printed{});
+    ASSERT_TRUE(pdf.Made());
+    EXPECT_NE(pdf.Producer().find("cairo"), std::string::npos) << pdf.Producer();
+    for (int page = 1; page <= pdf.Count(); ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(pdf.Text(page).find("Page: " + std::to_string(page)), std::string::npos) << pdf.Text(page);
+    }
+    ExpectHundredFiftyLines(pdf);
+    EXPECT_FALSE(std::filesystem::exists(out + ".part"));
+
+    struct Case {
+        const char* name;
+        std::string target;
+    };
+    const std::string folder = (std::filesystem::path(out).parent_path() / "kept.pdf").string();
+    std::filesystem::create_directory(folder);
+    const std::string inside = Write("kept.pdf/inside", "kept");
+    const Case cases[] = {
+        {"a missing folder", Write("x", "") + "/no/such/folder/out.pdf"},
+        {"a folder of that name", folder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        yes_.messages.clear();
+        frame_->Print().GetPrintData()->SetFilename(c.target);
+        EXPECT_FALSE(frame_->Print().PrintFile(0, false));
+        ASSERT_EQ(yes_.messages.size(), 1u);
+        EXPECT_EQ(yes_.messages[0], L"There was a problem printing.\nPerhaps your current printer is not set correctly?");
+        EXPECT_FALSE(std::filesystem::exists(c.target + ".part"));
+    }
+    EXPECT_EQ(ReadAll(inside), "kept");
 }
 
 using PdfTablePages = PrintingToFile<TableSessionFixture>;
