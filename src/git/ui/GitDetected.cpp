@@ -14,6 +14,7 @@
 #include "foundation/services/Prompt.h"
 #include "git/GitWrapper.h"
 #include "foundation/ui/FittedDialog.h"
+#include "foundation/ui/ModalStacking.h"
 #include "widgets/ui/BmpProvider.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGitDetected, wxDialog);
@@ -62,7 +63,11 @@ void CGitDetected::Init()
 bool CGitDetected::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    return vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, false);
+    if (!vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, false))
+        return false;
+    // Asked at start, while the start-up session shows its result and takes the focus into the frame.
+    vd::KeepModalAboveItsFrame(*this);
+    return true;
 }
 
 void CGitDetected::CreateControls()

@@ -256,6 +256,10 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
     if (IsTSModes(0) || IsGitMode(0)) {
         // A Git session's windows are the text layout's.
         TextView().ShowLayout();
+        // A version session opened without a file (Session > New Session) needs its repository and file
+        // selectors at once: they are how the user names the file.
+        if (!bNoGUI && m_pSessionDetails->GetGitVersionMode())
+            m_pGitView->InitGitVersionSession(std::wstring());
         Init_VDSession_Instance();
         ReadStoredColumnRanges();
         for (int n = 0; n < 3; ++n)

@@ -118,9 +118,8 @@ private:
     // After each load of the pane's own: r is the controller's result (0 nothing loaded, 2 loaded and
     // compared).
     void ApplyLoadResult(unsigned r);
-    // Answers of the remote Open dialog and encodings posted by the session; each handler frees its record.
+    // Answers of the remote Open dialog; the handler frees its record.
     void OnSetFTPName(wxCommandEvent& event);
-    void OnSetCodePage(wxCommandEvent& event);
     // A worker's question for a repository's icon: a text pane has none, and says so at once.
     void OnGetRepositoryIcon(wxCommandEvent& event);
     // A worker's notice that its thread count changed: the pane keeps no count, the record is freed.

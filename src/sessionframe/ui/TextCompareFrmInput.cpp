@@ -69,7 +69,6 @@ bool vdxTextCompareFrm::IsAddressToolEnabled(int iToolId) const
 void vdxTextCompareFrm::BindPostedMessages()
 {
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_SET_FTP_NAME), &vdxTextCompareFrm::OnSetFTPName, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_AB_SET_CODEPAGE), &vdxTextCompareFrm::OnSetCodePage, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_GET_REPOSITORY_ICON), &vdxTextCompareFrm::OnGetRepositoryIcon, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_UPDATE_THREAD_STATE), &vdxTextCompareFrm::OnUpdateThreadState, this);
 }
@@ -237,14 +236,4 @@ void vdxTextCompareFrm::OnSetFTPName(wxCommandEvent& event)
     event.SetClientData(nullptr);
     if (answer)
         TryToLoadFTPFile(answer->sRemotePath, answer->sAccountID);
-}
-
-void vdxTextCompareFrm::OnSetCodePage(wxCommandEvent& event)
-{
-    std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    std::unique_ptr<korta_util::CVD_CPData> cp(
-        params ? reinterpret_cast<korta_util::CVD_CPData*>(static_cast<std::uintptr_t>(params->lParam)) : nullptr);
-    if (cp)
-        SetCodePage(*cp);
 }

@@ -16,6 +16,7 @@
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/ProgramGit.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/display/ColourMath.h"
 #include "foundation/services/PostedParams.h"
@@ -687,6 +688,33 @@ TEST_F(GitVersionSession, TheRepositoryBarsLabelsReadOnItsGroundInDarkAndLightTh
                     << label->GetLabel();
             }
         EXPECT_EQ(labels, 2);
+    }
+}
+
+// Opened from Session > New Session, a version session has no file yet: its repository bar, where the user names
+// one, shows at once above the panes' bars (it was made only for a session opened on a file).
+TEST_F(GitVersionSession, OneOpenedFromTheMenuShowsItsRepositoryBarAboveThePanesBars)
+{
+    StartFrame();
+    Command(KORTA_NEW_GITMODE_V);
+    page_ = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
+    ASSERT_NE(page_, nullptr);
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    ASSERT_TRUE(s->IsGitVersionMode());
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
+    ASSERT_NE(git, nullptr) << "no repository bar was made";
+    vdGitRepositoryBar* bar = git->RepositoryBar();
+    s->Layout();
+    Pump();
+    for (wxWindow* shown : {static_cast<wxWindow*>(bar), static_cast<wxWindow*>(bar->RepositoryCombo()),
+                            static_cast<wxWindow*>(bar->FileCombo())})
+        EXPECT_TRUE(shown->IsShownOnScreen());
+    EXPECT_GT(bar->GetSize().GetHeight(), 0);
+    for (int pane = 1; pane <= 2; ++pane) {
+        SCOPED_TRACE(pane);
+        const wxRect paneBar = s->TextPane(pane)->GetAddressBar()->GetScreenRect();
+        EXPECT_LE(bar->GetScreenRect().GetBottom(), paneBar.GetTop()) << "the bars overlap";
+        EXPECT_TRUE(git->Combos(pane)->BranchCombo()->IsShownOnScreen());
     }
 }
 

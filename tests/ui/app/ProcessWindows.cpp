@@ -66,6 +66,20 @@ int ShownWindowsOf(pid_t pid)
     return count;
 }
 
+std::vector<std::string> ShownTitlesOf(pid_t pid)
+{
+    std::vector<std::string> titles;
+    ForEachShownWindow([&](Display* display, Window window, pid_t owner) {
+        if (owner != pid)
+            return;
+        char* name = nullptr;
+        titles.emplace_back(::XFetchName(display, window, &name) && name ? name : "");
+        if (name)
+            ::XFree(name);
+    });
+    return titles;
+}
+
 WindowPlace ShownWindowPlace(pid_t pid, const std::string& title)
 {
     WindowPlace rect;

@@ -21,6 +21,8 @@ std::vector<pid_t> StackingOrder();
 
 // The number of shown top-level windows of the process (its main window, and a dialog above it).
 int ShownWindowsOf(pid_t pid);
+// The titles of the process's shown top-level windows, from the bottom of the stack to its top.
+std::vector<std::string> ShownTitlesOf(pid_t pid);
 
 // Where a shown window of the process with that title lies on the screen, and the screen's size; all 0 when it
 // shows none.

@@ -141,10 +141,11 @@ bool Listening(const wxString& service)
     return ok;
 }
 
-std::string SettingsText(bool bAllowMultipleInstances)
+std::string SettingsText(bool bAllowMultipleInstances, bool bGitQuestionAnswered)
 {
     return std::string("[Settings]\nConfig Version=5\nAllowMultipleInstance=") +
-           (bAllowMultipleInstances ? "true" : "false") + "\n[GITSettings]\nRun first scanning=false\n";
+           (bAllowMultipleInstances ? "true" : "false") + "\n" +
+           (bGitQuestionAnswered ? "[GITSettings]\nRun first scanning=false\n" : "");
 }
 
 SingleInstanceHome::SingleInstanceHome()

@@ -44,8 +44,8 @@ Outcome RunVdx(const std::vector<std::string>& args, const std::filesystem::path
 bool Listening(const wxString& service);
 
 // The settings file of a home: one instance or several, and Git's first-run question already answered (git is
-// on this machine's path, so a fresh home would ask it at every start).
-std::string SettingsText(bool bAllowMultipleInstances);
+// on this machine's path, so a fresh home would ask it at every start) unless told otherwise.
+std::string SettingsText(bool bAllowMultipleInstances, bool bGitQuestionAnswered = true);
 
 // A home whose configuration lets only one instance run, and a private runtime folder for the channel.
 struct SingleInstanceHome {

@@ -12,7 +12,6 @@
 #include "foundation/services/CPData.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
-#include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
@@ -229,45 +228,27 @@ double vdTextView::GetControlCharWidth()
     return m_frame.vdTextCompareSession::GetControlCharWidth();
 }
 
-namespace {
-
-// Hands a worker's encoding to its pane on the window thread: the message carries a copy of it, freed with the
-// message when the pane is gone first.
-void PostCodePage(vdxTextCompareFrm* pane, const korta_util::CVD_CPData& cpData)
+void vdTextView::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate)
 {
-    auto* params = new stPostMessageParams;
-    params->lParam = reinterpret_cast<std::uintptr_t>(new korta_util::CVD_CPData(cpData));
-    vd::PostToHandler(pane, vdxWM_AB_SET_CODEPAGE, -1, vd::PostedRecord::Data(params, [](void* p) {
-                          auto* record = static_cast<stPostMessageParams*>(p);
-                          delete reinterpret_cast<korta_util::CVD_CPData*>(static_cast<std::uintptr_t>(record->lParam));
-                          delete record;
-                      }));
-}
-
-} // namespace
-
-void vdTextView::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool)
-{
+    // Inputs are read on the compare worker while the window thread may be making the session's views or
+    // panes: the worker reads none of them and hands the code page over whole. A request still queued when the
+    // session closes goes with its frame's queue.
+    if (!wxIsMainThread()) {
+        m_frame.CallAfter([this, pane, cp = cpData, bUpdate] {
+            if (!m_frame.m_bSessionClosed)
+                SetCodePage(pane, cp, bUpdate);
+        });
+        return;
+    }
     if (!Record())
         return;
-    const bool text = m_frame.IsTSOrGitMode(0) && TextPane(pane);
-    const vdTableView* tables = m_frame.GetView<vdTableView>();
-    const bool table = korta_util::IsTableMode(m_frame.GetCompareMode()) && tables && tables->TablePane(pane);
-    if (!text && !table)
-        return;
-    // Inputs are read on the compare worker; the pane shows the code page on the window thread.
-    auto show = [this, tables, pane, cp = cpData] {
-        if (vdxTextCompareFrm* p = m_frame.IsTSOrGitMode(0) ? TextPane(pane) : nullptr)
-            p->SetCodePage(cp);
-        else if (vdxTableCompareFrm* t = tables ? tables->TablePane(pane) : nullptr)
-            t->SetCodePage(cp);
-    };
-    if (wxIsMainThread())
-        show();
-    else if (vdxTextCompareFrm* p = text ? TextPane(pane) : nullptr)
-        PostCodePage(p, cpData);
-    else
-        m_frame.CallAfter(show);
+    if (vdxTextCompareFrm* p = m_frame.IsTSOrGitMode(0) ? TextPane(pane) : nullptr)
+        p->SetCodePage(cpData);
+    else if (const vdTableView* tables = korta_util::IsTableMode(m_frame.GetCompareMode())
+                                             ? m_frame.GetView<vdTableView>()
+                                             : nullptr)
+        if (vdxTableCompareFrm* t = tables->TablePane(pane))
+            t->SetCodePage(cpData);
 }
 
 const vd::stTextPaneState* vdTextView::GetPaneState()

@@ -1,0 +1,104 @@
+// The first-run Git question as a new user meets it: the program started in a fresh home on a display without
+// a window manager, whatever the start shows beneath the question. Nothing but the program keeps the question
+// above its main window there, and a question hidden under it takes every key, so the program looks hung.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+#include "ProcessWindows.h"
+#include "ProgramProcesses.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kQuestion = "Enable Git integration?";
+
+bool Within(std::chrono::milliseconds limit, const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+bool QuestionShown(pid_t pid) { return ShownWindowPlace(pid, kQuestion).width > 0; }
+
+TEST(GitQuestionProcess, StaysAboveTheStartsResultAndNoByItsKeyWritesNoGitSettings)
+{
+    struct Opening {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    // Each start's session takes the focus into the main window once its result shows, after the question came.
+    const Opening starts[] = {{"two text files", {"a.txt", "b.txt"}}, {"two folders", {"left", "right"}}};
+    for (const Opening& start : starts) {
+        SCOPED_TRACE(start.what);
+        SingleInstanceHome h;
+        h.home.write(".korta/vdx/vdx.conf", SettingsText(false, false));
+        TempDir work;
+        work.write("a.txt", "one\ntwo\nthree\n");
+        work.write("b.txt", "one\nTWO\nthree\n");
+        work.write("left/sub/f.txt", "left\n");
+        work.write("right/sub/f.txt", "right\n");
+        work.write("left/only.txt", "only\n");
+        ProcessEnv env = h.Env();
+        env["XDG_CONFIG_HOME"] = (h.home.path() / ".config").string();
+        TempDir io;
+        const pid_t pid = Start(start.args, work.path(), env, io / "out", io / "err");
+        const bool asked = Within(std::chrono::seconds(60), [&] { return QuestionShown(pid); });
+        if (!asked)
+            Stop(pid);
+        ASSERT_TRUE(asked) << "git is on this machine's path and the home is fresh\n" << readBytes(io / "err");
+
+        // Watched long enough for the compare of a few lines to have shown its result under the question. The
+        // focus request raises the main window before the question can come back: a moment it may be covered,
+        // not for good.
+        using Clock = std::chrono::steady_clock;
+        std::optional<Clock::time_point> coveredSince;
+        Clock::duration longestCover{};
+        std::string cover;
+        Within(std::chrono::seconds(4), [&] {
+            const std::vector<std::string> titles = ShownTitlesOf(pid);
+            const Clock::time_point now = Clock::now();
+            if (!titles.empty() && titles.back() != kQuestion) {
+                coveredSince = coveredSince.value_or(now);
+                cover = titles.back();
+                longestCover = std::max(longestCover, now - *coveredSince);
+            } else {
+                coveredSince.reset();
+            }
+            return false;
+        });
+        EXPECT_FALSE(coveredSince) << "the window \"" << cover << "\" lies over the question";
+        EXPECT_LT(longestCover, std::chrono::milliseconds(1000)) << "\"" << cover << "\" covered the question";
+
+        ASSERT_TRUE(PressKey(pid, "alt+n"));
+        const bool answered = Within(std::chrono::seconds(20), [&] { return !QuestionShown(pid); });
+        EXPECT_TRUE(answered) << "No by its key closes the question";
+        EXPECT_FALSE(fs::exists(h.home.path() / ".gitconfig"));
+        EXPECT_FALSE(fs::exists(h.home.path() / ".config/git/config"));
+
+        // The main window answers again: asked to close, the program ends well.
+        ASSERT_TRUE(CloseWindowsOf(pid));
+        const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+        if (!status)
+            Stop(pid);
+        EXPECT_EQ(status, std::optional<int>(0)) << readBytes(io / "err");
+    }
+}
+
+} // namespace
+} // namespace vdtest
