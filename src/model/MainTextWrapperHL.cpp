@@ -306,7 +306,7 @@ struct FacingPair {
 // turn: small enough that a stop is seen within a millisecond or so, large enough that handing out is free.
 constexpr std::size_t kPairsForMarkingThreads = 2048;
 constexpr std::size_t kPairsPerChunk = 256;
-constexpr unsigned kMaxMarkingThreads = 4;
+constexpr unsigned kMaxMarkingThreads = 8;
 
 unsigned MarkingThreads() { return std::max(1u, std::min(kMaxMarkingThreads, vd::UsableCores())); }
 
