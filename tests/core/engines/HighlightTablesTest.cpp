@@ -100,6 +100,18 @@ HLRun CompareAndHighlight(const std::string& a, const std::string& b, const HLSe
 
 using V = std::vector<std::string>;
 
+// Compares two texts on the session's data front and marks the changed line pairs, as a text session does.
+void CompareAndMark(TestFrontSession& s, CResult& result, const std::string& a, const std::string& b)
+{
+    ASSERT_EQ(s.Load(0, a), 0);
+    ASSERT_EQ(s.Load(1, b), 0);
+    int error = 0;
+    ASSERT_EQ(s.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0), 1);
+    ASSERT_EQ(s.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false), 1);
+    bool abort = false;
+    ASSERT_EQ(s.front.InitHL(12, &result, abort), 1);
+}
+
 } // namespace
 
 TEST(HighlightTables, MarksChangedCharactersOfPairedLines)
@@ -265,14 +277,9 @@ TEST(HighlightTables, SingleLineCompareOverWordItems)
 TEST(HighlightTables, EditsKeepTheTableInStep)
 {
     TestFrontSession s(vd::MakeTextCompareEngines());
-    ASSERT_EQ(s.Load(0, "same\nred car\nsame\nold dog\n"), 0);
-    ASSERT_EQ(s.Load(1, "same\nred bus\nsame\nnew dog\n"), 0);
     CResult result(&s);
-    int error = 0;
-    ASSERT_EQ(s.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0), 1);
-    ASSERT_EQ(s.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false), 1);
-    bool abort = false;
-    ASSERT_EQ(s.front.InitHL(12, &result, abort), 1);
+    ASSERT_NO_FATAL_FAILURE(
+        CompareAndMark(s, result, "same\nred car\nsame\nold dog\n", "same\nred bus\nsame\nnew dog\n"));
     EXPECT_EQ(Highlights(s, 4), (V{"= 2 2 | 4-7 | 4-7", "= 4 4 | 0-3 | 0-3"}));
     EXPECT_EQ(s.front.GetHLSize(1), 2);
 
@@ -329,14 +336,8 @@ TEST(HighlightTables, ManyPairsMarkedTogetherAsEachAlone)
         ++leftLines;
     }
     TestFrontSession s(vd::MakeTextCompareEngines());
-    ASSERT_EQ(s.Load(0, a), 0);
-    ASSERT_EQ(s.Load(1, b), 0);
     CResult result(&s);
-    int error = 0;
-    ASSERT_EQ(s.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0), 1);
-    ASSERT_EQ(s.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false), 1);
-    bool abort = false;
-    ASSERT_EQ(s.front.InitHL(12, &result, abort), 1);
+    ASSERT_NO_FATAL_FAILURE(CompareAndMark(s, result, a, b));
     const V together = Highlights(s, leftLines);
     ASSERT_GT(together.size(), 4000u) << "the fixture must give more pairs than one thread marks";
 
