@@ -287,7 +287,7 @@ const char* CDiff::KeepText(const char* text, int len)
 void CDiff::ReleaseChanges()
 {
     m_changeBlocks.clear();
-    m_changeBlockUsed = 0;
+    m_changeBlockUsed = m_changeBlockSize = 0;
 }
 
 void CDiff::freememory_final()

@@ -495,9 +495,10 @@ private:
     // A stable copy of a class's first line, where lines do not stay put.
     const char* KeepText(const char* text, int len);
 
-    // Changes are carved from fixed blocks so that a script of many changes costs few allocations.
+    // Changes are carved from blocks so that a script of many changes costs few allocations.
     std::vector<std::unique_ptr<stChange[]>> m_changeBlocks;
     std::size_t m_changeBlockUsed = 0;
+    std::size_t m_changeBlockSize = 0; // records of the last block
     char* m_pChangedFlags = nullptr;
     int* m_pKeptLines = nullptr;
     SurvivorMap m_survivors[2]; // the line of each kept line, side by side, where no line store keeps them

@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kOutOfMemory = 88;
 constexpr int kStopped = -1;
-// Changes are carved from blocks of this many records.
+// Changes are carved from blocks that double from kFirstChangeBlockSize records to kChangeBlockSize: the compare
+// of a line's words makes a few changes, and a block is cleared whole when it is made.
+constexpr std::size_t kFirstChangeBlockSize = 16;
 constexpr std::size_t kChangeBlockSize = 1024;
 
 } // namespace
@@ -29,8 +31,10 @@ constexpr std::size_t kChangeBlockSize = 1024;
 stChange* CDiff::AddChange(int line0, int line1, int deleted, int inserted, unsigned char btFakedEqualLeft,
                            unsigned char btFakedEqualRight, stChange* old)
 {
-    if (m_changeBlocks.empty() || m_changeBlockUsed == kChangeBlockSize) {
-        m_changeBlocks.emplace_back(new stChange[kChangeBlockSize]);
+    if (m_changeBlocks.empty() || m_changeBlockUsed == m_changeBlockSize) {
+        m_changeBlockSize =
+            m_changeBlocks.empty() ? kFirstChangeBlockSize : std::min(m_changeBlockSize * 2, kChangeBlockSize);
+        m_changeBlocks.emplace_back(new stChange[m_changeBlockSize]);
         m_changeBlockUsed = 0;
     }
     stChange* c = &m_changeBlocks.back()[m_changeBlockUsed++];

@@ -1,6 +1,7 @@
 // Line, selection and difference-indicator helpers shared by the line tables, views and painters.
 #include "model/LineHelpers.h"
 
+#include <array>
 #include <cctype>
 #include <cwctype>
 
@@ -21,25 +22,29 @@ bool IsWideSeparator(int c)
            c != 0x00B5 && c != 0x00BA) || c == 0x00D7 || c == 0x00F7;
 }
 
+// The ASCII characters that are word letters: neither control characters, punctuation nor white space (the
+// ASCII classes, which every locale keeps), and '_' and '$'. Looked up once per character of every changed line,
+// where the three class calls cost more than the rest of cutting the line into words.
+constexpr std::array<bool, 128> kAsciiWordLetters = [] {
+    std::array<bool, 128> letters{};
+    for (int c = 0; c < 128; ++c)
+        letters[static_cast<std::size_t>(c)] =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$';
+    return letters;
+}();
+
 } // namespace
 
 bool IsANum_2(int c)
 {
-    if ((c >= '0' && c <= '9') || c == '_' || c == '$')
-        return true;
-    if (c < 0 || c > 255)
-        return true;
-    if (c < 128)
-        return !std::iscntrl(c) && !std::ispunct(c) && !std::isspace(c);
-    return true; // bytes of multi-byte characters belong to words
+    // Outside ASCII: bytes of multi-byte characters belong to words.
+    return c < 0 || c >= 128 || kAsciiWordLetters[static_cast<std::size_t>(c)];
 }
 
 bool IsWNum_2(int c)
 {
-    if ((c >= '0' && c <= '9') || c == '_' || c == '$')
-        return true;
-    if (c < 128)
-        return !std::iscntrl(c) && !std::ispunct(c) && !std::isspace(c);
+    if (c >= 0 && c < 128)
+        return kAsciiWordLetters[static_cast<std::size_t>(c)];
     if (IsWideSeparator(c) || std::iswcntrl(static_cast<wint_t>(c)))
         return false;
     if (c <= 255 && (std::iswpunct(static_cast<wint_t>(c)) || std::iswspace(static_cast<wint_t>(c))))

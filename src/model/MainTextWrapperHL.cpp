@@ -3,12 +3,19 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/threads/ProgressData.h"
+#include "foundation/threads/UsableCores.h"
 #include "model/HLLinePrep.h"
 #include "model/HLWords.h"
 #include "model/HighlightRangeHelpers.h"
@@ -38,6 +45,7 @@ struct stHLPairWork {
     stHLPreparedLine prepL, prepR;
     stHLWords allL, wordsL, sepsL, allR, wordsR, sepsR;
     std::string utf8L, utf8R;
+    stWordHLArray wholeWordsL, wholeWordsR; // kept for their room, refilled for each pair
 };
 
 namespace {
@@ -251,6 +259,166 @@ stHLdata UpdatedEntry(CHighlightResult& cRes, int lineL, int lineR)
     return entry;
 }
 
+// Line pairs facing each other in the changed blocks of a result, in the result's order: visit(lineL, lineR)
+// for each until it answers false.
+template <class Visit>
+void ForEachFacingPair(CResult* result, Visit visit)
+{
+    for (ChangeInfoInterface* b = result->GetList(); b; b = b->Next()) {
+        if (!b->Chr() || b->To0() - b->From0() + 1 <= 0 || b->From0() <= 0)
+            continue;
+        const int lackL = b->GetArrMissingLeftLine() ? b->MissingLeftLine() : 0;
+        const int lackR = b->GetArrMissingRightLine() ? b->MissingRightLine() : 0;
+        const int* listL = b->GetArrMissingLeftLine();   // right lines without a partner
+        const int* listR = b->GetArrMissingRightLine();  // left lines without a partner
+        int takenL = 0, takenR = 0;
+        auto l = static_cast<int>(b->From0()), r = static_cast<int>(b->From1());
+        const auto toL = static_cast<int>(b->To0()), toR = static_cast<int>(b->To1());
+        const int steps = toL - l + 1 + lackL;
+        for (int s = 0; s < steps && l <= toL && r <= toR; ++s) {
+            while (takenR < lackR && listR[takenR] < l)
+                ++takenR;
+            while (takenL < lackL && listL[takenL] < r)
+                ++takenL;
+            if (takenR < lackR && listR[takenR] == l) {
+                ++l;
+                continue;
+            }
+            if (takenL < lackL && listL[takenL] == r) {
+                ++r;
+                continue;
+            }
+            if (!visit(l++, r++))
+                return;
+        }
+    }
+}
+
+// A pair of changed lines to mark, with their records.
+struct FacingPair {
+    int lineL = 0;
+    int lineR = 0;
+    PVD_TMS_LINE_TABLE itemL = nullptr;
+    PVD_TMS_LINE_TABLE itemR = nullptr;
+};
+
+// From this many pairs on they are marked on several threads, each taking chunks of kPairsPerChunk pairs in
+// turn: small enough that a stop is seen within a millisecond or so, large enough that handing out is free.
+constexpr std::size_t kPairsForMarkingThreads = 2048;
+constexpr std::size_t kPairsPerChunk = 256;
+constexpr unsigned kMaxMarkingThreads = 8;
+
+unsigned MarkingThreads() { return std::max(1u, std::min(kMaxMarkingThreads, vd::UsableCores())); }
+
+enum class MarkOutcome { Completed, Aborted, NoMemory };
+
+// What marking pairs asks of its caller. start readies a thread's own work (false: that thread takes no
+// pairs); mark makes the ranges of one pair (false: the pair gets no entry); goOn, asked on the calling thread
+// after each of its chunks, reports progress and answers false to stop; take receives the entries in order.
+struct PairMarking {
+    std::function<bool(stHLPairWork&)> start;
+    std::function<bool(stHLPairWork&, CHighlightResult&, const FacingPair&)> mark;
+    std::function<bool(const FacingPair&)> goOn;
+    std::function<void(stHLdata&)> take;
+};
+
+// Marks the pairs on `threads` threads, the calling one (with its ready work `own`) among them, and hands the
+// entries over in the pairs' order: up to the first pair left unmarked by a stop, all of them when none came.
+// An exception on any thread is thrown again here once every thread has ended.
+MarkOutcome MarkPairsOnThreads(const std::vector<FacingPair>& pairs, unsigned threads, stHLPairWork& own,
+                               const PairMarking& marking)
+{
+    struct Chunk {
+        std::vector<stHLdata> entries;
+        bool noMemory = false;
+        bool done = false;
+    };
+    const std::size_t count = (pairs.size() + kPairsPerChunk - 1) / kPairsPerChunk;
+    std::vector<Chunk> chunks(count);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false}, aborted{false};
+    std::mutex failedLock;
+    std::exception_ptr failed;
+    auto run = [&](stHLPairWork* ready) {
+        CHighlightResult cRes(own.session->GetCompareMode(), own.session->TextLite());
+        try {
+            stHLPairWork mine;
+            if (!ready && !marking.start(mine))
+                return;
+            stHLPairWork& work = ready ? *ready : mine;
+            while (!stop) {
+                const std::size_t c = next.fetch_add(1);
+                if (c >= count)
+                    break;
+                Chunk& chunk = chunks[c];
+                const std::size_t from = c * kPairsPerChunk, to = std::min(pairs.size(), from + kPairsPerChunk);
+                chunk.entries.reserve(to - from);
+                for (std::size_t i = from; i < to; ++i) {
+                    cRes.Clear();
+                    if (marking.mark(work, cRes, pairs[i]))
+                        chunk.entries.push_back(UpdatedEntry(cRes, pairs[i].lineL, pairs[i].lineR));
+                    if (cRes.IsNotEnoughMemory()) {
+                        chunk.noMemory = true;
+                        stop = true;
+                        break;
+                    }
+                }
+                chunk.done = !chunk.noMemory;
+                if (ready && !marking.goOn(pairs[to - 1])) {
+                    aborted = true;
+                    stop = true;
+                }
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failedLock);
+            if (!failed)
+                failed = std::current_exception();
+            stop = true;
+        }
+        cRes.Clear();
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads && t < count; ++t) {
+        try {
+            helpers.emplace_back(run, nullptr);
+        } catch (const std::system_error&) {
+            break; // the threads started, the calling one among them, do the work
+        }
+    }
+    run(&own);
+    for (std::thread& h : helpers)
+        h.join();
+
+    MarkOutcome outcome = aborted ? MarkOutcome::Aborted : MarkOutcome::Completed;
+    for (const Chunk& chunk : chunks)
+        if (chunk.noMemory)
+            outcome = MarkOutcome::NoMemory;
+    bool taking = !failed;
+    try {
+        for (Chunk& chunk : chunks) {
+            for (std::size_t i = 0; taking && i < chunk.entries.size(); ++i) {
+                stHLdata entry = chunk.entries[i];
+                chunk.entries[i].pChI = nullptr;
+                marking.take(entry);
+            }
+            taking = taking && chunk.done;
+            if (!chunk.done && outcome == MarkOutcome::Completed)
+                outcome = MarkOutcome::Aborted;
+            for (stHLdata& left : chunk.entries)
+                korta_util::CVDHLData::ClearHLItem(left.pChI);
+            chunk.entries.clear();
+        }
+    } catch (...) {
+        for (Chunk& chunk : chunks)
+            for (stHLdata& left : chunk.entries)
+                korta_util::CVDHLData::ClearHLItem(left.pChI);
+        throw;
+    }
+    if (failed)
+        std::rethrow_exception(failed);
+    return outcome;
+}
+
 } // namespace
 
 bool CMainTextWrapper::GetStingForLCS(bool bUnicode, PVD_TMS_LINE_TABLE pItem, int iRealLineNum,
@@ -302,7 +470,8 @@ bool CMainTextWrapper::HighlightPair(stHLPairWork& work, PVD_TMS_LINE_TABLE pIte
         korta_util::UpdateHL_LT(cRes.GetList(), unicode, pl.A(), pr.A(), pl.W(), pr.W(), pl.icLength, pr.icLength);
     korta_util::MapHLResultToFullLines(cRes, pl, pr);
     if (bWholeWordPass && work.highlightingMode == 1 && cRes.GetList()) {
-        stWordHLArray arrL, arrR;
+        stWordHLArray& arrL = work.wholeWordsL;
+        stWordHLArray& arrR = work.wholeWordsR;
         if (CreateWordHLArray(unicode, pl.FullW(), pl.FullA(), pl.FullLength(), arrL) &&
             CreateWordHLArray(unicode, pr.FullW(), pr.FullA(), pr.FullLength(), arrR) &&
             UpdateWordHLArrays(arrL, arrR, cRes))
@@ -372,53 +541,69 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
     progress.SetInitData(static_cast<std::uint64_t>(std::max(total, 0)), _("Creating Highlighting."), show,
                          m_pParentSession->ForbidAnyProgresses());
 
-    enum class Outcome { Completed, Aborted, NoMemory } outcome = Outcome::Completed;
-    CHighlightResult cRes(m_pParentSession->GetCompareMode(), m_pParentSession->TextLite());
     korta_util::CVDHLData::iterator* noIter = nullptr;
-    for (ChangeInfoInterface* b = pTextResult->GetList(); b && outcome == Outcome::Completed; b = b->Next()) {
-        if (!b->Chr() || b->To0() - b->From0() + 1 <= 0 || b->From0() <= 0)
-            continue;
-        const int lackL = b->GetArrMissingLeftLine() ? b->MissingLeftLine() : 0;
-        const int lackR = b->GetArrMissingRightLine() ? b->MissingRightLine() : 0;
-        const int* listL = b->GetArrMissingLeftLine();   // right lines without a partner
-        const int* listR = b->GetArrMissingRightLine();  // left lines without a partner
-        int takenL = 0, takenR = 0;
-        auto l = static_cast<int>(b->From0()), r = static_cast<int>(b->From1());
-        const auto toL = static_cast<int>(b->To0()), toR = static_cast<int>(b->To1());
-        const int steps = toL - l + 1 + lackL;
-        for (int s = 0; s < steps && l <= toL && r <= toR; ++s) {
-            while (takenR < lackR && listR[takenR] < l)
-                ++takenR;
-            while (takenL < lackL && listL[takenL] < r)
-                ++takenL;
-            if (takenR < lackR && listR[takenR] == l) {
-                ++l;
-                continue;
-            }
-            if (takenL < lackL && listL[takenL] == r) {
-                ++r;
-                continue;
-            }
-            const int lineL = l++, lineR = r++;
+    enum class Outcome { Completed, Aborted, NoMemory } outcome = Outcome::Completed;
+    if (!m_bLargeFile) {
+        // The records of the in-memory tables stay put while the compare worker fills, so the pairs are listed
+        // first and a long list is marked on several threads; the entries go into the table in the walk's order.
+        std::vector<FacingPair> pairs;
+        ForEachFacingPair(pTextResult, [&](int lineL, int lineR) {
+            PVD_TMS_LINE_TABLE itemL = GetLineDataOnly(m_fL, lineL, 1, 0);
+            PVD_TMS_LINE_TABLE itemR = GetLineDataOnly(m_fR, lineR, 1, 0);
+            if (IsChangedLine(itemL) && IsChangedLine(itemR))
+                pairs.push_back({lineL, lineR, itemL, itemR});
+            return true;
+        });
+        PairMarking marking;
+        marking.start = [&](stHLPairWork& w) {
+            w.session = work.session;
+            w.compare = m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession));
+            w.fileL = work.fileL;
+            w.fileR = work.fileR;
+            w.createMode = work.createMode;
+            w.highlightingMode = work.highlightingMode;
+            w.betweenL = work.betweenL;
+            w.betweenR = work.betweenR;
+            return w.compare != nullptr;
+        };
+        marking.mark = [&](stHLPairWork& w, CHighlightResult& res, const FacingPair& p) {
+            return HighlightPair(w, p.itemL, p.itemR, p.lineL, p.lineR, true, res);
+        };
+        marking.goOn = [&](const FacingPair& last) {
+            return progress.setIncrement(static_cast<std::uint64_t>(std::max(last.lineL, last.lineR)),
+                                         m_pParentSession->SessionAbortState(), false, nullptr);
+        };
+        marking.take = [&](stHLdata& entry) { table->AddHLData(entry, noIter, wasEmpty); };
+        const unsigned threads = pairs.size() < kPairsForMarkingThreads ? 1u : MarkingThreads();
+        const MarkOutcome marked = MarkPairsOnThreads(pairs, threads, work, marking);
+        outcome = marked == MarkOutcome::NoMemory  ? Outcome::NoMemory
+                  : marked == MarkOutcome::Aborted ? Outcome::Aborted
+                                                   : Outcome::Completed;
+    } else {
+        CHighlightResult cRes(m_pParentSession->GetCompareMode(), m_pParentSession->TextLite());
+        ForEachFacingPair(pTextResult, [&](int lineL, int lineR) {
             if (!progress.setIncrement(static_cast<std::uint64_t>(std::max(lineL, lineR)),
                                        m_pParentSession->SessionAbortState(), false, nullptr)) {
                 outcome = Outcome::Aborted;
-                break;
+                return false;
             }
             PVD_TMS_LINE_TABLE itemL = GetLineDataOnly(m_fL, lineL, 1, 0);
             PVD_TMS_LINE_TABLE itemR = GetLineDataOnly(m_fR, lineR, 1, 0);
             if (!IsChangedLine(itemL) || !IsChangedLine(itemR))
-                continue;
+                return true;
             cRes.Clear();
             if (HighlightPair(work, itemL, itemR, lineL, lineR, true, cRes)) {
                 stHLdata entry = UpdatedEntry(cRes, lineL, lineR);
                 table->AddHLData(entry, noIter, wasEmpty);
             }
-            if (cRes.IsNotEnoughMemory())
+            if (cRes.IsNotEnoughMemory()) {
                 outcome = Outcome::NoMemory;
-        }
+                return false;
+            }
+            return true;
+        });
+        cRes.Clear();
     }
-    cRes.Clear();
     work.compare.reset();
 
     switch (outcome) {

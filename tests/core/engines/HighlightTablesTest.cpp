@@ -100,6 +100,18 @@ HLRun CompareAndHighlight(const std::string& a, const std::string& b, const HLSe
 
 using V = std::vector<std::string>;
 
+// Compares two texts on the session's data front and marks the changed line pairs, as a text session does.
+void CompareAndMark(TestFrontSession& s, CResult& result, const std::string& a, const std::string& b)
+{
+    ASSERT_EQ(s.Load(0, a), 0);
+    ASSERT_EQ(s.Load(1, b), 0);
+    int error = 0;
+    ASSERT_EQ(s.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0), 1);
+    ASSERT_EQ(s.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false), 1);
+    bool abort = false;
+    ASSERT_EQ(s.front.InitHL(12, &result, abort), 1);
+}
+
 } // namespace
 
 TEST(HighlightTables, MarksChangedCharactersOfPairedLines)
@@ -265,14 +277,9 @@ TEST(HighlightTables, SingleLineCompareOverWordItems)
 TEST(HighlightTables, EditsKeepTheTableInStep)
 {
     TestFrontSession s(vd::MakeTextCompareEngines());
-    ASSERT_EQ(s.Load(0, "same\nred car\nsame\nold dog\n"), 0);
-    ASSERT_EQ(s.Load(1, "same\nred bus\nsame\nnew dog\n"), 0);
     CResult result(&s);
-    int error = 0;
-    ASSERT_EQ(s.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0), 1);
-    ASSERT_EQ(s.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false), 1);
-    bool abort = false;
-    ASSERT_EQ(s.front.InitHL(12, &result, abort), 1);
+    ASSERT_NO_FATAL_FAILURE(
+        CompareAndMark(s, result, "same\nred car\nsame\nold dog\n", "same\nred bus\nsame\nnew dog\n"));
     EXPECT_EQ(Highlights(s, 4), (V{"= 2 2 | 4-7 | 4-7", "= 4 4 | 0-3 | 0-3"}));
     EXPECT_EQ(s.front.GetHLSize(1), 2);
 
@@ -298,4 +305,53 @@ TEST(HighlightTables, EditsKeepTheTableInStep)
     EXPECT_TRUE(s.front.GetResultForLines(0, &r, 5, &counter, 1, &partner));
     EXPECT_EQ(partner, 4);
     r.ForgetList();
+}
+
+// A long list of changed pairs is marked on several threads: every pair gets the entry it gets when marked
+// alone, and the table finds each by either line. The fixture mixes word, character and separator changes,
+// wide characters, unchanged lines and blocks with unpaired lines, so the chunks differ in what they hold.
+TEST(HighlightTables, ManyPairsMarkedTogetherAsEachAlone)
+{
+    std::mt19937 random(89);
+    std::string a, b;
+    int leftLines = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string line = n + " alpha beta gamma " + std::to_string(i * 7 % 1000) + " delta\n";
+        std::string other = line;
+        switch (random() % 10) {
+        case 0: other = n + " alpha beta GAMMA " + std::to_string(i * 7 % 1000) + " delta\n"; break;
+        case 1: other = n + " alpha beta new gamma " + std::to_string(i * 7 % 1000) + " delta\n"; break;
+        case 2: other = n + " alpha gamma " + std::to_string(i * 7 % 1000) + " delta\n"; break;
+        case 3: other = n + " alpha, beta; gamma " + std::to_string(i * 7 % 1000) + " delta\n"; break;
+        case 4: other = n + " \xC3\xA4lpha beta gamma " + std::to_string(i * 7 % 1000) + " d\xE2\x82\xACta\n"; break;
+        case 5: other = n + " alpha  beta gamma " + std::to_string(i * 7 % 1001) + " delta\n"; break;
+        case 6: break; // unchanged
+        case 7: a += "left only " + n + "\n"; ++leftLines; other = n + " alpha beta gamma 0 delta\n"; break;
+        case 8: b += "right only " + n + "\n"; other = n + " alphabet gamma " + std::to_string(i) + " delta\n"; break;
+        default: other = "--- " + n + " +++\n"; break;
+        }
+        a += line;
+        b += other;
+        ++leftLines;
+    }
+    TestFrontSession s(vd::MakeTextCompareEngines());
+    CResult result(&s);
+    ASSERT_NO_FATAL_FAILURE(CompareAndMark(s, result, a, b));
+    const V together = Highlights(s, leftLines);
+    ASSERT_GT(together.size(), 4000u) << "the fixture must give more pairs than one thread marks";
+
+    // The same lines marked one after another on this thread, as after lines moved.
+    s.front.HighlightLinesAsShown(0, 1, leftLines);
+    EXPECT_EQ(Highlights(s, leftLines), together);
+    // And by the right line too.
+    for (const std::string& entry : together) {
+        const int left = std::stoi(entry.substr(2)), right = std::stoi(entry.substr(entry.find(' ', 2) + 1));
+        CHighlightResult r(s.GetCompareMode(), 0);
+        unsigned int counter = 0;
+        int partner = 0;
+        ASSERT_TRUE(s.front.GetResultForLines(1, &r, right, &counter, 1, &partner)) << entry;
+        EXPECT_EQ(partner, left) << entry;
+        r.ForgetList();
+    }
 }

@@ -2,6 +2,7 @@
 // terminators and the small difference encodings.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,15 @@ TEST(LineHelpers, WordCharacters)
     EXPECT_TRUE(IsWordLetterA('$'));
     EXPECT_FALSE(IsWordLetterA(','));
     EXPECT_FALSE(IsWordLetterA('\n'));
+    // Every ASCII character, narrow or wide: a word letter unless a control character, punctuation or white
+    // space, '_' and '$' being letters; bytes above ASCII belong to words.
+    for (int c = 0; c < 256; ++c) {
+        const bool word =
+            c >= 128 || c == '_' || c == '$' || (!std::iscntrl(c) && !std::ispunct(c) && !std::isspace(c));
+        EXPECT_EQ(IsWordLetterA(static_cast<char>(c)), word) << c;
+        if (c < 128)
+            EXPECT_EQ(IsWordLetterW(static_cast<wchar_t>(c)), word) << c;
+    }
 }
 
 TEST(LineHelpers, TabsAndVisibleWhiteSpace)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
 
 #include <wx/gauge.h>
@@ -20,6 +21,9 @@
 #include "folders/ui/PlacesPanel.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/ProgramEvents.h"
+#include "model/HighlightRangeHelpers.h"
+#include "model/HighlightResult.h"
+#include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -466,6 +470,45 @@ TEST_F(MainFrameTest, StartUpComparesTheActiveSessionUnlessManualCompareIsSet)
         EXPECT_EQ(session->m_refreshes, c.refreshes) << c.name;
     }
     VeldaneXApp::StartStartupSession(nullptr); // no main frame: nothing to compare
+}
+
+// A long pair whose every line differs by one word, as a session compares it: by the time the window shows the
+// result, every line of both panes, the first page's and the last's alike, has that word marked and nothing else.
+TEST_F(SessionPageTest, EveryLineOfALongOneWordPairHasItsWordMarkedWhenShown)
+{
+    constexpr int kLines = 6000;
+    std::string a, b;
+    for (int i = 1; i <= kLines; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%08d alpha beta gamma %d delta\n", i, i * 7 % 1000);
+        a += line;
+        std::snprintf(line, sizeof line, "%08d alpha beta GAMMA %d delta\n", i, i * 7 % 1000);
+        b += line;
+    }
+    vdSessionPage* page = nullptr;
+    CTextModes* tm = OpenCompared({Write("words-a.txt", a), Write("words-b.txt", b)}, page);
+    ASSERT_NE(tm, nullptr);
+    CMainTextWrapper* w = tm->GetMTW();
+    const int mode = page->GetSessionFrame()->GetCompareMode();
+    int wrong = 0;
+    std::string firstWrong;
+    for (unsigned char file : {0, 1})
+        for (int line = 1; line <= kLines; ++line) {
+            CHighlightResult r(mode, 0);
+            unsigned int counter = 0;
+            int partner = 0;
+            std::string marks = "none";
+            if (w->GetResultForLines(file, &r, line, &counter, 1, &partner)) {
+                marks = std::to_string(partner) + ":";
+                for (const auto& [from, to] : korta_util::MarkedStretches(r.GetList(), file == 0))
+                    marks += " " + std::to_string(from) + "-" + std::to_string(to);
+                r.ForgetList();
+            }
+            // "gamma" takes characters 20 to 25 of each line, counted from 0.
+            if (marks != std::to_string(line) + ": 20-25" && wrong++ == 0)
+                firstWrong = "file " + std::to_string(file) + " line " + std::to_string(line) + ": " + marks;
+        }
+    EXPECT_EQ(wrong, 0) << "first: " << firstWrong;
 }
 
 } // namespace
