@@ -1,180 +1,242 @@
-// The View menu's docked-pane switches (a pane the user closed comes back from here, and each item is checked while
-// its pane is on screen), and the file preview pane coming out for a file.
+// MainFrameDockedPanes: the docked panes made as the frame is built, each of the places notebook, the preview and
+// the legend in a stand-in that makes it when it is first shown or asked for, and their lookups.
+#include "app/ui/MainFrameDockedPanes.h"
+
+#include <wx/aui/auibook.h>
+
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameNetManager.h"
+#include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/OutputPane.h"
 #include "app/ui/VeldaneXFrame.h"
-#include "commands/CommandIds.h"
 #include "config/Config.h"
-#include "foundation/services/ProgramEvents.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
+#include "folders/ui/PlacesPanel.h"
 #include "git/ui/GitPanes.h"
 #include "panes/ui/FilePreviewNB.h"
+#include "panes/ui/LegendAndFiltersNB.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionTreeCtrl.h"
+#include "themes/ui/KortaTabArt.h"
+#include "widgets/ui/DeferredPane.h"
 
 namespace {
 
-struct PaneCommand {
-    int id;
-    const char* name;
-    // The toolbar's legend switch slides an auto-hidden pane out for a while instead of docking it.
-    bool autoHideProlonged;
-};
+constexpr int kWorkspaceNotebookId = 6002;
+constexpr int kSessionTreeId = 8000;
+constexpr int kGitRepositoriesId = 26119;
+constexpr int kGitBranchBrowserId = 26120;
+constexpr int kGitConflictsId = 26121;
+// The side panes' default size.
+const wxSize kSidePaneSize(240, 450);
 
-const PaneCommand kPaneCommands[] = {
-    {ID_VIEW_OUTPUT_WINDOW, "Output Window", false},
-    {ID_VIEW_WORKSPACE_MANAGER, "Places & Sessions", false},
-    {ID_VIEW_PREVIEW_FILE, "File Preview", false},
-    {ID_VIEW_LEGEND_AND_FILTERS, "Legend & Filters", true},
-    {ID_VIEW_LEGEND_AND_FILTERS_TB, "Legend & Filters", true},
-};
-
-const PaneCommand* PaneCommandOf(int id)
+wxAuiPaneInfo SidePane(const wxString& name)
 {
-    for (const PaneCommand& c : kPaneCommands)
-        if (c.id == id)
-            return &c;
-    return nullptr;
+    return wxAuiPaneInfo().Name(name).Caption(name).PinButton(true).Resizable(true).FloatingSize(kSidePaneSize)
+        .BestSize(kSidePaneSize);
 }
 
-// How long the legend switch keeps an auto-hidden pane out.
-constexpr int kProlongedShowMs = 2500;
+// The active session page passes a page event it does not take to the session notebook, which reads the event's
+// page index as one of its own: a tab change in a side pane would select a session that is not there (or another
+// one). The side panes' page events therefore end at their own pane (the notebook, or the stand-in it is made in).
+void KeepPageEventsInside(wxWindow* pane)
+{
+    for (const auto& type : {wxEVT_AUINOTEBOOK_PAGE_CHANGING, wxEVT_AUINOTEBOOK_PAGE_CHANGED,
+                             wxEVT_AUINOTEBOOK_PAGE_CLOSE, wxEVT_AUINOTEBOOK_PAGE_CLOSED})
+        pane->Bind(type, [](wxAuiNotebookEvent& event) {
+            event.Skip();
+            event.StopPropagation();
+        });
+}
 
 } // namespace
 
-void VeldaneXFrame::BindDockedPaneCommands()
+void MainFrameDockedPanes::MakeWorkspacePane()
 {
-    // The pane commands and the prolonged show are rows of the event table.
-    Bind(wxEVT_AUI_PANE_CLOSE, &VeldaneXFrame::OnPaneClose, this);
+    // The places and saved sessions start in their side bar: their notebook is made when first shown or asked for.
+    m_pWorkspacePane =
+        new vdDeferredPane(&m_frame, wxID_ANY, [this](wxWindow* pane) { return MakeWorkspaceNotebook(pane); });
+    m_pWorkspacePane->Hold();
+    KeepPageEventsInside(m_pWorkspacePane);
+    m_placesTreeTimer.Bind(wxEVT_TIMER, &MainFrameDockedPanes::OnPlacesTreeTimer, this);
+    m_frame.Bind(wxEVT_IDLE, &MainFrameDockedPanes::OnIdleMakePlacesTree, this);
 }
 
-bool VeldaneXFrame::IsVDDockWndVisible(const wxString& wsPaneName) const
+void MainFrameDockedPanes::DockWorkspacePane()
 {
-    if (!m_auiManager)
-        return false;
-    const wxAuiPaneInfo& pane = m_auiManager->GetPane(wsPaneName);
-    return pane.IsOk() && pane.window && pane.IsShown();
+    m_frame.GetAuiManager()->AddPane(m_pWorkspacePane, SidePane(_("Places & Sessions")).Left().Row(0).Show());
+    m_frame.GetAuiManager()->Update();
 }
 
-bool VeldaneXFrame::EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHideProlonged, bool bChecked)
+void MainFrameDockedPanes::ReleaseHeldPanes()
 {
-    if (wsPaneName.empty())
-        return false;
-    wxAuiPaneInfo& pane = m_auiManager->GetPane(wsPaneName);
-    if (pane.IsOk() && pane.window) {
-        if (vdxAuiManager::IsAutoHide(pane)) {
-            if (bAutoHideProlonged) {
-                ShowAutoHideProlonged(wsPaneName, kProlongedShowMs);
-                return true;
-            }
-            // Docked again, at the size it had when it was hidden into its side bar.
-            m_auiManager->SetAutoHide(wsPaneName, false);
-        } else {
-            // The pane comes back at the size it had.
-            pane.BestSize(pane.window->GetSize());
-        }
-        if (bAutoHideProlonged)
-            pane.Show(!pane.IsShown());
-        else if (bChecked)
-            pane.Dock().Show();
-        else
-            pane.Hide();
-        if (wsPaneName == _("Output Window"))
-            vdConfig::Instance()->SetAlwaysDisplayOutputWindow(bChecked);
-        m_auiManager->Update();
-        if (GetSessionsCount() == 0)
-            RelayoutEmptyFrame();
-    }
-    Layout();
-    return true;
+    m_pWorkspacePane->Release();
+    m_pOutputPane->Release();
+    m_pFilePreviewPane->Release();
+    m_pLegendPane->Release();
 }
 
-void VeldaneXFrame::ShowAutoHideProlonged(const wxString& sPaneName, int iMilliSec)
+void MainFrameDockedPanes::DisconnectHosts()
 {
-    m_auiManager->StartProlongedShow(sPaneName, iMilliSec);
+    if (m_pLegendAndFiltersNB)
+        m_pLegendAndFiltersNB->SetHost(nullptr);
 }
 
-void VeldaneXFrame::SetPreviewText(const wchar_t* pwsFilePath, bool bForceShow)
+wxWindow* MainFrameDockedPanes::MakeWorkspaceNotebook(wxWindow* parent)
 {
-    const wxString name = _("File Preview");
-    wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
-    if (!pane.IsOk() || !pane.window)
-        return;
-    wxWindow* window = pane.window;
-    const bool autoHidden = vdxAuiManager::IsAutoHide(pane);
-    // A docked pane comes back at the size it has now; an auto-hidden one keeps the size it slides out at.
-    if (!autoHidden && pane.IsShown() && window->GetSize().x > 0)
-        pane.BestSize(window->GetSize());
-    bool show = false;
-    if (bForceShow || autoHidden) {
-        show = m_bAutoShowPreview;
-        if (show && autoHidden)
-            m_auiManager->ShowAutoHidePane(name);
-    }
-    if (show || (window->IsShown() && window->GetSize().x > 0))
-        if (FilePreviewNB* preview = GetFilePreviewPane())
-            preview->SetPreviewFileText(pwsFilePath);
-    if (GetSessionsCount() == 0)
-        RelayoutEmptyFrame();
+    vdConfig* config = vdConfig::Instance();
+    m_noteBook = new kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::PANE_GROUP_TABS, parent,
+                                                   kWorkspaceNotebookId, wxDefaultPosition, kSidePaneSize,
+                                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                                       wxBORDER_NONE);
+    m_pPlacesView = new vdPlacesPanel(m_noteBook, wxID_ANY);
+    m_pPlacesView->SetPath(config->ExpPath());
+    m_pPlacesView->SetActiveModeQuery([this] {
+        vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+        return session ? session->GetCompareMode() : 0;
+    });
+    m_pPlacesView->SetEmptyPaneQuery([this](int pane) {
+        vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+        return session && session->GetSessionDetails() && session->GetSessionDetails()->GetFileName(pane).empty();
+    });
+    m_pPlacesView->SetFindDuplicatesQuery([this] {
+        const vdxFindDuplicatesDlg* window = m_frame.ToolCommands().FindDuplicatesWindow();
+        return window && window->IsShown();
+    });
+    m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
+    m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
+    m_noteBook->AddPage(m_pSessionTree, _("Session"), false);
+    if (wxWindow* remote = m_frame.NetManagerHost().RemoteTreePage(m_noteBook))
+        m_noteBook->AddPage(remote, _("Remote"), false);
+    KeepPageEventsInside(m_noteBook);
+    const int page = config->ActiveWorkPanel();
+    if (page >= 0 && static_cast<size_t>(page) < m_noteBook->GetPageCount())
+        m_noteBook->ChangeSelection(page);
+    m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
+    m_pSessionTree->SetHost(&m_frame);
+    m_pSessionTree->StoreEachChange(true);
+    if (m_bPlacesTreeDue)
+        m_pPlacesView->EnsureTree();
+    return m_noteBook;
 }
 
-void VeldaneXFrame::SetFilePreviewAutoHide(bool bChecked)
+wxAuiNotebook* MainFrameDockedPanes::GetWorkspaceNotebook() const
 {
-    m_bAutoShowPreview = bChecked;
-    vdConfig::Instance()->SetShowPreviewFile(bChecked);
+    if (m_pWorkspacePane)
+        m_pWorkspacePane->GetContents();
+    return m_noteBook;
 }
 
-void VeldaneXFrame::HideFilePreviewPane()
+vdxSessionTreeCtrl* MainFrameDockedPanes::GetSessionTree() const
 {
-    // The pane slides out later at the size it has now.
-    m_auiManager->SetAutoHide(_("File Preview"), true);
-    Layout();
+    GetWorkspaceNotebook();
+    return m_pSessionTree;
 }
 
-void VeldaneXFrame::SetFilePreviewMinWidth(int iMinWidth)
+vdPlacesPanel* MainFrameDockedPanes::GetPlacesPanel() const
 {
-    wxAuiPaneInfo& pane = m_auiManager->GetPane(_("File Preview"));
-    if (!pane.IsOk() || pane.min_size.x >= iMinWidth)
-        return;
-    pane.MinSize(iMinWidth, pane.min_size.y);
-    if (pane.best_size.x < iMinWidth)
-        pane.BestSize(iMinWidth, pane.best_size.y);
-    m_auiManager->Update();
+    GetWorkspaceNotebook();
+    return m_pPlacesView;
 }
 
-void VeldaneXFrame::OnProlongShowAutoHidePane(wxCommandEvent&)
+void MainFrameDockedPanes::CreateOutputPane()
 {
-    if (m_auiManager && !IsVDxClosed())
-        m_auiManager->ProlongShowAutoHidePane(true);
+    m_pOutputPane = new vdxOutputPane(&m_frame);
+    m_pOutputPane->SetExtraPage(_("Remote Transfers"),
+                                [this](wxWindow* book) { return m_frame.NetManagerHost().TransferQueuePage(book); });
+    // The start's first layout shows the pane before its side bar takes it.
+    m_pOutputPane->Hold();
+    KeepPageEventsInside(m_pOutputPane);
+    m_frame.GetAuiManager()->AddPane(m_pOutputPane, wxAuiPaneInfo()
+                                             .Name(_("Output Window"))
+                                             .Caption(_("Output Window"))
+                                             .Bottom()
+                                             .PinButton(true)
+                                             .Resizable(true)
+                                             .BestSize(600, 110)
+                                             .FloatingSize(600, 110));
 }
 
-void VeldaneXFrame::RelayoutEmptyFrame()
+void MainFrameDockedPanes::CreateSidePanes()
 {
-    // Without a session the empty frame lays its panes out again only on a size change.
-    const wxSize size = GetSize();
-    SetSize(size.GetWidth() + 1, size.GetHeight() + 1);
-    SetSize(size);
+    // The preview and the legend are made when first shown or asked for, each in a stand-in docked in its place.
+    m_pFilePreviewPane =
+        new vdDeferredPane(&m_frame, wxID_ANY, [this](wxWindow* pane) { return MakeFilePreviewPane(pane); });
+    m_pFilePreviewPane->Hold();
+    m_frame.GetAuiManager()->AddPane(m_pFilePreviewPane, SidePane(_("File Preview")).Right());
+    m_pLegendPane = new vdDeferredPane(&m_frame, wxID_ANY, [this](wxWindow* pane) { return MakeLegendPane(pane); });
+    m_pLegendPane->Hold();
+    KeepPageEventsInside(m_pFilePreviewPane);
+    KeepPageEventsInside(m_pLegendPane);
+    m_frame.GetAuiManager()->AddPane(m_pLegendPane, SidePane(_("Legend & Filters")).Right());
+    MainFrameGitPanes& git = m_frame.GitPanes();
+    vdxAuiManager& aui = *m_frame.GetAuiManager();
+    git.m_pGitRepositoriesPane =
+        new CVD_WS_GitRepositoriesPane(&m_frame, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
+    aui.AddPane(git.m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
+    git.m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(&m_frame, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
+    aui.AddPane(git.m_pGitBranchBrowserPane, SidePane(_("Branch browser")).Left().Hide());
+    auto* conflicts = new CVD_WS_GitConflictsPane(&m_frame, kGitConflictsId, wxDefaultPosition, kSidePaneSize);
+    git.ConnectGitConflictsPane(conflicts);
+    git.m_pGitConflictsPane = conflicts;
+    aui.AddPane(git.m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
+    git.TrackGitPaneFocus();
+    m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
 }
 
-void VeldaneXFrame::OnDockedPaneCommand(wxCommandEvent& event)
+wxWindow* MainFrameDockedPanes::MakeFilePreviewPane(wxWindow* parent)
 {
-    const PaneCommand* c = PaneCommandOf(event.GetId());
-    if (!c) {
-        event.Skip();
-        return;
-    }
-    EditMainOnBarCheck(wxGetTranslation(c->name), c->autoHideProlonged, event.IsChecked());
+    m_pFilePreviewFrameNB =
+        new FilePreviewNB(parent, wxID_ANY, wxDefaultPosition, kSidePaneSize, wxAUI_NB_TOP | wxBORDER_NONE);
+    m_pFilePreviewFrameNB->SetHost(&m_frame);
+    // Its switch shows the auto-show setting the frame holds.
+    m_pFilePreviewFrameNB->SetAutoHideState(m_bAutoShowPreview);
+    return m_pFilePreviewFrameNB;
 }
 
-void VeldaneXFrame::OnUpdateDockedPaneCommand(wxUpdateUIEvent& event)
+FilePreviewNB* MainFrameDockedPanes::GetFilePreviewPane() const
 {
-    const PaneCommand* c = PaneCommandOf(event.GetId());
-    if (!c) {
-        event.Skip();
-        return;
-    }
-    event.Enable(true);
-    event.Check(IsVDDockWndVisible(wxGetTranslation(c->name)));
+    if (m_pFilePreviewPane)
+        m_pFilePreviewPane->GetContents();
+    return m_pFilePreviewFrameNB;
 }
 
-void VeldaneXFrame::OnPaneClose(wxAuiManagerEvent& event)
+wxWindow* MainFrameDockedPanes::MakeLegendPane(wxWindow* parent)
 {
-    if (GetSessionsCount() == 0)
-        CallAfter([this] { RelayoutEmptyFrame(); });
-    event.Skip();
+    m_pLegendAndFiltersNB =
+        new LegendAndFiltersNB(parent, wxID_ANY, wxDefaultPosition, kSidePaneSize, wxAUI_NB_TOP | wxBORDER_NONE);
+    m_pLegendAndFiltersNB->SetHost(&m_frame);
+    // The page the mode menus asked for meanwhile, then the active session's, as the pane's polls would have left it.
+    if (m_iLegendModeAsked >= 0)
+        m_pLegendAndFiltersNB->ChangePageToMode(m_iLegendModeAsked, false);
+    m_pLegendAndFiltersNB->ChangePageToMode(-1, false);
+    return m_pLegendAndFiltersNB;
+}
+
+LegendAndFiltersNB* MainFrameDockedPanes::GetLegendPane() const
+{
+    if (m_pLegendPane)
+        m_pLegendPane->GetContents();
+    return m_pLegendAndFiltersNB;
+}
+
+void MainFrameDockedPanes::AutoHideSidePanes()
+{
+    for (const wxString& pane : {_("Places & Sessions"), _("Output Window"), _("File Preview"), _("Legend & Filters")})
+        m_frame.GetAuiManager()->SetAutoHide(pane, true);
+}
+
+void MainFrameDockedPanes::ChangeLegendPageToMode(int iMode)
+{
+    if (m_pLegendAndFiltersNB)
+        m_pLegendAndFiltersNB->ChangePageToMode(iMode, false);
+    else
+        m_iLegendModeAsked = iMode;
+}
+
+void MainFrameDockedPanes::UpdateFolderLegend()
+{
+    if (m_pLegendAndFiltersNB)
+        m_pLegendAndFiltersNB->UpdateFMSPane();
 }

@@ -11,6 +11,7 @@
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/services/GitSettingsHost.h"
@@ -289,7 +290,7 @@ void MainFrameGitPanes::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingU
     }
     m_frame.m_auiManager->Update();
     if (m_frame.GetSessionsCount() == 0)
-        m_frame.RelayoutEmptyFrame();
+        m_frame.DockedPanes().RelayoutEmptyFrame();
     m_frame.Layout();
     // Stored at once: the layout is otherwise written only when the frame closes, so a run that ended
     // otherwise came back with the Git panes hidden although Git was on.

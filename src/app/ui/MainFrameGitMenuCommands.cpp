@@ -8,6 +8,7 @@
 
 #include "app/ui/ProgramGit.h"
 #include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -30,8 +31,8 @@ void AddRepository(VeldaneXFrame& frame)
     if (!pane || !vdConfig::Instance()->Git())
         return;
     const wxString repositories = _("Repositories");
-    if (!frame.IsVDDockWndVisible(repositories))
-        frame.EditMainOnBarCheck(repositories, false, true);
+    if (!frame.DockedPanes().IsVDDockWndVisible(repositories))
+        frame.DockedPanes().EditMainOnBarCheck(repositories, false, true);
     pane->GitRepositoryAddBtn();
 }
 

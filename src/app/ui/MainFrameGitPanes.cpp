@@ -3,6 +3,7 @@
 #include "app/ui/MainFrameGitPanes.h"
 
 #include "app/TakeSrcKeepTarget.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -115,12 +116,13 @@ void MainFrameGitPanes::UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxStri
 {
     const bool git = vdConfig::Instance()->Git();
     event.Enable(git);
-    event.Check(git && m_frame.IsVDDockWndVisible(sPaneName));
+    event.Check(git && m_frame.DockedPanes().IsVDDockWndVisible(sPaneName));
 }
 
 void MainFrameGitPanes::ShowGitPane(const wxString& sPaneName)
 {
-    m_frame.EditMainOnBarCheck(sPaneName, false, vdConfig::Instance()->Git() && !m_frame.IsVDDockWndVisible(sPaneName));
+    MainFrameDockedPanes& panes = m_frame.DockedPanes();
+    panes.EditMainOnBarCheck(sPaneName, false, vdConfig::Instance()->Git() && !panes.IsVDDockWndVisible(sPaneName));
 }
 
 void MainFrameGitPanes::GitPanesDelayedInitialization()
