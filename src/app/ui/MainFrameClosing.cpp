@@ -310,8 +310,10 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
         event.Veto();
         // The worker asks for the close again; without it the close waits here for the scans to end.
         if (!m_gitPanes->StartGitPaneClosingThread()) {
-            m_gitPanes->m_pGitRepositoriesPane->AbortScanning();
-            m_gitPanes->m_pGitConflictsPane->AbortScanning();
+            // Panes never made run no scan.
+            for (CVD_GitPane* pane : {m_gitPanes->RepositoriesPaneIfMade(), m_gitPanes->ConflictsPaneIfMade()})
+                if (pane)
+                    pane->AbortScanning();
             m_closeWaits->closeAppWhenIdle = true;
             m_closeWaits->Arm();
         }

@@ -1,5 +1,5 @@
-// MainFrameDockedPanes: the docked panes made as the frame is built, each of the places notebook, the preview and
-// the legend in a stand-in that makes it when it is first shown or asked for, and their lookups.
+// MainFrameDockedPanes: the docked panes made as the frame is built, each of the places notebook, the preview, the
+// legend and the Git panes in a stand-in that makes it when it is first shown or asked for, and their lookups.
 #include "app/ui/MainFrameDockedPanes.h"
 
 #include <wx/aui/auibook.h>
@@ -75,6 +75,8 @@ void MainFrameDockedPanes::ReleaseHeldPanes()
     m_pOutputPane->Release();
     m_pFilePreviewPane->Release();
     m_pLegendPane->Release();
+    for (vdDeferredPane* pane : m_gitPaneStandIns)
+        pane->Release();
 }
 
 void MainFrameDockedPanes::DisconnectHosts()
@@ -170,18 +172,17 @@ void MainFrameDockedPanes::CreateSidePanes()
     KeepPageEventsInside(m_pFilePreviewPane);
     KeepPageEventsInside(m_pLegendPane);
     m_frame.GetAuiManager()->AddPane(m_pLegendPane, SidePane(_("Legend & Filters")).Right());
-    MainFrameGitPanes& git = m_frame.GitPanes();
-    vdxAuiManager& aui = *m_frame.GetAuiManager();
-    git.m_pGitRepositoriesPane =
-        new CVD_WS_GitRepositoriesPane(&m_frame, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
-    aui.AddPane(git.m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
-    git.m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(&m_frame, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
-    aui.AddPane(git.m_pGitBranchBrowserPane, SidePane(_("Branch browser")).Left().Hide());
-    auto* conflicts = new CVD_WS_GitConflictsPane(&m_frame, kGitConflictsId, wxDefaultPosition, kSidePaneSize);
-    git.ConnectGitConflictsPane(conflicts);
-    git.m_pGitConflictsPane = conflicts;
-    aui.AddPane(git.m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
-    git.TrackGitPaneFocus();
+    // The Git panes start hidden and most runs never show them. Each is wired to the others, so the first one
+    // shown or asked for makes all three; their stand-ins have the size the panes had, which a pane shown from
+    // the View menu comes out at.
+    const wxString gitPaneNames[] = {_("Repositories"), _("Branch browser"), _("Conflicts")};
+    for (int i = 0; i < kGitPaneCount; ++i) {
+        m_gitPaneStandIns[i] =
+            new vdDeferredPane(&m_frame, wxID_ANY, [this, i](wxWindow* pane) { return MakeGitPane(i, pane); });
+        m_gitPaneStandIns[i]->SetSize(kSidePaneSize);
+        m_gitPaneStandIns[i]->Hold();
+        m_frame.GetAuiManager()->AddPane(m_gitPaneStandIns[i], SidePane(gitPaneNames[i]).Left().Hide());
+    }
     m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
 }
 
@@ -225,6 +226,36 @@ void MainFrameDockedPanes::AutoHideSidePanes()
 {
     for (const wxString& pane : {_("Places & Sessions"), _("Output Window"), _("File Preview"), _("Legend & Filters")})
         m_frame.GetAuiManager()->SetAutoHide(pane, true);
+}
+
+wxWindow* MainFrameDockedPanes::MakeGitPane(int iPane, wxWindow* parent)
+{
+    MainFrameGitPanes& git = m_frame.GitPanes();
+    CVD_GitPane* pane = nullptr;
+    if (iPane == 0) {
+        pane = git.m_pGitRepositoriesPane =
+            new CVD_WS_GitRepositoriesPane(parent, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
+    } else if (iPane == 1) {
+        pane = git.m_pGitBranchBrowserPane =
+            new CVD_BranchBrowserPane(parent, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
+    } else {
+        auto* conflicts = new CVD_WS_GitConflictsPane(parent, kGitConflictsId, wxDefaultPosition, kSidePaneSize);
+        git.ConnectGitConflictsPane(conflicts);
+        pane = git.m_pGitConflictsPane = conflicts;
+    }
+    MakeGitPanes();
+    return pane;
+}
+
+void MainFrameDockedPanes::MakeGitPanes()
+{
+    if (m_bGitPanesMade || !HasGitPanes())
+        return;
+    // Set first: the pane being made when this is called from its stand-in asks for nothing twice.
+    m_bGitPanesMade = true;
+    for (vdDeferredPane* pane : m_gitPaneStandIns)
+        pane->GetContents();
+    m_frame.GitPanes().PanesMade();
 }
 
 void MainFrameDockedPanes::ChangeLegendPageToMode(int iMode)

@@ -1,6 +1,7 @@
 // The main frame's docked panes: the output pane, the places and saved sessions notebook, the file preview, the
 // legend and the three Git side panes. Each pane but the output list is made when it is first shown or asked for,
-// in a stand-in docked in its place, so a start whose layout keeps them hidden pays nothing for them.
+// in a stand-in docked in its place, so a start whose layout keeps them hidden pays nothing for them; a stand-in
+// keeps its pane's place in the stored layout as the pane did.
 #pragma once
 
 #include <wx/string.h>
@@ -53,6 +54,11 @@ public:
     bool HasFilePreviewPane() const { return m_pFilePreviewFrameNB != nullptr; }
     LegendAndFiltersNB* LegendIfMade() const { return m_pLegendAndFiltersNB; }
     FilePreviewNB* FilePreviewIfMade() const { return m_pFilePreviewFrameNB; }
+    // The three Git side panes, made together (each is wired to the others) the first time one is shown or asked
+    // for; nothing once made, or before their stand-ins are.
+    void MakeGitPanes();
+    // Whether the Git panes are there or can be made.
+    bool HasGitPanes() const { return m_gitPaneStandIns[0] != nullptr; }
     // The legend's page for the mode; remembered for the legend to come when it is not made yet.
     void ChangeLegendPageToMode(int iMode);
     // The legend's folder page follows the active session's show filters.
@@ -99,6 +105,8 @@ private:
     wxWindow* MakeWorkspaceNotebook(wxWindow* parent);
     wxWindow* MakeLegendPane(wxWindow* parent);
     wxWindow* MakeFilePreviewPane(wxWindow* parent);
+    // Git pane iPane (0 repositories, 1 branch browser, 2 conflicts) in its stand-in, and the other two with it.
+    wxWindow* MakeGitPane(int iPane, wxWindow* parent);
     // The View menu's switches of the docked panes.
     void OnDockedPaneCommand(wxCommandEvent& event);
     void OnUpdateDockedPaneCommand(wxUpdateUIEvent& event);
@@ -131,5 +139,9 @@ private:
     LegendAndFiltersNB* m_pLegendAndFiltersNB = nullptr;
     // The compare mode whose page the menus last asked the legend for before it was made.
     int m_iLegendModeAsked = -1;
+    // The Git panes' docked stand-ins (repositories, branch browser, conflicts).
+    static constexpr int kGitPaneCount = 3;
+    vdDeferredPane* m_gitPaneStandIns[kGitPaneCount] = {};
+    bool m_bGitPanesMade = false;
     wxDECLARE_EVENT_TABLE();
 };

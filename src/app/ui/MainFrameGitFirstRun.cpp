@@ -108,6 +108,15 @@ void MainFrameGitPanes::ConnectProgramGit()
         history.WriteHistoryBlock(kExcludedHistoryMode, &folders, kExcludedPrefix, false);
         vdConfig::Instance()->Flush();
     };
+    m_bProgramGitConnected = true;
+    ConnectPanesToGit();
+    vd::InstallGitSettingsHost(&TheGitSettings());
+}
+
+void MainFrameGitPanes::ConnectPanesToGit()
+{
+    CGitWrapper& git = ProgramGit();
+    CPathHistory& history = m_frame.m_sessionHost->PathHistory();
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane)) {
         git.m_pRepositoriesTarget = &pane->ScanTarget();
         pane->SetGitCore(&git);
@@ -143,11 +152,11 @@ void MainFrameGitPanes::ConnectProgramGit()
         receivers.editorAvailable = [this] { return m_frame.ToolCommands().m_bHVAvailable_; };
         pane->GetBranchTree()->SetReceivers(receivers);
     }
-    vd::InstallGitSettingsHost(&TheGitSettings());
 }
 
 void MainFrameGitPanes::DisconnectProgramGit()
 {
+    m_bProgramGitConnected = false;
     vd::InstallGitSettingsHost(nullptr);
     CGitWrapper& git = ProgramGit();
     git.m_pExcludedFolders = nullptr;
@@ -182,7 +191,8 @@ void MainFrameGitPanes::OnRunInitialScanning(wxCommandEvent&)
         if (OnFirstGitRun(git, &m_frame, m_bGitWithWindows, existingUser))
             SetupGitLayoutOnFirstRun(true, existingUser);
     }
-    if (!git.m_bRunInitialScanning || !m_pGitRepositoriesPane)
+    // The first search fills the repositories pane, which is made for it.
+    if (!git.m_bRunInitialScanning || !GetGitRepositoriesPane())
         return;
     git.m_bRunInitialScanning = false;
     if (git.m_bGitAutoScanRepositories || git.m_bForceToStartFirstScanning) {
@@ -214,7 +224,8 @@ void MainFrameGitPanes::OnUpdateRepositories(wxCommandEvent& event)
     const std::unique_ptr<stGitUpdateRepositories> record(
         static_cast<stGitUpdateRepositories*>(event.GetClientData()));
     event.SetClientData(nullptr);
-    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane); pane && record)
+    // The repositories pane searches the paths for the known list: it is made for the search when not yet.
+    if (auto* pane = record ? dynamic_cast<CVD_WS_GitRepositoriesPane*>(GetGitRepositoriesPane()) : nullptr)
         pane->StartGitRepositoriesScan(record->wsPaths_, record->iScanFlags_);
 }
 

@@ -95,7 +95,8 @@ void BindGitMenuCommands(VeldaneXFrame& frame)
         },
         ID_GIT_REFRESH_ACTIVE_REPOSITORY);
     main->Bind(
-        wxEVT_UPDATE_UI, [main](wxUpdateUIEvent& event) { event.Enable(RepositoriesPane(*main) != nullptr); },
+        // Enabled while the pane is there or can be made; asking makes nothing.
+        wxEVT_UPDATE_UI, [main](wxUpdateUIEvent& event) { event.Enable(main->DockedPanes().HasGitPanes()); },
         ID_GIT_REFRESH_ACTIVE_REPOSITORY);
     for (const GitFileCommand& command : kGitFileCommands) {
         main->Bind(wxEVT_MENU, [main, command](wxCommandEvent&) { RunGitFileCommand(*main, command); }, command.id);

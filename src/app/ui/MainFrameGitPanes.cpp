@@ -66,6 +66,36 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
 wxEND_EVENT_TABLE()
 // clang-format on
 
+CVD_GitPane* MainFrameGitPanes::GetGitRepositoriesPane() const
+{
+    m_frame.DockedPanes().MakeGitPanes();
+    return m_pGitRepositoriesPane;
+}
+
+CVD_GitPane* MainFrameGitPanes::GetGitBranchBrowserPane() const
+{
+    m_frame.DockedPanes().MakeGitPanes();
+    return m_pGitBranchBrowserPane;
+}
+
+CVD_GitPane* MainFrameGitPanes::GetGitConflictsPane() const
+{
+    m_frame.DockedPanes().MakeGitPanes();
+    return m_pGitConflictsPane;
+}
+
+void MainFrameGitPanes::PanesMade()
+{
+    TrackGitPaneFocus();
+    if (m_bProgramGitConnected)
+        ConnectPanesToGit();
+    // Panes made after the start's delayed step take it at once.
+    if (m_bDelayedInitDone)
+        for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
+            if (pane)
+                pane->DelayedInitialization();
+}
+
 void MainFrameGitPanes::TrackGitPaneFocus()
 {
     for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
@@ -127,6 +157,7 @@ void MainFrameGitPanes::ShowGitPane(const wxString& sPaneName)
 
 void MainFrameGitPanes::GitPanesDelayedInitialization()
 {
+    m_bDelayedInitDone = true;
     for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
         if (pane)
             pane->DelayedInitialization();

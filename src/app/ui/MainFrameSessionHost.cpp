@@ -86,7 +86,7 @@ std::wstring MainFrameSessionHost::AskRemoteFileName(long windowId, int pane, in
 
 std::wstring MainFrameSessionHost::ActiveBranchName() const
 {
-    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GitPanes().GetGitBranchBrowserPane());
+    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GitPanes().BranchBrowserPaneIfMade());
     return pane ? pane->GetActiveBranchName() : std::wstring();
 }
 
