@@ -12,6 +12,7 @@
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "BenchApp.h"
 #include "BenchSteps.h"
 
@@ -77,8 +78,8 @@ private:
         for (int i = 0; i < kSamples; ++i) {
             PaintThenClose script([](wxDialog* d) { d->EndModal(wxID_CANCEL); });
             const Clock::time_point start = Clock::now();
-            if (vdOpenSession* session = main.GetActiveSession(); session && main.GetSessionTree())
-                main.GetSessionTree()->OpenSessionPropertiesDialog(session, true);
+            if (vdOpenSession* session = main.GetActiveSession(); session && main.DockedPanes().GetSessionTree())
+                main.DockedPanes().GetSessionTree()->OpenSessionPropertiesDialog(session, true);
             if (!script.seen)
                 return -1;
             shown.push_back(Seconds(start, script.painted));

@@ -2,6 +2,7 @@
 #include "app/ui/FolderShowFilter.h"
 
 #include "foundation/services/AppServices.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
@@ -20,6 +21,6 @@ bool ShowFolderRows(VeldaneXFrame& frame, vdMDIChildFrame& session, int iShowMod
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_giFilterDirHide = kFilters[iShowMode];
     session.View<vdFolderView>().UpdateTreeItems();
-    frame.UpdateFolderLegend();
+    frame.DockedPanes().UpdateFolderLegend();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameStartPage.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "app/TakeSrcKeepTarget.h"
 #include "config/Config.h"
@@ -76,7 +77,7 @@ bool VeldaneXFrame::AnySessionBusy() const
 
 void VeldaneXFrame::ShowEmptyFrame()
 {
-    ClearOutputWindow(false);
+    m_dockedPanes->ClearOutputWindow(false);
     m_statusBar->ClearStatusBar();
     m_startPage->ShowNewSessionOption(true, false);
 }
@@ -210,7 +211,7 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
 void VeldaneXFrame::StoreLastSessions(const std::vector<vdOpenSession*>& sessions,
                                       const std::map<vdOpenSession*, wxString>& recorded)
 {
-    vdxSessionTreeCtrl* tree = GetSessionTree();
+    vdxSessionTreeCtrl* tree = m_dockedPanes->GetSessionTree();
     if (!tree)
         return;
     const wxString title = _("Last Sessions");
@@ -253,13 +254,13 @@ void VeldaneXFrame::StoreLayoutAndSettings()
 {
     vdConfig* config = vdConfig::Instance();
     // A places and sessions pane never opened is made now: what it stores is what it would have shown.
-    if (wxAuiNotebook* workspace = GetWorkspaceNotebook())
+    if (wxAuiNotebook* workspace = m_dockedPanes->GetWorkspaceNotebook())
         config->SetActiveWorkPanel(workspace->GetSelection());
     if (m_auiManager)
         config->SetframesPerNew(m_menus->SavedLayout());
     if (!IsMaximized() && !IsIconized())
         config->SetwinRc(GetRect());
-    if (vdPlacesPanel* places = GetPlacesPanel()) {
+    if (vdPlacesPanel* places = m_dockedPanes->GetPlacesPanel()) {
         // Before the tree is made there is no list and no filter choice: the stored widths and filter stay.
         if (places->HasTree()) {
             places->GetPlacesListCtrl()->SaveColumnWidth();
@@ -268,7 +269,7 @@ void VeldaneXFrame::StoreLayoutAndSettings()
         }
         config->SetExpPath(places->GetPath());
     }
-    vdxSessionTreeCtrl* tree = GetSessionTree();
+    vdxSessionTreeCtrl* tree = m_dockedPanes->GetSessionTree();
     config->SetSessionProperty(tree ? tree->GetSessionListStringArray() : wxArrayString());
     // The Git options and the known repositories go with the rest (the settings are flushed there too).
     ProgramGit().SaveGitOptions(m_gitPanes->GitWithWindows());
@@ -309,8 +310,10 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
         event.Veto();
         // The worker asks for the close again; without it the close waits here for the scans to end.
         if (!m_gitPanes->StartGitPaneClosingThread()) {
-            m_gitPanes->m_pGitRepositoriesPane->AbortScanning();
-            m_gitPanes->m_pGitConflictsPane->AbortScanning();
+            // Panes never made run no scan.
+            for (CVD_GitPane* pane : {m_gitPanes->RepositoriesPaneIfMade(), m_gitPanes->ConflictsPaneIfMade()})
+                if (pane)
+                    pane->AbortScanning();
             m_closeWaits->closeAppWhenIdle = true;
             m_closeWaits->Arm();
         }
@@ -335,7 +338,7 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
     m_closeWaits->Stop();
     m_toolCommands->CloseFindDuplicates();
     StoreLayoutAndSettings();
-    if (vdxSessionTreeCtrl* tree = GetSessionTree())
+    if (vdxSessionTreeCtrl* tree = m_dockedPanes->GetSessionTree())
         tree->DeleteAllItemsOnClose();
     if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
         app->OnCloseMainWindow(exitNow_);

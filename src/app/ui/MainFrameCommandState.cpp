@@ -1,6 +1,7 @@
 // VeldaneXFrame: the enabled and checked state of every command without a specific update handler, from the
 // command-state rules over the active session.
 #include "app/ui/MainFrameFolderCommands.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "app/ui/MainFramePrint.h"
 
@@ -125,9 +126,9 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
 {
     // The sessions' notebook, not the side panes' one.
     in.pageCount = GetNotebook() ? static_cast<int>(GetNotebook()->GetPageCount()) : 0;
-    in.outputWindowShown = IsVDDockWndVisible(_("Output Window"));
-    in.workspaceShown = IsVDDockWndVisible(_("Places & Sessions"));
-    in.filePreviewShown = IsVDDockWndVisible(_("File Preview"));
+    in.outputWindowShown = m_dockedPanes->IsVDDockWndVisible(_("Output Window"));
+    in.workspaceShown = m_dockedPanes->IsVDDockWndVisible(_("Places & Sessions"));
+    in.filePreviewShown = m_dockedPanes->IsVDDockWndVisible(_("File Preview"));
     if (const vd::AppServices* app = vd::GetAppServices()) {
         in.showAdditionalFrame = app->m_textView.m_bShowAdditionalFrame;
         in.showSplitButtons = app->m_textView.m_bShowSplitButtons;

@@ -51,26 +51,16 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_CUSTOM(vdxWM_USE_RAR_ARCHIVE, wxID_ANY, VeldaneXFrame::OfferToComponents)
     EVT_CUSTOM(vdxWM_GIT_SHOW_GIT_SETTINGS, wxID_ANY, VeldaneXFrame::OfferToComponents)
     EVT_CUSTOM(vdxEVT_START_NEW_SESSION_FROM_FMS, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdEVT_PROLONG_AUTO_HIDE, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxWM_SET_OUTPUT_DATA, wxID_ANY, VeldaneXFrame::OfferToComponents)
     // Layout and text display.
     // Show filters of tables.
     // Worker and window notifications.
-    EVT_COMMAND(wxID_ANY, vdEVT_PROLONG_AUTO_HIDE, VeldaneXFrame::OnProlongShowAutoHidePane)
     EVT_COMMAND(wxID_ANY, vdxWM_CLOSE_ON_GIT_ACCEPT, VeldaneXFrame::OnCloseOnGitAccept)
-    EVT_COMMAND(wxID_ANY, vdxWM_SET_OUTPUT_DATA, VeldaneXFrame::OnSetOutputData)
     // Navigation, merges of the pane pair and undo.
     // Merges of three-way pairs, whole sides and the merge switches.
     // Edit, find, bookmarks, Save As and column ranges.
-    // Show filters, docked panes, maximised panes, browser views, modes and the view switches.
-    EVT_MENU(ID_VIEW_OUTPUT_WINDOW, VeldaneXFrame::OnDockedPaneCommand)
-    EVT_UPDATE_UI(ID_VIEW_OUTPUT_WINDOW, VeldaneXFrame::OnUpdateDockedPaneCommand)
-    EVT_MENU(ID_VIEW_WORKSPACE_MANAGER, VeldaneXFrame::OnDockedPaneCommand)
-    EVT_UPDATE_UI(ID_VIEW_WORKSPACE_MANAGER, VeldaneXFrame::OnUpdateDockedPaneCommand)
-    EVT_MENU(ID_VIEW_PREVIEW_FILE, VeldaneXFrame::OnDockedPaneCommand)
-    EVT_UPDATE_UI(ID_VIEW_PREVIEW_FILE, VeldaneXFrame::OnUpdateDockedPaneCommand)
-    EVT_MENU(ID_VIEW_LEGEND_AND_FILTERS, VeldaneXFrame::OnDockedPaneCommand)
-    EVT_UPDATE_UI(ID_VIEW_LEGEND_AND_FILTERS, VeldaneXFrame::OnUpdateDockedPaneCommand)
-    EVT_MENU(ID_VIEW_LEGEND_AND_FILTERS_TB, VeldaneXFrame::OnDockedPaneCommand)
-    EVT_UPDATE_UI(ID_VIEW_LEGEND_AND_FILTERS_TB, VeldaneXFrame::OnUpdateDockedPaneCommand)
+    // Show filters, maximised panes, browser views, modes and the view switches.
     EVT_MENU(ID_VIEW_TOGGLE_BROWSER_VIEW1, VeldaneXFrame::OnToggleBrowserView)
     EVT_UPDATE_UI(ID_VIEW_TOGGLE_BROWSER_VIEW1, VeldaneXFrame::OnUpdateBrowserView)
     EVT_MENU(ID_VIEW_TOGGLE_BROWSER_VIEW2, VeldaneXFrame::OnToggleBrowserView)

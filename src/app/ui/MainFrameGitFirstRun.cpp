@@ -11,6 +11,7 @@
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/services/GitSettingsHost.h"
@@ -107,6 +108,15 @@ void MainFrameGitPanes::ConnectProgramGit()
         history.WriteHistoryBlock(kExcludedHistoryMode, &folders, kExcludedPrefix, false);
         vdConfig::Instance()->Flush();
     };
+    m_bProgramGitConnected = true;
+    ConnectPanesToGit();
+    vd::InstallGitSettingsHost(&TheGitSettings());
+}
+
+void MainFrameGitPanes::ConnectPanesToGit()
+{
+    CGitWrapper& git = ProgramGit();
+    CPathHistory& history = m_frame.m_sessionHost->PathHistory();
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane)) {
         git.m_pRepositoriesTarget = &pane->ScanTarget();
         pane->SetGitCore(&git);
@@ -142,11 +152,11 @@ void MainFrameGitPanes::ConnectProgramGit()
         receivers.editorAvailable = [this] { return m_frame.ToolCommands().m_bHVAvailable_; };
         pane->GetBranchTree()->SetReceivers(receivers);
     }
-    vd::InstallGitSettingsHost(&TheGitSettings());
 }
 
 void MainFrameGitPanes::DisconnectProgramGit()
 {
+    m_bProgramGitConnected = false;
     vd::InstallGitSettingsHost(nullptr);
     CGitWrapper& git = ProgramGit();
     git.m_pExcludedFolders = nullptr;
@@ -181,7 +191,8 @@ void MainFrameGitPanes::OnRunInitialScanning(wxCommandEvent&)
         if (OnFirstGitRun(git, &m_frame, m_bGitWithWindows, existingUser))
             SetupGitLayoutOnFirstRun(true, existingUser);
     }
-    if (!git.m_bRunInitialScanning || !m_pGitRepositoriesPane)
+    // The first search fills the repositories pane, which is made for it.
+    if (!git.m_bRunInitialScanning || !GetGitRepositoriesPane())
         return;
     git.m_bRunInitialScanning = false;
     if (git.m_bGitAutoScanRepositories || git.m_bForceToStartFirstScanning) {
@@ -213,7 +224,8 @@ void MainFrameGitPanes::OnUpdateRepositories(wxCommandEvent& event)
     const std::unique_ptr<stGitUpdateRepositories> record(
         static_cast<stGitUpdateRepositories*>(event.GetClientData()));
     event.SetClientData(nullptr);
-    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane); pane && record)
+    // The repositories pane searches the paths for the known list: it is made for the search when not yet.
+    if (auto* pane = record ? dynamic_cast<CVD_WS_GitRepositoriesPane*>(GetGitRepositoriesPane()) : nullptr)
         pane->StartGitRepositoriesScan(record->wsPaths_, record->iScanFlags_);
 }
 
@@ -289,7 +301,7 @@ void MainFrameGitPanes::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingU
     }
     m_frame.m_auiManager->Update();
     if (m_frame.GetSessionsCount() == 0)
-        m_frame.RelayoutEmptyFrame();
+        m_frame.DockedPanes().RelayoutEmptyFrame();
     m_frame.Layout();
     // Stored at once: the layout is otherwise written only when the frame closes, so a run that ended
     // otherwise came back with the Git panes hidden although Git was on.

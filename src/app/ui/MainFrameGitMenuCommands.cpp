@@ -8,6 +8,7 @@
 
 #include "app/ui/ProgramGit.h"
 #include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -30,8 +31,8 @@ void AddRepository(VeldaneXFrame& frame)
     if (!pane || !vdConfig::Instance()->Git())
         return;
     const wxString repositories = _("Repositories");
-    if (!frame.IsVDDockWndVisible(repositories))
-        frame.EditMainOnBarCheck(repositories, false, true);
+    if (!frame.DockedPanes().IsVDDockWndVisible(repositories))
+        frame.DockedPanes().EditMainOnBarCheck(repositories, false, true);
     pane->GitRepositoryAddBtn();
 }
 
@@ -94,7 +95,8 @@ void BindGitMenuCommands(VeldaneXFrame& frame)
         },
         ID_GIT_REFRESH_ACTIVE_REPOSITORY);
     main->Bind(
-        wxEVT_UPDATE_UI, [main](wxUpdateUIEvent& event) { event.Enable(RepositoriesPane(*main) != nullptr); },
+        // Enabled while the pane is there or can be made; asking makes nothing.
+        wxEVT_UPDATE_UI, [main](wxUpdateUIEvent& event) { event.Enable(main->DockedPanes().HasGitPanes()); },
         ID_GIT_REFRESH_ACTIVE_REPOSITORY);
     for (const GitFileCommand& command : kGitFileCommands) {
         main->Bind(wxEVT_MENU, [main, command](wxCommandEvent&) { RunGitFileCommand(*main, command); }, command.id);

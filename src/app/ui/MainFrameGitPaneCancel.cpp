@@ -21,7 +21,7 @@ CVD_WS_GitConflictsPane* ConflictsPane()
 {
     VeldaneXFrame* frame = VeldaneXFrame::Existing();
     return frame && !VeldaneXFrame::IsVDxClosed()
-               ? dynamic_cast<CVD_WS_GitConflictsPane*>(frame->GitPanes().GetGitConflictsPane())
+               ? dynamic_cast<CVD_WS_GitConflictsPane*>(frame->GitPanes().ConflictsPaneIfMade())
                : nullptr;
 }
 

@@ -31,8 +31,8 @@ int GitPaneClosingThread(void*)
     if (!frame)
         return 0;
     MainFrameGitPanes& panes = frame->GitPanes();
-    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(panes.GetGitRepositoriesPane());
-    auto* conflicts = dynamic_cast<CVD_WS_GitConflictsPane*>(panes.GetGitConflictsPane());
+    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(panes.RepositoriesPaneIfMade());
+    auto* conflicts = dynamic_cast<CVD_WS_GitConflictsPane*>(panes.ConflictsPaneIfMade());
     if (repositories && conflicts) {
         if (repositories->IsScanningRunning())
             repositories->TryToStopGitSearchThread();

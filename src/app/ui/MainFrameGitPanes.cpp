@@ -3,6 +3,7 @@
 #include "app/ui/MainFrameGitPanes.h"
 
 #include "app/TakeSrcKeepTarget.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -65,6 +66,36 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
 wxEND_EVENT_TABLE()
 // clang-format on
 
+CVD_GitPane* MainFrameGitPanes::GetGitRepositoriesPane() const
+{
+    m_frame.DockedPanes().MakeGitPanes();
+    return m_pGitRepositoriesPane;
+}
+
+CVD_GitPane* MainFrameGitPanes::GetGitBranchBrowserPane() const
+{
+    m_frame.DockedPanes().MakeGitPanes();
+    return m_pGitBranchBrowserPane;
+}
+
+CVD_GitPane* MainFrameGitPanes::GetGitConflictsPane() const
+{
+    m_frame.DockedPanes().MakeGitPanes();
+    return m_pGitConflictsPane;
+}
+
+void MainFrameGitPanes::PanesMade()
+{
+    TrackGitPaneFocus();
+    if (m_bProgramGitConnected)
+        ConnectPanesToGit();
+    // Panes made after the start's delayed step take it at once.
+    if (m_bDelayedInitDone)
+        for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
+            if (pane)
+                pane->DelayedInitialization();
+}
+
 void MainFrameGitPanes::TrackGitPaneFocus()
 {
     for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
@@ -115,16 +146,18 @@ void MainFrameGitPanes::UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxStri
 {
     const bool git = vdConfig::Instance()->Git();
     event.Enable(git);
-    event.Check(git && m_frame.IsVDDockWndVisible(sPaneName));
+    event.Check(git && m_frame.DockedPanes().IsVDDockWndVisible(sPaneName));
 }
 
 void MainFrameGitPanes::ShowGitPane(const wxString& sPaneName)
 {
-    m_frame.EditMainOnBarCheck(sPaneName, false, vdConfig::Instance()->Git() && !m_frame.IsVDDockWndVisible(sPaneName));
+    MainFrameDockedPanes& panes = m_frame.DockedPanes();
+    panes.EditMainOnBarCheck(sPaneName, false, vdConfig::Instance()->Git() && !panes.IsVDDockWndVisible(sPaneName));
 }
 
 void MainFrameGitPanes::GitPanesDelayedInitialization()
 {
+    m_bDelayedInitDone = true;
     for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
         if (pane)
             pane->DelayedInitialization();

@@ -47,9 +47,18 @@ public:
 
     // The delayed start of the Git repositories, branch browser and conflicts panes, each when it exists.
     void GitPanesDelayedInitialization();
-    CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
-    CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
-    CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
+    // The panes, made (all three, hidden unless shown) when not yet: for what a pane is asked to do.
+    CVD_GitPane* GetGitRepositoriesPane() const;
+    CVD_GitPane* GetGitBranchBrowserPane() const;
+    CVD_GitPane* GetGitConflictsPane() const;
+    // The panes as they are, null while never made: for what only updates, stops or reads a pane, which a pane
+    // never made has nothing of. Also from workers, which must not make windows.
+    CVD_GitPane* RepositoriesPaneIfMade() const { return m_pGitRepositoriesPane; }
+    CVD_GitPane* BranchBrowserPaneIfMade() const { return m_pGitBranchBrowserPane; }
+    CVD_GitPane* ConflictsPaneIfMade() const { return m_pGitConflictsPane; }
+    // The panes have just been made (DockedPanes()): each is wired to the program's Git core when the frame
+    // is, and takes the delayed start when it has run.
+    void PanesMade();
     // A Git pane's request for a Git session on a file (MainFrameGitRequests.cpp); with bit 1 or 2 of the special
     // mode the take-one-side worker keeps that side of the conflicted file and tells the conflicts pane.
     void TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
@@ -199,7 +208,7 @@ public:
     // Whether the program runs with its windows, as SetGitWithWindows said.
     bool GitWithWindows() const { return m_bGitWithWindows; }
 
-    // The panes, made by the frame with its other side panes.
+    // The panes, made by the docked panes when first shown or asked for; null before.
     CVD_GitPane* m_pGitRepositoriesPane = nullptr;
     CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
     CVD_GitPane* m_pGitConflictsPane = nullptr;
@@ -209,6 +218,11 @@ private:
     int m_iLastFocusedGitPane = -1;
     bool m_bGitWithWindows = false;
     bool m_bGitOnActivateRunning = false; // set and cleared on the window thread
+    // ConnectProgramGit has run (and DisconnectProgramGit not since): panes made now are wired at once.
+    bool m_bProgramGitConnected = false;
+    bool m_bDelayedInitDone = false;
+    // The made panes' part of ConnectProgramGit.
+    void ConnectPanesToGit();
     // A review session turned into another compare mode; false when it would not turn.
     bool SwitchReviewSession(vdMDIChildFrame& session, int iMode);
     wxDECLARE_EVENT_TABLE();

@@ -2,6 +2,7 @@
 // file, the take-one-side worker, which tells the conflicts pane when the file is resolved; and the blame of a
 // conflicted file.
 #include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <memory>
@@ -107,7 +108,7 @@ void MainFrameGitPanes::OnGitResolveConflictsBtn(wxCommandEvent& event)
     if (!path || path->empty() || !pane || !vdConfig::Instance()->Git())
         return;
     pane->StartGitConflictsScan(*path, true, true);
-    if (posted->wParam == 1 && !m_frame.IsVDDockWndVisible(_("Conflicts")))
+    if (posted->wParam == 1 && !m_frame.DockedPanes().IsVDDockWndVisible(_("Conflicts")))
         ShowGitPane(_("Conflicts"));
 }
 

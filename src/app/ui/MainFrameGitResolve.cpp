@@ -57,7 +57,7 @@ bool MainFrameServices::CanStageGitFile(const std::wstring& path, std::wstring* 
 void MainFrameServices::SetGitConflictItemMergeOpened(const std::wstring& path, bool bOpened)
 {
     if (VeldaneXFrame* main = VeldaneXFrame::Existing())
-        if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(main->GitPanes().GetGitConflictsPane()))
+        if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(main->GitPanes().ConflictsPaneIfMade()))
             pane->SetGitConflictItemMergeOpened(path, bOpened);
 }
 
@@ -86,7 +86,7 @@ bool MainFrameServices::MarkGitFileResolved(const std::wstring& path, bool bStar
         !git.OnGitMarkResolved(path))
         return Refused(pReason, wxGetTranslation("Git could not stage the file.").ToStdWstring());
     if (bStartedFromPane) {
-        if (CVD_GitPane* pane = main->GitPanes().GetGitConflictsPane()) {
+        if (CVD_GitPane* pane = main->GitPanes().ConflictsPaneIfMade()) {
             auto* record = new stResolvedGitFile;
             record->sPath = path;
             vd::PostToHandler(pane, vdxWM_GIT_CFILE_DELETE_FROM_LIST, 1, vd::PostedRecord::Data(record));

@@ -1,9 +1,10 @@
-// VeldaneXFrame: the legend pane's view of the active session, and the folder show filters it toggles.
+// VeldaneXFrame as the legend's and the file preview's host: the legend pane's view of the active session, the folder
+// show filters it toggles, and the preview's requests, which the docked panes answer.
 #include "foundation/services/AppServices.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/compare/CompareMode.h"
-#include "panes/ui/LegendAndFiltersNB.h"
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -67,7 +68,7 @@ void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTree
         if (vd::AppServices* app = vd::GetAppServices())
             app->m_giFilterDirHide = filter;
         if (bUpdateFolderLegend)
-            UpdateFolderLegend();
+            m_dockedPanes->UpdateFolderLegend();
         if (bRenumberTreeItems && frame)
             frame->View<vdFolderView>().UpdateTreeItems();
         return;
@@ -75,11 +76,11 @@ void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTree
         app->m_giFilterDirHide = toggled(app->m_giFilterDirHide);
     }
     if (bUpdateFolderLegend)
-        UpdateFolderLegend();
+        m_dockedPanes->UpdateFolderLegend();
 }
 
-void VeldaneXFrame::UpdateFolderLegend()
-{
-    if (m_pLegendAndFiltersNB)
-        m_pLegendAndFiltersNB->UpdateFMSPane();
-}
+void VeldaneXFrame::SetFilePreviewAutoHide(bool bChecked) { m_dockedPanes->SetFilePreviewAutoHide(bChecked); }
+
+void VeldaneXFrame::HideFilePreviewPane() { m_dockedPanes->HideFilePreviewPane(); }
+
+void VeldaneXFrame::SetFilePreviewMinWidth(int iMinWidth) { m_dockedPanes->SetFilePreviewMinWidth(iMinWidth); }

@@ -1,5 +1,6 @@
 // MainFrameMenus: the menus follow the session on top: the Mode menu's mark, the mode-specific items and
 // submenus, the Merge menu and its pair items.
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 
@@ -65,10 +66,7 @@ void MainFrameMenus::UpdateCompareModePage(const int& index, bool /*bGitDiffMode
     m_frame.m_lateMenuItems.WhenMade([this, mode = index] { ModeMenus::CheckCompareMode(m_frame.GetMenuBar(), mode); });
     if (!korta_util::IsCompareMode(index))
         return;
-    if (m_frame.m_pLegendAndFiltersNB)
-        m_frame.m_pLegendAndFiltersNB->ChangePageToMode(index, false);
-    else
-        m_frame.m_iLegendModeAsked = index;
+    m_frame.DockedPanes().ChangeLegendPageToMode(index);
     VDxUpdateAppMenuBar();
 }
 

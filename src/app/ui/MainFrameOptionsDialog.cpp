@@ -13,6 +13,7 @@
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameSettings.h"
 #include "app/ui/UpdateActiveSession.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -65,8 +66,8 @@ void MainFrameSettings::ShowConfigurations(int iPageToSet)
         };
         links.showHelp = [this] { m_frame.ToolCommands().DisplayHelpTopic(); };
         links.showSessionProperties = [this] {
-            if (vdOpenSession* active = m_frame.GetActiveSession(); active && m_frame.GetSessionTree())
-                m_frame.GetSessionTree()->OpenSessionPropertiesDialog(active, true);
+            if (vdOpenSession* active = m_frame.GetActiveSession(); active && m_frame.DockedPanes().GetSessionTree())
+                m_frame.DockedPanes().GetSessionTree()->OpenSessionPropertiesDialog(active, true);
         };
         links.repaintActiveSession = [this] {
             if (vdMDIChildFrame* active = m_frame.GetActiveSessionFrame()) {

@@ -1,4 +1,4 @@
-// The output pane's writing and its context menu, the context menu of a session tab, the about box and the help.
+// The frame's last menu row, the context menu of a session tab, the about box and the help.
 // A tab's close items are the Session menu's commands, so they ask to save and wait for running work as those do.
 #include <iterator>
 #include <memory>
@@ -7,27 +7,19 @@
 #include <wx/utils.h>
 
 #include "app/ui/AboutBox.h"
-#include "app/ui/OutputPane.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
-#include "config/Config.h"
-#include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
-#include "foundation/ui/Clipboard.h"
 
 namespace {
 
-// The menu ids no other handler of the frame answers: closing sessions, and the output pane's context menu.
+// The menu ids no other handler of the frame answers: closing sessions (the output pane's context menu: its own).
 enum FrameMenuId : int {
     kCloseActiveSession = 2,
     kCloseAllSessions = 3,
     kCloseAllButActive = 4,
-    kHideOutput = 1000,
-    kClearActiveOutput = 1001,
-    kClearAllOutput = 1002,
-    kCopyOutput = 1003,
-    kScrollOutput = 1004,
 };
 
 const int kTabMenuNewSessions[] = {
@@ -42,24 +34,8 @@ const int kTabMenuNewSessions[] = {
 
 void VeldaneXFrame::BindOutputAndTabMenus()
 {
-    m_pOutputPane->SetListMenu([this] {
-        std::unique_ptr<wxMenu> menu(CreateOutputMenu());
-        PopupMenu(menu.get());
-    });
+    m_dockedPanes->BindPaneHandlers();
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &VeldaneXFrame::OnNotebookTabRightUp, this);
-}
-
-void VeldaneXFrame::OnSetOutputData(wxCommandEvent& event)
-{
-    const std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    if (!params)
-        return;
-    const std::unique_ptr<wxString> text(reinterpret_cast<wxString*>(params->lParam));
-    constexpr std::uint64_t kGitCommandOutput = 8;
-    constexpr std::uint64_t kGitResult = 10;
-    if (text && (params->wParam == kGitCommandOutput || params->wParam == kGitResult))
-        WriteToOutput(*text, nullptr, false);
 }
 
 void VeldaneXFrame::OnAbout(wxCommandEvent&)
@@ -68,43 +44,12 @@ void VeldaneXFrame::OnAbout(wxCommandEvent&)
     about.ShowModal();
 }
 
-void VeldaneXFrame::WriteToOutput(const wxString& text, OUTWINSTRUCT* outwinstruct, bool bJustAddString)
-{
-    if (!m_pOutputPane)
-        return;
-    if (vdConfig::Instance()->AlwaysDisplayOutputWindow()) {
-        wxAuiPaneInfo& pane = m_auiManager->GetPane(_("Output Window"));
-        // An auto-hidden pane stays in its side bar: laying the frame out on every line would change nothing.
-        if (pane.IsOk() && pane.window && !pane.IsShown() && !vdxAuiManager::IsAutoHide(pane)) {
-            pane.BestSize(pane.window->GetSize()).Show();
-            m_auiManager->Update();
-        }
-    }
-    m_pOutputPane->WriteToOutput(text, outwinstruct, bJustAddString, m_bIsScrollOutChecked);
-}
-
-bool VeldaneXFrame::OnOutputWinCopy()
-{
-    return m_pOutputPane && korta_util::CopyFunctionS(m_pOutputPane->GetText()) == 1;
-}
-
-wxMenu* VeldaneXFrame::CreateOutputMenu() const
-{
-    auto* menu = new wxMenu;
-    menu->Append(kHideOutput, _("Hide Output Window"));
-    menu->Append(kClearActiveOutput, _("Clear Output: Active Session"));
-    menu->Append(kClearAllOutput, _("Clear Output: All Sessions"));
-    menu->Append(kCopyOutput, _("Copy To Clipboard"));
-    menu->AppendCheckItem(kScrollOutput, _("Scroll Output"), _("Scroll Output"));
-    menu->Check(kScrollOutput, m_bIsScrollOutChecked);
-    return menu;
-}
-
 void VeldaneXFrame::OnMenuCommand(wxCommandEvent& event)
 {
     // The last menu row of the frame's table: whatever reaches it stops here, so no command of the frame's
     // menus and toolbars falls through to the toolkit's own handlers or to the application object.
-    vdConfig* config = vdConfig::Instance();
+    if (m_dockedPanes->RunOutputMenuCommand(event.GetId()))
+        return;
     switch (event.GetId()) {
     // The session closes keep their prompts: a session with unsaved edits is never dropped unasked.
     case kCloseActiveSession:
@@ -113,20 +58,6 @@ void VeldaneXFrame::OnMenuCommand(wxCommandEvent& event)
         break;
     case kCloseAllSessions: CloseAllSessionsForLoad(); break;
     case kCloseAllButActive: m_sessionNotebook->CloseSessionsFromLast(true, false); break;
-    case kHideOutput: {
-        // The menu flips the pane: hidden while the setting said "always display", shown again after.
-        wxAuiPaneInfo& pane = m_auiManager->GetPane(_("Output Window"));
-        if (pane.IsOk() && pane.window) {
-            pane.BestSize(pane.window->GetSize()).Show(!config->AlwaysDisplayOutputWindow());
-            m_auiManager->Update();
-            config->SetAlwaysDisplayOutputWindow(!config->AlwaysDisplayOutputWindow());
-        }
-        break;
-    }
-    case kClearActiveOutput: ClearOutputWindow(false); break;
-    case kClearAllOutput: ClearOutputWindow(true); break;
-    case kCopyOutput: OnOutputWinCopy(); break;
-    case kScrollOutput: m_bIsScrollOutChecked = !m_bIsScrollOutChecked; break;
     default: break;
     }
 }

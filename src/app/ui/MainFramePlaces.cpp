@@ -1,4 +1,5 @@
 // When the main frame fills the places tree.
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "folders/ui/PlacesPanel.h"
 #include "session/OpenSession.h"
@@ -20,19 +21,19 @@ bool VeldaneXFrame::AnyResultPending() const
 
 // A compare's worker waits for the window thread to show its result, so the tree waits for every compare: once
 // the window thread is idle with none running, and again when the delay is over.
-void VeldaneXFrame::OnIdleMakePlacesTree(wxIdleEvent& event)
+void MainFrameDockedPanes::OnIdleMakePlacesTree(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_pWorkspacePane || AnyResultPending())
+    if (!m_pWorkspacePane || m_frame.AnyResultPending())
         return;
-    Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
+    m_frame.Unbind(wxEVT_IDLE, &MainFrameDockedPanes::OnIdleMakePlacesTree, this);
     m_placesTreeTimer.StartOnce(kPlacesTreeDelayMs);
 }
 
-void VeldaneXFrame::OnPlacesTreeTimer(wxTimerEvent&)
+void MainFrameDockedPanes::OnPlacesTreeTimer(wxTimerEvent&)
 {
-    if (AnyResultPending())
-        Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
+    if (m_frame.AnyResultPending())
+        m_frame.Bind(wxEVT_IDLE, &MainFrameDockedPanes::OnIdleMakePlacesTree, this);
     else if (m_pPlacesView)
         m_pPlacesView->EnsureTree();
     else

@@ -13,6 +13,7 @@
 #include "app/ui/MainFrameRemote.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameFileLoads.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
@@ -55,10 +56,10 @@ void MainFrameSessionHost::WriteToOutput(const std::wstring& text)
 {
     if (!wxThread::IsMain()) {
         VeldaneXFrame* frame = m_frame;
-        frame->CallAfter([frame, text] { frame->WriteToOutput(text, nullptr, false); });
+        frame->CallAfter([frame, text] { frame->DockedPanes().WriteToOutput(text, nullptr, false); });
         return;
     }
-    m_frame->WriteToOutput(text, nullptr, false);
+    m_frame->DockedPanes().WriteToOutput(text, nullptr, false);
 }
 
 bool MainFrameSessionHost::IsVDxClosed() const { return VeldaneXFrame::IsVDxClosed(); }
@@ -85,7 +86,7 @@ std::wstring MainFrameSessionHost::AskRemoteFileName(long windowId, int pane, in
 
 std::wstring MainFrameSessionHost::ActiveBranchName() const
 {
-    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GitPanes().GetGitBranchBrowserPane());
+    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GitPanes().BranchBrowserPaneIfMade());
     return pane ? pane->GetActiveBranchName() : std::wstring();
 }
 

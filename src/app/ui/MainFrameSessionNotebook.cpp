@@ -2,6 +2,7 @@
 // saved and closed, the tabs' menus, pictures and place, and the sessions closed one by one.
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStartPage.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <algorithm>
@@ -258,11 +259,11 @@ void MainFrameSessionNotebook::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     if (!session)
         return;
     // The Output pane shows the summary of the session on top, when it has one.
-    if (m_frame.m_pOutputPane) {
-        m_frame.m_pOutputPane->Clear(false);
+    if (vdxOutputPane* output = m_frame.DockedPanes().GetOutputPane()) {
+        output->Clear(false);
         if (!session->m_bIsOutputWndClear)
             if (const wxString summary = session->UpdateOutputWindow(0); !summary.empty())
-                m_frame.WriteToOutput(summary, nullptr, false);
+                m_frame.DockedPanes().WriteToOutput(summary, nullptr, false);
     }
     if (vdMDIChildFrame* frame = m_frame.GetActiveSessionFrame()) {
         // A session that was behind another tab missed the frame's size changes; its panes take their
@@ -295,14 +296,14 @@ void MainFrameSessionNotebook::OnRenameSession(wxCommandEvent& event)
     if (dialog.ShowModal() != wxID_OK)
         return;
     session->SetSessionTitle(dialog.GetValue(), false);
-    if (vdxSessionTreeCtrl* tree = m_frame.GetSessionTree())
+    if (vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree())
         tree->UpdateTreeItemText(session->GetSettings(false));
 }
 
 void MainFrameSessionNotebook::OnSaveActiveSession(wxCommandEvent& event)
 {
     vdOpenSession* session = m_frame.GetActiveSession();
-    vdxSessionTreeCtrl* tree = m_frame.GetSessionTree();
+    vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree();
     if (!session || !tree) {
         event.Skip();
         return;
@@ -315,7 +316,7 @@ void MainFrameSessionNotebook::OnSaveActiveSession(wxCommandEvent& event)
 
 void MainFrameSessionNotebook::OnDefineSessionCommand(wxCommandEvent& event)
 {
-    vdxSessionTreeCtrl* tree = m_frame.GetSessionTree();
+    vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree();
     if (!tree)
         return;
     switch (event.GetId()) {
@@ -338,7 +339,7 @@ void MainFrameSessionNotebook::OnDefineSessionCommand(wxCommandEvent& event)
 void MainFrameSessionNotebook::OnSessionProperties(wxCommandEvent& event)
 {
     vdOpenSession* session = m_frame.GetActiveSession();
-    vdxSessionTreeCtrl* tree = m_frame.GetSessionTree();
+    vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree();
     if (!session || !tree) {
         event.Skip();
         return;
@@ -349,7 +350,7 @@ void MainFrameSessionNotebook::OnSessionProperties(wxCommandEvent& event)
 void MainFrameSessionNotebook::OnGroupAndSaveAll(wxCommandEvent& event)
 {
     event.Skip();
-    if (vdxSessionTreeCtrl* tree = m_frame.GetSessionsCount() > 0 ? m_frame.GetSessionTree() : nullptr)
+    if (vdxSessionTreeCtrl* tree = m_frame.GetSessionsCount() > 0 ? m_frame.DockedPanes().GetSessionTree() : nullptr)
         tree->AddAllSessionsToNewGroup(m_frame.GetAllOpenSessionsProp_Instance());
 }
 
@@ -377,7 +378,7 @@ int MainFrameSessionNotebook::OpenSessionTab(const stNewSessionRequest& request,
     }
     if (m_frame.StartPage().IsNewSessionOptionShown())
         m_frame.StartPage().ShowNewSessionOption(false, false);
-    m_frame.ClearOutputWindow(false);
+    m_frame.DockedPanes().ClearOutputWindow(false);
     return 1;
 }
 

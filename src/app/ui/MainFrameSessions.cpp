@@ -7,6 +7,7 @@
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStartPage.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
@@ -124,7 +125,7 @@ bool VeldaneXFrame::StartOpenSessions()
 bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)
 {
     std::list<stSessionProp_Instances> sessions;
-    vdxSessionTreeCtrl* tree = GetSessionTree();
+    vdxSessionTreeCtrl* tree = m_dockedPanes->GetSessionTree();
     if (!tree || !tree->SessionsNamed(sName, sessions))
         return false;
     for (const stSessionProp_Instances& session : sessions) {
@@ -181,20 +182,6 @@ void VeldaneXFrame::ForEachSessionFromLast(const std::function<void(vdMDIChildFr
         if (auto* page = dynamic_cast<vdSessionPage*>(nb->GetPage(i)))
             if (vdMDIChildFrame* s = page->GetSessionFrame(); s && s->GetSessionDetails())
                 visit(*s);
-}
-
-void VeldaneXFrame::ClearOutputWindow(bool bAll)
-{
-    // What the pane held of the sessions is gone: switching to them shows nothing until they compare again.
-    if (bAll) {
-        for (int i = 0; i < GetSessionsCount(); ++i)
-            if (vdOpenSession* session = GetSessionAt(i))
-                session->m_bIsOutputWndClear = true;
-    } else if (vdOpenSession* session = GetActiveSession()) {
-        session->m_bIsOutputWndClear = true;
-    }
-    if (m_pOutputPane)
-        m_pOutputPane->Clear(bAll);
 }
 
 vdMDIChildFrame* VeldaneXFrame::GetActiveSessionFrame() const

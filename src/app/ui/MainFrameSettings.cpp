@@ -7,6 +7,7 @@
 
 #include "app/FolderDateText.h"
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSettings.h"
 #include "app/ui/VeldaneXFrame.h"
@@ -244,12 +245,12 @@ void MainFrameSettings::ApplyNewTheme()
 
 void MainFrameSettings::UpdateLAFPreviewColorsAndFonts()
 {
-    if (m_frame.m_pLegendAndFiltersNB) {
-        m_frame.m_pLegendAndFiltersNB->SetTextBinLists(false);
-        m_frame.m_pLegendAndFiltersNB->SetTableLists(false);
+    if (LegendAndFiltersNB* legend = m_frame.DockedPanes().LegendIfMade()) {
+        legend->SetTextBinLists(false);
+        legend->SetTableLists(false);
     }
-    if (m_frame.m_pFilePreviewFrameNB)
-        m_frame.m_pFilePreviewFrameNB->UpdateTextFont();
+    if (FilePreviewNB* preview = m_frame.DockedPanes().FilePreviewIfMade())
+        preview->UpdateTextFont();
 }
 
 bool MainFrameSettings::IncreaseDecreaseFont(int cmd)

@@ -1,5 +1,6 @@
 // MainFrameMenus: the command maps, commands.xml's labels and keys, and the menu bar from MenuConfig.xml.
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 
@@ -187,9 +188,9 @@ void MainFrameMenus::WriteStartNotices()
         std::vector<wxString> start = app->TakeStartNotices();
         m_pendingNotices.insert(m_pendingNotices.begin(), start.begin(), start.end());
     }
-    if (!m_frame.GetOutputPane())
+    if (!m_frame.DockedPanes().GetOutputPane())
         return;
     for (const wxString& notice : m_pendingNotices)
-        m_frame.WriteToOutput(notice, nullptr, false);
+        m_frame.DockedPanes().WriteToOutput(notice, nullptr, false);
     m_pendingNotices.clear();
 }

@@ -1,4 +1,4 @@
-// The main frame: the notebook of compare sessions, the docked panes, the start page and the status bar.
+// The main frame: the notebook of compare sessions and the components that make up the rest of the window.
 #pragma once
 
 #include <atomic>
@@ -40,7 +40,6 @@ class vdMDIChildFrame;
 class vdSessionSetup;
 class vdxComboBox;
 class vdxFindDlg;
-class vdxOutputPane;
 namespace vd {
 struct CommandStateInputs;
 }
@@ -48,7 +47,6 @@ class wxMenu;
 class wxHtmlHelpController;
 class wxTreeEvent;
 class wxListEvent;
-struct OUTWINSTRUCT;
 struct directory_result_file_data;
 struct stKORTASendMessageParams;
 class MainFrameSessionHost;
@@ -68,13 +66,7 @@ class MainFrameWorkerRequests;
 class MainFrameSettings;
 class MainFrameStartPage;
 class MainFrameFileLoads;
-class vdPlacesPanel;
-class vdxSessionTreeCtrl;
-class FilePreviewNB;
-class LegendAndFiltersNB;
-class vdDeferredPane;
-class CVD_GitPane;
-class CVD_WS_GitConflictsPane;
+class MainFrameDockedPanes;
 class CCmdLineProcessor;
 class CFileExtensions;
 struct _STATUSINFO_;
@@ -113,6 +105,7 @@ class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
     friend class MainFrameSettings;
     friend class MainFrameStartPage;
     friend class MainFrameFileLoads;
+    friend class MainFrameDockedPanes;
 
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
@@ -144,6 +137,7 @@ public:
     MainFrameSettings& Settings() const { return *m_settings; }
     MainFrameStartPage& StartPage() const { return *m_startPage; }
     MainFrameFileLoads& FileLoads() const { return *m_fileLoads; }
+    MainFrameDockedPanes& DockedPanes() const { return *m_dockedPanes; }
 
     // ---- sessions and notebook
     // A new empty session of the mode as the last tab; 0 when refused at the tab limit, else 1 (0 when it
@@ -177,19 +171,7 @@ public:
     // The status-bar gauge (range 100), created the first time one is shown; null before.
     wxGauge* wndProgressCtrl_ = nullptr;
 
-    // ---- output pane
-    vdxOutputPane* GetOutputPane() const { return m_pOutputPane; }
-    void ClearOutputWindow(bool bAll);
-    // Writes the text to the output list (MainFrameOutputMenus.cpp): the pane is shown first when the setting
-    // says always, and the list then shows its newest row, or its first while "Scroll Output" is off.
-    void WriteToOutput(const wxString& text, OUTWINSTRUCT* outwinstruct, bool bJustAddString);
-    // A text posted for the output list (UseOutputWnd): Git command output (8) and Git results (10) are
-    // written, other kinds dropped; the posted copy is freed in every case.
-    void OnSetOutputData(wxCommandEvent& event);
-    // Puts every row of the output list on the clipboard.
-    bool OnOutputWinCopy();
-    // The context menus of the output lists and of a session tab; the caller owns them.
-    wxMenu* CreateOutputMenu() const;
+    // The context menu of a session tab; the caller owns it.
     wxMenu* CreateTabMenu() const;
     // The session of the tab a menu was asked on goes on top.
     void SelectTabForMenu(int iTab);
@@ -209,32 +191,10 @@ public:
 
     // ---- panes
     vdxAuiManager* GetAuiManager() const { return m_auiManager; }
-    // The places and saved sessions notebook and its pages, made on the first call when not yet shown.
-    wxAuiNotebook* GetWorkspaceNotebook() const;
-    vdxSessionTreeCtrl* GetSessionTree() const;
-    // Whether the places and saved sessions notebook has been made (it is when first shown or asked for).
-    bool HasWorkspaceNotebook() const { return m_noteBook != nullptr; }
-    // Whether the named docked pane is on screen: it has a window and is not hidden.
-    bool IsVDDockWndVisible(const wxString& wsPaneName) const;
-    // Shows (bChecked, docked again when it was auto-hidden) or hides the named docked pane; with
-    // bAutoHideProlonged an auto-hidden pane slides out for 2500 ms and a docked one is flipped between shown and
-    // hidden. The output pane's state is kept as the "always display" setting. False only for an empty name.
-    bool EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHideProlonged, bool bChecked);
-    // Slides an auto-hidden pane out of its side bar and keeps it out for iMilliSec, wherever the mouse is.
-    void ShowAutoHideProlonged(const wxString& sPaneName, int iMilliSec);
-    // Shows a file's text in the preview pane (null clears it). An auto-hidden pane, or any pane when bForceShow
-    // is set, is brought out first when the auto-show setting is on; otherwise the text changes only while the
-    // pane is on screen with a width.
-    void SetPreviewText(const wchar_t* pwsFilePath, bool bForceShow);
-    // The auto-show setting of the preview pane, kept in the configuration too.
+    // FilePreviewHost: the docked panes' own (DockedPanes()).
     void SetFilePreviewAutoHide(bool bChecked) override;
     void HideFilePreviewPane() override;
     void SetFilePreviewMinWidth(int iMinWidth) override;
-    bool GetFilePreviewAutoHide() const { return m_bAutoShowPreview; }
-    // The preview pane's notebook, made on the first call when not yet shown.
-    FilePreviewNB* GetFilePreviewPane() const;
-    // Whether the preview's notebook has been made (it is when first shown or asked for).
-    bool HasFilePreviewPane() const { return m_pFilePreviewFrameNB != nullptr; }
 
     // Every open sync session but the one named takes the program's rule sets (MainFrameSyncRules.cpp).
     void UpdateSessionsWithGlobalRules(int iSessionIDToIgnore);
@@ -261,8 +221,6 @@ public:
     CToolbarManager* GetToolbarManager() const { return m_toolbarManager.get(); }
 
     // ---- folder show filters and the legend pane (MainFrameLegend.cpp) ----
-    // The legend pane, made on the first call when it has not been shown yet.
-    LegendAndFiltersNB* GetLegendPane() const;
     LegendSessionState GetLegendSessionState() const override;
     // The active folder session's hide filter, else the program-wide default.
     int GetHideFilter() const override;
@@ -271,7 +229,6 @@ public:
     // while the session is busy. With bUpdateFolderLegend the legend's folder page follows at once.
     void ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTreeItems, bool bUpdateFolderLegend);
     void ToggleFolderShowItemState(int iFilterId) override { ChangeFMSFiltering(iFilterId, true, false); }
-    void UpdateFolderLegend();
     wxEvtHandler* GetCommandTarget() override { return GetEventHandler(); }
 
     // True while the frame is the active window, as its last activation event said.
@@ -286,7 +243,6 @@ public:
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
-    vdPlacesPanel* GetPlacesPanel() const;
 
     bool m_bCmdCallOneInstance = false;
     wxTimer m_CursorTimer;
@@ -302,30 +258,14 @@ private:
 
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
-    void LoadWorkspaceWindow();
-    wxWindow* MakeWorkspaceNotebook(wxWindow* parent);
-    void CreateOutputPane();
-    wxWindow* MakeLegendPane(wxWindow* parent);
-    wxWindow* MakeFilePreviewPane(wxWindow* parent);
-    void CreateSidePanes();
     void CreateMainStatusBar();
-    // The places, output and legend panes start in their side bars, as the preview does; a stored layout says
-    // otherwise.
-    void AutoHideSidePanes();
     // The program's picture as the window's icon, larger on scaled screens.
     void SetFrameIcon();
     void BindHandlers();
-    // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
-    void BindDockedPaneCommands();
-    void OnDockedPaneCommand(wxCommandEvent& event);
-    void OnUpdateDockedPaneCommand(wxUpdateUIEvent& event);
-    void OnPaneClose(wxAuiManagerEvent& event);
-    void OnProlongShowAutoHidePane(wxCommandEvent& event);
     void BindOutputAndTabMenus();
     void OnMenuCommand(wxCommandEvent& event);
     void OnNotebookTabRightUp(wxAuiNotebookEvent& event);
     void OnAbout(wxCommandEvent& event);
-    void RelayoutEmptyFrame();
     void ReopenLastSessions();
     // The main window's placement at start and kept while it moves and resizes (MainFramePlacement.cpp).
     void PlaceWindow();
@@ -365,9 +305,6 @@ private:
     void ShowEmptyFrame();
     bool AnySessionBusy() const;
     void OnCloseWaitTick();
-    // Makes the places tree once no session compares or waits to show its result (MainFramePlaces.cpp).
-    void OnIdleMakePlacesTree(wxIdleEvent& event);
-    void OnPlacesTreeTimer(wxTimerEvent& event);
 
     static VeldaneXFrame* pInstance;
 
@@ -376,16 +313,7 @@ private:
     std::unique_ptr<CToolbarManager> m_toolbarManager;
 
     vdxAuiManager* m_auiManager = nullptr;
-    // The places and saved sessions pane's docked stand-in, and its notebook once first shown or asked for.
-    vdDeferredPane* m_pWorkspacePane = nullptr;
-    wxAuiNotebook* m_noteBook = nullptr;
-    vdPlacesPanel* m_pPlacesView = nullptr;
-    wxTimer m_placesTreeTimer;
-    // The places tree's time has come: a notebook made after it makes the tree with it.
-    bool m_bPlacesTreeDue = false;
     wxTimer m_waitingToolbarsTimer;
-    vdxSessionTreeCtrl* m_pSessionTree = nullptr;
-    vdxOutputPane* m_pOutputPane = nullptr;
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;
     // Made once the frame's window exists, before the sessions that may reach servers; goes after them.
     std::unique_ptr<MainFrameNetManager> m_netManager;
@@ -404,6 +332,7 @@ private:
     std::unique_ptr<MainFrameSettings> m_settings;
     std::unique_ptr<MainFrameStartPage> m_startPage;
     std::unique_ptr<MainFrameFileLoads> m_fileLoads;
+    std::unique_ptr<MainFrameDockedPanes> m_dockedPanes;
     // The components in the order they are offered each event, ahead of the frame's own rows; emptied when
     // the frame goes.
     std::vector<wxEvtHandler*> m_components;
@@ -411,17 +340,6 @@ private:
     // The first row of the frame's table for each kind of event the components answer: run-time bindings
     // still come first, and what no component takes goes on to the frame's own rows.
     void OfferToComponents(wxEvent& event);
-    // The file preview's docked stand-in, and the preview once it is first shown or asked for.
-    vdDeferredPane* m_pFilePreviewPane = nullptr;
-    FilePreviewNB* m_pFilePreviewFrameNB = nullptr;
-    // The legend's docked stand-in, and the legend once it is first shown or asked for.
-    vdDeferredPane* m_pLegendPane = nullptr;
-    LegendAndFiltersNB* m_pLegendAndFiltersNB = nullptr;
-    // The compare mode whose page the menus last asked the legend for before it was made.
-    int m_iLegendModeAsked = -1;
-    bool m_bAutoShowPreview = false;
-    // Each write to the output list shows its newest row.
-    bool m_bIsScrollOutChecked = true;
 
     // Status bar.
     wxStatusBar* m_pStatusBar = nullptr;

@@ -21,6 +21,10 @@ wxWindow* vdDeferredPane::GetContents()
         const Maker maker = std::move(m_maker);
         m_maker = nullptr;
         m_contents = maker(this);
+        // Made while the pane is hidden (asked for, or made with another pane), they are hidden with it, as the
+        // docking manager would have hidden them.
+        if (!IsShown())
+            m_contents->Hide();
         GetSizer()->Add(m_contents, 1, wxEXPAND);
         Layout();
     }
@@ -30,7 +34,7 @@ wxWindow* vdDeferredPane::GetContents()
 void vdDeferredPane::Release()
 {
     m_held = false;
-    if (!m_contents && IsShown())
+    if (IsShown() && (!m_contents || !m_contents->IsShown()))
         Shown(true);
 }
 
@@ -45,10 +49,16 @@ void vdDeferredPane::Shown(bool bShown)
 {
     if (bShown)
         GetContents();
-    // The contents see the pane's showing as their own: the docking manager would have shown them.
-    if (m_contents) {
-        wxShowEvent shown(m_contents->GetId(), bShown);
-        shown.SetEventObject(m_contents);
-        m_contents->HandleWindowEvent(shown);
+    if (!m_contents)
+        return;
+    // The contents are shown and hidden with the pane, which tells them as their own showing...
+    if (m_contents->IsShown() != bShown) {
+        m_contents->Show(bShown);
+        Layout();
+        return;
     }
+    // ...or, made as it shows, they see its showing as their own: the docking manager would have shown them.
+    wxShowEvent shown(m_contents->GetId(), bShown);
+    shown.SetEventObject(m_contents);
+    m_contents->HandleWindowEvent(shown);
 }

@@ -1,5 +1,6 @@
 // The file preview pane in the main frame: what it shows of a file and when it reads it again, its two controls,
 // which store the auto-show setting and tuck the pane into its side bar, and its making when first needed.
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
@@ -23,7 +24,7 @@ protected:
     {
         StartFrame();
         aui_ = frame_->GetAuiManager();
-        preview_ = frame_->GetFilePreviewPane();
+        preview_ = frame_->DockedPanes().GetFilePreviewPane();
         ASSERT_NE(preview_, nullptr);
     }
     // Docked in view, as the user may have it.
@@ -128,15 +129,15 @@ TEST_F(FilePreviewPane, ShowAutomaticallyStoresTheSettingAndHideTucksThePaneAway
     // Set from the frame, the box tells nobody.
     preview_->SetAutoHideState(true);
     EXPECT_TRUE(box->GetValue());
-    EXPECT_FALSE(frame_->GetFilePreviewAutoHide());
+    EXPECT_FALSE(frame_->DockedPanes().GetFilePreviewAutoHide());
     preview_->SetAutoHideState(false);
 
     Click(box);
     EXPECT_TRUE(box->GetValue());
-    EXPECT_TRUE(frame_->GetFilePreviewAutoHide());
+    EXPECT_TRUE(frame_->DockedPanes().GetFilePreviewAutoHide());
     EXPECT_TRUE(vdConfig::Instance()->ShowPreviewFile());
     Click(box);
-    EXPECT_FALSE(frame_->GetFilePreviewAutoHide());
+    EXPECT_FALSE(frame_->DockedPanes().GetFilePreviewAutoHide());
     EXPECT_FALSE(vdConfig::Instance()->ShowPreviewFile());
 
     // Hide puts the pane into its side bar; it slides out later at the size it had docked.
@@ -163,8 +164,8 @@ protected:
     // Made, on screen, filling its pane, its switch showing the setting.
     void ExpectShownAsMade(bool autoShow)
     {
-        ASSERT_TRUE(frame_->HasFilePreviewPane());
-        FilePreviewNB* preview = frame_->GetFilePreviewPane();
+        ASSERT_TRUE(frame_->DockedPanes().HasFilePreviewPane());
+        FilePreviewNB* preview = frame_->DockedPanes().GetFilePreviewPane();
         EXPECT_EQ(preview->GetParent(), StandIn());
         ASSERT_TRUE(PumpUntil([preview] { return preview->GetTextCtrl()->IsShownOnScreen(); }));
         EXPECT_EQ(preview->GetSize(), StandIn()->GetClientSize()) << "the preview fills its pane";
@@ -191,15 +192,15 @@ TEST_F(UnmadeFilePreview, FirstShownByItsCommandOrAPreviewedFileItComesUpAsMade)
         vdConfig::Instance()->SetShowPreviewFile(c.autoShow);
         StartFrame();
         ASSERT_NE(StandIn(), nullptr);
-        EXPECT_FALSE(frame_->HasFilePreviewPane()) << "nothing made for a pane in its side bar";
+        EXPECT_FALSE(frame_->DockedPanes().HasFilePreviewPane()) << "nothing made for a pane in its side bar";
         if (c.byCommand) {
             Command(ID_VIEW_PREVIEW_FILE, 1);
         } else {
-            frame_->SetPreviewText(file.wstring().c_str(), false);
+            frame_->DockedPanes().SetPreviewText(file.wstring().c_str(), false);
             EXPECT_TRUE(vdxAuiManager::IsAutoHideVisible(frame_->GetAuiManager()->GetPane("File Preview")));
         }
         ExpectShownAsMade(c.autoShow);
-        EXPECT_EQ(frame_->GetFilePreviewPane()->GetPreviewText(), c.byCommand ? "" : "first line\n");
+        EXPECT_EQ(frame_->DockedPanes().GetFilePreviewPane()->GetPreviewText(), c.byCommand ? "" : "first line\n");
         DestroyFrame();
     }
 }
@@ -208,9 +209,9 @@ TEST_F(UnmadeFilePreview, APreviewedFileWithAutoShowOffLeavesItUnmade)
 {
     vdConfig::Instance()->SetShowPreviewFile(false);
     StartFrame();
-    frame_->SetPreviewText(dir_.write("unseen.txt", "text\n").wstring().c_str(), true);
+    frame_->DockedPanes().SetPreviewText(dir_.write("unseen.txt", "text\n").wstring().c_str(), true);
     Pump();
-    EXPECT_FALSE(frame_->HasFilePreviewPane());
+    EXPECT_FALSE(frame_->DockedPanes().HasFilePreviewPane());
     EXPECT_FALSE(StandIn()->IsShown());
 }
 
@@ -228,7 +229,7 @@ TEST_F(UnmadeFilePreview, ALayoutThatDocksItHasItMadeBeforeTheFrameFirstShows)
     vdConfig::Instance()->SetframesPerNew(layout);
 
     frame_ = VeldaneXFrame::GetInstance();
-    EXPECT_TRUE(frame_->HasFilePreviewPane()) << "made for the first paint";
+    EXPECT_TRUE(frame_->DockedPanes().HasFilePreviewPane()) << "made for the first paint";
     StartFrame();
     ExpectShownAsMade(true);
 }
@@ -253,8 +254,8 @@ TEST_F(UnmadeFilePreview, AFrameClosedWithItUnmadeStoresItsSettingsAndSideBarPla
     EXPECT_TRUE(vdxAuiManager::IsAutoHide(pane));
     EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_RIGHT);
     EXPECT_EQ(frame_->GetAuiManager()->SavedPanes(started).at("File Preview").best_size, pane.best_size);
-    EXPECT_FALSE(frame_->HasFilePreviewPane()) << "the stored layout leaves it in its side bar";
-    EXPECT_TRUE(frame_->GetFilePreviewAutoHide());
+    EXPECT_FALSE(frame_->DockedPanes().HasFilePreviewPane()) << "the stored layout leaves it in its side bar";
+    EXPECT_TRUE(frame_->DockedPanes().GetFilePreviewAutoHide());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <wx/checkbox.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "FolderSessionPageFixture.h"
 #include "ThemedScreenshots.h"
 #include "commands/CommandIds.h"
@@ -29,7 +30,7 @@ protected:
     std::string Verdict() const { return frame_->GetStatusBar()->GetStatusText(4).utf8_string(); }
     wxCheckBox* LegendBox(const char* label) const
     {
-        LegendAndFiltersNB* legend = frame_->GetLegendPane();
+        LegendAndFiltersNB* legend = frame_->DockedPanes().GetLegendPane();
         legend->SetSelection(LegendAndFiltersNB::kPageFolder);
         legend->ChangePageToMode(-1, false);
         return dynamic_cast<wxCheckBox*>(

@@ -11,6 +11,7 @@
 
 #include <wx/filename.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "SessionPageFixture.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/ui/OutputPane.h"
@@ -77,7 +78,7 @@ protected:
     std::string OutputText() const
     {
         std::string text;
-        vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+        vdxListBox* list = frame_->DockedPanes().GetOutputPane()->GetOutputList();
         for (long i = 0; i < list->GetItemCount(); ++i)
             text += list->GetLine(i).utf8_string() + "\n";
         return text;

@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXApp.h"
@@ -36,7 +37,7 @@ protected:
     {
         vd::GetAppServices()->m_giFilterDirHide = 0;
         StartFrame();
-        legend_ = frame_->GetLegendPane();
+        legend_ = frame_->DockedPanes().GetLegendPane();
         ASSERT_NE(legend_, nullptr);
         // The show-filter commands that reach the frame, in order.
         frame_->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
@@ -468,7 +469,7 @@ TEST_F(UnmadeLegend, ShownAfterASessionOpenedItShowsAndChangesThatSessionsFilter
 
     Command(ID_VIEW_LEGEND_AND_FILTERS, 1);
     ASSERT_TRUE(standIn_->HasContents());
-    LegendAndFiltersNB* legend = frame_->GetLegendPane();
+    LegendAndFiltersNB* legend = frame_->DockedPanes().GetLegendPane();
     ASSERT_TRUE(PumpUntil([&] { return legend->IsShownOnScreen(); }));
     EXPECT_EQ(legend->GetSize(), standIn_->GetClientSize()) << "the legend fills its pane";
     EXPECT_EQ(legend->GetSelection(), LegendAndFiltersNB::kPageFolder);
@@ -509,7 +510,7 @@ TEST_F(UnmadeLegend, MadeLaterItTakesThePageTheMenusAskedForAndTheThemeOfTheDay)
     ASSERT_EQ((*library.GetCurrentIterator())->name_, kortaThemes::ThemeLibrary::MODERN_LIGHT);
     ASSERT_FALSE(standIn_->HasContents());
 
-    LegendAndFiltersNB* legend = frame_->GetLegendPane();
+    LegendAndFiltersNB* legend = frame_->DockedPanes().GetLegendPane();
     ASSERT_NE(legend, nullptr);
     EXPECT_TRUE(standIn_->HasContents());
     EXPECT_EQ(legend->GetSelection(), LegendAndFiltersNB::kPageTable);

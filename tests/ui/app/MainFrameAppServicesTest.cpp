@@ -5,6 +5,7 @@
 
 #include <wx/statusbr.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "app/ui/VeldaneXApp.h"
 #include "foundation/services/ProgramEvents.h"
@@ -169,7 +170,7 @@ TEST_F(MainFrameAppServicesTest, StatusTextsFromWorkersReachTheirField)
 TEST_F(MainFrameAppServicesTest, GitTextsFromWorkersReachTheOutputListOtherKindsAreDropped)
 {
     StartFrame();
-    vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+    vdxListBox* list = frame_->DockedPanes().GetOutputPane()->GetOutputList();
     const auto rows = [list] {
         wxString all;
         for (long i = 0; i < list->GetItemCount(); ++i)

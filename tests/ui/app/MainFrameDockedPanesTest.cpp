@@ -1,5 +1,6 @@
 // The View menu's pane switches: a docked pane the user closed comes back from the menu, and each item is checked
 // exactly while its pane is on screen.
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
 
@@ -61,12 +62,12 @@ TEST_F(DockedPanes, AClosedPaneComesBackFromTheViewMenuAndItsItemFollowsIt)
         if (vdxAuiManager::IsAutoHide(frame_->GetAuiManager()->GetPane(c.name)))
             Command(c.id, 1);
         ASSERT_TRUE(Shown(c.name));
-        EXPECT_TRUE(frame_->IsVDDockWndVisible(c.name));
+        EXPECT_TRUE(frame_->DockedPanes().IsVDDockWndVisible(c.name));
         EXPECT_TRUE(Checked(c.id));
 
         CloseByButton(c.name);
         EXPECT_FALSE(Shown(c.name));
-        EXPECT_FALSE(frame_->IsVDDockWndVisible(c.name));
+        EXPECT_FALSE(frame_->DockedPanes().IsVDDockWndVisible(c.name));
         EXPECT_FALSE(Checked(c.id));
 
         Command(c.id, 1);
@@ -80,10 +81,10 @@ TEST_F(DockedPanes, AClosedPaneComesBackFromTheViewMenuAndItsItemFollowsIt)
         EXPECT_FALSE(Checked(c.id));
         Command(c.id, 1);
     }
-    EXPECT_FALSE(frame_->IsVDDockWndVisible("Repositories")) << "a hidden pane";
-    EXPECT_FALSE(frame_->IsVDDockWndVisible("No such pane"));
-    EXPECT_FALSE(frame_->EditMainOnBarCheck(wxString(), false, true));
-    EXPECT_TRUE(frame_->EditMainOnBarCheck("No such pane", false, true));
+    EXPECT_FALSE(frame_->DockedPanes().IsVDDockWndVisible("Repositories")) << "a hidden pane";
+    EXPECT_FALSE(frame_->DockedPanes().IsVDDockWndVisible("No such pane"));
+    EXPECT_FALSE(frame_->DockedPanes().EditMainOnBarCheck(wxString(), false, true));
+    EXPECT_TRUE(frame_->DockedPanes().EditMainOnBarCheck("No such pane", false, true));
 }
 
 TEST_F(DockedPanes, TheOutputPaneKeepsItsStateAsTheAlwaysDisplaySetting)
@@ -179,7 +180,7 @@ TEST_F(DockedPanes, ThePreviewMakesItsTextViewWhenFirstShownOrDockedInView)
 {
     StartFrame();
     vdxAuiManager* aui = frame_->GetAuiManager();
-    FilePreviewNB* preview = frame_->GetFilePreviewPane();
+    FilePreviewNB* preview = frame_->DockedPanes().GetFilePreviewPane();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetPageCount(), 0u) << "a pane in its side bar has no text view yet";
     EXPECT_TRUE(preview->GetPreviewText().empty());
@@ -204,7 +205,7 @@ TEST_F(DockedPanes, APreviewedFileBringsAnAutoHiddenPreviewOutOnlyWhenAutoShowIs
     const wxString file = (dir / "shown.txt").string();
     dir.write("shown.txt", "first line\nsecond line\n");
     vdxAuiManager* aui = frame_->GetAuiManager();
-    FilePreviewNB* preview = frame_->GetFilePreviewPane();
+    FilePreviewNB* preview = frame_->DockedPanes().GetFilePreviewPane();
     ASSERT_NE(preview, nullptr);
 
     enum Placement { kAutoHidden, kDocked, kClosed };
@@ -237,14 +238,14 @@ TEST_F(DockedPanes, APreviewedFileBringsAnAutoHiddenPreviewOutOnlyWhenAutoShowIs
         frame_->SetFilePreviewAutoHide(c.autoShow);
         EXPECT_EQ(vdConfig::Instance()->ShowPreviewFile(), c.autoShow);
 
-        frame_->SetPreviewText(file.wc_str(), c.force);
+        frame_->DockedPanes().SetPreviewText(file.wc_str(), c.force);
         EXPECT_EQ(preview->GetPreviewText().StartsWith("first line"), c.textShown);
         EXPECT_EQ(aui->GetPane("File Preview").window->IsShown(), c.paneOut);
         if (c.placement == kAutoHidden) {
             EXPECT_EQ(vdxAuiManager::IsAutoHideVisible(aui->GetPane("File Preview")), c.paneOut) << "slid out";
         }
         if (c.textShown) {
-            frame_->SetPreviewText(nullptr, c.force);
+            frame_->DockedPanes().SetPreviewText(nullptr, c.force);
             EXPECT_TRUE(preview->GetPreviewText().empty()) << "no file clears it";
         }
         Pump();

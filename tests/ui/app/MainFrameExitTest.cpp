@@ -8,6 +8,7 @@
 
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
 #include "app/ui/TaskBarIcon.h"
@@ -67,7 +68,7 @@ TEST_F(MainFrameExitTest, ExitStoresTheOpenSessionsAndTheNextStartReopensThem)
     EXPECT_EQ(Session(1)->GetCompareMode(), VD_MODE_FOLDER);
     EXPECT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
     // The saved-sessions tree came back with its "Last Sessions" group.
-    EXPECT_EQ(frame_->GetSessionTree()->GetSessionListStringArray(), tree);
+    EXPECT_EQ(frame_->DockedPanes().GetSessionTree()->GetSessionListStringArray(), tree);
 }
 
 TEST_F(MainFrameExitTest, OnlyTheLastOfSeveralEmptySessionsIsKept)
@@ -104,7 +105,7 @@ TEST_F(MainFrameExitTest, CancelledExitChangesNothing)
     EXPECT_EQ(kept->m_historyWrites, 0);
     EXPECT_EQ(Stored().size(), 1u);
     EXPECT_EQ(Stored()[0], "old;Old;3;/a;/b;");
-    EXPECT_EQ(frame_->GetSessionTree()->GetSessionListStringArray()[0], "Last Sessions^old;Old;3;/a;/b;");
+    EXPECT_EQ(frame_->DockedPanes().GetSessionTree()->GetSessionListStringArray()[0], "Last Sessions^old;Old;3;/a;/b;");
     // The program goes on: the next close, agreed to, goes through.
     refusing->m_saveAnswer = true;
     EXPECT_TRUE(CloseFrame());

@@ -9,6 +9,7 @@
 
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameSettings.h"
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameMenus.h"
@@ -149,8 +150,8 @@ TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
 
 TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
 {
-    LegendAndFiltersNB* legend = frame_->GetLegendPane();
-    FilePreviewNB* preview = frame_->GetFilePreviewPane();
+    LegendAndFiltersNB* legend = frame_->DockedPanes().GetLegendPane();
+    FilePreviewNB* preview = frame_->DockedPanes().GetFilePreviewPane();
     ASSERT_NE(legend, nullptr);
     ASSERT_NE(preview, nullptr);
     auto swatch = [legend](int page, const char* caption) {

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameStatusBar.h"
@@ -42,7 +43,7 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
         EXPECT_EQ(vdxAuiManager::IsAutoHide(info), p.autoHide);
     }
     EXPECT_TRUE(aui->GetPane("Main").IsToolbar());
-    wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
+    wxAuiNotebook* workspace = frame_->DockedPanes().GetWorkspaceNotebook();
     ASSERT_EQ(workspace->GetPageCount(), 3u);
     EXPECT_EQ(workspace->GetPageText(0), "Places");
     EXPECT_EQ(workspace->GetPageText(1), "Session");
@@ -228,7 +229,7 @@ TEST_F(MainFrameTest, GroupAndSaveAllStoresEachSessionUnderItsNewUuid)
     Command(ID_SESSION_GROUP_AND_SAVE_ALL);
     EXPECT_NE(a->m_uuid, "old-a");
     EXPECT_NE(b->m_uuid, "old-b");
-    const wxArrayString stored = frame_->GetSessionTree()->GetSessionListStringArray();
+    const wxArrayString stored = frame_->DockedPanes().GetSessionTree()->GetSessionListStringArray();
     ASSERT_EQ(stored.size(), 1u);
     const wxArrayString parts = wxSplit(stored[0], '^', '\0');
     ASSERT_EQ(parts.size(), 3u);

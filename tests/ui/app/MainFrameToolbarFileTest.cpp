@@ -9,6 +9,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/filename.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/OutputPane.h"
@@ -45,7 +46,8 @@ protected:
     }
     std::string Output() const
     {
-        return frame_->GetOutputPane() ? frame_->GetOutputPane()->GetText().ToStdString() : std::string();
+        vdxOutputPane* output = frame_->DockedPanes().GetOutputPane();
+        return output ? output->GetText().ToStdString() : std::string();
     }
 };
 

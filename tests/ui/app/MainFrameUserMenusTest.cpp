@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/DefinitionFiles.h"
@@ -195,8 +196,9 @@ TEST_F(MainFrameTest, ABrokenMenuFileIsToldInTheOutputPane)
     EXPECT_EQ(frame_->Menus().MenuBarWithItems()->GetMenuCount(), 10u);
     EXPECT_NE(frame_->Menus().MenuBarWithItems()->FindItem(ID_SESSION_CLOSE_ALL_SESSIONS), nullptr);
     EXPECT_NE(frame_->Menus().MenuBarWithItems()->FindItem(ID_HELP_ABOUT), nullptr);
-    ASSERT_NE(frame_->GetOutputPane(), nullptr);
-    EXPECT_TRUE(frame_->GetOutputPane()->GetText().Contains("is damaged")) << frame_->GetOutputPane()->GetText();
+    ASSERT_NE(frame_->DockedPanes().GetOutputPane(), nullptr);
+    const wxString output = frame_->DockedPanes().GetOutputPane()->GetText();
+    EXPECT_TRUE(output.Contains("is damaged")) << output;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "net/ui/NetQueueControl.h"
@@ -38,7 +39,7 @@ protected:
         StartFrame();
         DockSidePanes();
     }
-    vdxListBox* List() const { return frame_->GetOutputPane()->GetOutputList(); }
+    vdxListBox* List() const { return frame_->DockedPanes().GetOutputPane()->GetOutputList(); }
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
@@ -103,9 +104,9 @@ TEST_F(OutputPane, TheFrameLeadsEachLineWithTwoBlanksAndBringsTheHiddenPaneBackW
 {
     vdConfig* config = vdConfig::Instance();
     config->SetAppendSummaryToOutputWindow(false);
-    frame_->WriteToOutput("a\r\nb\rc\n", nullptr, false);
+    frame_->DockedPanes().WriteToOutput("a\r\nb\rc\n", nullptr, false);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"  a", "  b", "  c"}));
-    frame_->WriteToOutput("one line", nullptr, false);
+    frame_->DockedPanes().WriteToOutput("one line", nullptr, false);
     EXPECT_EQ(Rows(), std::vector<std::string>{"  one line"});
 
     for (const bool always : {false, true}) {
@@ -113,7 +114,7 @@ TEST_F(OutputPane, TheFrameLeadsEachLineWithTwoBlanksAndBringsTheHiddenPaneBackW
         config->SetAlwaysDisplayOutputWindow(always);
         frame_->GetAuiManager()->GetPane("Output Window").Hide();
         frame_->GetAuiManager()->Update();
-        frame_->WriteToOutput("news", nullptr, false);
+        frame_->DockedPanes().WriteToOutput("news", nullptr, false);
         EXPECT_EQ(OutputShown(), always);
         EXPECT_EQ(Rows(), std::vector<std::string>{"  news"}) << "the list is filled either way";
     }
@@ -122,7 +123,7 @@ TEST_F(OutputPane, TheFrameLeadsEachLineWithTwoBlanksAndBringsTheHiddenPaneBackW
 TEST_F(OutputPane, TheContextMenuHidesClearsCopiesAndStopsScrolling)
 {
     vdConfig* config = vdConfig::Instance();
-    std::unique_ptr<wxMenu> menu(frame_->CreateOutputMenu());
+    std::unique_ptr<wxMenu> menu(frame_->DockedPanes().CreateOutputMenu());
     const int ids[] = {1000, 1001, 1002, 1003, 1004};
     ASSERT_EQ(menu->GetMenuItemCount(), std::size(ids));
     for (size_t i = 0; i < std::size(ids); ++i)
@@ -152,13 +153,13 @@ TEST_F(OutputPane, TheContextMenuHidesClearsCopiesAndStopsScrolling)
     config->SetAppendSummaryToOutputWindow(true);
     Fill({});
     for (int i = 0; i < 40; ++i)
-        frame_->WriteToOutput(wxString::Format("row %d", i), nullptr, true);
+        frame_->DockedPanes().WriteToOutput(wxString::Format("row %d", i), nullptr, true);
     Pump();
     EXPECT_GT(List()->GetTopItem(), 0);
     Command(1004);
-    std::unique_ptr<wxMenu> again(frame_->CreateOutputMenu());
+    std::unique_ptr<wxMenu> again(frame_->DockedPanes().CreateOutputMenu());
     EXPECT_FALSE(again->IsChecked(1004));
-    frame_->WriteToOutput("one more", nullptr, true);
+    frame_->DockedPanes().WriteToOutput("one more", nullptr, true);
     Pump();
     EXPECT_EQ(List()->GetTopItem(), 0);
 
@@ -300,7 +301,7 @@ protected:
 
 TEST_F(HiddenOutputPane, WritesMadeBeforeThePaneFirstShowsAreItsRowsInOrderUnderTheSettingsOfTheirTime)
 {
-    vdxOutputPane* pane = frame_->GetOutputPane();
+    vdxOutputPane* pane = frame_->DockedPanes().GetOutputPane();
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->IsMade());
     EXPECT_TRUE(pane->GetChildren().empty()) << "a pane in its side bar waits with its notebook";
@@ -309,14 +310,14 @@ TEST_F(HiddenOutputPane, WritesMadeBeforeThePaneFirstShowsAreItsRowsInOrderUnder
 
     vdConfig* config = vdConfig::Instance();
     config->SetAppendSummaryToOutputWindow(true);
-    frame_->WriteToOutput("dropped", nullptr, false);
-    frame_->ClearOutputWindow(false);
+    frame_->DockedPanes().WriteToOutput("dropped", nullptr, false);
+    frame_->DockedPanes().ClearOutputWindow(false);
     config->SetAppendSummaryToOutputWindow(false);
-    frame_->WriteToOutput("replaced", nullptr, false);
-    frame_->WriteToOutput("first\r\nsecond", nullptr, false);
+    frame_->DockedPanes().WriteToOutput("replaced", nullptr, false);
+    frame_->DockedPanes().WriteToOutput("first\r\nsecond", nullptr, false);
     config->SetAppendSummaryToOutputWindow(true);
-    frame_->WriteToOutput("third", nullptr, false);
-    frame_->WriteToOutput("fourth", nullptr, true);
+    frame_->DockedPanes().WriteToOutput("third", nullptr, false);
+    frame_->DockedPanes().WriteToOutput("fourth", nullptr, true);
     // Shown under another setting: the writes keep the one they were made under.
     config->SetAppendSummaryToOutputWindow(false);
     Pump();
@@ -333,7 +334,7 @@ TEST_F(HiddenOutputPane, WritesMadeBeforeThePaneFirstShowsAreItsRowsInOrderUnder
     EXPECT_NE(dynamic_cast<NetQueueControl*>(pane->GetBook()->GetPage(2)), nullptr);
 
     // Written once made, straight to the list; the menu set before reaches both lists.
-    frame_->WriteToOutput("fifth", nullptr, false);
+    frame_->DockedPanes().WriteToOutput("fifth", nullptr, false);
     EXPECT_EQ(Rows(*list), std::vector<std::string>{"  fifth"});
     for (vdxListBox* each : {pane->GetOutputList(), pane->GetSecondList()}) {
         wxContextMenuEvent ask(wxEVT_CONTEXT_MENU, each->GetId());
@@ -351,17 +352,18 @@ TEST_F(HiddenOutputPane, ALayoutThatShowsTheSidePanesAtStartHasThemMadeForTheFir
     vdConfig::Instance()->SetframesPerNew(layout);
 
     StartFrame();
-    vdxOutputPane* pane = frame_->GetOutputPane();
+    vdxOutputPane* pane = frame_->DockedPanes().GetOutputPane();
     EXPECT_TRUE(pane->IsMade());
     EXPECT_TRUE(pane->IsShownOnScreen());
     EXPECT_EQ(pane->GetBook()->GetSize(), pane->GetClientSize());
     auto* legend = dynamic_cast<vdDeferredPane*>(frame_->GetAuiManager()->GetPane("Legend & Filters").window);
     ASSERT_NE(legend, nullptr);
     EXPECT_TRUE(legend->HasContents());
-    ASSERT_NE(frame_->GetLegendPane(), nullptr);
-    EXPECT_TRUE(frame_->GetLegendPane()->IsShownOnScreen());
-    EXPECT_EQ(frame_->GetLegendPane()->GetSize(), legend->GetClientSize());
-    EXPECT_TRUE(frame_->GetLegendPane()->IsPageFilled(frame_->GetLegendPane()->GetSelection()));
+    ASSERT_NE(frame_->DockedPanes().GetLegendPane(), nullptr);
+    EXPECT_TRUE(frame_->DockedPanes().GetLegendPane()->IsShownOnScreen());
+    EXPECT_EQ(frame_->DockedPanes().GetLegendPane()->GetSize(), legend->GetClientSize());
+    LegendAndFiltersNB* contents = frame_->DockedPanes().GetLegendPane();
+    EXPECT_TRUE(contents->IsPageFilled(contents->GetSelection()));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "PropertiesDriver.h"
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameToolCommands.h"
@@ -320,7 +321,7 @@ TEST_F(RemoteOpenCommand, TheRemoteTreeOffersItsEntriesAndLoadsTheChosenOne)
         EXPECT_EQ(entries(c.type), c.withTextSession) << c.name << ", a text session";
 
     // The account's folder listed in the Remote page's tree, a file picked there and loaded into pane 2.
-    ASSERT_NE(frame_->GetWorkspaceNotebook(), nullptr) << "the side panel with its Remote page";
+    ASSERT_NE(frame_->DockedPanes().GetWorkspaceNotebook(), nullptr) << "the side panel with its Remote page";
     korta::NetControlsHost* controls = frame_->NetManagerHost().Controls();
     NetTreeControl* tree = controls ? controls->TreeControl() : nullptr;
     ASSERT_NE(tree, nullptr) << "the Remote page has its tree";

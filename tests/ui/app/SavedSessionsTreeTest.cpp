@@ -9,6 +9,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "PropertiesDriver.h"
 #include "ThemedScreenshots.h"
@@ -37,7 +38,7 @@ protected:
             stored.push_back(node);
         vdConfig::Instance()->SetSessionProperty(stored);
         StartFrame();
-        tree_ = frame_->GetSessionTree();
+        tree_ = frame_->DockedPanes().GetSessionTree();
         // The tree's page is shown, so that its nodes have places to click on.
         auto* side = dynamic_cast<wxAuiNotebook*>(tree_->GetParent());
         side->SetSelection(side->GetPageIndex(tree_));

@@ -6,6 +6,7 @@
 
 #include <wx/filefn.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameFileLoads.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
@@ -203,7 +204,7 @@ TEST_F(SessionLoadFiles, ThePlacesPanelsMenuLoadsIntoTheSessionOnTop)
 {
     const std::string file = Write("picked.txt", "picked\n");
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
-    vdPlacesPanel* places = frame_->GetPlacesPanel();
+    vdPlacesPanel* places = frame_->DockedPanes().GetPlacesPanel();
     ASSERT_NE(places, nullptr);
     places->EnsureTree();
     places->SetPath(wxString::FromUTF8(file));

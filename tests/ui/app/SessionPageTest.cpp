@@ -12,6 +12,7 @@
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/OutputPane.h"
@@ -343,7 +344,7 @@ TEST_F(SessionPageTest, OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread)
     std::thread worker([host] { host->WriteToOutput(L"from the worker\nsecond line"); });
     worker.join();
     host->WriteToOutput(L"from the window thread");
-    vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+    vdxListBox* list = frame_->DockedPanes().GetOutputPane()->GetOutputList();
     // Each message comes below its separator row, its lines led by two blanks.
     ASSERT_TRUE(PumpUntil([list] { return list->GetItemCount() == 5; }));
     EXPECT_EQ(list->GetLine(1), "  from the window thread");
@@ -361,7 +362,7 @@ TEST_F(SessionPageTest, SwitchingSessionsShowsTheSummaryOfTheSessionOnTop)
     vdSessionPage* same = nullptr;
     ASSERT_NE(OpenCompared({Write("a.txt", "a\n"), Write("b.txt", "b\n")}, differ), nullptr);
     ASSERT_NE(OpenCompared({Write("c.txt", "same\n"), Write("d.txt", "same\n")}, same), nullptr);
-    vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+    vdxListBox* list = frame_->DockedPanes().GetOutputPane()->GetOutputList();
     const auto shown = [list] {
         std::wstring all;
         for (long i = 0; i < list->GetItemCount(); ++i)
@@ -387,7 +388,7 @@ TEST_F(SessionPageTest, SwitchingSessionsShowsTheSummaryOfTheSessionOnTop)
         EXPECT_NE(text.find(c.verdict), std::wstring::npos) << text;
         EXPECT_EQ(text.find(c.other), std::wstring::npos) << text;
     }
-    frame_->ClearOutputWindow(false);
+    frame_->DockedPanes().ClearOutputWindow(false);
     bringToTop(same);
     bringToTop(differ);
     EXPECT_EQ(list->GetItemCount(), 0) << "cleared, and not compared since";
@@ -427,7 +428,7 @@ TEST_F(SessionPageTest, TheStartsDeferredControlsAreMadeOnceNoSessionCompares)
     StartFrame();
     DestroyFrame();
     StartLongCompare();
-    vdPlacesPanel* places = frame_->GetPlacesPanel();
+    vdPlacesPanel* places = frame_->DockedPanes().GetPlacesPanel();
     ASSERT_NE(places, nullptr);
     const CToolbarManager* bars = frame_->GetToolbarManager();
     ASSERT_TRUE(bars && bars->HasWaitingToolbars()) << "no toolbar waits: the case tests nothing";
@@ -524,7 +525,8 @@ TEST_F(SessionPageTest, TabChangesInTheSidePanesLeaveTheSessionsAsTheyAre)
         [](const wxString&, int, const wxString&, const wxString& cond, const wxString& msg) {
             failed.push_back((cond + " " + msg).ToStdString());
         });
-    for (wxAuiNotebook* side : {frame_->GetWorkspaceNotebook(), static_cast<wxAuiNotebook*>(frame_->GetOutputPane()->GetBook())}) {
+    for (wxAuiNotebook* side : {frame_->DockedPanes().GetWorkspaceNotebook(),
+                                static_cast<wxAuiNotebook*>(frame_->DockedPanes().GetOutputPane()->GetBook())}) {
         ASSERT_GE(side->GetPageCount(), 2u);
         for (const size_t tab : {size_t{1}, size_t{0}}) {
             side->SetSelection(tab);

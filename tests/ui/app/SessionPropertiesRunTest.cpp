@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "PropertiesDriver.h"
 #include "SessionPageFixture.h"
 #include "app/ui/OutputPane.h"
@@ -20,7 +21,7 @@ class SessionPropertiesRun : public SessionPageTest {
 protected:
     std::vector<std::string> OutputRows() const
     {
-        vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+        vdxListBox* list = frame_->DockedPanes().GetOutputPane()->GetOutputList();
         std::vector<std::string> rows;
         for (long i = 0; i < list->GetItemCount(); ++i)
             rows.push_back(list->GetLine(i).Trim(false).utf8_string());
@@ -65,7 +66,7 @@ TEST_F(SessionPropertiesRun, OkAndRunComparesTheFilesNamedInTheDialogAndWritesTh
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        frame_->GetOutputPane()->Clear(false);
+        frame_->DockedPanes().GetOutputPane()->Clear(false);
         {
             PropertiesDriver script([&k](Props& dlg) {
                 dlg.m_txtFileTMode[1]->SetValue(wxString::FromUTF8(k.second));
@@ -111,7 +112,7 @@ TEST_F(SessionPropertiesRun, OkAndRunWithAMissingInputStoresItNamesItAndDoesNotR
     CTextModes* tm = OpenCompared({a, b}, page);
     ASSERT_NE(tm, nullptr);
     vdMDIChildFrame* s = page->GetSessionFrame();
-    frame_->GetOutputPane()->Clear(false);
+    frame_->DockedPanes().GetOutputPane()->Clear(false);
     std::vector<wxString> messages;
     {
         PropertiesDriver script([&](Props& dlg) {

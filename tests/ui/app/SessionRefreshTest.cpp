@@ -4,6 +4,7 @@
 
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
@@ -88,7 +89,7 @@ TEST_F(SessionRefresh, RefreshAndGoStartASavedSessionThatWaitsForGo)
     vdConfig::Instance()->SetSessionProperty(stored);
     StartFrame();
     EXPECT_FALSE(Enabled(ID_VIEW_REFRESH)) << "no session";
-    vdxSessionTreeCtrl* tree = frame_->GetSessionTree();
+    vdxSessionTreeCtrl* tree = frame_->DockedPanes().GetSessionTree();
     ASSERT_NE(tree, nullptr);
     tree->SetFocus();
     ASSERT_TRUE(tree->LoadSession(stored[0]));

@@ -17,6 +17,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameSettings.h"
 #include "PropertiesDriver.h"
 #include "app/ui/MainFrameGitPanes.h"
@@ -319,7 +320,7 @@ TEST_F(ThemedWindows, EveryBuiltInThemeReachesEveryThemedWindowAtOnce)
     const std::string b = Write("b.txt", "one\nTWO\nthree\nfour\n");
     StartFrame();
     // The output pane's lists are the frame's themed lists; the pane makes them when first shown.
-    ASSERT_NE(frame_->GetOutputPane()->GetOutputList(), nullptr);
+    ASSERT_NE(frame_->DockedPanes().GetOutputPane()->GetOutputList(), nullptr);
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({a, b}, page), nullptr);
     frame_->Settings().ShowConfigurations(0);

@@ -2,6 +2,7 @@
 // hold, and a close before then stores what they held.
 #include <wx/aui/auibook.h>
 
+#include "app/ui/MainFrameDockedPanes.h"
 #include "MainFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "folders/ui/PlacesPanel.h"
@@ -32,7 +33,7 @@ protected:
     // What the notebook shows once made: its page, the stored sessions, the places folder and the remote tree.
     void ExpectStoredContents()
     {
-        wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
+        wxAuiNotebook* workspace = frame_->DockedPanes().GetWorkspaceNotebook();
         ASSERT_NE(workspace, nullptr);
         ASSERT_EQ(workspace->GetPageCount(), 3u);
         EXPECT_EQ(workspace->GetPageText(0), "Places");
@@ -40,10 +41,10 @@ protected:
         EXPECT_EQ(workspace->GetPageText(2), "Remote");
         EXPECT_NE(dynamic_cast<NetTreeControl*>(workspace->GetPage(2)), nullptr);
         EXPECT_EQ(workspace->GetSelection(), 1);
-        EXPECT_EQ(workspace->GetPage(1), frame_->GetSessionTree());
-        EXPECT_EQ(frame_->GetSessionTree()->GetSessionListStringArray(), wxArrayString(1, &kStoredGroup));
-        ASSERT_NE(frame_->GetPlacesPanel(), nullptr);
-        EXPECT_EQ(frame_->GetPlacesPanel()->GetPath(), vdConfig::Instance()->ExpPath());
+        EXPECT_EQ(workspace->GetPage(1), frame_->DockedPanes().GetSessionTree());
+        EXPECT_EQ(frame_->DockedPanes().GetSessionTree()->GetSessionListStringArray(), wxArrayString(1, &kStoredGroup));
+        ASSERT_NE(frame_->DockedPanes().GetPlacesPanel(), nullptr);
+        EXPECT_EQ(frame_->DockedPanes().GetPlacesPanel()->GetPath(), vdConfig::Instance()->ExpPath());
     }
 };
 
@@ -53,14 +54,14 @@ TEST_F(WorkspacePaneTest, AskedForFromItsSideBarItHoldsTheStoredPageSessionsAndP
     ASSERT_NE(StandIn(), nullptr);
     ExpectStoredContents();
     EXPECT_TRUE(StandIn()->HasContents());
-    EXPECT_EQ(frame_->GetWorkspaceNotebook()->GetParent(), StandIn());
+    EXPECT_EQ(frame_->DockedPanes().GetWorkspaceNotebook()->GetParent(), StandIn());
 }
 
 TEST_F(WorkspacePaneTest, WithTheRemoteFeaturesLockedThereIsNoRemotePage)
 {
     vdConfig::Instance()->SetLockFTP(true);
     StartFrame();
-    wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
+    wxAuiNotebook* workspace = frame_->DockedPanes().GetWorkspaceNotebook();
     vdConfig::Instance()->SetLockFTP(false);
     ASSERT_NE(workspace, nullptr);
     ASSERT_EQ(workspace->GetPageCount(), 2u);
@@ -82,9 +83,9 @@ TEST_F(WorkspacePaneTest, ThePlacesTreesTimeLeavesAnUnopenedPaneAloneAndItsMakin
         Pump();
     }
     // Made then, the notebook would select its page and take the keys from the session.
-    EXPECT_FALSE(frame_->HasWorkspaceNotebook());
+    EXPECT_FALSE(frame_->DockedPanes().HasWorkspaceNotebook());
     EXPECT_EQ(wxWindow::FindFocus(), focus);
-    vdPlacesPanel* places = frame_->GetPlacesPanel();
+    vdPlacesPanel* places = frame_->DockedPanes().GetPlacesPanel();
     ASSERT_NE(places, nullptr);
     EXPECT_TRUE(places->HasTree()) << "its time has come, so it comes with the notebook";
 }
@@ -114,8 +115,8 @@ TEST_F(WorkspacePaneTest, ALayoutThatDocksItHasItMadeAndShownForTheFirstPaint)
     vdDeferredPane* standIn = StandIn();
     ASSERT_NE(standIn, nullptr);
     EXPECT_TRUE(standIn->HasContents());
-    EXPECT_TRUE(frame_->HasWorkspaceNotebook());
-    wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
+    EXPECT_TRUE(frame_->DockedPanes().HasWorkspaceNotebook());
+    wxAuiNotebook* workspace = frame_->DockedPanes().GetWorkspaceNotebook();
     EXPECT_TRUE(workspace->IsShownOnScreen());
     EXPECT_EQ(workspace->GetSize(), standIn->GetClientSize()) << "the notebook fills its pane";
     ExpectStoredContents();
