@@ -15,7 +15,9 @@
 
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameSettings.h"
@@ -190,6 +192,15 @@ bool InsideThemedControl(wxWindow* window, wxWindow* top)
     return false;
 }
 
+// A list's or tree's own parts (its rows window, its column titles) are coloured by the list, as a field.
+bool InsideList(wxWindow* window, wxWindow* top)
+{
+    for (wxWindow* p = window->GetParent(); p && p != top; p = p->GetParent())
+        if (dynamic_cast<wxListCtrl*>(p) || dynamic_cast<wxTreeCtrl*>(p))
+            return true;
+    return false;
+}
+
 // One label's contrast: what the theme's colours give and what the screen shows.
 struct LabelContrast {
     wxString label;
@@ -248,9 +259,10 @@ protected:
         const Color background = ThemePropertyPanel(ThemePropertyPanel::PF_NONDOCKABLE).color.background;
         const ThemePropertyTextCtrl field(ThemePropertyTextCtrl::DEFAULT);
         ForEachWindow(top, [&](wxWindow* w) {
-            if (dynamic_cast<ThemableControl*>(w) || InsideThemedControl(w, top))
+            if (dynamic_cast<ThemableControl*>(w) || InsideThemedControl(w, top) || InsideList(w, top))
                 return;
-            const bool isField = dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxListBox*>(w);
+            const bool isField = dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxListBox*>(w) ||
+                                 dynamic_cast<wxListCtrl*>(w) || dynamic_cast<wxTreeCtrl*>(w);
             EXPECT_EQ(isField ? DiffersAsField(w, field.color.background, field.color.text)
                               : Differs("background", w->GetBackgroundColour(), background),
                       "")
