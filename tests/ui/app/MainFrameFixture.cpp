@@ -1,6 +1,7 @@
 // The main-frame fixture's steps, compiled once for every test file that uses it.
 #include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
+#include "support/EventWait.h"
 
 namespace vdtest {
 
@@ -45,7 +46,7 @@ bool MainFrameTest::PumpUntil(const std::function<bool()>& done)
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return done();
-        wxMilliSleep(10);
+        WaitForEvent();
         Pump();
     }
     return true;
