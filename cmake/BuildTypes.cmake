@@ -4,7 +4,10 @@
 set(_vd_warn "-Wall -Wextra")
 set(CMAKE_CXX_FLAGS_DEV "-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined ${_vd_warn}")
 set(CMAKE_C_FLAGS_DEV "-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefined ${_vd_warn}")
-set(CMAKE_EXE_LINKER_FLAGS_DEV "-fsanitize=address,undefined")
+# Dev programs are linked at a fixed address: the sanitizers' data of every check and global (some 5 million
+# pointers in the largest window test program) then needs no relocation at each start, which wrote 140 MB of
+# pages in every one of the suite's 1,300 test processes before main() (0.15 CPU s a window test process).
+set(CMAKE_EXE_LINKER_FLAGS_DEV "-fsanitize=address,undefined -no-pie")
 set(CMAKE_SHARED_LINKER_FLAGS_DEV "-fsanitize=address,undefined")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG ${_vd_warn}")
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG ${_vd_warn}")

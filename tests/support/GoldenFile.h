@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "support/TestDirs.h"
+
 namespace vdtest {
 
-inline std::filesystem::path GoldenRoot() { return std::filesystem::path(VD_TEST_SOURCE_DIR) / "tests" / "golden"; }
+inline std::filesystem::path GoldenRoot() { return std::filesystem::path(SourceDir()) / "tests" / "golden"; }
 
 // The case folders of one area, in name order: each holds a case's inputs and its expected outputs.
 inline std::vector<std::filesystem::path> GoldenCases(const std::string& area)

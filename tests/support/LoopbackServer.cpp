@@ -1,5 +1,6 @@
 // A throwaway FTP, FTPS, SFTP, HTTP or HTTPS server on 127.0.0.1 for tests, started by loopback_server.py.
 #include "support/LoopbackServer.h"
+#include "support/TestDirs.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -79,7 +80,7 @@ LoopbackServer::LoopbackServer(Kind kind)
         problem_ = "no pipe";
         return;
     }
-    const std::string script = std::string(VD_TEST_SOURCE_DIR) + "/tests/support/loopback_server.py";
+    const std::string script = vdtest::SourceDir() + "/tests/support/loopback_server.py";
     const std::string folder = folder_.path().string();
     pid_ = ::fork();
     if (pid_ == 0) {

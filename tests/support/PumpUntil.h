@@ -4,9 +4,10 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include <wx/app.h>
+
+#include "support/EventWait.h"
 
 namespace vdtest {
 
@@ -18,7 +19,8 @@ inline bool PumpUntil(const std::function<bool()>& done, std::chrono::seconds gu
             return false;
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!done())
+            WaitForEvent();
     }
     return true;
 }

@@ -9,12 +9,13 @@
 
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/TestDirs.h"
 
 namespace {
 
 using vdtest::TempDir;
 
-const std::string kProbe = std::string(VD_TEST_BINARY_DIR) + "/tests/vd_cmdline_probe";
+const std::string kProbe = vdtest::BinaryDir() + "/tests/vd_cmdline_probe";
 
 // Runs a shell line in the folder; its exit status.
 int Shell(const std::filesystem::path& dir, const std::string& line)

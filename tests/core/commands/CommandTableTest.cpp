@@ -14,6 +14,7 @@
 
 #include "commands/CommandTable.h"
 #include "support/InChildProcess.h"
+#include "support/TestDirs.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct ExpectedRow {
 // The command order as published: "group|id string|numeric id|normal, check or untyped" per line.
 std::vector<ExpectedRow> PublishedOrder()
 {
-    std::ifstream in(VD_TEST_SOURCE_DIR "/tests/core/commands/CommandOrder.txt");
+    std::ifstream in(vdtest::SourceDir() + "/tests/core/commands/CommandOrder.txt");
     std::vector<ExpectedRow> rows;
     for (std::string line; std::getline(in, line);) {
         std::vector<std::string> f;

@@ -4,6 +4,7 @@
 
 #include "config/IniDocument.h"
 #include "config/RepeatedSections.h"
+#include "support/TestDirs.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ std::string Read(const std::filesystem::path& file)
 
 TEST(IniDocument, EverySeedOfTheSettingsStoreReadsAndWritesAsTheToolkitsObject)
 {
-    const std::filesystem::path corpus = VD_TEST_SOURCE_DIR "/fuzz/corpus/config";
+    const std::filesystem::path corpus = std::filesystem::path(vdtest::SourceDir()) / "fuzz/corpus/config";
     std::size_t seeds = 0;
     for (const auto& file : std::filesystem::directory_iterator(corpus)) {
         const std::string bytes = Read(file.path());

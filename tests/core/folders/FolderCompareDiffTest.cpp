@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FolderTrees.h"
+#include "support/TestDirs.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ Verdicts FromDiff(const fsys::path& a, const fsys::path& b)
 Verdicts FromBench(const fsys::path& a, const fsys::path& b, int& exitCode)
 {
     Verdicts v;
-    const std::string tool = std::string(VD_TEST_BINARY_DIR) + "/bench/bench-folder";
+    const std::string tool = vdtest::BinaryDir() + "/bench/bench-folder";
     const std::string text = Run("'" + tool + "' '" + a.string() + "' '" + b.string() +
                                  "' --method content 2>/dev/null; echo \"exit $?\"");
     std::size_t start = 0;

@@ -21,6 +21,7 @@
 #include "folders/FolderOpStage.h"
 #include "folders/FolderResult.h"
 #include "support/RecordingPrompt.h"
+#include "support/TestDirs.h"
 
 extern char** environ;
 
@@ -122,7 +123,7 @@ TEST(FolderOpFaults, AFullDiskLeavesEachTargetOldOrNew)
 TEST(FolderOpFaults, KilledAtRandomPointsTheTargetsAreOldOrNewAndTheNextStartSweeps)
 {
     vdtest::TempDir dir;
-    const std::string tool = std::string(VD_TEST_BINARY_DIR) + "/bench/bench-foldersync";
+    const std::string tool = vdtest::BinaryDir() + "/bench/bench-foldersync";
     ASSERT_TRUE(std::filesystem::exists(tool)) << tool;
     constexpr int kFiles = 24;
     constexpr std::size_t kOld = 96 << 10, kNew = 160 << 10;

@@ -23,6 +23,7 @@
 #include "net/RemoteOperations.h"
 #include "support/InChildProcess.h"
 #include "support/ScopedEnv.h"
+#include "support/TestDirs.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -179,7 +180,7 @@ TEST(TransferLibrary, AMissingOrStaleModuleIsGivenAsTheReasonAndLoggedNowhere)
     } cases[] = {
         {"missing", (dir / "libvd_transfer.so").string(),
          wxString((dir / "libvd_transfer.so").string()) + ": cannot open shared object file"},
-        {"stale", std::string(VD_TEST_BINARY_DIR) + "/tests/libvd_stale_transfer.so",
+        {"stale", vdtest::BinaryDir() + "/tests/libvd_stale_transfer.so",
          wxString::Format(": version %d expected, %d found", vd::kTransferModuleVersion,
                           vd::kTransferModuleVersion + 1)},
     };

@@ -14,6 +14,7 @@
 #include "reports/HtmlReport.h"
 #include "session/DiffInfo.h"
 #include "support/GoldenFile.h"
+#include "support/TestDirs.h"
 
 namespace vdtest {
 namespace {
@@ -60,7 +61,7 @@ protected:
             << wxString(error).ToStdString();
         const std::string page = ReadGoldenBytes(Path("report.html"));
         const std::string check =
-            std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
+            vdtest::SourceDir() + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
         EXPECT_EQ(std::system(check.c_str()), 0) << "the parsers' complaints are above";
         EXPECT_NE(page.find("<table class=\"vd table\""), std::string::npos) << "no table in: " << page;
         page_ = page;

@@ -30,6 +30,7 @@
 #include "support/GoldenFile.h"
 #include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
+#include "support/TestDirs.h"
 
 namespace vdtest {
 namespace {
@@ -273,7 +274,7 @@ TEST_F(FolderReport, ThePageClassesEachPanesCellsByTheRowsStateThere)
     EXPECT_NE(matches.find("<tr class=\"root\">"), std::string::npos) << "the root row stands under any filter";
     Page();
     const std::string check =
-        std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
+        vdtest::SourceDir() + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
     EXPECT_EQ(std::system(check.c_str()), 0) << "the parsers' complaints are above";
 }
 
@@ -324,7 +325,7 @@ TEST_F(FolderReport, TheReportsOfEachCaseAreAsReviewed)
         ExpectGolden(dir / "report.txt", normalised(Text()));
         ExpectGolden(dir / "report.html", normalised(Page()));
         const std::string check =
-            std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
+            vdtest::SourceDir() + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
         EXPECT_EQ(std::system(check.c_str()), 0) << "the parsers' complaints are above";
         std::filesystem::remove_all(home_ / "side1");
         std::filesystem::remove_all(home_ / "side2");

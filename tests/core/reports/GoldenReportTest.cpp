@@ -17,6 +17,7 @@
 #include "reports/TextReport.h"
 #include "support/GoldenFile.h"
 #include "support/ScopedEnv.h"
+#include "support/TestDirs.h"
 
 namespace vdtest {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(GoldenReports, EachCaseReportsAsReviewedInEveryLayout)
         ASSERT_TRUE(CHTMLSaver(*session_).SaveResToFile(wxString::FromUTF8(page), true, 0, &error))
             << wxString(error).ToStdString();
         ExpectGolden(dir / "report.html", WithFolderMarked(ReadGoldenBytes(page), folder));
-        const std::string check = std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + page + "'";
+        const std::string check = vdtest::SourceDir() + "/tests/scripts/check_html.py '" + page + "'";
         EXPECT_EQ(std::system(check.c_str()), 0) << "the parsers' complaints are above";
     }
 }

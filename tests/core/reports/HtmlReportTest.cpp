@@ -11,6 +11,7 @@
 #include "ComparedFiles.h"
 #include "reports/HtmlReport.h"
 #include "reports/HtmlEscape.h"
+#include "support/TestDirs.h"
 
 namespace vdtest {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 std::string ParserComplaints(const std::string& page, const TempDir& dir)
 {
     const auto out = dir / "complaints.txt";
-    const std::string command = std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + page +
+    const std::string command = vdtest::SourceDir() + "/tests/scripts/check_html.py '" + page +
                                 "' > '" + out.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     const std::string said = readBytes(out);

@@ -1,6 +1,7 @@
 // The main-frame fixture's steps, compiled once for every test file that uses it.
 #include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
+#include "support/EventWait.h"
 
 #include "foundation/services/UiScale.h"
 #include "widgets/ui/BmpProvider.h"
@@ -52,7 +53,7 @@ bool MainFrameTest::PumpUntil(const std::function<bool()>& done)
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return done();
-        wxMilliSleep(10);
+        WaitForEvent();
         Pump();
     }
     return true;

@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 
 #include "app/InstanceChannel.h"
+#include "support/TestDirs.h"
 
 namespace vdtest {
 
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 const std::string& ProgramPath()
 {
-    static const std::string path = std::string(VD_TEST_BINARY_DIR) + "/src/vdx";
+    static const std::string path = vdtest::BinaryDir() + "/src/vdx";
     return path;
 }
 

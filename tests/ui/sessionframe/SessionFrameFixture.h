@@ -2,6 +2,7 @@
 // tests open real session frames on files they write, pump the event loop and take screenshots.
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "foundation/ui/WindowMessageSink.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "support/EventWait.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
@@ -63,10 +65,16 @@ protected:
     static void Pump(std::chrono::milliseconds forAtLeast = std::chrono::milliseconds(0))
     {
         const auto end = std::chrono::steady_clock::now() + forAtLeast;
-        do {
+        for (;;) {
             wxTheApp->Yield(true);
-            wxTheApp->ProcessIdle();
-        } while (std::chrono::steady_clock::now() < end);
+            const bool more = wxTheApp->ProcessIdle();
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            // Idle handlers that asked for more run again at once; otherwise the time left goes to the next event.
+            if (!more)
+                vdtest::WaitForEvent(std::min(left, std::chrono::milliseconds(10)));
+        }
     }
     // Runs the event loop until the session's compare has ended and been shown.
     static bool WaitForResult(vdMDIChildFrame& f)
@@ -76,7 +84,7 @@ protected:
             Pump();
             if (f.m_bComparisonCompleted && !f.IsCompareRunning())
                 return true;
-            wxMilliSleep(5);
+            vdtest::WaitForEvent();
         }
         return false;
     }

@@ -11,6 +11,7 @@
 #include "support/FakeProgram.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/TestDirs.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +41,7 @@ private:
 TEST(SystemSearch, AppPathIsTheRunningExecutablesFolder)
 {
     // The test program is built into the tests folder of the build tree.
-    const wxString expected = fs::canonical(fs::path(VD_TEST_BINARY_DIR) / "tests").string();
+    const wxString expected = fs::canonical(fs::path(vdtest::BinaryDir()) / "tests").string();
     EXPECT_EQ(korta::GetAppPath(false), expected);
     EXPECT_EQ(korta::GetAppPath(true), expected + "/");
 }
