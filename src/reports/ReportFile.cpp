@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include <wx/filename.h>
 
+#include "foundation/files/FdWrite.h"
 #include "reports/ChunkWriter.h"
 
 namespace {
@@ -112,8 +114,18 @@ bool vdReportFile::Open(const wxString& target, bool append)
 
 bool vdReportFile::HandOver()
 {
-    if (!m_writer)
-        m_writer = std::make_unique<vdChunkWriter>(m_fd);
+    if (!m_writer) {
+        try {
+            m_writer = std::make_unique<vdChunkWriter>(m_fd);
+        } catch (const std::system_error&) {
+            // No thread to be had: the chunk is written here, and a failure kept as any write's.
+            errno = 0;
+            if (!korta_util::WriteAllToFd(m_fd, m_buffer.data(), m_buffer.size()))
+                return Fail(errno ? errno : ENOSPC);
+            m_buffer.clear();
+            return true;
+        }
+    }
     if (m_writer->Hand(m_buffer))
         return true;
     return Fail(m_writer->Drain());
