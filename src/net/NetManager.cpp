@@ -87,6 +87,9 @@ bool NetManager::ClassInit(const wxString& tempPath)
             g_tempPath = wxFileName::GetTempDir();
         return true;
     }
+    // Given its own private folder back (a caller that read it from the library), the folder is kept.
+    if (g_ownsTempPath && wxFileName::DirName(tempPath).SameAs(wxFileName::DirName(g_tempPath)))
+        return true;
     RemoveOwnedFolder();
     g_tempPath = tempPath;
     return true;

@@ -78,6 +78,10 @@ TEST(NetManager, TakesAUsableFolderOrMakesAPrivateOne)
             return names;
         };
         EXPECT_EQ(top(), std::vector<std::string>{first.filename().string()});
+        // Its own folder given back is kept, with what was copied there.
+        ASSERT_TRUE(korta::NetManager::ClassInit(korta::NetManager::GetTempPath(false)));
+        EXPECT_TRUE(fs::exists(first / "copy.txt"));
+        EXPECT_TRUE(korta::NetManager::OwnsTempPath());
         ASSERT_TRUE(korta::NetManager::ClassInit(given.path().string()));
         EXPECT_FALSE(fs::exists(first)) << "a folder the library made is not left when it takes another";
         EXPECT_FALSE(korta::NetManager::OwnsTempPath());
