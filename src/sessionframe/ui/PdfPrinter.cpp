@@ -34,8 +34,9 @@ int QualityPpi(wxPrintQuality quality)
     }
 }
 
-// The paper's size in millimetres, turned for landscape; A4 when the paper is not known.
-wxSize PaperMM(const wxPrintData& data)
+// The paper's size in tenths of a millimetre, turned for landscape; A4 when the paper is not known. Kept in
+// tenths: Letter is 215.9 mm wide, and whole millimetres would make its pages 2.6 points narrow.
+wxSize PaperTenthsMM(const wxPrintData& data)
 {
     wxSize tenths(2100, 2970);
     if (wxThePrintPaperDatabase) {
@@ -44,10 +45,9 @@ wxSize PaperMM(const wxPrintData& data)
         else if (data.GetPaperSize().x > 0 && data.GetPaperSize().y > 0)
             tenths = data.GetPaperSize() * 10;
     }
-    wxSize mm(tenths.x / 10, tenths.y / 10);
     if (data.GetOrientation() == wxLANDSCAPE)
-        std::swap(mm.x, mm.y);
-    return mm;
+        std::swap(tenths.x, tenths.y);
+    return tenths;
 }
 
 // A graphics-context DC the size of the page in printer dots: the context made over a cairo context knows no
@@ -99,13 +99,15 @@ bool IsPdfFileName(const wxString& path)
 PdfPrintResult PrintPdfFile(wxPrintout& printout, const wxPrintData& data, const wxString& path)
 {
     PdfPrintResult result;
-    const wxSize mm = PaperMM(data);
+    const wxSize tenths = PaperTenthsMM(data);
+    // What the printout is told in whole millimetres; the page itself keeps the paper's exact size.
+    const wxSize mm((tenths.x + 5) / 10, (tenths.y + 5) / 10);
+    const double inchesX = tenths.x / (10 * kMmPerInch), inchesY = tenths.y / (10 * kMmPerInch);
     const int ppi = QualityPpi(data.GetQuality());
-    const wxSize pixels(static_cast<int>(mm.x * ppi / kMmPerInch + 0.5), static_cast<int>(mm.y * ppi / kMmPerInch + 0.5));
+    const wxSize pixels(static_cast<int>(inchesX * ppi + 0.5), static_cast<int>(inchesY * ppi + 0.5));
     const wxString partial = path + ".part";
     const wxScopedCharBuffer partialName = partial.utf8_str();
-    cairo_surface_t* surface = cairo_pdf_surface_create(partialName.data(), mm.x * kPointsPerInch / kMmPerInch,
-                                                        mm.y * kPointsPerInch / kMmPerInch);
+    cairo_surface_t* surface = cairo_pdf_surface_create(partialName.data(), inchesX * kPointsPerInch, inchesY * kPointsPerInch);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         result.error = wxString::FromUTF8(cairo_status_to_string(cairo_surface_status(surface)));
         cairo_surface_destroy(surface);
