@@ -91,9 +91,7 @@ void MainFrameGitPanes::PanesMade()
         ConnectPanesToGit();
     // Panes made after the start's delayed step take it at once.
     if (m_bDelayedInitDone)
-        for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
-            if (pane)
-                pane->DelayedInitialization();
+        GitPanesDelayedInitialization();
 }
 
 void MainFrameGitPanes::TrackGitPaneFocus()

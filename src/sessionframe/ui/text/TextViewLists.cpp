@@ -228,15 +228,15 @@ double vdTextView::GetControlCharWidth()
     return m_frame.vdTextCompareSession::GetControlCharWidth();
 }
 
-void vdTextView::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate)
+void vdTextView::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool)
 {
     // Inputs are read on the compare worker while the window thread may be making the session's views or
     // panes: the worker reads none of them and hands the code page over whole. A request still queued when the
     // session closes goes with its frame's queue.
     if (!wxIsMainThread()) {
-        m_frame.CallAfter([this, pane, cp = cpData, bUpdate] {
+        m_frame.CallAfter([this, pane, cp = cpData] {
             if (!m_frame.m_bSessionClosed)
-                SetCodePage(pane, cp, bUpdate);
+                SetCodePage(pane, cp, false);
         });
         return;
     }
