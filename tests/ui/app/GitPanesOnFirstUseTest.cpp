@@ -13,6 +13,7 @@
 #include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitRepositoriesListCtrl.h"
 #include "support/GitRepo.h"
 #include "support/TempDir.h"
 
