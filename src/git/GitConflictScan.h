@@ -29,6 +29,11 @@ int StartSearchConflictsThreads(void* pParams);
 // list and reports the end of the scan unless it was stopped; folders reached again through a link are
 // entered once.
 struct ConflictWalk {
+    ConflictWalk(CGitWrapper& git, CGitScanTarget& target, std::wstring pathToSelect)
+        : git(git), target(target), pathToSelect(std::move(pathToSelect))
+    {
+    }
+
     CGitWrapper& git;
     CGitScanTarget& target;
     std::wstring pathToSelect;

@@ -124,13 +124,15 @@ TEST_F(ConflictScan, NamesThatAreNotUtf8OrHoldALineFeedReachTheirFiles)
         vdtest::TestRepo repo;
         ASSERT_EQ(repo.Git({"config", "core.quotePath", quotePath}), 0);
         for (const char* side : {"base", "theirs", "ours"}) {
-            if (std::string(side) == "ours")
+            if (std::string(side) == "ours") {
                 ASSERT_EQ(repo.Git({"checkout", "-q", "main"}), 0);
+            }
             for (const std::string& name : names)
                 repo.Write(name, std::string(side) + "\n");
             repo.Commit(side);
-            if (std::string(side) == "base")
+            if (std::string(side) == "base") {
                 ASSERT_EQ(repo.Git({"checkout", "-qb", "theirs"}), 0);
+            }
         }
         ASSERT_NE(repo.Git({"merge", "-q", "theirs"}), 0);
 
