@@ -48,7 +48,7 @@ void SyncCodes(const directory_result_file_data* r, int& st1, int& st2)
     }
 }
 
-bool Shown(const directory_result_file_data* r) { return (r->btItemState & 1) != 0; }
+bool Shown(const directory_result_file_data* r) { return (r->btItemState & vd::folderstatus::kRowVisible) != 0; }
 
 // The keys a rule entry names a row by: one for each side the row is on.
 class RowKeys {

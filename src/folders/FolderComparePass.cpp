@@ -97,9 +97,9 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
                 korta_util::FreeDirFileData(row);
             if (!parent)
                 return 0;
-            parent->btAuxFlags |= 0x07;
+            parent->btAuxFlags |= fs::kSummaryRootPath;
             if (r.auxFlags & 1)
-                parent->btUpdated &= static_cast<unsigned char>(~0x08);
+                parent->btUpdated &= static_cast<unsigned char>(~fs::kStateKept);
             level = parent;
             if (inserted) {
                 ++m_nResultItemsCount;
@@ -109,7 +109,7 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
         }
         if (!level)
             return 0;
-        level->btInsertUpdated |= 0x40;
+        level->btInsertUpdated |= fs::kBeingCompared;
     }
     if (!level)
         return 0;
@@ -233,9 +233,9 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
                     DirSlot(row, side) = Join(dir.empty() || dir.EndsWith("/") ? dir.wc_str() : (dir + "/").wc_str(),
                                               Name(row, side), L"/");
                 }
-            row->btItemState &= static_cast<unsigned char>(~0x02);
+            row->btItemState &= static_cast<unsigned char>(~fs::kRowExpanded);
             row->dwStatus &= 0x7;
-            row->btInsertUpdated = static_cast<unsigned char>(row->dwStatus & 0x7);
+            row->btInsertUpdated = static_cast<unsigned char>(row->dwStatus & fs::kSidesReceived);
             PVD_FMS_RDATA parent = level;
             PVD_FMS_RDATA lastAdded = nullptr;
             bool folderAdded = false;
@@ -249,10 +249,10 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
             }
             PVD_FMS_RDATA held = parent; // the inserted row, or the twin it merged into
             if (r.auxFlags & 1)
-                held->btUpdated &= static_cast<unsigned char>(~0x08);
+                held->btUpdated &= static_cast<unsigned char>(~fs::kStateKept);
             placed = true;
             if (m_bRecursive) {
-                held->btInsertUpdated |= 0x40;
+                held->btInsertUpdated |= fs::kBeingCompared;
                 PVD_FMS_DATA below[3] = {nullptr, nullptr, nullptr};
                 int sub[3] = {0, 0, 0};
                 for (int k = 0; k < 3; ++k) {
@@ -270,16 +270,17 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
                     inner.exists[k] = sub[k] != 0;
                 }
                 const int done = CompareFolders(inner, pLastInsertedItem, hidden);
-                held->btInsertUpdated &= static_cast<unsigned char>(~0x40);
+                held->btInsertUpdated &= static_cast<unsigned char>(~fs::kBeingCompared);
                 levelHidden |= hidden != 0;
                 if (!done) {
                     stopped = true;
                 } else {
-                    if (held->btAuxFlags & 0x10)
-                        held->btAuxFlags |= 0x40;
-                    if ((held->btAuxFlags & 0x40) && held->pParent)
-                        held->pParent->btAuxFlags |= 0x40;
-                    if (m_pParentSession->GetSyncMode() && !(held->btAuxFlags & 0x40) && held->pParent && inserted) {
+                    if (held->btAuxFlags & fs::kRootRow)
+                        held->btAuxFlags |= fs::kFileUnderFolder;
+                    if ((held->btAuxFlags & fs::kFileUnderFolder) && held->pParent)
+                        held->pParent->btAuxFlags |= fs::kFileUnderFolder;
+                    if (m_pParentSession->GetSyncMode() && !(held->btAuxFlags & fs::kFileUnderFolder) &&
+                        held->pParent && inserted) {
                         PVD_FMS_RDATA prev = nullptr;
                         for (PVD_FMS_RDATA f = level->pFirstFolder; f && f != held; f = f->pNextItem)
                             prev = f;
@@ -316,7 +317,7 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
     }
     // Children first: the counter table is filled from them, then the level's own bits follow from it.
     if (!placed && r.parentRow)
-        r.parentRow->btAuxFlags |= 0x40;
+        r.parentRow->btAuxFlags |= fs::kFileUnderFolder;
     list.CompareFoldersInList(level, false, true, false, false);
     if (levelHidden)
         level->dwStatus |= fs::kHoldsHidden;

@@ -7,18 +7,18 @@
 namespace {
 
 namespace fs = vd::folderstatus;
-using vd::kRowExpanded;
-using vd::kRowVisible;
+using fs::kRowExpanded;
+using fs::kRowVisible;
 
 // The rows that lead from the file-system root to the compared folders: a pass goes through them as if they
 // were not there.
 bool IsRootPath(const directory_result_file_data* r)
 {
-    return (r->btAuxFlags & 0x07) == 0x07 || (r->btAuxFlags & fs::kRootRow);
+    return (r->btAuxFlags & fs::kSummary) == fs::kSummaryRootPath || (r->btAuxFlags & fs::kRootRow);
 }
 
 // The user opened or closed the row, or an earlier pass set it.
-bool SetBefore(const directory_result_file_data* r) { return (r->btUpdated & 0x08) != 0; }
+bool SetBefore(const directory_result_file_data* r) { return (r->btUpdated & fs::kStateKept) != 0; }
 
 void Set(directory_result_file_data* r, unsigned char bits, unsigned& result)
 {
@@ -63,19 +63,21 @@ unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_fil
     unsigned result = 0;
     auto noteSet = [&] {
         if (!keep)
-            pItem->btUpdated |= 0x08;
+            pItem->btUpdated |= fs::kStateKept;
     };
     for (directory_result_file_data* f = pItem->pFirstFolder; f; f = f->pNextItem) {
         f->pPrevVisibleItem = f->pNextVisibleItem = nullptr;
         // Shown or not.
         if (top) {
-            if ((f->btAuxFlags & 0x07) == 0x07 || (flags.bExpand && (f->btAuxFlags & 0x0B)))
+            if ((f->btAuxFlags & fs::kSummary) == fs::kSummaryRootPath ||
+                (flags.bExpand &&
+                 (f->btAuxFlags & (fs::kSummaryDifferent | fs::kSummaryIdentical | fs::kPresentNotCompared))))
                 Set(f, flags.bRecursive ? kRowVisible | kRowExpanded : kRowVisible, result);
             else if (flags.bApplyToAllItems)
                 Clear(f, kRowVisible);
             else
                 Set(f, kRowVisible, result);
-        } else if ((f->btAuxFlags & 0x07) == 0x04 || (parentExpanded && flags.bExpand)) {
+        } else if ((f->btAuxFlags & fs::kSummary) == fs::kSummaryTopBit || (parentExpanded && flags.bExpand)) {
             if (parentVisible)
                 Set(f, kRowVisible, result);
         } else if (!(keep && SetBefore(f))) {
@@ -136,7 +138,7 @@ void CDirResultNew::ResetExpanded(PVD_FMS_RDATA pStart, bool bExpand)
         return;
     const CDirResultNewList::ShownWrites shownWrites(*m_pDirDataList);
     if (bExpand)
-        pStart->btItemState |= vd::kRowExpanded;
+        pStart->btItemState |= fs::kRowExpanded;
     CloseFoldersBelow(pStart, false);
     ShowFilesBelow(pStart);
 }

@@ -15,13 +15,9 @@ struct stExpandAllFlags {
     bool bShortRoot = false;       // the session shows short roots: the first level's folders close as a whole
 };
 
-// Bits of a result row's btItemState the passes set: shown in the pane, shown open.
-inline constexpr unsigned char kRowVisible = 0x01;
-inline constexpr unsigned char kRowExpanded = 0x02;
-
 // Sets the shown and open bits of every row under pItem (pParent is pItem's parent in the pass, null at the
-// start). The rows' visible links are cleared: the caller renumbers. Returns which bits the pass set
-// (kRowVisible, kRowExpanded); 0 without pItem.
+// start). The rows' visible links are cleared: the caller renumbers. Returns which bits of btItemState the pass
+// set (folderstatus::kRowVisible, kRowExpanded); 0 without pItem.
 unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_file_data* pItem,
                        const stExpandAllFlags& flags);
 

@@ -291,7 +291,7 @@ int SetDimOnMergingBitForItem(int iFrameFrom, int iFrameTo, directory_result_fil
 {
     if (!pData)
         return 1;
-    const unsigned char bits = static_cast<unsigned char>(DimCode(iFrameFrom, iFrameTo) << 4);
+    const unsigned char bits = static_cast<unsigned char>(DimCode(iFrameFrom, iFrameTo) << fs::kMergeDimShift);
     if (!bSet) {
         pData->btUpdated &= static_cast<unsigned char>(~bits);
         return 1;
@@ -317,7 +317,7 @@ int GetDimOnMergingFrom(int iFrameTo, const directory_result_file_data* pData)
 {
     if (!pData)
         return -1;
-    const int code = (pData->btUpdated >> 4) & 7;
+    const int code = (pData->btUpdated >> fs::kMergeDimShift) & fs::kMergeDimCodes;
     if (iFrameTo == 2)
         return code == 4 ? 3 : code == 1 ? 1 : -1;
     if (iFrameTo == 3)

@@ -66,10 +66,36 @@ inline constexpr unsigned char kScanDanglingLink = 7; // a link whose target doe
 // Counters of a folder row: files in 0..29, folders in 30..59.
 inline constexpr int kNumFilesCount = 60;
 inline constexpr int kFolderCounters = 30;
-// btItemState: the row owns its folder paths; root-path mark of side 1 (side 2, 3 shift left).
-inline constexpr unsigned char kOwnsPaths = 0x80;
+// btItemState: shown in the pane; shown open; the root-path mark of side 1 (side 2, 3 shift left), on the rows
+// that lead to the compared folders; a folder row, which owns its folder paths.
+inline constexpr unsigned char kRowVisible = 0x01;
+inline constexpr unsigned char kRowExpanded = 0x02;
+inline constexpr unsigned char kRowShownOpen = kRowVisible | kRowExpanded;
 inline constexpr unsigned char kRootPathMark1 = 0x10;
-// btAuxFlags: a root row; texts to be rebuilt rather than taken from the caches.
+inline constexpr unsigned char kOwnsPaths = 0x80;
+// btInsertUpdated: the sides received at insertion (bit 0 for side 1); the same sides refilled in this pass,
+// kRefilledShift higher; a compare of the folder runs (it is not opened meanwhile).
+inline constexpr unsigned char kSidesReceived = 0x07;
+inline constexpr int kRefilledShift = 3;
+inline constexpr unsigned char kSidesRefilled = kSidesReceived << kRefilledShift;
+inline constexpr unsigned char kBeingCompared = 0x40;
+// btUpdated: the shown and open bits were set by the user or an expand-all pass, and later passes keep them; the
+// merge-dim code (korta_util::SetDimOnMergingBitForItem) in the three bits from kMergeDimShift.
+inline constexpr unsigned char kStateKept = 0x08;
+inline constexpr int kMergeDimShift = 4;
+inline constexpr unsigned char kMergeDimCodes = 0x07;
+// btAuxFlags: the row's summary (korta_util::GetDirResultStatusData) in the low three bits: 0 matched but not all
+// identical, different, identical, or the mark of the rows that lead to the compared folders, which no summary
+// replaces.
+inline constexpr unsigned char kSummary = 0x07;
+inline constexpr unsigned char kSummaryDifferent = 1;
+inline constexpr unsigned char kSummaryIdentical = 2;
+inline constexpr unsigned char kSummaryRootPath = 7;
+// The summary's top bit, which of the stored summaries only the root-path mark carries.
+inline constexpr unsigned char kSummaryTopBit = 0x04;
+// Beside the summary: present on every loaded side, not compared.
+inline constexpr unsigned char kPresentNotCompared = 0x08;
+// A root row; texts to be rebuilt rather than taken from the caches.
 inline constexpr unsigned char kRootRow = 0x10;
 inline constexpr unsigned char kNoCachedTexts = 0x20;
 // The same bit: a worker is changing the row (a second writer waits, the derivation skips it).

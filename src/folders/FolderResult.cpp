@@ -214,8 +214,8 @@ int CDirResultNew::FillTreeItemWithData(int bFolder, directory_result_file_data*
     if (!pFileData || !m_pParentSession)
         return 0;
     const CDirResultNewList::ShownWrites shownWrites(*m_pDirDataList);
-    if (!(pFileData->btUpdated & 0x08))
-        pFileData->btItemState |= 0x03;
+    if (!(pFileData->btUpdated & fs::kStateKept))
+        pFileData->btItemState |= fs::kRowShownOpen;
     if (bUpdate) {
         if (pLastInsertedItem && pLastInsertedItem != pFileData) {
             pFileData->pPrevVisibleItem = pLastInsertedItem;
@@ -232,9 +232,9 @@ int CDirResultNew::FillTreeItemWithData(int bFolder, directory_result_file_data*
     korta_util::GetDirResultStatusData(pFileData, LoadedSides(*m_pParentSession).data(), true);
     if (bClearAll)
         korta_util::ClearOutPutDirFileData(pFileData);
-    if (m_pParentSession->GetSyncMode() && !bFolder && !(pFileData->btAuxFlags & 0x10) &&
-        (pFileData->btAuxFlags & 0x0F) == 2) {
-        pFileData->btItemState &= static_cast<unsigned char>(~0x03);
+    if (m_pParentSession->GetSyncMode() && !bFolder && !(pFileData->btAuxFlags & fs::kRootRow) &&
+        (pFileData->btAuxFlags & (fs::kSummary | fs::kPresentNotCompared)) == fs::kSummaryIdentical) {
+        pFileData->btItemState &= static_cast<unsigned char>(~fs::kRowShownOpen);
         if (m_nResultItemsCount > 1)
             --m_nResultItemsCount;
     }
@@ -247,7 +247,7 @@ void CDirResultNew::UpdateTreeItemData(directory_result_file_data* pFileData, in
     if (!pFileData || !m_pParentSession)
         return;
     korta_util::GetDirResultStatusData(pFileData, LoadedSides(*m_pParentSession).data(),
-                                       (pFileData->btAuxFlags & 0x07) != 0x07);
+                                       (pFileData->btAuxFlags & fs::kSummary) != fs::kSummaryRootPath);
     if (bClearAll)
         korta_util::ClearOutPutDirFileData(pFileData);
 }
@@ -524,7 +524,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         // from: handed back, they do not add to the session's peak.
         malloc_trim(0);
         if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
-            root->btInsertUpdated &= static_cast<unsigned char>(~0x40);
+            root->btInsertUpdated &= static_cast<unsigned char>(~fs::kBeingCompared);
         if (result)
             BringListUpToDate(parentExist ? pParentItem : nullptr);
         // A stopped compare leaves rows half compared: the next build starts afresh instead of updating them;
@@ -638,9 +638,9 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
         }
         if (!at || at == parent)
             return nullptr;
-        at->btAuxFlags |= 0x07 | 0x10;
+        at->btAuxFlags |= fs::kSummaryRootPath | fs::kRootRow;
         if (btAuxFlags & 1)
-            at->btUpdated &= static_cast<unsigned char>(~0x08);
+            at->btUpdated &= static_cast<unsigned char>(~fs::kStateKept);
         return at;
     };
     // The file-system root, named "/" on every side.
@@ -655,14 +655,14 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
         DirSlot(row, k + 1) = DupWideText(L"/");
         row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
         if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty())
-            row->btItemState |= static_cast<unsigned char>(0x10 << k);
+            row->btItemState |= static_cast<unsigned char>(fs::kRootPathMark1 << k);
         else
             active[k] = true;
         if (active[k])
             row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
     }
     RelPathSlot(row) = DupWideText(L"");
-    row->btAuxFlags |= 0x10;
+    row->btAuxFlags |= fs::kRootRow;
     last = insert(row, nullptr, createNewRoot);
     if (!last)
         return nullptr;
@@ -679,7 +679,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
             if (!set[k])
                 continue;
             if (!active[k]) {
-                row->btItemState |= static_cast<unsigned char>(0x10 << k);
+                row->btItemState |= static_cast<unsigned char>(fs::kRootPathMark1 << k);
                 continue;
             }
             token[k] = tokens[k][at[k]];
@@ -688,7 +688,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
             if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty()) {
                 outNames[k] = token[k];
                 outRelPaths[k] = RelPath(last) ? wxString(RelPath(last)) : wxString();
-                row->btItemState |= static_cast<unsigned char>(0x10 << k);
+                row->btItemState |= static_cast<unsigned char>(fs::kRootPathMark1 << k);
                 active[k] = false;
                 continue;
             }
@@ -711,7 +711,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
         }
         RelPathSlot(row) = DupWideText(
             (wxString(RelPath(last) ? RelPath(last) : L"") + token[highest] + "/").wc_str());
-        row->btAuxFlags |= 0x10;
+        row->btAuxFlags |= fs::kRootRow;
         PVD_FMS_RDATA placed = insert(row, last, 0);
         if (!placed)
             break;

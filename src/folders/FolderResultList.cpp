@@ -19,6 +19,12 @@ using namespace vd::folderrow;
 
 namespace {
 
+// The sides' bits (bit 0 for side 1) as the sides refilled in this pass (btInsertUpdated).
+unsigned char AsRefilled(std::uint64_t sides)
+{
+    return static_cast<unsigned char>((sides & fs::kSidesReceived) << fs::kRefilledShift);
+}
+
 // Tells one list's shown stamps from another's, a list made where a freed one was included.
 std::uint64_t NextListSerial()
 {
@@ -141,8 +147,8 @@ void CDirResultNewList::Fill(directory_result_file_data* pRow, directory_result_
         m_pBuilder->FillTreeItemWithData(IsFolderRow(pRow), pRow, pLastInsertedItem, 0, 0);
         return;
     }
-    if (!(pRow->btUpdated & 0x08))
-        pRow->btItemState |= 0x03;
+    if (!(pRow->btUpdated & fs::kStateKept))
+        pRow->btItemState |= fs::kRowShownOpen;
     Refresh(pRow);
 }
 
@@ -170,17 +176,18 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
             DirSlot(twin, side) = DupWideText(Dir(row, side));
         }
         if (onlyMissingPaths)
-            twin->btInsertUpdated |= static_cast<unsigned char>((row->btInsertUpdated & 0x07) << 3);
+            twin->btInsertUpdated |= AsRefilled(row->btInsertUpdated);
         twin->dwStatus |= row->dwStatus;
         if (bTempRoot) {
             for (int side = 1; side <= 3; ++side)
                 if (!Name(twin, side) && Name(row, side))
                     NameSlot(twin, side) = DupWideText(Name(row, side));
             if (twin->pParent)
-                twin->pParent->btAuxFlags |= 0x10;
+                twin->pParent->btAuxFlags |= fs::kRootRow;
         }
         LaterTimes(twin, row);
-        row->btInsertUpdated = static_cast<unsigned char>((row->btInsertUpdated & 0x3F) | ((row->btInsertUpdated & 0x07) << 3));
+        row->btInsertUpdated = static_cast<unsigned char>(
+            (row->btInsertUpdated & (fs::kSidesReceived | fs::kSidesRefilled)) | AsRefilled(row->btInsertUpdated));
         pParent = twin;
         Refresh(twin);
     };
@@ -188,7 +195,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         directory_result_file_data* after = nullptr;
         for (directory_result_file_data* listed = pParent->pFirstFolder; listed; listed = listed->pNextItem) {
             bool twin = false;
-            if ((listed->btAuxFlags & 0x07) == 0x07) {
+            if ((listed->btAuxFlags & fs::kSummary) == fs::kSummaryRootPath) {
                 twin = SamePaths(listed, row);
             } else {
                 bool comparable = false;
@@ -207,7 +214,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         for (int side = 1; side <= 3; ++side)
             if (Dir(row, side))
                 row->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
-        row->btInsertUpdated |= static_cast<unsigned char>((row->btInsertUpdated & 0x07) << 3);
+        row->btInsertUpdated |= AsRefilled(row->btInsertUpdated);
         if (after) {
             row->pNextItem = after->pNextItem;
             after->pNextItem = row;
@@ -220,7 +227,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         for (int side = 1; side <= 3; ++side)
             if (Dir(row, side))
                 row->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
-        row->btInsertUpdated |= static_cast<unsigned char>((row->btInsertUpdated & 0x07) << 3);
+        row->btInsertUpdated |= AsRefilled(row->btInsertUpdated);
         const int shortRoot = m_pParentSession->View().GetUseShortRoot() ? 0 : 1;
         if (bCreateNewRoot) {
             auto* entry = new (std::nothrow) stDirsList{};
@@ -272,7 +279,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
     pLastAddedItem = row;
     Fill(row, pLastInsertedItem);
     if (bTempRoot && row->pParent)
-        row->pParent->btAuxFlags |= 0x10;
+        row->pParent->btAuxFlags |= fs::kRootRow;
     bFolderWasAdded = true;
     return 1;
 }
@@ -368,7 +375,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
             after = listed;
     }
     if (!twin) {
-        row->btInsertUpdated |= static_cast<unsigned char>((row->dwStatus & 0x07) << 3);
+        row->btInsertUpdated |= AsRefilled(row->dwStatus);
         bool present[3];
         decide(row, present, ai_pListToAddTo ? 2 : 1);
         if (after) {
@@ -387,7 +394,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
     if (twin->btAuxFlags & fs::kRowBusy)
         std::this_thread::sleep_for(kBusyRowWait);
     twin->btAuxFlags |= fs::kRowBusy;
-    twin->btInsertUpdated |= static_cast<unsigned char>((row->dwStatus & 0x07) << 3);
+    twin->btInsertUpdated |= AsRefilled(row->dwStatus);
     std::uint64_t working = twin->dwStatus;
     bool folderBit = false;
     if (twin->dwStatus & fs::kFolder) {
@@ -459,7 +466,7 @@ void CDirResultNewList::RemoveFilesFromList(unsigned char btFile, directory_resu
         return;
     static const std::uint64_t kKeep[3] = {0x37db61b6, 0x2fb6d16d, 0x1f6db0db};
     for (directory_result_file_data* r = ai_pListToRemoveFrom; r; r = r->pNextItem) {
-        r->btItemState &= static_cast<unsigned char>(~0x02);
+        r->btItemState &= static_cast<unsigned char>(~fs::kRowExpanded);
         r->dwStatus &= kKeep[btFile - 1];
         Code(r, btFile) = 3;
         Size(r, btFile) = 0;

@@ -37,7 +37,7 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
         const std::uint64_t mark = f->dwStatus & fs::kMarked;
         if (bDescend && bRecursive) {
             DeriveFolder(f, true, true, bForceToUpdateItem);
-        } else if (bDescend && (f->btItemState & 0x02)) {
+        } else if (bDescend && (f->btItemState & fs::kRowExpanded)) {
             DeriveFolder(f, false, false, bForceToUpdateItem);
         } else {
             f->dwStatus |= korta_util::CreateFolderStatus(&NumFilesSlot(f), f->dwStatus,
@@ -98,11 +98,11 @@ void CDirResultNewList::ClearUpdated(directory_result_file_data* pParent)
 {
     if (!pParent)
         return;
-    pParent->btInsertUpdated &= static_cast<unsigned char>(~0x38);
+    pParent->btInsertUpdated &= static_cast<unsigned char>(~fs::kSidesRefilled);
     for (directory_result_file_data* f = pParent->pFirstFolder; f; f = f->pNextItem)
         ClearUpdated(f);
     for (directory_result_file_data* f = pParent->pFirstFile; f; f = f->pNextItem)
-        f->btInsertUpdated &= static_cast<unsigned char>(~0x38);
+        f->btInsertUpdated &= static_cast<unsigned char>(~fs::kSidesRefilled);
 }
 
 bool CDirResultNewList::IsFileExist(const wchar_t* tcszPath) { return tcszPath && wxFileExists(tcszPath); }
@@ -155,7 +155,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
         return 1;
     if (changed && bGetResultOnly)
         Refresh(P);
-    P->btInsertUpdated &= static_cast<unsigned char>(~0x38);
+    P->btInsertUpdated &= static_cast<unsigned char>(~fs::kSidesRefilled);
     directory_result_file_data* prev = nullptr;
     for (directory_result_file_data* f = P->pFirstFolder; f;) {
         if (!UpdateResultList(f, false, bRemoveThird, bShouldSearchForIgnored, bGetResultOnly, false, false, false)) {
@@ -205,7 +205,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
                 for (directory_result_file_data* up = P; up; up = up->pParent)
                     CompareFoldersInList(up, false, false, false, false);
             }
-            f->btInsertUpdated &= static_cast<unsigned char>(~0x38);
+            f->btInsertUpdated &= static_cast<unsigned char>(~fs::kSidesRefilled);
             prevFile = f;
         } else {
             korta_util::UnlinkVisible(f);

@@ -14,10 +14,19 @@ namespace {
 
 bool Empty(const wchar_t* p) { return !p || !*p; }
 
+// The summaries of a compared row: differs or identical (the root-path mark carries these bits too).
+constexpr unsigned char kComparedSummary = fs::kSummaryDifferent | fs::kSummaryIdentical;
+
+// Present everywhere and not compared, whatever the summary's top bit says.
+bool PresentNotCompared(unsigned char aux)
+{
+    return (aux & (kComparedSummary | fs::kPresentNotCompared)) == fs::kPresentNotCompared;
+}
+
 // Summary values that keep a row numbered: differs, identical, or nothing decided.
 bool NumberedSummary(unsigned char aux)
 {
-    return (aux & 0x03) || (aux & 0x0B) == 0x08 || (aux & 0x0F) == 0;
+    return (aux & kComparedSummary) || PresentNotCompared(aux) || (aux & (fs::kSummary | fs::kPresentNotCompared)) == 0;
 }
 
 } // namespace
@@ -32,7 +41,7 @@ int CDirResultNewList::GetDirResultFromList(const wchar_t* ptszPath1, const wcha
         return 0;
     const wchar_t* asked[3] = {ptszPath1, ptszPath2, ptszPath3};
     auto matches = [&](const directory_result_file_data* r) {
-        if (r->btAuxFlags & 0x10)
+        if (r->btAuxFlags & fs::kRootRow)
             return false;
         for (int side = 1; side <= 3; ++side) {
             const wchar_t* mine = Dir(r, side);
@@ -110,7 +119,7 @@ bool CDirResultNewList::FiltersShownRows() const
 
 int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const
 {
-    if (!pItem || (pItem->btAuxFlags & 0x07) == 0x07 || !FiltersShownRows())
+    if (!pItem || (pItem->btAuxFlags & fs::kSummary) == fs::kSummaryRootPath || !FiltersShownRows())
         return 0;
     const int F = m_pParentSession->Settings().m_nFilterDirHide;
     const bool l1 = IsLoaded(1), l2 = IsLoaded(2), l3 = IsLoaded(3);
@@ -181,8 +190,8 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
     const wxString match = m_pParentSession ? m_pParentSession->View().GetDirCompMatchFilter() : wxString();
     // Asked once a level: the renumbering of a large result asks no row of a filter that hides none.
     const bool filtered = !bCompareIsRunning && FiltersShownRows();
-    const bool startVisible = pStart->btItemState & 0x01;
-    const bool startExpanded = pStart->btItemState & 0x02;
+    const bool startVisible = pStart->btItemState & fs::kRowVisible;
+    const bool startExpanded = pStart->btItemState & fs::kRowExpanded;
     bool levelHidden = false;
     auto numberRow = [&](directory_result_file_data* r) {
         r->nItemNum = static_cast<int>(nCounter++);
@@ -192,7 +201,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         pPrevVisibleItem = r;
     };
     auto keepsVisible = [](const directory_result_file_data* r) {
-        return (r->btAuxFlags & 0x03) || (r->btAuxFlags & 0x0B) == 0x08;
+        return (r->btAuxFlags & kComparedSummary) || PresentNotCompared(r->btAuxFlags);
     };
     // The user's hidden items: a folder by its own path, a file by its folder's path and its name, on the
     // first side that has them.
@@ -215,28 +224,28 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         r->pPrevVisibleItem = r->pNextVisibleItem = nullptr;
         if ((iRemoveHiddenAndMarked & 1) && (r->dwStatus & fs::kMarked)) {
             if (startExpanded)
-                r->btItemState |= 0x01;
+                r->btItemState |= fs::kRowVisible;
             else if (startVisible)
                 r->dwStatus &= ~fs::kMarked;
         }
         if (iRemoveHiddenAndMarked & 2)
             r->dwStatus &= ~fs::kHoldsHidden;
         if (hiddenByUser(r, true)) {
-            r->btItemState &= static_cast<unsigned char>(~0x01);
+            r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
             levelHidden = true;
         } else if (filtered && FilterDisplayFoldersAndFiles(r)) {
-            r->btItemState &= static_cast<unsigned char>(~0x01);
-        } else if (!(pStart->btItemState & 0x01)) {
-            if (!(r->btUpdated & 0x08))
-                r->btItemState &= static_cast<unsigned char>(~0x01);
+            r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
+        } else if (!(pStart->btItemState & fs::kRowVisible)) {
+            if (!(r->btUpdated & fs::kStateKept))
+                r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
         } else {
-            const bool numbered = NumFiles(r) ? (r->btItemState & 0x01) != 0
-                                                : ((r->btInsertUpdated & 0x40) || lastNumbered);
+            const bool numbered = NumFiles(r) ? (r->btItemState & fs::kRowVisible) != 0
+                                                : ((r->btInsertUpdated & fs::kBeingCompared) || lastNumbered);
             lastNumbered = numbered;
             if (numbered)
                 numberRow(r);
             else if (!keepsVisible(r))
-                r->btItemState &= static_cast<unsigned char>(~0x01);
+                r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
         }
         bool below = false;
         pPrevVisibleItem =
@@ -248,33 +257,33 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         r->pPrevVisibleItem = r->pNextVisibleItem = nullptr;
         if ((iRemoveHiddenAndMarked & 1) && (r->dwStatus & fs::kMarked)) {
             if (startExpanded && startVisible)
-                r->btItemState |= 0x01;
+                r->btItemState |= fs::kRowVisible;
             else if (startVisible)
                 r->dwStatus &= ~fs::kMarked;
         }
         if (iRemoveHiddenAndMarked & 2)
             r->dwStatus &= ~fs::kHoldsHidden;
         if (hiddenByUser(r, false)) {
-            r->btItemState &= static_cast<unsigned char>(~0x01);
+            r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
             levelHidden = true;
             continue;
         }
         if (filtered && FilterDisplayFoldersAndFiles(r)) {
-            r->btItemState &= static_cast<unsigned char>(~0x01);
+            r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
             continue;
         }
-        if (!(pStart->btItemState & 0x01)) {
-            if (!(r->btUpdated & 0x08))
-                r->btItemState &= static_cast<unsigned char>(~0x01);
+        if (!(pStart->btItemState & fs::kRowVisible)) {
+            if (!(r->btUpdated & fs::kStateKept))
+                r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
             continue;
         }
-        if (!(r->btItemState & 0x01)) {
+        if (!(r->btItemState & fs::kRowVisible)) {
             if (!keepsVisible(r))
-                r->btItemState &= static_cast<unsigned char>(~0x02);
+                r->btItemState &= static_cast<unsigned char>(~fs::kRowExpanded);
             continue;
         }
         if (!NumberedSummary(r->btAuxFlags) && !bCompareIsRunning) {
-            r->btItemState &= static_cast<unsigned char>(~0x01);
+            r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
             continue;
         }
         if (!match.empty() && r->pParent) {
@@ -285,7 +294,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
             const wxString name = Name(r, 1) ? Name(r, 1) : Name(r, 2) ? Name(r, 2) : Name(r, 3) ? Name(r, 3) : L"";
             if (!path.empty() && korta_util::IsIgnoreNameT(wxString(), 0, name.Lower().wc_str(), 0, match, -1,
                                                            path.wc_str())) {
-                r->btItemState &= static_cast<unsigned char>(~0x03);
+                r->btItemState &= static_cast<unsigned char>(~fs::kRowShownOpen);
                 continue;
             }
         }
@@ -295,9 +304,9 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
     // at hand, a large result is not walked again for its count.
     if (pVisible) {
         for (const directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem)
-            *pVisible += (r->btItemState & 0x01) ? 1 : 0;
+            *pVisible += (r->btItemState & fs::kRowVisible) ? 1 : 0;
         for (const directory_result_file_data* r = pStart->pFirstFile; r; r = r->pNextItem)
-            *pVisible += (r->btItemState & 0x01) ? 1 : 0;
+            *pVisible += (r->btItemState & fs::kRowVisible) ? 1 : 0;
     }
     if (levelHidden)
         pStart->dwStatus |= fs::kHoldsHidden;
@@ -311,11 +320,11 @@ void CDirResultNewList::ResetVisible(directory_result_file_data* pStart)
     if (!pStart)
         return;
     for (directory_result_file_data* f = pStart->pFirstFolder; f; f = f->pNextItem) {
-        f->btItemState |= 0x01;
+        f->btItemState |= fs::kRowVisible;
         ResetVisible(f);
     }
     for (directory_result_file_data* f = pStart->pFirstFile; f; f = f->pNextItem)
-        f->btItemState |= 0x01;
+        f->btItemState |= fs::kRowVisible;
 }
 
 void CDirResultNewList::GetVisibleCount(const directory_result_file_data* pStart, std::uint64_t& nCount) const
@@ -323,11 +332,11 @@ void CDirResultNewList::GetVisibleCount(const directory_result_file_data* pStart
     if (!pStart)
         return;
     for (const directory_result_file_data* f = pStart->pFirstFolder; f; f = f->pNextItem) {
-        nCount += (f->btItemState & 0x01) ? 1 : 0;
+        nCount += (f->btItemState & fs::kRowVisible) ? 1 : 0;
         GetVisibleCount(f, nCount);
     }
     for (const directory_result_file_data* f = pStart->pFirstFile; f; f = f->pNextItem)
-        nCount += (f->btItemState & 0x01) ? 1 : 0;
+        nCount += (f->btItemState & fs::kRowVisible) ? 1 : 0;
 }
 
 void CDirResultNewList::ShowChild(directory_result_file_data* pStart, bool bShow)
@@ -337,10 +346,10 @@ void CDirResultNewList::ShowChild(directory_result_file_data* pStart, bool bShow
         return;
     auto apply = [&](directory_result_file_data* r) {
         if (!bShow)
-            r->btItemState &= static_cast<unsigned char>(~0x01);
-        else if (r->pParent && (r->pParent->btItemState & 0x03) == 0x03)
-            r->btItemState |= 0x01;
-        r->btUpdated |= 0x08;
+            r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
+        else if (r->pParent && (r->pParent->btItemState & fs::kRowShownOpen) == fs::kRowShownOpen)
+            r->btItemState |= fs::kRowVisible;
+        r->btUpdated |= fs::kStateKept;
     };
     for (directory_result_file_data* f = pStart->pFirstFolder; f; f = f->pNextItem) {
         apply(f);

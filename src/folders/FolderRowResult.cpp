@@ -91,10 +91,11 @@ int GetDirResultStatusData(directory_result_file_data* pData, const bool loaded[
     if (present && (!pData->pParent || !identical))
         result += 8;
     // The compared folders' own rows keep the mark the builder gave them.
-    if (bStore && (pData->btAuxFlags & 0x07) != 0x07) {
-        pData->btAuxFlags = static_cast<unsigned char>((pData->btAuxFlags & ~0x07) | (result & 0x07));
+    if (bStore && (pData->btAuxFlags & vd::folderstatus::kSummary) != vd::folderstatus::kSummaryRootPath) {
+        pData->btAuxFlags = static_cast<unsigned char>((pData->btAuxFlags & ~vd::folderstatus::kSummary) |
+                                                       (result & vd::folderstatus::kSummary));
         if (result & 8)
-            pData->btAuxFlags |= 0x08;
+            pData->btAuxFlags |= vd::folderstatus::kPresentNotCompared;
     }
     return result;
 }

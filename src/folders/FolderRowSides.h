@@ -114,7 +114,8 @@ inline unsigned char Error(const directory_result_file_data* r, int side)
 inline bool Exists(const directory_result_file_data* r, int side) { return (r->dwStatus >> (side - 1)) & 1u; }
 inline bool IsFolderRow(const directory_result_file_data* r)
 {
-    return (r->btItemState & 0x80) || r->btAutodetect == 4 || (r->dwStatus & vd::folderstatus::kFolder);
+    return (r->btItemState & vd::folderstatus::kOwnsPaths) || r->btAutodetect == 4 ||
+           (r->dwStatus & vd::folderstatus::kFolder);
 }
 // A time as the stored milliseconds, 0 for an unset one.
 inline std::int64_t Millis(const wxDateTime& t) { return t.IsValid() ? t.GetValue().GetValue() : 0; }

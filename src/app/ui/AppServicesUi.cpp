@@ -9,6 +9,7 @@
 
 #include "app/WindowPlacement.h"
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameClosing.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
@@ -85,7 +86,7 @@ void VeldaneXApp::CloseOnEscape(wxKeyEvent& event, bool bCheckEscape)
 {
     if (event.GetKeyCode() == WXK_ESCAPE && bCheckEscape)
         if (VeldaneXFrame* main = VeldaneXFrame::Existing())
-            main->VDxPostCloseEvent();
+            main->Closing().VDxPostCloseEvent();
     event.Skip();
 }
 

@@ -1,9 +1,13 @@
 // Closing sessions from the menus and the tabs, and the application's exit sequence.
+#include "app/ui/MainFrameClosing.h"
+
 #include <map>
 #include <vector>
 
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
 #include "app/ui/VeldaneXApp.h"
-#include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSessionNotebook.h"
@@ -13,11 +17,13 @@
 #include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "app/TakeSrcKeepTarget.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesPanel.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageBox.h"
 #include "app/ui/ProgramGit.h"
 #include "git/GitWrapper.h"
@@ -28,18 +34,76 @@
 #include "session/SessionProp.h"
 #include "sessionframe/ui/SessionTreeCtrl.h"
 
-bool VeldaneXFrame::IsVDxClosed() { return !pInstance || pInstance->m_bClosingVDx; }
+// Polls on the main thread, so that nothing blocks while workers and scans stop.
+class MainFrameClosing::CloseWaits : public wxTimer {
+public:
+    // How often the frame looks whether what it waits for has stopped.
+    static constexpr int kPollMs = 20;
 
-void VeldaneXFrame::VDxPostCloseEvent()
+    explicit CloseWaits(MainFrameClosing& closing) : closing_(closing) {}
+
+    // A closed session kept with its window while its worker may still report to it.
+    struct PendingRelease {
+        vdOpenSession* session;
+        wxWeakRef<wxWindow> window;
+    };
+    std::vector<PendingRelease> releases;
+    // The application closes once no session is busy and no Git scan runs.
+    bool closeAppWhenIdle = false;
+
+    void Arm()
+    {
+        if (!IsRunning())
+            Start(kPollMs);
+    }
+    void Notify() override { closing_.OnCloseWaitTick(); }
+
+private:
+    MainFrameClosing& closing_;
+};
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameClosing, wxEvtHandler)
+    EVT_COMMAND(wxID_ANY, vdxWM_CLOSE_ON_GIT_ACCEPT, MainFrameClosing::OnCloseOnGitAccept)
+    EVT_MENU(ID_FILE_EXIT, MainFrameClosing::OnExit)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+MainFrameClosing::MainFrameClosing(VeldaneXFrame& frame)
+    : MainFrameComponent(frame), m_closeWaits(std::make_unique<CloseWaits>(*this))
 {
-    wxCloseEvent close(wxEVT_CLOSE_WINDOW, GetId());
-    close.SetLoggingOff(true);
-    close.SetCanVeto(true);
-    close.SetEventObject(this);
-    GetEventHandler()->AddPendingEvent(close);
 }
 
-void VeldaneXFrame::OnCloseWaitTick()
+MainFrameClosing::~MainFrameClosing() = default;
+
+bool VeldaneXFrame::IsVDxClosed() { return !pInstance || pInstance->m_closing->IsClosing(); }
+
+bool VeldaneXFrame::CloseAllSessionsForLoad() { return m_closing->CloseAllSessionsForLoad(); }
+
+void MainFrameClosing::ReleaseWhenWorkerStops(vdOpenSession* session, wxWindow* window)
+{
+    m_closeWaits->releases.push_back(CloseWaits::PendingRelease{session, window});
+    m_closeWaits->Arm();
+}
+
+void MainFrameClosing::FinishGitClosing()
+{
+    m_bGitClosingStarted = false;
+    VDxPostCloseEvent();
+}
+
+void MainFrameClosing::StopWaits() { m_closeWaits->Stop(); }
+
+void MainFrameClosing::VDxPostCloseEvent()
+{
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, m_frame.GetId());
+    close.SetLoggingOff(true);
+    close.SetCanVeto(true);
+    close.SetEventObject(&m_frame);
+    m_frame.GetEventHandler()->AddPendingEvent(close);
+}
+
+void MainFrameClosing::OnCloseWaitTick()
 {
     auto& releases = m_closeWaits->releases;
     for (auto it = releases.begin(); it != releases.end();) {
@@ -51,57 +115,57 @@ void VeldaneXFrame::OnCloseWaitTick()
             ++it;
             continue;
         }
-        std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
+        std::lock_guard<std::recursive_mutex> lock(m_frame.m_pagesLock);
         it->session->DeleteSessionData();
         it->window->Destroy();
         it = releases.erase(it);
     }
-    if (m_bGitClosingStarted && !IsGitPaneClosingRunning() && !m_gitPanes->GitPanesScanning())
+    if (m_bGitClosingStarted && !IsGitPaneClosingRunning() && !m_frame.GitPanes().GitPanesScanning())
         m_bGitClosingStarted = false;
     const bool waitingForApp = m_closeWaits->closeAppWhenIdle && (AnySessionBusy() || m_bGitClosingStarted);
     if (releases.empty() && !waitingForApp)
         m_closeWaits->Stop();
     if (m_closeWaits->closeAppWhenIdle && !waitingForApp) {
         m_closeWaits->closeAppWhenIdle = false;
-        Close(false);
+        m_frame.Close(false);
     }
 }
 
-bool VeldaneXFrame::AnySessionBusy() const
+bool MainFrameClosing::AnySessionBusy() const
 {
-    for (int i = 0; i < GetSessionsCount(); ++i)
-        if (vdOpenSession* s = GetSessionAt(i); s && s->IsCompareRunning(false, false))
+    for (int i = 0; i < m_frame.GetSessionsCount(); ++i)
+        if (vdOpenSession* s = m_frame.GetSessionAt(i); s && s->IsCompareRunning(false, false))
             return true;
     return false;
 }
 
-void VeldaneXFrame::ShowEmptyFrame()
+void MainFrameClosing::ShowEmptyFrame()
 {
-    m_dockedPanes->ClearOutputWindow(false);
-    m_statusBar->ClearStatusBar();
-    m_startPage->ShowNewSessionOption(true, false);
+    m_frame.DockedPanes().ClearOutputWindow(false);
+    m_frame.StatusBar().ClearStatusBar();
+    m_frame.StartPage().ShowNewSessionOption(true, false);
 }
 
-bool VeldaneXFrame::CloseAllSessionsForLoad()
+bool MainFrameClosing::CloseAllSessionsForLoad()
 {
-    if (!m_sessionNotebook->CloseSessionsFromLast(false, true))
+    if (!m_frame.SessionNotebook().CloseSessionsFromLast(false, true))
         return false;
     ShowEmptyFrame();
     return true;
 }
 
-void VeldaneXFrame::OnExit(wxCommandEvent&)
+void MainFrameClosing::OnExit(wxCommandEvent&)
 {
     m_bClosingVDx = true;
     exitNow_ = true;
-    Close(false);
+    m_frame.Close(false);
 }
 
-bool VeldaneXFrame::TryToCloseApplication(bool bFromOnCloseWnd)
+bool MainFrameClosing::TryToCloseApplication(bool bFromOnCloseWnd)
 {
     m_bWinCloseClicked = true;
     if (!bFromOnCloseWnd) {
-        Close(false);
+        m_frame.Close(false);
         return true;
     }
     // The sessions close and the main window stays (a Git merge result was accepted).
@@ -115,17 +179,17 @@ bool VeldaneXFrame::TryToCloseApplication(bool bFromOnCloseWnd)
     return closed;
 }
 
-void VeldaneXFrame::OnCloseOnGitAccept(wxCommandEvent& event)
+void MainFrameClosing::OnCloseOnGitAccept(wxCommandEvent& event)
 {
     std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
     if (params && params->wParam != 0)
-        m_sessionNotebook->CloseSessionByNum(static_cast<int>(params->lParam), nullptr, true);
+        m_frame.SessionNotebook().CloseSessionByNum(static_cast<int>(params->lParam), nullptr, true);
     else
         TryToCloseApplication(true);
 }
 
-void VeldaneXFrame::ResumeAfterCancelledClose()
+void MainFrameClosing::ResumeAfterCancelledClose()
 {
     // Nothing went: the program goes on as before the close was asked for.
     m_bClosingVDx = false;
@@ -137,7 +201,7 @@ void VeldaneXFrame::ResumeAfterCancelledClose()
         app->m_bWinCloseClicked = false;
 }
 
-bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
+bool MainFrameClosing::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
 {
     bBusy = false;
     // Every long operation started before sees the application abort. A change, not a toggle: a close
@@ -145,8 +209,8 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
     if (vd::AppServices* app = vd::GetAppServices())
         ++app->m_bAppAbortState;
     std::vector<vdOpenSession*> sessions;
-    for (int i = 0; i < GetSessionsCount(); ++i)
-        if (vdOpenSession* s = GetSessionAt(i))
+    for (int i = 0; i < m_frame.GetSessionsCount(); ++i)
+        if (vdOpenSession* s = m_frame.GetSessionAt(i))
             sessions.push_back(s);
     // Busy sessions are asked to stop; the close comes back once they have.
     for (vdOpenSession* s : sessions)
@@ -187,31 +251,31 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
     }
     for (vdOpenSession* s : sessions) {
         s->WriteHistory(korta_util::IsDSModes(s->GetCompareMode()));
-        m_sessionNotebook->EndOutsideToolRun(s);
+        m_frame.SessionNotebook().EndOutsideToolRun(s);
         if (!s->CloseSessionAndFiles())
             return false;
     }
     if (bRecordForReopen) {
         StoreLastSessions(sessions, recorded);
         if (!vdConfig::Instance()->ReloadPreviouslySession())
-            if (vdOpenSession* active = GetActiveSession())
+            if (vdOpenSession* active = m_frame.GetActiveSession())
                 vdConfig::Instance()->SetLastActiveSessionMode(active->GetCompareMode());
     }
     for (vdOpenSession* s : sessions) {
         s->m_bSessionClosed = 1;
-        m_sessionNotebook->ReleaseSession(s);
+        m_frame.SessionNotebook().ReleaseSession(s);
     }
     if (bRecordForReopen) {
-        m_openChildMDIFrameArray = reopen;
+        m_frame.m_openChildMDIFrameArray = reopen;
         vdConfig::Instance()->SetOpenFiles(reopen);
     }
     return true;
 }
 
-void VeldaneXFrame::StoreLastSessions(const std::vector<vdOpenSession*>& sessions,
+void MainFrameClosing::StoreLastSessions(const std::vector<vdOpenSession*>& sessions,
                                       const std::map<vdOpenSession*, wxString>& recorded)
 {
-    vdxSessionTreeCtrl* tree = m_dockedPanes->GetSessionTree();
+    vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree();
     if (!tree)
         return;
     const wxString title = _("Last Sessions");
@@ -250,17 +314,17 @@ void VeldaneXFrame::StoreLastSessions(const std::vector<vdOpenSession*>& session
                                   wxOK | wxCENTRE);
 }
 
-void VeldaneXFrame::StoreLayoutAndSettings()
+void MainFrameClosing::StoreLayoutAndSettings()
 {
     vdConfig* config = vdConfig::Instance();
     // A places and sessions pane never opened is made now: what it stores is what it would have shown.
-    if (wxAuiNotebook* workspace = m_dockedPanes->GetWorkspaceNotebook())
+    if (wxAuiNotebook* workspace = m_frame.DockedPanes().GetWorkspaceNotebook())
         config->SetActiveWorkPanel(workspace->GetSelection());
-    if (m_auiManager)
-        config->SetframesPerNew(m_menus->SavedLayout());
-    if (!IsMaximized() && !IsIconized())
-        config->SetwinRc(GetRect());
-    if (vdPlacesPanel* places = m_dockedPanes->GetPlacesPanel()) {
+    if (m_frame.GetAuiManager())
+        config->SetframesPerNew(m_frame.Menus().SavedLayout());
+    if (!m_frame.IsMaximized() && !m_frame.IsIconized())
+        config->SetwinRc(m_frame.GetRect());
+    if (vdPlacesPanel* places = m_frame.DockedPanes().GetPlacesPanel()) {
         // Before the tree is made there is no list and no filter choice: the stored widths and filter stay.
         if (places->HasTree()) {
             places->GetPlacesListCtrl()->SaveColumnWidth();
@@ -269,14 +333,14 @@ void VeldaneXFrame::StoreLayoutAndSettings()
         }
         config->SetExpPath(places->GetPath());
     }
-    vdxSessionTreeCtrl* tree = m_dockedPanes->GetSessionTree();
+    vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree();
     config->SetSessionProperty(tree ? tree->GetSessionListStringArray() : wxArrayString());
     // The Git options and the known repositories go with the rest (the settings are flushed there too).
-    ProgramGit().SaveGitOptions(m_gitPanes->GitWithWindows());
+    ProgramGit().SaveGitOptions(m_frame.GitPanes().GitWithWindows());
     config->Flush();
 }
 
-void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
+void MainFrameClosing::OnCloseWindow(wxCloseEvent& event)
 {
     m_bClosingVDx = true;
     m_bWinCloseClicked = true;
@@ -304,14 +368,15 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    if (m_gitPanes->GitPanesScanning() && event.CanVeto()) {
+    MainFrameGitPanes& gitPanes = m_frame.GitPanes();
+    if (gitPanes.GitPanesScanning() && event.CanVeto()) {
         m_bGitClosingStarted = true;
         delayedClose_ = true;
         event.Veto();
         // The worker asks for the close again; without it the close waits here for the scans to end.
-        if (!m_gitPanes->StartGitPaneClosingThread()) {
+        if (!gitPanes.StartGitPaneClosingThread()) {
             // Panes never made run no scan.
-            for (CVD_GitPane* pane : {m_gitPanes->RepositoriesPaneIfMade(), m_gitPanes->ConflictsPaneIfMade()})
+            for (CVD_GitPane* pane : {gitPanes.RepositoriesPaneIfMade(), gitPanes.ConflictsPaneIfMade()})
                 if (pane)
                     pane->AbortScanning();
             m_closeWaits->closeAppWhenIdle = true;
@@ -322,7 +387,7 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
     if (!event.CanVeto()) {
         // A forced close still keeps what the user set up.
         exitNow_ = false;
-        m_toolCommands->CloseFindDuplicates();
+        m_frame.ToolCommands().CloseFindDuplicates();
         StoreLayoutAndSettings();
         event.Skip();
         return;
@@ -332,13 +397,13 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
         delayedClose_ = true;
         m_bCompleteExit = true;
         event.Veto();
-        CallAfter([this] { Close(false); });
+        m_frame.CallAfter([this] { m_frame.Close(false); });
         return;
     }
     m_closeWaits->Stop();
-    m_toolCommands->CloseFindDuplicates();
+    m_frame.ToolCommands().CloseFindDuplicates();
     StoreLayoutAndSettings();
-    if (vdxSessionTreeCtrl* tree = m_dockedPanes->GetSessionTree())
+    if (vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree())
         tree->DeleteAllItemsOnClose();
     if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
         app->OnCloseMainWindow(exitNow_);

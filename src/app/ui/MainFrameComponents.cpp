@@ -1,6 +1,7 @@
 // VeldaneXFrame: the components it is built from, and each event offered to them ahead of its own rows.
 #include "app/ui/VeldaneXFrame.h"
 
+#include "app/ui/MainFrameClosing.h"
 #include "app/ui/MainFrameDockedPanes.h"
 #include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/MainFrameFileLoads.h"
@@ -36,11 +37,13 @@ void VeldaneXFrame::MakeComponents()
     m_startPage = std::make_unique<MainFrameStartPage>(*this);
     m_fileLoads = std::make_unique<MainFrameFileLoads>(*this);
     m_dockedPanes = std::make_unique<MainFrameDockedPanes>(*this);
+    m_closing = std::make_unique<MainFrameClosing>(*this);
     m_components = {m_statusBar.get(),      m_sessionNotebook.get(), m_menus.get(),
                     m_viewCommands.get(),   m_editCommands.get(),    m_folderCommands.get(),
                     m_print.get(),          m_gitPanes.get(),        m_remote.get(),
                     m_toolCommands.get(),   m_sessionCommands.get(), m_workerRequests.get(),
-                    m_settings.get(),       m_fileLoads.get(),       m_dockedPanes.get()};
+                    m_settings.get(),       m_fileLoads.get(),       m_dockedPanes.get(),
+                    m_closing.get()};
 }
 
 void VeldaneXFrame::OfferToComponents(wxEvent& event)

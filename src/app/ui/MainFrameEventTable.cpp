@@ -53,10 +53,10 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_CUSTOM(vdxEVT_START_NEW_SESSION_FROM_FMS, wxID_ANY, VeldaneXFrame::OfferToComponents)
     EVT_CUSTOM(vdEVT_PROLONG_AUTO_HIDE, wxID_ANY, VeldaneXFrame::OfferToComponents)
     EVT_CUSTOM(vdxWM_SET_OUTPUT_DATA, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxWM_CLOSE_ON_GIT_ACCEPT, wxID_ANY, VeldaneXFrame::OfferToComponents)
     // Layout and text display.
     // Show filters of tables.
     // Worker and window notifications.
-    EVT_COMMAND(wxID_ANY, vdxWM_CLOSE_ON_GIT_ACCEPT, VeldaneXFrame::OnCloseOnGitAccept)
     // Navigation, merges of the pane pair and undo.
     // Merges of three-way pairs, whole sides and the merge switches.
     // Edit, find, bookmarks, Save As and column ranges.
@@ -74,7 +74,6 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     // Files offered for a side picked into a pane, and manual alignment.
     // Sessions: new, define, rename, save, properties, close.
     // Available also with no session open: the tab limit is checked when the command runs.
-    EVT_MENU(ID_FILE_EXIT, VeldaneXFrame::OnExit)
     // Closing files, flipping panes.
     // Switch panes has no menu item: its key reaches the frame through the accelerator table of commands.xml.
     // Folder show filters and marks.

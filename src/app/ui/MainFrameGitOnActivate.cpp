@@ -2,6 +2,7 @@
 // a terminal), so the active repository's branches are read again. A worker waits a little first, so that a
 // flurry of activations (a dialog opening and closing) starts one refresh.
 #include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameClosing.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <chrono>
@@ -41,7 +42,7 @@ int GitOnActivateThread(void*)
 
 void MainFrameGitPanes::OnFrameActivated()
 {
-    if (!ProgramGit().m_bGit || m_bGitOnActivateRunning || m_frame.m_bGitClosingStarted ||
+    if (!ProgramGit().m_bGit || m_bGitOnActivateRunning || m_frame.Closing().GitClosingStarted() ||
         VeldaneXFrame::IsVDxClosed() || !m_pGitRepositoriesPane)
         return;
     m_bGitOnActivateRunning = true;
@@ -54,7 +55,7 @@ void MainFrameGitPanes::OnFrameActivated()
 void MainFrameGitPanes::RefreshOnActivate()
 {
     m_bGitOnActivateRunning = false;
-    if (m_frame.m_bGitClosingStarted || VeldaneXFrame::IsVDxClosed() || !ProgramGit().m_bGit)
+    if (m_frame.Closing().GitClosingStarted() || VeldaneXFrame::IsVDxClosed() || !ProgramGit().m_bGit)
         return;
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane))
         pane->GetRepositoriesList()->RefreshActiveBranch();

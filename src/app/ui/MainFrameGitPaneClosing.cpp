@@ -2,6 +2,7 @@
 // panes' searches and waits for them (their workers may wait for the window thread, which stays free), then the
 // close is asked for again.
 #include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameClosing.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <atomic>
@@ -67,6 +68,5 @@ bool MainFrameGitPanes::StartGitPaneClosingThread()
 
 void MainFrameGitPanes::FinishGitPaneClosing()
 {
-    m_frame.m_bGitClosingStarted = false;
-    m_frame.VDxPostCloseEvent();
+    m_frame.Closing().FinishGitClosing();
 }

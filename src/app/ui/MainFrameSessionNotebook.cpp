@@ -26,7 +26,7 @@
 #include "app/FileExtensions.h"
 #include "app/TakeSrcKeepTarget.h"
 #include "app/ui/AboutBox.h"
-#include "app/ui/MainFrameCloseWaits.h"
+#include "app/ui/MainFrameClosing.h"
 #include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/MainFrameGitBlame.h"
@@ -432,7 +432,7 @@ void MainFrameSessionNotebook::CloseSessionByNum(int iNum, int*, bool)
     if (!session || !CloseOneSession(session, true, false, false))
         return;
     if (m_frame.GetSessionsCount() == 1)
-        m_frame.ShowEmptyFrame();
+        m_frame.Closing().ShowEmptyFrame();
     ReleaseSession(session);
 }
 
@@ -442,7 +442,7 @@ void MainFrameSessionNotebook::CompleteSessionClosing(vdOpenSession* pSessionToC
         return;
     pSessionToClose->m_bSessionClosed = 1;
     if (m_frame.GetSessionsCount() == 1)
-        m_frame.ShowEmptyFrame();
+        m_frame.Closing().ShowEmptyFrame();
     ReleaseSession(pSessionToClose);
 }
 
@@ -471,8 +471,7 @@ void MainFrameSessionNotebook::ReleaseSession(vdOpenSession* session)
     // A worker still running reports to its session: the session goes only once the worker has stopped.
     if (session->IsCompareRunning(true, false)) {
         window->Hide();
-        m_frame.m_closeWaits->releases.push_back(VeldaneXFrame::CloseWaits::PendingRelease{session, window});
-        m_frame.m_closeWaits->Arm();
+        m_frame.Closing().ReleaseWhenWorkerStops(session, window);
         return;
     }
     std::lock_guard<std::recursive_mutex> lock(m_frame.m_pagesLock);
@@ -487,10 +486,10 @@ void MainFrameSessionNotebook::EndOutsideToolRun(vdOpenSession* session)
     if (!details || !details->IsOutsideToolSession())
         return;
     details->SetOutsideToolSession(false);
-    m_frame.m_bOutsideToolRun = true;
+    m_frame.Closing().SetOutsideToolRun();
     // The tool that started this run waits for it to end, and reads from its status whether the merge was saved.
     VeldaneXApp::SetExitStatus(details->OutsideToolExitStatus());
-    if (!m_frame.m_bClosingVDx)
+    if (!m_frame.Closing().IsClosing())
         m_frame.CallAfter([this] { m_frame.Close(false); });
 }
 
@@ -535,7 +534,7 @@ void MainFrameSessionNotebook::OnCloseAllExceptThis(wxCommandEvent& event)
         event.Skip();
 }
 
-void MainFrameSessionNotebook::OnCloseSession(wxCommandEvent&) { m_frame.TryToCloseApplication(false); }
+void MainFrameSessionNotebook::OnCloseSession(wxCommandEvent&) { m_frame.Closing().TryToCloseApplication(false); }
 
 void MainFrameSessionNotebook::OnNotebookPageClose(wxAuiNotebookEvent& event)
 {

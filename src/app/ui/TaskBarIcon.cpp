@@ -3,6 +3,7 @@
 
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameClosing.h"
 #include "app/ui/VeldaneXFrame.h"
 
 vdxTaskBarIcon::vdxTaskBarIcon()
@@ -26,7 +27,7 @@ void vdxTaskBarIcon::OnMenuRestore(wxCommandEvent&) { RestoreMainFrame(); }
 void vdxTaskBarIcon::OnMenuExit(wxCommandEvent&)
 {
     if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
-        frame->TryToCloseApplication(false);
+        frame->Closing().TryToCloseApplication(false);
 }
 
 void vdxTaskBarIcon::OnLeftButtonDClick(wxTaskBarIconEvent&) { RestoreMainFrame(); }

@@ -14,7 +14,7 @@
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
 
-#include "app/ui/MainFrameCloseWaits.h"
+#include "app/ui/MainFrameClosing.h"
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitVersions.h"
 #include "app/ui/MainFrameNetManager.h"
@@ -92,7 +92,6 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     // Left unwritten: an allocation here fails on the address space or the commit limit, which the block holds
     // as it is; written pages would only add 5 MiB to what the program keeps resident.
     m_pcMainBallastBuffer.reset(new char[kMainBallastSize]);
-    m_closeWaits = std::make_unique<CloseWaits>(this);
     Create(nullptr, winid, title, wxDefaultPosition, kFrameSize, wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU,
            "frame");
     m_netManager = std::make_unique<MainFrameNetManager>(*this);
@@ -150,7 +149,7 @@ VeldaneXFrame::~VeldaneXFrame()
     // Posts from now on are freed; those already queued go with the frame's event queue.
     vd::TheWindowMessageSink().SetMainHandler(nullptr);
     m_CursorTimer.Stop();
-    m_closeWaits->Stop();
+    m_closing->StopWaits();
     m_dockedPanes->DisconnectHosts();
     m_gitPanes->DisconnectProgramGit();
     m_sessionHost.reset();
@@ -269,7 +268,7 @@ void VeldaneXFrame::BindHandlers()
     BindOutputAndTabMenus();
     // The session commands' rows are in the event table; these bind the rest.
     m_menus->BindContextMenus();
-    Bind(wxEVT_CLOSE_WINDOW, &VeldaneXFrame::OnCloseWindow, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrameClosing::OnCloseWindow, m_closing.get());
     BindRoutedSessionCommands();
     BindWindowEvents();
     Bind(wxEVT_SIZE, &VeldaneXFrame::OnFrameSize, this);

@@ -67,6 +67,7 @@ class MainFrameSettings;
 class MainFrameStartPage;
 class MainFrameFileLoads;
 class MainFrameDockedPanes;
+class MainFrameClosing;
 class CCmdLineProcessor;
 class CFileExtensions;
 struct _STATUSINFO_;
@@ -106,6 +107,7 @@ class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
     friend class MainFrameStartPage;
     friend class MainFrameFileLoads;
     friend class MainFrameDockedPanes;
+    friend class MainFrameClosing;
 
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
@@ -138,6 +140,7 @@ public:
     MainFrameStartPage& StartPage() const { return *m_startPage; }
     MainFrameFileLoads& FileLoads() const { return *m_fileLoads; }
     MainFrameDockedPanes& DockedPanes() const { return *m_dockedPanes; }
+    MainFrameClosing& Closing() const { return *m_closing; }
 
     // ---- sessions and notebook
     // A new empty session of the mode as the last tab; 0 when refused at the tab limit, else 1 (0 when it
@@ -182,12 +185,9 @@ public:
     // iSelection. Safe from any thread; workers ask one at a time.
     int ShowInconsistentLineEndingsDialog(const wxString& sFilePath, int& iSelection, int iCRLF, int iCR, int iLF);
 
-    // ---- closing
-    bool TryToCloseApplication(bool bFromOnCloseWnd);
-    bool OnClose(bool bFromOnCloseWnd) { return TryToCloseApplication(bFromOnCloseWnd); }
+    // ---- closing (the close itself: Closing())
+    // No frame, or a close of the program was asked for and has not been refused.
     static bool IsVDxClosed();
-    // Queues a close of the main frame, which closes the program the way the window's close button does.
-    void VDxPostCloseEvent();
 
     // ---- panes
     vdxAuiManager* GetAuiManager() const { return m_auiManager; }
@@ -280,9 +280,6 @@ private:
     void BindFileChangeHandlers();
     void OnActivate(wxActivateEvent& event);
     void OnChangeFileDetection(wxCommandEvent& event);
-    void OnExit(wxCommandEvent& event);
-    void OnCloseOnGitAccept(wxCommandEvent& event);
-    void OnCloseWindow(wxCloseEvent& event);
     void OnFrameSize(wxSizeEvent& event);
     // Help and the sibling products' notices (MainFrameRoutedCommands.cpp).
     void BindRoutedSessionCommands();
@@ -292,19 +289,6 @@ private:
     void RelayoutActiveSession();
     void OnToggleBrowserView(wxCommandEvent& event);
     void OnUpdateBrowserView(wxUpdateUIEvent& event);
-
-    // Set once a session git started (as its merge or diff tool) was open in this run.
-    bool m_bOutsideToolRun = false;
-    // The sessions' part of the application close: every prompt first, then the sessions to reopen are
-    // recorded and the sessions close. False when one refused or work still runs (bBusy).
-    bool CloseSessionsForExit(bool& bBusy, bool bRecordForReopen);
-    void StoreLastSessions(const std::vector<vdOpenSession*>& sessions,
-                           const std::map<vdOpenSession*, wxString>& recorded);
-    void ResumeAfterCancelledClose();
-    void StoreLayoutAndSettings();
-    void ShowEmptyFrame();
-    bool AnySessionBusy() const;
-    void OnCloseWaitTick();
 
     static VeldaneXFrame* pInstance;
 
@@ -333,6 +317,7 @@ private:
     std::unique_ptr<MainFrameStartPage> m_startPage;
     std::unique_ptr<MainFrameFileLoads> m_fileLoads;
     std::unique_ptr<MainFrameDockedPanes> m_dockedPanes;
+    std::unique_ptr<MainFrameClosing> m_closing;
     // The components in the order they are offered each event, ahead of the frame's own rows; emptied when
     // the frame goes.
     std::vector<wxEvtHandler*> m_components;
@@ -354,19 +339,8 @@ private:
     // Guards the page list against a lookup by id from a worker while tabs open and close.
     mutable std::recursive_mutex m_pagesLock;
 
-    // Closing.
-    bool delayedClose_ = false;
-    bool exitNow_ = false;
-    bool m_bCloseByButton = false;
-    bool m_bWinCloseClicked = false;
-    bool m_bClosingVDx = false;
-    bool m_bCompleteExit = false;
-    bool m_bGitClosingStarted = false;
-
     bool m_bAppStarted = false;
     CFileExtensions* m_pExtensions = nullptr;
-    class CloseWaits;
-    std::unique_ptr<CloseWaits> m_closeWaits;
 
     // The kept answer of the line-endings question: bit 0 ask, bit 1 Yes, the kind from bit 2.
     std::atomic<int> m_iAlwaysShowInconsistentLEDialog{1};

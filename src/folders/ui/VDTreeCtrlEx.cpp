@@ -275,7 +275,7 @@ void CVDTreeCtrlEx::SetItemFields(const kortaThemes::Theme* theme, const wxTreeI
         SetItemHasChildren(item, !(m_bDir3Mode && pane == 2 && image == -1));
         // A folder whose contents were not compared yet stays closed: opening it compares them. The session
         // fills every pane with the rows the result holds open, so no handler needs telling of each.
-        if ((pItem->btItemState & 0x02) && (pItem->pFirstFile || pItem->pFirstFolder))
+        if ((pItem->btItemState & vd::folderstatus::kRowExpanded) && (pItem->pFirstFile || pItem->pFirstFolder))
             ExpandUnannounced(item);
         else
             Collapse(item);
@@ -544,7 +544,7 @@ void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
     m_pHost->ShowFolderRowState(std::wstring(pair12) + L" " + pair23);
     // Only a compared row that stands on this pane's side and is neither a root nor excluded from syncing.
     if (column < 0 || m_columns.GetColPos(column, true) != kColAction || !PresentOn(row, m_TreeClassIndex) ||
-        (row->btAuxFlags & (0x04 | 0x10)))
+        (row->btAuxFlags & (vd::folderstatus::kSummaryTopBit | vd::folderstatus::kRootRow)))
         return;
     // The combo lays itself one rectangle height below the rectangle's top; it shares the rows' window with the
     // cell, so it is handed the rectangle one height higher to land on the cell itself.

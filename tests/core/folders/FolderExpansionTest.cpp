@@ -13,8 +13,8 @@
 
 namespace {
 
-using vd::kRowExpanded;
-using vd::kRowVisible;
+using vd::folderstatus::kRowExpanded;
+using vd::folderstatus::kRowVisible;
 
 // Rows by path: "a/" is a folder, "a/x" a file in it; parents are listed before their children.
 class Rows {

@@ -39,7 +39,7 @@ void vdFolderView::SetRecursiveCollapse(bool bExpand)
             if (!row->pParent)
                 continue;
             if (row->pFirstFile || row->pFirstFolder)
-                row->btItemState |= 0x02;
+                row->btItemState |= vd::folderstatus::kRowExpanded;
             for (int pane = 1; pane <= 3; ++pane) {
                 CVDTreeCtrlEx* tree = trees[pane - 1];
                 const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
@@ -51,7 +51,7 @@ void vdFolderView::SetRecursiveCollapse(bool bExpand)
         // Deepest rows first: a row closed under a closed parent stays closed when the parent opens again.
         for (auto entry = m_lTreeListIndex.rbegin(); entry != m_lTreeListIndex.rend(); ++entry) {
             if (records)
-                entry->Row()->btItemState &= static_cast<unsigned char>(~0x02);
+                entry->Row()->btItemState &= static_cast<unsigned char>(~vd::folderstatus::kRowExpanded);
             if (!entry->CanOpen())
                 continue;
             for (int pane = 1; pane <= 3; ++pane) {

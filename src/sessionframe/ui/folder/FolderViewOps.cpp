@@ -114,9 +114,9 @@ bool vdFolderView::CompareBeforeMerge(CDirModes& dm, int nPair, bool bLeftToRigh
             !AwaitsItsCompare(dm, row))
             continue;
         // Opened with its rows, as a click on its button opens it.
-        row->btItemState |= 0x02;
+        row->btItemState |= vd::folderstatus::kRowExpanded;
         if (!CompareUnderRow(dm, row)) {
-            row->btItemState &= static_cast<unsigned char>(~0x02);
+            row->btItemState &= static_cast<unsigned char>(~vd::folderstatus::kRowExpanded);
             return false;
         }
         m_mergeAfterCompare = MergeAfterCompare{nPair, bLeftToRight, rows};

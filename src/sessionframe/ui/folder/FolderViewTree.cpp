@@ -98,7 +98,7 @@ static_assert(sizeof(void*) != 8 || sizeof(stDirTreeListIndex) == 32);
 // appends under its pane rows (a pane leaves out only a side without a name). Zero for a closed row.
 std::size_t ShownChildCount(const directory_result_file_data* row)
 {
-    if (!(row->btItemState & 0x02))
+    if (!(row->btItemState & fs::kRowExpanded))
         return 0;
     std::size_t count = 0;
     for (const directory_result_file_data* chain : {row->pFirstFolder, row->pFirstFile})
@@ -321,7 +321,7 @@ int vdFolderView::ReNumber(int iRemoveHiddenAndMarked)
         root->pPrevVisibleItem = root->pNextVisibleItem = nullptr;
         root->nItemNum = 0;
         bool hidden = false;
-        const bool running = (root->btInsertUpdated & 0x40) != 0;
+        const bool running = (root->btInsertUpdated & fs::kBeingCompared) != 0;
         list->SetShouldSearchForHidden(dm->AreMarkedHiddenFiles(0));
         list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked, &visibleBelow);
     }
@@ -524,7 +524,7 @@ bool ShownNow(const CVDTreeCtrlEx& tree, const wxTreeItemId& item)
 // A row the fill opens in every pane that holds it.
 bool OpensInPanes(const directory_result_file_data* row)
 {
-    return (row->btItemState & 0x02) && (row->pFirstFile || row->pFirstFolder);
+    return (row->btItemState & fs::kRowExpanded) && (row->pFirstFile || row->pFirstFolder);
 }
 
 // A row the fill opens that some pane holds closed, with no children yet to open it by.
@@ -940,9 +940,9 @@ void vdFolderView::FolderRowExpanded(int pane, const wxTreeItemId& item, bool bE
         return;
     directory_result_file_data* row = entry->Row();
     if (bExpanded)
-        row->btItemState |= 0x02;
+        row->btItemState |= fs::kRowExpanded;
     else
-        row->btItemState &= static_cast<unsigned char>(~0x02);
+        row->btItemState &= static_cast<unsigned char>(~fs::kRowExpanded);
     m_bMirroringFolderPanes = true;
     for (int other = 1; other <= 3; ++other) {
         CVDTreeCtrlEx* tree = other == pane ? nullptr : FolderTree(other);
@@ -976,7 +976,7 @@ void vdFolderView::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, 
 bool vdFolderView::AwaitsItsCompare(CDirModes& dm, const directory_result_file_data* row) const
 {
     return row && row->btAutodetect == 4 && row->pParent && !dm.Session().View().GetRecursy(-1) &&
-           !(row->btAuxFlags & 0x14) && !row->pFirstFile && !row->pFirstFolder;
+           !(row->btAuxFlags & (fs::kSummaryTopBit | fs::kRootRow)) && !row->pFirstFile && !row->pFirstFolder;
 }
 
 bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* row)
@@ -1129,7 +1129,7 @@ void vdFolderView::ReopenFolders(CDirModes& dm)
         // A folder gone with the change, or under a parent that is, stays gone.
         if (!row)
             continue;
-        row->btItemState |= 0x02;
+        row->btItemState |= fs::kRowExpanded;
         opened = true;
         if (AwaitsItsCompare(dm, row)) {
             // The rest wait for the rows this folder's compare brings.
@@ -1158,9 +1158,9 @@ bool vdFolderView::StepIntoFolderNotCompared(CDirModes& dm, const std::vector<bo
         if (!AwaitsItsCompare(dm, row))
             continue;
         // Opened with its rows, as a click on its button opens it; the step goes on at the compare's end.
-        row->btItemState |= 0x02;
+        row->btItemState |= fs::kRowExpanded;
         if (!CompareUnderRow(dm, row)) {
-            row->btItemState &= static_cast<unsigned char>(~0x02);
+            row->btItemState &= static_cast<unsigned char>(~fs::kRowExpanded);
             return false;
         }
         m_pStepInto = row;

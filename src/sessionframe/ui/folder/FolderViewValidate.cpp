@@ -51,7 +51,7 @@ int vdFolderView::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
     if (nested && row) {
         // Closed while its compare ran (by hand or by collapse-all), the folder stays closed: its new rows, shown
         // by the build, wait under it. The expand-all command's compare opens it whatever it was.
-        if (m_bExpandAll || (row->btItemState & vd::kRowExpanded))
+        if (m_bExpandAll || (row->btItemState & vd::folderstatus::kRowExpanded))
             ExpandItem(row, true);
         expanded = true;
     } else if (!nested) {
@@ -91,7 +91,7 @@ unsigned vdFolderView::ExpandAll(int bFirstCall, directory_result_file_data* pPa
     if (!pItem || !dm)
         return 0;
     // The compare links rows into the same lists while it runs.
-    if (bFirstCall && (!FolderRowsSettled() || (pItem->btInsertUpdated & 0x40)))
+    if (bFirstCall && (!FolderRowsSettled() || (pItem->btInsertUpdated & vd::folderstatus::kBeingCompared)))
         return 0;
     vd::stExpandAllFlags flags;
     flags.bExpand = bExpand != 0;
@@ -115,9 +115,9 @@ void vdFolderView::ExpandItem(directory_result_file_data* pStart, int bShow)
         return;
     if (vd::folderrow::IsFolderRow(pStart)) {
         if (bShow)
-            pStart->btItemState |= vd::kRowExpanded;
+            pStart->btItemState |= vd::folderstatus::kRowExpanded;
         else
-            pStart->btItemState &= static_cast<unsigned char>(~vd::kRowExpanded);
+            pStart->btItemState &= static_cast<unsigned char>(~vd::folderstatus::kRowExpanded);
         list->ShowChild(pStart, bShow != 0);
     } else if (!pStart->pParent && pStart->pFirstFolder) {
         list->ShowChild(pStart->pFirstFolder, bShow != 0);
