@@ -492,10 +492,12 @@ struct PaneRowBits {
     if (!counts)
         return bits;
     bits.placeholder = fill.validPanes & ~counts & 7u;
+    // A name's text lies apart from its row: read only where it may be empty.
+    const bool mayBeEmpty = vd::folderrow::NameMayBeEmpty(row);
     for (int pane = 1; pane <= 3; ++pane)
         if (const unsigned bit = 1u << (pane - 1); fill.validPanes & counts & bit) {
             const wchar_t* name = NameFor(row, pane);
-            if (name && *name)
+            if (name && (!mayBeEmpty || *name))
                 bits.named |= bit;
         }
     return bits;
