@@ -12,10 +12,14 @@ namespace {
 // The side codes of a row listed but not compared there (folder, file).
 constexpr unsigned char kFolderNotCompared = 13, kFileNotCompared = 14;
 
-bool NotCompared(const directory_result_file_data* r, const bool loaded[3])
+// Only a side carrying the no-verdict mark decodes to either code: a row without one needs no decoding.
+constexpr std::uint64_t kNoVerdictSides = std::uint64_t(7) << vd::folderstatus::kNoVerdict;
+
+} // namespace
+
+bool RowNotCompared(const directory_result_file_data* r, const bool loaded[3])
 {
-    // The compared folders' own rows are listed, not compared: what is under them says.
-    if (r->btAuxFlags & vd::folderstatus::kRootRow)
+    if ((r->btAuxFlags & vd::folderstatus::kRootRow) || !(r->dwStatus & kNoVerdictSides))
         return false;
     unsigned char codes[3];
     korta_util::DecodeDirStatus(r->dwStatus, loaded, codes);
@@ -24,8 +28,6 @@ bool NotCompared(const directory_result_file_data* r, const bool loaded[3])
             return true;
     return false;
 }
-
-} // namespace
 
 bool AnyRowNotCompared(const directory_result_file_data* pRoot, const bool loaded[3])
 {
@@ -37,10 +39,10 @@ bool AnyRowNotCompared(const directory_result_file_data* pRoot, const bool loade
         const directory_result_file_data* folder = folders.back();
         folders.pop_back();
         for (const directory_result_file_data* f = folder->pFirstFile; f; f = f->pNextItem)
-            if (NotCompared(f, loaded))
+            if (RowNotCompared(f, loaded))
                 return true;
         for (const directory_result_file_data* f = folder->pFirstFolder; f; f = f->pNextItem) {
-            if (NotCompared(f, loaded))
+            if (RowNotCompared(f, loaded))
                 return true;
             folders.push_back(f);
         }

@@ -27,6 +27,17 @@ struct stDirsList {
 
 namespace vd {
 class FilePairVerdicts;
+
+// What a renumbering notes of every row below its start while the rows are at hand, so that no caller walks a
+// large result again for it.
+struct RenumberTally {
+    // The sides a row's verdict is read against (vd::LoadedSides).
+    bool loaded[3] = {false, false, false};
+    // The rows left visible, as GetVisibleCount counts them after.
+    std::uint64_t visible = 0;
+    // A row is listed but not compared (vd::AnyRowNotCompared's answer for the start).
+    bool notCompared = false;
+};
 }
 
 class CDirResultNewList {
@@ -77,11 +88,11 @@ public:
                                                const wchar_t* ptcszPath3);
     int GetDirResultFromList(const wchar_t* ptszPath1, const wchar_t* ptszPath2, const wchar_t* ptszPath3,
                              directory_result_file_data*& pDirData, bool bFirstCall);
-    // pVisible, when given, gains the rows below pStart left visible, as GetVisibleCount counts them after.
+    // pTally, when given, gains what it notes of the rows below pStart.
     directory_result_file_data* ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
                                          bool& bContainsHidden, bool bCompareIsRunning,
                                          directory_result_file_data* pPrevVisibleItem, int iRemoveHiddenAndMarked,
-                                         std::uint64_t* pVisible = nullptr);
+                                         vd::RenumberTally* pTally = nullptr);
     int FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const;
     // Whether the display filter may hide any row at all: with none set (the usual case) no row need be asked.
     bool FiltersShownRows() const;

@@ -1,6 +1,7 @@
 // Finding cached roots by their paths, the show filter and the numbering of the visible rows.
 #include <cwchar>
 
+#include "folders/FolderCompareCoverage.h"
 #include "folders/FolderResultList.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
@@ -178,7 +179,7 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
 directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
                                                         bool& bContainsHidden, bool bCompareIsRunning,
                                                         directory_result_file_data* pPrevVisibleItem,
-                                                        int iRemoveHiddenAndMarked, std::uint64_t* pVisible)
+                                                        int iRemoveHiddenAndMarked, vd::RenumberTally* pTally)
 {
     const ShownWrites shownWrites(*this);
     if (!pStart)
@@ -249,7 +250,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         }
         bool below = false;
         pPrevVisibleItem =
-            ReNumber(r, nCounter, below, bCompareIsRunning, pPrevVisibleItem, iRemoveHiddenAndMarked, pVisible);
+            ReNumber(r, nCounter, below, bCompareIsRunning, pPrevVisibleItem, iRemoveHiddenAndMarked, pTally);
         levelHidden |= below;
     }
     for (directory_result_file_data* r = pStart->pFirstFile; r; r = r->pNextItem) {
@@ -300,13 +301,17 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         }
         numberRow(r);
     }
-    // The level's rows are settled now (the levels below touch only their own): counted here, while they are
-    // at hand, a large result is not walked again for its count.
-    if (pVisible) {
+    // The level's rows are settled now (the levels below touch only their own): noted here, while they are at
+    // hand, a large result is not walked again for its count or its verdict.
+    if (pTally) {
+        auto note = [pTally](const directory_result_file_data* r) {
+            pTally->visible += (r->btItemState & fs::kRowVisible) ? 1 : 0;
+            pTally->notCompared = pTally->notCompared || vd::RowNotCompared(r, pTally->loaded);
+        };
         for (const directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem)
-            *pVisible += (r->btItemState & fs::kRowVisible) ? 1 : 0;
+            note(r);
         for (const directory_result_file_data* r = pStart->pFirstFile; r; r = r->pNextItem)
-            *pVisible += (r->btItemState & fs::kRowVisible) ? 1 : 0;
+            note(r);
     }
     if (levelHidden)
         pStart->dwStatus |= fs::kHoldsHidden;

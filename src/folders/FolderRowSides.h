@@ -17,6 +17,17 @@ inline const wchar_t* Name(const directory_result_file_data* r, int side)
     return side == 1 ? r->ptsFileName1 : side == 2 ? r->ptsFileName2 : r->ptsFileName3;
 }
 wchar_t*& NameSlot(directory_result_file_data* r, int side);
+// Whether a side of the row may be named by an empty text rather than none. Every listed entry has a name (a
+// scan lists no empty one, a listing's path has no empty part, a side takes only another side's name): only the
+// rows of the compared folders and of the path leading to them, made from the paths given, and the rows right
+// below those may be unnamed. A walk of a large result reads no other row's names for it.
+inline bool NameMayBeEmpty(const directory_result_file_data* r)
+{
+    auto rootOrPath = [](const directory_result_file_data* row) {
+        return (row->btAuxFlags & 0x07) == 0x07 || (row->btAuxFlags & vd::folderstatus::kRootRow);
+    };
+    return !r->pParent || rootOrPath(r) || rootOrPath(r->pParent);
+}
 // Side `side` takes side `from`'s name without a copy; the side's own name must be null.
 void ShareName(directory_result_file_data* r, int side, int from);
 // Another side whose name is `name` (1 to 3), or 0.

@@ -325,11 +325,11 @@ TEST_F(ListFixture, RenumberingCountsTheRowsLeftVisible)
         session.View().SetDirCompMatchFilter(c.match);
         std::uint32_t counter = 1;
         bool hidden = false;
-        std::uint64_t visible = 0;
-        list.ReNumber(root, counter, hidden, false, root, 0, &visible);
+        vd::RenumberTally tally;
+        list.ReNumber(root, counter, hidden, false, root, 0, &tally);
         std::uint64_t walked = 0;
         list.GetVisibleCount(root, walked);
-        EXPECT_EQ(visible, walked);
+        EXPECT_EQ(tally.visible, walked);
         if (c.hide == 0 && !*c.match)
             all = walked;
         fewest = std::min(fewest, walked);

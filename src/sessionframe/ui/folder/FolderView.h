@@ -209,6 +209,10 @@ public:
         unsigned rows = 0;
     };
     std::optional<ShownCount> m_shownCount;
+    // Whether a row was listed but not compared, as the last renumbering of the settled rows found: the outcome
+    // taken right after it reads this rather than walking every row again. Taken once; cleared where rows may
+    // change under it.
+    std::optional<bool> m_renumberedNotCompared;
     // How often the shown rows were walked for their count.
     std::uint64_t m_nVisibleCountWalks = 0;
     // No compare's worker runs, for the session or one of its folders: the result's rows are the window's.

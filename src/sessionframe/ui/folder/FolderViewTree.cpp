@@ -248,6 +248,8 @@ void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
     }
     ApplySyncRules();
     const bool stopped = dm.Session().IsStopped();
+    // The outcome takes the verdict of a renumbering made from here on only.
+    m_renumberedNotCompared.reset();
     m_nValidateResultCount = ValidateResult(0, 0, 0);
     // What was compared before a stop is shown as it stands, with no outcome: the go tool offers the compare.
     if (stopped)
@@ -294,8 +296,11 @@ void vdFolderView::ShowFolderOutcome()
     d.m_bCompareNothing = dm->CompareNothing();
     // Told by the fill, which knows it of the rows it has still to append too.
     d.m_bSame = !m_bFolderRowsDiffer;
+    // The renumbering just before saw every row; without one, the rows are walked.
+    const std::optional<bool> renumbered = std::exchange(m_renumberedNotCompared, std::nullopt);
     const std::array<bool, 3> loaded = LoadedSides(dm->Session());
-    d.m_bNotAllCompared = vd::AnyRowNotCompared(dm->GetDirResult()->GetRootItem(), loaded.data());
+    d.m_bNotAllCompared = renumbered ? *renumbered
+                                     : vd::AnyRowNotCompared(dm->GetDirResult()->GetRootItem(), loaded.data());
     // The summary counts the compared root's files and folders by state.
     d.m_pnNumFilesD3M.fill(0);
     const directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
@@ -312,25 +317,30 @@ int vdFolderView::ReNumber(int iRemoveHiddenAndMarked)
 {
     CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     CDirResultNewList* list = dm && dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr;
+    m_renumberedNotCompared.reset();
     if (!list)
         return 0;
     directory_result_file_data* root = list->GetFirstFolderItem();
     std::uint32_t counter = root ? 1 : 0;
-    std::uint64_t visibleBelow = 0;
+    vd::RenumberTally tally;
+    const std::array<bool, 3> loaded = LoadedSides(dm->Session());
+    std::copy(loaded.begin(), loaded.end(), tally.loaded);
     if (root) {
         root->pPrevVisibleItem = root->pNextVisibleItem = nullptr;
         root->nItemNum = 0;
         bool hidden = false;
         const bool running = (root->btInsertUpdated & fs::kBeingCompared) != 0;
         list->SetShouldSearchForHidden(dm->AreMarkedHiddenFiles(0));
-        list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked, &visibleBelow);
+        list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked, &tally);
     }
     m_nItemsCount = static_cast<int>(counter);
-    m_nRenumberedVisible = root ? 1 + static_cast<unsigned>(visibleBelow) : 0;
+    m_nRenumberedVisible = root ? 1 + static_cast<unsigned>(tally.visible) : 0;
     // The renumbering counted every row as it left it: the count stands until a row is shown, hidden, linked
     // in or out. Not while a compare's worker may write rows beside it, which the count may have missed.
-    if (FolderRowsSettled())
+    if (FolderRowsSettled()) {
         m_shownCount = ShownCount{list->GetShownStamp(), m_nRenumberedVisible};
+        m_renumberedNotCompared = tally.notCompared;
+    }
     // The status bar tells how many items the user hid, and forgets the note once none is.
     const wxString note = dm->HiddenStatusText();
     if (note != dm->m_sHiddenStatus) {
@@ -482,10 +492,12 @@ struct PaneRowBits {
     if (!counts)
         return bits;
     bits.placeholder = fill.validPanes & ~counts & 7u;
+    // A name's text lies apart from its row: read only where it may be empty.
+    const bool mayBeEmpty = vd::folderrow::NameMayBeEmpty(row);
     for (int pane = 1; pane <= 3; ++pane)
         if (const unsigned bit = 1u << (pane - 1); fill.validPanes & counts & bit) {
             const wchar_t* name = NameFor(row, pane);
-            if (name && *name)
+            if (name && (!mayBeEmpty || *name))
                 bits.named |= bit;
         }
     return bits;
@@ -1132,7 +1144,9 @@ void vdFolderView::ReopenFolders(CDirModes& dm)
         row->btItemState |= fs::kRowExpanded;
         opened = true;
         if (AwaitsItsCompare(dm, row)) {
-            // The rest wait for the rows this folder's compare brings.
+            // The rest wait for the rows this folder's compare brings, which may change rows the last
+            // renumbering saw.
+            m_renumberedNotCompared.reset();
             if (!CompareUnderRow(dm, row))
                 m_reopenFolders.clear();
             return;
