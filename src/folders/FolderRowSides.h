@@ -24,7 +24,8 @@ wchar_t*& NameSlot(directory_result_file_data* r, int side);
 inline bool NameMayBeEmpty(const directory_result_file_data* r)
 {
     auto rootOrPath = [](const directory_result_file_data* row) {
-        return (row->btAuxFlags & 0x07) == 0x07 || (row->btAuxFlags & vd::folderstatus::kRootRow);
+        return (row->btAuxFlags & vd::folderstatus::kSummary) == vd::folderstatus::kSummaryRootPath ||
+               (row->btAuxFlags & vd::folderstatus::kRootRow);
     };
     return !r->pParent || rootOrPath(r) || rootOrPath(r->pParent);
 }
