@@ -201,10 +201,8 @@ private:
             step_ = Step::Idle;
             CallAfter(&BenchRemoteWindows::StartTransfers);
         } else if (step_ == Step::Transfers) {
-            int done = 0;
-            for (const NetQueueItem* row : queue_->Rows())
-                done += row->IsDone() ? 1 : 0;
-            if (done < transfers_)
+            // Counted without asking for the rows, which would make the ones off screen.
+            if (queue_->CountDone() < transfers_)
                 return;
             const double wall = Since(started_), cpu = ThreadCpuSeconds() - cpuAtStart_;
             std::printf("transfers %.3f %.3f %.1f\n", wall, cpu, 100.0 * (1.0 - cpu / std::max(wall, 1e-6)));
