@@ -129,18 +129,27 @@ NetQueueControl::Queued* NetQueueControl::Find(const wxString& operationId)
 
 NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
 {
-    auto* row = wxDynamicCast(objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                                 wxTAB_TRAVERSAL | wxBORDER_NONE),
-                              NetQueueItem);
-    if (!row)
-        return nullptr;
+    NetQueueItem* row = nullptr;
+    if (!spareRows_.empty()) {
+        // A row gone off screen shows the newcomer: new labels cost far less than new windows.
+        row = spareRows_.back();
+        spareRows_.pop_back();
+        row->ShowTransfer(entry.shown);
+        row->Show();
+    } else {
+        row = wxDynamicCast(objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                               wxTAB_TRAVERSAL | wxBORDER_NONE),
+                            NetQueueItem);
+        if (!row)
+            return nullptr;
+        row->ShowTransfer(entry.shown);
+    }
     entry.row = row;
-    row->ShowTransfer(entry.shown);
     row->Layout();
     return row;
 }
 
-void NetQueueControl::Show(Queued& entry)
+void NetQueueControl::ShowInRow(Queued& entry)
 {
     if (NetQueueItem* row = entry.row) {
         row->ShowTransfer(entry.shown);
@@ -149,16 +158,17 @@ void NetQueueControl::Show(Queued& entry)
     }
 }
 
+int NetQueueControl::StandInHeight(bool done) const
+{
+    // The measured height of its state, else the other state's, else a guess that the first row made corrects.
+    const int measured = rowHeight_[done ? 1 : 0];
+    if (measured > 0)
+        return measured;
+    return rowHeight_[done ? 0 : 1] > 0 ? rowHeight_[done ? 0 : 1] : 3 * GetCharHeight() + 16;
+}
+
 std::size_t NetQueueControl::PlaceRows()
 {
-    // A stand-in's height: the measured one of its state, else the other state's, else a guess that the first
-    // row made corrects.
-    auto height = [this](bool done) {
-        const int measured = rowHeight_[done ? 1 : 0];
-        if (measured > 0)
-            return measured;
-        return rowHeight_[done ? 0 : 1] > 0 ? rowHeight_[done ? 0 : 1] : 3 * GetCharHeight() + 16;
-    };
     wxSizer* sizer = GetSizer();
     // Windows that others put into the sizer keep their place above the transfers' rows.
     std::vector<wxWindow*> others;
@@ -177,9 +187,9 @@ std::size_t NetQueueControl::PlaceRows()
             // Measured again each time: the toolkit shows a new row's smaller font only after restyling it.
             rowHeight_[entry.shown.done ? 1 : 0] = entry.row->GetSizer()->GetMinSize().y;
             sizer->Add(entry.row, 0, wxEXPAND | wxALL, 1);
+        } else {
+            sizer->Add(0, StandInHeight(entry.shown.done), 0, wxEXPAND | wxALL, 1);
         }
-        else
-            sizer->Add(0, height(entry.shown.done), 0, wxEXPAND | wxALL, 1);
     }
     FitInside();
     Layout();
@@ -188,22 +198,48 @@ std::size_t NetQueueControl::PlaceRows()
 
 void NetQueueControl::Relayout()
 {
-    // Rows made may be of another height than their stand-ins and bring others on screen: a few rounds settle it.
-    for (int round = 0; round < 3; ++round) {
-        const std::size_t first = PlaceRows();
-        const wxRect screen(wxPoint(0, 0), GetClientSize());
-        const wxSizerItemList& items = GetSizer()->GetChildren();
-        bool made = false;
-        std::size_t index = 0;
-        for (wxSizerItem* item : items) {
-            if (index >= first && item->IsSpacer() && item->GetRect().Intersects(screen))
-                made = MakeRow(queuedItems_[order_[index - first]]) != nullptr || made;
-            ++index;
-        }
-        if (!made)
-            return;
+    // Where each row falls, from the heights known, before anything is laid out: rows on screen get windows,
+    // rows off it give theirs up to the spares, so the toolkit moves only what is seen.
+    const int top = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    const int bottom = top + GetClientSize().y;
+    int y = 0;
+    for (wxSizerItem* item : GetSizer()->GetChildren()) {
+        auto* row = wxDynamicCast(item->GetWindow(), NetQueueItem);
+        const Queued* entry = row ? Find(row->GetOperationId()) : nullptr;
+        if (item->GetWindow() && !(entry && entry->row == row))
+            y += item->GetMinSizeWithBorder().y;
     }
-    PlaceRows();
+    constexpr int kBorders = 2;
+    std::vector<Queued*> wanting;
+    for (const wxString& operation : order_) {
+        Queued& entry = queuedItems_[operation];
+        const int height =
+            (entry.row ? entry.row->GetSizer()->GetMinSize().y : StandInHeight(entry.shown.done)) + kBorders;
+        const bool onScreen = y < bottom && y + height > top;
+        if (onScreen && !entry.row) {
+            wanting.push_back(&entry);
+        } else if (!onScreen && entry.row) {
+            GetSizer()->Detach(entry.row);
+            entry.row->Hide();
+            spareRows_.push_back(entry.row);
+            entry.row = nullptr;
+        }
+        y += height;
+    }
+    bool made = false;
+    for (Queued* entry : wanting)
+        made = MakeRow(*entry) != nullptr || made;
+    const std::size_t first = PlaceRows();
+    if (!made)
+        return;
+    // A first row of its kind may be of another height than its stand-in and bring another row on screen.
+    const wxRect screen(wxPoint(0, 0), GetClientSize());
+    std::size_t index = 0;
+    for (wxSizerItem* item : GetSizer()->GetChildren())
+        if (index++ >= first && item->IsSpacer() && item->GetRect().Intersects(screen)) {
+            RelayoutSoon();
+            return;
+        }
 }
 
 void NetQueueControl::RelayoutSoon()
@@ -290,7 +326,7 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         shown.pulsing = false;
         shown.stopped = true;
     }
-    Show(*entry);
+    ShowInRow(*entry);
 }
 
 void NetQueueControl::End(const korta::NetEventData& data)
@@ -316,7 +352,7 @@ void NetQueueControl::End(const korta::NetEventData& data)
     }
     shown.percent = 0;
     shown.pulsing = false;
-    Show(*entry);
+    ShowInRow(*entry);
     // Finished rows gather below the running ones, in the order they finished.
     order_.erase(std::find(order_.begin(), order_.end(), data.operationId_));
     order_.push_back(data.operationId_);
@@ -369,6 +405,9 @@ void NetQueueControl::ClearList()
         queuedItems_.erase(operation);
     }
     order_ = std::move(kept);
+    for (NetQueueItem* row : spareRows_)
+        row->Destroy();
+    spareRows_.clear();
     Relayout();
     Refresh(true);
 }

@@ -3,7 +3,8 @@
 // it stays until "Clear List". A row's cancel button asks the transfer's worker to abort. Main thread.
 //
 // What each row shows is kept for every transfer, but a row's windows are made only once the row is on screen
-// (or a reader asks for the rows): a hundred quick transfers then cost a few rows' windows, not a hundred.
+// (or a reader asks for the rows), and windows gone off screen show the rows coming on: a hundred quick
+// transfers then cost a screenful of rows' windows, not a hundred.
 #pragma once
 
 #include <map>
@@ -90,13 +91,15 @@ private:
     void End(const korta::NetEventData& data);
     Queued* Find(const wxString& operationId);
     // Shows an entry's changed state in its row, when it has one.
-    void Show(Queued& entry);
+    void ShowInRow(Queued& entry);
+    // Gives an entry a spare row or a new one.
     NetQueueItem* MakeRow(Queued& entry);
-    // Places the rows made and stand-ins of a row's height for the others, then makes the rows that landed on
-    // screen.
+    // Gives the rows on screen windows, taking them from the rows gone off it, then places the rows and
+    // stand-ins of a row's height for those without windows.
     void Relayout();
     // Fills the sizer; returns how many windows placed by others come before the transfers' rows.
     std::size_t PlaceRows();
+    int StandInHeight(bool done) const;
     // A row added or finished lays the queue out again a moment later, once for all that came meanwhile:
     // laying out every row at each of a hundred quick transfers' start and end kept the window thread busy.
     void RelayoutSoon();
@@ -105,6 +108,8 @@ private:
     // A made row's height while running and once done (without its bar), measured on the first of each.
     int rowHeight_[2] = {0, 0};
     bool scrolledPending_ = false;
+    // Rows gone off screen, hidden until a row coming on screen needs windows.
+    std::vector<NetQueueItem*> spareRows_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueControl);
     wxDECLARE_EVENT_TABLE();

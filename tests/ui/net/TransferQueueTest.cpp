@@ -181,12 +181,19 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
 // showing its transfer as it stands, and scrolling brings the others.
 TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
 {
+    // The rows shown; windows of rows gone off screen wait hidden for the next ones.
     const auto made = [&] {
         std::vector<const NetQueueItem*> rows;
         for (const wxWindow* child : queue_->GetChildren())
-            if (const auto* row = wxDynamicCast(child, NetQueueItem))
+            if (const auto* row = wxDynamicCast(child, NetQueueItem); row && row->IsShown())
                 rows.push_back(row);
         return rows;
+    };
+    const auto windows = [&] {
+        std::size_t count = 0;
+        for (const wxWindow* child : queue_->GetChildren())
+            count += wxDynamicCast(child, NetQueueItem) ? 1 : 0;
+        return count;
     };
     const auto name = [](int i) { return wxString::Format("f%02d.bin", i); };
     constexpr int kTransfers = 60;
@@ -201,7 +208,13 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
     Progress(*queue_, running, 512, 1024);
     EXPECT_TRUE(made().empty()) << "no row before the queue is laid out";
     EXPECT_EQ(queue_->CountDone(), kTransfers);
-    ASSERT_TRUE(PumpUntil([&] { return !made().empty(); }));
+    // Until the rows fill the window.
+    ASSERT_TRUE(PumpUntil([&] {
+        int bottom = 0;
+        for (const NetQueueItem* row : made())
+            bottom = std::max(bottom, row->GetRect().GetBottom());
+        return bottom >= queue_->GetClientSize().y - 1;
+    }));
 
     const std::vector<const NetQueueItem*> first = made();
     EXPECT_LT(first.size(), 15u) << "only what a 360 pixel window shows";
@@ -235,18 +248,37 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
 
     // Scrolled to the end: the last to finish get their rows there, showing what they were given.
     queue_->Scroll(0, queue_->GetVirtualSize().y);
+    // Wholly in sight once the heights guessed for rows not yet made have settled.
     const NetQueueItem* last = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
         for (const NetQueueItem* row : made())
             if (row->GetItemText()->GetLabel() == name(kTransfers - 1))
                 last = row;
-        return last != nullptr;
+        return last && wxRect(queue_->GetClientSize()).Contains(last->GetRect());
     }));
     EXPECT_TRUE(last->GetStatusText()->GetLabel().StartsWith(_("Download Complete ")));
     EXPECT_EQ(last->GetProgressText()->GetLabel(), "2.0 KB - ftp://127.0.0.1:21/" + name(kTransfers - 1));
-    EXPECT_TRUE(wxRect(queue_->GetClientSize()).Contains(last->GetRect())) << last->GetRect().y;
-    EXPECT_LT(made().size(), std::size_t(kTransfers / 2)) << "the rows between were never on screen";
+    EXPECT_FALSE(last->GetGauge()->IsShown());
+    EXPECT_FALSE(last->GetCancelButton()->IsShown());
     TakeScreenshot("transfer-queue-scrolled");
+
+    // Back on top the running upload shows as it stands, whichever windows had shown a finished row meanwhile.
+    queue_->Scroll(0, 0);
+    const NetQueueItem* up = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const NetQueueItem* row : made())
+            if (row->GetItemText()->GetLabel() == "running.bin" &&
+                wxRect(queue_->GetClientSize()).Intersects(row->GetRect()))
+                up = row;
+        return up != nullptr;
+    }));
+    EXPECT_EQ(up->GetStatusText()->GetLabel(), _("Uploading ") + "50%");
+    EXPECT_EQ(up->GetProgressText()->GetLabel(), "512 bytes / 1.0 KB");
+    EXPECT_EQ(up->GetGauge()->GetValue(), 50);
+    EXPECT_TRUE(up->GetGauge()->IsShown() && up->GetGauge()->IsEnabled());
+    EXPECT_TRUE(up->GetCancelButton()->IsShown() && up->GetCancelButton()->IsEnabled());
+    EXPECT_FALSE(up->IsDone());
+    EXPECT_LE(windows(), first.size() + 3) << "rows gone off screen show those coming on";
 
     // A reader asking for the rows gets every one, in their order; clearing keeps the running upload only.
     std::vector<wxString> all{"running.bin"};
@@ -256,6 +288,7 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
     queue_->ClearList();
     EXPECT_EQ(Order(*queue_), std::vector<wxString>{"running.bin"});
     EXPECT_EQ(made().size(), 1u);
+    EXPECT_EQ(windows(), 1u);
 }
 
 TEST_F(QueueTexts, TheQueueWindowHoldsTheControlAndEscapeNeverCancelsATransfer)
