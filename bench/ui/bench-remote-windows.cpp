@@ -2,8 +2,8 @@
 // the program shows them (themed controls from the program's factory), against a loopback FTP server. The
 // browser connects, then FOLDER is entered in its folder box: from then until its ENTRIES rows are in the remote
 // list and painted. Then TRANSFERS downloads of the files f000.bin... in TRANSFERS_FOLDER through the manager,
-// each a row of the queue shown in a window: the wall time until every row is done, the CPU time the window
-// thread spent meanwhile and the share of the wall time it was idle. The login comes from BENCH_USER and
+// each a row of the queue shown in a window: the wall time until every transfer is done, the CPU time the
+// window thread spent meanwhile and the share of the wall time it was idle. The login comes from BENCH_USER and
 // BENCH_PASSWORD. Prints "browser_list SECONDS ROWS" and "transfers SECONDS CPU_SECONDS IDLE_PERCENT"; exit 1
 // when a step did not end, 2 for bad arguments.
 #include <time.h>
@@ -174,6 +174,28 @@ private:
             }
         }
         step_ = Step::Transfers;
+        // The end is heard from the queue's own end notices, not polled: every tick of a poll would cost the
+        // window thread a pass over all windows. The timer stays for the deadline only.
+        queue_->Bind(wxEventTypeTag<wxCommandEvent>(kortaEVT_NET_PROTOCOL_EVENT), [this](wxCommandEvent& event) {
+            event.Skip();
+            if (event.GetId() == korta::kortaID_NET_PROTOCOL_PROGRESS_END)
+                CallAfter(&BenchRemoteWindows::CheckTransfers);
+        });
+        timer_.Start(500);
+    }
+
+    void CheckTransfers()
+    {
+        if (step_ != Step::Transfers || queue_->CountDone() < transfers_)
+            return;
+        const double wall = Since(started_), cpu = ThreadCpuSeconds() - cpuAtStart_;
+        std::printf("transfers %.3f %.3f %.1f\n", wall, cpu, 100.0 * (1.0 - cpu / std::max(wall, 1e-6)));
+        for (int i = 0; i < transfers_; ++i)
+            if (!std::filesystem::exists(local_ / wxString::Format("f%03d.bin", i).utf8_string())) {
+                std::fprintf(stderr, "bench-remote-windows: f%03d.bin did not arrive\n", i);
+                Finish(1);
+            }
+        Finish(0);
     }
 
     void OnTick(wxTimerEvent&)
@@ -200,20 +222,6 @@ private:
             std::printf("browser_list %.3f %d\n", Since(started_), list->GetItemCount());
             step_ = Step::Idle;
             CallAfter(&BenchRemoteWindows::StartTransfers);
-        } else if (step_ == Step::Transfers) {
-            int done = 0;
-            for (const NetQueueItem* row : queue_->Rows())
-                done += row->IsDone() ? 1 : 0;
-            if (done < transfers_)
-                return;
-            const double wall = Since(started_), cpu = ThreadCpuSeconds() - cpuAtStart_;
-            std::printf("transfers %.3f %.3f %.1f\n", wall, cpu, 100.0 * (1.0 - cpu / std::max(wall, 1e-6)));
-            for (int i = 0; i < transfers_; ++i)
-                if (!std::filesystem::exists(local_ / wxString::Format("f%03d.bin", i).utf8_string())) {
-                    std::fprintf(stderr, "bench-remote-windows: f%03d.bin did not arrive\n", i);
-                    Finish(1);
-                }
-            Finish(0);
         }
     }
 

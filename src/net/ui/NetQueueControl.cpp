@@ -1,6 +1,7 @@
 // The transfer queue's rows and how the library's progress notices make, move and finish them.
 #include "net/ui/NetQueueControl.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -60,7 +61,11 @@ NetQueueControl::NetQueueControl(korta::ControlsObjectFactory* objectFactory, ko
     Create(objectFactory, netManager, parent, id, pos, size, style, name);
 }
 
-NetQueueControl::~NetQueueControl() { queuedItems_.clear(); }
+NetQueueControl::~NetQueueControl()
+{
+    queuedItems_.clear();
+    order_.clear();
+}
 
 bool NetQueueControl::Create(korta::ControlsObjectFactory* objectFactory, korta::NetManager* netManager,
                              wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -71,6 +76,11 @@ bool NetQueueControl::Create(korta::ControlsObjectFactory* objectFactory, korta:
     SetTargetWindow(this);
     relayoutTimer_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Relayout(); }, relayoutTimer_.GetId());
+    // A taller queue shows more rows.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        RelayoutSoon();
+    });
     if (!(style & (wxHSCROLL | wxVSCROLL)))
         style |= wxHSCROLL | wxVSCROLL;
     if (!wxScrolledWindow::Create(parent, id, pos, size, style, name))
@@ -85,24 +95,151 @@ bool NetQueueControl::Create(korta::ControlsObjectFactory* objectFactory, korta:
 
 std::vector<NetQueueItem*> NetQueueControl::Rows() const
 {
+    // A reader gets every row, so rows off screen are made here; the control's look is not what is read.
+    auto* self = const_cast<NetQueueControl*>(this);
     std::vector<NetQueueItem*> rows;
-    if (wxSizer* sizer = GetSizer())
-        for (wxSizerItem* item : sizer->GetChildren())
-            if (auto* row = wxDynamicCast(item->GetWindow(), NetQueueItem))
-                rows.push_back(row);
+    bool made = false;
+    for (const wxString& operation : order_) {
+        Queued& entry = self->queuedItems_[operation];
+        if (!entry.row) {
+            self->MakeRow(entry);
+            made = true;
+        }
+        if (entry.row)
+            rows.push_back(entry.row);
+    }
+    if (made)
+        self->PlaceRows();
     return rows;
 }
 
-NetQueueItem* NetQueueControl::RowOf(const wxString& operationId) const
+int NetQueueControl::CountDone() const
+{
+    int done = 0;
+    for (const auto& entry : queuedItems_)
+        done += entry.second.shown.done ? 1 : 0;
+    return done;
+}
+
+NetQueueControl::Queued* NetQueueControl::Find(const wxString& operationId)
 {
     const auto found = queuedItems_.find(operationId);
-    return found == queuedItems_.end() ? nullptr : found->second;
+    return found == queuedItems_.end() ? nullptr : &found->second;
+}
+
+NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
+{
+    NetQueueItem* row = nullptr;
+    if (!spareRows_.empty()) {
+        // A row gone off screen shows the newcomer: new labels cost far less than new windows.
+        row = spareRows_.back();
+        spareRows_.pop_back();
+        row->ShowTransfer(entry.shown);
+        row->Show();
+    } else {
+        row = wxDynamicCast(objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                               wxTAB_TRAVERSAL | wxBORDER_NONE),
+                            NetQueueItem);
+        if (!row)
+            return nullptr;
+        row->ShowTransfer(entry.shown);
+    }
+    entry.row = row;
+    row->Layout();
+    return row;
+}
+
+void NetQueueControl::ShowInRow(Queued& entry)
+{
+    if (NetQueueItem* row = entry.row) {
+        row->ShowTransfer(entry.shown);
+        row->Refresh();
+        row->Layout();
+    }
+}
+
+int NetQueueControl::StandInHeight(bool done) const
+{
+    // The measured height of its state, else the other state's, else a guess that the first row made corrects.
+    const int measured = rowHeight_[done ? 1 : 0];
+    if (measured > 0)
+        return measured;
+    return rowHeight_[done ? 0 : 1] > 0 ? rowHeight_[done ? 0 : 1] : 3 * GetCharHeight() + 16;
+}
+
+std::size_t NetQueueControl::PlaceRows()
+{
+    wxSizer* sizer = GetSizer();
+    // Windows that others put into the sizer keep their place above the transfers' rows.
+    std::vector<wxWindow*> others;
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        auto* row = wxDynamicCast(item->GetWindow(), NetQueueItem);
+        const Queued* entry = row ? Find(row->GetOperationId()) : nullptr;
+        if (item->GetWindow() && !(entry && entry->row == row))
+            others.push_back(item->GetWindow());
+    }
+    sizer->Clear(false);
+    for (wxWindow* window : others)
+        sizer->Add(window, 0, wxEXPAND | wxALL, 1);
+    for (const wxString& operation : order_) {
+        const Queued& entry = queuedItems_[operation];
+        if (entry.row) {
+            // Measured again each time: the toolkit shows a new row's smaller font only after restyling it.
+            rowHeight_[entry.shown.done ? 1 : 0] = entry.row->GetSizer()->GetMinSize().y;
+            sizer->Add(entry.row, 0, wxEXPAND | wxALL, 1);
+        } else {
+            sizer->Add(0, StandInHeight(entry.shown.done), 0, wxEXPAND | wxALL, 1);
+        }
+    }
+    FitInside();
+    Layout();
+    return others.size();
 }
 
 void NetQueueControl::Relayout()
 {
-    GetSizer()->Layout();
-    FitInside();
+    // Where each row falls, from the heights known, before anything is laid out: rows on screen get windows,
+    // rows off it give theirs up to the spares, so the toolkit moves only what is seen.
+    const int top = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    const int bottom = top + GetClientSize().y;
+    int y = 0;
+    for (wxSizerItem* item : GetSizer()->GetChildren()) {
+        auto* row = wxDynamicCast(item->GetWindow(), NetQueueItem);
+        const Queued* entry = row ? Find(row->GetOperationId()) : nullptr;
+        if (item->GetWindow() && !(entry && entry->row == row))
+            y += item->GetMinSizeWithBorder().y;
+    }
+    constexpr int kBorders = 2;
+    std::vector<Queued*> wanting;
+    for (const wxString& operation : order_) {
+        Queued& entry = queuedItems_[operation];
+        const int height =
+            (entry.row ? entry.row->GetSizer()->GetMinSize().y : StandInHeight(entry.shown.done)) + kBorders;
+        const bool onScreen = y < bottom && y + height > top;
+        if (onScreen && !entry.row) {
+            wanting.push_back(&entry);
+        } else if (!onScreen && entry.row) {
+            GetSizer()->Detach(entry.row);
+            entry.row->Hide();
+            spareRows_.push_back(entry.row);
+            entry.row = nullptr;
+        }
+        y += height;
+    }
+    bool made = false;
+    for (Queued* entry : wanting)
+        made = MakeRow(*entry) != nullptr || made;
+    const std::size_t first = PlaceRows();
+    if (!made)
+        return;
+    // A first row of its kind may be of another height than its stand-in and bring another row on screen.
+    const wxRect screen(wxPoint(0, 0), GetClientSize());
+    std::size_t index = 0;
+    for (wxSizerItem* item : GetSizer()->GetChildren())
+        if (index++ >= first && item->IsSpacer() && item->GetRect().Intersects(screen)) {
+            RelayoutSoon();
+            return;
+        }
 }
 
 void NetQueueControl::RelayoutSoon()
@@ -111,6 +248,18 @@ void NetQueueControl::RelayoutSoon()
     constexpr int kRelayoutDelayMs = 40;
     if (!relayoutTimer_.IsRunning())
         relayoutTimer_.StartOnce(kRelayoutDelayMs);
+}
+
+void NetQueueControl::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    wxScrolledWindow::ScrollWindow(dx, dy, rect);
+    if (!scrolledPending_) {
+        scrolledPending_ = true;
+        CallAfter([this] {
+            scrolledPending_ = false;
+            Relayout();
+        });
+    }
 }
 
 void NetQueueControl::OnProgressResponse(wxCommandEvent& event)
@@ -130,24 +279,18 @@ void NetQueueControl::OnProgressResponse(wxCommandEvent& event)
 
 void NetQueueControl::Begin(const korta::NetEventData& data)
 {
-    if (RowOf(data.operationId_))
+    if (Find(data.operationId_))
         return;
-    auto* row = wxDynamicCast(
-        objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                           wxTAB_TRAVERSAL | wxBORDER_NONE),
-        NetQueueItem);
-    if (!row)
-        return;
-    row->accountId_ = data.accountId_;
-    row->operationId_ = data.operationId_;
-    row->registrantId_ = data.registrantId_;
-    row->threadId_ = data.threadId_;
-    queuedItems_[data.operationId_] = row;
-    row->itemText_->SetLabel(data.name_);
-    row->statusText_->SetLabel(_("Queued"));
-    row->progressText_->SetLabel(_("Waiting on server..."));
-    GetSizer()->Insert(0, row, 0, wxEXPAND | wxALL, 1);
-    row->Layout();
+    Transfer& shown = queuedItems_[data.operationId_].shown;
+    shown.accountId = data.accountId_;
+    shown.operationId = data.operationId_;
+    shown.registrantId = data.registrantId_;
+    shown.threadId = data.threadId_;
+    shown.name = data.name_;
+    shown.status = _("Queued");
+    shown.bottom = _("Waiting on server...");
+    order_.insert(order_.begin(), data.operationId_);
+    // The row's windows come with the next layout, if it is still on screen then.
     RelayoutSoon();
 }
 
@@ -156,66 +299,63 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
     // Counted before the row is looked for: a notice for no row spends the budget too.
     if (!ProgressBudget().Pass(NowMs()))
         return;
-    NetQueueItem* row = RowOf(data.operationId_);
-    if (!row)
+    Queued* entry = Find(data.operationId_);
+    if (!entry)
         return;
+    Transfer& shown = entry->shown;
     const double total = data.totalBytes_;
     const double current = data.currentBytes_;
     if (total > 0 && current >= 0) {
-        row->totalSize_ = static_cast<wxULongLong_t>(total);
-        const int percent = korta::TransferPercent(current, total);
-        row->gaugeProgress_->SetValue(percent);
-        const wxString shown = wxString::Format("%d%%", percent);
+        shown.totalSize = static_cast<wxULongLong_t>(total);
+        shown.percent = korta::TransferPercent(current, total);
+        shown.pulsing = false;
+        const wxString percent = wxString::Format("%d%%", shown.percent);
         if (data.command_ == korta::FileDownloadCmd)
-            row->statusText_->SetLabel(_("Downloading ") + shown);
+            shown.status = _("Downloading ") + percent;
         else if (data.command_ == korta::FileUploadCmd)
-            row->statusText_->SetLabel(_("Uploading ") + shown);
-        row->progressText_->SetLabel(korta::TransferByteText(static_cast<wxULongLong_t>(current)) + " / " +
-                                     korta::TransferByteText(row->totalSize_));
+            shown.status = _("Uploading ") + percent;
+        shown.bottom = korta::TransferByteText(static_cast<wxULongLong_t>(current)) + " / " +
+                       korta::TransferByteText(shown.totalSize);
     } else if (current > 0) {
-        row->gaugeProgress_->Pulse();
+        shown.pulsing = true;
     }
     if (!data.success_) {
         // The worker is stopping this transfer at an abort request.
-        row->progressText_->SetLabel(_("Canceled"));
-        row->gaugeProgress_->SetValue(0);
-        row->gaugeProgress_->Disable();
-        row->btnCancel_->Disable();
+        shown.bottom = _("Canceled");
+        shown.percent = 0;
+        shown.pulsing = false;
+        shown.stopped = true;
     }
-    row->Refresh();
-    row->Layout();
+    ShowInRow(*entry);
 }
 
 void NetQueueControl::End(const korta::NetEventData& data)
 {
-    NetQueueItem* row = RowOf(data.operationId_);
-    if (!row)
+    Queued* entry = Find(data.operationId_);
+    if (!entry)
         return;
-    row->done_ = true;
+    Transfer& shown = entry->shown;
+    shown.done = true;
     if (data.success_) {
         const wxString when = wxDateTime::Now().Format("%X");
         if (data.command_ == korta::FileDownloadCmd)
-            row->statusText_->SetLabel(_("Download Complete ") + when);
+            shown.status = _("Download Complete ") + when;
         else if (data.command_ == korta::FileUploadCmd)
-            row->statusText_->SetLabel(_("Upload Complete ") + when);
-        row->progressText_->SetLabel(korta::TransferByteText(row->totalSize_) + " - " + data.url_);
+            shown.status = _("Upload Complete ") + when;
+        shown.bottom = korta::TransferByteText(shown.totalSize) + " - " + data.url_;
     } else {
         if (data.command_ == korta::FileDownloadCmd)
-            row->statusText_->SetLabel(_("Download Failed"));
+            shown.status = _("Download Failed");
         else if (data.command_ == korta::FileUploadCmd)
-            row->statusText_->SetLabel(_("Upload Failed"));
-        row->progressText_->SetLabel(data.error_);
+            shown.status = _("Upload Failed");
+        shown.bottom = data.error_;
     }
-    row->gaugeProgress_->SetValue(0);
-    row->gaugeProgress_->Disable();
-    row->btnCancel_->Disable();
-    row->gaugeProgress_->Hide();
-    row->btnCancel_->Hide();
-    row->Refresh();
-    row->Layout();
+    shown.percent = 0;
+    shown.pulsing = false;
+    ShowInRow(*entry);
     // Finished rows gather below the running ones, in the order they finished.
-    GetSizer()->Detach(row);
-    GetSizer()->Add(row, 0, wxEXPAND | wxALL, 1);
+    order_.erase(std::find(order_.begin(), order_.end(), data.operationId_));
+    order_.push_back(data.operationId_);
     RelayoutSoon();
 }
 
@@ -251,19 +391,25 @@ void NetQueueControl::OnDelayedClearList(wxCommandEvent&) { ClearList(); }
 
 void NetQueueControl::ClearList()
 {
-    for (auto entry = queuedItems_.begin(); entry != queuedItems_.end();) {
-        NetQueueItem* row = entry->second;
-        if (row && row->done_) {
-            GetSizer()->Detach(row);
-            row->Destroy();
-            entry = queuedItems_.erase(entry);
-        } else {
-            ++entry;
+    std::vector<wxString> kept;
+    for (const wxString& operation : order_) {
+        Queued& entry = queuedItems_[operation];
+        if (!entry.shown.done) {
+            kept.push_back(operation);
+            continue;
         }
+        if (entry.row) {
+            GetSizer()->Detach(entry.row);
+            entry.row->Destroy();
+        }
+        queuedItems_.erase(operation);
     }
-    GetSizer()->Layout();
+    order_ = std::move(kept);
+    for (NetQueueItem* row : spareRows_)
+        row->Destroy();
+    spareRows_.clear();
+    Relayout();
     Refresh(true);
-    FitInside();
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(NetQueueItem, wxPanel);
@@ -310,4 +456,39 @@ bool NetQueueItem::Create(NetQueueControl* parent, wxWindowID id, const wxPoint&
     row->Add(progressText_, 0, wxEXPAND | wxALL, 3);
     SetSizer(row);
     return true;
+}
+
+namespace {
+
+// The toolkit measures a static text again at every label set, changed or not.
+void SetLabelIfChanged(wxStaticText* text, const wxString& label)
+{
+    if (text->GetLabel() != label)
+        text->SetLabel(label);
+}
+
+} // namespace
+
+void NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
+{
+    accountId_ = transfer.accountId;
+    registrantId_ = transfer.registrantId;
+    threadId_ = transfer.threadId;
+    operationId_ = transfer.operationId;
+    totalSize_ = transfer.totalSize;
+    done_ = transfer.done;
+    SetLabelIfChanged(itemText_, transfer.name);
+    SetLabelIfChanged(statusText_, transfer.status);
+    SetLabelIfChanged(progressText_, transfer.bottom);
+    if (transfer.pulsing)
+        gaugeProgress_->Pulse();
+    else if (gaugeProgress_->GetValue() != transfer.percent)
+        gaugeProgress_->SetValue(transfer.percent);
+    const bool live = !transfer.stopped && !transfer.done;
+    if (gaugeProgress_->IsEnabled() != live)
+        gaugeProgress_->Enable(live);
+    if (btnCancel_->IsEnabled() != live)
+        btnCancel_->Enable(live);
+    gaugeProgress_->Show(!transfer.done);
+    btnCancel_->Show(!transfer.done);
 }

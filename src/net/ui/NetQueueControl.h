@@ -1,9 +1,14 @@
 // The transfer queue: a scrolled panel holding one row per transfer that posts progress. A begin notice makes a
 // row at the top, progress notices update it, the end notice marks it finished and moves it to the bottom, where
 // it stays until "Clear List". A row's cancel button asks the transfer's worker to abort. Main thread.
+//
+// What each row shows is kept for every transfer, but a row's windows are made only once the row is on screen
+// (or a reader asks for the rows), and windows gone off screen show the rows coming on: a hundred quick
+// transfers then cost a screenful of rows' windows, not a hundred.
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <wx/bmpbuttn.h>
 #include <wx/gauge.h>
@@ -42,8 +47,24 @@ public:
     void ClearList();
     // One budget for all rows of all queues, so a busy batch cannot keep the window thread repainting.
     static korta::ProgressThrottle& ProgressBudget();
-    // The rows top to bottom, as the control's sizer holds them.
+    // The rows top to bottom; rows not yet on screen are made for the reader.
     std::vector<NetQueueItem*> Rows() const;
+    // The transfers finished so far, on screen or not; makes no row.
+    int CountDone() const;
+
+    // What one row shows, kept whether or not its windows exist.
+    struct Transfer {
+        wxString accountId, registrantId, threadId, operationId;
+        wxString name, status, bottom;
+        int percent = 0;
+        bool pulsing = false; // bytes come without a known total
+        bool stopped = false; // the worker is stopping at an abort request
+        bool done = false;
+        wxULongLong totalSize = 0;
+    };
+
+    // Scrolling brings other rows on screen.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
 protected:
     void OnProgressResponse(wxCommandEvent& event);
@@ -55,19 +76,40 @@ protected:
     korta::ControlsObjectFactory* objectFactory_ = nullptr;
     korta::NetManager* netManager_ = nullptr;
     korta::RegistrantUID registrantId_;
-    std::map<wxString, NetQueueItem*> queuedItems_;
+    // Every transfer by operation id, with its row once made; the toolkit's window tree owns the rows.
+    struct Queued {
+        Transfer shown;
+        NetQueueItem* row = nullptr;
+    };
+    std::map<wxString, Queued> queuedItems_;
+    // Operation ids top to bottom.
+    std::vector<wxString> order_;
 
 private:
     void Begin(const korta::NetEventData& data);
     void Progress(const korta::NetEventData& data);
     void End(const korta::NetEventData& data);
-    NetQueueItem* RowOf(const wxString& operationId) const;
+    Queued* Find(const wxString& operationId);
+    // Shows an entry's changed state in its row, when it has one.
+    void ShowInRow(Queued& entry);
+    // Gives an entry a spare row or a new one.
+    NetQueueItem* MakeRow(Queued& entry);
+    // Gives the rows on screen windows, taking them from the rows gone off it, then places the rows and
+    // stand-ins of a row's height for those without windows.
     void Relayout();
+    // Fills the sizer; returns how many windows placed by others come before the transfers' rows.
+    std::size_t PlaceRows();
+    int StandInHeight(bool done) const;
     // A row added or finished lays the queue out again a moment later, once for all that came meanwhile:
     // laying out every row at each of a hundred quick transfers' start and end kept the window thread busy.
     void RelayoutSoon();
 
     wxTimer relayoutTimer_;
+    // A made row's height while running and once done (without its bar), measured on the first of each.
+    int rowHeight_[2] = {0, 0};
+    bool scrolledPending_ = false;
+    // Rows gone off screen, hidden until a row coming on screen needs windows.
+    std::vector<NetQueueItem*> spareRows_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueControl);
     wxDECLARE_EVENT_TABLE();
@@ -90,6 +132,9 @@ public:
     wxBitmapButton* GetCancelButton() const { return btnCancel_; }
     bool IsDone() const { return done_; }
     wxString GetOperationId() const { return operationId_; }
+    // Puts a transfer's state into the row's texts, bar and button, touching only what changed (every label
+    // set is measured again by the toolkit).
+    void ShowTransfer(const NetQueueControl::Transfer& transfer);
 
 protected:
     friend class NetQueueControl;

@@ -177,6 +177,120 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
     EXPECT_TRUE(row->IsDone());
 }
 
+// Quick transfers come and go faster than rows can be made: only rows that land on screen get windows, each
+// showing its transfer as it stands, and scrolling brings the others.
+TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
+{
+    // The rows shown; windows of rows gone off screen wait hidden for the next ones.
+    const auto made = [&] {
+        std::vector<const NetQueueItem*> rows;
+        for (const wxWindow* child : queue_->GetChildren())
+            if (const auto* row = wxDynamicCast(child, NetQueueItem); row && row->IsShown())
+                rows.push_back(row);
+        return rows;
+    };
+    const auto windows = [&] {
+        std::size_t count = 0;
+        for (const wxWindow* child : queue_->GetChildren())
+            count += wxDynamicCast(child, NetQueueItem) ? 1 : 0;
+        return count;
+    };
+    const auto name = [](int i) { return wxString::Format("f%02d.bin", i); };
+    constexpr int kTransfers = 60;
+    for (int i = 0; i < kTransfers; ++i) {
+        const korta::NetEventData data = Notice(wxString::Format("op-%02d", i), korta::FileDownloadCmd, name(i));
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data);
+        Progress(*queue_, data, 2048, 2048);
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, data);
+    }
+    const korta::NetEventData running = Notice("op-run", korta::FileUploadCmd, "running.bin");
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, running);
+    Progress(*queue_, running, 512, 1024);
+    EXPECT_TRUE(made().empty()) << "no row before the queue is laid out";
+    EXPECT_EQ(queue_->CountDone(), kTransfers);
+    // Until the rows fill the window.
+    ASSERT_TRUE(PumpUntil([&] {
+        int bottom = 0;
+        for (const NetQueueItem* row : made())
+            bottom = std::max(bottom, row->GetRect().GetBottom());
+        return bottom >= queue_->GetClientSize().y - 1;
+    }));
+
+    const std::vector<const NetQueueItem*> first = made();
+    EXPECT_LT(first.size(), 15u) << "only what a 360 pixel window shows";
+    int doneHeight = 0;
+    for (const NetQueueItem* row : first)
+        doneHeight = row->IsDone() ? row->GetSize().y : doneHeight;
+    EXPECT_GE(queue_->GetVirtualSize().y, kTransfers * doneHeight) << "the scrolled area counts every transfer";
+    // On top the running upload, then the first to finish.
+    std::vector<wxString> shown;
+    for (const NetQueueItem* row : first)
+        shown.push_back(row->GetItemText()->GetLabel());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown.back(), "running.bin");
+    EXPECT_EQ(shown.front(), name(0));
+    EXPECT_EQ(shown[shown.size() - 2], name(int(shown.size()) - 2)) << "the rows next to each other";
+    for (const NetQueueItem* row : first) {
+        SCOPED_TRACE(row->GetItemText()->GetLabel());
+        if (row->IsDone()) {
+            EXPECT_TRUE(row->GetStatusText()->GetLabel().StartsWith(_("Download Complete ")));
+            EXPECT_EQ(row->GetProgressText()->GetLabel(),
+                      "2.0 KB - ftp://127.0.0.1:21/" + row->GetItemText()->GetLabel());
+            EXPECT_FALSE(row->GetGauge()->IsShown());
+        } else {
+            EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Uploading ") + "50%");
+            EXPECT_EQ(row->GetProgressText()->GetLabel(), "512 bytes / 1.0 KB");
+            EXPECT_EQ(row->GetGauge()->GetValue(), 50);
+            EXPECT_TRUE(row->GetCancelButton()->IsShown());
+        }
+        EXPECT_TRUE(wxRect(queue_->GetClientSize()).Intersects(row->GetRect())) << "made while on screen";
+    }
+
+    // Scrolled to the end: the last to finish get their rows there, showing what they were given.
+    queue_->Scroll(0, queue_->GetVirtualSize().y);
+    // Wholly in sight once the heights guessed for rows not yet made have settled.
+    const NetQueueItem* last = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const NetQueueItem* row : made())
+            if (row->GetItemText()->GetLabel() == name(kTransfers - 1))
+                last = row;
+        return last && wxRect(queue_->GetClientSize()).Contains(last->GetRect());
+    }));
+    EXPECT_TRUE(last->GetStatusText()->GetLabel().StartsWith(_("Download Complete ")));
+    EXPECT_EQ(last->GetProgressText()->GetLabel(), "2.0 KB - ftp://127.0.0.1:21/" + name(kTransfers - 1));
+    EXPECT_FALSE(last->GetGauge()->IsShown());
+    EXPECT_FALSE(last->GetCancelButton()->IsShown());
+    TakeScreenshot("transfer-queue-scrolled");
+
+    // Back on top the running upload shows as it stands, whichever windows had shown a finished row meanwhile.
+    queue_->Scroll(0, 0);
+    const NetQueueItem* up = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const NetQueueItem* row : made())
+            if (row->GetItemText()->GetLabel() == "running.bin" &&
+                wxRect(queue_->GetClientSize()).Intersects(row->GetRect()))
+                up = row;
+        return up != nullptr;
+    }));
+    EXPECT_EQ(up->GetStatusText()->GetLabel(), _("Uploading ") + "50%");
+    EXPECT_EQ(up->GetProgressText()->GetLabel(), "512 bytes / 1.0 KB");
+    EXPECT_EQ(up->GetGauge()->GetValue(), 50);
+    EXPECT_TRUE(up->GetGauge()->IsShown() && up->GetGauge()->IsEnabled());
+    EXPECT_TRUE(up->GetCancelButton()->IsShown() && up->GetCancelButton()->IsEnabled());
+    EXPECT_FALSE(up->IsDone());
+    EXPECT_LE(windows(), first.size() + 3) << "rows gone off screen show those coming on";
+
+    // A reader asking for the rows gets every one, in their order; clearing keeps the running upload only.
+    std::vector<wxString> all{"running.bin"};
+    for (int i = 0; i < kTransfers; ++i)
+        all.push_back(name(i));
+    EXPECT_EQ(Order(*queue_), all);
+    queue_->ClearList();
+    EXPECT_EQ(Order(*queue_), std::vector<wxString>{"running.bin"});
+    EXPECT_EQ(made().size(), 1u);
+    EXPECT_EQ(windows(), 1u);
+}
+
 TEST_F(QueueTexts, TheQueueWindowHoldsTheControlAndEscapeNeverCancelsATransfer)
 {
     const korta::NetEventData running = Notice("op-r", korta::FileDownloadCmd, "running.bin");
