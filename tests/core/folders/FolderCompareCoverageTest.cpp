@@ -46,7 +46,7 @@ Answers NotCompared(const std::filesystem::path& a, const std::filesystem::path&
     answers.walked = vd::AnyRowNotCompared(root, loaded.data());
     if (!root)
         return answers;
-    root->btItemState &= static_cast<unsigned char>(~(vd::kRowVisible | vd::kRowExpanded));
+    root->btItemState &= static_cast<unsigned char>(~(vd::folderstatus::kRowVisible | vd::folderstatus::kRowExpanded));
     vd::RenumberTally tally;
     std::copy(loaded.begin(), loaded.end(), tally.loaded);
     std::uint32_t counter = 1;
