@@ -53,8 +53,8 @@ private:
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_closing = true;
+            m_ready.notify_one();
         }
-        m_ready.notify_one();
         m_thread.join();
     }
     void Run()
