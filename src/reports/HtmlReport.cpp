@@ -361,7 +361,10 @@ void CHTMLSaver::GatherPane(stHtmlTextRows& rows, int table, const stSideBySideL
         rows.panes.push_back(p);
         return;
     }
-    p.lineKind = line.index > 0 && !line.held ? mtw.GetDiff(t, line.index, 0, 0) & kHtmlStateMask : 2;
+    // The walk has read most lines' states already.
+    p.lineKind = line.index <= 0 || line.held ? 2
+                 : line.state >= 0            ? line.state & kHtmlStateMask
+                                              : mtw.GetDiff(t, line.index, 0, 0) & kHtmlStateMask;
     p.cellKind = p.lineKind == 1 ? kDiffCell : p.lineKind >= 2 && p.lineKind <= 6 ? kMissingCell : kPlainCell;
     if (p.cellKind != kMissingCell) {
         p.real = mtw.GetRealLineNum(t, line.index, false, false);
