@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "model/LineTableItem.h"
@@ -127,6 +129,13 @@ public:
                 return true;
         return false;
     }
+    // The address range of each of the arena's blocks, added to `ranges`.
+    void AddBlockRanges(std::vector<std::pair<const char*, const char*>>& ranges) const
+    {
+        std::lock_guard<std::mutex> guard(m_blocksLock);
+        for (const Block& b : m_blocks)
+            ranges.emplace_back(b.data.get(), b.data.get() + b.size);
+    }
     void Clear()
     {
         std::lock_guard<std::mutex> guard(m_blocksLock);
@@ -184,4 +193,31 @@ private:
     char* m_pos = nullptr;
     char* m_end = nullptr;
     std::size_t m_nextSize = kFirstBlock;
+};
+
+// The blocks of several arenas as they are now, in address order: a whole table asks of each of its million
+// texts whether an arena holds it, one search each instead of every arena's lock and list.
+class ArenaBlocks {
+public:
+    template <std::size_t N>
+    explicit ArenaBlocks(const TextArena (&arenas)[N])
+    {
+        for (const TextArena& a : arenas)
+            a.AddBlockRanges(m_ranges);
+        std::sort(m_ranges.begin(), m_ranges.end());
+    }
+    bool Owns(const char* p) const
+    {
+        auto after = std::upper_bound(m_ranges.begin(), m_ranges.end(), p,
+                                      [](const char* q, const std::pair<const char*, const char*>& r) {
+                                          return std::less<const char*>()(q, r.first);
+                                      });
+        if (after == m_ranges.begin())
+            return false;
+        --after;
+        return !std::less<const char*>()(p, after->first) && std::less<const char*>()(p, after->second);
+    }
+
+private:
+    std::vector<std::pair<const char*, const char*>> m_ranges;
 };

@@ -673,9 +673,11 @@ void CText3ModeResultWrapper::DeleteLineTable(unsigned char t, int bUsingThread,
     if (whole) {
         // Items and loaded texts live in the table's blocks: dropping the blocks frees the whole table
         // at once, so no background thread is needed for it. Texts and edits made later are freed here.
-        for (LineTableItem* p = m_aLineTable[t]; p; p = p->pNext) {
-            if (t != 2) {
-                ReleaseText(p->psLine);
+        if (t != 2) {
+            const ArenaBlocks arenas(m_arenas);
+            for (LineTableItem* p = m_aLineTable[t]; p; p = p->pNext) {
+                if (p->psLine && !arenas.Owns(p->psLine))
+                    delete[] p->psLine;
                 korta_util::ClearEditedData(p->pEdited);
             }
         }

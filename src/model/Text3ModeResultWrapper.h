@@ -2,6 +2,7 @@
 // virtual rows and their index maps, edits, cloning and loading a file as its UTF-8 working copy.
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "model/LinePool.h"
@@ -214,6 +215,8 @@ private:
     // The line tables or the rows changed other than by a described edit: the kept walk states are void.
     void ForgetLiteStates()
     {
+        // The inputs' loaders reset their tables at once, and each forgets the states.
+        std::lock_guard<std::mutex> guard(m_liteForgetLock);
         m_liteStates.clear();
         m_liteOrders.clear();
         m_liteLineMoves = 0;
@@ -254,4 +257,5 @@ private:
     bool m_liteSettled = false;
     // The walk of KeepWalkStatesOfFill waits for the first change after a compare.
     bool m_fillCheckWaits = false;
+    std::mutex m_liteForgetLock;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
+#include "reports/BatchHandOff.h"
 #include "reports/BinaryReport.h"
 #include "reports/FolderReport.h"
 #include "reports/HtmlEscape.h"
@@ -308,92 +310,185 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
     return true;
 }
 
-void CHTMLSaver::DataCell(std::string& cell, int table, int index, int cellKind, int pairKind, int lineKind)
+// One pane's cells of a row as the model gives them: the page's writer thread makes their markup from this alone.
+struct stHtmlPaneCells {
+    int pairKind = -1; // below 0: a pair the filter leaves out, its columns empty
+    bool outer = false;
+    int cellKind = kPlainCell;
+    int lineKind = 0;
+    int real = 0; // the line's number; 0 for none
+    std::size_t textAt = 0, textLength = 0;
+    std::size_t segmentsAt = 0, segmentsCount = 0;
+};
+
+// The rows of a stretch of the text table: each row's panes and separators in order, with the texts and
+// ranges they name.
+struct stHtmlTextRows {
+    enum Piece : unsigned char { kPane, kSepar, kRowEnd };
+    std::vector<Piece> pieces;
+    std::vector<stHtmlPaneCells> panes; // one per kPane piece
+    std::string texts;
+    std::vector<vd::stRowSegment> segments;
+    std::size_t rows = 0;
+    void clear()
+    {
+        pieces.clear();
+        panes.clear();
+        texts.clear();
+        segments.clear();
+        rows = 0;
+    }
+    friend void swap(stHtmlTextRows& a, stHtmlTextRows& b) noexcept
+    {
+        a.pieces.swap(b.pieces);
+        a.panes.swap(b.panes);
+        a.texts.swap(b.texts);
+        a.segments.swap(b.segments);
+        std::swap(a.rows, b.rows);
+    }
+};
+
+void CHTMLSaver::GatherPane(stHtmlTextRows& rows, int table, const stSideBySideLine& line, int pairKind)
 {
     const vdSessionDetails& d = *m_session.Details();
     CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
-    cell += cellKind == kDiffCell      ? "        <td class=\"data diff\">"
-            : cellKind == kMissingCell ? "        <td class=\"data missing_line\">"
-                                       : "        <td class=\"data\">";
-    const auto close = [&cell] { (cell += "</td>") += kCrLf; };
-    unsigned length = 0;
-    const char* bytes = cellKind == kMissingCell ? nullptr : mtw.GetLine(static_cast<unsigned char>(table), index, 0, &length);
-    if (!bytes || length == 0)
-        return close();
-    const std::string_view text(bytes, length);
-    // Which characters differ: the line's intra-line ranges, or the whole line by the kinds of its row.
-    std::vector<vd::stRowSegment> segments;
-    const bool markEverything = pairKind >= 1 && pairKind <= 4 && d.m_iHighlightingMode == kMarkEverything;
-    // Only a changed line asks for its number (its ranges are kept by it).
-    const int real = cellKind == kDiffCell && !markEverything && !d.m_bTMLargeFile
-                         ? mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false)
-                         : 0;
-    if (real > 0) {
-        CHighlightResult result(d.GetCompareMode(), 0);
-        int skip12 = 0, skip23 = 0, blocks = 0;
-        const int chars = static_cast<int>(wxString::FromUTF8(bytes, length).length());
-        if (GetCharHighlightingStart(index - 1, FrameOfTable(table), 0, chars, 0, 0, static_cast<unsigned char>(table),
-                                     static_cast<unsigned>(real), result, skip12, skip23, blocks))
-            vd::CutRowSegments(result.GetList(), table == 0 || table == 2, chars, false, segments);
-        result.ForgetList(); // the chain stays the highlight table's
+    const auto t = static_cast<unsigned char>(table);
+    stHtmlPaneCells p;
+    p.outer = table == 0 || table == 3;
+    p.pairKind = pairKind;
+    rows.pieces.push_back(stHtmlTextRows::kPane);
+    if (pairKind < 0) {
+        rows.panes.push_back(p);
+        return;
     }
+    // The walk has read most lines' states already.
+    p.lineKind = line.index <= 0 || line.held ? 2
+                 : line.state >= 0            ? line.state & kHtmlStateMask
+                                              : mtw.GetDiff(t, line.index, 0, 0) & kHtmlStateMask;
+    p.cellKind = p.lineKind == 1 ? kDiffCell : p.lineKind >= 2 && p.lineKind <= 6 ? kMissingCell : kPlainCell;
+    if (p.cellKind != kMissingCell) {
+        p.real = mtw.GetRealLineNum(t, line.index, false, false);
+        unsigned length = 0;
+        // Copied: a large file's line is read into a buffer the next line reuses.
+        const char* bytes = mtw.GetLine(t, line.index, 0, &length);
+        if (bytes && length) {
+            p.textAt = rows.texts.size();
+            p.textLength = length;
+            rows.texts.append(bytes, length);
+            // Which characters differ: only a changed line has intra-line ranges (kept by its number).
+            const bool markEverything = pairKind >= 1 && pairKind <= 4 && d.m_iHighlightingMode == kMarkEverything;
+            if (p.cellKind == kDiffCell && !markEverything && !d.m_bTMLargeFile && p.real > 0) {
+                CHighlightResult result(d.GetCompareMode(), 0);
+                int skip12 = 0, skip23 = 0, blocks = 0;
+                const int chars = static_cast<int>(wxString::FromUTF8(bytes, length).length());
+                std::vector<vd::stRowSegment> segments;
+                if (GetCharHighlightingStart(line.index - 1, FrameOfTable(table), 0, chars, 0, 0, t,
+                                             static_cast<unsigned>(p.real), result, skip12, skip23, blocks))
+                    vd::CutRowSegments(result.GetList(), table == 0 || table == 2, chars, false, segments);
+                result.ForgetList(); // the chain stays the highlight table's
+                p.segmentsAt = rows.segments.size();
+                p.segmentsCount = segments.size();
+                rows.segments.insert(rows.segments.end(), segments.begin(), segments.end());
+            }
+        }
+    }
+    rows.panes.push_back(p);
+}
+
+namespace {
+
+// What every cell of a page shows the same way.
+struct stHtmlCellLook {
+    stHtmlShow show;
+    int tabLength = 0;
+    int highlightingMode = 0;
+};
+
+// Appends the text cell of a line, its changed characters in spans.
+void AppendDataCell(std::string& cell, const stHtmlTextRows& rows, const stHtmlPaneCells& p, const stHtmlCellLook& look)
+{
+    cell += p.cellKind == kDiffCell      ? "        <td class=\"data diff\">"
+            : p.cellKind == kMissingCell ? "        <td class=\"data missing_line\">"
+                                         : "        <td class=\"data\">";
+    const auto close = [&cell] { (cell += "</td>") += kCrLf; };
+    if (p.cellKind == kMissingCell || p.textLength == 0)
+        return close();
+    const std::string_view text(rows.texts.data() + p.textAt, p.textLength);
+    const vd::stRowSegment* segments = rows.segments.data() + p.segmentsAt;
+    const std::size_t count = p.segmentsCount;
+    const int pairKind = p.pairKind, lineKind = p.lineKind;
+    const bool markEverything = pairKind >= 1 && pairKind <= 4 && look.highlightingMode == kMarkEverything;
     // Without ranges the row's kinds say how the whole line is drawn: a one-sided row's own line as changed, a
     // held side's line (related lines) as it is, a filler not at all.
     const bool oneSided = pairKind == 2 || pairKind == 3 || pairKind == 5 || pairKind == 6;
     const bool wholeChanged = markEverything || pairKind == 1 || (oneSided && lineKind == 1);
-    const bool drawn = !segments.empty() || pairKind == 0 || pairKind == 1 || (oneSided && lineKind == 1) ||
+    const bool drawn = count != 0 || pairKind == 0 || pairKind == 1 || (oneSided && lineKind == 1) ||
                        ((pairKind == 5 || pairKind == 6) && lineKind == 0);
     if (!drawn)
         return close();
-    const stHtmlShow show{d.m_bShowTabs == 1, d.m_bShowLT != 0};
-    if (segments.empty() || markEverything) {
+    if (count == 0 || markEverything) {
         const bool changed = markEverything || wholeChanged;
-        AppendMarked(cell, text, [changed](int) { return MarkedRun{changed, kRunToEnd}; }, show, d.m_nTabLength);
+        AppendMarked(cell, text, [changed](int) { return MarkedRun{changed, kRunToEnd}; }, look.show, look.tabLength);
         return close();
     }
     // The ranges in order: the state holds to the start of the next range or the end of the one c is in.
     std::size_t segment = 0;
     const auto runAt = [&](int c) {
-        while (segment < segments.size() && segments[segment].to <= c)
+        while (segment < count && segments[segment].to <= c)
             ++segment;
-        if (segment == segments.size())
+        if (segment == count)
             return MarkedRun{false, kRunToEnd};
         const vd::stRowSegment& s = segments[segment];
         return s.from <= c ? MarkedRun{s.kind == vd::SEGMENT_DIFF, s.to} : MarkedRun{false, s.from};
     };
-    AppendMarked(cell, text, runAt, show, d.m_nTabLength);
+    AppendMarked(cell, text, runAt, look.show, look.tabLength);
     close();
 }
 
-void CHTMLSaver::PaneCells(std::string& out, int table, const stSideBySideLine& line, int pairKind)
+// Appends the cells of one pane of a row: its number, its marker (outer panes) and its text.
+void AppendPaneCells(std::string& out, const stHtmlTextRows& rows, const stHtmlPaneCells& p,
+                     const stHtmlCellLook& look)
 {
-    CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
-    const bool outer = table == 0 || table == 3;
-    if (pairKind < 0) {
+    if (p.pairKind < 0) {
         // A pair the filter leaves out of this row keeps its columns, empty.
         out += "        <td class=\"ln\"></td>\r\n";
-        if (outer)
+        if (p.outer)
             out += "        <td class=\"symbol\"></td>\r\n";
         out += "        <td class=\"data\"></td>\r\n";
         return;
     }
-    const int lineKind = line.index > 0 && !line.held
-                             ? mtw.GetDiff(static_cast<unsigned char>(table), line.index, 0, 0) & kHtmlStateMask
-                             : 2;
-    const int cellKind = lineKind == 1 ? kDiffCell : lineKind >= 2 && lineKind <= 6 ? kMissingCell : kPlainCell;
     out += "        <td class=\"ln\">";
-    if (cellKind != kMissingCell) {
-        const int real = mtw.GetRealLineNum(static_cast<unsigned char>(table), line.index, false, false);
-        if (real > 0) {
-            char digits[16];
-            out.append(digits, std::to_chars(digits, digits + sizeof digits, real).ptr);
-        }
+    if (p.cellKind != kMissingCell && p.real > 0) {
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, p.real).ptr);
     }
     (out += "</td>") += kCrLf;
-    if (outer)
-        ((out += "        <td class=\"symbol\">") += HtmlPairMarker(pairKind)) += "</td>\r\n";
-    DataCell(out, table, line.index, cellKind, pairKind, lineKind);
+    if (p.outer)
+        ((out += "        <td class=\"symbol\">") += HtmlPairMarker(p.pairKind)) += "</td>\r\n";
+    AppendDataCell(out, rows, p, look);
 }
+
+// The markup of a stretch of rows.
+void AppendTextRows(std::string& out, const stHtmlTextRows& rows, const stHtmlCellLook& look)
+{
+    std::size_t pane = 0;
+    bool open = false;
+    for (const stHtmlTextRows::Piece piece : rows.pieces) {
+        if (!open)
+            out += "      <tr>\r\n";
+        open = piece != stHtmlTextRows::kRowEnd;
+        switch (piece) {
+        case stHtmlTextRows::kPane: AppendPaneCells(out, rows, rows.panes[pane++], look); break;
+        case stHtmlTextRows::kSepar: out += "        <td class=\"separ\"></td>\r\n"; break;
+        case stHtmlTextRows::kRowEnd: out += "      </tr>\r\n"; break;
+        }
+    }
+}
+
+// Rows gathered before they go to the page's writer thread: enough that a hand-over costs nothing beside them.
+constexpr std::size_t kRowsABatch = 2048;
+
+} // namespace
 
 void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
 {
@@ -423,7 +518,18 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
     };
     CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
     vdReportProgress progress(&m_session, TextReportRowCount(mtw, threeWay));
-    std::string row; // one row's cells, its room kept from row to row
+    // The model is read here, on the job's thread; the rows' markup is made and written on another meanwhile.
+    const stHtmlCellLook look{{d.m_bShowTabs == 1, d.m_bShowLT != 0}, d.m_nTabLength, d.m_iHighlightingMode};
+    std::string markup;
+    std::atomic<bool> failed{false};
+    vdBatchHandOff<stHtmlTextRows> writer([&](const stHtmlTextRows& rows) {
+        markup.clear();
+        AppendTextRows(markup, rows, look);
+        out.Write(markup);
+        failed = out.Failed();
+        return !failed;
+    });
+    stHtmlTextRows rows;
     WalkSideBySideRows(d, mtw, [&](const stSideBySideRow& r) {
         if (!progress.Next())
             return false;
@@ -431,25 +537,28 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
         if (k12 < 0 && k23 < 0)
             return true;
         const bool pair12 = r.line[0].given, pair23 = r.line[2].given;
-        constexpr std::string_view separ = "        <td class=\"separ\"></td>\r\n";
-        row.assign("      <tr>\r\n");
+        const auto separ = [&rows] { rows.pieces.push_back(stHtmlTextRows::kSepar); };
         if (pair12)
-            PaneCells(row, 0, r.line[0], k12), row += separ;
+            GatherPane(rows, 0, r.line[0], k12), separ();
         if (!threeWay) {
-            PaneCells(row, 1, r.line[1], k12);
+            GatherPane(rows, 1, r.line[1], k12);
         } else if (pair23View && pair23) {
-            PaneCells(row, 2, r.line[2], k23), row += separ;
+            GatherPane(rows, 2, r.line[2], k23), separ();
         } else if (pair12) {
-            PaneCells(row, 1, r.line[1], k12);
+            GatherPane(rows, 1, r.line[1], k12);
             if (pair23)
-                row += separ;
+                separ();
         }
         if (threeWay && pair23)
-            PaneCells(row, 3, r.line[3], k23);
-        row += "      </tr>\r\n";
-        out.Write(row);
-        return !out.Failed();
+            GatherPane(rows, 3, r.line[3], k23);
+        rows.pieces.push_back(stHtmlTextRows::kRowEnd);
+        if (++rows.rows == kRowsABatch && !writer.Hand(rows))
+            return false;
+        return !failed.load();
     });
+    if (rows.rows)
+        writer.Hand(rows);
+    writer.Finish();
     WriteResFile(&out, "    </table>\r\n");
     m_bStopped = m_bStopped || progress.Stopped();
 }

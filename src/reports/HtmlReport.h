@@ -15,6 +15,7 @@
 
 class vdCompareSession;
 class vdReportFile;
+struct stHtmlTextRows;
 
 class CHTMLSaver : public CVDOutput {
 public:
@@ -33,10 +34,8 @@ public:
 private:
     bool WriteHeaderTables(vdReportFile& out);
     void WriteTextTable(vdReportFile& out, int nShowID);
-    // Appends the cells of one pane of a row: its number, its marker (outer panes) and its text.
-    void PaneCells(std::string& out, int table, const stSideBySideLine& line, int pairKind);
-    // Appends the text cell of a line, its changed characters in spans.
-    void DataCell(std::string& out, int table, int index, int cellKind, int pairKind, int lineKind);
+    // Adds what one pane of a row shows to `rows`: its kinds, number, text and changed ranges.
+    void GatherPane(stHtmlTextRows& rows, int table, const stSideBySideLine& line, int pairKind);
     // The table session's body (HtmlTableBody.cpp): names, captions, then a row per aligned row pair the show
     // filter keeps, each side's number, the pair's symbol (left side) and its shown columns' cells.
     void CreateTableResult(vdReportFile& out, int filter);

@@ -58,8 +58,8 @@ public:
                 // A pair that has ended keeps its columns, empty.
                 if (Count(left) < pos[left] && Count(right) < pos[right])
                     on = false;
-                r.line[left] = {true, on && pos[left] <= Count(left) ? pos[left] : 0, false};
-                r.line[right] = {true, on && pos[right] <= Count(right) ? pos[right] : 0, false};
+                r.line[left] = {true, on && pos[left] <= Count(left) ? pos[left] : 0, false, -1};
+                r.line[right] = {true, on && pos[right] <= Count(right) ? pos[right] : 0, false, -1};
             };
             fetch(on12, 0);
             fetch(on23, 2);
@@ -128,11 +128,14 @@ private:
         return index > 0 ? m_mtw.GetSymb(static_cast<unsigned char>(table), index, 0) : 0;
     }
 
-    SbsKind Pair12(const stSideBySideLine* l) const
+    // Both also note each line's state in it, for the visitor.
+    SbsKind Pair12(stSideBySideLine* l) const
     {
         if (!l[0].given || !l[1].given)
             return {};
         const unsigned char dL = State(0, l[0].index), dR = State(1, l[1].index);
+        l[0].state = dL;
+        l[1].state = dR;
         const char sL = Symbol(0, l[0].index), sR = Symbol(1, l[1].index);
         if (SbsPlain(dL, true) && SbsPlain(dR, false))
             return {0};
@@ -152,11 +155,13 @@ private:
     }
 
     // Pair 2-3 knows no one-sided rows outside related lines; its holds join those of pair 1-2.
-    SbsKind Pair23(const stSideBySideLine* l, int holds) const
+    SbsKind Pair23(stSideBySideLine* l, int holds) const
     {
         if (!m_threeWay || !l[2].given || !l[3].given)
             return {-1, holds};
         const unsigned char dL = State(2, l[2].index), dR = State(3, l[3].index);
+        l[2].state = dL;
+        l[3].state = dR;
         const char sL = Symbol(2, l[2].index), sR = Symbol(3, l[3].index);
         const auto plain = [](unsigned char d) { return d == 0 || d == 5 || d == 7; };
         if (plain(dL) && plain(dR))
@@ -203,7 +208,8 @@ private:
         {
             for (int side = 0; side < 2; ++side) {
                 stSideBySideLine& l = r.line[m_left + side];
-                l = {true, m_ended ? 0 : m_row.line[side].index, m_ended ? false : !taken || m_row.line[side].held};
+                l = {true, m_ended ? 0 : m_row.line[side].index, m_ended ? false : !taken || m_row.line[side].held,
+                     m_ended ? -1 : m_row.line[side].state};
             }
             kind = taken ? m_row.kind : -1;
         }
@@ -226,7 +232,7 @@ private:
             }
             stSideBySideLine l[4];
             for (int side = 0; side < 2; ++side)
-                l[m_left + side] = {true, m_pos[side] <= (side ? countR : countL) ? m_pos[side] : 0, false};
+                l[m_left + side] = {true, m_pos[side] <= (side ? countR : countL) ? m_pos[side] : 0, false, -1};
             // Each pair's own holds only: the walks meet at the middle file's lines instead.
             const SbsKind k = m_left == 0 ? m_walk.Pair12(l) : m_walk.Pair23(l, 0);
             const int own = m_left == 0 ? k.holds : k.holds >> 2;

@@ -17,6 +17,7 @@ struct stSideBySideLine {
     bool given = false;
     int index = 0;
     bool held = false;
+    int state = -1; // the line's state (its difference type) as the walk read it; -1 when it did not
 };
 // Kinds of a row's pair: 0 matching, 1 changed, 2 only on the right, 3 only on the left, 4 fillers on both
 // sides, 5 and 6 as 2 and 3 with the other side waiting (related lines), -1 none (also a three-way pair that

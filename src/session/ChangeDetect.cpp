@@ -1,6 +1,7 @@
 // Files changed on disk: the times a session keeps of its inputs, the check that offers a changed file for
 // reload, and the reload itself.
 #include <memory>
+#include <mutex>
 
 #include <wx/defs.h>
 #include <wx/filefn.h>
@@ -130,8 +131,12 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
     // The application's other checks wait while this one may show its question (activation events arrive
     // while a modal dialog is up).
     std::unique_ptr<vd::ForbidChangeDetection> hold;
+    // Asking runs a modal loop on the window thread, which may check again: only recording takes the lock.
+    std::unique_lock<std::mutex> recording(m_recordTimesLock, std::defer_lock);
     if (mayAsk)
         hold = std::make_unique<vd::ForbidChangeDetection>();
+    else
+        recording.lock();
     bool reloaded = false;
     for (int side = 1; side <= 3; ++side) {
         const std::wstring path = GetWatchedPath(side);

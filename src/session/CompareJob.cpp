@@ -12,6 +12,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -123,6 +125,7 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
         std::atomic<int> status{kConvertNothing};
         std::atomic<int> counter{0};
         std::unique_ptr<vdxThread> thread;
+        std::thread plain; // a worker of a process without the toolkit
         stConvertParams* params = nullptr;
     };
     // Inputs 1 to 3, then the Git base.
@@ -152,9 +155,15 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
         p->bGitBaseConversion_ = base;
         c.status = kConvertRunning;
         if (!wxModule::AreInitialized()) {
-            // A process without the toolkit set up (the windowless report run) has no toolkit workers: the
-            // input is read here, in turn. The body frees the block.
-            ConvertThread(p);
+            // A process without the toolkit set up (the windowless report run) cannot make toolkit workers: its
+            // inputs are read on plain threads, all at once as well. The read takes the toolkit's global
+            // converters (made at load time), translations (kept per thread) and its own code-page tables (made
+            // once under a flag). The body frees the block; without a thread the input is read here.
+            try {
+                c.plain = std::thread(ConvertThread, p);
+            } catch (const std::system_error&) {
+                ConvertThread(p);
+            }
             continue;
         }
         auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, p, 5);
@@ -169,6 +178,8 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
     }
     int result = started ? 0 : 1;
     for (Conversion& c : conversions) {
+        if (c.plain.joinable())
+            c.plain.join();
         if (c.thread) {
             c.thread->Wait();
             // A worker that ended without running the body left its block to the job.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -222,6 +223,8 @@ public:
     int AnswerChangedFilePrompt(ChangedFileAnswer answer);
     // Set while the session closes its files: it is then never asked about changes on disk.
     bool m_bSkipDateFilesOnRefresh = false;
+    // The inputs' loaders record the times as each opens its file, all at once.
+    std::mutex m_recordTimesLock;
     // The prompt's last answer covered every input (All or None).
     int m_bAll = 0;
 

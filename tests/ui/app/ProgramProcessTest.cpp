@@ -12,7 +12,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <wx/utils.h>
@@ -238,6 +240,72 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
     EXPECT_NE(log.find("Summary:", first + 1), std::string::npos) << log;
     std::lock_guard<std::mutex> hold(lock);
     EXPECT_TRUE(got.empty()) << "an output run handed its command line to the running instance";
+}
+
+// A text in one of the encodings the inputs come in; every character here fits each of them.
+std::string Encoded(const std::u32string& text, const std::string& encoding)
+{
+    std::string bytes;
+    const auto put16 = [&](char32_t c, bool little) {
+        const auto hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+        bytes += little ? lo : hi;
+        bytes += little ? hi : lo;
+    };
+    if (encoding == "utf-16le")
+        bytes = "\xFF\xFE";
+    else if (encoding == "utf-16be")
+        bytes = "\xFE\xFF";
+    for (const char32_t c : text) {
+        if (encoding == "utf-16le" || encoding == "utf-16be") {
+            put16(c, encoding == "utf-16le");
+        } else if (encoding == "latin-1" || c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+// Without a display both inputs are read at the same time, each decoded by its own worker: a pair in two
+// encodings gives the report of the same texts in UTF-8, line for line.
+TEST(ProgramProcess, InputsInTwoEncodingsGiveTheReportOfTheirTexts)
+{
+    TempDir work;
+    // Long enough that the two reads overlap.
+    std::u32string left, right;
+    for (int i = 1; i <= 20000; ++i) {
+        const std::string n = std::to_string(i);
+        const std::u32string line = U"line " + std::u32string(n.begin(), n.end()) + U" café naïve über\n";
+        left += line;
+        right += i == 11 ? U"changed line été\n" : i == 501 ? std::u32string() : line;
+        if (i == 1500)
+            right += U"inserted à la carte\n";
+    }
+    const std::string ruler = std::string(120, '-') + "\n";
+    // The report from its first ruler on: the header before it names the files and their times.
+    const auto reportOf = [&](const std::string& leftEncoding, const std::string& rightEncoding) {
+        const std::string a = "a-" + leftEncoding + ".txt", b = "b-" + rightEncoding + ".txt";
+        work.write(a, Encoded(left, leftEncoding));
+        work.write(b, Encoded(right, rightEncoding));
+        const std::string out = leftEncoding + "-" + rightEncoding + ".txt";
+        const Outcome r = RunVdx({"-o", out, a, b}, work.path(), kScriptEnv);
+        EXPECT_EQ(r.status, 0) << leftEncoding << "/" << rightEncoding << ": " << r.err;
+        EXPECT_EQ(r.err, "") << leftEncoding << "/" << rightEncoding;
+        const std::string report = vdtest::readBytes(work / out);
+        const std::size_t body = report.find(ruler);
+        return body == std::string::npos ? "(no ruler in: " + report + ")" : report.substr(body);
+    };
+    const std::string utf8 = reportOf("utf-8", "utf-8");
+    ASSERT_NE(utf8.find("\n11\t* \tline 11 café naïve über\n"), std::string::npos) << utf8;
+    ASSERT_NE(utf8.find("\t* \tchanged line été\n"), std::string::npos) << utf8;
+    ASSERT_NE(utf8.find("\t!>\tinserted à la carte\n"), std::string::npos) << utf8;
+    ASSERT_NE(utf8.find("3 Block(s) diff"), std::string::npos) << utf8;
+    const std::pair<const char*, const char*> pairs[] = {
+        {"utf-16le", "latin-1"}, {"latin-1", "utf-16be"}, {"utf-16be", "utf-16le"}, {"utf-8", "latin-1"}};
+    for (const auto& [l, r] : pairs)
+        EXPECT_EQ(reportOf(l, r), utf8) << l << "/" << r;
 }
 
 TEST(ProgramProcess, DocumentsNamedWithoutASwitchAreComparedByTheirText)
