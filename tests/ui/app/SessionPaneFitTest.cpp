@@ -158,16 +158,16 @@ TEST_F(SessionPaneFit, AFolderPathShortensFromItsLeftWhereTheRootDoesNotFit)
     // Beside the docked panes the root and the name around the marker are too wide for the box: the last
     // folders stand behind it, as many as fit.
     std::filesystem::create_directories(dir_.path() / "a-rather-long-folder-name" / "another-long-one");
-    const std::string left = Write("a-rather-long-folder-name/another-long-one/l.c", "one\n");
-    const std::string right = Write("a-rather-long-folder-name/another-long-one/r.c", "two\n");
+    const std::string left = Write("a-rather-long-folder-name/another-long-one/left.c", "one\n");
+    const std::string right = Write("a-rather-long-folder-name/another-long-one/right.c", "two\n");
     StartFrame();
     DockSidePanes();
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({left, right}, page), nullptr);
     WaitForCodePages(page, 2);
     ExpectTextsWhole(page, {left, right});
-    // "/tmp/(...)/r.c" is wider than the box's text room beside the code-page combo.
-    EXPECT_EQ(Pane(page, 2)->GetFileCombo()->GetValue(), "(...)/r.c");
+    // "/tmp/(...)/right.c" is wider than the box's text room beside the code-page combo.
+    EXPECT_EQ(Pane(page, 2)->GetFileCombo()->GetValue(), "(...)/right.c");
     TakeScreenshot("folder-path-from-the-left");
 }
 
@@ -186,6 +186,31 @@ TEST_F(SessionPaneFit, AThreeWaySessionFitsAtItsFirstStart)
     WaitForCodePages(page, 3);
     ExpectTextsWhole(page, {a, b, c});
     TakeScreenshot("long-paths-three-panes");
+}
+
+// At the window's first size a three-way session's path boxes show their files' names whole: the code pages
+// beside them fall back to their short names first (the boxes were cut to "mine.tx" beside whole code pages).
+TEST_F(SessionPaneFit, AThreeWaySessionShowsEveryFilesNameWholeAtTheFirstSize)
+{
+    const std::vector<std::string> files = {Write("mine.txt", "one\nmine\nthree\n"),
+                                            Write("base.txt", "one\nbase\nthree\n"),
+                                            Write("theirs.txt", "one\ntheirs\nthree\n")};
+    StartFrame();
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared(files, page), nullptr);
+    ASSERT_EQ(page->GetSessionFrame()->GetCompareMode(), VD_MODE_TEXT_3WAY);
+    WaitForCodePages(page, 3);
+    ExpectPanesWhole(page, 3);
+    ExpectTextsWhole(page, files);
+    for (int n = 1; n <= 3; ++n) {
+        vdxComboBox* box = Pane(page, n)->GetFileCombo();
+        const wxString name = wxFileName(wxString::FromUTF8(files[n - 1])).GetFullName();
+        wxClientDC dc(box);
+        dc.SetFont(box->GetFont());
+        EXPECT_LE(dc.GetTextExtent(name).x, box->GetTextRoom())
+            << "pane " << n << " (window " << frame_->GetSize().x << " wide) shows " << box->GetValue();
+    }
+    TakeScreenshot("three-way-names-whole");
 }
 
 } // namespace
