@@ -158,16 +158,16 @@ TEST_F(SessionPaneFit, AFolderPathShortensFromItsLeftWhereTheRootDoesNotFit)
     // Beside the docked panes the root and the name around the marker are too wide for the box: the last
     // folders stand behind it, as many as fit.
     std::filesystem::create_directories(dir_.path() / "a-rather-long-folder-name" / "another-long-one");
-    const std::string left = Write("a-rather-long-folder-name/another-long-one/left.c", "one\n");
-    const std::string right = Write("a-rather-long-folder-name/another-long-one/right.c", "two\n");
+    const std::string left = Write("a-rather-long-folder-name/another-long-one/l.c", "one\n");
+    const std::string right = Write("a-rather-long-folder-name/another-long-one/r.c", "two\n");
     StartFrame();
     DockSidePanes();
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({left, right}, page), nullptr);
     WaitForCodePages(page, 2);
     ExpectTextsWhole(page, {left, right});
-    // "/tmp/(...)/right.c" is wider than the box's text room beside the code-page combo.
-    EXPECT_EQ(Pane(page, 2)->GetFileCombo()->GetValue(), "(...)/right.c");
+    // "/tmp/(...)/r.c" is wider than the box's text room beside the code-page combo.
+    EXPECT_EQ(Pane(page, 2)->GetFileCombo()->GetValue(), "(...)/r.c");
     TakeScreenshot("folder-path-from-the-left");
 }
 
