@@ -37,6 +37,9 @@ public:
     virtual void EnableRepositoryClose(bool bEnable) = 0;
     // The file combo selects the file of that path inside the repository, reported as the user's choice.
     virtual void SetVersionPath(const std::wstring& pathInside) = 0;
+    // Selects the repository holding the file (full path), lists its files with the file chosen and shows the
+    // file's versions. False, with the reason for the user, when the file is in no work tree.
+    virtual bool Start(const std::wstring& file, std::wstring& reason) = 0;
 };
 
 } // namespace vd

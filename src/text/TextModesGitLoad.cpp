@@ -63,12 +63,21 @@ int CTextModes::LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath,
 int CTextModes::ChooseVersionFile(unsigned char ucFrameNum, vd::GitVersionSelectors& selectors)
 {
     vdSessionDetails* d = Details();
-    const std::wstring repository = selectors.GetVersionComboText(vd::kGitRepositoryCombo, -1);
-    if (!d || repository.empty())
+    if (!d)
         return 0;
+    // Without a repository chosen the chooser starts at the root, and the file picked names its repository.
+    const std::wstring repository = selectors.GetVersionComboText(vd::kGitRepositoryCombo, -1);
     std::wstring folder = repository + L"/", chosen;
     if (!m_pParentSession->ChooseFile(ucFrameNum, folder, chosen) || chosen.empty())
         return 0;
+    if (repository.empty()) {
+        std::wstring reason;
+        if (selectors.Start(chosen, reason))
+            d->ResetAliasData(ucFrameNum);
+        else
+            vd::GetPrompt().MessageBox(reason, Tr("Veldane"), wxOK | wxICON_WARNING);
+        return 0;
+    }
     if (chosen.compare(0, repository.size() + 1, repository + L"/") != 0) {
         vd::GetPrompt().MessageBox(Tr("You cannot select any files which are outside of the selected repository."),
                                    Tr("Veldane"), wxOK | wxICON_WARNING);

@@ -15,7 +15,7 @@
 #include "themes/ui/ToolkitThemeValues.h"
 #include "foundation/compare/CompareMode.h"
 
-wxBEGIN_EVENT_TABLE(vdxBinaryCtrl, wxWindow)
+wxBEGIN_EVENT_TABLE(vdxBinaryCtrl, kortaThemes::kortaControl)
     EVT_PAINT(vdxBinaryCtrl::OnPaint)
     EVT_ERASE_BACKGROUND(vdxBinaryCtrl::OnEraseBackGround)
     EVT_SIZE(vdxBinaryCtrl::OnResize)
@@ -56,10 +56,14 @@ std::wstring Copy(const wchar_t* text) { return text ? std::wstring(text) : std:
 
 vdxBinaryCtrl::vdxBinaryCtrl(wxWindow* parent, wxWindowID id, int nFrameID, const wxPoint&, const wxSize& size,
                              long style, vdBinaryViewHost* parentSession)
-    : wxWindow(parent, id, wxDefaultPosition, size, style), m_nFrameID(nFrameID), m_pParentSession(parentSession)
+    : kortaControl(kortaThemes::ThemePropertyControl::VD_BINARY_COMPARE, parent, id, wxDefaultPosition, size, style),
+      m_nFrameID(nFrameID),
+      m_pParentSession(parentSession)
 {
     // The rows paint the whole area; the toolkit never erases it first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // A row of 16 bytes is wider than a narrow pane: its bar must show that the row goes on.
+    kortaThemes::KeepScrollbarsBesideContent(this);
 }
 
 void vdxBinaryCtrl::SetFontNew(const wxFont& refFont, bool)
@@ -98,16 +102,22 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
     const wxSize a = dc.GetTextExtent("A");
     m_FontWidth = a.GetWidth();
     const std::int64_t count = m_scroll.Count();
-    m_scroll.Layout(a.GetWidth(), a.GetHeight(), GetClientSize().GetHeight());
-    if (a.GetHeight() <= 0 || !m_pParentSession)
-        return;
-    int w0 = 0, w1 = 0, w2 = 0;
-    ColumnWidths(w0, w1, w2);
-    SetVirtualSize(w0 + w1 + w2, static_cast<int>(count));
-    Refresh();
-    if (m_scroll.ItemsPerPage() < count)
-        SetScrollbar(wxVERTICAL, 0, m_scroll.ItemsPerPage(), static_cast<int>(count));
-    SetScrollbar(wxHORIZONTAL, 0, GetClientSize().GetWidth(), w0 + w1 + w2);
+    // The bars a layout shows take room of their own from the rows: laid out once more in the room they leave.
+    for (int pass = 0; pass < 2; ++pass) {
+        const wxSize room = GetClientSize();
+        m_scroll.Layout(a.GetWidth(), a.GetHeight(), room.GetHeight());
+        if (a.GetHeight() <= 0 || !m_pParentSession)
+            return;
+        int w0 = 0, w1 = 0, w2 = 0;
+        ColumnWidths(w0, w1, w2);
+        SetVirtualSize(w0 + w1 + w2, static_cast<int>(count));
+        Refresh();
+        if (m_scroll.ItemsPerPage() < count)
+            SetScrollbar(wxVERTICAL, 0, m_scroll.ItemsPerPage(), static_cast<int>(count));
+        SetScrollbar(wxHORIZONTAL, 0, room.GetWidth(), w0 + w1 + w2);
+        if (GetClientSize() == room)
+            break;
+    }
 }
 
 void vdxBinaryCtrl::UpdateVertBar()
@@ -131,6 +141,19 @@ void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
     UpdateVertBar();
 }
 
+bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
+{
+    // Measured from where the rows stand and the room they have now: the toolkit's bar can still hold the page
+    // of a layout in passing (a bar shown or hidden), and stepping by it would run the rows out of the view.
+    if (!m_scroll.ScrollHorz(type, thumbPos, -m_scroll.LastX(), GetClientSize().GetWidth(),
+                             GetScrollRange(wxHORIZONTAL)))
+        return false;
+    Refresh(false);
+    const bool thumb = type == vd::BinaryScroll::ThumbTrack || type == vd::BinaryScroll::ThumbRelease;
+    UpdateHorzBar(thumb ? thumbPos : m_scroll.HorzStep() * m_FontWidth);
+    return true;
+}
+
 void vdxBinaryCtrl::Follow(vd::BinaryScroll type, std::int64_t thumb)
 {
     if (!m_pPartner || !m_pParentSession || !m_pParentSession->SyncVerticalScroll())
@@ -148,13 +171,7 @@ void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
         return;
     const vd::BinaryScroll type = ScrollType(event.GetEventType());
     if (event.GetOrientation() == wxHORIZONTAL) {
-        const int range = GetScrollRange(wxHORIZONTAL);
-        if (m_scroll.ScrollHorz(type, event.GetPosition(), GetScrollPos(wxHORIZONTAL), GetScrollThumb(wxHORIZONTAL),
-                                range)) {
-            Refresh(false);
-            const bool thumb = type == vd::BinaryScroll::ThumbTrack || type == vd::BinaryScroll::ThumbRelease;
-            UpdateHorzBar(thumb ? event.GetPosition() : m_scroll.HorzStep() * m_FontWidth);
-        }
+        ScrollHorz(type, event.GetPosition());
         return;
     }
     m_scroll.ScrollVert(type, event.GetPosition());
@@ -199,7 +216,8 @@ bool vdxBinaryCtrl::IsSymbolFound(std::uint64_t nPos) const
 void vdxBinaryCtrl::OnResize(wxSizeEvent& event)
 {
     m_scroll.SetClientHeight(GetClientSize().GetHeight());
-    UpdateHorzBar(GetScrollPos(wxHORIZONTAL));
+    // Where the rows stand: the bar's own position may have been cut to a page it held in passing.
+    UpdateHorzBar(-m_scroll.LastX());
     Refresh(false);
     event.Skip();
 }
@@ -256,6 +274,9 @@ void vdxBinaryCtrl::OnKeyDown(wxKeyEvent& event)
     case WXK_HOME: scroll(vd::BinaryScroll::Top); break;
     case WXK_PAGEUP: scroll(vd::BinaryScroll::PageUp); break;
     case WXK_PAGEDOWN: scroll(vd::BinaryScroll::PageDown); break;
+    // A character at a time across a row wider than the view.
+    case WXK_LEFT: ScrollHorz(vd::BinaryScroll::LineUp, 0); break;
+    case WXK_RIGHT: ScrollHorz(vd::BinaryScroll::LineDown, 0); break;
     case WXK_UP:
         m_scroll.KeyUp();
         UpdateVertBar();

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <wx/font.h>
-#include <wx/window.h>
 
 #include <cstdint>
 
 #include "textview/BinaryViewScroll.h"
+#include "themes/ui/KortaControl.h"
 
 class vdBinaryViewHost;
 class wxDC;
@@ -19,7 +19,8 @@ struct stBinaryPrintPlace {
     int right = 0;
 };
 
-class vdxBinaryCtrl : public wxWindow {
+// Themed as the binary compare's views: its ground and scroll bars follow the theme.
+class vdxBinaryCtrl : public kortaThemes::kortaControl {
 public:
     vdxBinaryCtrl(wxWindow* parent, wxWindowID id, int nFrameID, const wxPoint& pos, const wxSize& size, long style,
                   vdBinaryViewHost* parentSession);
@@ -31,6 +32,8 @@ public:
     void DrawItem(unsigned char btMode);
     void ResetVars();
     void ScrollVert(vd::BinaryScroll type, std::int64_t thumb);
+    // A horizontal step (line up or down) or a thumb move to thumbPos pixels; false when nothing moved.
+    bool ScrollHorz(vd::BinaryScroll type, int thumbPos);
     bool EnsureVisibleCenter(std::int64_t i64Item, bool bPartialOK);
     void SelectLine(int nSelLine);
     std::int64_t GetSelectedItem() const { return m_selNode; }
@@ -43,6 +46,8 @@ public:
     // The other pane's view, which follows this one's vertical scrolling when the session asks.
     void SetPartner(vdxBinaryCtrl* partner) { m_pPartner = partner; }
     int FontHeight() const { return m_scroll.FontHeight(); }
+    // The x the rows are painted from: 0, less once the view is scrolled right.
+    int RowLeft() const { return m_scroll.LastX(); }
     // Prints row `row` of this pane into dc (btMode 1, printing): address, file marker, hex and character
     // fields, each byte in the match or difference colours. False without rows or beyond the row count.
     bool DrawItemBM_Print(unsigned char btMode, const stBinaryPrintPlace& place, std::int64_t row, wxDC& dc);

@@ -31,7 +31,11 @@ bool vdMDIChildFrame::ChooseFile(int pane, std::wstring& folder, std::wstring& p
 {
     // The settings say where the dialog opens: at the pane's last used file, or at the path its box shows.
     wxString start;
-    if (vdConfig::Instance()->BrowseFolderPathToUse() == 0) {
+    if (IsGitVersionMode()) {
+        // Where the caller says, in the repository (at the root without one): a version session's panes hold
+        // versions, and their last paths are no place to pick a file of the repository from.
+        start = folder;
+    } else if (vdConfig::Instance()->BrowseFolderPathToUse() == 0) {
         wxString lastUsed[3];
         GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
         if (pane >= 1 && pane <= 3)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <wx/aui/auibar.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -82,6 +83,8 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
         // Asked of the combo at every resize, its theme font costs a style lookup each time; it is taken once.
         m_codePageFont = m_pCodePage->GetFont();
     }
+    if (m_pFileCombo)
+        m_pathFont = m_pFileCombo->GetFont();
     // The session's go tool stands last, shown when the panes lie one above the other.
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
     m_pAddressBarCtrl->GetSizer()->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
@@ -110,9 +113,15 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
                                    &m_codePageFont);
         return vdxComboBox::WidthForText(x, height);
     };
-    // Room for the whole name while the path box keeps its least width beside it; in a narrower bar for the short
-    // name. The path box gives way to the combo.
-    const int boxLeast = m_pFileCombo->GetBestSize().x;
+    // The path box needs its least width, and more where the file's name is wider: a box cut to a few letters
+    // names no file. The code page falls back to its short name first, and the tools before it.
+    int boxLeast = m_pFileCombo->GetBestSize().x;
+    const wxString name = wxFileName(m_pFileCombo->GetWindowText()).GetFullName();
+    if (!name.empty()) {
+        int x = 0;
+        m_pFileCombo->GetTextExtent(name, &x, nullptr, nullptr, nullptr, &m_pathFont);
+        boxLeast = std::max(boxLeast, vdxComboBox::WidthForText(x, m_pFileCombo->GetBestSize().y));
+    }
     // Open and Close give way first in a narrow bar (the File menu has both): the path box keeps its least
     // width beside the short code page.
     const int tools = m_pFileTools->GetBestSize().x + (m_pViewTools ? m_pViewTools->GetBestSize().x : 0);

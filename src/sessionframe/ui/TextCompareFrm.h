@@ -126,7 +126,8 @@ private:
     void OnUpdateThreadState(wxCommandEvent& event);
     // Where the Open dialog starts, kept as the pane's start folder in the session record.
     void SetOpenStartFolder(vdMDIChildFrame& session);
-    // The code-page combo's width, and the path box's least width, in an address bar of that width.
+    // The code-page combo's width, and the path box's least width (room for its file's name), in an address bar
+    // of that width.
     void FitCodePage(int barWidth);
     void OnDropHereClick(wxMouseEvent& event);
     // A click on the code-page combo opens the encodings menu in place of its list.
@@ -139,6 +140,7 @@ private:
     vdxComboBox* m_pCodePage = nullptr;
     wxString m_sCodePage; // the whole name of the code page shown
     wxFont m_codePageFont; // the combo's font, measured with
+    wxFont m_pathFont;     // the path box's, to measure its file's name
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
     bool m_bDropHereWanted = false;

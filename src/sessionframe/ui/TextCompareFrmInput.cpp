@@ -103,6 +103,9 @@ void vdxTextCompareFrm::SetFileName(const wxString& sPath, bool bSendUpdateMessa
         if (bSendUpdateMessage)
             m_pFileCombo->SetValue(sPath);
         m_pFileCombo->SetWindowText(sPath, sPath, true);
+        // The box's least width follows its file's name.
+        FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
+        m_pAddressBarCtrl->Layout();
     }
     m_bFileLoaded = true;
     SetButtonsStatus(true);

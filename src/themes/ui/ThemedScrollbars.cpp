@@ -99,6 +99,12 @@ void Disconnect(gpointer widget)
 
 } // namespace
 
+void KeepScrollbarsBesideContent(wxWindow* window)
+{
+    if (window && window->m_widget && GTK_IS_SCROLLED_WINDOW(window->m_widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(window->m_widget), FALSE);
+}
+
 ThemedScrollbars::~ThemedScrollbars()
 {
     if (bar_) {

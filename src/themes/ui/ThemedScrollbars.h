@@ -9,6 +9,10 @@ class wxWindow;
 
 namespace kortaThemes {
 
+// Keeps the window's scroll bars beside its content, always drawn: the toolkit's overlaid bars show only under
+// the pointer, so a view cut at its edge would give no sign that there is more. Nothing for a window without bars.
+void KeepScrollbarsBesideContent(wxWindow* window);
+
 class ThemedScrollbars {
 public:
     ThemedScrollbars() = default;

@@ -7,7 +7,9 @@
 
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
+#include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +163,66 @@ TEST_F(BinarySession, TheCommandLineOpensAFastOrSmartSessionThatComparesAtOnce)
         EXPECT_NE(f->TextState().m_sStatistics.find(total), std::wstring::npos) << f->TextState().m_sStatistics;
         TakeScreenshot(std::string("binary-session") + row.sw);
         DestroyFrame();
+    }
+}
+
+// At the window's first size a row of 16 bytes is wider than its pane: each view shows a horizontal bar in room of
+// its own (an overlaid bar shows only under the pointer, so nothing told of the cut character column), and the
+// Right key brings the last byte's character into view.
+TEST_F(BinarySession, ARowWiderThanItsPaneShowsItsBarAndTheRowsEndCanBeReached)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Pump();
+    TakeScreenshot("binary-session-row-bar");
+    for (int pane = 1; pane <= 2; ++pane) {
+        SCOPED_TRACE(pane);
+        vdxBinaryCtrl* view = Pane(pane)->GetBinaryListCtrl();
+        const int row = view->GetScrollRange(wxHORIZONTAL);
+        ASSERT_GT(row, view->GetClientSize().x) << "the row fits its pane at this size: nothing to show";
+        ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(view->GetHandle()));
+        auto* scrolled = GTK_SCROLLED_WINDOW(view->GetHandle());
+        GtkWidget* bar = gtk_scrolled_window_get_hscrollbar(scrolled);
+        EXPECT_TRUE(gtk_widget_get_mapped(bar));
+        EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(scrolled)) << "the bar shows only under the pointer";
+        GtkAllocation shown;
+        gtk_widget_get_allocation(bar, &shown);
+        EXPECT_GT(shown.height, 0);
+        EXPECT_LE(view->GetClientSize().y + shown.height, view->GetSize().y) << "the bar lies over the rows";
+        EXPECT_EQ(view->GetScrollThumb(wxHORIZONTAL), view->GetClientSize().x) << "the bar's page is not the room";
+
+        view->SetFocus();
+        Pump();
+        wxUIActionSimulator keys;
+        // The key held until the rows stop: they stop with the row's end in view, not past it.
+        const auto holdKey = [view, &keys](int key) {
+            for (int k = 0; k < 300; ++k) {
+                const int before = view->RowLeft();
+                keys.Char(key);
+                for (int wait = 0; wait < 20 && view->RowLeft() == before; ++wait) {
+                    Pump();
+                    wxMilliSleep(5);
+                }
+                if (view->RowLeft() == before)
+                    return;
+            }
+        };
+        const int step = view->GetTextExtent("A").x;
+        holdKey(WXK_RIGHT);
+        const int rowEnd = view->RowLeft() + row, room = view->GetClientSize().x;
+        EXPECT_LE(rowEnd, room) << "the last byte's character cannot be reached";
+        EXPECT_GT(rowEnd, room - step) << "the rows ran on past their end";
+        // A step is a character; the bar stops at its end where the last step goes past it.
+        EXPECT_NEAR(view->GetScrollPos(wxHORIZONTAL), -view->RowLeft(), step) << "the bar follows the rows";
+        holdKey(WXK_LEFT);
+        EXPECT_EQ(view->RowLeft(), 0);
+        EXPECT_EQ(view->GetScrollPos(wxHORIZONTAL), 0);
+        // The bar dragged to its end, as far as the toolkit lets it go, shows the row's end too.
+        GtkAdjustment* adjustment = gtk_range_get_adjustment(GTK_RANGE(bar));
+        const int barEnd = static_cast<int>(gtk_adjustment_get_upper(adjustment) - gtk_adjustment_get_page_size(adjustment));
+        wxScrollWinEvent drag(wxEVT_SCROLLWIN_THUMBRELEASE, barEnd, wxHORIZONTAL);
+        drag.SetEventObject(view);
+        view->ProcessWindowEvent(drag);
+        EXPECT_LE(view->RowLeft() + row, room) << "the bar's end leaves the row's end out of view";
     }
 }
 
@@ -778,7 +840,8 @@ TEST_F(BinarySession, TheViewBelowItsRowsTakesTheThemeSwitchedTo)
                            : wxColour();
     };
     ASSERT_LT(Pane(1)->m_lItemCount * view->FontHeight(), view->GetClientSize().y - 4);
-    const wxColour toolkit = view->GetBackgroundColour();
+    // The toolkit's own window ground (the view itself now takes the theme's).
+    const wxColour toolkit = wxWindow::GetClassDefaultAttributes().colBg;
     for (const char* theme : {kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
         SCOPED_TRACE(theme);
         SwitchTheme(theme);

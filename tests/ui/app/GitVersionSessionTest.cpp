@@ -9,6 +9,8 @@
 #include <string>
 
 #include <wx/aui/auibar.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
@@ -34,6 +36,7 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
+#include "support/ModalAnswers.h"
 #include "support/TypeIntoFileChooser.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -715,6 +718,74 @@ TEST_F(GitVersionSession, OneOpenedFromTheMenuShowsItsRepositoryBarAboveThePanes
         const wxRect paneBar = s->TextPane(pane)->GetAddressBar()->GetScreenRect();
         EXPECT_LE(bar->GetScreenRect().GetBottom(), paneBar.GetTop()) << "the bars overlap";
         EXPECT_TRUE(git->Combos(pane)->BranchCombo()->IsShownOnScreen());
+    }
+}
+
+// A session opened from Session > New Session in a home that knows no repository: Open starts the chooser at the
+// root (it did nothing without a repository chosen); a file in no repository is told and changes nothing; a file
+// inside one names its repository, found upward from the file, and its versions are loaded.
+TEST_F(GitVersionSession, OpenWithoutARepositoryStartsAtTheRootAndTakesThePickedFilesRepository)
+{
+    ProgramGit().m_gitRepositories.ResetList();
+    StartFrame();
+    Command(KORTA_NEW_GITMODE_V);
+    page_ = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
+    ASSERT_NE(page_, nullptr);
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
+    ASSERT_NE(git, nullptr);
+    vdGitRepositoryBar* bar = git->RepositoryBar();
+    const vdSessionDetails* d = s->GetSessionDetails();
+    Pump();
+    ASSERT_EQ(bar->RepositoryCombo()->GetCount(), 0u) << "the home knows a repository";
+    ASSERT_TRUE(bar->IsOpenEnabled());
+    const auto open = [bar] { bar->OnAddressTool(vd::addressbar::kGitOpenTool); };
+    const auto unchanged = [&](const char* step) {
+        EXPECT_EQ(bar->RepositoryCombo()->GetCount(), 0u) << step;
+        EXPECT_TRUE(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1).empty()) << step;
+        EXPECT_TRUE(d->GetVCFileName().empty()) << step;
+        EXPECT_TRUE(d->GetFileName(1).empty()) << step;
+        EXPECT_TRUE(d->GetFileName(2).empty()) << step;
+    };
+    {
+        wxString folder;
+        ModalAnswers cancel(wxID_CANCEL, [&folder](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+                folder = files->GetDirectory();
+        });
+        open();
+        ASSERT_EQ(cancel.shown, 1) << "Open showed no chooser";
+        EXPECT_EQ(folder, "/");
+        Pump();
+        unchanged("cancelled");
+    }
+    {
+        TempDir outside;
+        const std::string stray = outside.write("stray.txt", "x\n").string();
+        RecordingPrompt prompt;
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stray));
+        open();
+        ASSERT_TRUE(PumpUntil([&] { return prompt.asked == 1; }));
+        EXPECT_EQ(chooser.shown, 1);
+        EXPECT_NE(prompt.message.find(L"is not in a Git work tree"), std::wstring::npos) << prompt.message;
+        Pump();
+        unchanged("a file in no repository");
+    }
+    {
+        TypeIntoFileChooser chooser(wxString::FromUTF8((repo_ / "f.txt").string()));
+        open();
+        ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+        EXPECT_EQ(chooser.shown, 1);
+        EXPECT_EQ(wxFileName::DirName(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1)).GetPath(),
+                  wxFileName::DirName(wxString::FromUTF8(repo_.path().string())).GetPath());
+        EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "f.txt");
+        EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
+    }
+    // For a person to look at: the session as the pick left it, in a dark and in a light theme.
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SwitchTheme(theme);
+        Pump();
+        TakeScreenshot(std::string("git-version-opened-without-repository-") + theme);
     }
 }
 

@@ -188,5 +188,30 @@ TEST_F(SessionPaneFit, AThreeWaySessionFitsAtItsFirstStart)
     TakeScreenshot("long-paths-three-panes");
 }
 
+// At the window's first size a three-way session's path boxes show their files' names whole: the code pages
+// beside them fall back to their short names first (the boxes were cut to "mine.tx" beside whole code pages).
+TEST_F(SessionPaneFit, AThreeWaySessionShowsEveryFilesNameWholeAtTheFirstSize)
+{
+    const std::vector<std::string> files = {Write("mine.txt", "one\nmine\nthree\n"),
+                                            Write("base.txt", "one\nbase\nthree\n"),
+                                            Write("theirs.txt", "one\ntheirs\nthree\n")};
+    StartFrame();
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared(files, page), nullptr);
+    ASSERT_EQ(page->GetSessionFrame()->GetCompareMode(), VD_MODE_TEXT_3WAY);
+    WaitForCodePages(page, 3);
+    ExpectPanesWhole(page, 3);
+    ExpectTextsWhole(page, files);
+    for (int n = 1; n <= 3; ++n) {
+        vdxComboBox* box = Pane(page, n)->GetFileCombo();
+        const wxString name = wxFileName(wxString::FromUTF8(files[n - 1])).GetFullName();
+        wxClientDC dc(box);
+        dc.SetFont(box->GetFont());
+        EXPECT_LE(dc.GetTextExtent(name).x, box->GetTextRoom())
+            << "pane " << n << " (window " << frame_->GetSize().x << " wide) shows " << box->GetValue();
+    }
+    TakeScreenshot("three-way-names-whole");
+}
+
 } // namespace
 } // namespace vdtest

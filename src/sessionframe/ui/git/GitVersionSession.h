@@ -25,7 +25,7 @@ public:
     // Selects the repository holding the file, lists its files with the file chosen and shows the file's versions
     // on the current branch in both panes. False, with the reason, when the file is in no work tree or git cannot
     // be asked.
-    bool Start(const std::wstring& file, std::wstring& reason);
+    bool Start(const std::wstring& file, std::wstring& reason) override;
 
     // The repository combo takes the program's known repositories.
     void OnUpdateRepositoriesComboboxes();
