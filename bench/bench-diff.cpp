@@ -22,8 +22,8 @@
 #include "DefaultSettings.h"
 #include "engines/Diff.h"
 #include "foundation/services/CPData.h"
+#include "foundation/compare/CompareSettings.h"
 #include "foundation/files/TextFile.h"
-#include "engines/HeadlessTextSession.h"
 #include "engines/LineCompareEngines.h"
 #include "foundation/system/HeapThresholds.h"
 #include "foundation/system/LargeModeDecision.h"
@@ -43,7 +43,8 @@
 
 namespace {
 
-// A text session without windows: the options of the command line and the two line tables.
+// A text session without windows: the host of the accept-all merge (the two line tables, their files and the
+// merge's undo store), and of the large-file compares (the files the decision counts, the engines' own files).
 class BenchSession : public vd::TextSessionContext {
 public:
     BenchSession() : m_wrapper(this, 0) { m_wrapper.SetFST(1, 1, 0); }
@@ -112,26 +113,6 @@ bool LoadBothSides(Tables& tables, const char* const files[2])
         }
     return true;
 }
-
-// A text session in large-file mode: its line tables belong to a text data front, as a controller's do.
-class LargeBenchSession : public vd::TextSessionContext {
-public:
-    LargeBenchSession() : front(this, vd::MakeTextCompareEngines()) {}
-    int GetCompareMode() const override { return VD_MODE_TEXT; }
-    int GetSessionId() const override { return 1; }
-    int SessionAbortState() const override { return 0; }
-    void RegisterTempFile(const std::wstring&) override {}
-    int DisProgressForLTMS() const override { return 1; }
-    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
-    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
-    CTextResultWrapper* GetTextResultWrapper() const override
-    {
-        unsigned char table = 0;
-        return front.GetTextData(table, false, false);
-    }
-    stTMSIgnoreOptions options;
-    CMainTextWrapper front;
-};
 
 enum class Engine { InMemory, Large, FileBacked };
 
@@ -202,25 +183,26 @@ std::string Marks(const change_info_hl* chain, bool left)
 int Highlight(const char* first, const char* second)
 {
     const auto start = std::chrono::steady_clock::now();
-    vd::HeadlessTextSession session({}, 1);
-    session.front.CreateWrapper(0, 0);
-    session.front.SetFST(1, 1, 0);
+    vd::FixedCompareSettings settings;
+    CMainTextWrapper front(settings, vd::MakeTextCompareEngines());
+    front.CreateWrapper(0, 0);
+    front.SetFST(1, 1, 0);
     unsigned char table = 0;
-    auto* w = static_cast<CText3ModeResultWrapper*>(session.front.GetTextData(table, false, false));
+    auto* w = static_cast<CText3ModeResultWrapper*>(front.GetTextData(table, false, false));
     const char* files[2] = {first, second};
     if (!w || !LoadBothSides(*w, files))
         return 2;
     const double loaded = Seconds(start);
-    CResult result(&session);
+    CResult result(settings, nullptr);
     int error = 0;
-    if (session.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0) != 1 || error != 0 ||
-        session.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false) != 1) {
+    if (front.Compare(0, 1, &result, &error, 0, nullptr, false, 0) != 1 || error != 0 ||
+        front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false) != 1) {
         std::fprintf(stderr, "bench-diff: compare failed with code %d\n", error);
         return 2;
     }
     const double compared = Seconds(start);
     bool abort = false;
-    if (session.front.InitHL(12, &result, abort) != 1) {
+    if (front.InitHL(12, &result, abort) != 1) {
         std::fprintf(stderr, "bench-diff: highlighting failed\n");
         return 2;
     }
@@ -236,12 +218,12 @@ int Highlight(const char* first, const char* second)
         ++blocks;
     }
     long long pairs = 0;
-    const int lines = session.front.GetRealCount(0, false);
+    const int lines = front.GetRealCount(0, false);
     for (int line = 1; line <= lines; ++line) {
         CHighlightResult r(VD_MODE_TEXT, 0);
         unsigned int counter = 0;
         int partner = 0;
-        if (!session.front.GetResultForLines(0, &r, line, &counter, 1, &partner))
+        if (!front.GetResultForLines(0, &r, line, &counter, 1, &partner))
             continue;
         out += "= " + std::to_string(line) + " " + std::to_string(partner) + " | " + Marks(r.GetList(), true) + " | " +
                Marks(r.GetList(), false) + "\n";
@@ -330,25 +312,29 @@ int CompareLarge(const char* const files[2], Engine engine, const stTMSIgnoreOpt
 {
     wxInitializer init;
     const auto start = std::chrono::steady_clock::now();
-    LargeBenchSession session;
+    // The decision reads the files as a text session maps them, and the file-backed engine keeps its arrays in
+    // files of the session.
+    BenchSession session;
     session.options = options;
+    CMainTextWrapper front(&session, vd::MakeTextCompareEngines());
     int noMemory = 0;
     if (!DecideEngine(session, files, engine, noMemory)) {
         std::fprintf(stderr, "bench-diff: no memory figure gives the engine asked for\n");
         return 2;
     }
-    if (session.front.CreateWrapper(0, 1) != 1) {
+    if (front.CreateWrapper(0, 1) != 1) {
         std::fprintf(stderr, "bench-diff: cannot make the large-file tables\n");
         return 2;
     }
-    session.front.SetFST(1, 1, 0);
-    auto& tables = *static_cast<CTextResultWrapperNew*>(session.GetTextResultWrapper());
+    front.SetFST(1, 1, 0);
+    unsigned char table = 0;
+    auto& tables = *static_cast<CTextResultWrapperNew*>(front.GetTextData(table, false, false));
     if (!LoadBothSides(tables, files))
         return 2;
     const double loaded = Seconds(start);
     CResult result(&session);
     int error = 0;
-    const int ok = session.front.Compare(0, 1, &result, &error, noMemory, nullptr, false, 0);
+    const int ok = front.Compare(0, 1, &result, &error, noMemory, nullptr, false, 0);
     const double compared = Seconds(start);
     if (!ok) {
         std::fprintf(stderr, "bench-diff: compare failed with code %d\n", error);
@@ -368,19 +354,19 @@ int main(int argc, char** argv)
         wxInitializer init;
         return Highlight(argv[2], argv[3]);
     }
-    BenchSession session;
+    stTMSIgnoreOptions options;
     const char* files[2] = {nullptr, nullptr};
     int nfiles = 0;
     Engine engine = Engine::InMemory;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "-w"))
-            session.options.m_bIgnoreWSpace = 1;
+            options.m_bIgnoreWSpace = 1;
         else if (!std::strcmp(argv[i], "-B"))
-            session.options.m_bIgnoreBlankLines = 1;
+            options.m_bIgnoreBlankLines = 1;
         else if (!std::strcmp(argv[i], "-i"))
-            session.options.m_bIgnoreCase = 1;
+            options.m_bIgnoreCase = 1;
         else if (!std::strcmp(argv[i], "--strip-trailing-cr"))
-            session.options.m_bIgnoreLineTermDiffs = 1;
+            options.m_bIgnoreLineTermDiffs = 1;
         else if (!std::strcmp(argv[i], "--large"))
             engine = Engine::Large;
         else if (!std::strcmp(argv[i], "--file-backed"))
@@ -395,18 +381,21 @@ int main(int argc, char** argv)
     if (nfiles != 2)
         return Usage();
     if (engine != Engine::InMemory)
-        return CompareLarge(files, engine, session.options);
+        return CompareLarge(files, engine, options);
 
     const auto start = std::chrono::steady_clock::now();
-    CText3ModeResultWrapper& w = session.Wrapper();
+    vd::FixedCompareSettings settings(options);
+    CText3ModeResultWrapper w(settings, 0);
+    w.SetFST(1, 1, 0);
     if (!LoadBothSides(w, files))
         return 2;
     const double loaded = Seconds(start);
 
-    CResult result(&session);
+    CResult result(settings, nullptr);
     int code;
     {
-        CDiff diff(&session, vd::TextCompareRequestOf(&session));
+        // No session: the engine shows no progress and nothing but the command stops it.
+        CDiff diff(nullptr, {vd::LineCompareOptionsOf(&settings), &w});
         LineTableItem* h0 = w.GetLineTableNew(0, 0);
         LineTableItem* h1 = w.GetLineTableNew(1, 0);
         diff.m_pLineTable0 = h0 ? h0->pNext : nullptr;

@@ -15,6 +15,7 @@
 #include "archives/MemberFiles.h"
 #include "archives/MergeOperationsAccounting.h"
 #include "archives/UnrarRAR.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
@@ -54,12 +55,12 @@ vdArchivePanes::~vdArchivePanes() { RemoveTempArchiveFolders(); }
 
 vdArchivePanes::Pane* vdArchivePanes::At(int pane)
 {
-    return pane >= 1 && pane <= 3 ? &m_panes[static_cast<size_t>(pane - 1)] : nullptr;
+    return pane >= 1 && pane <= 3 ? &m_panes[static_cast<size_t>(vd::ZeroBasedOf(pane))] : nullptr;
 }
 
 const vdArchivePanes::Pane* vdArchivePanes::At(int pane) const
 {
-    return pane >= 1 && pane <= 3 ? &m_panes[static_cast<size_t>(pane - 1)] : nullptr;
+    return pane >= 1 && pane <= 3 ? &m_panes[static_cast<size_t>(vd::ZeroBasedOf(pane))] : nullptr;
 }
 
 int vdArchivePanes::Fail(const wxString& sWhy)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "binary/BinarySessionFrame.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/GitReview.h"
 #include "engines/BinaryFile.h"
 #include "engines/BinaryResultWrapper.h"
@@ -199,7 +200,7 @@ int CBinModes::LoadFileName(const std::wstring& strFile, int FrameNum, bool bIgn
         return kNotLoaded;
     }
     const std::wstring before = record->SelectFileName(pane, 0);
-    record->m_tFileDate[static_cast<std::size_t>(FrameNum - 1)] = 0;
+    record->m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(FrameNum))] = 0;
     const std::wstring alias = record->GetAlias(FrameNum);
     const std::wstring shown = record->IsAliasSet(FrameNum) && !alias.empty() ? alias : path;
     SetWindowTextC(pane, shown.c_str());
@@ -249,8 +250,8 @@ void CBinModes::FlipFrames()
         }
     }
     for (unsigned char pane = 1; pane <= 2; ++pane) {
-        InsertStringC(pane, 0, shown[pane - 1].c_str());
-        SetWindowTextC(pane, shown[pane - 1].c_str());
+        InsertStringC(pane, 0, shown[vd::ZeroBasedOf(pane)].c_str());
+        SetWindowTextC(pane, shown[vd::ZeroBasedOf(pane)].c_str());
     }
     for (int slot = 1; slot <= 2; ++slot)
         if (record->IsFileNameSet(slot) && !record->GetFileName(slot).empty())
@@ -320,7 +321,7 @@ void CBinModes::TestNavigation(int nActiveLine)
     if ((pane == 1 || pane == 2) && first && first->Chr() != 0) {
         unsigned long from = 0, to = 0;
         vdxBinaryResultWrapper* rows = m_pFrame->GetBinaryResultWrapper();
-        if (rows && rows->GetLastBlockRange(static_cast<unsigned char>(pane - 1), from, to) &&
+        if (rows && rows->GetLastBlockRange(static_cast<unsigned char>(vd::ZeroBasedOf(pane)), from, to) &&
             static_cast<std::int64_t>(from - 1) / kBytesPerRow <= nActiveLine)
             state.m_bClickedAfterLast = 1;
         // A first block starts at the same offset in both files.

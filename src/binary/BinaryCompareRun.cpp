@@ -6,6 +6,7 @@
 
 #include "engines/BinaryFile.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/SessionContext.h"
 #include "session/SessionDetails.h"
@@ -86,7 +87,7 @@ bool vdBinaryCompareRun::OpenPane(int pane, bool& opened)
     if (!IsFile(path))
         return true; // gone since the refresh: this pane is not opened in this run
     m_pRecord->SetFileNameSet(pane, true);
-    std::unique_ptr<vdxBinaryFile>& slot = m_files.file[pane - 1];
+    std::unique_ptr<vdxBinaryFile>& slot = m_files.file[vd::ZeroBasedOf(pane)];
     if (slot) {
         slot->Close(1);
         slot.reset();
@@ -104,7 +105,7 @@ bool vdBinaryCompareRun::OpenPane(int pane, bool& opened)
 stBinaryCompareSide vdBinaryCompareRun::Side(int pane) const
 {
     stBinaryCompareSide side;
-    vdxBinaryFile* file = m_files.file[pane - 1].get();
+    vdxBinaryFile* file = m_files.file[vd::ZeroBasedOf(pane)].get();
     side.name = m_pRecord->GetFileName(pane);
     side.named = m_pRecord->IsFileNameSet(pane) && !side.name.empty();
     if (!file)
@@ -183,8 +184,8 @@ int vdBinaryCompareRun::Run(bool bNoCompareOnLoad)
         return 0;
     }
     for (int pane = 1; pane <= 2; ++pane)
-        if (!m_files.file[pane - 1])
-            m_files.file[pane - 1] =
+        if (!m_files.file[vd::ZeroBasedOf(pane)])
+            m_files.file[vd::ZeroBasedOf(pane)] =
                 std::make_unique<vdxBinaryFile>(m_pSession, static_cast<unsigned char>(pane), L"", 0);
 
     const stBinaryCompareSide left = Side(1), right = Side(2);

@@ -7,6 +7,7 @@
 
 #include "engines/BinaryComparator.h"
 #include "engines/BinaryFile.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/SessionContext.h"
 #include "session/SessionDetails.h"
 
@@ -39,8 +40,8 @@ void StoreBinaryRun(vdSessionDetails& d, stBinaryRunFiles& files, const stBinary
                     bool aborted)
 {
     for (int pane = 1; pane <= 2; ++pane)
-        if (files.file[pane - 1])
-            d.SetBinaryFile(pane, std::move(files.file[pane - 1]));
+        if (files.file[vd::ZeroBasedOf(pane)])
+            d.SetBinaryFile(pane, std::move(files.file[vd::ZeroBasedOf(pane)]));
     if (d.GetBinaryFile(1) && d.GetBinaryFile(2))
         d.InitBinaryResultWrapper(loadOnly || outcome.compareNothing);
     d.m_bCompareNothing = loadOnly || outcome.compareNothing || !outcome.compared;

@@ -2,6 +2,7 @@
 #include "commands/SessionContextMenu.h"
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 
 namespace vd {
 
@@ -464,7 +465,7 @@ std::vector<stMenuEntry> ColumnChooserEntries(const stColumnChooserState& s, int
     const bool threeWay = s.mode == VD_MODE_FOLDER_3WAY;
     if (nFrameId < 1 || nFrameId > 3 || (nFrameId == 3 && !threeWay))
         return entries;
-    const bool(&on)[8] = s.shown[nFrameId - 1];
+    const bool(&on)[8] = s.shown[vd::ZeroBasedOf(nFrameId)];
     const bool status12Hidden = !s.shown[0][7];
     const bool status23Hidden = !s.shown[1][7];
     // The ids of the name, size, date, action, checksum and type items and of the lock item, per pane.
@@ -474,7 +475,7 @@ std::vector<stMenuEntry> ColumnChooserEntries(const stColumnChooserState& s, int
     static const Ids kIds[] = {{803, 804, 805, 815, 817, 812, 911},
                                {806, 807, 808, 816, 818, 813, 912},
                                {809, 810, 811, 0, 819, 814, 913}};
-    const Ids& id = kIds[nFrameId - 1];
+    const Ids& id = kIds[vd::ZeroBasedOf(nFrameId)];
     b.Check(id.name, L"File/Folder", on[1]);
     b.Check(id.size, L"Size", on[2]);
     if (sync && nFrameId != 3) {

@@ -130,7 +130,7 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
 {
     stBinaryCompareOutcome out;
     m_ui64EqualBytesCount = 0;
-    if (!m_pParentSession || !m_bHasDetails || !pResult) {
+    if (!m_bHasDetails || !pResult) {
         out.aborted = true;
         return out;
     }
@@ -199,7 +199,7 @@ bool CBinaryComparator::WriteOutputString(CResult* pResult, bool bDeclined, bool
                                           const stBinaryCompareSide& left, const stBinaryCompareSide& right,
                                           std::wstring& sText, std::wstring& sStatistics) const
 {
-    if (!m_pParentSession || !m_bHasDetails)
+    if (!m_bHasDetails)
         return false;
     if (bDeclined || bAborted) {
         sText += Names(left.name, right.name);
@@ -249,7 +249,7 @@ bool CBinaryComparator::CompareLinesA(const unsigned char* pLine0, std::uint64_t
                                       CCompareDovrelText*& pTextComparator,
                                       CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
-    if (!m_pParentSession || !m_bHasDetails)
+    if (!m_bHasDetails)
         return false;
     // A session set to compare changed lines position by position does so whatever their length.
     const bool forced = m_bByteToByteHighlighting;
@@ -271,7 +271,7 @@ bool CBinaryComparator::CompareLinesW2(const wchar_t* pLine0, std::uint64_t dwWi
                                        int bByteToByteComparison, CCompareDovrelText*& pTextComparator,
                                        CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
-    if (!m_pParentSession || !m_bHasDetails)
+    if (!m_bHasDetails)
         return false;
     const bool forced = m_bByteToByteHighlighting;
     const bool positional =

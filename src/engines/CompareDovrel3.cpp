@@ -79,7 +79,7 @@ int CCompareDovrel3::PositionalCompare()
 int CCompareDovrel3::ByteToByteComparisonNew(const std::wstring& shorter, const std::wstring& longer)
 {
     m_fileError.clear();
-    if (!pResult || !m_pParentSession || shorter.empty() || longer.empty())
+    if (!pResult || shorter.empty() || longer.empty())
         return 0;
     ClearResult();
     LCSLength = 0;

@@ -9,7 +9,7 @@ vd::lcs::Outcome CCompareDovrelNew::RunSubsequence(std::int32_t m, std::int32_t 
 {
     vd::lcs::SpillFiles files;
     vd::lcs::Outcome outcome = vd::lcs::Outcome::SpillFailed;
-    if (m_pParentSession && files.Open(*m_pParentSession))
+    if (files.Open(m_pParentSession))
         outcome = vd::lcs::Subsequence(
             pArr1, m, pArr2, n, 256, m_lcs,
             {.sweepStep = sweepStep, .readStep = readStep, .stretchLinks = m_stretchLinks, .spill = &files});

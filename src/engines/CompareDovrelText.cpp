@@ -60,8 +60,6 @@ void CCompareDovrelText::ResetLinesData()
 
 bool CCompareDovrelText::TrimsLines() const
 {
-    if (!m_pParentSession)
-        return false;
     const int mode = m_options.compareMode;
     return korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) || korta_util::IsTableMode(mode) ||
            m_options.lite;
@@ -303,8 +301,6 @@ bool CCompareDovrelText::CompareLinesW2(const DataTypeText* pArray1, LenTypeText
 bool CCompareDovrelText::PrepareLineCount(const DataTypeText*& a, LenTypeText& m, const DataTypeText*& b,
                                           LenTypeText& n)
 {
-    if (!m_pParentSession)
-        return false;
     std::int64_t prefix = 0, suffix = 0;
     if (!Prepare(a, m, b, n, TrimsLines(), prefix, suffix))
         return false;
@@ -367,7 +363,7 @@ LenTypeText CCompareDovrelText::CompareLinesLCSW(const DataTypeText* pArray1, Le
 
 std::int64_t CCompareDovrelText::GetEqualBytesCount(bool bGetLCSLengthOnly) const
 {
-    if (!m_pParentSession || !m_options.hasDetails)
+    if (!m_options.hasDetails)
         return 0;
     const bool trimming = m_options.compareMode == kThreeWayTextMode || TrimsLines();
     if (bGetLCSLengthOnly)

@@ -33,9 +33,9 @@ bool CCompareDovrelTextNew::OpenSpill(vd::lcs::LinkSpill*& spill)
     m_fileError.clear();
     spill = nullptr;
     vd::SessionContext* session = Session();
-    if (!session || !Options().hasDetails)
+    if (!Options().hasDetails)
         return false;
-    if (!m_files.Open(*session)) {
+    if (!m_files.Open(session)) {
         m_fileError = m_files.FailureMessage();
         return false;
     }

@@ -363,7 +363,7 @@ int CDiff::TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpda
 
 int CDiff::TellIfOutOfMemory(int result) const
 {
-    if (result == kOutOfMemory && m_pParentSession && vd::GetAppServices() && !m_pParentSession->DisProgressForLTMS())
+    if (result == kOutOfMemory && vd::GetAppServices() && vd::EngineProgressShown(m_pParentSession))
         vd::GetPrompt().MessageBox(_("Unfortunately, the files you're comparing exceed the available memory. The "
                                      "comparison will be aborted.")
                                        .ToStdWstring(),
@@ -444,7 +444,7 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
     FilesData[0] = aFiledata[0];
     FilesData[1] = aFiledata[1];
 
-    const bool show = !bLines && (!m_pParentSession || !m_pParentSession->DisProgressForLTMS());
+    const bool show = !bLines && vd::EngineProgressShown(m_pParentSession);
     DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Comparing files, please wait..."),
                           static_cast<std::uint64_t>(std::max(n0, n1)), !m_bWordMode);
     if (!CompareData(0, n0, 0, n1, m_bNoDiscards, &progress)) {
@@ -520,7 +520,7 @@ int CDiff::GetLineTableLines(int nLineNum, bool bRight, unsigned char, unsigned 
 
 void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
 {
-    if (!m_pParentSession || !m_options.ignore)
+    if (!m_options.ignore)
         return;
     const stTMSIgnoreOptions* options = &*m_options.ignore;
     if (m_bWordMode) {
@@ -597,7 +597,7 @@ void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
 
 int CDiff::HashAllLines(stFileData* aFiledata)
 {
-    const stTMSIgnoreOptions* options = m_pParentSession && m_options.ignore ? &*m_options.ignore : nullptr;
+    const stTMSIgnoreOptions* options = m_options.ignore ? &*m_options.ignore : nullptr;
     const bool bIgnoreBetween = options && !options->m_vsIgnoreBetween.empty();
     FindEqualBeginEnd(aFiledata, bIgnoreBetween);
 
@@ -665,7 +665,7 @@ int CDiff::HashAllLines(stFileData* aFiledata)
 
 int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
 {
-    if (!m_pParentSession || !m_options.ignore || (!m_bWordMode && !m_pLines))
+    if (!m_options.ignore || (!m_bWordMode && !m_pLines))
         return kNoTextFront;
     const stTMSIgnoreOptions* options = &*m_options.ignore;
     LineFilter filter;
@@ -1053,7 +1053,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     const bool storedClasses = StoredClasses();
     m_btHashedFile = side->m_btFileNum;
 
-    DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS(),
+    DiffProgress progress(m_pParentSession, vd::EngineProgressShown(m_pParentSession),
                           sideIndex == 0 ? wxTRANSLATE("Build hash table for left file.")
                                          : wxTRANSLATE("Build hash table for right file."),
                           static_cast<std::uint64_t>(std::max<long long>(side->m_nTotalCount, 0)), !m_bWordMode);

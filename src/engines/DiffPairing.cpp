@@ -161,7 +161,7 @@ bool CDiff::FillBlockResult(int nFromL, int nToL, int nFromR, int nToR, mapPairs
                             const mpIgnoreRulesBetween& ignoreRulesBetweenL,
                             const mpIgnoreRulesBetween& ignoreRulesBetweenR)
 {
-    if (m_iDiffBlockSizeInFile == 0 || !m_pParentSession)
+    if (m_iDiffBlockSizeInFile == 0)
         return false;
     const int window = m_iDiffBlockSizeInFile;
     const int wR = window <= 1 ? nToR : std::min(nFromR + window - 1, nToR);

@@ -6,12 +6,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
 
-namespace {
-
-int SessionIdOf(const vd::SessionContext* session) { return session ? session->GetSessionId() : -1; }
-int AbortStateOf(const vd::SessionContext* session) { return session ? session->SessionAbortState() : 0; }
-
-} // namespace
+using vd::AbortStateOf;
 
 DiffProgress::DiffProgress(vd::SessionContext* session, bool bShow, const char* caption, std::uint64_t total,
                            bool bOwnRecord)
@@ -22,9 +17,9 @@ DiffProgress::DiffProgress(vd::SessionContext* session, bool bShow, const char* 
             m_appAbort = app->m_bAppAbortState;
         return;
     }
-    m_progress.emplace(SessionIdOf(session), m_sessionAbort);
+    m_progress.emplace(vd::ProgressIdOf(session), m_sessionAbort);
     m_progress->SetInitData(total, bShow && caption ? wxGetTranslation(caption) : wxString(), bShow ? 1 : 0,
-                            session && session->ForbidAnyProgresses());
+                            vd::ProgressForbidden(session));
 }
 
 bool DiffProgress::TestAborted()

@@ -123,7 +123,7 @@ bool CDiff::FillResultEx(stChange* script, CResult* pResult, int iTableMode)
         return false;
     pResult->Clear(true, iTableMode == 3);
     m_iItemCurrentL = m_iItemCurrentR = 1;
-    const bool show = iTableMode != 3 && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
+    const bool show = iTableMode != 3 && vd::EngineProgressShown(m_pParentSession);
     DiffProgress progress(m_pParentSession, show,
                           iTableMode == 2 ? wxTRANSLATE("Comparing columns") : wxTRANSLATE("Comparing lines"),
                           static_cast<std::uint64_t>(std::max(m_nDiffBlockCount, 0)), !m_bWordMode);

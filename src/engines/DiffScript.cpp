@@ -141,7 +141,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
         }
     }
 
-    const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
+    const bool show = !bHLLinesCompareMode && vd::EngineProgressShown(m_pParentSession);
     DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Marking unique lines"), 0, !m_bWordMode);
     // The marks are made in the changed flags, which discarded lines end up setting anyway.
     char* sideMarks[2] = {aFiledata[0].ChangedFlagArray, aFiledata[1].ChangedFlagArray};
@@ -401,7 +401,7 @@ int CDiff::CalculateDiagonal(Seq& seq, int xoff, int xlim, int yoff, int ylim, i
 
 int CDiff::BoundsCorrection(stFileData* aFiledata, bool bHLCompareMode)
 {
-    const bool show = !bHLCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
+    const bool show = !bHLCompareMode && vd::EngineProgressShown(m_pParentSession);
     DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Bounds correction"),
                           static_cast<std::uint64_t>(aFiledata[0].m_NumBufferedLines) + aFiledata[1].m_NumBufferedLines,
                           !m_bWordMode);
@@ -594,7 +594,7 @@ stChange* CDiff::BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode)
     const int len1 = aFiledata[1].m_NumBufferedLines;
     const char* ch0 = aFiledata[0].ChangedFlagArray;
     const char* ch1 = aFiledata[1].ChangedFlagArray;
-    const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
+    const bool show = !bHLLinesCompareMode && vd::EngineProgressShown(m_pParentSession);
     DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Creating result, please wait..."),
                           static_cast<std::uint64_t>(std::max(len0, len1)), !m_bWordMode);
     const bool ignoredLines = !bHLLinesCompareMode && m_bHasIgnoreCodes && HasIgnoreLists();

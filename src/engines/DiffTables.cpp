@@ -231,7 +231,7 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
     if (!side->EqvStructArray)
         return kOutOfMemory;
     unsigned char* ignored = sideIndex == 0 ? m_pbtIgnoredLinesList_Left : m_pbtIgnoredLinesList_Right;
-    const bool show = m_pParentSession && !m_pParentSession->DisProgressForLTMS();
+    const bool show = vd::EngineProgressShown(m_pParentSession);
     DiffProgress progress(m_pParentSession, show,
                           sideIndex == 0 ? wxTRANSLATE("Build hash table for left file.")
                                          : wxTRANSLATE("Build hash table for right file."),

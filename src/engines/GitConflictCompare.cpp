@@ -64,7 +64,7 @@ void SplitGitConflicts(vd::SessionContext* session, CTextResultWrapper& w, stGit
 {
     out = stGitConflictSplit();
     const unsigned int total = w.GetRealCount(3);
-    DiffProgress progress(session, session && !session->DisProgressForLTMS(), wxTRANSLATE("Compare Git files"), total);
+    DiffProgress progress(session, vd::EngineProgressShown(session), wxTRANSLATE("Compare Git files"), total);
     BlockStamps stamps;
     int headCount = 0, remoteCount = 0;
     int addedLinesGit = 1; // the merged-file line the next common line gets

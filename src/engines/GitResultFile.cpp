@@ -125,7 +125,7 @@ int WriteResult(vd::SessionContext* session, const vd::stTextCompareRequest& req
     if (!w || !pResultGit || outputPath.empty())
         return -1;
     const wxInt64 total = std::max(w->GetRealCount(0), w->GetRealCount(1));
-    DiffProgress progress(session, session && !session->DisProgressForLTMS(), wxTRANSLATE("Compare Git files"),
+    DiffProgress progress(session, vd::EngineProgressShown(session), wxTRANSLATE("Compare Git files"),
                           static_cast<std::uint64_t>(total));
     MergedText out(*w, progress);
     const std::vector<stChangeInfoTemp> blocks = Blocks(*pResultGit);

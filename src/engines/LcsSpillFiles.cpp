@@ -35,12 +35,12 @@ std::int32_t Get32(const unsigned char* at)
 
 SpillFiles::~SpillFiles() { Close(); }
 
-bool SpillFiles::Open(SessionContext& session)
+bool SpillFiles::Open(SessionContext* session)
 {
     Close();
     m_failed.clear();
     for (File* f : {&m_row, &m_col}) {
-        if (!session.CreateEmptyTempFile(f->path, 0)) {
+        if (!(session ? session->CreateEmptyTempFile(f->path, 0) : MakeEmptyTempFile(f->path))) {
             m_failed = wxFileName::GetTempDir().ToStdWstring();
             f->path.clear();
             Close();

@@ -29,8 +29,9 @@ public:
     SpillFiles& operator=(const SpillFiles&) = delete;
 
     // Creates and opens both files in the temporary folder; false (nothing left behind) when one cannot
-    // be made or opened.
-    bool Open(SessionContext& session);
+    // be made or opened. Without a session the files are made all the same.
+    bool Open(SessionContext* session);
+    bool Open(SessionContext& session) { return Open(&session); }
     bool Write(const std::vector<Link>& links) override;
     bool Read(std::size_t stretch, std::vector<Link>& links) override;
     // Closes and deletes both files.

@@ -1,5 +1,6 @@
 // The folder session controller: compare starts on a worker, on-demand sub-folder compares and stops.
 #include "folders/DirModes.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "net/RemoteOperations.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void CDirModes::SetSidePath(int side, const wxString& sPath)
 {
     if (side < 1 || side > 3)
         return;
-    m_sPaths[side - 1] = sPath;
+    m_sPaths[vd::ZeroBasedOf(side)] = sPath;
     m_session.SetFileNameSet(side, !sPath.empty());
 }
 
@@ -50,9 +51,9 @@ int CDirModes::LoadFileDir(const wxString& sPath, int pane, bool bCompare, bool 
     // Names are stored in a fixed record field of 4096 characters.
     constexpr std::size_t kMaxName = 4095;
     const wxString name = sPath.Left(kMaxName);
-    m_ulArcType[pane - 1] = 0;
-    m_bRemote[pane - 1] = vd::IsRemoteFolderPath(name);
-    if (m_bRemote[pane - 1]) {
+    m_ulArcType[vd::ZeroBasedOf(pane)] = 0;
+    m_bRemote[vd::ZeroBasedOf(pane)] = vd::IsRemoteFolderPath(name);
+    if (m_bRemote[vd::ZeroBasedOf(pane)]) {
         SetSidePath(pane, name);
     } else {
         const unsigned long kind = bIgnoreFileSearch ? korta_util::VD_PATH_FOLDER
@@ -63,7 +64,7 @@ int CDirModes::LoadFileDir(const wxString& sPath, int pane, bool bCompare, bool 
         if (korta_util::IsArchive(kind)) {
             if (!bIgnoreFileSearch && !wxFileExists(bare))
                 return 0;
-            m_ulArcType[pane - 1] = kind;
+            m_ulArcType[vd::ZeroBasedOf(pane)] = kind;
             SetSidePath(pane, bare);
         } else if (kind == korta_util::VD_PATH_FOLDER && (bIgnoreFileSearch || wxDirExists(bare))) {
             SetSidePath(pane, bare == "/" ? bare : bare + "/");
@@ -74,11 +75,11 @@ int CDirModes::LoadFileDir(const wxString& sPath, int pane, bool bCompare, bool 
     }
     const bool allLoaded = m_session.IsFileNameSet(1) && m_session.IsFileNameSet(2) &&
                            (!m_session.IsThreeWay() || m_session.IsFileNameSet(3));
-    if (!bDisableAutoCompare && allLoaded && (bCompare || !m_bRemote[pane - 1])) {
+    if (!bDisableAutoCompare && allLoaded && (bCompare || !m_bRemote[vd::ZeroBasedOf(pane)])) {
         Compare(0, 0, false);
         return 2;
     }
-    if (m_bAppNoCompareOnLoad && !m_bRemote[pane - 1])
+    if (m_bAppNoCompareOnLoad && !m_bRemote[vd::ZeroBasedOf(pane)])
         Compare(1, 1, true);
     return 1;
 }
@@ -175,8 +176,8 @@ bool CDirModes::Compare(int bTestRescan, int bReFill, bool bFMSNoCompareOnLoad)
     if (vd::CheckValidDirectory(texts, mode, usable) == -1)
         return false;
     for (int side = 1; side <= 3; ++side)
-        if (usable[side - 1])
-            m_sPaths[side - 1] = texts[side - 1]; // trimmed as the pane shows it
+        if (usable[vd::ZeroBasedOf(side)])
+            m_sPaths[vd::ZeroBasedOf(side)] = texts[vd::ZeroBasedOf(side)]; // trimmed as the pane shows it
     CFolderSettingsView view = m_session.View();
     view.SetResultOnly(bTestRescan && (bReFill || m_bAppRescanOnRefresh) ? 1 : 0);
     if (m_session.m_nFMSThreadsCounter.load() > 0 || (m_pDirResult && m_pDirResult->IsCompareRunning()))

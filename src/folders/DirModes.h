@@ -20,6 +20,7 @@
 #include "folders/FolderSession.h"
 #include "folders/SyncRules.h"
 #include "folders/RemoteSideFetch.h"
+#include "foundation/compare/PaneNumbers.h"
 
 class vdSessionFrameLink;
 class CDirResultNew;
@@ -45,15 +46,21 @@ public:
     vdFolderSession& Session() { return m_session; }
     // The side's path (a folder ends with "/"); setting one marks the side loaded, an empty one unloads it.
     void SetSidePath(int side, const wxString& sPath);
-    wxString GetSidePath(int side) const { return side >= 1 && side <= 3 ? m_sPaths[side - 1] : wxString(); }
+    wxString GetSidePath(int side) const
+    {
+        return side >= 1 && side <= 3 ? m_sPaths[vd::ZeroBasedOf(side)] : wxString();
+    }
     // Puts one input into a pane: a folder (kept with "/" at its end), an archive file, or a remote folder. 0
     // when nothing was loaded (another pane number, a missing folder or archive, a plain file), 2 when the
     // load started a compare because every pane is loaded and auto compare is on, else 1.
     int LoadFileDir(const wxString& sPath, int pane, bool bCompare, bool bDisableAutoCompare,
                     bool bIgnoreFileSearch);
     // The pane holds an archive (its type code, 0 for a folder or a remote side).
-    unsigned long GetArchiveType(int pane) const { return pane >= 1 && pane <= 3 ? m_ulArcType[pane - 1] : 0; }
-    bool IsRemoteSide(int pane) const { return pane >= 1 && pane <= 3 && m_bRemote[pane - 1]; }
+    unsigned long GetArchiveType(int pane) const
+    {
+        return pane >= 1 && pane <= 3 ? m_ulArcType[vd::ZeroBasedOf(pane)] : 0;
+    }
+    bool IsRemoteSide(int pane) const { return pane >= 1 && pane <= 3 && m_bRemote[vd::ZeroBasedOf(pane)]; }
     // The session's result builder, made on first use.
     CDirResultNew* GetDirResult();
 
@@ -199,7 +206,7 @@ public:
     wxString HiddenStatusText() const;
     const vdHideList* HideList(int pane) const
     {
-        return pane >= 1 && pane <= 3 ? &m_lstPathsToHide[pane - 1] : nullptr;
+        return pane >= 1 && pane <= 3 ? &m_lstPathsToHide[vd::ZeroBasedOf(pane)] : nullptr;
     }
     int m_bIsMarked = 0;
     wxString m_sHiddenStatus;

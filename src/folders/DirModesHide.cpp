@@ -6,6 +6,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
+#include "foundation/compare/PaneNumbers.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -14,7 +15,7 @@ namespace {
 
 bool Present(const directory_result_file_data* row, int side)
 {
-    return (row->dwStatus & (std::uint64_t(1) << (side - 1))) != 0;
+    return (row->dwStatus & (std::uint64_t(1) << vd::ZeroBasedOf(side))) != 0;
 }
 
 wxString WithOneSlash(const wchar_t* dir)
@@ -41,7 +42,7 @@ void CDirModes::AddPathsToHideListStep3(unsigned char btFrame, const wxString& s
 {
     if (btFrame < 1 || btFrame > 3)
         return;
-    vdHideList& list = m_lstPathsToHide[btFrame - 1];
+    vdHideList& list = m_lstPathsToHide[vd::ZeroBasedOf(btFrame)];
     if (bAdd)
         list.Add(sPathToAdd, bForceToSetHidden != 0);
     else
@@ -65,28 +66,28 @@ void CDirModes::AddPathsToHideListStep2(unsigned char btFrame, int bAdd, directo
     wxString paths[3];
     bool present = false;
     for (int side = 1; side <= 3; ++side) {
-        if (!(btFrame & (1u << (side - 1))) || !m_session.IsFileNameSet(side))
+        if (!(btFrame & (1u << vd::ZeroBasedOf(side))) || !m_session.IsFileNameSet(side))
             continue;
         const wchar_t* dir = ownPaths ? Dir(pFileData, side) : Dir(parent, side);
         if (!dir)
             continue;
         if (ownPaths) {
-            paths[side - 1] = dir;
+            paths[vd::ZeroBasedOf(side)] = dir;
         } else {
-            paths[side - 1] = WithOneSlash(dir);
+            paths[vd::ZeroBasedOf(side)] = WithOneSlash(dir);
             if (Name(pFileData, side))
-                paths[side - 1] += Name(pFileData, side);
+                paths[vd::ZeroBasedOf(side)] += Name(pFileData, side);
         }
         present |= Present(pFileData, side);
     }
     if (!present)
         return;
     for (int side = 1; side <= 3; ++side) {
-        if (paths[side - 1].empty())
+        if (paths[vd::ZeroBasedOf(side)].empty())
             continue;
         // The lists are looked up by exact path, so a name's "*" and "?" stay: taking them out would hide
         // another row.
-        AddPathsToHideListStep3(static_cast<unsigned char>(side), paths[side - 1], bAdd, 0);
+        AddPathsToHideListStep3(static_cast<unsigned char>(side), paths[vd::ZeroBasedOf(side)], bAdd, 0);
         pFileData->dwStatus |= fs::kMarked;
     }
     for (directory_result_file_data* child = pFileData->pFirstFolder; child; child = child->pNextItem)
@@ -122,7 +123,7 @@ void CDirModes::RemoveMarkedPaths()
 void CDirModes::RemoveHiddenFilesFromList(unsigned char btFrame)
 {
     if (btFrame >= 1 && btFrame <= 3)
-        m_lstPathsToHide[btFrame - 1].RemoveHidden();
+        m_lstPathsToHide[vd::ZeroBasedOf(btFrame)].RemoveHidden();
 }
 
 const stHideFileItem* CDirModes::FindHideEntry(unsigned char btFrame, const wchar_t* ptcszPathToTest,
@@ -138,7 +139,7 @@ const stHideFileItem* CDirModes::FindHideEntry(unsigned char btFrame, const wcha
         while (key.EndsWith("/"))
             key.RemoveLast();
     }
-    return m_lstPathsToHide[btFrame - 1].Find(key);
+    return m_lstPathsToHide[vd::ZeroBasedOf(btFrame)].Find(key);
 }
 
 int CDirModes::IsFileHidden(unsigned char btFrame, const wchar_t* ptcszPathToTest,
@@ -152,20 +153,20 @@ int CDirModes::GetHidePaths(unsigned char btFrame, wxString& sOutPaths) const
     sOutPaths.clear();
     if (btFrame < 1 || btFrame > 3)
         return 0;
-    return m_lstPathsToHide[btFrame - 1].GetHidePaths(sOutPaths) ? 1 : 0;
+    return m_lstPathsToHide[vd::ZeroBasedOf(btFrame)].GetHidePaths(sOutPaths) ? 1 : 0;
 }
 
 void CDirModes::LoadHidePaths(unsigned char btFrame, const wxString& sPaths)
 {
     if (btFrame >= 1 && btFrame <= 3)
-        m_lstPathsToHide[btFrame - 1].LoadHidePaths(sPaths);
+        m_lstPathsToHide[vd::ZeroBasedOf(btFrame)].LoadHidePaths(sPaths);
 }
 
 int CDirModes::AreMarkedHiddenFiles(int bMarked) const
 {
     const int panes = m_bDir3Mode ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane) {
-        const vdHideList& list = m_lstPathsToHide[pane - 1];
+        const vdHideList& list = m_lstPathsToHide[vd::ZeroBasedOf(pane)];
         if (bMarked ? list.HasMarkedOnly() : list.HasHidden())
             return 1;
     }
@@ -182,8 +183,8 @@ void CDirModes::FlipHiddenLists(int nLeft, int nRight)
 void CDirModes::ClearHideLists(unsigned char btFrame)
 {
     for (int pane = 1; pane <= 3; ++pane)
-        if (btFrame & (1u << (pane - 1)))
-            m_lstPathsToHide[pane - 1].Clear();
+        if (btFrame & (1u << vd::ZeroBasedOf(pane)))
+            m_lstPathsToHide[vd::ZeroBasedOf(pane)].Clear();
 }
 
 wxString CDirModes::HiddenStatusText() const

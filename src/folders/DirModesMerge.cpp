@@ -8,6 +8,7 @@
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
 #include "model/CompareModes.h"
@@ -224,7 +225,7 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareDelete(vdFolderOpHost* pHost,
     // where it is deleted.
     wxString running[3];
     for (int side = 1; side <= 3; ++side)
-        running[side - 1] = m_session.IsFileNameSet(side) ? GetSidePath(side) : wxString();
+        running[vd::ZeroBasedOf(side)] = m_session.IsFileNameSet(side) ? GetSidePath(side) : wxString();
     DeleteData* last = nullptr;
     for (directory_result_file_data* row : rows) {
         directory_result_file_data* parent = row ? row->pParent : nullptr;
@@ -232,7 +233,7 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareDelete(vdFolderOpHost* pHost,
             continue;
         for (int side = 1; side <= 3; ++side)
             if (Exists(row, side) && Dir(parent, side))
-                running[side - 1] = Dir(parent, side);
+                running[vd::ZeroBasedOf(side)] = Dir(parent, side);
         del->AddDataToDeleteList(running[0], running[1], running[2].wc_str(), IsRemoteSide(1) ? 1 : -1,
                                  IsRemoteSide(2) ? 2 : -1, IsRemoteSide(3) ? 3 : -1, row, &last, 0);
     }

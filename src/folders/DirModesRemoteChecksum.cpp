@@ -2,6 +2,7 @@
 // computes, or the user's word to go on without remote checksums.
 #include "folders/DirModes.h"
 #include "folders/FolderRemoteChecksum.h"
+#include "foundation/compare/PaneNumbers.h"
 
 bool CDirModes::SettleRemoteChecksums(int& crcMode, int& integrityMode)
 {
@@ -10,19 +11,19 @@ bool CDirModes::SettleRemoteChecksums(int& crcMode, int& integrityMode)
     vd::folders::RemoteChecksumSide sides[3];
     bool anyRemote = false;
     for (int side = 1; side <= 3; ++side) {
-        vd::folders::RemoteChecksumSide& s = sides[side - 1];
+        vd::folders::RemoteChecksumSide& s = sides[vd::ZeroBasedOf(side)];
         // A third side takes part only in a three-way compare.
         s.remote = IsRemoteSide(side) && (side < 3 || m_session.IsThreeWay());
-        s.path = m_sPaths[side - 1];
+        s.path = m_sPaths[vd::ZeroBasedOf(side)];
         anyRemote = anyRemote || s.remote;
     }
     if (!anyRemote)
         return true;
     // Asked side by side in order; without a way to ask, a server counts as one that cannot be asked.
     for (int side = 1; side <= 3; ++side)
-        if (sides[side - 1].remote)
-            sides[side - 1].mask =
-                m_remoteChecksumHooks.mask ? m_remoteChecksumHooks.mask(side, sides[side - 1].path) : 0;
+        if (sides[vd::ZeroBasedOf(side)].remote)
+            sides[vd::ZeroBasedOf(side)].mask =
+                m_remoteChecksumHooks.mask ? m_remoteChecksumHooks.mask(side, sides[vd::ZeroBasedOf(side)].path) : 0;
     const vd::folders::RemoteChecksumChoice choice =
         vd::folders::ChooseRemoteChecksum(sides, m_session.Settings().m_iFMSCompareMode);
     const int confirmed = choice.agreed ? 1 : 0;

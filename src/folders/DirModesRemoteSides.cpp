@@ -5,6 +5,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
 #include "folders/RemoteSideEntries.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/RemotePath.h"
 
 bool vdFolderSession::NoDownloadMode()
@@ -22,7 +23,7 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
     // A compare by the servers' checksums reads nothing but listings; so does one the user keeps from downloads.
     const bool listOnly = (crcMode && integrityMode) || m_session.NoDownloadMode();
     for (int side = 1; side <= 3; ++side) {
-        const wxString& path = paths[side - 1];
+        const wxString& path = paths[vd::ZeroBasedOf(side)];
         if (path.empty() || !m_session.IsFileNameSet(side) || !korta_util::IsFTPFile(path.wc_str(), nullptr))
             continue;
         vdRemoteSideFetch fetch;
@@ -54,10 +55,10 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
             vd::AppendRemoteSideEntries(fetch.entries, path, listed);
             fetch.entries = FileItemList();
             if (vd::ListedToTheMinute(listed))
-                minuteSides |= static_cast<unsigned char>(1u << (side - 1));
+                minuteSides |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
             builder->SetListedSide(side, std::move(listed));
         } else {
-            paths[side - 1] = fetch.request.localFolder;
+            paths[vd::ZeroBasedOf(side)] = fetch.request.localFolder;
         }
     }
     m_session.SetMinuteTimeSides(minuteSides);

@@ -11,6 +11,7 @@
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
+#include "foundation/compare/PaneNumbers.h"
 
 using namespace vd::folderrow;
 
@@ -75,11 +76,11 @@ int CDirModes::UpdateResult(int bDelete, directory_result_file_data* pItem, int 
         for (int side = 1; side <= 3; ++side) {
             const wxString dir = Dir(pItem, side) ? wxString(Dir(pItem, side)) : wxString();
             if (first) {
-                *shortest[side - 1] = dir;
+                *shortest[vd::ZeroBasedOf(side)] = dir;
             } else if (m_session.IsFileNameSet(side)) {
-                const wxString common = CommonFolder(*shortest[side - 1], dir);
-                changed |= common != *shortest[side - 1];
-                *shortest[side - 1] = common;
+                const wxString common = CommonFolder(*shortest[vd::ZeroBasedOf(side)], dir);
+                changed |= common != *shortest[vd::ZeroBasedOf(side)];
+                *shortest[vd::ZeroBasedOf(side)] = common;
             }
         }
         if (first)
@@ -157,7 +158,7 @@ int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_fil
     for (directory_result_file_data* up = pItem->pParent; up; up = up->pParent)
         for (int side = 1; side <= 3; ++side)
             if (Exists(pItem, side) && !Exists(up, side)) {
-                up->dwStatus |= std::uint64_t(1) << (side - 1);
+                up->dwStatus |= std::uint64_t(1) << vd::ZeroBasedOf(side);
                 Code(up, side) = 0;
             }
     GetDirResultStatusData(pItem, true);

@@ -9,6 +9,7 @@
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/CompareChecks.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
@@ -56,14 +57,20 @@ public:
     RowKeys(const directory_result_file_data* r, bool folder)
     {
         for (int side = 1; side <= 2; ++side) {
-            has_[side - 1] = Exists(r, side) && Dir(r, side) && (folder || Name(r, side));
-            if (has_[side - 1])
-                keys_[side - 1] = RowKey(r, side, folder);
+            has_[vd::ZeroBasedOf(side)] = Exists(r, side) && Dir(r, side) && (folder || Name(r, side));
+            if (has_[vd::ZeroBasedOf(side)])
+                keys_[vd::ZeroBasedOf(side)] = RowKey(r, side, folder);
         }
     }
-    const wchar_t* Key(int side) const { return has_[side - 1] ? keys_[side - 1].wc_str() : nullptr; }
+    const wchar_t* Key(int side) const
+    {
+        return has_[vd::ZeroBasedOf(side)] ? keys_[vd::ZeroBasedOf(side)].wc_str() : nullptr;
+    }
     bool Any() const { return has_[0] || has_[1]; }
-    std::wstring Path(int side) const { return has_[side - 1] ? keys_[side - 1].ToStdWstring() : std::wstring(); }
+    std::wstring Path(int side) const
+    {
+        return has_[vd::ZeroBasedOf(side)] ? keys_[vd::ZeroBasedOf(side)].ToStdWstring() : std::wstring();
+    }
 
 private:
     bool has_[2] = {false, false};
@@ -339,11 +346,11 @@ void CDirModes::AddFFDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_fi
     for (int side = 1; side <= 2; ++side) {
         if (!m_session.IsFileNameSet(side) || !Dir(from, side))
             continue;
-        path[side - 1] = Dir(from, side);
+        path[vd::ZeroBasedOf(side)] = Dir(from, side);
         if (own && shortRoot && !r->pParent)
             continue;
         const wchar_t* n = Name(r, side) ? Name(r, side) : Name(r, 3 - side);
-        name[side - 1] = n ? wxString(n) : wxString();
+        name[vd::ZeroBasedOf(side)] = n ? wxString(n) : wxString();
     }
     if (path[0].empty() && path[1].empty())
         return;
@@ -394,8 +401,8 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* 
         if (::statvfs(korta_util::PathToNative(root_).c_str(), &fs) != 0)
             return nullptr;
         const long long free = static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
-        const long long remaining =
-            free + static_cast<long long>(dels[side - 1]) - static_cast<long long>(needs[side - 1]);
+        const long long remaining = free + static_cast<long long>(dels[vd::ZeroBasedOf(side)]) -
+                                    static_cast<long long>(needs[vd::ZeroBasedOf(side)]);
         if (remaining <= 0) {
             const wxString text = _("There is not enough memory on disk ") + _("to execute Folder Synchronization.");
             vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_EXCLAMATION);

@@ -10,6 +10,7 @@
 
 #include "folders/FilePairText.h"
 #include "folders/FolderResult.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/system/HeapThresholds.h"
 #include "foundation/threads/OfferedOnce.h"
 
@@ -109,7 +110,7 @@ EarlyFolderCompare::EarlyFolderCompare(FolderCompareInputs inputs)
     if (m_inputs.textOptions)
         UsePlainTextCompare(m_session, *m_inputs.textOptions);
     for (int side = 1; side <= 3; ++side)
-        m_session.SetFileNameSet(side, !m_inputs.paths[static_cast<std::size_t>(side - 1)].empty());
+        m_session.SetFileNameSet(side, !m_inputs.paths[static_cast<std::size_t>(vd::ZeroBasedOf(side))].empty());
     // Made once the settings are in: the result reads some of them when it is made.
     m_result = std::make_unique<CDirResultNew>(&m_session);
     try {

@@ -4,16 +4,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "engines/HeadlessTextSession.h"
 #include "folders/FolderRowOpen.h"
 #include "folders/FolderSession.h"
+#include "engines/LineCompareEngines.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/CompareSettings.h"
 #include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/paths/NativePath.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
-#include "model/TextSessionContext.h"
 #include "model/Utf8WorkingCopy.h"
 
 namespace {
@@ -48,11 +48,13 @@ namespace vd {
 int CompareTextFilePair(const wxString& sPath1, const wxString& sPath2, const stTMSIgnoreOptions& options,
                         const std::atomic<bool>* pStop)
 {
-    HeadlessTextSession session(options, 0, true);
-    session.front.CreateWrapper(0, 0);
-    session.front.SetFST(1, 1, 0);
+    // Lite: a verdict needs no highlighting tables.
+    FixedCompareSettings settings(options, true);
+    CMainTextWrapper front(settings, MakeTextCompareEngines());
+    front.CreateWrapper(0, 0);
+    front.SetFST(1, 1, 0);
     unsigned char table = 0;
-    auto* wrapper = static_cast<CText3ModeResultWrapper*>(session.front.GetTextData(table, false, false));
+    auto* wrapper = static_cast<CText3ModeResultWrapper*>(front.GetTextData(table, false, false));
     if (!wrapper)
         return -1;
     const wxString paths[2] = {sPath1, sPath2};
@@ -67,11 +69,11 @@ int CompareTextFilePair(const wxString& sPath1, const wxString& sPath2, const st
     if (Stopped(pStop))
         return -1;
     // Two files without lines have nothing to compare: the engine answers no blocks for them.
-    if (session.front.GetRealCount(0, false) == 0 && session.front.GetRealCount(1, false) == 0)
+    if (front.GetRealCount(0, false) == 0 && front.GetRealCount(1, false) == 0)
         return 3;
-    CResult result(&session);
+    CResult result(settings, nullptr);
     int error = 0;
-    if (session.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0) != 1 || error != 0)
+    if (front.Compare(0, 1, &result, &error, 0, nullptr, false, 0) != 1 || error != 0)
         return -1;
     for (const ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
         const auto kind = p->Chr();

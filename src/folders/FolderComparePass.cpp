@@ -10,6 +10,7 @@
 #include "folders/FolderSession.h"
 #include "folders/FolderState.h"
 #include "folders/NameFilters.h"
+#include "foundation/compare/PaneNumbers.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -57,21 +58,23 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
             const wchar_t* const* names = r.rootNames;
             const wchar_t* const* rels = r.rootRelPaths;
             for (int side = 1; side <= 3; ++side) {
-                if (!loaded[side - 1])
+                if (!loaded[vd::ZeroBasedOf(side)])
                     continue;
-                if (const PVD_FMS_DATA root = roots[side - 1]) {
+                if (const PVD_FMS_DATA root = roots[vd::ZeroBasedOf(side)]) {
                     Time(row, side) = root->FileData.ftLastWriteTime;
                     Error(row, side) = root->FileData.btScanError;
                 }
                 if (!RelPath(row))
-                    RelPathSlot(row) = r.createNewRoot ? DupWideText(L"") : Join(rels[side - 1], names[side - 1], L"/");
-                NameSlot(row, side) = DupWideText(names[side - 1] ? names[side - 1] : L"");
+                    RelPathSlot(row) = r.createNewRoot ? DupWideText(L"")
+                                                       : Join(rels[vd::ZeroBasedOf(side)],
+                                                              names[vd::ZeroBasedOf(side)], L"/");
+                NameSlot(row, side) = DupWideText(names[vd::ZeroBasedOf(side)] ? names[vd::ZeroBasedOf(side)] : L"");
             }
             for (int side = 1; side <= 3; ++side) {
                 if (!Name(row, side))
                     NameSlot(row, side) = DupWideText(L"");
-                if (paths[side - 1] && *paths[side - 1])
-                    DirSlot(row, side) = DupWideText(paths[side - 1]);
+                if (paths[vd::ZeroBasedOf(side)] && *paths[vd::ZeroBasedOf(side)])
+                    DirSlot(row, side) = DupWideText(paths[vd::ZeroBasedOf(side)]);
             }
             // Under a parent row (the folders leading to the compared ones) the path goes on from the parent's.
             if (r.parentRow)
@@ -84,9 +87,9 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
             if (!RelPath(row))
                 RelPathSlot(row) = DupWideText(L"");
             for (int side = 1; side <= 3; ++side)
-                if (loaded[side - 1]) {
-                    row->dwStatus |= std::uint64_t(1) << (side - 1);
-                    row->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
+                if (loaded[vd::ZeroBasedOf(side)]) {
+                    row->dwStatus |= std::uint64_t(1) << vd::ZeroBasedOf(side);
+                    row->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
                 }
             PVD_FMS_RDATA parent = r.parentRow;
             PVD_FMS_RDATA lastAdded = nullptr;
@@ -223,12 +226,12 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
             row->btAutodetect = 4;
             const wchar_t* name = nullptr;
             for (int side = 3; side >= 1 && !name; --side)
-                if (s.taken[side - 1] && Name(row, side))
+                if (s.taken[vd::ZeroBasedOf(side)] && Name(row, side))
                     name = Name(row, side);
             RelPathSlot(row) = name ? Join(RelPath(level), name, L"/") : DupWideText(RelPath(level));
             // An archive side's compared path names the archive file, without the "/" a folder's path ends with.
             for (int side = 1; side <= 3; ++side)
-                if (loaded[side - 1] && Name(row, side) && Dir(level, side)) {
+                if (loaded[vd::ZeroBasedOf(side)] && Name(row, side) && Dir(level, side)) {
                     const wxString dir = Dir(level, side);
                     DirSlot(row, side) = Join(dir.empty() || dir.EndsWith("/") ? dir.wc_str() : (dir + "/").wc_str(),
                                               Name(row, side), L"/");

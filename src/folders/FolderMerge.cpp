@@ -6,6 +6,7 @@
 #include "folders/FolderOpStage.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/NativePath.h"
@@ -186,7 +187,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
         const std::uint64_t st = rec->dwType_;
         directory_result_file_data* row = rec->pItem_;
 
-        if (take && Bit(st, paneFrom - 1)) {
+        if (take && Bit(st, vd::ZeroBasedOf(paneFrom))) {
             const wxString& fromFolder = ltr ? rec->sLeftPath_ : rec->sRightPath_;
             const wxString& toFolder = ltr ? rec->sRightPath_ : rec->sLeftPath_;
             const wxString& fromName = ltr ? rec->sLeftName_ : rec->sRightName_;

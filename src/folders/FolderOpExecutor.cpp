@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 
 #include "folders/FolderMergeUndo.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/NativePath.h"
 
 namespace {
@@ -140,7 +141,7 @@ bool CDirMergeD3M::IsInsideRoot(int pane, const wxString& sPath) const
     const wxString rootText = LocalRootOf(pane);
     if (rootText.empty())
         return false;
-    std::string& root = m_sRootReal[pane - 1];
+    std::string& root = m_sRootReal[vd::ZeroBasedOf(pane)];
     if (root.empty() && !ResolveExisting(korta_util::PathToNative(rootText), root))
         return false;
     std::string item;

@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "folders/FolderOpExecutor.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "model/CompareModes.h"
@@ -87,7 +88,7 @@ void CDirMergeD3M::TakeRemoteContext()
 
 wxString CDirMergeD3M::LocalRootOf(int pane) const
 {
-    const wxString& root = m_sRoots[pane - 1];
+    const wxString& root = m_sRoots[vd::ZeroBasedOf(pane)];
     // An archive's own file is no folder to write into: merges into it write into its merge folder.
     if (m_pParentSession && korta_util::IsArchive(m_pParentSession->ArchiveType(pane)))
         return m_pParentSession->ArchiveMergeFolder(pane);

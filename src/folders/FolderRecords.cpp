@@ -12,6 +12,7 @@
 
 #include "folders/FolderRowSides.h"
 #include "folders/ScanNodeSlabs.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
 
 namespace korta_util {
@@ -274,7 +275,7 @@ double GetFMSParentsCount(unsigned char ucFrameNum, const directory_result_file_
 {
     if (ucFrameNum < 1 || ucFrameNum > 3 || !pData)
         return 1;
-    const unsigned char mark = fs::kRootPathMark1 << (ucFrameNum - 1);
+    const unsigned char mark = fs::kRootPathMark1 << vd::ZeroBasedOf(ucFrameNum);
     double depth = 1;
     const directory_result_file_data* top = nullptr;
     for (const directory_result_file_data* a = pData->pParent; a; a = a->pParent) {

@@ -21,6 +21,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
 #include "folders/FolderSession.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
@@ -185,8 +186,8 @@ void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, 
     const int fill[3] = {bFill1, bFill2, bFill3};
     directory_file_data* nodes[3] = {pTempItem1, pTempItem2, pTempItem3};
     for (int side = 1; side <= 3; ++side) {
-        directory_file_data* node = nodes[side - 1];
-        if (!fill[side - 1] || !node)
+        directory_file_data* node = nodes[vd::ZeroBasedOf(side)];
+        if (!fill[vd::ZeroBasedOf(side)] || !node)
             continue;
         vdFindData& d = node->FileData;
         if (!Name(pDirFileData, side)) {
@@ -200,7 +201,7 @@ void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, 
             FreeText(crc);
             std::swap(crc, d.ptszCRC);
         }
-        pDirFileData->dwStatus |= (std::uint64_t(1) << (side - 1)) | (std::uint64_t(1) << (17 + side));
+        pDirFileData->dwStatus |= (std::uint64_t(1) << vd::ZeroBasedOf(side)) | (std::uint64_t(1) << (17 + side));
         Size(pDirFileData, side) = d.nFileSize;
         Time(pDirFileData, side) = d.ftLastWriteTime;
         SetDateOnly(pDirFileData, side, d.bDateOnly);
@@ -261,7 +262,7 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
 {
     if (ptsFolder.empty() || !m_pParentSession || side < 1 || side > 3)
         return;
-    m_btScanning[side - 1] = 1;
+    m_btScanning[vd::ZeroBasedOf(side)] = 1;
     PVD_FMS_DATA* root = side == 1 ? &m_pRoot1 : side == 2 ? &m_pRoot2 : &m_pRoot3;
     stScanOptions options;
     options.bRecursive = m_bRecursive != 0;
@@ -273,23 +274,23 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
     // The root is made here, so that the compare can start on it at once.
     *root = CFolderScan::MakeRoot(ptsFolder);
     if (!*root) {
-        m_btScanning[side - 1] = 0;
+        m_btScanning[vd::ZeroBasedOf(side)] = 0;
         return;
     }
     m_bScansLive = true;
     auto list = [this, node = *root, ptsFolder, side, options] {
         CFolderScan scan(options);
         scan.ListRoot(node, ptsFolder);
-        m_btScanning[side - 1] = 0;
+        m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
-        m_scanThreads[side - 1] = std::thread(list);
+        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(list);
     } catch (const std::system_error&) {
         // Not listed on the caller's thread, which may be a window's: the user is told, and the side stays
         // empty so that nothing waits for its listing.
         TellNoThread();
         m_listed.Mark(*root);
-        m_btScanning[side - 1] = 0;
+        m_btScanning[vd::ZeroBasedOf(side)] = 0;
     }
 }
 
@@ -307,7 +308,7 @@ bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int sid
         return true;
     (*root)->FileData.ptszFileName = DupWideText(name.wc_str());
     (*root)->ptszPath = DupWideText((archive + "/" + inner).wc_str());
-    m_btScanning[side - 1] = 1;
+    m_btScanning[vd::ZeroBasedOf(side)] = 1;
     m_bScansLive = true;
     const unsigned long kind = korta_util::ArchiveKindOfName(archive);
     vdFolderSession* session = m_pParentSession;
@@ -324,15 +325,15 @@ bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int sid
         const std::uint64_t added = vd::FillArchiveTree(node, archive, inner, listing.members, recursive);
         node->dwItemsCount = static_cast<std::uint32_t>(added + 1);
         m_listed.Mark(node);
-        m_btScanning[side - 1] = 0;
+        m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
-        m_scanThreads[side - 1] = std::thread(list);
+        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(list);
     } catch (const std::system_error&) {
         // As for a folder side: told, and the side stays empty rather than listed on the caller's thread.
         TellNoThread();
         m_listed.Mark(*root);
-        m_btScanning[side - 1] = 0;
+        m_btScanning[vd::ZeroBasedOf(side)] = 0;
     }
     return true;
 }
@@ -341,8 +342,8 @@ void CDirResultNew::SetListedSide(int side, std::vector<vd::ListedEntry> entries
 {
     if (side < 1 || side > 3)
         return;
-    m_listedSides[side - 1] = std::move(entries);
-    m_bListedSide[side - 1] = true;
+    m_listedSides[vd::ZeroBasedOf(side)] = std::move(entries);
+    m_bListedSide[vd::ZeroBasedOf(side)] = true;
 }
 
 void CDirResultNew::ForgetListedSides()
@@ -355,11 +356,11 @@ void CDirResultNew::ForgetListedSides()
 
 bool CDirResultNew::TakeListedSide(const wxString& sSidePath, int side)
 {
-    if (side < 1 || side > 3 || !m_bListedSide[side - 1])
+    if (side < 1 || side > 3 || !m_bListedSide[vd::ZeroBasedOf(side)])
         return false;
-    m_bListedSide[side - 1] = false;
-    const std::vector<vd::ListedEntry> entries = std::move(m_listedSides[side - 1]);
-    m_listedSides[side - 1].clear();
+    m_bListedSide[vd::ZeroBasedOf(side)] = false;
+    const std::vector<vd::ListedEntry> entries = std::move(m_listedSides[vd::ZeroBasedOf(side)]);
+    m_listedSides[vd::ZeroBasedOf(side)].clear();
     PVD_FMS_DATA* root = side == 1 ? &m_pRoot1 : side == 2 ? &m_pRoot2 : &m_pRoot3;
     *root = new (std::nothrow) directory_file_data{};
     if (!*root)
@@ -469,15 +470,15 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
     const bool parentExist = bParentExist != 0;
     unsigned char archiveSides = 0;
     for (int side = 1; side <= 3; ++side) {
-        if (paths[side - 1].empty() || !session.IsFileNameSet(side))
+        if (paths[vd::ZeroBasedOf(side)].empty() || !session.IsFileNameSet(side))
             continue;
-        if (TakeListedSide(paths[side - 1], side))
+        if (TakeListedSide(paths[vd::ZeroBasedOf(side)], side))
             continue;
-        if (StartArchiveListingThread(paths[side - 1], side)) {
-            archiveSides |= static_cast<unsigned char>(1u << (side - 1));
+        if (StartArchiveListingThread(paths[vd::ZeroBasedOf(side)], side)) {
+            archiveSides |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
             continue;
         }
-        StartSubFolderScanThread(paths[side - 1], side, btCRCMode ? btIntegrityMode : 0);
+        StartSubFolderScanThread(paths[vd::ZeroBasedOf(side)], side, btCRCMode ? btIntegrityMode : 0);
     }
     session.SetArchiveSides(archiveSides);
     // The compare starts at once and goes into each folder as soon as every side has listed it.

@@ -13,6 +13,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
 #include "folders/FolderSession.h"
+#include "foundation/compare/PaneNumbers.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -93,9 +94,9 @@ std::uint64_t SideMask(int side)
 {
     std::uint64_t mask = 0;
     for (int group = 0; group < 24; group += 3)
-        mask |= std::uint64_t(1) << (group + side - 1);
+        mask |= std::uint64_t(1) << (group + vd::ZeroBasedOf(side));
     for (int group = 27; group < 30; group += 3)
-        mask |= std::uint64_t(1) << (group + side - 1);
+        mask |= std::uint64_t(1) << (group + vd::ZeroBasedOf(side));
     return mask;
 }
 
@@ -167,11 +168,11 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
     row->btAutodetect = 4;
     auto mergeInto = [&](directory_result_file_data* twin, bool onlyMissingPaths) {
         for (int side = 1; side <= 3; ++side) {
-            if (!(row->btInsertUpdated & (1u << (side - 1))))
+            if (!(row->btInsertUpdated & (1u << vd::ZeroBasedOf(side))))
                 continue;
             if (onlyMissingPaths && Dir(twin, side))
                 continue;
-            twin->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
+            twin->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
             FreeText(DirSlot(twin, side));
             DirSlot(twin, side) = DupWideText(Dir(row, side));
         }
@@ -213,7 +214,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         }
         for (int side = 1; side <= 3; ++side)
             if (Dir(row, side))
-                row->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
+                row->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
         row->btInsertUpdated |= AsRefilled(row->btInsertUpdated);
         if (after) {
             row->pNextItem = after->pNextItem;
@@ -226,7 +227,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
     } else {
         for (int side = 1; side <= 3; ++side)
             if (Dir(row, side))
-                row->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
+                row->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
         row->btInsertUpdated |= AsRefilled(row->btInsertUpdated);
         const int shortRoot = m_pParentSession->View().GetUseShortRoot() ? 0 : 1;
         if (bCreateNewRoot) {
@@ -324,8 +325,8 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
     auto decide = [&](directory_result_file_data* target, bool present[3], int need) {
         int count = 0;
         for (int side = 1; side <= 3; ++side) {
-            present[side - 1] = Dir(pParent, side) && Exists(target, side);
-            count += present[side - 1] ? 1 : 0;
+            present[vd::ZeroBasedOf(side)] = Dir(pParent, side) && Exists(target, side);
+            count += present[vd::ZeroBasedOf(side)] ? 1 : 0;
         }
         if (bCompareFiles && count >= need) {
             target->dwStatus &= ~(std::uint64_t(0x7) << 18 | std::uint64_t(3) << 30);
@@ -335,7 +336,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
             return identical;
         }
         for (int side = 1; side <= 3; ++side)
-            if (present[side - 1])
+            if (present[vd::ZeroBasedOf(side)])
                 target->dwStatus |= std::uint64_t(1) << (17 + side);
         return false;
     };

@@ -5,6 +5,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
 #include "folders/FolderState.h"
+#include "foundation/compare/PaneNumbers.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -23,7 +24,7 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
     std::uint64_t loaded = 0;
     for (int side = 1; side <= 3; ++side)
         if (IsLoaded(side))
-            loaded |= std::uint64_t(1) << (side - 1);
+            loaded |= std::uint64_t(1) << vd::ZeroBasedOf(side);
     const bool rootPath = r->btAuxFlags & fs::kRootRow;
     const bool recursiveSetting = m_pParentSession->View().GetRecursy();
     int*& counters = NumFilesSlot(r);
@@ -131,7 +132,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
     bool sideExists[3];
     // An archive's members are no paths on disk: what its listing gave stays until it is listed again.
     const unsigned char archiveSides = m_pParentSession->ArchiveSides();
-    const auto onDisk = [archiveSides](int side) { return !(archiveSides & (1u << (side - 1))); };
+    const auto onDisk = [archiveSides](int side) { return !(archiveSides & (1u << vd::ZeroBasedOf(side))); };
     for (int side = 1; side <= 3; ++side) {
         const bool refilled = P->btInsertUpdated & (1u << (2 + side));
         bool exists = Exists(P, side);
@@ -143,11 +144,11 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
         }
         if (bRemoveThird && side == 3)
             exists = false;
-        sideExists[side - 1] = exists;
+        sideExists[vd::ZeroBasedOf(side)] = exists;
         if (!exists && Exists(P, side)) {
             RemoveFilesFromList(static_cast<unsigned char>(side), P->pFirstFile);
-            P->dwStatus &= ~(std::uint64_t(1) << (side - 1));
-            P->btInsertUpdated &= static_cast<unsigned char>(~(1u << (side - 1)));
+            P->dwStatus &= ~(std::uint64_t(1) << vd::ZeroBasedOf(side));
+            P->btInsertUpdated &= static_cast<unsigned char>(~(1u << vd::ZeroBasedOf(side)));
             changed = true;
         }
     }
@@ -185,8 +186,9 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
             if (!Exists(f, side) || !Dir(P, side) || ((f->btInsertUpdated & (1u << (2 + side))) && !bGetResultOnly))
                 continue;
             const wxString path = SideFilePath(P, f, side);
-            const bool keep = IsLoaded(side) && sideExists[side - 1] && !(f->btAuxFlags & fs::kSyncIdentical) &&
-                              (!onDisk(side) || IsFileExist(path.wc_str())) && !(bRemoveThird && side == 3);
+            const bool keep = IsLoaded(side) && sideExists[vd::ZeroBasedOf(side)] &&
+                              !(f->btAuxFlags & fs::kSyncIdentical) && (!onDisk(side) || IsFileExist(path.wc_str())) &&
+                              !(bRemoveThird && side == 3);
             if (keep)
                 continue;
             Size(f, side) = 0;
@@ -195,7 +197,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
             std::uint64_t mask = std::uint64_t(3) << 30;
             for (int group = 0; group < 30; group += 3)
                 if (group != 24) // folder, file-row and hidden bits are not per side
-                    mask |= std::uint64_t(1) << (group + side - 1);
+                    mask |= std::uint64_t(1) << (group + vd::ZeroBasedOf(side));
             f->dwStatus &= ~mask;
             lost = true;
         }

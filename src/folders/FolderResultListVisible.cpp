@@ -7,6 +7,7 @@
 #include "folders/FolderSession.h"
 #include "folders/NameFilters.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -46,7 +47,7 @@ int CDirResultNewList::GetDirResultFromList(const wchar_t* ptszPath1, const wcha
             return false;
         for (int side = 1; side <= 3; ++side) {
             const wchar_t* mine = Dir(r, side);
-            const wchar_t* want = asked[side - 1];
+            const wchar_t* want = asked[vd::ZeroBasedOf(side)];
             const bool loaded = IsLoaded(side);
             if (!mine) {
                 if (!Empty(want))

@@ -6,6 +6,7 @@
 #include "folders/FolderRecords.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
@@ -28,7 +29,7 @@ const wchar_t* Name(const directory_result_file_data& row, int side)
 
 bool OnSide(const directory_result_file_data& row, int side)
 {
-    return (row.dwStatus & (fs::kPresent1 << (side - 1))) != 0;
+    return (row.dwStatus & (fs::kPresent1 << vd::ZeroBasedOf(side))) != 0;
 }
 
 // A folder and a name inside it; the folder alone without a name, nothing without a folder.
@@ -99,8 +100,8 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
     bool present[3];
     bool anyPresent = false;
     for (int side = 1; side <= 3; ++side) {
-        present[side - 1] = session.bFolderSet[side - 1] && OnSide(row, side);
-        anyPresent = anyPresent || present[side - 1];
+        present[vd::ZeroBasedOf(side)] = session.bFolderSet[vd::ZeroBasedOf(side)] && OnSide(row, side);
+        anyPresent = anyPresent || present[vd::ZeroBasedOf(side)];
     }
     if (!anyPresent) {
         plan.outcome = RowOpenOutcome::OnlyOneFile;
@@ -133,7 +134,7 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
             return true;
         }
         path = Join(folder, Text(Name(row, side)));
-        if (folderOrArchive || !session.bShowsArchive[side - 1] || path.empty())
+        if (folderOrArchive || !session.bShowsArchive[vd::ZeroBasedOf(side)] || path.empty())
             return true;
         wxString extracted;
         if (!services.extract || !services.extract(side, Text(Name(row, side)), folder, extracted))
@@ -143,8 +144,8 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
     };
     bool anyPath = false;
     for (int side = 1; side <= 3; ++side) {
-        wxString& path = plan.paths[side - 1];
-        const stRowOpenPick& own = picks[side - 1];
+        wxString& path = plan.paths[vd::ZeroBasedOf(side)];
+        const stRowOpenPick& own = picks[vd::ZeroBasedOf(side)];
         int cross = 0;
         for (int j = 1; j <= 3 && !cross; ++j)
             if (j != side && !picks[j - 1].sPath.empty() && picks[j - 1].btInitialFrame == side)
@@ -152,7 +153,7 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
         bool ok = true;
         if (!own.sPath.empty()) {
             path = Join(own.sPath, own.sName);
-            present[side - 1] = true;
+            present[vd::ZeroBasedOf(side)] = true;
             if (own.btType & 0x02) {
                 wxString extracted;
                 ok = services.extract && services.extract(own.btInitialFrame, own.sName, own.sPath, extracted);
@@ -173,23 +174,23 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
         return plan;
 
     for (int side = 1; side <= 3; ++side) {
-        wxString& path = plan.paths[side - 1];
-        if (session.bRemote[side - 1]) {
-            wxString pane = session.sPanePath[side - 1];
+        wxString& path = plan.paths[vd::ZeroBasedOf(side)];
+        if (session.bRemote[vd::ZeroBasedOf(side)]) {
+            wxString pane = session.sPanePath[vd::ZeroBasedOf(side)];
             if (!pane.empty() && !pane.EndsWith("/"))
                 pane += "/";
             wxString relative;
-            korta_util::GetRelativePath(session.sSessionFolder[side - 1], path, relative);
+            korta_util::GetRelativePath(session.sSessionFolder[vd::ZeroBasedOf(side)], path, relative);
             if (korta_util::IsFTPFile(pane.wc_str(), nullptr) && !relative.empty())
                 path = pane + relative;
         }
-        if (!present[side - 1]) {
+        if (!present[vd::ZeroBasedOf(side)]) {
             path.clear();
             continue;
         }
         if (session.bChecksum && korta_util::IsFTPFile(path.wc_str(), nullptr))
             path = korta_util::UpdateFTPPath(path.wc_str(), nullptr, wxString(), false, false, wxString());
-        if (session.bRemote[side - 1])
+        if (session.bRemote[vd::ZeroBasedOf(side)])
             plan.remoteOpened.emplace_back(side, path);
     }
 

@@ -5,6 +5,7 @@
 #include "folders/FolderRowTexts.h"
 #include "folders/FolderSession.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 
 using namespace vd::folderrow;
 
@@ -75,7 +76,7 @@ int GetDirResultStatusData(directory_result_file_data* pData, const bool loaded[
     if (folder && !(pData->dwStatus & vd::folderstatus::kFolder))
         DecodeDirStatus(pData->dwStatus | vd::folderstatus::kFolder, loaded, codes);
     for (int side = 1; side <= 3; ++side)
-        Code(pData, side) = codes[side - 1];
+        Code(pData, side) = codes[vd::ZeroBasedOf(side)];
     if (TooFewSides(loaded))
         return !loaded[0] && !loaded[1] && !loaded[2] ? 0 : 8;
     bool identical = true, matched = true, present = true;

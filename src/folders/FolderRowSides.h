@@ -6,6 +6,7 @@
 #include <string>
 
 #include "folders/FolderRecords.h"
+#include "foundation/compare/PaneNumbers.h"
 
 namespace vd::folderrow {
 
@@ -42,9 +43,9 @@ inline stRowExtras& Extras(directory_result_file_data* r)
 }
 inline const wchar_t* Crc(const directory_result_file_data* r, int side)
 {
-    return r->pExtras ? r->pExtras->ptszCRC[side - 1] : nullptr;
+    return r->pExtras ? r->pExtras->ptszCRC[vd::ZeroBasedOf(side)] : nullptr;
 }
-inline wchar_t*& CrcSlot(directory_result_file_data* r, int side) { return Extras(r).ptszCRC[side - 1]; }
+inline wchar_t*& CrcSlot(directory_result_file_data* r, int side) { return Extras(r).ptszCRC[vd::ZeroBasedOf(side)]; }
 // The status text of a pane pair (12, 23 or 13): null while the row has none (not compared yet), else the
 // text of its kept set, empty where the set has none for the pair.
 const wchar_t* StatusText(const directory_result_file_data* r, int pair);
@@ -71,11 +72,14 @@ inline const stFolderRowData* HeldFolderData(const directory_result_file_data* r
         r = r->pParent;
     return r->pFolderData.get();
 }
-inline wchar_t*& DirSlot(directory_result_file_data* r, int side) { return FolderData(r).ptsDir[side - 1]; }
+inline wchar_t*& DirSlot(directory_result_file_data* r, int side)
+{
+    return FolderData(r).ptsDir[vd::ZeroBasedOf(side)];
+}
 inline const wchar_t* Dir(const directory_result_file_data* r, int side)
 {
     const stFolderRowData* d = HeldFolderData(r);
-    return d ? d->ptsDir[side - 1] : nullptr;
+    return d ? d->ptsDir[vd::ZeroBasedOf(side)] : nullptr;
 }
 inline wchar_t*& RelPathSlot(directory_result_file_data* r) { return FolderData(r).ptsRelPath; }
 inline const wchar_t* RelPath(const directory_result_file_data* r)
@@ -97,10 +101,13 @@ inline const wxDateTime& Time(const directory_result_file_data* r, int side)
 {
     return side == 1 ? r->file1_modified : side == 2 ? r->file2_modified : r->file3_modified;
 }
-inline bool DateOnly(const directory_result_file_data* r, int side) { return (r->btDateOnlySides >> (side - 1)) & 1u; }
+inline bool DateOnly(const directory_result_file_data* r, int side)
+{
+    return (r->btDateOnlySides >> vd::ZeroBasedOf(side)) & 1u;
+}
 inline void SetDateOnly(directory_result_file_data* r, int side, bool bDateOnly)
 {
-    const unsigned char bit = static_cast<unsigned char>(1u << (side - 1));
+    const unsigned char bit = static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
     r->btDateOnlySides = static_cast<unsigned char>(bDateOnly ? r->btDateOnlySides | bit : r->btDateOnlySides & ~bit);
 }
 inline std::uint64_t& Size(directory_result_file_data* r, int side)
@@ -123,7 +130,10 @@ inline unsigned char Error(const directory_result_file_data* r, int side)
 {
     return side == 1 ? r->btError1 : side == 2 ? r->btError2 : r->btError3;
 }
-inline bool Exists(const directory_result_file_data* r, int side) { return (r->dwStatus >> (side - 1)) & 1u; }
+inline bool Exists(const directory_result_file_data* r, int side)
+{
+    return (r->dwStatus >> vd::ZeroBasedOf(side)) & 1u;
+}
 inline bool IsFolderRow(const directory_result_file_data* r)
 {
     return (r->btItemState & vd::folderstatus::kOwnsPaths) || r->btAutodetect == 4 ||

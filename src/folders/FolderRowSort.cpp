@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "folders/FolderRowSides.h"
+#include "foundation/compare/PaneNumbers.h"
 
 namespace vd {
 namespace {
@@ -18,7 +19,7 @@ const wchar_t* PaneName(const directory_result_file_data* row, int pane)
     static constexpr int kOrder[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
     if (pane < 1 || pane > 3)
         return nullptr;
-    for (int k : kOrder[pane - 1])
+    for (int k : kOrder[vd::ZeroBasedOf(pane)])
         if (n[k])
             return n[k];
     return nullptr;

@@ -10,6 +10,7 @@
 
 #include "folders/FolderSettings.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 
 class ArchivePasswordAsker;
@@ -27,11 +28,11 @@ public:
     bool GetSyncMode() const { return m_iCompareMode == VD_MODE_FOLDER_SYNC; }
     bool IsThreeWay() const { return m_iCompareMode == VD_MODE_FOLDER_3WAY; }
     // The record's file name flags of sides 1, 2, 3.
-    bool IsFileNameSet(int side) const { return side >= 1 && side <= 3 && m_bFileNameSet[side - 1]; }
+    bool IsFileNameSet(int side) const { return side >= 1 && side <= 3 && m_bFileNameSet[vd::ZeroBasedOf(side)]; }
     void SetFileNameSet(int side, bool bSet)
     {
         if (side >= 1 && side <= 3)
-            m_bFileNameSet[side - 1] = bSet;
+            m_bFileNameSet[vd::ZeroBasedOf(side)] = bSet;
     }
     stFolderSettings& Settings() { return m_settings; }
     const stFolderSettings& Settings() const { return m_settings; }

@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
@@ -135,7 +136,7 @@ int GetFrameFromNum(unsigned char btFileNum, bool bZeroBased, bool bGitBaseFile)
     case 3: pane = 2; break;
     default: pane = bGitBaseFile ? -1 : 0;
     }
-    return bZeroBased ? pane : pane + 1;
+    return bZeroBased ? pane : vd::OneBasedOf(pane);
 }
 
 int GetFrameFromActiveView(unsigned char btActiveView, bool bZeroBased)
@@ -145,7 +146,7 @@ int GetFrameFromActiveView(unsigned char btActiveView, bool bZeroBased)
         pane = 1;
     else if (btActiveView == 3)
         pane = 2;
-    return bZeroBased ? pane : pane + 1;
+    return bZeroBased ? pane : vd::OneBasedOf(pane);
 }
 
 unsigned char GetWrapFileNum(unsigned char n)

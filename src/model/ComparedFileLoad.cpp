@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
@@ -123,7 +124,7 @@ int LoadComparedFile(vd::SessionContext& base, unsigned char ucFileNum, CTextFil
             DetectInto(pFile, *cp);
         enc = EncodingOf(*cp);
         if (tellSession)
-            session->SetCodePage(pane + 1, *cp, true);
+            session->SetCodePage(vd::OneBasedOf(pane), *cp, true);
     }
     const std::uint64_t size = pFile->GetFileSize();
     const bool quiet = pFile->IsEntirelyMapped() && size <= kQuietConversionBytes && base.DisProgressForLTMS();
@@ -157,7 +158,7 @@ int LoadComparedFile(vd::SessionContext& base, unsigned char ucFileNum, CTextFil
         cp->SetCodePage(page, true);
         enc = EncodingOf(*cp);
         if (tellSession)
-            session->SetCodePage(pane + 1, *cp, true);
+            session->SetCodePage(vd::OneBasedOf(pane), *cp, true);
         result = run();
     }
     if (result == -2) {

@@ -80,18 +80,18 @@ int CText3ModeResultWrapper::FillLineTableGit(CResult* pResult, CTextFile* pText
 
     ResetMaps(3, 0, 1);
     ResetVirtualCounters(3);
-    const bool first = s->IsFileNameSet(1) != 0;
+    const bool first = m_settings->IsFileNameSet(1) != 0;
     const unsigned limit = first ? m_aRealLineCount[0] + m_aRealLineCount[1] : 0;
     m_aVirtualLineCount[3] = limit;
-    const bool fill = first && s->IsFileNameSet(2) && s->IsFileNameSet(3);
+    const bool fill = first && m_settings->IsFileNameSet(2) && m_settings->IsFileNameSet(3);
     if (fill)
         CreateVirtToRealTable(3, nullptr, static_cast<int>(limit) + 1);
 
-    progressData progress(s->GetSessionId(), s->SessionAbortState());
+    progressData progress(vd::ProgressIdOf(s), vd::AbortStateOf(s));
     progress.SetInitData(limit, _("Fill line tables for git result file."),
-                         GetShowProgress(limit, 0, 0, true), s->ForbidAnyProgresses());
+                         GetShowProgress(limit, 0, 0, true), vd::ProgressForbidden(s));
 
-    const bool RL = s->RelationLinesMode();
+    const bool RL = m_settings->RelationLinesMode();
     unsigned rows = 0;
     if (m_aRealLineCount[3] == 0) {
         SetCompared(true, 2);
@@ -99,7 +99,7 @@ int CText3ModeResultWrapper::FillLineTableGit(CResult* pResult, CTextFile* pText
         SetCompared(fill, 2);
         LineTableItem* item = m_aLineTable[3] ? m_aLineTable[3]->pNext : nullptr;
         for (unsigned n = 1; fill && item && rows <= limit && n <= m_aRealLineCount[3]; ++n) {
-            if ((n & 0x3FF) == 0 && !progress.setIncrement(n, s->SessionAbortState(), false, nullptr)) {
+            if ((n & 0x3FF) == 0 && !progress.setIncrement(n, vd::AbortStateOf(s), false, nullptr)) {
                 progress.SetAborted(5);
                 return -1;
             }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/services/SessionContext.h"
+#include "foundation/compare/CompareSettings.h"
 #include "model/HighlightResult.h"
 
 namespace {
@@ -187,12 +187,12 @@ bool Prepare(const stTMSIgnoreOptions* options, bool columnRanges, const LeftOut
 
 } // namespace
 
-bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char* text, int length, int iRealLineNum,
+bool PrepareHLLine(const vd::CompareSettings& settings, bool bUnicode, const char* text, int length, int iRealLineNum,
                    const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting, stHLPreparedLine& out)
 {
     return Prepare(
-        session.GetTMSIgnoreOptions(), session.IsTextCompareIgnore() != 0,
-        [&session](int column) { return session.GetTextCompareIgnoreLite(column); }, bUnicode, text, length,
+        settings.GetTMSIgnoreOptions(), settings.IsTextCompareIgnore() != 0,
+        [&settings](int column) { return settings.GetTextCompareIgnoreLite(column); }, bUnicode, text, length,
         iRealLineNum, ignoreBetween, bForHighlighting, out);
 }
 

@@ -9,7 +9,7 @@
 #include "model/IgnoreRulesBetween.h"
 
 namespace vd {
-class SessionContext;
+class CompareSettings;
 }
 class CHighlightResult;
 
@@ -44,7 +44,7 @@ bool IsAsciiText(const char* text, int length);
 // Prepares the UTF-8 text of one line (terminator included). With bForHighlighting, column-range positions
 // become zero characters in place (the positions stay aligned); without it they are removed. False when
 // there is nothing to compare (no session options, no text).
-bool PrepareHLLine(const vd::SessionContext& session, bool bUnicode, const char* text, int length, int iRealLineNum,
+bool PrepareHLLine(const vd::CompareSettings& settings, bool bUnicode, const char* text, int length, int iRealLineNum,
                    const mpIgnoreRulesBetween& ignoreBetween, bool bForHighlighting, stHLPreparedLine& out);
 // The same from options a compare took of its session.
 bool PrepareHLLine(const stLineCompareOptions& options, bool bUnicode, const char* text, int length,

@@ -153,7 +153,7 @@ unsigned int CText3ModeResultWrapper::LiteCapacity(const LiteWalkSetup& w) const
 
 CText3ModeResultWrapper::LiteWalkSetup CText3ModeResultWrapper::LiteSetup(unsigned int added) const
 {
-    const vd::SessionContext* s = m_pParentSession;
+    const vd::CompareSettings* s = m_settings;
     LiteWalkSetup w;
     w.first = s->IsFileNameSet(1) != 0;
     w.second = s->IsFileNameSet(2) != 0;
@@ -431,7 +431,8 @@ void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
 
 bool CText3ModeResultWrapper::FillCanKeepWalkStates(const CResult* r12, const CResult* r23) const
 {
-    if (!IsValidParent(true, false) || m_pParentSession->IsSingleFileGitMode() || ManuallyAligned())
+    if (!IsValidParent(true, false) || (m_pParentSession && m_pParentSession->IsSingleFileGitMode()) ||
+        ManuallyAligned())
         return false;
     // The Git borders and conflict marks a fill puts on rows are the compare's alone: a rebuild has none.
     for (const CResult* r : {r12, r23})

@@ -45,12 +45,11 @@ stLiteRowRules CTextResultWrapper::LiteRowRules() const
     stLiteRowRules rules;
     if (!IsValidParent(true, false))
         return rules;
-    const vd::SessionContext* s = m_pParentSession;
     rules.valid = true;
-    rules.relationLines = s->RelationLinesMode();
-    const stTMSIgnoreOptions* options = s->GetTMSIgnoreOptions();
+    rules.relationLines = m_settings->RelationLinesMode();
+    const stTMSIgnoreOptions* options = m_settings->GetTMSIgnoreOptions();
     rules.ignoreBlankLines = options && options->m_bIgnoreBlankLines;
-    const auto* text = dynamic_cast<const vd::TextSessionContext*>(s);
+    const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
     for (int pair = 0; pair < 2; ++pair) {
         const CResult* result = text ? text->GetPairResult(pair == 1) : nullptr;
         for (const ChangeInfoInterface* b = result ? result->GetList() : nullptr; b && !rules.missing[pair]; b = b->Next())

@@ -10,6 +10,7 @@
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/TextResultWrapperNew.h"
+#include "model/TextCompareRequest.h"
 #include "model/TextSessionContext.h"
 
 namespace {
@@ -24,7 +25,12 @@ constexpr unsigned char kGitMergedFlag = 0x10;
 
 CMainTextWrapper::CMainTextWrapper(vd::TextSessionContext* pParentSession,
                                    std::unique_ptr<vd::TextCompareEngines> engines)
-    : m_pParentSession(pParentSession), m_engines(std::move(engines))
+    : m_settings(pParentSession), m_pParentSession(pParentSession), m_engines(std::move(engines))
+{
+}
+
+CMainTextWrapper::CMainTextWrapper(vd::CompareSettings& settings, std::unique_ptr<vd::TextCompareEngines> engines)
+    : m_settings(&settings), m_engines(std::move(engines))
 {
 }
 
@@ -38,16 +44,24 @@ CMainTextWrapper::~CMainTextWrapper()
 
 bool CMainTextWrapper::IsValidParent(bool bCheckDetails, bool bCheckCritical) const
 {
-    if (!m_pParentSession)
+    if (!m_settings)
         return false;
-    if (bCheckDetails && !m_pParentSession->HasSessionDetails())
+    if (bCheckDetails && !m_settings->HasSessionDetails())
         return false;
-    return !(bCheckCritical && m_pParentSession->InCriticalSection());
+    return !(bCheckCritical && m_settings->InCriticalSection());
 }
 
 CTextResultWrapper* CMainTextWrapper::CurrentWrapper() const
 {
     return m_bLargeFile ? m_pTextWrapperLarge.get() : static_cast<CTextResultWrapper*>(m_pTextWrapper.get());
+}
+
+vd::stTextCompareRequest CMainTextWrapper::CompareRequest() const
+{
+    vd::stTextCompareRequest request;
+    request.options = vd::LineCompareOptionsOf(m_settings);
+    request.pLines = CurrentWrapper();
+    return request;
 }
 
 CTextResultWrapper* CMainTextWrapper::GetTextData(unsigned char& ucFileNum, bool bGitBaseFile,
@@ -70,13 +84,14 @@ CTextResultWrapper* CMainTextWrapper::GetTextData(unsigned char& ucFileNum, bool
 
 int CMainTextWrapper::CreateWrapper(int b3Mode, int bLargeFile)
 {
-    if (!m_pParentSession)
+    if (!m_settings)
         return 0;
     m_bLargeFile = bLargeFile;
     m_ucGitBaseFileConvertToUTF8 = 1;
     if (bLargeFile) {
         m_bNewInited = 0;
-        auto large = std::make_unique<CTextResultWrapperNew>(m_pParentSession, b3Mode);
+        auto large = m_pParentSession ? std::make_unique<CTextResultWrapperNew>(m_pParentSession, b3Mode)
+                                      : std::make_unique<CTextResultWrapperNew>(*m_settings, b3Mode);
         if (!large->CreateWrapper(b3Mode, bLargeFile)) {
             m_pTextWrapperLarge.reset();
             return 0;
@@ -85,13 +100,14 @@ int CMainTextWrapper::CreateWrapper(int b3Mode, int bLargeFile)
         return 1;
     }
     m_bTMInited = 0;
-    m_pTextWrapper = std::make_unique<CText3ModeResultWrapper>(m_pParentSession, b3Mode);
+    m_pTextWrapper = m_pParentSession ? std::make_unique<CText3ModeResultWrapper>(m_pParentSession, b3Mode)
+                                      : std::make_unique<CText3ModeResultWrapper>(*m_settings, b3Mode);
     return 1;
 }
 
 void CMainTextWrapper::DeleteWrapper()
 {
-    if (!m_pParentSession)
+    if (!m_settings)
         return;
     m_bTMInited = 0;
     m_bNewInited = 0;
@@ -107,7 +123,7 @@ bool CMainTextWrapper::IsWrapperExist() const
 int CMainTextWrapper::Init(CResult* pResult12, CResult* pResult23, CTextFile* pFile1, CTextFile* pFile2,
                            CTextFile* pFile3, bool bGitMode, bool bGitMergeUpdate)
 {
-    if (!m_pParentSession)
+    if (!m_settings)
         return 0;
     int& inited = m_bLargeFile ? m_bNewInited : m_bTMInited;
     inited = 0;
@@ -130,7 +146,7 @@ void CMainTextWrapper::SetFST(int bFirst, int bSecond, int bThird)
 {
     if (!Usable() || !CurrentWrapper())
         return;
-    CurrentWrapper()->SetFST(bFirst && m_pParentSession->IsFileNameSet(1), bSecond && m_pParentSession->IsFileNameSet(2),
+    CurrentWrapper()->SetFST(bFirst && m_settings->IsFileNameSet(1), bSecond && m_settings->IsFileNameSet(2),
                              bThird);
 }
 
@@ -187,7 +203,7 @@ int CMainTextWrapper::Compare(unsigned char btLeftFile, unsigned char btRightFil
                               int bNoMemoryForLarge, VD_UPDATE_TEXT_RESULT* pUpdateTetxtResultData,
                               bool bAddDefaultGitData, int iGitBaseCompare)
 {
-    if (!m_pParentSession)
+    if (!m_settings)
         return 0;
     const bool rightIsGitBase = iGitBaseCompare == 1 || iGitBaseCompare == 2;
     const int countL = GetRealCount(btLeftFile, false);
@@ -200,13 +216,13 @@ int CMainTextWrapper::Compare(unsigned char btLeftFile, unsigned char btRightFil
     // inserted or deleted.
     if ((!headL && countL != 0) || (!headR && countR != 0))
         return 0;
-    if (m_pParentSession->FrameToLoad() != -1)
+    if (m_pParentSession && m_pParentSession->FrameToLoad() != -1)
         return 1;
     if (pResultRow)
         pResultRow->m_uiAddedRealGitLines = 0;
     vd::stLineCompareJob job;
     job.session = m_pParentSession;
-    job.request = vd::TextCompareRequestOf(m_pParentSession);
+    job.request = CompareRequest();
     job.btLeftFile = btLeftFile;
     job.btRightFile = btRightFile;
     job.pResultRow = pResultRow;
@@ -459,7 +475,7 @@ unsigned int CMainTextWrapper::GetMatchNumByVirtLineNum(unsigned char ucFileNum,
 {
     if (!Usable())
         return 0;
-    if (m_pParentSession->WrapLongLines())
+    if (m_pParentSession && m_pParentSession->WrapLongLines())
         return m_pParentSession->GetWrappedMatchNumByVirtLineNum(GetWrapFileNum(ucFileNum), virt_num);
     CTextResultWrapper* w = GetTextData(ucFileNum, false, true);
     return w ? w->GetMatchNumByVirtLineNum(ucFileNum, virt_num) : 0;
@@ -469,7 +485,7 @@ unsigned int CMainTextWrapper::GetDiffAndFakeNumByVirtLineNum(unsigned char ucFi
 {
     if (!Usable())
         return 0;
-    if (m_pParentSession->WrapLongLines())
+    if (m_pParentSession && m_pParentSession->WrapLongLines())
         return m_pParentSession->GetWrappedDiffAndFakeNumByVirtLineNum(GetWrapFileNum(ucFileNum), virt_num);
     CTextResultWrapper* w = GetTextData(ucFileNum, false, true);
     return w ? w->GetDiffAndFakeNumByVirtLineNum(ucFileNum, virt_num) : 0;
@@ -770,8 +786,8 @@ void CMainTextWrapper::MoveHLLines(unsigned char ucFileNum, unsigned int first, 
     if (ucFileNum > 3 || count == 0)
         return;
     // A three-way compare holds its middle file in both pairs: both pairs' highlighting follows its lines.
-    const bool middle = (ucFileNum == 1 || ucFileNum == 2) && m_pParentSession &&
-                        m_pParentSession->GetCompareMode() == VD_MODE_TEXT_3WAY;
+    const bool middle = (ucFileNum == 1 || ucFileNum == 2) && m_settings &&
+                        m_settings->GetCompareMode() == VD_MODE_TEXT_3WAY;
     for (const unsigned char t : {ucFileNum, static_cast<unsigned char>(ucFileNum == 1 ? 2 : 1)}) {
         if (t != ucFileNum && !middle)
             continue;

@@ -12,7 +12,9 @@
 #include "model/TextCompareEngines.h"
 
 namespace vd {
+class CompareSettings;
 class TextSessionContext;
+struct stTextCompareRequest;
 }
 
 class CResult;
@@ -35,6 +37,8 @@ public:
     // The engines run the line compare; without them Compare fails with -1.
     explicit CMainTextWrapper(vd::TextSessionContext* pParentSession,
                               std::unique_ptr<vd::TextCompareEngines> engines = nullptr);
+    // The front of a compare without a window: its settings alone, no session (no progress, views or stop).
+    explicit CMainTextWrapper(vd::CompareSettings& settings, std::unique_ptr<vd::TextCompareEngines> engines);
     virtual ~CMainTextWrapper();
     // The engines the next compares run on.
     void SetEngines(std::unique_ptr<vd::TextCompareEngines> engines) { m_engines = std::move(engines); }
@@ -223,9 +227,12 @@ private:
     PVD_TMS_LINE_TABLE Record(unsigned char ucFileNum, int index, int in_original, unsigned char* pbtType,
                               int* pbLastLine);
     CTextResultWrapper* CurrentWrapper() const;
+    // What a compare of these tables reads: the settings of the moment and the current tables.
+    vd::stTextCompareRequest CompareRequest() const;
 
     int m_bLargeFile = 0;
-    vd::TextSessionContext* m_pParentSession = nullptr;
+    vd::CompareSettings* m_settings = nullptr;
+    vd::TextSessionContext* m_pParentSession = nullptr; // null in a compare without a window
     int m_bTMInited = 0;
     int m_bNewInited = 0;
     std::unique_ptr<CText3ModeResultWrapper> m_pTextWrapper;

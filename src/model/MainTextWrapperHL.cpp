@@ -36,7 +36,8 @@ constexpr int kOutOfMemory = 88;
 
 // What one fill keeps from line pair to line pair.
 struct stHLPairWork {
-    vd::TextSessionContext* session = nullptr;
+    const vd::CompareSettings* settings = nullptr;
+    vd::SessionContext* session = nullptr; // null without a window
     std::unique_ptr<vd::IntraLineCompare> compare;
     mpIgnoreRulesBetween betweenL, betweenR;
     unsigned char fileL = 0, fileR = 1;
@@ -75,7 +76,7 @@ void AddClosing(CHighlightResult& cRes)
 // The characters of a word pair, compared and moved to the words' places in their lines.
 bool AddWordPairRanges(stHLPairWork& w, const stHLWord& l, const stHLWord& r, CHighlightResult& cRes)
 {
-    CHighlightResult scratch(w.session->GetCompareMode(), w.session->TextLite());
+    CHighlightResult scratch(w.settings->GetCompareMode(), w.settings->TextLite());
     const bool wide = w.prepL.bUnicode || w.prepR.bUnicode;
     bool ok;
     if (wide) {
@@ -203,8 +204,8 @@ bool WordFirst(stHLPairWork& w, CHighlightResult& cRes)
     }
     GetUTF8StringWithWords(pl.bUnicode ? nullptr : pl.A(), pl.W(), pl.icLength, w.utf8L, w.allL);
     GetUTF8StringWithWords(pr.bUnicode ? nullptr : pr.A(), pr.W(), pr.icLength, w.utf8R, w.allR);
-    const stTMSIgnoreOptions* options = w.session->GetTMSIgnoreOptions();
-    CResult items(w.session);
+    const stTMSIgnoreOptions* options = w.settings->GetTMSIgnoreOptions();
+    CResult items(*w.settings, w.session);
     if (options && options->m_bIgnoreWSpace) {
         const int r = w.compare->CompareWords(w.utf8L, w.utf8R, w.fileL, w.fileR, w.allL, w.allR, items);
         if (r == kOutOfMemory)
@@ -217,7 +218,7 @@ bool WordFirst(stHLPairWork& w, CHighlightResult& cRes)
         w.wordsR.CopyLengthAndStartPos(w.allR.vWords);
         w.sepsL.CopyLengthAndStartPos(w.allL.vWords);
         w.sepsR.CopyLengthAndStartPos(w.allR.vWords);
-        CResult words(w.session), separators(w.session);
+        CResult words(*w.settings, w.session), separators(*w.settings, w.session);
         const int rw = w.compare->CompareWords(w.utf8L, w.utf8R, w.fileL, w.fileR, w.wordsL, w.wordsR, words);
         // Separators are compared between the words the lines share: the mark of a word inserted or deleted
         // takes a separator beside it, never one elsewhere that both lines have.
@@ -340,7 +341,7 @@ MarkOutcome MarkPairsOnThreads(const std::vector<FacingPair>& pairs, unsigned th
     std::mutex failedLock;
     std::exception_ptr failed;
     auto run = [&](stHLPairWork* ready) {
-        CHighlightResult cRes(own.session->GetCompareMode(), own.session->TextLite());
+        CHighlightResult cRes(own.settings->GetCompareMode(), own.settings->TextLite());
         try {
             stHLPairWork mine;
             if (!ready && !marking.start(mine))
@@ -429,13 +430,13 @@ bool CMainTextWrapper::GetStingForLCS(bool bUnicode, PVD_TMS_LINE_TABLE pItem, i
         return false;
     int length = 0;
     const char* text = korta_util::GetERLineFromItem(pItem, m_bLargeFile != 0, &length, nullptr, false);
-    return text && korta_util::PrepareHLLine(*m_pParentSession, bUnicode, text, length, iRealLineNum, ignoreBetween,
+    return text && korta_util::PrepareHLLine(*m_settings, bUnicode, text, length, iRealLineNum, ignoreBetween,
                                              bForHighLighting, out);
 }
 
 int CMainTextWrapper::CreateHLMode() const
 {
-    return m_pParentSession && m_pParentSession->UseByteToByteForHighlighting() ? 0 : 2;
+    return m_settings && m_settings->UseByteToByteForHighlighting() ? 0 : 2;
 }
 
 bool CMainTextWrapper::HighlightPair(stHLPairWork& work, PVD_TMS_LINE_TABLE pItemL, PVD_TMS_LINE_TABLE pItemR,
@@ -465,7 +466,7 @@ bool CMainTextWrapper::HighlightPair(stHLPairWork& work, PVD_TMS_LINE_TABLE pIte
         ok = work.compare->CompareCharsA(pl.A(), pl.icLength, pr.A(), pr.icLength, cRes, true);
     if (!ok)
         return false;
-    const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions();
+    const stTMSIgnoreOptions* options = m_settings->GetTMSIgnoreOptions();
     if (!options->m_bIgnoreLineTermDiffs)
         korta_util::UpdateHL_LT(cRes.GetList(), unicode, pl.A(), pr.A(), pl.W(), pr.W(), pl.icLength, pr.icLength);
     korta_util::MapHLResultToFullLines(cRes, pl, pr);
@@ -483,11 +484,11 @@ bool CMainTextWrapper::HighlightPair(stHLPairWork& work, PVD_TMS_LINE_TABLE pIte
 int CMainTextWrapper::InitHL(unsigned char file_pair, CResult* pTextResult, bool& bAbortOnNoMemory)
 {
     bAbortOnNoMemory = false;
-    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+    if (!m_settings || !m_settings->HasSessionDetails())
         return 0;
     if (file_pair != 12 && file_pair != 23)
         return 0;
-    if (m_pParentSession->GetHighlightingMode() == 2)
+    if (m_settings->GetHighlightingMode() == 2)
         return 1;
     m_fL = file_pair == 12 ? 0 : 2;
     m_fR = file_pair == 12 ? 1 : 3;
@@ -499,7 +500,7 @@ int CMainTextWrapper::InitHL(unsigned char file_pair, CResult* pTextResult, bool
 int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMemory)
 {
     bAbortOnNoMemory = false;
-    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+    if (!m_settings || !m_settings->HasSessionDetails())
         return 0;
     m_bHLInited = 0;
     CTextResultWrapper* wrapper = CurrentWrapper();
@@ -517,29 +518,30 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
         return 0;
     }
     stHLPairWork work;
+    work.settings = m_settings;
     work.session = m_pParentSession;
     work.compare =
-        m_engines ? m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession)) : nullptr;
+        m_engines ? m_engines->StartIntraLine(m_pParentSession, CompareRequest()) : nullptr;
     if (!work.compare)
         return 0;
     work.fileL = m_fL;
     work.fileR = m_fR;
     work.createMode = CreateHLMode();
-    work.highlightingMode = m_pParentSession->GetHighlightingMode();
+    work.highlightingMode = m_settings->GetHighlightingMode();
     table->FillVector();
     const bool wasEmpty = table->m_vHLData.empty();
     table->ResetUpdated();
     *ignorePrevious = 0;
-    if (const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions()) {
+    if (const stTMSIgnoreOptions* options = m_settings->GetTMSIgnoreOptions()) {
         wrapper->WrapperCheckIgnoreRulesBetween(m_fL, options->m_vsIgnoreBetween, work.betweenL);
         wrapper->WrapperCheckIgnoreRulesBetween(m_fR, options->m_vsIgnoreBetween, work.betweenR);
     }
 
     const bool show = GetShowProgress(pTextResult->GetCounter(), kMinBlocksForProgress, 0, true) != 0;
-    progressData progress(m_pParentSession->GetSessionId(), m_pParentSession->SessionAbortState());
+    progressData progress(vd::ProgressIdOf(m_pParentSession), vd::AbortStateOf(m_pParentSession));
     const int total = std::max(GetRealCount(m_fL, false), GetRealCount(m_fR, false));
     progress.SetInitData(static_cast<std::uint64_t>(std::max(total, 0)), _("Creating Highlighting."), show,
-                         m_pParentSession->ForbidAnyProgresses());
+                         vd::ProgressForbidden(m_pParentSession));
 
     korta_util::CVDHLData::iterator* noIter = nullptr;
     enum class Outcome { Completed, Aborted, NoMemory } outcome = Outcome::Completed;
@@ -556,8 +558,9 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
         });
         PairMarking marking;
         marking.start = [&](stHLPairWork& w) {
+            w.settings = work.settings;
             w.session = work.session;
-            w.compare = m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession));
+            w.compare = m_engines->StartIntraLine(m_pParentSession, CompareRequest());
             w.fileL = work.fileL;
             w.fileR = work.fileR;
             w.createMode = work.createMode;
@@ -571,7 +574,7 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
         };
         marking.goOn = [&](const FacingPair& last) {
             return progress.setIncrement(static_cast<std::uint64_t>(std::max(last.lineL, last.lineR)),
-                                         m_pParentSession->SessionAbortState(), false, nullptr);
+                                         vd::AbortStateOf(m_pParentSession), false, nullptr);
         };
         marking.take = [&](stHLdata& entry) { table->AddHLData(entry, noIter, wasEmpty); };
         const unsigned threads = pairs.size() < kPairsForMarkingThreads ? 1u : MarkingThreads();
@@ -580,10 +583,10 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
                   : marked == MarkOutcome::Aborted ? Outcome::Aborted
                                                    : Outcome::Completed;
     } else {
-        CHighlightResult cRes(m_pParentSession->GetCompareMode(), m_pParentSession->TextLite());
+        CHighlightResult cRes(m_settings->GetCompareMode(), m_settings->TextLite());
         ForEachFacingPair(pTextResult, [&](int lineL, int lineR) {
             if (!progress.setIncrement(static_cast<std::uint64_t>(std::max(lineL, lineR)),
-                                       m_pParentSession->SessionAbortState(), false, nullptr)) {
+                                       vd::AbortStateOf(m_pParentSession), false, nullptr)) {
                 outcome = Outcome::Aborted;
                 return false;
             }
@@ -683,13 +686,13 @@ void CMainTextWrapper::UpdateMapsAroundEdit(unsigned char ucFileNum, int first, 
 
 bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)
 {
-    if (!m_pParentSession || !m_pParentSession->HasSessionDetails() || !m_engines)
+    if (!m_settings || !m_settings->HasSessionDetails() || !m_engines)
         return false;
     m_bHLInited = 0;
     CTextResultWrapper* wrapper = CurrentWrapper();
     if (!GetInited() || !wrapper || iFile < 0 || iFile > 3)
         return false;
-    CHighlightResult existing(m_pParentSession->GetCompareMode(), m_pParentSession->TextLite());
+    CHighlightResult existing(m_settings->GetCompareMode(), m_settings->TextLite());
     unsigned int counter = 0;
     int partner = 0;
     if (!GetResultForLines(static_cast<unsigned char>(iFile), &existing, iLine, &counter, 1, &partner) || partner < 1) {
@@ -699,17 +702,18 @@ bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)
     existing.ForgetList();
     const bool leftSide = iFile == 0 || iFile == 2;
     stHLPairWork work;
+    work.settings = m_settings;
     work.session = m_pParentSession;
-    work.compare = m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession));
+    work.compare = m_engines->StartIntraLine(m_pParentSession, CompareRequest());
     if (!work.compare)
         return false;
     work.fileL = iFile <= 1 ? 0 : 2;
     work.fileR = iFile <= 1 ? 1 : 3;
     work.createMode = CreateHLMode();
-    work.highlightingMode = m_pParentSession->GetHighlightingMode();
+    work.highlightingMode = m_settings->GetHighlightingMode();
     const int lineL = leftSide ? iLine : partner;
     const int lineR = leftSide ? partner : iLine;
-    if (const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions()) {
+    if (const stTMSIgnoreOptions* options = m_settings->GetTMSIgnoreOptions()) {
         wrapper->WrapperCheckIgnoreRulesBetween(work.fileL, options->m_vsIgnoreBetween, work.betweenL);
         wrapper->WrapperCheckIgnoreRulesBetween(work.fileR, options->m_vsIgnoreBetween, work.betweenR);
     }
@@ -717,7 +721,7 @@ bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)
     PVD_TMS_LINE_TABLE itemR = GetLineDataOnly(work.fileR, lineR, 1, 0);
     if (!IsChangedLine(itemL) || !IsChangedLine(itemR))
         return false;
-    CHighlightResult cRes(m_pParentSession->GetCompareMode(), m_pParentSession->TextLite());
+    CHighlightResult cRes(m_settings->GetCompareMode(), m_settings->TextLite());
     if (!HighlightPair(work, itemL, itemR, lineL, lineR, false, cRes)) {
         cRes.Clear();
         return false;
@@ -732,28 +736,29 @@ bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)
 
 void CMainTextWrapper::HighlightLinesAsShown(unsigned char ucFileNum, int first, int last)
 {
-    if (ucFileNum > 3 || first < 1 || last < first || m_bLargeFile || !m_pParentSession ||
-        !m_pParentSession->HasSessionDetails() || !m_engines || !GetInited() || !CurrentWrapper())
+    if (ucFileNum > 3 || first < 1 || last < first || m_bLargeFile || !m_settings ||
+        !m_settings->HasSessionDetails() || !m_engines || !GetInited() || !CurrentWrapper())
         return;
     const bool leftSide = ucFileNum == 0 || ucFileNum == 2;
     const unsigned char other = leftSide ? ucFileNum + 1 : ucFileNum - 1;
     stHLPairWork work;
+    work.settings = m_settings;
     work.session = m_pParentSession;
-    work.compare = m_engines->StartIntraLine(m_pParentSession, vd::TextCompareRequestOf(m_pParentSession));
+    work.compare = m_engines->StartIntraLine(m_pParentSession, CompareRequest());
     if (!work.compare)
         return;
     work.fileL = leftSide ? ucFileNum : other;
     work.fileR = leftSide ? other : ucFileNum;
     work.createMode = CreateHLMode();
-    work.highlightingMode = m_pParentSession->GetHighlightingMode();
-    if (const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions()) {
+    work.highlightingMode = m_settings->GetHighlightingMode();
+    if (const stTMSIgnoreOptions* options = m_settings->GetTMSIgnoreOptions()) {
         CurrentWrapper()->WrapperCheckIgnoreRulesBetween(work.fileL, options->m_vsIgnoreBetween, work.betweenL);
         CurrentWrapper()->WrapperCheckIgnoreRulesBetween(work.fileR, options->m_vsIgnoreBetween, work.betweenR);
     }
     // The entries are made first and put in at the end, in one pass over the table.
     std::vector<stHLdata> made;
     std::vector<std::uint32_t> partners;
-    CHighlightResult cRes(m_pParentSession->GetCompareMode(), m_pParentSession->TextLite());
+    CHighlightResult cRes(m_settings->GetCompareMode(), m_settings->TextLite());
     const int lines = std::min(last, GetRealCount(ucFileNum, false));
     for (int line = first; line <= lines; ++line) {
         PVD_TMS_LINE_TABLE item = GetLineDataOnly(ucFileNum, line, 1, 0);

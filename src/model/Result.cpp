@@ -63,10 +63,16 @@ stDifferenceCounts CountDifferences(const CResult* result)
     return counts;
 }
 
-CResult::CResult(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
+CResult::CResult(vd::SessionContext* pParentSession) : m_settings(pParentSession), m_pParentSession(pParentSession)
 {
     if (pParentSession)
         m_iResultMode = pParentSession->GetCompareMode();
+}
+
+CResult::CResult(const vd::CompareSettings& settings, vd::SessionContext* session)
+    : m_settings(&settings), m_pParentSession(session)
+{
+    m_iResultMode = settings.GetCompareMode();
 }
 
 CResult::~CResult()
@@ -143,11 +149,11 @@ bool CResult::AddNodeToCurrent(stChangeInfoTemp& chiNode, char** ppBallastBuffer
     node->GetDataFromChi(chiNode);
     ++counter;
 
-    if (m_pParentSession) {
-        const int mode = m_iFillingMode != -1 ? m_iFillingMode : m_pParentSession->GetCompareMode();
+    if (m_settings) {
+        const int mode = m_iFillingMode != -1 ? m_iFillingMode : m_settings->GetCompareMode();
         const bool shifted = korta_util::IsTSModes(mode, 0) || mode == VD_MODE_BINARY_SMART ||
                              korta_util::IsTableMode(mode) || korta_util::IsGitMode(mode) ||
-                             m_pParentSession->TextLite();
+                             m_settings->TextLite();
         if (shifted && m_i64CommonBeginLen != 0) {
             if (node->From0() != 0) node->IncFrom0(m_i64CommonBeginLen);
             if (node->From1() != 0) node->IncFrom1(m_i64CommonBeginLen);

@@ -6,6 +6,7 @@
 #include "model/ChangeInfo.h"
 
 namespace vd {
+class CompareSettings;
 class SessionContext;
 }
 
@@ -24,6 +25,8 @@ stDifferenceCounts CountDifferences(const CResult* result);
 class CResult {
 public:
     explicit CResult(vd::SessionContext* pParentSession);
+    // Blocks placed by these settings; its release shows progress in the session, when there is one.
+    CResult(const vd::CompareSettings& settings, vd::SessionContext* session);
     virtual ~CResult();
     CResult(const CResult&) = delete;
     CResult& operator=(const CResult&) = delete;
@@ -108,7 +111,8 @@ private:
     ChangeInfoInterface* End_D = nullptr;
     wxInt64 counter = 0;
     int Additional = 0;
-    vd::SessionContext* m_pParentSession = nullptr;
+    const vd::CompareSettings* m_settings = nullptr;
+    vd::SessionContext* m_pParentSession = nullptr; // for progress; null without a window
     int m_iResultMode = 3;
     int m_iFillingMode = -1; // the mode of the compare filling the result; -1 none said
     ChangeInfoInterface** m_pAuxTable = nullptr;

@@ -37,7 +37,13 @@ void UnpackPlaceholder(int packed, unsigned char& type, unsigned char& gitFlags,
 } // namespace
 
 CText3ModeResultWrapper::CText3ModeResultWrapper(vd::SessionContext* pParentSession, int b3Mode)
-    : CTextResultWrapper(pParentSession, b3Mode, false)
+    : CTextResultWrapper(pParentSession, pParentSession, b3Mode, false)
+{
+    SetFST(0, 0, 0);
+}
+
+CText3ModeResultWrapper::CText3ModeResultWrapper(vd::CompareSettings& settings, int b3Mode)
+    : CTextResultWrapper(&settings, nullptr, b3Mode, false)
 {
     SetFST(0, 0, 0);
 }
@@ -300,7 +306,7 @@ int CText3ModeResultWrapper::IsEditedLine(unsigned char t, int index, int in_ori
 void CText3ModeResultWrapper::SetEditedLine(unsigned char t, int index, int in_original, unsigned char btEdited,
                                             char* psEditedLine, int nLineLength)
 {
-    if (index <= 0 || !m_pParentSession || t > 3)
+    if (index <= 0 || !m_settings || t > 3)
         return;
     KeepWalkStatesOfFill();
     const unsigned char table = t == 2 ? 1 : t;
@@ -521,7 +527,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
 {
     if (!IsValidParent(true, false))
         return kNoSession;
-    if (!m_b3Mode && m_pParentSession->TextLite())
+    if (!m_b3Mode && m_settings->TextLite())
         m_b3Mode = 1;
     ForgetLiteStates();
     int empty = 1;
@@ -543,7 +549,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
 
 int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
 {
-    if (!m_pParentSession || t > 3)
+    if (!m_settings || t > 3)
         return -1;
     // Saving clears the marks of lines put in by edits, which the light refill reads.
     ForgetLiteStates();

@@ -66,6 +66,8 @@ struct stLiteRowOrder {
 class CText3ModeResultWrapper : public CTextResultWrapper {
 public:
     CText3ModeResultWrapper(vd::SessionContext* pParentSession, int b3Mode);
+    // The tables of a compare without a window.
+    CText3ModeResultWrapper(vd::CompareSettings& settings, int b3Mode);
     ~CText3ModeResultWrapper() override;
 
     void ClearMaps(unsigned char, int) override {}

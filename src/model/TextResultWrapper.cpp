@@ -28,8 +28,9 @@ constexpr int kNoSession = -39;
 
 } // namespace
 
-CTextResultWrapper::CTextResultWrapper(vd::SessionContext* session, int b3Mode, bool bTWNMode)
-    : m_b3Mode(b3Mode), m_bTWNMode(bTWNMode), m_pParentSession(session)
+CTextResultWrapper::CTextResultWrapper(vd::CompareSettings* settings, vd::SessionContext* session, int b3Mode,
+                                       bool bTWNMode)
+    : m_b3Mode(b3Mode), m_bTWNMode(bTWNMode), m_settings(settings), m_pParentSession(session)
 {
 }
 
@@ -47,22 +48,22 @@ unsigned char CTextResultWrapper::Pane(unsigned char table) const
 
 bool CTextResultWrapper::IsValidParent(bool bCheckDetails, bool bCheckCritical) const
 {
-    if (!m_pParentSession)
+    if (!m_settings)
         return false;
-    if (bCheckDetails && !m_pParentSession->GetTMSIgnoreOptions())
+    if (bCheckDetails && !m_settings->GetTMSIgnoreOptions())
         return false;
-    return !(bCheckCritical && m_pParentSession->InCriticalSection());
+    return !(bCheckCritical && m_settings->InCriticalSection());
 }
 
 void CTextResultWrapper::SetCompared(bool b, unsigned char pane)
 {
-    if (m_pParentSession && pane <= 2)
+    if (m_settings && pane <= 2)
         m_pbCompared[pane] = b;
 }
 
 bool CTextResultWrapper::GetCompared(unsigned char pane) const
 {
-    return m_pParentSession && pane <= 2 && m_pbCompared[pane];
+    return m_settings && pane <= 2 && m_pbCompared[pane];
 }
 
 unsigned int CTextResultWrapper::GetDiffCount(unsigned char t) const
@@ -145,11 +146,11 @@ void CTextResultWrapper::ResetConvertToUTF8(unsigned char t)
 
 void CTextResultWrapper::SetFST(int bFirst, int bSecond, int bThird)
 {
-    if (!m_pParentSession || !m_pParentSession->GetTMSIgnoreOptions())
+    if (!m_settings || !m_settings->GetTMSIgnoreOptions())
         return;
-    m_bFirst = bFirst && m_pParentSession->IsFileNameSet(1);
-    m_bSecond = bSecond && m_pParentSession->IsFileNameSet(2);
-    m_bThird = bThird && m_pParentSession->IsFileNameSet(3);
+    m_bFirst = bFirst && m_settings->IsFileNameSet(1);
+    m_bSecond = bSecond && m_settings->IsFileNameSet(2);
+    m_bThird = bThird && m_settings->IsFileNameSet(3);
 }
 
 int CTextResultWrapper::CounterSlot(unsigned char type, char kind, bool bRL)
@@ -205,17 +206,17 @@ unsigned char CTextResultWrapper::GetLatestLEType(unsigned char table, int index
 void CTextResultWrapper::AlignedLines(unsigned char leftTable, unsigned char rightTable, int& AL, int& AR) const
 {
     AL = AR = -1;
-    if (!m_pParentSession)
+    if (!m_settings)
         return;
     int left = -1, right = -1;
     if (leftTable == 0)
-        left = m_pParentSession->GetTextAligned(0) - 1;
+        left = m_settings->GetTextAligned(0) - 1;
     else if (leftTable == 2)
-        left = m_pParentSession->GetTextAligned(1) - 1;
+        left = m_settings->GetTextAligned(1) - 1;
     if (rightTable == 1)
-        right = m_pParentSession->GetTextAligned(1) - 1;
+        right = m_settings->GetTextAligned(1) - 1;
     else if (rightTable == 3)
-        right = m_pParentSession->GetTextAligned(2) - 1;
+        right = m_settings->GetTextAligned(2) - 1;
     else
         return;
     if (left < 0 || right < 0)
@@ -230,7 +231,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& 
     stVirtualRowPair row;
     if (!IsValidParent(true, false))
         return row;
-    const bool RL = m_pParentSession->RelationLinesMode();
+    const bool RL = m_settings->RelationLinesMode();
     const bool foundR = vd::MissingListHolds(b.pciMissingRightLine, b.iMissingRightLine, L);
     const bool foundL = !foundR && vd::MissingListHolds(b.pciMissingLeftLine, b.iMissingLeftLine, R);
     unsigned char& typeL = row.typeL;
@@ -390,9 +391,9 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
 {
     if (!IsValidParent(true, false))
         return kNoSession;
+    const bool RL = m_settings->RelationLinesMode();
+    const bool threeWay = m_settings->GetCompareMode() == VD_MODE_TEXT_3WAY;
     vd::SessionContext* s = m_pParentSession;
-    const bool RL = s->RelationLinesMode();
-    const bool threeWay = s->GetCompareMode() == VD_MODE_TEXT_3WAY;
 
     bool takes[4] = {m_bFirst != 0, m_bSecond != 0, m_bSecond && m_b3Mode && (m_bThird || !m_bFirst), m_bThird != 0};
     const bool walk12 = pResult12 && (m_bFirst || m_bSecond);
@@ -449,15 +450,15 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
     }
     const bool tookPart[4] = {takes[0], takes[1], takes[2], takes[3]};
 
-    progressData progress(s->GetSessionId(), s->SessionAbortState());
+    progressData progress(vd::ProgressIdOf(s), vd::AbortStateOf(s));
     progress.SetInitData(S, _("Fill line tables for files."), GetShowProgress(S, 0, 0, true),
-                         s->ForbidAnyProgresses());
-    GitBorderWalk borders(s->IsSingleFileGitMode());
+                         vd::ProgressForbidden(s));
+    GitBorderWalk borders(s && s->IsSingleFileGitMode());
     unsigned int row = 0;
     if (anyLines) {
         for (;;) {
             // Only a stop of this session ends the fill; asked every few thousand rows, as it costs a lookup.
-            if ((row & 0xFFF) == 0 && !progress.setIncrement(row, s->SessionAbortState(), false, nullptr)) {
+            if ((row & 0xFFF) == 0 && !progress.setIncrement(row, vd::AbortStateOf(s), false, nullptr)) {
                 progress.SetAborted(5);
                 return -1;
             }

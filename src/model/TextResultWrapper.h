@@ -19,6 +19,7 @@
 #include "model/RowKinds.h"
 
 namespace vd {
+class CompareSettings;
 class SessionContext;
 }
 class CResult;
@@ -99,7 +100,9 @@ struct stLineEndCounts {
 
 class CTextResultWrapper {
 public:
-    CTextResultWrapper(vd::SessionContext* session, int b3Mode, bool bTWNMode);
+    // The tables read their compare's settings and, with a session, ask it for temporary files and progress; a
+    // compare without a window gives settings alone (session null).
+    CTextResultWrapper(vd::CompareSettings* settings, vd::SessionContext* session, int b3Mode, bool bTWNMode);
     virtual ~CTextResultWrapper();
     CTextResultWrapper(const CTextResultWrapper&) = delete;
     CTextResultWrapper& operator=(const CTextResultWrapper&) = delete;
@@ -278,7 +281,8 @@ protected:
     unsigned int* m_aVirtToDiffAndFakeMap[4] = {};
     unsigned int* m_aMatchAndFakeToVirtMap[4] = {};
     unsigned int* m_aVirtToMatchAndFakeEqualMap[4] = {};
-    vd::SessionContext* m_pParentSession = nullptr;
+    vd::CompareSettings* m_settings = nullptr;
+    vd::SessionContext* m_pParentSession = nullptr; // null in a compare without a window
     stWrapperIgnoreRulesBetween m_aIgnoreRulesBetween[4];
     int m_bThird = 0;
     int m_bSecond = 0;

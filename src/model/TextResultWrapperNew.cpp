@@ -94,7 +94,17 @@ std::uint64_t CTextResultWrapperNew::Utf8Chars(const char* s, std::uint64_t n)
 
 
 CTextResultWrapperNew::CTextResultWrapperNew(vd::SessionContext* pParentSession, int b3Mode)
-    : CTextResultWrapper(pParentSession, b3Mode, true)
+    : CTextResultWrapperNew(pParentSession, b3Mode, pParentSession)
+{
+}
+
+CTextResultWrapperNew::CTextResultWrapperNew(vd::CompareSettings& settings, int b3Mode)
+    : CTextResultWrapperNew(&settings, b3Mode, nullptr)
+{
+}
+
+CTextResultWrapperNew::CTextResultWrapperNew(vd::CompareSettings* settings, int b3Mode, vd::SessionContext* session)
+    : CTextResultWrapper(settings, session, b3Mode, true)
 {
     for (auto& w : m_pWindowBlock)
         w = std::make_unique<LineTableItem[]>(kWindowLines);
@@ -120,7 +130,8 @@ CTextResultWrapperNew::~CTextResultWrapperNew() { DeleteWrapper(); }
 
 bool CTextResultWrapperNew::MakeTempFile(std::wstring& name, int& fd)
 {
-    if (!m_pParentSession || !m_pParentSession->CreateEmptyTempFile(name, 0))
+    // The files are the tables' own: a session does not record them either.
+    if (!(m_pParentSession ? m_pParentSession->CreateEmptyTempFile(name, 0) : vd::MakeEmptyTempFile(name)))
         return false;
     fd = ::open(korta_util::PathToNative(name).c_str(), O_RDWR | O_CLOEXEC);
     if (fd >= 0)
@@ -142,7 +153,7 @@ void CTextResultWrapperNew::CloseAndRemove(int& fd, std::wstring& name)
 
 int CTextResultWrapperNew::CreateWrapper(int b3Mode, int)
 {
-    if (!m_pParentSession)
+    if (!m_settings)
         return 0;
     DeleteWrapper();
     m_b3Mode = b3Mode;

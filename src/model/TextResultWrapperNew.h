@@ -37,6 +37,8 @@ public:
     static constexpr unsigned char kRowInserted = 0x10;
 
     CTextResultWrapperNew(vd::SessionContext* pParentSession, int b3Mode);
+    // The tables of a compare without a window.
+    CTextResultWrapperNew(vd::CompareSettings& settings, int b3Mode);
     ~CTextResultWrapperNew() override;
 
     // Deletes what the wrapper holds and makes an empty swap file per table; 1 done, 0 without a session
@@ -162,6 +164,7 @@ public:
     void UpdateMaps(unsigned int) override {}
 
 private:
+    CTextResultWrapperNew(vd::CompareSettings* settings, int b3Mode, vd::SessionContext* session);
     struct SwapFile {
         int fd = -1;
         std::wstring name;

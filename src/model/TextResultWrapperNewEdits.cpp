@@ -50,21 +50,21 @@ namespace {
 // reading meanwhile gets nothing rather than a table half replaced. Nothing inside may ask the tables.
 class RaisedFlag {
 public:
-    explicit RaisedFlag(vd::SessionContext* session) : m_session(session)
+    explicit RaisedFlag(vd::CompareSettings* settings) : m_settings(settings)
     {
-        if (m_session)
-            m_session->SetCriticalSection(true);
+        if (m_settings)
+            m_settings->SetCriticalSection(true);
     }
     ~RaisedFlag()
     {
-        if (m_session)
-            m_session->SetCriticalSection(false);
+        if (m_settings)
+            m_settings->SetCriticalSection(false);
     }
     RaisedFlag(const RaisedFlag&) = delete;
     RaisedFlag& operator=(const RaisedFlag&) = delete;
 
 private:
-    vd::SessionContext* m_session;
+    vd::CompareSettings* m_settings;
 };
 
 } // namespace
@@ -238,7 +238,7 @@ int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char table, LineTabl
         e.item.btLineDataNew = bits;
     }
     {
-        RaisedFlag raised(m_pParentSession);
+        RaisedFlag raised(m_settings);
         m_lstEdited[pane].InsertRun(after + 1, std::move(entries));
         m_aRealLineCount[pane] += nInsertedCount;
         for (unsigned char t : {table, MirrorTable(table)}) {
@@ -271,7 +271,7 @@ int CTextResultWrapperNew::E_DeleteItemFromTable(unsigned char table, unsigned i
         }
     }
     {
-        RaisedFlag raised(m_pParentSession);
+        RaisedFlag raised(m_settings);
         CLargeEditedLines& list = m_lstEdited[pane];
         for (std::uint64_t r = nRealFrom + 1; r <= last; ++r)
             list.Remove(r);
@@ -368,7 +368,7 @@ bool CTextResultWrapperNew::ReplaceWorkingCopy(unsigned char pane, std::wstring&
     if (::rename(korta_util::PathToNative(newText).c_str(), korta_util::PathToNative(copy.name).c_str()) != 0)
         return false;
     newText.clear();
-    RaisedFlag raised(m_pParentSession);
+    RaisedFlag raised(m_settings);
     if (copy.fd >= 0)
         ::close(copy.fd);
     copy.fd = ::open(korta_util::PathToNative(copy.name).c_str(), O_RDWR | O_CLOEXEC);

@@ -187,8 +187,9 @@ int CTextResultWrapperNew::CreateMaps(unsigned char table, int nVirtualLineNum, 
                                              "Create additional maps for second file (right pair).",
                                              "Create additional maps for third file."};
     const unsigned rows = static_cast<unsigned>(std::max(nVirtualLineNum, 0));
-    progressData progress(s->GetSessionId(), s->SessionAbortState());
-    progress.SetInitData(rows, wxGetTranslation(kCaptions[table]), !s->ForbidAnyProgresses(), s->ForbidAnyProgresses());
+    progressData progress(vd::ProgressIdOf(s), vd::AbortStateOf(s));
+    const bool forbidden = vd::ProgressForbidden(s);
+    progress.SetInitData(rows, wxGetTranslation(kCaptions[table]), !forbidden, forbidden);
 
     MapWriter diffToVirt(m_maps[table][kDiffToVirt]), virtToDiff(m_maps[table][kVirtToDiff]);
     MapWriter matchToVirt(m_maps[table][kMatchToVirt]), virtToMatch(m_maps[table][kVirtToMatch]);
@@ -201,7 +202,7 @@ int CTextResultWrapperNew::CreateMaps(unsigned char table, int nVirtualLineNum, 
     const std::vector<unsigned char>& types = m_aTypesMap[table];
     const std::vector<stNewVirtToRealMapNew>& aux = m_aAuxLineTable[table];
     for (unsigned v = 1; v <= rows; ++v) {
-        if (v % kStopCheckRows == 0 && !progress.setIncrement(v, s->SessionAbortState(), false, nullptr)) {
+        if (v % kStopCheckRows == 0 && !progress.setIncrement(v, vd::AbortStateOf(s), false, nullptr)) {
             stopped = true;
             break;
         }
@@ -231,13 +232,13 @@ int CTextResultWrapperNew::CreateMaps(unsigned char table, int nVirtualLineNum, 
     vd::AppServices* app = vd::GetAppServices();
     int stopMark = 0;
     std::int64_t running = 0;
-    if (app && app->GetStoppedCounterData(s->GetSessionId(), &stopMark, &running, nullptr) && stopMark)
+    if (app && app->GetStoppedCounterData(vd::ProgressIdOf(s), &stopMark, &running, nullptr) && stopMark)
         stopped = true;
     if (stopped) {
         // The stop mark goes once nothing else of the session runs (this run still counts itself), so the
         // session's next compare is not taken for stopped.
         if (app && running <= 1)
-            app->SetProgressStopData(s->GetSessionId(), 0);
+            app->SetProgressStopData(vd::ProgressIdOf(s), 0);
         progress.SetAborted(5);
         return -1;
     }

@@ -18,7 +18,8 @@ class CVD_CPData;
 
 namespace vd {
 
-// The session frame of a text session implements this; tests and headless tools use their own.
+// The session frame of a text session implements this, and tests their own; a compare without a window has
+// none, its front and tables read FixedCompareSettings.
 class TextSessionContext : public SessionContext {
 public:
     // The session's text line tables, or null when it has no text data front.
@@ -64,8 +65,6 @@ public:
     // Makes the backup of a file about to be overwritten, as the application's backup settings say: 1 done
     // or not wanted, 0 failed (the user was told). A saver stops on 0, so the file keeps its old bytes.
     virtual int CreateBackUp(const wchar_t* path);
-    // Intra-line highlighting: 0 characters, 1 whole words, 2 none.
-    virtual int GetHighlightingMode() const { return 1; }
     // Merged lines take the line terminators of the file they go into (above 0) or keep their own (0).
     virtual int ConvertMergedLineEndings() const { return 0; }
     // A Git conflict marker line: 1 remote, 2 local, 3 divider; empty for other kinds.

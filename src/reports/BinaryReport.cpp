@@ -11,6 +11,7 @@
 #include "engines/BinaryFile.h"
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "reports/HtmlEscape.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportFile.h"
@@ -116,12 +117,12 @@ stBinaryReport BinaryReportOf(const vdCompareSession& session)
     r.alwaysMatching = r.wrapper->GetAlwaysMatching();
     bool loaded = true;
     for (int side = 0; side < 2; ++side) {
-        const vdxBinaryFile* file = d->GetBinaryFile(side + 1);
-        const bool named = d->IsFileNameSet(side + 1) != 0;
+        const vdxBinaryFile* file = d->GetBinaryFile(vd::OneBasedOf(side));
+        const bool named = d->IsFileNameSet(vd::OneBasedOf(side)) != 0;
         loaded = loaded && named && file;
         if (named)
             r.names[static_cast<std::size_t>(side)] =
-                ReportUtf8(d->SelectFileName(static_cast<unsigned char>(side + 1), 0));
+                ReportUtf8(d->SelectFileName(static_cast<unsigned char>(vd::OneBasedOf(side)), 0));
         const std::int64_t size = file ? static_cast<std::int64_t>(file->OpenSize()) : 0;
         r.rows[static_cast<std::size_t>(side)] =
             (size + vdxBinaryResultWrapper::kBytesPerRow - 1) / vdxBinaryResultWrapper::kBytesPerRow;

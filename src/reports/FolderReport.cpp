@@ -13,6 +13,7 @@
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/FolderSettings.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "reports/HtmlEscape.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportFile.h"
@@ -47,7 +48,7 @@ std::vector<ReportColumn> ShownColumns(const stFolderReport& r)
 {
     std::vector<ReportColumn> out;
     for (int pane = 1; pane <= PaneCount(r); ++pane) {
-        const CFolderColumns& c = r.columns[static_cast<std::size_t>(pane - 1)];
+        const CFolderColumns& c = r.columns[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
         for (int pos = 0; pos < c.GetColSepCount(true); ++pos) {
             const auto id = static_cast<std::uint32_t>(c.GetColPos(pos, true));
             if (id && c.IsColOn(id))
@@ -135,7 +136,7 @@ stFolderReport FolderReportOf(const vdCompareSession& session)
         CFolderColumns columns(mode, pane);
         columns.ReadColumnsData(pane == 1 ? session.m_sColumnsData1 : pane == 2 ? session.m_sColumnsData2
                                                                                 : session.m_sColumnsData3);
-        r.columns[static_cast<std::size_t>(pane - 1)] = columns;
+        r.columns[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] = columns;
     }
     CDirModes* modes = d->GetDirModes();
     if (modes && modes->GetDirResult() && modes->GetDirResult()->GetRootItem())
@@ -280,9 +281,9 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
             // Whether the row exists on a loaded side other than this pane's.
             bool elsewhere = false;
             for (int side = 1; side <= 3; ++side)
-                elsewhere = elsewhere || (side != pane && loaded[static_cast<std::size_t>(side - 1)] &&
-                                          ((row->dwStatus >> (side - 1)) & 1u));
-            const char* cls = CellClass(codes[pane - 1], elsewhere);
+                elsewhere = elsewhere || (side != pane && loaded[static_cast<std::size_t>(vd::ZeroBasedOf(side))] &&
+                                          ((row->dwStatus >> vd::ZeroBasedOf(side)) & 1u));
+            const char* cls = CellClass(codes[vd::ZeroBasedOf(pane)], elsewhere);
             const std::string indent = [&] {
                 std::string text;
                 const double depth = korta_util::GetFMSParentsCount(static_cast<unsigned char>(pane), row);

@@ -9,6 +9,7 @@
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/text/NumberFormat.h"
 #include "reports/DiffInContext.h"
@@ -428,7 +429,7 @@ bool OnlyForOneFrameResultTable(const vdCompareSession& session, vdReportFile* h
     const vdConfig& config = *vdConfig::Instance();
     if (!config.DisableHeader()) {
         // The header speaks of the written file only.
-        WriteHeaderOrFooter(d, *h_file, kReportHeader, side + 1);
+        WriteHeaderOrFooter(d, *h_file, kReportHeader, vd::OneBasedOf(side));
         if (!config.DisableHeaderSparator())
             AddLineToResFile(h_file, kReportLineWidth);
     }

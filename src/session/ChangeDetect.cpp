@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/ForbidChangeDetection.h"
@@ -51,7 +52,7 @@ std::wstring vdCompareSession::GetWatchedPath(int side) const
     const vdSessionDetails& d = *m_pSessionDetails;
     if (!d.IsFileNameSet(side) || d.GetFileName(side).empty())
         return {};
-    if (d.m_wNonTXT[static_cast<std::size_t>(side - 1)] != 0 && !d.GetNonTXTName(side).empty())
+    if (d.m_wNonTXT[static_cast<std::size_t>(vd::ZeroBasedOf(side))] != 0 && !d.GetNonTXTName(side).empty())
         return d.GetNonTXTName(side);
     return korta_util::AddRemoveSlashes(wxString(d.GetFileName(side)), 0, 0).ToStdWstring();
 }
@@ -63,7 +64,7 @@ void vdCompareSession::StoreWatchedTimes()
     for (int side = 1; side <= 3; ++side) {
         const std::wstring path = GetWatchedPath(side);
         if (!path.empty() && (wxFileExists(path) || wxDirExists(path)))
-            m_pSessionDetails->m_tFileDate[static_cast<std::size_t>(side - 1)] = ModificationTime(path);
+            m_pSessionDetails->m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(side))] = ModificationTime(path);
     }
 }
 
@@ -142,7 +143,7 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
         const std::wstring path = GetWatchedPath(side);
         if (path.empty() || !InputExists(path, bDirModes != 0))
             continue;
-        std::time_t& stored = d.m_tFileDate[static_cast<std::size_t>(side - 1)];
+        std::time_t& stored = d.m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(side))];
         const std::time_t now = ModificationTime(path);
         // A side never recorded is only recorded.
         if (!mayAsk || now == stored || stored == 0) {

@@ -67,13 +67,13 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
     std::array<bool, kTableSides> wanted{};
     for (int side = 0; side < kTableSides; ++side) {
         const CTextFile* file = side == 0 ? tm.m_pF1.get() : tm.m_pF2.get();
-        if (!d.IsFileNameSet(side + 1) || !file)
+        if (!d.IsFileNameSet(vd::OneBasedOf(side)) || !file)
             continue;
         if (justRefill && !tm.m_TableWrapper.GetConvertToUTF8(side))
             continue;
         // The side's own settings: its separator (found from the text when none is set), its header row,
         // and TAB for the text of a spreadsheet.
-        const auto n = static_cast<unsigned char>(side + 1);
+        const auto n = static_cast<unsigned char>(vd::OneBasedOf(side));
         korta::stLoadTableParams& p = tlp[static_cast<std::size_t>(side)];
         p.wsOriginalName = d.GetFileName(n);
         p.wsRealName = file->GetFilePathNew(-1);
@@ -103,7 +103,7 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
             continue;
         const bool loaded = result[at] == 0;
         // The controller's own compare after a merge, and taking every change back, need to know how.
-        tm.SideRead(side + 1, loaded, tlp[at].wcDelimiterSymbol, tlp[at].iFirstRowMode);
+        tm.SideRead(vd::OneBasedOf(side), loaded, tlp[at].wcDelimiterSymbol, tlp[at].iFirstRowMode);
         if (!loaded) {
             SetCannotLoad(s);
             return false;
@@ -124,7 +124,7 @@ bool TakeEarlyCompare(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, 
                                    [&s] { return s.IsStopRequested(); }))
         return false;
     for (int side = 0; side < kTableSides; ++side)
-        tm.SideRead(side + 1, true, delimiters[static_cast<std::size_t>(side)],
+        tm.SideRead(vd::OneBasedOf(side), true, delimiters[static_cast<std::size_t>(side)],
                     early->Inputs().firstRowModes[static_cast<std::size_t>(side)]);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/files/TempFiles.h"
 #include "foundation/files/TextFile.h"
@@ -376,7 +377,7 @@ std::wstring vdCompareSession::GetFileName(int file) const
 
 CTextFile* vdCompareSession::GetTextDocument(unsigned char frame) const
 {
-    return GetTextMode() ? GetTextMode()->GetDocument(frame + 1) : nullptr;
+    return GetTextMode() ? GetTextMode()->GetDocument(vd::OneBasedOf(frame)) : nullptr;
 }
 
 bool vdCompareSession::WrapLongLines() const { return m_pSessionDetails && m_pSessionDetails->m_bWrapLongLines; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/SessionContext.h"
@@ -215,7 +216,8 @@ void EarlyTableCompare::Run()
             const std::wstring& path = m_inputs.paths[side];
             w.stamps[side] = StampOf(path);
             w.files[side] = std::make_unique<CTextFile>(nullptr, static_cast<unsigned char>(side),
-                                                        static_cast<unsigned char>(side + 1), path.c_str(), 1);
+                                                        static_cast<unsigned char>(vd::OneBasedOf(side)), path.c_str(),
+                                                        1);
             files[side] = w.files[side].get();
             korta::stLoadTableParams& p = tlp[side];
             p.wsOriginalName = path;

@@ -1,6 +1,8 @@
 // stFilesToLoad: clearing the candidates, the selections and the pick under way.
 #include "session/FilesToLoad.h"
 
+#include "foundation/compare/PaneNumbers.h"
+
 stFileToLoad* stFilesToLoad::Candidate(unsigned char btFile)
 {
     switch (btFile) {
@@ -42,11 +44,11 @@ void stFilesToLoad::SetCandidates(unsigned char btSelectedFrame, const wchar_t* 
     if (!names[0] && !names[1] && !names[2])
         return;
     for (unsigned char side = 1; side <= 3; ++side) {
-        const wchar_t* name = names[side - 1];
-        const wchar_t* path = paths[side - 1];
+        const wchar_t* name = names[vd::ZeroBasedOf(side)];
+        const wchar_t* path = paths[vd::ZeroBasedOf(side)];
         if (!name || !path || !*path)
             continue;
-        const unsigned char type = types[side - 1];
+        const unsigned char type = types[vd::ZeroBasedOf(side)];
         *Candidate(side) = {type & 0x01 ? std::wstring() : std::wstring(name), path, type, side};
         if (btSelectedFrame == 0 || btSelectedFrame == side) {
             sName = name;

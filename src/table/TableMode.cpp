@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/TextFile.h"
 #include "model/Result.h"
 #include "model/UndoRedo.h"
@@ -25,20 +26,20 @@ void CTableMode::SetInputFile(int side, const std::wstring& path)
     file.reset();
     (side == 1 ? m_sFileName1 : m_sFileName2) = path;
     if (!path.empty())
-        file = std::make_unique<CTextFile>(m_pFrame, static_cast<unsigned char>(side - 1),
+        file = std::make_unique<CTextFile>(m_pFrame, static_cast<unsigned char>(vd::ZeroBasedOf(side)),
                                            static_cast<unsigned char>(side), path.c_str(), 1);
     (side == 1 ? m_bFirst : m_bSecond) = file != nullptr;
-    m_TableWrapper.ResetConvertToUTF8(static_cast<unsigned char>(side - 1));
+    m_TableWrapper.ResetConvertToUTF8(static_cast<unsigned char>(vd::ZeroBasedOf(side)));
 }
 
 void CTableMode::SetEmptySide(int side)
 {
     if (side != 1 && side != 2)
         return;
-    (side == 1 ? m_pF1 : m_pF2) = std::make_unique<CTextFile>(m_pFrame, static_cast<unsigned char>(side - 1),
-                                                              static_cast<unsigned char>(side), L"", 1);
+    (side == 1 ? m_pF1 : m_pF2) = std::make_unique<CTextFile>(
+        m_pFrame, static_cast<unsigned char>(vd::ZeroBasedOf(side)), static_cast<unsigned char>(side), L"", 1);
     (side == 1 ? m_bFirstLoaded : m_bSecondLoaded) = 0;
-    if (korta::TableData* table = m_TableWrapper.GetTableData(side - 1)) {
+    if (korta::TableData* table = m_TableWrapper.GetTableData(vd::ZeroBasedOf(side))) {
         table->Clear();
         table->SetConvertToUTF8(0); // nothing left to read
     }
@@ -91,7 +92,7 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     tlp.wcDelimiterSymbol = delimiter;
     tlp.iFirstRowMode = firstRowMode & 1;
     tlp.wcQuoteSymbol = korta::DelimitedTextQuote(tlp.iNonTXTFile);
-    const int result = m_TableWrapper.LoadWithoutPrompt(side - 1, file, tlp);
+    const int result = m_TableWrapper.LoadWithoutPrompt(vd::ZeroBasedOf(side), file, tlp);
     SideRead(side, result == 0, delimiter, firstRowMode);
     m_bCannotOpen = result != 0 && !path.empty();
     return result;
@@ -122,8 +123,8 @@ void CTableMode::SideRead(int side, bool bLoaded, wchar_t delimiter, int firstRo
     if (side != 1 && side != 2)
         return;
     (side == 1 ? m_bFirstLoaded : m_bSecondLoaded) = bLoaded ? 1 : 0;
-    m_loadDelimiter[side - 1] = delimiter;
-    m_loadFirstRowMode[side - 1] = firstRowMode;
+    m_loadDelimiter[vd::ZeroBasedOf(side)] = delimiter;
+    m_loadFirstRowMode[vd::ZeroBasedOf(side)] = firstRowMode;
     // Merges made on the old table cannot be taken back on the new one.
     InitUndoRedo();
     m_nLR_Undo = m_nRL_Undo = 0;
@@ -262,7 +263,7 @@ bool CTableMode::SaveTable(int side, const std::wstring& path, std::wstring* pEr
 {
     if (side != 1 && side != 2)
         return false;
-    const bool saved = m_TableWrapper.FromUTF8_Convertor(side - 1, path, pError);
+    const bool saved = m_TableWrapper.FromUTF8_Convertor(vd::ZeroBasedOf(side), path, pError);
     if (saved && m_pMerge3Mode12)
         m_pMerge3Mode12->SetToOrigin(false);
     return saved;

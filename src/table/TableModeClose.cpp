@@ -1,4 +1,5 @@
 // CTableMode: closing one side or both of a table session, after asking whether their changes are to be saved.
+#include "foundation/compare/PaneNumbers.h"
 #include "table/TableMode.h"
 
 #include "foundation/files/TextFile.h"
@@ -70,7 +71,7 @@ bool CTableMode::CloseTables(bool bFullClear, bool bChangeModes, bool /*bHideCon
         return false;
     const std::wstring names[2] = {m_sFileName1, m_sFileName2};
     for (unsigned char side = 1; side <= 2; ++side)
-        if ((side == 1 ? m_pF1 : m_pF2) && !names[side - 1].empty() &&
+        if ((side == 1 ? m_pF1 : m_pF2) && !names[vd::ZeroBasedOf(side)].empty() &&
             CloseTable(side, true, false, false, false, !bFullClear) == kAnswerCancel)
             return false;
     if (bFullClear) {

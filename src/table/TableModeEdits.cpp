@@ -1,5 +1,6 @@
 // CTableMode: changes made in the tables themselves (a cell edited in place, cells pasted or merged), each one
 // step of the merge undo, and which side still holds edits that are neither saved nor undone.
+#include "foundation/compare/PaneNumbers.h"
 #include "table/TableMode.h"
 
 #include "model/UndoRedo.h"
@@ -20,7 +21,7 @@ bool CTableMode::RecordChange(int side, bool bEdit, const std::function<bool(CTa
     // In-place edits are told apart by their blocks; only merges and pastes count as merges of a side.
     for (std::size_t i = before; i < records.size(); ++i) {
         if (bEdit)
-            m_editBlocks[side - 1].insert(records[i].uiBlockID);
+            m_editBlocks[vd::ZeroBasedOf(side)].insert(records[i].uiBlockID);
         else if (records[i].st_btFrame == 0)
             ++m_nRL_Undo;
         else if (records[i].st_btFrame == 1)

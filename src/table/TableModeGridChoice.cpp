@@ -1,6 +1,7 @@
 // CTableMode: what the user has chosen in the grids (the active cell, the rows picked by their numbers, the
 // columns picked in the header) turned into the selection the merges, the clipboard and the enabling read;
 // and taking a whole side over to the other.
+#include "foundation/compare/PaneNumbers.h"
 #include "table/TableMode.h"
 
 #include "table/TableMerge.h"
@@ -17,7 +18,7 @@ void CTableMode::TakeGridChoice(const std::vector<int> shownRows[2], const std::
         for (int item : shownColumns[side])
             if (const int column = m_shown.AlignedColumn(item); column >= 0)
                 columns.push_back(column);
-        const CELLCOORD& cell = ActiveCell(side + 1);
+        const CELLCOORD& cell = ActiveCell(vd::OneBasedOf(side));
         const int line = cell.nRow < 0 ? -1 : m_shown.AlignedRow(cell.nRow);
         const int column = cell.nCol < 0 ? -1 : m_shown.AlignedColumn(cell.nCol);
         int kind = kinds[side];
@@ -41,13 +42,13 @@ void CTableMode::ShowItems(vd::TableShownItems shown)
 {
     int rows[2], columns[2];
     for (int side = 0; side < 2; ++side) {
-        const CELLCOORD& cell = ActiveCell(side + 1);
+        const CELLCOORD& cell = ActiveCell(vd::OneBasedOf(side));
         rows[side] = cell.nRow < 0 ? -1 : m_shown.AlignedRow(cell.nRow);
         columns[side] = cell.nCol < 0 ? -1 : m_shown.AlignedColumn(cell.nCol);
     }
     m_shown = std::move(shown);
     for (int side = 0; side < 2; ++side) {
-        CELLCOORD& cell = ActiveCell(side + 1);
+        CELLCOORD& cell = ActiveCell(vd::OneBasedOf(side));
         cell.nRow = rows[side] < 0 ? -1 : m_shown.ItemOfRow(rows[side]);
         cell.nCol = columns[side] < 0 ? -1 : m_shown.ItemOfColumn(columns[side]);
     }

@@ -1,5 +1,6 @@
 // CTableMode: writing a side back to its file (or another), the questions before changes of a side could be
 // lost, the read-only check before a write, and the enabling of the save and print commands.
+#include "foundation/compare/PaneNumbers.h"
 #include "table/TableMode.h"
 
 
@@ -46,8 +47,8 @@ bool CTableMode::WriteSide(int side, const std::wstring& target, const std::wstr
         return false;
     }
     bool written;
-    if (m_TableWrapper.GetRealRowCount(side - 1) != 0) {
-        written = m_TableWrapper.FromUTF8_Convertor(side - 1, target, &why);
+    if (m_TableWrapper.GetRealRowCount(vd::ZeroBasedOf(side)) != 0) {
+        written = m_TableWrapper.FromUTF8_Convertor(vd::ZeroBasedOf(side), target, &why);
     } else {
         // A side without rows keeps what its old file held: it is copied under the new name.
         written = !previous.empty() && previous != target && wxCopyFile(previous, target, true);
@@ -94,7 +95,7 @@ void CTableMode::ForgetSavedChanges(unsigned char btFrameNum)
 {
     m_bEditUndo = false;
     (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
-    RemoveFileFromUndo(btFrameNum - 1);
+    RemoveFileFromUndo(vd::ZeroBasedOf(btFrameNum));
     if (m_pMerge3Mode12) {
         m_pMerge3Mode12->SetUndoDone(true);
         m_pMerge3Mode12->SetToOrigin(false);
@@ -161,7 +162,7 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
         }
     }
     (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
-    RemoveFileFromUndo(btFrameNum - 1);
+    RemoveFileFromUndo(vd::ZeroBasedOf(btFrameNum));
     return true;
 }
 

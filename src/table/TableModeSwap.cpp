@@ -1,5 +1,6 @@
 // CTableMode: exchanging the two sides of a table session: asked about unsaved changes first, then both sides
 // loaded again on their new sides and compared anew.
+#include "foundation/compare/PaneNumbers.h"
 #include "table/TableMode.h"
 
 #include <utility>
@@ -21,7 +22,7 @@ int CTableMode::FlipFrames(int nLeftFrame, int nRightFrame)
         const std::wstring name = GetFileName(side);
         ShowSideName(side, name);
         if (!name.empty())
-            LoadTable(side, name, m_loadDelimiter[side - 1], m_loadFirstRowMode[side - 1]);
+            LoadTable(side, name, m_loadDelimiter[vd::ZeroBasedOf(side)], m_loadFirstRowMode[vd::ZeroBasedOf(side)]);
         else
             SetInputFile(side, name);
     }

@@ -1,5 +1,6 @@
 // CTableMode: the undo command of a table session (the newest in-place edit or merge step, then a new compare)
 // and throwing every change away to read both sides from their files again.
+#include "foundation/compare/PaneNumbers.h"
 #include "table/TableMode.h"
 
 #include <wx/defs.h>
@@ -53,7 +54,7 @@ bool CTableMode::ToOriginal()
     for (int side = 1; side <= 2; ++side) {
         const std::wstring name = GetFileName(side);
         if (!name.empty())
-            LoadTable(side, name, m_loadDelimiter[side - 1], m_loadFirstRowMode[side - 1]);
+            LoadTable(side, name, m_loadDelimiter[vd::ZeroBasedOf(side)], m_loadFirstRowMode[vd::ZeroBasedOf(side)]);
     }
     Compare();
     m_pMerge3Mode12->SetUndoDone(true);

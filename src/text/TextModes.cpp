@@ -338,7 +338,7 @@ int CTextModes::InitialLoading(unsigned char FrameNum)
                                        name.c_str(), 1);
     if (!name.empty() && file->Open(nullptr, false) == 0) {
         CTextFormatDetector detector;
-        detector.Detect(file.get(), true, d->m_cpData[FrameNum - 1], true);
+        detector.Detect(file.get(), true, d->m_cpData[vd::ZeroBasedOf(FrameNum)], true);
         file->Close(false);
     }
     SetCodeIcon(FrameNum);

@@ -1,5 +1,6 @@
 // CTextModes: the blame of a Git session's file, kept per pane under the first line of each Git block, and the
 // tool tip of a changed row that tells who last changed its block.
+#include "foundation/compare/PaneNumbers.h"
 #include "text/TextModes.h"
 
 #include <wx/intl.h>
@@ -53,7 +54,7 @@ bool CTextModes::GetGitBlameRequest(stGitBlameRequest& request) const
         request.wsFile = d->GetVCFileName();
     // A version session blames the revision each pane shows; every other kind the working file.
     for (int pane = 0; pane < 2; ++pane)
-        request.wsCommits[pane] = d->GetGitVersionMode() ? d->GetVCCommit(pane + 1) : std::wstring();
+        request.wsCommits[pane] = d->GetGitVersionMode() ? d->GetVCCommit(vd::OneBasedOf(pane)) : std::wstring();
     // A pane on the working tree blames the working file.
     for (std::wstring& commit : request.wsCommits)
         if (commit == wxGetTranslation("Working tree").ToStdWstring())
@@ -119,7 +120,7 @@ std::wstring CTextModes::GetGitModeToolTipText(int nLineNum, unsigned char ucFil
         return {};
     const int first = static_cast<int>(side == 0 ? block->From0() : block->From1());
     const vdSessionDetails* d = Details();
-    const std::wstring hash = d && d->GetGitVersionMode() ? d->GetVCCommit(side + 1) : std::wstring();
+    const std::wstring hash = d && d->GetGitVersionMode() ? d->GetVCCommit(vd::OneBasedOf(side)) : std::wstring();
     stBlameLogItem item;
     if (!m_gitBlames[pane].GetBlameItem(first, item, hash))
         return {};

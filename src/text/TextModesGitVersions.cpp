@@ -1,6 +1,7 @@
 // A Git version session's selectors and its versions: a changed commit asks a worker to write both panes'
 // versions to temporary files, which the panes then load and compare; a changed repository or file closes what
 // is loaded and sets the panes' selectors up again.
+#include "foundation/compare/PaneNumbers.h"
 #include "text/TextModes.h"
 
 #include "session/SessionHost.h"
@@ -120,8 +121,8 @@ void CTextModes::FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer)
             CloseFile(pane, 0, 0, 0, 0, 1);
         d->SetGitFileGotten(vd::GitPathKind::Result, false);
         for (unsigned char pane = 1; pane <= 2; ++pane) {
-            d->CopyBufferToFileName(pane, answer.wsPaths[pane - 1].c_str());
-            std::wstring name = answer.wsPaths[pane - 1];
+            d->CopyBufferToFileName(pane, answer.wsPaths[vd::ZeroBasedOf(pane)].c_str());
+            std::wstring name = answer.wsPaths[vd::ZeroBasedOf(pane)];
             // Loaded as given, without a compare of its own: both panes are compared once they hold their versions.
             LoadFileText(pane, &name, true, false, true, false, false, false, false, true);
         }

@@ -2,6 +2,7 @@
 // of neighbouring panes at a time), the switch-panes command, and exchanging the files of two panes with the
 // focus kept.
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
@@ -184,7 +185,7 @@ int CTextModes::FlipFrames(int nLeftFrame, int nRightFrame)
         return 0;
     }
     // A pane's encoding belongs to its file, which has just moved.
-    std::swap(d->m_cpData[nLeftFrame - 1], d->m_cpData[nRightFrame - 1]);
+    std::swap(d->m_cpData[vd::ZeroBasedOf(nLeftFrame)], d->m_cpData[vd::ZeroBasedOf(nRightFrame)]);
     const int panes = m_bIs3ModeOnCreate ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane) {
         const std::wstring shown = d->IsFileNameSet(pane) ? d->SelectFileName(static_cast<unsigned char>(pane), 0)
@@ -296,7 +297,7 @@ void CTextModes::SetRestoreSelection()
     korta_util::CWordSelection* kept[3] = {&m_stRestoreSel1, &m_stRestoreSel2, &m_stRestoreSel3};
     if (ws.btCursorFrame < 1 || ws.btCursorFrame > 3)
         return;
-    korta_util::CWordSelection& to = *kept[ws.btCursorFrame - 1];
+    korta_util::CWordSelection& to = *kept[vd::ZeroBasedOf(ws.btCursorFrame)];
     korta_util::CopySelection(ws, to, false);
     to.bRestoreCopied = true;
 }

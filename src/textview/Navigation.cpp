@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/ViewMode.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
@@ -867,7 +868,7 @@ void CNavigation::GoPrev()
     SetBinaryPositions(*cur, old1, old2);
     // Each view goes to the block where it stands on its own side.
     for (const int pane : {1, 2}) {
-        const long long pos = ScrollPlace(*cur, pane - 1);
+        const long long pos = ScrollPlace(*cur, vd::ZeroBasedOf(pane));
         if (pos < 0)
             continue;
         const int r = static_cast<int>(pos / kBinaryRowBytes);

@@ -15,6 +15,7 @@
 #include "binary/BinaryViewHost.h"
 #include "binary/ui/BinaryCtrl.h"
 #include "engines/BinaryFile.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
@@ -259,7 +260,7 @@ void vdxBinaryCompareFrm::CloseFile()
     // The rows over the file go with it: a paint after this must not read a closed file.
     if (std::unique_ptr<vdxBinaryFile> file = record->TakeBinaryFile(m_nFrameNum))
         file->Close(1);
-    record->m_tFileDate[static_cast<std::size_t>(m_nFrameNum - 1)] = 0;
+    record->m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(m_nFrameNum))] = 0;
     record->SetFileNameSet(m_nFrameNum, false);
     record->CopyBufferToFileName(static_cast<unsigned char>(m_nFrameNum), nullptr);
     SetItemCountBin(0);

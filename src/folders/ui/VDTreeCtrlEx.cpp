@@ -11,6 +11,7 @@
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/FolderViewHost.h"
 #include "folders/ui/VDTreeCombo.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
 #include "themes/Theme.h"
@@ -37,7 +38,7 @@ wxString Text(const wchar_t* p) { return p ? wxString(p) : wxString(); }
 
 bool PresentOn(const directory_result_file_data* row, int pane)
 {
-    return (row->dwStatus & (std::uint64_t(1) << (pane - 1))) != 0;
+    return (row->dwStatus & (std::uint64_t(1) << vd::ZeroBasedOf(pane))) != 0;
 }
 
 wxString ActionText(unsigned char action)

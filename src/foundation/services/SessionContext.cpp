@@ -10,7 +10,7 @@
 
 namespace vd {
 
-bool SessionContext::CreateEmptyTempFile(std::wstring& fileName, int bStoreName)
+bool MakeEmptyTempFile(std::wstring& fileName)
 {
     const wxString folder = wxFileName::GetTempDir();
     const wxCharBuffer pattern = (folder + "/VDX-XXXXXX").fn_str();
@@ -20,29 +20,36 @@ bool SessionContext::CreateEmptyTempFile(std::wstring& fileName, int bStoreName)
         return false;
     ::close(fd);
     fileName = wxString(name.c_str(), wxConvFile).ToStdWstring();
+    return true;
+}
+
+bool SessionContext::CreateEmptyTempFile(std::wstring& fileName, int bStoreName)
+{
+    if (!MakeEmptyTempFile(fileName))
+        return false;
     if (bStoreName)
         RegisterTempFile(fileName);
     return true;
 }
 
-stLineCompareOptions LineCompareOptionsOf(const SessionContext* session)
+stLineCompareOptions LineCompareOptionsOf(const CompareSettings* settings)
 {
     stLineCompareOptions o;
-    if (!session)
+    if (!settings)
         return o;
-    o.compareMode = session->GetCompareMode();
-    o.hasDetails = session->HasSessionDetails();
-    o.lite = session->TextLite();
-    if (const stTMSIgnoreOptions* ignore = session->GetTMSIgnoreOptions())
+    o.compareMode = settings->GetCompareMode();
+    o.hasDetails = settings->HasSessionDetails();
+    o.lite = settings->TextLite();
+    if (const stTMSIgnoreOptions* ignore = settings->GetTMSIgnoreOptions())
         o.ignore = *ignore;
     for (int pane = 0; pane < 3; ++pane)
-        o.aligned[pane] = session->GetTextAligned(pane);
-    o.columnRanges = session->IsTextCompareIgnore() != 0;
+        o.aligned[pane] = settings->GetTextAligned(pane);
+    o.columnRanges = settings->IsTextCompareIgnore() != 0;
     if (o.columnRanges)
-        o.columns = session->GetColumnsLeftOut();
-    o.diffBlockSizeInFile = session->GetDiffBlockSizeInFile();
-    o.diffBlockSizeInLine = session->GetDiffBlockSizeInLine();
-    o.byteToByteForHighlighting = session->UseByteToByteForHighlighting();
+        o.columns = settings->GetColumnsLeftOut();
+    o.diffBlockSizeInFile = settings->GetDiffBlockSizeInFile();
+    o.diffBlockSizeInLine = settings->GetDiffBlockSizeInLine();
+    o.byteToByteForHighlighting = settings->UseByteToByteForHighlighting();
     return o;
 }
 

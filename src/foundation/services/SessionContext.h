@@ -5,24 +5,18 @@
 #include <string>
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/compare/LineCompareOptions.h"
-#include "foundation/compare/TextIgnoreOptions.h"
+#include "foundation/compare/CompareSettings.h"
 
 class wxEvtHandler;
 
 namespace vd {
 
-// The session frame implements this; tests and headless runs use BasicSessionContext.
-class SessionContext {
+// The session frame implements this, and tests with their own; a compare without a window gives the engines
+// none (no progress, no stop) and its settings as FixedCompareSettings.
+class SessionContext : public CompareSettings {
 public:
-    virtual ~SessionContext() = default;
-
-    // Compare mode (1 folder ... 9 Git), or -1 while the session has no data.
-    virtual int GetCompareMode() const = 0;
     // The session record's id, 0 when there is none.
     virtual int GetSessionId() const = 0;
-    // Whether the session has its record (its details) yet.
-    virtual bool HasSessionDetails() const { return GetCompareMode() != -1; }
     // Git sessions: in Git mode (the flag narrows it as the session's Git caption flags do; 0 any Git
     // session), a compare of two versions, a single-file Git compare.
     virtual bool IsGitMode(int /*flag*/) const { return GetCompareMode() == VD_MODE_GIT; }
@@ -37,8 +31,6 @@ public:
     virtual int DisProgressForLTMS() const { return 0; }
     // Set to 1 when a shown progress starts in this session and to 0 when it ends.
     virtual void SetProgressTemp(int) {}
-    // Light text mode: large files are not mapped whole.
-    virtual bool TextLite() const { return false; }
     // Records a temporary file to be deleted when the session closes.
     virtual void RegisterTempFile(const std::wstring& path) = 0;
     // The handler of the session's window, which receives its worker completions; null without one.
@@ -54,34 +46,17 @@ public:
     // Creates an empty temporary file ("VDX-" and six characters, in the temporary folder) and hands
     // back its name; with bStoreName it is recorded for deletion when the session closes.
     virtual bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName);
-
-    // Text compares. The session's ignore options, or null while the session has no details.
-    virtual const stTMSIgnoreOptions* GetTMSIgnoreOptions() const { return nullptr; }
-    // The 1-based line aligned by hand in pane 0 (left), 1 (central) or 2 (right); 0 or less when none.
-    virtual int GetTextAligned(int /*pane*/) const { return 0; }
-    // Column ranges: whether any are switched on, and whether they exclude a 0-based byte column.
-    virtual int IsTextCompareIgnore() const { return 0; }
-    virtual bool GetTextCompareIgnoreLite(int /*pos*/) const { return false; }
-    // The same for every column at once, as a compare takes it.
-    virtual stColumnsLeftOut GetColumnsLeftOut() const { return {}; }
-    // The session's own pairing limit for changed blocks; negative when the session has none.
-    virtual int GetDiffBlockSizeInFile() const { return -1; }
-    // The configured part size, in characters, in which paired lines are measured; none where the session
-    // reads no configuration (the engines then keep their own).
-    virtual std::optional<int> GetDiffBlockSizeInLine() const { return std::nullopt; }
-    // Changed lines are compared character by character at once instead of word by word first.
-    virtual bool UseByteToByteForHighlighting() const { return false; }
-    // Relation lines are shown (aligned rows are then drawn without placeholders).
-    virtual bool RelationLinesMode() const { return false; }
-    // Whether the session's file 1, 2 or 3 is set.
-    virtual int IsFileNameSet(int /*file*/) const { return 0; }
-    // Set while the session closes or swaps its results; line-table queries then answer nothing.
-    virtual bool InCriticalSection() const { return false; }
-    // Raised by line tables while they replace their rows or working copy; a flag, not a lock.
-    virtual void SetCriticalSection(bool /*raised*/) {}
 };
 
-// Everything a line compare reads of the session, read now; defaults without a session.
-stLineCompareOptions LineCompareOptionsOf(const SessionContext* session);
+// Progress records start from the session's id and abort state; work without a session (null) shows none and is
+// stopped by nothing of a session's.
+inline int ProgressIdOf(const SessionContext* session) { return session ? session->GetSessionId() : -1; }
+inline int AbortStateOf(const SessionContext* session) { return session ? session->SessionAbortState() : 0; }
+inline bool ProgressForbidden(const SessionContext* session) { return !session || session->ForbidAnyProgresses(); }
+// Whether the engines' long steps show their progress in the session.
+inline bool EngineProgressShown(const SessionContext* session) { return session && !session->DisProgressForLTMS(); }
+
+// An empty temporary file as CreateEmptyTempFile makes one, recorded nowhere: the caller deletes it.
+bool MakeEmptyTempFile(std::wstring& fileName);
 
 } // namespace vd

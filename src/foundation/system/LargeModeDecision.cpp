@@ -115,14 +115,14 @@ int UseLargeMode(int bFMSSmart, int bSet1, int bSet2, int bSet3, int, CTextFile*
                  std::uint64_t availableMemory)
 {
     bAborted = 0;
-    progressData progress(pSession ? pSession->GetSessionId() : -1, pSession ? pSession->SessionAbortState() : 0);
+    progressData progress(ProgressIdOf(pSession), AbortStateOf(pSession));
     std::uint64_t rawTotal = 0;
     for (CTextFile* f : {bSet1 ? pF1 : nullptr, bSet2 ? pF2 : nullptr, bSet3 ? pF3 : nullptr})
         if (f)
             rawTotal += static_cast<std::uint64_t>(std::max<std::int64_t>(f->GetUndetectedFileSize(), 0));
-    const int show = pSession && !pSession->DisProgressForLTMS() ? 1 : 0;
+    const int show = EngineProgressShown(pSession) ? 1 : 0;
     progress.SetInitData(rawTotal, _("Detecting number of lines, please wait..."), show,
-                         pSession && pSession->ForbidAnyProgresses());
+                         ProgressForbidden(pSession));
 
     stLargeModeCounts counts;
     counts.fmsSmart = bFMSSmart != 0;

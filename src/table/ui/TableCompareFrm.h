@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/ThemedScrollbars.h"
 #include "widgets/ui/AddressToolBar.h"
@@ -42,7 +43,10 @@ public:
     // The map of a map host; null elsewhere.
     CTableMapCtrl* GetMap() const { return m_pMap; }
     // The bottom grid of side 1 or 2 in the bottom host; null elsewhere.
-    CTableCtrl* GetBottomTable(int side) const { return side == 1 || side == 2 ? m_pBottom[side - 1] : nullptr; }
+    CTableCtrl* GetBottomTable(int side) const
+    {
+        return side == 1 || side == 2 ? m_pBottom[vd::ZeroBasedOf(side)] : nullptr;
+    }
     // The path box and tools take input only while no compare runs.
     void SetAddressBarState(int nFrame, bool bEnable);
     int GetFrameNum() const { return m_iFrameNum; }

@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/tooltip.h>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "table/TableIgnoreOptions.h"
 #include "table/TableMode.h"
 #include "table/TableNavigation.h"
@@ -47,7 +48,7 @@ CTableCtrl::CTableCtrl(vdTableGridSession* pSession, unsigned char ucFrameId, wx
         m_pHeaderT = new CTableHeaderCtrl(id == kTableGrid1Id ? 12 : 14, this);
         m_pHeaderND->Raise();
         // A file dropped on a side's grid loads into that side, as one dropped on its path box does.
-        SetDropTarget(new vdxDropTarget(Side() + 1, korta_util::TABLE_CTRL));
+        SetDropTarget(new vdxDropTarget(vd::OneBasedOf(Side()), korta_util::TABLE_CTRL));
     }
     Bind(wxEVT_PAINT, &CTableCtrl::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
@@ -147,13 +148,13 @@ CTableCtrl::stCountedPage CTableCtrl::CountedPage()
 int CTableCtrl::GetActiveRow() const
 {
     CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
-    return tm ? tm->ActiveCell(Side() + 1).nRow : -1;
+    return tm ? tm->ActiveCell(vd::OneBasedOf(Side())).nRow : -1;
 }
 
 int CTableCtrl::GetActiveColumn() const
 {
     CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
-    return tm ? tm->ActiveCell(Side() + 1).nCol : -1;
+    return tm ? tm->ActiveCell(vd::OneBasedOf(Side())).nCol : -1;
 }
 
 stTableRowPaint CTableCtrl::RowPaint(int item, const tagRECTVDX& rc, const vd::stTableGridGeometry& g)
@@ -174,8 +175,9 @@ stTableRowPaint CTableCtrl::RowPaint(int item, const tagRECTVDX& rc, const vd::s
     p.rc = rc;
     p.keptLayouts = m_bPaintKeptLayouts;
     const int aligned = p.shown->AlignedRow(p.item);
-    p.bookmarked = m_pParentSession && w && aligned >= 0 &&
-                   m_pParentSession->IsTableRowBookmarked(Side() + 1, w->GetRealRowNum(Side(), aligned + 1));
+    p.bookmarked =
+        m_pParentSession && w && aligned >= 0 &&
+        m_pParentSession->IsTableRowBookmarked(vd::OneBasedOf(Side()), w->GetRealRowNum(Side(), aligned + 1));
     p.hiddenColumns = &m_hiddenColumns;
     p.hiddenColumnPixels = IsBottomGrid() ? nullptr : &m_HiddenColumnsPixels;
     return p;
@@ -623,8 +625,8 @@ void CTableCtrl::ScrollRowsTo(int top)
 void CTableCtrl::BecomeActiveSide()
 {
     CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
-    if (tm && m_pParentSession->CanTableSideBeActive(Side() + 1))
-        tm->m_nActiveView = Side() + 1;
+    if (tm && m_pParentSession->CanTableSideBeActive(vd::OneBasedOf(Side())))
+        tm->m_nActiveView = vd::OneBasedOf(Side());
 }
 
 void CTableCtrl::ShowRowOnPage(int row, bool bCenter)
@@ -647,7 +649,7 @@ CELLCOORD* CTableCtrl::ClampedActiveCell(int row, int column)
     if (!tm || !Wrapper() || RowCount() <= 0)
         return nullptr;
     const int columns = Shown().ColumnCount();
-    CELLCOORD& cell = tm->ActiveCell(Side() + 1);
+    CELLCOORD& cell = tm->ActiveCell(vd::OneBasedOf(Side()));
     cell = CELLCOORD{columns > 0 ? std::clamp(column, 0, columns - 1) : -1, std::clamp(row, 0, RowCount() - 1), false};
     return &cell;
 }
@@ -817,7 +819,7 @@ void CTableCtrl::OnMouseMove(wxMouseEvent& event)
     CTableMode* tm = m_pParentSession && !m_pParentSession->IsTableGridBusy() ? m_pParentSession->GetTableGridMode()
                                                                               : nullptr;
     if (tm && Wrapper() && hit.column == vd::kNumberColumn && hit.row >= 0)
-        tip = tm->GetToolTipText(Shown().AlignedRow(hit.row), static_cast<unsigned char>(Side() + 1));
+        tip = tm->GetToolTipText(Shown().AlignedRow(hit.row), static_cast<unsigned char>(vd::OneBasedOf(Side())));
     if (tip != m_wsPrevTooltipText || hit.row != m_iPrevTooltipItem) {
         m_wsPrevTooltipText = tip;
         m_iPrevTooltipItem = hit.row;

@@ -1,5 +1,6 @@
 // The bottom grids of a table session: under the sides, one row each, the active row of side 1 and side 2 cell
 // by cell in the columns of the grid above, so a long row can be read whole while the grids stand elsewhere.
+#include "foundation/compare/PaneNumbers.h"
 #include "table/ui/TableCtrl.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ wxSize CTableCtrl::DoGetBestSize() const
 
 CTableCtrl* CTableCtrl::SideGrid() const
 {
-    return IsBottomGrid() && m_pParentSession ? m_pParentSession->GetTableGrid(Side() + 1) : nullptr;
+    return IsBottomGrid() && m_pParentSession ? m_pParentSession->GetTableGrid(vd::OneBasedOf(Side())) : nullptr;
 }
 
 vd::stTableGridGeometry CTableCtrl::BottomGeometry() const

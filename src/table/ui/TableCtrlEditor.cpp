@@ -2,6 +2,7 @@
 // Enter or leaving the box puts its text into the table as one undoable edit, Escape leaves the cell alone.
 #include <wx/textctrl.h>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "table/TableData.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
@@ -64,7 +65,7 @@ void CTableCtrl::EndEdit(bool bCommit)
         tm->m_mergeState.editing = false;
     if (tm && bCommit && text != m_editBefore) {
         const wxScopedCharBuffer utf8 = text.ToUTF8();
-        if (tm->EditCell(Side() + 1, m_editRow, m_editColumn, std::string(utf8.data(), utf8.length()))) {
+        if (tm->EditCell(vd::OneBasedOf(Side()), m_editRow, m_editColumn, std::string(utf8.data(), utf8.length()))) {
             tm->Compare();
             if (m_pParentSession)
                 m_pParentSession->OnTableGridChanged();

@@ -4,6 +4,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/imaglist.h>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/ViewMode.h"
 #include "model/MainTextWrapper.h"
 #include "textview/GitArea.h"
@@ -191,7 +192,7 @@ long CListCtrlText3Ex::OnEDCDrawGitArea(const kortaThemes::Theme* curTheme, wxDC
         !state->gitConflict || state->showFilter != 0)
         return 0;
     const int pane = m_nControlID == kPaneList1Id ? 1 : 2;
-    if (ucFileNum != pane - 1 || rectClient.right <= rectClient.left || !vd::ShowsGitArea(*state, pane))
+    if (ucFileNum != vd::ZeroBasedOf(pane) || rectClient.right <= rectClient.left || !vd::ShowsGitArea(*state, pane))
         return 0;
     vd::stGitAreaLayout layout =
         vd::LayoutGitArea(*state, pane, static_cast<int>(rectClient.left), static_cast<int>(rectClient.right),
