@@ -39,8 +39,10 @@ if(NOT EXISTS "${VD_SUITES_FILE}" OR
     string(APPEND properties " [==[${value}]==]")
   endforeach()
   # A long suite is shared out over a few processes of about even size, so that on a machine with many cores
-  # it does not run alone long after the rest: a process takes at most this many cases.
-  set(most_cases 4)
+  # it does not run alone long after the rest: a process takes at most this many cases. Each process pays for
+  # its start (sanitizers, an X server, the toolkit, the first window's theme and fonts), so the bound is high
+  # enough that only the longest suites are split; a fixed number, so a test's name is the same on every machine.
+  set(most_cases 16)
   set(tests "")
   foreach(suite IN LISTS suites)
     list(LENGTH "cases_${suite}" count)

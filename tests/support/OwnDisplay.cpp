@@ -122,6 +122,10 @@ OwnDisplay::OwnDisplay(const char* screen)
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("XAUTHORITY");
         ::setenv("GDK_BACKEND", "x11", 1);
+        // The server has no graphics card, so the browser engine's accelerated compositing would run the software
+        // GL renderer in two more threads of every page's process: a few per cent of a window test's processor
+        // time. Pages are drawn the direct way instead.
+        ::setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
     }
     if (log >= 0)
         ::close(log);

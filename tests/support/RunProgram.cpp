@@ -1,10 +1,13 @@
 #include "support/RunProgram.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+extern char** environ;
 
 namespace vdtest {
 
@@ -21,18 +24,20 @@ ProgramRun RunProgram(const std::filesystem::path& folder, const std::vector<std
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
         return run;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int devNull = open("/dev/null", O_RDWR);
-        if (devNull < 0 || dup2(devNull, 0) < 0 || dup2(pipeFds[1], 1) < 0 || dup2(devNull, 2) < 0)
-            _exit(127);
-        if (!folder.empty() && chdir(folder.c_str()) != 0)
-            _exit(127);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
+    // Spawned, not forked: a fork copies the page tables of the whole sanitized test process (hundreds of
+    // megabytes) only for exec to throw them away, which cost the git fixtures a quarter of their time.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t pid = -1;
+    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
-    if (pid < 0) {
+    if (started != 0) {
         close(pipeFds[0]);
         return run;
     }
