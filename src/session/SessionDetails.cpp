@@ -51,7 +51,7 @@ void vdSessionDetails::Init()
 {
     vdConfig* config = vdConfig::Instance();
     m_iDiffBlockSizeInFile = config->DiffBlockSizeInFile();
-    m_sDirCompIgnoreFilter = config->IgnoreFoldersFileTypes().ToStdWstring();
+    m_folderSettings.m_sDirCompIgnoreFilter = config->IgnoreFoldersFileTypes();
     m_sInitDirGit = config->InitPathGit().ToStdWstring();
     if (m_sInitDirGit.empty()) {
         if (const vd::AppServices* app = vd::GetAppServices())

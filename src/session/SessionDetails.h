@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "folders/FolderSettings.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/TextIgnoreOptions.h"
@@ -258,6 +259,8 @@ public:
 
     // Folder-mode options: they answer when the record's mode or the mode argument is 1, 2 or 7 (a negative
     // argument means the session itself); otherwise getters give their fallback and setters change nothing.
+    // The options themselves, unguarded, as the folder controller takes them.
+    const stFolderSettings& GetFolderSettings() const { return m_folderSettings; }
     bool GetUseShortRoot(int iMode) const;
     void SetUseShortRoot(bool b, int iMode);
     int GetUseCRC(int iMode) const;
@@ -295,8 +298,8 @@ public:
     void SetResultOnly(int i, int iMode);
     int GetRecursy(int iMode) const;
     void SetRecursy(int i, int iMode);
-    int GetFMSCompareMethod() const { return m_iFMSCompareMode; }
-    void SetFMSCompareMethod(int i) { m_iFMSCompareMode = i; }
+    int GetFMSCompareMethod() const { return m_folderSettings.m_iFMSCompareMode; }
+    void SetFMSCompareMethod(int i) { m_folderSettings.m_iFMSCompareMode = i; }
     int GetSMSCompareMethod() const { return m_iSMSCompareMode; }
     void SetSMSCompareMethod(int i) { m_iSMSCompareMode = i; }
     // Texts of a stored folder session ("true" in any case sets the flag).
@@ -551,21 +554,9 @@ private:
     std::wstring m_strUUID;
     std::wstring m_strSessionName;
 
-    // Folder-mode options.
-    bool m_bFMS_DisplayRootDir = false;
-    int m_bUseCRC = 0, m_iCRCMethodOnly = 0, m_bCRCConfirmed = 0;
-    int m_iFMSCompareMode = 0, m_iSMSCompareMode = 0;
-    int m_bUseLiteCRC = 0;
-    int m_bFMSSyncColWidth = 0;
-    int m_iFMSStsDispl = 0;
-    std::wstring m_sDirCompIgnoreFilter, m_sDirCompMatchFilter;
-    int m_bTextModeCompareResultInDirMode = 0;
-    int m_nFilterDirHide = 0;
-    int m_bFMS_IgnoreTimestampDifferences = 0, m_bFMS_IgnoreIdentical = 0, m_bFMS_RememberColumnsWidths = 0;
-    unsigned char m_btResetColumnsForAnotherMode = 0;
-    int m_bRecursy = 0, m_bRecursyD3M = 0;
-    int m_bResetColumnsFromPreviousVersions = 0;
-    int m_bGetResultOnly = 0;
+    // Folder-mode options; the folder-sync session keeps its own compare method beside them.
+    stFolderSettings m_folderSettings;
+    int m_iSMSCompareMode = 0;
 
     // Show filters.
     int m_iBinShowFilter = 0, m_iTableShowFilter = 0, m_iTextShowFilter = 0;

@@ -19,7 +19,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
     m_CompareMode = type;
     if (type == VD_MODE_FOLDER_3WAY)
         SetThirdObject(r.Text());
-    m_iFMSCompareMode = static_cast<int>(r.Integer());
+    m_folderSettings.m_iFMSCompareMode = static_cast<int>(r.Integer());
     SetTextModeInResult(r.Text());
     SetRecursiveCompareFlag(r.Text());
     std::wstring filter = r.Text();
@@ -35,8 +35,8 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
     m_bRefreshAfterMerge = r.TrueTest();
     r.Text(); // always "0"
     if (IsDSModes()) {
-        m_nFilterDirHide = hide;
-        m_bFMS_DisplayRootDir = root;
+        m_folderSettings.m_nFilterDirHide = hide;
+        m_folderSettings.m_bFMS_DisplayRootDir = root;
     }
     stTMSIgnoreOptions& o = m_stTMSIgnoreOptions;
     o.m_bIgnoreBlankLines = r.TrueTest() ? 1 : 0;
@@ -58,7 +58,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
     m_iSMSCompareMode = static_cast<int>(r.Integer());
     const int crc = static_cast<int>(r.Integer());
     if (IsDSModes())
-        m_bUseCRC = crc;
+        m_folderSettings.m_bUseCRC = crc;
 }
 
 void vdSessionDetails::StringToSessionTable(const std::wstring& str)

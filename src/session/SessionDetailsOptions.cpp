@@ -117,50 +117,53 @@ int vdSessionDetails::GetFirstRowMode(unsigned char side) const
             member = value;                                                                                    \
     }
 
-VD_FOLDER_OPTION(UseCRC, int, m_bUseCRC, 0)
-VD_FOLDER_OPTION(CRCMethodOnly, int, m_iCRCMethodOnly, -1)
-VD_FOLDER_OPTION(CRCConfirmed, int, m_bCRCConfirmed, 0)
-VD_FOLDER_OPTION(UseLiteCRC, int, m_bUseLiteCRC, 0)
-VD_FOLDER_OPTION(SyncColWidth, int, m_bFMSSyncColWidth, 1)
-VD_FOLDER_OPTION(StsDispl, int, m_iFMSStsDispl, 2)
-VD_FOLDER_OPTION(TextModeCompareResultInDirMode, int, m_bTextModeCompareResultInDirMode, 0)
-VD_FOLDER_OPTION(FilterDirHide, int, m_nFilterDirHide, 0)
-VD_FOLDER_OPTION(IgnoreTimestampDifferences, int, m_bFMS_IgnoreTimestampDifferences, 0)
-VD_FOLDER_OPTION(IgnoreIdentical, int, m_bFMS_IgnoreIdentical, 0)
-VD_FOLDER_OPTION(RememberColumnsWidths, int, m_bFMS_RememberColumnsWidths, 1)
-VD_FOLDER_OPTION(ResetColumnsForAnotherMode, unsigned char, m_btResetColumnsForAnotherMode, 0)
-VD_FOLDER_OPTION(ResetColumnsFromPreviousVersions, int, m_bResetColumnsFromPreviousVersions, 0)
-VD_FOLDER_OPTION(ResultOnly, int, m_bGetResultOnly, 0)
+VD_FOLDER_OPTION(UseCRC, int, m_folderSettings.m_bUseCRC, 0)
+VD_FOLDER_OPTION(CRCMethodOnly, int, m_folderSettings.m_iCRCMethodOnly, -1)
+VD_FOLDER_OPTION(CRCConfirmed, int, m_folderSettings.m_bCRCConfirmed, 0)
+VD_FOLDER_OPTION(UseLiteCRC, int, m_folderSettings.m_bUseLiteCRC, 0)
+VD_FOLDER_OPTION(SyncColWidth, int, m_folderSettings.m_bFMSSyncColWidth, 1)
+VD_FOLDER_OPTION(StsDispl, int, m_folderSettings.m_iFMSStsDispl, 2)
+VD_FOLDER_OPTION(TextModeCompareResultInDirMode, int, m_folderSettings.m_bTextModeCompareResultInDirMode, 0)
+VD_FOLDER_OPTION(FilterDirHide, int, m_folderSettings.m_nFilterDirHide, 0)
+VD_FOLDER_OPTION(IgnoreTimestampDifferences, int, m_folderSettings.m_bFMS_IgnoreTimestampDifferences, 0)
+VD_FOLDER_OPTION(IgnoreIdentical, int, m_folderSettings.m_bFMS_IgnoreIdentical, 0)
+VD_FOLDER_OPTION(RememberColumnsWidths, int, m_folderSettings.m_bFMS_RememberColumnsWidths, 1)
+VD_FOLDER_OPTION(ResetColumnsForAnotherMode, unsigned char, m_folderSettings.m_btResetColumnsForAnotherMode, 0)
+VD_FOLDER_OPTION(ResetColumnsFromPreviousVersions, int, m_folderSettings.m_bResetColumnsFromPreviousVersions, 0)
+VD_FOLDER_OPTION(ResultOnly, int, m_folderSettings.m_bGetResultOnly, 0)
 #undef VD_FOLDER_OPTION
 
-bool vdSessionDetails::GetUseShortRoot(int iMode) const { return FolderGuard(iMode) && m_bFMS_DisplayRootDir; }
+bool vdSessionDetails::GetUseShortRoot(int iMode) const
+{
+    return FolderGuard(iMode) && m_folderSettings.m_bFMS_DisplayRootDir;
+}
 
 void vdSessionDetails::SetUseShortRoot(bool b, int iMode)
 {
     if (FolderGuard(iMode))
-        m_bFMS_DisplayRootDir = b;
+        m_folderSettings.m_bFMS_DisplayRootDir = b;
 }
 
 std::wstring vdSessionDetails::GetDirCompIgnoreFilter(int iMode) const
 {
-    return FolderGuard(iMode) ? m_sDirCompIgnoreFilter : std::wstring(L"*.svn");
+    return FolderGuard(iMode) ? m_folderSettings.m_sDirCompIgnoreFilter.ToStdWstring() : std::wstring(L"*.svn");
 }
 
 void vdSessionDetails::SetDirCompIgnoreFilter(const std::wstring& s, int iMode)
 {
     if (FolderGuard(iMode))
-        m_sDirCompIgnoreFilter = s;
+        m_folderSettings.m_sDirCompIgnoreFilter = s;
 }
 
 std::wstring vdSessionDetails::GetDirCompMatchFilter(int iMode) const
 {
-    return FolderGuard(iMode) ? m_sDirCompMatchFilter : std::wstring();
+    return FolderGuard(iMode) ? m_folderSettings.m_sDirCompMatchFilter.ToStdWstring() : std::wstring();
 }
 
 void vdSessionDetails::SetDirCompMatchFilter(const std::wstring& s, int iMode)
 {
     if (FolderGuard(iMode))
-        m_sDirCompMatchFilter = s;
+        m_folderSettings.m_sDirCompMatchFilter = s;
 }
 
 void vdSessionDetails::SetFilterDirHideEx(int iBits, bool bSet, int iMode)
@@ -168,9 +171,9 @@ void vdSessionDetails::SetFilterDirHideEx(int iBits, bool bSet, int iMode)
     if (!FolderGuard(iMode))
         return;
     if (bSet)
-        m_nFilterDirHide |= iBits;
+        m_folderSettings.m_nFilterDirHide |= iBits;
     else
-        m_nFilterDirHide &= ~iBits;
+        m_folderSettings.m_nFilterDirHide &= ~iBits;
 }
 
 namespace {
@@ -192,13 +195,15 @@ Flag* RecursionFlag(int iOwnMode, int iMode, Flag& twoWay, Flag& threeWay)
 
 int vdSessionDetails::GetRecursy(int iMode) const
 {
-    const int* flag = RecursionFlag<const int>(m_CompareMode, iMode, m_bRecursy, m_bRecursyD3M);
+    const stFolderSettings& f = m_folderSettings;
+    const int* flag = RecursionFlag<const int>(m_CompareMode, iMode, f.m_bRecursy, f.m_bRecursyD3M);
     return flag ? *flag : 0;
 }
 
 void vdSessionDetails::SetRecursy(int i, int iMode)
 {
-    if (int* flag = RecursionFlag<int>(m_CompareMode, iMode, m_bRecursy, m_bRecursyD3M))
+    stFolderSettings& f = m_folderSettings;
+    if (int* flag = RecursionFlag<int>(m_CompareMode, iMode, f.m_bRecursy, f.m_bRecursyD3M))
         *flag = i;
 }
 
@@ -206,19 +211,19 @@ void vdSessionDetails::SetRecursiveCompareFlag(const std::wstring& text)
 {
     const int value = IsTrueText(text) ? 1 : 0;
     if (m_CompareMode == VD_MODE_FOLDER || m_CompareMode == VD_MODE_FOLDER_SYNC)
-        m_bRecursy = value;
+        m_folderSettings.m_bRecursy = value;
     else if (m_CompareMode == VD_MODE_FOLDER_3WAY)
-        m_bRecursyD3M = value;
+        m_folderSettings.m_bRecursyD3M = value;
 }
 
 void vdSessionDetails::SetTextModeInResult(const std::wstring& text)
 {
     if (korta_util::IsDSModes(m_CompareMode))
-        m_bTextModeCompareResultInDirMode = IsTrueText(text) ? 1 : 0;
+        m_folderSettings.m_bTextModeCompareResultInDirMode = IsTrueText(text) ? 1 : 0;
 }
 
 void vdSessionDetails::SetIgnoreTimeStampDifferences(const std::wstring& text)
 {
     if (korta_util::IsDSModes(m_CompareMode))
-        m_bFMS_IgnoreTimestampDifferences = IsTrueText(text) ? 1 : 0;
+        m_folderSettings.m_bFMS_IgnoreTimestampDifferences = IsTrueText(text) ? 1 : 0;
 }
