@@ -3,14 +3,16 @@
 
 #include <cstring>
 
+#include "foundation/services/CPData.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
 
-constexpr unsigned char kCR = 0x0D;
-constexpr unsigned char kLF = 0x0A;
+using korta_util::kCR;
+using korta_util::kLF;
 
 } // namespace
 

@@ -20,13 +20,12 @@ namespace {
 using korta_util::kCTAnsi;
 using korta_util::kCTUtf16BE;
 using korta_util::kCTUtf16LE;
+using korta_util::kCR;
 using korta_util::kCTUtf8;
 using korta_util::kLTMac;
 using korta_util::kLTUnix;
+using korta_util::kLF;
 using korta_util::kLTWindows;
-
-constexpr unsigned char kCR = 0x0D;
-constexpr unsigned char kLF = 0x0A;
 
 constexpr int kCTNone = 0;
 

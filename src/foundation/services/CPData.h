@@ -19,6 +19,9 @@ inline constexpr int kCTEbcdic = 6;
 inline constexpr int kLTWindows = 1;
 inline constexpr int kLTMac = 2;
 inline constexpr int kLTUnix = 3;
+// The bytes that end lines, in one-byte encodings and in UTF-8.
+inline constexpr unsigned char kCR = 0x0D;
+inline constexpr unsigned char kLF = 0x0A;
 
 class CVD_CPData {
 public:
