@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr unsigned char kCR = 0x0D;
-constexpr unsigned char kLF = 0x0A;
+constexpr unsigned char kScanCR = 0x0D;
+constexpr unsigned char kScanLF = 0x0A;
 
 } // namespace
 
@@ -20,7 +20,7 @@ std::size_t vdLineCountScanner::ResolveCR(const unsigned char* data, std::size_t
 {
     while (i < length) {
         const unsigned char b = data[i++];
-        if (b == kCR || b == 0)
+        if (b == kScanCR || b == 0)
             continue;
         ++m_ullLines; // CR LF, or a lone CR followed by text
         m_bPendingCR = false;
@@ -37,9 +37,9 @@ std::size_t vdLineCountScanner::ScalarBlock(const unsigned char* data, std::size
             continue;
         }
         const unsigned char b = data[i++];
-        if (b == kLF)
+        if (b == kScanLF)
             ++m_ullLines;
-        else if (b == kCR)
+        else if (b == kScanCR)
             m_bPendingCR = true;
     }
     return i;
@@ -89,14 +89,14 @@ void vdLineCountScanner::Feed(const unsigned char* data, std::size_t length)
     if (!data || length == 0)
         return;
     m_bSawBytes = true;
-    m_bLastNotLF = data[length - 1] != kLF;
+    m_bLastNotLF = data[length - 1] != kScanLF;
     std::size_t i = 0;
 #if defined(__SSE2__)
     // 64 bytes at a time. A CR directly followed by LF adds nothing to what the LF counts, so a step whose
     // every CR is followed by LF (Unix and Windows text) only counts its LFs, in byte counters summed now
     // and then. A step with another CR, or met while a CR waits for its line to end, goes byte by byte.
-    const __m128i lf = _mm_set1_epi8(static_cast<char>(kLF));
-    const __m128i cr = _mm_set1_epi8(static_cast<char>(kCR));
+    const __m128i lf = _mm_set1_epi8(static_cast<char>(kScanLF));
+    const __m128i cr = _mm_set1_epi8(static_cast<char>(kScanCR));
     __m128i counters = _mm_setzero_si128();
     int steps = 0;
     while (i + kStep <= length) {
@@ -107,7 +107,7 @@ void vdLineCountScanner::Feed(const unsigned char* data, std::size_t length)
         const Step s = Load(data + i);
         const std::uint64_t crs = Mask(s, cr);
         if (crs != 0) {
-            const bool nextIsLF = i + kStep < length && data[i + kStep] == kLF;
+            const bool nextIsLF = i + kStep < length && data[i + kStep] == kScanLF;
             const std::uint64_t followedByLF = (Mask(s, lf) >> 1) | (std::uint64_t{nextIsLF} << 63);
             if ((crs & ~followedByLF) != 0) {
                 i = ScalarBlock(data, i, i + kStep);
