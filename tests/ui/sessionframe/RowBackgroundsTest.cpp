@@ -221,18 +221,8 @@ TEST_F(RowBackgrounds, TheMapsMarkDifferingLinesVisiblyInDarkAndLightThemes)
             wxColour mark, plain;
         } maps[] = {{"scrollable map", Pixel(listImage, 1, h + h / 2), Pixel(listImage, 1, 2 * h + h / 2)},
                     {"scaled map", Pixel(scaledImage, 4, 1), Pixel(scaledImage, 4, 2)}};
-        for (const Map& m : maps) {
-            EXPECT_EQ(m.plain, ground) << m.name << ": a matching line";
-            if (dark) {
-                EXPECT_GT(vd::ContrastRatio(vd::ToRgb(m.mark), vd::ToRgb(ground)), 1.4)
-                    << m.name << ": the mark " << m.mark.GetAsString(wxC2S_HTML_SYNTAX) << " on "
-                    << ground.GetAsString(wxC2S_HTML_SYNTAX);
-                EXPECT_GT(vd::RelativeLuminance(vd::ToRgb(m.mark)), vd::RelativeLuminance(vd::ToRgb(diff)))
-                    << m.name << ": brighter than the panes' difference ground";
-            } else {
-                EXPECT_EQ(m.mark, korta_util::GetDarkerColor(diff)) << m.name << ": the light theme's darker shade, not " << m.mark.GetAsString(wxC2S_HTML_SYNTAX);
-            }
-        }
+        for (const Map& m : maps)
+            painted::ExpectMapMark(m.name, m.mark, m.plain, ground, diff);
         Screenshot(std::string("maps-marks-") + (dark ? "dark" : "light"));
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump();

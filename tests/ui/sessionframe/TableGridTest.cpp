@@ -5,6 +5,7 @@
 // clicks, row
 // selection by the row numbers, the bottom grids under the sides, and a pair of spreadsheets compared sheet
 // against sheet, another sheet chosen only after the changes of the one shown were offered for saving.
+#include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 
 #include <algorithm>
@@ -574,18 +575,8 @@ TEST_F(TableGrid, TheMapsMarkDifferingRowsVisiblyInDarkAndLightThemes)
         } maps[] = {{"map grid", At(gridImage, 2, 2 * h + h / 2), At(gridImage, 2, 8 * h + h / 2)},
                     {"scaled map", At(scaledImage, 2, 2 * rowPixels + rowPixels / 2),
                      At(scaledImage, 2, 12 * rowPixels + rowPixels / 2)}};
-        for (const Map& m : maps) {
-            EXPECT_EQ(m.plain, ground) << m.name << ": an equal row";
-            if (dark) {
-                EXPECT_GT(vd::ContrastRatio(vd::ToRgb(m.mark), vd::ToRgb(ground)), 1.4)
-                    << m.name << ": the mark " << m.mark.GetAsString(wxC2S_HTML_SYNTAX) << " on "
-                    << ground.GetAsString(wxC2S_HTML_SYNTAX);
-                EXPECT_GT(vd::RelativeLuminance(vd::ToRgb(m.mark)), vd::RelativeLuminance(vd::ToRgb(diff)))
-                    << m.name << ": brighter than the grids' difference ground";
-            } else {
-                EXPECT_EQ(m.mark, korta_util::GetDarkerColor(diff)) << m.name << ": the light theme's darker shade, not " << m.mark.GetAsString(wxC2S_HTML_SYNTAX);
-            }
-        }
+        for (const Map& m : maps)
+            painted::ExpectMapMark(m.name, m.mark, m.plain, ground, diff);
         Screenshot(std::string("table-map-marks-") + (dark ? "dark" : "light"));
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump();
