@@ -13,7 +13,7 @@ enum RowColourId : unsigned char {
     ROWCLR_NAV12,  // ID_TEXT_NAVIGATION12_PAIR
     ROWCLR_NAV23,  // ID_TEXT_NAVIGATION23_PAIR
     ROWCLR_MERGED, // ID_TEXT_MERGED_BLOCK (a colour, no foreground)
-    ROWCLR_DIFF_DARK, // ID_TEXT_DIFFERENCE_PAIR's background darkened, the map cells' difference
+    ROWCLR_DIFF_DARK, // ID_TEXT_DIFFERENCE_PAIR's background a shade apart (darker when light), the map cells' difference
 };
 
 enum RowFillStyle : unsigned char { ROWFILL_NONE, ROWFILL_SOLID, ROWFILL_HATCH, ROWFILL_GRADIENT };

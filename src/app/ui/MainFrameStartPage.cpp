@@ -1,4 +1,5 @@
 // MainFrameStartPage: the start page shown in place of the session notebook while no session is open, and its links.
+#include <wx/file.h>
 #include <wx/uri.h>
 
 #include "app/ui/MainFrameSessionNotebook.h"
@@ -6,8 +7,13 @@
 #include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/display/PageColours.h"
 #include "foundation/text/DatesAndLocales.h"
 #include "foundation/ui/WebPage.h"
+#include "themes/ControlColourSets.h"
+#include "themes/ReadableText.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ThemableControl.h"
 
 namespace {
 
@@ -40,7 +46,39 @@ wxString NormalisedAddress(const wxString& sUrl)
     return s;
 }
 
+vd::Rgb RgbOf(const kortaThemes::Color& c) { return {c.Red(), c.Green(), c.Blue()}; }
+
+// The page stands where the sessions do: on their panel's ground, in its text colour, its links in the theme's
+// own link colour; each made readable on the ground where the theme's is not.
+vd::PageColours StartPageColours()
+{
+    const kortaThemes::ThemePropertyPanel panel(kortaThemes::ThemePropertyPanel::DEFAULT);
+    const kortaThemes::Color& ground = panel.color.background;
+    const kortaThemes::Color& link = kortaThemes::ThemeProperty::GetCompare().textCompare.GCTL;
+    return {RgbOf(ground), RgbOf(kortaThemes::ReadableTextOn(panel.color.text, ground)),
+            RgbOf(kortaThemes::ReadableTextOn(link, ground))};
+}
+
 } // namespace
+
+// Shows the page again in the new colours whenever the theme changes.
+class MainFrameStartPage::ThemeWatch : public kortaThemes::ThemableControl {
+public:
+    explicit ThemeWatch(MainFrameStartPage& page) : ThemableControl(0), m_page(page) {}
+    void ApplyTheme() override { m_page.ShowPageInTheme(); }
+    kortaThemes::ThemeProperty& GetThemeProperty() override { return m_property; }
+
+private:
+    MainFrameStartPage& m_page;
+    kortaThemes::DummyThemeProperty m_property;
+};
+
+MainFrameStartPage::MainFrameStartPage(VeldaneXFrame& frame)
+    : MainFrameComponent(frame), m_themeWatch(std::make_unique<ThemeWatch>(*this))
+{
+}
+
+MainFrameStartPage::~MainFrameStartPage() = default;
 
 void MainFrameStartPage::SetStartPageAddress()
 {
@@ -49,7 +87,26 @@ void MainFrameStartPage::SetStartPageAddress()
     wxString language;
     m_wsVDSystemLocales.clear();
     korta_util::GetAppLanguageString(1, language, &m_iVDLangId, &m_wsVDSystemLocales);
-    m_sNewSessionOptionPage = "file:" + share + "welcome/vd_welcome.html" + language;
+    m_sStartPageFile = share + "welcome/vd_welcome.html";
+    m_sNewSessionOptionPage = "file:" + m_sStartPageFile + language;
+}
+
+void MainFrameStartPage::ShowPageInTheme()
+{
+    if (!m_pNewSessionOptionBrowser)
+        return;
+    wxString html;
+    wxFile file;
+    const bool themed = kortaThemes::ThemeLibrary::GetPtr() && !kortaThemes::ThemeLibrary::IsCurrentClassicTheme();
+    // The classic theme draws with the desktop's colours, as the page's own do.
+    if (!themed || !wxFile::Exists(m_sStartPageFile) || !file.Open(m_sStartPageFile) || !file.ReadAll(&html, wxConvUTF8)) {
+        m_sThemedPageText.clear();
+        vd::LoadWebPage(m_pNewSessionOptionBrowser, m_sNewSessionOptionPage);
+        return;
+    }
+    // Shown from its own address: its links are read against it as they are for the loaded file.
+    m_sThemedPageText = vd::PageInColours(html, StartPageColours());
+    vd::SetWebPageText(m_pNewSessionOptionBrowser, m_sThemedPageText, m_sNewSessionOptionPage);
 }
 
 // The browser starts helper processes and takes most of a second: it is made when the page is first shown, so a
@@ -62,9 +119,11 @@ void MainFrameStartPage::CreateStartPage()
     vd::WebPageOptions options;
     options.ownPage = true;
     options.navigating = [this](const wxString& url) { return OnStartPageNavigation(url); };
-    m_pNewSessionOptionBrowser = vd::CreateWebPage(&m_frame, kStartPageId, m_sNewSessionOptionPage, options);
+    // Made empty: the page comes in the theme's colours.
+    m_pNewSessionOptionBrowser = vd::CreateWebPage(&m_frame, kStartPageId, wxString(), options);
     if (!m_pNewSessionOptionBrowser)
         return;
+    ShowPageInTheme();
     m_frame.m_auiManager->AddPane(m_pNewSessionOptionBrowser,
                           wxAuiPaneInfo().Name(vd::kStartPaneName).CenterPane().PaneBorder(false).Hide());
 }

@@ -98,6 +98,8 @@ vd::Rgb GetBrighterColor(const vd::Rgb& c)
 
 bool IsLightColor(const vd::Rgb& c) { return CountAtMost(c, kLightChannelMax) <= 1; }
 
+vd::Rgb GetContrastingShade(const vd::Rgb& c) { return IsLightColor(c) ? GetDarkerColor(c) : GetBrighterColor(c); }
+
 bool IsLightTheme(const vd::Rgb& text) { return 3 - CountAtMost(text, kDarkTextChannelMax) <= 1; }
 
 void VD_DimColor(vd::Rgb& c, bool lightTheme, double factor)

@@ -42,6 +42,9 @@ namespace korta_util {
 
 vd::Rgb GetDarkerColor(const vd::Rgb& colour);
 vd::Rgb GetBrighterColor(const vd::Rgb& colour);
+// One shade step away from the colour in the direction that shows: darker for a light colour, brighter for a
+// dark one (darkening a dark colour leaves it next to black, where marks of it cannot be seen).
+vd::Rgb GetContrastingShade(const vd::Rgb& colour);
 // True when at most one channel is 125 or less.
 bool IsLightColor(const vd::Rgb& colour);
 // Given a theme's text colour: true when at most one channel is above 100 (dark text, light theme).

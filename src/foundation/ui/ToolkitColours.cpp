@@ -30,6 +30,7 @@ namespace korta_util {
 
 wxColour GetDarkerColor(const wxColour& c) { return vd::ToWxColour(GetDarkerColor(vd::ToRgb(c))); }
 wxColour GetBrighterColor(const wxColour& c) { return vd::ToWxColour(GetBrighterColor(vd::ToRgb(c))); }
+wxColour GetContrastingShade(const wxColour& c) { return vd::ToWxColour(GetContrastingShade(vd::ToRgb(c))); }
 bool IsLightColor(const wxColour& c) { return IsLightColor(vd::ToRgb(c)); }
 bool IsLightTheme(const wxColour& c) { return IsLightTheme(vd::ToRgb(c)); }
 

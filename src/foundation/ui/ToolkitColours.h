@@ -21,6 +21,7 @@ namespace korta_util {
 
 wxColour GetDarkerColor(const wxColour& colour);
 wxColour GetBrighterColor(const wxColour& colour);
+wxColour GetContrastingShade(const wxColour& colour);
 bool IsLightColor(const wxColour& colour);
 bool IsLightTheme(const wxColour& textColour);
 void VD_DimColor(wxColour& colour, bool lightTheme, double factor);

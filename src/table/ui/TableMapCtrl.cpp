@@ -11,6 +11,7 @@
 
 #include "foundation/services/AppServices.h"
 #include "foundation/services/UiScale.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "foundation/ui/SurfacePixels.h"
 #include "table/TableMapBands.h"
 #include "table/TableMode.h"
@@ -125,7 +126,9 @@ void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
     const std::vector<vd::stTableMapBand> bands = Scaled() ? vd::TableMapBands(w, size.GetHeight())
                                                            : vd::TableMapGridBands(w, GridRowHeight(), m_gridTop,
                                                                                    size.GetHeight());
-    const wxColour different = kortaThemes::wxCol(c.tableCompare.differenceText.bg_);
+    // The marks take the difference colour a shade apart, as the text maps do: brighter on a dark theme, where the
+    // plain colour barely stands off the ground.
+    const wxColour different = korta_util::GetContrastingShade(kortaThemes::wxCol(c.tableCompare.differenceText.bg_));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(different));
     if (bandByBand) {

@@ -41,8 +41,7 @@ wxColour Mix(const wxColour& a, const wxColour& b)
 
 wxColour GridLineColour(const kortaThemes::Compare& c)
 {
-    const wxColour bg = wxCol(c.tableCompare.matchText.bg_);
-    return korta_util::IsLightColor(bg) ? korta_util::GetDarkerColor(bg) : korta_util::GetBrighterColor(bg);
+    return korta_util::GetContrastingShade(wxCol(c.tableCompare.matchText.bg_));
 }
 
 struct stCellColours {
@@ -639,10 +638,7 @@ void PaintTableRows(wxDC& dc, const std::vector<stTableRowPaint>& rows)
     for (std::size_t first = 0, last = 0; first < placed.size(); first = last) {
         const kortaThemes::Compare& c = *placed[first].p->colours;
         const wxPen gridPen = *wxThePenList->FindOrCreatePen(GridLineColour(c), 1, wxPENSTYLE_SOLID);
-        const wxColour markBack = [&] {
-            const wxColour d = wxCol(c.tableCompare.differenceText.bg_);
-            return korta_util::IsLightColor(d) ? korta_util::GetDarkerColor(d) : korta_util::GetBrighterColor(d);
-        }();
+        const wxColour markBack = korta_util::GetContrastingShade(wxCol(c.tableCompare.differenceText.bg_));
         for (last = first + 1; last < placed.size() && SameRun(placed[last - 1], placed[last]); ++last) {
         }
         if (placed[first].shareable)

@@ -124,7 +124,8 @@ wxColour CScaleDiffMap::ClassColour(int rowClass, bool pastEndGrey) const
 {
     const kortaThemes::Compare& c = MapColours();
     switch (rowClass) {
-    case vd::kMapDifference: return korta_util::GetDarkerColor(kortaThemes::wxCol(c.textCompare.differenceText.bg_));
+    case vd::kMapDifference:
+        return korta_util::GetContrastingShade(kortaThemes::wxCol(c.textCompare.differenceText.bg_));
     case vd::kMapMerged: return kortaThemes::wxCol(c.textCompare.mergedBlockBackground);
     case vd::kMapPastEnd: return pastEndGrey ? kPastEndGrey : MatchColour();
     default: return MatchColour();

@@ -116,7 +116,7 @@ wxColour RowBackground(const kortaThemes::Compare& c, vd::RowColourId id)
     case vd::ROWCLR_NAV12: return wxCol(t.mergeBlockHeader12.bg_);
     case vd::ROWCLR_NAV23: return wxCol(t.mergeBlockHeader23.bg_);
     case vd::ROWCLR_MERGED: return wxCol(t.mergedBlockBackground);
-    case vd::ROWCLR_DIFF_DARK: return korta_util::GetDarkerColor(wxCol(t.differenceText.bg_));
+    case vd::ROWCLR_DIFF_DARK: return korta_util::GetContrastingShade(wxCol(t.differenceText.bg_));
     case vd::ROWCLR_MATCH:
     default: return wxCol(t.matchText.bg_);
     }

@@ -11,6 +11,10 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
+#include <gtest/gtest.h>
+
+#include "foundation/display/ColourMath.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "textview/CharPositions.h"
 #include "textview/DisplayLine.h"
 #include "textview/ui/ListCtrlWnd.h"
@@ -73,6 +77,23 @@ inline int Ink(const wxImage& image, const wxRect& r, const wxColour& ground)
         for (int x = r.GetLeft(); x <= r.GetRight(); ++x)
             count += Pixel(image, x, y) != ground ? 1 : 0;
     return count;
+}
+
+// A difference map's mark of a differing line and a matching line beside it, as the theme must show them: the
+// matching one on the map's ground; the mark a clear step off a dark ground and brighter than the difference
+// ground it stands for (its darker shade sits next to black, unseen), and on a light ground that darker shade.
+inline void ExpectMapMark(const std::string& map, const wxColour& mark, const wxColour& plain, const wxColour& ground,
+                          const wxColour& difference)
+{
+    EXPECT_EQ(plain, ground) << map << ": a matching line";
+    if (korta_util::IsLightColor(ground)) {
+        EXPECT_EQ(mark, korta_util::GetDarkerColor(difference)) << map << ": the light theme's darker shade";
+        return;
+    }
+    EXPECT_GT(vd::ContrastRatio(vd::ToRgb(mark), vd::ToRgb(ground)), 1.4)
+        << map << ": the mark " << mark.GetAsString(wxC2S_HTML_SYNTAX) << " on " << ground.GetAsString(wxC2S_HTML_SYNTAX);
+    EXPECT_GT(vd::RelativeLuminance(vd::ToRgb(mark)), vd::RelativeLuminance(vd::ToRgb(difference)))
+        << map << ": brighter than the difference ground";
 }
 
 } // namespace painted

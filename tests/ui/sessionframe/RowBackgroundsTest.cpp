@@ -1,5 +1,5 @@
 // The grounds a real session paints its rows on: a selected row as the active line or as the current
-// difference of the active pair, and the other marks a row's ground carries.
+// difference of the active pair, the other marks a row's ground carries, and the maps' marks of differing lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "model/Merge3Mode.h"
 #include "support/RecordingPrompt.h"
 #include "textview/ScaleMap.h"
@@ -185,6 +186,46 @@ TEST_F(RowBackgrounds, LinesAboveTheAlignmentPointsShowTheAlignedGutter)
                 continue; // filler rows stand for no line of the file
             EXPECT_EQ(NumberGround(list, row), row < level ? aligned : numbers) << "pane " << list->Pane() << ", row " << row;
         }
+    }
+}
+
+// A dark theme's difference ground made darker again sits next to black: the maps' marks of differing lines
+// could not be seen. They stand a shade apart in the direction that shows, and light themes keep theirs.
+TEST_F(RowBackgrounds, TheMapsMarkDifferingLinesVisiblyInDarkAndLightThemes)
+{
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        const bool dark = std::string(theme) == kortaThemes::ThemeLibrary::MIDNIGHT;
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nb\nc\nd\n", "a\nX\nc\nd\n"});
+        const auto& t = Colours().textCompare;
+        const wxColour ground = kortaThemes::wxCol(t.matchText.bg_), diff = kortaThemes::wxCol(t.differenceText.bg_);
+        ASSERT_EQ(korta_util::IsLightColor(ground), !dark);
+
+        // The scrollable map: row 1 differs, row 2 matches.
+        CListCtrlDiffMap* list = f->TextView().m_pList_Left;
+        const wxImage listImage = Paint(list);
+        const int h = list->GetItemHeight();
+        // The scaled map gives each of the few lines a pixel row of its own.
+        CScaleDiffMap* scaled = f->TextView().m_pScaleMap_Left;
+        ASSERT_TRUE(scaled);
+        scaled->SetClientSize(16, 80);
+        wxBitmap bitmap(16, 80);
+        {
+            wxMemoryDC dc(bitmap);
+            scaled->PaintMap(dc);
+        }
+        const wxImage scaledImage = bitmap.ConvertToImage();
+        struct Map {
+            const char* name;
+            wxColour mark, plain;
+        } maps[] = {{"scrollable map", Pixel(listImage, 1, h + h / 2), Pixel(listImage, 1, 2 * h + h / 2)},
+                    {"scaled map", Pixel(scaledImage, 4, 1), Pixel(scaledImage, 4, 2)}};
+        for (const Map& m : maps)
+            painted::ExpectMapMark(m.name, m.mark, m.plain, ground, diff);
+        Screenshot(std::string("maps-marks-") + (dark ? "dark" : "light"));
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump();
     }
 }
 

@@ -5,6 +5,7 @@
 // clicks, row
 // selection by the row numbers, the bottom grids under the sides, and a pair of spreadsheets compared sheet
 // against sheet, another sheet chosen only after the changes of the one shown were offered for saving.
+#include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "support/DocumentFixtures.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
@@ -98,6 +100,12 @@ wxColour CellGround(CTableCtrl& grid, const wxImage& image, int item, int column
 const kortaThemes::Compare& Colours()
 {
     return kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false));
+}
+
+// How the map marks a differing row: the grids' difference colour a shade apart.
+wxColour MapMark()
+{
+    return korta_util::GetContrastingShade(kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_));
 }
 
 class TableGrid : public SessionFrame {
@@ -448,7 +456,7 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     const wxSize size = map->GetClientSize();
     ASSERT_GT(size.GetHeight(), 100) << "room for a pixel a row";
     const auto painted = [map] { return PaintedBy(*map, [map](wxDC& dc) { map->PaintMap(dc); }); };
-    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour diff = MapMark();
     const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
     const int changedY = 59 * size.GetHeight() / 100 + 1;
     wxImage image = painted();
@@ -542,6 +550,39 @@ TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
     Screenshot("table-grid-map-page");
 }
 
+// The map's marks of differing rows stand a shade apart from the grids' difference ground: darker on a light
+// theme, brighter on a dark one, where a darker shade would sit next to the black ground unseen.
+TEST_F(TableGrid, TheMapsMarkDifferingRowsVisiblyInDarkAndLightThemes)
+{
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        const bool dark = std::string(theme) == kortaThemes::ThemeLibrary::MIDNIGHT;
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        vdMDIChildFrame* f = ComparedWithOneChangedRow(20, 3, "");
+        const wxColour ground = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
+        const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+        ASSERT_EQ(korta_util::IsLightColor(ground), !dark);
+        const int h = CTableMapCtrl::GridRowHeight();
+        CTableMapCtrl& grid = *f->View<vdTableView>().m_pTableMapL;
+        const wxImage gridImage = PaintedBy(grid, [&](wxDC& dc) { grid.PaintMap(dc); });
+        CTableMapCtrl& scaled = *UseScaledMap(f);
+        const wxImage scaledImage = PaintedBy(scaled, [&](wxDC& dc) { scaled.PaintMap(dc); });
+        const int rowPixels = scaled.GetClientSize().GetHeight() / 20;
+        ASSERT_GT(rowPixels, 2);
+        struct Map {
+            const char* name;
+            wxColour mark, plain;
+        } maps[] = {{"map grid", At(gridImage, 2, 2 * h + h / 2), At(gridImage, 2, 8 * h + h / 2)},
+                    {"scaled map", At(scaledImage, 2, 2 * rowPixels + rowPixels / 2),
+                     At(scaledImage, 2, 12 * rowPixels + rowPixels / 2)}};
+        for (const Map& m : maps)
+            painted::ExpectMapMark(m.name, m.mark, m.plain, ground, diff);
+        Screenshot(std::string("table-map-marks-") + (dark ? "dark" : "light"));
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump();
+    }
+}
+
 // The map grid, the settings' default: each row a few pixels of its own, scrolled to keep the page in view,
 // its frame around the page and a click taking the grids to the row under it; the scaled map's host in place of
 // the map grid's on the command, and back.
@@ -556,7 +597,7 @@ TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
     const int mapRows = map.GetClientSize().GetHeight() / h;
     ASSERT_GT(mapRows, grid1.GetCountPerPage());
     ASSERT_LT(mapRows, 250) << "the changed row lies below the map grid's first rows";
-    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour diff = MapMark();
     const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
     const auto painted = [&](CTableMapCtrl& shown) {
         return PaintedBy(shown, [&](wxDC& dc) { shown.PaintMap(dc); });
@@ -636,7 +677,7 @@ TEST_F(TableGrid, TheMapGridsScrollBarMovesTheMapAloneBesideItsOwnWidth)
     EXPECT_EQ(map.GridTop(), 300 - mapRows);
     EXPECT_EQ(map.GetScrollPos(wxVERTICAL), 300 - mapRows);
     EXPECT_EQ(grid1.GetTopIndex(), 0) << "the grids stay";
-    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour diff = MapMark();
     const wxImage image = PaintedBy(map, [&](wxDC& dc) { map.PaintMap(dc); });
     EXPECT_EQ(At(image, 2, (249 - map.GridTop()) * h + h / 2), diff) << "the far difference is on the map";
     Screenshot("table-map-grid-scrolled");
@@ -753,7 +794,7 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
         const wxImage bands = PaintedBy(*map, [map](wxDC& dc) { map->PaintMap(dc, true); });
         const std::optional<wxPoint> at = FirstDifference(joined, bands);
         EXPECT_FALSE(at) << "first at " << at->x << "," << at->y;
-        const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+        const wxColour diff = MapMark();
         // Off the page frame's top and bottom lines.
         int y = map->GetClientSize().GetHeight() * 3 / 10;
         if (y == map->Page().top || y == map->Page().bottom - 1)

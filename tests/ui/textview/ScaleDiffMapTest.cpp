@@ -83,7 +83,7 @@ protected:
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
     wxColour Match() { return kortaThemes::wxCol(Colours().textCompare.matchText.bg_); }
-    wxColour Difference() { return korta_util::GetDarkerColor(kortaThemes::wxCol(Colours().textCompare.differenceText.bg_)); }
+    wxColour Difference() { return korta_util::GetContrastingShade(kortaThemes::wxCol(Colours().textCompare.differenceText.bg_)); }
 
 };
 

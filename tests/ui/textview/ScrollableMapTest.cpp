@@ -1,5 +1,5 @@
 // The scrollable difference map of a real compare painted row by row: both sides of a changed row in the
-// darker difference colour, a row the left file lacks half in the match colour, the marked row grey and, in
+// difference colour a shade apart, a row the left file lacks half in the match colour, the marked row grey and, in
 // relation-lines mode, the active row lit only on the focused pane's half.
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ protected:
         return {at(2), at(kWidth - 3)};
     }
     wxColour Match() { return kortaThemes::wxCol(Colours().textCompare.matchText.bg_); }
-    wxColour Dark() { return korta_util::GetDarkerColor(kortaThemes::wxCol(Colours().textCompare.differenceText.bg_)); }
+    wxColour Dark() { return korta_util::GetContrastingShade(kortaThemes::wxCol(Colours().textCompare.differenceText.bg_)); }
 
 };
 

@@ -1,0 +1,23 @@
+// The colours of the program's own HTML pages, given to a page as a style sheet so that it shows in the theme.
+#pragma once
+
+#include <wx/string.h>
+
+#include "foundation/display/ColourMath.h"
+
+namespace vd {
+
+struct PageColours {
+    Rgb background;
+    Rgb text;
+    Rgb link;
+};
+
+// The colour as CSS writes it: "#rrggbb".
+wxString CssColour(const Rgb& colour);
+
+// The page with a style sheet of these colours last in its head, where it wins over the page's own; a page
+// without a head gets the sheet at its start. The rest of the page is left as it is.
+wxString PageInColours(const wxString& html, const PageColours& colours);
+
+} // namespace vd
