@@ -112,8 +112,11 @@ protected:
     }
     int method_ = kFMSFull;
     bool textResults_ = false;
-    // The time every compared file and folder is given, when set (before the compare).
-    std::optional<std::filesystem::file_time_type> inputTime_;
+    // The time every compared file and folder is given before the compare: files written a moment apart on a
+    // busy machine straddle a second and compare as older and newer where their contents are to decide.
+    // 2026-12-01 10:00:00 UTC.
+    std::optional<std::filesystem::file_time_type> inputTime_ =
+        std::filesystem::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(1796119200));
 };
 
 const std::map<std::string, std::string> kLeft = {
@@ -303,8 +306,6 @@ TEST_F(FolderReport, AThreeWayPageHasThreePanes)
 TEST_F(FolderReport, TheReportsOfEachCaseAreAsReviewed)
 {
     const ScopedEnv utc("TZ", "UTC"); // the rows' dates are local times
-    // 2026-12-01 10:00:00 UTC.
-    inputTime_ = std::filesystem::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(1796119200));
     struct Case {
         const char* name;
         int mode;
