@@ -113,7 +113,7 @@ TEST_F(ThemedHelpWindow, ShowsItsPageOnTheThemesGroundInReadableTextAndFollowsAS
     wxHtmlWindow* page = help->GetHelpWindow() ? help->GetHelpWindow()->GetHtmlWindow() : nullptr;
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return page->GetOpenedPage().EndsWith("UsingVeldane.html"); }));
-    for (const char* name : {"Midnight", "Modern Light"}) {
+    for (const char* name : {"Midnight", "Modern Light", "Midnight"}) {
         SCOPED_TRACE(name);
         if (kortaThemes::ThemeLibrary::Get().GetCurrentIterator()->get()->name_ != name)
             SwitchTheme(name);
