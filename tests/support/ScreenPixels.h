@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdlib>
+#include <string>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
+#include <wx/string.h>
 
 namespace vdtest {
 
@@ -18,6 +20,21 @@ inline wxImage GrabScreen(const wxRect& area)
     memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
     memory.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
+}
+
+// The whole display as the X server holds it now, read through the picture file named; invalid where it could
+// not be taken. A page view repainted after a theme switch shows here while a grab through the toolkit can still
+// return the old picture.
+inline wxImage ShownScreen(const std::string& file)
+{
+    if (std::system(("import -window root '" + file + "'").c_str()) != 0)
+        return {};
+    return wxImage(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG);
+}
+
+inline wxColour PixelAt(const wxImage& image, const wxPoint& p)
+{
+    return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
 }
 
 // The share (0..1) of pixels of two grabs of one size that differ by more than a trace in some channel.

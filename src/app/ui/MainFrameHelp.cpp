@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/ThemedHelpController.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 
@@ -23,7 +24,7 @@ const wxString MainFrameToolCommands::kHelpIndexPage = "UsingVeldane.html";
 
 void MainFrameToolCommands::MakeHelpController()
 {
-    m_helpCtrl = std::make_unique<wxHtmlHelpController>(kHelpWindowStyle, nullptr);
+    m_helpCtrl = std::make_unique<ThemedHelpController>(kHelpWindowStyle);
 }
 
 bool MainFrameToolCommands::ShowHelpPage(const wxString& page)

@@ -10,10 +10,8 @@
 #include "foundation/display/PageColours.h"
 #include "foundation/text/DatesAndLocales.h"
 #include "foundation/ui/WebPage.h"
-#include "themes/ControlColourSets.h"
-#include "themes/ReadableText.h"
-#include "themes/ThemeLibrary.h"
-#include "themes/ui/ThemableControl.h"
+#include "themes/ThemePageColours.h"
+#include "themes/ui/ThemeSwitchWatch.h"
 
 namespace {
 
@@ -46,35 +44,11 @@ wxString NormalisedAddress(const wxString& sUrl)
     return s;
 }
 
-vd::Rgb RgbOf(const kortaThemes::Color& c) { return {c.Red(), c.Green(), c.Blue()}; }
-
-// The page stands where the sessions do: on their panel's ground, in its text colour, its links in the theme's
-// own link colour; each made readable on the ground where the theme's is not.
-vd::PageColours StartPageColours()
-{
-    const kortaThemes::ThemePropertyPanel panel(kortaThemes::ThemePropertyPanel::DEFAULT);
-    const kortaThemes::Color& ground = panel.color.background;
-    const kortaThemes::Color& link = kortaThemes::ThemeProperty::GetCompare().textCompare.GCTL;
-    return {RgbOf(ground), RgbOf(kortaThemes::ReadableTextOn(panel.color.text, ground)),
-            RgbOf(kortaThemes::ReadableTextOn(link, ground))};
-}
-
 } // namespace
 
-// Shows the page again in the new colours whenever the theme changes.
-class MainFrameStartPage::ThemeWatch : public kortaThemes::ThemableControl {
-public:
-    explicit ThemeWatch(MainFrameStartPage& page) : ThemableControl(0), m_page(page) {}
-    void ApplyTheme() override { m_page.ShowPageInTheme(); }
-    kortaThemes::ThemeProperty& GetThemeProperty() override { return m_property; }
-
-private:
-    MainFrameStartPage& m_page;
-    kortaThemes::DummyThemeProperty m_property;
-};
-
 MainFrameStartPage::MainFrameStartPage(VeldaneXFrame& frame)
-    : MainFrameComponent(frame), m_themeWatch(std::make_unique<ThemeWatch>(*this))
+    : MainFrameComponent(frame),
+      m_themeWatch(std::make_unique<kortaThemes::ThemeSwitchWatch>([this] { ShowPageInTheme(); }))
 {
 }
 
@@ -97,15 +71,16 @@ void MainFrameStartPage::ShowPageInTheme()
         return;
     wxString html;
     wxFile file;
-    const bool themed = kortaThemes::ThemeLibrary::GetPtr() && !kortaThemes::ThemeLibrary::IsCurrentClassicTheme();
-    // The classic theme draws with the desktop's colours, as the page's own do.
-    if (!themed || !wxFile::Exists(m_sStartPageFile) || !file.Open(m_sStartPageFile) || !file.ReadAll(&html, wxConvUTF8)) {
+    const std::optional<vd::PageColours> colours = kortaThemes::ThemePageColours();
+    // None under the classic theme: the page keeps its own colours, as the desktop's are.
+    if (!colours || !wxFile::Exists(m_sStartPageFile) || !file.Open(m_sStartPageFile) ||
+        !file.ReadAll(&html, wxConvUTF8)) {
         m_sThemedPageText.clear();
         vd::LoadWebPage(m_pNewSessionOptionBrowser, m_sNewSessionOptionPage);
         return;
     }
     // Shown from its own address: its links are read against it as they are for the loaded file.
-    m_sThemedPageText = vd::PageInColours(html, StartPageColours());
+    m_sThemedPageText = vd::PageInColours(html, *colours);
     vd::SetWebPageText(m_pNewSessionOptionBrowser, m_sThemedPageText, m_sNewSessionOptionPage);
 }
 

@@ -11,6 +11,9 @@
 #include "foundation/text/StringList.h"
 
 class wxWindow;
+namespace kortaThemes {
+class ThemeSwitchWatch;
+}
 
 class MainFrameStartPage : public MainFrameComponent {
 public:
@@ -38,8 +41,6 @@ public:
     const vdxStringList& GetVDSystemLocales() const { return m_wsVDSystemLocales; }
 
 private:
-    class ThemeWatch;
-
     void CreateStartPage();
     // Gives the view the page in the current theme's colours; the page file as it is where that cannot be done.
     void ShowPageInTheme();
@@ -50,7 +51,7 @@ private:
     wxString m_sNewSessionOptionPage;
     wxString m_sStartPageFile;
     wxString m_sThemedPageText;
-    std::unique_ptr<ThemeWatch> m_themeWatch;
+    std::unique_ptr<kortaThemes::ThemeSwitchWatch> m_themeWatch;
     wxRect m_rctNewSessionPrev;
     int m_iVDLangId = 0;
     vdxStringList m_wsVDSystemLocales;

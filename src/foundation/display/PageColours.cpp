@@ -21,4 +21,20 @@ wxString PageInColours(const wxString& html, const PageColours& c)
     return html.substr(0, head) + sheet + html.substr(head);
 }
 
+wxString PageBodyInColours(const wxString& html, const PageColours& c)
+{
+    const wxString tag = "<body bgcolor=\"" + CssColour(c.background) + "\" text=\"" + CssColour(c.text) +
+                         "\" link=\"" + CssColour(c.link) + "\">";
+    const wxString lower = html.Lower();
+    // "<body" itself, not a longer tag name that starts with it.
+    std::size_t body = lower.find("<body");
+    while (body != wxString::npos && body + 5 < lower.length() && lower[body + 5] != '>' &&
+           !wxIsspace(lower[body + 5]))
+        body = lower.find("<body", body + 1);
+    const std::size_t end = body == wxString::npos ? wxString::npos : lower.find('>', body);
+    if (end == wxString::npos)
+        return tag + html;
+    return html.substr(0, end + 1) + tag + html.substr(end + 1);
+}
+
 } // namespace vd

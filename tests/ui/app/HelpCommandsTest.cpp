@@ -1,5 +1,6 @@
 // The Help menu's commands: the help index shows the program's own pages in the help window; the online help,
-// the user forum and the dialogs' Help buttons open the maker's pages in the desktop's browser.
+// the user forum and the dialogs' Help buttons open the maker's pages in the desktop's browser. The help window's
+// page shows in the theme's colours.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <wx/html/htmlwin.h>
 
 #include "MainFrameFixture.h"
+#include "ThemedPageFixture.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "commands/CommandIds.h"
 #include "support/Screenshot.h"
@@ -96,6 +98,39 @@ TEST_F(HelpCommands, OnlineHelpAndTheForumOpenTheMakersPagesInTheBrowser)
         EXPECT_TRUE(PumpUntil([&] { return Noted() == expected; })) << Noted();
     }
     EXPECT_EQ(frame_->ToolCommands().GetHelpController()->GetFrame(), nullptr) << "neither opens the help window";
+}
+
+// The page view drew its pages black on white in every theme, a bright page in a dark help window.
+using ThemedHelpWindow = ThemedPageTest;
+
+TEST_F(ThemedHelpWindow, ShowsItsPageOnTheThemesGroundInReadableTextAndFollowsASwitch)
+{
+    StartFrame();
+    wxHtmlHelpController* help = frame_->ToolCommands().GetHelpController();
+    ASSERT_NE(help, nullptr);
+    Command(kHelpIndexId);
+    ASSERT_TRUE(PumpUntil([&] { return help->GetFrame() && help->GetFrame()->IsShown(); }));
+    wxHtmlWindow* page = help->GetHelpWindow() ? help->GetHelpWindow()->GetHtmlWindow() : nullptr;
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return page->GetOpenedPage().EndsWith("UsingVeldane.html"); }));
+    for (const char* name : {"Midnight", "Modern Light", "Midnight"}) {
+        SCOPED_TRACE(name);
+        if (kortaThemes::ThemeLibrary::Get().GetCurrentIterator()->get()->name_ != name)
+            SwitchTheme(name);
+        help->GetFrame()->Raise();
+        const wxColour ground = PageGround();
+        ASSERT_EQ(korta_util::IsLightColor(ground), std::string(name) == "Modern Light");
+        // Blank: the view's top margin, above the heading "Using Veldane".
+        const wxRect view = page->GetScreenRect();
+        wxImage screen;
+        EXPECT_TRUE(ShowsGroundAt({view.x + view.width / 2, view.y + 4}, ground, screen));
+        ASSERT_TRUE(screen.IsOk());
+        EXPECT_GE(StrongestContrast(screen, wxRect(view.x + 10, view.y + 10, 290, 60), ground), 4.5)
+            << "the heading's strongest pixel against the ground";
+        TakeScreenshot(std::string("help-page-") + name);
+    }
+    help->GetFrame()->Close();
+    Pump();
 }
 
 } // namespace

@@ -1,19 +1,9 @@
 // The start page follows only its own "#" links, in whatever form the engine reports them, and shows in the
 // theme's colours.
-#include <algorithm>
-#include <cstdlib>
-
-#include <wx/image.h>
-#include <wx/utils.h>
-
 #include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
-#include "SessionPageFixture.h"
-#include "foundation/display/ColourMath.h"
-#include "foundation/ui/ToolkitColours.h"
+#include "ThemedPageFixture.h"
 #include "support/Screenshot.h"
-#include "themes/ControlColourSets.h"
-#include "themes/ui/ToolkitThemeValues.h"
 
 namespace vdtest {
 namespace {
@@ -81,22 +71,7 @@ TEST_F(StartPageTest, OtherAddressesAndUnknownCodesAreRefused)
 }
 
 // The page stood light in dark themes: its own style sheet's colours, whatever the theme.
-class ThemedStartPage : public SessionPageTest {
-protected:
-    // The screen as it is now.
-    wxImage Screen()
-    {
-        const std::string shot = (dir_.path() / "screen.png").string();
-        if (std::system(("import -window root '" + shot + "'").c_str()) != 0)
-            return {};
-        return wxImage(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
-    }
-    static wxColour At(const wxImage& image, const wxPoint& p)
-    {
-        return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
-    }
-    static double Contrast(const wxColour& a, const wxColour& b) { return vd::ContrastRatio(vd::ToRgb(a), vd::ToRgb(b)); }
-};
+using ThemedStartPage = ThemedPageTest;
 
 TEST_F(ThemedStartPage, ShowsOnTheThemesGroundInReadableTextAndFollowsEverySwitch)
 {
@@ -108,27 +83,16 @@ TEST_F(ThemedStartPage, ShowsOnTheThemesGroundInReadableTextAndFollowsEverySwitc
         SCOPED_TRACE(name);
         if (kortaThemes::ThemeLibrary::Get().GetCurrentIterator()->get()->name_ != name)
             SwitchTheme(name);
-        const kortaThemes::ThemePropertyPanel panel(kortaThemes::ThemePropertyPanel::DEFAULT);
-        const wxColour ground = kortaThemes::wxCol(panel.color.background);
+        const wxColour ground = PageGround();
         ASSERT_EQ(korta_util::IsLightColor(ground), std::string(name) == "Modern Light");
         // Blank: right of the heading, above the first list.
         const wxRect r = page->GetScreenRect();
-        const wxPoint blank(r.x + r.width - 20, r.y + 12);
         wxImage screen;
-        const bool grounded = PumpUntil([&] {
-            wxMilliSleep(50);
-            screen = Screen();
-            return screen.IsOk() && At(screen, blank) == ground;
-        });
+        EXPECT_TRUE(ShowsGroundAt({r.x + r.width - 20, r.y + 12}, ground, screen));
         ASSERT_TRUE(screen.IsOk());
-        EXPECT_TRUE(grounded) << "the page shows " << At(screen, blank).GetAsString(wxC2S_HTML_SYNTAX) << " where the "
-                              << "theme's ground is " << ground.GetAsString(wxC2S_HTML_SYNTAX);
         // The heading "Start a new compare session" at the page's top left reads on that ground.
-        double best = 1;
-        for (int y = r.y + 20; y < r.y + 70; ++y)
-            for (int x = r.x + 40; x < r.x + 300; ++x)
-                best = std::max(best, Contrast(At(screen, {x, y}), ground));
-        EXPECT_GE(best, 4.5) << "the heading's strongest pixel against the ground";
+        EXPECT_GE(StrongestContrast(screen, wxRect(r.x + 40, r.y + 20, 260, 50), ground), 4.5)
+            << "the heading's strongest pixel against the ground";
         TakeScreenshot(std::string("start-page-") + name);
     }
 }

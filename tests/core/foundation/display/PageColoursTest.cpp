@@ -1,5 +1,6 @@
 // A page given the theme's colours: the sheet goes last in its head, after the page's own style, or first where
-// there is no head, and the page's own text is kept.
+// there is no head; for a view without style sheets a body tag follows the page's own. The page's own text is
+// kept.
 #include <gtest/gtest.h>
 
 #include "foundation/display/PageColours.h"
@@ -46,6 +47,26 @@ TEST(PageColours, TheSheetFollowsThePagesOwnStyleOrOpensAPageWithoutAHead)
         EXPECT_TRUE(page.substr(afterSheet).StartsWith(c.after)) << page;
     }
     EXPECT_EQ(vd::CssColour({0, 15, 255}), "#000fff");
+}
+
+TEST(PageColours, TheThemesBodyTagFollowsThePagesOwnOrOpensAPageWithoutOne)
+{
+    const wxString tag = "<body bgcolor=\"#31302c\" text=\"#a39f96\" link=\"#d7a65f\">";
+    struct Case {
+        const char* name;
+        const char* page;
+        std::size_t at; // where the theme's tag goes
+    } cases[] = {
+        {"own colours", "<html><body bgcolor=\"#ffffff\" text=\"#000000\"><p>x</p></body></html>", 45},
+        {"upper case", "<HTML><BODY>x</BODY></HTML>", 12},
+        {"only a longer tag name", "<bodyguard>x", 0},
+        {"no body", "<p>x</p>", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString page(c.page);
+        EXPECT_EQ(vd::PageBodyInColours(page, kDark), page.substr(0, c.at) + tag + page.substr(c.at));
+    }
 }
 
 } // namespace
