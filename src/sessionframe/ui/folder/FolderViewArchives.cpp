@@ -4,6 +4,7 @@
 #include "archives/ArchivePasswordRequest.h"
 #include "archives/ui/Passwordrequired.h"
 #include "folders/DirModes.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "model/CompareModes.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/Prompt.h"
@@ -58,7 +59,7 @@ int vdFolderView::PrepareForChangingArchive(int nFrame, const wxString& sName, w
     const int ok = panes.PrepareForChangingArchive(nFrame, sName, sUnPath, szPathToInclude, bForDirMerge,
                                                    sPathToClean);
     if (vdSessionDetails* d = Record(); d && nFrame >= 1 && nFrame <= 3)
-        d->m_sUnArcPath[static_cast<std::size_t>(nFrame - 1)] = panes.UnpackFolder(nFrame).ToStdWstring();
+        d->m_sUnArcPath[static_cast<std::size_t>(vd::ZeroBasedOf(nFrame))] = panes.UnpackFolder(nFrame).ToStdWstring();
     return ok;
 }
 
