@@ -485,7 +485,7 @@ void vdxSessionProperties::Apply_BinaryMode(bool decimal)
     for (unsigned char pane = 1; pane <= 2; ++pane) {
         const wxTextCtrl* field = InputField(pane);
         const std::wstring typed = field ? field->GetValue().ToStdWstring() : std::wstring();
-        if (!wxString(typed).IsSameAs(m_binaryNamesShown[pane - 1], false)) {
+        if (!wxString(typed).IsSameAs(m_binaryNamesShown[vd::ZeroBasedOf(pane)], false)) {
             modes->SetWindowTextC(pane, typed.c_str());
             modes->InsertStringC(pane, 0, typed.c_str());
             changed = true;
