@@ -58,11 +58,6 @@ constexpr int kPlaceholderMiddleNotComparedThreeWay = 124;
 
 bool IsRootPathRow(const directory_result_file_data* row) { return (row->btAuxFlags & fs::kRootRow) != 0; }
 
-bool HasSide(const directory_result_file_data* row, int side)
-{
-    return (row->dwStatus & (std::uint64_t(1) << vd::ZeroBasedOf(side))) != 0;
-}
-
 const wchar_t* NameFor(const directory_result_file_data* row, int pane)
 {
     // The pane's own side's name, else the first of the others in side order.
@@ -738,9 +733,10 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
                     unsigned char status12 = 0, status23 = 0;
                     korta_util::GetDirStatus2(row, status12, status23);
                     image = tree->StatusImage(status12, fill.threeWay && fill.named[2] ? status23 : -1, root, hidden);
-                    colourClass = MiddleColourClass(row, status12, status23, HasSide(row, 1) || fill.named[0],
-                                                    fill.threeWay && (HasSide(row, 3) || fill.named[2]),
-                                                    fill.threeWay);
+                    colourClass =
+                        MiddleColourClass(row, status12, status23, vd::folderrow::Exists(row, 1) || fill.named[0],
+                                          fill.threeWay && (vd::folderrow::Exists(row, 3) || fill.named[2]),
+                                          fill.threeWay);
                 } else {
                     const int code = pane == 1 ? row->btSt1 : row->btSt3;
                     image = tree->StatusImage(code, -1, root, hidden);
@@ -1004,7 +1000,7 @@ bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* ro
     wxString names[3];
     const wchar_t* dirs[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2), vd::folderrow::Dir(row, 3)};
     for (int side = 1; side <= 3; ++side)
-        if (Record()->IsFileNameSet(side) && HasSide(row, side) && dirs[vd::ZeroBasedOf(side)]) {
+        if (Record()->IsFileNameSet(side) && vd::folderrow::Exists(row, side) && dirs[vd::ZeroBasedOf(side)]) {
             names[vd::ZeroBasedOf(side)] = dirs[vd::ZeroBasedOf(side)];
             if (!names[vd::ZeroBasedOf(side)].EndsWith("/"))
                 names[vd::ZeroBasedOf(side)] += "/";
