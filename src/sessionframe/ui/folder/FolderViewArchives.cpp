@@ -30,7 +30,7 @@ void vdFolderView::TakeArchiveSides(CDirModes& dm)
     vdSessionDetails* d = Record();
     vdArchivePanes& panes = ArchivePanes();
     for (int n = 1; n <= 3; ++n) {
-        const std::size_t i = static_cast<std::size_t>(n - 1);
+        const std::size_t i = static_cast<std::size_t>(vd::ZeroBasedOf(n));
         const unsigned long kind = dm.GetArchiveType(n);
         const wxString path = korta_util::IsArchive(kind) ? dm.GetSidePath(n) : wxString();
         panes.SetPane(n, kind, path);

@@ -82,7 +82,7 @@ bool vdFolderView::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& 
     vd::stRowOpenPick picks[3];
     for (unsigned char n = 1; n <= 3; ++n) {
         const stFileToLoad& slot = *m_frame.m_stFilesToLoad.Selected(n);
-        picks[n - 1] = {slot.sName, slot.sPath, slot.btType, slot.btInitialFrame};
+        picks[vd::ZeroBasedOf(n)] = {slot.sName, slot.sPath, slot.btType, slot.btInitialFrame};
     }
     const bool redetect = vdConfig::Instance()->ForceLoadUndetectedFilesInSpecifiedMode() == 1;
     vd::stRowOpenServices services = vd::RowOpenTypeServices();

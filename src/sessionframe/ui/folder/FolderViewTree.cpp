@@ -125,9 +125,9 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
     wxString inputs[3];
     for (int n = 1; n <= panes; ++n) {
-        inputs[n - 1] = d.GetFileName(n);
+        inputs[vd::ZeroBasedOf(n)] = d.GetFileName(n);
         if (vdxComboBox* box = PathBox(n); box && !box->GetWindowText().empty())
-            inputs[n - 1] = box->GetWindowText();
+            inputs[vd::ZeroBasedOf(n)] = box->GetWindowText();
     }
     // A named folder that is not there is told, and nothing is loaded: a compare of the others alone would show
     // the missing side's files as deleted.
@@ -139,7 +139,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
         return false;
     }
     for (int n = 1; n <= panes; ++n) {
-        const wxString& name = inputs[n - 1];
+        const wxString& name = inputs[vd::ZeroBasedOf(n)];
         if (name.empty() || !dm->LoadFileDir(name, n, false, true, false)) {
             dm->SetSidePath(n, wxString());
             continue;
@@ -147,7 +147,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
         if (name != wxString(d.GetFileName(n)))
             d.SetFileName(n, name.ToStdWstring());
         std::wstring* slots[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
-        *slots[n - 1] = name.ToStdWstring();
+        *slots[vd::ZeroBasedOf(n)] = name.ToStdWstring();
     }
     for (int n = panes + 1; n <= 3; ++n)
         dm->SetSidePath(n, wxString());
@@ -580,11 +580,11 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     // The date setting may have changed since the last fill.
     const int dateAlignment = vdConfig::Instance()->DateTimeAlignment();
     for (int n = 1; n <= 3; ++n) {
-        trees[n - 1] = n < 3 || fill->threeWay ? FolderTree(n) : nullptr;
-        if (trees[n - 1])
-            trees[n - 1]->ApplyValueAlignments(dateAlignment);
-        fill->valid[n - 1] = trees[n - 1] && dm && !dm->GetSidePath(n).empty();
-        fill->validPanes |= fill->valid[n - 1] ? 1u << (n - 1) : 0u;
+        trees[vd::ZeroBasedOf(n)] = n < 3 || fill->threeWay ? FolderTree(n) : nullptr;
+        if (trees[vd::ZeroBasedOf(n)])
+            trees[vd::ZeroBasedOf(n)]->ApplyValueAlignments(dateAlignment);
+        fill->valid[vd::ZeroBasedOf(n)] = trees[vd::ZeroBasedOf(n)] && dm && !dm->GetSidePath(n).empty();
+        fill->validPanes |= fill->valid[vd::ZeroBasedOf(n)] ? 1u << vd::ZeroBasedOf(n) : 0u;
     }
     fill->mirroring = m_bMirroringFolderPanes;
     m_bMirroringFolderPanes = true;
@@ -595,8 +595,8 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     directory_result_file_data* start = dm && dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
     m_pLastFirstVisibleItem = start;
     for (int n = 1; n <= 3; ++n) {
-        fill->named[n - 1] = (n < 3 || fill->threeWay) && Record()->IsFileNameSet(n);
-        fill->namedSides |= fill->named[n - 1] ? 1u << (n - 1) : 0u;
+        fill->named[vd::ZeroBasedOf(n)] = (n < 3 || fill->threeWay) && Record()->IsFileNameSet(n);
+        fill->namedSides |= fill->named[vd::ZeroBasedOf(n)] ? 1u << vd::ZeroBasedOf(n) : 0u;
     }
     // Room for every row at once: growing the index row by row copied it again and again. The last renumbering
     // counted the rows the walk below meets; walking them once more for the count cost a cache miss a row.
@@ -959,7 +959,7 @@ void vdFolderView::FolderRowExpanded(int pane, const wxTreeItemId& item, bool bE
     m_bMirroringFolderPanes = true;
     for (int other = 1; other <= 3; ++other) {
         CVDTreeCtrlEx* tree = other == pane ? nullptr : FolderTree(other);
-        const wxTreeItemId mirror = entry->lTreeListIndex[other - 1];
+        const wxTreeItemId mirror = entry->lTreeListIndex[vd::ZeroBasedOf(other)];
         if (!tree || !mirror.IsOk())
             continue;
         if (bExpanded)
