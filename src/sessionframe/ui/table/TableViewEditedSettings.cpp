@@ -22,7 +22,7 @@ void vdTableView::ApplyEditedSettings(const vd::TableSettingsChange& change)
     if (!d || !tm || m_frame.m_bSessionClosed || !korta_util::IsTableMode(m_frame.GetCompareMode()))
         return;
     for (int slot = 1; slot <= 2; ++slot)
-        if (change.newInput[static_cast<size_t>(slot - 1)])
+        if (change.newInput[static_cast<size_t>(vd::ZeroBasedOf(slot))])
             m_frame.ShowEditedInput(slot);
     for (int side = 1; side <= 2; ++side) {
         const auto at = static_cast<size_t>(vd::ZeroBasedOf(side));
