@@ -74,7 +74,7 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
     int* flags[3] = {&TextView().m_bPane1, &TextView().m_bPane2, &TextView().m_bPane3};
     for (int n = 1; n <= 3; ++n)
         if (!enlarge || n != nFrameNum)
-            *flags[n - 1] = 0;
+            *flags[vd::ZeroBasedOf(n)] = 0;
     if (enlarge)
         props[vd::ZeroBasedOf(nFrameNum)] = kEnlargedShare;
     const bool force = bIsMaximized || bForceToResetVHMode;

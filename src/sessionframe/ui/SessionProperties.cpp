@@ -239,7 +239,7 @@ void vdxSessionProperties::LoadPage()
         else
             field->ChangeValue(slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject());
         if (m_nSessionModePage == kBinaryPage && slot <= 2)
-            m_binaryNamesShown[slot - 1] = field->GetValue().ToStdWstring();
+            m_binaryNamesShown[vd::ZeroBasedOf(slot)] = field->GetValue().ToStdWstring();
         if (git) {
             field->Disable();
             // Nor can another file be browsed for, here or on a server.
