@@ -103,10 +103,10 @@ void MainFrameFolderCommands::OnRunVeldane(wxCommandEvent&)
     for (unsigned char n = 1; n <= 3; ++n) {
         const stFileToLoad& slot = *s->m_stFilesToLoad.Selected(n);
         if (!slot.sPath.empty() && (!slot.sName.empty() || (slot.btType & 0x01)))
-            items[n - 1] = korta_util::AddRemoveSlashes(slot.sPath, 1, 0) + slot.sName;
+            items[vd::ZeroBasedOf(n)] = korta_util::AddRemoveSlashes(slot.sPath, 1, 0) + slot.sName;
         s->ResetFileToLoad(1, 0, n);
-        if (!items[n - 1].empty())
-            present.push_back(items[n - 1]);
+        if (!items[vd::ZeroBasedOf(n)].empty())
+            present.push_back(items[vd::ZeroBasedOf(n)]);
     }
     if (present.empty())
         return;
