@@ -13,11 +13,6 @@ using namespace vd::folderrow;
 
 namespace {
 
-bool Present(const directory_result_file_data* row, int side)
-{
-    return (row->dwStatus & (std::uint64_t(1) << vd::ZeroBasedOf(side))) != 0;
-}
-
 wxString WithOneSlash(const wchar_t* dir)
 {
     wxString s(dir);
@@ -78,7 +73,7 @@ void CDirModes::AddPathsToHideListStep2(unsigned char btFrame, int bAdd, directo
             if (Name(pFileData, side))
                 paths[vd::ZeroBasedOf(side)] += Name(pFileData, side);
         }
-        present |= Present(pFileData, side);
+        present |= Exists(pFileData, side);
     }
     if (!present)
         return;

@@ -27,11 +27,6 @@ const wchar_t* Name(const directory_result_file_data& row, int side)
     return side == 1 ? row.ptsFileName1 : side == 2 ? row.ptsFileName2 : row.ptsFileName3;
 }
 
-bool OnSide(const directory_result_file_data& row, int side)
-{
-    return (row.dwStatus & (fs::kPresent1 << vd::ZeroBasedOf(side))) != 0;
-}
-
 // A folder and a name inside it; the folder alone without a name, nothing without a folder.
 wxString Join(const wxString& folder, const wxString& name)
 {
@@ -48,7 +43,7 @@ wxString Text(const wchar_t* text) { return text ? wxString(text) : wxString(); 
 wxString FirstSideFile(const directory_result_file_data& row)
 {
     for (int side = 1; side <= 3; ++side)
-        if (Dir(row, side) && OnSide(row, side) && Name(row, side))
+        if (Dir(row, side) && vd::folderrow::Exists(&row, side) && Name(row, side))
             return Join(Dir(row, side), Name(row, side));
     return wxString();
 }
@@ -100,8 +95,9 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
     bool present[3];
     bool anyPresent = false;
     for (int side = 1; side <= 3; ++side) {
-        present[vd::ZeroBasedOf(side)] = session.bFolderSet[vd::ZeroBasedOf(side)] && OnSide(row, side);
-        anyPresent = anyPresent || present[vd::ZeroBasedOf(side)];
+        const int at = vd::ZeroBasedOf(side);
+        present[at] = session.bFolderSet[at] && vd::folderrow::Exists(&row, side);
+        anyPresent = anyPresent || present[at];
     }
     if (!anyPresent) {
         plan.outcome = RowOpenOutcome::OnlyOneFile;

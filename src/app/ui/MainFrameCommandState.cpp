@@ -10,6 +10,7 @@
 #include "commands/CommandState.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -168,9 +169,9 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     // In a read-only merge the protected pane takes no edits while it is the active one.
     in.activePaneReadOnly = d->m_btReadOnlyMerge != 0 && s->GetActiveFrame() == d->m_btReadOnlyMerge;
     for (int slot = 1; slot <= 3; ++slot) {
-        in.inputSet[slot - 1] = d->IsFileNameSet(slot);
-        in.namePresent[slot - 1] = !d->GetFileName(slot).empty();
-        in.textPath[slot - 1] = !s->GetFileName(slot).empty();
+        in.inputSet[vd::ZeroBasedOf(slot)] = d->IsFileNameSet(slot);
+        in.namePresent[vd::ZeroBasedOf(slot)] = !d->GetFileName(slot).empty();
+        in.textPath[vd::ZeroBasedOf(slot)] = !s->GetFileName(slot).empty();
     }
     in.objectCount = d->GetCompareObjectCount();
     in.same = d->m_bSame;

@@ -16,6 +16,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderRecords.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "session/SessionDetails.h"
@@ -143,9 +144,9 @@ std::unique_ptr<wxMenu> MainFrameMenus::MakeTableCellMenu(const wxWindow* window
         const int aligned = grid->Shown().AlignedRow(grid->GetActiveRow());
         const int real = aligned >= 0 ? w->GetRealRowNum(side, aligned + 1) : 0;
         const int state = aligned >= 0 ? w->GetDiff(side, aligned + 1) : 0;
-        if (f->View<vdTableView>().IsTableRowBookmarked(side + 1, real))
+        if (f->View<vdTableView>().IsTableRowBookmarked(vd::OneBasedOf(side), real))
             bookmark = vd::kRightToLeftWanted;
-        else if (real >= 1 && NameSet(*f->GetSessionDetails(), side + 1) && (state < 2 || state > 4))
+        else if (real >= 1 && NameSet(*f->GetSessionDetails(), vd::OneBasedOf(side)) && (state < 2 || state > 4))
             bookmark = vd::kLeftToRightWanted;
     }
     return MakeContextMenu(1, bookmark, nullptr, false);

@@ -13,6 +13,7 @@
 #include "binary/ui/BinaryCompareFrm.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/InputPaths.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/MessageParams.h"
@@ -166,7 +167,7 @@ bool MainFrameFileLoads::OpenFolderRowSession(const stKORTASendMessageParams& re
     const int panes = mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     const wxString* paths[3] = {&request.fileName1, &request.fileName2, &request.fileName3};
     for (int pane = 1; pane <= panes; ++pane) {
-        const wxString& path = *paths[pane - 1];
+        const wxString& path = *paths[vd::ZeroBasedOf(pane)];
         // The empty-side placeholder a synchronisation of a side without a folder brings stays empty.
         if (path.empty() || path == korta_util::kEmptyFilePlaceholder)
             continue;

@@ -7,6 +7,7 @@
 #include "dialogs/ui/FavoritesDialog.h"
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -83,7 +84,7 @@ public:
         }
         std::wstring* stored[3] = {&m_session->m_strFile1, &m_session->m_strFile2, &m_session->m_strFile3};
         if (iFrameNum < 3 || threeWay)
-            *stored[iFrameNum - 1] = sPath.ToStdWstring();
+            *stored[vd::ZeroBasedOf(iFrameNum)] = sPath.ToStdWstring();
         // Binary panes ready their go button themselves once loaded.
         if (paneFilled)
             m_session->SetGoBtnState(2, false);

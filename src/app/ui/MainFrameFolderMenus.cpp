@@ -17,6 +17,7 @@
 #include "folders/ui/FolderTreeIndex.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -102,7 +103,7 @@ std::unique_ptr<wxMenu> MainFrameFolderCommands::MakeTreeColumnMenu(int nFrameId
     for (int pane = 1; pane <= 3; ++pane)
         if (const CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane))
             for (std::uint32_t id = kColName; id <= kColStatus; ++id)
-                s.shown[pane - 1][id] = tree->IsColOn(id);
+                s.shown[vd::ZeroBasedOf(pane)][id] = tree->IsColOn(id);
     return vd::MakeContextMenu(vd::ColumnChooserEntries(s, nFrameId));
 }
 

@@ -11,6 +11,7 @@
 #include "folders/FolderRecords.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/InputPaths.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
@@ -45,10 +46,9 @@ int MainFrameFolderCommands::SF_SelectFileName(unsigned char btFrame, wxString& 
         const wchar_t* const folders[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2),
                                            vd::folderrow::Dir(row, 3)};
         const wchar_t* const names[3] = {row->ptsFileName1, row->ptsFileName2, row->ptsFileName3};
-        const wchar_t* folder = folders[btFrame - 1];
-        const wchar_t* name = names[btFrame - 1];
-        if ((row->dwStatus & (1u << (btFrame - 1))) && d->IsFileNameSet(btFrame) && folder && *folder && name &&
-            *name) {
+        const wchar_t* folder = folders[vd::ZeroBasedOf(btFrame)];
+        const wchar_t* name = names[vd::ZeroBasedOf(btFrame)];
+        if (vd::folderrow::Exists(row, btFrame) && d->IsFileNameSet(btFrame) && folder && *folder && name && *name) {
             wxString path = korta_util::AddRemoveSlashes(folder, 1, 0);
             if (row->btAutodetect != kFolderRow)
                 path += name;
@@ -103,10 +103,10 @@ void MainFrameFolderCommands::OnRunVeldane(wxCommandEvent&)
     for (unsigned char n = 1; n <= 3; ++n) {
         const stFileToLoad& slot = *s->m_stFilesToLoad.Selected(n);
         if (!slot.sPath.empty() && (!slot.sName.empty() || (slot.btType & 0x01)))
-            items[n - 1] = korta_util::AddRemoveSlashes(slot.sPath, 1, 0) + slot.sName;
+            items[vd::ZeroBasedOf(n)] = korta_util::AddRemoveSlashes(slot.sPath, 1, 0) + slot.sName;
         s->ResetFileToLoad(1, 0, n);
-        if (!items[n - 1].empty())
-            present.push_back(items[n - 1]);
+        if (!items[vd::ZeroBasedOf(n)].empty())
+            present.push_back(items[vd::ZeroBasedOf(n)]);
     }
     if (present.empty())
         return;

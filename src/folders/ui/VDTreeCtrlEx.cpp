@@ -36,11 +36,6 @@ CStatusToIndex& StatusPictures(bool bTwoPictures)
 
 wxString Text(const wchar_t* p) { return p ? wxString(p) : wxString(); }
 
-bool PresentOn(const directory_result_file_data* row, int pane)
-{
-    return (row->dwStatus & (std::uint64_t(1) << vd::ZeroBasedOf(pane))) != 0;
-}
-
 wxString ActionText(unsigned char action)
 {
     switch (action) {
@@ -203,7 +198,7 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
     m_bShowTypeIconPath = false;
     m_nMaxNameColWidth = -1;
     NoteRowTexts(pItem);
-    const bool empty = !PresentOn(pItem, m_TreeClassIndex);
+    const bool empty = !vd::folderrow::Exists(pItem, m_TreeClassIndex);
     const bool topLevel = !parent.IsOk();
     const wxTreeItemId item = AppendSourceItem(topLevel ? m_RootItem : parent, pItem, -1, image);
     // The cells are made from the row when shown; only a name the row does not hold for this pane's side is
@@ -221,7 +216,7 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
 wxString CVDTreeCtrlEx::OnGetSourceText(const kortaTreeListItem& item, int column) const
 {
     const auto* row = static_cast<const directory_result_file_data*>(item.m_source);
-    const bool empty = !PresentOn(row, m_TreeClassIndex);
+    const bool empty = !vd::folderrow::Exists(row, m_TreeClassIndex);
     if (column == GetMainColumn()) {
         const wxString& kept = item.GetText(std::size_t(column));
         return !kept.empty() || empty ? kept : Text(vd::folderrow::Name(row, PaneSide()));
@@ -544,7 +539,8 @@ void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
         return;
     m_pHost->ShowFolderRowState(std::wstring(pair12) + L" " + pair23);
     // Only a compared row that stands on this pane's side and is neither a root nor excluded from syncing.
-    if (column < 0 || m_columns.GetColPos(column, true) != kColAction || !PresentOn(row, m_TreeClassIndex) ||
+    if (column < 0 || m_columns.GetColPos(column, true) != kColAction ||
+        !vd::folderrow::Exists(row, m_TreeClassIndex) ||
         (row->btAuxFlags & (vd::folderstatus::kSummaryTopBit | vd::folderstatus::kRootRow)))
         return;
     // The combo lays itself one rectangle height below the rectangle's top; it shares the rows' window with the

@@ -20,6 +20,7 @@
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -336,8 +337,8 @@ void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
     // A two-way session never takes a third name, even when one was given.
     const int inputs = korta_util::Is3WayMode(GetCompareMode()) || GetCompareMode() == VD_MODE_GIT ? 3 : 2;
     for (int n = 1; n <= inputs; ++n)
-        if (!given[n - 1].empty() && !d.IsFileNameSet(n))
-            d.SetFileName(n, given[n - 1]);
+        if (!given[vd::ZeroBasedOf(n)].empty() && !d.IsFileNameSet(n))
+            d.SetFileName(n, given[vd::ZeroBasedOf(n)]);
     for (int n = 1; n <= 3; ++n) {
         vdxTextCompareFrm* pane = TextPane(n);
         if (pane && pane->GetFileCombo() && d.IsFileNameSet(n)) {

@@ -7,6 +7,7 @@
 #include <wx/log.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/ui/Clipboard.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
@@ -66,7 +67,7 @@ int vdMDIChildFrame::PasteIntoFile(int iActiveFrame, int iActiveView)
     const wxString name = WriteSnippet(text);
     if (name.empty())
         return 0;
-    const auto slot = static_cast<std::size_t>(iActiveFrame - 1);
+    const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(iActiveFrame));
     // The snippet's file is the session's own: closing the pane removes it.
     d->m_bSnippetsTempFile[slot] = true;
     d->m_sSnipppetsFileName[slot] = name.ToStdWstring();

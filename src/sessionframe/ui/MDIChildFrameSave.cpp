@@ -8,6 +8,7 @@
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/FileDialogPlan.h"
 #include "foundation/ui/FileDialogs.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -39,7 +40,7 @@ bool vdMDIChildFrame::ChooseFile(int pane, std::wstring& folder, std::wstring& p
         wxString lastUsed[3];
         GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
         if (pane >= 1 && pane <= 3)
-            start = lastUsed[pane - 1];
+            start = lastUsed[vd::ZeroBasedOf(pane)];
     } else if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo()) {
         start = frm->GetFileCombo()->GetWindowText();
     }

@@ -4,6 +4,7 @@
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "session/TextSettingsChange.h"
@@ -73,9 +74,9 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
     int* flags[3] = {&TextView().m_bPane1, &TextView().m_bPane2, &TextView().m_bPane3};
     for (int n = 1; n <= 3; ++n)
         if (!enlarge || n != nFrameNum)
-            *flags[n - 1] = 0;
+            *flags[vd::ZeroBasedOf(n)] = 0;
     if (enlarge)
-        props[nFrameNum - 1] = kEnlargedShare;
+        props[vd::ZeroBasedOf(nFrameNum)] = kEnlargedShare;
     const bool force = bIsMaximized || bForceToResetVHMode;
     // Binary sessions have no panes of their own yet; folder sessions keep theirs side by side.
     if (korta_util::IsTextOrGitMode(mode))

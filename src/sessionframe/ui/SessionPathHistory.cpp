@@ -398,9 +398,10 @@ wxString vdSessionPathBoxes::PaneOpenStartFolder(int pane, const wxString& shown
             beside = d.GetFileName(other);
     const std::wstring start = vd::OpenStartFolder(
         pane, config->BrowseFolderPathToUse() != 0, shown.ToStdWstring(), d.m_sInitDir[0],
-        pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(), home.ToStdWstring(), beside);
+        pane >= 1 && pane <= 3 ? lastUsed[vd::ZeroBasedOf(pane)].ToStdWstring() : std::wstring(),
+        home.ToStdWstring(), beside);
     if (pane >= 1 && pane <= 3)
-        d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
+        d.m_sInitDir[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] = start;
     return start;
 }
 

@@ -239,7 +239,7 @@ void vdxSessionProperties::LoadPage()
         else
             field->ChangeValue(slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject());
         if (m_nSessionModePage == kBinaryPage && slot <= 2)
-            m_binaryNamesShown[slot - 1] = field->GetValue().ToStdWstring();
+            m_binaryNamesShown[vd::ZeroBasedOf(slot)] = field->GetValue().ToStdWstring();
         if (git) {
             field->Disable();
             // Nor can another file be browsed for, here or on a server.
@@ -485,7 +485,7 @@ void vdxSessionProperties::Apply_BinaryMode(bool decimal)
     for (unsigned char pane = 1; pane <= 2; ++pane) {
         const wxTextCtrl* field = InputField(pane);
         const std::wstring typed = field ? field->GetValue().ToStdWstring() : std::wstring();
-        if (!wxString(typed).IsSameAs(m_binaryNamesShown[pane - 1], false)) {
+        if (!wxString(typed).IsSameAs(m_binaryNamesShown[vd::ZeroBasedOf(pane)], false)) {
             modes->SetWindowTextC(pane, typed.c_str());
             modes->InsertStringC(pane, 0, typed.c_str());
             changed = true;

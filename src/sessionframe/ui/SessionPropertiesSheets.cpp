@@ -9,6 +9,7 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "table/Delimiters.h"
 #include "table/TableIgnoreOptions.h"
@@ -23,7 +24,7 @@ constexpr int kSpreadsheetKind = 2;
 
 void vdxSessionProperties::LoadSheetList(int side)
 {
-    wxComboBox* list = m_cmbSheet[static_cast<size_t>(side - 1)];
+    wxComboBox* list = m_cmbSheet[static_cast<size_t>(vd::ZeroBasedOf(side))];
     const vdSessionDetails& d = *m_pSessionDetails;
     list->Clear();
     const std::wstring path = side == 1 ? d.GetFirstObject() : d.GetSecondObject();
@@ -43,7 +44,7 @@ void vdxSessionProperties::LoadSheetList(int side)
         list->Disable();
         return;
     }
-    wxString& active = m_sActiveSheet[static_cast<size_t>(side - 1)];
+    wxString& active = m_sActiveSheet[static_cast<size_t>(vd::ZeroBasedOf(side))];
     int selected = -1;
     wxArrayString entries;
     for (const std::wstring& name : names) {
@@ -70,7 +71,7 @@ wxString vdxSessionProperties::FoundSeparator(int side) const
         return {};
     // An open compare knows the separator it read the side with.
     if (const CTableMode* tm = d.GetTableMode())
-        if (const std::wstring read = tm->m_TableWrapper.ReadSeparator(side - 1); !read.empty())
+        if (const std::wstring read = tm->m_TableWrapper.ReadSeparator(vd::ZeroBasedOf(side)); !read.empty())
             return read;
     const wchar_t found =
         korta_util::FindFileDelimiter(path, vdSessionDetails::GetNonTXTType(path) == kSpreadsheetKind);

@@ -12,6 +12,7 @@
 
 #include "config/Config.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/CPData.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
@@ -301,7 +302,7 @@ bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)
         return false;
     if (bShow && !m_pBrowser) {
         constexpr int kFirstBrowserId = 1415;
-        m_pBrowser = new vdWebView(this, kFirstBrowserId + m_iFrameNum - 1, wxString());
+        m_pBrowser = new vdWebView(this, kFirstBrowserId + vd::ZeroBasedOf(m_iFrameNum), wxString());
         if (!m_pBrowser->IsCreated()) {
             m_pBrowser->Destroy();
             m_pBrowser = nullptr;

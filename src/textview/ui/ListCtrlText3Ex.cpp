@@ -68,7 +68,7 @@ int CListCtrlText3Ex::GetViewModeOnAddFrames()
 
 int CListCtrlText3Ex::GetTrackScrollOffset()
 {
-    const int pane = m_nControlID - kPaneList1Id + 1;
+    const int pane = vd::OneBasedOf(m_nControlID - kPaneList1Id);
     return m_pParentSession && pane >= 1 && pane <= 3 ? m_pParentSession->GetScrollColumns(pane) : 0;
 }
 
@@ -374,7 +374,7 @@ void CListCtrlText3Ex::ResetViewMode()
 void CListCtrlText3Ex::LoadDroppedFile(const wxString& sFile)
 {
     // An empty pane takes drops too: its list is known by its window id, not by the compare data it shows.
-    const int pane = m_nControlID - kPaneList1Id + 1;
+    const int pane = vd::OneBasedOf(m_nControlID - kPaneList1Id);
     if (m_pParentSession && pane >= 1 && pane <= 3)
         m_pParentSession->LoadDroppedFile(pane, sFile);
 }

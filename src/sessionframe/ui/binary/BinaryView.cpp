@@ -16,6 +16,7 @@
 #include "engines/BinaryFile.h"
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
@@ -188,7 +189,7 @@ void vdBinaryView::ChangeBMSViewMode(bool bVertical)
     m_frame.Layout();
     for (int pane = 1; pane <= 2; ++pane)
         if (vdxBinaryCompareFrm* p = Pane(pane); p && p->m_lItemCount > 0)
-            p->DrawList(static_cast<unsigned char>(pane - 1));
+            p->DrawList(static_cast<unsigned char>(vd::ZeroBasedOf(pane)));
 }
 
 vdBinaryReviewBar* vdBinaryView::GetReviewBar()
@@ -280,7 +281,7 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
     } else {
         // The other pane's file stays open for the worker; the rows over both go until the run ends.
         for (int pane = 1; pane <= 2; ++pane)
-            m_files.file[pane - 1] = d->TakeBinaryFile(pane);
+            m_files.file[vd::ZeroBasedOf(pane)] = d->TakeBinaryFile(pane);
         d->ResetBinary();
     }
     CBinModes* modes = d->GetBinModes();
@@ -447,8 +448,8 @@ void vdBinaryView::ShowRows()
         vdxBinaryCompareFrm* p = Pane(pane);
         if (!p)
             continue;
-        p->SetItemCountBin(GetRowSource() ? rows[pane - 1] : 0);
-        p->DrawList(static_cast<unsigned char>(pane - 1));
+        p->SetItemCountBin(GetRowSource() ? rows[vd::ZeroBasedOf(pane)] : 0);
+        p->DrawList(static_cast<unsigned char>(vd::ZeroBasedOf(pane)));
     }
 }
 
@@ -630,7 +631,7 @@ bool vdBinaryView::FetchRemote(int pane, const std::wstring& remote, std::wstrin
         error = vd::NotDownloadedText(remote, why).ToStdWstring();
         return false;
     }
-    local = d->m_stFTPData[static_cast<std::size_t>(pane - 1)]._sLocalFTPDir;
+    local = d->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]._sLocalFTPDir;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "archives/ArchivePasswordRequest.h"
 #include "archives/ui/Passwordrequired.h"
 #include "folders/DirModes.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "model/CompareModes.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/Prompt.h"
@@ -29,7 +30,7 @@ void vdFolderView::TakeArchiveSides(CDirModes& dm)
     vdSessionDetails* d = Record();
     vdArchivePanes& panes = ArchivePanes();
     for (int n = 1; n <= 3; ++n) {
-        const std::size_t i = static_cast<std::size_t>(n - 1);
+        const std::size_t i = static_cast<std::size_t>(vd::ZeroBasedOf(n));
         const unsigned long kind = dm.GetArchiveType(n);
         const wxString path = korta_util::IsArchive(kind) ? dm.GetSidePath(n) : wxString();
         panes.SetPane(n, kind, path);
@@ -58,7 +59,7 @@ int vdFolderView::PrepareForChangingArchive(int nFrame, const wxString& sName, w
     const int ok = panes.PrepareForChangingArchive(nFrame, sName, sUnPath, szPathToInclude, bForDirMerge,
                                                    sPathToClean);
     if (vdSessionDetails* d = Record(); d && nFrame >= 1 && nFrame <= 3)
-        d->m_sUnArcPath[static_cast<std::size_t>(nFrame - 1)] = panes.UnpackFolder(nFrame).ToStdWstring();
+        d->m_sUnArcPath[static_cast<std::size_t>(vd::ZeroBasedOf(nFrame))] = panes.UnpackFolder(nFrame).ToStdWstring();
     return ok;
 }
 

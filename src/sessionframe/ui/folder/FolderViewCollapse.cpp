@@ -8,6 +8,7 @@
 #include "folders/FolderRecords.h"
 #include "folders/FolderResult.h"
 #include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 
 void vdFolderView::SetRecursiveCollapse(bool bExpand)
@@ -41,8 +42,8 @@ void vdFolderView::SetRecursiveCollapse(bool bExpand)
             if (row->pFirstFile || row->pFirstFolder)
                 row->btItemState |= vd::folderstatus::kRowExpanded;
             for (int pane = 1; pane <= 3; ++pane) {
-                CVDTreeCtrlEx* tree = trees[pane - 1];
-                const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
+                CVDTreeCtrlEx* tree = trees[vd::ZeroBasedOf(pane)];
+                const wxTreeItemId& item = entry.lTreeListIndex[vd::ZeroBasedOf(pane)];
                 if (tree && item.IsOk() && tree->HasChildren(item) && !tree->IsExpanded(item))
                     tree->Expand(item);
             }
@@ -55,8 +56,8 @@ void vdFolderView::SetRecursiveCollapse(bool bExpand)
             if (!entry->CanOpen())
                 continue;
             for (int pane = 1; pane <= 3; ++pane) {
-                CVDTreeCtrlEx* tree = trees[pane - 1];
-                const wxTreeItemId& item = entry->lTreeListIndex[pane - 1];
+                CVDTreeCtrlEx* tree = trees[vd::ZeroBasedOf(pane)];
+                const wxTreeItemId& item = entry->lTreeListIndex[vd::ZeroBasedOf(pane)];
                 if (tree && item.IsOk() && tree->IsExpanded(item))
                     tree->Collapse(item);
             }

@@ -6,6 +6,7 @@
 #include "folders/DirModes.h"
 #include "foundation/compare/CompareMode.h"
 #include "folders/FolderResult.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/CompareSession.h"
 #include "session/FolderSettingsChange.h"
 #include "session/SessionDetails.h"
@@ -18,7 +19,7 @@ void vdFolderView::ApplyEditedSettings(const vd::FolderSettingsChange& change)
         return;
     const int panes = m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
     for (int slot = 1; slot <= panes; ++slot)
-        if (change.newInput[static_cast<size_t>(slot - 1)])
+        if (change.newInput[static_cast<size_t>(vd::ZeroBasedOf(slot))])
             m_frame.ShowEditedInput(slot);
     CDirModes* dm = Record()->GetDirModes();
     CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;

@@ -76,7 +76,7 @@ wxString vdFolderView::LastUsedFolder(int pane) const
         return wxString();
     wxString last[3];
     m_frame.GetLastUsedPaths(last[0], last[1], last[2], m_frame.GetCompareMode());
-    return pane >= 1 && pane <= 3 ? last[pane - 1] : wxString();
+    return pane >= 1 && pane <= 3 ? last[vd::ZeroBasedOf(pane)] : wxString();
 }
 
 bool vdFolderView::FlipFolderPanes()

@@ -8,6 +8,7 @@
 #include "folders/FolderResult.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 
@@ -50,7 +51,7 @@ void vdFolderView::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
             break;
         for (int pane = 1; pane <= 3; ++pane) {
             CVDTreeCtrlEx* tree = pane == treeIndex ? nullptr : FolderTree(pane);
-            const wxTreeItemId& mirror = entry->lTreeListIndex[pane - 1];
+            const wxTreeItemId& mirror = entry->lTreeListIndex[vd::ZeroBasedOf(pane)];
             if (tree && mirror.IsOk() && !tree->IsSelected(mirror))
                 tree->SelectItem(mirror, wxTreeItemId(), false);
         }
@@ -156,8 +157,8 @@ bool vdFolderView::GetFolderHidePaths(std::array<std::wstring, 3>& paths) const
     for (unsigned char pane = 1; pane <= 3; ++pane) {
         wxString held;
         dm->GetHidePaths(pane, held);
-        const std::wstring& stored = Record()->m_sHide[pane - 1];
-        paths[pane - 1] = held.empty() ? stored : held.ToStdWstring();
+        const std::wstring& stored = Record()->m_sHide[vd::ZeroBasedOf(pane)];
+        paths[vd::ZeroBasedOf(pane)] = held.empty() ? stored : held.ToStdWstring();
     }
     return true;
 }
@@ -166,7 +167,7 @@ void vdFolderView::TakeStoredHidePaths(CDirModes& dm)
 {
     // From here on the controller is the home of the hidden paths: the user may show them again.
     for (unsigned char pane = 1; pane <= 3; ++pane) {
-        std::wstring& stored = Record()->m_sHide[pane - 1];
+        std::wstring& stored = Record()->m_sHide[vd::ZeroBasedOf(pane)];
         if (!stored.empty())
             dm.LoadHidePaths(pane, stored);
         stored.clear();
@@ -181,7 +182,8 @@ bool vdFolderView::GetFolderColumnLayouts(std::array<std::wstring, 3>& layouts) 
     for (int pane = 1; pane <= 3; ++pane) {
         const CVDTreeCtrlEx* tree = FolderTree(pane);
         const wxString layout = tree ? tree->Columns().SaveColumnsData() : wxString();
-        layouts[pane - 1] = layout.empty() ? *stored[pane - 1] : ("|" + layout).ToStdWstring();
+        const int at = vd::ZeroBasedOf(pane);
+        layouts[at] = layout.empty() ? *stored[at] : ("|" + layout).ToStdWstring();
     }
     return true;
 }
@@ -190,8 +192,8 @@ void vdFolderView::TakeStoredColumnLayouts()
 {
     std::wstring* stored[3] = {&m_frame.m_sColumnsData1, &m_frame.m_sColumnsData2, &m_frame.m_sColumnsData3};
     for (int pane = 1; pane <= 3; ++pane)
-        if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && !stored[pane - 1]->empty()) {
-            tree->RestoreColumns(*stored[pane - 1]);
-            stored[pane - 1]->clear();
+        if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && !stored[vd::ZeroBasedOf(pane)]->empty()) {
+            tree->RestoreColumns(*stored[vd::ZeroBasedOf(pane)]);
+            stored[vd::ZeroBasedOf(pane)]->clear();
         }
 }

@@ -9,6 +9,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/ui/FolderTreeIndex.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -24,7 +25,8 @@ namespace {
 
 bool IsArchiveSide(const vdSessionDetails& d, int side)
 {
-    return korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[static_cast<std::size_t>(side - 1)]));
+    const auto at = static_cast<std::size_t>(vd::ZeroBasedOf(side));
+    return korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[at]));
 }
 
 } // namespace
@@ -52,8 +54,9 @@ void vdFolderView::SelectItemOnLeftMouseDown(const wxTreeItemId& item, int btSel
                                      vd::folderrow::Dir(row, 3)};
     unsigned char types[3] = {};
     for (int side = 1; side <= 3; ++side)
-        types[side - 1] = static_cast<unsigned char>(((row->btItemState & vd::folderstatus::kOwnsPaths) ? 0x01 : 0) |
-                                                     (IsArchiveSide(*Record(), side) ? 0x02 : 0));
+        types[vd::ZeroBasedOf(side)] =
+            static_cast<unsigned char>(((row->btItemState & vd::folderstatus::kOwnsPaths) ? 0x01 : 0) |
+                                       (IsArchiveSide(*Record(), side) ? 0x02 : 0));
     m_frame.m_stFilesToLoad.SetCandidates(static_cast<unsigned char>(btSelectedFrame), names, paths, types);
 }
 
@@ -68,7 +71,7 @@ bool vdFolderView::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& 
     vd::stRowOpenSession session;
     session.iCompareMode = m_frame.GetCompareMode();
     for (int side = 1; side <= 3; ++side) {
-        const std::size_t i = static_cast<std::size_t>(side - 1);
+        const std::size_t i = static_cast<std::size_t>(vd::ZeroBasedOf(side));
         session.bFolderSet[i] = d.IsFileNameSet(side);
         session.bRemote[i] = d.m_bFTPFile[i] != 0;
         session.bShowsArchive[i] = IsArchiveSide(d, side);
@@ -79,7 +82,7 @@ bool vdFolderView::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& 
     vd::stRowOpenPick picks[3];
     for (unsigned char n = 1; n <= 3; ++n) {
         const stFileToLoad& slot = *m_frame.m_stFilesToLoad.Selected(n);
-        picks[n - 1] = {slot.sName, slot.sPath, slot.btType, slot.btInitialFrame};
+        picks[vd::ZeroBasedOf(n)] = {slot.sName, slot.sPath, slot.btType, slot.btInitialFrame};
     }
     const bool redetect = vdConfig::Instance()->ForceLoadUndetectedFilesInSpecifiedMode() == 1;
     vd::stRowOpenServices services = vd::RowOpenTypeServices();

@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/UiScale.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
@@ -108,7 +109,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
             continue;
         }
         vdxDirAddressBar* bar = MakeFolderAddressBar(n);
-        wxAuiToolBar*& go = *goBars[n - 1];
+        wxAuiToolBar*& go = *goBars[vd::ZeroBasedOf(n)];
         if (!go) {
             go = CreateGoToolBar(&m_frame, bar->GetBestSize().GetHeight() +
                                            static_cast<int>(vd::VDScale(kGoBarExtraHeight)));
@@ -198,8 +199,8 @@ void vdFolderView::MakeFolderPane(int n)
     wxSashLayoutWindow*& sash = *OneOfThree(n, &m_pFMSSash1, &m_pFMSSash2, &m_pFMSSash3);
     if (!sash) {
         // Themed: the bars between the panes take the theme's divider colour, not the toolkit's light one.
-        sash = new kortaThemes::kortaSashLayoutWindow(0, m_pFMSSashPanel, kSashIds[n - 1], wxDefaultPosition,
-                                                      wxSize(kSashDefaultSize, kSashDefaultSize),
+        sash = new kortaThemes::kortaSashLayoutWindow(0, m_pFMSSashPanel, kSashIds[vd::ZeroBasedOf(n)],
+                                                      wxDefaultPosition, wxSize(kSashDefaultSize, kSashDefaultSize),
                                                       wxSW_3DSASH | wxNO_BORDER);
         sash->SetAlignment(wxLAYOUT_LEFT);
         sash->SetOrientation(wxLAYOUT_VERTICAL);

@@ -14,6 +14,7 @@
 
 #include "config/Config.h"
 #include "folders/DirModes.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
@@ -56,8 +57,8 @@ void vdFolderView::SetRemoteChecksumHooks(CDirModes& dm)
 {
     dm.m_remoteChecksumHooks.mask = [this](int side, const wxString& path) {
         int mask = -1;
-        const wxString account = Record() ? wxString(Record()->m_stFTPData[side - 1]._sAccountIDFTP)
-                                                   : wxString();
+        const wxString account =
+            Record() ? wxString(Record()->m_stFTPData[vd::ZeroBasedOf(side)]._sAccountIDFTP) : wxString();
         GetFTPCRCMode(side, path, account, mask, true);
         return mask;
     };
@@ -75,7 +76,7 @@ void vdFolderView::AddFTPFileDeleted(int iFrame, wxString sPath)
     if (sPath.EndsWith("/"))
         sPath.RemoveLast();
     std::lock_guard<std::mutex> lock(m_ftpDeletedLock);
-    m_ftpDeleted[iFrame - 1].push_back(sPath);
+    m_ftpDeleted[vd::ZeroBasedOf(iFrame)].push_back(sPath);
 }
 
 bool vdFolderView::IsFTPFileDeleted(int iFrame, const wxString& sPath)
@@ -86,7 +87,7 @@ bool vdFolderView::IsFTPFileDeleted(int iFrame, const wxString& sPath)
     if (path.EndsWith("/"))
         path.RemoveLast();
     std::lock_guard<std::mutex> lock(m_ftpDeletedLock);
-    const std::vector<wxString>& list = m_ftpDeleted[iFrame - 1];
+    const std::vector<wxString>& list = m_ftpDeleted[vd::ZeroBasedOf(iFrame)];
     return std::find(list.begin(), list.end(), path) != list.end();
 }
 
@@ -95,7 +96,7 @@ void vdFolderView::TakeRemoteSides(vdFolderOpFrameHost& host)
     host.m_remotePane = [this](int pane, vdRemotePaneData& data) {
         if (!Record() || pane < 1 || pane > 3)
             return false;
-        const stVDFTPData& ftp = Record()->m_stFTPData[pane - 1];
+        const stVDFTPData& ftp = Record()->m_stFTPData[vd::ZeroBasedOf(pane)];
         data.sAccountID = ftp._sAccountIDFTP;
         data.sLocalDir = ftp._sLocalFTPDir;
         data.sRemoteDir = ftp._sRemoteFTPDir;
@@ -141,7 +142,7 @@ bool vdFolderView::FetchRemoteSide(int iSide, vdRemoteSideFetch& fetch)
     vdSessionDetails* d = Record();
     if (!d || iSide < 1 || iSide > 3)
         return false;
-    const auto slot = static_cast<std::size_t>(iSide - 1);
+    const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(iSide));
     stVDFTPData& ftp = d->m_stFTPData[slot];
     vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
     const wxString account = bridge ? bridge->AccountFor(ftp._sAccountIDFTP, fetch.url) : wxString(ftp._sAccountIDFTP);

@@ -29,6 +29,7 @@
 #include "folders/ui/DirTreeFrame.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
@@ -56,11 +57,6 @@ constexpr int kPlaceholderMiddleThreeWayFolder = 0;
 constexpr int kPlaceholderMiddleNotComparedThreeWay = 124;
 
 bool IsRootPathRow(const directory_result_file_data* row) { return (row->btAuxFlags & fs::kRootRow) != 0; }
-
-bool HasSide(const directory_result_file_data* row, int side)
-{
-    return (row->dwStatus & (std::uint64_t(1) << (side - 1))) != 0;
-}
 
 const wchar_t* NameFor(const directory_result_file_data* row, int pane)
 {
@@ -129,9 +125,9 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
     wxString inputs[3];
     for (int n = 1; n <= panes; ++n) {
-        inputs[n - 1] = d.GetFileName(n);
+        inputs[vd::ZeroBasedOf(n)] = d.GetFileName(n);
         if (vdxComboBox* box = PathBox(n); box && !box->GetWindowText().empty())
-            inputs[n - 1] = box->GetWindowText();
+            inputs[vd::ZeroBasedOf(n)] = box->GetWindowText();
     }
     // A named folder that is not there is told, and nothing is loaded: a compare of the others alone would show
     // the missing side's files as deleted.
@@ -143,7 +139,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
         return false;
     }
     for (int n = 1; n <= panes; ++n) {
-        const wxString& name = inputs[n - 1];
+        const wxString& name = inputs[vd::ZeroBasedOf(n)];
         if (name.empty() || !dm->LoadFileDir(name, n, false, true, false)) {
             dm->SetSidePath(n, wxString());
             continue;
@@ -151,7 +147,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
         if (name != wxString(d.GetFileName(n)))
             d.SetFileName(n, name.ToStdWstring());
         std::wstring* slots[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
-        *slots[n - 1] = name.ToStdWstring();
+        *slots[vd::ZeroBasedOf(n)] = name.ToStdWstring();
     }
     for (int n = panes + 1; n <= 3; ++n)
         dm->SetSidePath(n, wxString());
@@ -495,7 +491,7 @@ struct PaneRowBits {
     // A name's text lies apart from its row: read only where it may be empty.
     const bool mayBeEmpty = vd::folderrow::NameMayBeEmpty(row);
     for (int pane = 1; pane <= 3; ++pane)
-        if (const unsigned bit = 1u << (pane - 1); fill.validPanes & counts & bit) {
+        if (const unsigned bit = 1u << vd::ZeroBasedOf(pane); fill.validPanes & counts & bit) {
             const wchar_t* name = NameFor(row, pane);
             if (name && (!mayBeEmpty || *name))
                 bits.named |= bit;
@@ -507,10 +503,12 @@ std::array<PaneRow, 3> PaneRows(const vdFolderView::FolderFill& fill, const dire
 {
     const PaneRowBits bits = PaneRowsOf(fill, row);
     std::array<PaneRow, 3> rows{PaneRow::None, PaneRow::None, PaneRow::None};
-    for (int pane = 1; pane <= 3; ++pane)
-        rows[pane - 1] = bits.named & (1u << (pane - 1))         ? PaneRow::Named
-                         : bits.placeholder & (1u << (pane - 1)) ? PaneRow::Placeholder
-                                                                  : PaneRow::None;
+    for (int pane = 1; pane <= 3; ++pane) {
+        const unsigned bit = 1u << vd::ZeroBasedOf(pane);
+        rows[vd::ZeroBasedOf(pane)] = bits.named & bit         ? PaneRow::Named
+                                      : bits.placeholder & bit ? PaneRow::Placeholder
+                                                               : PaneRow::None;
+    }
     return rows;
 }
 
@@ -545,8 +543,9 @@ bool OpensOnlyWithChildren(const stDirTreeListIndex& entry, CVDTreeCtrlEx* const
     if (!OpensInPanes(entry.Row()))
         return false;
     for (int pane = 1; pane <= 3; ++pane)
-        if (const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
-            item.IsOk() && !trees[pane - 1]->IsExpanded(item) && !trees[pane - 1]->HasChildren(item))
+        if (const wxTreeItemId& item = entry.lTreeListIndex[vd::ZeroBasedOf(pane)];
+            item.IsOk() && !trees[vd::ZeroBasedOf(pane)]->IsExpanded(item) &&
+            !trees[vd::ZeroBasedOf(pane)]->HasChildren(item))
             return true;
     return false;
 }
@@ -581,11 +580,11 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     // The date setting may have changed since the last fill.
     const int dateAlignment = vdConfig::Instance()->DateTimeAlignment();
     for (int n = 1; n <= 3; ++n) {
-        trees[n - 1] = n < 3 || fill->threeWay ? FolderTree(n) : nullptr;
-        if (trees[n - 1])
-            trees[n - 1]->ApplyValueAlignments(dateAlignment);
-        fill->valid[n - 1] = trees[n - 1] && dm && !dm->GetSidePath(n).empty();
-        fill->validPanes |= fill->valid[n - 1] ? 1u << (n - 1) : 0u;
+        trees[vd::ZeroBasedOf(n)] = n < 3 || fill->threeWay ? FolderTree(n) : nullptr;
+        if (trees[vd::ZeroBasedOf(n)])
+            trees[vd::ZeroBasedOf(n)]->ApplyValueAlignments(dateAlignment);
+        fill->valid[vd::ZeroBasedOf(n)] = trees[vd::ZeroBasedOf(n)] && dm && !dm->GetSidePath(n).empty();
+        fill->validPanes |= fill->valid[vd::ZeroBasedOf(n)] ? 1u << vd::ZeroBasedOf(n) : 0u;
     }
     fill->mirroring = m_bMirroringFolderPanes;
     m_bMirroringFolderPanes = true;
@@ -596,8 +595,8 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     directory_result_file_data* start = dm && dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
     m_pLastFirstVisibleItem = start;
     for (int n = 1; n <= 3; ++n) {
-        fill->named[n - 1] = (n < 3 || fill->threeWay) && Record()->IsFileNameSet(n);
-        fill->namedSides |= fill->named[n - 1] ? 1u << (n - 1) : 0u;
+        fill->named[vd::ZeroBasedOf(n)] = (n < 3 || fill->threeWay) && Record()->IsFileNameSet(n);
+        fill->namedSides |= fill->named[vd::ZeroBasedOf(n)] ? 1u << vd::ZeroBasedOf(n) : 0u;
     }
     // Room for every row at once: growing the index row by row copied it again and again. The last renumbering
     // counted the rows the walk below meets; walking them once more for the count cost a cache miss a row.
@@ -606,9 +605,9 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     fill->loaded = dm ? LoadedSides(dm->Session()) : std::array<bool, 3>{};
     // A type text costs more than the rest of a row's texts: made only while a pane shows the column.
     for (int pane = 1; pane <= 3; ++pane)
-        if (fill->valid[pane - 1]) {
-            fill->types = fill->types || trees[pane - 1]->IsColOn(kColType);
-            fill->textWidths = fill->textWidths || fill->types || trees[pane - 1]->IsColOn(kColStatus);
+        if (fill->valid[vd::ZeroBasedOf(pane)]) {
+            fill->types = fill->types || trees[vd::ZeroBasedOf(pane)]->IsColOn(kColType);
+            fill->textWidths = fill->textWidths || fill->types || trees[vd::ZeroBasedOf(pane)]->IsColOn(kColStatus);
         }
     m_bFolderTypesMade = fill->types;
     m_bFolderRowsDiffer = false;
@@ -620,8 +619,8 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     std::size_t pageRows = 0;
     if (firstPage)
         for (int pane = 1; pane <= 3; ++pane)
-            if (fill->valid[pane - 1])
-                pageRows = std::max(pageRows, PageRows(trees[pane - 1]));
+            if (fill->valid[vd::ZeroBasedOf(pane)])
+                pageRows = std::max(pageRows, PageRows(trees[vd::ZeroBasedOf(pane)]));
     AppendFolderRows(*fill, pageRows);
     // A folder row that opens only once its first child is in (a middle row with no picture) would show closed
     // until the rest is in: such a fill is completed at once.
@@ -699,7 +698,7 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
     CDirModes* dm = Record()->GetDirModes();
     auto pageFull = [&fill, pageRows] {
         for (int pane = 1; pane <= 3; ++pane)
-            if (fill.valid[pane - 1] && fill.shown[pane - 1] < pageRows)
+            if (fill.valid[vd::ZeroBasedOf(pane)] && fill.shown[vd::ZeroBasedOf(pane)] < pageRows)
                 return false;
         return true;
     };
@@ -713,8 +712,9 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
         entry.SetCanOpen(row->btAutodetect == 4 || row->pFirstFile || row->pFirstFolder);
         const auto parentEntry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
         auto parentRow = [&](int pane) {
-            return parentEntry == fill.entryOf.end() ? wxTreeItemId()
-                                                     : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1];
+            return parentEntry == fill.entryOf.end()
+                       ? wxTreeItemId()
+                       : m_lTreeListIndex[parentEntry->second].lTreeListIndex[vd::ZeroBasedOf(pane)];
         };
         entry.SetCountsAsDifference(fill.StatusDiffers(row->dwStatus));
         korta_util::GetDirResultStatusData(row, fill.loaded.data(), false);
@@ -723,9 +723,9 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
         const std::size_t children = ShownChildCount(row);
         const std::array<PaneRow, 3> shown = PaneRows(fill, row);
         for (int pane = 1; pane <= 3; ++pane) {
-            CVDTreeCtrlEx* tree = fill.trees[pane - 1];
+            CVDTreeCtrlEx* tree = fill.trees[vd::ZeroBasedOf(pane)];
             wxTreeItemId item;
-            if (shown[pane - 1] == PaneRow::Named) {
+            if (shown[vd::ZeroBasedOf(pane)] == PaneRow::Named) {
                 const wchar_t* name = NameFor(row, pane);
                 int image = 0, colourClass = 0;
                 if (pane == 2) {
@@ -733,16 +733,17 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
                     unsigned char status12 = 0, status23 = 0;
                     korta_util::GetDirStatus2(row, status12, status23);
                     image = tree->StatusImage(status12, fill.threeWay && fill.named[2] ? status23 : -1, root, hidden);
-                    colourClass = MiddleColourClass(row, status12, status23, HasSide(row, 1) || fill.named[0],
-                                                    fill.threeWay && (HasSide(row, 3) || fill.named[2]),
-                                                    fill.threeWay);
+                    colourClass =
+                        MiddleColourClass(row, status12, status23, vd::folderrow::Exists(row, 1) || fill.named[0],
+                                          fill.threeWay && (vd::folderrow::Exists(row, 3) || fill.named[2]),
+                                          fill.threeWay);
                 } else {
                     const int code = pane == 1 ? row->btSt1 : row->btSt3;
                     image = tree->StatusImage(code, -1, root, hidden);
                     colourClass = FolderStatusColourClass(code, false);
                 }
                 item = tree->AppendTreeListItem(fill.theme, parentRow(pane), row, name, image, root ? 0 : colourClass);
-            } else if (shown[pane - 1] == PaneRow::Placeholder) {
+            } else if (shown[vd::ZeroBasedOf(pane)] == PaneRow::Placeholder) {
                 const bool folder = row->btAutodetect == 4;
                 const bool middleOfThree = pane == 2 && fill.threeWay && fill.named[0] && fill.named[2];
                 int picture = folder ? kPlaceholderFolder : kPlaceholderFile;
@@ -757,12 +758,12 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
                 continue;
             }
             if (pageRows && ShownNow(*tree, item))
-                ++fill.shown[pane - 1];
+                ++fill.shown[vd::ZeroBasedOf(pane)];
             // The row's children come next in the walk: room for them all at once, rather than the doubling's
             // slack and copies on the way, which added a fifth to what a large tree's rows hold.
             if (children)
                 tree->ReserveChildren(item, children);
-            entry.lTreeListIndex[pane - 1] = item;
+            entry.lTreeListIndex[vd::ZeroBasedOf(pane)] = item;
         }
         if (entry.CountsAsDifference()) {
             m_bFolderRowsDiffer = true;
@@ -808,7 +809,7 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
         unsigned noted = 0;
         for (int pane = 1; pane <= 3; ++pane)
-            noted |= entry.lTreeListIndex[pane - 1].IsOk() ? 1u << (pane - 1) : 0u;
+            noted |= entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk() ? 1u << vd::ZeroBasedOf(pane) : 0u;
         unsigned shown = kAllPanes;
         parentBits(entry.Row(), shown);
         noteParent(entry.Row(), noted, shown);
@@ -851,16 +852,16 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
         notedLast = noted;
         if (noteTexts || (parentIn && noted))
             for (int pane = 1; pane <= 3; ++pane) {
-                if (!(noted & (1u << (pane - 1))))
+                if (!(noted & (1u << vd::ZeroBasedOf(pane))))
                     continue;
-                CVDTreeCtrlEx* tree = fill.trees[pane - 1];
-                if (noteTexts & (1u << (pane - 1)))
+                CVDTreeCtrlEx* tree = fill.trees[vd::ZeroBasedOf(pane)];
+                if (noteTexts & (1u << vd::ZeroBasedOf(pane)))
                     tree->NoteRowTexts(row);
                 if (parentIn)
                     tree->GetMainWindow()->NoteChildToCome(
                         parentEntry == fill.entryOf.end()
                             ? wxTreeItemId()
-                            : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1]);
+                            : m_lTreeListIndex[parentEntry->second].lTreeListIndex[vd::ZeroBasedOf(pane)]);
             }
         const unsigned counted = noted & shown;
         rows[0] += counted & 1u;
@@ -874,18 +875,18 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
         }
     }
     fill.textsMadeTo = last;
-    for (int pane = 1; pane <= 3; ++pane)
-        if (rows[pane - 1])
-            fill.trees[pane - 1]->GetMainWindow()->NoteRowsToCome(rows[pane - 1]);
+    for (std::size_t at = 0; at < 3; ++at)
+        if (rows[at])
+            fill.trees[at]->GetMainWindow()->NoteRowsToCome(rows[at]);
 }
 
 void vdFolderView::ExpandFolderEntries(const FolderFill& fill, std::size_t from)
 {
     for (std::size_t at = from; at < m_lTreeListIndex.size(); ++at)
         if (const stDirTreeListIndex& entry = m_lTreeListIndex[at]; OpensInPanes(entry.Row()))
-            for (int pane = 1; pane <= 3; ++pane)
-                if (fill.valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
-                    fill.trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
+            for (std::size_t slot = 0; slot < 3; ++slot)
+                if (fill.valid[slot] && entry.lTreeListIndex[slot].IsOk())
+                    fill.trees[slot]->Expand(entry.lTreeListIndex[slot]);
 }
 
 void vdFolderView::FolderTextsWanted()
@@ -904,7 +905,7 @@ void vdFolderView::FolderTypesWanted()
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
         vd::MakeFolderRowTexts(entry.Row(), mode, true);
         for (int pane = 1; pane <= 3; ++pane)
-            if (CVDTreeCtrlEx* tree = entry.lTreeListIndex[pane - 1].IsOk() ? FolderTree(pane) : nullptr)
+            if (CVDTreeCtrlEx* tree = entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk() ? FolderTree(pane) : nullptr)
                 tree->NoteTypeText(vd::folderrow::TypeText(entry.Row()));
     }
 }
@@ -919,8 +920,8 @@ void vdFolderView::HighlightMarked()
     for (const stDirTreeListIndex& entry : m_lTreeListIndex)
         if (entry.Row()->dwStatus & fs::kMarked)
             for (int pane = 1; pane <= 3; ++pane)
-                if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[pane - 1].IsOk())
-                    tree->SetItemBackgroundColorIndex(entry.lTreeListIndex[pane - 1], marked);
+                if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk())
+                    tree->SetItemBackgroundColorIndex(entry.lTreeListIndex[vd::ZeroBasedOf(pane)], marked);
 }
 
 const stDirTreeListIndex* vdFolderView::FolderIndexEntry(int pane, const wxTreeItemId& item) const
@@ -934,7 +935,7 @@ const stDirTreeListIndex* vdFolderView::FolderIndexEntry(int pane, const wxTreeI
         return nullptr;
     // A row of another tree (a drop-down's, a stale id) must not pass for this pane's.
     const stDirTreeListIndex& entry = m_lTreeListIndex[found];
-    return entry.lTreeListIndex[pane - 1] == item ? &entry : nullptr;
+    return entry.lTreeListIndex[vd::ZeroBasedOf(pane)] == item ? &entry : nullptr;
 }
 
 directory_result_file_data* vdFolderView::GetFolderRow(int pane, const wxTreeItemId& item) const
@@ -958,7 +959,7 @@ void vdFolderView::FolderRowExpanded(int pane, const wxTreeItemId& item, bool bE
     m_bMirroringFolderPanes = true;
     for (int other = 1; other <= 3; ++other) {
         CVDTreeCtrlEx* tree = other == pane ? nullptr : FolderTree(other);
-        const wxTreeItemId mirror = entry->lTreeListIndex[other - 1];
+        const wxTreeItemId mirror = entry->lTreeListIndex[vd::ZeroBasedOf(other)];
         if (!tree || !mirror.IsOk())
             continue;
         if (bExpanded)
@@ -999,10 +1000,10 @@ bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* ro
     wxString names[3];
     const wchar_t* dirs[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2), vd::folderrow::Dir(row, 3)};
     for (int side = 1; side <= 3; ++side)
-        if (Record()->IsFileNameSet(side) && HasSide(row, side) && dirs[side - 1]) {
-            names[side - 1] = dirs[side - 1];
-            if (!names[side - 1].EndsWith("/"))
-                names[side - 1] += "/";
+        if (Record()->IsFileNameSet(side) && vd::folderrow::Exists(row, side) && dirs[vd::ZeroBasedOf(side)]) {
+            names[vd::ZeroBasedOf(side)] = dirs[vd::ZeroBasedOf(side)];
+            if (!names[vd::ZeroBasedOf(side)].EndsWith("/"))
+                names[vd::ZeroBasedOf(side)] += "/";
         }
     if (!dm.GetNestedResult(names[0], names[1], names[2], row))
         return false;
@@ -1114,8 +1115,8 @@ std::vector<std::vector<std::wstring>> vdFolderView::OpenFolderNames() const
             continue;
         bool shownOpen = false;
         for (int pane = 1; pane <= 3 && !shownOpen; ++pane)
-            if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[pane - 1].IsOk())
-                shownOpen = tree->IsExpanded(entry.lTreeListIndex[pane - 1]);
+            if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk())
+                shownOpen = tree->IsExpanded(entry.lTreeListIndex[vd::ZeroBasedOf(pane)]);
         if (!shownOpen)
             continue;
         std::vector<std::wstring> names;
@@ -1219,9 +1220,10 @@ void vdFolderView::StepFolderDifference(bool bNext)
     // The highlight is a background of its own, not the selection: the old one goes back first.
     for (int pane = 1; pane <= 3; ++pane) {
         CVDTreeCtrlEx* tree = FolderTree(pane);
-        if (tree && m_lastStepRows[pane - 1].IsOk())
-            tree->SetItemBackgroundColorIndex(m_lastStepRows[pane - 1], m_lastStepBackgrounds[pane - 1]);
-        m_lastStepRows[pane - 1] = wxTreeItemId();
+        const int at = vd::ZeroBasedOf(pane);
+        if (tree && m_lastStepRows[at].IsOk())
+            tree->SetItemBackgroundColorIndex(m_lastStepRows[at], m_lastStepBackgrounds[at]);
+        m_lastStepRows[at] = wxTreeItemId();
     }
     if (highlight < 0 || static_cast<std::size_t>(highlight) >= m_lTreeListIndex.size())
         return;
@@ -1230,11 +1232,12 @@ void vdFolderView::StepFolderDifference(bool bNext)
     const stDirTreeListIndex& entry = m_lTreeListIndex[static_cast<std::size_t>(highlight)];
     for (int pane = 1; pane <= 3; ++pane) {
         CVDTreeCtrlEx* tree = FolderTree(pane);
-        const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
+        const int at = vd::ZeroBasedOf(pane);
+        const wxTreeItemId& item = entry.lTreeListIndex[at];
         if (!tree || !item.IsOk())
             continue;
-        m_lastStepRows[pane - 1] = item;
-        m_lastStepBackgrounds[pane - 1] = tree->GetItemBackgroundColorIndex(item);
+        m_lastStepRows[at] = item;
+        m_lastStepBackgrounds[at] = tree->GetItemBackgroundColorIndex(item);
         tree->SetItemBackgroundColorIndex(item, colour);
         tree->EnsureVisible(item);
         tree->Refresh();

@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
@@ -248,12 +249,12 @@ bool vdTableView::TableCharDifference(bool bNext, vd::stTableCharMark& mark) con
         Record()->m_iHighlightingMode == kLineHighlighting)
         return false;
     const int side = tm->m_nActiveView == 2 ? 1 : 0;
-    const CELLCOORD& cell = tm->ActiveCell(side + 1);
+    const CELLCOORD& cell = tm->ActiveCell(vd::OneBasedOf(side));
     const int row = cell.nRow < 0 ? -1 : tm->m_shown.AlignedRow(cell.nRow);
     const int column = cell.nCol < 0 ? -1 : tm->m_shown.AlignedColumn(cell.nCol);
     // The grid's index of the side's changed cells, built once a compare: the command states ask at every
     // update, and each build walks every changed cell of the compare.
-    const CTableCtrl* grid = GetTableGrid(side + 1);
+    const CTableCtrl* grid = GetTableGrid(vd::OneBasedOf(side));
     const vd::CChangedCellIndex* changed =
         grid && grid->Wrapper() == &tm->m_TableWrapper ? &grid->ChangedCells() : nullptr;
     return vd::FindTableCharDifference(tm->m_TableWrapper, tm->m_shown, side, row, row < 0 ? -1 : column, bNext,
@@ -278,7 +279,7 @@ bool vdTableView::MarkTableDiffChar(bool bNext)
     grid->SetFocus();
     // The run is the cell's selected text: a copy or find goes on from it.
     const int side = tm->m_nActiveView == 2 ? 1 : 0;
-    tm->m_selection.text.frame = side + 1;
+    tm->m_selection.text.frame = vd::OneBasedOf(side);
     tm->m_selection.text.line = item;
     tm->m_selection.text.cell = tm->m_TableWrapper.GetRealColumnNum(side, mark.column);
     tm->m_selection.text.startPos = static_cast<int>(mark.begin);

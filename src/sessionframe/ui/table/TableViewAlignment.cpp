@@ -6,6 +6,7 @@
 
 #include "commands/SessionContextMenu.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCtrl.h"
@@ -77,8 +78,8 @@ void vdTableView::ShowTableAnchors()
                 return;
             // The compare is still finishing: the grids take no cell from the user yet, so the side's active
             // cell is set here and the page brought to it, the anchor row half a page down.
-            tm->m_nActiveView = side + 1;
-            tm->ActiveCell(side + 1).nRow = item;
+            tm->m_nActiveView = vd::OneBasedOf(side);
+            tm->ActiveCell(vd::OneBasedOf(side)).nRow = item;
             CTableCtrl* grid = side == 1 ? m_pTable2 : m_pTable1;
             grid->ScrollRowsTo(item - grid->GetCountPerPage() / 2);
             m_pTable1->Refresh(false);

@@ -1,6 +1,7 @@
 // vdTableView: bookmarks on the table sides' rows: a bookmark marks a real row of the active side's file.
 #include "sessionframe/ui/table/TableView.h"
 
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "table/TableData.h"
@@ -15,7 +16,7 @@ bool vdTableView::TableBookmarkRow(int& side, int& realRow) const
     side = tm->m_nActiveView == 2 ? 2 : 1;
     const int aligned = tm->m_shown.AlignedRow(tm->ActiveCell().nRow);
     // A placeholder row stands for the other side's row: it has no real row here.
-    realRow = aligned < 0 ? 0 : tm->m_TableWrapper.GetRealRowNum(side - 1, aligned + 1);
+    realRow = aligned < 0 ? 0 : tm->m_TableWrapper.GetRealRowNum(vd::ZeroBasedOf(side), aligned + 1);
     return realRow > 0 && !Record()->GetFileName(side).empty();
 }
 
@@ -50,7 +51,7 @@ void vdTableView::AddTableBookmark()
     CTableMode* tm = GetTableGridMode();
     if (!tm || !IsTableBookmarkCommandEnabled(false) || !TableBookmarkRow(side, row))
         return;
-    const korta::TableData* data = tm->m_TableWrapper.GetTableData(side - 1);
+    const korta::TableData* data = tm->m_TableWrapper.GetTableData(vd::ZeroBasedOf(side));
     std::string text;
     if (!data || !data->GetRowTextA(CELLCOORD{0, row, true}, &text, -1, -1, nullptr, false, nullptr, nullptr, false))
         return;

@@ -4,6 +4,7 @@
 #include "sessionframe/ui/table/TableView.h"
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
 #include "session/TableSettingsChange.h"
@@ -21,17 +22,17 @@ void vdTableView::ApplyEditedSettings(const vd::TableSettingsChange& change)
     if (!d || !tm || m_frame.m_bSessionClosed || !korta_util::IsTableMode(m_frame.GetCompareMode()))
         return;
     for (int slot = 1; slot <= 2; ++slot)
-        if (change.newInput[static_cast<size_t>(slot - 1)])
+        if (change.newInput[static_cast<size_t>(vd::ZeroBasedOf(slot))])
             m_frame.ShowEditedInput(slot);
     for (int side = 1; side <= 2; ++side) {
-        const auto at = static_cast<size_t>(side - 1);
+        const auto at = static_cast<size_t>(vd::ZeroBasedOf(side));
         // The sheet named is the one the next compare reads; a name the workbook lacks leaves the one shown.
         if (change.sheet[at])
             for (const std::wstring& name : tm->GetSheetNames(side))
                 if (wxString(name).IsSameAs(d->GetSheetName(static_cast<unsigned char>(side)), false))
                     tm->SelectSheet(side, name);
         if (change.reread[at])
-            tm->m_TableWrapper.ResetConvertToUTF8(static_cast<unsigned char>(side - 1));
+            tm->m_TableWrapper.ResetConvertToUTF8(static_cast<unsigned char>(vd::ZeroBasedOf(side)));
     }
     if (change.show) {
         // The record holds the filter already; showing it is the filter's own step.

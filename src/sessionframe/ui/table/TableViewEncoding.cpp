@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/EncodingMenus.h"
@@ -20,7 +21,7 @@ void vdTableView::ShowTableEncodingsMenu(int side)
     if (!TablePane(side) || !Record() || !GetTableGridMode())
         return;
     const int chosen = PickEncodingCommand(&m_frame, m_frame.ScreenToClient(wxGetMousePosition()),
-                                           Record()->m_cpData[static_cast<std::size_t>(side - 1)]);
+                                           Record()->m_cpData[static_cast<std::size_t>(vd::ZeroBasedOf(side))]);
     if (chosen != wxID_NONE)
         ChangeTableCodePage(side, static_cast<unsigned>(chosen));
 }
@@ -32,7 +33,7 @@ bool vdTableView::ChangeTableCodePage(int side, unsigned uiEncodingCommand)
         return false;
     vd::AppServices fallback;
     vd::AppServices* app = vd::GetAppServices() ? vd::GetAppServices() : &fallback;
-    korta_util::CVD_CPData chosen = Record()->m_cpData[static_cast<std::size_t>(side - 1)];
+    korta_util::CVD_CPData chosen = Record()->m_cpData[static_cast<std::size_t>(vd::ZeroBasedOf(side))];
     if (!app->EncodingOfCommand(uiEncodingCommand, chosen))
         return false;
     // The side is read again from its file: merges not saved would be gone without a word.
@@ -52,8 +53,8 @@ bool vdTableView::ChangeTableCodePage(int side, unsigned uiEncodingCommand)
     // The choice holds for the side from now on: its reads no longer look for an encoding of their own.
     chosen.iAutodetectEnabled_ = 0;
     chosen.uiCommandId_ = uiEncodingCommand;
-    Record()->m_cpData[static_cast<std::size_t>(side - 1)] = chosen;
-    tm->m_TableWrapper.ResetConvertToUTF8(static_cast<unsigned char>(side - 1));
+    Record()->m_cpData[static_cast<std::size_t>(vd::ZeroBasedOf(side))] = chosen;
+    tm->m_TableWrapper.ResetConvertToUTF8(static_cast<unsigned char>(vd::ZeroBasedOf(side)));
     if (vdxTableCompareFrm* pane = TablePane(side))
         pane->SetCodePage(chosen);
     m_frame.Compare(0);

@@ -17,6 +17,7 @@
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
@@ -445,7 +446,7 @@ void vdTableView::ShowTableNames()
     vdxTableCompareFrm* sides[2] = {m_pTableCompareFrm1, m_pTableCompareFrm2};
     for (int n = 1; n <= 2; ++n)
         if (Record()->IsFileNameSet(n))
-            sides[n - 1]->SetFileName(Record()->SelectFileName(static_cast<unsigned char>(n), 0), false);
+            sides[vd::ZeroBasedOf(n)]->SetFileName(Record()->SelectFileName(static_cast<unsigned char>(n), 0), false);
     // A name typed later readies the go tool through the boxes' text handling.
     const bool named = !GetTableFile1().empty() && !GetTableFile2().empty();
     m_frame.SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
@@ -472,8 +473,8 @@ void vdTableView::TakeTypedTableNames()
         return;
     const wxString typed[2] = {GetTableFile1(), GetTableFile2()};
     for (int n = 1; n <= 2; ++n)
-        if (typed[n - 1].ToStdWstring() != Record()->SelectFileName(static_cast<unsigned char>(n), 0))
-            Record()->SetFileName(n, typed[n - 1].ToStdWstring());
+        if (typed[vd::ZeroBasedOf(n)].ToStdWstring() != Record()->SelectFileName(static_cast<unsigned char>(n), 0))
+            Record()->SetFileName(n, typed[vd::ZeroBasedOf(n)].ToStdWstring());
 }
 
 void vdTableView::DisplayTableResult()

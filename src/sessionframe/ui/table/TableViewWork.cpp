@@ -11,6 +11,7 @@
 
 #include "config/Config.h"
 #include "config/SavedAnswers.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/UniqueNames.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/compare/CompareMode.h"
@@ -63,7 +64,7 @@ void vdTableView::ShowChangedTables(CTableMode& tm)
         m_pTable1->ScrollRowsTo(top);
     for (int side : {3 - view, view}) {
         CTableCtrl* grid = side == 2 ? m_pTable2 : m_pTable1;
-        const CELLCOORD& cell = cells[side - 1];
+        const CELLCOORD& cell = cells[vd::ZeroBasedOf(side)];
         if (!grid || cell.nRow < 0 || grid->RowCount() <= 0)
             continue;
         const int row = std::min(cell.nRow, grid->RowCount() - 1);
@@ -125,7 +126,7 @@ void vdTableView::SaveTables()
     vd::stSaveFilesChoice choice;
     const unsigned char edits = tm->GetUndoFrames();
     for (int side = 1; side <= 2; ++side) {
-        const int slot = side - 1;
+        const int slot = vd::ZeroBasedOf(side);
         // A server's file is written to its local copy and shown by its address.
         choice.ftp[slot] = !tm->RemoteCopy(side).empty();
         choice.nonTxt[slot] = d->m_wNonTXT[slot];
@@ -153,9 +154,9 @@ void vdTableView::SaveTables()
             return;
         for (int side = 1; side <= 2; ++side) {
             wxString csv = d->GetNonTXTName(side);
-            if (answer == wxID_YES && (d->m_wNonTXT[side - 1] & kSpreadsheetDocument) && !csv.empty() &&
+            if (answer == wxID_YES && (d->m_wNonTXT[vd::ZeroBasedOf(side)] & kSpreadsheetDocument) && !csv.empty() &&
                 korta_util::UpdateSaveName(csv, kSpreadsheetDocument))
-                choice.names[side - 1] = csv.ToStdWstring();
+                choice.names[vd::ZeroBasedOf(side)] = csv.ToStdWstring();
         }
     }
     // The boxes start ticked for the sides with merges or edits not yet saved.
@@ -164,7 +165,7 @@ void vdTableView::SaveTables()
     if (!m_frame.ChooseFilesToSave(choice))
         return;
     for (int side = 1; side <= 2; ++side) {
-        const int slot = side - 1;
+        const int slot = vd::ZeroBasedOf(side);
         if (!choice.save[slot] || choice.names[slot].empty())
             continue;
         const bool remote = choice.ftp[slot];

@@ -10,6 +10,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/PaneGeometry.h"
@@ -75,7 +76,7 @@ void vdTextPaneSizes::MaximizeFrame(int iFrameNum, bool bRestore)
     f.barHeight = bigBar && bigBar->IsShown() ? bigBar->GetSize().y : 0;
     const vd::stPaneShares shares = vd::TextPaneShares(f, iFrameNum, bRestore);
     for (int n = 1; n <= 3; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
+        const auto i = static_cast<std::size_t>(vd::ZeroBasedOf(n));
         vdxTextCompareFrm* pane = m_view.TextPane(n);
         if (!pane || !shares.resized[i])
             continue;

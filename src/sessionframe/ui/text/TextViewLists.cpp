@@ -110,11 +110,11 @@ void vdTextView::CreatePaneViews()
         wxPanel* slot = pane->GetListSlot();
         CListCtrlText3Ex*& list = n == 1 ? m_pList1 : n == 2 ? m_pList2 : m_pList3;
         if (!list) {
-            list = new CListCtrlText3Ex(this, slot, kPaneListIds[n - 1]);
-            list->SetFrameID(static_cast<unsigned char>(n - 1));
+            list = new CListCtrlText3Ex(this, slot, kPaneListIds[vd::ZeroBasedOf(n)]);
+            list->SetFrameID(static_cast<unsigned char>(vd::ZeroBasedOf(n)));
             list->SetFontNew(font, 0);
             list->SetDisplayColumnRuler(m_frame.m_bDisplayColumnRuler);
-            auto* bar = new VDScrollBar(slot, kPaneScrollIds[n - 1]);
+            auto* bar = new VDScrollBar(slot, kPaneScrollIds[vd::ZeroBasedOf(n)]);
             BindHScroll(bar);
             // The text column fills what the gutter leaves, so its width follows the pane's.
             list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -123,9 +123,9 @@ void vdTextView::CreatePaneViews()
             });
             pane->SetList(list, bar);
             (n == 1 ? m_pScroll1 : n == 2 ? m_pScroll2 : m_pScroll3) = bar;
-            m_listViews[n - 1] = std::make_unique<vdTextListWindow>(list);
-            m_barViews[n - 1] = std::make_unique<vdTextScrollBarWindow>(bar);
-            m_paneViews[n - 1] = std::make_unique<vdTextPaneFrameWindow>(pane);
+            m_listViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextListWindow>(list);
+            m_barViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextScrollBarWindow>(bar);
+            m_paneViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextPaneFrameWindow>(pane);
         }
         if (n == 3)
             list->SetGitResultCtrl(m_frame.IsGitConflictMode());
@@ -176,14 +176,14 @@ vd::TextScrollBarView* vdTextView::GetScrollBar(int bar)
 {
     if (bar == 4)
         return m_barViews[3].get();
-    return bar >= 1 && bar <= 3 && GetPaneList(bar) ? m_barViews[bar - 1].get() : nullptr;
+    return bar >= 1 && bar <= 3 && GetPaneList(bar) ? m_barViews[vd::ZeroBasedOf(bar)].get() : nullptr;
 }
 
 vd::TextScaleMapView* vdTextView::GetScaleMap(bool bLeft) { return m_scaleMapViews[bLeft ? 0 : 1].get(); }
 
 vd::TextRelPaneView* vdTextView::GetRelPane(int which)
 {
-    return which >= 1 && which <= 3 ? m_relPaneViews[which - 1].get() : nullptr;
+    return which >= 1 && which <= 3 ? m_relPaneViews[vd::ZeroBasedOf(which)].get() : nullptr;
 }
 
 vd::TextPaneFrameView* vdTextView::GetPaneFrame(int pane)
