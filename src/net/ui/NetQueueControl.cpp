@@ -151,9 +151,9 @@ NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
 
 void NetQueueControl::ShowInRow(Queued& entry)
 {
+    // Changed texts, bar and button repaint themselves; the row is not painted again as a whole.
     if (NetQueueItem* row = entry.row) {
         row->ShowTransfer(entry.shown);
-        row->Refresh();
         row->Layout();
     }
 }
@@ -423,26 +423,43 @@ NetQueueItem::NetQueueItem(NetQueueControl* parent, wxWindowID id, const wxPoint
     Create(parent, id, pos, size, style, name);
 }
 
+bool NetQueueItem::SendIdleEvents(wxIdleEvent& event)
+{
+    // Idle time has work in a row only after it changed (a new window's tab order, a changed state); a
+    // hundred rows' windows visited at every wake of the window thread cost more than the transfers.
+    if (!idleDue_ || !IsShown())
+        return false;
+    idleDue_ = false;
+    return wxPanel::SendIdleEvents(event);
+}
+
 bool NetQueueItem::Create(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                          long style, const wxString& name)
+                          long style, const wxString& name, const wxFont& textFont)
 {
     parent_ = parent;
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
-    wxFont small = GetFont();
-    small.SetPointSize(small.GetPointSize() - 2);
+    wxFont font = textFont;
+    if (!font.IsOk()) {
+        font = GetFont();
+        font.SetPointSize(font.GetPointSize() - 2);
+    }
+    // The texts take their font as they are made, empty: each font or label set later is measured again by
+    // the toolkit, and a row's first texts are its transfer's.
+    SetFont(font);
     SetBackgroundColour(wxColour(236, 244, 255));
     korta::ControlsObjectFactory* factory = parent->GetObjectFactory();
-    itemText_ = factory->CreateStaticText(this, wxID_ANY, "file", wxDefaultPosition, wxDefaultSize, 0);
-    progressText_ = factory->CreateStaticText(this, wxID_ANY, "progress", wxDefaultPosition, wxDefaultSize, 0);
+    itemText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
+    progressText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
     gaugeProgress_ = factory->CreateGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(50, 16), wxGA_HORIZONTAL);
     btnCancel_ = factory->CreateBitmapButton(
         this, wxID_CANCEL, wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_CMN_DIALOG, wxSize(8, 8)),
         wxDefaultPosition, wxDefaultSize);
     statusText_ =
-        factory->CreateStaticText(this, wxID_ANY, "status", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-    for (wxStaticText* text : {itemText_, progressText_, statusText_})
-        text->SetFont(small);
+        factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+    // A row's texts, bar and button show its transfer, never a command state of the window holding the queue:
+    // the update asked at idle time ends here instead of climbing to the main frame for every row's window.
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent&) {});
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(itemText_, 1, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 0);
@@ -471,6 +488,7 @@ void SetLabelIfChanged(wxStaticText* text, const wxString& label)
 
 void NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
 {
+    idleDue_ = true;
     accountId_ = transfer.accountId;
     registrantId_ = transfer.registrantId;
     threadId_ = transfer.threadId;

@@ -122,8 +122,9 @@ public:
     NetQueueItem() = default;
     NetQueueItem(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                  const wxString& name);
+    // The texts are made in `textFont`, else in the row's font made smaller.
     bool Create(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                const wxString& name);
+                const wxString& name, const wxFont& textFont = wxNullFont);
 
     wxStaticText* GetItemText() const { return itemText_; }
     wxStaticText* GetStatusText() const { return statusText_; }
@@ -135,6 +136,7 @@ public:
     // Puts a transfer's state into the row's texts, bar and button, touching only what changed (every label
     // set is measured again by the toolkit).
     void ShowTransfer(const NetQueueControl::Transfer& transfer);
+    bool SendIdleEvents(wxIdleEvent& event) override;
 
 protected:
     friend class NetQueueControl;
@@ -151,6 +153,7 @@ protected:
     wxString threadId_;
     wxString operationId_;
     bool done_ = false;
+    bool idleDue_ = true;
 
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueItem);
