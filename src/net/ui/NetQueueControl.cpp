@@ -104,6 +104,8 @@ std::vector<NetQueueItem*> NetQueueControl::Rows() const
         if (!entry.row) {
             self->MakeRow(entry);
             made = true;
+        } else if (entry.stale) {
+            self->ShowInRow(entry);
         }
         if (entry.row)
             rows.push_back(entry.row);
@@ -145,6 +147,7 @@ NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
         row->ShowTransfer(entry.shown);
     }
     entry.row = row;
+    entry.stale = false;
     row->Layout();
     return row;
 }
@@ -152,10 +155,17 @@ NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
 void NetQueueControl::ShowInRow(Queued& entry)
 {
     // Changed texts, bar and button repaint themselves; the row is not painted again as a whole.
+    entry.stale = false;
     if (NetQueueItem* row = entry.row) {
         row->ShowTransfer(entry.shown);
         row->Layout();
     }
+}
+
+bool NetQueueControl::BottomInSight() const
+{
+    const int bottom = CalcUnscrolledPosition(wxPoint(0, GetClientSize().y)).y;
+    return GetVirtualSize().y - StandInHeight(true) < bottom;
 }
 
 int NetQueueControl::StandInHeight(bool done) const
@@ -213,11 +223,15 @@ void NetQueueControl::Relayout()
     std::vector<Queued*> wanting;
     for (const wxString& operation : order_) {
         Queued& entry = queuedItems_[operation];
-        const int height =
-            (entry.row ? entry.row->GetSizer()->GetMinSize().y : StandInHeight(entry.shown.done)) + kBorders;
+        // A row whose windows still show an older state is reckoned at the height of the state it will show.
+        const int height = (entry.row && !entry.stale ? entry.row->GetSizer()->GetMinSize().y
+                                                      : StandInHeight(entry.shown.done)) +
+                           kBorders;
         const bool onScreen = y < bottom && y + height > top;
         if (onScreen && !entry.row) {
             wanting.push_back(&entry);
+        } else if (onScreen && entry.stale) {
+            ShowInRow(entry);
         } else if (!onScreen && entry.row) {
             GetSizer()->Detach(entry.row);
             entry.row->Hide();
@@ -352,8 +366,13 @@ void NetQueueControl::End(const korta::NetEventData& data)
     }
     shown.percent = 0;
     shown.pulsing = false;
-    ShowInRow(*entry);
-    // Finished rows gather below the running ones, in the order they finished.
+    // Finished rows gather below the running ones, in the order they finished. One that goes out of sight
+    // there is only moved by the next layout: setting its texts first would have the toolkit measure and
+    // paint a row that is about to leave, at every end of a busy batch.
+    if (BottomInSight())
+        ShowInRow(*entry);
+    else
+        entry->stale = true;
     order_.erase(std::find(order_.begin(), order_.end(), data.operationId_));
     order_.push_back(data.operationId_);
     RelayoutSoon();

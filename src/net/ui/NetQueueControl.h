@@ -80,6 +80,7 @@ protected:
     struct Queued {
         Transfer shown;
         NetQueueItem* row = nullptr;
+        bool stale = false; // the row's windows show an older state
     };
     std::map<wxString, Queued> queuedItems_;
     // Operation ids top to bottom.
@@ -92,6 +93,8 @@ private:
     Queued* Find(const wxString& operationId);
     // Shows an entry's changed state in its row, when it has one.
     void ShowInRow(Queued& entry);
+    // Whether a row put at the bottom of the queue would be in sight.
+    bool BottomInSight() const;
     // Gives an entry a spare row or a new one.
     NetQueueItem* MakeRow(Queued& entry);
     // Gives the rows on screen windows, taking them from the rows gone off it, then places the rows and
