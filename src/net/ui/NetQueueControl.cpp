@@ -22,6 +22,9 @@ namespace {
 // Clearing runs from the event queue, after the menu that asked for it has closed.
 const wxEventType DELAYED_CLEAR_LIST_EVENT_TYPE = wxNewEventType();
 
+// How often progress is painted, for all rows of all queues.
+constexpr int kRefreshMs = 500;
+
 long long NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -47,7 +50,7 @@ wxEND_EVENT_TABLE()
 
 korta::ProgressThrottle& NetQueueControl::ProgressBudget()
 {
-    static korta::ProgressThrottle throttle(500);
+    static korta::ProgressThrottle throttle(kRefreshMs);
     return throttle;
 }
 
@@ -75,7 +78,15 @@ bool NetQueueControl::Create(korta::ControlsObjectFactory* objectFactory, korta:
     netManager_ = netManager;
     SetTargetWindow(this);
     relayoutTimer_.SetOwner(this);
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Relayout(); }, relayoutTimer_.GetId());
+    refreshTimer_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent& event) {
+        if (&event.GetTimer() == &relayoutTimer_)
+            Relayout();
+        else if (&event.GetTimer() == &refreshTimer_)
+            ShowStaleRows();
+        else
+            event.Skip();
+    });
     // A taller queue shows more rows.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -310,9 +321,9 @@ void NetQueueControl::Begin(const korta::NetEventData& data)
 
 void NetQueueControl::Progress(const korta::NetEventData& data)
 {
-    // Counted before the row is looked for: a notice for no row spends the budget too.
-    if (!ProgressBudget().Pass(NowMs()))
-        return;
+    // Counted before the row is looked for: a notice for no row spends the budget too. The budget limits
+    // what is painted, not what is kept: a row shows its last notice later, and its end the bytes it had.
+    const bool paint = ProgressBudget().Pass(NowMs());
     Queued* entry = Find(data.operationId_);
     if (!entry)
         return;
@@ -340,7 +351,20 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         shown.pulsing = false;
         shown.stopped = true;
     }
-    ShowInRow(*entry);
+    if (paint) {
+        ShowInRow(*entry);
+    } else {
+        entry->stale = true;
+        if (!refreshTimer_.IsRunning())
+            refreshTimer_.StartOnce(kRefreshMs);
+    }
+}
+
+void NetQueueControl::ShowStaleRows()
+{
+    for (const wxString& operation : order_)
+        if (Queued& entry = queuedItems_[operation]; entry.stale && entry.row)
+            ShowInRow(entry);
 }
 
 void NetQueueControl::End(const korta::NetEventData& data)

@@ -107,7 +107,11 @@ private:
     // laying out every row at each of a hundred quick transfers' start and end kept the window thread busy.
     void RelayoutSoon();
 
+    // Rows whose notices came over the progress budget show them at its next turn.
+    void ShowStaleRows();
+
     wxTimer relayoutTimer_;
+    wxTimer refreshTimer_;
     // A made row's height while running and once done (without its bar), measured on the first of each.
     int rowHeight_[2] = {0, 0};
     bool scrolledPending_ = false;

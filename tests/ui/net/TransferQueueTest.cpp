@@ -177,6 +177,30 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
     EXPECT_TRUE(row->IsDone());
 }
 
+// Notices over the shared painting budget are kept, not lost: the row shows the last one at the budget's next
+// turn, and a transfer whose every notice came over it still ends with its size.
+TEST_F(QueueTexts, ProgressOverTheBudgetIsShownLaterAndReachesTheEnd)
+{
+    NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
+    const korta::NetEventData a = Notice("op-a", korta::FileDownloadCmd, "a.bin");
+    const korta::NetEventData b = Notice("op-b", korta::FileDownloadCmd, "b.bin");
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, a);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, b);
+    NetQueueItem* rowA = RowNamed(*queue_, "a.bin");
+    Progress(*queue_, a, 512, 2048);
+    Progress(*queue_, b, 1024, 2048);
+    Progress(*queue_, a, 1536, 2048);
+    EXPECT_NE(rowA->GetProgressText()->GetLabel(), "1.5 KB / 2.0 KB") << "not painted at once";
+    EXPECT_TRUE(PumpUntil([&] { return rowA->GetProgressText()->GetLabel() == "1.5 KB / 2.0 KB"; },
+                          std::chrono::seconds(5)));
+    EXPECT_EQ(rowA->GetStatusText()->GetLabel(), _("Downloading ") + "75%");
+    EXPECT_EQ(rowA->GetGauge()->GetValue(), 75);
+
+    Progress(*queue_, a, 2000, 2048); // spends the budget
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, b);
+    EXPECT_EQ(RowNamed(*queue_, "b.bin")->GetProgressText()->GetLabel(), "2.0 KB - " + b.url_);
+}
+
 // Quick transfers come and go faster than rows can be made: only rows that land on screen get windows, each
 // showing its transfer as it stands, and scrolling brings the others.
 TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
