@@ -67,6 +67,12 @@ protected:
         s.protocol = protocol;
         return ProbedProtocol(s, &handler_);
     }
+    // Makes the protocol run a transfer whose progress is timed by `clock_`, which the test steps.
+    void StartTimed(ProbedProtocol& p, NetCommand command)
+    {
+        p.progressClock_ = [this] { return clock_; };
+        p.command_ = command;
+    }
     std::vector<wxString> Lines(int type) const
     {
         std::vector<wxString> out;
@@ -76,6 +82,7 @@ protected:
     }
     wxEvtHandler handler_;
     EventLog events_;
+    std::chrono::steady_clock::time_point clock_ = std::chrono::steady_clock::now();
 };
 
 TEST_F(TransferLog, NeverShowsThePassword)
@@ -131,15 +138,13 @@ TEST_F(TransferLog, ShowsListingTextButNoFileContent)
 TEST_F(TransferLog, ProgressComesInAThousandStepsAndAnAbortStopsTheTransfer)
 {
     ProbedProtocol p = Protocol(ProtocolTypeFTP);
-    auto clock = std::chrono::steady_clock::now();
-    p.progressClock_ = [&clock] { return clock; };
-    p.command_ = FileDownloadCmd;
+    StartTimed(p, FileDownloadCmd);
     constexpr double kTotal = 10'000'000;
     EXPECT_EQ(p.ProgressFunction(0, 0, 0, 0), 0);
     EXPECT_TRUE(events_.Events().empty()) << "nothing to tell before the total is known";
     // Ten calls a thousandth, 10 ms apart: every thousandth is told.
     for (double now = 0; now < kTotal; now += 1000) {
-        clock += std::chrono::milliseconds(1);
+        clock_ += std::chrono::milliseconds(1);
         ASSERT_EQ(p.ProgressFunction(kTotal, now, 0, 0), 0);
     }
     p.ProgressFunction(kTotal, kTotal, 0, 0);
@@ -152,7 +157,7 @@ TEST_F(TransferLog, ProgressComesInAThousandStepsAndAnAbortStopsTheTransfer)
 
     events_.Clear();
     p.Abort();
-    clock += std::chrono::milliseconds(10);
+    clock_ += std::chrono::milliseconds(10);
     EXPECT_EQ(p.ProgressFunction(2 * kTotal, kTotal + 20'000, 0, 0), 1);
     EXPECT_TRUE(p.GetCanceled());
     const auto aborted = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS);
@@ -166,9 +171,7 @@ TEST_F(TransferLog, ProgressComesInAThousandStepsAndAnAbortStopsTheTransfer)
 TEST_F(TransferLog, ProgressCloserThanTenMillisecondsWaits)
 {
     ProbedProtocol p = Protocol(ProtocolTypeFTP);
-    auto clock = std::chrono::steady_clock::now();
-    p.progressClock_ = [&clock] { return clock; };
-    p.command_ = FileUploadCmd;
+    StartTimed(p, FileUploadCmd);
     constexpr double kTotal = 1'000'000;
     struct Case {
         std::chrono::microseconds apart; // between calls, each a thousandth on
@@ -184,7 +187,7 @@ TEST_F(TransferLog, ProgressCloserThanTenMillisecondsWaits)
         events_.Clear();
         p.ResetProgress();
         for (double now = 0; now < kTotal; now += kTotal / 1000) {
-            clock += c.apart;
+            clock_ += c.apart;
             ASSERT_EQ(p.ProgressFunction(0, 0, kTotal, now), 0);
         }
         const auto told = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS);
