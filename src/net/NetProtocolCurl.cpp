@@ -35,6 +35,8 @@ HostKeyQuestion g_hostKeyQuestion;
 const char kMaskedPass[] = "PASS XXXXXXXX";
 // At most about a thousand progress events a transfer.
 constexpr double kProgressSteps = 1000.0;
+// ... and at most one each this long: the rate the window thread can take without the worker waiting for it.
+constexpr std::chrono::milliseconds kProgressGap(10);
 constexpr int kReplyCodeLength = 3;
 
 void StaticHeader(void* user, const char* bytes, size_t size)
@@ -555,8 +557,10 @@ int NetProtocolCurl::ProgressFunction(double dltotal, double dlnow, double ultot
     else if (now == total || total <= 0 || (now == lastTransferAmount_ && total == totalTransfered_))
         post = false;
     else
-        post = now >= lastTransferAmount_ + total / kProgressSteps;
+        post = now >= lastTransferAmount_ + total / kProgressSteps &&
+               progressClock_() - lastProgressTime_ >= kProgressGap;
     if (post) {
+        lastProgressTime_ = progressClock_();
         lastTransferAmount_ = now;
         totalTransfered_ = total;
         hasSentTotal_ = true;

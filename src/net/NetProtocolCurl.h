@@ -2,6 +2,7 @@
 // its transfer log, and the listing, transfer and batch operations of FTP, FTPS and SFTP.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,6 +163,10 @@ protected:
     double lastTransferAmount_ = 0;
     double totalTransfered_ = 0;
     bool hasSentTotal_ = false;
+    // When this transfer last told its progress, by the clock below (a test steps its own): notices closer
+    // than a short gap wait, so a fast transfer does not wake the window thread at every thousandth.
+    std::function<std::chrono::steady_clock::time_point()> progressClock_ = std::chrono::steady_clock::now;
+    std::chrono::steady_clock::time_point lastProgressTime_;
     int batchRecursionLevel_ = 0;
     wxString rootLocalPath_;
     FileItemList batchItemList_;

@@ -22,6 +22,9 @@ namespace {
 // Clearing runs from the event queue, after the menu that asked for it has closed.
 const wxEventType DELAYED_CLEAR_LIST_EVENT_TYPE = wxNewEventType();
 
+// How often progress is painted, for all rows of all queues.
+constexpr int kRefreshMs = 500;
+
 long long NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -47,7 +50,7 @@ wxEND_EVENT_TABLE()
 
 korta::ProgressThrottle& NetQueueControl::ProgressBudget()
 {
-    static korta::ProgressThrottle throttle(500);
+    static korta::ProgressThrottle throttle(kRefreshMs);
     return throttle;
 }
 
@@ -75,7 +78,15 @@ bool NetQueueControl::Create(korta::ControlsObjectFactory* objectFactory, korta:
     netManager_ = netManager;
     SetTargetWindow(this);
     relayoutTimer_.SetOwner(this);
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Relayout(); }, relayoutTimer_.GetId());
+    refreshTimer_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent& event) {
+        if (&event.GetTimer() == &relayoutTimer_)
+            Relayout();
+        else if (&event.GetTimer() == &refreshTimer_)
+            ShowStaleRows();
+        else
+            event.Skip();
+    });
     // A taller queue shows more rows.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -104,6 +115,8 @@ std::vector<NetQueueItem*> NetQueueControl::Rows() const
         if (!entry.row) {
             self->MakeRow(entry);
             made = true;
+        } else if (entry.stale) {
+            self->ShowInRow(entry);
         }
         if (entry.row)
             rows.push_back(entry.row);
@@ -145,17 +158,25 @@ NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
         row->ShowTransfer(entry.shown);
     }
     entry.row = row;
+    entry.stale = false;
     row->Layout();
     return row;
 }
 
 void NetQueueControl::ShowInRow(Queued& entry)
 {
+    // Changed texts, bar and button repaint themselves; the row is not painted again as a whole.
+    entry.stale = false;
     if (NetQueueItem* row = entry.row) {
         row->ShowTransfer(entry.shown);
-        row->Refresh();
         row->Layout();
     }
+}
+
+bool NetQueueControl::BottomInSight() const
+{
+    const int bottom = CalcUnscrolledPosition(wxPoint(0, GetClientSize().y)).y;
+    return GetVirtualSize().y - StandInHeight(true) < bottom;
 }
 
 int NetQueueControl::StandInHeight(bool done) const
@@ -213,11 +234,15 @@ void NetQueueControl::Relayout()
     std::vector<Queued*> wanting;
     for (const wxString& operation : order_) {
         Queued& entry = queuedItems_[operation];
-        const int height =
-            (entry.row ? entry.row->GetSizer()->GetMinSize().y : StandInHeight(entry.shown.done)) + kBorders;
+        // A row whose windows still show an older state is reckoned at the height of the state it will show.
+        const int height = (entry.row && !entry.stale ? entry.row->GetSizer()->GetMinSize().y
+                                                      : StandInHeight(entry.shown.done)) +
+                           kBorders;
         const bool onScreen = y < bottom && y + height > top;
         if (onScreen && !entry.row) {
             wanting.push_back(&entry);
+        } else if (onScreen && entry.stale) {
+            ShowInRow(entry);
         } else if (!onScreen && entry.row) {
             GetSizer()->Detach(entry.row);
             entry.row->Hide();
@@ -296,9 +321,9 @@ void NetQueueControl::Begin(const korta::NetEventData& data)
 
 void NetQueueControl::Progress(const korta::NetEventData& data)
 {
-    // Counted before the row is looked for: a notice for no row spends the budget too.
-    if (!ProgressBudget().Pass(NowMs()))
-        return;
+    // Counted before the row is looked for: a notice for no row spends the budget too. The budget limits
+    // what is painted, not what is kept: a row shows its last notice later, and its end the bytes it had.
+    const bool paint = ProgressBudget().Pass(NowMs());
     Queued* entry = Find(data.operationId_);
     if (!entry)
         return;
@@ -326,7 +351,20 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         shown.pulsing = false;
         shown.stopped = true;
     }
-    ShowInRow(*entry);
+    if (paint) {
+        ShowInRow(*entry);
+    } else {
+        entry->stale = true;
+        if (!refreshTimer_.IsRunning())
+            refreshTimer_.StartOnce(kRefreshMs);
+    }
+}
+
+void NetQueueControl::ShowStaleRows()
+{
+    for (const wxString& operation : order_)
+        if (Queued& entry = queuedItems_[operation]; entry.stale && entry.row)
+            ShowInRow(entry);
 }
 
 void NetQueueControl::End(const korta::NetEventData& data)
@@ -352,8 +390,13 @@ void NetQueueControl::End(const korta::NetEventData& data)
     }
     shown.percent = 0;
     shown.pulsing = false;
-    ShowInRow(*entry);
-    // Finished rows gather below the running ones, in the order they finished.
+    // Finished rows gather below the running ones, in the order they finished. One that goes out of sight
+    // there is only moved by the next layout: setting its texts first would have the toolkit measure and
+    // paint a row that is about to leave, at every end of a busy batch.
+    if (BottomInSight())
+        ShowInRow(*entry);
+    else
+        entry->stale = true;
     order_.erase(std::find(order_.begin(), order_.end(), data.operationId_));
     order_.push_back(data.operationId_);
     RelayoutSoon();
@@ -423,26 +466,43 @@ NetQueueItem::NetQueueItem(NetQueueControl* parent, wxWindowID id, const wxPoint
     Create(parent, id, pos, size, style, name);
 }
 
+bool NetQueueItem::SendIdleEvents(wxIdleEvent& event)
+{
+    // Idle time has work in a row only after it changed (a new window's tab order, a changed state); a
+    // hundred rows' windows visited at every wake of the window thread cost more than the transfers.
+    if (!idleDue_ || !IsShown())
+        return false;
+    idleDue_ = false;
+    return wxPanel::SendIdleEvents(event);
+}
+
 bool NetQueueItem::Create(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                          long style, const wxString& name)
+                          long style, const wxString& name, const wxFont& textFont)
 {
     parent_ = parent;
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
-    wxFont small = GetFont();
-    small.SetPointSize(small.GetPointSize() - 2);
+    wxFont font = textFont;
+    if (!font.IsOk()) {
+        font = GetFont();
+        font.SetPointSize(font.GetPointSize() - 2);
+    }
+    // The texts take their font as they are made, empty: each font or label set later is measured again by
+    // the toolkit, and a row's first texts are its transfer's.
+    SetFont(font);
     SetBackgroundColour(wxColour(236, 244, 255));
     korta::ControlsObjectFactory* factory = parent->GetObjectFactory();
-    itemText_ = factory->CreateStaticText(this, wxID_ANY, "file", wxDefaultPosition, wxDefaultSize, 0);
-    progressText_ = factory->CreateStaticText(this, wxID_ANY, "progress", wxDefaultPosition, wxDefaultSize, 0);
+    itemText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
+    progressText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
     gaugeProgress_ = factory->CreateGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(50, 16), wxGA_HORIZONTAL);
     btnCancel_ = factory->CreateBitmapButton(
         this, wxID_CANCEL, wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_CMN_DIALOG, wxSize(8, 8)),
         wxDefaultPosition, wxDefaultSize);
     statusText_ =
-        factory->CreateStaticText(this, wxID_ANY, "status", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-    for (wxStaticText* text : {itemText_, progressText_, statusText_})
-        text->SetFont(small);
+        factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+    // A row's texts, bar and button show its transfer, never a command state of the window holding the queue:
+    // the update asked at idle time ends here instead of climbing to the main frame for every row's window.
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent&) {});
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(itemText_, 1, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 0);
@@ -471,6 +531,7 @@ void SetLabelIfChanged(wxStaticText* text, const wxString& label)
 
 void NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
 {
+    idleDue_ = true;
     accountId_ = transfer.accountId;
     registrantId_ = transfer.registrantId;
     threadId_ = transfer.threadId;

@@ -80,6 +80,7 @@ protected:
     struct Queued {
         Transfer shown;
         NetQueueItem* row = nullptr;
+        bool stale = false; // the row's windows show an older state
     };
     std::map<wxString, Queued> queuedItems_;
     // Operation ids top to bottom.
@@ -92,6 +93,8 @@ private:
     Queued* Find(const wxString& operationId);
     // Shows an entry's changed state in its row, when it has one.
     void ShowInRow(Queued& entry);
+    // Whether a row put at the bottom of the queue would be in sight.
+    bool BottomInSight() const;
     // Gives an entry a spare row or a new one.
     NetQueueItem* MakeRow(Queued& entry);
     // Gives the rows on screen windows, taking them from the rows gone off it, then places the rows and
@@ -104,7 +107,11 @@ private:
     // laying out every row at each of a hundred quick transfers' start and end kept the window thread busy.
     void RelayoutSoon();
 
+    // Rows whose notices came over the progress budget show them at its next turn.
+    void ShowStaleRows();
+
     wxTimer relayoutTimer_;
+    wxTimer refreshTimer_;
     // A made row's height while running and once done (without its bar), measured on the first of each.
     int rowHeight_[2] = {0, 0};
     bool scrolledPending_ = false;
@@ -122,8 +129,9 @@ public:
     NetQueueItem() = default;
     NetQueueItem(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                  const wxString& name);
+    // The texts are made in `textFont`, else in the row's font made smaller.
     bool Create(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                const wxString& name);
+                const wxString& name, const wxFont& textFont = wxNullFont);
 
     wxStaticText* GetItemText() const { return itemText_; }
     wxStaticText* GetStatusText() const { return statusText_; }
@@ -135,6 +143,7 @@ public:
     // Puts a transfer's state into the row's texts, bar and button, touching only what changed (every label
     // set is measured again by the toolkit).
     void ShowTransfer(const NetQueueControl::Transfer& transfer);
+    bool SendIdleEvents(wxIdleEvent& event) override;
 
 protected:
     friend class NetQueueControl;
@@ -151,6 +160,7 @@ protected:
     wxString threadId_;
     wxString operationId_;
     bool done_ = false;
+    bool idleDue_ = true;
 
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueItem);

@@ -70,10 +70,11 @@ rizorEvoQueueItem::rizorEvoQueueItem() : ThemableControl(0), theme_(0) {}
 
 rizorEvoQueueItem::rizorEvoQueueItem(int theme_index, NetQueueControl* parent, wxWindowID id, const wxPoint& pos,
                                      const wxSize& size, long style)
-    : NetQueueItem(parent, id, pos, size, style, wxPanelNameStr), ThemableControl(theme_index),
-      theme_(theme_index)
+    : ThemableControl(theme_index), theme_(theme_index)
 {
-    ApplyTheme();
+    // Made in the theme's font at once: a font set on texts already made measures them all again.
+    Create(parent, id, pos, size, style, wxPanelNameStr, GetWxFont(theme_.font));
+    SetBackgroundColour(wxCol(theme_.color.background));
 }
 
 void rizorEvoQueueItem::ApplyTheme()

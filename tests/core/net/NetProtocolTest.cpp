@@ -3,6 +3,7 @@
 // the abort honoured, and listing text cut into items however it arrives, hostile names left out.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "ProtocolFixtures.h"
@@ -66,6 +67,12 @@ protected:
         s.protocol = protocol;
         return ProbedProtocol(s, &handler_);
     }
+    // Makes the protocol run a transfer whose progress is timed by `clock_`, which the test steps.
+    void StartTimed(ProbedProtocol& p, NetCommand command)
+    {
+        p.progressClock_ = [this] { return clock_; };
+        p.command_ = command;
+    }
     std::vector<wxString> Lines(int type) const
     {
         std::vector<wxString> out;
@@ -75,6 +82,7 @@ protected:
     }
     wxEvtHandler handler_;
     EventLog events_;
+    std::chrono::steady_clock::time_point clock_ = std::chrono::steady_clock::now();
 };
 
 TEST_F(TransferLog, NeverShowsThePassword)
@@ -130,12 +138,15 @@ TEST_F(TransferLog, ShowsListingTextButNoFileContent)
 TEST_F(TransferLog, ProgressComesInAThousandStepsAndAnAbortStopsTheTransfer)
 {
     ProbedProtocol p = Protocol(ProtocolTypeFTP);
-    p.command_ = FileDownloadCmd;
+    StartTimed(p, FileDownloadCmd);
     constexpr double kTotal = 10'000'000;
     EXPECT_EQ(p.ProgressFunction(0, 0, 0, 0), 0);
     EXPECT_TRUE(events_.Events().empty()) << "nothing to tell before the total is known";
-    for (double now = 0; now < kTotal; now += 1000)
+    // Ten calls a thousandth, 10 ms apart: every thousandth is told.
+    for (double now = 0; now < kTotal; now += 1000) {
+        clock_ += std::chrono::milliseconds(1);
         ASSERT_EQ(p.ProgressFunction(kTotal, now, 0, 0), 0);
+    }
     p.ProgressFunction(kTotal, kTotal, 0, 0);
     const auto progress = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS);
     EXPECT_EQ(progress.size(), 1000u);
@@ -146,6 +157,7 @@ TEST_F(TransferLog, ProgressComesInAThousandStepsAndAnAbortStopsTheTransfer)
 
     events_.Clear();
     p.Abort();
+    clock_ += std::chrono::milliseconds(10);
     EXPECT_EQ(p.ProgressFunction(2 * kTotal, kTotal + 20'000, 0, 0), 1);
     EXPECT_TRUE(p.GetCanceled());
     const auto aborted = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS);
@@ -154,6 +166,37 @@ TEST_F(TransferLog, ProgressComesInAThousandStepsAndAnAbortStopsTheTransfer)
     // Other commands tell no progress but still honour the abort.
     p.command_ = ListCmd;
     EXPECT_EQ(p.ProgressFunction(kTotal, 5, 0, 0), 1);
+}
+
+TEST_F(TransferLog, ProgressCloserThanTenMillisecondsWaits)
+{
+    ProbedProtocol p = Protocol(ProtocolTypeFTP);
+    StartTimed(p, FileUploadCmd);
+    constexpr double kTotal = 1'000'000;
+    struct Case {
+        std::chrono::microseconds apart; // between calls, each a thousandth on
+        size_t told;
+        int every; // thousandths between two notices
+    };
+    const Case cases[] = {
+        {std::chrono::microseconds(0), 1, 0},      // all at once: only the first notice, with the total
+        {std::chrono::microseconds(2500), 250, 4}, // 10 ms come at every fourth thousandth
+        {std::chrono::microseconds(9999), 500, 2}, // just short of the gap: every second one
+    };
+    for (const Case& c : cases) {
+        events_.Clear();
+        p.ResetProgress();
+        for (double now = 0; now < kTotal; now += kTotal / 1000) {
+            clock_ += c.apart;
+            ASSERT_EQ(p.ProgressFunction(0, 0, kTotal, now), 0);
+        }
+        const auto told = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS);
+        ASSERT_EQ(told.size(), c.told) << c.apart.count();
+        EXPECT_EQ(told.front().total, kTotal) << "the first notice carries the total";
+        EXPECT_EQ(told.front().now, 0);
+        for (size_t i = 1; i < told.size(); ++i)
+            ASSERT_GE(told[i].now - told[i - 1].now, c.every * kTotal / 1000) << i;
+    }
 }
 
 class ListingText : public testing::Test {

@@ -129,6 +129,8 @@ public:
     using NetProtocolCurl::command_;
     using NetProtocolCurl::remotePath_;
     using NetProtocolCurl::logRemnant_;
+    using NetProtocolCurl::progressClock_;
+    using NetProtocolCurl::ResetProgress;
 };
 
 inline korta::ConnectionSettings SettingsFor(const LoopbackServer& server, korta::ProtocolType protocol)

@@ -177,6 +177,30 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
     EXPECT_TRUE(row->IsDone());
 }
 
+// Notices over the shared painting budget are kept, not lost: the row shows the last one at the budget's next
+// turn, and a transfer whose every notice came over it still ends with its size.
+TEST_F(QueueTexts, ProgressOverTheBudgetIsShownLaterAndReachesTheEnd)
+{
+    NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
+    const korta::NetEventData a = Notice("op-a", korta::FileDownloadCmd, "a.bin");
+    const korta::NetEventData b = Notice("op-b", korta::FileDownloadCmd, "b.bin");
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, a);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, b);
+    NetQueueItem* rowA = RowNamed(*queue_, "a.bin");
+    Progress(*queue_, a, 512, 2048);
+    Progress(*queue_, b, 1024, 2048);
+    Progress(*queue_, a, 1536, 2048);
+    EXPECT_NE(rowA->GetProgressText()->GetLabel(), "1.5 KB / 2.0 KB") << "not painted at once";
+    EXPECT_TRUE(PumpUntil([&] { return rowA->GetProgressText()->GetLabel() == "1.5 KB / 2.0 KB"; },
+                          std::chrono::seconds(5)));
+    EXPECT_EQ(rowA->GetStatusText()->GetLabel(), _("Downloading ") + "75%");
+    EXPECT_EQ(rowA->GetGauge()->GetValue(), 75);
+
+    Progress(*queue_, a, 2000, 2048); // spends the budget
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, b);
+    EXPECT_EQ(RowNamed(*queue_, "b.bin")->GetProgressText()->GetLabel(), "2.0 KB - " + b.url_);
+}
+
 // Quick transfers come and go faster than rows can be made: only rows that land on screen get windows, each
 // showing its transfer as it stands, and scrolling brings the others.
 TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
@@ -289,6 +313,64 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
     EXPECT_EQ(Order(*queue_), std::vector<wxString>{"running.bin"});
     EXPECT_EQ(made().size(), 1u);
     EXPECT_EQ(windows(), 1u);
+}
+
+// A row finishing in a long queue goes to the bottom, out of sight: its windows are moved off rather than
+// shown finished first, yet a reader, the rows left in sight and the row scrolled back to all show it right.
+TEST_F(QueueTexts, ARowFinishingOutOfSightShowsItsEndWhereverItIsSeen)
+{
+    const auto name = [](int i) { return wxString::Format("r%02d.bin", i); };
+    const auto data = [&](int i) {
+        return Notice(wxString::Format("op-%02d", i), korta::FileDownloadCmd, name(i));
+    };
+    const auto inSight = [&] {
+        std::vector<const NetQueueItem*> rows;
+        for (const wxWindow* child : queue_->GetChildren())
+            if (const auto* row = wxDynamicCast(child, NetQueueItem);
+                row && row->IsShown() && wxRect(queue_->GetClientSize()).Intersects(row->GetRect()))
+                rows.push_back(row);
+        return rows;
+    };
+    constexpr int kTransfers = 30, kEnded = 3;
+    for (int i = 0; i < kTransfers; ++i) {
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data(i));
+        Progress(*queue_, data(i), 1024, 2048);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return inSight().size() > 3; }));
+    const auto top = [&] {
+        for (const NetQueueItem* row : inSight())
+            if (row->GetItemText()->GetLabel() == name(kTransfers - 1))
+                return row;
+        return static_cast<const NetQueueItem*>(nullptr);
+    };
+    ASSERT_NE(top(), nullptr) << "the newest on top";
+    const NetQueueItem* topRow = top();
+    for (int i = kTransfers - kEnded; i < kTransfers; ++i)
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, data(i));
+    EXPECT_EQ(queue_->CountDone(), kEnded);
+
+    // Read at once, before any layout: every row as it stands.
+    const std::vector<NetQueueItem*> rows = queue_->Rows();
+    ASSERT_EQ(rows.size(), std::size_t(kTransfers));
+    for (int k = 0; k < kEnded; ++k) {
+        const NetQueueItem* ended = rows[kTransfers - kEnded + k];
+        EXPECT_EQ(ended->GetItemText()->GetLabel(), name(kTransfers - kEnded + k));
+        EXPECT_TRUE(ended->IsDone());
+        EXPECT_TRUE(ended->GetStatusText()->GetLabel().StartsWith(_("Download Complete ")))
+            << ended->GetStatusText()->GetLabel();
+        EXPECT_EQ(ended->GetProgressText()->GetLabel(), "2.0 KB - " + data(kTransfers - kEnded + k).url_);
+    }
+    EXPECT_TRUE(topRow->IsDone()) << "the window that showed the top row shows it finished";
+
+    // Laid out: the rows in sight are the running ones, each showing its own transfer.
+    ASSERT_TRUE(PumpUntil([&] { return top() == nullptr && !inSight().empty(); }));
+    for (const NetQueueItem* row : inSight()) {
+        SCOPED_TRACE(row->GetItemText()->GetLabel());
+        EXPECT_FALSE(row->IsDone());
+        EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + "50%");
+        EXPECT_EQ(row->GetProgressText()->GetLabel(), "1.0 KB / 2.0 KB");
+        EXPECT_TRUE(row->GetGauge()->IsShown());
+    }
 }
 
 TEST_F(QueueTexts, TheQueueWindowHoldsTheControlAndEscapeNeverCancelsATransfer)
