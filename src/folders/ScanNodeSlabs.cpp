@@ -9,6 +9,7 @@
 #include <mutex>
 #include <new>
 
+#include "folders/AlignedMapping.h"
 #include "folders/FolderRecords.h"
 
 namespace vd {
@@ -78,17 +79,10 @@ stScanSlab* MapSlab()
             return StartSlab(slab);
         }
     }
-    // One slab more than the run, then the unaligned ends given back: mmap aligns to pages only.
-    constexpr std::size_t kRun = kSlabsMappedAtOnce * kSlabBytes;
-    void* raw = ::mmap(nullptr, kRun + kSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
+    void* run = MapAligned(kSlabsMappedAtOnce * kSlabBytes, kSlabBytes);
+    if (!run)
         return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kSlabBytes - 1) & ~(kSlabBytes - 1);
-    if (aligned > start)
-        ::munmap(raw, aligned - start);
-    if (const std::uintptr_t tail = start + kRun + kSlabBytes - (aligned + kRun))
-        ::munmap(reinterpret_cast<void*>(aligned + kRun), tail);
+    const auto aligned = reinterpret_cast<std::uintptr_t>(run);
     {
         std::lock_guard<std::mutex> guard(idle.lock);
         for (std::size_t k = kSlabsMappedAtOnce - 1; k > 0; --k)
