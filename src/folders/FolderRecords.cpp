@@ -11,6 +11,7 @@
 #include <new>
 
 #include "folders/FolderRowSides.h"
+#include "folders/ResultRowChunks.h"
 #include "folders/ScanNodeSlabs.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
@@ -132,7 +133,7 @@ void ClearOutPutDirFileData(directory_result_file_data* pData)
 int InitDirFileData(directory_result_file_data*& pData, bool& bWasAdded, bool bForFolder)
 {
     if (bWasAdded || !pData) {
-        pData = new (std::nothrow) directory_result_file_data{};
+        pData = vd::NewResultRow();
         if (!pData)
             return 0;
     } else {
@@ -153,7 +154,7 @@ void FreeDirFileData(directory_result_file_data*& pData)
 {
     ClearDirFileData(pData);
     ClearOutPutDirFileData(pData);
-    delete pData;
+    vd::FreeResultRow(pData);
     pData = nullptr;
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/system/HeapThresholds.h"
 #include "foundation/threads/StartersLocale.h"
 
 namespace fs = vd::folderstatus;
@@ -156,23 +157,32 @@ std::uint32_t CDirResultNew::CompareNames(const wchar_t* ptszPath1, const wchar_
                                           const wchar_t* ptszPath3, unsigned char btLoaded)
 {
     const wchar_t* names[3] = {ptszPath1, ptszPath2, ptszPath3};
+    // One look at each name after the first: the sides alike to the smallest so far are kept as it goes, and
+    // a smaller name starts them afresh (no earlier side can equal it, being larger than the smallest before).
     const wchar_t* smallest = nullptr;
-    for (int k = 0; k < 3; ++k)
-        if ((btLoaded & (1u << k)) && names[k] && (!smallest || std::wcscmp(names[k], smallest) < 0))
+    unsigned alike = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (!(btLoaded & (1u << k)) || !names[k])
+            continue;
+        const int cmp = smallest ? std::wcscmp(names[k], smallest) : -1;
+        if (cmp < 0) {
             smallest = names[k];
+            alike = 1u << k;
+        } else if (cmp == 0) {
+            alike |= 1u << k;
+        }
+    }
     if (!smallest)
         return 0;
-    int equal = 0;
-    for (int k = 0; k < 3; ++k)
-        equal += (btLoaded & (1u << k)) && names[k] && std::wcscmp(names[k], smallest) == 0 ? 1 : 0;
+    const bool paired = (alike & (alike - 1)) != 0;
     std::uint32_t out = 0;
     for (int k = 0; k < 3; ++k) {
         if (!(btLoaded & (1u << k)) || !names[k])
             continue;
-        if (std::wcscmp(names[k], smallest) != 0)
+        if (!(alike & (1u << k)))
             out |= kNameWait1 << k;
         else
-            out |= (equal > 1 ? kNamePaired1 : kNameAlone1) << k;
+            out |= (paired ? kNamePaired1 : kNameAlone1) << k;
     }
     return out;
 }
@@ -186,16 +196,20 @@ void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, 
     pDirFileData->dwStatus |= fs::kFileRow;
     const int fill[3] = {bFill1, bFill2, bFill3};
     directory_file_data* nodes[3] = {pTempItem1, pTempItem2, pTempItem3};
+    int named = 0; // a side named here, whose name the other filled sides share without a look
     for (int side = 1; side <= 3; ++side) {
         directory_file_data* node = nodes[vd::ZeroBasedOf(side)];
         if (!fill[vd::ZeroBasedOf(side)] || !node)
             continue;
         vdFindData& d = node->FileData;
         if (!Name(pDirFileData, side)) {
-            if (const int alike = SideNamedAlike(pDirFileData, side, d.ptszFileName))
-                ShareName(pDirFileData, side, alike); // the node keeps its copy and frees it with itself
+            // The node keeps its copy of a shared name and frees it with itself.
+            if (const int alike = named ? named : SideNamedAlike(pDirFileData, side, d.ptszFileName))
+                ShareName(pDirFileData, side, alike);
             else
                 std::swap(NameSlot(pDirFileData, side), d.ptszFileName);
+            if (!named && Name(pDirFileData, side))
+                named = side;
         }
         if (d.ptszCRC && (!Crc(pDirFileData, side) || std::wcscmp(Crc(pDirFileData, side), d.ptszCRC) != 0)) {
             wchar_t*& crc = CrcSlot(pDirFileData, side);
@@ -469,6 +483,10 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
     if (!bParentExist && rootParent)
         pParentItem = rootParent;
     const bool parentExist = bParentExist != 0;
+    // The listing workers' and the compare's heaps are made ready in wide steps while the build runs: growing a
+    // page at a time, each step takes the lock on the address space and flushes the other threads' address
+    // caches, which stalls every other listing worker and the compare.
+    auto wide = std::make_shared<const vd::WideHeapSteps>();
     unsigned char archiveSides = 0;
     for (int side = 1; side <= 3; ++side) {
         if (paths[vd::ZeroBasedOf(side)].empty() || !session.IsFileNameSet(side))
@@ -492,7 +510,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
     // A compare by content reads every pair of equal size: the pairs are read ahead on workers of their own.
     const bool readAhead = !threeWay && !btCRCMode && !bFMSNoCompareOnLoad && !m_bShouldSearchForIgnored &&
                            !archiveSides && view.GetFMSCompareMode() == kFMSFull;
-    auto compare = [=, this] {
+    auto compare = [=, this, heldWide = wide] {
         PVD_FMS_RDATA last = pParentItem;
         int hidden = 0;
         std::unique_ptr<vd::FilePairVerdicts> verdicts;

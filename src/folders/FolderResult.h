@@ -88,6 +88,8 @@ public:
 
     static std::uint32_t CompareNames(const wchar_t* ptszPath1, const wchar_t* ptszPath2, const wchar_t* ptszPath3,
                                       unsigned char btLoaded);
+    // Fills the row's sides from the nodes the pairing took for it, which are alike by name: the row keeps one
+    // copy of the name for all of them.
     static void FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, directory_file_data* pTempItem1,
                                         directory_file_data* pTempItem2, directory_file_data* pTempItem3,
                                         directory_result_file_data* pDirFileData);

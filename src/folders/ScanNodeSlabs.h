@@ -1,4 +1,5 @@
-// Scan nodes kept in slabs of their own, each given back to the system once every node in it is freed.
+// Scan nodes kept in slabs of their own, each given back to the system once every node in it is freed (kept for
+// the listing workers instead while any lists).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ struct stScanSlab;
 // consumed, where nodes on the workers' heaps would stay held by heaps no later row is taken from.
 class CScanNodeCursor {
 public:
-    CScanNodeCursor() = default;
+    CScanNodeCursor();
     ~CScanNodeCursor();
     CScanNodeCursor(const CScanNodeCursor&) = delete;
     CScanNodeCursor& operator=(const CScanNodeCursor&) = delete;
@@ -28,7 +29,9 @@ private:
 
 // Gives a slab node back (its texts are the caller's to free first).
 void ReleaseSlabNode(directory_file_data* node);
-// Slabs mapped now, for tests that check a freed tree gives its memory back.
+// Slabs holding nodes or filled by a cursor, for tests that check a freed tree gives its memory back.
 std::uint64_t LiveScanSlabs();
+// Slabs mapped and kept for reuse; none once no cursor is left.
+std::uint64_t IdleScanSlabs();
 
 } // namespace vd

@@ -481,6 +481,9 @@ TEST(FolderNames, PairingBitsTellWhoWaitsWhoIsAloneAndWhoPairs)
         {L"a", L"b", L"c", 7, 0x00E}, {L"a", L"a", L"b", 7, 0x0C4}, {L"b", L"a", L"a", 7, 0x181},
         {L"a", L"a", L"a", 7, 0x1C0}, {L"a", L"b", nullptr, 3, 0x00A}, {L"b", L"a", nullptr, 3, 0x011},
         {L"a", L"a", nullptr, 3, 0x0C0}, {nullptr, nullptr, nullptr, 0, 0}, {L"B", L"a", nullptr, 3, 0x00A},
+        // A smaller name after a pair starts the pairing afresh; a side not loaded is passed over, its name too.
+        {L"b", L"b", L"a", 7, 0x023}, {L"b", L"a", L"b", 7, 0x015}, {L"a", L"a", L"a", 5, 0x140},
+        {L"b", L"a", L"a", 5, 0x021}, {nullptr, L"a", L"a", 7, 0x180},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CDirResultNew::CompareNames(c.a, c.b, c.c, c.loaded), c.bits)

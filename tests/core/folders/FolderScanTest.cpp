@@ -284,6 +284,51 @@ TEST(FolderScan, NodesGoBackAsTheyAreFreedWhateverTheOrder)
     EXPECT_EQ(vd::LiveScanSlabs(), before) << "a freed tree keeps no slab";
 }
 
+TEST(FolderScan, EmptiedSlabsServeTheListingsStillRunningAndGoBackWithTheLast)
+{
+    vdtest::TempDir dir;
+    std::vector<vdtest::TreeEntry> entries;
+    for (int f = 0; f < 4; ++f)
+        for (int n = 0; n < 1000; ++n)
+            entries.push_back({"d" + std::to_string(f) + "/f" + std::to_string(n), ""});
+    vdtest::WriteTree(dir / "t", entries);
+    const std::uint64_t before = vd::LiveScanSlabs();
+    ASSERT_EQ(vd::IdleScanSlabs(), 0u);
+    {
+        // Stands for a listing of another side that runs on after this tree is freed.
+        vd::CScanNodeCursor running;
+        for (int round = 0; round < 2; ++round) {
+            Scanned s;
+            stScanOptions options;
+            options.nWorkers = 3;
+            Scan(s, dir / "t", options);
+            ASSERT_EQ(s.added, 1u + 4u + 4u * 1000u);
+            // The second round lists into the slabs the first one emptied: its nodes are whole and fresh.
+            std::size_t files = 0;
+            for (directory_file_data* folder = s.root->pFirstFolder; folder; folder = folder->pNextItem)
+                for (directory_file_data* f = folder->pFirstFile; f; f = f->pNextItem, ++files) {
+                    ASSERT_EQ(f->FileData.ptszFileName[0], L'f');
+                    EXPECT_EQ(f->pFirstFile, nullptr);
+                    EXPECT_EQ(f->ptszPath, nullptr);
+                }
+            EXPECT_EQ(files, 4u * 1000u);
+        }
+        EXPECT_EQ(vd::LiveScanSlabs(), before);
+        EXPECT_GT(vd::IdleScanSlabs(), 0u) << "emptied slabs are kept while a listing runs";
+        // A node taken from a slab that held others reads as new.
+        directory_file_data* node = running.NewNode();
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->btInSlab, 1);
+        EXPECT_EQ(node->FileData.ptszFileName, nullptr);
+        EXPECT_EQ(node->FileData.nFileSize, 0u);
+        EXPECT_EQ(node->pNextItem, nullptr);
+        EXPECT_EQ(node->btListed, 0);
+        korta_util::FreeScanDirFileData(node);
+    }
+    EXPECT_EQ(vd::IdleScanSlabs(), 0u) << "the last listing's end gives the kept slabs back";
+    EXPECT_EQ(vd::LiveScanSlabs(), before);
+}
+
 TEST(FolderScan, ArchiveSideThatCannotBeReadIsShownUnreadable)
 {
     vdtest::TempDir dir;

@@ -110,6 +110,7 @@ inline CompareRun RunSideCompare(const std::vector<wxString>& paths, int method,
     CompareRun run;
     run.result = started ? builder.WaitForCompare() : 0;
     EXPECT_EQ(vd::LiveScanSlabs(), slabsBefore) << "the compare gives back every scan node it took";
+    EXPECT_EQ(vd::IdleScanSlabs(), 0u) << "and keeps no slab for listings once its own have ended";
     if (const directory_result_file_data* root = builder.GetRootItem()) {
         run.rootError[0] = root->btError1;
         run.rootError[1] = root->btError2;
