@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <tuple>
 
 #include <wx/artprov.h>
 #include <wx/datetime.h>
@@ -328,6 +329,9 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
     if (!entry)
         return;
     Transfer& shown = entry->shown;
+    // What the row is doing, apart from its counts: a change of it is shown at once, budget or not.
+    const auto state = [&shown] { return std::make_tuple(shown.totalSize != 0, shown.pulsing, shown.stopped); };
+    const auto stateBefore = state();
     const double total = data.totalBytes_;
     const double current = data.currentBytes_;
     if (total > 0 && current >= 0) {
@@ -351,7 +355,7 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         shown.pulsing = false;
         shown.stopped = true;
     }
-    if (paint) {
+    if (paint || state() != stateBefore) {
         ShowInRow(*entry);
     } else {
         entry->stale = true;

@@ -201,6 +201,29 @@ TEST_F(QueueTexts, ProgressOverTheBudgetIsShownLaterAndReachesTheEnd)
     EXPECT_EQ(RowNamed(*queue_, "b.bin")->GetProgressText()->GetLabel(), "2.0 KB - " + b.url_);
 }
 
+// Only byte counts wait for the budget: a notice that changes what a row is doing (counting from "Queued", a
+// stop) is shown by the notice itself, however spent the budget is.
+TEST_F(QueueTexts, ARowsChangeOfStateIsNeverHeldBack)
+{
+    NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
+    const korta::NetEventData spender = Notice("op-x", korta::FileDownloadCmd, "x.bin");
+    const korta::NetEventData a = Notice("op-a", korta::FileDownloadCmd, "a.bin");
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, spender);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, a);
+    NetQueueItem* row = RowNamed(*queue_, "a.bin");
+    Progress(*queue_, spender, 1, 2048); // spends the budget
+
+    Progress(*queue_, a, 1024, 2048);
+    EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + "50%") << "counting, no longer queued";
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), "1.0 KB / 2.0 KB");
+    Progress(*queue_, a, 1536, 2048);
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), "1.0 KB / 2.0 KB") << "only counts changed: they wait";
+    Progress(*queue_, a, 1600, 2048, false);
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), _("Canceled"));
+    EXPECT_EQ(row->GetGauge()->GetValue(), 0);
+    EXPECT_FALSE(row->GetCancelButton()->IsEnabled()) << "a second cancel is not offered";
+}
+
 // Quick transfers come and go faster than rows can be made: only rows that land on screen get windows, each
 // showing its transfer as it stands, and scrolling brings the others.
 TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
