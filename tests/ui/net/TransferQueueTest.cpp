@@ -57,6 +57,16 @@ NetQueueItem* RowNamed(const NetQueueControl& queue, const wxString& name)
     return nullptr;
 }
 
+// Texts keep the size the row gave them until a new text needs another: each is wide enough for all of its
+// text, and the state stays at the row's right edge.
+void ExpectShownWhole(const NetQueueItem& row)
+{
+    for (const wxStaticText* text : {row.GetItemText(), row.GetStatusText(), row.GetProgressText()})
+        EXPECT_GE(text->GetSize().x, text->GetTextExtent(text->GetLabel()).x) << text->GetLabel();
+    const wxStaticText* status = row.GetStatusText();
+    EXPECT_GE(status->GetRect().GetRight() + 10, row.GetClientSize().x) << "at the right";
+}
+
 // A queue of a manager with no accounts, for the notices a test makes up; every update is shown.
 class QueueTexts : public testing::Test {
 protected:
@@ -152,6 +162,7 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
         EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + c.status);
         EXPECT_EQ(row->GetGauge()->GetValue(), c.bar);
         EXPECT_EQ(row->GetProgressText()->GetLabel(), c.bottom);
+        ExpectShownWhole(*row);
     }
     // Bytes without a total only set the bar pulsing.
     Progress(*queue_, down, 5, 0);
@@ -175,6 +186,7 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
     EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Download Failed"));
     EXPECT_EQ(row->GetProgressText()->GetLabel(), "Operation was aborted");
     EXPECT_TRUE(row->IsDone());
+    ExpectShownWhole(*row);
 }
 
 // Notices over the shared painting budget are kept, not lost: the row shows the last one at the budget's next
