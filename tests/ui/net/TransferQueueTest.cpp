@@ -87,6 +87,13 @@ protected:
         controls_.reset();
         manager_.reset();
     }
+    // Starts a transfer under the real painting budget; its row.
+    NetQueueItem* BeginBudgeted(const korta::NetEventData& data)
+    {
+        NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data);
+        return RowNamed(*queue_, data.name_);
+    }
 
     std::unique_ptr<korta::NetManager> manager_;
     std::unique_ptr<korta::NetControlsHost> controls_;
@@ -193,12 +200,10 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
 // turn, and a transfer whose every notice came over it still ends with its size.
 TEST_F(QueueTexts, ProgressOverTheBudgetIsShownLaterAndReachesTheEnd)
 {
-    NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
     const korta::NetEventData a = Notice("op-a", korta::FileDownloadCmd, "a.bin");
     const korta::NetEventData b = Notice("op-b", korta::FileDownloadCmd, "b.bin");
-    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, a);
-    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, b);
-    NetQueueItem* rowA = RowNamed(*queue_, "a.bin");
+    NetQueueItem* rowA = BeginBudgeted(a);
+    BeginBudgeted(b);
     Progress(*queue_, a, 512, 2048);
     Progress(*queue_, b, 1024, 2048);
     Progress(*queue_, a, 1536, 2048);
@@ -217,12 +222,10 @@ TEST_F(QueueTexts, ProgressOverTheBudgetIsShownLaterAndReachesTheEnd)
 // stop) is shown by the notice itself, however spent the budget is.
 TEST_F(QueueTexts, ARowsChangeOfStateIsNeverHeldBack)
 {
-    NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
     const korta::NetEventData spender = Notice("op-x", korta::FileDownloadCmd, "x.bin");
     const korta::NetEventData a = Notice("op-a", korta::FileDownloadCmd, "a.bin");
-    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, spender);
-    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, a);
-    NetQueueItem* row = RowNamed(*queue_, "a.bin");
+    BeginBudgeted(spender);
+    NetQueueItem* row = BeginBudgeted(a);
     Progress(*queue_, spender, 1, 2048); // spends the budget
 
     Progress(*queue_, a, 1024, 2048);
