@@ -552,8 +552,8 @@ int NetProtocolCurl::ProgressFunction(double dltotal, double dlnow, double ultot
     const double total = command_ == FileUploadCmd ? ultotal : dltotal;
     const double now = command_ == FileUploadCmd ? ulnow : dlnow;
     bool post = false;
-    if (total > 0 && !hasSentTotal_)
-        post = true;
+    if (result != 0 || (total > 0 && !hasSentTotal_))
+        post = true; // a stop is told at once, whatever the counts and the gap: the row shows it
     else if (now == total || total <= 0 || (now == lastTransferAmount_ && total == totalTransfered_))
         post = false;
     else

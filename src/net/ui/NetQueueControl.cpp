@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <tuple>
 
 #include <wx/artprov.h>
 #include <wx/datetime.h>
@@ -167,10 +168,8 @@ void NetQueueControl::ShowInRow(Queued& entry)
 {
     // Changed texts, bar and button repaint themselves; the row is not painted again as a whole.
     entry.stale = false;
-    if (NetQueueItem* row = entry.row) {
-        row->ShowTransfer(entry.shown);
+    if (NetQueueItem* row = entry.row; row && row->ShowTransfer(entry.shown))
         row->Layout();
-    }
 }
 
 bool NetQueueControl::BottomInSight() const
@@ -328,6 +327,9 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
     if (!entry)
         return;
     Transfer& shown = entry->shown;
+    // What the row is doing, apart from its counts: a change of it is shown at once, budget or not.
+    const auto state = [&shown] { return std::make_tuple(shown.totalSize != 0, shown.pulsing, shown.stopped); };
+    const auto stateBefore = state();
     const double total = data.totalBytes_;
     const double current = data.currentBytes_;
     if (total > 0 && current >= 0) {
@@ -351,7 +353,7 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         shown.pulsing = false;
         shown.stopped = true;
     }
-    if (paint) {
+    if (paint || state() != stateBefore) {
         ShowInRow(*entry);
     } else {
         entry->stale = true;
@@ -492,14 +494,18 @@ bool NetQueueItem::Create(NetQueueControl* parent, wxWindowID id, const wxPoint&
     SetFont(font);
     SetBackgroundColour(wxColour(236, 244, 255));
     korta::ControlsObjectFactory* factory = parent->GetObjectFactory();
-    itemText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
-    progressText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
+    // The texts keep the size the row's layout gives them: a label resizing itself at every new text, then
+    // laid out again by the row, had the toolkit negotiate sizes up the window tree at every notice.
+    itemText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                          wxST_NO_AUTORESIZE);
+    progressText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                              wxST_NO_AUTORESIZE);
     gaugeProgress_ = factory->CreateGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(50, 16), wxGA_HORIZONTAL);
     btnCancel_ = factory->CreateBitmapButton(
         this, wxID_CANCEL, wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_CMN_DIALOG, wxSize(8, 8)),
         wxDefaultPosition, wxDefaultSize);
-    statusText_ =
-        factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+    statusText_ = factory->CreateStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                            wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     // A row's texts, bar and button show its transfer, never a command state of the window holding the queue:
     // the update asked at idle time ends here instead of climbing to the main frame for every row's window.
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent&) {});
@@ -520,16 +526,21 @@ bool NetQueueItem::Create(NetQueueControl* parent, wxWindowID id, const wxPoint&
 
 namespace {
 
-// The toolkit measures a static text again at every label set, changed or not.
-void SetLabelIfChanged(wxStaticText* text, const wxString& label)
+// Sets a text that keeps its size; whether the new text wants another one (the row then lays out again). The
+// toolkit measures a label again at every set, changed or not.
+bool SetLabelIfChanged(wxStaticText* text, const wxString& label)
 {
-    if (text->GetLabel() != label)
-        text->SetLabel(label);
+    if (text->GetLabel() == label)
+        return false;
+    const wxSize before = text->GetBestSize();
+    text->SetLabel(label);
+    text->InvalidateBestSize();
+    return text->GetBestSize() != before;
 }
 
 } // namespace
 
-void NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
+bool NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
 {
     idleDue_ = true;
     accountId_ = transfer.accountId;
@@ -538,9 +549,9 @@ void NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
     operationId_ = transfer.operationId;
     totalSize_ = transfer.totalSize;
     done_ = transfer.done;
-    SetLabelIfChanged(itemText_, transfer.name);
-    SetLabelIfChanged(statusText_, transfer.status);
-    SetLabelIfChanged(progressText_, transfer.bottom);
+    bool resized = SetLabelIfChanged(itemText_, transfer.name);
+    resized = SetLabelIfChanged(statusText_, transfer.status) || resized;
+    resized = SetLabelIfChanged(progressText_, transfer.bottom) || resized;
     if (transfer.pulsing)
         gaugeProgress_->Pulse();
     else if (gaugeProgress_->GetValue() != transfer.percent)
@@ -550,6 +561,10 @@ void NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
         gaugeProgress_->Enable(live);
     if (btnCancel_->IsEnabled() != live)
         btnCancel_->Enable(live);
-    gaugeProgress_->Show(!transfer.done);
-    btnCancel_->Show(!transfer.done);
+    if (gaugeProgress_->IsShown() == transfer.done) {
+        gaugeProgress_->Show(!transfer.done);
+        btnCancel_->Show(!transfer.done);
+        resized = true;
+    }
+    return resized;
 }

@@ -141,8 +141,8 @@ public:
     bool IsDone() const { return done_; }
     wxString GetOperationId() const { return operationId_; }
     // Puts a transfer's state into the row's texts, bar and button, touching only what changed (every label
-    // set is measured again by the toolkit).
-    void ShowTransfer(const NetQueueControl::Transfer& transfer);
+    // set is measured again by the toolkit); whether the row must be laid out again.
+    bool ShowTransfer(const NetQueueControl::Transfer& transfer);
     bool SendIdleEvents(wxIdleEvent& event) override;
 
 protected:

@@ -199,6 +199,41 @@ TEST_F(TransferLog, ProgressCloserThanTenMillisecondsWaits)
     }
 }
 
+// A stop is news the row must show: it is told at the callback that honours it, even where byte counts would
+// wait for the next thousandth or the gap.
+TEST_F(TransferLog, AnAbortIsToldAtOnce)
+{
+    ProbedProtocol p = Protocol(ProtocolTypeFTP);
+    StartTimed(p, FileDownloadCmd);
+    constexpr double kTotal = 1'000'000;
+    struct Case {
+        const char* when;
+        double total, before, at; // a notice at `before` (none when negative), then the abort at `at`
+    };
+    const Case cases[] = {
+        {"just after a notice", kTotal, 0, 1},
+        {"a thousandth on, inside the gap", kTotal, 0, 2 * kTotal / 1000},
+        {"at the last byte", kTotal, 0, kTotal},
+        {"before the total is known", 0, -1, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        events_.Clear();
+        p.ResetProgress();
+        p.ClearAbort();
+        if (c.before >= 0) {
+            ASSERT_EQ(p.ProgressFunction(c.total, c.before, 0, 0), 0);
+        }
+        p.Abort();
+        clock_ += std::chrono::milliseconds(1);
+        EXPECT_EQ(p.ProgressFunction(c.total, c.at, 0, 0), 1);
+        const auto told = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS);
+        ASSERT_EQ(told.size(), c.before >= 0 ? 2u : 1u);
+        EXPECT_FALSE(told.back().success);
+        EXPECT_EQ(told.back().now, c.at);
+    }
+}
+
 class ListingText : public testing::Test {
 protected:
     FileItemList Parse(const std::vector<std::string>& chunks, ServerType type = ServerTypeUNIX)

@@ -57,6 +57,16 @@ NetQueueItem* RowNamed(const NetQueueControl& queue, const wxString& name)
     return nullptr;
 }
 
+// Texts keep the size the row gave them until a new text needs another: each is wide enough for all of its
+// text, and the state stays at the row's right edge.
+void ExpectShownWhole(const NetQueueItem& row)
+{
+    for (const wxStaticText* text : {row.GetItemText(), row.GetStatusText(), row.GetProgressText()})
+        EXPECT_GE(text->GetSize().x, text->GetTextExtent(text->GetLabel()).x) << text->GetLabel();
+    const wxStaticText* status = row.GetStatusText();
+    EXPECT_GE(status->GetRect().GetRight() + 10, row.GetClientSize().x) << "at the right";
+}
+
 // A queue of a manager with no accounts, for the notices a test makes up; every update is shown.
 class QueueTexts : public testing::Test {
 protected:
@@ -76,6 +86,13 @@ protected:
         PumpUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(5));
         controls_.reset();
         manager_.reset();
+    }
+    // Starts a transfer under the real painting budget; its row.
+    NetQueueItem* BeginBudgeted(const korta::NetEventData& data)
+    {
+        NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data);
+        return RowNamed(*queue_, data.name_);
     }
 
     std::unique_ptr<korta::NetManager> manager_;
@@ -152,6 +169,7 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
         EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + c.status);
         EXPECT_EQ(row->GetGauge()->GetValue(), c.bar);
         EXPECT_EQ(row->GetProgressText()->GetLabel(), c.bottom);
+        ExpectShownWhole(*row);
     }
     // Bytes without a total only set the bar pulsing.
     Progress(*queue_, down, 5, 0);
@@ -175,18 +193,17 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
     EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Download Failed"));
     EXPECT_EQ(row->GetProgressText()->GetLabel(), "Operation was aborted");
     EXPECT_TRUE(row->IsDone());
+    ExpectShownWhole(*row);
 }
 
 // Notices over the shared painting budget are kept, not lost: the row shows the last one at the budget's next
 // turn, and a transfer whose every notice came over it still ends with its size.
 TEST_F(QueueTexts, ProgressOverTheBudgetIsShownLaterAndReachesTheEnd)
 {
-    NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
     const korta::NetEventData a = Notice("op-a", korta::FileDownloadCmd, "a.bin");
     const korta::NetEventData b = Notice("op-b", korta::FileDownloadCmd, "b.bin");
-    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, a);
-    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, b);
-    NetQueueItem* rowA = RowNamed(*queue_, "a.bin");
+    NetQueueItem* rowA = BeginBudgeted(a);
+    BeginBudgeted(b);
     Progress(*queue_, a, 512, 2048);
     Progress(*queue_, b, 1024, 2048);
     Progress(*queue_, a, 1536, 2048);
@@ -199,6 +216,27 @@ TEST_F(QueueTexts, ProgressOverTheBudgetIsShownLaterAndReachesTheEnd)
     Progress(*queue_, a, 2000, 2048); // spends the budget
     Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, b);
     EXPECT_EQ(RowNamed(*queue_, "b.bin")->GetProgressText()->GetLabel(), "2.0 KB - " + b.url_);
+}
+
+// Only byte counts wait for the budget: a notice that changes what a row is doing (counting from "Queued", a
+// stop) is shown by the notice itself, however spent the budget is.
+TEST_F(QueueTexts, ARowsChangeOfStateIsNeverHeldBack)
+{
+    const korta::NetEventData spender = Notice("op-x", korta::FileDownloadCmd, "x.bin");
+    const korta::NetEventData a = Notice("op-a", korta::FileDownloadCmd, "a.bin");
+    BeginBudgeted(spender);
+    NetQueueItem* row = BeginBudgeted(a);
+    Progress(*queue_, spender, 1, 2048); // spends the budget
+
+    Progress(*queue_, a, 1024, 2048);
+    EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + "50%") << "counting, no longer queued";
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), "1.0 KB / 2.0 KB");
+    Progress(*queue_, a, 1536, 2048);
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), "1.0 KB / 2.0 KB") << "only counts changed: they wait";
+    Progress(*queue_, a, 1600, 2048, false);
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), _("Canceled"));
+    EXPECT_EQ(row->GetGauge()->GetValue(), 0);
+    EXPECT_FALSE(row->GetCancelButton()->IsEnabled()) << "a second cancel is not offered";
 }
 
 // Quick transfers come and go faster than rows can be made: only rows that land on screen get windows, each
