@@ -99,7 +99,7 @@ void vdxFilePropertiesDlg::CreateControls()
         auto* line = new wxBoxSizer(wxHORIZONTAL);
         *r.captionLabel = new wxStaticText(this, r.captionId, wxGetTranslation(r.caption));
         line->Add(*r.captionLabel, 0,
-                  (r.captionLabel == &itemLabelName ? wxEXPAND : wxALIGN_CENTER_VERTICAL) | wxALL, kRowBorder);
+                  (r.captionLabel == &itemLabelName ? int{wxEXPAND} : int{wxALIGN_CENTER_VERTICAL}) | wxALL, kRowBorder);
         *r.valueLabel = new wxStaticText(this, r.valueId, wxString());
         line->Add(*r.valueLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, kRowBorder);
         column->Add(line, 0, wxALL, kRowBorder);

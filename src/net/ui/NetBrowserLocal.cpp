@@ -88,7 +88,8 @@ void NetBrowserDialog::OnBitmapbuttonLocalRefreshClick(wxCommandEvent& event)
 void NetBrowserDialog::OnComboboxLocalDirectoryEnter(wxCommandEvent& event)
 {
     wxFileName typed = wxFileName::DirName(comboboxLocalDirectory_->GetValue());
-    typed.Normalize(wxPATH_NORM_ALL & ~wxPATH_NORM_CASE);
+    typed.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE |
+                    wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
     const wxString folder = typed.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
     if (wxDirExists(folder)) {
         localPath_ = folder;

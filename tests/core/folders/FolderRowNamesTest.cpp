@@ -90,7 +90,8 @@ TEST(FolderRowNames, OnlyTheComparedFoldersAndThePathToThemMayBeUnnamed)
         ASSERT_NE(root, nullptr) << c.name;
         // The compare's own row names a side it does not compare by an empty text: the rule must let it be.
         const int empty = RowsWithAnEmptyName(root, c.name);
-        if (c.mode != VD_MODE_FOLDER_3WAY && !c.rootDirectories)
+        if (c.mode != VD_MODE_FOLDER_3WAY && !c.rootDirectories) {
             EXPECT_GT(empty, 0) << c.name << ": the compared folders' row leaves its third side unnamed";
+        }
     }
 }

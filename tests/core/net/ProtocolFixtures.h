@@ -44,7 +44,9 @@ public:
     EventLog()
     {
         vd::SetHeadlessReceiver([this](vd::PostedMessage&& m) {
-            SeenEvent seen{m.type, m.id};
+            SeenEvent seen;
+            seen.type = m.type;
+            seen.id = m.id;
             if (m.type == kortaEVT_NET_PASSWORD_EVENT) {
                 auto* asked = static_cast<korta::PasswordEventData*>(m.record.GetData());
                 asked->password = answer ? answer(*asked) : wxString();

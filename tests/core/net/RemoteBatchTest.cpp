@@ -107,8 +107,9 @@ TEST_P(RemoteBatch, SendsATreeAndFetchesItBack)
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0].name, "top") << "a folder comes before its contents";
     for (const korta::FileItem& r : records)
-        if (r.type == korta::FileItemType::File)
+        if (r.type == korta::FileItemType::File) {
             EXPECT_TRUE(r.success) << r.name;
+        }
 
     // One level: the subfolder is recorded and made, not entered.
     const fs::path shallow = local_ / "shallow";

@@ -97,9 +97,10 @@ TEST_F(RemoteFaults, LoginsThatFailSayWhy)
         ASSERT_EQ(connects.size(), 1u) << c.what;
         EXPECT_FALSE(connects[0].success) << c.what;
         EXPECT_EQ(connects[0].text, protocol->GetErrorString()) << c.what;
-        if (c.settings.protocol != korta::ProtocolTypeFTP)
+        if (c.settings.protocol != korta::ProtocolTypeFTP) {
             EXPECT_FALSE(SentLines(events_).Contains("USER")) << c.what << ": logged in without TLS\n"
                                                               << SentLines(events_);
+        }
     }
 }
 

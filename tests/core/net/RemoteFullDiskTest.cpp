@@ -118,8 +118,9 @@ TEST_F(RemoteFullDisk, AnUploadFillingTheServersDiskSaysSoAndKeepsNothingThere)
         // The server's own refusal, when the transfer library read it before the connection went, is told: the
         // library's text alone ("partial file") does not say the server ran out of room.
         for (const SeenEvent& e : events_.Of(kortaEVT_NET_LOGGING_EVENT, korta::kortaID_NET_LOGGING_HEADER_IN))
-            if (e.text.StartsWith("45") || e.text.StartsWith("55"))
+            if (e.text.StartsWith("45") || e.text.StartsWith("55")) {
                 EXPECT_NE(told.Find(wxString(e.text).Trim()), wxNOT_FOUND) << told;
+            }
         EXPECT_TRUE(Entries(c.root).empty()) << "half-written on the server: " << Entries(c.root).front();
     }
     korta::SetHostKeyQuestion(nullptr);

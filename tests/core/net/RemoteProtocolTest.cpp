@@ -105,8 +105,9 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
     EXPECT_TRUE(protocol->GetFileItemList().empty());
     const auto asked = events_.Of(kortaEVT_NET_PASSWORD_EVENT);
     ASSERT_EQ(asked.size(), c.login == Login::KeyWithPhrase ? 1u : 0u) << "only a locked key is asked about";
-    if (!asked.empty())
+    if (!asked.empty()) {
         EXPECT_TRUE(asked[0].success) << "the pass phrase, not the password, was asked for";
+    }
     const auto connected = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_CONNECT);
     ASSERT_EQ(connected.size(), 1u);
     EXPECT_TRUE(connected[0].success);
@@ -151,8 +152,9 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
     EXPECT_FALSE(log.Contains(wxString::FromUTF8(server_->password))) << "the password reached the log";
     EXPECT_FALSE(log.Contains(wxString::FromUTF8(server_->passphrase))) << "the pass phrase reached the log";
     EXPECT_FALSE(log.Contains("CONTENT-MARKER")) << "file content reached the log";
-    if (c.kind != Kind::Sshd && c.kind != Kind::SftpPassword)
+    if (c.kind != Kind::Sshd && c.kind != Kind::SftpPassword) {
         EXPECT_TRUE(log.Contains("PASS XXXXXXXX")) << log;
+    }
     // Uploads and downloads tell their begin and end.
     EXPECT_EQ(events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN).size(),
               events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_END).size());

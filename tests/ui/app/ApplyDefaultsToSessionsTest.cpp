@@ -209,8 +209,9 @@ TEST_F(ApplyDefaultsToSessions, AnUnsavedMergeIsKeptUnlessTheUserGivesItUp)
         Pump();
         EXPECT_EQ(Held(s, 2, 1), c.shown);
         EXPECT_EQ(readBytes(dir_ / (std::string(c.name) + "-b.txt")), c.onDisk);
-        if (c.answer == wxID_CANCEL)
+        if (c.answer == wxID_CANCEL) {
             EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge can still be undone";
+        }
     }
 }
 

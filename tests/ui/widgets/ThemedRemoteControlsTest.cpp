@@ -231,8 +231,9 @@ TEST_F(ThemedRemoteControls, GlyphButtonsDrawTheirGlyphInTheButtonTextOfEachThem
         button->Disable();
         EXPECT_NE(painted(15), w.buttonText.color_);
         EXPECT_LT(contrast(4), enabledContrast) << "a disabled glyph stands out less from its ground";
-        if (std::string(theme) == ThemeLibrary::MODERN_LIGHT)
+        if (std::string(theme) == ThemeLibrary::MODERN_LIGHT) {
             EXPECT_LT(luminance(w.buttonText.color_), 128) << "dark glyphs on the light theme";
+        }
     }
 }
 
