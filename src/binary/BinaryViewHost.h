@@ -27,6 +27,9 @@ public:
     virtual int GetActiveView() const = 0;
     // A click on a row of pane 1 or 2: the pane becomes active, the row the active line, the match is hidden.
     virtual void OnRowClicked(int pane, std::int64_t row) = 0;
+    // Whether the other pane follows this one's vertical moves (scroll bar, keys, both wheel axes) and its
+    // horizontal scroll bar moves.
     virtual bool SyncVerticalScroll() const = 0;
+    virtual bool SyncHorizontalScroll() const = 0;
     virtual const kortaThemes::Theme* CurrentTheme() const = 0;
 };

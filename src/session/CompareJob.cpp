@@ -429,16 +429,19 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
 
     // Every named input must have loaded; a session that lost an input (its file was closed) shows what it
     // still has, compared where a pair is whole.
-    bool anyDocument = false;
+    bool anyDocument = false, anyNamed = false;
     for (int n = 1; n <= inputs; ++n) {
         if (d.IsFileNameSet(n) && !data.GetDocument(n)) {
             SetCannotLoad(s);
             return run.EndFailed();
         }
         anyDocument = anyDocument || doc(n) != nullptr;
+        anyNamed = anyNamed || d.IsFileNameSet(n);
     }
     if (!anyDocument) {
-        SetCannotLoad(s);
+        // A session started with nothing to load stays empty, waiting for its files: nothing failed to load.
+        if (anyNamed)
+            SetCannotLoad(s);
         return run.EndFailed();
     }
     if (wrapper.Init(data.GetResult12(), three ? data.GetResult23() : nullptr, doc(1), doc(2), doc(3), false, false) !=

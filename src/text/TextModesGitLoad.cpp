@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "config/Config.h"
 #include "foundation/files/GitConflictMarkers.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
@@ -35,7 +36,9 @@ int CTextModes::LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath,
         if (m_pParentSession->ChooseFile(ucFrameNum, folder, chosen) && !chosen.empty()) {
             d->ResetAliasData(ucFrameNum);
             path = chosen;
+            // The next conflict session's chooser opens there too, in this run and the next.
             d->m_sInitDirGit = wxFileName(chosen).GetPath().ToStdWstring();
+            vdConfig::Instance()->SetInitPathGit(d->m_sInitDirGit);
         }
     }
     if (path.empty())

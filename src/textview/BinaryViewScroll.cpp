@@ -79,7 +79,8 @@ bool BinaryViewScroll::ScrollVert(BinaryScroll type, std::int64_t thumb)
 void BinaryViewScroll::StepHorz(bool left, int barRange)
 {
     if (left) {
-        m_lastX += m_fontWidth;
+        // A dragged bar can leave the rows between two characters: the last step back stops at the row's start.
+        m_lastX = std::min(m_lastX + m_fontWidth, 0);
         m_horzStep = std::max(m_horzStep - 1, 0);
     } else {
         m_lastX -= m_fontWidth;
@@ -113,13 +114,13 @@ bool BinaryViewScroll::ScrollHorz(BinaryScroll type, int thumbPos, int barPos, i
     }
 }
 
+bool BinaryViewScroll::WheelScrolls() const { return m_fontHeight > 0 && RowsFit() <= m_count; }
+
 bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerAction)
 {
-    if (m_fontHeight <= 0 || rotation == 0 || wheelDelta == 0)
+    if (!WheelScrolls() || rotation == 0 || wheelDelta == 0)
         return false;
     const std::int64_t rows = RowsFit();
-    if (rows > m_count)
-        return false;
     std::int64_t n = linesPerAction == -1 ? rows : linesPerAction;
     n = std::max<std::int64_t>(std::min<std::int64_t>(n, rows - 1), 1);
     const float x = static_cast<float>(rotation) / static_cast<float>(wheelDelta) * static_cast<float>(n) +

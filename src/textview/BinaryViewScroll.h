@@ -25,6 +25,8 @@ public:
     bool ScrollVert(BinaryScroll type, std::int64_t thumb);
     // A horizontal step or thumb move; range and thumb of the horizontal scroll bar in pixels.
     bool ScrollHorz(BinaryScroll type, int thumbPos, int barPos, int barThumb, int barRange);
+    // Whether a wheel event of either axis moves the view: not before the first layout, nor while every row fits.
+    bool WheelScrolls() const;
     // One wheel event; false when nothing moved.
     bool WheelVertical(int rotation, int wheelDelta, int linesPerAction);
     // The rows a paint draws (top to `last`, inclusive), fixing an index the client growth left behind.

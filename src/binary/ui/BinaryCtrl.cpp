@@ -172,6 +172,8 @@ void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
     const vd::BinaryScroll type = ScrollType(event.GetEventType());
     if (event.GetOrientation() == wxHORIZONTAL) {
         ScrollHorz(type, event.GetPosition());
+        if (m_pPartner && m_pParentSession->SyncHorizontalScroll())
+            m_pPartner->ScrollHorz(type, event.GetPosition());
         return;
     }
     m_scroll.ScrollVert(type, event.GetPosition());
@@ -240,19 +242,25 @@ void vdxBinaryCtrl::OnMouseWheel(wxMouseEvent& event)
 {
     if (m_scroll.Last() == 0 || !m_pParentSession)
         return;
-    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
+    WheelStep(event);
+    // The panes scroll together on either axis while they do vertically.
+    if (m_pPartner && m_pParentSession->SyncVerticalScroll())
+        m_pPartner->WheelStep(event);
+}
+
+void vdxBinaryCtrl::WheelStep(const wxMouseEvent& event)
+{
+    const int rotation = event.GetWheelRotation();
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
+        // A character at a time, as the bar's arrows move. The toolkit gives the wheel turned right a positive
+        // turn: the rows move on to the right as the view does for the bar's right arrow.
+        if (m_scroll.WheelScrolls() && rotation != 0)
+            ScrollHorz(rotation > 0 ? vd::BinaryScroll::LineDown : vd::BinaryScroll::LineUp, 0);
         return;
-    const bool moved = m_scroll.WheelVertical(event.GetWheelRotation(), event.GetWheelDelta(),
-                                              event.GetLinesPerAction());
-    if (moved) {
+    }
+    if (m_scroll.WheelVertical(rotation, event.GetWheelDelta(), event.GetLinesPerAction())) {
         Refresh(false);
         UpdateVertBar();
-    }
-    if (m_pPartner && m_pParentSession->SyncVerticalScroll() &&
-        m_pPartner->m_scroll.WheelVertical(event.GetWheelRotation(), event.GetWheelDelta(),
-                                           event.GetLinesPerAction())) {
-        m_pPartner->Refresh(false);
-        m_pPartner->UpdateVertBar();
     }
 }
 

@@ -43,7 +43,7 @@ public:
     bool IsSymbolFound(std::uint64_t nPos) const;
     // Text extent plus a sixteenth, as the columns are measured.
     int GetStringWidth(const wxString& str) const;
-    // The other pane's view, which follows this one's vertical scrolling when the session asks.
+    // The other pane's view, which follows this one's scrolling when the session asks.
     void SetPartner(vdxBinaryCtrl* partner) { m_pPartner = partner; }
     int FontHeight() const { return m_scroll.FontHeight(); }
     // The x the rows are painted from: 0, less once the view is scrolled right.
@@ -66,6 +66,8 @@ private:
     void UpdateVertBar();
     void UpdateHorzBar(int position);
     void Follow(vd::BinaryScroll type, std::int64_t thumb);
+    // One wheel event on this view alone, of either axis.
+    void WheelStep(const wxMouseEvent& event);
 
     int m_nWndNum = -1;
     wxFont m_Font;

@@ -31,6 +31,13 @@ void LateMenuItems::Defer(wxMenuBar* bar, MenuBarDefinition definition, std::fun
         if (m_bar == bar)
             Make();
     });
+    // The window's keys are watched at the window, not at its children: right after the window shows, no child
+    // may have the focus yet, and a key pressed then still asks for an item's key.
+    wxWindow* frame = m_bar->GetFrame();
+    if (frame && frame != m_keysWatched) {
+        m_keysWatched = frame;
+        vd::CallBeforeWindowKey(*frame, [this] { MakeBeforeKey(); });
+    }
     if (!m_filtering) {
         wxEvtHandler::AddFilter(this);
         m_filtering = true;
@@ -81,13 +88,12 @@ int LateMenuItems::FilterEvent(wxEvent& event)
         return Event_Skip;
     const wxEventType type = event.GetEventType();
     const bool press = type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN;
-    // Input that may reach a menu item: the toolkit looks up a key's accelerator after the key events of the
-    // focused window, and opens a menu after the button press or the key that asked for it. A press the program
-    // makes itself carries no time from the display (a shown result's click into its pane): it opens no menu, and
-    // making the items for it would put them before the result's first paint.
-    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_MENU_OPEN ||
-        (press && event.GetTimestamp() != 0)) {
-        MakeFromFilter(type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN);
+    // Input that may reach a menu item (keys are met at the window before this): the toolkit opens a menu after
+    // the button press that asked for it. A press the program makes itself carries no time from the display (a
+    // shown result's click into its pane): it opens no menu, and making the items for it would put them before
+    // the result's first paint.
+    if (type == wxEVT_MENU_OPEN || (press && event.GetTimestamp() != 0)) {
+        MakeFromFilter();
     } else if (type == wxEVT_PAINT) {
         if (!m_painted && !m_holdBackEnd.IsRunning())
             StartHoldBackLimit();
@@ -97,20 +103,27 @@ int LateMenuItems::FilterEvent(wxEvent& event)
         if (m_holdBack && m_holdBack())
             m_painted = false;
         else if (m_painted)
-            MakeFromFilter(false);
+            MakeFromFilter();
     }
     return Event_Skip;
 }
 
-void LateMenuItems::MakeFromFilter(bool forKey)
+void LateMenuItems::MakeFromFilter()
 {
-    wxMenuBar* bar = m_bar;
     m_inFilter = true;
     Make();
     m_inFilter = false;
-    // The toolkit looks the key up in the window's key table after this event: the new items' keys must be in it.
-    if (forKey && bar->GetFrame())
-        vd::RebuildWindowKeys(*bar->GetFrame());
+}
+
+void LateMenuItems::MakeBeforeKey()
+{
+    if (!m_bar)
+        return;
+    wxWindow* frame = m_bar->GetFrame();
+    Make();
+    // The toolkit looks the key up in the window's key table after this: the new items' keys must be in it.
+    if (frame)
+        vd::RebuildWindowKeys(*frame);
 }
 
 void LateMenuItems::StopFiltering()

@@ -40,11 +40,13 @@ public:
     int FilterEvent(wxEvent& event) override;
 
 private:
-    void MakeFromFilter(bool forKey);
+    void MakeFromFilter();
+    void MakeBeforeKey();
     void StopFiltering();
     void StartHoldBackLimit();
 
     wxMenuBar* m_bar = nullptr; // the bar whose items wait; null once they are made
+    wxWindow* m_keysWatched = nullptr; // the window whose key presses make the items
     MenuBarDefinition m_definition;
     std::vector<std::function<void()>> m_waiting;
     std::function<bool()> m_holdBack;

@@ -17,4 +17,9 @@ void RebuildWindowKeys(wxWindow& topLevel);
 // The bar's own events do not pass the window library's event filters.
 void CallBeforeMenuBarPress(wxMenuBar& bar, std::function<void()> beforePress);
 
+// Runs beforeKey at each key press the top-level window gets, for as long as the window lives, before the toolkit
+// hands the key to the focused child or looks up its accelerator. A key pressed while no child has the focus, or
+// while a native child that tells the window library nothing has it, passes here all the same.
+void CallBeforeWindowKey(wxWindow& topLevel, std::function<void()> beforeKey);
+
 } // namespace vd

@@ -32,9 +32,10 @@ bool vdMDIChildFrame::ChooseFile(int pane, std::wstring& folder, std::wstring& p
 {
     // The settings say where the dialog opens: at the pane's last used file, or at the path its box shows.
     wxString start;
-    if (IsGitVersionMode()) {
-        // Where the caller says, in the repository (at the root without one): a version session's panes hold
-        // versions, and their last paths are no place to pick a file of the repository from.
+    if (IsGitVersionMode() || IsGitConflictMode()) {
+        // Where the caller says: a version session in the repository (at the root without one), a conflict
+        // session where the last conflicted file was picked. Their panes hold versions and sides of one file, and
+        // their last paths are no place to pick a file of the repository from.
         start = folder;
     } else if (vdConfig::Instance()->BrowseFolderPathToUse() == 0) {
         wxString lastUsed[3];

@@ -222,8 +222,9 @@ public:
     }
     void ShowFileError(const std::wstring& path, const std::wstring&) override { fileErrors.push_back(path); }
     void ResetNames(unsigned char btFileNum, int bClose) override { namesReset.push_back({btFileNum, bClose}); }
-    bool ChooseFile(int, std::wstring&, std::wstring& path) override
+    bool ChooseFile(int, std::wstring& folder, std::wstring& path) override
     {
+        chooserStart = folder;
         if (chosenFile.empty())
             return false;
         path = chosenFile;
@@ -366,6 +367,7 @@ public:
     std::vector<std::pair<int, int>> namesReset;
     std::vector<int> goStates, framePosts;
     std::wstring chosenFile;
+    std::wstring chooserStart; // the folder the last Open asked the chooser to start in
     std::function<void(vd::stSaveFilesChoice&)> answerSaveFiles;
     vd::stSaveFilesChoice shownChoice;
     int saveDialogs = 0;

@@ -128,3 +128,25 @@ TEST_F(TextModesLoad, TheOpenDialogCancelledLeavesTheSlot)
     s.tm.OnButtonOpen(1);
     EXPECT_EQ(s.frame.record.GetFileName(1), s.frame.chosenFile);
 }
+
+// A conflict session's Open starts in the folder the last conflicted file was picked from, kept by the settings
+// for the next session and the next run.
+TEST_F(TextModesLoad, AConflictSessionsOpenStartsWhereTheLastConflictedFileWasPicked)
+{
+    vdtest::TempDir first, picked;
+    Config().SetInitPathGit(wxString(first.path().wstring()));
+    const std::wstring file = picked.write("f.txt", "<<<<<<< ours\na\n=======\nb\n>>>>>>> theirs\n").wstring();
+    {
+        LoadSession s(VD_MODE_GIT);
+        s.tm.OnButtonOpen(1);
+        EXPECT_EQ(s.frame.chooserStart, first.path().wstring());
+        EXPECT_EQ(s.frame.record.m_sInitDirGit, first.path().wstring()) << "a cancelled Open moves nothing";
+        s.frame.chosenFile = file;
+        s.tm.OnButtonOpen(1);
+        EXPECT_EQ(s.frame.record.m_sInitDirGit, picked.path().wstring());
+        EXPECT_EQ(Config().InitPathGit(), wxString(picked.path().wstring()));
+    }
+    LoadSession next(VD_MODE_GIT);
+    next.tm.OnButtonOpen(1);
+    EXPECT_EQ(next.frame.chooserStart, picked.path().wstring());
+}

@@ -158,4 +158,11 @@ TEST(BinaryViewScroll, HorizontalStepsStopAtTheEdges)
     EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 80, 300, 600));
     EXPECT_EQ(v.LastX(), -72);
     EXPECT_EQ(v.HorzStep(), 10);
+    // Dragged to between two characters, the rows step back to their start and no further.
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::ThumbTrack, 13, 0, 300, 600));
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 13, 300, 600));
+    EXPECT_EQ(v.LastX(), -5);
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 5, 300, 600));
+    EXPECT_EQ(v.LastX(), 0);
+    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 0, 300, 600));
 }

@@ -17,8 +17,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "ProcessWindows.h"
 #include "PropertiesDriver.h"
 #include "SessionPageFixture.h"
 #include "binary/BinModes.h"
@@ -224,6 +226,55 @@ TEST_F(BinarySession, ARowWiderThanItsPaneShowsItsBarAndTheRowsEndCanBeReached)
         view->ProcessWindowEvent(drag);
         EXPECT_LE(view->RowLeft() + row, room) << "the bar's end leaves the row's end out of view";
     }
+}
+
+// The View menu's couplings move the other pane sideways with this one: the wheel turned sideways while the
+// panes scroll together, the horizontal bar while the horizontal bars are coupled.
+TEST_F(BinarySession, ThePanesMoveSidewaysTogetherAsTheViewMenusCouplingsSay)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Pump();
+    vdxBinaryCtrl* view[2] = {Pane(1)->GetBinaryListCtrl(), Pane(2)->GetBinaryListCtrl()};
+    ASSERT_GT(view[0]->GetScrollRange(wxHORIZONTAL), view[0]->GetClientSize().x) << "the row fits its pane";
+    const int step = view[0]->GetTextExtent("A").x;
+    const wxRect area = view[0]->GetScreenRect();
+    const auto wheelRight = [&] {
+        ClickAt(area.x + area.width / 2, area.y + area.height / 2, 7);
+        PumpUntil([&] { return view[0]->RowLeft() != 0; });
+    };
+    const auto barArrowRight = [&] {
+        wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
+        line.SetEventObject(view[0]);
+        view[0]->ProcessWindowEvent(line);
+    };
+    struct Case {
+        const char* what;
+        int switchedOff; // the coupling turned off first, 0 for none
+        std::function<void()> move;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"wheel", 0, wheelRight, true},
+        {"wheel, vertical coupling off", ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL, wheelRight, false},
+        {"bar arrow", 0, barArrowRight, true},
+        {"bar arrow, horizontal bars apart", ID_WINDOW_SYNCHORNIZED_HORIZONTAL_SCROLL, barArrowRight, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.switchedOff)
+            Command(c.switchedOff);
+        c.move();
+        EXPECT_EQ(view[0]->RowLeft(), -step) << "a character to the right";
+        EXPECT_EQ(view[1]->RowLeft(), c.follows ? -step : 0);
+        if (c.switchedOff)
+            Command(c.switchedOff);
+        for (vdxBinaryCtrl* v : view)
+            while (v->RowLeft() < 0 && v->ScrollHorz(vd::BinaryScroll::LineUp, 0)) {
+            }
+        ASSERT_EQ(view[0]->RowLeft(), 0);
+        ASSERT_EQ(view[1]->RowLeft(), 0);
+    }
+    TakeScreenshot("binary-session-sideways");
 }
 
 TEST_F(BinarySession, NextAndPreviousDifferenceWalkTheBlocksInOrder)

@@ -7,6 +7,7 @@
 #include "app/ui/MainFrameStartPage.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -112,6 +113,39 @@ TEST_F(EmptySession, OpensAtFullSizeWithItsDropHerePanels)
         Pane(f, c.panes)->GetFileCombo()->ChangeValue("/a/typed/path.txt");
         EXPECT_FALSE(f->PathBoxes().IsComboEmpty(c.panes));
         EXPECT_TRUE(page->HasInputPaths());
+    }
+}
+
+// A mode switch on the command line with no files opens that mode's session as the menus do: empty, waiting for
+// its files, with nothing said to have failed to load.
+TEST_F(EmptySession, AModeSwitchWithoutFilesOpensItsSessionEmptyAndQuiet)
+{
+    struct Case {
+        const char* option;
+        int mode;
+        int textPanes; // 0: the mode has no text panes
+    };
+    const Case cases[] = {
+        {"-t", VD_MODE_TEXT, 2},   {"-3", VD_MODE_TEXT_3WAY, 3}, {"-tb", VD_MODE_TABLE, 0},
+        {"-p", VD_MODE_BINARY_FAST, 0}, {"-d", VD_MODE_FOLDER, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        vdMDIChildFrame* f = OpenedFromCommandLine({c.option});
+        ASSERT_NE(f, nullptr);
+        frame_->Show();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(f->GetCompareMode(), c.mode);
+        EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+        if (f->m_pErrorNotice)
+            EXPECT_FALSE(f->m_pErrorNotice->IsShown()) << f->m_pErrorNotice->GetLabel();
+        for (int n = 1; n <= c.textPanes; ++n) {
+            wxWindow* panel = DropHerePanel(Pane(f, n));
+            ASSERT_NE(panel, nullptr) << "pane " << n;
+            EXPECT_TRUE(panel->IsShownOnScreen()) << "pane " << n;
+            EXPECT_TRUE(f->PathBoxes().IsComboEmpty(n)) << "pane " << n;
+        }
+        DestroyFrame();
     }
 }
 

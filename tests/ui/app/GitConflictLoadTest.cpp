@@ -3,13 +3,19 @@
 // loaded only when the user says so.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
 #include "SessionPageFixture.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/GitPathKind.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "support/GitRepo.h"
+#include "support/ModalAnswers.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -97,6 +103,31 @@ TEST_F(GitConflictLoad, AFileWithoutConflictsIsLoadedOnlyWhenTheUserSaysSo)
         EXPECT_EQ(readBytes(repo_ / "plain.txt"), "no conflict here\n");
         DestroyFrame();
     }
+}
+
+// A conflict session's Open starts in the session's Git folder (where the last conflicted file was picked),
+// whatever the pane's path box says: its panes hold the sides of one file, no place to pick another from.
+TEST_F(GitConflictLoad, TheOpenChooserStartsInTheGitFolderNotAtThePathBox)
+{
+    TempDir start;
+    vdConfig::Instance()->SetInitPathGit(wxString::FromUTF8(start.path().string()));
+    // The dialogs start at the pane's path box rather than at its last used file.
+    vdConfig::Instance()->SetBrowseFolderPathToUse(1);
+    vdMDIChildFrame* s = EmptyGitSession();
+    ASSERT_NE(s, nullptr);
+    const std::string elsewhere = repo_.write("elsewhere/x.txt", "x\n").string();
+    s->TextPane(1)->GetFileCombo()->ChangeValue(wxString::FromUTF8(elsewhere));
+    wxString folder;
+    ModalAnswers cancel(wxID_CANCEL, [&folder](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+            folder = files->GetDirectory();
+    });
+    s->GetTextModes()->OnButtonOpen(1);
+    Pump();
+    ASSERT_EQ(cancel.shown, 1) << "Open showed no chooser";
+    EXPECT_EQ(wxFileName::DirName(folder).GetPath().utf8_string(),
+              wxFileName::DirName(wxString::FromUTF8(start.path().string())).GetPath().utf8_string());
+    EXPECT_TRUE(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty());
 }
 
 } // namespace

@@ -207,20 +207,27 @@ protected:
     TestSessionFrame* session_ = nullptr;
 };
 
-TEST_F(MenuItemsHeldBack, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
+// The key of the command's item in the built-in bar, as the frame's key scheme names it.
+Key BuiltInKey(int id, bool* inSubmenu)
 {
-    // The keys as the frame's key scheme names them.
     const MenuBarDefinition builtIn = korta_util::ReadMenuBarDefinition(
         korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8), korta_util::CommandObjectsFromTable(),
         vdConfig::Instance()->KeyMapMode(), "built-in");
+    Key key{};
+    for (const MenuEntry& top : builtIn.menus)
+        if (FindKey(top.children, id, 0, &key, inSubmenu))
+            break;
+    return key;
+}
+
+TEST_F(MenuItemsHeldBack, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
+{
     // A menu's own item and a submenu's; Shift named, so that the simulated letter is the one the key names.
     const std::pair<int, bool> commands[] = {{ID_VIEW_OUTPUT_WINDOW, false}, {ID_SESSION_NEW_SESSION_TEXT_MODE, true}};
     Key keys[2] = {};
     for (std::size_t i = 0; i < 2; ++i) {
         bool inSubmenu = false;
-        for (const MenuEntry& top : builtIn.menus)
-            if (FindKey(top.children, commands[i].first, 0, &keys[i], &inSubmenu))
-                break;
+        keys[i] = BuiltInKey(commands[i].first, &inSubmenu);
         ASSERT_EQ(keys[i].id, commands[i].first);
         ASSERT_EQ(inSubmenu, commands[i].second) << keys[i].id;
         ASSERT_NE(keys[i].modifiers & wxMOD_SHIFT, 0) << keys[i].id;
@@ -240,6 +247,26 @@ TEST_F(MenuItemsHeldBack, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
             EXPECT_EQ(reached[key.id], round) << "each press runs the command once";
         }
     }
+}
+
+// Right after the window shows no child may have the focus yet: the key reaches only the window itself.
+TEST_F(MenuItemsHeldBack, AKeyPressedBeforeAnyChildHasTheFocusRunsItsCommand)
+{
+    bool inSubmenu = false;
+    const Key key = BuiltInKey(ID_VIEW_OUTPUT_WINDOW, &inSubmenu);
+    ASSERT_EQ(key.id, ID_VIEW_OUTPUT_WINDOW);
+    int reached = 0;
+    frame_->Bind(wxEVT_MENU, [&reached](wxCommandEvent&) { ++reached; }, key.id);
+    GtkWindow* window = GTK_WINDOW(frame_->GetHandle());
+    gtk_window_set_focus(window, nullptr);
+    Pump();
+    ASSERT_EQ(gtk_window_get_focus(window), nullptr);
+    wxUIActionSimulator sim;
+    sim.Char(key.keyCode, key.modifiers);
+    EXPECT_TRUE(PumpUntil([&] { return reached >= 1; })) << "the key was lost";
+    EXPECT_TRUE(frame_->MenuItemsMade());
+    Pump();
+    EXPECT_EQ(reached, 1) << "the press runs the command once";
 }
 
 void CountItemsAtShow(GtkWidget* menu, gpointer count)

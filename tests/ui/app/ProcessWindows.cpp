@@ -151,14 +151,14 @@ bool PressKey(pid_t pid, const std::string& key)
     return true;
 }
 
-void ClickAt(int x, int y)
+void ClickAt(int x, int y, unsigned button)
 {
     Display* display = ::XOpenDisplay(nullptr);
     if (!display)
         return;
     ::XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    ::XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    ::XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    ::XTestFakeButtonEvent(display, button, True, CurrentTime);
+    ::XTestFakeButtonEvent(display, button, False, CurrentTime);
     ::XSync(display, False);
     ::XCloseDisplay(display);
 }

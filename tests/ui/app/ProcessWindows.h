@@ -35,8 +35,9 @@ WindowPlace ShownWindowPlace(pid_t pid, const std::string& title);
 // Gives the keyboard to the process's top shown window and presses a key there: a key name ("Return", "s"),
 // after modifiers joined by '+' ("ctrl+s"). False when the process shows no window or the key has no code.
 bool PressKey(pid_t pid, const std::string& key);
-// Moves the pointer to a place on the screen and clicks the first button there.
-void ClickAt(int x, int y);
+// Moves the pointer to a place on the screen and clicks a button there: 1 the first, 6 and 7 the wheel turned
+// left and right.
+void ClickAt(int x, int y, unsigned button = 1);
 
 // A picture to look for: its pixels as 0xRRGGBB, row by row, and which of them are opaque.
 struct ScreenPicture {

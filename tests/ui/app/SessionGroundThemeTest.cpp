@@ -35,14 +35,18 @@ wxStaticText* LabelShowing(wxWindow* frame, const wxString& text)
 TEST_F(SessionPageTest, TheSessionGroundAndItsNoticeFollowEveryThemeSwitch)
 {
     StartFrame();
-    // A text session without files cannot compare: its notice line shows.
-    ASSERT_TRUE(RunCommandLine({"-tx"}));
+    ASSERT_TRUE(RunCommandLine({"-t"}));
     VeldaneXApp::StartStartupSession(frame_);
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
     vdMDIChildFrame* session = Page(0)->GetSessionFrame();
+    ASSERT_TRUE(PumpUntil([&] { return !Page(0)->IsInProgress() && !Page(0)->IsCompareRunning(false, false); }));
+    ASSERT_TRUE(Settle());
+    // The notice line as a compare that failed shows it (a session started without files has none to show).
+    const wxString said = "The files could not be compared (error -39).";
+    session->ShowNotice(said);
     wxStaticText* notice = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
-        notice = session->GetErrorNotice().empty() ? nullptr : LabelShowing(session, session->GetErrorNotice());
+        notice = LabelShowing(session, said);
         return notice && notice->IsShown();
     }));
 

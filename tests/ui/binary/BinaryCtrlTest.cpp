@@ -3,6 +3,7 @@
 // rows painted (a screenshot for a person to look at).
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -86,6 +87,7 @@ public:
         clickedRow = row;
     }
     bool SyncVerticalScroll() const override { return sync; }
+    bool SyncHorizontalScroll() const override { return hsync; }
     const kortaThemes::Theme* CurrentTheme() const override { return &theme; }
 
     vdtest::TempDir dir;
@@ -99,7 +101,7 @@ public:
     std::uint64_t foundFrom = 1, foundTo = 0;
     int activeView = 1;
     std::int64_t clickedRow = -1;
-    bool sync = true;
+    bool sync = true, hsync = true;
 };
 
 std::string Generated(std::size_t n)
@@ -110,13 +112,14 @@ std::string Generated(std::size_t n)
     return s;
 }
 
-// Both views side by side in a frame, laid out as a compare leaves them.
+// Both views side by side in a frame, laid out as a compare leaves them; each `width` pixels wide.
 struct Views {
-    explicit Views(Session& session) : frame(new wxFrame(nullptr, wxID_ANY, "binary", wxDefaultPosition, wxSize(1200, 500)))
+    explicit Views(Session& session, int width = 590)
+        : frame(new wxFrame(nullptr, wxID_ANY, "binary", wxDefaultPosition, wxSize(2 * width + 20, 500)))
     {
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         for (int pane = 1; pane <= 2; ++pane) {
-            view[pane - 1] = new vdxBinaryCtrl(frame, wxID_ANY, pane, wxDefaultPosition, wxSize(590, 480),
+            view[pane - 1] = new vdxBinaryCtrl(frame, wxID_ANY, pane, wxDefaultPosition, wxSize(width, 480),
                                                wxVSCROLL | wxHSCROLL | wxBORDER_NONE, &session);
             sizer->Add(view[pane - 1], 1, wxEXPAND);
         }
@@ -303,6 +306,114 @@ TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
         right.SelectLine(200);
         EXPECT_EQ(right.GetHighlightedRow(), 200);
     }
+}
+
+// The wheel turned sideways, as the toolkit reports it: a positive turn to the right.
+wxMouseEvent SidewaysWheel(int rotation)
+{
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_HORIZONTAL;
+    wheel.m_wheelRotation = rotation;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    return wheel;
+}
+
+// In panes narrower than a row, the wheel turned sideways moves the row a character at a time as the bar's arrows
+// do, and the other pane follows it while the panes scroll together; the horizontal bar moves the other pane
+// while the horizontal bars are coupled.
+TEST(BinaryCtrl, ARowWiderThanItsPaneFollowsTheSidewaysWheelAndTheHorizontalBarInBothPanes)
+{
+    const std::string bytes = Generated(4000);
+    Session session(VD_MODE_BINARY_FAST, bytes, bytes);
+    ASSERT_TRUE(session.outcome.compared);
+    Views views(session, 260);
+    vdxBinaryCtrl* view[2] = {views.view[0], views.view[1]};
+    ASSERT_GT(view[0]->GetScrollRange(wxHORIZONTAL), view[0]->GetClientSize().GetWidth()) << "the row is wider";
+    wxClientDC dc(view[0]);
+    dc.SetFont(view[0]->GetFont());
+    const int step = dc.GetTextExtent("A").GetWidth();
+    ASSERT_GT(step, 0);
+
+    const auto send = [&](wxEvent& event) { view[0]->GetEventHandler()->ProcessEvent(event); };
+    // Laid out afresh, as after a compare: both rows from their start.
+    const auto home = [&] {
+        for (unsigned char k = 0; k < 2; ++k) {
+            view[k]->DrawItem(k);
+            view[k]->Refresh();
+        }
+        for (vdxBinaryCtrl* v : view)
+            ASSERT_TRUE(vdtest::PumpUntil([v] { return v->GetBinCtrlCountPerPage() > 0; }));
+    };
+    struct Case {
+        const char* what;
+        bool vertical, horizontal; // the session's two couplings
+        std::function<void()> act;
+        int left, right; // where each pane's rows then start, in characters scrolled
+    };
+    const Case cases[] = {
+        {"wheel right", true, false, [&] { auto w = SidewaysWheel(120); send(w); }, 1, 1},
+        {"wheel right twice, then left", true, false,
+         [&] {
+             for (const int r : {120, 120, -120}) {
+                 auto w = SidewaysWheel(r);
+                 send(w);
+             }
+         },
+         1, 1},
+        {"wheel left at the left edge", true, true, [&] { auto w = SidewaysWheel(-120); send(w); }, 0, 0},
+        {"wheel right, panes apart", false, true, [&] { auto w = SidewaysWheel(120); send(w); }, 1, 0},
+        {"bar arrow right", false, true,
+         [&] {
+             wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
+             send(line);
+         },
+         1, 1},
+        {"bar arrow right, bars apart", true, false,
+         [&] {
+             wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
+             send(line);
+         },
+         1, 0},
+        {"bar dragged", false, true,
+         [&] {
+             wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBTRACK, 3 * step, wxHORIZONTAL);
+             send(thumb);
+         },
+         3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.sync = true;
+        session.hsync = true;
+        home();
+        ASSERT_EQ(view[0]->RowLeft(), 0);
+        ASSERT_EQ(view[1]->RowLeft(), 0);
+        session.sync = c.vertical;
+        session.hsync = c.horizontal;
+        c.act();
+        EXPECT_EQ(view[0]->RowLeft(), -c.left * step);
+        EXPECT_EQ(view[1]->RowLeft(), -c.right * step);
+        EXPECT_EQ(view[0]->GetScrollPos(wxHORIZONTAL), c.left * step);
+        EXPECT_EQ(view[1]->GetScrollPos(wxHORIZONTAL), c.right * step);
+        EXPECT_EQ(view[0]->GetBinCtrlTopIndex(), 0) << "a sideways turn moves no row";
+    }
+}
+
+TEST(BinaryCtrl, TheSidewaysWheelLeavesAViewWhoseRowsAllFit)
+{
+    const std::string bytes = Generated(40);
+    Session session(VD_MODE_BINARY_FAST, bytes, bytes);
+    Views views(session, 260);
+    vdxBinaryCtrl& left = *views.view[0];
+    ASSERT_GT(left.GetScrollRange(wxHORIZONTAL), left.GetClientSize().GetWidth()) << "the row is wider";
+    auto wheel = SidewaysWheel(120);
+    left.GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(left.RowLeft(), 0);
+    // The bar still reaches the rest of the row.
+    wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
+    left.GetEventHandler()->ProcessEvent(line);
+    EXPECT_LT(left.RowLeft(), 0);
 }
 
 TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)

@@ -607,6 +607,10 @@ bool vdBinaryView::ManualFileCompare() const
     return vd::TextViewSettings().m_bManualFileCompare;
 }
 
+bool vdBinaryView::SyncVerticalScroll() const { return vd::TextViewSettings().m_bUseVSyncScroll; }
+
+bool vdBinaryView::SyncHorizontalScroll() const { return vd::TextViewSettings().m_bUseHSyncScroll; }
+
 // Loading a file does not show it before the compare: the panes wait for both files.
 bool vdBinaryView::LoadFileBeforeCompare() const { return false; }
 

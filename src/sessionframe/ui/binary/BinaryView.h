@@ -134,7 +134,8 @@ public:
     bool IsSymbolFound(std::uint64_t offset) const override;
     int GetActiveView() const override { return m_state.m_nActiveView; }
     void OnRowClicked(int pane, std::int64_t row) override;
-    bool SyncVerticalScroll() const override { return true; }
+    bool SyncVerticalScroll() const override;
+    bool SyncHorizontalScroll() const override;
     const kortaThemes::Theme* CurrentTheme() const override;
 
     // ---- NavigationHost: a binary session has hex views, no text panes ----
