@@ -137,8 +137,9 @@ TEST_F(EmptySession, AModeSwitchWithoutFilesOpensItsSessionEmptyAndQuiet)
         ASSERT_TRUE(Settle());
         EXPECT_EQ(f->GetCompareMode(), c.mode);
         EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
-        if (f->m_pErrorNotice)
+        if (f->m_pErrorNotice) {
             EXPECT_FALSE(f->m_pErrorNotice->IsShown()) << f->m_pErrorNotice->GetLabel();
+        }
         for (int n = 1; n <= c.textPanes; ++n) {
             wxWindow* panel = DropHerePanel(Pane(f, n));
             ASSERT_NE(panel, nullptr) << "pane " << n;
