@@ -18,6 +18,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/files/UserFolders.h"
+#include "model/CompareModes.h"
 #include "session/OpenStartFolder.h"
 #include "session/SessionDetails.h"
 #include "widgets/ui/DropTarget.h"
@@ -301,8 +302,7 @@ bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)
     if (!m_pAddressBarCtrl)
         return false;
     if (bShow && !m_pBrowser) {
-        constexpr int kFirstBrowserId = 1415;
-        m_pBrowser = new vdWebView(this, kFirstBrowserId + vd::ZeroBasedOf(m_iFrameNum), wxString());
+        m_pBrowser = new vdWebView(this, korta_util::kFirstBrowserId + vd::ZeroBasedOf(m_iFrameNum), wxString());
         if (!m_pBrowser->IsCreated()) {
             m_pBrowser->Destroy();
             m_pBrowser = nullptr;
