@@ -49,28 +49,18 @@ bool vdGitSessionDetails::GetGitFileGotten(vd::GitPathKind kind) const
     return kind == vd::GitPathKind::Result && m_bGITFileGottenResult;
 }
 
+// Kinds 1 remote, 2 local, 3 divider; no other kind keeps a marker.
 void vdGitSessionDetails::SetGitMarker(int iKind, const char* pszText)
 {
-    if (!pszText)
-        return;
-    if (iKind == 1)
-        m_sGitRemoteMarker = pszText;
-    else if (iKind == 2)
-        m_sGitLocalMarker = pszText;
-    else if (iKind == 3)
-        m_sGitDividerMarker = pszText;
+    std::string* const markers[] = {&m_sGitRemoteMarker, &m_sGitLocalMarker, &m_sGitDividerMarker};
+    if (pszText && iKind >= 1 && iKind <= 3)
+        *markers[iKind - 1] = pszText;
 }
 
 void vdGitSessionDetails::GetGitMarker(int iKind, std::string& text) const
 {
-    if (iKind == 1)
-        text = m_sGitRemoteMarker;
-    else if (iKind == 2)
-        text = m_sGitLocalMarker;
-    else if (iKind == 3)
-        text = m_sGitDividerMarker;
-    else
-        text.clear();
+    const std::string* const markers[] = {&m_sGitRemoteMarker, &m_sGitLocalMarker, &m_sGitDividerMarker};
+    text = iKind >= 1 && iKind <= 3 ? *markers[iKind - 1] : std::string();
 }
 
 bool vdGitSessionDetails::GetGitDiffMode(bool bStartedFromPane) const
