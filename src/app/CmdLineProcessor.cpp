@@ -618,7 +618,7 @@ void CCmdLineProcessor::SetTitles()
                 details->m_sAliasPathOriginal[k - 1] = alias;
             const vd::GitPathKind docKind =
                 m_GitCmdOptions.bGitModeSingle_ ? vd::GitPathKind::ResultCommandLine : vd::GitPathKind::A;
-            const wxFileName doc(details->GetGitFilePath(docKind));
+            const wxFileName doc(details->Git().GetGitFilePath(docKind));
             if (!doc.GetName().empty() && doc.HasExt()) {
                 alias += L"; " + doc.GetFullName().ToStdWstring();
                 details->SetAlias(k, alias);

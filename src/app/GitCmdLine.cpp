@@ -284,12 +284,12 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
 
     const std::wstring gitBase =
         hasBase && !bGitDiffMode ? m_ResourceData3.m_Resource.ToStdWstring() : std::wstring();
-    details->SetGitFilePath(vd::GitPathKind::A, details->GetFileName(1));
-    details->SetGitFilePath(vd::GitPathKind::B, details->GetFileName(2));
-    details->SetGitFilePath(vd::GitPathKind::Base, gitBase);
+    details->Git().SetGitFilePath(vd::GitPathKind::A, details->GetFileName(1));
+    details->Git().SetGitFilePath(vd::GitPathKind::B, details->GetFileName(2));
+    details->Git().SetGitFilePath(vd::GitPathKind::Base, gitBase);
 
-    if (IsExistingFile(details->GetGitFilePath(vd::GitPathKind::A)) &&
-        IsExistingFile(details->GetGitFilePath(vd::GitPathKind::B)) &&
+    if (IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::A)) &&
+        IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::B)) &&
         IsExistingFile(basePath) && !resultPath.empty() && !wxFileName::Exists(resultPath))
         CreateMissingResult(resultPath);
     // Git's merged file holds what git merged cleanly and the conflicts it left: those conflicts are what the
@@ -298,22 +298,22 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     if (!bGitDiffMode && HoldsGitConflict(resultPath)) {
         details->SetFileName(1, std::wstring());
         details->SetFileName(2, std::wstring());
-        details->SetGitFilePath(vd::GitPathKind::Base, std::wstring());
-        details->SetGitFilePath(vd::GitPathKind::BaseCommandLine, basePath.ToStdWstring());
+        details->Git().SetGitFilePath(vd::GitPathKind::Base, std::wstring());
+        details->Git().SetGitFilePath(vd::GitPathKind::BaseCommandLine, basePath.ToStdWstring());
         m_pParentSession->AddSingleFileGitModeSession(resultPath.ToStdWstring(), false, false);
         return;
     }
 
-    details->SetGitFilePath(vd::GitPathKind::ResultCommandLine, resultPath.ToStdWstring());
-    details->SetGitFilePath(vd::GitPathKind::Result, resultPath.ToStdWstring());
+    details->Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, resultPath.ToStdWstring());
+    details->Git().SetGitFilePath(vd::GitPathKind::Result, resultPath.ToStdWstring());
     std::wstring scratch;
     if (korta_util::CreateEmptyTempFile(scratch, m_pParentSession->GetSessionId(), nullptr))
-        details->SetGitFilePath(vd::GitPathKind::Result, scratch);
-    details->SetGitFilePath(vd::GitPathKind::BaseCommandLine, basePath.ToStdWstring());
-    details->SetGitFilePath(vd::GitPathKind::Base, gitBase);
+        details->Git().SetGitFilePath(vd::GitPathKind::Result, scratch);
+    details->Git().SetGitFilePath(vd::GitPathKind::BaseCommandLine, basePath.ToStdWstring());
+    details->Git().SetGitFilePath(vd::GitPathKind::Base, gitBase);
 
     if (bGitDiffMode) {
-        details->SetGitDiffMode(true);
+        details->Git().SetGitDiffMode(true);
         m_pParentSession->ClearGitModeOnCreate();
     }
     // A session opened in Git mode takes the tool's flags itself; another one is switched over by its frame.
@@ -322,6 +322,6 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
         details->SwitchToGitMode(false, flags);
         return;
     }
-    details->SetGitCreationFlags(flags);
+    details->Git().SetGitCreationFlags(flags);
     m_pParentSession->ChangeMode(VD_MODE_GIT);
 }

@@ -83,7 +83,7 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     }
     const int inputs = d.IsFileNameSet(1) + d.IsFileNameSet(2) + d.IsFileNameSet(3);
     // A conflicted file holds both sides a Git session compares.
-    if (inputs < (korta_util::IsGitMode(mode) && d.GetGitSingleFileMode() ? 1 : 2)) {
+    if (inputs < (korta_util::IsGitMode(mode) && d.Git().GetGitSingleFileMode() ? 1 : 2)) {
         WriteLine(err, _("Nothing to compare"));
         return kReportTrouble;
     }

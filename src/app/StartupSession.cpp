@@ -39,7 +39,7 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
     processor.ProcessParameter();
     // Only the process a Git tool started ends with its session; one handed a tool's request keeps running.
     if (bOnStartUp && processor.m_nCompareMode == VD_MODE_GIT && o.iGitCompareMode_ != 0)
-        session->GetSessionDetails()->SetOutsideToolSession(true);
+        session->GetSessionDetails()->Git().SetOutsideToolSession(true);
     // The saved sessions named beside the files open after the session the files asked for.
     if (profile)
         opener.LoadSessionsByName(o.sProfileName);

@@ -50,7 +50,7 @@ wxString ResolveConflictedFile(const stTakeSrcKeepTargetThreadData& data, int si
     InitStartupSession(processor, opener, false);
     vdWindowlessSession* session = opener.Session();
     // Only a single-file Git session has a conflicted file to resolve.
-    if (!session || session->GetCompareMode() != VD_MODE_GIT || !session->Details()->GetGitSingleFileMode())
+    if (!session || session->GetCompareMode() != VD_MODE_GIT || !session->Details()->Git().GetGitSingleFileMode())
         return wxString();
     vdSessionDetails& d = *session->GetSessionDetails();
     d.m_iOutput = 1;
@@ -63,7 +63,7 @@ wxString ResolveConflictedFile(const stTakeSrcKeepTargetThreadData& data, int si
                                             static_cast<unsigned char>(side));
     if (result != VD_COMPARE_DONE || !session->m_bKeptSideSaved)
         return wxString();
-    return d.GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+    return d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
 }
 
 } // namespace

@@ -48,11 +48,11 @@ void vdWindowlessSession::ResetTMSIgnoreOptions() { GetSessionDetails()->m_stTMS
 void vdWindowlessSession::AddSingleFileGitModeSession(const std::wstring& wsPath, bool, bool bGitDiffMode)
 {
     vdSessionDetails& d = *GetSessionDetails();
-    d.SetGitFilePath(vd::GitPathKind::Result, wsPath);
-    d.SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
-    d.SetGitSingleFileMode(true);
+    d.Git().SetGitFilePath(vd::GitPathKind::Result, wsPath);
+    d.Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
+    d.Git().SetGitSingleFileMode(true);
     if (bGitDiffMode)
-        d.SetGitDiffMode(true);
+        d.Git().SetGitDiffMode(true);
     d.SetFileName(3, wsPath);
     SetCompareMode(VD_MODE_GIT);
 }

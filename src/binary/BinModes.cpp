@@ -267,7 +267,7 @@ void CBinModes::SetGitStatic(const wchar_t* pwcszPath, bool bFlag)
     if (bar && vd::ShowReviewOnBar(*bar, pwcszPath, bFlag, m_pFrame->IsNonGitGitReviewMode(),
                                    m_pFrame->ActiveBranchName()))
         if (vdSessionDetails* record = Record())
-            record->SetGitFilePath(vd::GitPathKind::Review, pwcszPath);
+            record->Git().SetGitFilePath(vd::GitPathKind::Review, pwcszPath);
 }
 
 void CBinModes::UpdateGitStatic()
@@ -297,7 +297,7 @@ void CBinModes::GitInitReviewCompare(const stBinaryReviewRequest* pGitVersion, b
     m_pFrame->SetFileNameToDelete(pGitVersion->wsCommit2_);
     m_pFrame->ClosePaneFile(1);
     m_pFrame->ClosePaneFile(2);
-    record->SetGitFileGotten(vd::GitPathKind::Result, false);
+    record->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     SetGitStatic(pGitVersion->wsFilePath_.c_str(), bUpdateStatic);
     record->CopyBufferToFileName(1, pGitVersion->wsCommit1_.c_str());
     record->CopyBufferToFileName(2, pGitVersion->wsCommit2_.c_str());

@@ -9,7 +9,6 @@
 
 #include "engines/BinaryFile.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 
 namespace {
@@ -23,9 +22,9 @@ wxString Tr(const char* text) { return wxGetTranslation(text); }
 
 } // namespace
 
-vdxBinaryResultWrapper::vdxBinaryResultWrapper(vd::SessionContext* pParentSession, bool bAlwaysMatching,
+vdxBinaryResultWrapper::vdxBinaryResultWrapper(int iCompareMode, bool bAlwaysMatching,
                                                const vdxBinaryPanes* pPanes)
-    : m_pPanes(pPanes), m_bSmart(pParentSession && pParentSession->GetCompareMode() == VD_MODE_BINARY_SMART),
+    : m_pPanes(pPanes), m_bSmart(iCompareMode == VD_MODE_BINARY_SMART),
       m_bAlwaysMatching(bAlwaysMatching)
 {
 }

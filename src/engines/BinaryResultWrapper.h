@@ -8,9 +8,6 @@
 
 #include "model/ChangeInfo.h"
 
-namespace vd {
-class SessionContext;
-}
 class CResult;
 class vdxBinaryFile;
 
@@ -38,8 +35,9 @@ public:
     };
     static constexpr std::int64_t kBytesPerRow = 16;
 
-    // Without panes both panes load and each shows its file's own path.
-    vdxBinaryResultWrapper(vd::SessionContext* pParentSession, bool bAlwaysMatching,
+    // The session's compare mode: only a smart binary compare marks its rows. Without panes both panes
+    // load and each shows its file's own path.
+    vdxBinaryResultWrapper(int iCompareMode, bool bAlwaysMatching,
                            const vdxBinaryPanes* pPanes = nullptr);
     virtual ~vdxBinaryResultWrapper();
     vdxBinaryResultWrapper(const vdxBinaryResultWrapper&) = delete;

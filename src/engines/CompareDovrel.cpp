@@ -27,7 +27,7 @@ constexpr std::int64_t kProgressFrom = 12800;
 } // namespace
 
 CCompareDovrel::CCompareDovrel(vd::SessionContext* pParentSession, int iCompareMode)
-    : m_pParentSession(pParentSession), m_iCompareMode(iCompareMode),
+    : m_pParentSession(pParentSession), m_stop(pParentSession), m_iCompareMode(iCompareMode),
       m_bSmart(pParentSession && iCompareMode == kSmartBinaryMode)
 {
     pResult = new CResult(pParentSession);
@@ -36,8 +36,8 @@ CCompareDovrel::CCompareDovrel(vd::SessionContext* pParentSession, int iCompareM
     m_pcBallastBuffer = new (std::nothrow) char[kReserveBytes]();
     if (vd::AppServices* app = vd::GetAppServices())
         m_appAbortState = app->m_bAppAbortState;
-    if (pParentSession)
-        m_sessionAbortState = pParentSession->SessionAbortState();
+    if (m_stop)
+        m_stopState = m_stop->StopState();
 }
 
 CCompareDovrel::~CCompareDovrel()
@@ -61,7 +61,7 @@ bool CCompareDovrel::Stopped() const
 {
     if (vd::AppServices* app = vd::GetAppServices(); app && app->m_bAppAbortState != m_appAbortState)
         return true;
-    return m_pParentSession && m_pParentSession->SessionAbortState() != m_sessionAbortState;
+    return m_stop && m_stop->StopState() != m_stopState;
 }
 
 bool CCompareDovrel::AddBlock(stChangeInfoTemp& block)

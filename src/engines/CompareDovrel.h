@@ -11,6 +11,7 @@
 
 namespace vd {
 class SessionContext;
+class StopSignal;
 }
 class CResult;
 struct stChangeInfoTemp;
@@ -20,7 +21,8 @@ using LenType = std::int32_t;
 
 class CCompareDovrel {
 public:
-    // The session is asked only for stop and progress; the compare mode comes from the caller's options.
+    // The session is asked only for its stop (as a StopSignal) and progress; the compare mode comes from the
+    // caller's options.
     CCompareDovrel(vd::SessionContext* pParentSession, int iCompareMode);
     virtual ~CCompareDovrel();
     CCompareDovrel(const CCompareDovrel&) = delete;
@@ -79,6 +81,8 @@ protected:
     bool Stopped() const;
 
     vd::SessionContext* m_pParentSession = nullptr;
+    // The session's stop, noted when the comparer was made; none without a session.
+    const vd::StopSignal* m_stop = nullptr;
     // The session was in smart binary mode when the comparer was made; a mode switched meanwhile never
     // reaches a compare that runs.
     int m_iCompareMode = -1;
@@ -90,7 +94,7 @@ protected:
     bool m_bOwnResult = false;
     char* m_pcBallastBuffer = nullptr;
     int m_appAbortState = 0;
-    int m_sessionAbortState = 0;
+    int m_stopState = 0;
     bool m_bOutOfMemory = false;
     std::wstring m_fileError;
 };

@@ -8,16 +8,16 @@
 // its own temporary file of the session; the files go with the engine.
 class CDiffNewLarge::FileBackedLines : public DiffLineStore {
 public:
-    explicit FileBackedLines(vd::SessionContext* session)
+    explicit FileBackedLines(vd::ScratchFileMaker* scratch)
     {
         for (int s = 0; s < 2; ++s) {
-            m_classes[s] = std::make_unique<CMemoryToDiskINT>(session);
-            m_ignores[s] = std::make_unique<CMemoryToDiskCHAR>(session);
-            m_survivors[s] = std::make_unique<CMemoryToDiskINT>(session);
-            m_survivorClasses[s] = std::make_unique<CMemoryToDiskINT>(session);
+            m_classes[s] = std::make_unique<CMemoryToDiskINT>(scratch);
+            m_ignores[s] = std::make_unique<CMemoryToDiskCHAR>(scratch);
+            m_survivors[s] = std::make_unique<CMemoryToDiskINT>(scratch);
+            m_survivorClasses[s] = std::make_unique<CMemoryToDiskINT>(scratch);
         }
         // Record 0 stands for no class.
-        m_classRecords = std::make_unique<CMemoryToDiskINT>(session);
+        m_classRecords = std::make_unique<CMemoryToDiskINT>(scratch);
         PutClassRecord(0, stEqvClassNew());
     }
 

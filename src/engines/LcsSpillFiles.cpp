@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
+#include "foundation/services/EngineServices.h"
 #include "foundation/services/SessionContext.h"
 
 namespace vd::lcs {
@@ -35,12 +36,12 @@ std::int32_t Get32(const unsigned char* at)
 
 SpillFiles::~SpillFiles() { Close(); }
 
-bool SpillFiles::Open(SessionContext* session)
+bool SpillFiles::Open(ScratchFileMaker* scratch)
 {
     Close();
     m_failed.clear();
     for (File* f : {&m_row, &m_col}) {
-        if (!(session ? session->CreateEmptyTempFile(f->path, 0) : MakeEmptyTempFile(f->path))) {
+        if (!(scratch ? scratch->MakeScratchFile(f->path) : MakeEmptyTempFile(f->path))) {
             m_failed = wxFileName::GetTempDir().ToStdWstring();
             f->path.clear();
             Close();

@@ -10,7 +10,7 @@
 #include "engines/LcsSweep.h"
 
 namespace vd {
-class SessionContext;
+class ScratchFileMaker;
 }
 
 namespace vd::lcs {
@@ -29,9 +29,9 @@ public:
     SpillFiles& operator=(const SpillFiles&) = delete;
 
     // Creates and opens both files in the temporary folder; false (nothing left behind) when one cannot
-    // be made or opened. Without a session the files are made all the same.
-    bool Open(SessionContext* session);
-    bool Open(SessionContext& session) { return Open(&session); }
+    // be made or opened. Without a maker the files are made all the same, in the system's folder.
+    bool Open(ScratchFileMaker* scratch);
+    bool Open(ScratchFileMaker& scratch) { return Open(&scratch); }
     bool Write(const std::vector<Link>& links) override;
     bool Read(std::size_t stretch, std::vector<Link>& links) override;
     // Closes and deletes both files.

@@ -9,7 +9,7 @@
 
 #include "foundation/files/FdWrite.h"
 #include "foundation/paths/NativePath.h"
-#include "foundation/services/SessionContext.h"
+#include "foundation/services/EngineServices.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void WriteLE(unsigned char* p, std::uint32_t v)
 
 } // namespace
 
-CMemoryToDisk::CMemoryToDisk(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
+CMemoryToDisk::CMemoryToDisk(vd::ScratchFileMaker* scratch) : m_scratch(scratch)
 {
     Create();
 }
@@ -40,11 +40,11 @@ CMemoryToDisk::~CMemoryToDisk() { Delete(); }
 
 void CMemoryToDisk::Create()
 {
-    if (!m_pParentSession)
+    if (!m_scratch)
         return;
     Delete();
     std::wstring name;
-    if (!m_pParentSession->CreateEmptyTempFile(name, 0))
+    if (!m_scratch->MakeScratchFile(name))
         return;
     m_fd = ::open(korta_util::PathToNative(name).c_str(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0) {
@@ -211,7 +211,7 @@ void CMemoryToDisk::PutSlot(std::uint32_t value, std::uint64_t ui64Pos)
     m_ui64FileSize = std::max({m_ui64FileSize, byte + kSlotBytes, m_ui64DiskLength});
 }
 
-CMemoryToDiskINT::CMemoryToDiskINT(vd::SessionContext* pParentSession) : CMemoryToDisk(pParentSession) {}
+CMemoryToDiskINT::CMemoryToDiskINT(vd::ScratchFileMaker* scratch) : CMemoryToDisk(scratch) {}
 
 int CMemoryToDiskINT::Get(std::uint64_t ui64Pos, int* pData)
 {
@@ -234,7 +234,7 @@ const unsigned char* CMemoryToDiskINT::View(std::uint64_t ui64Pos, std::uint64_t
     return SlotView(ui64Pos, ui64First, ui64Count);
 }
 
-CMemoryToDiskCHAR::CMemoryToDiskCHAR(vd::SessionContext* pParentSession) : CMemoryToDisk(pParentSession)
+CMemoryToDiskCHAR::CMemoryToDiskCHAR(vd::ScratchFileMaker* scratch) : CMemoryToDisk(scratch)
 {
     const char zero = 0;
     Put(&zero, 0);

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace vd {
-class SessionContext;
+class ScratchFileMaker;
 }
 
 // The value of a slot as the files hold it: little-endian.
@@ -24,7 +24,7 @@ inline std::uint32_t SlotValue(const unsigned char* p)
 // owner ends its work with an error instead of going on with missing values.
 class CMemoryToDisk {
 public:
-    explicit CMemoryToDisk(vd::SessionContext* pParentSession);
+    explicit CMemoryToDisk(vd::ScratchFileMaker* scratch);
     virtual ~CMemoryToDisk();
     CMemoryToDisk(const CMemoryToDisk&) = delete;
     CMemoryToDisk& operator=(const CMemoryToDisk&) = delete;
@@ -60,7 +60,7 @@ private:
     Block* BlockOf(std::uint64_t ui64Byte);
     bool WriteBlock(Block& b);
 
-    vd::SessionContext* m_pParentSession = nullptr;
+    vd::ScratchFileMaker* m_scratch = nullptr; // none: the array holds nothing
     int m_fd = -1;
     std::wstring m_sFileName;
     std::uint64_t m_ui64FileSize = 0;    // recorded length
@@ -74,7 +74,7 @@ private:
 // An array of 32-bit integers.
 class CMemoryToDiskINT : public CMemoryToDisk {
 public:
-    explicit CMemoryToDiskINT(vd::SessionContext* pParentSession);
+    explicit CMemoryToDiskINT(vd::ScratchFileMaker* scratch);
     // 1 with *pData the slot's value; 0 with *pData = 0 when the slot lies beyond the array or cannot be read.
     int Get(std::uint64_t ui64Pos, int* pData);
     // Writes the slot; dropped beyond the end of the array.
@@ -88,7 +88,7 @@ public:
 // An array of bytes, each stored sign-extended in a 4-byte slot. Slot 0 always reads 0.
 class CMemoryToDiskCHAR : public CMemoryToDisk {
 public:
-    explicit CMemoryToDiskCHAR(vd::SessionContext* pParentSession);
+    explicit CMemoryToDiskCHAR(vd::ScratchFileMaker* scratch);
     int Get(std::uint64_t ui64Pos, char* pData);
     void Put(const char* pData, std::uint64_t ui64Pos);
 };

@@ -22,11 +22,6 @@ const wchar_t* Dir(const directory_result_file_data& row, int side)
     return folderrow::Dir(&row, side);
 }
 
-const wchar_t* Name(const directory_result_file_data& row, int side)
-{
-    return side == 1 ? row.ptsFileName1 : side == 2 ? row.ptsFileName2 : row.ptsFileName3;
-}
-
 // A folder and a name inside it; the folder alone without a name, nothing without a folder.
 wxString Join(const wxString& folder, const wxString& name)
 {
@@ -43,8 +38,8 @@ wxString Text(const wchar_t* text) { return text ? wxString(text) : wxString(); 
 wxString FirstSideFile(const directory_result_file_data& row)
 {
     for (int side = 1; side <= 3; ++side)
-        if (Dir(row, side) && vd::folderrow::Exists(&row, side) && Name(row, side))
-            return Join(Dir(row, side), Name(row, side));
+        if (Dir(row, side) && vd::folderrow::Exists(&row, side) && folderrow::Name(&row, side))
+            return Join(Dir(row, side), folderrow::Name(&row, side));
     return wxString();
 }
 
@@ -87,7 +82,7 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
     bool folderOrArchive = folderRow;
     if (!folderRow && row.btAutodetect != 5)
         for (int side = 1; side <= 3; ++side) {
-            const wxString path = Join(Text(Dir(row, side)), Text(Name(row, side)));
+            const wxString path = Join(Text(Dir(row, side)), Text(folderrow::Name(&row, side)));
             const unsigned long kind = path.empty() ? 0 : korta_util::IsArchiveOrFolderOrFile(path, 0);
             folderOrArchive = folderOrArchive || korta_util::IsArchive(kind);
         }
@@ -129,11 +124,11 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
             path = folder;
             return true;
         }
-        path = Join(folder, Text(Name(row, side)));
+        path = Join(folder, Text(folderrow::Name(&row, side)));
         if (folderOrArchive || !session.bShowsArchive[vd::ZeroBasedOf(side)] || path.empty())
             return true;
         wxString extracted;
-        if (!services.extract || !services.extract(side, Text(Name(row, side)), folder, extracted))
+        if (!services.extract || !services.extract(side, Text(folderrow::Name(&row, side)), folder, extracted))
             return false;
         path = extracted;
         return true;

@@ -14,11 +14,6 @@
 
 namespace korta_util {
 
-namespace {
-constexpr int kFirstBrowserId = 1415;
-constexpr int kLastBrowserId = 1424;
-} // namespace
-
 bool IsArchive(unsigned long long t)
 {
     return IsZipArchive(t) || IsRarArchive(t) || IsJarArchive(t) || IsTarArchive(t) || IsTarGZArchive(t) ||

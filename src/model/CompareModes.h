@@ -49,6 +49,9 @@ int GetFrameFromNum(unsigned char btFileNum, bool bZeroBased, bool bGitBaseFile)
 int GetFrameFromActiveView(unsigned char btActiveView, bool bZeroBased);
 unsigned char GetWrapFileNum(unsigned char btFileNum);
 unsigned char GetPairFileNum(unsigned char btFileNum);
+// The panes' web views take window ids kFirstBrowserId (text pane 1) to kLastBrowserId.
+inline constexpr int kFirstBrowserId = 1415;
+inline constexpr int kLastBrowserId = 1424;
 int GetFrameNumFromBrowserId(int iId);
 int GetTargetTypeFromBrowserId(int iId);
 int GetTopIdFromBrowserId(int iId);

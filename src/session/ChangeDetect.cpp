@@ -82,7 +82,7 @@ bool vdCompareSession::IsGitLikeForChanges() const
     if (IsGitMode(0) || IsGitReviewMode() || IsGitConflictMode() || IsGitDiffMode() || IsGitVersionMode())
         return true;
     const vdSessionDetails& d = *m_pSessionDetails;
-    return d.IsBSModes() && (d.GetGitReviewMode() || d.GetGitDiffMode(false) || d.GetGitVersionMode());
+    return d.IsBSModes() && (d.Git().GetGitReviewMode() || d.Git().GetGitDiffMode(false) || d.Git().GetGitVersionMode());
 }
 
 int vdCompareSession::AskToReloadChangedFile(int, const std::wstring&)

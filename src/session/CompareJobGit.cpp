@@ -240,12 +240,12 @@ int SingleFile(JobRun& run, bool bOutputMode)
             DropTables(s, wrapper);
             return run.EndFailed();
         }
-        d.SetGitFileGotten(vd::GitPathKind::Result, true);
+        d.Git().SetGitFileGotten(vd::GitPathKind::Result, true);
         // A save writes conflicts left open back with the markers the file had.
         for (int kind = VD_GIT_MARKER_REMOTE; kind <= VD_GIT_MARKER_DIVIDER; ++kind)
             if (!split.markers[kind].empty())
-                d.SetGitMarker(kind, split.markers[kind].c_str());
-        d.SetGitBaseSections(std::move(split.bases));
+                d.Git().SetGitMarker(kind, split.markers[kind].c_str());
+        d.Git().SetGitBaseSections(std::move(split.bases));
     }
     if (s.IsStopRequested()) {
         DropTables(s, wrapper);
@@ -268,10 +268,10 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
     vdSessionDetails& d = *s.GetSessionDetails();
     vdTextCompareTarget& data = *s.GetTextMode();
     CMainTextWrapper& wrapper = *data.GetMTW();
-    if (!OpenDocuments(s, d, 2) || !OpenBaseDocument(s, d, d.GetGitFilePath(vd::GitPathKind::Base)))
+    if (!OpenDocuments(s, d, 2) || !OpenBaseDocument(s, d, d.Git().GetGitFilePath(vd::GitPathKind::Base)))
         return run.EndFailed();
     // A converted input or base is read from its text, which its path now names.
-    const std::wstring basePath = d.GetGitFilePath(vd::GitPathKind::Base);
+    const std::wstring basePath = d.Git().GetGitFilePath(vd::GitPathKind::Base);
     for (int n = 1; n <= 3; ++n)
         data.SetInputFile(n, d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
     data.SetGitBaseFile(basePath);
@@ -312,7 +312,7 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
             return endFailed(error);
         // Marked produced only once it is written: a later run would set up a merged file never made.
         if (CreateGitResultFile(&s, vd::TextCompareRequestOf(&s), list.get(), Native(working)) == 0)
-            d.SetGitFileGotten(vd::GitPathKind::Result, true);
+            d.Git().SetGitFileGotten(vd::GitPathKind::Result, true);
         else if (!s.IsGitDiffMode() && !s.IsGitVersionMode()) {
             s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
             return endFailed(0);
@@ -332,7 +332,7 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
                 s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
             return endFailed(0);
         }
-        d.SetGitFileGotten(vd::GitPathKind::Result, true);
+        d.Git().SetGitFileGotten(vd::GitPathKind::Result, true);
     }
     if (s.IsStopRequested())
         return endFailed(0);
@@ -349,15 +349,15 @@ int GitPath(JobRun& run, bool bOutputMode)
     vdTextCompareTarget& data = *s.GetTextMode();
     if (bOutputMode)
         s.m_bForbidAnyProgresses = true;
-    const bool refillIgnore = d.GetGitIgnoreRefill();
-    d.SetGitIgnoreRefill(false);
+    const bool refillIgnore = d.Git().GetGitIgnoreRefill();
+    d.Git().SetGitIgnoreRefill(false);
     // A conflicted file named only as the merge result is the session's third input.
-    if (s.IsSingleFileGitMode() && !d.IsFileNameSet(3) && !d.GetGitFilePath(vd::GitPathKind::Result).empty())
-        d.SetFileName(3, d.GetGitFilePath(vd::GitPathKind::Result));
+    if (s.IsSingleFileGitMode() && !d.IsFileNameSet(3) && !d.Git().GetGitFilePath(vd::GitPathKind::Result).empty())
+        d.SetFileName(3, d.Git().GetGitFilePath(vd::GitPathKind::Result));
     // A merged file an earlier run produced is set up as it stands; a merge step only brings its list and the
     // merged text up to date, whatever else asked for the files to be read again.
     const bool mergeStep = (run.params->iCompareMode & (kGitMergeStep | kGitRestore | kGitAcceptAll | kGitKeepList)) != 0;
-    if (d.GetGitFileGotten(vd::GitPathKind::Result) && data.GetResult12() && data.GetMTW()->IsWrapperExist() &&
+    if (d.Git().GetGitFileGotten(vd::GitPathKind::Result) && data.GetResult12() && data.GetMTW()->IsWrapperExist() &&
         (mergeStep || !data.GetMTW()->GetForceToRefill(false)) && (run.params->btAuxFlags & 3) == 0 && !refillIgnore)
         return Finish(run, bOutputMode);
     if (s.IsSingleFileGitMode())

@@ -146,24 +146,24 @@ bool vdCompareSession::IsGitMode(int bReturnFalseIfGitDiffMode) const
 {
     if (!GetTextMode() || GetCompareMode() != VD_MODE_GIT)
         return false;
-    return !(bReturnFalseIfGitDiffMode && m_pSessionDetails->GetGitDiffMode(false));
+    return !(bReturnFalseIfGitDiffMode && m_pSessionDetails->Git().GetGitDiffMode(false));
 }
 
 bool vdCompareSession::IsTSOrGitMode(int iKind) const { return IsTSModes(iKind) || IsGitMode(false); }
 
 bool vdCompareSession::IsGitReviewMode() const
 {
-    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetGitReviewMode();
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->Git().GetGitReviewMode();
 }
 
 bool vdCompareSession::IsGitDiffMode() const
 {
-    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetGitDiffMode(false);
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->Git().GetGitDiffMode(false);
 }
 
 bool vdCompareSession::IsGitVersionMode() const
 {
-    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetGitVersionMode();
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->Git().GetGitVersionMode();
 }
 
 bool vdCompareSession::IsGitDelayedInitializationEnabled() const
@@ -173,7 +173,7 @@ bool vdCompareSession::IsGitDelayedInitializationEnabled() const
 
 bool vdCompareSession::NeedsGitDelayedInitialization(bool bTestDelayedInit) const
 {
-    if (!bTestDelayedInit || !m_pSessionDetails || IsGitReviewMode() || m_pSessionDetails->GetGitReviewMode())
+    if (!bTestDelayedInit || !m_pSessionDetails || IsGitReviewMode() || m_pSessionDetails->Git().GetGitReviewMode())
         return false;
     return !IsGitDelayedInitializationEnabled();
 }
@@ -186,21 +186,21 @@ bool vdCompareSession::IsGitConflictMode() const
 
 bool vdCompareSession::IsSingleFileGitMode() const
 {
-    return GetCompareMode() == VD_MODE_GIT && GetTextMode() && m_pSessionDetails->GetGitSingleFileMode();
+    return GetCompareMode() == VD_MODE_GIT && GetTextMode() && m_pSessionDetails->Git().GetGitSingleFileMode();
 }
 
 int vdCompareSession::GetGitCaptionFlags() const
 {
-    if (!m_pSessionDetails || (!IsGitMode(false) && !m_pSessionDetails->GetGitReviewMode()))
+    if (!m_pSessionDetails || (!IsGitMode(false) && !m_pSessionDetails->Git().GetGitReviewMode()))
         return 0;
     int flags = 0;
-    if (m_pSessionDetails->GetGitSingleFileMode())
+    if (m_pSessionDetails->Git().GetGitSingleFileMode())
         flags |= VD_GIT_SPECIAL_SINGLE_FILE;
-    if (m_pSessionDetails->GetGitVersionMode())
+    if (m_pSessionDetails->Git().GetGitVersionMode())
         flags |= VD_GIT_SPECIAL_VERSIONS;
-    if (m_pSessionDetails->GetGitDiffMode(false))
+    if (m_pSessionDetails->Git().GetGitDiffMode(false))
         flags |= VD_GIT_SPECIAL_DIFF;
-    if (m_pSessionDetails->GetGitReviewMode())
+    if (m_pSessionDetails->Git().GetGitReviewMode())
         flags |= VD_GIT_SPECIAL_REVIEW;
     return flags;
 }
@@ -396,13 +396,13 @@ std::string vdCompareSession::GetGitMarker(int kind) const
 {
     std::string marker;
     if (m_pSessionDetails)
-        m_pSessionDetails->GetGitMarker(kind, marker);
+        m_pSessionDetails->Git().GetGitMarker(kind, marker);
     return marker;
 }
 
 std::string vdCompareSession::GetGitBaseSection(unsigned long long ullTimeId) const
 {
-    return m_pSessionDetails ? m_pSessionDetails->GetGitBaseSection(ullTimeId) : std::string();
+    return m_pSessionDetails ? m_pSessionDetails->Git().GetGitBaseSection(ullTimeId) : std::string();
 }
 
 void vdCompareSession::SetObjectFile(int slot, const std::wstring& text)

@@ -67,7 +67,7 @@ void RecordingSession::UpdateTabCaption() { Record(L"caption"); }
 void RecordingSession::AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode)
 {
     Record(L"git single " + wsPath + (bNoGUI ? L" nogui" : L"") + (bGitDiffMode ? L" diff" : L""));
-    m_details.SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
+    m_details.Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
     m_details.SetCompareMode(VD_MODE_GIT);
 }
 
@@ -79,5 +79,5 @@ void RecordingSession::OpenGitMode(unsigned uiGitCreationFlags)
 {
     Record(L"git mode " + std::to_wstring(uiGitCreationFlags));
     m_details.SetCompareMode(VD_MODE_GIT);
-    m_details.SetGitCreationFlags(uiGitCreationFlags);
+    m_details.Git().SetGitCreationFlags(uiGitCreationFlags);
 }

@@ -105,9 +105,11 @@ std::unique_ptr<vdxBinaryFile> vdSessionDetails::TakeBinaryFile(int pane)
 
 bool vdSessionDetails::InitBinaryResultWrapper(bool bNoCompareOnLoad)
 {
-    if (!m_pBResWrapper)
-        m_pBResWrapper = std::make_unique<vdxBinaryResultWrapper>(
-            m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr, bNoCompareOnLoad);
+    if (!m_pBResWrapper) {
+        const vd::SessionContext* session = m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr;
+        m_pBResWrapper = std::make_unique<vdxBinaryResultWrapper>(session ? session->GetCompareMode() : VD_MODE_NONE,
+                                                                  bNoCompareOnLoad);
+    }
     return m_pBResWrapper->Init(m_pResult.get(), m_pBinaryFile1.get(), m_pBinaryFile2.get(), bNoCompareOnLoad);
 }
 

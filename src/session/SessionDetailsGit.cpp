@@ -1,85 +1,8 @@
-// vdSessionDetails: Git file paths by kind, fetched marks, conflict markers and the switch into Git mode.
+// vdSessionDetails: the switch into Git mode.
 #include "session/SessionDetails.h"
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionFrameLink.h"
-
-template <typename Details>
-auto& vdSessionDetails::GitPathOfKind(Details& d, vd::GitPathKind kind)
-{
-    using K = vd::GitPathKind;
-    switch (kind) {
-    case K::A: return d.m_wsGitFilePathA;
-    case K::B: return d.m_wsGitFilePathB;
-    case K::Base: return d.m_wsGitFilePathBase;
-    case K::BaseCommandLine: return d.m_wsGitFilePathBaseCmd;
-    case K::ResultCommandLine: return d.m_wsGitFilePathResultCmd;
-    case K::ADiff: return d.m_wsGitFilePathADiff;
-    case K::BDiff: return d.m_wsGitFilePathBDiff;
-    case K::BaseDiff: return d.m_wsGitFilePathBaseDiff;
-    case K::ResultDiff: return d.m_wsGitFilePathResultDiff;
-    case K::Review: return d.m_wsGitFileReviewDiff;
-    case K::Version: return d.m_wsGitFileVersion;
-    case K::Result: break;
-    }
-    return d.m_wsGitFilePathResult;
-}
-
-void vdSessionDetails::SetGitFilePath(vd::GitPathKind kind, const std::wstring& path)
-{
-    GitPathOfKind(*this, kind) = path;
-}
-
-const std::wstring& vdSessionDetails::GetGitFilePath(vd::GitPathKind kind) const { return GitPathOfKind(*this, kind); }
-
-// Only the sides and the merge result are ever fetched; other kinds keep no mark.
-void vdSessionDetails::SetGitFileGotten(vd::GitPathKind kind, bool b)
-{
-    if (kind == vd::GitPathKind::A)
-        m_bGITFileGottenA = b;
-    else if (kind == vd::GitPathKind::B)
-        m_bGITFileGottenB = b;
-    else if (kind == vd::GitPathKind::Result)
-        m_bGITFileGottenResult = b;
-}
-
-bool vdSessionDetails::GetGitFileGotten(vd::GitPathKind kind) const
-{
-    if (kind == vd::GitPathKind::A)
-        return m_bGITFileGottenA;
-    if (kind == vd::GitPathKind::B)
-        return m_bGITFileGottenB;
-    return kind == vd::GitPathKind::Result && m_bGITFileGottenResult;
-}
-
-void vdSessionDetails::SetGitMarker(int iKind, const char* pszText)
-{
-    if (!pszText)
-        return;
-    if (iKind == 1)
-        m_sGitRemoteMarker = pszText;
-    else if (iKind == 2)
-        m_sGitLocalMarker = pszText;
-    else if (iKind == 3)
-        m_sGitDividerMarker = pszText;
-}
-
-void vdSessionDetails::GetGitMarker(int iKind, std::string& text) const
-{
-    if (iKind == 1)
-        text = m_sGitRemoteMarker;
-    else if (iKind == 2)
-        text = m_sGitLocalMarker;
-    else if (iKind == 3)
-        text = m_sGitDividerMarker;
-    else
-        text.clear();
-}
-
-bool vdSessionDetails::GetGitDiffMode(bool bStartedFromPane) const
-{
-    return bStartedFromPane ? m_bGitDiffMode && m_bGitStartedFromPane : m_bGitDiffMode;
-}
 
 void vdSessionDetails::SwitchToGitMode(bool /*bChangeToolbar*/, unsigned uiGitCreationFlags)
 {

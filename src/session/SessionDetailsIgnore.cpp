@@ -134,8 +134,8 @@ bool vdSessionDetails::ConfirmToResetResult(int* pRemembered)
         remember(0);
         return false;
     }
-    m_bGitIgnoreRefill = true;
-    m_bGITFileGottenResult = false;
+    m_git.SetGitIgnoreRefill(true);
+    m_git.SetGitFileGotten(vd::GitPathKind::Result, false);
     remember(1);
     return true;
 }

@@ -87,7 +87,7 @@ int vdSessionDetails::OpenNonTXTFile(unsigned char btFrameNum, unsigned short& w
     if (ptcszExistingNonTXTName && *ptcszExistingNonTXTName)
         document = ptcszExistingNonTXTName;
     else
-        document = gitBase ? m_wsGitFilePathBase : SlotPath(btFrameNum);
+        document = gitBase ? m_git.GetGitFilePath(vd::GitPathKind::Base) : SlotPath(btFrameNum);
     if (document.empty())
         return 0;
 
@@ -157,7 +157,7 @@ int vdSessionDetails::OpenNonTXTFile(unsigned char btFrameNum, unsigned short& w
     // The base, like a slot, is read from its text from now on and keeps its document's own path.
     if (gitBase) {
         m_sNonTXTPathGitBase = document;
-        m_wsGitFilePathBase = working;
+        m_git.SetGitFilePath(vd::GitPathKind::Base, working);
         m_wNonTXTGitBaseFile = static_cast<unsigned short>(m_wNonTXTGitBaseFile | kind);
         wType = static_cast<unsigned short>(wType | kind);
         return 1;

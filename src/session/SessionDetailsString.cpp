@@ -119,17 +119,17 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     (m_CompareMode == VD_MODE_TEXT || m_CompareMode == VD_MODE_GIT ? m_bVertical : m_bVertical3Mode) = sideBySide;
     m_iHighlightingMode = static_cast<int>(r.Integer());
     m_iDiffBlockSizeInFile = static_cast<int>(r.Integer());
-    m_wsVCRepositoryPath = r.Text();
-    m_wsVCFileName = r.Text();
-    m_wsVCBranch1 = r.Text();
-    m_wsVCCommit1 = r.Text();
-    m_wsVCBranch2 = r.Text();
-    m_wsVCCommit2 = r.Text();
-    SetGitFilePath(vd::GitPathKind::ResultCommandLine, r.Text());
-    m_bSingleFileGitMode = r.Integer() != 0;
-    m_bGitDiffMode = r.Integer() != 0;
-    m_bGitVersionMode = r.Integer() != 0;
-    m_uiGitCreationFlags = static_cast<unsigned>(r.Integer());
+    m_git.SetVCRepositoryPath(r.Text());
+    m_git.SetVCFileName(r.Text());
+    m_git.SetVCBranch(1, r.Text());
+    m_git.SetVCCommit(1, r.Text());
+    m_git.SetVCBranch(2, r.Text());
+    m_git.SetVCCommit(2, r.Text());
+    m_git.SetGitFilePath(vd::GitPathKind::ResultCommandLine, r.Text());
+    m_git.SetGitSingleFileMode(r.Integer() != 0);
+    m_git.SetGitDiffMode(r.Integer() != 0);
+    m_git.SetGitVersionMode(r.Integer() != 0);
+    m_git.SetGitCreationFlags(static_cast<unsigned>(r.Integer()));
     m_bLoadedFromKorta = r.Integer() != 0;
 }
 

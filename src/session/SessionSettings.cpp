@@ -157,7 +157,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
         if (d.IsAliasSet(slot))
             return {};
         if (git && slot == 3 && src.bGitConflictOrDiffMode)
-            return StoredPath(d.GetGitFilePath(vd::GitPathKind::Result));
+            return StoredPath(d.Git().GetGitFilePath(vd::GitPathKind::Result));
         if (git)
             return StoredPath(d.SelectFileName(static_cast<unsigned char>(slot), 0));
         return PanePath(d, src, slot);
@@ -185,17 +185,17 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
     f.push_back(Int(type == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical));
     f.push_back(Int(d.m_iHighlightingMode));
     f.push_back(Int(d.m_iDiffBlockSizeInFile));
-    f.push_back(d.GetVCRepositoryPath());
-    f.push_back(d.GetVCFileName());
-    f.push_back(d.GetVCBranch(1));
-    f.push_back(d.GetVCCommit(1));
-    f.push_back(d.GetVCBranch(2));
-    f.push_back(d.GetVCCommit(2));
-    f.push_back(StoredPath(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine)));
-    f.push_back(Int(d.GetGitSingleFileMode()));
-    f.push_back(Int(d.GetGitDiffMode(true)));
-    f.push_back(Int(d.GetGitVersionMode()));
-    f.push_back(Int(d.GetGitCreationFlags()));
+    f.push_back(d.Git().GetVCRepositoryPath());
+    f.push_back(d.Git().GetVCFileName());
+    f.push_back(d.Git().GetVCBranch(1));
+    f.push_back(d.Git().GetVCCommit(1));
+    f.push_back(d.Git().GetVCBranch(2));
+    f.push_back(d.Git().GetVCCommit(2));
+    f.push_back(StoredPath(d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine)));
+    f.push_back(Int(d.Git().GetGitSingleFileMode()));
+    f.push_back(Int(d.Git().GetGitDiffMode(true)));
+    f.push_back(Int(d.Git().GetGitVersionMode()));
+    f.push_back(Int(d.Git().GetGitCreationFlags()));
     f.push_back(Int(d.GetLoadedFromKorta()));
 }
 

@@ -54,14 +54,14 @@ std::wstring CaptionForFrame(const vdCompareSession& s, int n, bool bAddAnd)
     const bool gitCaptioned = IsGitCaptioned(s);
     std::wstring path = d.SelectFileName(static_cast<unsigned char>(n), gitCaptioned ? 2 : 0);
     if (s.GetCompareMode() == VD_MODE_GIT && s.GetTextMode()) {
-        if (d.GetGitVersionMode()) {
+        if (d.Git().GetGitVersionMode()) {
             if (n != 1)
                 return {};
             // The versions are temporary files: the caption names the file they are of, and its repository.
             std::wstring file, repository;
             if (s.GitVersionSelection(file, repository))
                 return file.empty() ? _("Git diff versions").ToStdWstring() : file + L" : " + repository;
-            return d.GetGitSingleFileMode() ? d.GetGitFilePath(vd::GitPathKind::ResultCommandLine) : path;
+            return d.Git().GetGitSingleFileMode() ? d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine) : path;
         }
         if (n == 3)
             return {};
@@ -153,13 +153,13 @@ std::wstring BuildTabCaption(const vdCompareSession& s)
     if (!d)
         return {};
     const bool anyInput = d->IsFileNameSet(1) || d->IsFileNameSet(2);
-    const bool review = s.IsGitReviewMode() || d->GetGitReviewMode();
+    const bool review = s.IsGitReviewMode() || d->Git().GetGitReviewMode();
     if (anyInput && !review)
         return GetTabCaptionName(s);
     std::wstring caption =
         korta_util::GetActiveModeTitle(s.GetCompareMode(), nullptr, s.GetGitCaptionFlags()).ToStdWstring();
     if (anyInput && review) {
-        const std::wstring name = wxFileName(d->GetGitFilePath(vd::GitPathKind::Review)).GetFullName().ToStdWstring();
+        const std::wstring name = wxFileName(d->Git().GetGitFilePath(vd::GitPathKind::Review)).GetFullName().ToStdWstring();
         if (!name.empty())
             caption += L" | " + name;
     }

@@ -76,10 +76,10 @@ void CTextModes::UpdateGitVarialbles()
     if (!m_pParentSession)
         return;
     const vdSessionDetails* d = Details();
-    m_bVersionModeOnCreate = d && d->GetGitVersionMode() ? 1 : 0;
-    m_bReviewModeOnCreate = d && d->GetGitReviewMode() ? 1 : 0;
+    m_bVersionModeOnCreate = d && d->Git().GetGitVersionMode() ? 1 : 0;
+    m_bReviewModeOnCreate = d && d->Git().GetGitReviewMode() ? 1 : 0;
     // A review is a diff of its own kind.
-    m_bDiffModeOnCreate = d && (d->GetGitDiffMode(false) || d->GetGitReviewMode()) ? 1 : 0;
+    m_bDiffModeOnCreate = d && (d->Git().GetGitDiffMode(false) || d->Git().GetGitReviewMode()) ? 1 : 0;
     m_bIsGitModeOnCreate = m_pParentSession->GetCompareMode() == VD_MODE_GIT && !m_bVersionModeOnCreate &&
                                    !m_bDiffModeOnCreate
                                ? 1
@@ -256,7 +256,7 @@ void CTextModes::OnInitialUpdateTM(bool bLoad, bool bSetFocus, bool bReloadButto
     m_iBottomAnyLine1 = m_iBottomAnyLine2 = m_iBottomAnyLine3 = 0;
     m_pParentSession->TestNamesOnInitialUpdate(m_bIs3ModeOnCreate ? 7 : 3);
     if (IsGit())
-        CreateGitBaseDocument(d->GetGitFilePath(vd::GitPathKind::Base).c_str(), false);
+        CreateGitBaseDocument(d->Git().GetGitFilePath(vd::GitPathKind::Base).c_str(), false);
     for (int pane = 1; pane <= 3; ++pane)
         SetCodeIcon(pane);
     ResetScrollBars();
@@ -319,7 +319,7 @@ void CTextModes::OnInitialUpdateLite(bool bCreateGitDocuments, bool bNoGUI)
         if (bCreateGitDocuments)
             for (unsigned char pane = 1; pane <= 3; ++pane)
                 InitialLoading(pane);
-        CreateGitBaseDocument(Details()->GetGitFilePath(vd::GitPathKind::Base).c_str(), false);
+        CreateGitBaseDocument(Details()->Git().GetGitFilePath(vd::GitPathKind::Base).c_str(), false);
     }
     m_bInitialUpdateProcess = 0;
     m_bInited = 1;

@@ -105,8 +105,8 @@ void CTextModes::Compare(int bJustReFill, int bEncodingChanged, int bTMSNoCompar
     if (!m_pF1 || !m_pF2 || (!m_pF3 && !git && m_bIs3ModeOnCreate))
         return;
     // A conflicted file alone is enough: the compare splits it into the two sides.
-    const bool conflictedFile = git && d->GetGitSingleFileMode() &&
-                                (d->IsFileNameSet(3) || !d->GetGitFilePath(vd::GitPathKind::Result).empty());
+    const bool conflictedFile = git && d->Git().GetGitSingleFileMode() &&
+                                (d->IsFileNameSet(3) || !d->Git().GetGitFilePath(vd::GitPathKind::Result).empty());
     if (git && !d->IsFileNameSet(1) && !d->IsFileNameSet(2) && !conflictedFile)
         return;
     m_pParentSession->ResetWrapLongLinesData();

@@ -49,12 +49,12 @@ bool CTextModes::GetGitBlameRequest(stGitBlameRequest& request) const
         return false;
     request.iSessionId = m_pParentSession->GetSessionId();
     // The file of the command line, else the one the repository bar names.
-    request.wsFile = d->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+    request.wsFile = d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     if (request.wsFile.empty())
-        request.wsFile = d->GetVCFileName();
+        request.wsFile = d->Git().GetVCFileName();
     // A version session blames the revision each pane shows; every other kind the working file.
     for (int pane = 0; pane < 2; ++pane)
-        request.wsCommits[pane] = d->GetGitVersionMode() ? d->GetVCCommit(vd::OneBasedOf(pane)) : std::wstring();
+        request.wsCommits[pane] = d->Git().GetGitVersionMode() ? d->Git().GetVCCommit(vd::OneBasedOf(pane)) : std::wstring();
     // A pane on the working tree blames the working file.
     for (std::wstring& commit : request.wsCommits)
         if (commit == wxGetTranslation("Working tree").ToStdWstring())
@@ -120,7 +120,7 @@ std::wstring CTextModes::GetGitModeToolTipText(int nLineNum, unsigned char ucFil
         return {};
     const int first = static_cast<int>(side == 0 ? block->From0() : block->From1());
     const vdSessionDetails* d = Details();
-    const std::wstring hash = d && d->GetGitVersionMode() ? d->GetVCCommit(vd::OneBasedOf(side)) : std::wstring();
+    const std::wstring hash = d && d->Git().GetGitVersionMode() ? d->Git().GetVCCommit(vd::OneBasedOf(side)) : std::wstring();
     stBlameLogItem item;
     if (!m_gitBlames[pane].GetBlameItem(first, item, hash))
         return {};

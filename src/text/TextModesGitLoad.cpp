@@ -54,7 +54,7 @@ int CTextModes::LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath,
     const std::wstring tail = name.empty() ? std::wstring() : L"; " + name;
     d->SetAlias(1, L"LOCAL" + tail);
     d->SetAlias(2, L"REMOTE" + tail);
-    d->SetGitFileGotten(vd::GitPathKind::Result, false);
+    d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     if (bCompare || bOnStartUp) {
         m_pParentSession->CompareInputs();
     } else {

@@ -30,7 +30,7 @@ std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring()
 // The file the merged text is saved to: the result Git's command line named, else the session's result file.
 std::wstring GitSaveTarget(const vdSessionDetails& d)
 {
-    const std::wstring named = d.GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+    const std::wstring named = d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     return named.empty() ? d.GetFileName(3) : named;
 }
 
@@ -98,10 +98,10 @@ bool CTextModes::IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const
 bool CTextModes::TakeGitSideForAllStep(bool bSideA)
 {
     const vdSessionDetails* d = Details();
-    if (!d || !m_pResult12 || !m_pParentSession->IsGitMode(1) || d->GetGitVersionMode() || d->GetGitReviewMode() ||
+    if (!d || !m_pResult12 || !m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() || d->Git().GetGitReviewMode() ||
         m_pParentSession->IsInProgress())
         return false;
-    const bool singleFile = d->GetGitSingleFileMode();
+    const bool singleFile = d->Git().GetGitSingleFileMode();
     for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next()) {
         const stGitChange* git = b->GitChange();
         // Blocks git merged by itself are not conflicts: they keep what git made of them.
@@ -243,7 +243,7 @@ bool CTextModes::SaveGitResult(bool bAsk)
     vd::AppServices* services = vd::GetAppServices();
     std::wstring reason;
     if (WillStageGitResult() && services &&
-        !services->CanStageGitFile(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine), &reason)) {
+        !services->CanStageGitFile(d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), &reason)) {
         vd::GetPrompt().MessageBox(reason, Tr("Veldane"), wxOK | wxICON_ERROR);
         return false;
     }
@@ -263,13 +263,13 @@ bool CTextModes::SaveGitResult(bool bAsk)
     // The writer tells the user itself why the file could not be written.
     if (!WritePane(3, 3, own, open.empty() ? nullptr : &open))
         return false;
-    for (const std::wstring& copy : {target, d->GetGitFilePath(vd::GitPathKind::Result)})
+    for (const std::wstring& copy : {target, d->Git().GetGitFilePath(vd::GitPathKind::Result)})
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
             return failed(copy);
     StageAndCommitGitChanges(true, false);
     m_bGitResultChanged = false;
     // A conflict saved back with its markers is no merge: git, trusting the exit status, keeps the file unresolved.
-    d->SetGitResultSaved(open.empty());
+    d->Git().SetGitResultSaved(open.empty());
     m_pParentSession->ResetMergedBlocks();
     if (m_pNavigator)
         m_pNavigator->ResetLast();
@@ -282,7 +282,7 @@ bool CTextModes::SaveGitResult(bool bAsk)
 bool CTextModes::WillStageGitResult() const
 {
     const vdSessionDetails* d = Details();
-    return d && d->GetGitSingleFileMode() && vdConfig::Instance()->Git();
+    return d && d->Git().GetGitSingleFileMode() && vdConfig::Instance()->Git();
 }
 
 bool CTextModes::StageAndCommitGitChanges(bool bCopied, bool bExit)
@@ -293,10 +293,10 @@ bool CTextModes::StageAndCommitGitChanges(bool bCopied, bool bExit)
         return false;
     if (!WillStageGitResult())
         return bExit;
-    const std::wstring path = d->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+    const std::wstring path = d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     std::wstring reason;
     // Without a main frame there is no reason, and nothing to tell.
-    if (!services->MarkGitFileResolved(path, d->GetGitStartedFromPane(), &reason) && !reason.empty()) {
+    if (!services->MarkGitFileResolved(path, d->Git().GetGitStartedFromPane(), &reason) && !reason.empty()) {
         // Saved but still unmerged in git: the user is to know the Yes did not stage it.
         wxString message = wxGetTranslation("The file %filename% was saved, but Git could not stage it.");
         message.Replace("%filename%", path);
@@ -311,7 +311,7 @@ bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& 
     vConflictsToAdd.clear();
     const vdSessionDetails* d = Details();
     // Only a conflict session has conflicts to resolve: not a diff, a review or a version session.
-    if (!m_pResult12 || !d || !m_pParentSession->IsGitMode(1) || d->GetGitVersionMode() || d->GetGitReviewMode())
+    if (!m_pResult12 || !d || !m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() || d->Git().GetGitReviewMode())
         return false;
     // A side's lines run from its first line up to the line after its last; an empty side has none.
     const auto end = [](const ChangeInfoInterface& b, unsigned char side) {
@@ -319,7 +319,7 @@ bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& 
         return static_cast<int>(b.IsBlockEmpty(side) ? from : to + 1);
     };
     for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next()) {
-        if (!IsOpenGitConflict(*b, d->GetGitSingleFileMode()))
+        if (!IsOpenGitConflict(*b, d->Git().GetGitSingleFileMode()))
             continue;
         const stGitChange* git = b->GitChange();
         stConflictToResultItem item;
@@ -337,11 +337,11 @@ bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& 
 int CTextModes::GetGitConflitsCount() const
 {
     const vdSessionDetails* d = Details();
-    if (!m_pResult12 || !d || !m_pParentSession->IsGitMode(1) || d->GetGitVersionMode() || d->GetGitReviewMode())
+    if (!m_pResult12 || !d || !m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() || d->Git().GetGitReviewMode())
         return 0;
     int count = 0;
     for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next())
-        count += IsOpenGitConflict(*b, d->GetGitSingleFileMode()) ? 1 : 0;
+        count += IsOpenGitConflict(*b, d->Git().GetGitSingleFileMode()) ? 1 : 0;
     return count;
 }
 
@@ -352,7 +352,7 @@ std::wstring CTextModes::GetGitConflictsSummary() const
         return {};
     // A diff or version session has no conflicts to resolve: its differences are the blocks the line counts
     // already, and calling them conflicts would tell the user there is something to resolve.
-    if (d->GetGitDiffMode(false) || d->GetGitVersionMode())
+    if (d->Git().GetGitDiffMode(false) || d->Git().GetGitVersionMode())
         return {};
     const int count = GetGitConflitsCount();
     return count < 0 ? std::wstring() : L"; " + std::to_wstring(count) + Tr(" Git Conflict(s)");
@@ -366,7 +366,7 @@ int CTextModes::AskGitSaveQuestion(bool* pbCloseRequested)
     if (!d)
         return wxID_CANCEL;
     bool open = false;
-    const bool singleFile = d->GetGitSingleFileMode();
+    const bool singleFile = d->Git().GetGitSingleFileMode();
     for (const ChangeInfoInterface* b = m_pResult12 ? m_pResult12->GetList() : nullptr; b && !open; b = b->Next())
         open = IsOpenGitConflict(*b, singleFile);
     vdConfig* config = vdConfig::Instance();

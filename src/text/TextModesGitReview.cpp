@@ -15,16 +15,16 @@ void CTextModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFi
         return;
     if (bUpdateStatic) {
         bar->SetReviewFile(wsFilePath);
-        d.SetGitFilePath(vd::GitPathKind::Review, wsFilePath);
+        d.Git().SetGitFilePath(vd::GitPathKind::Review, wsFilePath);
         return;
     }
-    if (!d.GetGitReviewMode())
+    if (!d.Git().GetGitReviewMode())
         return;
     const vdSessionHost* host = GetSessionHost();
     if (const std::wstring caption = vd::ReviewCaption(host ? host->ActiveBranchName() : std::wstring());
         !caption.empty())
         bar->SetIndexVsWorkingPath(caption);
-    if (const std::wstring& reviewed = d.GetGitFilePath(vd::GitPathKind::Review); !reviewed.empty())
+    if (const std::wstring& reviewed = d.Git().GetGitFilePath(vd::GitPathKind::Review); !reviewed.empty())
         bar->SetReviewFile(reviewed);
 }
 
@@ -50,7 +50,7 @@ void CTextModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool b
     vd::KeepVersionsForSession(*pGitVersion, d->GetSessionID());
     for (unsigned char pane = 1; pane <= 2; ++pane)
         CloseFile(pane, 0, 0, 0, 0, 1);
-    d->SetGitFileGotten(vd::GitPathKind::Result, false);
+    d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     ShowReviewCaption(*d, pGitVersion->wsFilePath_, bUpdateStatic);
     for (unsigned char pane = 1; pane <= 2; ++pane) {
         std::wstring name = pane == 1 ? pGitVersion->wsCommit1_ : pGitVersion->wsCommit2_;
@@ -59,6 +59,6 @@ void CTextModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool b
         LoadFileText(pane, &name, true, false, true, false, false, false, false, true);
     }
     m_pParentSession->SetGoBtnState(2);
-    d->SetGitIgnoreRefill(true);
+    d->Git().SetGitIgnoreRefill(true);
     CompareAll();
 }

@@ -49,13 +49,13 @@ void CTextModes::GitComboboxSelChange(unsigned wParam)
     case vd::kGitBranchCombo1:
     case vd::kGitBranchCombo2: {
         const int side = wParam == vd::kGitBranchCombo1 ? 1 : 2;
-        d->SetVCBranch(side, selectors->GetVersionComboText(wParam, -1));
+        d->Git().SetVCBranch(side, selectors->GetVersionComboText(wParam, -1));
         break;
     }
     case vd::kGitFileCombo: {
         TryToCloseCommitFilesOnGitFileComboChange(vd::kGitFileCombo, L"", L"", L"", L"", true, true);
         const std::wstring file = selectors->GetVersionComboText(vd::kGitFileCombo, -1);
-        d->SetVCFileName(file);
+        d->Git().SetVCFileName(file);
         // The tab shows the state of the file now compared.
         if (vdSessionHost* host = GetSessionHost(); host && !file.empty())
             host->SetGitSessionIcon(m_pParentSession->GetSessionId(), file);
@@ -63,7 +63,7 @@ void CTextModes::GitComboboxSelChange(unsigned wParam)
     }
     case vd::kGitRepositoryCombo:
         TryToCloseCommitFilesOnGitFileComboChange(vd::kGitRepositoryCombo, L"", L"", L"", L"", false, true);
-        d->SetVCRepositoryPath(selectors->GetVersionComboText(vd::kGitRepositoryCombo, -1));
+        d->Git().SetVCRepositoryPath(selectors->GetVersionComboText(vd::kGitRepositoryCombo, -1));
         break;
     default:
         break;
@@ -119,24 +119,24 @@ void CTextModes::FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer)
         m_iGitDiffLoadingFilesCounter = -1;
         for (unsigned char pane = 1; pane <= 2; ++pane)
             CloseFile(pane, 0, 0, 0, 0, 1);
-        d->SetGitFileGotten(vd::GitPathKind::Result, false);
+        d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
         for (unsigned char pane = 1; pane <= 2; ++pane) {
             d->CopyBufferToFileName(pane, answer.wsPaths[vd::ZeroBasedOf(pane)].c_str());
             std::wstring name = answer.wsPaths[vd::ZeroBasedOf(pane)];
             // Loaded as given, without a compare of its own: both panes are compared once they hold their versions.
             LoadFileText(pane, &name, true, false, true, false, false, false, false, true);
         }
-        d->SetGitFileGotten(vd::GitPathKind::Result, false);
-        d->SetGitIgnoreRefill(true);
+        d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
+        d->Git().SetGitIgnoreRefill(true);
         m_pParentSession->SetGoBtnState(2);
         // The repository bar's Close comes back once the versions are compared and blamed.
         CompareAll();
     }
     // The commits the panes show now, also after a failure, so that blame and a stored session name them.
     if (answer.uiComboId == vd::kGitCommitCombo1 || answer.iResult == 0)
-        d->SetVCCommit(1, selectors->GetVersionComboText(vd::kGitCommitCombo1, -1));
+        d->Git().SetVCCommit(1, selectors->GetVersionComboText(vd::kGitCommitCombo1, -1));
     if (answer.uiComboId == vd::kGitCommitCombo2 || answer.iResult == 0)
-        d->SetVCCommit(2, selectors->GetVersionComboText(vd::kGitCommitCombo2, -1));
+        d->Git().SetVCCommit(2, selectors->GetVersionComboText(vd::kGitCommitCombo2, -1));
 }
 
 void CTextModes::TryToCloseCommitFilesOnGitFileComboChange(int /*iComboId*/, const std::wstring& wsBranch1,
@@ -152,7 +152,7 @@ void CTextModes::TryToCloseCommitFilesOnGitFileComboChange(int /*iComboId*/, con
         for (unsigned char pane = 1; pane <= 2; ++pane)
             CloseFile(pane, 0, 0, 0, 0, 1);
     selectors->EnableRepositoryClose(false);
-    d->SetGitFileGotten(vd::GitPathKind::Result, false);
+    d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     m_pParentSession->SetGoBtnState(1);
     selectors->UpdateBranchesAndCommits(1, bKeepBranchesAndCommits, wsBranch1, wsCommit1);
     selectors->UpdateBranchesAndCommits(2, bKeepBranchesAndCommits, wsBranch2, wsCommit2);
@@ -166,7 +166,7 @@ std::wstring CTextModes::GetGitDiffInfo(int iFrameNum)
         return {};
     if (m_bVersionModeOnCreate && selectors) {
         const bool first = iFrameNum == 1;
-        return d->GetGitFilePath(vd::GitPathKind::Version) + L" (" + Tr("Branch: ") +
+        return d->Git().GetGitFilePath(vd::GitPathKind::Version) + L" (" + Tr("Branch: ") +
                selectors->GetVersionComboText(first ? vd::kGitBranchCombo1 : vd::kGitBranchCombo2, -1) +
                Tr("; Commit: ") +
                selectors->GetVersionComboText(first ? vd::kGitCommitCombo1 : vd::kGitCommitCombo2, 2) + L")";

@@ -351,7 +351,7 @@ unsigned CTextModes::OnButtonOpen(unsigned char btn_num)
     if ((m_bIsGitModeOnCreate || (m_bVersionModeOnCreate && m_pParentSession->GetGitSelectors())) &&
         (btn_num == 1 || btn_num == 2))
         return LoadGitFile(btn_num, L"", true, true, false) == 0 && Details() &&
-                       !Details()->GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty()
+                       !Details()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty()
                    ? 1
                    : 0;
     m_pParentSession->SetGoBtnState(kGoCompare);

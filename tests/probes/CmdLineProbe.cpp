@@ -37,9 +37,9 @@ int main(int argc, char** argv)
         for (int i = 1; i <= 3; ++i)
             out << "alias" << i << " " << wxString(d.GetAlias(i)).utf8_string() << "\n";
         for (int i = 1; i <= 6; ++i)
-            out << "git" << i << " " << wxString(d.GetGitFilePath(static_cast<vd::GitPathKind>(i))).utf8_string()
+            out << "git" << i << " " << wxString(d.Git().GetGitFilePath(static_cast<vd::GitPathKind>(i))).utf8_string()
                 << "\n";
-        out << "diffmode " << d.GetGitDiffMode(false) << "\ngitflags " << d.GetGitCreationFlags() << "\n";
+        out << "diffmode " << d.Git().GetGitDiffMode(false) << "\ngitflags " << d.Git().GetGitCreationFlags() << "\n";
     }
     out << "end\n";
     return 0;

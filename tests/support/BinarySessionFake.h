@@ -122,7 +122,7 @@ public:
         file2 = std::make_unique<vdxBinaryFile>(&session, 2, two.c_str(), 1);
         file1->Open(nullptr);
         file2->Open(nullptr);
-        wrapper = std::make_unique<vdxBinaryResultWrapper>(&session, false);
+        wrapper = std::make_unique<vdxBinaryResultWrapper>(session.GetCompareMode(), false);
         wrapper->Init(record.GetResult(), file1.get(), file2.get(), false);
     }
     void AddBlock(char kind, std::int64_t f0, std::int64_t t0, std::int64_t f1, std::int64_t t1)

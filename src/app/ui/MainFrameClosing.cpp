@@ -230,7 +230,7 @@ bool MainFrameClosing::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
     // the user's own runs stay as they were.
     for (vdOpenSession* s : sessions)
         if (vdSessionSetup* setup = s->GetSessionSetup())
-            if (setup->GetSessionDetails() && setup->GetSessionDetails()->IsOutsideToolSession())
+            if (setup->GetSessionDetails() && setup->GetSessionDetails()->Git().IsOutsideToolSession())
                 m_bOutsideToolRun = true;
     if (m_bOutsideToolRun)
         bRecordForReopen = false;

@@ -94,7 +94,7 @@ void HandBlameToSession(int iSessionId, const std::wstring& file, const PaneBlam
             modes->InitGitBlameWrapper(pane, file.c_str(), *blames.panes[pane]);
     // With its result file produced, a version session holds versions its repository bar can close again.
     vd::GitVersionSelectors* selectors = session->GetGitSelectors();
-    if (selectors && session->GetSessionDetails()->GetGitFileGotten(vd::GitPathKind::Result))
+    if (selectors && session->GetSessionDetails()->Git().GetGitFileGotten(vd::GitPathKind::Result))
         selectors->EnableRepositoryClose(true);
 }
 

@@ -81,7 +81,7 @@ void MainFrameGitPanes::HandReviewToSession(vdMDIChildFrame& session, const stGi
     if (d && !request.wsFilePath_.empty())
         for (const vd::GitPathKind kind :
              {vd::GitPathKind::Result, vd::GitPathKind::ResultCommandLine, vd::GitPathKind::Review})
-            d->SetGitFilePath(kind, request.wsFilePath_);
+            d->Git().SetGitFilePath(kind, request.wsFilePath_);
     if (CBinModes* binary = d ? d->GetBinModes() : nullptr) {
         const stBinaryReviewRequest versions{request.wsCommit1_, request.wsCommit2_, request.wsFilePath_};
         // The bar names the file and what it is compared with, as a table review's does.

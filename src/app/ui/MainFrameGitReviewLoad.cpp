@@ -141,7 +141,7 @@ vdMDIChildFrame* MainFrameGitPanes::FindGitReviewSession(bool bGitOnlySession) c
     vdMDIChildFrame* found = nullptr;
     m_frame.ForEachSessionFromLast([&](vdMDIChildFrame& s) {
         const vdSessionDetails* d = s.GetSessionDetails();
-        if (s.m_bSessionClosed || !d || !d->GetGitReviewMode())
+        if (s.m_bSessionClosed || !d || !d->Git().GetGitReviewMode())
             return;
         if (!bGitOnlySession || s.IsGitMode(0))
             found = &s;
@@ -156,7 +156,7 @@ void MainFrameGitPanes::StartGitReviewLoad(const std::wstring& sRepository, cons
         return;
     // A review session showing the file already is the review.
     if (vdMDIChildFrame* shown = FindGitReviewSession(false);
-        shown && shown->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Review) == sPath)
+        shown && shown->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::Review) == sPath)
         return;
     auto* request = new stReviewLoadRequest{sRepository, sPath, sBranch, m_frame.m_pExtensions};
     ++g_reviewLoads;
@@ -229,7 +229,7 @@ bool MainFrameGitPanes::SwitchReviewSession(vdMDIChildFrame& session, int iMode)
     vdSessionDetails* d = session.GetSessionDetails();
     if (!d)
         return false;
-    d->SetGitReviewMode(true);
+    d->Git().SetGitReviewMode(true);
     if (wxWindow* page = session.GetParent())
         m_frame.SessionNotebook().SetSessionTabImage(page, iMode);
     session.UpdateTabCaption(false);

@@ -82,7 +82,7 @@ void MainFrameGitPanes::OnUpdateRepPaneRepositoryIcon(wxCommandEvent& event)
         state > kLastRepositoryState || state == session->View<vdGitView>().GetGitSessionIcon())
         return;
     const std::wstring& path =
-        d->GetGitFilePath(session->IsGitReviewMode() ? vd::GitPathKind::Review : vd::GitPathKind::Version);
+        d->Git().GetGitFilePath(session->IsGitReviewMode() ? vd::GitPathKind::Review : vd::GitPathKind::Version);
     if (!path.empty() && path == item->wsFullPath_)
         SetGitSessionIcon(session->GetSessionId(), path, true);
 }

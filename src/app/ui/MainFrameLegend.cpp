@@ -34,7 +34,7 @@ LegendSessionState VeldaneXFrame::GetLegendSessionState() const
     if (vdSessionSetup* setup = session->HasSessionDetails() ? session->GetSessionSetup() : nullptr)
         state.iShowMode = setup->GetShowMode();
     if (const vdSessionDetails* d = DetailsOf(session)) {
-        state.bGitDiffMode = d->GetGitDiffMode(false) || d->GetGitVersionMode();
+        state.bGitDiffMode = d->Git().GetGitDiffMode(false) || d->Git().GetGitVersionMode();
         state.iTableShowMode = d->GetTableShowMode(-1);
         state.bFolderFiltersEnabled = korta_util::IsDSModes(state.iMode);
     }

@@ -483,12 +483,12 @@ void MainFrameSessionNotebook::EndOutsideToolRun(vdOpenSession* session)
 {
     vdSessionSetup* setup = session->GetSessionSetup();
     vdSessionDetails* details = setup ? setup->GetSessionDetails() : nullptr;
-    if (!details || !details->IsOutsideToolSession())
+    if (!details || !details->Git().IsOutsideToolSession())
         return;
-    details->SetOutsideToolSession(false);
+    details->Git().SetOutsideToolSession(false);
     m_frame.Closing().SetOutsideToolRun();
     // The tool that started this run waits for it to end, and reads from its status whether the merge was saved.
-    VeldaneXApp::SetExitStatus(details->OutsideToolExitStatus());
+    VeldaneXApp::SetExitStatus(details->Git().OutsideToolExitStatus());
     if (!m_frame.Closing().IsClosing())
         m_frame.CallAfter([this] { m_frame.Close(false); });
 }

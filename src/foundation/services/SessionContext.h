@@ -6,6 +6,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/CompareSettings.h"
+#include "foundation/services/EngineServices.h"
 
 class wxEvtHandler;
 
@@ -13,7 +14,7 @@ namespace vd {
 
 // The session frame implements this, and tests with their own; a compare without a window gives the engines
 // none (no progress, no stop) and its settings as FixedCompareSettings.
-class SessionContext : public CompareSettings {
+class SessionContext : public CompareSettings, public ScratchFileMaker, public StopSignal {
 public:
     // The session record's id, 0 when there is none.
     virtual int GetSessionId() const = 0;
@@ -46,6 +47,10 @@ public:
     // Creates an empty temporary file ("VDX-" and six characters, in the temporary folder) and hands
     // back its name; with bStoreName it is recorded for deletion when the session closes.
     virtual bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName);
+
+    // Scratch files are the session's temporary files that the engine deletes itself.
+    bool MakeScratchFile(std::wstring& fileName) final { return CreateEmptyTempFile(fileName, 0); }
+    int StopState() const final { return SessionAbortState(); }
 };
 
 // Progress records start from the session's id and abort state; work without a session (null) shows none and is

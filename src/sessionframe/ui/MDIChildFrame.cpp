@@ -142,15 +142,15 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
     m_pSessionDetails->StringToSession(stored, -1);
     m_strUUID = m_pSessionDetails->GetSessionUUID();
     CreateEx(parent, title, bNoGUI);
-    const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
+    const unsigned flags = m_pSessionDetails->Git().GetGitCreationFlags();
     // The flags' own bit stands for a fresh session; a reloaded one keeps the value its string gave.
     const bool bLoadedFromKorta = m_pSessionDetails->GetLoadedFromKorta();
     CommonInit2(bForceToCompare, flags, bNoGUI, bOnStartup);
     // A Git diff, version or pane session comes back as the single-file Git session it was, on its result file.
     if (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_FROM_PANE)) {
-        std::wstring result = m_pSessionDetails->GetGitFilePath(vd::GitPathKind::Result);
+        std::wstring result = m_pSessionDetails->Git().GetGitFilePath(vd::GitPathKind::Result);
         if (result.empty())
-            result = m_pSessionDetails->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+            result = m_pSessionDetails->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
         AddSingleFileGitModeSession(result, bNoGUI, (flags & VD_GIT_CREATE_DIFF) != 0);
         m_pSessionDetails->SetLoadedFromKorta(bLoadedFromKorta);
         UpdateTabCaption(false);
@@ -211,11 +211,11 @@ void vdMDIChildFrame::StoreGitCreationFlags(unsigned int flags)
     // Git versions and reviews name their files themselves: their panes invite no drops.
     TextView().DropHere().m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
     vdSessionDetails& d = *m_pSessionDetails;
-    d.SetGitCreationFlags(flags);
-    d.SetGitDiffMode((flags & VD_GIT_CREATE_DIFF) != 0);
-    d.SetGitVersionMode((flags & VD_GIT_CREATE_VERSIONS) != 0);
-    d.SetGitStartedFromPane((flags & VD_GIT_CREATE_FROM_PANE) != 0);
-    d.SetGitReviewMode((flags & VD_GIT_CREATE_REVIEW) != 0);
+    d.Git().SetGitCreationFlags(flags);
+    d.Git().SetGitDiffMode((flags & VD_GIT_CREATE_DIFF) != 0);
+    d.Git().SetGitVersionMode((flags & VD_GIT_CREATE_VERSIONS) != 0);
+    d.Git().SetGitStartedFromPane((flags & VD_GIT_CREATE_FROM_PANE) != 0);
+    d.Git().SetGitReviewMode((flags & VD_GIT_CREATE_REVIEW) != 0);
     d.SetLoadedFromKorta((flags & VD_GIT_CREATE_LOADED_FROM_KORTA) != 0);
 }
 
@@ -259,7 +259,7 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         TextView().ShowLayout();
         // A version session opened without a file (Session > New Session) needs its repository and file
         // selectors at once: they are how the user names the file.
-        if (!bNoGUI && m_pSessionDetails->GetGitVersionMode())
+        if (!bNoGUI && m_pSessionDetails->Git().GetGitVersionMode())
             m_pGitView->InitGitVersionSession(std::wstring());
         Init_VDSession_Instance();
         ReadStoredColumnRanges();
@@ -665,11 +665,11 @@ void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bo
 {
     if (!m_pSessionDetails)
         return;
-    m_pSessionDetails->SetGitFilePath(vd::GitPathKind::Result, wsPath);
-    m_pSessionDetails->SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
-    m_pSessionDetails->SetGitSingleFileMode(true);
+    m_pSessionDetails->Git().SetGitFilePath(vd::GitPathKind::Result, wsPath);
+    m_pSessionDetails->Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
+    m_pSessionDetails->Git().SetGitSingleFileMode(true);
     if (bGitDiffMode)
-        m_pSessionDetails->SetGitDiffMode(true);
+        m_pSessionDetails->Git().SetGitDiffMode(true);
     if (GetCompareMode() == VD_MODE_GIT)
         ChangeMode(VD_MODE_GIT);
     else

@@ -30,17 +30,17 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
         UnloadDropHere(pane);
     // The kinds asked for are added to those the session was made with, never taken away.
     if (iSpecialMode & VD_GIT_SPECIAL_REVIEW)
-        d.SetGitReviewMode(true);
+        d.Git().SetGitReviewMode(true);
     if (iSpecialMode & VD_GIT_SPECIAL_ANY_VERSIONS)
-        d.SetGitVersionMode(true);
+        d.Git().SetGitVersionMode(true);
     if (iSpecialMode & VD_GIT_SPECIAL_DIFF)
-        d.SetGitDiffMode(true);
-    if (d.GetGitReviewMode() && HasText(pwcszVersionCompareFile))
-        d.SetGitFilePath(vd::GitPathKind::Review, pwcszVersionCompareFile);
+        d.Git().SetGitDiffMode(true);
+    if (d.Git().GetGitReviewMode() && HasText(pwcszVersionCompareFile))
+        d.Git().SetGitFilePath(vd::GitPathKind::Review, pwcszVersionCompareFile);
     if (IsGitMode(0))
         SetGoBtnState(VD_GO_NOT_USABLE, false);
-    if (d.GetGitVersionMode() && HasText(pwcszVersionCompareFile))
-        d.SetGitFilePath(vd::GitPathKind::Version, pwcszVersionCompareFile);
+    if (d.Git().GetGitVersionMode() && HasText(pwcszVersionCompareFile))
+        d.Git().SetGitFilePath(vd::GitPathKind::Version, pwcszVersionCompareFile);
 
     InitInstance(0, 0, 1, 0, false, false);
     bool anyNamed = false;
@@ -49,22 +49,22 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
     for (unsigned char stage = 1; stage <= 5; ++stage)
         InitInstance(stage, 0, 1, 1, false, false);
     // Git version, review and diff sessions get their inputs from Git, never from a drop.
-    if (IsGitVersionMode() || d.GetGitReviewMode() || IsGitDiffMode())
+    if (IsGitVersionMode() || d.Git().GetGitReviewMode() || IsGitDiffMode())
         TextView().DropHere().m_bDropHereEnabled = false;
     if (CTextModes* tm = GetTextModes(); tm && IsTSOrGitMode(0))
         tm->OnInitialUpdateTM(true, anyNamed, false, bOnStartUp);
     // A table or binary review names its file on the review bar from the start.
-    if (d.GetGitReviewMode() && HasText(pwcszVersionCompareFile)) {
+    if (d.Git().GetGitReviewMode() && HasText(pwcszVersionCompareFile)) {
         if (CTableMode* table = korta_util::IsTableMode(GetCompareMode()) ? d.GetTableMode() : nullptr)
             table->SetGitStatic(pwcszVersionCompareFile, false);
         if (CBinModes* binary = korta_util::IsBSModes(GetCompareMode()) ? d.GetBinModes() : nullptr)
             binary->SetGitStatic(pwcszVersionCompareFile, false);
         if (korta_util::IsTableMode(GetCompareMode()) || korta_util::IsBSModes(GetCompareMode()))
-            d.SetGitFilePath(vd::GitPathKind::Result, pwcszVersionCompareFile);
+            d.Git().SetGitFilePath(vd::GitPathKind::Result, pwcszVersionCompareFile);
     }
     InitInstance(6, 0, 1, 1, bOnStartUp, bNonGitReviewDiffMode);
 
-    const bool version = d.GetGitVersionMode();
+    const bool version = d.Git().GetGitVersionMode();
     if (bOnStartUp && IsGitConflictMode())
         d.SetLoadedFromKorta(true);
     // A Git version session opened at program start waits for its versions; other sessions opened then wait for
@@ -74,9 +74,9 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
     InitInstance(7, 0, compareNow ? 1 : 0, 1, startup, false);
     // A version session's selectors start on the file it was opened for, and its tab shows the file's state.
     if (version) {
-        m_pGitView->InitGitVersionSession(d.GetGitFilePath(vd::GitPathKind::Version));
+        m_pGitView->InitGitVersionSession(d.Git().GetGitFilePath(vd::GitPathKind::Version));
         if (vdSessionHost* host = GetSessionHost())
-            host->SetGitSessionIcon(GetSessionId(), d.GetGitFilePath(vd::GitPathKind::Version));
+            host->SetGitSessionIcon(GetSessionId(), d.Git().GetGitFilePath(vd::GitPathKind::Version));
     }
 }
 

@@ -162,7 +162,7 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     if (!m_pSessionDetails)
         return;
     vdSessionDetails& d = *m_pSessionDetails;
-    d.SetGitCreationFlags(uiGitCreationFlags);
+    d.Git().SetGitCreationFlags(uiGitCreationFlags);
     const int mode = GetCompareMode();
     SetCompareMode(mode);
     if (mode >= 1 && mode <= 9)

@@ -228,13 +228,13 @@ void vdxSessionProperties::LoadPage()
     const vdSessionDetails& d = *m_pSessionDetails;
     const int mode = m_nSessionModeType;
     // A Git session's inputs are the repository's: they are shown, not edited.
-    const bool git = mode == VD_MODE_GIT || d.GetGitReviewMode();
+    const bool git = mode == VD_MODE_GIT || d.Git().GetGitReviewMode();
     for (int slot = 1; slot <= 3; ++slot) {
         wxTextCtrl* field = InputField(slot);
         if (!field)
             continue;
         if (git)
-            field->ChangeValue(slot == 3 ? d.GetGitFilePath(vd::GitPathKind::ResultCommandLine)
+            field->ChangeValue(slot == 3 ? d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine)
                                          : d.SelectFileName(static_cast<unsigned char>(slot), 0));
         else
             field->ChangeValue(slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject());
@@ -348,7 +348,7 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
     // The name is the user's now, not one made of the inputs' aliases.
     for (int slot = 1; slot <= 3; ++slot)
         d.ResetAliasData(slot);
-    const bool git = mode == VD_MODE_GIT || d.GetGitReviewMode();
+    const bool git = mode == VD_MODE_GIT || d.Git().GetGitReviewMode();
     if (!git) {
         const auto typed = [this](int slot) {
             const wxTextCtrl* field = InputField(slot);
@@ -533,7 +533,7 @@ void vdxSessionProperties::OnOkRunButtonClicked(wxCommandEvent&)
 wxString vdxSessionProperties::MissingInputsText() const
 {
     const vdSessionDetails& d = *m_pSessionDetails;
-    const int mode = d.GetGitReviewMode() ? VD_MODE_GIT : m_nSessionModeType;
+    const int mode = d.Git().GetGitReviewMode() ? VD_MODE_GIT : m_nSessionModeType;
     const std::vector<int> missing =
         vd::MissingInputs(mode, {d.GetFirstObject(), d.GetSecondObject(), d.GetThirdObject()});
     if (missing.empty())

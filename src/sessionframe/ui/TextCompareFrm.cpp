@@ -18,6 +18,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/files/UserFolders.h"
+#include "model/CompareModes.h"
 #include "session/OpenStartFolder.h"
 #include "session/SessionDetails.h"
 #include "widgets/ui/DropTarget.h"
@@ -66,7 +67,7 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     const vdSessionDetails* details = session ? session->GetSessionDetails() : nullptr;
     m_pAddressBarCtrl = new vdxAddressToolBar(session ? session->GetSessionId() : 0, iFrameNum, parent,
                                               vd::addressbar::kTextPaneBar, this,
-                                              details ? details->GetGitCreationFlags() : 0u);
+                                              details ? details->Git().GetGitCreationFlags() : 0u);
     m_pFileCombo = m_pAddressBarCtrl->GetFileNameCombo();
     m_pFileTools = m_pAddressBarCtrl->GetTools();
     m_pViewTools = m_pAddressBarCtrl->GetViewTools();
@@ -187,7 +188,7 @@ void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
     const vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
     // The files of a Git conflict or of Git's diff tool come from Git: their boxes take no other name, and a
     // diff's files are not the user's to close.
-    const bool diff = d && (d->GetGitCreationFlags() & VD_GIT_CREATE_DIFF) != 0;
+    const bool diff = d && (d->Git().GetGitCreationFlags() & VD_GIT_CREATE_DIFF) != 0;
     const bool allowed = bEnable && !diff && !(session && session->IsGitConflictMode());
     // The code page and the go tool follow the bar as a whole.
     m_pAddressBarCtrl->Enable(bEnable);
@@ -301,8 +302,7 @@ bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)
     if (!m_pAddressBarCtrl)
         return false;
     if (bShow && !m_pBrowser) {
-        constexpr int kFirstBrowserId = 1415;
-        m_pBrowser = new vdWebView(this, kFirstBrowserId + vd::ZeroBasedOf(m_iFrameNum), wxString());
+        m_pBrowser = new vdWebView(this, korta_util::kFirstBrowserId + vd::ZeroBasedOf(m_iFrameNum), wxString());
         if (!m_pBrowser->IsCreated()) {
             m_pBrowser->Destroy();
             m_pBrowser = nullptr;

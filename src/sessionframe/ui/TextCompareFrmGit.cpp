@@ -29,9 +29,9 @@ bool vdxTextCompareFrm::LoadDroppedGitFile(const std::wstring& path)
     CTextModes* tm = session && session->GetSessionDetails() ? session->GetTextModes() : nullptr;
     if (!tm)
         return false;
-    const std::wstring before = session->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+    const std::wstring before = session->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     tm->LoadGitFile(static_cast<unsigned char>(m_iFrameNum), path, false, true, false);
     session->UpdateTabCaption(false);
-    const std::wstring now = session->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+    const std::wstring now = session->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     return !now.empty() && (now != before || now == path);
 }

@@ -44,21 +44,21 @@ TEST(GitCmdLine, MergeToolWithFourFilesIsAFourFileCompareOfItsOwn)
     EXPECT_EQ(d.GetFileName(1), g.P("text.txt"));
     EXPECT_EQ(d.GetFileName(2), g.P("text2.txt"));
     EXPECT_EQ(d.GetFileName(3), g.P("notes.xyz"));
-    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Base), g.P("text3.txt"));
-    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
-    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("notes.xyz"));
+    EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::Base), g.P("text3.txt"));
+    EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
+    EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("notes.xyz"));
     // A scratch file of the session.
-    EXPECT_NE(d.GetGitFilePath(vd::GitPathKind::Result), d.GetGitFilePath(vd::GitPathKind::ResultCommandLine));
+    EXPECT_NE(d.Git().GetGitFilePath(vd::GitPathKind::Result), d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine));
     EXPECT_EQ(d.GetCompareMode(), 9);
-    EXPECT_EQ(d.GetGitCreationFlags(), 0u);
-    EXPECT_FALSE(d.GetGitDiffMode(false));
+    EXPECT_EQ(d.Git().GetGitCreationFlags(), 0u);
+    EXPECT_FALSE(d.Git().GetGitDiffMode(false));
     // The title is extended by the name of the document Git compares.
     EXPECT_EQ(d.GetAlias(1), L"LOCAL; text.txt");
     EXPECT_EQ(d.m_sAliasPathOriginal[0], L"LOCAL");
     // A merge tool's session resolves conflicts: it stays a conflict session.
     const auto& asked = s->Requests();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), L"not a conflict session"), 0);
-    std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(vd::GitPathKind::Result)));
+    std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
 }
 
 // git's merged file with the conflicts it left is what the merge tool's session resolves: the session is that
@@ -84,21 +84,21 @@ TEST(GitCmdLine, MergeToolOnGitsConflictedResultResolvesThatFilesConflicts)
         const auto& asked = s->Requests();
         EXPECT_EQ(std::count(asked.begin(), asked.end(), L"git single " + g.P("merged.txt")),
                   row.conflictSession ? 1 : 0);
-        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("merged.txt"));
-        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
+        EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("merged.txt"));
+        EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
         EXPECT_EQ(d.IsFileNameSet(1), !row.conflictSession) << "git's own version is never a side to write";
-        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Base).empty(), row.conflictSession)
+        EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::Base).empty(), row.conflictSession)
             << "no merge of the versions against the base";
-        EXPECT_TRUE(d.IsOutsideToolSession());
+        EXPECT_TRUE(d.Git().IsOutsideToolSession());
         if (!row.conflictSession)
-            std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(vd::GitPathKind::Result)));
+            std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
     }
     GitRun handedOver;
     int last = 3;
     HandleInstanceRequest(BuildInstanceRequest({"-gitc", handedOver.tree / "text.txt"}, false, "/"),
                           handedOver.processor, handedOver.sessions, last);
     ASSERT_EQ(handedOver.sessions.Sessions().size(), 1u);
-    EXPECT_FALSE(handedOver.sessions.Sessions()[0]->GetSessionDetails()->IsOutsideToolSession());
+    EXPECT_FALSE(handedOver.sessions.Sessions()[0]->GetSessionDetails()->Git().IsOutsideToolSession());
 }
 
 TEST(GitCmdLine, MissingMergeResultIsCreatedEmpty)
@@ -111,7 +111,7 @@ TEST(GitCmdLine, MissingMergeResultIsCreatedEmpty)
     ASSERT_TRUE(std::filesystem::is_regular_file(result));
     EXPECT_EQ(std::filesystem::file_size(result), 0u);
     EXPECT_EQ(s->GetSessionDetails()->GetFileName(3), g.P("result.txt"));
-    std::filesystem::remove(std::filesystem::path(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Result)));
+    std::filesystem::remove(std::filesystem::path(s->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::Result)));
 }
 
 TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
@@ -121,17 +121,17 @@ TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
     RecordingSession* s = g.Open();
     ASSERT_NE(s, nullptr);
     const vdSessionDetails& d = *s->GetSessionDetails();
-    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Base), L"");
-    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
-    EXPECT_TRUE(d.GetGitDiffMode(false));
-    EXPECT_EQ(d.GetGitCreationFlags(), 0x1u);
+    EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::Base), L"");
+    EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
+    EXPECT_TRUE(d.Git().GetGitDiffMode(false));
+    EXPECT_EQ(d.Git().GetGitCreationFlags(), 0x1u);
     EXPECT_EQ(d.GetFileName(3), L"");
     // A diff has no conflicts: the session is told so before it takes the Git mode.
     const auto& asked = s->Requests();
     const auto cleared = std::find(asked.begin(), asked.end(), L"not a conflict session");
     EXPECT_NE(cleared, asked.end());
     EXPECT_LT(cleared - asked.begin(), std::find(asked.begin(), asked.end(), L"mode 9") - asked.begin());
-    std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(vd::GitPathKind::Result)));
+    std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
 }
 
 TEST(GitCmdLine, DecisionsForFewerInputs)
@@ -164,7 +164,7 @@ TEST(GitCmdLine, SingleFileSessionOfAnAliasedPath)
     g.Parse({"-gitm", (g.tree / "text.txt") + ";Working copy"});
     RecordingSession* s = g.Open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("text.txt"));
+    EXPECT_EQ(s->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("text.txt"));
     EXPECT_EQ(s->GetSessionDetails()->GetAlias(1), L"Working copy");
     EXPECT_EQ(s->GetCompareMode(), 9);
 }

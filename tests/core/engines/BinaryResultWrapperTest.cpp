@@ -26,7 +26,7 @@ using W = vdxBinaryResultWrapper;
 // Two opened files of a session and a wrapper over them and a result.
 struct Rows {
     Rows(int mode, const std::filesystem::path& one, const std::filesystem::path& two, int windowed = 0)
-        : session(mode), result(&session), wrapper(&session, false)
+        : session(mode), result(&session), wrapper(mode, false)
     {
         file0 = std::make_unique<vdxBinaryFile>(&session, 1, one.wstring().c_str(), 1);
         file1 = std::make_unique<vdxBinaryFile>(&session, 2, two.wstring().c_str(), 1);
@@ -288,7 +288,7 @@ TEST(BinaryResultWrapper, APaneShowingNoFileNameGivesNoAddress)
     vdxBinaryFile file0(&session, 1, one.wstring().c_str(), 1), file1(&session, 2, one.wstring().c_str(), 1);
     file0.Open(nullptr);
     file1.Open(nullptr);
-    W wrapper(&session, true, &panes);
+    W wrapper(session.GetCompareMode(), true, &panes);
     wrapper.Init(nullptr, &file0, &file1, true);
     EXPECT_TRUE(wrapper.GetAlwaysMatching());
     EXPECT_EQ(wrapper.GetAddr(0, 0, 16), nullptr);

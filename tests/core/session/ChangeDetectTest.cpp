@@ -169,7 +169,7 @@ TEST_F(ChangeDetect, FoldersAndGitSessionsAreRecordedNeverAsked)
 
     const std::wstring a = Make("a.bin");
     ScriptedSession review(VD_MODE_BINARY_FAST);
-    review.D().SetGitReviewMode(true);
+    review.D().Git().SetGitReviewMode(true);
     review.D().SetFileName(1, a);
     review.DateFilesOnRefresh(0, 1, 1, 0);
     SetTime(a, 4000);

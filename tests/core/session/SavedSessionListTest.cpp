@@ -104,7 +104,7 @@ TEST_F(StoredPaths, RemotePasswordsAreNotStored)
         d.SetFirstObject(L"sftp://ann:s3cret@host/left.txt");
         d.SetSecondObject(L"ftp://bob:pw@host/right.txt");
         d.SetThirdObject(L"ftp://cy:pw3@host/base.txt");
-        d.SetGitFilePath(vd::GitPathKind::ResultCommandLine, L"ftp://dee:pw4@host/result.txt");
+        d.Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, L"ftp://dee:pw4@host/result.txt");
         std::wstring uuid;
         stSessionSettingsSource src;
         src.pFrameUUID = &uuid;

@@ -139,49 +139,49 @@ TEST_F(SessionDetails, GitFilePathsByKind)
     // Each kind keeps a path of its own; a number the settings carry outside the kinds reads the result.
     vdSessionDetails d(VD_MODE_GIT, nullptr);
     for (int kind = 1; kind <= 12; ++kind)
-        d.SetGitFilePath(static_cast<vd::GitPathKind>(kind), L"kind" + std::to_wstring(kind));
+        d.Git().SetGitFilePath(static_cast<vd::GitPathKind>(kind), L"kind" + std::to_wstring(kind));
     for (int kind = 1; kind <= 12; ++kind)
-        EXPECT_EQ(d.GetGitFilePath(static_cast<vd::GitPathKind>(kind)), L"kind" + std::to_wstring(kind)) << kind;
+        EXPECT_EQ(d.Git().GetGitFilePath(static_cast<vd::GitPathKind>(kind)), L"kind" + std::to_wstring(kind)) << kind;
     for (int outside : {0, 13, -1})
-        EXPECT_EQ(d.GetGitFilePath(static_cast<vd::GitPathKind>(outside)), L"kind4") << outside;
+        EXPECT_EQ(d.Git().GetGitFilePath(static_cast<vd::GitPathKind>(outside)), L"kind4") << outside;
 }
 
 TEST_F(SessionDetails, GitFetchedMarksAndMarkers)
 {
     vdSessionDetails d(VD_MODE_GIT, nullptr);
     for (int kind : {1, 2, 3, 4, 5}) {
-        d.SetGitFileGotten(static_cast<vd::GitPathKind>(kind), true);
-        EXPECT_EQ(d.GetGitFileGotten(static_cast<vd::GitPathKind>(kind)), kind == 1 || kind == 2 || kind == 4) << kind;
+        d.Git().SetGitFileGotten(static_cast<vd::GitPathKind>(kind), true);
+        EXPECT_EQ(d.Git().GetGitFileGotten(static_cast<vd::GitPathKind>(kind)), kind == 1 || kind == 2 || kind == 4) << kind;
     }
-    d.SetGitMarker(1, ">>>>>>> theirs");
-    d.SetGitMarker(2, "<<<<<<< ours");
-    d.SetGitMarker(3, "=======");
-    d.SetGitMarker(2, nullptr);
-    d.SetGitMarker(4, "ignored");
+    d.Git().SetGitMarker(1, ">>>>>>> theirs");
+    d.Git().SetGitMarker(2, "<<<<<<< ours");
+    d.Git().SetGitMarker(3, "=======");
+    d.Git().SetGitMarker(2, nullptr);
+    d.Git().SetGitMarker(4, "ignored");
     std::string text = "old";
-    d.GetGitMarker(2, text);
+    d.Git().GetGitMarker(2, text);
     EXPECT_EQ(text, "<<<<<<< ours");
-    d.GetGitMarker(3, text);
+    d.Git().GetGitMarker(3, text);
     EXPECT_EQ(text, "=======");
-    d.GetGitMarker(0, text);
+    d.Git().GetGitMarker(0, text);
     EXPECT_EQ(text, "");
 }
 
 TEST_F(SessionDetails, GitDiffModeAskedForAPaneSessionNeedsBothFlags)
 {
     vdSessionDetails d(VD_MODE_GIT, nullptr);
-    d.SetGitDiffMode(true);
-    EXPECT_TRUE(d.GetGitDiffMode(false));
-    EXPECT_FALSE(d.GetGitDiffMode(true));
-    d.SetGitStartedFromPane(true);
-    EXPECT_TRUE(d.GetGitDiffMode(true));
-    d.SetVCBranch(1, L"main");
-    d.SetVCBranch(2, L"topic");
-    d.SetVCCommit(2, L"abc123");
-    EXPECT_EQ(d.GetVCBranch(1), L"main");
-    EXPECT_EQ(d.GetVCBranch(2), L"topic");
-    EXPECT_EQ(d.GetVCCommit(2), L"abc123");
-    EXPECT_EQ(d.GetVCCommit(1), L"");
+    d.Git().SetGitDiffMode(true);
+    EXPECT_TRUE(d.Git().GetGitDiffMode(false));
+    EXPECT_FALSE(d.Git().GetGitDiffMode(true));
+    d.Git().SetGitStartedFromPane(true);
+    EXPECT_TRUE(d.Git().GetGitDiffMode(true));
+    d.Git().SetVCBranch(1, L"main");
+    d.Git().SetVCBranch(2, L"topic");
+    d.Git().SetVCCommit(2, L"abc123");
+    EXPECT_EQ(d.Git().GetVCBranch(1), L"main");
+    EXPECT_EQ(d.Git().GetVCBranch(2), L"topic");
+    EXPECT_EQ(d.Git().GetVCCommit(2), L"abc123");
+    EXPECT_EQ(d.Git().GetVCCommit(1), L"");
 }
 
 TEST_F(SessionDetails, SwitchToGitModeGoesThroughAReadyFrameOnly)
@@ -209,7 +209,7 @@ TEST_F(SessionDetails, SwitchToGitModeGoesThroughAReadyFrameOnly)
             c.switches ? std::vector<std::wstring>{L"pane order", L"git 4"} : std::vector<std::wstring>{};
         EXPECT_EQ(frame.requests, expected) << c.name;
         EXPECT_EQ(d.GetCompareMode(), c.mode) << c.name;
-        EXPECT_EQ(d.GetGitCreationFlags(), 0u) << c.name;
+        EXPECT_EQ(d.Git().GetGitCreationFlags(), 0u) << c.name;
     }
     vdSessionDetails orphan(VD_MODE_TEXT, nullptr);
     orphan.SwitchToGitMode(false, 4); // no frame: nothing to switch

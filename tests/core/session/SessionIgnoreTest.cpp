@@ -134,7 +134,7 @@ TEST_F(SessionIgnore, ResetQuestionOnlyForGitMergeSessions)
     FakeFrameLink merge;
     merge.gitConflict = true;
     vdSessionDetails git(VD_MODE_GIT, &merge);
-    git.SetGitFileGotten(vd::GitPathKind::Result, true);
+    git.Git().SetGitFileGotten(vd::GitPathKind::Result, true);
     remembered = 0;
     EXPECT_FALSE(git.ConfirmToResetResult(&remembered));
     EXPECT_EQ(prompt.asked, 0);
@@ -143,8 +143,8 @@ TEST_F(SessionIgnore, ResetQuestionOnlyForGitMergeSessions)
     EXPECT_EQ(prompt.asked, 1);
     EXPECT_EQ(prompt.style, wxYES_NO | wxICON_WARNING);
     EXPECT_EQ(remembered, 1);
-    EXPECT_TRUE(git.GetGitIgnoreRefill());
-    EXPECT_FALSE(git.GetGitFileGotten(vd::GitPathKind::Result));
+    EXPECT_TRUE(git.Git().GetGitIgnoreRefill());
+    EXPECT_FALSE(git.Git().GetGitFileGotten(vd::GitPathKind::Result));
 
     prompt.answer = wxID_NO;
     remembered = -1;

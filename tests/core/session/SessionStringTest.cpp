@@ -53,15 +53,15 @@ void FillEverything(vdSessionDetails& d, int mode)
     d.m_bVertical3Mode = false;
     d.m_iHighlightingMode = 2;
     d.m_iDiffBlockSizeInFile = 77;
-    d.SetVCRepositoryPath(L"/repo;s");
-    d.SetVCFileName(L"f^ile");
-    d.SetVCBranch(1, L"main");
-    d.SetVCCommit(1, L"abc");
-    d.SetVCBranch(2, L"feature|x");
-    d.SetVCCommit(2, L"def");
-    d.SetGitFilePath(vd::GitPathKind::ResultCommandLine, L"/tmp/cmd;path");
-    d.SetGitVersionMode(true);
-    d.SetGitCreationFlags(4096);
+    d.Git().SetVCRepositoryPath(L"/repo;s");
+    d.Git().SetVCFileName(L"f^ile");
+    d.Git().SetVCBranch(1, L"main");
+    d.Git().SetVCCommit(1, L"abc");
+    d.Git().SetVCBranch(2, L"feature|x");
+    d.Git().SetVCCommit(2, L"def");
+    d.Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, L"/tmp/cmd;path");
+    d.Git().SetGitVersionMode(true);
+    d.Git().SetGitCreationFlags(4096);
     d.SetLoadedFromKorta(mode == VD_MODE_GIT);
 }
 
@@ -115,9 +115,9 @@ TEST_F(SessionString, EveryTextSessionFieldSurvivesARoundTrip)
         EXPECT_EQ(read.m_bShowLineNumTXT, 0);
         EXPECT_EQ(read.GetTextShowMode(), 2);
         EXPECT_FALSE(mode == VD_MODE_TEXT_3WAY ? read.m_bVertical3Mode : read.m_bVertical);
-        EXPECT_EQ(read.GetVCBranch(2), L"feature|x");
-        EXPECT_EQ(read.GetGitFilePath(vd::GitPathKind::ResultCommandLine), L"/tmp/cmd;path");
-        EXPECT_EQ(read.GetGitCreationFlags(), 4096u);
+        EXPECT_EQ(read.Git().GetVCBranch(2), L"feature|x");
+        EXPECT_EQ(read.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), L"/tmp/cmd;path");
+        EXPECT_EQ(read.Git().GetGitCreationFlags(), 4096u);
         EXPECT_EQ(read.GetLoadedFromKorta(), mode == VD_MODE_GIT);
         // Writing what was read gives the same string: no field was lost or moved.
         std::wstring again = uuid;

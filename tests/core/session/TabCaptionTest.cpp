@@ -63,9 +63,9 @@ TEST_F(TabCaption, ModeTitleWithoutInputsAndForReviews)
     EXPECT_EQ(BuildTabCaption(empty), korta_util::GetActiveModeTitle(VD_MODE_TEXT, nullptr, 0).ToStdWstring());
 
     CaptionSession review(VD_MODE_GIT);
-    review.GetSessionDetails()->SetGitReviewMode(true);
+    review.GetSessionDetails()->Git().SetGitReviewMode(true);
     review.GetSessionDetails()->SetFileName(1, L"/t/a.c");
-    review.GetSessionDetails()->SetGitFilePath(vd::GitPathKind::Review, L"/repo/src/reviewed.c");
+    review.GetSessionDetails()->Git().SetGitFilePath(vd::GitPathKind::Review, L"/repo/src/reviewed.c");
     EXPECT_EQ(BuildTabCaption(review),
               korta_util::GetActiveModeTitle(VD_MODE_GIT, nullptr, review.GetGitCaptionFlags()).ToStdWstring() +
                   L" | reviewed.c");

@@ -34,10 +34,10 @@ protected:
         HeadlessSession& s = Session(VD_MODE_GIT);
         vdSessionDetails& d = *s.GetSessionDetails();
         details_ = &d;
-        d.SetGitDiffMode(true);
+        d.Git().SetGitDiffMode(true);
         d.SetFileName(1, File("local.txt", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n"));
         d.SetFileName(2, File("remote.txt", "1\nTWO\n3\n4\n6\n7\n8\nnew\n9\n10\n11\n12\n"));
-        d.SetGitFilePath(vd::GitPathKind::ResultCommandLine,
+        d.Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine,
                          File("f.txt", "1\nTWO\n3\n4\n6\n7\n8\nnew\n9\n10\n11\n12\n"));
         EXPECT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
         return *s.GetTextModes();
@@ -90,16 +90,16 @@ TEST_F(GitBlameData, AVersionSessionsTipTellsTheEntryOfThePanesCommit)
 {
     CTextModes& tm = Compared();
     vdSessionDetails& d = *details_;
-    d.SetGitDiffMode(false);
-    d.SetGitVersionMode(true);
-    d.SetVCCommit(2, L"bbbb2222c0ffee00c0ffee00c0ffee00c0ffee00");
+    d.Git().SetGitDiffMode(false);
+    d.Git().SetGitVersionMode(true);
+    d.Git().SetVCCommit(2, L"bbbb2222c0ffee00c0ffee00c0ffee00c0ffee00");
     tm.InitGitBlameWrapper(1, L"f.txt",
                            {Entry(2, L"aaaa1111", L"Ann 2024-01-01 10:00:00 +0000", L"TWO", L"shown now"),
                             Entry(2, L"bbbb2222", L"Bo 2024-01-02 10:00:00 +0000", L"two", L"the pane's")});
     ASSERT_FALSE(Tips(tm, 1).empty());
     EXPECT_EQ(Tips(tm, 1)[0], L"bbbb2222|Bo 2024-01-02 10:00:00 +0000|the pane's");
     // A commit blame did not list for the line: the entry of the line's text as shown.
-    d.SetVCCommit(2, L"eeee5555c0ffee00c0ffee00c0ffee00c0ffee00");
+    d.Git().SetVCCommit(2, L"eeee5555c0ffee00c0ffee00c0ffee00c0ffee00");
     EXPECT_EQ(Tips(tm, 1)[0], L"aaaa1111|Ann 2024-01-01 10:00:00 +0000|shown now");
 }
 

@@ -61,7 +61,7 @@ protected:
     HeadlessSession& SingleFileSession(const std::wstring& conflicted)
     {
         HeadlessSession& s = Session(VD_MODE_GIT);
-        s.GetSessionDetails()->SetGitSingleFileMode(true);
+        s.GetSessionDetails()->Git().SetGitSingleFileMode(true);
         s.GetSessionDetails()->SetFileName(3, conflicted);
         return s;
     }
@@ -73,8 +73,8 @@ protected:
         d.SetFileName(1, File("local.txt", local));
         d.SetFileName(2, File("remote.txt", remote));
         d.SetFileName(3, File("merged.txt", local));
-        d.SetGitFilePath(vd::GitPathKind::Base, File("base.txt", base));
-        d.SetGitFilePath(vd::GitPathKind::Result, d.GetFileName(3));
+        d.Git().SetGitFilePath(vd::GitPathKind::Base, File("base.txt", base));
+        d.Git().SetGitFilePath(vd::GitPathKind::Result, d.GetFileName(3));
         return s;
     }
 
@@ -88,7 +88,7 @@ TEST_F(GitCompareJob, AConflictedFileIsSplitIntoItsSidesWithOneBlockPerConflict)
     HeadlessSession& s = SingleFileSession(conflicted);
     ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
     const vdSessionDetails& d = *s.Details();
-    EXPECT_TRUE(d.GetGitFileGotten(vd::GitPathKind::Result));
+    EXPECT_TRUE(d.Git().GetGitFileGotten(vd::GitPathKind::Result));
     EXPECT_FALSE(d.m_bSame);
     EXPECT_EQ(d.m_nNumBlocks, 3);
     EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 3u);
@@ -174,7 +174,7 @@ TEST_F(GitCompareJob, AMergeAgainstTheBaseTakesEachSidesChangesAsGitDoes)
     for (const Case& c : cases) {
         HeadlessSession& s = MergeSession(c.local, c.base, c.remote);
         ASSERT_EQ(Run(s), VD_COMPARE_DONE) << c.name << ": " << std::string(wxString(s.m_sCompareError).utf8_str());
-        EXPECT_TRUE(s.Details()->GetGitFileGotten(vd::GitPathKind::Result)) << c.name;
+        EXPECT_TRUE(s.Details()->Git().GetGitFileGotten(vd::GitPathKind::Result)) << c.name;
         const std::vector<stChangeInfoTemp> blocks = Blocks(s.GetTextModes()->GetResult12());
         int conflicts = 0;
         for (const stChangeInfoTemp& b : blocks)
@@ -206,12 +206,12 @@ TEST_F(GitCompareJob, ATwoWayGitDiffComparesTheVersionsAndKeepsItsListUntilTheRu
 {
     HeadlessSession& s = Session(VD_MODE_GIT);
     vdSessionDetails& d = *s.GetSessionDetails();
-    d.SetGitDiffMode(true);
+    d.Git().SetGitDiffMode(true);
     d.SetFileName(1, File("old.txt", "one\ntwo\nthree\n"));
     d.SetFileName(2, File("new.txt", "one\n2\nthree\nfour\n"));
     d.SetFileName(3, File("result.txt", "one\ntwo\nthree\n"));
     ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
-    EXPECT_TRUE(d.GetGitFileGotten(vd::GitPathKind::Result));
+    EXPECT_TRUE(d.Git().GetGitFileGotten(vd::GitPathKind::Result));
     EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 2u);
     // The merged working copy holds the lines both versions share.
     EXPECT_EQ(TableText(s, 3), "one\nthree\n");
@@ -219,9 +219,9 @@ TEST_F(GitCompareJob, ATwoWayGitDiffComparesTheVersionsAndKeepsItsListUntilTheRu
     CResult* list = s.GetTextModes()->GetResult12();
     ASSERT_EQ(Run(s), VD_COMPARE_DONE);
     EXPECT_EQ(s.GetTextModes()->GetResult12(), list) << "a run without changed rules keeps the list";
-    d.SetGitIgnoreRefill(true);
+    d.Git().SetGitIgnoreRefill(true);
     ASSERT_EQ(Run(s), VD_COMPARE_DONE);
-    EXPECT_FALSE(d.GetGitIgnoreRefill()) << "the request is used once";
+    EXPECT_FALSE(d.Git().GetGitIgnoreRefill()) << "the request is used once";
     EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 2u);
 
     // A refresh reads the versions as they are on disk now.
@@ -238,11 +238,11 @@ TEST_F(GitCompareJob, AGitDiffToolSessionWithoutAResultFileCompares)
 {
     HeadlessSession& s = Session(VD_MODE_GIT);
     vdSessionDetails& d = *s.GetSessionDetails();
-    d.SetGitDiffMode(true);
+    d.Git().SetGitDiffMode(true);
     d.SetFileName(1, File("committed.txt", "one\ntwo\nthree\n"));
     d.SetFileName(2, File("working.txt", "one\n2\nthree\nfour\n"));
-    d.SetGitFilePath(vd::GitPathKind::ResultCommandLine, d.GetFileName(2));
-    d.SetGitFilePath(vd::GitPathKind::Result, File("scratch.txt", ""));
+    d.Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, d.GetFileName(2));
+    d.Git().SetGitFilePath(vd::GitPathKind::Result, File("scratch.txt", ""));
     ASSERT_FALSE(d.IsFileNameSet(3));
     ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
     EXPECT_FALSE(d.m_bCannotOpen);
@@ -267,12 +267,12 @@ TEST_F(GitCompareJob, AGitSessionWhoseInputIsMissingShowsAnErrorNeverIdentical)
         if (!c.singleFile && !c.baseMissing)
             d.SetFileName(1, (home_.path() / "gone.txt").wstring());
         if (c.baseMissing)
-            d.SetGitFilePath(vd::GitPathKind::Base, (home_.path() / "gone-base.txt").wstring());
+            d.Git().SetGitFilePath(vd::GitPathKind::Base, (home_.path() / "gone-base.txt").wstring());
         EXPECT_EQ(Run(s), VD_COMPARE_FAILED) << c.name;
         EXPECT_EQ(s.m_sCompareError, L"Cannot load the file for comparison. It might be locked or unavailable.")
             << c.name;
         EXPECT_TRUE(s.m_bCompareAborted) << c.name;
-        EXPECT_FALSE(d.GetGitFileGotten(vd::GitPathKind::Result)) << c.name;
+        EXPECT_FALSE(d.Git().GetGitFileGotten(vd::GitPathKind::Result)) << c.name;
         EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << c.name;
         EXPECT_FALSE(s.in_progress) << c.name;
     }
@@ -316,7 +316,7 @@ TEST_F(GitCompareJob, AnOfficeDocumentAsTheBaseIsComparedByItsOwnTextAndABrokenO
     ASSERT_TRUE(vdtest::MakeDocx(docx, vdtest::WordBodyXml({vdtest::WordRun("one"), vdtest::WordRun("two"),
                                                              vdtest::WordRun("three"), vdtest::WordRun("four")})));
     HeadlessSession& s = MergeSession(local, base, remote);
-    s.GetSessionDetails()->SetGitFilePath(vd::GitPathKind::Base, docx.wstring());
+    s.GetSessionDetails()->Git().SetGitFilePath(vd::GitPathKind::Base, docx.wstring());
     ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
     EXPECT_EQ(s.Details()->m_sNonTXTPathGitBase, docx.wstring()) << "the base keeps its document's name";
     // Read as its text, the base gives the merge of two clean changes; read as zip bytes it would conflict.
@@ -325,10 +325,10 @@ TEST_F(GitCompareJob, AnOfficeDocumentAsTheBaseIsComparedByItsOwnTextAndABrokenO
     const auto broken = home_ / "broken.docx";
     home_.write("broken.docx", "not a zip archive");
     HeadlessSession& b = MergeSession(local, base, remote);
-    b.GetSessionDetails()->SetGitFilePath(vd::GitPathKind::Base, broken.wstring());
+    b.GetSessionDetails()->Git().SetGitFilePath(vd::GitPathKind::Base, broken.wstring());
     EXPECT_EQ(Run(b), VD_COMPARE_FAILED);
     EXPECT_EQ(b.m_sCompareError, L"The document " + broken.wstring() + L" could not be converted to text.");
-    EXPECT_FALSE(b.Details()->GetGitFileGotten(vd::GitPathKind::Result));
+    EXPECT_FALSE(b.Details()->Git().GetGitFileGotten(vd::GitPathKind::Result));
 }
 
 TEST_F(GitCompareJob, AStoppedGitCompareSaysSoAndProducesNothing)
@@ -342,7 +342,7 @@ TEST_F(GitCompareJob, AStoppedGitCompareSaysSoAndProducesNothing)
         s.StopCompare();
         EXPECT_EQ(Run(s), VD_COMPARE_FAILED) << singleFile;
         EXPECT_EQ(s.m_sCompareError, L"Comparison interrupted") << singleFile;
-        EXPECT_FALSE(s.Details()->GetGitFileGotten(vd::GitPathKind::Result)) << singleFile;
+        EXPECT_FALSE(s.Details()->Git().GetGitFileGotten(vd::GitPathKind::Result)) << singleFile;
         EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << singleFile;
         EXPECT_FALSE(s.in_progress) << singleFile;
     }

@@ -92,8 +92,8 @@ TEST_F(TextCompareSession, OnlyAGitConflictSessionAGitToolStartedOwesTheGitPanes
         PlainSession s(c.mode);
         s.InitModes();
         vdSessionDetails& d = *s.GetSessionDetails();
-        d.SetGitReviewMode(c.review);
-        d.SetGitDiffMode(c.diff);
+        d.Git().SetGitReviewMode(c.review);
+        d.Git().SetGitDiffMode(c.diff);
         d.SetLoadedFromKorta(c.loadedAtStartUp);
         EXPECT_EQ(s.IsGitDelayedInitializationEnabled(), !(c.mode == VD_MODE_GIT && !c.review && !c.diff &&
                                                            !c.loadedAtStartUp))

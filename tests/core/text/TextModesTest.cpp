@@ -59,16 +59,16 @@ TEST_F(TextModes, TheKindOfGitSessionComesFromTheRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeTextFrame frame(c.mode);
-        frame.record.SetGitVersionMode(c.version);
-        frame.record.SetGitDiffMode(c.diff);
-        frame.record.SetGitReviewMode(c.review);
+        frame.record.Git().SetGitVersionMode(c.version);
+        frame.record.Git().SetGitDiffMode(c.diff);
+        frame.record.Git().SetGitReviewMode(c.review);
         CTextModes tm(&frame, 0);
         EXPECT_EQ(tm.m_bIsGitModeOnCreate, c.conflict);
         EXPECT_EQ(tm.m_bVersionModeOnCreate, c.versionFlag);
         EXPECT_EQ(tm.m_bDiffModeOnCreate, c.diffFlag);
         EXPECT_EQ(tm.m_bReviewModeOnCreate, c.reviewFlag);
         // The record changes when the session turns into another kind; the controller follows when told.
-        frame.record.SetGitVersionMode(!c.version);
+        frame.record.Git().SetGitVersionMode(!c.version);
         tm.UpdateGitVarialbles();
         EXPECT_EQ(tm.m_bVersionModeOnCreate, c.version ? 0 : 1);
     }
@@ -77,7 +77,7 @@ TEST_F(TextModes, TheKindOfGitSessionComesFromTheRecord)
 TEST_F(TextModes, TheFirstSetUpOfAGitSessionMakesItsBaseDocument)
 {
     FakeTextFrame frame(VD_MODE_GIT);
-    frame.record.SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
+    frame.record.Git().SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
     CTextModes tm(&frame, 0);
     EXPECT_EQ(tm.GetGitBaseDocument(), nullptr);
     tm.OnInitialUpdateTM(true, false, false, false);
@@ -86,7 +86,7 @@ TEST_F(TextModes, TheFirstSetUpOfAGitSessionMakesItsBaseDocument)
     EXPECT_FALSE(tm.CreateGitBaseDocument(nullptr, false)) << "no path, no base";
 
     FakeTextFrame text(VD_MODE_TEXT);
-    text.record.SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
+    text.record.Git().SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
     CTextModes plain(&text, 0);
     plain.OnInitialUpdateTM(true, false, false, false);
     EXPECT_EQ(plain.GetGitBaseDocument(), nullptr) << "a text session has no base";
@@ -94,7 +94,7 @@ TEST_F(TextModes, TheFirstSetUpOfAGitSessionMakesItsBaseDocument)
     // Without views a Git session's controller makes the panes' documents too when asked.
     for (bool documents : {false, true}) {
         FakeTextFrame lite(VD_MODE_GIT);
-        lite.record.SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
+        lite.record.Git().SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
         CTextModes tmLite(&lite, 0);
         tmLite.OnInitialUpdateLite(documents, true);
         EXPECT_NE(tmLite.GetGitBaseDocument(), nullptr) << documents;

@@ -966,7 +966,7 @@ TEST_F(BinarySession, AGitReviewTakesBothPanesAndTheReviewBarNamesTheFile)
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->IsShown()) << "a plain binary session has no review bar";
     EXPECT_TRUE(Pane(1)->GetFileCombo()->IsShownOnScreen()) << "but its path boxes";
-    f->GetSessionDetails()->SetGitReviewMode(true);
+    f->GetSessionDetails()->Git().SetGitReviewMode(true);
     const std::string base = Write("review-base.bin", Generated(kFileBytes));
     const std::string work = Write("review-work.bin", Changed(Generated(kFileBytes)));
     PostGitReview(base, work, L"img/logo.bin");
@@ -981,7 +981,7 @@ TEST_F(BinarySession, AGitReviewTakesBothPanesAndTheReviewBarNamesTheFile)
     for (int pane = 1; pane <= 2; ++pane)
         EXPECT_FALSE(Pane(pane)->GetFileCombo()->IsShownOnScreen()) << "the bar stands in for the path boxes";
     EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), "Binary(fast) Compare | logo.bin");
-    EXPECT_EQ(f->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Review), L"img/logo.bin");
+    EXPECT_EQ(f->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::Review), L"img/logo.bin");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));

@@ -108,7 +108,7 @@ protected:
             vdSessionPage* page = frame_->GetSessionsCount() == 1 ? Page(0) : nullptr;
             vdMDIChildFrame* s = page ? page->GetSessionFrame() : nullptr;
             const vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
-            if (!d || s->GetCompareMode() != mode || d->GetGitFilePath(vd::GitPathKind::Review) != path ||
+            if (!d || s->GetCompareMode() != mode || d->Git().GetGitFilePath(vd::GitPathKind::Review) != path ||
                 d->GetFileName(1).empty() || d->GetFileName(2).empty() || s->IsCompareRunning() || page->IsInProgress())
                 return false;
             // A binary compare keeps its end in its own view.
@@ -127,7 +127,7 @@ protected:
             vdMDIChildFrame* s = Page(0)->GetSessionFrame();
             const vdSessionDetails* d = s->GetSessionDetails();
             ADD_FAILURE() << "sessions " << frame_->GetSessionsCount() << " mode " << s->GetCompareMode() << " review "
-                          << Utf8(d->GetGitFilePath(vd::GitPathKind::Review)) << " names " << Utf8(d->GetFileName(1))
+                          << Utf8(d->Git().GetGitFilePath(vd::GitPathKind::Review)) << " names " << Utf8(d->GetFileName(1))
                           << " / " << Utf8(d->GetFileName(2)) << " done " << s->m_bComparisonCompleted << " running "
                           << s->IsCompareRunning();
         }
@@ -167,7 +167,7 @@ TEST_F(GitBranchReview, EachClickedFileIsReviewedInTheOneSessionInTheModeItAsksF
     Click("notes.txt");
     vdMDIChildFrame* s = Reviewing("notes.txt", VD_MODE_GIT);
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->GetSessionDetails()->GetGitReviewMode());
+    EXPECT_TRUE(s->GetSessionDetails()->Git().GetGitReviewMode());
     EXPECT_EQ(Held(s, 1, 1), "two") << "the branch's version";
     EXPECT_EQ(Held(s, 2, 1), "TWO") << "the working copy";
     EXPECT_EQ(Held(s, 2, 3), "four");

@@ -56,7 +56,7 @@ TEST_F(GitConflictLoad, AConflictedFileDroppedOnAPaneIsResolvedThere)
     const vdSessionDetails* d = s->GetSessionDetails();
     EXPECT_EQ(d->GetAlias(1), L"LOCAL; f.txt");
     EXPECT_EQ(d->GetAlias(2), L"REMOTE; f.txt");
-    EXPECT_EQ(wxString(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine)).utf8_string(), path);
+    EXPECT_EQ(wxString(d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine)).utf8_string(), path);
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file) << "loading writes nothing";
 }
 
@@ -92,7 +92,7 @@ TEST_F(GitConflictLoad, AFileWithoutConflictsIsLoadedOnlyWhenTheUserSaysSo)
         EXPECT_EQ(s->TextPane(1)->LoadDroppedFile(wxString::FromUTF8(path)), answer == wxID_YES);
         EXPECT_EQ(prompt.asked, 1);
         EXPECT_NE(prompt.message.find(L"is not in a conflict state"), std::wstring::npos);
-        EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty(),
+        EXPECT_EQ(s->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty(),
                   answer != wxID_YES);
         if (answer == wxID_YES) {
             // Compared as a conflict session that has nothing to resolve: its one side against the other.

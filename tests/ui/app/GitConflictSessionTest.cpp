@@ -603,8 +603,8 @@ TEST_F(GitConflictSession, AFileWithoutConflictsSaysThereIsNothingToResolve)
                                   L"resolve if proceeding.");
         ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
         const vdSessionDetails& d = *Page(0)->GetSessionFrame()->GetSessionDetails();
-        EXPECT_EQ(d.GetGitSingleFileMode(), answer == wxID_YES);
-        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty(), answer == wxID_NO);
+        EXPECT_EQ(d.Git().GetGitSingleFileMode(), answer == wxID_YES);
+        EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty(), answer == wxID_NO);
         EXPECT_EQ(readBytes(plain / "f.txt"), "one\ntwo\n");
         DestroyFrame();
     }

@@ -432,9 +432,9 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     vdMDIChildFrame* s = page->GetSessionFrame();
     vdSessionDetails* d = s->GetSessionDetails();
     EXPECT_EQ(d->GetCompareMode(), VD_MODE_GIT);
-    EXPECT_TRUE(d->GetGitSingleFileMode());
-    EXPECT_EQ(d->GetGitCreationFlags() & 4, 4u) << "a session asked for from a Git pane";
-    EXPECT_EQ(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine), wxString::FromUTF8(file).ToStdWstring());
+    EXPECT_TRUE(d->Git().GetGitSingleFileMode());
+    EXPECT_EQ(d->Git().GetGitCreationFlags() & 4, 4u) << "a session asked for from a Git pane";
+    EXPECT_EQ(d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), wxString::FromUTF8(file).ToStdWstring());
     ASSERT_NE(s->GetTextModes()->GetResult12(), nullptr);
     EXPECT_EQ(d->m_nNumBlocks, 1) << "one block for the one conflict";
     EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file) << "opening writes nothing";
@@ -657,15 +657,15 @@ TEST_F(GitConflictsPane, TheGitMenusFileCommandsActOnTheFileOfTheLastFocusedGitP
     };
     const vdSessionDetails* diff = opened(ID_GIT_FILE_DIFF, 1);
     ASSERT_NE(diff, nullptr);
-    EXPECT_TRUE(diff->GetGitDiffMode(false));
+    EXPECT_TRUE(diff->Git().GetGitDiffMode(false));
     const vdSessionDetails* versions = opened(ID_GIT_FILE_VERSION_COMPARE, 2);
     ASSERT_NE(versions, nullptr);
-    EXPECT_TRUE(versions->GetGitVersionMode());
+    EXPECT_TRUE(versions->Git().GetGitVersionMode());
     const vdSessionDetails* merge = opened(ID_GIT_FILE_RESOLVE_CONFLICTS, 3);
     ASSERT_NE(merge, nullptr);
-    EXPECT_TRUE(merge->GetGitSingleFileMode());
-    EXPECT_FALSE(merge->GetGitDiffMode(false));
-    EXPECT_EQ(merge->GetGitFilePath(vd::GitPathKind::ResultCommandLine), file.ToStdWstring());
+    EXPECT_TRUE(merge->Git().GetGitSingleFileMode());
+    EXPECT_FALSE(merge->Git().GetGitDiffMode(false));
+    EXPECT_EQ(merge->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), file.ToStdWstring());
 
     // The branch browser takes the focus: its tree has no row selected, so the commands have no file.
     Command(ID_GIT_SHOW_BRANCHES);

@@ -50,7 +50,7 @@ TEST_F(GitReviewSession, TheVersionsTakeThePanesAreComparedAndGoWithTheSession)
     // The review bar names the reviewed file, and the record keeps it.
     ASSERT_NE(s->TextView().m_pAddressBarReviewTMS, nullptr);
     EXPECT_EQ(s->TextView().m_pAddressBarReviewTMS->GetReviewFile(), L"src/reviewed.txt");
-    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Review), L"src/reviewed.txt");
+    EXPECT_EQ(s->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::Review), L"src/reviewed.txt");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));

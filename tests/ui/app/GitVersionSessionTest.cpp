@@ -125,8 +125,8 @@ protected:
     {
         return PumpUntil([&] {
             const vdSessionDetails* d = s->GetSessionDetails();
-            return d->GetVCCommit(1) == wxString::FromUTF8(hash1).ToStdWstring() &&
-                   d->GetVCCommit(2) == wxString::FromUTF8(commit2).ToStdWstring() && !page_->IsInProgress() &&
+            return d->Git().GetVCCommit(1) == wxString::FromUTF8(hash1).ToStdWstring() &&
+                   d->Git().GetVCCommit(2) == wxString::FromUTF8(commit2).ToStdWstring() && !page_->IsInProgress() &&
                    !page_->IsCompareRunning(false, false) && !d->m_bCompareNothing;
         });
     }
@@ -145,7 +145,7 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     const vdSessionDetails* d = s->GetSessionDetails();
 
     // The panes start on the current branch: its tip on the left, the working tree on the right.
-    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree")) << wxString(d->GetVCCommit(1)).utf8_string();
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree")) << wxString(d->Git().GetVCCommit(1)).utf8_string();
     EXPECT_EQ(ReadAll(d->GetFileName(1)), Show("HEAD"));
     EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
     EXPECT_EQ(d->m_nNumBlocks, 1);
@@ -156,8 +156,8 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     };
     EXPECT_TRUE(summaryEnds(L"1 Block(s) diff   1 : 1 Line(s) diff"))
         << wxString(s->TextState().m_sStatistics).utf8_string();
-    EXPECT_EQ(d->GetVCBranch(1), L"main");
-    EXPECT_EQ(d->GetVCBranch(2), L"main");
+    EXPECT_EQ(d->Git().GetVCBranch(1), L"main");
+    EXPECT_EQ(d->Git().GetVCBranch(2), L"main");
     // Blame follows the versions shown: the tip's changed line was written by the first commit.
     CTextModes& tm = *s->GetTextModes();
     const auto tipOfLeftRows = [&tm] {
@@ -208,7 +208,7 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     ASSERT_TRUE(ShowsVersions(s, Hash("other"), "Working tree"));
     EXPECT_EQ(ReadAll(d->GetFileName(1)), Show("other"));
     EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
-    EXPECT_EQ(d->GetVCBranch(1), L"other");
+    EXPECT_EQ(d->Git().GetVCBranch(1), L"other");
     EXPECT_EQ(d->m_nNumBlocks, 2) << "the first line and the end differ";
     EXPECT_TRUE(summaryEnds(L" Line(s) diff")) << wxString(s->TextState().m_sStatistics).utf8_string();
     EXPECT_NE(s->TextState().m_sStatistics.find(L"2 Block(s) diff"), std::wstring::npos);
@@ -360,7 +360,7 @@ TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWh
     ASSERT_NE(s->View<vdGitView>().GetGitVersionSession(), nullptr);
     EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
     EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
-    EXPECT_EQ(s->GetSessionDetails()->GetGitCreationFlags() & VD_GIT_CREATE_FROM_PANE, VD_GIT_CREATE_FROM_PANE);
+    EXPECT_EQ(s->GetSessionDetails()->Git().GetGitCreationFlags() & VD_GIT_CREATE_FROM_PANE, VD_GIT_CREATE_FROM_PANE);
     // The tab names the file and its repository, never the temporary version file.
     const std::wstring caption = L"f.txt : " + repo_.path().filename().wstring();
     EXPECT_TRUE(PumpUntil([&] { return page_->GetTitle().ToStdWstring() == caption; })) << page_->GetTitle();
@@ -385,7 +385,7 @@ TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWh
     vdGitVersionSession* versions = s->View<vdGitView>().GetGitVersionSession();
     ASSERT_NE(versions, nullptr);
     EXPECT_EQ(versions->RepositoryBar()->GetVersionComboText(vd::kGitRepositoryCombo, -1), root);
-    EXPECT_EQ(s->GetSessionDetails()->GetVCRepositoryPath(), root);
+    EXPECT_EQ(s->GetSessionDetails()->Git().GetVCRepositoryPath(), root);
     EXPECT_EQ(page_->GetTitle(), "Git diff versions") << "no file chosen yet";
 }
 
@@ -535,8 +535,8 @@ TEST_F(GitVersionSession, SearchReportsKeepOneEntryPerRepositoryAndSelectTheOneA
     EXPECT_EQ(bar->GetVersionComboText(vd::kGitFileCombo, -1), secondPath + L"/sub/s2.txt");
     EXPECT_TRUE(bar->IsGitFileComboEnabled());
     // Both choices reach the session, which closes the versions of the other repository's file.
-    EXPECT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetVCFileName() == secondPath + L"/sub/s2.txt"; }));
-    EXPECT_EQ(s->GetSessionDetails()->GetVCRepositoryPath(), secondPath);
+    EXPECT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->Git().GetVCFileName() == secondPath + L"/sub/s2.txt"; }));
+    EXPECT_EQ(s->GetSessionDetails()->Git().GetVCRepositoryPath(), secondPath);
     EXPECT_EQ(s->View<vdGitView>().GetGitVersionSession()->Combos(1)->BranchCombo()->GetStringSelection(), "main");
 }
 
@@ -601,8 +601,8 @@ TEST_F(GitVersionSession, APickedRepositoryGetsItsFilesFromAWorkerWhileTheFileCo
     Pick(bar->FileCombo(), 0);
     const vdSessionDetails* d = s->GetSessionDetails();
     ASSERT_TRUE(PumpUntil([&] {
-        return d->GetVCFileName().find(L"only.txt") != std::wstring::npos && bar->IsCloseEnabled();
-    })) << wxString(d->GetVCFileName()).utf8_string() << (bar->IsCloseEnabled() ? " Close on" : " Close off");
+        return d->Git().GetVCFileName().find(L"only.txt") != std::wstring::npos && bar->IsCloseEnabled();
+    })) << wxString(d->Git().GetVCFileName()).utf8_string() << (bar->IsCloseEnabled() ? " Close on" : " Close off");
 }
 
 // A session closed while its bar's search still runs closes; the search's later reports reach nothing.
@@ -645,7 +645,7 @@ TEST_F(GitVersionSession, TheOpenToolTakesAFileOfTheRepositoryAndRefusesOneOutsi
         click.SetEventObject(tools);
         tools->GetEventHandler()->ProcessEvent(click);
     };
-    const std::wstring before = d->GetVCFileName();
+    const std::wstring before = d->Git().GetVCFileName();
 
     {
         RecordingPrompt prompt;
@@ -656,13 +656,13 @@ TEST_F(GitVersionSession, TheOpenToolTakesAFileOfTheRepositoryAndRefusesOneOutsi
         EXPECT_EQ(prompt.message, L"You cannot select any files which are outside of the selected repository.");
         Pump();
         EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "f.txt");
-        EXPECT_EQ(d->GetVCFileName(), before);
+        EXPECT_EQ(d->Git().GetVCFileName(), before);
     }
     {
         const std::wstring wanted = wxString::FromUTF8((repo_ / "g.txt").string()).ToStdWstring();
         TypeIntoFileChooser chooser(wanted);
         open();
-        EXPECT_TRUE(PumpUntil([&] { return d->GetVCFileName() == wanted; }));
+        EXPECT_TRUE(PumpUntil([&] { return d->Git().GetVCFileName() == wanted; }));
         EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "g.txt");
     }
 }
@@ -743,7 +743,7 @@ TEST_F(GitVersionSession, OpenWithoutARepositoryStartsAtTheRootAndTakesThePicked
     const auto unchanged = [&](const char* step) {
         EXPECT_EQ(bar->RepositoryCombo()->GetCount(), 0u) << step;
         EXPECT_TRUE(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1).empty()) << step;
-        EXPECT_TRUE(d->GetVCFileName().empty()) << step;
+        EXPECT_TRUE(d->Git().GetVCFileName().empty()) << step;
         EXPECT_TRUE(d->GetFileName(1).empty()) << step;
         EXPECT_TRUE(d->GetFileName(2).empty()) << step;
     };

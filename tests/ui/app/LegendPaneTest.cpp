@@ -310,7 +310,7 @@ TEST_F(LegendPane, TheGitPageHidesTheMergeSwatchesOfADiffSession)
     Poll();
     TestSessionFrame* git = Open(9);
     ASSERT_NE(git, nullptr);
-    Details(git)->SetGitDiffMode(true);
+    Details(git)->Git().SetGitDiffMode(true);
     auto shown = [this](const char* caption) {
         wxWindow* swatch = Control<wxStaticText>(LegendAndFiltersNB::kPageMergeTools, caption);
         return swatch && swatch->IsShown();
@@ -325,7 +325,7 @@ TEST_F(LegendPane, TheGitPageHidesTheMergeSwatchesOfADiffSession)
     for (const char* caption : {"Manually merged block", "Merged result", "Edited block background"})
         EXPECT_FALSE(shown(caption)) << caption;
     EXPECT_TRUE(shown("Conflict text"));
-    Details(git)->SetGitDiffMode(false);
+    Details(git)->Git().SetGitDiffMode(false);
     Poll();
     EXPECT_TRUE(shown("Manually merged block"));
 }

@@ -58,7 +58,7 @@ TEST_F(TableGitReview, TheVersionsTakeTheSidesTheBarTellsWhatIsReviewedAndTheyGo
     auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
     ASSERT_NE(browser, nullptr);
     browser->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {Wide(repo_.path().string()), L"main"});
-    f->GetSessionDetails()->SetGitReviewMode(true);
+    f->GetSessionDetails()->Git().SetGitReviewMode(true);
     PostReview(base_, work_);
     ASSERT_TRUE(PumpUntil([&] { return Name(f, 1) == Wide(base_) && Name(f, 2) == Wide(work_); }));
     ASSERT_TRUE(PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
@@ -90,7 +90,7 @@ TEST_F(TableGitReview, AReviewWithoutBothVersionsOrAgainstKeptChangesChangesNoth
     vdMDIChildFrame* f = Tables(kLeft, kRight);
     ASSERT_NE(f, nullptr);
     MakeRepository();
-    f->GetSessionDetails()->SetGitReviewMode(true);
+    f->GetSessionDetails()->Git().SetGitReviewMode(true);
     {
         RecordingPrompt prompt;
         PostReview(base_, "");

@@ -40,7 +40,7 @@ public:
     {
         Open(dir.write("one.bin", one), dir.write("two.bin", two), true);
     }
-    explicit Session(int mode) : session(mode), result(&session), rows(&session, false)
+    explicit Session(int mode) : session(mode), result(&session), rows(mode, false)
     {
         const kortaThemes::BuiltinThemeText text = kortaThemes::FindBuiltinThemeText("Titanium");
         theme.Load(std::string(reinterpret_cast<const char*>(text.data), text.length));

@@ -23,8 +23,8 @@ TEST_F(SessionFrame, ASavedGitDiffOrPaneSessionReopensAsTheSingleFileGitSessionI
         saved.SetSessionName(L"Git");
         saved.SetFileName(1, base);
         saved.SetFileName(2, result);
-        saved.SetGitFilePath(vd::GitPathKind::ResultCommandLine, result);
-        saved.SetGitCreationFlags(row.flags);
+        saved.Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, result);
+        saved.Git().SetGitCreationFlags(row.flags);
         saved.SetLoadedFromKorta(true); // not one of the flags: the string's own value
         stSessionSettingsSource source;
         source.paneFiles = {base, result, L""};
@@ -35,12 +35,12 @@ TEST_F(SessionFrame, ASavedGitDiffOrPaneSessionReopensAsTheSingleFileGitSessionI
         Pump(std::chrono::milliseconds(50));
         const vdSessionDetails& d = *f->GetSessionDetails();
         EXPECT_EQ(d.GetCompareMode(), 9);
-        EXPECT_TRUE(d.GetGitSingleFileMode());
-        EXPECT_EQ(d.GetGitDiffMode(false), row.diff);
-        EXPECT_TRUE(d.GetGitStartedFromPane());
+        EXPECT_TRUE(d.Git().GetGitSingleFileMode());
+        EXPECT_EQ(d.Git().GetGitDiffMode(false), row.diff);
+        EXPECT_TRUE(d.Git().GetGitStartedFromPane());
         EXPECT_TRUE(d.GetLoadedFromKorta());
-        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine), result);
-        EXPECT_EQ(d.GetGitCreationFlags() & row.flags, row.flags);
+        EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), result);
+        EXPECT_EQ(d.Git().GetGitCreationFlags() & row.flags, row.flags);
     }
 }
 

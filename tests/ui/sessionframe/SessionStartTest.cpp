@@ -57,11 +57,11 @@ TEST_F(SessionFrame, StartingASessionGivesItTheKindAskedForAndComparesOnlyWhenNo
         else
             Pump(std::chrono::milliseconds(50));
         const vdSessionDetails& d = *f->GetSessionDetails();
-        EXPECT_EQ(d.GetGitReviewMode(), c.review);
-        EXPECT_EQ(d.GetGitVersionMode(), c.version);
-        EXPECT_EQ(d.GetGitDiffMode(false), c.diff);
-        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Review), c.review ? given : std::wstring());
-        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Version), c.version ? given : std::wstring());
+        EXPECT_EQ(d.Git().GetGitReviewMode(), c.review);
+        EXPECT_EQ(d.Git().GetGitVersionMode(), c.version);
+        EXPECT_EQ(d.Git().GetGitDiffMode(false), c.diff);
+        EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::Review), c.review ? given : std::wstring());
+        EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::Version), c.version ? given : std::wstring());
         EXPECT_EQ(f->TextView().DropHere().GetDropHereEnabled(), c.takesDrops);
         EXPECT_EQ(f->m_bFirstCompareDone, c.compares);
         EXPECT_FALSE(f->IsCompareRunning());
@@ -77,7 +77,7 @@ TEST_F(SessionFrame, WithoutTheMainFrameStartingASessionChangesNothing)
     InstallSessionHost(nullptr);
     f->InitSession(true, 0x100, L"/repo/file.txt", true, false);
     Pump(std::chrono::milliseconds(50));
-    EXPECT_FALSE(f->GetSessionDetails()->GetGitReviewMode());
+    EXPECT_FALSE(f->GetSessionDetails()->Git().GetGitReviewMode());
     EXPECT_FALSE(f->m_bFirstCompareDone);
     EXPECT_EQ(f->m_iGoButtonState, goState);
     InstallSessionHost(&host_);

@@ -219,7 +219,7 @@ bool vdBinaryView::ShowBinaryReviewBar()
 bool vdBinaryView::IsNonGitGitReviewMode() const
 {
     const vdSessionDetails* d = Record();
-    return d && d->GetGitReviewMode();
+    return d && d->Git().GetGitReviewMode();
 }
 
 std::wstring vdBinaryView::ActiveBranchName() const

@@ -62,8 +62,8 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
     m_pBar->DelayedInitialization();
     // What the bar's choice records when the user makes it; here the bar was set up without telling anyone.
     if (vdSessionDetails* d = m_pSession->GetSessionDetails()) {
-        d->SetVCRepositoryPath(repository);
-        d->SetVCFileName(m_pBar->GetVersionComboText(vd::kGitFileCombo, -1));
+        d->Git().SetVCRepositoryPath(repository);
+        d->Git().SetVCFileName(m_pBar->GetVersionComboText(vd::kGitFileCombo, -1));
     }
     // Both panes start on the current branch, as the user would pick it.
     const std::wstring active = m_pCombos1->ActiveBranch().ToStdWstring();

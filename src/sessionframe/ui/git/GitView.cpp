@@ -47,8 +47,8 @@ void vdGitView::MarkConflictFileOpened(bool bOpened)
 {
     const vdSessionDetails* d = m_frame.GetSessionDetails();
     vd::AppServices* services = vd::GetAppServices();
-    if (d && services && d->GetGitSingleFileMode() && !d->GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty())
-        services->SetGitConflictItemMergeOpened(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine), bOpened);
+    if (d && services && d->Git().GetGitSingleFileMode() && !d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty())
+        services->SetGitConflictItemMergeOpened(d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), bOpened);
 }
 
 vd::GitVersionSelectors* vdGitView::GetGitSelectors()

@@ -21,7 +21,7 @@ void vdTableReviewSide::TakeReviewFiles(const std::wstring& one, const std::wstr
     vdSessionDetails* d = m_frame.GetSessionDetails();
     if (!d)
         return;
-    d->SetGitFileGotten(vd::GitPathKind::Result, false);
+    d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     d->CopyBufferToFileName(1, one.c_str());
     d->CopyBufferToFileName(2, two.c_str());
     m_view.ShowTableNames();
@@ -41,13 +41,13 @@ vd::GitReviewBar* vdTableView::GetReviewBar() const { return m_pAddressBarReview
 void vdTableReviewSide::KeepReviewPath(const std::wstring& path)
 {
     if (vdSessionDetails* d = m_frame.GetSessionDetails())
-        d->SetGitFilePath(vd::GitPathKind::Review, path);
+        d->Git().SetGitFilePath(vd::GitPathKind::Review, path);
 }
 
 bool vdTableReviewSide::IsGitReviewMode() const
 {
     const vdSessionDetails* d = m_frame.GetSessionDetails();
-    return d && d->GetGitReviewMode();
+    return d && d->Git().GetGitReviewMode();
 }
 
 std::wstring vdTableReviewSide::ActiveBranchName() const

@@ -140,7 +140,7 @@ void vdTableView::ShowTableReviewBar()
 {
     if (!m_pAddressBarReviewTable || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
         return;
-    const bool review = Record() && Record()->GetGitReviewMode();
+    const bool review = Record() && Record()->Git().GetGitReviewMode();
     const bool changed = m_pAddressBarReviewTable->IsShown() != review;
     m_pAddressBarReviewTable->Show(review);
     for (vdxTableCompareFrm* side : {m_pTableCompareFrm1, m_pTableCompareFrm2})
@@ -168,7 +168,7 @@ void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool b
     wxGridBagSizer* top = m_pTableViewSizerTop;
     wxGridBagSizer* bottom = m_pTableViewSizerBottom;
     const bool same = (iOldVertical < 0 ? m_frame.GetVerticalMode() : iOldVertical != 0) == bVertical;
-    const bool review = Record()->GetGitReviewMode();
+    const bool review = Record()->Git().GetGitReviewMode();
     if (!bInitalUpdate && same && !bForceToResetVHMode) {
         SetTableRelPanesSizes(bVertical);
         top->Layout();

@@ -64,8 +64,8 @@ void vdTextDropHere::UnloadDropHere(int iFrameNum)
 void vdTextDropHere::ShowDropHereOfEmptyPanes()
 {
     // A conflicted file fills all three panes: its sides and the merged text.
-    const bool conflicted = Record() && Record()->GetGitSingleFileMode() && m_frame.GetCompareMode() == VD_MODE_GIT &&
-                            !Record()->GetGitFilePath(vd::GitPathKind::Result).empty();
+    const bool conflicted = Record() && Record()->Git().GetGitSingleFileMode() && m_frame.GetCompareMode() == VD_MODE_GIT &&
+                            !Record()->Git().GetGitFilePath(vd::GitPathKind::Result).empty();
     for (int pane = 1; pane <= 3; ++pane)
         if (conflicted || (Record() && Record()->IsFileNameSet(pane)))
             UnloadDropHere(pane);

@@ -120,7 +120,7 @@ void vdTextPaneSizes::SetTextRelPanesSizes(bool bVertical)
     Fix(m_view.m_pRelPane12, size);
     if (m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY)
         Fix(m_view.m_pRelPane23, size);
-    if (m_view.m_pRelPaneGit && (d->GetGitCreationFlags() & VD_GIT_CREATE_CONFLICTS))
+    if (m_view.m_pRelPaneGit && (d->Git().GetGitCreationFlags() & VD_GIT_CREATE_CONFLICTS))
         Fix(m_view.m_pRelPaneGit, wxSize(-1, kRelPaneGitHeight));
 }
 

@@ -38,9 +38,9 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
         return;
     vdSessionDetails& d = *Record();
     const bool wanted = iNewMode == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical;
-    const unsigned flags = d.GetGitCreationFlags();
+    const unsigned flags = d.Git().GetGitCreationFlags();
     if (iNewMode == VD_MODE_GIT && !(flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS)))
-        d.SetGitCreationFlags(flags | VD_GIT_CREATE_CONFLICTS);
+        d.Git().SetGitCreationFlags(flags | VD_GIT_CREATE_CONFLICTS);
 
     if (m_pTMSSizer) {
         m_frame.SetSizer(m_pTMSSizer, false);
@@ -116,7 +116,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
         return;
     const bool current = iOldVertical >= 0 ? iOldVertical != 0 : m_frame.GetVerticalMode();
     const bool same = current == bVertical;
-    const unsigned flags = Record()->GetGitCreationFlags();
+    const unsigned flags = Record()->Git().GetGitCreationFlags();
     const bool review = (flags & VD_GIT_CREATE_REVIEW) != 0;
     const bool conflicts = (flags & VD_GIT_CREATE_CONFLICTS) != 0;
     wxGridBagSizer* bars = m_pTMSViewAddressBarsSizer;
@@ -239,7 +239,7 @@ void vdTextView::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
 {
     if (!Record() || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS2)
         return;
-    const unsigned flags = Record()->GetGitCreationFlags();
+    const unsigned flags = Record()->Git().GetGitCreationFlags();
     const bool review = (flags & VD_GIT_CREATE_REVIEW) != 0;
     const bool conflicts = m_frame.GetCompareMode() == VD_MODE_GIT && (flags & VD_GIT_CREATE_CONFLICTS) != 0;
     const bool anyGit = m_frame.GetCompareMode() == VD_MODE_GIT &&
