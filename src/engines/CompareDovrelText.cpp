@@ -182,8 +182,10 @@ vd::lcs::Outcome CCompareDovrelText::Sweep(const Sym* a, LenTypeText m, const Sy
     if (!OpenSpill(spill))
         return vd::lcs::Outcome::SpillFailed;
     std::vector<vd::lcs::Run> runs;
-    const vd::lcs::Outcome outcome =
-        vd::lcs::Subsequence(a, m, b, n, alphabet, runs, {.stretchLinks = m_stretchLinks, .spill = spill});
+    vd::lcs::SubsequenceOptions options;
+    options.stretchLinks = m_stretchLinks;
+    options.spill = spill;
+    const vd::lcs::Outcome outcome = vd::lcs::Subsequence(a, m, b, n, alphabet, runs, options);
     CloseSpill();
     if (outcome == vd::lcs::Outcome::OutOfMemory)
         throw std::bad_alloc(); // ends the entry point through Guarded

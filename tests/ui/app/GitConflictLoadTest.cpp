@@ -127,7 +127,7 @@ TEST_F(GitConflictLoad, TheOpenChooserStartsInTheGitFolderNotAtThePathBox)
     ASSERT_EQ(cancel.shown, 1) << "Open showed no chooser";
     EXPECT_EQ(wxFileName::DirName(folder).GetPath().utf8_string(),
               wxFileName::DirName(wxString::FromUTF8(start.path().string())).GetPath().utf8_string());
-    EXPECT_TRUE(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty());
+    EXPECT_TRUE(s->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty());
 }
 
 } // namespace
