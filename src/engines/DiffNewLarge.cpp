@@ -2,6 +2,7 @@
 #include "engines/DiffNewLarge.h"
 
 #include "engines/MemoryToDisk.h"
+#include "foundation/services/SessionContext.h"
 #include "model/TextCompareEngines.h"
 
 // One array per side for class numbers, ignore codes, survivors' positions and survivors' classes, each in
