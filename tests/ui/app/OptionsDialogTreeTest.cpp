@@ -218,6 +218,8 @@ TEST_F(OptionsDialogTree, TheTreeColumnHidesAndShowsAndOkKeepsTheChoice)
     EXPECT_TRUE(dialog.m_cTree->IsShown());
     Click(kOpenCloseTreeId);
     EXPECT_FALSE(dialog.m_cTree->IsShown());
+    // As above: the window system's answer to the resize, and to the showing before it, may come later.
+    PumpUntil([&] { return dialog.GetSize() == narrow; });
     EXPECT_EQ(dialog.GetSize(), narrow);
     Click(wxID_CANCEL);
 }
