@@ -44,8 +44,9 @@ set(VD_UNITY_SKIP_vd_sessionframe_ui
 set(VD_UNITY_SKIP_vd_table
   src/table/SheetText.cpp)
 set(VD_UNITY_SKIP_vd_text
-  src/text/TextModesGitMerge.cpp
-  src/text/TextModesGitVersions.cpp
+  src/text/TextGitModesLoad.cpp
+  src/text/TextGitModesMerge.cpp
+  src/text/TextGitModesVersions.cpp
   src/text/TextModesSavePrompt.cpp
   src/text/TextModesScroll.cpp)
 set(VD_UNITY_SKIP_vd_text_ui

@@ -39,6 +39,7 @@ CTextModes::CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate)
 {
     vd::TextSessionContext* context = pParentSession ? pParentSession->GetTextContext() : nullptr;
     m_pMTW = std::make_unique<CMainTextWrapper>(context, vd::MakeTextCompareEngines());
+    m_pGit = std::make_unique<CTextGitModes>(*this);
     m_pNavigationHost = std::make_unique<vdTextNavigationHost>(pParentSession, this);
     m_pNavigator = std::make_unique<vd::CNavigation>(m_pNavigationHost.get());
     m_bIs3ModeOnCreate = bIs3ModeOnCreate;
@@ -447,3 +448,5 @@ void CTextModes::InitUndoRedo()
     m_pUndoRedo = std::make_unique<CUndoRedo>(context);
     m_bEditUndo1 = m_bEditUndo2 = 0;
 }
+
+std::wstring CTextModes::GetGitConflictsSummary() const { return m_pGit->GetGitConflictsSummary(); }

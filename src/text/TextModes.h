@@ -16,6 +16,7 @@
 #include "session/TextCompareTarget.h"
 #include "themes/Font.h"
 #include "text/EditUndoList.h"
+#include "text/TextGitModes.h"
 #include "text/TextSessionFrame.h"
 
 namespace korta_util {
@@ -97,6 +98,9 @@ enum TextHScrollCode : unsigned {
 };
 
 class CTextModes : public vdTextCompareTarget {
+    // The Git component works on the controller's files, results and panes.
+    friend class CTextGitModes;
+
 public:
     CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate);
     ~CTextModes() override;
@@ -423,84 +427,10 @@ public:
     // a compare of what was saved.
     void OnMSave(int bSaveAsFTP);
 
-    // Makes the session the Git conflict session of a file (TextModesGitLoad.cpp): the path, or with
-    // bUseOpenDialog the file chosen for pane ucFrameNum. A file without conflicts is loaded only when the user
-    // says so (not asked at start-up). Compares with bCompare or at start-up, else waits for the go tool.
-    // -1 without a session, else 0.
-    int LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath, bool bUseOpenDialog, bool bCompare,
-                    bool bOnStartUp);
-    // A version session's Open: a file chosen inside the repository becomes the file combo's choice; one outside
-    // is refused with a message. 0.
-    int ChooseVersionFile(unsigned char ucFrameNum, vd::GitVersionSelectors& selectors);
-
-    // ---- Git version sessions (TextModesGitVersions.cpp) ----
-    // A Git selector changed (its combo id): a commit loads both panes' versions, a branch is recorded, a file or
-    // a repository closes what is loaded and sets the panes' selectors up again.
-    void GitComboboxSelChange(unsigned uiComboId);
-    // Asks a worker for the versions both panes select, after a change of the commit combo uiId.
-    void StartTryToLoadCommitFilesThread(int iComboNum, unsigned int uiId);
-    // The worker's answer, on the main thread: the versions loaded into the panes and compared.
-    void FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer);
-    // A Git review: the record's wsCommit1_ and wsCommit2_ are the two versions' files (temporary, removed with the
-    // session), wsFilePath_ the reviewed file; both are loaded into panes 1 and 2 and compared.
-    // The review bar then shows the reviewed file (with bUpdateStatic, kept by the record) or, in a review session,
-    // "(branch vs. working version)" and the file the record keeps.
-    void GitInitReviewCompare(const stGitSearchData* pGitVersion, bool bUpdateStatic);
-    void ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFilePath, bool bUpdateStatic);
-    // Repaints the review bar.
-    void UpdateGitStatic();
-    void TryToCloseCommitFilesOnGitFileComboChange(int iComboId, const std::wstring& wsBranch1, std::wstring wsBranch2,
-                                                   const std::wstring& wsCommit1, std::wstring wsCommit2,
-                                                   bool bKeepBranchesAndCommits, bool bAllowCloseAll);
-    // A pane's information line: in a version session the file, its branch and its commit; else its file name.
-    std::wstring GetGitDiffInfo(int iFrameNum);
-
-    // ---- Git conflict blocks ----
-    // Takes pane 1's (left to right) or pane 2's side of a Git block into the merged text of pane 3, or takes it
-    // out again when the box says it is in, then brings the block's place in the merged text up to date.
-    void MergeLeftToRightGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode);
-    void MergeRightToLeftGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode);
-    // Whether side A (pane 1) or B (pane 2) of the Git block is in the merged text.
-    bool IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const;
-    // One step of taking side A (pane 1) or B (pane 2) of every conflict of a Git conflict session: the first
-    // conflict that does not hold exactly that side gives the other side back, or takes that side in. Each step
-    // brings the merged text up to date on the session's worker, so the next step waits for its end. False when
-    // no step started: every conflict holds the side, or the session cannot take one now.
-    bool TakeGitSideForAllStep(bool bSideA);
-    // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
-    // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
-    bool SaveGitResult(bool bAsk);
-    // After the merged file of a single-file Git session was copied: stages it so git counts it resolved (with
-    // Git integration on) and tells the Git panes. Returns bExit; false when nothing was copied. A stage git
-    // refuses is told.
-    bool StageAndCommitGitChanges(bool bCopied, bool bExit);
-    // Whether a save of the merged file stages it: a single-file Git session with Git integration on.
-    bool WillStageGitResult() const;
-    // The conflicts of a Git conflict session that have no side taken, in file order, as a save writes them back
-    // with their markers; true when there is one.
-    bool GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd);
-    // The conflicts of a Git conflict session that have no side taken yet; 0 in any other session.
-    int GetGitConflitsCount() const;
-    // The conflict part of the statistics line of a Git session ("; 2 Git Conflict(s)"): a diff or version
-    // session counts its blocks, a conflict session its open conflicts; empty outside Git sessions.
+    // The Git sessions' members: loading, versions, review, conflict blocks, blame (CTextGitModes).
+    CTextGitModes& Git() const { return *m_pGit; }
+    // The conflict part of the statistics line of a Git session (CTextGitModes).
     std::wstring GetGitConflictsSummary() const override;
-    // Blame of a Git session's file (TextModesGitBlame.cpp). What the blame worker asks of the Git core for each
-    // pane: the session's file and the revision a pane shows (empty: the working file); false outside a Git
-    // session or without a file.
-    bool GetGitBlameRequest(stGitBlameRequest& request) const;
-    // Fills pane ucFrameNum's (0 or 1) blame data from the parsed blame: each Git block keeps, under its first
-    // line, the entries of that line (an entry serves one changed block only). Main thread.
-    void InitGitBlameWrapper(unsigned char ucFrameNum, const wchar_t* pwcszPath, std::vector<stBlameLogItem> vBlameLog);
-    // "hash|author|commit message" of the block a changed row belongs to, as blamed for the pane (ucFileNum 0 or
-    // 1); empty for an equal row or a block without blame.
-    std::wstring GetGitModeToolTipText(int nLineNum, unsigned char ucFileNum);
-    // The question before the merged text is saved: wxID_YES, wxID_NO or wxID_CANCEL. In a session Git started
-    // (not one opened from the program's panes) *pbCloseRequested tells, after Yes or No, whether the program is to
-    // close once the merge is dealt with: always when it is the only session, else as the user ticked.
-    int AskGitSaveQuestion(bool* pbCloseRequested = nullptr);
-    // Asks the main frame to close the sessions once a Git merge is dealt with (not from an application close
-    // already under way).
-    void RequestCloseAfterGitMerge(bool bOnAppClosing);
 
     // ---- save prompts (answers: 2 Yes, 8 No or nothing asked, 16 Cancel or a failed save) ----
     // Asks about pane ucFrameNum and saves it on Yes; nonzero when the prompt was handled.
@@ -635,8 +565,6 @@ private:
     void ShowScalableMap(bool leftMap, bool showIn);
     vd::TextListView* PaneList(int pane) const;
     bool ThreeWayOrGit() const;
-    // What the version worker is to write, from the selectors; false when one of them cannot tell.
-    bool MakeGitVersionsRequest(unsigned uiComboId, stGitVersionsRequest& request);
     bool IsGit() const;
     bool FileSet(int slot) const;
     int ShowFilter() const;
@@ -714,7 +642,6 @@ private:
     bool WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,
                    const std::vector<std::string>* pLines);
     void MergeLineMode(bool bLeftToRight, int merge_mode);
-    void MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode);
     // After a written merge: counters, engine flags, the frame's navigation marks and the recompare.
     void AfterMerge(bool bLeftToRight, std::size_t recordsBefore, bool bLineMode);
     // Counts the store's records from index `from` on into the per-pair undo counters.
@@ -773,6 +700,7 @@ private:
     bool m_bGitBaseRead = false; // the base document was opened and read by the compare's set-up
     std::unique_ptr<CMerge3Mode> m_pMerge3Mode12, m_pMerge3Mode23;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
+    std::unique_ptr<CTextGitModes> m_pGit;
     CEditUndoList m_editUndo; // edit steps, taken back before merges
     CEditUndoList m_editRedo; // edit steps undone, until the next edit
     // The run of lines moved since the blocks were last renumbered, and its file.

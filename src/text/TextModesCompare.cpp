@@ -313,7 +313,7 @@ void CTextModes::StartBlameWorker()
     // Blame entries exist only for Git sessions; the worker's body (the application's, which reaches the Git core)
     // owns the request and hands the blame back to the session by its id, so without a body no worker is started.
     auto request = std::make_unique<stGitBlameRequest>();
-    if (!vd::HasThreadBody(kBlameThreadType) || !GetGitBlameRequest(*request))
+    if (!vd::HasThreadBody(kBlameThreadType) || !Git().GetGitBlameRequest(*request))
         return;
     auto* thread = new vdxThread(request.get(), kBlameThreadType);
     const int started = StartWorker(*thread);

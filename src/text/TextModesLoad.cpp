@@ -350,7 +350,7 @@ unsigned CTextModes::OnButtonOpen(unsigned char btn_num)
     // a file of its repository.
     if ((m_bIsGitModeOnCreate || (m_bVersionModeOnCreate && m_pParentSession->GetGitSelectors())) &&
         (btn_num == 1 || btn_num == 2))
-        return LoadGitFile(btn_num, L"", true, true, false) == 0 && Details() &&
+        return Git().LoadGitFile(btn_num, L"", true, true, false) == 0 && Details() &&
                        !Details()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty()
                    ? 1
                    : 0;

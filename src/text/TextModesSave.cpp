@@ -143,7 +143,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
     vdSessionDetails* d = Details();
     // A Git conflict session saves what it merges: the merged text.
     if (d && m_pParentSession->IsGitMode(1)) {
-        if (SaveGitResult(true))
+        if (Git().SaveGitResult(true))
             InvalidateControls();
         return;
     }

@@ -210,11 +210,11 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
         if (!m_bGitResultChanged)
             return 1;
         bool close = false;
-        const int answer = AskGitSaveQuestion(&close);
-        const int result = answer == wxID_NO || (answer == wxID_YES && SaveGitResult(false)) ? 1 : 0;
+        const int answer = Git().AskGitSaveQuestion(&close);
+        const int result = answer == wxID_NO || (answer == wxID_YES && Git().SaveGitResult(false)) ? 1 : 0;
         // A merge that could not be written keeps the program open, so that it is not lost.
         if (close && result)
-            RequestCloseAfterGitMerge(bOnAppClosing);
+            Git().RequestCloseAfterGitMerge(bOnAppClosing);
         return result;
     }
     const int viewMode = m_nViewMode;

@@ -11,7 +11,7 @@ std::wstring CTextModes::GetToolTiptext(int nItem, unsigned char ucFileNum)
     if (!Details() || !m_pMTW->GetInited() || !FileSet(2) || !(FileSet(1) || FileSet(3)) || ucFileNum > 3)
         return {};
     if (IsGit())
-        return GetGitModeToolTipText(nItem, ucFileNum);
+        return Git().GetGitModeToolTipText(nItem, ucFileNum);
     const unsigned char a = ucFileNum < 2 ? 0 : 2;
     const unsigned char b = a + 1;
     const unsigned char own = ucFileNum == 1 || ucFileNum == 3 ? b : a;

@@ -91,7 +91,7 @@ void HandBlameToSession(int iSessionId, const std::wstring& file, const PaneBlam
     // A pane git gave no blame for keeps what it had.
     for (unsigned char pane = 0; pane < 2; ++pane)
         if (blames.panes[pane])
-            modes->InitGitBlameWrapper(pane, file.c_str(), *blames.panes[pane]);
+            modes->Git().InitGitBlameWrapper(pane, file.c_str(), *blames.panes[pane]);
     // With its result file produced, a version session holds versions its repository bar can close again.
     vd::GitVersionSelectors* selectors = session->GetGitSelectors();
     if (selectors && session->GetSessionDetails()->Git().GetGitFileGotten(vd::GitPathKind::Result))

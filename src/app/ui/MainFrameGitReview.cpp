@@ -72,7 +72,7 @@ void MainFrameGitPanes::HandReviewToSession(vdMDIChildFrame& session, const stGi
     session.UnloadDropHere(1);
     session.UnloadDropHere(2);
     if (CTextModes* text = session.GetTextModes()) {
-        text->GitInitReviewCompare(&request, true);
+        text->Git().GitInitReviewCompare(&request, true);
         session.UpdateTabCaption(false);
         return;
     }

@@ -105,7 +105,7 @@ void HandVersionsToSession(const stGitVersionsRequest& answer)
     if (!session || session->m_bSessionClosed || !session->IsGitVersionMode() || !session->GetSessionDetails())
         return;
     if (CTextModes* modes = session->GetTextModes())
-        modes->FinishTryToLoadCommitFiles(answer);
+        modes->Git().FinishTryToLoadCommitFiles(answer);
 }
 
 int TryToLoadCommitFilesThread(void* pThreadParams)

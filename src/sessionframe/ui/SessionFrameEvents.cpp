@@ -267,7 +267,7 @@ void vdSessionFrameEvents::DisplayResult(wxCommandEvent& event)
         f.TestOnNavigate(f.TextState().m_bNavigateAfterStartOnCompare, f.TextState().m_bNavigateAfterMergeOnCompare);
     }
     // Only now has the worker let go of the session, so keys typed during the compare can act.
-    f.TextView().ReplayHeldKeys();
+    f.TextView().Typing().ReplayHeldKeys();
     if (mode == VD_MODE_GIT)
         f.View<vdGitView>().DisplayResult();
 }

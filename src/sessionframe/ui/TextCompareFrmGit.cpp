@@ -30,7 +30,7 @@ bool vdxTextCompareFrm::LoadDroppedGitFile(const std::wstring& path)
     if (!tm)
         return false;
     const std::wstring before = session->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
-    tm->LoadGitFile(static_cast<unsigned char>(m_iFrameNum), path, false, true, false);
+    tm->Git().LoadGitFile(static_cast<unsigned char>(m_iFrameNum), path, false, true, false);
     session->UpdateTabCaption(false);
     const std::wstring now = session->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     return !now.empty() && (now != before || now == path);

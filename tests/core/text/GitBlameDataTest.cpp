@@ -60,11 +60,11 @@ TEST_F(GitBlameData, EachBlockTellsTheEntryOfItsFirstLineOnTheSideItsKindReads)
     ASSERT_NE(tm.GetResult12(), nullptr);
     // The second pane's blame: the changed line 2 (second side), the line 5 the second side lacks (first side),
     // the added line 8 of the second side; a line no block starts on is passed over.
-    tm.InitGitBlameWrapper(1, L"f.txt",
-                           {Entry(2, L"aaaa1111", L"Ann 2024-01-01 10:00:00 +0000   ", L"TWO", L"two"),
-                            Entry(5, L"bbbb2222", L"Bo 2024-01-02 10:00:00 +0000", L"5", L"five"),
-                            Entry(8, L"cccc3333", L"Cy 2024-01-03 10:00:00 +0000", L"new", L"added"),
-                            Entry(11, L"dddd4444", L"Di 2024-01-04 10:00:00 +0000", L"11", L"eleven")});
+    tm.Git().InitGitBlameWrapper(1, L"f.txt",
+                                 {Entry(2, L"aaaa1111", L"Ann 2024-01-01 10:00:00 +0000   ", L"TWO", L"two"),
+                                  Entry(5, L"bbbb2222", L"Bo 2024-01-02 10:00:00 +0000", L"5", L"five"),
+                                  Entry(8, L"cccc3333", L"Cy 2024-01-03 10:00:00 +0000", L"new", L"added"),
+                                  Entry(11, L"dddd4444", L"Di 2024-01-04 10:00:00 +0000", L"11", L"eleven")});
     EXPECT_EQ(Tips(tm, 1), (std::vector<std::wstring>{L"aaaa1111|Ann 2024-01-01 10:00:00 +0000|two",
                                                       L"bbbb2222|Bo 2024-01-02 10:00:00 +0000|five",
                                                       L"cccc3333|Cy 2024-01-03 10:00:00 +0000|added"}));
@@ -72,14 +72,16 @@ TEST_F(GitBlameData, EachBlockTellsTheEntryOfItsFirstLineOnTheSideItsKindReads)
 
     // The first pane's blame of the same file: a changed block reads the pane's own side, whose text there is
     // not the blamed text, so the entry is kept but tells nothing.
-    tm.InitGitBlameWrapper(0, L"f.txt", {Entry(2, L"aaaa1111", L"Ann 2024-01-01 10:00:00 +0000", L"TWO", L"two")});
+    tm.Git().InitGitBlameWrapper(0, L"f.txt",
+                                 {Entry(2, L"aaaa1111", L"Ann 2024-01-01 10:00:00 +0000", L"TWO", L"two")});
     EXPECT_TRUE(Tips(tm, 0).empty());
 
     // A refill replaces what was there; no path or a pane other than 0 and 1 changes nothing.
-    tm.InitGitBlameWrapper(1, L"", {});
-    tm.InitGitBlameWrapper(2, L"f.txt", {});
+    tm.Git().InitGitBlameWrapper(1, L"", {});
+    tm.Git().InitGitBlameWrapper(2, L"f.txt", {});
     EXPECT_EQ(Tips(tm, 1).size(), 3u);
-    tm.InitGitBlameWrapper(1, L"f.txt", {Entry(8, L"cccc3333", L"Cy 2024-01-03 10:00:00 +0000", L"new", L"added")});
+    tm.Git().InitGitBlameWrapper(1, L"f.txt",
+                                 {Entry(8, L"cccc3333", L"Cy 2024-01-03 10:00:00 +0000", L"new", L"added")});
     EXPECT_EQ(Tips(tm, 1), std::vector<std::wstring>{L"cccc3333|Cy 2024-01-03 10:00:00 +0000|added"});
 }
 
@@ -93,9 +95,9 @@ TEST_F(GitBlameData, AVersionSessionsTipTellsTheEntryOfThePanesCommit)
     d.Git().SetGitDiffMode(false);
     d.Git().SetGitVersionMode(true);
     d.Git().SetVCCommit(2, L"bbbb2222c0ffee00c0ffee00c0ffee00c0ffee00");
-    tm.InitGitBlameWrapper(1, L"f.txt",
-                           {Entry(2, L"aaaa1111", L"Ann 2024-01-01 10:00:00 +0000", L"TWO", L"shown now"),
-                            Entry(2, L"bbbb2222", L"Bo 2024-01-02 10:00:00 +0000", L"two", L"the pane's")});
+    tm.Git().InitGitBlameWrapper(1, L"f.txt",
+                                 {Entry(2, L"aaaa1111", L"Ann 2024-01-01 10:00:00 +0000", L"TWO", L"shown now"),
+                                  Entry(2, L"bbbb2222", L"Bo 2024-01-02 10:00:00 +0000", L"two", L"the pane's")});
     ASSERT_FALSE(Tips(tm, 1).empty());
     EXPECT_EQ(Tips(tm, 1)[0], L"bbbb2222|Bo 2024-01-02 10:00:00 +0000|the pane's");
     // A commit blame did not list for the line: the entry of the line's text as shown.

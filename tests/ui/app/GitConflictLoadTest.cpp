@@ -49,10 +49,11 @@ TEST_F(GitConflictLoad, AConflictedFileDroppedOnAPaneIsResolvedThere)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->TextPane(2)->LoadDroppedFile(wxString::FromUTF8(path)));
     CTextModes& tm = *s->GetTextModes();
-    ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && tm.GetResult12() && tm.GetGitConflitsCount() == 2; }))
-        << tm.GetGitConflitsCount();
+    ASSERT_TRUE(PumpUntil([&] {
+        return !page_->IsInProgress() && tm.GetResult12() && tm.Git().GetGitConflitsCount() == 2;
+    })) << tm.Git().GetGitConflitsCount();
     EXPECT_EQ(prompt.asked, 0) << "a file in conflict is not questioned";
-    EXPECT_EQ(tm.GetGitConflitsCount(), 2);
+    EXPECT_EQ(tm.Git().GetGitConflitsCount(), 2);
     const vdSessionDetails* d = s->GetSessionDetails();
     EXPECT_EQ(d->GetAlias(1), L"LOCAL; f.txt");
     EXPECT_EQ(d->GetAlias(2), L"REMOTE; f.txt");
@@ -69,7 +70,8 @@ TEST_F(GitConflictLoad, ThePanesCloseToolEndsTheWholeSession)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->TextPane(1)->LoadDroppedFile(wxString::FromUTF8((repo_ / "f.txt").string())));
     CTextModes& tm = *s->GetTextModes();
-    ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && tm.GetResult12() && tm.GetGitConflitsCount() == 1; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return !page_->IsInProgress() && tm.GetResult12() && tm.Git().GetGitConflitsCount() == 1; }));
     const size_t pages = frame_->GetNotebook()->GetPageCount();
     // The conflict's own path boxes take no other name, but its files can be put away.
     EXPECT_FALSE(s->TextPane(2)->GetFileCombo()->IsEnabled());
@@ -98,7 +100,7 @@ TEST_F(GitConflictLoad, AFileWithoutConflictsIsLoadedOnlyWhenTheUserSaysSo)
             // Compared as a conflict session that has nothing to resolve: its one side against the other.
             CTextModes& tm = *s->GetTextModes();
             ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && tm.GetResult12(); }));
-            EXPECT_EQ(tm.GetGitConflitsCount(), 0);
+            EXPECT_EQ(tm.Git().GetGitConflitsCount(), 0);
         }
         EXPECT_EQ(readBytes(repo_ / "plain.txt"), "no conflict here\n");
         DestroyFrame();

@@ -85,14 +85,14 @@ protected:
         CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
         stGitCheckBoxData box;
         box.uiResultNum_ = block;
-        box.bMerged_ = tm.IsGitSideMerged(block, sideA);
+        box.bMerged_ = tm.Git().IsGitSideMerged(block, sideA);
         // The box of a painted block carries the block's time id, which a side taken is known by.
         const ChangeInfoInterface* found = tm.GetResult12() ? tm.GetResult12()->GetResultByNum(int(block)) : nullptr;
         box.ullTimeId_ = found && found->GitChange() ? found->GitChange()->ullTimeId_ : 0;
         if (sideA)
-            tm.MergeLeftToRightGit(box, 0);
+            tm.Git().MergeLeftToRightGit(box, 0);
         else
-            tm.MergeRightToLeftGit(box, 0);
+            tm.Git().MergeRightToLeftGit(box, 0);
         return WaitForCompare(page);
     }
 
@@ -310,8 +310,8 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
         const std::vector<unsigned> blocks = BlockNumbers(tm);
         ASSERT_EQ(blocks.size(), 2u);
         ASSERT_TRUE(Take(page, blocks[0], c.first));
-        EXPECT_TRUE(tm.IsGitSideMerged(blocks[0], c.first));
-        EXPECT_FALSE(tm.IsGitSideMerged(blocks[0], !c.first));
+        EXPECT_TRUE(tm.Git().IsGitSideMerged(blocks[0], c.first));
+        EXPECT_FALSE(tm.Git().IsGitSideMerged(blocks[0], !c.first));
         ASSERT_TRUE(Take(page, blocks[1], c.second));
         // Nothing is written before the save.
         EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file);
@@ -369,11 +369,11 @@ void GitConflictSession::StepAndTakeAllThroughTheFrame(int takeAll, bool sideA, 
     ASSERT_TRUE(offered(takeAll));
     command(takeAll);
     const auto holdsOnly = [&](unsigned block) {
-        return tm.IsGitSideMerged(block, sideA) && !tm.IsGitSideMerged(block, !sideA);
+        return tm.Git().IsGitSideMerged(block, sideA) && !tm.Git().IsGitSideMerged(block, !sideA);
     };
     ASSERT_TRUE(PumpUntil([&] { return holdsOnly(blocks[0]) && holdsOnly(blocks[1]) && !s->IsInProgress(); }));
     ASSERT_TRUE(WaitForCompare(page));
-    EXPECT_EQ(tm.GetGitConflitsCount(), 0);
+    EXPECT_EQ(tm.Git().GetGitConflitsCount(), 0);
     // Nothing is left to take: the command starts nothing.
     command(takeAll);
     EXPECT_FALSE(s->IsInProgress());
@@ -415,10 +415,10 @@ TEST_F(GitConflictSession, TheStatisticsLineCountsTheConflictsStillOpen)
     ASSERT_TRUE(Take(page, blocks[1], false));
     EXPECT_EQ(summary(), L"; 0 Git Conflict(s)");
     std::vector<stConflictToResultItem> open;
-    EXPECT_FALSE(tm.GetConflictsToAddToResult(open)) << "nothing is left to write back between markers";
+    EXPECT_FALSE(tm.Git().GetConflictsToAddToResult(open)) << "nothing is left to write back between markers";
     ASSERT_TRUE(Take(page, blocks[0], true));
     EXPECT_EQ(summary(), L"; 1 Git Conflict(s)") << "taken back, the conflict is open again";
-    EXPECT_EQ(tm.GetGitConflitsCount(), 1);
+    EXPECT_EQ(tm.Git().GetGitConflitsCount(), 1);
 }
 
 TEST_F(GitConflictSession, ASideTakenAndTakenBackLeavesTheMergedTextAsItWasAndADeclinedSaveWritesNothing)
@@ -433,7 +433,7 @@ TEST_F(GitConflictSession, ASideTakenAndTakenBackLeavesTheMergedTextAsItWasAndAD
     ASSERT_TRUE(Take(page, block, false));
     EXPECT_NE(Rows(s, 3), before);
     ASSERT_TRUE(Take(page, block, false));
-    EXPECT_FALSE(tm.IsGitSideMerged(block, false));
+    EXPECT_FALSE(tm.Git().IsGitSideMerged(block, false));
     EXPECT_EQ(Rows(s, 3), before);
     {
         RecordingPrompt no(wxID_NO);
@@ -454,7 +454,7 @@ TEST_F(GitConflictSession, ASaveThatCannotBeWrittenIsToldAndLeavesTheConflictedF
     bool saved = true;
     {
         FileSizeLimit full(8);
-        saved = tm.SaveGitResult(true);
+        saved = tm.Git().SaveGitResult(true);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(yes.asked, 2) << "the question, then the failure";
@@ -500,7 +500,7 @@ TEST_F(GitConflictSession, AYesWithGitIntegrationOnStagesTheSavedFile)
         ASSERT_TRUE(Take(page, blocks[1], false));
         {
             RecordingPrompt answer(k.answer);
-            EXPECT_EQ(tm.SaveGitResult(true), k.answer == wxID_YES);
+            EXPECT_EQ(tm.Git().SaveGitResult(true), k.answer == wxID_YES);
             EXPECT_EQ(answer.asked, 1) << answer.message;
         }
         EXPECT_EQ(IndexState(repo), k.state);
@@ -540,7 +540,7 @@ TEST_F(GitConflictSession, AYesGitCannotStageSaysWhyAndWritesNothing)
             if (!k.gitOnPath)
                 path.emplace("PATH", noGit.path().string());
             RecordingPrompt yes(wxID_YES);
-            EXPECT_FALSE(tm.SaveGitResult(true));
+            EXPECT_FALSE(tm.Git().SaveGitResult(true));
             ASSERT_EQ(yes.asked, 2) << "the question, then why nothing was saved";
             EXPECT_NE(yes.message.find(k.reason), std::wstring::npos) << yes.message;
         }
@@ -577,7 +577,7 @@ TEST_F(GitConflictSession, AConflictOfARebaseInProgressIsStagedAndTheRebaseLeftT
     ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), false));
     {
         RecordingPrompt yes(wxID_YES);
-        ASSERT_TRUE(tm.SaveGitResult(true));
+        ASSERT_TRUE(tm.Git().SaveGitResult(true));
         EXPECT_EQ(yes.asked, 1) << yes.message;
     }
     EXPECT_EQ(IndexState(repo_), "M ");
@@ -639,7 +639,7 @@ TEST_F(GitConflictSession, TheSaveQuestionsButtonsSayWhatEachAnswerDoes)
         page->GetSessionFrame()->GetSessionDetails()->SetLoadedFromKorta(k.loadedFromKorta);
         vdConfig::Instance()->SetGit(k.git);
         RecordingPrompt cancel(wxID_CANCEL);
-        EXPECT_FALSE(tm.SaveGitResult(true));
+        EXPECT_FALSE(tm.Git().SaveGitResult(true));
         ASSERT_EQ(cancel.asked, 1);
         EXPECT_NE(cancel.message.find(k.question), std::wstring::npos) << cancel.message;
         auto record = [&](unsigned id) {
@@ -683,7 +683,7 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
         SCOPED_TRACE("another session open, the box left unticked");
         RecordingPrompt yes(wxID_YES);
         yes.savedOut = 1;
-        ASSERT_TRUE(tm.SaveGitResult(true));
+        ASSERT_TRUE(tm.Git().SaveGitResult(true));
         EXPECT_EQ(yes.auxLabel, L"Close Veldane to complete merge");
         EXPECT_EQ(yes.savedIn, 1u) << "the stored show-or-answer value";
         Pump();
@@ -695,7 +695,7 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
         vdConfig::Instance()->SetShowGitStageConfirmDlg(kMsgResultYes << 1);
         ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
         RecordingPrompt none(wxID_CANCEL);
-        EXPECT_TRUE(tm.SaveGitResult(true)) << "saved as the kept Yes says";
+        EXPECT_TRUE(tm.Git().SaveGitResult(true)) << "saved as the kept Yes says";
         EXPECT_EQ(none.asked, 0);
         Pump();
         ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u) << "unasked, the box to close was not ticked";
@@ -710,7 +710,7 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
         SCOPED_TRACE("the only session, Yes kept with do-not-show-again");
         RecordingPrompt yes(wxID_YES);
         yes.savedOut = kMsgResultYes << 1; // shown no more, the answer Yes
-        ASSERT_TRUE(tm.SaveGitResult(true));
+        ASSERT_TRUE(tm.Git().SaveGitResult(true));
         EXPECT_TRUE(yes.auxLabel.empty()) << "alone, the program closes without being asked";
         EXPECT_EQ(vdConfig::Instance()->ShowGitStageConfirmDlg(), kMsgResultYes << 1);
         EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }))
@@ -799,10 +799,10 @@ TEST_F(GitConflictSession, ConflictsLeftOpenAreSavedBackAsGitWroteThem)
             ASSERT_TRUE(Take(page, BlockNumbers(tm).at(static_cast<std::size_t>(k.taken)), true));
         }
         std::vector<stConflictToResultItem> open;
-        EXPECT_EQ(tm.GetConflictsToAddToResult(open), true);
+        EXPECT_EQ(tm.Git().GetConflictsToAddToResult(open), true);
         EXPECT_EQ(open.size(), k.taken >= 0 ? 1u : 2u);
         RecordingPrompt yes(wxID_YES);
-        ASSERT_TRUE(tm.SaveGitResult(true));
+        ASSERT_TRUE(tm.Git().SaveGitResult(true));
         EXPECT_NE(yes.message.find(L"unresolved"), std::wstring::npos);
         EXPECT_EQ(readBytes(repo / "f.txt"), k.taken >= 0 ? WithFirstConflictAs(c.file, "two main\n") : c.file);
         DestroyFrame();
@@ -881,7 +881,7 @@ TEST_F(GitConflictSession, AsGitsMergeToolTheSaveKeepsWhatGitMergedAndReplacesOn
             }
             {
                 RecordingPrompt yes(wxID_YES);
-                ASSERT_TRUE(tm.SaveGitResult(true));
+                ASSERT_TRUE(tm.Git().SaveGitResult(true));
             }
             EXPECT_EQ(readBytes(repo / "f.txt"), expected);
             DestroyFrame();
@@ -927,7 +927,7 @@ TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecond
 
     ClickAt(left, Centre(first));
     ASSERT_TRUE(WaitForCompare(page));
-    EXPECT_TRUE(tm.IsGitSideMerged(blocks[0], true));
+    EXPECT_TRUE(tm.Git().IsGitSideMerged(blocks[0], true));
     EXPECT_EQ(Rows(s, 3), (std::vector<std::string>{"one", "two main", "three", "four", "five", "six", ""}));
     left = Painted(s, 1);
     ASSERT_FALSE(left->GitCheckBoxes().empty());
@@ -940,7 +940,7 @@ TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecond
 
     ClickAt(left, Centre(left->GitCheckBoxes()[0]));
     ASSERT_TRUE(WaitForCompare(page));
-    EXPECT_FALSE(tm.IsGitSideMerged(blocks[0], true));
+    EXPECT_FALSE(tm.Git().IsGitSideMerged(blocks[0], true));
     EXPECT_EQ(Rows(s, 3), before);
     EXPECT_FALSE(Painted(s, 1)->GitCheckBoxes()[0].bMerged_);
 
@@ -952,7 +952,7 @@ TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecond
     EXPECT_EQ(second.rctBorders_.top, ruler + 6 * h + h - vd::kGitBoxSize / 2) << "centred on rows 6 and 7";
     ClickAt(right, Centre(second));
     ASSERT_TRUE(WaitForCompare(page));
-    EXPECT_TRUE(tm.IsGitSideMerged(blocks[1], false));
+    EXPECT_TRUE(tm.Git().IsGitSideMerged(blocks[1], false));
     EXPECT_EQ(Rows(s, 3),
               (std::vector<std::string>{"one", "three", "four", "five", "six", "SEVEN side", "EIGHT side", ""}));
     TakeScreenshot("git-conflict-check-boxes");
@@ -978,7 +978,7 @@ TEST_F(GitConflictSession, NoCheckBoxesWhileOnlyDifferencesAreShown)
         EXPECT_TRUE(Painted(s, pane)->GitCheckBoxes().empty()) << pane;
     ClickAt(s->TextView().GetPaneList(1), where);
     ASSERT_TRUE(WaitForCompare(page));
-    EXPECT_FALSE(tm.IsGitSideMerged(BlockNumbers(tm).at(0), true));
+    EXPECT_FALSE(tm.Git().IsGitSideMerged(BlockNumbers(tm).at(0), true));
     s->ShowTextLines(0);
     ASSERT_TRUE(WaitForCompare(page));
     EXPECT_EQ(Rows(s, 3), before);
@@ -1015,7 +1015,7 @@ TEST_F(GitConflictSession, WrappedLinesKeepTheBoxInTheMiddleOfTheBlocksRows)
               right->GetRulerHeight() + first * h + rows * h / 2 - vd::kGitBoxSize / 2);
     ClickAt(right, Centre(right->GitCheckBoxes()[0]));
     ASSERT_TRUE(WaitForCompare(page));
-    EXPECT_TRUE(s->GetTextModes()->IsGitSideMerged(BlockNumbers(*s->GetTextModes()).at(0), false));
+    EXPECT_TRUE(s->GetTextModes()->Git().IsGitSideMerged(BlockNumbers(*s->GetTextModes()).at(0), false));
 }
 
 // The merged pane holds the result's lines: no key moves the caret off its line or would split or join lines

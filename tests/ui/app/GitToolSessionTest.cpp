@@ -213,15 +213,15 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
             CTextModes& tm = *s->GetTextModes();
             stGitCheckBoxData box;
             box.uiResultNum_ = static_cast<unsigned>(tm.GetResult12()->GetList()->ResultNumber());
-            tm.MergeLeftToRightGit(box, 0);
+            tm.Git().MergeLeftToRightGit(box, 0);
             ASSERT_TRUE(WaitForCompare(Page(0)));
             RecordingPrompt yes(wxID_YES);
-            ASSERT_TRUE(tm.SaveGitResult(true));
+            ASSERT_TRUE(tm.Git().SaveGitResult(true));
             break;
         }
         case kSaveNothingTaken: {
             RecordingPrompt yes(wxID_YES);
-            ASSERT_TRUE(s->GetTextModes()->SaveGitResult(true));
+            ASSERT_TRUE(s->GetTextModes()->Git().SaveGitResult(true));
             EXPECT_NE(yes.message.find(L"Git is told that the merge is not finished"), std::wstring::npos)
                 << yes.message;
             break;

@@ -222,7 +222,7 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     EXPECT_EQ(ReadAll(d->GetFileName(2)), Show("HEAD~1"));
     EXPECT_EQ(d->m_nNumBlocks, 1);
     // The information line of a pane names the file, its branch and its commit.
-    const std::wstring info = s->GetTextModes()->GetGitDiffInfo(2);
+    const std::wstring info = s->GetTextModes()->Git().GetGitDiffInfo(2);
     EXPECT_NE(info.find(L"Branch: main; Commit: "), std::wstring::npos) << wxString(info).utf8_string();
     EXPECT_NE(info.find(L" - first)"), std::wstring::npos) << wxString(info).utf8_string();
 }

@@ -68,7 +68,7 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
     // Both panes start on the current branch, as the user would pick it.
     const std::wstring active = m_pCombos1->ActiveBranch().ToStdWstring();
     if (CTextModes* tm = m_pSession->GetTextModes())
-        tm->TryToCloseCommitFilesOnGitFileComboChange(vd::kGitFileCombo, active, active, L"", L"", false, false);
+        tm->Git().TryToCloseCommitFilesOnGitFileComboChange(vd::kGitFileCombo, active, active, L"", L"", false, false);
     return true;
 }
 
@@ -120,12 +120,12 @@ void vdGitVersionSession::HandOver()
     // A repository or file change sets the panes up again, which reports their commits anew.
     for (unsigned id : {vd::kGitRepositoryCombo, vd::kGitFileCombo, vd::kGitBranchCombo1, vd::kGitBranchCombo2})
         if (pending.count(id))
-            tm->GitComboboxSelChange(id);
+            tm->Git().GitComboboxSelChange(id);
     // Either pane's commit change loads both panes' versions: one load serves both.
     if (pending.count(vd::kGitCommitCombo1))
-        tm->GitComboboxSelChange(vd::kGitCommitCombo1);
+        tm->Git().GitComboboxSelChange(vd::kGitCommitCombo1);
     else if (pending.count(vd::kGitCommitCombo2))
-        tm->GitComboboxSelChange(vd::kGitCommitCombo2);
+        tm->Git().GitComboboxSelChange(vd::kGitCommitCombo2);
 }
 
 std::wstring vdGitVersionSession::GetVersionComboText(unsigned uiComboId, int iField)

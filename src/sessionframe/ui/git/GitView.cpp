@@ -69,7 +69,7 @@ void vdGitView::SetGitSessionIcon(int iIcon, bool bUpdateHere)
     if (CTableMode* table = korta_util::IsTableMode(mode) ? d->GetTableMode() : nullptr)
         table->UpdateGitStatic();
     if (CTextModes* text = m_frame.GetTextModes())
-        text->UpdateGitStatic();
+        text->Git().UpdateGitStatic();
 }
 
 void vdGitView::ShowReviewFileStatus(int iStatusIcon)

@@ -69,7 +69,7 @@ bool vdGitView::AcceptAll(bool bLeftToRight)
     // One in course goes on by itself; one whose update never reported its end is over.
     if (!CanTakeAll() || !tm || (m_iTakingAllSide != 0 && m_frame.IsInProgress()))
         return false;
-    if (!tm->TakeGitSideForAllStep(bLeftToRight))
+    if (!tm->Git().TakeGitSideForAllStep(bLeftToRight))
         return false;
     m_iTakingAllSide = bLeftToRight ? 1 : 2;
     return true;
@@ -85,6 +85,6 @@ void vdGitView::DisplayResult()
     CTextModes* tm = m_frame.GetTextModes();
     if (m_frame.m_bCompareAborted || !CanTakeAll() || !tm)
         return;
-    if (tm->TakeGitSideForAllStep(sideA))
+    if (tm->Git().TakeGitSideForAllStep(sideA))
         m_iTakingAllSide = sideA ? 1 : 2;
 }

@@ -14,7 +14,8 @@ vdTextView::vdTextView(vdMDIChildFrame& frame)
     : m_frame(frame), m_pSplitButtons(std::make_unique<vdTextSplitButtons>(frame, *this)),
       m_pPaneSizes(std::make_unique<vdTextPaneSizes>(frame, *this)),
       m_pDropHere(std::make_unique<vdTextDropHere>(frame, *this)),
-      m_pWebViews(std::make_unique<vdTextWebViews>(frame, *this))
+      m_pWebViews(std::make_unique<vdTextWebViews>(frame, *this)),
+      m_pTyping(std::make_unique<vdTextTyping>(frame, *this))
 {
     // The text controller asks the session for its windows; these are they.
     m_frame.SetTextWindows(this);
@@ -36,6 +37,23 @@ void vdTextView::LoadDropHere(int iFrameNum) { m_pDropHere->LoadDropHere(iFrameN
 void vdTextView::UnloadDropHere(int iFrameNum) { m_pDropHere->UnloadDropHere(iFrameNum); }
 
 void vdTextView::ShowTextInPane(int pane) { m_pWebViews->ShowTextInPane(pane); }
+
+bool vdTextView::InsertCharToText(int pane, wchar_t ch) { return m_pTyping->InsertCharToText(pane, ch); }
+
+bool vdTextView::RemoveFromFile(int pane, bool bBack) { return m_pTyping->RemoveFromFile(pane, bBack); }
+
+bool vdTextView::CutFromPane(int pane) { return m_pTyping->CutFromPane(pane); }
+
+bool vdTextView::PasteIntoPane(int pane) { return m_pTyping->PasteIntoPane(pane); }
+
+bool vdTextView::RedoEditInPane(int pane) { return m_pTyping->RedoEditInPane(pane); }
+
+bool vdTextView::HoldKey(int pane, const ProcessKeyData& key, wchar_t typed)
+{
+    return m_pTyping->HoldKey(pane, key, typed);
+}
+
+void vdTextView::RestoreTypedCaret() { m_pTyping->RestoreTypedCaret(); }
 
 // ---- the frame's view of the text modes ----
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/text/TextDropHere.h"
 #include "sessionframe/ui/text/TextPaneSizes.h"
+#include "sessionframe/ui/text/TextTyping.h"
 #include "sessionframe/ui/text/TextWebViews.h"
 #include "text/TextSessionFrame.h"
 #include "text/TextSessionWindows.h"
@@ -302,7 +302,7 @@ public:
     bool ShowWhitespace() override;
     double SessionSymbolWidth() override { return GetControlCharWidth(); }
     stEditLine m_stEditLine;
-    // ---- keys typed in a pane (TextViewTyping.cpp) ----
+    // ---- keys typed in a pane (vdTextTyping) ----
     // A typed character replaces the selected characters of the caret's line, or goes in at the caret; Backspace
     // and Delete remove the selection or the character beside the caret. True when the line was written.
     bool InsertCharToText(int pane, wchar_t ch) override;
@@ -314,6 +314,7 @@ public:
     bool RedoEditInPane(int pane) override;
     bool HoldKey(int pane, const ProcessKeyData& key, wchar_t typed) override;
     void RestoreTypedCaret() override;
+    vdTextTyping& Typing() { return *m_pTyping; }
     // ---- the pane lists' rows, their tool tips, the wheel, the copy command (TextViewRows.cpp) and the context
     // menu (TextViewContextMenu.cpp) ----
     void SetActiveLine(int row, int pair) override;
@@ -395,27 +396,6 @@ public:
     void OnWMTMSInitAll(wxCommandEvent& event);
     void OnCopyCommand(wxCommandEvent& event);
     stSelDrawParams m_rowSelection;
-    // The selected characters of a pane as real lines and positions of the file it edits; false with none.
-    bool SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal, int& endPos);
-    // The selection (or, with none and not takeSelection, the caret) replaced by text; takeSelection cuts it.
-    bool ReplaceAtCaret(int pane, const std::string& text, bool takeSelection);
-    // One key of LineTypingKey at the caret or over the selection of a pane.
-    bool TypeInPane(int pane, int key, const std::string& typed);
-    // The file that typing at the caret of a pane edits now; 255 when the pane takes no edit.
-    unsigned char TypingFile(int pane);
-    // Writes typed or moved lines over real lines firstReal..lastReal (shown lines firstRow..lastRow) of a file
-    // as one undo step and puts the caret at (caretLine, caretPos) of the file.
-    bool WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
-                     const std::vector<std::string>& lines, int caretLine, int caretPos);
-    void PlaceTypedCaret();
-    // Where the caret goes once the compare after a typed key has shown the panes again; pane 0: nowhere.
-    struct stTypedCaret {
-        int pane = 0;
-        unsigned char file = 0;
-        int realLine = 0;
-        int pos = 0;
-    };
-    stTypedCaret m_typedCaret;
     // Where a dragged selection would go now: pane 0 while no drag is under way.
     struct stDropCaret {
         int pane = 0;
@@ -423,19 +403,6 @@ public:
         int pos = 0;
     };
     stDropCaret m_dropCaret;
-    struct stHeldKey {
-        int pane = 0;
-        ProcessKeyData key;
-        wchar_t typed = 0; // a character; 0: the key-down `key`
-    };
-    std::deque<stHeldKey> m_heldKeys;
-    // The compare running now was started by a typed key: keys that come meanwhile are held for it.
-    bool m_bTypingCompared = false;
-    // Once a compare has ended: the caret of the last typed key goes back, then the held keys act in order until
-    // one of them starts a compare again.
-    void ReplayHeldKeys();
-    // A held key goes to the line editor when one is open; false when none is.
-    bool HandHeldKeyToEditor(const stHeldKey& held);
     // Runs a selection operation on a pane's rows; without bPress, a caret in another pane first starts on this
     // pane's current row. False when the pane shows nothing.
     bool WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act);
@@ -470,4 +437,5 @@ private:
     std::unique_ptr<vdTextPaneSizes> m_pPaneSizes;
     std::unique_ptr<vdTextDropHere> m_pDropHere;
     std::unique_ptr<vdTextWebViews> m_pWebViews;
+    std::unique_ptr<vdTextTyping> m_pTyping;
 };

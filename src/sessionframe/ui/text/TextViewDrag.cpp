@@ -46,7 +46,7 @@ bool vdTextView::DropText(int pane, int row, int pos)
 {
     const bool dragging = m_frame.TextState().m_stWordSelection.bDragAndDrop && m_dropCaret.pane == pane;
     EndTextDrag();
-    const unsigned char file = dragging ? TypingFile(pane) : 255;
+    const unsigned char file = dragging ? m_pTyping->TypingFile(pane) : 255;
     if (file > 3)
         return false;
     const vd::stTextPaneState* state = GetPaneState();
@@ -92,7 +92,7 @@ bool vdTextView::DropText(int pane, int row, int pos)
         return false;
     const auto firstTaken = static_cast<std::size_t>(moved.first), lastTaken = static_cast<std::size_t>(moved.last);
     const int firstRow = lineRows[firstTaken];
-    return WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken],
-                       static_cast<int>(realLines[firstTaken]), static_cast<int>(realLines[lastTaken]), moved.lines,
-                       static_cast<int>(realLines[firstTaken]) + moved.caretLine, moved.caret);
+    return m_pTyping->WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken],
+                                  static_cast<int>(realLines[firstTaken]), static_cast<int>(realLines[lastTaken]),
+                                  moved.lines, static_cast<int>(realLines[firstTaken]) + moved.caretLine, moved.caret);
 }

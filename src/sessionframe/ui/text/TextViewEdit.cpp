@@ -247,7 +247,7 @@ void vdTextView::PlaceEditCaret(const stEditCaret& caret)
 {
     if (caret.file > 3 || caret.realLine <= 0)
         return;
-    m_typedCaret = {caret.file == 0 ? 1 : caret.file == 3 ? 3 : 2, caret.file, caret.realLine, caret.pos};
-    PlaceTypedCaret();
+    m_pTyping->m_typedCaret = {caret.file == 0 ? 1 : caret.file == 3 ? 3 : 2, caret.file, caret.realLine, caret.pos};
+    m_pTyping->PlaceTypedCaret();
     RefreshPaneLists(false);
 }

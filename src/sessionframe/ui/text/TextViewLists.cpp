@@ -392,9 +392,9 @@ void vdTextView::MergeGitCheckBox(int pane, stGitCheckBoxData& box)
     if (!tm)
         return;
     if (pane == 1)
-        tm->MergeLeftToRightGit(box, 0);
+        tm->Git().MergeLeftToRightGit(box, 0);
     else
-        tm->MergeRightToLeftGit(box, 0);
+        tm->Git().MergeRightToLeftGit(box, 0);
 }
 
 TextPaneSession::ShownMaps vdTextView::GetShownMaps()

@@ -1,4 +1,4 @@
-// CTextModes: the blame of a Git session's file, kept per pane under the first line of each Git block, and the
+// CTextGitModes: the blame of a Git session's file, kept per pane under the first line of each Git block, and the
 // tool tip of a changed row that tells who last changed its block.
 #include "foundation/compare/PaneNumbers.h"
 #include "text/TextModes.h"
@@ -42,12 +42,12 @@ bool BlockLine(const ChangeInfoInterface& block, unsigned char ucFrameNum, unsig
 
 } // namespace
 
-bool CTextModes::GetGitBlameRequest(stGitBlameRequest& request) const
+bool CTextGitModes::GetGitBlameRequest(stGitBlameRequest& request) const
 {
-    const vdSessionDetails* d = Details();
-    if (!d || !IsGit())
+    const vdSessionDetails* d = m_tm.Details();
+    if (!d || !m_tm.IsGit())
         return false;
-    request.iSessionId = m_pParentSession->GetSessionId();
+    request.iSessionId = m_tm.m_pParentSession->GetSessionId();
     // The file of the command line, else the one the repository bar names.
     request.wsFile = d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     if (request.wsFile.empty())
@@ -62,23 +62,23 @@ bool CTextModes::GetGitBlameRequest(stGitBlameRequest& request) const
     return !request.wsFile.empty();
 }
 
-void CTextModes::InitGitBlameWrapper(unsigned char ucFrameNum, const wchar_t* pwcszPath,
-                                     std::vector<stBlameLogItem> vBlameLog)
+void CTextGitModes::InitGitBlameWrapper(unsigned char ucFrameNum, const wchar_t* pwcszPath,
+                                        std::vector<stBlameLogItem> vBlameLog)
 {
-    if (!pwcszPath || !*pwcszPath || ucFrameNum > 1 || !m_pParentSession || !m_pMTW)
+    if (!pwcszPath || !*pwcszPath || ucFrameNum > 1 || !m_tm.m_pParentSession || !m_tm.m_pMTW)
         return;
-    CGitBlameWrapper& blame = m_gitBlames[ucFrameNum];
+    CGitBlameWrapper& blame = m_tm.m_gitBlames[ucFrameNum];
     blame.ClearAllItems();
-    if (vBlameLog.empty() || !m_pResult12 || !m_pMTW->GetInited())
+    if (vBlameLog.empty() || !m_tm.m_pResult12 || !m_tm.m_pMTW->GetInited())
         return;
-    for (const ChangeInfoInterface* b = m_pResult12->GetList(); b && !vBlameLog.empty(); b = b->Next()) {
+    for (const ChangeInfoInterface* b = m_tm.m_pResult12->GetList(); b && !vBlameLog.empty(); b = b->Next()) {
         unsigned char side = 0;
         int line = 0;
         bool usedUp = false;
         if (!b->GitChange() || !BlockLine(*b, ucFrameNum, side, line, usedUp))
             continue;
         unsigned int length = 0;
-        const char* bytes = m_pMTW->GetLine(side, line, 1, &length);
+        const char* bytes = m_tm.m_pMTW->GetLine(side, line, 1, &length);
         std::wstring text;
         if (bytes) {
             while (length > 0 && (bytes[length - 1] == '\n' || bytes[length - 1] == '\r'))
@@ -97,14 +97,14 @@ void CTextModes::InitGitBlameWrapper(unsigned char ucFrameNum, const wchar_t* pw
     }
 }
 
-std::wstring CTextModes::GetGitModeToolTipText(int nLineNum, unsigned char ucFileNum)
+std::wstring CTextGitModes::GetGitModeToolTipText(int nLineNum, unsigned char ucFileNum)
 {
-    if (!m_pMTW || !m_pParentSession || !m_pResult12 || !m_pMTW->GetInited())
+    if (!m_tm.m_pMTW || !m_tm.m_pParentSession || !m_tm.m_pResult12 || !m_tm.m_pMTW->GetInited())
         return {};
     const bool differs =
-        (m_pMTW->GetDiff(0, nLineNum, 0, 0) & 0xFF) != 0 || (m_pMTW->GetDiff(1, nLineNum, 0, 0) & 0xFF) != 0;
-    const int lines[2] = {m_pMTW->GetRealLineNum(0, nLineNum, false, true),
-                          m_pMTW->GetRealLineNum(1, nLineNum, false, true)};
+        (m_tm.m_pMTW->GetDiff(0, nLineNum, 0, 0) & 0xFF) != 0 || (m_tm.m_pMTW->GetDiff(1, nLineNum, 0, 0) & 0xFF) != 0;
+    const int lines[2] = {m_tm.m_pMTW->GetRealLineNum(0, nLineNum, false, true),
+                          m_tm.m_pMTW->GetRealLineNum(1, nLineNum, false, true)};
     // The pane's own side, or the other side's line where the pane shows a gap; the pane's blame either way.
     const unsigned char pane = ucFileNum != 0 ? 1 : 0;
     unsigned char side = pane;
@@ -113,16 +113,16 @@ std::wstring CTextModes::GetGitModeToolTipText(int nLineNum, unsigned char ucFil
     const int line = lines[side];
     if (line <= 0 || !differs)
         return {};
-    const LineTableItem* row = m_pMTW->GetLineDataOnly(side, line, 1, 0);
+    const LineTableItem* row = m_tm.m_pMTW->GetLineDataOnly(side, line, 1, 0);
     const ChangeInfoInterface* block =
-        row ? m_pResult12->GetResultByNum(static_cast<int>(row->dwResultNumber)) : nullptr;
+        row ? m_tm.m_pResult12->GetResultByNum(static_cast<int>(row->dwResultNumber)) : nullptr;
     if (!block)
         return {};
     const int first = static_cast<int>(side == 0 ? block->From0() : block->From1());
-    const vdSessionDetails* d = Details();
+    const vdSessionDetails* d = m_tm.Details();
     const std::wstring hash = d && d->Git().GetGitVersionMode() ? d->Git().GetVCCommit(vd::OneBasedOf(side)) : std::wstring();
     stBlameLogItem item;
-    if (!m_gitBlames[pane].GetBlameItem(first, item, hash))
+    if (!m_tm.m_gitBlames[pane].GetBlameItem(first, item, hash))
         return {};
     std::wstring author = item.wsAuthor_;
     while (!author.empty() && std::iswspace(author.back()))

@@ -8,9 +8,9 @@
 #include "session/SessionHost.h"
 #include "text/TextSessionFrame.h"
 
-void CTextModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFilePath, bool bUpdateStatic)
+void CTextGitModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFilePath, bool bUpdateStatic)
 {
-    vd::GitReviewBar* bar = m_pParentSession ? m_pParentSession->GetReviewBar() : nullptr;
+    vd::GitReviewBar* bar = m_tm.m_pParentSession ? m_tm.m_pParentSession->GetReviewBar() : nullptr;
     if (!bar)
         return;
     if (bUpdateStatic) {
@@ -28,16 +28,16 @@ void CTextModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFi
         bar->SetReviewFile(reviewed);
 }
 
-void CTextModes::UpdateGitStatic()
+void CTextGitModes::UpdateGitStatic()
 {
-    if (vd::GitReviewBar* bar = m_pParentSession ? m_pParentSession->GetReviewBar() : nullptr)
+    if (vd::GitReviewBar* bar = m_tm.m_pParentSession ? m_tm.m_pParentSession->GetReviewBar() : nullptr)
         bar->RefreshBar();
 }
 
-void CTextModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool bUpdateStatic)
+void CTextGitModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool bUpdateStatic)
 {
-    vdSessionDetails* d = Details();
-    if (!pGitVersion || !m_pParentSession) {
+    vdSessionDetails* d = m_tm.Details();
+    if (!pGitVersion || !m_tm.m_pParentSession) {
         vd::ResetLoadingSession();
         return;
     }
@@ -49,16 +49,16 @@ void CTextModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool b
         return;
     vd::KeepVersionsForSession(*pGitVersion, d->GetSessionID());
     for (unsigned char pane = 1; pane <= 2; ++pane)
-        CloseFile(pane, 0, 0, 0, 0, 1);
+        m_tm.CloseFile(pane, 0, 0, 0, 0, 1);
     d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     ShowReviewCaption(*d, pGitVersion->wsFilePath_, bUpdateStatic);
     for (unsigned char pane = 1; pane <= 2; ++pane) {
         std::wstring name = pane == 1 ? pGitVersion->wsCommit1_ : pGitVersion->wsCommit2_;
         d->CopyBufferToFileName(pane, name.c_str());
         // Loaded as given, without a compare of its own: the one compare below takes both.
-        LoadFileText(pane, &name, true, false, true, false, false, false, false, true);
+        m_tm.LoadFileText(pane, &name, true, false, true, false, false, false, false, true);
     }
-    m_pParentSession->SetGoBtnState(2);
+    m_tm.m_pParentSession->SetGoBtnState(2);
     d->Git().SetGitIgnoreRefill(true);
-    CompareAll();
+    m_tm.CompareAll();
 }

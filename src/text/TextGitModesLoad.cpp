@@ -21,19 +21,20 @@ std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring()
 
 } // namespace
 
-int CTextModes::LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath, bool bUseOpenDialog, bool bCompare,
-                            bool bOnStartUp)
+int CTextGitModes::LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath, bool bUseOpenDialog, bool bCompare,
+                               bool bOnStartUp)
 {
-    vdSessionDetails* d = Details();
-    if (!m_pParentSession || !d)
+    vdSessionDetails* d = m_tm.Details();
+    if (!m_tm.m_pParentSession || !d)
         return -1;
     std::wstring path = sPath;
-    vd::GitVersionSelectors* selectors = m_bVersionModeOnCreate ? m_pParentSession->GetGitSelectors() : nullptr;
+    vd::GitVersionSelectors* selectors =
+        m_tm.m_bVersionModeOnCreate ? m_tm.m_pParentSession->GetGitSelectors() : nullptr;
     if (bUseOpenDialog && selectors)
         return ChooseVersionFile(ucFrameNum, *selectors);
     if (bUseOpenDialog) {
         std::wstring folder = d->m_sInitDirGit, chosen;
-        if (m_pParentSession->ChooseFile(ucFrameNum, folder, chosen) && !chosen.empty()) {
+        if (m_tm.m_pParentSession->ChooseFile(ucFrameNum, folder, chosen) && !chosen.empty()) {
             d->ResetAliasData(ucFrameNum);
             path = chosen;
             // The next conflict session's chooser opens there too, in this run and the next.
@@ -49,29 +50,29 @@ int CTextModes::LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath,
             Tr("The selected file is not in a conflict state. There will be no conflicts to resolve if proceeding."),
             Tr("Veldane"), wxYES_NO) != wxID_YES)
         return 0;
-    m_pParentSession->AddSingleFileGitModeSession(path, false, false);
+    m_tm.m_pParentSession->AddSingleFileGitModeSession(path, false, false);
     const std::wstring name = wxFileName(path).GetFullName().ToStdWstring();
     const std::wstring tail = name.empty() ? std::wstring() : L"; " + name;
     d->SetAlias(1, L"LOCAL" + tail);
     d->SetAlias(2, L"REMOTE" + tail);
     d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     if (bCompare || bOnStartUp) {
-        m_pParentSession->CompareInputs();
+        m_tm.m_pParentSession->CompareInputs();
     } else {
-        m_pParentSession->SetGoBtnState(2);
+        m_tm.m_pParentSession->SetGoBtnState(2);
     }
     return 0;
 }
 
-int CTextModes::ChooseVersionFile(unsigned char ucFrameNum, vd::GitVersionSelectors& selectors)
+int CTextGitModes::ChooseVersionFile(unsigned char ucFrameNum, vd::GitVersionSelectors& selectors)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     if (!d)
         return 0;
     // Without a repository chosen the chooser starts at the root, and the file picked names its repository.
     const std::wstring repository = selectors.GetVersionComboText(vd::kGitRepositoryCombo, -1);
     std::wstring folder = repository + L"/", chosen;
-    if (!m_pParentSession->ChooseFile(ucFrameNum, folder, chosen) || chosen.empty())
+    if (!m_tm.m_pParentSession->ChooseFile(ucFrameNum, folder, chosen) || chosen.empty())
         return 0;
     if (repository.empty()) {
         std::wstring reason;

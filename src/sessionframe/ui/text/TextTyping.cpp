@@ -1,9 +1,10 @@
-// vdTextView: keys typed in a text pane edit the file where the caret stands: a character replaces the
+// vdTextTyping: keys typed in a text pane edit the file where the caret stands: a character replaces the
 // selected text, Backspace and Delete remove it or the character beside the caret (joining lines at a line's
 // edge), Enter splits the line. Each key is written into the lines it reaches as one edit step, so one undo
 // step takes it back. Large-file tables take it as a merge: the caret comes back once the compare the write starts
 // has shown the panes again; keys typed meanwhile wait for that and then act in the order they came; those after a
 // key that opened the line editor are typed into it.
+#include "sessionframe/ui/text/TextTyping.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -19,22 +20,24 @@
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
-unsigned char vdTextView::TypingFile(int pane)
+vdSessionDetails* vdTextTyping::Record() const { return m_frame.GetSessionDetails(); }
+
+unsigned char vdTextTyping::TypingFile(int pane)
 {
     CTextModes* tm = m_frame.GetTextModes();
     vdSessionDetails* d = Record();
     const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     // Only a whole view (every line shown) is edited in place, from a caret the user placed here.
-    if (!tm || !d || !GetPaneState() || !GetPaneList(pane) || m_frame.IsInProgress() || m_frame.IsCompareRunning() ||
-        m_frame.TextState().m_bEditing || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 ||
-        !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine < 0 ||
+    if (!tm || !d || !m_view.GetPaneState() || !m_view.GetPaneList(pane) || m_frame.IsInProgress() ||
+        m_frame.IsCompareRunning() || m_frame.TextState().m_bEditing || !korta_util::IsTSModes(d->GetCompareMode(), 0) ||
+        d->GetTextShowMode() != 0 || !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine < 0 ||
         ws.nStartLine > ws.nEndLine)
         return 255;
     const unsigned char file = tm->EditFileOfPane(pane);
     return file <= 3 && tm->IsEditAllowed(file) ? file : 255;
 }
 
-bool vdTextView::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
+bool vdTextTyping::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
                              const std::vector<std::string>& lines, int caretLine, int caretPos)
 {
     CTextModes* tm = m_frame.GetTextModes();
@@ -43,14 +46,14 @@ bool vdTextView::WriteTyping(int pane, unsigned char file, int firstRow, int las
     // Tables in memory take the lines as they are: the caret goes there at once. Large-file tables take them
     // as a merge, shown once compared again.
     if (!tm->GetMTW()->IsLargeFile()) {
-        stEditCaret before = EditCaret();
+        stEditCaret before = m_view.EditCaret();
         if (before.file != file)
             before = {file, firstReal, 0};
         if (!tm->ReplaceLines(file, firstReal, lastReal, lines, before))
             return false;
         m_typedCaret = {pane, file, caretLine, caretPos};
         PlaceTypedCaret();
-        RefreshPaneLists(false);
+        m_view.RefreshPaneLists(false);
         return true;
     }
     if (!tm->WriteEditedLines(file, firstRow, lastRow, lines))
@@ -58,17 +61,17 @@ bool vdTextView::WriteTyping(int pane, unsigned char file, int firstRow, int las
     m_typedCaret = {pane, file, caretLine, caretPos};
     if (!m_frame.IsCompareRunning())
         tm->CompareAll();
-    m_frame.TextView().m_bTypingCompared = m_frame.IsCompareRunning();
+    m_bTypingCompared = m_frame.IsCompareRunning();
     return true;
 }
 
-bool vdTextView::TypeInPane(int pane, int key, const std::string& typed)
+bool vdTextTyping::TypeInPane(int pane, int key, const std::string& typed)
 {
     const unsigned char file = TypingFile(pane);
     if (file > 3)
         return false;
-    const vd::stTextPaneState* state = GetPaneState();
-    CListCtrlText3Ex* list = GetPaneList(pane);
+    const vd::stTextPaneState* state = m_view.GetPaneState();
+    CListCtrlText3Ex* list = m_view.GetPaneList(pane);
     korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
     const bool selected =
@@ -124,7 +127,7 @@ bool vdTextView::TypeInPane(int pane, int key, const std::string& typed)
                        caretLine, edited.caret);
 }
 
-bool vdTextView::InsertCharToText(int pane, wchar_t ch)
+bool vdTextTyping::InsertCharToText(int pane, wchar_t ch)
 {
     if (ch == '\r')
         return TypeInPane(pane, vd::TYPE_ENTER, std::string());
@@ -134,26 +137,26 @@ bool vdTextView::InsertCharToText(int pane, wchar_t ch)
     return TypeInPane(pane, vd::TYPE_CHAR, typed);
 }
 
-bool vdTextView::RemoveFromFile(int pane, bool bBack)
+bool vdTextTyping::RemoveFromFile(int pane, bool bBack)
 {
     return TypeInPane(pane, bBack ? vd::TYPE_BACKSPACE : vd::TYPE_DELETE, std::string());
 }
 
-bool vdTextView::HoldKey(int pane, const ProcessKeyData& key, wchar_t typed)
+bool vdTextTyping::HoldKey(int pane, const ProcessKeyData& key, wchar_t typed)
 {
     // Keys that reach a pane while its line editor is open were typed for the editor.
     if (HandHeldKeyToEditor({pane, key, typed}))
         return true;
     // Until the compare a typed key started has shown the panes again there is no caret to type at.
-    if (!m_frame.TextView().m_bTypingCompared && m_heldKeys.empty())
+    if (!m_bTypingCompared && m_heldKeys.empty())
         return false;
     m_heldKeys.push_back({pane, key, typed});
     return true;
 }
 
-void vdTextView::ReplayHeldKeys()
+void vdTextTyping::ReplayHeldKeys()
 {
-    m_frame.TextView().m_bTypingCompared = false;
+    m_bTypingCompared = false;
     if (m_typedCaret.pane != 0)
         PlaceTypedCaret();
     while (!m_heldKeys.empty() && !m_frame.IsInProgress() && !m_frame.IsCompareRunning()) {
@@ -163,18 +166,18 @@ void vdTextView::ReplayHeldKeys()
             continue;
         if (held.typed != 0)
             InsertCharToText(held.pane, held.typed);
-        else if (CListCtrlText3Ex* list = GetPaneList(held.pane))
+        else if (CListCtrlText3Ex* list = m_view.GetPaneList(held.pane))
             list->ProcessKeyEvent(held.key);
     }
 }
 
-bool vdTextView::HandHeldKeyToEditor(const stHeldKey& held)
+bool vdTextTyping::HandHeldKeyToEditor(const stHeldKey& held)
 {
     // A held F2 (or Enter where no caret is) opened the line editor: the keys typed after it were meant for it.
-    if (!m_frame.TextState().m_bEditing || !m_pInPlaceEdit || !m_pInPlaceEdit->IsShown())
+    if (!m_frame.TextState().m_bEditing || !m_view.m_pInPlaceEdit || !m_view.m_pInPlaceEdit->IsShown())
         return false;
     // An editor the changed-character marking opened was not asked for by a key: the pane keeps its keys.
-    if (m_bEditorOpenedByMark)
+    if (m_view.m_bEditorOpenedByMark)
         return false;
     wxKeyEvent event(held.typed != 0 ? wxEVT_CHAR : wxEVT_KEY_DOWN);
     event.m_keyCode = held.typed != 0 ? static_cast<int>(held.typed) : held.key.m_keyCode;
@@ -182,33 +185,33 @@ bool vdTextView::HandHeldKeyToEditor(const stHeldKey& held)
     event.m_controlDown = held.key.m_ctrlPressed;
     event.m_shiftDown = held.key.m_shiftPressed;
     event.m_altDown = held.key.m_altPressed;
-    event.SetEventObject(m_pInPlaceEdit);
-    m_pInPlaceEdit->GetEventHandler()->ProcessEvent(event);
+    event.SetEventObject(m_view.m_pInPlaceEdit);
+    m_view.m_pInPlaceEdit->GetEventHandler()->ProcessEvent(event);
     return true;
 }
 
-void vdTextView::RestoreTypedCaret()
+void vdTextTyping::RestoreTypedCaret()
 {
     // The compare still holds the session busy here: the caret is placed once it has let go.
     if (m_typedCaret.pane != 0)
         m_frame.CallAfter([this] { PlaceTypedCaret(); });
 }
 
-void vdTextView::PlaceTypedCaret()
+void vdTextTyping::PlaceTypedCaret()
 {
     CTextModes* tm = m_frame.GetTextModes();
     const stTypedCaret caret = m_typedCaret;
     // Still busy: the next shown compare places it.
-    if (caret.pane == 0 || !tm || !GetPaneState())
+    if (caret.pane == 0 || !tm || !m_view.GetPaneState())
         return;
     m_typedCaret = stTypedCaret();
     const int virtualLine = tm->GetMTW()->GetVirtualLineNum(caret.file, caret.realLine, nullptr, 0);
-    CListCtrlText3Ex* list = GetPaneList(caret.pane);
+    CListCtrlText3Ex* list = m_view.GetPaneList(caret.pane);
     if (!list || virtualLine < 1)
         return;
     // The caret stands on the row of its line that shows its character; at a wrap it starts the next row.
-    int row = RowOfLine(caret.pane, virtualLine - 1);
-    if (const vd::stTextPaneState* state = GetPaneState(); state && WrapsLongLines()) {
+    int row = m_view.RowOfLine(caret.pane, virtualLine - 1);
+    if (const vd::stTextPaneState* state = m_view.GetPaneState(); state && m_view.WrapsLongLines()) {
         const vd::CPaneSelectionRows rows(*state, caret.pane, list->RowCount(), list->GetCountPerPage());
         vd::stSelectionRow next;
         while (rows.Row(row + 1, next) && next.line == virtualLine - 1 && next.rowStart <= caret.pos &&
@@ -219,11 +222,12 @@ void vdTextView::PlaceTypedCaret()
         return;
     tm->m_nActiveView = caret.pane;
     list->SelectSingleLine(static_cast<unsigned>(row), 0, false, false);
-    SetActiveLine(row, caret.file < 2 ? 1 : 2);
-    CalcSelection(caret.pane, row, caret.pos, 1, vd::SPAN_NONE);
+    m_view.SetActiveLine(row, caret.file < 2 ? 1 : 2);
+    m_view.CalcSelection(caret.pane, row, caret.pos, 1, vd::SPAN_NONE);
 }
 
-bool vdTextView::SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal, int& endPos)
+bool vdTextTyping::SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal,
+                                 int& endPos)
 {
     file = TypingFile(pane);
     if (file > 3)
@@ -231,8 +235,8 @@ bool vdTextView::SelectedRange(int pane, unsigned char& file, int& startReal, in
     const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     if (ws.nStartPos < 0 || ws.nEndPos < 0 || (ws.nStartLine == ws.nEndLine && ws.nStartPos == ws.nEndPos))
         return false;
-    CListCtrlText3Ex* list = GetPaneList(pane);
-    const vd::CPaneSelectionRows rows(*GetPaneState(), pane, list->RowCount(), list->GetCountPerPage());
+    CListCtrlText3Ex* list = m_view.GetPaneList(pane);
+    const vd::CPaneSelectionRows rows(*m_view.GetPaneState(), pane, list->RowCount(), list->GetCountPerPage());
     int first = ws.nStartLine, last = ws.nEndLine;
     startPos = ws.nStartPos;
     endPos = ws.nEndPos;
@@ -248,14 +252,14 @@ bool vdTextView::SelectedRange(int pane, unsigned char& file, int& startReal, in
     return endReal >= startReal;
 }
 
-bool vdTextView::ReplaceAtCaret(int pane, const std::string& text, bool takeSelection)
+bool vdTextTyping::ReplaceAtCaret(int pane, const std::string& text, bool takeSelection)
 {
     CTextModes* tm = m_frame.GetTextModes();
     unsigned char file = 255;
     int startReal = 0, startPos = 0, endReal = 0, endPos = 0;
     if (!tm || !SelectedRange(pane, file, startReal, startPos, endReal, endPos)) {
         // Nothing selected: the text goes in at the caret.
-        const stEditCaret at = EditCaret();
+        const stEditCaret at = m_view.EditCaret();
         file = TypingFile(pane);
         if (!tm || file > 3 || takeSelection || at.file != file || at.realLine <= 0)
             return false;
@@ -269,13 +273,13 @@ bool vdTextView::ReplaceAtCaret(int pane, const std::string& text, bool takeSele
     if (!tm->ReplaceText(file, startReal, startPos, endReal, endPos,
                          takeSelection ? std::string() : tm->WithFileLineBreaks(file, startReal, text), caret))
         return false;
-    PlaceEditCaret(caret);
+    m_view.PlaceEditCaret(caret);
     return true;
 }
 
-bool vdTextView::CutFromPane(int pane) { return ReplaceAtCaret(pane, std::string(), true); }
+bool vdTextTyping::CutFromPane(int pane) { return ReplaceAtCaret(pane, std::string(), true); }
 
-bool vdTextView::PasteIntoPane(int pane)
+bool vdTextTyping::PasteIntoPane(int pane)
 {
     // A pane without a file takes the text as its file; one with a file at its caret.
     if (CTextModes* tm = m_frame.GetTextModes(); tm && m_frame.PasteIntoFile(pane, tm->m_nViewMode))
@@ -284,7 +288,7 @@ bool vdTextView::PasteIntoPane(int pane)
     return korta_util::PasteFunction(text) && !text.empty() && ReplaceAtCaret(pane, text, false);
 }
 
-bool vdTextView::RedoEditInPane(int)
+bool vdTextTyping::RedoEditInPane(int)
 {
     CTextModes* tm = m_frame.GetTextModes();
     return tm && TypingFile(tm->m_nActiveView) <= 3 && tm->RedoEditStep();

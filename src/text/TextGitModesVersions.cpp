@@ -35,10 +35,10 @@ bool Usable(const stCommitLogItem& c)
 
 } // namespace
 
-void CTextModes::GitComboboxSelChange(unsigned wParam)
+void CTextGitModes::GitComboboxSelChange(unsigned wParam)
 {
-    vdSessionDetails* d = Details();
-    vd::GitVersionSelectors* selectors = m_pParentSession ? m_pParentSession->GetGitSelectors() : nullptr;
+    vdSessionDetails* d = m_tm.Details();
+    vd::GitVersionSelectors* selectors = m_tm.m_pParentSession ? m_tm.m_pParentSession->GetGitSelectors() : nullptr;
     if (!d || !selectors)
         return;
     switch (wParam) {
@@ -58,7 +58,7 @@ void CTextModes::GitComboboxSelChange(unsigned wParam)
         d->Git().SetVCFileName(file);
         // The tab shows the state of the file now compared.
         if (vdSessionHost* host = GetSessionHost(); host && !file.empty())
-            host->SetGitSessionIcon(m_pParentSession->GetSessionId(), file);
+            host->SetGitSessionIcon(m_tm.m_pParentSession->GetSessionId(), file);
         break;
     }
     case vd::kGitRepositoryCombo:
@@ -70,67 +70,67 @@ void CTextModes::GitComboboxSelChange(unsigned wParam)
     }
 }
 
-bool CTextModes::MakeGitVersionsRequest(unsigned uiComboId, stGitVersionsRequest& request)
+bool CTextGitModes::MakeGitVersionsRequest(unsigned uiComboId, stGitVersionsRequest& request)
 {
-    vd::GitVersionSelectors* selectors = m_pParentSession ? m_pParentSession->GetGitSelectors() : nullptr;
-    if (!selectors || !m_bVersionModeOnCreate)
+    vd::GitVersionSelectors* selectors = m_tm.m_pParentSession ? m_tm.m_pParentSession->GetGitSelectors() : nullptr;
+    if (!selectors || !m_tm.m_bVersionModeOnCreate)
         return false;
     stCommitLogItem commits[2];
     if (!selectors->GetSelectedFile(request.wsRepository, request.wsFile) ||
         !selectors->GetSelectedBranchAndCommit(1, commits[0]) ||
         !selectors->GetSelectedBranchAndCommit(2, commits[1]) || !Usable(commits[0]) || !Usable(commits[1]))
         return false;
-    request.iSessionId = m_pParentSession->GetSessionId();
+    request.iSessionId = m_tm.m_pParentSession->GetSessionId();
     request.uiComboId = uiComboId;
     for (int side = 0; side < 2; ++side)
         request.wsCommits[side] = commits[side].wsFullHash_;
     return true;
 }
 
-void CTextModes::StartTryToLoadCommitFilesThread(int /*iComboNum*/, unsigned int uiId)
+void CTextGitModes::StartTryToLoadCommitFilesThread(int /*iComboNum*/, unsigned int uiId)
 {
     // The selections are read here, on the main thread, and handed to the worker, which then only runs git.
     auto request = std::make_unique<stGitVersionsRequest>();
     if (!vd::HasThreadBody(kVersionsThreadType) || !MakeGitVersionsRequest(uiId, *request))
         return;
     auto* thread = new vdxThread(request.get(), kVersionsThreadType);
-    const int started = StartWorker(*thread);
-    if (started == kWorkerRunning) {
+    const int started = m_tm.StartWorker(*thread);
+    if (started == CTextModes::kWorkerRunning) {
         request.release();
         return;
     }
     delete thread;
-    Warn(started == kWorkerNotCreated ? "Error in creating TRY_TO_LOAD_COMMIT_FILES_THREAD thread"
-                                      : "Unable to Run TRY_TO_LOAD_COMMIT_FILES_THREAD thread");
+    Warn(started == CTextModes::kWorkerNotCreated ? "Error in creating TRY_TO_LOAD_COMMIT_FILES_THREAD thread"
+                                                  : "Unable to Run TRY_TO_LOAD_COMMIT_FILES_THREAD thread");
 }
 
-void CTextModes::FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer)
+void CTextGitModes::FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer)
 {
-    vdSessionDetails* d = Details();
-    vd::GitVersionSelectors* selectors = m_pParentSession ? m_pParentSession->GetGitSelectors() : nullptr;
+    vdSessionDetails* d = m_tm.Details();
+    vd::GitVersionSelectors* selectors = m_tm.m_pParentSession ? m_tm.m_pParentSession->GetGitSelectors() : nullptr;
     if (!d || !selectors)
         return;
     if (answer.iResult != 0) {
         Warn("Veldane cannot start a diff versions session!");
-    } else if (m_iGitDiffLoadingFilesCounter == 0) {
+    } else if (m_tm.m_iGitDiffLoadingFilesCounter == 0) {
         // The session was made for these versions a moment ago: its own set-up loads them.
-        m_iGitDiffLoadingFilesCounter = 1;
+        m_tm.m_iGitDiffLoadingFilesCounter = 1;
     } else {
-        m_iGitDiffLoadingFilesCounter = -1;
+        m_tm.m_iGitDiffLoadingFilesCounter = -1;
         for (unsigned char pane = 1; pane <= 2; ++pane)
-            CloseFile(pane, 0, 0, 0, 0, 1);
+            m_tm.CloseFile(pane, 0, 0, 0, 0, 1);
         d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
         for (unsigned char pane = 1; pane <= 2; ++pane) {
             d->CopyBufferToFileName(pane, answer.wsPaths[vd::ZeroBasedOf(pane)].c_str());
             std::wstring name = answer.wsPaths[vd::ZeroBasedOf(pane)];
             // Loaded as given, without a compare of its own: both panes are compared once they hold their versions.
-            LoadFileText(pane, &name, true, false, true, false, false, false, false, true);
+            m_tm.LoadFileText(pane, &name, true, false, true, false, false, false, false, true);
         }
         d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
         d->Git().SetGitIgnoreRefill(true);
-        m_pParentSession->SetGoBtnState(2);
+        m_tm.m_pParentSession->SetGoBtnState(2);
         // The repository bar's Close comes back once the versions are compared and blamed.
-        CompareAll();
+        m_tm.CompareAll();
     }
     // The commits the panes show now, also after a failure, so that blame and a stored session name them.
     if (answer.uiComboId == vd::kGitCommitCombo1 || answer.iResult == 0)
@@ -139,32 +139,32 @@ void CTextModes::FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer)
         d->Git().SetVCCommit(2, selectors->GetVersionComboText(vd::kGitCommitCombo2, -1));
 }
 
-void CTextModes::TryToCloseCommitFilesOnGitFileComboChange(int /*iComboId*/, const std::wstring& wsBranch1,
-                                                           std::wstring wsBranch2, const std::wstring& wsCommit1,
-                                                           std::wstring wsCommit2, bool bKeepBranchesAndCommits,
-                                                           bool bAllowCloseAll)
+void CTextGitModes::TryToCloseCommitFilesOnGitFileComboChange(int /*iComboId*/, const std::wstring& wsBranch1,
+                                                              std::wstring wsBranch2, const std::wstring& wsCommit1,
+                                                              std::wstring wsCommit2, bool bKeepBranchesAndCommits,
+                                                              bool bAllowCloseAll)
 {
-    vdSessionDetails* d = Details();
-    vd::GitVersionSelectors* selectors = m_pParentSession ? m_pParentSession->GetGitSelectors() : nullptr;
+    vdSessionDetails* d = m_tm.Details();
+    vd::GitVersionSelectors* selectors = m_tm.m_pParentSession ? m_tm.m_pParentSession->GetGitSelectors() : nullptr;
     if (!d || !selectors)
         return;
     if (bAllowCloseAll)
         for (unsigned char pane = 1; pane <= 2; ++pane)
-            CloseFile(pane, 0, 0, 0, 0, 1);
+            m_tm.CloseFile(pane, 0, 0, 0, 0, 1);
     selectors->EnableRepositoryClose(false);
     d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
-    m_pParentSession->SetGoBtnState(1);
+    m_tm.m_pParentSession->SetGoBtnState(1);
     selectors->UpdateBranchesAndCommits(1, bKeepBranchesAndCommits, wsBranch1, wsCommit1);
     selectors->UpdateBranchesAndCommits(2, bKeepBranchesAndCommits, wsBranch2, wsCommit2);
 }
 
-std::wstring CTextModes::GetGitDiffInfo(int iFrameNum)
+std::wstring CTextGitModes::GetGitDiffInfo(int iFrameNum)
 {
-    vdSessionDetails* d = Details();
-    vd::GitVersionSelectors* selectors = m_pParentSession ? m_pParentSession->GetGitSelectors() : nullptr;
+    vdSessionDetails* d = m_tm.Details();
+    vd::GitVersionSelectors* selectors = m_tm.m_pParentSession ? m_tm.m_pParentSession->GetGitSelectors() : nullptr;
     if (!d)
         return {};
-    if (m_bVersionModeOnCreate && selectors) {
+    if (m_tm.m_bVersionModeOnCreate && selectors) {
         const bool first = iFrameNum == 1;
         return d->Git().GetGitFilePath(vd::GitPathKind::Version) + L" (" + Tr("Branch: ") +
                selectors->GetVersionComboText(first ? vd::kGitBranchCombo1 : vd::kGitBranchCombo2, -1) +

@@ -1,4 +1,4 @@
-// CTextModes: taking one side of a Git conflict block into the merged text (pane 3) or taking it out again, and
+// CTextGitModes: taking one side of a Git conflict block into the merged text (pane 3) or taking it out again, and
 // saving the merged text to the file Git merges into.
 #include "text/TextModes.h"
 
@@ -88,21 +88,22 @@ bool IsOpenGitConflict(const ChangeInfoInterface& b, bool singleFile)
 
 } // namespace
 
-bool CTextModes::IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const
+bool CTextGitModes::IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const
 {
-    const ChangeInfoInterface* block = m_pResult12 ? m_pResult12->GetResultByNum(static_cast<int>(uiResultNum)) : nullptr;
+    const ChangeInfoInterface* block =
+        m_tm.m_pResult12 ? m_tm.m_pResult12->GetResultByNum(static_cast<int>(uiResultNum)) : nullptr;
     const stGitChange* git = block ? block->GitChange() : nullptr;
     return git && (git->uiFlags_ & (bSideA ? kGitSideAInResult : kGitSideBInResult)) != 0;
 }
 
-bool CTextModes::TakeGitSideForAllStep(bool bSideA)
+bool CTextGitModes::TakeGitSideForAllStep(bool bSideA)
 {
-    const vdSessionDetails* d = Details();
-    if (!d || !m_pResult12 || !m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() || d->Git().GetGitReviewMode() ||
-        m_pParentSession->IsInProgress())
+    const vdSessionDetails* d = m_tm.Details();
+    if (!d || !m_tm.m_pResult12 || !m_tm.m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() ||
+        d->Git().GetGitReviewMode() || m_tm.m_pParentSession->IsInProgress())
         return false;
     const bool singleFile = d->Git().GetGitSingleFileMode();
-    for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next()) {
+    for (const ChangeInfoInterface* b = m_tm.m_pResult12->GetList(); b; b = b->Next()) {
         const stGitChange* git = b->GitChange();
         // Blocks git merged by itself are not conflicts: they keep what git made of them.
         if (!git || !(singleFile || (git->uiFlags_ & kGitConflictBlock)))
@@ -118,42 +119,42 @@ bool CTextModes::TakeGitSideForAllStep(bool bSideA)
         const bool sideA = other ? !bSideA : bSideA;
         box.bMerged_ = other;
         MergeGitSide(sideA, box, 0);
-        return m_pParentSession->IsInProgress();
+        return m_tm.m_pParentSession->IsInProgress();
     }
     return false;
 }
 
-void CTextModes::MergeLeftToRightGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode)
+void CTextGitModes::MergeLeftToRightGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode)
 {
     MergeGitSide(true, gitCheckBoxData, merge_mode);
 }
 
-void CTextModes::MergeRightToLeftGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode)
+void CTextGitModes::MergeRightToLeftGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode)
 {
     MergeGitSide(false, gitCheckBoxData, merge_mode);
 }
 
-void CTextModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode)
+void CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode)
 {
-    vdSessionDetails* d = Details();
-    if (!d || !m_pResult12)
+    vdSessionDetails* d = m_tm.Details();
+    if (!d || !m_tm.m_pResult12)
         return;
-    vd::stTextFrameState& state = m_pParentSession->TextState();
-    const bool git = bLeftToRight ? d->GetCompareMode() == VD_MODE_GIT : m_pParentSession->IsGitMode(0) != 0;
+    vd::stTextFrameState& state = m_tm.m_pParentSession->TextState();
+    const bool git = bLeftToRight ? d->GetCompareMode() == VD_MODE_GIT : m_tm.m_pParentSession->IsGitMode(0) != 0;
     // While a compare runs, the update after the merge could not run: the merged text would change under
     // rows and boxes that no longer show it. Nothing is taken until the compare is done.
-    if (state.m_bEditing || !git || m_pParentSession->IsInProgress())
+    if (state.m_bEditing || !git || m_tm.m_pParentSession->IsInProgress())
         return;
     int missingLeft = 0, missingRight = 0;
     ChangeInfoInterface* found =
-        m_pResult12->GetResultByNum(static_cast<int>(box.uiResultNum_), &missingLeft, &missingRight);
+        m_tm.m_pResult12->GetResultByNum(static_cast<int>(box.uiResultNum_), &missingLeft, &missingRight);
     if (!found)
         return;
     stChangeInfoTemp block;
     found->SetDataToChi(block);
-    SetNavigator(d->GetCompareMode(), m_nViewMode);
-    SetMerge3Mode();
-    CMerge3Mode* merge = GetMerge3Mode(1);
+    m_tm.SetNavigator(d->GetCompareMode(), m_tm.m_nViewMode);
+    m_tm.SetMerge3Mode();
+    CMerge3Mode* merge = m_tm.GetMerge3Mode(1);
     if (!merge)
         return;
     state.m_bSaveFileSecond = 0;
@@ -168,9 +169,10 @@ void CTextModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int mer
         up = static_cast<int>(first) + missing - 1;
         down = static_cast<int>(last) + missing + (bLeftToRight ? block.iMissingLeftLine : block.iMissingRightLine) + 1;
     } else {
-        up = m_pMTW->GetVirtualLineNum(side, static_cast<int>(first) - 1, nullptr, 0);
-        const int count = static_cast<int>(m_pMTW->GetVirtCount(side));
-        down = count < last + 1 ? count + 1 : m_pMTW->GetVirtualLineNum(side, static_cast<int>(last) + 1, nullptr, 0);
+        up = m_tm.m_pMTW->GetVirtualLineNum(side, static_cast<int>(first) - 1, nullptr, 0);
+        const int count = static_cast<int>(m_tm.m_pMTW->GetVirtCount(side));
+        down =
+            count < last + 1 ? count + 1 : m_tm.m_pMTW->GetVirtualLineNum(side, static_cast<int>(last) + 1, nullptr, 0);
     }
     const unsigned offset = bLeftToRight ? block.gitChange.uiRealLineOffsetA_ : block.gitChange.uiRealLineOffsetB_;
     const unsigned added = bLeftToRight ? block.gitChange.uiAddedCountA_ : block.gitChange.uiAddedCountB_;
@@ -190,45 +192,45 @@ void CTextModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int mer
             else
                 b = rowsFrom, e = rowsTo;
         }
-        merge->AddSourceLines(static_cast<unsigned char>(merge_mode), b, e, f, t, m_nBottomLine1, m_nBottomLine2, false,
-                              std::string(), 0, 0, true, offset, added, static_cast<int>(box.uiResultNum_),
-                              box.bMerged_, box.ullTimeId_);
+        merge->AddSourceLines(static_cast<unsigned char>(merge_mode), b, e, f, t, m_tm.m_nBottomLine1,
+                              m_tm.m_nBottomLine2, false, std::string(), 0, 0, true, offset, added,
+                              static_cast<int>(box.uiResultNum_), box.bMerged_, box.ullTimeId_);
         merge->SetLeftToRight(bLeftToRight);
         if (!merge->ConvertToReal(merge_mode)) {
             merge->reset();
             return;
         }
         merge->m_iDestFrameNum = 3;
-        merge->m_pDestFile = m_pF3.get();
+        merge->m_pDestFile = m_tm.m_pF3.get();
         merge->sort();
-        SetNeedScrollData(true, true);
+        m_tm.SetNeedScrollData(true, true);
         if (!merge->MergeFiles(static_cast<unsigned char>(merge_mode))) {
             merge->reset();
             return;
         }
     } else {
-        SetNeedScrollData(true, true);
+        m_tm.SetNeedScrollData(true, true);
     }
     if (!bLeftToRight)
-        m_pResult12->Reset();
+        m_tm.m_pResult12->Reset();
     merge->SetToOrigin(true);
     merge->reset();
-    m_stUpdateNavigate.bNeedUpdate = true;
+    m_tm.m_stUpdateNavigate.bNeedUpdate = true;
     state.m_bAfterMerge = true;
     state.m_bNavigateAfterStartOnCompare = 0;
     state.m_bNavigateAfterMergeOnCompare = 1;
-    m_bConvertorEnabled = 0;
-    m_bGitResultChanged = true;
+    m_tm.m_bConvertorEnabled = 0;
+    m_tm.m_bGitResultChanged = true;
     const long count = box.bMerged_ ? static_cast<long>(added) : (last >= first && !empty ? last - first + 1 : 0);
     // Only the taken block is brought up to date; nothing is compared again.
-    Compare(0, 0, 0, kCompareGitCheckBox, static_cast<long>(offset), count, 3, box.uiResultNum_, !box.bMerged_,
-            bLeftToRight, true);
+    m_tm.Compare(0, 0, 0, kCompareGitCheckBox, static_cast<long>(offset), count, 3, box.uiResultNum_, !box.bMerged_,
+                 bLeftToRight, true);
 }
 
-bool CTextModes::SaveGitResult(bool bAsk)
+bool CTextGitModes::SaveGitResult(bool bAsk)
 {
-    vdSessionDetails* d = Details();
-    if (!d || !m_pParentSession->IsGitMode(1) || !m_pF3 || !m_pMTW->GetInited())
+    vdSessionDetails* d = m_tm.Details();
+    if (!d || !m_tm.m_pParentSession->IsGitMode(1) || !m_tm.m_pF3 || !m_tm.m_pMTW->GetInited())
         return false;
     const std::wstring target = GitSaveTarget(*d);
     if (target.empty())
@@ -257,38 +259,38 @@ bool CTextModes::SaveGitResult(bool bAsk)
     // nothing of them is lost and Git still sees them unresolved.
     std::vector<stConflictToResultItem> open;
     GetConflictsToAddToResult(open);
-    m_pMTW->SaveAndValidateChanges(3);
+    m_tm.m_pMTW->SaveAndValidateChanges(3);
     // The merged text goes to the session's result file first, then to the file Git merges into.
     const std::wstring own = d->GetFileName(3);
     // The writer tells the user itself why the file could not be written.
-    if (!WritePane(3, 3, own, open.empty() ? nullptr : &open))
+    if (!m_tm.WritePane(3, 3, own, open.empty() ? nullptr : &open))
         return false;
     for (const std::wstring& copy : {target, d->Git().GetGitFilePath(vd::GitPathKind::Result)})
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
             return failed(copy);
     StageAndCommitGitChanges(true, false);
-    m_bGitResultChanged = false;
+    m_tm.m_bGitResultChanged = false;
     // A conflict saved back with its markers is no merge: git, trusting the exit status, keeps the file unresolved.
     d->Git().SetGitResultSaved(open.empty());
-    m_pParentSession->ResetMergedBlocks();
-    if (m_pNavigator)
-        m_pNavigator->ResetLast();
-    RemoveUndoLines(3);
+    m_tm.m_pParentSession->ResetMergedBlocks();
+    if (m_tm.m_pNavigator)
+        m_tm.m_pNavigator->ResetLast();
+    m_tm.RemoveUndoLines(3);
     if (close)
         RequestCloseAfterGitMerge(false);
     return true;
 }
 
-bool CTextModes::WillStageGitResult() const
+bool CTextGitModes::WillStageGitResult() const
 {
-    const vdSessionDetails* d = Details();
+    const vdSessionDetails* d = m_tm.Details();
     return d && d->Git().GetGitSingleFileMode() && vdConfig::Instance()->Git();
 }
 
-bool CTextModes::StageAndCommitGitChanges(bool bCopied, bool bExit)
+bool CTextGitModes::StageAndCommitGitChanges(bool bCopied, bool bExit)
 {
     vd::AppServices* services = vd::GetAppServices();
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     if (!bCopied || !d || !services)
         return false;
     if (!WillStageGitResult())
@@ -306,19 +308,20 @@ bool CTextModes::StageAndCommitGitChanges(bool bCopied, bool bExit)
     return bExit;
 }
 
-bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd)
+bool CTextGitModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd)
 {
     vConflictsToAdd.clear();
-    const vdSessionDetails* d = Details();
+    const vdSessionDetails* d = m_tm.Details();
     // Only a conflict session has conflicts to resolve: not a diff, a review or a version session.
-    if (!m_pResult12 || !d || !m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() || d->Git().GetGitReviewMode())
+    if (!m_tm.m_pResult12 || !d || !m_tm.m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() ||
+        d->Git().GetGitReviewMode())
         return false;
     // A side's lines run from its first line up to the line after its last; an empty side has none.
     const auto end = [](const ChangeInfoInterface& b, unsigned char side) {
         const wxInt64 from = side == 0 ? b.From0() : b.From1(), to = side == 0 ? b.To0() : b.To1();
         return static_cast<int>(b.IsBlockEmpty(side) ? from : to + 1);
     };
-    for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next()) {
+    for (const ChangeInfoInterface* b = m_tm.m_pResult12->GetList(); b; b = b->Next()) {
         if (!IsOpenGitConflict(*b, d->Git().GetGitSingleFileMode()))
             continue;
         const stGitChange* git = b->GitChange();
@@ -334,21 +337,22 @@ bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& 
     return !vConflictsToAdd.empty();
 }
 
-int CTextModes::GetGitConflitsCount() const
+int CTextGitModes::GetGitConflitsCount() const
 {
-    const vdSessionDetails* d = Details();
-    if (!m_pResult12 || !d || !m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() || d->Git().GetGitReviewMode())
+    const vdSessionDetails* d = m_tm.Details();
+    if (!m_tm.m_pResult12 || !d || !m_tm.m_pParentSession->IsGitMode(1) || d->Git().GetGitVersionMode() ||
+        d->Git().GetGitReviewMode())
         return 0;
     int count = 0;
-    for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next())
+    for (const ChangeInfoInterface* b = m_tm.m_pResult12->GetList(); b; b = b->Next())
         count += IsOpenGitConflict(*b, d->Git().GetGitSingleFileMode()) ? 1 : 0;
     return count;
 }
 
-std::wstring CTextModes::GetGitConflictsSummary() const
+std::wstring CTextGitModes::GetGitConflictsSummary() const
 {
-    const vdSessionDetails* d = Details();
-    if (!d || !m_pParentSession->IsGitMode(0))
+    const vdSessionDetails* d = m_tm.Details();
+    if (!d || !m_tm.m_pParentSession->IsGitMode(0))
         return {};
     // A diff or version session has no conflicts to resolve: its differences are the blocks the line counts
     // already, and calling them conflicts would tell the user there is something to resolve.
@@ -358,16 +362,17 @@ std::wstring CTextModes::GetGitConflictsSummary() const
     return count < 0 ? std::wstring() : L"; " + std::to_wstring(count) + Tr(" Git Conflict(s)");
 }
 
-int CTextModes::AskGitSaveQuestion(bool* pbCloseRequested)
+int CTextGitModes::AskGitSaveQuestion(bool* pbCloseRequested)
 {
     if (pbCloseRequested)
         *pbCloseRequested = false;
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     if (!d)
         return wxID_CANCEL;
     bool open = false;
     const bool singleFile = d->Git().GetGitSingleFileMode();
-    for (const ChangeInfoInterface* b = m_pResult12 ? m_pResult12->GetList() : nullptr; b && !open; b = b->Next())
+    for (const ChangeInfoInterface* b = m_tm.m_pResult12 ? m_tm.m_pResult12->GetList() : nullptr; b && !open;
+         b = b->Next())
         open = IsOpenGitConflict(*b, singleFile);
     vdConfig* config = vdConfig::Instance();
     const bool loaded = d->GetLoadedFromKorta();
@@ -394,7 +399,7 @@ int CTextModes::AskGitSaveQuestion(bool* pbCloseRequested)
     return answer;
 }
 
-void CTextModes::RequestCloseAfterGitMerge(bool bOnAppClosing)
+void CTextGitModes::RequestCloseAfterGitMerge(bool bOnAppClosing)
 {
     auto* params = new stPostMessageParams;
     params->lParam = bOnAppClosing ? 0 : 1;
