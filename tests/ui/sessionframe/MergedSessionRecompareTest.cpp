@@ -168,8 +168,6 @@ TEST_F(MergedSessionRecompare, AMergeOfLate8BitTextSavesByteForByte)
     }
 }
 
-} // namespace
-
 TEST_F(MergedSessionRecompare, ARefreshThatCannotReadOneFileKeepsTheOtherPaneShown)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\nleft two\nthree\n", "one\nright two\nthree\n"});
@@ -187,3 +185,5 @@ TEST_F(MergedSessionRecompare, ARefreshThatCannotReadOneFileKeepsTheOtherPaneSho
     EXPECT_EQ(RowText(*f, 1, 2), "three");
     Screenshot("refresh-one-unreadable");
 }
+
+} // namespace
