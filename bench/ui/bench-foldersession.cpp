@@ -22,9 +22,6 @@
 #include "BenchApp.h"
 #include "BenchSteps.h"
 
-#include "app/CommandLineRun.h"
-#include "folders/EarlyFolderCompare.h"
-
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -182,10 +179,6 @@ VeldaneXApp& wxGetApp()
 int main(int argc, char** argv)
 {
     vd::FixHeapThresholds();
-    // As the program's main starts: the settings read and the folders' compare begun before the toolkit.
-    VeldaneXApp::BeginBeforeToolkit(ProgramArguments(argc, argv));
     wxApp::SetInstance(new FolderBenchApp());
-    const int status = wxEntry(argc, argv);
-    vd::DiscardEarlyFolderCompare();
-    return status;
+    return wxEntry(argc, argv);
 }

@@ -69,11 +69,11 @@ const std::vector<wxString>& CCmdLineProcessor::Paths(PARAMTYPE type) const
     return it == m_cmdLineOptions.mapPaths.end() ? kNoPaths : it->second;
 }
 
-void CCmdLineProcessor::ParseToken(wxCmdLineParser& parser, const wxString& sWorkingFolder, bool bPrepareGit)
+void CCmdLineProcessor::ParseToken(wxCmdLineParser& parser, const wxString& sWorkingFolder)
 {
     ParseSwitches(parser);
     ParsePaths(parser, sWorkingFolder);
-    if (bPrepareGit && m_nCompareMode == VD_MODE_GIT && !m_vsPathsInOrder.empty())
+    if (m_nCompareMode == VD_MODE_GIT && !m_vsPathsInOrder.empty())
         PrepareGitCompare(true);
 }
 

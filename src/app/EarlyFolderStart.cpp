@@ -7,19 +7,13 @@
 #include <wx/filefn.h>
 
 #include "app/CmdLineProcessor.h"
-#include "app/FileExtensions.h"
-#include "app/FolderRowTextMaker.h"
-#include "app/StartupSession.h"
 #include "config/Config.h"
 #include "folders/EarlyFolderCompare.h"
 #include "folders/FolderPathCheck.h"
 #include "foundation/paths/ArchiveKind.h"
-#include "foundation/paths/NativePath.h"
 #include "session/TextIgnoreDefaults.h"
 
 namespace {
-
-std::unique_ptr<CFileExtensions> g_fileTypesBeforeWindows;
 
 // A side as the session's pane takes it: a local folder that is there, with "/" at its end; empty otherwise.
 wxString LocalFolderSide(const wxString& input)
@@ -108,21 +102,3 @@ bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
     vd::OfferEarlyFolderCompare(std::make_unique<vd::EarlyFolderCompare>(std::move(in)));
     return true;
 }
-
-bool StartFolderCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config)
-{
-    // A name that is not UTF-8 is taken byte for byte, as the application takes it, before any compare converts one.
-    korta_util::UseBytewiseFileNames();
-    g_fileTypesBeforeWindows = ReadUserFileExtensions();
-    InstallFolderRowTextMaker(g_fileTypesBeforeWindows.get());
-    vdCmdLineAppState state;
-    state.m_pExtensions = g_fileTypesBeforeWindows.get();
-    state.m_AddressBarFileNotExist = config.AddressBarFileNotExist();
-    CCmdLineProcessor processor(&state);
-    // Git is asked about a Git line's paths once, by the application.
-    if (ParseCommandLine(processor, args, wxString(), false) != 0)
-        return false;
-    return StartEarlyFolderCompare(processor, config);
-}
-
-std::unique_ptr<CFileExtensions> TakeFileTypesReadBeforeWindows() { return std::move(g_fileTypesBeforeWindows); }

@@ -75,8 +75,7 @@ void HandleInstanceRequest(const InstanceRequest& request, CCmdLineProcessor& pr
     nLastOpenedSession = processor.m_nCompareMode > VD_MODE_NONE ? processor.m_nCompareMode : nLastOpenedSession;
 }
 
-int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder,
-                     bool bPrepareGit)
+int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder)
 {
     std::vector<wxString> copies{"vdx"};
     copies.insert(copies.end(), args.begin(), args.end());
@@ -87,7 +86,7 @@ int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& 
     wxCmdLineParser parser(GetCmdLineDesc(), static_cast<int>(copies.size()), argv.data());
     const int result = ParseQuietly(parser);
     if (result == 0)
-        processor.ParseToken(parser, sWorkingFolder, bPrepareGit);
+        processor.ParseToken(parser, sWorkingFolder);
     return result;
 }
 

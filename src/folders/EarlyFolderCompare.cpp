@@ -13,7 +13,6 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/system/HeapThresholds.h"
 #include "foundation/threads/OfferedOnce.h"
-#include "foundation/threads/StartersLocale.h"
 
 namespace vd {
 
@@ -138,9 +137,6 @@ bool EarlyFolderCompare::Finished()
 void EarlyFolderCompare::Run()
 {
     pthread_setname_np(pthread_self(), kEarlyFolderThreadName);
-    // The toolkit's start and the language set-up switch the process's locale while this runs: the compare and
-    // the threads it starts keep the one the program settles on.
-    uselocale(EnvironmentLocale());
     bool compared = false;
     try {
         // The window's start runs beside this compare and its rows.

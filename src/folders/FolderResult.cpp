@@ -26,7 +26,6 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/HeapThresholds.h"
-#include "foundation/threads/StartersLocale.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -299,7 +298,7 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
         m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
-        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(vd::InStartersLocale(list));
+        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(list);
     } catch (const std::system_error&) {
         // Not listed on the caller's thread, which may be a window's: the user is told, and the side stays
         // empty so that nothing waits for its listing.
@@ -343,7 +342,7 @@ bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int sid
         m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
-        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(vd::InStartersLocale(list));
+        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(list);
     } catch (const std::system_error&) {
         // As for a folder side: told, and the side stays empty rather than listed on the caller's thread.
         TellNoThread();
@@ -559,7 +558,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         m_bCompareRunning = false;
     };
     try {
-        m_compareThread = std::thread(vd::InStartersLocale(compare));
+        m_compareThread = std::thread(compare);
     } catch (const std::system_error&) {
         // Nothing is compared on the caller's thread: the build ends as a stopped one, counted as running no
         // longer, and the next build starts afresh.

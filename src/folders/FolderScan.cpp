@@ -25,7 +25,6 @@
 #include "folders/ScanNodeSlabs.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/NativePath.h"
-#include "foundation/threads/StartersLocale.h"
 
 namespace fs = vd::folderstatus;
 
@@ -306,7 +305,7 @@ void CFolderScan::RunListing(Task first)
     std::vector<std::thread> workers;
     for (int i = 1; i < m_options.nWorkers; ++i) {
         try {
-            workers.emplace_back(vd::InStartersLocale([&work] { work(); }));
+            workers.emplace_back(work);
         } catch (const std::system_error&) {
             break; // no more threads to be had: those started, and this one, list the rest
         }

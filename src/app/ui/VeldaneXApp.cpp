@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
-#include <mutex>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -102,18 +101,15 @@ bool VeldaneXApp::OnInit()
     wxLog::SetLogLevel(wxLOG_Info);
     // A crash then ends with the report of what happened rather than without a word.
     wxHandleFatalExceptions(true);
-    ReadSettingsOnce();
+    vdConfig::SetupPaths(wxString(), wxString());
+    vdConfig::Instance()->SetShareFTPAccounts(false);
     // The store only keeps what reading its files passed by; the user is told here, where a window may show it.
     for (const wxString& problem : vdConfig::Instance()->ReadProblems())
         wxLogError("%s", problem);
     m_cmdState.m_AddressBarFileNotExist = vdConfig::Instance()->AddressBarFileNotExist();
-    // Read and registered before the toolkit's start when the program's main began a folder compare with them.
-    m_extensions = TakeFileTypesReadBeforeWindows();
-    if (!m_extensions) {
-        m_extensions = ReadUserFileExtensions();
-        InstallFolderRowTextMaker(m_extensions.get());
-    }
+    m_extensions = ReadUserFileExtensions();
     m_cmdState.m_pExtensions = m_extensions.get();
+    InstallFolderRowTextMaker(m_extensions.get());
     if (!wxApp::OnInit())
         return false;
     if (m_cmdState.m_iCmdDebugFlag != 0)
@@ -123,9 +119,8 @@ bool VeldaneXApp::OnInit()
     // The files of a table command line, or the folders of a folder one, load and compare while the windows
     // below are built.
     StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
-    // A folder session's first paint draws the theme's expanders: their picture loader is set up meanwhile. The
-    // program's main may have begun the folder compare already.
-    if (vd::IsEarlyFolderCompareOffered() || StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance()))
+    // A folder session's first paint draws the theme's expanders: their picture loader is set up meanwhile.
+    if (StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance()))
         m_svgLoader.Begin();
     // The key-mapping and menu files are read and parsed meanwhile; the check below takes them.
     m_definitionFiles.Begin();
@@ -250,24 +245,6 @@ bool VeldaneXApp::OnInit()
     // The rest waits until the main window shows: the event reaches the application through the frame.
     korta_util::PostMessage(GetTopWindow(), vdxEVT_GIT_DELAYED_INIT, 0, 0);
     return true;
-}
-
-void VeldaneXApp::ReadSettingsOnce()
-{
-    static std::once_flag read;
-    std::call_once(read, [] {
-        vdConfig::SetupPaths(wxString(), wxString());
-        vdConfig::Instance()->SetShareFTPAccounts(false);
-    });
-}
-
-void VeldaneXApp::BeginBeforeToolkit(const std::vector<wxString>& args)
-{
-    ReadSettingsOnce();
-    if (!args.empty())
-        StartFolderCompareBeforeWindows({args.begin() + 1, args.end()}, *vdConfig::Instance());
-    // Anything said before the application existed went to standard error; its own log target takes over.
-    delete wxLog::SetActiveTarget(nullptr);
 }
 
 bool VeldaneXApp::CheckForPrerequisites()

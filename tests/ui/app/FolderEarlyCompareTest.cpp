@@ -4,14 +4,11 @@
 // session.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "FolderSessionPageFixture.h"
 #include "app/EarlyFolderStart.h"
-#include "app/FileExtensions.h"
 #include "config/Config.h"
 #include "folders/EarlyFolderCompare.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -99,65 +96,6 @@ TEST_P(FolderEarlyCompareLine, ComparedWhileTheWindowsAreBuiltItShowsWhatALaterS
     ASSERT_TRUE(WaitShown(*later));
     EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, GetParam().early ? 1 : 0);
     EXPECT_EQ(Shows(*later), shown);
-}
-
-// The program's main begins the compare before the toolkit starts, from its own parse of the line: the session the
-// application then opens takes it, and shows names that are not ASCII, or not UTF-8, and its status as a
-// session that compared by itself.
-TEST_F(FolderEarlyCompare, BegunBeforeTheToolkitItShowsNamesAndStatusAsASessionOfItsOwn)
-{
-    const std::string bad = "bad-\xff\xfe.txt";
-    const std::string a = Tree("links-\xc3\xa4", {{"\xc3\xa9t\xc3\xa9.txt", "1"}, {"\xe6\x97\xa5\xe6\x9c\xac/f", "1"},
-                                                 {bad, "x"}, {"same", "s"}});
-    const std::string b = Tree("\xe5\x90\x8d\xe5\x89\x8d", {{"\xc3\xa9t\xc3\xa9.txt", "22"}, {"\xe6\x97\xa5\xe6\x9c\xac/f", "1"},
-                                                {"same", "s"}});
-    for (const std::string& tree : {a, b})
-        SameTimes(tree);
-    const std::vector<std::string> args = {"-d", "-r", a, b};
-    std::vector<wxString> wide;
-    for (const std::string& arg : args)
-        wide.push_back(wxString::FromUTF8(arg));
-    const int handedOver = vd::EarlyFolderComparesHandedOver();
-    ASSERT_TRUE(StartFolderCompareBeforeWindows(wide, *vdConfig::Instance()));
-    // The types the compare was begun with stay for the run, as the application keeps them.
-    std::unique_ptr<CFileExtensions> types = TakeFileTypesReadBeforeWindows();
-    ASSERT_NE(types, nullptr);
-    EXPECT_EQ(TakeFileTypesReadBeforeWindows(), nullptr) << "handed over once";
-    ASSERT_TRUE(vd::IsEarlyFolderCompareOffered());
-    // The application's own parse, and its session, as its start makes them.
-    ASSERT_TRUE(ParseCommandLineAfresh(args));
-    retiredExtensions_.push_back(std::move(types));
-    StartFrame();
-    ASSERT_TRUE(InitStartupSession(*processor_, *frame_, true));
-    ASSERT_TRUE(VeldaneXApp::StartStartupSession(frame_));
-    vd::DiscardEarlyFolderCompare();
-    vdMDIChildFrame* early = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
-    ASSERT_TRUE(early && WaitShown(*early));
-    EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, 1) << "the session took the compare begun early";
-    const auto status = [this] {
-        Pump();
-        std::vector<std::string> fields;
-        wxStatusBar* bar = frame_->GetStatusBar();
-        for (int i = 0; bar && i < bar->GetFieldsCount(); ++i)
-            fields.push_back(bar->GetStatusText(i).utf8_string());
-        return fields;
-    };
-    const std::vector<std::string> shown = Shows(*early);
-    const std::vector<std::string> told = status();
-    const auto showsName = [&shown](const std::string& name) {
-        return std::any_of(shown.begin(), shown.end(),
-                           [&name](const std::string& line) { return line.find(name) != std::string::npos; });
-    };
-    EXPECT_TRUE(showsName("\xc3\xa9t\xc3\xa9.txt") && showsName("\xe6\x97\xa5\xe6\x9c\xac") && showsName("bad-"));
-
-    ASSERT_TRUE(RunCommandLine(args));
-    VeldaneXApp::StartStartupSession(frame_);
-    vdMDIChildFrame* later = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
-    ASSERT_NE(later, early);
-    ASSERT_TRUE(WaitShown(*later));
-    EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, 1);
-    EXPECT_EQ(Shows(*later), shown);
-    EXPECT_EQ(status(), told);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FolderEarlyCompareLine,
