@@ -44,7 +44,6 @@ set(VD_UNITY_SKIP_vd_sessionframe_ui
 set(VD_UNITY_SKIP_vd_table
   src/table/SheetText.cpp)
 set(VD_UNITY_SKIP_vd_text
-  src/text/TextGitModesLoad.cpp
   src/text/TextGitModesMerge.cpp
   src/text/TextGitModesVersions.cpp
   src/text/TextModesSavePrompt.cpp

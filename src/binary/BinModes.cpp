@@ -17,6 +17,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/InputPaths.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/text/Translated.h"
 #include "model/Result.h"
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
@@ -27,7 +28,7 @@ constexpr std::int64_t kBytesPerRow = 16;
 // Path buffers of the classification hold this many characters and a terminator.
 constexpr std::size_t kPathChars = 4095;
 
-std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+using vd::Tr;
 
 bool ExistsAsFile(const std::wstring& path)
 {

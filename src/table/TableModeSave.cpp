@@ -1,6 +1,7 @@
 // CTableMode: writing a side back to its file (or another), the questions before changes of a side could be
 // lost, the read-only check before a write, and the enabling of the save and print commands.
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/text/Translated.h"
 #include "table/TableMode.h"
 
 
@@ -29,7 +30,7 @@ constexpr unsigned char kEditedSide1 = 1, kEditedSide2 = 2 | 4;
 // What the session's name buffers hold at most.
 constexpr std::size_t kMaxPath = 4095;
 
-std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+using vd::Tr;
 
 } // namespace
 

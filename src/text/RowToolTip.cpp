@@ -1,5 +1,6 @@
 // The tool tip of a row of the line-number area.
 #include "text/RowToolTip.h"
+#include "foundation/text/Translated.h"
 
 #include <wx/intl.h>
 #include <wx/string.h>
@@ -10,7 +11,7 @@ namespace {
 
 bool Filler(int state) { return state >= 2 && state <= 4; }
 
-std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+using vd::Tr;
 
 } // namespace
 

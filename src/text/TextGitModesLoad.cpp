@@ -12,12 +12,13 @@
 #include "config/Config.h"
 #include "foundation/files/GitConflictMarkers.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/text/Translated.h"
 #include "session/SessionDetails.h"
 #include "text/GitVersionSelectors.h"
 
 namespace {
 
-std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+using vd::Tr;
 
 } // namespace
 

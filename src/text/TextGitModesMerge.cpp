@@ -14,6 +14,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/text/Translated.h"
 #include "model/ChangeInfo.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+using vd::Tr;
 
 // The file the merged text is saved to: the result Git's command line named, else the session's result file.
 std::wstring GitSaveTarget(const vdSessionDetails& d)

@@ -2,6 +2,7 @@
 // versions to temporary files, which the panes then load and compare; a changed repository or file closes what
 // is loaded and sets the panes' selectors up again.
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/text/Translated.h"
 #include "text/TextModes.h"
 
 #include "session/SessionHost.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kVersionsThreadType = 29;
 
-std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+using vd::Tr;
 
 void Warn(const char* text) { vd::GetPrompt().MessageBox(Tr(text), Tr("Veldane"), wxOK | wxICON_WARNING); }
 

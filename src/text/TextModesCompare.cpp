@@ -1,6 +1,7 @@
 // CTextModes: starting a compare on its worker and setting the views up after it on the main thread:
 // block counts, line counts, same-flags, layout, scroll restore and the statistics line.
 #include "foundation/compare/ViewMode.h"
+#include "foundation/text/Translated.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace {
 constexpr int kCompareThreadType = 1;
 constexpr int kBlameThreadType = 21;
 
-std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+using vd::Tr;
 
 void ShowThreadError(const char* message)
 {

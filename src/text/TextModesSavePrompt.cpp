@@ -1,6 +1,7 @@
 // CTextModes: the questions before changes that are not on disk yet could be lost (closing a pane, the
 // session or the program): per pane, Yes saves, No drops the pane's merges, Cancel stops the caller.
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/text/Translated.h"
 #include "text/TextModes.h"
 
 #include <wx/defs.h>
@@ -24,7 +25,7 @@ constexpr int kRestoreDeclined = 0, kRestoreNotAsked = 1, kRestored = 2;
 // The undo-frames bits of the in-place edits of line-table files 0 to 3.
 constexpr unsigned char kEditedFile0 = 1, kEditedFile1 = 2, kEditedFile2 = 4, kEditedFile3 = 8;
 
-std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+using vd::Tr;
 
 } // namespace
 
