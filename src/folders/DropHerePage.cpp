@@ -2,36 +2,38 @@
 #include "folders/DropHerePage.h"
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/text/DatesAndLocales.h"
+#include "model/CompareModes.h"
 
 namespace korta_util {
 
 namespace {
 
-// The panes' control ids: text 1415-1417, folder 1418-1420, table 1421-1422, binary 1423-1424.
+// The page of a pane by the kind and number its id gives; a mode without a page for that pane gives none.
 const wchar_t* PageFor(int iMode, int nID)
 {
+    static const wchar_t* const kText[] = {L"vd_first.html", L"vd_second.html", L"vd_third.html"};
+    static const wchar_t* const kFolder[] = {L"vd_f_first.html", L"vd_f_second.html", L"vd_f_third.html"};
+    static const wchar_t* const kGit[] = {L"vd_g_first.html", L"vd_g_second.html", L"vd_g_third.html"};
+    const int pane = GetFrameNumFromBrowserId(nID);
+    if (pane < 1)
+        return nullptr;
+    const int slot = vd::ZeroBasedOf(pane);
+    const bool folderSide = GetTargetTypeFromBrowserId(nID) == FOLDER_LIST;
+    const bool textPane = GetTargetTypeFromBrowserId(nID) == TEXT_LIST;
     switch (iMode) {
     case VD_MODE_FOLDER:
-    case VD_MODE_FOLDER_SYNC:
-        return nID == 1418 ? L"vd_f_first.html" : nID == 1419 ? L"vd_f_second.html" : nullptr;
-    case VD_MODE_FOLDER_3WAY:
-        return nID == 1418 ? L"vd_f_first.html" : nID == 1419 ? L"vd_f_second.html" : nID == 1420 ? L"vd_f_third.html" : nullptr;
-    case VD_MODE_TEXT_3WAY:
-        return nID == 1415 ? L"vd_first.html" : nID == 1416 ? L"vd_second.html" : nID == 1417 ? L"vd_third.html" : nullptr;
-    case VD_MODE_GIT:
-        return nID == 1415 ? L"vd_g_first.html" : nID == 1416 ? L"vd_g_second.html" : nID == 1417 ? L"vd_g_third.html" : nullptr;
+    case VD_MODE_FOLDER_SYNC: return folderSide && pane <= 2 ? kFolder[slot] : nullptr;
+    case VD_MODE_FOLDER_3WAY: return folderSide ? kFolder[slot] : nullptr;
+    case VD_MODE_TEXT_3WAY: return textPane ? kText[slot] : nullptr;
+    case VD_MODE_GIT: return textPane ? kGit[slot] : nullptr;
     case VD_MODE_TEXT:
     case VD_MODE_BINARY_FAST:
     case VD_MODE_BINARY_SMART:
-    case VD_MODE_TABLE:
-        if (nID == 1415 || nID == 1421 || nID == 1423)
-            return L"vd_first.html";
-        if (nID == 1416 || nID == 1422 || nID == 1424)
-            return L"vd_second.html";
-        return nullptr;
+    case VD_MODE_TABLE: return !folderSide && pane <= 2 ? kText[slot] : nullptr;
     default: return nullptr;
     }
 }

@@ -166,11 +166,11 @@ int GetFrameNumFromBrowserId(int iId)
 
 int GetTargetTypeFromBrowserId(int iId)
 {
-    if (iId >= 1418 && iId <= 1420)
+    if (iId >= kFirstFolderBrowserId && iId < kFirstTableBrowserId)
         return FOLDER_LIST;
-    if (iId == 1421 || iId == 1422)
+    if (iId >= kFirstTableBrowserId && iId < kFirstBinaryBrowserId)
         return TABLE_CTRL;
-    if (iId == 1423 || iId == 1424)
+    if (iId >= kFirstBinaryBrowserId && iId <= kLastBrowserId)
         return BINARY_LIST;
     return TEXT_LIST;
 }

@@ -49,8 +49,12 @@ int GetFrameFromNum(unsigned char btFileNum, bool bZeroBased, bool bGitBaseFile)
 int GetFrameFromActiveView(unsigned char btActiveView, bool bZeroBased);
 unsigned char GetWrapFileNum(unsigned char btFileNum);
 unsigned char GetPairFileNum(unsigned char btFileNum);
-// The panes' web views take window ids kFirstBrowserId (text pane 1) to kLastBrowserId.
+// The panes' web views take window ids kFirstBrowserId (text pane 1) to kLastBrowserId: three text panes, three
+// folder sides, two table sides, two binary sides, in that order.
 inline constexpr int kFirstBrowserId = 1415;
+inline constexpr int kFirstFolderBrowserId = 1418;
+inline constexpr int kFirstTableBrowserId = 1421;
+inline constexpr int kFirstBinaryBrowserId = 1423;
 inline constexpr int kLastBrowserId = 1424;
 int GetFrameNumFromBrowserId(int iId);
 int GetTargetTypeFromBrowserId(int iId);
