@@ -46,8 +46,8 @@ set(VD_UNITY_SKIP_vd_table
 set(VD_UNITY_SKIP_vd_text
   src/text/TextGitModesMerge.cpp
   src/text/TextGitModesVersions.cpp
-  src/text/TextModesSavePrompt.cpp
-  src/text/TextModesScroll.cpp)
+  src/text/TextModesScroll.cpp
+  src/text/TextSavingPrompt.cpp)
 set(VD_UNITY_SKIP_vd_text_ui
   src/text/ui/InconsistentLineEndingsDlg.cpp)
 set(VD_UNITY_SKIP_vd_textview

@@ -264,7 +264,7 @@ bool CTextGitModes::SaveGitResult(bool bAsk)
     // The merged text goes to the session's result file first, then to the file Git merges into.
     const std::wstring own = d->GetFileName(3);
     // The writer tells the user itself why the file could not be written.
-    if (!m_tm.WritePane(3, 3, own, open.empty() ? nullptr : &open))
+    if (!m_tm.Saving().WritePane(3, 3, own, open.empty() ? nullptr : &open))
         return false;
     for (const std::wstring& copy : {target, d->Git().GetGitFilePath(vd::GitPathKind::Result)})
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))

@@ -49,7 +49,7 @@ void CTextGitModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, boo
         return;
     vd::KeepVersionsForSession(*pGitVersion, d->GetSessionID());
     for (unsigned char pane = 1; pane <= 2; ++pane)
-        m_tm.CloseFile(pane, 0, 0, 0, 0, 1);
+        m_tm.Saving().CloseFile(pane, 0, 0, 0, 0, 1);
     d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     ShowReviewCaption(*d, pGitVersion->wsFilePath_, bUpdateStatic);
     for (unsigned char pane = 1; pane <= 2; ++pane) {

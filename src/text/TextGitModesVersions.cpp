@@ -119,7 +119,7 @@ void CTextGitModes::FinishTryToLoadCommitFiles(const stGitVersionsRequest& answe
     } else {
         m_tm.m_iGitDiffLoadingFilesCounter = -1;
         for (unsigned char pane = 1; pane <= 2; ++pane)
-            m_tm.CloseFile(pane, 0, 0, 0, 0, 1);
+            m_tm.Saving().CloseFile(pane, 0, 0, 0, 0, 1);
         d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
         for (unsigned char pane = 1; pane <= 2; ++pane) {
             d->CopyBufferToFileName(pane, answer.wsPaths[vd::ZeroBasedOf(pane)].c_str());
@@ -151,7 +151,7 @@ void CTextGitModes::TryToCloseCommitFilesOnGitFileComboChange(int /*iComboId*/, 
         return;
     if (bAllowCloseAll)
         for (unsigned char pane = 1; pane <= 2; ++pane)
-            m_tm.CloseFile(pane, 0, 0, 0, 0, 1);
+            m_tm.Saving().CloseFile(pane, 0, 0, 0, 0, 1);
     selectors->EnableRepositoryClose(false);
     d->Git().SetGitFileGotten(vd::GitPathKind::Result, false);
     m_tm.m_pParentSession->SetGoBtnState(1);

@@ -40,6 +40,8 @@ CTextModes::CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate)
     vd::TextSessionContext* context = pParentSession ? pParentSession->GetTextContext() : nullptr;
     m_pMTW = std::make_unique<CMainTextWrapper>(context, vd::MakeTextCompareEngines());
     m_pGit = std::make_unique<CTextGitModes>(*this);
+    m_pSaving = std::make_unique<CTextSaving>(*this);
+    m_pMergeUndo = std::make_unique<CTextMergeUndo>(*this);
     m_pNavigationHost = std::make_unique<vdTextNavigationHost>(pParentSession, this);
     m_pNavigator = std::make_unique<vd::CNavigation>(m_pNavigationHost.get());
     m_bIs3ModeOnCreate = bIs3ModeOnCreate;
@@ -289,7 +291,7 @@ void CTextModes::OnInitialUpdateTM(bool bLoad, bool bSetFocus, bool bReloadButto
         m_pParentSession->SetGoBtnState(!d->GetFileName(3).empty() && !d->GetFileName(2).empty() ? 2 : 1);
     for (int pane = 1; pane <= panes; ++pane)
         SetEditSelC(static_cast<unsigned char>(pane), 1, 1);
-    InitUndoRedo();
+    MergeUndo().InitUndoRedo();
     m_bInited = 1;
     m_nActiveLine12 = m_nActiveLine23 = -1;
     m_nActiveLine1_12 = m_nActiveLine2_12 = m_nActiveLine2_23 = m_nActiveLine3_23 = -1;
@@ -440,13 +442,6 @@ void CTextModes::SetMerge3Mode()
         m_pMerge3Mode23 = std::make_unique<CMerge3Mode>(context);
         m_pMerge3Mode23->SetViewMode(VD_VIEW_PAIR23);
     }
-}
-
-void CTextModes::InitUndoRedo()
-{
-    vd::TextSessionContext* context = m_pParentSession ? m_pParentSession->GetTextContext() : nullptr;
-    m_pUndoRedo = std::make_unique<CUndoRedo>(context);
-    m_bEditUndo1 = m_bEditUndo2 = 0;
 }
 
 std::wstring CTextModes::GetGitConflictsSummary() const { return m_pGit->GetGitConflictsSummary(); }

@@ -17,11 +17,10 @@
 #include "themes/Font.h"
 #include "text/EditUndoList.h"
 #include "text/TextGitModes.h"
+#include "text/TextMergeUndo.h"
+#include "text/TextSaving.h"
 #include "text/TextSessionFrame.h"
 
-namespace korta_util {
-class CVD_CPData;
-}
 class CMainTextWrapper;
 namespace vd {
 class CNavigation;
@@ -33,11 +32,9 @@ class CTextFile;
 class CMerge3Mode;
 class CUndoRedo;
 struct LineTableItem;
-struct stUndoRedoData;
 struct stGitSearchData;
 struct stGitCheckBoxData;
 struct stGitVersionsRequest;
-struct stConflictToResultItem;
 class vdSessionDetails;
 class vdxThread;
 
@@ -98,8 +95,10 @@ enum TextHScrollCode : unsigned {
 };
 
 class CTextModes : public vdTextCompareTarget {
-    // The Git component works on the controller's files, results and panes.
+    // The components work on the controller's files, results, undo store and panes.
     friend class CTextGitModes;
+    friend class CTextSaving;
+    friend class CTextMergeUndo;
 
 public:
     CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate);
@@ -173,9 +172,6 @@ public:
     // The usual full compare.
     void CompareAll() { Compare(0, 0, 0, kCompareFull, -1, -1, 255, 0, false, false, true); }
     void reload(int bCompare, int bUpdateControls, int iCompareMode, long lFrom, long lTo, unsigned char ucFileToUpdate);
-    // Refresh: the names typed into the path boxes, every file read from disk again, a full compare; merges
-    // and edits not saved are asked about first.
-    void OnRefreshTMS();
     void InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMode* pSelectionMode, bool bInitOnly,
                  int iCompareMode, bool bOutputMode, bool bGitMergeUpdate, bool bUpdateControlsFromThread);
     void InitAllLite();
@@ -274,6 +270,8 @@ public:
     // back when the switch-panes command makes it active again (TextModesPairs.cpp).
     void SetRestoreSelection();
     void RestoreSelection(int iTo);
+    // Turns the relation panes over to the active pair after a pane was loaded or closed.
+    void SwitchOnLoadClose();
     bool m_bFlipSetFocus = false;
     int m_nFlipRealLine = -1, m_nFlipFrame = -1, m_nFlipViewMode = -1;
     // The maximise command of a pane: enabled for an existing pane, checked while it is maximised.
@@ -352,8 +350,6 @@ public:
     void EditDeleteSelectedLine();
     int CanDeleteLine();
     int GetPasteEnabled(int bContextMenu);
-    // True when the read-only file is not to be written; *pbNo 1 when the user declined.
-    int SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo);
     // Manual alignment: the cursor line of the active pane becomes that pane's alignment point, and once the
     // points are complete the session compares again with them; the reset drops them all.
     void AlignManually();
@@ -408,73 +404,14 @@ public:
     CEditUndoList& EditUndo() { return m_editUndo; }
     CEditUndoList& EditRedo() { return m_editRedo; }
 
-    // ---- saving ----
-    // Writes pane btFrameNum under sTarget in the pane's own encoding and line ends; sName takes the name
-    // written. Nonzero only when the write succeeded; a failure answers 16 (Cancel) in both results and
-    // leaves merges, undo and the file on disk as they were.
-    int SaveFileAs(std::wstring& sName, const std::wstring& sTarget, unsigned char btFrameNum, int& iMsgBoxRet,
-                   int* pnResult, bool bResetMerging, bool bResetFTP, bool bIgnoreFTPSaving);
-    // A name chosen for pane `pane` that holds another file is taken only when the user agrees to replace it.
-    bool MayReplaceChosenFile(int pane, const std::wstring& target);
-    // Save As of the active pane: a name from the frame's dialog, the replace question, the write; 1 when
-    // the pane now has the chosen name.
-    int SaveActivePaneAs();
-    int OnUpdateMSave();
-    int OnUpdateSavers();
-    // Whether a print or preview can run: 1 to 3 that pane's file, 4 the result of pair 1-2, 5 of pair 2-3.
-    int OnUpdatePrintPreview(int nType);
-    // The save command: the "Save files" dialog, then each pane ticked there written under its name, and
-    // a compare of what was saved.
-    void OnMSave(int bSaveAsFTP);
-
     // The Git sessions' members: loading, versions, review, conflict blocks, blame (CTextGitModes).
     CTextGitModes& Git() const { return *m_pGit; }
     // The conflict part of the statistics line of a Git session (CTextGitModes).
     std::wstring GetGitConflictsSummary() const override;
-
-    // ---- save prompts (answers: 2 Yes, 8 No or nothing asked, 16 Cancel or a failed save) ----
-    // Asks about pane ucFrameNum and saves it on Yes; nonzero when the prompt was handled.
-    int SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,
-                    int iGitSpecialCompareMode, bool bOnClose, bool bOnAppClosing);
-    // Asks about every changed pane in turn: 1 when the caller may go on, 0 when the user cancelled.
-    int TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool bOnClose, int iCloseMode, bool bOnAppClosing);
-    // The server's files among the panes with merges or edits not saved: bit 1 pane 1, 2 pane 2, 4 pane 3.
-    int NeedToSaveFTPMergedFiles();
-    // Asks about pane btFrameNum when it is a server's changed file, and on Yes writes its local copy and sends
-    // it: 1 when the server holds it, 0 otherwise. bCancelled is set on Cancel and when the upload failed (its
-    // merges kept, the user told), so that the close does not go on and lose them.
-    int TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled);
-
-    // ---- merge undo ----
-    int GetMergeUndoNextBlockID();
-    int SetUndoRedo(stUndoRedoData& stUndoData, std::vector<std::string>& lstLines, int iSpecialBlockID);
-    int GetUndoRedo(stUndoRedoData& UndoData);
-    int ReadFromUndoRedoFile(unsigned long long dwBlockBegin, unsigned long dwBlockLength, unsigned char* lpbtBuffer);
-    unsigned char GetUndoRedoFrame() const;
-    void SetLRUndo(int nLR_Undo, int nViewMode);
-    void SetRLUndo(int nRL_Undo, int nViewMode);
-    int GetLRUndo(int nViewMode) const;
-    int GetRLUndo(int nViewMode) const;
-    int TestUndoEnable() const { return m_nViewMode == VD_VIEW_PAIR12 ? m_bEditUndo1 : m_bEditUndo2; }
-    void EditMergeUndoRedo(unsigned char ucFrame, bool bUndo, bool bRemove);
-    // Undo of all merges of the active pair after a confirmation.
-    void ToOriginal();
-
-    // ---- code-page change (TextModesRefresh.cpp) ----
-    // Reads pane nButton's file again in the encoding cpDataNew and compares again; pending merges of the
-    // pair are offered for saving first (Cancel stops, No gives them up). With bResWrapper an unchanged
-    // encoding reads nothing again.
-    void ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDataNew, int bResWrapper);
-
-    // ---- closing files (TextModesClose.cpp) ----
-    // Closes the file of pane bFileNum: 1 closed, 16 the save question was cancelled, 8 with bSave and
-    // bExit when the pane was emptied after No (or nothing to ask), 0 nothing done.
-    int CloseFile(unsigned char bFileNum, int bSave, int bCompare, int bDir, int bExit, int bResetNames);
-    // Closes the file of every pane after one round of save questions; a Cancel there closes nothing.
-    // False when cancelled or nothing was done.
-    bool CloseFiles(int bFullClear, int bChangeModes, int bHideControls, int bResetNames, bool bClearFlags);
-    // Turns the relation panes over to the active pair after a pane was loaded or closed.
-    void SwitchOnLoadClose();
+    // Saving, the save questions, closing files and reading them again (CTextSaving).
+    CTextSaving& Saving() const { return *m_pSaving; }
+    // The merge undo: its records, counters and commands (CTextMergeUndo).
+    CTextMergeUndo& MergeUndo() const { return *m_pMergeUndo; }
 
     // ---- fields (names as the views and frame handlers use them) ----
     kortaThemes::Font lastFont_;
@@ -600,7 +537,6 @@ private:
     void ShowAlignedLines();
     void SelectAtEnd(const stSelectionMode& mode);
     void SetMerge3Mode();
-    void InitUndoRedo();
     // The shared body of the two block-merge directions. An edit spanning lines gives `pEditLines`: they replace
     // `nEditRows` rows from the edited row on.
     void MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, const std::string& sFromEdit,
@@ -644,39 +580,6 @@ private:
     void MergeLineMode(bool bLeftToRight, int merge_mode);
     // After a written merge: counters, engine flags, the frame's navigation marks and the recompare.
     void AfterMerge(bool bLeftToRight, std::size_t recordsBefore, bool bLineMode);
-    // Counts the store's records from index `from` on into the per-pair undo counters.
-    void CountUndoRecords(std::size_t from);
-    int& UndoCounter(unsigned char code);
-    // A read-only file the user agreed to overwrite gets only its owner's write bit for the write; its
-    // mode is put back afterwards.
-    std::string m_sReadOnlyWidened;
-    unsigned m_uiReadOnlyMode = 0;
-    void RestoreReadOnlyMode();
-    // Before files are read again (the active pair's, or with bAllPairs every pane's): their merges and
-    // edits are saved (Yes) or given up and read again from disk (No); false when the user cancelled or a
-    // save was not made.
-    bool SaveOrDropMerges(bool bAllPairs);
-    void DropPairMerges(int viewMode);
-    // The refresh opens every named file anew (the names typed into the path boxes were taken before, by the
-    // session frame, which checks them).
-    void ReopenInputs();
-    // Whether pane `pane` holds merges or edits to ask about (edits alone make bEditToFile 1).
-    bool PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile);
-    // The save question of a pane: 2 Yes, 8 No, 16 Cancel (offered with bExit).
-    int AskSaveQuestion(int pane, int bExit, int bEditToFile);
-    // Yes saves the pane, Yes and No then drop its merge state; 16 when the save was not made.
-    int ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile);
-    // Writes pane `pane` from line table `table` under target; true when written.
-    // Writes a pane's table to target in the pane's encoding; conflicts, when given, go in with their markers.
-    // Whether the pane shows a remote file compared through a local copy.
-    bool IsRemotePane(int pane) const;
-    // Writes a remote pane's text to its local copy and uploads it; false, the user told why, when either failed.
-    bool SaveRemotePane(int pane);
-    bool WritePane(int pane, unsigned char table, const std::wstring& target,
-                   const std::vector<stConflictToResultItem>* conflicts = nullptr);
-    // The restore question for a pane whose file was deleted from disk: 0 declined, 1 not asked, 2
-    // restored, 16 the restoring save failed.
-    int AskToRestoreDeleted(int pane);
     void SyncThirdPane(int bCenter, int nPane2Line);
     // Selects `row` in a pane (and in the aligned others), centred unless told not to, records it as the
     // pair's active row and the pane's current line, and brings the panes in step.
@@ -701,6 +604,8 @@ private:
     std::unique_ptr<CMerge3Mode> m_pMerge3Mode12, m_pMerge3Mode23;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
     std::unique_ptr<CTextGitModes> m_pGit;
+    std::unique_ptr<CTextSaving> m_pSaving;
+    std::unique_ptr<CTextMergeUndo> m_pMergeUndo;
     CEditUndoList m_editUndo; // edit steps, taken back before merges
     CEditUndoList m_editRedo; // edit steps undone, until the next edit
     // The run of lines moved since the blocks were last renumbered, and its file.

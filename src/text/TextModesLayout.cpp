@@ -166,7 +166,7 @@ void CTextModes::ChangeShowFilter(int filter)
     m_bSetBottomOnNavigation = 0;
     if (!m_pMTW->GetInited()) {
         if (!m_bInitialUpdateProcess)
-            OnRefreshTMS();
+            Saving().OnRefreshTMS();
         return;
     }
     int n1 = 0, n2 = 0, n3 = 0;

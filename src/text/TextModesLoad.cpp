@@ -177,7 +177,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
     m_pParentSession->SwitchFrames(FrameNum);
     m_pParentSession->ResetMergedBlocks();
     int answer = 0;
-    SaveMerging(static_cast<unsigned char>(pane), 1, &answer, 0, 0, 0, false, false);
+    Saving().SaveMerging(static_cast<unsigned char>(pane), 1, &answer, 0, 0, 0, false, false);
     if (answer == 16) {
         m_pParentSession->SetGoBtnState(kGoIdle);
         return 0;
@@ -237,7 +237,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
             m_pParentSession->SetGoBtnState(kGoCompare);
             m_pParentSession->UnloadDropHere(pane);
             if ((kind.ftp || kind.www) && autoCompare && FileSet(1) && FileSet(2) && (!m_bIs3ModeOnCreate || FileSet(3)))
-                OnRefreshTMS();
+                Saving().OnRefreshTMS();
             return 1;
         }
         if (m_pParentSession->ClearHistory(pane, kind.path))
@@ -246,7 +246,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
         d->SetFileName(pane, std::wstring());
         d->SetFileNameSet(pane, false);
         if (bCompare)
-            OnRefreshTMS();
+            Saving().OnRefreshTMS();
         return 0;
     }
 
@@ -297,7 +297,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
         m_pParentSession->SetGoBtnState(kGoCompare);
     d->m_sInitDir[slot] = name;
     AfterPaneChange(pane, bCompare);
-    InitUndoRedo();
+    MergeUndo().InitUndoRedo();
     if (switchDue)
         SwitchPanes(m_nActiveView);
 
@@ -307,7 +307,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
         return 1;
     }
     if (autoCompare && FileSet(1) && FileSet(2) && (!m_bIs3ModeOnCreate || FileSet(3))) {
-        OnRefreshTMS();
+        Saving().OnRefreshTMS();
         m_pParentSession->SetGoBtnState(kGoCompare);
         return 2;
     }

@@ -326,7 +326,7 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     const bool written = merge->MergeFiles(type);
     // Pieces written before a failure keep their undo records; the counters follow what was recorded, and the
     // views show what was written.
-    CountUndoRecords(before);
+    MergeUndo().CountUndoRecords(before);
     if (written || merge->WroteLines())
         AfterMerge(bLeftToRight, before, false);
     else
@@ -352,7 +352,7 @@ bool CTextModes::AcceptAll(bool bLeftToRight)
     const std::size_t before = m_pUndoRedo ? m_pUndoRedo->Records().size() : 0;
     const int taken = merge->MergeAcceptAll(bLeftToRight ? first : second, bLeftToRight ? second : first,
                                             wxT("vd_"), wxT("bak"));
-    CountUndoRecords(before);
+    MergeUndo().CountUndoRecords(before);
     if (!taken)
         return false;
     if (pair12 == bLeftToRight)
@@ -425,7 +425,7 @@ void CTextModes::MergeLineMode(bool bLeftToRight, int merge_mode)
     }
     const std::size_t before = m_pUndoRedo ? m_pUndoRedo->Records().size() : 0;
     const bool written = merge->MergeFiles_LineMode() != 0;
-    CountUndoRecords(before);
+    MergeUndo().CountUndoRecords(before);
     // A pass that stopped part way keeps the items it merged: the views show them.
     if (written || (m_pUndoRedo && m_pUndoRedo->Records().size() > before))
         AfterMerge(bLeftToRight, before, true);

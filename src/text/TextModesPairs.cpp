@@ -1,6 +1,6 @@
 // CTextModes: the active pane and pair of a text session (a three-way session merges and navigates one pair
-// of neighbouring panes at a time), the switch-panes command, and exchanging the files of two panes with the
-// focus kept.
+// of neighbouring panes at a time), the switch-panes command, exchanging the files of two panes with the
+// focus kept, and the relation panes turned over to the pair left active after a load or a close.
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/ViewMode.h"
@@ -175,7 +175,7 @@ int CTextModes::FlipFrames(int nLeftFrame, int nRightFrame)
     vdSessionDetails* d = Details();
     if (!d || m_pParentSession->IsInProgress())
         return 0;
-    if (!TryToSaveFiles(false, false, false, 0, false))
+    if (!Saving().TryToSaveFiles(false, false, false, 0, false))
         return 0;
     RememberFlipFocus();
     unsigned char direction = 0;
@@ -199,7 +199,7 @@ int CTextModes::FlipFrames(int nLeftFrame, int nRightFrame)
         if (d->IsFileNameSet(pane) && !name.empty())
             LoadFileText(static_cast<unsigned char>(pane), &name, true, false, true, false, false, false, false, true);
     }
-    InitUndoRedo();
+    MergeUndo().InitUndoRedo();
     CompareAll();
     return 1;
 }
@@ -261,8 +261,8 @@ void CTextModes::FlipNames(unsigned char btLeft, unsigned char btRight, unsigned
     const vdSessionDetails::stSlotInput inA = d->GetSlotInput(a), inB = d->GetSlotInput(b);
     const std::wstring shownA = d->SelectFileName(btLeft, 0), shownB = d->SelectFileName(btRight, 0);
     const std::wstring storedA = d->GetFileName(a), storedB = d->GetFileName(b);
-    CloseFile(btLeft, 0, 0, 0, 1, 1);
-    CloseFile(btRight, 0, 0, 0, 1, 1);
+    Saving().CloseFile(btLeft, 0, 0, 0, 1, 1);
+    Saving().CloseFile(btRight, 0, 0, 0, 1, 1);
     d->SetSlotInput(a, inB);
     d->SetSlotInput(b, inA);
     // A titled pane passes on its file, not its title.
@@ -318,4 +318,26 @@ void CTextModes::RestoreSelection(int iTo)
     for (int pane = 1; pane <= 3; ++pane)
         if (vd::TextListView* list = PaneList(pane))
             list->Refresh(false);
+}
+
+void CTextModes::SwitchOnLoadClose()
+{
+    vd::TextRelPaneView* pane12 = m_pParentSession ? m_pParentSession->GetRelPane(1) : nullptr;
+    if (!AllIsHere(0) || !pane12)
+        return;
+    vd::TextRelPaneView* pane23 = m_bIs3ModeOnCreate ? m_pParentSession->GetRelPane(2) : nullptr;
+    const bool pair12 = m_nViewMode != VD_VIEW_PAIR23;
+    pane12->SetSwitchOn(pair12);
+    pane12->Refresh(pair12);
+    if (pane23) {
+        pane23->SetSwitchOn(!pair12);
+        pane23->Refresh(pair12);
+    }
+}
+
+void CTextModes::DeselectActivePane()
+{
+    if (vd::TextListView* list = PaneList(m_nActiveView))
+        list->DeselectAll();
+    m_pParentSession->SwitchFrames(static_cast<unsigned char>(m_nActiveView));
 }

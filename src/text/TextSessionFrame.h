@@ -126,7 +126,7 @@ public:
     // The pane shows its text list (not a web page).
     virtual void ShowTextInPane(int pane) = 0;
     virtual void ResetMergedBlocks() {}
-    // ---- closing a pane's file (TextModesClose.cpp) ----
+    // ---- closing a pane's file (TextSavingClose.cpp) ----
     // The go button follows a close: with no input left the session cannot compare.
     virtual void SetGoStateOnClose() {}
     // A compare has shown the session's files: closing one of them compares what is left.

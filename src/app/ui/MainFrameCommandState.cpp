@@ -45,11 +45,11 @@ public:
     bool EditUndoEnabled() override { return m_s && m_s->IsEditUndoEnabled(); }
     bool MergedSaveEnabled(bool bTable) override
     {
-        return bTable ? m_table && m_table->OnUpdateMSave() != 0 : m_tm && m_tm->OnUpdateMSave() != 0;
+        return bTable ? m_table && m_table->OnUpdateMSave() != 0 : m_tm && m_tm->Saving().OnUpdateMSave() != 0;
     }
     bool ResultSaveEnabled(bool bTable) override
     {
-        return bTable ? m_table && m_table->OnUpdateSavers() != 0 : m_tm && m_tm->OnUpdateSavers() != 0;
+        return bTable ? m_table && m_table->OnUpdateSavers() != 0 : m_tm && m_tm->Saving().OnUpdateSavers() != 0;
     }
     bool CanDeleteLine(bool bTable) override
     {
@@ -57,7 +57,7 @@ public:
     }
     bool UndoEnabled(bool bTable) override
     {
-        return bTable ? m_table && m_table->TestUndoEnable() : m_tm && m_tm->TestUndoEnable() != 0;
+        return bTable ? m_table && m_table->TestUndoEnable() : m_tm && m_tm->MergeUndo().TestUndoEnable() != 0;
     }
     vd::CommandAnswer TableMerge(MergeKind kind, int selector) override
     {

@@ -145,7 +145,7 @@ void MainFrameViewCommands::OnTextMode(bool b3Way, bool bGitMode, unsigned int u
                 tm->LoadFileText(static_cast<unsigned char>(side), &name, true, false, true, false, true, false, false,
                                  true);
             else
-                tm->CloseFile(static_cast<unsigned char>(side), 0, 0, 0, 0, 1);
+                tm->Saving().CloseFile(static_cast<unsigned char>(side), 0, 0, 0, 0, 1);
         }
         const bool anyName = d && (!d->GetFileName(1).empty() || !d->GetFileName(2).empty() ||
                                    (sides == 3 && !d->GetFileName(3).empty()));

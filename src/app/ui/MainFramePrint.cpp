@@ -239,8 +239,8 @@ int MainFramePrint::OnUpdateFilePrintPreview() const
     if (CTextModes* tm = s->GetTextModes(); tm && (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY ||
                                                    mode == VD_MODE_GIT)) {
         if (tm->m_nViewMode == VD_VIEW_PAIR12)
-            return tm->OnUpdatePrintPreview(4) && ready;
-        return mode == VD_MODE_TEXT_3WAY && tm->OnUpdatePrintPreview(5) && ready;
+            return tm->Saving().OnUpdatePrintPreview(4) && ready;
+        return mode == VD_MODE_TEXT_3WAY && tm->Saving().OnUpdatePrintPreview(5) && ready;
     }
     if (mode == VD_MODE_TABLE && d->GetTableMode())
         return d->GetTableMode()->OnUpdatePrintPreview(4) && ready;
@@ -254,7 +254,7 @@ int MainFramePrint::OnUpdatePreview(int pane) const
     CTextModes* tm = s ? s->GetTextModes() : nullptr;
     if (!d || s->m_bSessionClosed || d->GetCompareMode() != VD_MODE_TEXT_3WAY || !tm)
         return 0;
-    return tm->OnUpdatePrintPreview(pane) && s->TextState().m_bEnToolbarOnComp;
+    return tm->Saving().OnUpdatePrintPreview(pane) && s->TextState().m_bEnToolbarOnComp;
 }
 
 int MainFramePrint::OnUpdatePrintPaneFile(int pane) const
@@ -266,7 +266,7 @@ int MainFramePrint::OnUpdatePrintPaneFile(int pane) const
     const int mode = d->GetCompareMode();
     const bool ready = s->TextState().m_bEnToolbarOnComp != 0;
     if (mode == VD_MODE_TEXT && s->GetTextModes())
-        return s->GetTextModes()->OnUpdatePrintPreview(pane) && ready;
+        return s->GetTextModes()->Saving().OnUpdatePrintPreview(pane) && ready;
     if (korta_util::IsBSModes(mode))
         return d->IsFileNameSet(pane);
     if (mode == VD_MODE_TABLE && d->GetTableMode())

@@ -13,7 +13,7 @@ bool vdMDIChildFrame::SaveMergedFTPFilesChain(int iStage, bool* pbCancelled)
     for (int pane = iStage; pane >= 1 && pane <= 3 && !cancelled && m_pSessionDetails; ++pane) {
         const auto frame = static_cast<unsigned char>(pane);
         if (CTextModes* tm = GetTextModes())
-            tm->TryToSaveMergedFTPFiles(frame, cancelled);
+            tm->Saving().TryToSaveMergedFTPFiles(frame, cancelled);
         else if (CTableMode* table = korta_util::IsTableMode(GetCompareMode()) ? m_pSessionDetails->GetTableMode() : nullptr)
             table->TryToSaveMergedFTPFiles(frame, cancelled);
     }

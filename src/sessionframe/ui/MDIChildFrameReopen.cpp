@@ -70,7 +70,7 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
                                        wxString* psFileName3)
 {
     CTextModes* tm = m_pSessionDetails ? GetTextModes() : nullptr;
-    if (tm && !tm->TryToSaveFiles(false, false, false, 0, false))
+    if (tm && !tm->Saving().TryToSaveFiles(false, false, false, 0, false))
         return false;
     if (!TextView().m_pTxtCompareFrm1 || !TextView().m_pTxtCompareFrm2)
         return true;
@@ -90,7 +90,7 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
         *psFileName3 = paneName(3);
     WriteHistory();
     if (tm)
-        tm->CloseFiles(1, 1, 1, 0, true);
+        tm->Saving().CloseFiles(1, 1, 1, 0, true);
     return true;
 }
 

@@ -22,7 +22,7 @@ void vdMDIChildFrame::OnFileSaveAs()
     CTextModes* tm = GetTextModes();
     if (!tm || !m_pSessionDetails || m_bSessionClosed || IsInProgress())
         return;
-    if (!tm->SaveActivePaneAs())
+    if (!tm->Saving().SaveActivePaneAs())
         return;
     UpdateTabCaption(false);
     tm->CompareAll();

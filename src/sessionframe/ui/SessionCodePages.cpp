@@ -40,6 +40,6 @@ bool vdSessionCodePages::ChangeCodePage(int pane, unsigned uiEncodingCommand)
     korta_util::CVD_CPData chosen = details->m_cpData[vd::ZeroBasedOf(pane)];
     if (!app->EncodingOfCommand(uiEncodingCommand, chosen))
         return false;
-    tm->ChangeCodePage(pane, chosen, 0);
+    tm->Saving().ChangeCodePage(pane, chosen, 0);
     return true;
 }

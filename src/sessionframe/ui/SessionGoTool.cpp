@@ -79,7 +79,7 @@ void vdSessionGoTool::OnTextRefresh(int, const wchar_t* psFTPAcc1, const wchar_t
     m_frame.m_nFrameToLoad = -1;
     m_frame.PrepareNewCompare();
     m_frame.ShowNotice(wxString());
-    tm->OnRefreshTMS();
+    tm->Saving().OnRefreshTMS();
     m_frame.UpdateTabCaption(false);
 }
 

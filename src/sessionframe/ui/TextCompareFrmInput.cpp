@@ -29,7 +29,7 @@
 
 namespace {
 
-// CTextModes::CloseFile's answer when the user kept the file (cancelled the save question).
+// CTextSaving::CloseFile's answer when the user kept the file (cancelled the save question).
 constexpr int kCloseCancelled = 16;
 
 } // namespace
@@ -182,7 +182,7 @@ bool vdxTextCompareFrm::OnCloseFile()
         return false;
     // Kept when the user cancels the save of merged changes, or while a compare runs: the box still names the
     // file the pane holds.
-    const int r = tm->CloseFile(static_cast<unsigned char>(m_iFrameNum), 1, 1, 0, 0, 1);
+    const int r = tm->Saving().CloseFile(static_cast<unsigned char>(m_iFrameNum), 1, 1, 0, 0, 1);
     if (r == 0 || r == kCloseCancelled)
         return false;
     if (m_pFileCombo)

@@ -31,7 +31,7 @@ std::string Saved(vdtest::TextSession& s)
     std::wstring name = s.paths[0];
     const std::wstring copy = s.paths[0] + L".saved";
     int answer = 0, result = 0;
-    if (s.tm.SaveFileAs(name, copy, 1, answer, &result, false, false, false) != 1)
+    if (s.tm.Saving().SaveFileAs(name, copy, 1, answer, &result, false, false, false) != 1)
         return "<not saved>";
     return Bytes(copy);
 }
@@ -87,7 +87,7 @@ TEST_F(TextEditLines, EveryStepReachesTheFileAndUndoGivesEachFormerStateBack)
             states.push_back(step.saved);
         }
         for (std::size_t undo = c.steps.size(); undo > 0; --undo) {
-            s.tm.EditMergeUndoRedo(0, true, false);
+            s.tm.MergeUndo().EditMergeUndoRedo(0, true, false);
             EXPECT_EQ(Saved(s), states[undo - 1]) << c.name << ": undo of step " << undo;
         }
         EXPECT_EQ(Table(s.tm, 1), Table(s.tm, 0)) << c.name << ": pane 2 was never touched, so both hold the same";

@@ -33,8 +33,8 @@ void MergedBothWays(vdtest::TextSession& s)
     s.tm.OnGoNext(false, false, false);
     s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     ASSERT_TRUE(s.frame.RunUntilCompared());
-    ASSERT_EQ(s.tm.GetLRUndo(1), 1);
-    ASSERT_EQ(s.tm.GetRLUndo(1), 1);
+    ASSERT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
+    ASSERT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ TEST_F(TextModesClose, AClosedPaneIsEmptyAndForgetsItsFile)
 {
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open("a\nb\n", "a\nc\n"));
-    EXPECT_EQ(s.tm.CloseFile(2, 1, 1, 0, 0, 1), 1);
+    EXPECT_EQ(s.tm.Saving().CloseFile(2, 1, 1, 0, 0, 1), 1);
     const vdSessionDetails& d = s.frame.record;
     EXPECT_TRUE(d.GetFileName(2).empty());
     EXPECT_FALSE(d.IsFileNameSet(2));
@@ -60,10 +60,10 @@ TEST_F(TextModesClose, AClosedPaneIsEmptyAndForgetsItsFile)
     EXPECT_EQ(Bytes(s.paths[1]), "a\nc\n");
 
     // A two-way session has no third pane to close.
-    EXPECT_EQ(s.tm.CloseFile(3, 1, 1, 0, 0, 1), 0);
+    EXPECT_EQ(s.tm.Saving().CloseFile(3, 1, 1, 0, 0, 1), 0);
     // A busy session closes nothing.
     s.frame.inProgress = true;
-    EXPECT_EQ(s.tm.CloseFile(1, 1, 1, 0, 0, 1), 0);
+    EXPECT_EQ(s.tm.Saving().CloseFile(1, 1, 1, 0, 0, 1), 0);
     EXPECT_EQ(d.GetFileName(1), s.paths[0]);
 }
 
@@ -71,9 +71,9 @@ TEST_F(TextModesClose, OnlyACloseThatResetsNamesClearsThePanesNames)
 {
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open("a\n", "b\n"));
-    EXPECT_EQ(s.tm.CloseFile(1, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(s.tm.Saving().CloseFile(1, 0, 0, 0, 0, 0), 1);
     EXPECT_TRUE(s.frame.namesReset.empty());
-    EXPECT_EQ(s.tm.CloseFile(2, 0, 0, 0, 0, 1), 1);
+    EXPECT_EQ(s.tm.Saving().CloseFile(2, 0, 0, 0, 0, 1), 1);
     EXPECT_EQ(s.frame.namesReset, (std::vector<std::pair<int, int>>{{2, 1}}));
 }
 
@@ -88,7 +88,7 @@ TEST_F(TextModesClose, AThreeWaySessionGoesOnWithThePairThatIsLeft)
         vdtest::TextSession s(VD_MODE_TEXT_3WAY);
         ASSERT_TRUE(s.Open("a\nb\n", "a\nB\n", "a\nb3\n"));
         s.tm.SwitchPanes(c.closed == 1 ? 1 : 3);
-        ASSERT_EQ(s.tm.CloseFile(static_cast<unsigned char>(c.closed), 1, 1, 0, 0, 1), 1) << c.closed;
+        ASSERT_EQ(s.tm.Saving().CloseFile(static_cast<unsigned char>(c.closed), 1, 1, 0, 0, 1), 1) << c.closed;
         EXPECT_EQ(s.tm.m_nViewMode, c.viewMode) << c.closed;
         EXPECT_EQ(s.tm.m_nActiveView, c.activeView) << c.closed;
         EXPECT_EQ(s.frame.relPanes[1]->switchedOn, c.pair12On) << c.closed;
@@ -117,11 +117,11 @@ TEST_F(TextModesClose, EachAnswerToTheQuestionBeforeAChangedPaneCloses)
         MergedBothWays(s);
         s.frame.saveAsName = s.paths[1];
         vdtest::RecordingPrompt prompt(c.answer);
-        EXPECT_EQ(s.tm.CloseFile(2, 1, 1, 0, c.exit ? 1 : 0, 1), c.result) << c.name;
+        EXPECT_EQ(s.tm.Saving().CloseFile(2, 1, 1, 0, c.exit ? 1 : 0, 1), c.result) << c.name;
         EXPECT_EQ(prompt.asked, 1) << c.name;
         EXPECT_EQ(s.frame.record.GetFileName(2).empty(), c.closed) << c.name;
         EXPECT_EQ(Bytes(s.paths[1]), c.onDisk) << c.name;
-        EXPECT_EQ(s.tm.GetLRUndo(1), c.closed ? 0 : 1) << c.name;
+        EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), c.closed ? 0 : 1) << c.name;
     }
 }
 
@@ -131,18 +131,18 @@ TEST_F(TextModesClose, CancelInACloseOfAllFilesClosesNothing)
     MergedBothWays(s);
     // No for the first pane, then Cancel for the second: the first pane's answer must not have been acted on.
     vdtest::RecordingPrompt prompt({wxID_NO, wxID_CANCEL}, wxID_NO);
-    EXPECT_FALSE(s.tm.CloseFiles(0, 0, 0, 1, false));
+    EXPECT_FALSE(s.tm.Saving().CloseFiles(0, 0, 0, 1, false));
     EXPECT_EQ(prompt.asked, 2);
     EXPECT_EQ(s.frame.record.GetFileName(1), s.paths[0]);
     EXPECT_EQ(s.frame.record.GetFileName(2), s.paths[1]);
-    EXPECT_EQ(s.tm.GetRLUndo(1), 1) << "pane 1 keeps its merge";
-    EXPECT_EQ(s.tm.GetLRUndo(1), 1) << "pane 2 keeps its merge";
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1) << "pane 1 keeps its merge";
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1) << "pane 2 keeps its merge";
     EXPECT_EQ(Bytes(s.paths[0]), "1\n2\n3\n4\n5\n");
     EXPECT_EQ(Bytes(s.paths[1]), "1\nX\n3\nY\n5\n");
 
     // The same close answered No twice closes both panes and writes nothing.
     vdtest::RecordingPrompt no(wxID_NO);
-    EXPECT_TRUE(s.tm.CloseFiles(0, 0, 0, 1, false));
+    EXPECT_TRUE(s.tm.Saving().CloseFiles(0, 0, 0, 1, false));
     EXPECT_EQ(no.asked, 2);
     EXPECT_TRUE(s.frame.record.GetFileName(1).empty());
     EXPECT_TRUE(s.frame.record.GetFileName(2).empty());
@@ -155,9 +155,9 @@ TEST_F(TextModesClose, ASaveCancelledAfterAnotherPaneSaidNoDropsNothing)
     MergedBothWays(s);
     // Yes for the second pane opens the save-as dialog, which is cancelled here (no name).
     vdtest::RecordingPrompt prompt({wxID_NO, wxID_YES}, wxID_NO);
-    EXPECT_EQ(s.tm.TryToSaveFiles(false, false, true, 0, false), 0);
-    EXPECT_EQ(s.tm.GetRLUndo(1), 1);
-    EXPECT_EQ(s.tm.GetLRUndo(1), 1);
+    EXPECT_EQ(s.tm.Saving().TryToSaveFiles(false, false, true, 0, false), 0);
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
 }
 
 TEST_F(TextModesClose, ASnippetsTemporaryFileGoesWithItsPane)
@@ -166,7 +166,7 @@ TEST_F(TextModesClose, ASnippetsTemporaryFileGoesWithItsPane)
     ASSERT_TRUE(s.Open("pasted\n", "other\n"));
     s.frame.record.m_bSnippetsTempFile[0] = true;
     ASSERT_TRUE(std::filesystem::exists(s.paths[0]));
-    EXPECT_EQ(s.tm.CloseFile(1, 1, 0, 0, 0, 1), 1);
+    EXPECT_EQ(s.tm.Saving().CloseFile(1, 1, 0, 0, 0, 1), 1);
     EXPECT_FALSE(std::filesystem::exists(s.paths[0]));
     EXPECT_FALSE(s.frame.record.m_bSnippetsTempFile[0]);
     EXPECT_TRUE(std::filesystem::exists(s.paths[1]));

@@ -58,7 +58,7 @@ TEST_F(TextModesEdit, EveryEditIsWrittenIntoItsPaneAndUndoTakesItBack)
         EXPECT_TRUE(s.tm.GetEditLineData(c.file, c.row, real, row)) << c.name << ": the row shows a line again";
         EXPECT_EQ(row, c.stored) << c.name;
 
-        s.tm.EditMergeUndoRedo(0, true, false);
+        s.tm.MergeUndo().EditMergeUndoRedo(0, true, false);
         EXPECT_EQ(Table(s.tm, 0), kLeft) << c.name << ": undone";
         EXPECT_EQ(Table(s.tm, 1), kRight) << c.name << ": undone";
     }
@@ -106,7 +106,7 @@ TEST_F(TextModesEdit, AnEditedLineIsSavedInTheFilesOwnEncoding)
         ASSERT_TRUE(s.tm.WriteEditedLine(0, 1, c.stored)) << c.name;
         std::wstring name = s.paths[0];
         int answer = 0, result = 0;
-        ASSERT_EQ(s.tm.SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
+        ASSERT_EQ(s.tm.Saving().SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
         EXPECT_EQ(Bytes(s.paths[0]), c.expected) << c.name;
     }
 }

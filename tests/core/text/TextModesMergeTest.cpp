@@ -45,8 +45,8 @@ TEST_F(TextModesMerge, BothDirectionsThenUndoRestoresTheTablesExactly)
     const std::string rightMerged = "1\n2\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
     EXPECT_EQ(Table(s.tm, 1), rightMerged);
     EXPECT_EQ(Table(s.tm, 0), left0) << "the source stays as it was";
-    EXPECT_EQ(s.tm.GetLRUndo(1), 1);
-    EXPECT_EQ(s.tm.TestUndoEnable(), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
+    EXPECT_EQ(s.tm.MergeUndo().TestUndoEnable(), 1);
     EXPECT_TRUE(s.tm.GetMerge3Mode(1)->GetToOrigin());
     EXPECT_EQ(s.frame.exAsked, 1) << "the merge question was asked";
 
@@ -55,22 +55,22 @@ TEST_F(TextModesMerge, BothDirectionsThenUndoRestoresTheTablesExactly)
     s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(Table(s.tm, 0), "1\n2\n3\n4\n5\nY\nZ\n7\n8\n");
-    EXPECT_EQ(s.tm.GetRLUndo(1), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1);
 
     // Undo takes the newest step back first, then the older one.
-    s.tm.EditMergeUndoRedo(0, true, false);
+    s.tm.MergeUndo().EditMergeUndoRedo(0, true, false);
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(Table(s.tm, 0), left0);
     EXPECT_EQ(Table(s.tm, 1), rightMerged);
-    EXPECT_EQ(s.tm.GetRLUndo(1), 0);
-    s.tm.EditMergeUndoRedo(0, true, false);
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 0);
+    s.tm.MergeUndo().EditMergeUndoRedo(0, true, false);
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(Table(s.tm, 0), left0);
     EXPECT_EQ(Table(s.tm, 1), right0);
-    EXPECT_EQ(s.tm.GetLRUndo(1), 0);
-    EXPECT_EQ(s.tm.TestUndoEnable(), 0) << "no merge of the pair is left";
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 0);
+    EXPECT_EQ(s.tm.MergeUndo().TestUndoEnable(), 0) << "no merge of the pair is left";
     EXPECT_FALSE(s.tm.GetMerge3Mode(1)->GetToOrigin());
-    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 7) << "the store is empty";
+    EXPECT_EQ(s.tm.MergeUndo().GetUndoRedoFrame(), 7) << "the store is empty";
 
     // Doing the first merge again, from a click on the block, gives the same table as before.
     s.tm.SwitchPanes(1);
@@ -194,11 +194,11 @@ TEST_F(TextModesMerge, DeletingSelectedLinesSkipsFillerRowsAndKeepsTheLastSelect
     ASSERT_TRUE(s.tm.GetUndoRedo());
     EXPECT_EQ(s.tm.GetUndoRedo()->Records().size(), 2u) << "one record per deleted line";
     EXPECT_EQ(s.tm.GetUndoRedo()->GetCurNum(), 1) << "the step is listed once in the general undo";
-    EXPECT_EQ(s.tm.GetRLUndo(1), 1) << "and counted once";
-    s.tm.EditMergeUndoRedo(0, true, false);
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1) << "and counted once";
+    s.tm.MergeUndo().EditMergeUndoRedo(0, true, false);
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(Table(s.tm, 0), kLeft) << "one undo takes the whole step back";
-    EXPECT_EQ(s.tm.GetRLUndo(1), 0);
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 0);
     EXPECT_EQ(s.tm.GetUndoRedo()->GetCurNum(), 0);
 }
 
@@ -211,10 +211,10 @@ TEST_F(TextModesMerge, UndoTakesAPendingEditBackFirst)
     ASSERT_TRUE(s.frame.RunUntilCompared());
     const std::string merged = vdtest::Table(s.tm, 1);
     ASSERT_TRUE(s.tm.ReplaceLines(1, 1, 1, {"edited\n"}, {1, 1, 0}));
-    s.tm.EditMergeUndoRedo(0, true, false);
+    s.tm.MergeUndo().EditMergeUndoRedo(0, true, false);
     EXPECT_FALSE(s.frame.RunUntilCompared(300)) << "an edit is taken back without a compare";
     EXPECT_EQ(vdtest::Table(s.tm, 1), merged);
-    EXPECT_EQ(s.tm.GetLRUndo(1), 1) << "the merge is still there";
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1) << "the merge is still there";
 }
 
 TEST_F(TextModesMerge, AStepTheStoreCouldNotRecordIsNotCounted)
@@ -224,8 +224,8 @@ TEST_F(TextModesMerge, AStepTheStoreCouldNotRecordIsNotCounted)
     s.frame.failTempFiles = true; // the undo file cannot be made
     GoToNextBlock(s, 1);
     s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
-    EXPECT_EQ(s.tm.GetLRUndo(1), 0);
-    EXPECT_EQ(s.tm.TestUndoEnable(), 0);
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 0);
+    EXPECT_EQ(s.tm.MergeUndo().TestUndoEnable(), 0);
     // The line was written before the store refused its record: the panes are compared again to show it.
     EXPECT_TRUE(s.frame.RunUntilCompared()) << "a merge that stopped part way refreshes the panes";
     EXPECT_EQ(Table(s.tm, 1), "1\n2\n3\n4\n5\nY\nZ\n7\n8\nnew\n");
@@ -241,7 +241,7 @@ TEST_F(TextModesMerge, ThreeWayMergesIntoTheMiddleFromPaneThree)
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(Table(s.tm, 2), "a\nB\nc\n");
     EXPECT_EQ(Table(s.tm, 1), "a\nB\nc\n") << "pane 2 is one file in both pairs";
-    EXPECT_EQ(s.tm.GetRLUndo(2), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(2), 1);
     EXPECT_FALSE(s.tm.m_bSame12) << "pair 1-2 now differs";
 }
 
@@ -300,11 +300,11 @@ TEST_F(TextModesMerge, ThreeWayMergesEveryBlockOfLongFilesIntoTheMiddleAndSavesT
         EXPECT_EQ(Table(s.tm, 2), Join(third)) << "every block of the third file is in the middle one";
         EXPECT_EQ(Table(s.tm, 1), Join(third));
         EXPECT_TRUE(s.tm.m_bSame23);
-        EXPECT_EQ(s.tm.GetRLUndo(2), 4);
+        EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(2), 4);
 
         std::wstring name = s.paths[1];
         int answer = 0, result = 0;
-        ASSERT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
+        ASSERT_EQ(s.tm.Saving().SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
         EXPECT_EQ(FileBytes(s.paths[1]), Join(third)) << "the saved middle file is the merged one";
     }
 }

@@ -162,13 +162,13 @@ TEST_F(TextModesPairs, AFlipAsksAboutChangesFirstAndCancelKeepsEverything)
         s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     }
     ASSERT_TRUE(s.frame.RunUntilCompared());
-    ASSERT_EQ(s.tm.GetLRUndo(1), 1);
+    ASSERT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
 
     vdtest::RecordingPrompt cancel(wxID_CANCEL);
     EXPECT_EQ(s.tm.FlipFrames(1, 2), 0);
     EXPECT_EQ(cancel.asked, 1);
     EXPECT_EQ(s.frame.record.GetFileName(1), s.paths[0]);
-    EXPECT_EQ(s.tm.GetLRUndo(1), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
     EXPECT_EQ(vdtest::Table(s.tm, 1), "1\n2\n") << "the merge is still in its pane";
 
     // No gives the merge up; the panes exchange the files as they are on disk.
@@ -177,7 +177,7 @@ TEST_F(TextModesPairs, AFlipAsksAboutChangesFirstAndCancelKeepsEverything)
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(vdtest::Table(s.tm, 0), "1\nX\n");
     EXPECT_EQ(vdtest::Table(s.tm, 1), "1\n2\n");
-    EXPECT_EQ(s.tm.GetLRUndo(1), 0);
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 0);
 }
 
 TEST_F(TextModesPairs, FlippingTheOuterPanesOfAThreeWaySession)

@@ -31,7 +31,7 @@ void Merged(vdtest::TextSession& s)
     s.tm.OnGoNext(false, false, false);
     s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     ASSERT_TRUE(s.frame.RunUntilCompared());
-    ASSERT_EQ(s.tm.GetLRUndo(1), 1);
+    ASSERT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
 }
 
 } // namespace
@@ -74,16 +74,16 @@ TEST_F(TextModesSavePrompt, EachAnswerOfTheCloseQuestion)
             std::wstring question;
             long questionStyle = 0;
         } prompt(c.answer);
-        EXPECT_EQ(s.tm.TryToSaveFiles(false, false, true, 0, false), c.goOn) << c.name;
+        EXPECT_EQ(s.tm.Saving().TryToSaveFiles(false, false, true, 0, false), c.goOn) << c.name;
         EXPECT_EQ(prompt.question,
                   L"File '" + s.paths[1] + L"' has been changed. Do you want to save these changes?")
             << c.name;
         EXPECT_EQ(prompt.questionStyle & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL) << c.name;
         EXPECT_EQ(Bytes(s.paths[1]), c.onDisk) << c.name;
-        EXPECT_EQ(s.tm.GetLRUndo(1), c.mergesLeft) << c.name;
+        EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), c.mergesLeft) << c.name;
         // A second close asks only while something is left to save.
         vdtest::RecordingPrompt again(wxID_NO);
-        EXPECT_EQ(s.tm.TryToSaveFiles(false, false, true, 0, false), 1) << c.name;
+        EXPECT_EQ(s.tm.Saving().TryToSaveFiles(false, false, true, 0, false), 1) << c.name;
         EXPECT_EQ(again.asked, c.mergesLeft) << c.name;
     }
 }
@@ -93,15 +93,15 @@ TEST_F(TextModesSavePrompt, NothingChangedAsksNothingUnlessAFileWasDeleted)
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
     vdtest::RecordingPrompt prompt(wxID_NO);
-    EXPECT_EQ(s.tm.TryToSaveFiles(true, false, true, 0, false), 1);
+    EXPECT_EQ(s.tm.Saving().TryToSaveFiles(true, false, true, 0, false), 1);
     EXPECT_EQ(prompt.asked, 0);
 
     // The left file went from disk: declining to restore it stops the caller, agreeing writes it back.
     std::filesystem::remove(s.paths[0]);
-    EXPECT_EQ(s.tm.TryToSaveFiles(true, false, true, 0, false), 0);
+    EXPECT_EQ(s.tm.Saving().TryToSaveFiles(true, false, true, 0, false), 0);
     EXPECT_EQ(prompt.message, L"Original file: " + s.paths[0] + L" was deleted. Do you wish to restore it?");
     prompt.answer = wxID_YES;
-    EXPECT_EQ(s.tm.TryToSaveFiles(true, false, true, 0, false), 1);
+    EXPECT_EQ(s.tm.Saving().TryToSaveFiles(true, false, true, 0, false), 1);
     EXPECT_EQ(Bytes(s.paths[0]), "1\n2\n");
 }
 
@@ -112,8 +112,8 @@ TEST_F(TextModesSavePrompt, AFailedSaveAnswersCancelAndKeepsTheMerges)
     s.frame.saveAsName = s.dir.write("plain", "x").wstring() + L"/sub/right.txt";
     vdtest::RecordingPrompt prompt(wxID_YES);
     int answer = 0;
-    EXPECT_EQ(s.tm.SaveMerging(2, 1, &answer, 0, 0, 0, false, false), 1);
+    EXPECT_EQ(s.tm.Saving().SaveMerging(2, 1, &answer, 0, 0, 0, false, false), 1);
     EXPECT_EQ(answer, 16);
-    EXPECT_EQ(s.tm.GetLRUndo(1), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
     EXPECT_EQ(Bytes(s.paths[1]), "1\nX\n");
 }

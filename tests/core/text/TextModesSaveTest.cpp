@@ -62,13 +62,13 @@ TEST_F(TextModesSave, AMergedPaneIsWrittenInItsOwnEncodingAndLineEnds)
         vdtest::TextSession s;
         ASSERT_TRUE(s.Open(c.left, c.right)) << c.name;
         MergeFirstBlock(s);
-        EXPECT_EQ(s.tm.OnUpdateMSave(), 1) << c.name << ": a merged pane can be saved";
+        EXPECT_EQ(s.tm.Saving().OnUpdateMSave(), 1) << c.name << ": a merged pane can be saved";
         std::wstring name = s.paths[1];
         int answer = 0, result = 0;
-        ASSERT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1) << c.name;
+        ASSERT_EQ(s.tm.Saving().SaveFileAs(name, name, 2, answer, &result, true, false, false), 1) << c.name;
         EXPECT_EQ(Bytes(s.paths[1]), c.left) << c.name << ": byte for byte the left file";
-        EXPECT_EQ(s.tm.GetLRUndo(1), 0) << c.name << ": a saved pane holds no merges";
-        EXPECT_EQ(s.tm.OnUpdateMSave(), 0) << c.name;
+        EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 0) << c.name << ": a saved pane holds no merges";
+        EXPECT_EQ(s.tm.Saving().OnUpdateMSave(), 0) << c.name;
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(TextModesSave, APaneMergedDownToNoLinesIsSavedEmpty)
     ASSERT_TRUE(s.frame.RunUntilCompared());
     std::wstring name = s.paths[1];
     int answer = 0, result = 0;
-    ASSERT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
+    ASSERT_EQ(s.tm.Saving().SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
     EXPECT_EQ(Bytes(s.paths[1]), "") << "not the old content";
 }
 
@@ -115,7 +115,8 @@ TEST_F(TextModesSave, AnEmptyFileTakesAMergedBlockAndKeepsItThroughTheCompare)
             << c.name << ": the compare after the merge kept the merged lines";
         std::wstring name = s.paths[pane - 1];
         int answer = 0, result = 0;
-        ASSERT_EQ(s.tm.SaveFileAs(name, name, static_cast<unsigned char>(pane), answer, &result, true, false, false),
+        ASSERT_EQ(s.tm.Saving().SaveFileAs(name, name, static_cast<unsigned char>(pane), answer, &result, true, false,
+                                           false),
                   1)
             << c.name;
         EXPECT_EQ(Bytes(s.paths[pane - 1]), c.saved) << c.name;
@@ -128,18 +129,18 @@ TEST_F(TextModesSave, AFailedWriteKeepsTheMergesAndTheFile)
     const std::string right = "1\nX\n3\n" + std::string(4000, 'z') + "\n";
     ASSERT_TRUE(s.Open("1\n2\n3\n" + std::string(4000, 'z') + "\n", right));
     MergeFirstBlock(s);
-    ASSERT_EQ(s.tm.GetLRUndo(1), 1);
+    ASSERT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
 
     // A folder that cannot be made: the target's parent is a file.
     std::wstring name = s.paths[1];
     const std::wstring blocked = s.dir.write("plain", "x").wstring() + L"/sub/right.txt";
     int answer = 0, result = 0;
-    EXPECT_EQ(s.tm.SaveFileAs(name, blocked, 2, answer, &result, true, false, false), 0);
+    EXPECT_EQ(s.tm.Saving().SaveFileAs(name, blocked, 2, answer, &result, true, false, false), 0);
     EXPECT_EQ(answer, 16);
     EXPECT_EQ(result, 16);
     EXPECT_EQ(name, s.paths[1]) << "the pane keeps its name";
-    EXPECT_EQ(s.tm.GetLRUndo(1), 1) << "the merge is still there";
-    EXPECT_EQ(s.tm.OnUpdateMSave(), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1) << "the merge is still there";
+    EXPECT_EQ(s.tm.Saving().OnUpdateMSave(), 1);
 
     // A full disk: the file-size limit stops the write in a child; the file on disk keeps every byte.
     const pid_t child = fork();
@@ -150,8 +151,8 @@ TEST_F(TextModesSave, AFailedWriteKeepsTheMergesAndTheFile)
         setrlimit(RLIMIT_FSIZE, &limit);
         std::wstring n = s.paths[1];
         int a = 0, r = 0;
-        const int saved = s.tm.SaveFileAs(n, n, 2, a, &r, true, false, false);
-        _exit((saved ? 1 : 0) | (r == 16 ? 2 : 0) | (s.tm.GetLRUndo(1) == 1 ? 4 : 0));
+        const int saved = s.tm.Saving().SaveFileAs(n, n, 2, a, &r, true, false, false);
+        _exit((saved ? 1 : 0) | (r == 16 ? 2 : 0) | (s.tm.MergeUndo().GetLRUndo(1) == 1 ? 4 : 0));
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -179,14 +180,14 @@ TEST_F(TextModesSave, AReadOnlyFileIsOverwrittenOnlyWhenAgreedAndKeepsItsMode)
         ASSERT_EQ(chmod(native.c_str(), 0444), 0);
         vdtest::RecordingPrompt prompt(c.answer);
         int no = -1;
-        EXPECT_EQ(s.tm.SkipReadOnly3Mode(s.paths[1].c_str(), &no), c.skip) << c.name;
+        EXPECT_EQ(s.tm.Saving().SkipReadOnly3Mode(s.paths[1].c_str(), &no), c.skip) << c.name;
         EXPECT_EQ(no, c.no) << c.name;
         EXPECT_EQ(prompt.message, L"Overwrite the file:\n" + s.paths[1]) << c.name;
         if (c.skip)
             continue;
         std::wstring name = s.paths[1];
         int answer = 0, result = 0;
-        ASSERT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1) << c.name;
+        ASSERT_EQ(s.tm.Saving().SaveFileAs(name, name, 2, answer, &result, true, false, false), 1) << c.name;
         EXPECT_EQ(Bytes(s.paths[1]), "1\n2\n") << c.name;
         struct stat st {};
         ASSERT_EQ(stat(native.c_str(), &st), 0);
@@ -200,7 +201,7 @@ TEST_F(TextModesSave, AReadOnlyFileIsOverwrittenOnlyWhenAgreedAndKeepsItsMode)
     vdtest::RecordingPrompt prompt;
     vdtest::FakeTextFrame frame;
     CTextModes tm(&frame, 0);
-    EXPECT_EQ(tm.SkipReadOnly3Mode(path.c_str(), nullptr), 0);
+    EXPECT_EQ(tm.Saving().SkipReadOnly3Mode(path.c_str(), nullptr), 0);
     EXPECT_EQ(prompt.asked, 0);
 }
 
@@ -212,27 +213,27 @@ TEST_F(TextModesSave, TheSaveCommandWritesThePanesTickedInTheDialog)
     s.tm.OnGoNext(false, false, false);
     s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     ASSERT_TRUE(s.frame.RunUntilCompared());
-    ASSERT_EQ(s.tm.GetRLUndo(1), 1);
+    ASSERT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1);
 
     // Cancel writes nothing and keeps the merge.
-    s.tm.OnMSave(0);
+    s.tm.Saving().OnMSave(0);
     EXPECT_EQ(s.frame.saveDialogs, 1);
     EXPECT_TRUE(s.frame.shownChoice.save[0]) << "the merged pane starts ticked";
     EXPECT_FALSE(s.frame.shownChoice.save[1]);
     EXPECT_EQ(s.frame.shownChoice.names[0], s.paths[0]);
     EXPECT_EQ(Bytes(s.paths[0]), "1\n2\n3\n");
-    EXPECT_EQ(s.tm.GetRLUndo(1), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1);
 
     // OK with the left pane saved under a new name: that file gets the merged text, the pane takes the name.
     const std::wstring copy = s.dir.path().wstring() + L"/left-merged.txt";
     s.frame.answerSaveFiles = [&](vd::stSaveFilesChoice& c) { c.names[0] = copy; };
-    s.tm.OnMSave(0);
+    s.tm.Saving().OnMSave(0);
     ASSERT_TRUE(s.frame.RunUntilCompared()) << "the session compares what was saved";
     EXPECT_EQ(Bytes(copy), "1\nX\n3\n");
     EXPECT_EQ(Bytes(s.paths[0]), "1\n2\n3\n") << "the file under the old name is untouched";
     EXPECT_EQ(s.frame.record.GetFileName(1), copy);
-    EXPECT_EQ(s.tm.GetRLUndo(1), 0);
-    EXPECT_EQ(s.tm.OnUpdateMSave(), 0) << "nothing left to save";
+    EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 0);
+    EXPECT_EQ(s.tm.Saving().OnUpdateMSave(), 0) << "nothing left to save";
 }
 
 TEST_F(TextModesSave, TheSaveCommandKeepsTheMergesWhenAWriteFails)
@@ -245,10 +246,10 @@ TEST_F(TextModesSave, TheSaveCommandKeepsTheMergesWhenAWriteFails)
         c.names[1] = s.dir.write("plain", "x").wstring() + L"/sub/right.txt";
     };
     vdtest::RecordingPrompt prompt;
-    s.tm.OnMSave(0);
+    s.tm.Saving().OnMSave(0);
     EXPECT_EQ(prompt.asked, 1) << "the error is shown";
-    EXPECT_EQ(s.tm.GetLRUndo(1), 1) << "the merge is still there";
-    EXPECT_EQ(s.tm.OnUpdateMSave(), 1);
+    EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1) << "the merge is still there";
+    EXPECT_EQ(s.tm.Saving().OnUpdateMSave(), 1);
     EXPECT_EQ(s.frame.record.GetFileName(2), s.paths[1]);
     EXPECT_FALSE(s.frame.inProgress);
 }

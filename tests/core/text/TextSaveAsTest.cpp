@@ -42,7 +42,7 @@ void Merged(vdtest::TextSession& s)
     s.tm.OnGoNext(false, false, false);
     s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     ASSERT_TRUE(s.frame.RunUntilCompared());
-    ASSERT_EQ(s.tm.GetLRUndo(1), 1);
+    ASSERT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
 }
 
 } // namespace
@@ -64,12 +64,12 @@ TEST_F(TextSaveAs, AChosenNameHoldingAnotherFileIsReplacedOnlyWhenTheUserAgrees)
         const std::wstring other = s.dir.write("other.txt", "keep\n").wstring();
         s.frame.saveAsName = other;
         vdtest::RecordingPrompt prompt({wxID_YES, c.replace}, wxID_NO);
-        s.tm.TryToSaveFiles(false, false, true, 0, false);
+        s.tm.Saving().TryToSaveFiles(false, false, true, 0, false);
         ASSERT_EQ(prompt.messages.size(), 2u) << c.name << ": the close question, then the replace question";
         EXPECT_NE(prompt.messages[1].find(other), std::wstring::npos) << c.name << ": it names the file";
         EXPECT_EQ(Bytes(other), c.other) << c.name;
         EXPECT_EQ(Bytes(s.paths[1]), "1\nX\n") << c.name << ": the pane's own file is not written";
-        EXPECT_EQ(s.tm.GetLRUndo(1), c.mergesLeft) << c.name;
+        EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), c.mergesLeft) << c.name;
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(TextSaveAs, TheFileAboutToBeOverwrittenIsBackedUpAndAFailedBackupStopsThe
         vdtest::RecordingPrompt prompt(wxID_OK);
         std::wstring name = s.paths[1];
         int answer = 0, result = 0;
-        EXPECT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), c.saved) << c.name;
+        EXPECT_EQ(s.tm.Saving().SaveFileAs(name, name, 2, answer, &result, true, false, false), c.saved) << c.name;
         EXPECT_EQ(Bytes(s.paths[1]), c.onDisk) << c.name;
         const std::wstring beside = s.paths[1] + L".bak";
         EXPECT_EQ(std::filesystem::exists(beside), c.backup != nullptr) << c.name;
@@ -105,7 +105,7 @@ TEST_F(TextSaveAs, TheFileAboutToBeOverwrittenIsBackedUpAndAFailedBackupStopsThe
         if (c.unwritable) {
             ASSERT_FALSE(prompt.messages.empty()) << c.name;
             EXPECT_NE(prompt.messages.front().find(L"Cannot create Backup file."), std::wstring::npos) << c.name;
-            EXPECT_EQ(s.tm.GetLRUndo(1), 1) << c.name << ": the merge stays to be saved";
+            EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1) << c.name << ": the merge stays to be saved";
         }
     }
 }
@@ -119,7 +119,7 @@ TEST_F(TextSaveAs, SaveAsOfTheActivePaneAsksBeforeReplacingAndThenTakesTheName)
         s.frame.saveAsName = other;
         s.tm.m_nActiveView = 2;
         vdtest::RecordingPrompt prompt(replace);
-        EXPECT_EQ(s.tm.SaveActivePaneAs(), replace == wxID_YES ? 1 : 0);
+        EXPECT_EQ(s.tm.Saving().SaveActivePaneAs(), replace == wxID_YES ? 1 : 0);
         EXPECT_EQ(prompt.asked, 1);
         EXPECT_EQ(Bytes(other), replace == wxID_YES ? "1\n2\n" : "keep\n");
         EXPECT_EQ(s.frame.GetSessionDetails()->GetFileName(2), replace == wxID_YES ? other : s.paths[1]);

@@ -210,7 +210,7 @@ TEST_F(ApplyDefaultsToSessions, AnUnsavedMergeIsKeptUnlessTheUserGivesItUp)
         EXPECT_EQ(Held(s, 2, 1), c.shown);
         EXPECT_EQ(readBytes(dir_ / (std::string(c.name) + "-b.txt")), c.onDisk);
         if (c.answer == wxID_CANCEL) {
-            EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge can still be undone";
+            EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the merge can still be undone";
         }
     }
 }

@@ -317,7 +317,7 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
         EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file);
         {
             RecordingPrompt yes(wxID_YES);
-            tm.OnMSave(0);
+            tm.Saving().OnMSave(0);
             EXPECT_EQ(yes.asked, 1);
             EXPECT_EQ(yes.message.find(L"unresolved"), std::wstring::npos) << "every conflict has a side taken";
         }
@@ -380,7 +380,7 @@ void GitConflictSession::StepAndTakeAllThroughTheFrame(int takeAll, bool sideA, 
     EXPECT_EQ(readBytes(repo_ / "f.txt"), conflict.file) << "nothing is written before the save";
     {
         RecordingPrompt yes(wxID_YES);
-        tm.OnMSave(0);
+        tm.Saving().OnMSave(0);
     }
     EXPECT_EQ(readBytes(repo_ / "f.txt"), GitMergeFile(repo_, conflict.ours, conflict.base, conflict.theirs, gitSide));
 }
@@ -437,7 +437,7 @@ TEST_F(GitConflictSession, ASideTakenAndTakenBackLeavesTheMergedTextAsItWasAndAD
     EXPECT_EQ(Rows(s, 3), before);
     {
         RecordingPrompt no(wxID_NO);
-        tm.OnMSave(0);
+        tm.Saving().OnMSave(0);
     }
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
 }

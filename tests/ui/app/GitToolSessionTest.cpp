@@ -160,7 +160,7 @@ TEST_F(GitToolSession, OnlyTheMergeToolsGitSessionSavesAndNeitherTakesMergeComma
         }
         ASSERT_TRUE(WaitForCompare(Page(0))) << row.name;
         EXPECT_EQ(Held(s, 1, 2), row.paneOneAfter) << row.name;
-        EXPECT_EQ(tm->OnUpdateMSave(), row.save) << row.name;
+        EXPECT_EQ(tm->Saving().OnUpdateMSave(), row.save) << row.name;
         EXPECT_EQ(readBytes(working), "a\nb\nworking\nd\n") << row.name << ": the working file is left alone";
         DestroyFrame();
     }

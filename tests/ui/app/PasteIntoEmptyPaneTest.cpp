@@ -110,7 +110,7 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     EXPECT_EQ(FileBytes(snippet), "one\nTWO\nthree\n") << "the first snippet is left as it was";
 
     // Closing the pane removes the snippet's file: nothing else would.
-    g->GetTextModes()->CloseFile(1, 0, 0, 0, 0, 1);
+    g->GetTextModes()->Saving().CloseFile(1, 0, 0, 0, 0, 1);
     Pump();
     EXPECT_FALSE(wxFileExists(second));
 }

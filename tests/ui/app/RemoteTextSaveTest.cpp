@@ -67,7 +67,7 @@ protected:
         if (!tm)
             return nullptr;
         MergeFirst(*tm, 1, true);
-        return tm->GetLRUndo(1) == 1 ? tm : nullptr;
+        return tm->MergeUndo().GetLRUndo(1) == 1 ? tm : nullptr;
     }
     void Save()
     {
@@ -97,12 +97,12 @@ TEST_P(RemoteTextSave, ARemotePairIsComparedMergedAndSavedOnTheServer)
     EXPECT_TRUE(fs::exists(d->m_stFTPData[1]._sLocalFTPDir)) << "compared through a local copy";
 
     MergeFirst(*tm, 1, true);
-    ASSERT_EQ(tm->GetLRUndo(1), 1);
+    ASSERT_EQ(tm->MergeUndo().GetLRUndo(1), 1);
     Save();
     EXPECT_EQ(ServerFile("right.txt"), "one\ntwo\nthree\n") << "the server holds the merged file";
     EXPECT_EQ(ServerFile("left.txt"), "one\ntwo\nthree\n");
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"})) << "nothing left beside them";
-    EXPECT_EQ(tm->GetLRUndo(1), 0);
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 0);
     EXPECT_EQ(Held(s, 2, 1), "two") << "compared again with what the server holds";
 }
 
@@ -121,7 +121,7 @@ TEST_P(RemoteTextSave, ARefusedUploadKeepsTheMergeAndSaysWhy)
     EXPECT_GE(error.asked, 1) << "the failure is told";
     EXPECT_NE(error.message.find(wxString::FromUTF8(Url("right.txt")).ToStdWstring()), std::wstring::npos)
         << error.message;
-    EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge is kept, unsaved";
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the merge is kept, unsaved";
     EXPECT_EQ(ServerFile("right.txt"), "a\nB\nc\n") << "the server's file is untouched";
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
 }
@@ -136,7 +136,7 @@ TEST_P(RemoteTextSave, AFileGoneFromTheServerFailsTheCompareInsteadOfShowingTheO
     const std::wstring oldCopy = s->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
     ASSERT_TRUE(fs::exists(oldCopy));
     fs::remove(remote_->Path() / "right.txt");
-    tm->OnRefreshTMS(); // the refresh reads the files anew
+    tm->Saving().OnRefreshTMS(); // the refresh reads the files anew
     ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && !page_->IsCompareRunning(false, false); }));
     EXPECT_FALSE(fs::exists(oldCopy)) << "the stale copy is gone";
     EXPECT_TRUE(s->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir.empty());
@@ -151,14 +151,14 @@ TEST_P(RemoteTextSave, ClosingSendsTheMergedFileAndAFailedUploadKeepsTheSessionO
         // The question before the close is answered Yes, but the server takes no new file.
         remote_->ForbidNewFiles();
         RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
-        EXPECT_EQ(tm->TryToSaveFiles(false, false, true, 0, false), 0) << "the close is stopped";
+        EXPECT_EQ(tm->Saving().TryToSaveFiles(false, false, true, 0, false), 0) << "the close is stopped";
         remote_->ForbidNewFiles(false);
         EXPECT_EQ(prompt.asked, 2) << "asked, then told of the failure";
-        EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge is kept";
+        EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the merge is kept";
         EXPECT_EQ(ServerFile("right.txt"), "p\nQ\n");
     }
     RecordingPrompt yes(wxID_YES);
-    EXPECT_EQ(tm->TryToSaveFiles(false, false, true, 0, false), 1) << "the close may go on";
+    EXPECT_EQ(tm->Saving().TryToSaveFiles(false, false, true, 0, false), 1) << "the close may go on";
     EXPECT_EQ(yes.asked, 1);
     EXPECT_EQ(ServerFile("right.txt"), "p\nq\n") << "the merged file went to the server";
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
@@ -173,9 +173,9 @@ TEST_P(RemoteTextSave, ClosingSendsEachServersFileInPaneOrderAndStopsAtTheFirstF
     // Both panes changed: "b" merged into the right file, then "D" into the left one.
     MergeFirst(*tm, 1, true);
     MergeFirst(*tm, 1, false);
-    ASSERT_EQ(tm->GetLRUndo(1), 1);
-    ASSERT_EQ(tm->GetRLUndo(1), 1);
-    EXPECT_EQ(tm->NeedToSaveFTPMergedFiles(), 1 | 2);
+    ASSERT_EQ(tm->MergeUndo().GetLRUndo(1), 1);
+    ASSERT_EQ(tm->MergeUndo().GetRLUndo(1), 1);
+    EXPECT_EQ(tm->Saving().NeedToSaveFTPMergedFiles(), 1 | 2);
     const std::wstring left = wxString::FromUTF8(Url("left.txt")).ToStdWstring();
     const std::wstring right = wxString::FromUTF8(Url("right.txt")).ToStdWstring();
     {
@@ -187,7 +187,7 @@ TEST_P(RemoteTextSave, ClosingSendsEachServersFileInPaneOrderAndStopsAtTheFirstF
         ASSERT_EQ(prompt.asked, 2) << "pane 1 asked, then the failure told";
         EXPECT_NE(prompt.messages[0].find(left), std::wstring::npos) << prompt.messages[0];
         EXPECT_NE(prompt.messages[1].find(left), std::wstring::npos) << prompt.messages[1];
-        EXPECT_EQ(tm->NeedToSaveFTPMergedFiles(), 1 | 2) << "both merges kept";
+        EXPECT_EQ(tm->Saving().NeedToSaveFTPMergedFiles(), 1 | 2) << "both merges kept";
         EXPECT_EQ(ServerFile("left.txt"), "a\nb\nc\nd\ne\n");
         EXPECT_EQ(ServerFile("right.txt"), "a\nB\nc\nD\ne\n");
     }
@@ -199,7 +199,7 @@ TEST_P(RemoteTextSave, ClosingSendsEachServersFileInPaneOrderAndStopsAtTheFirstF
     EXPECT_NE(prompt.messages[1].find(right), std::wstring::npos) << prompt.messages[1];
     EXPECT_EQ(ServerFile("left.txt"), "a\nb\nc\nd\ne\n") << "the declined file stays as it was";
     EXPECT_EQ(ServerFile("right.txt"), "a\nb\nc\nD\ne\n") << "the merged file went to the server";
-    EXPECT_EQ(tm->NeedToSaveFTPMergedFiles(), 0);
+    EXPECT_EQ(tm->Saving().NeedToSaveFTPMergedFiles(), 0);
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
 }
 

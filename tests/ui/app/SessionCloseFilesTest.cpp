@@ -70,7 +70,7 @@ TEST_F(SessionCloseFiles, CloseAsksAboutTheChangedPaneAndClosesOnlyIt)
         EXPECT_EQ(Record().GetFileName(1), wxString::FromUTF8(left).ToStdWstring()) << c.name << ": pane 1 stays";
         EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << c.name << ": the session stays open";
         EXPECT_EQ(readBytes(right), c.onDisk) << c.name;
-        EXPECT_EQ(tm->GetLRUndo(1), c.closed ? 0 : 1) << c.name;
+        EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), c.closed ? 0 : 1) << c.name;
         auto* combo = page_->GetSessionFrame()->TextView().m_pTxtCompareFrm2->GetFileCombo();
         EXPECT_EQ(combo->GetWindowText().empty(), c.closed) << c.name << ": the path box follows";
     }
@@ -91,8 +91,8 @@ TEST_F(SessionCloseFiles, CloseAllFilesAsksEveryChangedPaneBeforeClosingAny)
         tm->MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     }
     ASSERT_TRUE(WaitForCompare(page_));
-    ASSERT_EQ(tm->GetLRUndo(1), 1);
-    ASSERT_EQ(tm->GetRLUndo(1), 1);
+    ASSERT_EQ(tm->MergeUndo().GetLRUndo(1), 1);
+    ASSERT_EQ(tm->MergeUndo().GetRLUndo(1), 1);
 
     // No for the left file, then Cancel for the right one: nothing closes and nothing is dropped.
     {
@@ -102,8 +102,8 @@ TEST_F(SessionCloseFiles, CloseAllFilesAsksEveryChangedPaneBeforeClosingAny)
     }
     EXPECT_EQ(Record().GetFileName(1), wxString::FromUTF8(left).ToStdWstring());
     EXPECT_EQ(Record().GetFileName(2), wxString::FromUTF8(right).ToStdWstring());
-    EXPECT_EQ(tm->GetRLUndo(1), 1);
-    EXPECT_EQ(tm->GetLRUndo(1), 1);
+    EXPECT_EQ(tm->MergeUndo().GetRLUndo(1), 1);
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1);
 
     // No for both discards the merges; both close, nothing is written, the session stays.
     const size_t pages = frame_->GetNotebook()->GetPageCount();

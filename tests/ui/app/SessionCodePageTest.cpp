@@ -173,7 +173,7 @@ TEST_F(SessionCodePage, MergesOfThePairAreSavedOrGivenUpFirst)
         EXPECT_EQ(prompt.asked, 1) << c.name;
         EXPECT_NE(prompt.message.find(L"If you answer 'NO', all merges will be lost!"), std::wstring::npos)
             << c.name;
-        EXPECT_EQ(tm->GetLRUndo(1), c.mergesLeft) << c.name;
+        EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), c.mergesLeft) << c.name;
         EXPECT_EQ(StoredLine(*tm, 1, 0), c.right) << c.name << ": a merge given up is gone from the pane too";
         EXPECT_EQ(Bytes(right), "right\nsame\n") << c.name;
     }

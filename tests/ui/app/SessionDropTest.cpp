@@ -91,7 +91,7 @@ TEST_F(SessionDrop, EmptyPanesShowTheDropHerePanelUntilTheyGetAFile)
         EXPECT_FALSE(Pane(f, 1)->IsDropHereShown());
         EXPECT_EQ(f->TextView().DropHere().GetBrowserMode(1), -1);
         EXPECT_TRUE(Pane(f, 2)->IsDropHereShown());
-        f->GetTextModes()->CloseFile(1, 0, 0, 0, 0, 1);
+        f->GetTextModes()->Saving().CloseFile(1, 0, 0, 0, 0, 1);
         Pump();
         EXPECT_TRUE(Pane(f, 1)->IsDropHereShown());
         EXPECT_EQ(f->TextView().DropHere().GetBrowserMode(1), c.mode);

@@ -102,7 +102,7 @@ TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
     ASSERT_EQ(tm->m_nViewMode, 2);
     MergeFirst(*tm, 3, false);
     ASSERT_TRUE(WaitForCompare(page_));
-    EXPECT_EQ(tm->GetRLUndo(2), 1);
+    EXPECT_EQ(tm->MergeUndo().GetRLUndo(2), 1);
     EXPECT_EQ(StoredLine(*tm, 2, 2), "c") << "the middle pane took pane 3's line";
 }
 

@@ -214,7 +214,7 @@ TEST_F(SessionModeSwitch, UnsavedMergesAreAskedAboutBeforeTheSwitch)
         ASSERT_NE(tm, nullptr);
         MergeFirst(*tm, 1, true);
         ASSERT_TRUE(WaitForCompare(page_));
-        ASSERT_EQ(tm->GetLRUndo(1), 1);
+        ASSERT_EQ(tm->MergeUndo().GetLRUndo(1), 1);
 
         RecordingPrompt prompt(c.answer);
         Command(ID_MODE_TEXT_MODE_THREE_WAY);
@@ -224,10 +224,10 @@ TEST_F(SessionModeSwitch, UnsavedMergesAreAskedAboutBeforeTheSwitch)
         EXPECT_EQ(Frame()->GetCompareMode(), c.switched ? 4 : 3);
         EXPECT_EQ(Pane(3)->IsShown(), c.switched);
         if (c.switched) {
-            EXPECT_EQ(tm->GetLRUndo(1), 0) << "the merge is dropped";
+            EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 0) << "the merge is dropped";
             EXPECT_EQ(Record().GetFileName(2), W(right));
         } else {
-            EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge is kept";
+            EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the merge is kept";
             EXPECT_EQ(Held(Frame(), 2, 1), "2");
         }
     }

@@ -145,7 +145,7 @@ TEST_F(SessionRefresh, MergesNotSavedAreAskedAboutFirst)
         ASSERT_TRUE(WaitForCompare(page_));
         EXPECT_EQ(prompt.asked, 1);
         EXPECT_NE(prompt.message.find(L"If you answer 'NO', all merges will be lost!"), std::wstring::npos);
-        EXPECT_EQ(tm->GetLRUndo(1), c.mergesLeft);
+        EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), c.mergesLeft);
         EXPECT_EQ(StoredLine(*tm, 1, 0), c.right);
     }
 }

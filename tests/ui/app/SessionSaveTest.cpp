@@ -64,11 +64,11 @@ TEST_F(SessionSave, MergedPanesAreWrittenInTheirOwnEncodingAndLineEnds)
         CTextModes* tm = Opened({left, right});
         ASSERT_NE(tm, nullptr) << c.name;
         MergeFirst(*tm, 1, true);
-        ASSERT_EQ(tm->GetLRUndo(1), 1) << c.name;
+        ASSERT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << c.name;
         SaveFromTheWindow();
         EXPECT_EQ(readBytes(right), c.left) << c.name << ": byte for byte the left file";
         EXPECT_EQ(readBytes(left), c.left) << c.name;
-        EXPECT_EQ(tm->GetLRUndo(1), 0) << c.name;
+        EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 0) << c.name;
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(SessionSave, AFailedSaveShowsItsErrorKeepsTheMergesAndTheFile)
         CTextModes* tm = Opened({left, right});
         ASSERT_NE(tm, nullptr) << c.name;
         MergeFirst(*tm, 1, true);
-        ASSERT_EQ(tm->GetLRUndo(1), 1) << c.name;
+        ASSERT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << c.name;
 
         RecordingPrompt error(wxID_OK);
         {
@@ -108,7 +108,7 @@ TEST_F(SessionSave, AFailedSaveShowsItsErrorKeepsTheMergesAndTheFile)
         }
         EXPECT_GE(error.asked, 1) << c.name << ": the error is shown";
         EXPECT_NE(error.message.find(L"Cannot write"), std::wstring::npos) << c.name << ": " << error.message;
-        EXPECT_EQ(tm->GetLRUndo(1), 1) << c.name << ": the merge is kept";
+        EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << c.name << ": the merge is kept";
         EXPECT_EQ(readBytes(right), "1\nX\n3\n" + tail + "\n") << c.name << ": the file is untouched";
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename(), "right.txt") << c.name << ": nothing left beside it";
@@ -154,7 +154,7 @@ TEST_F(SessionSave, ClosingAChangedSessionAsks)
         EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), c.closed ? pages - 1 : pages) << c.name;
         EXPECT_EQ(readBytes(right), c.onDisk) << c.name;
         if (!c.closed) {
-            EXPECT_EQ(tm->GetLRUndo(1), 1) << c.name << ": the merge is kept";
+            EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << c.name << ": the merge is kept";
             RecordingPrompt no(wxID_NO);
             Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
             Pump();
@@ -172,7 +172,7 @@ TEST_F(SessionSave, AThreeWaySessionMergesIntoTheMiddleAndSavesIt)
     ASSERT_TRUE(tm->Is3Way());
     MergeFirst(*tm, 3, false); // pair 2-3: the third file's line into the middle
     EXPECT_EQ(tm->m_nViewMode, 2);
-    ASSERT_EQ(tm->GetRLUndo(2), 1);
+    ASSERT_EQ(tm->MergeUndo().GetRLUndo(2), 1);
     SaveFromTheWindow();
     EXPECT_EQ(readBytes(middle), "a\nB\nC\n");
     EXPECT_EQ(readBytes(first), "a\nb\nc\n");

@@ -179,7 +179,7 @@ TEST_F(InPlaceEditing, EscapeLeavesTheLineAndUndoTakesAnEditBack)
     Type(edit, L"!");
     Finish(*f, edit, WXK_RETURN);
     ASSERT_EQ(TableLine(*f, 1, 2), "BETA!\n");
-    f->GetTextModes()->EditMergeUndoRedo(0, true, false);
+    f->GetTextModes()->MergeUndo().EditMergeUndoRedo(0, true, false);
     f->GetTextModes()->CompareAll(); // as the undo command ends
     EXPECT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(50));
@@ -254,7 +254,8 @@ TEST_F(InPlaceEditing, ASavedEditKeepsTheFilesEncoding)
         Finish(*f, edit, WXK_RETURN);
         std::wstring name = (dir_ / "input1.txt").wstring();
         int answer = 0, result = 0;
-        ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
+        ASSERT_EQ(f->GetTextModes()->Saving().SaveFileAs(name, name, 1, answer, &result, true, false, false), 1)
+            << c.name;
         EXPECT_EQ(Bytes(name), c.expected) << c.name;
     }
 }

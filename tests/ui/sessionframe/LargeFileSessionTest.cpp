@@ -109,7 +109,7 @@ protected:
     {
         std::wstring name = target;
         int answer = 0, result = 0;
-        return f.GetTextModes()->SaveFileAs(name, target, 2, answer, &result, true, false, false);
+        return f.GetTextModes()->Saving().SaveFileAs(name, target, 2, answer, &result, true, false, false);
     }
     static std::string Bytes(const std::wstring& path)
     {
@@ -241,17 +241,17 @@ TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
 
     for (vdMDIChildFrame* f : {memory, large}) {
         MergeNext(*f, 6);
-        ASSERT_EQ(f->GetTextModes()->GetLRUndo(1), 6) << "each merge can be undone";
+        ASSERT_EQ(f->GetTextModes()->MergeUndo().GetLRUndo(1), 6) << "each merge can be undone";
     }
     EXPECT_EQ(large->GetTextModes()->GetUndoRedo()->GetCurNum(), memory->GetTextModes()->GetUndoRedo()->GetCurNum());
     for (int row = 0; row < memory->TextView().GetPaneList(2)->GetItemCount(false); ++row)
         ASSERT_EQ(Row(*large, 2, row), Row(*memory, 2, row)) << "merged, row " << row;
     // The last merge taken back brings back the lines it replaced.
     for (vdMDIChildFrame* f : {memory, large}) {
-        f->GetTextModes()->EditMergeUndoRedo(0, true, false);
+        f->GetTextModes()->MergeUndo().EditMergeUndoRedo(0, true, false);
         ASSERT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(50));
-        ASSERT_EQ(f->GetTextModes()->GetLRUndo(1), 5);
+        ASSERT_EQ(f->GetTextModes()->MergeUndo().GetLRUndo(1), 5);
     }
     ASSERT_EQ(large->TextView().GetPaneList(2)->GetItemCount(false),
               memory->TextView().GetPaneList(2)->GetItemCount(false));
@@ -274,14 +274,15 @@ TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
         EXPECT_EQ(SaveRight(*large, largeSaved), 0);
     }
     EXPECT_EQ(Bytes(largeSaved), saved) << "the file on disk as it was";
-    EXPECT_EQ(large->GetTextModes()->GetLRUndo(1), 2) << "the merges since the last save can still be undone";
+    EXPECT_EQ(large->GetTextModes()->MergeUndo().GetLRUndo(1), 2)
+        << "the merges since the last save can still be undone";
     for (int row = 0; row < static_cast<int>(merged.size()); ++row)
         ASSERT_EQ(Row(*large, 2, row), merged[static_cast<std::size_t>(row)]) << "after the refused save, row " << row;
     ASSERT_EQ(SaveRight(*memory, memorySaved), 1);
     ASSERT_EQ(SaveRight(*large, largeSaved), 1);
     EXPECT_EQ(Bytes(largeSaved), Bytes(memorySaved));
     EXPECT_NE(Bytes(largeSaved), saved);
-    EXPECT_EQ(large->GetTextModes()->GetLRUndo(1), 0) << "a save ends the merges' undo";
+    EXPECT_EQ(large->GetTextModes()->MergeUndo().GetLRUndo(1), 0) << "a save ends the merges' undo";
 }
 
 TEST_F(LargeFileSession, ADiskThatRefusesTheTemporaryFilesIsShownAsSuchWithoutAVerdict)

@@ -47,7 +47,7 @@ TEST_F(MergedSessionRecompare, TheMergedLineStaysUntilUndoneOrRefreshed)
     tm.SwitchPanes(1);
     tm.OnGoNext(false, false, false);
     tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
-    ASSERT_EQ(tm.GetLRUndo(1), 1);
+    ASSERT_EQ(tm.MergeUndo().GetLRUndo(1), 1);
     EXPECT_EQ(f->GetMergeUndoStore(), tm.GetUndoRedo());
     for (int round = 1; round <= 2; ++round) {
         tm.CompareAll();
@@ -55,8 +55,8 @@ TEST_F(MergedSessionRecompare, TheMergedLineStaysUntilUndoneOrRefreshed)
         EXPECT_EQ(Held(*f, 2, 1), "left two") << "compare " << round << " after the merge";
     }
 
-    tm.EditMergeUndoRedo(0, true, false);
-    ASSERT_EQ(tm.GetLRUndo(1), 0);
+    tm.MergeUndo().EditMergeUndoRedo(0, true, false);
+    ASSERT_EQ(tm.MergeUndo().GetLRUndo(1), 0);
     for (int round = 1; round <= 2; ++round) {
         tm.CompareAll();
         ASSERT_TRUE(Recompared(*f));
@@ -71,7 +71,7 @@ TEST_F(MergedSessionRecompare, TheMergedLineStaysUntilUndoneOrRefreshed)
     ASSERT_EQ(Held(*f, 2, 1), "left two");
     File("input1.txt", "one\nchanged on disk\nthree\n");
     vdtest::RecordingPrompt giveUp(wxID_NO);
-    tm.OnRefreshTMS();
+    tm.Saving().OnRefreshTMS();
     EXPECT_EQ(giveUp.asked, 1) << "the merge is asked about before it is lost";
     ASSERT_TRUE(Recompared(*f));
     EXPECT_EQ(Held(*f, 1, 1), "changed on disk");
@@ -158,10 +158,10 @@ TEST_F(MergedSessionRecompare, AMergeOfLate8BitTextSavesByteForByte)
         tm.OnGoNext(false, false, false);
         tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
         ASSERT_TRUE(Recompared(*f));
-        ASSERT_EQ(tm.GetLRUndo(1), 1) << "the block was merged";
+        ASSERT_EQ(tm.MergeUndo().GetLRUndo(1), 1) << "the block was merged";
         std::wstring name = (dir_ / "input2.txt").wstring();
         int answer = 0, result = 0;
-        ASSERT_EQ(tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
+        ASSERT_EQ(tm.Saving().SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
         EXPECT_EQ(vdtest::readBytes(dir_ / "input2.txt"), c.left);
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(50));
@@ -177,7 +177,7 @@ TEST_F(MergedSessionRecompare, ARefreshThatCannotReadOneFileKeepsTheOtherPaneSho
     const std::filesystem::path second = dir_.path() / "input2.txt";
     std::filesystem::remove(second);
     std::filesystem::create_symlink("/proc/sys/vm/drop_caches", second);
-    tm.OnRefreshTMS();
+    tm.Saving().OnRefreshTMS();
     ASSERT_TRUE(Recompared(*f));
     EXPECT_GE(f->TextView().GetPaneList(1)->GetItemCount(false), 3) << "the readable file is still shown";
     EXPECT_EQ(RowText(*f, 1, 0), "one");

@@ -642,7 +642,7 @@ TEST_F(TextCaret, InRelationLinesModeEveryLineTakesEditsUndoAndSave)
 
     std::wstring name = (dir_ / "left.txt").wstring();
     int answer = 0, result = 0;
-    ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1);
+    ASSERT_EQ(f->GetTextModes()->Saving().SaveFileAs(name, name, 1, answer, &result, true, false, false), 1);
     EXPECT_EQ(Bytes(name), "alpha one!\nbravo two\ncharlie\n three\n");
 
     // The delete-line command takes an equal line too.
@@ -929,7 +929,8 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
         // A saved file's edits can no longer be taken back, so the save comes last.
         std::wstring name = (dir_ / "moved.txt").wstring();
         int answer = 0, result = 0;
-        ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
+        ASSERT_EQ(f->GetTextModes()->Saving().SaveFileAs(name, name, 1, answer, &result, true, false, false), 1)
+            << c.name;
         EXPECT_EQ(Bytes(name), c.file) << c.name << ": the saved file holds the move";
     }
 }
@@ -1094,7 +1095,8 @@ TEST_F(TextCaret, KeysEditAcrossLinesAndEveryStepIsUndoneAndRedoneInTheFilesOwnB
         std::wstring name = f->GetSessionDetails()->GetFileName(1);
         const std::wstring target = File((std::string("saved") + std::to_string(&c - cases) + ".txt").c_str(), "");
         int answer = 0, result = 0;
-        ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, target, 1, answer, &result, false, false, false), 1) << c.name;
+        ASSERT_EQ(f->GetTextModes()->Saving().SaveFileAs(name, target, 1, answer, &result, false, false, false), 1)
+            << c.name;
         EXPECT_EQ(Bytes(target), c.encode(text({"", "Q", "four"}))) << c.name;
     }
 }

@@ -26,7 +26,7 @@ vdGitVersionSession::vdGitVersionSession(vdMDIChildFrame* session)
     m_pBar->SetCloseHandler([this] {
         if (CTextModes* tm = m_pSession->GetTextModes())
             for (unsigned char pane = 1; pane <= 2; ++pane)
-                tm->CloseFile(pane, 0, 0, 0, 0, 1);
+                tm->Saving().CloseFile(pane, 0, 0, 0, 0, 1);
         m_pBar->EnableClose(false);
     });
     const auto selectedFile = [this](std::wstring& repository, std::wstring& file) {

@@ -36,7 +36,7 @@ void vdTextView::CloseActiveFile()
     if (vdxTextCompareFrm* frame = TextPane(pane))
         frame->CloseFile();
     else
-        tm->CloseFile(static_cast<unsigned char>(pane), 1, 1, 0, 0, 1);
+        tm->Saving().CloseFile(static_cast<unsigned char>(pane), 1, 1, 0, 0, 1);
     m_frame.Layout();
     RefreshPaneLists(true);
 }
@@ -46,7 +46,7 @@ bool vdTextView::CloseAllFiles()
     CTextModes* tm = m_frame.GetTextModes();
     if (!CanCloseFiles())
         return false;
-    if (!tm->CloseFiles(0, 0, 0, 1, false))
+    if (!tm->Saving().CloseFiles(0, 0, 0, 1, false))
         return false;
     for (int pane = 1; pane <= 3; ++pane)
         if (vdxTextCompareFrm* frame = TextPane(pane))
@@ -68,6 +68,6 @@ void vdTextView::CloseAll(bool bAllowGitClosing)
         return;
     for (unsigned char pane = 1; pane <= 3; ++pane)
         if (!d->GetFileName(pane).empty())
-            tm->CloseFile(pane, 1, 0, 0, 0, 1);
+            tm->Saving().CloseFile(pane, 1, 0, 0, 0, 1);
     m_pWebViews->ViewInVDBrowser(1, -1, 0, 0);
 }

@@ -7,11 +7,11 @@
 void vdTextView::MSave(int bSaveAsFTP)
 {
     if (CTextModes* tm = m_frame.GetTextModes(); tm && !m_frame.m_bSessionClosed)
-        tm->OnMSave(bSaveAsFTP);
+        tm->Saving().OnMSave(bSaveAsFTP);
 }
 
 bool vdTextView::CanSaveChanges()
 {
     CTextModes* tm = m_frame.GetTextModes();
-    return tm && !m_frame.m_bSessionClosed && m_frame.IsToolbarEnabledOnCompare() && tm->OnUpdateMSave() != 0;
+    return tm && !m_frame.m_bSessionClosed && m_frame.IsToolbarEnabledOnCompare() && tm->Saving().OnUpdateMSave() != 0;
 }

@@ -1,4 +1,4 @@
-// CTextModes: the questions before changes that are not on disk yet could be lost (closing a pane, the
+// CTextSaving: the questions before changes that are not on disk yet could be lost (closing a pane, the
 // session or the program): per pane, Yes saves, No drops the pane's merges, Cancel stops the caller.
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/text/Translated.h"
@@ -16,34 +16,28 @@
 
 namespace {
 
-// Answers of the save questions.
-constexpr int kAnswerYes = 2;
-constexpr int kAnswerNo = 8;
-constexpr int kAnswerCancel = 16;
 // Outcomes of the restore question besides a failed save (Cancel).
 constexpr int kRestoreDeclined = 0, kRestoreNotAsked = 1, kRestored = 2;
-// The undo-frames bits of the in-place edits of line-table files 0 to 3.
-constexpr unsigned char kEditedFile0 = 1, kEditedFile1 = 2, kEditedFile2 = 4, kEditedFile3 = 8;
 
 using vd::Tr;
 
 } // namespace
 
-bool CTextModes::PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile)
+bool CTextSaving::PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile)
 {
-    const unsigned char undo = m_editUndo.GetUndoFrames();
+    const unsigned char undo = m_tm.m_editUndo.GetUndoFrames();
     bool merged = false, edited = false;
     switch (pane) {
     case 1:
-        merged = m_nRL_Undo12 > 0;
+        merged = m_tm.m_nRL_Undo12 > 0;
         edited = (undo & kEditedFile0) != 0;
         break;
     case 2:
-        merged = m_nLR_Undo12 > 0 || m_nRL_Undo23 > 0;
+        merged = m_tm.m_nLR_Undo12 > 0 || m_tm.m_nRL_Undo23 > 0;
         edited = (undo & (kEditedFile1 | kEditedFile2)) != 0;
         break;
     default:
-        merged = m_nLR_Undo23 > 0;
+        merged = m_tm.m_nLR_Undo23 > 0;
         edited = (undo & kEditedFile3) != 0;
         break;
     }
@@ -52,9 +46,9 @@ bool CTextModes::PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile
     return (!bEditOnly && merged) || edited;
 }
 
-int CTextModes::AskSaveQuestion(int pane, int bExit, int bEditToFile)
+int CTextSaving::AskSaveQuestion(int pane, int bExit, int bEditToFile)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     const std::wstring name = d->m_wNonTXT[vd::ZeroBasedOf(pane)] ? d->GetNonTXTName(pane) : d->GetFileName(pane);
     const std::wstring question =
         bEditToFile ? Tr("You have unsaved edit changes in file '") + name + Tr("'.\nDo you want to save these changes?")
@@ -63,9 +57,9 @@ int CTextModes::AskSaveQuestion(int pane, int bExit, int bEditToFile)
     return AnswerOfWindowId(vd::GetPrompt().MessageBox(question, Tr("Veldane"), buttons | wxICON_QUESTION));
 }
 
-int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile)
+int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     if (answer == kAnswerCancel)
         return kAnswerCancel;
     if (answer == kAnswerYes && IsRemotePane(pane)) {
@@ -78,7 +72,7 @@ int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditTo
         // stops the caller as Cancel would: nothing may be lost.
         int declined = 0;
         const bool named = bEditOnly || bEditToFile ||
-                           (m_pParentSession->ChooseSaveName(pane, target) && MayReplaceChosenFile(pane, target));
+                           (m_tm.m_pParentSession->ChooseSaveName(pane, target) && MayReplaceChosenFile(pane, target));
         if (!named || SkipReadOnly3Mode(target.c_str(), &declined))
             return kAnswerCancel;
         std::wstring written = d->GetFileName(pane);
@@ -89,30 +83,30 @@ int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditTo
             d->SetFileName(pane, written);
     }
     // Saved, or not wanted: the pane's merge state goes.
-    m_pParentSession->ResetMergedBlocks();
-    if (m_pNavigator)
-        m_pNavigator->ResetLast();
+    m_tm.m_pParentSession->ResetMergedBlocks();
+    if (m_tm.m_pNavigator)
+        m_tm.m_pNavigator->ResetLast();
     switch (pane) {
     case 1:
-        m_nRL_Undo12 = 0;
-        RemoveUndoLines(0);
+        m_tm.m_nRL_Undo12 = 0;
+        m_tm.RemoveUndoLines(0);
         break;
     case 2:
-        m_nLR_Undo12 = m_nRL_Undo23 = 0;
-        RemoveUndoLines(1);
-        RemoveUndoLines(2);
+        m_tm.m_nLR_Undo12 = m_tm.m_nRL_Undo23 = 0;
+        m_tm.RemoveUndoLines(1);
+        m_tm.RemoveUndoLines(2);
         break;
     default:
-        m_nLR_Undo23 = 0;
-        RemoveUndoLines(3);
+        m_tm.m_nLR_Undo23 = 0;
+        m_tm.RemoveUndoLines(3);
         break;
     }
     return answer;
 }
 
-bool CTextModes::MayReplaceChosenFile(int pane, const std::wstring& target)
+bool CTextSaving::MayReplaceChosenFile(int pane, const std::wstring& target)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     // The pane's own file is what a save replaces anyway; another file there is the user's to give up.
     if (!d || target == d->GetFileName(pane) || !korta_util::IsFileExistW(target.c_str(), true))
         return true;
@@ -120,14 +114,14 @@ bool CTextModes::MayReplaceChosenFile(int pane, const std::wstring& target)
     return vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxICON_WARNING) == wxID_YES;
 }
 
-int CTextModes::SaveActivePaneAs()
+int CTextSaving::SaveActivePaneAs()
 {
-    vdSessionDetails* d = Details();
-    const int pane = m_nActiveView;
-    if (!d || pane < 1 || pane > 3 || !GetDocument(pane) || m_pParentSession->IsInProgress())
+    vdSessionDetails* d = m_tm.Details();
+    const int pane = m_tm.m_nActiveView;
+    if (!d || pane < 1 || pane > 3 || !m_tm.GetDocument(pane) || m_tm.m_pParentSession->IsInProgress())
         return 0;
     std::wstring target = d->GetFileName(pane);
-    if (!m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
+    if (!m_tm.m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
         return 0;
     std::wstring written = d->GetFileName(pane);
     int answer = 0, result = 0;
@@ -137,24 +131,24 @@ int CTextModes::SaveActivePaneAs()
     return 1;
 }
 
-int CTextModes::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,
+int CTextSaving::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,
                             int, bool, bool)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     if (!nResult || !d || ucFrameNum < 1 || ucFrameNum > 3)
         return 0;
     *nResult = kAnswerNo;
     const int pane = ucFrameNum;
-    if (!m_pParentSession->GetPaneFrame(pane) || !PaneNeedsSaveQuestion(pane, bEditOnly, bEditToFile))
+    if (!m_tm.m_pParentSession->GetPaneFrame(pane) || !PaneNeedsSaveQuestion(pane, bEditOnly, bEditToFile))
         return 0;
     const int answer = AskSaveQuestion(pane, bExit, bEditToFile);
     *nResult = ActOnSaveAnswer(pane, answer, bEditOnly, bEditToFile);
     return 1;
 }
 
-int CTextModes::AskToRestoreDeleted(int pane)
+int CTextSaving::AskToRestoreDeleted(int pane)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     const std::wstring name = d ? d->GetFileName(pane) : std::wstring();
     if (name.empty() || !d->IsFileNameSet(pane) || korta_util::IsFileExistW(name.c_str(), true))
         return kRestoreNotAsked;
@@ -170,20 +164,21 @@ int CTextModes::AskToRestoreDeleted(int pane)
                : kAnswerCancel;
 }
 
-int CTextModes::NeedToSaveFTPMergedFiles()
+int CTextSaving::NeedToSaveFTPMergedFiles()
 {
-    if (!m_pParentSession || !Details())
+    if (!m_tm.m_pParentSession || !m_tm.Details())
         return 0;
     int panes = 0;
     for (int pane = 1; pane <= 3; ++pane) {
         int editToFile = 0;
-        if (IsRemotePane(pane) && m_pParentSession->GetPaneFrame(pane) && PaneNeedsSaveQuestion(pane, 0, editToFile))
+        if (IsRemotePane(pane) && m_tm.m_pParentSession->GetPaneFrame(pane) &&
+            PaneNeedsSaveQuestion(pane, 0, editToFile))
             panes |= 1 << vd::ZeroBasedOf(pane);
     }
     return panes;
 }
 
-int CTextModes::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled)
+int CTextSaving::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled)
 {
     const int pane = btFrameNum;
     if (pane < 1 || pane > 3 || !(NeedToSaveFTPMergedFiles() & (1 << vd::ZeroBasedOf(pane))))
@@ -199,32 +194,32 @@ int CTextModes::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancell
     return answer == kAnswerYes ? 1 : 0;
 }
 
-int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool bOnAppClosing)
+int CTextSaving::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool bOnAppClosing)
 {
-    if (!m_pParentSession || !Details())
+    if (!m_tm.m_pParentSession || !m_tm.Details())
         return 0;
-    if (m_pParentSession->IsGitMode(0) &&
-        (m_pParentSession->GetTextContext()->IsGitVersionMode() || !m_pParentSession->IsGitMode(1)))
+    if (m_tm.m_pParentSession->IsGitMode(0) &&
+        (m_tm.m_pParentSession->GetTextContext()->IsGitVersionMode() || !m_tm.m_pParentSession->IsGitMode(1)))
         return 1;
     // A Git conflict session has one thing to save: the merged text, once a side was taken into it.
-    if (m_pParentSession->IsGitMode(1)) {
-        if (!m_bGitResultChanged)
+    if (m_tm.m_pParentSession->IsGitMode(1)) {
+        if (!m_tm.m_bGitResultChanged)
             return 1;
         bool close = false;
-        const int answer = Git().AskGitSaveQuestion(&close);
-        const int result = answer == wxID_NO || (answer == wxID_YES && Git().SaveGitResult(false)) ? 1 : 0;
+        const int answer = m_tm.Git().AskGitSaveQuestion(&close);
+        const int result = answer == wxID_NO || (answer == wxID_YES && m_tm.Git().SaveGitResult(false)) ? 1 : 0;
         // A merge that could not be written keeps the program open, so that it is not lost.
         if (close && result)
-            Git().RequestCloseAfterGitMerge(bOnAppClosing);
+            m_tm.Git().RequestCloseAfterGitMerge(bOnAppClosing);
         return result;
     }
-    const int viewMode = m_nViewMode;
+    const int viewMode = m_tm.m_nViewMode;
     bool handled = false;
     auto end = [&](int result) {
         if (!result)
-            m_nViewMode = viewMode;
+            m_tm.m_nViewMode = viewMode;
         if (handled && bCompareAfterSave)
-            CompareAll();
+            m_tm.CompareAll();
         return result;
     };
     // Every question is answered before anything is saved or dropped, so that a Cancel on a later pane
@@ -232,7 +227,8 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
     int answers[3] = {0, 0, 0};
     int editToFile[3] = {0, 0, 0};
     for (int pane = 1; pane <= 3; ++pane) {
-        if (m_pParentSession->GetPaneFrame(pane) && PaneNeedsSaveQuestion(pane, 0, editToFile[vd::ZeroBasedOf(pane)])) {
+        if (m_tm.m_pParentSession->GetPaneFrame(pane) &&
+            PaneNeedsSaveQuestion(pane, 0, editToFile[vd::ZeroBasedOf(pane)])) {
             answers[vd::ZeroBasedOf(pane)] = AskSaveQuestion(pane, 1, editToFile[vd::ZeroBasedOf(pane)]);
             if (answers[vd::ZeroBasedOf(pane)] == kAnswerCancel)
                 return end(0);

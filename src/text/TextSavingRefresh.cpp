@@ -1,4 +1,4 @@
-// CTextModes: reading the files again: the refresh (the names in the path boxes, every file from disk) and
+// CTextSaving: reading the files again: the refresh (the names in the path boxes, every file from disk) and
 // a pane's file in another encoding, each after the merges that would be lost were saved or given up.
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/ViewMode.h"
@@ -20,10 +20,6 @@
 
 namespace {
 
-// Answers of the save question.
-constexpr int kAnswerYes = 2;
-constexpr int kAnswerCancel = 16;
-
 bool SameEncoding(const korta_util::CVD_CPData& a, const korta_util::CVD_CPData& b)
 {
     return a.uiCodePage_ == b.uiCodePage_ && a.iConversionType_ == b.iConversionType_;
@@ -31,11 +27,11 @@ bool SameEncoding(const korta_util::CVD_CPData& a, const korta_util::CVD_CPData&
 
 } // namespace
 
-bool CTextModes::SaveOrDropMerges(bool bAllPairs)
+bool CTextSaving::SaveOrDropMerges(bool bAllPairs)
 {
-    const int activeFirst = m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
+    const int activeFirst = m_tm.m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
     const int firstPane = bAllPairs ? 1 : activeFirst;
-    const int lastPane = bAllPairs ? (m_bIs3ModeOnCreate ? 3 : 2) : activeFirst + 1;
+    const int lastPane = bAllPairs ? (m_tm.m_bIs3ModeOnCreate ? 3 : 2) : activeFirst + 1;
     int editToFile[3] = {0, 0, 0};
     bool changed = false;
     for (int pane = firstPane; pane <= lastPane; ++pane)
@@ -64,15 +60,15 @@ bool CTextModes::SaveOrDropMerges(bool bAllPairs)
     // No: the merges are lost for real, not merely forgotten.
     if (bAllPairs) {
         DropPairMerges(1);
-        if (m_bIs3ModeOnCreate)
+        if (m_tm.m_bIs3ModeOnCreate)
             DropPairMerges(2);
     } else {
-        DropPairMerges(m_nViewMode);
+        DropPairMerges(m_tm.m_nViewMode);
     }
     return true;
 }
 
-void CTextModes::DropPairMerges(int viewMode)
+void CTextSaving::DropPairMerges(int viewMode)
 {
     const bool pair12 = viewMode != VD_VIEW_PAIR23;
     // The pair's tables are read again from their files (a three-way session's pane 2 has a table in each
@@ -80,111 +76,111 @@ void CTextModes::DropPairMerges(int viewMode)
     const unsigned char sides[3] = {static_cast<unsigned char>(pair12 ? 0 : 2),
                                     static_cast<unsigned char>(pair12 ? 1 : 3),
                                     static_cast<unsigned char>(pair12 ? 2 : 1)};
-    for (int i = 0; i < (m_bIs3ModeOnCreate ? 3 : 2); ++i)
-        m_pMTW->ResetConvertToUTF8(sides[i]);
-    if (m_pUndoRedo)
-        m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(pair12 ? 1 : 2));
-    if (CMerge3Mode* merge = GetMerge3Mode(pair12 ? 1 : 2)) {
+    for (int i = 0; i < (m_tm.m_bIs3ModeOnCreate ? 3 : 2); ++i)
+        m_tm.m_pMTW->ResetConvertToUTF8(sides[i]);
+    if (m_tm.m_pUndoRedo)
+        m_tm.m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(pair12 ? 1 : 2));
+    if (CMerge3Mode* merge = m_tm.GetMerge3Mode(pair12 ? 1 : 2)) {
         merge->SetUndoDone(true);
         merge->SetToOrigin(false);
     }
-    m_pParentSession->ResetMergedBlocks();
-    for (int i = 0; i < (m_bIs3ModeOnCreate ? 3 : 2); ++i)
-        RemoveUndoLines(sides[i]);
-    SetLRUndo(0, pair12 ? 1 : 2);
-    SetRLUndo(0, pair12 ? 1 : 2);
+    m_tm.m_pParentSession->ResetMergedBlocks();
+    for (int i = 0; i < (m_tm.m_bIs3ModeOnCreate ? 3 : 2); ++i)
+        m_tm.RemoveUndoLines(sides[i]);
+    m_tm.MergeUndo().SetLRUndo(0, pair12 ? 1 : 2);
+    m_tm.MergeUndo().SetRLUndo(0, pair12 ? 1 : 2);
     if (pair12)
-        m_bEditUndo1 = 0;
+        m_tm.m_bEditUndo1 = 0;
     else
-        m_bEditUndo2 = 0;
+        m_tm.m_bEditUndo2 = 0;
 }
 
-void CTextModes::ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDataNew, int bResWrapper)
+void CTextSaving::ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDataNew, int bResWrapper)
 {
-    vdSessionDetails* d = Details();
-    if (!d || !AllIsHere(bResWrapper) || nButton < 1 || nButton > 3)
+    vdSessionDetails* d = m_tm.Details();
+    if (!d || !m_tm.AllIsHere(bResWrapper) || nButton < 1 || nButton > 3)
         return;
     if (nButton == 1)
-        m_nViewMode = VD_VIEW_PAIR12;
-    else if (nButton == 3 && m_bIs3ModeOnCreate)
-        m_nViewMode = VD_VIEW_PAIR23;
-    SwitchPanes(nButton);
-    if (m_pParentSession->IsInProgress() || (nButton == 3 && !m_bIs3ModeOnCreate))
+        m_tm.m_nViewMode = VD_VIEW_PAIR12;
+    else if (nButton == 3 && m_tm.m_bIs3ModeOnCreate)
+        m_tm.m_nViewMode = VD_VIEW_PAIR23;
+    m_tm.SwitchPanes(nButton);
+    if (m_tm.m_pParentSession->IsInProgress() || (nButton == 3 && !m_tm.m_bIs3ModeOnCreate))
         return;
     if (!SaveOrDropMerges(false))
         return;
     korta_util::CVD_CPData& slotData = d->m_cpData[nButton - 1];
-    std::unique_ptr<CTextFile>& file = FileOfPane(nButton);
+    std::unique_ptr<CTextFile>& file = m_tm.FileOfPane(nButton);
     if (!file || (bResWrapper && SameEncoding(slotData, cpDataNew)))
         return;
     const std::wstring name = d->GetFileName(nButton);
     file->Close(false);
-    file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), SideOfPane(nButton),
+    file = std::make_unique<CTextFile>(m_tm.m_pParentSession->GetTextContext(), m_tm.SideOfPane(nButton),
                                        static_cast<unsigned char>(nButton), name.c_str(), 1);
     if (file->Open(nullptr, false) == 0)
         file->Close(false);
-    if (vd::TextListView* list = PaneList(nButton))
+    if (vd::TextListView* list = m_tm.PaneList(nButton))
         list->DeselectAll();
     // The pane's tables are read again, now in the chosen encoding.
     switch (nButton) {
-    case 1: m_pMTW->ResetConvertToUTF8(0); break;
+    case 1: m_tm.m_pMTW->ResetConvertToUTF8(0); break;
     case 2:
-        m_pMTW->ResetConvertToUTF8(1);
-        if (m_bIs3ModeOnCreate)
-            m_pMTW->ResetConvertToUTF8(2);
+        m_tm.m_pMTW->ResetConvertToUTF8(1);
+        if (m_tm.m_bIs3ModeOnCreate)
+            m_tm.m_pMTW->ResetConvertToUTF8(2);
         break;
-    default: m_pMTW->ResetConvertToUTF8(3); break;
+    default: m_tm.m_pMTW->ResetConvertToUTF8(3); break;
     }
     slotData.CopySrcData(cpDataNew);
-    Compare(0, 1, 0, kCompareFull, -1, -1, 255, 0, false, false, true);
-    SetCodeIcon(nButton);
+    m_tm.Compare(0, 1, 0, kCompareFull, -1, -1, 255, 0, false, false, true);
+    m_tm.SetCodeIcon(nButton);
 }
 
-void CTextModes::OnRefreshTMS()
+void CTextSaving::OnRefreshTMS()
 {
-    vdSessionDetails* d = Details();
-    if (!d || m_pParentSession->IsInProgress())
+    vdSessionDetails* d = m_tm.Details();
+    if (!d || m_tm.m_pParentSession->IsInProgress())
         return;
     // Every file is read from disk again: merges and edits not yet saved are saved or given up first.
     if (!SaveOrDropMerges(true))
         return;
     ReopenInputs();
-    SetNavigator(m_pParentSession->GetCompareMode(), m_nViewMode);
+    m_tm.SetNavigator(m_tm.m_pParentSession->GetCompareMode(), m_tm.m_nViewMode);
     // The active pane and line are shown again once the compare has run.
-    m_nLineToRestore = m_nViewMode == VD_VIEW_PAIR12 ? m_nActiveLine12 : m_nActiveLine23;
-    if (m_nActiveView == 1)
-        m_btFileToRestore = 0;
-    else if (m_nActiveView == 2)
-        m_btFileToRestore = m_nViewMode == VD_VIEW_PAIR12 ? 1 : 2;
-    else if (m_nActiveView == 3)
-        m_btFileToRestore = 3;
-    m_pMTW->SetForceToRefill(true);
-    CompareAll();
+    m_tm.m_nLineToRestore = m_tm.m_nViewMode == VD_VIEW_PAIR12 ? m_tm.m_nActiveLine12 : m_tm.m_nActiveLine23;
+    if (m_tm.m_nActiveView == 1)
+        m_tm.m_btFileToRestore = 0;
+    else if (m_tm.m_nActiveView == 2)
+        m_tm.m_btFileToRestore = m_tm.m_nViewMode == VD_VIEW_PAIR12 ? 1 : 2;
+    else if (m_tm.m_nActiveView == 3)
+        m_tm.m_btFileToRestore = 3;
+    m_tm.m_pMTW->SetForceToRefill(true);
+    m_tm.CompareAll();
     using vd::TextList;
     for (TextList which : {TextList::Pane1, TextList::Pane2, TextList::Pane3, TextList::MapRight,
                            TextList::BottomTop, TextList::BottomBottom, TextList::MapLeft})
-        if (vd::TextListView* list = List(which))
+        if (vd::TextListView* list = m_tm.List(which))
             list->DeselectAll();
 }
 
-void CTextModes::ReopenInputs()
+void CTextSaving::ReopenInputs()
 {
-    vdSessionDetails* d = Details();
-    const int panes = m_bIs3ModeOnCreate ? 3 : 2;
+    vdSessionDetails* d = m_tm.Details();
+    const int panes = m_tm.m_bIs3ModeOnCreate ? 3 : 2;
     bool large = false;
     for (int pane = 1; pane <= panes; ++pane) {
-        std::unique_ptr<CTextFile>& file = FileOfPane(pane);
+        std::unique_ptr<CTextFile>& file = m_tm.FileOfPane(pane);
         const std::wstring name = d->IsFileNameSet(pane) ? d->GetFileName(pane) : std::wstring();
         const bool renamed = !file || name != std::wstring(file->GetFilePath());
         if (file)
             file->Close(false);
         // Side of each pane's file as it is first read: pane 2 fills its pair 1-2 table.
         const unsigned char side = pane == 1 ? 0 : pane == 2 ? 1 : 3;
-        file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), side, static_cast<unsigned char>(pane),
-                                           name.c_str(), 1);
+        file = std::make_unique<CTextFile>(m_tm.m_pParentSession->GetTextContext(), side,
+                                           static_cast<unsigned char>(pane), name.c_str(), 1);
         // A server's file or a web page is read from the copy the compare fetches: the pane is not empty.
         if (!name.empty() && (d->m_bFTPFile[vd::ZeroBasedOf(pane)] || korta_util::IsHTMLFileW(name.c_str())))
-            m_pParentSession->UnloadDropHere(pane);
+            m_tm.m_pParentSession->UnloadDropHere(pane);
         int flag = 0;
         if (name.empty() || file->Open(&flag, false) != 0)
             continue;
@@ -194,25 +190,26 @@ void CTextModes::ReopenInputs()
         // A new file in the pane: its encoding is found anew, and the pane shows it as loaded.
         CTextFormatDetector detector;
         detector.Detect(file.get(), true, d->m_cpData[vd::ZeroBasedOf(pane)], true);
-        (pane == 1 ? m_bFirstLoaded : pane == 2 ? m_bSecondLoaded : m_bThirdLoaded) = 1;
-        (pane == 1 ? m_bFirst : pane == 2 ? m_bSecond : m_bThird) = 1;
+        (pane == 1 ? m_tm.m_bFirstLoaded : pane == 2 ? m_tm.m_bSecondLoaded : m_tm.m_bThirdLoaded) = 1;
+        (pane == 1 ? m_tm.m_bFirst : pane == 2 ? m_tm.m_bSecond : m_tm.m_bThird) = 1;
         d->m_sInitDir[vd::ZeroBasedOf(pane)] = name;
-        InsertStringC(static_cast<unsigned char>(pane), 0, name);
-        m_pParentSession->UnloadDropHere(pane);
-        SetCodeIcon(pane);
-        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(pane))
+        m_tm.InsertStringC(static_cast<unsigned char>(pane), 0, name);
+        m_tm.m_pParentSession->UnloadDropHere(pane);
+        m_tm.SetCodeIcon(pane);
+        if (vd::TextPaneFrameView* frame = m_tm.m_pParentSession->GetPaneFrame(pane))
             frame->EnableCodeBtn(true);
     }
     // One file too large for memory takes the others into large-file mode with it.
     if (large) {
         for (int pane = 1; pane <= panes; ++pane)
-            if (std::unique_ptr<CTextFile>& file = FileOfPane(pane); file && !std::wstring(file->GetFilePath()).empty()) {
+            if (std::unique_ptr<CTextFile>& file = m_tm.FileOfPane(pane);
+                file && !std::wstring(file->GetFilePath()).empty()) {
                 file->Close(false);
                 int flag = 1;
                 file->Open(&flag, false);
             }
-        (m_pParentSession->GetCompareMode() == VD_MODE_TEXT ? d->m_bTMLargeFile : d->m_bT3MLargeFile) = 1;
+        (m_tm.m_pParentSession->GetCompareMode() == VD_MODE_TEXT ? d->m_bTMLargeFile : d->m_bT3MLargeFile) = 1;
     }
-    CloseFileHandles();
-    m_pParentSession->UpdateTabCaption();
+    m_tm.CloseFileHandles();
+    m_tm.m_pParentSession->UpdateTabCaption();
 }

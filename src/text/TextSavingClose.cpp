@@ -1,5 +1,5 @@
-// CTextModes: closing the file of one pane or of every pane of a text session, and turning the relation
-// panes over to the pair that is left.
+// CTextSaving: closing the file of one pane or of every pane of a text session, after the questions about
+// the merges and edits not yet saved.
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
@@ -14,10 +14,8 @@
 
 namespace {
 
-// Answers of the save question and results of CloseFile.
+// CloseFile's result when the pane was closed (the others are the save question's answers).
 constexpr int kClosed = 1;
-constexpr int kAnswerNo = 8;
-constexpr int kAnswerCancel = 16;
 
 // The line-table file a closed pane's new empty file object stands for.
 unsigned char EmptyFileNumber(int pane, int viewMode)
@@ -31,14 +29,14 @@ unsigned char EmptyFileNumber(int pane, int viewMode)
 
 } // namespace
 
-int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int bDir, int bExit, int bResetNames)
+int CTextSaving::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int bDir, int bExit, int bResetNames)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     const int pane = bFileNum;
-    if (!d || pane < 1 || pane > 3 || (pane == 3 && !m_bIs3ModeOnCreate))
+    if (!d || pane < 1 || pane > 3 || (pane == 3 && !m_tm.m_bIs3ModeOnCreate))
         return 0;
-    if (m_pParentSession->IsInProgress()) {
-        m_pParentSession->SetGoStateOnClose();
+    if (m_tm.m_pParentSession->IsInProgress()) {
+        m_tm.m_pParentSession->SetGoStateOnClose();
         return 0;
     }
     int answer = kAnswerNo;
@@ -47,9 +45,9 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
         if (answer == kAnswerCancel)
             return kAnswerCancel;
         switch (pane) {
-        case 1: m_nRL_Undo12 = 0; break;
-        case 2: m_nLR_Undo12 = m_nRL_Undo23 = 0; break;
-        default: m_nLR_Undo23 = 0; break;
+        case 1: m_tm.m_nRL_Undo12 = 0; break;
+        case 2: m_tm.m_nLR_Undo12 = m_tm.m_nRL_Undo23 = 0; break;
+        default: m_tm.m_nLR_Undo23 = 0; break;
         }
     }
 
@@ -59,30 +57,30 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
     if (!bExit) {
         switch (pane) {
         case 1:
-            m_bFirstLoaded = 0;
-            m_bShowList_Left = 0;
+            m_tm.m_bFirstLoaded = 0;
+            m_tm.m_bShowList_Left = 0;
             // A three-way session goes on with the pair that still has both its files.
-            if (FileSet(3)) {
-                m_nActiveView = 3;
-                m_nViewMode = VD_VIEW_PAIR23;
+            if (m_tm.FileSet(3)) {
+                m_tm.m_nActiveView = 3;
+                m_tm.m_nViewMode = VD_VIEW_PAIR23;
                 turnRelationPanes = true;
             }
-            m_bFirst = 0;
+            m_tm.m_bFirst = 0;
             break;
         case 2:
-            m_bSecondLoaded = 0;
-            m_bShowList_Left = m_bShowList_Right = 0;
-            m_bSecond = 0;
+            m_tm.m_bSecondLoaded = 0;
+            m_tm.m_bShowList_Left = m_tm.m_bShowList_Right = 0;
+            m_tm.m_bSecond = 0;
             break;
         default:
-            m_bThirdLoaded = 0;
-            m_bShowList_Right = 0;
-            if (FileSet(1)) {
-                m_nActiveView = 1;
-                m_nViewMode = VD_VIEW_PAIR12;
+            m_tm.m_bThirdLoaded = 0;
+            m_tm.m_bShowList_Right = 0;
+            if (m_tm.FileSet(1)) {
+                m_tm.m_nActiveView = 1;
+                m_tm.m_nViewMode = VD_VIEW_PAIR12;
                 turnRelationPanes = true;
             }
-            m_bThird = 0;
+            m_tm.m_bThird = 0;
             break;
         }
         d->SetFileNameSet(pane, false);
@@ -95,39 +93,39 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
         d->ResetAliasData(pane);
 
     d->m_tFileDate[slot] = 0;
-    ClearWrapperSides(pane, false);
+    m_tm.ClearWrapperSides(pane, false);
     if (!bExit)
-        DeselectActivePane();
+        m_tm.DeselectActivePane();
 
     d->SetFileName(pane, std::wstring());
     if (bSave && bExit && answer == kAnswerNo) {
         // The session or the program ends: the pane is emptied without the views' refresh.
         d->SetFileNameSet(pane, false);
-        std::unique_ptr<CTextFile>& file = FileOfPane(pane);
+        std::unique_ptr<CTextFile>& file = m_tm.FileOfPane(pane);
         if (file)
             file->Close(false);
-        file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), EmptyFileNumber(pane, m_nViewMode),
-                                           bFileNum, L"", 1);
-        if (vd::TextListView* list = PaneList(pane))
+        file = std::make_unique<CTextFile>(m_tm.m_pParentSession->GetTextContext(),
+                                           EmptyFileNumber(pane, m_tm.m_nViewMode), bFileNum, L"", 1);
+        if (vd::TextListView* list = m_tm.PaneList(pane))
             list->SetItemCountEx(0, 0, false, 1, 0);
         return kAnswerNo;
     }
     if (!bExit) {
-        SetWindowTextC(bFileNum, std::wstring());
-        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(pane))
+        m_tm.SetWindowTextC(bFileNum, std::wstring());
+        if (vd::TextPaneFrameView* frame = m_tm.m_pParentSession->GetPaneFrame(pane))
             frame->EnableCodeBtn(false);
     }
 
-    std::unique_ptr<CTextFile>& file = FileOfPane(pane);
+    std::unique_ptr<CTextFile>& file = m_tm.FileOfPane(pane);
     if (file) {
         file->Close(false);
         file.reset();
         if (!bDir)
-            file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(),
-                                               EmptyFileNumber(pane, m_nViewMode), bFileNum, L"", 1);
-        if (CMerge3Mode* merge = GetMerge3Mode(IsGit() ? 1 : m_nViewMode))
+            file = std::make_unique<CTextFile>(m_tm.m_pParentSession->GetTextContext(),
+                                               EmptyFileNumber(pane, m_tm.m_nViewMode), bFileNum, L"", 1);
+        if (CMerge3Mode* merge = m_tm.GetMerge3Mode(m_tm.IsGit() ? 1 : m_tm.m_nViewMode))
             merge->reset();
-        m_pParentSession->TextState().m_bAfterMerge = false;
+        m_tm.m_pParentSession->TextState().m_bAfterMerge = false;
     }
 
     d->SetFileNameSet(pane, false);
@@ -139,44 +137,45 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
     }
 
     for (int p = 1; p <= 3; ++p)
-        if (vd::TextListView* list = PaneList(p)) {
+        if (vd::TextListView* list = m_tm.PaneList(p)) {
             list->SetItemCountEx(0, 0, false, 1, 0);
             list->Invalidate(0);
         }
     if (bResetNames)
-        m_pParentSession->ResetNames(bFileNum, 1);
-    SetNavigator(m_pParentSession->GetCompareMode(), 1);
-    m_pParentSession->TextState().SetActiveLine(-1);
-    m_pParentSession->UpdateTabCaption();
+        m_tm.m_pParentSession->ResetNames(bFileNum, 1);
+    m_tm.SetNavigator(m_tm.m_pParentSession->GetCompareMode(), 1);
+    m_tm.m_pParentSession->TextState().SetActiveLine(-1);
+    m_tm.m_pParentSession->UpdateTabCaption();
     // The bars keep no range of the lines that went with the file.
-    ResetScrollBars();
-    UpdateRelPanes(0);
-    UpdateBottomListControls(1);
-    UpdateControls(m_bShowList_Left, m_bShowList_Right, 0, 0, true);
-    DeselectActivePane();
-    InitUndoRedo();
+    m_tm.ResetScrollBars();
+    m_tm.UpdateRelPanes(0);
+    m_tm.UpdateBottomListControls(1);
+    m_tm.UpdateControls(m_tm.m_bShowList_Left, m_tm.m_bShowList_Right, 0, 0, true);
+    m_tm.DeselectActivePane();
+    m_tm.MergeUndo().InitUndoRedo();
     if (turnRelationPanes)
-        SwitchOnLoadClose();
-    m_pParentSession->SetGoStateOnClose();
+        m_tm.SwitchOnLoadClose();
+    m_tm.m_pParentSession->SetGoStateOnClose();
     if (!bExit)
-        m_pParentSession->LoadDropHere(pane);
+        m_tm.m_pParentSession->LoadDropHere(pane);
     // The files left are compared again: a three-way session goes on with the pair that is still whole.
-    if (bCompare && !bDir && m_pParentSession->CompareOnClose() && (FileSet(1) || FileSet(2) || FileSet(3))) {
-        CompareAll();
+    if (bCompare && !bDir && m_tm.m_pParentSession->CompareOnClose() &&
+        (m_tm.FileSet(1) || m_tm.FileSet(2) || m_tm.FileSet(3))) {
+        m_tm.CompareAll();
     }
     return kClosed;
 }
 
-bool CTextModes::CloseFiles(int bFullClear, int bChangeModes, int, int bResetNames, bool bClearFlags)
+bool CTextSaving::CloseFiles(int bFullClear, int bChangeModes, int, int bResetNames, bool bClearFlags)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     // The panes' windows are enough: a session whose files were never compared closes them too.
-    if (!d || !AllIsHere(0))
+    if (!d || !m_tm.AllIsHere(0))
         return false;
     // One round of questions for every pane first: a Cancel for any of them closes none.
     if (!TryToSaveFiles(false, false, true, 0, false))
         return false;
-    const int panes = m_bIs3ModeOnCreate ? 3 : 2;
+    const int panes = m_tm.m_bIs3ModeOnCreate ? 3 : 2;
     std::wstring names[3];
     bool wasSet[3] = {false, false, false};
     for (int pane = 1; pane <= 3; ++pane) {
@@ -184,19 +183,19 @@ bool CTextModes::CloseFiles(int bFullClear, int bChangeModes, int, int bResetNam
         wasSet[vd::ZeroBasedOf(pane)] = d->IsFileNameSet(pane);
     }
     for (int pane = 1; pane <= panes; ++pane)
-        if (wasSet[vd::ZeroBasedOf(pane)] && FileOfPane(pane) && !names[vd::ZeroBasedOf(pane)].empty())
+        if (wasSet[vd::ZeroBasedOf(pane)] && m_tm.FileOfPane(pane) && !names[vd::ZeroBasedOf(pane)].empty())
             CloseFile(static_cast<unsigned char>(pane), 0, 0, 0, 0, bFullClear ? 0 : 1);
     if (bFullClear) {
         for (int pane = 1; pane <= 3; ++pane)
-            if (std::unique_ptr<CTextFile>& file = FileOfPane(pane)) {
+            if (std::unique_ptr<CTextFile>& file = m_tm.FileOfPane(pane)) {
                 file->Close(false);
                 file.reset();
             }
-        if (m_pGitBaseDocument) {
-            m_pGitBaseDocument->Close(false);
-            m_pGitBaseDocument.reset();
+        if (m_tm.m_pGitBaseDocument) {
+            m_tm.m_pGitBaseDocument->Close(false);
+            m_tm.m_pGitBaseDocument.reset();
         }
-        m_pMTW->DeleteWrapper();
+        m_tm.m_pMTW->DeleteWrapper();
         if (bChangeModes && !bResetNames) {
             // The session is loaded again in another mode under the same names.
             // Only the first two count as given: the new mode's panes take a third name when they have a third
@@ -217,38 +216,16 @@ bool CTextModes::CloseFiles(int bFullClear, int bChangeModes, int, int bResetNam
             }
     }
     for (int pane = 1; pane <= 3; ++pane)
-        if (vd::TextListView* list = PaneList(pane)) {
+        if (vd::TextListView* list = m_tm.PaneList(pane)) {
             list->SetItemCountEx(0, 0, false, 1, 0);
             list->Invalidate(0);
         }
     for (vd::TextList side : {vd::TextList::MapLeft, vd::TextList::MapRight})
-        if (vd::TextListView* list = List(side))
+        if (vd::TextListView* list = m_tm.List(side))
             list->SetItemCountEx(0, 0, false, 1, 0);
-    UpdateRelPanes(0);
-    UpdateBottomListControls(1);
-    ResetScrollBars();
-    m_pParentSession->SetGoStateOnClose();
+    m_tm.UpdateRelPanes(0);
+    m_tm.UpdateBottomListControls(1);
+    m_tm.ResetScrollBars();
+    m_tm.m_pParentSession->SetGoStateOnClose();
     return true;
-}
-
-void CTextModes::SwitchOnLoadClose()
-{
-    vd::TextRelPaneView* pane12 = m_pParentSession ? m_pParentSession->GetRelPane(1) : nullptr;
-    if (!AllIsHere(0) || !pane12)
-        return;
-    vd::TextRelPaneView* pane23 = m_bIs3ModeOnCreate ? m_pParentSession->GetRelPane(2) : nullptr;
-    const bool pair12 = m_nViewMode != VD_VIEW_PAIR23;
-    pane12->SetSwitchOn(pair12);
-    pane12->Refresh(pair12);
-    if (pane23) {
-        pane23->SetSwitchOn(!pair12);
-        pane23->Refresh(pair12);
-    }
-}
-
-void CTextModes::DeselectActivePane()
-{
-    if (vd::TextListView* list = PaneList(m_nActiveView))
-        list->DeselectAll();
-    m_pParentSession->SwitchFrames(static_cast<unsigned char>(m_nActiveView));
 }

@@ -1,4 +1,4 @@
-// CTextModes: writing a pane back to disk in its own encoding and line ends, the save command with its
+// CTextSaving: writing a pane back to disk in its own encoding and line ends, the save command with its
 // "Save files" dialog, the enabling of the save commands, and the question before a read-only file is
 // overwritten.
 #include "foundation/compare/PaneNumbers.h"
@@ -26,10 +26,6 @@
 #include "textview/Navigation.h"
 
 namespace {
-
-constexpr int kCancelAnswer = 16;
-// The undo-frames bits of the in-place edits of line-table files 0 to 3.
-constexpr unsigned char kEditedFile0 = 1, kEditedFile1 = 2, kEditedFile2 = 4, kEditedFile3 = 8;
 
 std::wstring Caption() { return wxGetTranslation("Veldane").ToStdWstring(); }
 
@@ -62,7 +58,7 @@ bool WriteBackIntoDocument(vdSessionDetails& d, int pane)
 
 } // namespace
 
-int CTextModes::SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo)
+int CTextSaving::SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo)
 {
     if (!lpFilePath) {
         if (pbNo)
@@ -72,13 +68,13 @@ int CTextModes::SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo)
     return korta_util::AskToOverwriteReadOnly(lpFilePath, pbNo, m_sReadOnlyWidened, m_uiReadOnlyMode);
 }
 
-void CTextModes::RestoreReadOnlyMode() { korta_util::RestoreWidenedMode(m_sReadOnlyWidened, m_uiReadOnlyMode); }
+void CTextSaving::RestoreReadOnlyMode() { korta_util::RestoreWidenedMode(m_sReadOnlyWidened, m_uiReadOnlyMode); }
 
-bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& target,
+bool CTextSaving::WritePane(int pane, unsigned char table, const std::wstring& target,
                            const std::vector<stConflictToResultItem>* conflicts)
 {
-    vdSessionDetails* d = Details();
-    CTextFile* file = GetDocument(pane);
+    vdSessionDetails* d = m_tm.Details();
+    CTextFile* file = m_tm.GetDocument(pane);
     if (!d || !file || target.empty())
         return false;
     file->m_btFileNum = table;
@@ -86,7 +82,7 @@ bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& ta
     struct stat st {};
     const mode_t attributes = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
     unsigned char t = table;
-    CTextResultWrapper* tables = m_pMTW->GetInited() ? m_pMTW->GetTextData(t, false, false) : nullptr;
+    CTextResultWrapper* tables = m_tm.m_pMTW->GetInited() ? m_tm.m_pMTW->GetTextData(t, false, false) : nullptr;
     bool written;
     {
         // The detector of changed files stays quiet while the session writes its own file.
@@ -99,32 +95,32 @@ bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& ta
     return written;
 }
 
-int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, unsigned char btFrameNum,
+int CTextSaving::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, unsigned char btFrameNum,
                            int& iMsgBoxRet, int* pnResult, bool bResetMerging, bool, bool)
 {
-    vdSessionDetails* d = Details();
-    if (!d || btFrameNum < 1 || btFrameNum > 3 || !pnResult || !GetDocument(btFrameNum))
+    vdSessionDetails* d = m_tm.Details();
+    if (!d || btFrameNum < 1 || btFrameNum > 3 || !pnResult || !m_tm.GetDocument(btFrameNum))
         return 0;
-    const unsigned char table = TableOfPane(btFrameNum, m_nViewMode);
+    const unsigned char table = TableOfPane(btFrameNum, m_tm.m_nViewMode);
     const std::wstring target = sTarget.empty() ? sName : sTarget;
     if (!WritePane(btFrameNum, table, target)) {
         // Nothing counts as saved: the merges and their undo stay.
-        iMsgBoxRet = kCancelAnswer;
-        *pnResult = kCancelAnswer;
+        iMsgBoxRet = kAnswerCancel;
+        *pnResult = kAnswerCancel;
         return 0;
     }
     sName = target;
     if (bResetMerging) {
-        m_pParentSession->ResetMergedBlocks();
-        if (m_pNavigator)
-            m_pNavigator->ResetLast();
+        m_tm.m_pParentSession->ResetMergedBlocks();
+        if (m_tm.m_pNavigator)
+            m_tm.m_pNavigator->ResetLast();
         switch (btFrameNum) {
-        case 1: m_bEditUndo1 = 0, m_nRL_Undo12 = 0; break;
-        case 3: m_bEditUndo2 = 0, m_nLR_Undo23 = 0; break;
-        default: m_bEditUndo1 = m_bEditUndo2 = 0, m_nLR_Undo12 = 0, m_nRL_Undo23 = 0; break;
+        case 1: m_tm.m_bEditUndo1 = 0, m_tm.m_nRL_Undo12 = 0; break;
+        case 3: m_tm.m_bEditUndo2 = 0, m_tm.m_nLR_Undo23 = 0; break;
+        default: m_tm.m_bEditUndo1 = m_tm.m_bEditUndo2 = 0, m_tm.m_nLR_Undo12 = 0, m_tm.m_nRL_Undo23 = 0; break;
         }
-        RemoveUndoLines(table);
-        if (CMerge3Mode* merge = GetMerge3Mode(IsGit() ? 1 : m_nViewMode)) {
+        m_tm.RemoveUndoLines(table);
+        if (CMerge3Mode* merge = m_tm.GetMerge3Mode(m_tm.IsGit() ? 1 : m_tm.m_nViewMode)) {
             merge->SetUndoDone(true);
             merge->SetToOrigin(false);
         }
@@ -133,24 +129,24 @@ int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, uns
     d->m_sSnipppetsFileName[vd::ZeroBasedOf(btFrameNum)].clear();
     d->m_sPagePath[vd::ZeroBasedOf(btFrameNum)].clear();
     d->m_bPagePath[vd::ZeroBasedOf(btFrameNum)] = 0;
-    if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(btFrameNum))
+    if (vd::TextPaneFrameView* frame = m_tm.m_pParentSession->GetPaneFrame(btFrameNum))
         frame->SetPathText(sName, sName, true);
     return 1;
 }
 
-void CTextModes::OnMSave(int bSaveAsFTP)
+void CTextSaving::OnMSave(int bSaveAsFTP)
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     // A Git conflict session saves what it merges: the merged text.
-    if (d && m_pParentSession->IsGitMode(1)) {
-        if (Git().SaveGitResult(true))
-            InvalidateControls();
+    if (d && m_tm.m_pParentSession->IsGitMode(1)) {
+        if (m_tm.Git().SaveGitResult(true))
+            m_tm.InvalidateControls();
         return;
     }
     // What a save needs is the compared text, whichever of the session's views are built.
-    if (!d || !m_pMTW->GetInited() || !m_pF1 || !m_pF2 || (m_bIs3ModeOnCreate && !m_pF3))
+    if (!d || !m_tm.m_pMTW->GetInited() || !m_tm.m_pF1 || !m_tm.m_pF2 || (m_tm.m_bIs3ModeOnCreate && !m_tm.m_pF3))
         return;
-    const bool three = m_bIs3ModeOnCreate != 0;
+    const bool three = m_tm.m_bIs3ModeOnCreate != 0;
     vd::stSaveFilesChoice choice;
     choice.bSaveAsFTP = bSaveAsFTP != 0;
     choice.b3Way = three;
@@ -169,21 +165,21 @@ void CTextModes::OnMSave(int bSaveAsFTP)
             choice.aliasNames[slot] = d->GetAlias(pane);
     }
     // The boxes start ticked for the panes with merges or edits not yet saved.
-    const unsigned char undo = m_editUndo.GetUndoFrames();
-    vd::stTextFrameState& state = m_pParentSession->TextState();
-    choice.save[0] = m_nRL_Undo12 > 0 || (undo & kEditedFile0);
+    const unsigned char undo = m_tm.m_editUndo.GetUndoFrames();
+    vd::stTextFrameState& state = m_tm.m_pParentSession->TextState();
+    choice.save[0] = m_tm.m_nRL_Undo12 > 0 || (undo & kEditedFile0);
     bool secondLR = false, secondRL = false;
     if (!state.m_bSaveFileSecond || (undo & (kEditedFile1 | kEditedFile2))) {
-        secondLR = m_nLR_Undo12 > 0 || (undo & kEditedFile1);
-        secondRL = three && (m_nRL_Undo23 > 0 || (undo & kEditedFile2));
+        secondLR = m_tm.m_nLR_Undo12 > 0 || (undo & kEditedFile1);
+        secondRL = three && (m_tm.m_nRL_Undo23 > 0 || (undo & kEditedFile2));
         choice.save[1] = secondLR || secondRL;
     }
-    choice.save[2] = three && (m_nLR_Undo23 > 0 || (undo & kEditedFile3));
+    choice.save[2] = three && (m_tm.m_nLR_Undo23 > 0 || (undo & kEditedFile3));
 
     if ((d->m_wNonTXT[0] || d->m_wNonTXT[1] || d->m_wNonTXT[2]) &&
         vd::GetPrompt().MessageBox(ConvertedDocumentQuestion(), Caption(), wxYES_NO | wxICON_WARNING) != wxID_YES)
         return;
-    if (!m_bIsGitModeOnCreate && !m_pParentSession->ChooseFilesToSave(choice))
+    if (!m_tm.m_bIsGitModeOnCreate && !m_tm.m_pParentSession->ChooseFilesToSave(choice))
         return;
     for (int slot = 0; slot < 3; ++slot) {
         if (choice.ftp[slot])
@@ -200,12 +196,12 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         int declined = 0;
         if (!SkipReadOnly3Mode(choice.names[vd::ZeroBasedOf(pane)].c_str(), &declined))
             return true;
-        m_pParentSession->SetInProgress(false, false, false);
+        m_tm.m_pParentSession->SetInProgress(false, false, false);
         if (declined) {
-            m_nActiveView = pane;
-            m_pParentSession->OnFileSaveAs();
+            m_tm.m_nActiveView = pane;
+            m_tm.m_pParentSession->OnFileSaveAs();
         }
-        InvalidateControls();
+        m_tm.InvalidateControls();
         return false;
     };
     // A pane counts as saved only when its write succeeded: a failed one keeps its merges and undo.
@@ -228,18 +224,18 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         if (!mayWrite(1))
             return;
         if (write(1, 0)) {
-            m_nRL_Undo12 = 0;
-            m_pUndoRedo->DeleteUndoRedoPair(1);
-            RemoveUndoLines(0);
+            m_tm.m_nRL_Undo12 = 0;
+            m_tm.m_pUndoRedo->DeleteUndoRedoPair(1);
+            m_tm.RemoveUndoLines(0);
         }
     }
     if (choice.save[2] && three) {
         if (!mayWrite(3))
             return;
         if (write(3, 3)) {
-            m_nLR_Undo23 = 0;
-            m_pUndoRedo->DeleteUndoRedoPair(2);
-            RemoveUndoLines(3);
+            m_tm.m_nLR_Undo23 = 0;
+            m_tm.m_pUndoRedo->DeleteUndoRedoPair(2);
+            m_tm.RemoveUndoLines(3);
         }
     }
     if (choice.save[1]) {
@@ -247,26 +243,28 @@ void CTextModes::OnMSave(int bSaveAsFTP)
             return;
         if (write(2, three ? 2 : 1)) {
             if (secondLR)
-                m_nLR_Undo12 = m_nRL_Undo12 = 0;
+                m_tm.m_nLR_Undo12 = m_tm.m_nRL_Undo12 = 0;
             if (secondRL)
-                m_nLR_Undo23 = m_nRL_Undo23 = 0;
-            m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(m_nViewMode));
+                m_tm.m_nLR_Undo23 = m_tm.m_nRL_Undo23 = 0;
+            m_tm.m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(m_tm.m_nViewMode));
             if (secondLR)
-                RemoveUndoLines(1);
+                m_tm.RemoveUndoLines(1);
             if (secondRL)
-                RemoveUndoLines(2);
+                m_tm.RemoveUndoLines(2);
         }
     }
     if (!saved[0] && !saved[1] && !saved[2]) {
-        m_pParentSession->SetInProgress(false, false, false);
+        m_tm.m_pParentSession->SetInProgress(false, false, false);
         return;
     }
 
     // What was saved is what the files now hold: its merge state goes, and the session compares again.
     if (!anyFailed)
-        m_bEditUndo1 = m_bEditUndo2 = 0;
-    m_pParentSession->ResetMergedBlocks();
-    for (CMerge3Mode* merge : {m_pMerge3Mode12.get(), three && !IsGit() ? m_pMerge3Mode23.get() : nullptr}) {
+        m_tm.m_bEditUndo1 = m_tm.m_bEditUndo2 = 0;
+    m_tm.m_pParentSession->ResetMergedBlocks();
+    CMerge3Mode* const merges[] = {m_tm.m_pMerge3Mode12.get(),
+                                   three && !m_tm.IsGit() ? m_tm.m_pMerge3Mode23.get() : nullptr};
+    for (CMerge3Mode* merge : merges) {
         if (!merge)
             continue;
         merge->SetLeftMode(true);
@@ -278,14 +276,14 @@ void CTextModes::OnMSave(int bSaveAsFTP)
             merge->SetToOrigin(false);
         }
     };
-    if ((saved[0] || saved[1]) && m_nLR_Undo12 == 0 && m_nRL_Undo12 == 0)
-        settle(m_pMerge3Mode12.get());
-    if (three && (saved[1] || saved[2]) && m_nLR_Undo23 == 0 && m_nRL_Undo23 == 0)
-        settle(m_pMerge3Mode23.get());
-    if (m_pNavigator)
-        m_pNavigator->ResetLast();
+    if ((saved[0] || saved[1]) && m_tm.m_nLR_Undo12 == 0 && m_tm.m_nRL_Undo12 == 0)
+        settle(m_tm.m_pMerge3Mode12.get());
+    if (three && (saved[1] || saved[2]) && m_tm.m_nLR_Undo23 == 0 && m_tm.m_nRL_Undo23 == 0)
+        settle(m_tm.m_pMerge3Mode23.get());
+    if (m_tm.m_pNavigator)
+        m_tm.m_pNavigator->ResetLast();
     // The compare after the save shows the line the user was on.
-    m_pParentSession->RememberFocus();
+    m_tm.m_pParentSession->RememberFocus();
     for (int slot = 0; slot < 3; ++slot) {
         if (!saved[slot])
             continue;
@@ -293,57 +291,57 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         d->m_sSnipppetsFileName[slot].clear();
         if (!d->m_wNonTXT[slot])
             d->SetFileName(vd::OneBasedOf(slot), choice.names[slot]);
-        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(vd::OneBasedOf(slot)))
+        if (vd::TextPaneFrameView* frame = m_tm.m_pParentSession->GetPaneFrame(vd::OneBasedOf(slot)))
             frame->SetPathText(d->GetFileName(vd::OneBasedOf(slot)), d->GetFileName(vd::OneBasedOf(slot)), true);
     }
-    m_pParentSession->GetTextContext()->DateFilesOnRefresh(0, 1, 1, 0);
+    m_tm.m_pParentSession->GetTextContext()->DateFilesOnRefresh(0, 1, 1, 0);
     if (saved[1])
         state.m_bSaveFileSecond = 1;
-    SetNeedScrollData(false, false);
-    m_pParentSession->SetInProgress(false, false, false);
-    CompareAll();
+    m_tm.SetNeedScrollData(false, false);
+    m_tm.m_pParentSession->SetInProgress(false, false, false);
+    m_tm.CompareAll();
 }
 
-int CTextModes::OnUpdateMSave()
+int CTextSaving::OnUpdateMSave()
 {
-    vdSessionDetails* d = Details();
+    vdSessionDetails* d = m_tm.Details();
     if (!d)
         return 0;
-    if (m_bIsGitModeOnCreate)
+    if (m_tm.m_bIsGitModeOnCreate)
         return 1;
     const int mode = d->GetCompareMode();
-    const bool edits = m_editUndo.GetUndoFrames() != 0;
-    if (m_nViewMode == VD_VIEW_PAIR12) {
-        const bool changed = (m_pMerge3Mode12 && m_pMerge3Mode12->GetToOrigin()) || m_bEditUndo1 || m_nLR_Undo12 > 0 ||
-                             m_nRL_Undo12 > 0 || edits;
-        return (FileSet(1) || FileSet(2)) && (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) && changed;
+    const bool edits = m_tm.m_editUndo.GetUndoFrames() != 0;
+    if (m_tm.m_nViewMode == VD_VIEW_PAIR12) {
+        const bool changed = (m_tm.m_pMerge3Mode12 && m_tm.m_pMerge3Mode12->GetToOrigin()) || m_tm.m_bEditUndo1 ||
+                             m_tm.m_nLR_Undo12 > 0 || m_tm.m_nRL_Undo12 > 0 || edits;
+        return (m_tm.FileSet(1) || m_tm.FileSet(2)) && (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) && changed;
     }
-    if (m_nViewMode == VD_VIEW_PAIR23) {
-        const bool changed = (m_pMerge3Mode23 && m_pMerge3Mode23->GetToOrigin()) || m_bEditUndo2 || m_nLR_Undo23 > 0 ||
-                             m_nRL_Undo23 > 0 || edits;
-        return (FileSet(2) || FileSet(3)) && mode == VD_MODE_TEXT_3WAY && changed;
+    if (m_tm.m_nViewMode == VD_VIEW_PAIR23) {
+        const bool changed = (m_tm.m_pMerge3Mode23 && m_tm.m_pMerge3Mode23->GetToOrigin()) || m_tm.m_bEditUndo2 ||
+                             m_tm.m_nLR_Undo23 > 0 || m_tm.m_nRL_Undo23 > 0 || edits;
+        return (m_tm.FileSet(2) || m_tm.FileSet(3)) && mode == VD_MODE_TEXT_3WAY && changed;
     }
     return 0;
 }
 
-int CTextModes::OnUpdateSavers()
+int CTextSaving::OnUpdateSavers()
 {
-    if (!Details() || m_pParentSession->IsInProgress())
+    if (!m_tm.Details() || m_tm.m_pParentSession->IsInProgress())
         return 0;
-    if (m_nViewMode == VD_VIEW_PAIR12)
-        return FileSet(1) && FileSet(2) && m_LineCnt1 > 0 && m_LineCnt2 > 0;
-    if (m_nViewMode == VD_VIEW_PAIR23)
-        return FileSet(3) && FileSet(2) && m_LineCnt3 > 0 && m_LineCnt2 > 0;
+    if (m_tm.m_nViewMode == VD_VIEW_PAIR12)
+        return m_tm.FileSet(1) && m_tm.FileSet(2) && m_tm.m_LineCnt1 > 0 && m_tm.m_LineCnt2 > 0;
+    if (m_tm.m_nViewMode == VD_VIEW_PAIR23)
+        return m_tm.FileSet(3) && m_tm.FileSet(2) && m_tm.m_LineCnt3 > 0 && m_tm.m_LineCnt2 > 0;
     return 0;
 }
 
-int CTextModes::OnUpdatePrintPreview(int nType)
+int CTextSaving::OnUpdatePrintPreview(int nType)
 {
-    if (!Details() || m_pParentSession->IsInProgress())
+    if (!m_tm.Details() || m_tm.m_pParentSession->IsInProgress())
         return 0;
     const auto has = [this](int pane) {
-        const int lines = pane == 1 ? m_LineCnt1 : pane == 2 ? m_LineCnt2 : m_LineCnt3;
-        return FileSet(pane) && lines > 0;
+        const int lines = pane == 1 ? m_tm.m_LineCnt1 : pane == 2 ? m_tm.m_LineCnt2 : m_tm.m_LineCnt3;
+        return m_tm.FileSet(pane) && lines > 0;
     };
     switch (nType) {
     case 1:
@@ -355,17 +353,18 @@ int CTextModes::OnUpdatePrintPreview(int nType)
     }
 }
 
-bool CTextModes::IsRemotePane(int pane) const
+bool CTextSaving::IsRemotePane(int pane) const
 {
-    const vdSessionDetails* d = Details();
+    const vdSessionDetails* d = m_tm.Details();
     return d && vd::HasRemoteCopy(*d, pane);
 }
 
-bool CTextModes::SaveRemotePane(int pane)
+bool CTextSaving::SaveRemotePane(int pane)
 {
     if (!IsRemotePane(pane))
         return false;
-    const unsigned char table = TableOfPane(pane, m_nViewMode);
-    const std::wstring local = Details()->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]._sLocalFTPDir;
-    return WritePane(pane, table, local) && vd::UploadRemoteCopy(*Details(), pane, std::wstring(), Caption());
+    const unsigned char table = TableOfPane(pane, m_tm.m_nViewMode);
+    const std::wstring local =
+        m_tm.Details()->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]._sLocalFTPDir;
+    return WritePane(pane, table, local) && vd::UploadRemoteCopy(*m_tm.Details(), pane, std::wstring(), Caption());
 }
