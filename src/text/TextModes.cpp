@@ -449,4 +449,8 @@ void CTextModes::InitUndoRedo()
     m_bEditUndo1 = m_bEditUndo2 = 0;
 }
 
+void CTextModes::RemoveUndoLines(unsigned char file) { m_pEditing->RemoveUndoLines(file); }
+
+bool CTextModes::UndoEditStep() { return m_pEditing->UndoEditStep(); }
+
 std::wstring CTextModes::GetGitConflictsSummary() const { return m_pGit->GetGitConflictsSummary(); }
