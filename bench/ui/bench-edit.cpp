@@ -68,7 +68,7 @@ private:
         for (int i = 0; i < kPastes; ++i) {
             const auto start = std::chrono::steady_clock::now();
             stEditCaret caret;
-            tm.ReplaceText(0, middle, 0, middle, 0, block, caret);
+            tm.Editing().ReplaceText(0, middle, 0, middle, 0, block, caret);
             f->PlaceEditCaret(caret);
             list->Refresh(false);
             list->Update();

@@ -43,7 +43,7 @@ void vdTextCompareSession::MergeUndoRecorded(unsigned char frame, bool newStep)
     if (CTextModes* tm = GetTextModes())
         (frame < 2 ? tm->m_bEditUndo1 : tm->m_bEditUndo2) = 1;
     if (CTextModes* tm = GetTextModes(); tm && newStep)
-        tm->AddMergeUndoEntry(frame);
+        tm->Editing().AddMergeUndoEntry(frame);
 }
 
 void vdTextCompareSession::ClearGitConflictMode()

@@ -276,7 +276,7 @@ bool CTextGitModes::SaveGitResult(bool bAsk)
     m_tm.m_pParentSession->ResetMergedBlocks();
     if (m_tm.m_pNavigator)
         m_tm.m_pNavigator->ResetLast();
-    m_tm.RemoveUndoLines(3);
+    m_tm.Editing().RemoveUndoLines(3);
     if (close)
         RequestCloseAfterGitMerge(false);
     return true;

@@ -140,7 +140,7 @@ void CTextMergeUndo::EditMergeUndoRedo(unsigned char, bool, bool)
     if (!d)
         return;
     // An in-place edit is taken back before any merge.
-    if (m_tm.UndoEditStep())
+    if (m_tm.Editing().UndoEditStep())
         return;
     // Merges move lines under the undone edits: they cannot be done again.
     m_tm.m_editRedo.Clear();
@@ -246,7 +246,7 @@ void CTextMergeUndo::ToOriginal()
         m_tm.m_bEditUndo1 = 0;
         // The edits of the files read again are gone with them.
         for (unsigned char file : {0, 1, 2})
-            m_tm.RemoveUndoLines(file);
+            m_tm.Editing().RemoveUndoLines(file);
     } else {
         m_tm.m_pMTW->CloseFileData(2, false);
         m_tm.m_pMTW->CloseFileData(3, false);
@@ -254,7 +254,7 @@ void CTextMergeUndo::ToOriginal()
             m_tm.m_pMTW->CloseFileData(1, false);
         m_tm.m_bEditUndo2 = 0;
         for (unsigned char file : {1, 2, 3})
-            m_tm.RemoveUndoLines(file);
+            m_tm.Editing().RemoveUndoLines(file);
     }
     m_tm.reload(1, 0, kCompareFull, -1, -1, 255);
     merge->SetUndoDone(true);

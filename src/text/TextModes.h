@@ -10,12 +10,13 @@
 #include "foundation/compare/BlameRecords.h"
 #include "foundation/compare/ViewMode.h"
 #include "foundation/threads/CompareParams.h"
-#include "model/BlockLineMoves.h"
 #include "model/LineHelpers.h"
 #include "model/TextSessionContext.h"
 #include "session/TextCompareTarget.h"
 #include "themes/Font.h"
 #include "text/EditUndoList.h"
+#include "text/TextBottomLines.h"
+#include "text/TextEditing.h"
 #include "text/TextGitModes.h"
 #include "text/TextMergeUndo.h"
 #include "text/TextSaving.h"
@@ -226,28 +227,10 @@ public:
     void UpdateRelPanes(int bErase);
 
     // ---- current lines, bottom line views and maps ----
-    void SetBottomLine(unsigned char btFrame, int nBottomLine, int bConvert, int bSetBottomOnNavigation,
-                       int bSetGoNextGoPrev, int bSelectActiveLine, bool bThirdGitFrame = false);
-    int GetBottomLine(unsigned char btFrame, int& nBottomLine, bool* pbAnyLineFaked) const;
-    void SetBottomAnyLine(unsigned char ucFrame, int iBottomLine);
-    int GetBottomAnyLine(unsigned char ucFrame) const;
-    void Set_list3_page_bounds3Mode(int nViewMode, tagRECTVDX* old_bounds, tagRECTVDX* old_bounds_L);
-    // The page frames a map list (1 left, 2 right) draws now, recomputed from the panes: one in aligned mode,
-    // one per pane of the pair in relation-lines mode, none while scaled maps are shown or the pair is not compared.
-    int GetMapPageFrames(int nView, tagRECTVDX frames[2]);
-    void Redraw_list3_page_bounds3Mode(int nView, int bRedraw);
-    // The user moved pane `pane`: each shown map brings the page of its pair into sight and moves its page frame;
-    // in relation-lines mode the relation panes link the blocks now in view.
-    void ViewsFollowScroll(int pane);
-    // The caret of the pane jumped far: with relation lines the other panes follow its current line through the
-    // blocks (aligned panes share their rows and followed already).
-    void OthersFollowJump(int pane);
-    void UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn);
-    void UpdateRightScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn);
-    void UpdateLeftScalableMap(bool showIn);
-    void UpdateRightScalableMap(bool showIn);
-    void SetDiffMapsActiveLine(unsigned leftMapLineIn, unsigned rightMapLineIn);
-    void GetDiffMapsActiveLines(int& leftMapLineOut, int& rightMapLineOut);
+    // The panes' current lines, the bottom line views, the maps' page frames and the views following a
+    // moved pane (CTextBottomLines); it reads and sets the current-line fields below.
+    friend class CTextBottomLines;
+    CTextBottomLines& BottomLines() const { return *m_pBottomLines; }
 
     // ---- active pane, pair and lines ----
     // ---- active pane, pair and flipping (TextModesPairs.cpp) ----
@@ -346,63 +329,10 @@ public:
     int GetLineNumMergeFrom(int nControlsLine, unsigned char btFileNum, unsigned char btWrappedFile, int& nLineNumber);
     int GetLineNumMergeInto(bool& bFakedDst, int nControlsLine, unsigned char btFileNum, unsigned char btWrappedFile,
                             int& nLineNumber);
-    // ---- editing support ----
-    void EditDeleteSelectedLine();
-    int CanDeleteLine();
-    int GetPasteEnabled(int bContextMenu);
-    // Manual alignment: the cursor line of the active pane becomes that pane's alignment point, and once the
-    // points are complete the session compares again with them; the reset drops them all.
-    void AlignManually();
-    void ResetAlignment();
-    // Switches the intra-line highlighting (0 character, 1 word, 2 line) and fills the views again.
-    void ChangeHLM(int iNewHighlightingMode);
-    // Keeps the cursor line so that the compare after a relation-lines switch shows it again.
-    void SetRelModeChangeData();
-    // Whether a line of a file may be copied under the current show filter.
-    int IsLineValidToCopy(unsigned char btFileNum, int nLineNum);
-    // ---- in-place editing (file numbers 0 to 3 as the line tables count them) ----
-    // The line-table file a pane's edits go to in the current pair; 255 for no pane.
-    unsigned char EditFileOfPane(int pane) const;
-    // Whether the lines of a file may be edited: it is loaded and not the pane kept read-only for merges.
-    bool IsEditAllowed(unsigned char btFile);
-    // The stored text (terminator included) and real line of a row of a file; false for a filler row.
-    bool GetEditLineData(unsigned char btFile, int row, int& nRealLine, std::string& sStoredLine);
-    // Writes an edited row of a file into its table as a merge step, which merge undo takes back, and
-    // compares again; false when nothing was written.
-    bool WriteEditedLine(unsigned char btFile, int row, const std::string& sStoredLine);
-    // The same for an edit that spans lines: rows firstRow..lastRow (real lines at both ends) become `lines`,
-    // each with its terminator, in one undo step.
-    bool WriteEditedLines(unsigned char btFile, int firstRow, int lastRow, const std::vector<std::string>& lines);
-
-    // ---- edits written straight into the line tables (TextModesEditLines.cpp) ----
-    // Real lines firstReal..lastReal of a file become `lines` (terminators included): one undo step, no
-    // compare. `before` is the caret the step's undo puts back. False when nothing changed or the file takes
-    // no edit (large-file tables take edits as merges).
-    bool ReplaceLines(unsigned char file, int firstReal, int lastReal, const std::vector<std::string>& lines,
-                      const stEditCaret& before);
-    // The characters from position startPos of real line startReal to endPos of endReal become `text`, which
-    // may hold line breaks; `caret` comes back behind the inserted text.
-    bool ReplaceText(unsigned char file, int startReal, int startPos, int endReal, int endPos, const std::string& text,
-                     stEditCaret& caret);
-    // Text to paste at a real line with its line breaks made the line's own (or those of the lines above).
-    std::string WithFileLineBreaks(unsigned char file, int realLine, const std::string& text);
-    // The characters of such a range, the line breaks between its lines included.
-    std::string TextOfRange(unsigned char file, int startReal, int startPos, int endReal, int endPos);
-    // Takes back the newest edit step (or does again the newest undone one); `now` is the caret before, which
-    // the opposite step keeps; `caret` comes back where the step puts it. False when there is no such step.
-    bool UndoEdit(const stEditCaret& now, stEditCaret& caret);
-    bool RedoEdit(const stEditCaret& now, stEditCaret& caret);
-    bool CanRedoEdit() const { return !m_editRedo.Empty(); }
-    // The session's undo and redo of edits, with the caret the frame keeps: an edit step is taken back before
-    // any merge made before it; a merge newer than the edits goes first (false here).
-    bool UndoEditStep();
-    bool RedoEditStep();
-    bool NextUndoIsEdit() const;
-    // A file's edits can no longer be taken back (saved, read again); a merge step stands between edits.
-    void RemoveUndoLines(unsigned char file);
-    void AddMergeUndoEntry(unsigned char frame);
-    CEditUndoList& EditUndo() { return m_editUndo; }
-    CEditUndoList& EditRedo() { return m_editRedo; }
+    // ---- editing support, in-place editing, edits written straight into the line tables ----
+    // Delete, paste enabling, manual alignment, highlighting mode, edited lines and their undo (CTextEditing).
+    friend class CTextEditing;
+    CTextEditing& Editing() const { return *m_pEditing; }
 
     // The Git sessions' members: loading, versions, review, conflict blocks, blame (CTextGitModes).
     CTextGitModes& Git() const { return *m_pGit; }
@@ -497,9 +427,6 @@ private:
     vdSessionDetails* Details() const;
     vd::stTextFrameState* State() const;
     vd::TextListView* List(vd::TextList which) const;
-    // One map beside its pane (none: nothing to do), or one scale map, brought up to date.
-    void UpdateScrollableMap(vd::TextListView* map, int pane, bool showIn, bool resetCountIn, unsigned selectLineIn);
-    void ShowScalableMap(bool leftMap, bool showIn);
     vd::TextListView* PaneList(int pane) const;
     bool ThreeWayOrGit() const;
     bool IsGit() const;
@@ -542,41 +469,6 @@ private:
     void MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, const std::string& sFromEdit,
                     unsigned nInsertedLinesCount, int bExternLines, int nEditRows = 1,
                     const std::vector<std::string>* pEditLines = nullptr);
-    // The body of the two edit writes: one stored line, or `pLines` over firstRow..lastRow.
-    LineTableItem* EditRecord(unsigned char file, int realLine);
-    // The record a line is put after or taken out behind: EditRecord's, or the table's head for line 0.
-    LineTableItem* EditAnchor(unsigned char file, int realLine);
-    bool CanEditTables(unsigned char file);
-    void StoreLineText(unsigned char file, int realLine, unsigned char edited, const std::string& text);
-    // `pair`: in a three-way session the copy of `after` in the other table of the middle file, null to have it
-    // looked up; set to the new line's copy, for the next line put after this one. `putBack`: the undo entry of
-    // a line taken out, which comes back as it was; without it the line is one inserted by editing.
-    LineTableItem* InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine, const std::string& text,
-                                   LineTableItem*& pair, const struct stEditUndoItem* putBack = nullptr);
-    // Lines of one file an edit put in place of others: from real line `first`, `newCount` lines where
-    // `oldCount` were, done by `lineMoves` line insertions and removals.
-    struct stEditSpan {
-        int first = 0;
-        int oldCount = 0;
-        int newCount = 0;
-        int lineMoves = 0;
-        // Widens the span over a line an edit step changed, took out or put back (numbers as they are then).
-        void Changed(int line);
-        void TakenOut(int line);
-        void PutBackAfter(int line);
-    };
-    // The views after an edit: when lines came or went, the rows around `span` rebuilt (all rows without
-    // one), else the changed lines' highlights.
-    void AfterTableEdit(unsigned char file, bool linesMoved, const stEditSpan* span, int firstChanged,
-                        int lastChanged);
-    // A line put in at real line `line` of `file` (or taken out of it): the compare's blocks and the manual
-    // alignment points follow their lines; `intoBlock`: a line put back into the block it was taken out of. Lines that come or go in a run are renumbered as one, before the
-    // rows are built again (ApplyLineMoves).
-    void LineMoved(unsigned char file, int line, bool inserted, bool intoBlock = false);
-    void ApplyLineMoves();
-    bool ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const stEditCaret& now, stEditCaret& caret);
-    bool WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,
-                   const std::vector<std::string>* pLines);
     void MergeLineMode(bool bLeftToRight, int merge_mode);
     // After a written merge: counters, engine flags, the frame's navigation marks and the recompare.
     void AfterMerge(bool bLeftToRight, std::size_t recordsBefore, bool bLineMode);
@@ -591,9 +483,6 @@ private:
     bool MarkDifferenceChars(bool bNext);
     void MarkCharRun(int pane, unsigned char file, int row, int start, int end);
     void ShowColumnsOfPane(int pane, int start, int end);
-    // The map list of a pair (1 left, 2 right) when both files of the pair are loaded and compared.
-    vd::TextListView* MapWithPageFrame(int nViewMode);
-    void PageBoundsOfList(vd::TextListView* list, vd::TextListView* map, int left, int right, tagRECTVDX& rect) const;
 
     std::unique_ptr<CMainTextWrapper> m_pMTW;
     stTmsColumnsWidthInChars m_stColsWidthInChars;
@@ -608,9 +497,8 @@ private:
     std::unique_ptr<CTextMergeUndo> m_pMergeUndo;
     CEditUndoList m_editUndo; // edit steps, taken back before merges
     CEditUndoList m_editRedo; // edit steps undone, until the next edit
-    // The run of lines moved since the blocks were last renumbered, and its file.
-    vd::stLineMove m_lineMove;
-    unsigned char m_lineMoveFile = 0;
+    std::unique_ptr<CTextEditing> m_pEditing = std::make_unique<CTextEditing>(*this);
+    std::unique_ptr<CTextBottomLines> m_pBottomLines = std::make_unique<CTextBottomLines>(*this);
     std::unique_ptr<vdTextNavigationHost> m_pNavigationHost;
     std::unique_ptr<vd::CNavigation> m_pNavigator;
     vdTextSessionFrame* m_pParentSession = nullptr;

@@ -25,7 +25,7 @@ int CTextModes::ShowBookmark(const std::wstring& filename, long line, int nPaneN
         pane = 3, viewMode = VD_VIEW_PAIR23, side = 3;
     if (pane == 0)
         return kBookmarkNoPane;
-    if (!IsLineValidToCopy(side, static_cast<int>(line)))
+    if (!Editing().IsLineValidToCopy(side, static_cast<int>(line)))
         return kBookmarkHidden;
     // The pair left behind is named, so that the switch counts as a change of pair.
     const int viewModeBefore = m_nViewMode;

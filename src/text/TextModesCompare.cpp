@@ -299,9 +299,9 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
         m_pParentSession->SwitchFrames(static_cast<unsigned char>(m_nActiveView));
     if (iCompareMode == kCompareFull)
         SetNavigator(m_pParentSession->GetCompareMode(), m_nViewMode);
-    Redraw_list3_page_bounds3Mode(1, 1);
+    BottomLines().Redraw_list3_page_bounds3Mode(1, 1);
     if (m_bIs3ModeOnCreate)
-        Redraw_list3_page_bounds3Mode(2, 1);
+        BottomLines().Redraw_list3_page_bounds3Mode(2, 1);
     OnUpdateGoNP(true);
     if (pSelectionMode && pSelectionMode->btSelectionMode == 1)
         SelectAtEnd(*pSelectionMode);
@@ -366,8 +366,8 @@ void CTextModes::ShowAlignedLines()
         return;
     int l = m_pMTW->GetVirtualLineNum(row.leftSide, row.leftLine, nullptr, 0);
     int r = m_pMTW->GetVirtualLineNum(row.rightSide, row.rightLine, nullptr, 0);
-    SetBottomLine(static_cast<unsigned char>(row.leftPane), l - 1, 0, 0, 1, 0);
-    SetBottomLine(static_cast<unsigned char>(row.rightPane), r - 1, 0, 0, 1, 0);
+    BottomLines().SetBottomLine(static_cast<unsigned char>(row.leftPane), l - 1, 0, 0, 1, 0);
+    BottomLines().SetBottomLine(static_cast<unsigned char>(row.rightPane), r - 1, 0, 0, 1, 0);
     if (WrapLongLines()) {
         l = m_pParentSession->GetWrappedItemByLine(l, static_cast<unsigned char>(row.leftPane));
         r = m_pParentSession->GetWrappedItemByLine(r, static_cast<unsigned char>(row.rightPane));
@@ -402,7 +402,7 @@ void CTextModes::SelectAtEnd(const stSelectionMode& mode)
     SetActiveLine(last, s == 2 || s == 3 ? 2 : 1);
     state.m_stWordSelection.btCursorFrame = state.m_stWordSelection.btFrameNum = static_cast<unsigned char>(pane);
     m_nActiveView = pane;
-    SetBottomLine(static_cast<unsigned char>(pane), last, 1, 0, 1, 0);
+    BottomLines().SetBottomLine(static_cast<unsigned char>(pane), last, 1, 0, 1, 0);
     list->TestSelection(last);
     list->EnsureVisible(last, 1, 0);
     const int length = m_pMTW->GetLength(s, last + 1, 0);

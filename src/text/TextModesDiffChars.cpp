@@ -166,7 +166,7 @@ void CTextModes::MarkCharRun(int pane, unsigned char file, int row, int start, i
     SelectRowInPanes(pane, row);
     vd::TextListView* list = PaneList(pane);
     list->EnsureVisible(row, 0, 0);
-    SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
+    BottomLines().SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
     ShowColumnsOfPane(pane, start, end);
     // The other panes come to the related lines: aligned ones share the row, with relation lines they follow the
     // blocks, as for the next difference.

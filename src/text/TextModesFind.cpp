@@ -114,7 +114,7 @@ void CTextModes::ShowRowInPane(int pane, int row, bool bCentre)
     SelectRowInPanes(pane, row);
     list->EnsureVisible(row, bCentre ? 1 : 0, 0);
     SetActiveLine(row, pane == 1 ? 1 : pane == 3 ? 2 : m_nViewMode);
-    SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
+    BottomLines().SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
     // The other panes, the third of a three-way session too, come to the line; in relation-lines mode they
     // follow through the blocks, which may put the start of a long block in view: the row stays on the page.
     OnSync(1, -1);

@@ -106,7 +106,7 @@ void CTextModes::SetControlsItemCount(int nLine1, int nLine2, int nLine3)
     if (vd::TextListView* left = List(TextList::MapLeft)) {
         if (d->IsFileNameSet(1) && d->IsFileNameSet(2)) {
             left->SetItemCountEx(0, m_bShowList_Left ? std::max(nLine1, nLine2) : 0, false, 1, 0);
-            Set_list3_page_bounds3Mode(1, nullptr, nullptr);
+            BottomLines().Set_list3_page_bounds3Mode(1, nullptr, nullptr);
         } else {
             left->SetItemCountEx(0, 0, false, 1, 0);
         }
@@ -114,7 +114,7 @@ void CTextModes::SetControlsItemCount(int nLine1, int nLine2, int nLine3)
     if (vd::TextListView* right = m_bIs3ModeOnCreate ? List(TextList::MapRight) : nullptr) {
         if (d->IsFileNameSet(2) && d->IsFileNameSet(3)) {
             right->SetItemCountEx(0, m_bShowList_Right ? std::max(nLine2, nLine3) : 0, false, 1, 0);
-            Set_list3_page_bounds3Mode(2, nullptr, nullptr);
+            BottomLines().Set_list3_page_bounds3Mode(2, nullptr, nullptr);
         } else {
             right->SetItemCountEx(0, 0, false, 1, 0);
         }
@@ -208,7 +208,7 @@ void CTextModes::ResetLinesOnShow(unsigned nPrevShow)
     }
     if (map)
         map->EnsureVisible(row, 1, 0);
-    Redraw_list3_page_bounds3Mode(view, 1);
+    BottomLines().Redraw_list3_page_bounds3Mode(view, 1);
     if (vd::TextListView* middle = List(vd::TextList::Pane2)) {
         const int r2 = second > 0 ? second - 1 : 0;
         middle->DeselectAll();

@@ -1,5 +1,5 @@
-// CTextModes: merging difference blocks and lines between the panes of the active pair, the enabling of
-// the merge commands, and the deletion of selected lines through the same path.
+// CTextModes: merging difference blocks and lines between the panes of the active pair and the enabling of
+// the merge commands (the deletion of selected lines takes the same path, from CTextEditing).
 #include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
@@ -201,7 +201,8 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     // An edit writes into its own pane whether or not its line differs; only a pane closed to edits refuses it.
     const unsigned char editTarget =
         bLeftToRight ? (m_nViewMode == VD_VIEW_PAIR12 ? 1 : 3) : (m_nViewMode == VD_VIEW_PAIR12 ? 0 : 2);
-    if (bFromEdit ? !IsEditAllowed(editTarget) : !GetUpdateMergeEnabled(bLeftToRight) && type != VD_MERGE_DELETE)
+    if (bFromEdit ? !Editing().IsEditAllowed(editTarget)
+                  : !GetUpdateMergeEnabled(bLeftToRight) && type != VD_MERGE_DELETE)
         return;
     vd::stTextFrameState& state = m_pParentSession->TextState();
     const int mode = d->GetCompareMode();
@@ -560,46 +561,4 @@ int CTextModes::FillLineMergeList(int bLeftToRight, CMerge3Mode* pMerge3Mode, un
     src->DeselectAll();
     dst->DeselectAll();
     return 0;
-}
-
-void CTextModes::EditDeleteSelectedLine()
-{
-    vdSessionDetails* d = Details();
-    if (!d)
-        return;
-    const bool lineMode = d->m_bMergeLineMode;
-    d->m_bMergeLineMode = false;
-    if ((m_nViewMode == VD_VIEW_PAIR12 && m_nActiveView == 1) || (m_nViewMode == VD_VIEW_PAIR23 && m_nActiveView == 2))
-        MergeRightToLeft(VD_MERGE_DELETE, 0, std::string(), 0, 0, 0);
-    else if ((m_nViewMode == VD_VIEW_PAIR12 && m_nActiveView == 2) ||
-             (m_nViewMode == VD_VIEW_PAIR23 && m_nActiveView == 3))
-        MergeLeftToRight(VD_MERGE_DELETE, 0, std::string(), 0, 0, 0);
-    d->m_bMergeLineMode = lineMode;
-}
-
-int CTextModes::CanDeleteLine()
-{
-    if (!Details())
-        return 0;
-    if (m_nActiveView == 1 || (m_nActiveView == 2 && m_nViewMode == VD_VIEW_PAIR12))
-        return FileSet(m_nActiveView) && m_nActiveLine12 >= 0 ? 1 : 0;
-    return ((m_nActiveView == 3 && FileSet(3)) || (m_nActiveView == 2 && FileSet(2))) && m_nActiveLine23 >= 0 ? 1 : 0;
-}
-
-int CTextModes::GetPasteEnabled(int bContextMenu)
-{
-    if (!Details())
-        return 0;
-    if (!bContextMenu)
-        return 1;
-    if (m_nActiveView < 1 || m_nActiveView > 3)
-        return 0;
-    if (!FileSet(m_nActiveView))
-        return 1; // an empty pane takes the paste as a new file
-    const bool three = m_bIs3ModeOnCreate && m_nViewMode == VD_VIEW_PAIR23;
-    switch (m_nActiveView) {
-    case 1: return m_nViewMode == VD_VIEW_PAIR12 && m_nActiveLine12 >= 0;
-    case 2: return (m_nViewMode == VD_VIEW_PAIR12 && m_nActiveLine12 >= 0) || (three && m_nActiveLine23 >= 0);
-    default: return three && m_nActiveLine23 >= 0;
-    }
 }

@@ -191,7 +191,7 @@ void CTextModes::SetGoNextGoPrev(int nView, int nFrame, int nLine, bool bFromIni
                 *c.noPrev = true;
         }
     }
-    Redraw_list3_page_bounds3Mode(nView, 1);
+    BottomLines().Redraw_list3_page_bounds3Mode(nView, 1);
     state.enableGotoNext(!*c.noNext);
     state.enableGotoPrev(!*c.noPrev);
     SetGoNextGoPrevConflict(nView, nFrame, nLine, bFromInit, bThirdGitFrame);

@@ -98,7 +98,7 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
     m_bNeedToBeUpdated = 0;
     if (changed && (m_nViewMode == VD_VIEW_PAIR12 || m_bIs3ModeOnCreate)) {
         const int line = m_nViewMode == VD_VIEW_PAIR12 ? m_nActiveLine12 : m_nActiveLine23;
-        SetBottomLine(static_cast<unsigned char>(m_nActiveView), line, 1, 0, 1, 0);
+        BottomLines().SetBottomLine(static_cast<unsigned char>(m_nActiveView), line, 1, 0, 1, 0);
     }
     if (bRestoreSelection)
         RestoreSelection(nFrame);

@@ -145,7 +145,7 @@ void CTextModes::OnSync(int bCenter, int iForceSyncToLine)
     } else if (iForceSyncToLine >= 0) {
         p->EnsureVisible(iForceSyncToLine, bCenter, 0);
     }
-    Redraw_list3_page_bounds3Mode(1, 1);
+    BottomLines().Redraw_list3_page_bounds3Mode(1, 1);
     CResult* other = pair12 ? m_pResult23.get() : m_pResult12.get();
     if (!other)
         return;
@@ -159,14 +159,8 @@ void CTextModes::OnSync(int bCenter, int iForceSyncToLine)
     const int thirdPane = pair12 ? 3 : 1;
     if (Follow(*other, pane2Side, pane2Line, shown, otherShown, &block, &stretch))
         third->EnsureVisible(rowOf(otherShown, thirdPane), bCenter, 0);
-    Redraw_list3_page_bounds3Mode(2, 1);
+    BottomLines().Redraw_list3_page_bounds3Mode(2, 1);
     UpdateRelPanes(0);
-}
-
-void CTextModes::OthersFollowJump(int pane)
-{
-    if (RelationLines() && pane == m_nActiveView)
-        OnSync(1, -1);
 }
 
 vd::TextScrollBarView* CTextModes::get_scroll3Mode(unsigned char n)

@@ -96,7 +96,7 @@ int vdTextNavigationHost::GetTopIndex(int pane)
 void vdTextNavigationHost::RedrawPageBounds(int pair)
 {
     if (m_pTextModes)
-        m_pTextModes->Redraw_list3_page_bounds3Mode(pair, 1);
+        m_pTextModes->BottomLines().Redraw_list3_page_bounds3Mode(pair, 1);
 }
 
 void vdTextNavigationHost::MapsFollowPane(int pair, int pane)
@@ -133,14 +133,15 @@ int vdTextNavigationHost::GetBottomLine(int frame)
 {
     int line = -1;
     if (m_pTextModes)
-        m_pTextModes->GetBottomLine(static_cast<unsigned char>(frame), line, nullptr);
+        m_pTextModes->BottomLines().GetBottomLine(static_cast<unsigned char>(frame), line, nullptr);
     return line;
 }
 
 void vdTextNavigationHost::SetBottomLine(int frame, int line, bool bSetGoNextGoPrev)
 {
     if (m_pTextModes)
-        m_pTextModes->SetBottomLine(static_cast<unsigned char>(frame), line, false, true, bSetGoNextGoPrev, false);
+        m_pTextModes->BottomLines().SetBottomLine(static_cast<unsigned char>(frame), line, false, true,
+                                                  bSetGoNextGoPrev, false);
 }
 
 void vdTextNavigationHost::enableGotoNext(bool bEnable)

@@ -119,7 +119,7 @@ int CTextSaving::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, un
         case 3: m_tm.m_bEditUndo2 = 0, m_tm.m_nLR_Undo23 = 0; break;
         default: m_tm.m_bEditUndo1 = m_tm.m_bEditUndo2 = 0, m_tm.m_nLR_Undo12 = 0, m_tm.m_nRL_Undo23 = 0; break;
         }
-        m_tm.RemoveUndoLines(table);
+        m_tm.Editing().RemoveUndoLines(table);
         if (CMerge3Mode* merge = m_tm.GetMerge3Mode(m_tm.IsGit() ? 1 : m_tm.m_nViewMode)) {
             merge->SetUndoDone(true);
             merge->SetToOrigin(false);
@@ -226,7 +226,7 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         if (write(1, 0)) {
             m_tm.m_nRL_Undo12 = 0;
             m_tm.m_pUndoRedo->DeleteUndoRedoPair(1);
-            m_tm.RemoveUndoLines(0);
+            m_tm.Editing().RemoveUndoLines(0);
         }
     }
     if (choice.save[2] && three) {
@@ -235,7 +235,7 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         if (write(3, 3)) {
             m_tm.m_nLR_Undo23 = 0;
             m_tm.m_pUndoRedo->DeleteUndoRedoPair(2);
-            m_tm.RemoveUndoLines(3);
+            m_tm.Editing().RemoveUndoLines(3);
         }
     }
     if (choice.save[1]) {
@@ -248,9 +248,9 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
                 m_tm.m_nLR_Undo23 = m_tm.m_nRL_Undo23 = 0;
             m_tm.m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(m_tm.m_nViewMode));
             if (secondLR)
-                m_tm.RemoveUndoLines(1);
+                m_tm.Editing().RemoveUndoLines(1);
             if (secondRL)
-                m_tm.RemoveUndoLines(2);
+                m_tm.Editing().RemoveUndoLines(2);
         }
     }
     if (!saved[0] && !saved[1] && !saved[2]) {

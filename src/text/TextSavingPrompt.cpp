@@ -89,16 +89,16 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
     switch (pane) {
     case 1:
         m_tm.m_nRL_Undo12 = 0;
-        m_tm.RemoveUndoLines(0);
+        m_tm.Editing().RemoveUndoLines(0);
         break;
     case 2:
         m_tm.m_nLR_Undo12 = m_tm.m_nRL_Undo23 = 0;
-        m_tm.RemoveUndoLines(1);
-        m_tm.RemoveUndoLines(2);
+        m_tm.Editing().RemoveUndoLines(1);
+        m_tm.Editing().RemoveUndoLines(2);
         break;
     default:
         m_tm.m_nLR_Undo23 = 0;
-        m_tm.RemoveUndoLines(3);
+        m_tm.Editing().RemoveUndoLines(3);
         break;
     }
     return answer;

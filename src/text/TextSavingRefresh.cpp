@@ -86,7 +86,7 @@ void CTextSaving::DropPairMerges(int viewMode)
     }
     m_tm.m_pParentSession->ResetMergedBlocks();
     for (int i = 0; i < (m_tm.m_bIs3ModeOnCreate ? 3 : 2); ++i)
-        m_tm.RemoveUndoLines(sides[i]);
+        m_tm.Editing().RemoveUndoLines(sides[i]);
     m_tm.MergeUndo().SetLRUndo(0, pair12 ? 1 : 2);
     m_tm.MergeUndo().SetRLUndo(0, pair12 ? 1 : 2);
     if (pair12)

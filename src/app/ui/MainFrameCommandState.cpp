@@ -53,7 +53,7 @@ public:
     }
     bool CanDeleteLine(bool bTable) override
     {
-        return bTable ? m_table && m_table->CanDeleteLine() : m_tm && m_tm->CanDeleteLine() != 0;
+        return bTable ? m_table && m_table->CanDeleteLine() : m_tm && m_tm->Editing().CanDeleteLine() != 0;
     }
     bool UndoEnabled(bool bTable) override
     {
@@ -207,7 +207,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
         in.textActiveView = tm->m_nActiveView;
         in.same12 = tm->m_bSame12;
         in.same23 = tm->m_bSame23;
-        in.editUndoCount = tm->EditUndo().Empty() ? 0 : 1;
+        in.editUndoCount = tm->Editing().EditUndo().Empty() ? 0 : 1;
     }
 }
 

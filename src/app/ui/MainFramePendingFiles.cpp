@@ -37,7 +37,7 @@ void MainFrameEditCommands::OnAlignManually(wxCommandEvent&)
     if (!s || !s->GetSessionDetails())
         return;
     if (korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
-        s->GetTextModes()->AlignManually();
+        s->GetTextModes()->Editing().AlignManually();
     else if (korta_util::IsTableMode(s->GetCompareMode()))
         s->View<vdTableView>().AlignTableManually();
 }
@@ -48,7 +48,7 @@ void MainFrameEditCommands::OnResetAlignment(wxCommandEvent&)
     if (!s || !s->GetSessionDetails())
         return;
     if (korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
-        s->GetTextModes()->ResetAlignment();
+        s->GetTextModes()->Editing().ResetAlignment();
     else if (korta_util::IsTableMode(s->GetCompareMode()))
         s->View<vdTableView>().ResetTableAlignment();
 }

@@ -187,7 +187,7 @@ void MainFrameViewCommands::OnScaledScrollable(wxCommandEvent&)
 void MainFrameViewCommands::ChangeHighlighting(int iMode)
 {
     if (CTextModes* tm = TextOrGitControllerOf(m_frame.GetActiveSessionFrame()))
-        tm->ChangeHLM(iMode);
+        tm->Editing().ChangeHLM(iMode);
 }
 
 void MainFrameViewCommands::OnCharHLM(wxCommandEvent&) { ChangeHighlighting(0); }

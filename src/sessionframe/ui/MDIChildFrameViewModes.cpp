@@ -145,7 +145,7 @@ int vdMDIChildFrame::ChangeRelationStateMode()
     CTextModes* tm = GetTextModes();
     if (!tm || !korta_util::IsTextOrGitMode(GetCompareMode()) || !TextView().m_pRelPane12)
         return askToResize();
-    tm->SetRelModeChangeData();
+    tm->Editing().SetRelModeChangeData();
     vdSessionDetails& d = *m_pSessionDetails;
     d.m_bRelationLinesMode = !d.m_bRelationLinesMode;
     vdConfig::Instance()->SetRelationLinesMode(d.m_bRelationLinesMode);

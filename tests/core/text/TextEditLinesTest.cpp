@@ -82,7 +82,7 @@ TEST_F(TextEditLines, EveryStepReachesTheFileAndUndoGivesEachFormerStateBack)
         std::vector<std::string> states{Saved(s)};
         ASSERT_EQ(states.back(), c.file) << c.name << ": the file saves as it was read";
         for (const Step& step : c.steps) {
-            ASSERT_TRUE(s.tm.WriteEditedLines(0, step.firstRow, step.lastRow, step.lines)) << c.name;
+            ASSERT_TRUE(s.tm.Editing().WriteEditedLines(0, step.firstRow, step.lastRow, step.lines)) << c.name;
             EXPECT_EQ(Saved(s), step.saved) << c.name;
             states.push_back(step.saved);
         }
@@ -92,10 +92,10 @@ TEST_F(TextEditLines, EveryStepReachesTheFileAndUndoGivesEachFormerStateBack)
         }
         EXPECT_EQ(Table(s.tm, 1), Table(s.tm, 0)) << c.name << ": pane 2 was never touched, so both hold the same";
         for (std::size_t redo = 1; redo <= c.steps.size(); ++redo) {
-            ASSERT_TRUE(s.tm.RedoEditStep()) << c.name;
+            ASSERT_TRUE(s.tm.Editing().RedoEditStep()) << c.name;
             EXPECT_EQ(Saved(s), states[redo]) << c.name << ": redo of step " << redo;
         }
-        EXPECT_FALSE(s.tm.RedoEditStep()) << c.name << ": nothing left to redo";
+        EXPECT_FALSE(s.tm.Editing().RedoEditStep()) << c.name << ": nothing left to redo";
         EXPECT_FALSE(s.frame.RunUntilCompared(50)) << c.name << ": no step compared the files again";
     }
 }
@@ -123,14 +123,15 @@ TEST_F(TextEditLines, TextWithLineBreaksReplacesACharacterRange)
     for (const Case& c : cases) {
         vdtest::TextSession s;
         ASSERT_TRUE(s.Open(c.file, c.file)) << c.name;
-        EXPECT_EQ(s.tm.TextOfRange(0, c.startLine, c.startPos, c.endLine, c.endPos), c.removed) << c.name;
+        EXPECT_EQ(s.tm.Editing().TextOfRange(0, c.startLine, c.startPos, c.endLine, c.endPos), c.removed) << c.name;
         stEditCaret caret;
-        ASSERT_TRUE(s.tm.ReplaceText(0, c.startLine, c.startPos, c.endLine, c.endPos, c.text, caret)) << c.name;
+        ASSERT_TRUE(s.tm.Editing().ReplaceText(0, c.startLine, c.startPos, c.endLine, c.endPos, c.text, caret))
+            << c.name;
         EXPECT_EQ(Table(s.tm, 0), c.after) << c.name;
         EXPECT_EQ(Saved(s), c.after) << c.name;
         EXPECT_EQ(caret.realLine, c.caretLine) << c.name;
         EXPECT_EQ(caret.pos, c.caretPos) << c.name;
-        ASSERT_TRUE(s.tm.UndoEditStep()) << c.name;
+        ASSERT_TRUE(s.tm.Editing().UndoEditStep()) << c.name;
         EXPECT_EQ(Saved(s), c.file) << c.name << ": one step takes it back";
     }
 }
@@ -139,17 +140,17 @@ TEST_F(TextEditLines, EditsAndMergesAreTakenBackNewestFirstAndAMergeEndsRedo)
 {
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open("1\n2\n3\n", "1\nX\n3\n"));
-    ASSERT_TRUE(s.tm.ReplaceLines(0, 1, 1, {"one\n"}, {0, 1, 0}));
-    ASSERT_TRUE(s.tm.ReplaceLines(0, 3, 3, {"three\n"}, {0, 3, 0}));
-    EXPECT_EQ(s.tm.EditUndo().GetUndoFrames(), 1);
-    ASSERT_TRUE(s.tm.UndoEditStep());
+    ASSERT_TRUE(s.tm.Editing().ReplaceLines(0, 1, 1, {"one\n"}, {0, 1, 0}));
+    ASSERT_TRUE(s.tm.Editing().ReplaceLines(0, 3, 3, {"three\n"}, {0, 3, 0}));
+    EXPECT_EQ(s.tm.Editing().EditUndo().GetUndoFrames(), 1);
+    ASSERT_TRUE(s.tm.Editing().UndoEditStep());
     EXPECT_EQ(Table(s.tm, 0), "one\n2\n3\n") << "only the newest step";
-    EXPECT_TRUE(s.tm.CanRedoEdit());
-    s.tm.AddMergeUndoEntry(1);
-    EXPECT_FALSE(s.tm.CanRedoEdit()) << "a merge moves the lines an undone edit stood on";
-    s.tm.RemoveUndoLines(0);
-    EXPECT_FALSE(s.tm.NextUndoIsEdit()) << "a saved file's edits are gone";
-    EXPECT_FALSE(s.tm.UndoEditStep());
+    EXPECT_TRUE(s.tm.Editing().CanRedoEdit());
+    s.tm.Editing().AddMergeUndoEntry(1);
+    EXPECT_FALSE(s.tm.Editing().CanRedoEdit()) << "a merge moves the lines an undone edit stood on";
+    s.tm.Editing().RemoveUndoLines(0);
+    EXPECT_FALSE(s.tm.Editing().NextUndoIsEdit()) << "a saved file's edits are gone";
+    EXPECT_FALSE(s.tm.Editing().UndoEditStep());
 }
 
 TEST_F(TextEditLines, ACompareAfterEditsKeepsThemAndTheirUndo)
@@ -157,14 +158,14 @@ TEST_F(TextEditLines, ACompareAfterEditsKeepsThemAndTheirUndo)
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open("a\nb\nc\n", "a\nb\nc\n"));
     stEditCaret caret;
-    ASSERT_TRUE(s.tm.ReplaceText(0, 1, 1, 2, 0, "X\nY\nZ", caret));
+    ASSERT_TRUE(s.tm.Editing().ReplaceText(0, 1, 1, 2, 0, "X\nY\nZ", caret));
     ASSERT_EQ(Table(s.tm, 0), "aX\nY\nZb\nc\n");
     ASSERT_TRUE(s.Compare());
     EXPECT_EQ(Table(s.tm, 0), "aX\nY\nZb\nc\n") << "the compare shows the edited text";
-    ASSERT_TRUE(s.tm.UndoEditStep());
+    ASSERT_TRUE(s.tm.Editing().UndoEditStep());
     EXPECT_EQ(Table(s.tm, 0), "a\nb\nc\n");
     ASSERT_TRUE(s.Compare());
     EXPECT_EQ(Table(s.tm, 0), "a\nb\nc\n");
-    ASSERT_TRUE(s.tm.RedoEditStep());
+    ASSERT_TRUE(s.tm.Editing().RedoEditStep());
     EXPECT_EQ(Table(s.tm, 0), "aX\nY\nZb\nc\n");
 }

@@ -159,10 +159,10 @@ void EditAll(const Options& o, unsigned seed, int edits, const std::vector<vdtes
         for (vdtest::TextSession* s : sessions) {
             if (kind < 2) {
                 what = "undo";
-                s->tm.UndoEditStep();
+                s->tm.Editing().UndoEditStep();
             } else if (kind < 3) {
                 what = "redo";
-                s->tm.RedoEditStep();
+                s->tm.Editing().RedoEditStep();
             } else {
                 const int first = 1 + static_cast<int>(start % static_cast<unsigned>(std::max(lines, 1)));
                 const int last = std::min(lines, first + static_cast<int>(end % 4));
@@ -178,7 +178,7 @@ void EditAll(const Options& o, unsigned seed, int edits, const std::vector<vdtes
                 const int endLine = typing ? first : last;
                 const int endPos = wholeLines ? (typing ? startPos : 0) : static_cast<int>(to % 5);
                 stEditCaret caret;
-                s->tm.ReplaceText(file, first, startPos, endLine, endPos, text, caret);
+                s->tm.Editing().ReplaceText(file, first, startPos, endLine, endPos, text, caret);
             }
         }
         check(step, what);
@@ -308,7 +308,7 @@ TEST_F(TextEditRows, TheFirstEditAfterACompareRebuildsAroundItWhereTheComparesRo
             }
             for (vdtest::TextSession* s : {&around, &whole}) {
                 stEditCaret caret;
-                ASSERT_TRUE(s->tm.ReplaceText(1, 200, 0, 200, 0, "pasted 1\npasted 2\n", caret)) << o.name;
+                ASSERT_TRUE(s->tm.Editing().ReplaceText(1, 200, 0, 200, 0, "pasted 1\npasted 2\n", caret)) << o.name;
             }
             EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), standStill) << o.name << ", seed " << seed;
             ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << o.name << ", seed " << seed;
@@ -327,11 +327,11 @@ TEST_F(TextEditRows, TheFirstChangeAfterACompareSeesTheRowsTheCompareLeft)
     auto replace = [](unsigned char file, int startLine, int startPos, int endLine, int endPos, const char* text) {
         return Step([=](vdtest::TextSession& s) {
             stEditCaret caret;
-            return s.tm.ReplaceText(file, startLine, startPos, endLine, endPos, text, caret);
+            return s.tm.Editing().ReplaceText(file, startLine, startPos, endLine, endPos, text, caret);
         });
     };
-    const Step undo = [](vdtest::TextSession& s) { return s.tm.UndoEditStep(); };
-    const Step redo = [](vdtest::TextSession& s) { return s.tm.RedoEditStep(); };
+    const Step undo = [](vdtest::TextSession& s) { return s.tm.Editing().UndoEditStep(); };
+    const Step redo = [](vdtest::TextSession& s) { return s.tm.Editing().RedoEditStep(); };
     const Step merge = [](vdtest::TextSession& s) {
         s.tm.SwitchPanes(1);
         s.tm.SetActiveLine(150, 1);
@@ -343,14 +343,14 @@ TEST_F(TextEditRows, TheFirstChangeAfterACompareSeesTheRowsTheCompareLeft)
         s.tm.SwitchPanes(1);
         s.tm.SetActiveLine(120, 1);
         s.L(1).selected = {120, 121};
-        s.tm.EditDeleteSelectedLine();
+        s.tm.Editing().EditDeleteSelectedLine();
         return s.frame.RunUntilCompared();
     };
     const Step compareAgain = [](vdtest::TextSession& s) { return s.Compare(); };
     const Step afterLast = [](vdtest::TextSession& s) {
         const int last = s.tm.GetMTW()->GetRealCount(0, false);
         stEditCaret caret;
-        return s.tm.ReplaceText(0, last, 40, last, 40, "\nlast", caret);
+        return s.tm.Editing().ReplaceText(0, last, 40, last, 40, "\nlast", caret);
     };
     const struct {
         const char* what;
@@ -575,11 +575,11 @@ TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
         for (vdtest::TextSession* s : {&around, &whole}) {
             stEditCaret caret;
             if (e.startLine == 0)
-                ASSERT_TRUE(s->tm.UndoEditStep()) << e.what;
+                ASSERT_TRUE(s->tm.Editing().UndoEditStep()) << e.what;
             else if (e.startLine < 0)
-                ASSERT_TRUE(s->tm.RedoEditStep()) << e.what;
+                ASSERT_TRUE(s->tm.Editing().RedoEditStep()) << e.what;
             else
-                ASSERT_TRUE(s->tm.ReplaceText(e.file, e.startLine, e.startPos, e.endLine, e.endPos,
+                ASSERT_TRUE(s->tm.Editing().ReplaceText(e.file, e.startLine, e.startPos, e.endLine, e.endPos,
                                               e.text ? e.text : fifty, caret))
                     << e.what;
         }
@@ -610,7 +610,7 @@ TEST_F(TextEditRows, ASideThatWaitedBesideALongerBlockShowsEachLineOnce)
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open(a, b));
     stEditCaret caret;
-    ASSERT_TRUE(s.tm.ReplaceText(0, 2, 0, 2, 0, "x\n", caret));
+    ASSERT_TRUE(s.tm.Editing().ReplaceText(0, 2, 0, 2, 0, "x\n", caret));
     CMainTextWrapper& w = *s.tm.GetMTW();
     for (unsigned char t = 0; t < 2; ++t) {
         EXPECT_EQ(ShownLines(w, t), EveryLine(w, t)) << "table " << int(t) << ": each line once, in order";
@@ -648,10 +648,10 @@ TEST_F(TextEditRows, APlaceholderBesideAListedMissingLineStaysBesideItWhenLinesM
             s.tm.GetMTW()->SetRefillAroundEdits(around);
             const std::string before = Shown(s.tm);
             stEditCaret caret;
-            ASSERT_TRUE(s.tm.ReplaceText(c.file, 1, 0, 1, 0, c.text, caret)) << c.what;
+            ASSERT_TRUE(s.tm.Editing().ReplaceText(c.file, 1, 0, 1, 0, c.text, caret)) << c.what;
             EXPECT_EQ(Shown(s.tm), c.rowsAbove + below) << c.what << (around ? ", rows rebuilt around the edit" : "");
             // Undo takes the lines out again: the numbers go back.
-            ASSERT_TRUE(s.tm.UndoEditStep());
+            ASSERT_TRUE(s.tm.Editing().UndoEditStep());
             EXPECT_EQ(Shown(s.tm), before) << c.what << ", undone";
         }
     }
@@ -671,18 +671,18 @@ TEST_F(TextEditRows, AlignmentPointsFollowTheirLines)
     s.frame.SetAlignmentPoints(8, 12, -1);
     const vd::stTextFrameState& state = s.frame.TextState();
     stEditCaret caret;
-    ASSERT_TRUE(s.tm.ReplaceText(0, 3, 0, 3, 0, "x\ny\nz\n", caret));
+    ASSERT_TRUE(s.tm.Editing().ReplaceText(0, 3, 0, 3, 0, "x\ny\nz\n", caret));
     EXPECT_EQ(state.m_nTextAlignedLeft, 11) << "three lines above the left point";
     EXPECT_EQ(state.m_nTextAlignedCentral, 12);
-    ASSERT_TRUE(s.tm.ReplaceText(1, 10, 0, 14, 0, "", caret));
+    ASSERT_TRUE(s.tm.Editing().ReplaceText(1, 10, 0, 14, 0, "", caret));
     // Lines 10 to 13 go: the point's line went with them.
     EXPECT_EQ(state.m_nTextAlignedCentral, 10) << "its line taken out, the point goes to the line after them";
-    ASSERT_TRUE(s.tm.ReplaceText(0, 12, 0, 12, 0, "below\n", caret));
+    ASSERT_TRUE(s.tm.Editing().ReplaceText(0, 12, 0, 12, 0, "below\n", caret));
     EXPECT_EQ(state.m_nTextAlignedLeft, 11) << "a line put in below the point";
-    ASSERT_TRUE(s.tm.UndoEditStep());
-    ASSERT_TRUE(s.tm.UndoEditStep());
+    ASSERT_TRUE(s.tm.Editing().UndoEditStep());
+    ASSERT_TRUE(s.tm.Editing().UndoEditStep());
     EXPECT_EQ(state.m_nTextAlignedCentral, 14) << "undone, the lines come back above the line it went to";
-    ASSERT_TRUE(s.tm.UndoEditStep());
+    ASSERT_TRUE(s.tm.Editing().UndoEditStep());
     EXPECT_EQ(state.m_nTextAlignedLeft, 8);
 }
 
@@ -710,11 +710,11 @@ TEST_F(TextEditRows, AMatchedLineDeletedAndUndoneGivesTheSessionBack)
         const std::string rows = Rows(around.tm);
         for (vdtest::TextSession* s : {&around, &whole}) {
             stEditCaret caret;
-            ASSERT_TRUE(s->tm.ReplaceText(c.file, c.line, 0, c.line + 1, 0, "", caret)) << c.what;
+            ASSERT_TRUE(s->tm.Editing().ReplaceText(c.file, c.line, 0, c.line + 1, 0, "", caret)) << c.what;
         }
         EXPECT_EQ(Rows(around.tm), Rows(whole.tm)) << c.what << ", deleted";
         for (vdtest::TextSession* s : {&around, &whole})
-            ASSERT_TRUE(s->tm.UndoEditStep()) << c.what;
+            ASSERT_TRUE(s->tm.Editing().UndoEditStep()) << c.what;
         EXPECT_EQ(Rows(around.tm), rows) << c.what << ", undone";
         EXPECT_EQ(Rows(whole.tm), rows) << c.what << ", undone, every row rebuilt";
         EXPECT_EQ(Table(around.tm, c.file), c.file == 0 ? a : b) << c.what;
@@ -728,11 +728,11 @@ TEST_F(TextEditRows, AMatchedLineDeletedAndUndoneGivesTheSessionBack)
     const std::string rows = Rows(around.tm);
     for (vdtest::TextSession* s : {&around, &whole}) {
         stEditCaret caret;
-        ASSERT_TRUE(s->tm.ReplaceText(1, 1, 0, 2, 0, "", caret));
+        ASSERT_TRUE(s->tm.Editing().ReplaceText(1, 1, 0, 2, 0, "", caret));
     }
     EXPECT_EQ(Rows(around.tm), Rows(whole.tm)) << "three files, deleted";
     EXPECT_EQ(Table(around.tm, 2), Table(around.tm, 1)) << "the middle file's copy lost the same line";
-    ASSERT_TRUE(around.tm.UndoEditStep());
+    ASSERT_TRUE(around.tm.Editing().UndoEditStep());
     EXPECT_EQ(Rows(around.tm), rows) << "three files, undone";
     EXPECT_EQ(Table(around.tm, 1), b);
 }
@@ -803,9 +803,9 @@ TEST_F(TextEditRows, ALineTakenOutTakesItsMarksAlongAndUndoGivesThemBack)
             const std::string rows = Rows(s.tm);
             // Positions past a line's end stand at its end.
             stEditCaret caret;
-            ASSERT_TRUE(s.tm.ReplaceText(c.file, c.line - 1, 100, c.line, 100, "", caret)) << c.what;
+            ASSERT_TRUE(s.tm.Editing().ReplaceText(c.file, c.line - 1, 100, c.line, 100, "", caret)) << c.what;
             EXPECT_EQ(Highlights(s.tm), c.marks) << c.what << (around ? "" : ", every row rebuilt");
-            ASSERT_TRUE(s.tm.UndoEditStep()) << c.what;
+            ASSERT_TRUE(s.tm.Editing().UndoEditStep()) << c.what;
             EXPECT_EQ(Highlights(s.tm), before) << c.what << ", undone";
             EXPECT_EQ(Rows(s.tm), rows) << c.what << ", undone";
         }
@@ -847,10 +847,11 @@ TEST_F(TextEditRows, EditsOfTheMiddleFileMoveTheHighlightingOfBothPairs)
             ASSERT_EQ(Highlights(s.tm, 0), pair12);
             ASSERT_EQ(Highlights(s.tm, 2), pair23);
             stEditCaret caret;
-            ASSERT_TRUE(s.tm.ReplaceText(1, e.startLine, e.startPos, e.endLine, e.endPos, e.text, caret)) << e.what;
+            ASSERT_TRUE(s.tm.Editing().ReplaceText(1, e.startLine, e.startPos, e.endLine, e.endPos, e.text, caret))
+                << e.what;
             EXPECT_EQ(Highlights(s.tm, 0), e.marks12) << e.what;
             EXPECT_EQ(Highlights(s.tm, 2), e.marks23) << e.what;
-            ASSERT_TRUE(s.tm.UndoEditStep()) << e.what;
+            ASSERT_TRUE(s.tm.Editing().UndoEditStep()) << e.what;
             EXPECT_EQ(Highlights(s.tm, 0), pair12) << e.what << ", undone";
             EXPECT_EQ(Highlights(s.tm, 2), pair23) << e.what << ", undone";
         }

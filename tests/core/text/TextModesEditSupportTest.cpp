@@ -35,21 +35,21 @@ TEST_F(TextModesEditSupport, TwoMarkedLinesAreAlignedAndTheResetUndoesIt)
     ASSERT_NE(RowOf(s, 0, 3), RowOf(s, 1, 1)) << "the compare alone does not pair them";
 
     Cursor(s, 1, RowOf(s, 0, 3) - 1);
-    s.tm.AlignManually();
+    s.tm.Editing().AlignManually();
     EXPECT_FALSE(s.frame.RunUntilCompared(300)) << "one point waits for the other";
     EXPECT_EQ(s.frame.TextState().m_nTextAlignedLeft, 3);
 
     Cursor(s, 2, RowOf(s, 1, 1) - 1);
-    s.tm.AlignManually();
+    s.tm.Editing().AlignManually();
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(s.frame.TextState().m_nTextAlignedCentral, 1);
     EXPECT_EQ(RowOf(s, 0, 3), RowOf(s, 1, 1)) << "the marked lines stand in one row";
 
-    s.tm.ResetAlignment();
+    s.tm.Editing().ResetAlignment();
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(s.frame.TextState().m_nTextAlignedLeft, -1);
     EXPECT_EQ(s.frame.GetTextAligned(1), -1);
-    s.tm.ResetAlignment();
+    s.tm.Editing().ResetAlignment();
     EXPECT_FALSE(s.frame.RunUntilCompared(300)) << "nothing to reset: no compare";
 }
 
@@ -58,7 +58,7 @@ TEST_F(TextModesEditSupport, AFillerRowAlignsTheLineAboveIt)
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open("a\nc\n", "a\nb\nc\n"));
     Cursor(s, 1, 1); // pane 1 shows a filler opposite "b"
-    s.tm.AlignManually();
+    s.tm.Editing().AlignManually();
     EXPECT_EQ(s.frame.TextState().m_nTextAlignedLeft, 1);
 }
 
@@ -67,9 +67,9 @@ TEST_F(TextModesEditSupport, HighlightingModeChangeFillsAgainOnlyForANewMode)
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open("a b\n", "a c\n"));
     const int mode = s.frame.GetSessionDetails()->m_iHighlightingMode;
-    s.tm.ChangeHLM(mode);
+    s.tm.Editing().ChangeHLM(mode);
     EXPECT_FALSE(s.frame.RunUntilCompared(300));
-    s.tm.ChangeHLM(mode == 1 ? 0 : 1);
+    s.tm.Editing().ChangeHLM(mode == 1 ? 0 : 1);
     EXPECT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(s.frame.GetSessionDetails()->m_iHighlightingMode, mode == 1 ? 0 : 1);
 }
@@ -83,6 +83,6 @@ TEST_F(TextModesEditSupport, LinesValidToCopyFollowTheShowFilter)
     } cases[] = {{0, 1, 1}, {0, 2, 1}, {1, 1, 0}, {1, 2, 1}, {2, 1, 1}, {2, 2, 0}, {1, 0, 1}};
     for (const Case& c : cases) {
         s.frame.GetSessionDetails()->SetTextShowMode(c.filter);
-        EXPECT_EQ(s.tm.IsLineValidToCopy(0, c.line), c.valid) << "filter " << c.filter << ", line " << c.line;
+        EXPECT_EQ(s.tm.Editing().IsLineValidToCopy(0, c.line), c.valid) << "filter " << c.filter << ", line " << c.line;
     }
 }

@@ -48,14 +48,15 @@ TEST_F(TextModesEdit, EveryEditIsWrittenIntoItsPaneAndUndoTakesItBack)
         ASSERT_TRUE(s.Open(kLeft, kRight)) << c.name;
         int real = 0;
         std::string before;
-        ASSERT_TRUE(s.tm.GetEditLineData(c.file, c.row, real, before)) << c.name;
+        ASSERT_TRUE(s.tm.Editing().GetEditLineData(c.file, c.row, real, before)) << c.name;
         EXPECT_EQ(real, c.row + 1) << c.name;
-        ASSERT_TRUE(s.tm.WriteEditedLine(c.file, c.row, c.stored)) << c.name;
+        ASSERT_TRUE(s.tm.Editing().WriteEditedLine(c.file, c.row, c.stored)) << c.name;
         EXPECT_EQ(Table(s.tm, 0), c.left) << c.name;
         EXPECT_EQ(Table(s.tm, 1), c.right) << c.name;
-        EXPECT_TRUE(s.tm.NextUndoIsEdit()) << c.name;
+        EXPECT_TRUE(s.tm.Editing().NextUndoIsEdit()) << c.name;
         std::string row;
-        EXPECT_TRUE(s.tm.GetEditLineData(c.file, c.row, real, row)) << c.name << ": the row shows a line again";
+        EXPECT_TRUE(s.tm.Editing().GetEditLineData(c.file, c.row, real, row))
+            << c.name << ": the row shows a line again";
         EXPECT_EQ(row, c.stored) << c.name;
 
         s.tm.MergeUndo().EditMergeUndoRedo(0, true, false);
@@ -69,9 +70,9 @@ TEST_F(TextModesEdit, APaneKeptReadOnlyForMergesTakesNoEdit)
     vdtest::TextSession s;
     ASSERT_TRUE(s.Open(kLeft, kRight));
     s.frame.GetSessionDetails()->m_btReadOnlyMerge = 2;
-    EXPECT_FALSE(s.tm.IsEditAllowed(1));
-    EXPECT_TRUE(s.tm.IsEditAllowed(0));
-    EXPECT_FALSE(s.tm.WriteEditedLine(1, 1, "no\n"));
+    EXPECT_FALSE(s.tm.Editing().IsEditAllowed(1));
+    EXPECT_TRUE(s.tm.Editing().IsEditAllowed(0));
+    EXPECT_FALSE(s.tm.Editing().WriteEditedLine(1, 1, "no\n"));
     EXPECT_EQ(Table(s.tm, 1), kRight);
 }
 
@@ -81,8 +82,8 @@ TEST_F(TextModesEdit, AFillerRowHasNoLineToEdit)
     ASSERT_TRUE(s.Open("a\nc\n", "a\nb\nc\n"));
     int real = -1;
     std::string text;
-    EXPECT_FALSE(s.tm.GetEditLineData(0, 1, real, text)) << "pane 1 stands opposite the inserted line";
-    ASSERT_TRUE(s.tm.GetEditLineData(1, 1, real, text));
+    EXPECT_FALSE(s.tm.Editing().GetEditLineData(0, 1, real, text)) << "pane 1 stands opposite the inserted line";
+    ASSERT_TRUE(s.tm.Editing().GetEditLineData(1, 1, real, text));
     EXPECT_EQ(text, "b\n");
 }
 
@@ -103,7 +104,7 @@ TEST_F(TextModesEdit, AnEditedLineIsSavedInTheFilesOwnEncoding)
     for (const Case& c : cases) {
         vdtest::TextSession s;
         ASSERT_TRUE(s.Open(c.left, c.right)) << c.name;
-        ASSERT_TRUE(s.tm.WriteEditedLine(0, 1, c.stored)) << c.name;
+        ASSERT_TRUE(s.tm.Editing().WriteEditedLine(0, 1, c.stored)) << c.name;
         std::wstring name = s.paths[0];
         int answer = 0, result = 0;
         ASSERT_EQ(s.tm.Saving().SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;

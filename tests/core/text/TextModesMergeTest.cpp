@@ -186,7 +186,7 @@ TEST_F(TextModesMerge, DeletingSelectedLinesSkipsFillerRowsAndKeepsTheLastSelect
     // Rows 2 and 3 are lines 3 and 4; row 9 is the filler opposite the added line.
     s.L(1).selected = {2, 3, 9};
     s.frame.record.m_bMergeLineMode = true;
-    s.tm.EditDeleteSelectedLine();
+    s.tm.Editing().EditDeleteSelectedLine();
     EXPECT_TRUE(s.frame.record.m_bMergeLineMode) << "line-merge mode is on again afterwards";
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(Table(s.tm, 0), "1\n2\n5\n6\n7\n8\n");
@@ -210,7 +210,7 @@ TEST_F(TextModesMerge, UndoTakesAPendingEditBackFirst)
     s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     ASSERT_TRUE(s.frame.RunUntilCompared());
     const std::string merged = vdtest::Table(s.tm, 1);
-    ASSERT_TRUE(s.tm.ReplaceLines(1, 1, 1, {"edited\n"}, {1, 1, 0}));
+    ASSERT_TRUE(s.tm.Editing().ReplaceLines(1, 1, 1, {"edited\n"}, {1, 1, 0}));
     s.tm.MergeUndo().EditMergeUndoRedo(0, true, false);
     EXPECT_FALSE(s.frame.RunUntilCompared(300)) << "an edit is taken back without a compare";
     EXPECT_EQ(vdtest::Table(s.tm, 1), merged);

@@ -79,7 +79,7 @@ TEST_F(TextModesSave, APaneMergedDownToNoLinesIsSavedEmpty)
     s.tm.SwitchPanes(2);
     s.tm.SetActiveLine(0, 1);
     s.L(2).selected = {0};
-    s.tm.EditDeleteSelectedLine();
+    s.tm.Editing().EditDeleteSelectedLine();
     ASSERT_TRUE(s.frame.RunUntilCompared());
     std::wstring name = s.paths[1];
     int answer = 0, result = 0;

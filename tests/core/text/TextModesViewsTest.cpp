@@ -230,7 +230,7 @@ TEST_F(TextModesBottomLines, CurrentLinesKeepTheLastRealLine)
 {
     Compared s;
     // Row 150 of pane 1 is a real line; in aligned mode its real line is found through the table.
-    s.tm.SetBottomLine(1, 150, 0, 0, 1, 0);
+    s.tm.BottomLines().SetBottomLine(1, 150, 0, 0, 1, 0);
     const int real = s.tm.m_nBottomLine1;
     EXPECT_GT(real, 0);
     EXPECT_EQ(s.tm.m_nSelected1, 150);
@@ -241,18 +241,18 @@ TEST_F(TextModesBottomLines, CurrentLinesKeepTheLastRealLine)
         if (s.tm.GetMTW()->GetRealLineNum(0, row + 1, false, true) < 0)
             filler = row;
     ASSERT_GE(filler, 0);
-    s.tm.SetBottomLine(1, filler, 0, 0, 1, 0);
+    s.tm.BottomLines().SetBottomLine(1, filler, 0, 0, 1, 0);
     EXPECT_EQ(s.tm.m_nBottomLine1, real);
     EXPECT_EQ(s.tm.m_nSelected1, filler);
     EXPECT_NE(s.tm.m_nBottomDiff1, 0);
 
     // A negative row from navigation only changes the any-line record.
-    s.tm.SetBottomLine(1, -4, 0, 1, 1, 0);
+    s.tm.BottomLines().SetBottomLine(1, -4, 0, 1, 1, 0);
     EXPECT_EQ(s.tm.m_nSelected1, filler);
-    EXPECT_EQ(s.tm.GetBottomAnyLine(1), -4);
+    EXPECT_EQ(s.tm.BottomLines().GetBottomAnyLine(1), -4);
     int line = 0;
     bool faked = false;
-    s.tm.GetBottomLine(1, line, &faked);
+    s.tm.BottomLines().GetBottomLine(1, line, &faked);
     EXPECT_TRUE(faked);
     EXPECT_EQ(line, real);
 }
@@ -261,7 +261,7 @@ TEST_F(TextModesBottomLines, UnderTheDifferencesFilterARowStandsForItsLine)
 {
     Compared s;
     s.tm.OnShowDiff();
-    s.tm.SetBottomLine(1, 0, 1, 0, 1, 0);
+    s.tm.BottomLines().SetBottomLine(1, 0, 1, 0, 1, 0);
     EXPECT_EQ(s.tm.m_nSelected1, 99) << "difference row 0 is row 99 under all lines";
     EXPECT_EQ(s.tm.m_nBottomLine1, 100);
 }
@@ -274,7 +274,7 @@ TEST_F(TextModesBottomLines, PageFramesOfTheMap)
     s.L1().top = 30;
     s.L1().perPage = 20;
     map.top = 10;
-    s.tm.Set_list3_page_bounds3Mode(1, nullptr, nullptr);
+    s.tm.BottomLines().Set_list3_page_bounds3Mode(1, nullptr, nullptr);
     const tagRECTVDX& r = s.frame.state.list3_page_bounds_rect3ModeLeft;
     EXPECT_EQ(r.left, 1);
     EXPECT_EQ(r.right, 26);
@@ -283,7 +283,7 @@ TEST_F(TextModesBottomLines, PageFramesOfTheMap)
 
     s.frame.record.m_bRelationLinesMode = true;
     s.L2().top = 40;
-    s.tm.Set_list3_page_bounds3Mode(1, nullptr, nullptr);
+    s.tm.BottomLines().Set_list3_page_bounds3Mode(1, nullptr, nullptr);
     const tagRECTVDX& l = s.frame.state.list3_page_bounds_rect3ModeLeft;
     const tagRECTVDX& rr = s.frame.state.list3_page_bounds_rect3ModeLeft_L;
     EXPECT_EQ(l.right, 27 / 2 - 1);
@@ -293,7 +293,7 @@ TEST_F(TextModesBottomLines, PageFramesOfTheMap)
 
     s.frame.record.m_bShowScaledMap = true;
     map.refreshedRects.clear();
-    s.tm.Redraw_list3_page_bounds3Mode(1, 1);
+    s.tm.BottomLines().Redraw_list3_page_bounds3Mode(1, 1);
     EXPECT_EQ(s.frame.scaleLeft->regionRecalcs, 1);
     EXPECT_TRUE(map.refreshedRects.empty());
 }
@@ -302,14 +302,14 @@ TEST_F(TextModesBottomLines, MapsMoveThePanesPassiveFirst)
 {
     Compared s;
     s.tm.SwitchPanes(2);
-    s.tm.SetDiffMapsActiveLine(40, 41);
+    s.tm.BottomLines().SetDiffMapsActiveLine(40, 41);
     ASSERT_EQ(s.L1().scaleMoves.size(), 1u);
     EXPECT_EQ(s.L1().scaleMoves[0], std::make_pair(40, false));
     EXPECT_EQ(s.L2().scaleMoves[0], std::make_pair(41, true));
     int left = 0, right = 0;
     s.tm.m_nSelected1 = 5;
     s.tm.m_nSelected2 = 6;
-    s.tm.GetDiffMapsActiveLines(left, right);
+    s.tm.BottomLines().GetDiffMapsActiveLines(left, right);
     EXPECT_EQ(left, 6) << "aligned mode: both from the active pane";
     EXPECT_EQ(right, 6);
 }

@@ -167,7 +167,7 @@ protected:
     {
         int real = 0;
         std::string line;
-        if (!tm.GetEditLineData(file, row, real, line))
+        if (!tm.Editing().GetEditLineData(file, row, real, line))
             return "<none>";
         return line.substr(0, line.find_first_of("\r\n"));
     }

@@ -205,7 +205,7 @@ TEST_F(InPlaceEditing, UndoTakesMergesAndEditsBackNewestFirst)
     Type(edit, L"2");
     Finish(*f, edit, WXK_RETURN);
     ASSERT_EQ(TableLine(*f, 0, 2), "beta 12\n");
-    ASSERT_TRUE(tm.NextUndoIsEdit());
+    ASSERT_TRUE(tm.Editing().NextUndoIsEdit());
 
     // Then a merge of the last block into pane 1.
     tm.SwitchPanes(2);

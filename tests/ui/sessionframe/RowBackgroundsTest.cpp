@@ -163,7 +163,7 @@ TEST_F(RowBackgrounds, LinesAboveTheAlignmentPointsShowTheAlignedGutter)
     // The first point waits for its partner: it alone is marked.
     f->TextView().SwitchPanes(1, 1);
     ASSERT_TRUE(f->GoToLine(2, 1));
-    tm.AlignManually();
+    tm.Editing().AlignManually();
     Pump(std::chrono::milliseconds(20));
     left->deselect_and_unfocus_all_items();
     EXPECT_EQ(NumberGround(left, RowShowing(*f, 1, "q")), aligned) << "the waiting point";
@@ -172,7 +172,7 @@ TEST_F(RowBackgrounds, LinesAboveTheAlignmentPointsShowTheAlignedGutter)
     // With both points set the files are compared standing level there; every row above them is marked.
     f->TextView().SwitchPanes(2, 1);
     ASSERT_TRUE(f->GoToLine(5, 1));
-    tm.AlignManually();
+    tm.Editing().AlignManually();
     ASSERT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(50));
     const int level = RowShowing(*f, 1, "q");

@@ -647,7 +647,7 @@ TEST_F(TextCaret, InRelationLinesModeEveryLineTakesEditsUndoAndSave)
 
     // The delete-line command takes an equal line too.
     Click(list, 1, 0);
-    f->GetTextModes()->EditDeleteSelectedLine();
+    f->GetTextModes()->Editing().EditDeleteSelectedLine();
     Settle(f);
     EXPECT_EQ(TableText(f, 0), "alpha one!\ncharlie\n three\n");
 }
@@ -919,7 +919,7 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
             EXPECT_EQ(Selected(f), selected) << c.name << ": the selection is kept";
         }
         if (c.file == left) {
-            EXPECT_FALSE(f->GetTextModes()->NextUndoIsEdit()) << c.name << ": no edit was recorded";
+            EXPECT_FALSE(f->GetTextModes()->Editing().NextUndoIsEdit()) << c.name << ": no edit was recorded";
             continue;
         }
         Undo(f);

@@ -33,8 +33,8 @@ unsigned char vdTextTyping::TypingFile(int pane)
         d->GetTextShowMode() != 0 || !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine < 0 ||
         ws.nStartLine > ws.nEndLine)
         return 255;
-    const unsigned char file = tm->EditFileOfPane(pane);
-    return file <= 3 && tm->IsEditAllowed(file) ? file : 255;
+    const unsigned char file = tm->Editing().EditFileOfPane(pane);
+    return file <= 3 && tm->Editing().IsEditAllowed(file) ? file : 255;
 }
 
 bool vdTextTyping::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
@@ -49,14 +49,14 @@ bool vdTextTyping::WriteTyping(int pane, unsigned char file, int firstRow, int l
         stEditCaret before = m_view.EditCaret();
         if (before.file != file)
             before = {file, firstReal, 0};
-        if (!tm->ReplaceLines(file, firstReal, lastReal, lines, before))
+        if (!tm->Editing().ReplaceLines(file, firstReal, lastReal, lines, before))
             return false;
         m_typedCaret = {pane, file, caretLine, caretPos};
         PlaceTypedCaret();
         m_view.RefreshPaneLists(false);
         return true;
     }
-    if (!tm->WriteEditedLines(file, firstRow, lastRow, lines))
+    if (!tm->Editing().WriteEditedLines(file, firstRow, lastRow, lines))
         return false;
     m_typedCaret = {pane, file, caretLine, caretPos};
     if (!m_frame.IsCompareRunning())
@@ -266,12 +266,13 @@ bool vdTextTyping::ReplaceAtCaret(int pane, const std::string& text, bool takeSe
         startReal = endReal = at.realLine;
         startPos = endPos = at.pos;
     }
-    if (takeSelection &&
-        !korta_util::CopyFunctionS(wxString::FromUTF8(tm->TextOfRange(file, startReal, startPos, endReal, endPos))))
+    if (takeSelection && !korta_util::CopyFunctionS(
+                             wxString::FromUTF8(tm->Editing().TextOfRange(file, startReal, startPos, endReal, endPos))))
         return false;
     stEditCaret caret;
-    if (!tm->ReplaceText(file, startReal, startPos, endReal, endPos,
-                         takeSelection ? std::string() : tm->WithFileLineBreaks(file, startReal, text), caret))
+    if (!tm->Editing().ReplaceText(
+            file, startReal, startPos, endReal, endPos,
+            takeSelection ? std::string() : tm->Editing().WithFileLineBreaks(file, startReal, text), caret))
         return false;
     m_view.PlaceEditCaret(caret);
     return true;
@@ -291,5 +292,5 @@ bool vdTextTyping::PasteIntoPane(int pane)
 bool vdTextTyping::RedoEditInPane(int)
 {
     CTextModes* tm = m_frame.GetTextModes();
-    return tm && TypingFile(tm->m_nActiveView) <= 3 && tm->RedoEditStep();
+    return tm && TypingFile(tm->m_nActiveView) <= 3 && tm->Editing().RedoEditStep();
 }

@@ -44,7 +44,7 @@ vd::stSessionMenuState vdTextView::ContextMenuState(int pane)
     const vd::stTextFrameState& st = m_frame.TextState();
     s.canAlign = !m_frame.IsInProgress() && !st.m_bEditing && st.m_stWordSelection.nCursorLine >= 0 && nameSet;
     s.alignmentSet = (st.m_nTextAlignedLeft > 0 && st.m_nTextAlignedRight > 0) || st.m_nTextAlignedCentral > 0;
-    s.pasteEnabled = st.m_bEnToolbarOnComp && tm->GetPasteEnabled(1);
+    s.pasteEnabled = st.m_bEnToolbarOnComp && tm->Editing().GetPasteEnabled(1);
     // The merge commands' answers for the pair the user works in.
     tm->UpdateMergeLeftToRight();
     tm->UpdateMergeRightToLeft();

@@ -105,13 +105,13 @@ int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over, int cl
     // A wrapped line shows on several rows: the editor takes the whole line, over its first row.
     const int line = LineOfRow(pane, row);
     row = RowOfLine(pane, line);
-    const unsigned char file = tm->EditFileOfPane(pane);
+    const unsigned char file = tm->Editing().EditFileOfPane(pane);
     int realLine = 0;
     std::string stored;
-    if (row < 0 || line < 0 || file > 3 || !tm->GetEditLineData(file, line, realLine, stored))
+    if (row < 0 || line < 0 || file > 3 || !tm->Editing().GetEditLineData(file, line, realLine, stored))
         return 0;
     // Refused before anything is typed, so that no typing is lost.
-    if (!tm->IsEditAllowed(file)) {
+    if (!tm->Editing().IsEditAllowed(file)) {
         vd::GetPrompt().MessageBox(
             wxGetTranslation("The file of this pane is kept read-only for merging: its lines cannot be edited.")
                 .ToStdWstring(),
@@ -213,13 +213,13 @@ void vdTextView::WriteBackEdit(const std::wstring& text)
     const std::string stored = FormatEditStringW(text);
     // Large-file tables take the line as a merge, which the panes show once compared again.
     if (tm->GetMTW()->IsLargeFile()) {
-        if (tm->WriteEditedLine(e.btFile, LineOfRow(tm->m_nActiveView, e.nActiveLine), stored) &&
+        if (tm->Editing().WriteEditedLine(e.btFile, LineOfRow(tm->m_nActiveView, e.nActiveLine), stored) &&
             !m_frame.IsCompareRunning())
             tm->CompareAll();
         return;
     }
     stEditCaret before{e.btFile, e.nUndoRealLine, 0};
-    tm->ReplaceLines(e.btFile, e.nUndoRealLine, e.nUndoRealLine, {stored}, before);
+    tm->Editing().ReplaceLines(e.btFile, e.nUndoRealLine, e.nUndoRealLine, {stored}, before);
     RefreshPaneLists(false);
 }
 
@@ -236,7 +236,7 @@ stEditCaret vdTextView::EditCaret()
     if (!tm || !ws.bStarted || ws.nCursorLine < 0)
         return {};
     const int pane = ws.btCursorFrame;
-    const unsigned char file = tm->EditFileOfPane(pane);
+    const unsigned char file = tm->Editing().EditFileOfPane(pane);
     const int line = LineOfRow(pane, ws.nCursorLine);
     if (file > 3 || line < 0)
         return {};

@@ -333,13 +333,13 @@ bool vdTextView::VerticalScrollCoupled() { return vd::TextViewSettings().m_bUseV
 void vdTextView::PaneScrolled(int pane)
 {
     if (CTextModes* tm = m_frame.GetTextModes())
-        tm->ViewsFollowScroll(pane);
+        tm->BottomLines().ViewsFollowScroll(pane);
 }
 
 void vdTextView::OthersFollowJump(int pane)
 {
     if (CTextModes* tm = m_frame.GetTextModes())
-        tm->OthersFollowJump(pane);
+        tm->BottomLines().OthersFollowJump(pane);
 }
 
 void vdTextView::SetActivePane(int pane)
@@ -409,8 +409,8 @@ CListCtrlWnd* vdTextView::GetMapList(bool bRight) { return bRight ? m_pList_Righ
 void vdTextView::RefreshScaledMaps()
 {
     if (CTextModes* tm = m_frame.GetTextModes()) {
-        tm->UpdateLeftScalableMap(true);
-        tm->UpdateRightScalableMap(true);
+        tm->BottomLines().UpdateLeftScalableMap(true);
+        tm->BottomLines().UpdateRightScalableMap(true);
     }
 }
 
@@ -449,7 +449,7 @@ void vdTextView::SetBottomLine(int pane, int row)
     CTextModes* tm = m_frame.GetTextModes();
     if (!tm || pane < 1 || pane > 3)
         return;
-    tm->SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
+    tm->BottomLines().SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
 }
 
 void vdTextView::UpdateRelPanes()
@@ -470,7 +470,7 @@ void vdTextView::ToggleScaledMap()
     m_frame.CallAfter([this] {
         if (CTextModes* modes = m_frame.GetTextModes()) {
             LayoutFrame(true);
-            modes->ViewsFollowScroll(modes->m_nActiveView);
+            modes->BottomLines().ViewsFollowScroll(modes->m_nActiveView);
         }
     });
 }

@@ -62,7 +62,7 @@ void vdTextView::Undo(bool bAll)
         return;
     }
     // A merge taken back takes its merged block with it; an edit taken back leaves the blocks alone.
-    if (CanUndo() && !tm->NextUndoIsEdit())
+    if (CanUndo() && !tm->Editing().NextUndoIsEdit())
         m_MergedList.SetUndoOperation(true);
     tm->MergeUndo().EditMergeUndoRedo(0, true, false);
 }
@@ -73,6 +73,6 @@ bool vdTextView::CanUndo()
     if (!tm || !Record() || m_frame.m_bSessionClosed || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0))
         return false;
     const vdSessionDetails& d = *Record();
-    return (tm->MergeUndo().TestUndoEnable() || tm->NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
+    return (tm->MergeUndo().TestUndoEnable() || tm->Editing().NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
            m_frame.TextState().m_bEnToolbarOnComp && m_frame.GetShowMode() == 0;
 }

@@ -100,7 +100,8 @@ bool vdTextView::GetLineDetail(bool bTop, vd::stLineDetail& detail)
         return false;
     }
     int line = 0, diff = 0;
-    detail.followsNavigation = tm->GetBottomLine(static_cast<unsigned char>(pane), line, &detail.faked) != 0;
+    detail.followsNavigation =
+        tm->BottomLines().GetBottomLine(static_cast<unsigned char>(pane), line, &detail.faked) != 0;
     tm->GetBottomDiff(static_cast<unsigned char>(pane), diff);
     detail.line = line;
     detail.diff = diff;
@@ -120,5 +121,5 @@ void vdTextView::ResetLineDetailScroll()
 int vdTextView::GetMapPageFrames(bool rightMap, tagRECTVDX frames[2])
 {
     CTextModes* tm = m_frame.GetTextModes();
-    return tm && GetPaneState() ? tm->GetMapPageFrames(rightMap ? 2 : 1, frames) : 0;
+    return tm && GetPaneState() ? tm->BottomLines().GetMapPageFrames(rightMap ? 2 : 1, frames) : 0;
 }

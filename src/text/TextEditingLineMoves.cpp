@@ -2,7 +2,7 @@
 #include "model/Result.h"
 #include "text/TextModes.h"
 
-void CTextModes::LineMoved(unsigned char file, int line, bool inserted, bool intoBlock)
+void CTextEditing::LineMoved(unsigned char file, int line, bool inserted, bool intoBlock)
 {
     if (file > 3 || line < 1)
         return;
@@ -13,7 +13,7 @@ void CTextModes::LineMoved(unsigned char file, int line, bool inserted, bool int
     m_lineMove = {line, inserted ? 1 : -1, inserted && intoBlock};
 }
 
-void CTextModes::ApplyLineMoves()
+void CTextEditing::ApplyLineMoves()
 {
     const vd::stLineMove move = m_lineMove;
     const unsigned char file = m_lineMoveFile;
@@ -23,11 +23,11 @@ void CTextModes::ApplyLineMoves()
     // The middle file of a three-way session is side 1 of the first pair and side 0 of the second.
     const bool middle = file == 1 || file == 2;
     if (file == 0 || middle)
-        vd::MoveBlockLines(m_pResult12.get(), file == 0 ? 0 : 1, move);
-    if (file == 3 || (middle && Is3Way()))
-        vd::MoveBlockLines(m_pResult23.get(), file == 3 ? 1 : 0, move);
+        vd::MoveBlockLines(m_tm.m_pResult12.get(), file == 0 ? 0 : 1, move);
+    if (file == 3 || (middle && m_tm.Is3Way()))
+        vd::MoveBlockLines(m_tm.m_pResult23.get(), file == 3 ? 1 : 0, move);
 
-    vd::stTextFrameState* state = State();
+    vd::stTextFrameState* state = m_tm.State();
     if (!state)
         return;
     int points[3] = {state->m_nTextAlignedLeft, state->m_nTextAlignedCentral, state->m_nTextAlignedRight};
@@ -36,5 +36,5 @@ void CTextModes::ApplyLineMoves()
     if (moved == point)
         return;
     point = moved;
-    m_pParentSession->SetAlignmentPoints(points[0], points[1], points[2]);
+    m_tm.m_pParentSession->SetAlignmentPoints(points[0], points[1], points[2]);
 }

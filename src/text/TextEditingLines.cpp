@@ -1,4 +1,4 @@
-// CTextModes: edits written straight into a session's line tables: lines replaced, a character range replaced
+// CTextEditing: edits written straight into a session's line tables: lines replaced, a character range replaced
 // by text that may hold line breaks, and the steps of the edit undo list taken back and done again. An edit
 // touches only the lines it changes; the row maps are rebuilt only when lines come or go, and nothing is
 // compared again.
@@ -84,35 +84,35 @@ std::vector<std::string> SplitLines(const std::string& text, bool keepEmptyRest)
 
 } // namespace
 
-LineTableItem* CTextModes::EditRecord(unsigned char file, int realLine)
+LineTableItem* CTextEditing::EditRecord(unsigned char file, int realLine)
 {
-    return realLine > 0 ? m_pMTW->GetLineDataOnly(file, realLine, 1, 0) : nullptr;
+    return realLine > 0 ? m_tm.m_pMTW->GetLineDataOnly(file, realLine, 1, 0) : nullptr;
 }
 
-LineTableItem* CTextModes::EditAnchor(unsigned char file, int realLine)
+LineTableItem* CTextEditing::EditAnchor(unsigned char file, int realLine)
 {
     // Line 0 is the table's head: lines put before the first line go after it.
-    return realLine >= 0 ? m_pMTW->GetLineDataOnly(file, realLine, 1, 0) : nullptr;
+    return realLine >= 0 ? m_tm.m_pMTW->GetLineDataOnly(file, realLine, 1, 0) : nullptr;
 }
 
-bool CTextModes::CanEditTables(unsigned char file)
+bool CTextEditing::CanEditTables(unsigned char file)
 {
-    return IsEditAllowed(file) && !m_pMTW->IsLargeFile() && !m_pParentSession->IsInProgress();
+    return IsEditAllowed(file) && !m_tm.m_pMTW->IsLargeFile() && !m_tm.m_pParentSession->IsInProgress();
 }
 
-void CTextModes::StoreLineText(unsigned char file, int realLine, unsigned char edited, const std::string& text)
+void CTextEditing::StoreLineText(unsigned char file, int realLine, unsigned char edited, const std::string& text)
 {
-    m_pMTW->SetEditedLine(file, realLine, 1, edited, OwnedCopy(text), static_cast<int>(text.size()));
+    m_tm.m_pMTW->SetEditedLine(file, realLine, 1, edited, OwnedCopy(text), static_cast<int>(text.size()));
 }
 
-LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine,
-                                           const std::string& text, LineTableItem*& pair,
-                                           const stEditUndoItem* putBack)
+LineTableItem* CTextEditing::InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine,
+                                             const std::string& text, LineTableItem*& pair,
+                                             const stEditUndoItem* putBack)
 {
     // The table gives a line without terminator one of the file's kind when a line comes after it: the line's
     // text as it stands is kept as its edited text, which that fitting does not touch. Only a last line can
     // be unterminated, and only for as long as the edit steps in between leave it so.
-    m_pMTW->RunWaitingFillCheck();
+    m_tm.m_pMTW->RunWaitingFillCheck();
     if (after && !(after->btLineDataNew & kLineEdited)) {
         const std::string current = CurrentText(after, nullptr);
         if (BodyLength(current) == current.size()) {
@@ -139,13 +139,13 @@ LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* af
         data.cSymb = putBack->cRestoreSymb;
     }
     unsigned realLine = static_cast<unsigned>(afterLine + 1);
-    LineTableItem* added = m_pMTW->InsertItemToLineTable(file, &data, after, pair, 1, &realLine, false);
+    LineTableItem* added = m_tm.m_pMTW->InsertItemToLineTable(file, &data, after, pair, 1, &realLine, false);
     if (!added)
         return nullptr;
     LineMoved(file, afterLine + 1, true, putBack && putBack->btRestoreInBlock);
     if (putBack) {
         added->dwResultNumber = putBack->nRestoreResultNumber;
-        if (pair && pair != added && file == 1 && Is3Way())
+        if (pair && pair != added && file == 1 && m_tm.Is3Way())
             pair->dwResultNumber = putBack->nRestoreTwinResult;
     }
     // The fitting gave the line another terminator than it had: its own bytes are kept as an edit.
@@ -154,11 +154,11 @@ LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* af
     return added;
 }
 
-bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, const std::vector<std::string>& lines,
-                              const stEditCaret& before)
+bool CTextEditing::ReplaceLines(unsigned char file, int firstReal, int lastReal, const std::vector<std::string>& lines,
+                                const stEditCaret& before)
 {
     if (!CanEditTables(file) || firstReal < 1 || lastReal < firstReal || lines.empty() ||
-        lastReal > m_pMTW->GetRealCount(file, false))
+        lastReal > m_tm.m_pMTW->GetRealCount(file, false))
         return false;
     const int oldCount = lastReal - firstReal + 1, newCount = static_cast<int>(lines.size());
     std::vector<LineTableItem*> records;
@@ -167,7 +167,7 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
         if (!records.back())
             return false;
     }
-    const unsigned id = m_editUndo.GetUndoNextBlockID();
+    const unsigned id = m_tm.m_editUndo.GetUndoNextBlockID();
     auto record = [&](int line, unsigned char kind, std::string text, unsigned char edited,
                       const stEditUndoItem* takenOut = nullptr) {
         stEditUndoItem item;
@@ -177,10 +177,10 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
         item.btRestoreEdited = edited;
         if (takenOut)
             RememberTakenOut(*takenOut, item);
-        item.btRelationalLinesMode = m_pParentSession->GetTextContext()->RelationLinesMode() ? 1 : 0;
+        item.btRelationalLinesMode = m_tm.m_pParentSession->GetTextContext()->RelationLinesMode() ? 1 : 0;
         item.nBlockID = id;
         item.btRestoreLine = kind;
-        m_editUndo.Append(std::move(item), &before);
+        m_tm.m_editUndo.Append(std::move(item), &before);
     };
     bool changed = false;
     // Lines the edit leaves as they were keep their records, and with them what the compare found for them:
@@ -216,10 +216,10 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
         // The record is freed with the line: what it held goes to the undo entry.
         stEditUndoItem state;
         RememberRecord(*records[static_cast<std::size_t>(i)], state);
-        if (const LineTableItem* twin = file == 1 && Is3Way() ? EditRecord(2, line) : nullptr)
+        if (const LineTableItem* twin = file == 1 && m_tm.Is3Way() ? EditRecord(2, line) : nullptr)
             state.nRestoreTwinResult = twin->dwResultNumber;
         LineTableItem* above = i > 0 ? records[static_cast<std::size_t>(i - 1)] : EditAnchor(file, line - 1);
-        if (!above || !m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
+        if (!above || !m_tm.m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
             break;
         LineMoved(file, line, false);
         record(line - 1, VD_UNDO_PUT_BACK, std::move(old), edited, &state);
@@ -241,12 +241,12 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
     }
     if (!changed)
         return false;
-    m_editRedo.Clear();
+    m_tm.m_editRedo.Clear();
     AfterTableEdit(file, span.lineMoves > 0, &span, firstReal + head, firstReal + paired - 1);
     return true;
 }
 
-void CTextModes::stEditSpan::Changed(int line)
+void CTextEditing::stEditSpan::Changed(int line)
 {
     if (first == 0) {
         *this = {line, 1, 1, lineMoves};
@@ -258,7 +258,7 @@ void CTextModes::stEditSpan::Changed(int line)
     newCount = end - first;
 }
 
-void CTextModes::stEditSpan::TakenOut(int line)
+void CTextEditing::stEditSpan::TakenOut(int line)
 {
     Changed(line);
     // The line is gone from the span: the span's new lines lose it, its old ones keep theirs.
@@ -266,7 +266,7 @@ void CTextModes::stEditSpan::TakenOut(int line)
     ++lineMoves;
 }
 
-void CTextModes::stEditSpan::PutBackAfter(int line)
+void CTextEditing::stEditSpan::PutBackAfter(int line)
 {
     // The new line is line + 1: the span's new lines gain it where the old lines had nothing.
     if (first == 0) {
@@ -285,35 +285,35 @@ void CTextModes::stEditSpan::PutBackAfter(int line)
     ++lineMoves;
 }
 
-void CTextModes::AfterTableEdit(unsigned char file, bool linesMoved, const stEditSpan* span, int firstChanged,
-                                int lastChanged)
+void CTextEditing::AfterTableEdit(unsigned char file, bool linesMoved, const stEditSpan* span, int firstChanged,
+                                  int lastChanged)
 {
     ApplyLineMoves();
     if (linesMoved) {
         if (span)
-            m_pMTW->UpdateMapsAroundEdit(file, span->first, span->oldCount, span->newCount, span->lineMoves);
+            m_tm.m_pMTW->UpdateMapsAroundEdit(file, span->first, span->oldCount, span->newCount, span->lineMoves);
         else
-            m_pMTW->UpdateMaps(0, -1, -1);
+            m_tm.m_pMTW->UpdateMaps(0, -1, -1);
         // The map rebuild asks the next compare to read the files anew, which would drop the edits: the
         // tables as they stand now are what the next compare compares.
-        m_pMTW->GetForceToRefill(true);
+        m_tm.m_pMTW->GetForceToRefill(true);
         // Lines taken out or put back change which lines stand opposite each other around the edit: their
         // character differences follow the rows (a line put back by undo gets its marks again).
         if (span && span->newCount > 0)
-            m_pMTW->HighlightLinesAsShown(file, span->first, span->first + span->newCount - 1);
+            m_tm.m_pMTW->HighlightLinesAsShown(file, span->first, span->first + span->newCount - 1);
         if (firstChanged <= lastChanged)
-            m_pMTW->HighlightLinesAsShown(file, firstChanged, lastChanged);
+            m_tm.m_pMTW->HighlightLinesAsShown(file, firstChanged, lastChanged);
     } else {
         // Rows stay where they are: only the changed lines' character differences are found again.
         for (int line = firstChanged; line <= lastChanged; ++line)
-            m_pMTW->UpdateHLTableResult(true, file, line);
+            m_tm.m_pMTW->UpdateHLTableResult(true, file, line);
     }
-    InitAllLite();
-    InvalidateControls();
+    m_tm.InitAllLite();
+    m_tm.InvalidateControls();
 }
 
-bool CTextModes::ReplaceText(unsigned char file, int startReal, int startPos, int endReal, int endPos,
-                             const std::string& text, stEditCaret& caret)
+bool CTextEditing::ReplaceText(unsigned char file, int startReal, int startPos, int endReal, int endPos,
+                               const std::string& text, stEditCaret& caret)
 {
     if (!CanEditTables(file) || startReal < 1 || endReal < startReal)
         return false;
@@ -343,10 +343,10 @@ bool CTextModes::ReplaceText(unsigned char file, int startReal, int startPos, in
     return ReplaceLines(file, startReal, endReal, lines, before);
 }
 
-std::string CTextModes::TextOfRange(unsigned char file, int startReal, int startPos, int endReal, int endPos)
+std::string CTextEditing::TextOfRange(unsigned char file, int startReal, int startPos, int endReal, int endPos)
 {
     std::string text;
-    if (!m_pMTW || !m_pMTW->GetInited() || startReal < 1 || endReal < startReal)
+    if (!m_tm.m_pMTW || !m_tm.m_pMTW->GetInited() || startReal < 1 || endReal < startReal)
         return text;
     for (int line = startReal; line <= endReal; ++line) {
         LineTableItem* item = EditRecord(file, line);
@@ -363,10 +363,11 @@ std::string CTextModes::TextOfRange(unsigned char file, int startReal, int start
     return text;
 }
 
-bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const stEditCaret& now, stEditCaret& caret)
+bool CTextEditing::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const stEditCaret& now, stEditCaret& caret)
 {
     std::vector<stEditUndoItem> step;
-    if (!Details() || !m_pMTW || !m_pMTW->GetInited() || m_pMTW->IsLargeFile() || !from.TakeNewestBlock(step))
+    if (!m_tm.Details() || !m_tm.m_pMTW || !m_tm.m_pMTW->GetInited() || m_tm.m_pMTW->IsLargeFile() ||
+        !from.TakeNewestBlock(step))
         return false;
     const unsigned id = into.GetUndoNextBlockID();
     // The row maps answer real-line look-ups only until lines come or go: removals from the bottom up and
@@ -382,8 +383,8 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
     bool oneFile = true;
     auto freshMaps = [&] {
         ApplyLineMoves();
-        m_pMTW->UpdateMaps(0, -1, -1);
-        m_pMTW->GetForceToRefill(true);
+        m_tm.m_pMTW->UpdateMaps(0, -1, -1);
+        m_tm.m_pMTW->GetForceToRefill(true);
         span = {};
         insertedSinceMaps = false;
         lowestRemoved = 0x7fffffff;
@@ -420,9 +421,9 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
             inverse.nLineNumber = line - 1;
             inverse.psLineToRestore = CurrentText(victim, &inverse.btRestoreEdited);
             RememberRecord(*victim, inverse);
-            if (const LineTableItem* twin = file == 1 && Is3Way() ? EditRecord(2, line) : nullptr)
+            if (const LineTableItem* twin = file == 1 && m_tm.Is3Way() ? EditRecord(2, line) : nullptr)
                 inverse.nRestoreTwinResult = twin->dwResultNumber;
-            if (!m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
+            if (!m_tm.m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
                 continue;
             LineMoved(file, line, false);
             lowestRemoved = line;
@@ -470,61 +471,62 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
     return true;
 }
 
-bool CTextModes::UndoEdit(const stEditCaret& now, stEditCaret& caret)
+bool CTextEditing::UndoEdit(const stEditCaret& now, stEditCaret& caret)
 {
-    return ApplyEditStep(m_editUndo, m_editRedo, now, caret);
+    return ApplyEditStep(m_tm.m_editUndo, m_tm.m_editRedo, now, caret);
 }
 
-bool CTextModes::RedoEdit(const stEditCaret& now, stEditCaret& caret)
+bool CTextEditing::RedoEdit(const stEditCaret& now, stEditCaret& caret)
 {
     // Redo's own step goes back on the undo list without clearing what is left to redo.
-    return ApplyEditStep(m_editRedo, m_editUndo, now, caret);
+    return ApplyEditStep(m_tm.m_editRedo, m_tm.m_editUndo, now, caret);
 }
 
-bool CTextModes::NextUndoIsEdit() const
+bool CTextEditing::NextUndoIsEdit() const
 {
-    return m_editUndo.NextIsEdit(m_pUndoRedo && !m_pUndoRedo->Records().empty());
+    return m_tm.m_editUndo.NextIsEdit(m_tm.m_pUndoRedo && !m_tm.m_pUndoRedo->Records().empty());
 }
 
-bool CTextModes::UndoEditStep()
+bool CTextEditing::UndoEditStep()
 {
-    if (!Details() || !m_pMTW || !m_pMTW->GetInited())
+    if (!m_tm.Details() || !m_tm.m_pMTW || !m_tm.m_pMTW->GetInited())
         return false;
     // A merge step newer than any edit is the merge store's to take back; its marker goes with it. A marker
     // whose merge records are gone (saved, read again) stands for nothing.
-    const bool merges = m_pUndoRedo && !m_pUndoRedo->Records().empty();
-    while (m_editUndo.TakeMergeMarker())
+    const bool merges = m_tm.m_pUndoRedo && !m_tm.m_pUndoRedo->Records().empty();
+    while (m_tm.m_editUndo.TakeMergeMarker())
         if (merges)
             return false;
     stEditCaret caret;
-    if (!UndoEdit(m_pParentSession->EditCaret(), caret))
+    if (!UndoEdit(m_tm.m_pParentSession->EditCaret(), caret))
         return false;
-    m_pParentSession->PlaceEditCaret(caret);
+    m_tm.m_pParentSession->PlaceEditCaret(caret);
     return true;
 }
 
-bool CTextModes::RedoEditStep()
+bool CTextEditing::RedoEditStep()
 {
     stEditCaret caret;
-    if (!Details() || !m_pMTW || !m_pMTW->GetInited() || !RedoEdit(m_pParentSession->EditCaret(), caret))
+    if (!m_tm.Details() || !m_tm.m_pMTW || !m_tm.m_pMTW->GetInited() ||
+        !RedoEdit(m_tm.m_pParentSession->EditCaret(), caret))
         return false;
-    m_pParentSession->PlaceEditCaret(caret);
+    m_tm.m_pParentSession->PlaceEditCaret(caret);
     return true;
 }
 
-void CTextModes::RemoveUndoLines(unsigned char file)
+void CTextEditing::RemoveUndoLines(unsigned char file)
 {
-    m_editUndo.RemoveFileFromUndo(file);
-    m_editRedo.Clear();
+    m_tm.m_editUndo.RemoveFileFromUndo(file);
+    m_tm.m_editRedo.Clear();
 }
 
-void CTextModes::AddMergeUndoEntry(unsigned char frame)
+void CTextEditing::AddMergeUndoEntry(unsigned char frame)
 {
-    m_editUndo.AddMergeMarker(frame);
-    m_editRedo.Clear();
+    m_tm.m_editUndo.AddMergeMarker(frame);
+    m_tm.m_editRedo.Clear();
 }
 
-std::string CTextModes::WithFileLineBreaks(unsigned char file, int realLine, const std::string& text)
+std::string CTextEditing::WithFileLineBreaks(unsigned char file, int realLine, const std::string& text)
 {
     // The line's own terminator, else the nearest one above it; text without breaks stays as it is.
     std::string terminator;
@@ -549,3 +551,9 @@ std::string CTextModes::WithFileLineBreaks(unsigned char file, int realLine, con
     }
     return out;
 }
+
+bool CTextEditing::CanRedoEdit() const { return !m_tm.m_editRedo.Empty(); }
+
+CEditUndoList& CTextEditing::EditUndo() { return m_tm.m_editUndo; }
+
+CEditUndoList& CTextEditing::EditRedo() { return m_tm.m_editRedo; }
