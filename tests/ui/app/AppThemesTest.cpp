@@ -149,6 +149,8 @@ TEST(AppThemes, AFreshStartReadsTheToolkitsStyleSheetOnceInTheThemesLightness)
     config.write("gtk-3.0/settings.ini", "[Settings]\ngtk-theme-name=VdLookProbe\n");
     const vdtest::ScopedEnv dataEnv("XDG_DATA_HOME", data.path().string());
     const vdtest::ScopedEnv configEnv("XDG_CONFIG_HOME", config.path().string());
+    // A theme named in the environment would stand in for the probe.
+    const vdtest::ScopedEnv themeEnv("GTK_THEME", std::nullopt);
     // The child draws on this test's display.
     const vdtest::ScopedEnv ownDisplay("VD_TEST_OWN_DISPLAY", std::nullopt);
     const struct {
