@@ -94,9 +94,11 @@ bool DesktopPrefersDarkLook()
 
 void MatchToolkitLookToTheme()
 {
-    MakeMenuSeparatorsVisible();
     const std::optional<bool> themes = ThemesLook();
     GtkSettings* settings = themes ? SettingsBornIn(*themes) : gtk_settings_get_default();
+    // After the settings are made: a style sheet added for the screen makes them, in the toolkit's default
+    // look, and the theme's look then read the toolkit's whole style sheet a second time.
+    MakeMenuSeparatorsVisible();
     if (!settings)
         return;
     gboolean was = FALSE;

@@ -2,12 +2,19 @@
 // folders exist afterwards, private to the user.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "app/ui/VeldaneXApp.h"
 #include "config/Config.h"
+#include "support/InChildProcess.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 #include "support/TempHome.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
@@ -111,6 +118,62 @@ TEST(AppThemes, TheToolkitsOwnWidgetsTakeTheThemesLightness)
     EXPECT_EQ(ToolkitPrefersDark(), DesktopsOwnChoiceIsDark());
     EXPECT_EQ(ToolkitWindowsAreDark(), DesktopsOwnChoiceIsDark());
     vdConfig::Cleanup();
+}
+
+// How often each of the toolkit theme's style sheets was opened since the watch began.
+std::map<std::string, int> SheetsOpened(int watch)
+{
+    std::map<std::string, int> opened;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if ((event->mask & IN_OPEN) && event->len > 0)
+                ++opened[event->name];
+            p += sizeof(inotify_event) + event->len;
+        }
+    return opened;
+}
+
+// The toolkit's style sheet is long to read: a fresh start reads it once, the variant of the theme's lightness,
+// even though the program also adds a sheet of its own for the screen. The toolkit theme is a probe in a data
+// folder of the test's own, so that its sheets are files whose opening is seen; each case starts a fresh
+// process, whose toolkit has read no sheet yet.
+TEST(AppThemes, AFreshStartReadsTheToolkitsStyleSheetOnceInTheThemesLightness)
+{
+    vdtest::TempDir data;
+    vdtest::TempDir config;
+    const std::filesystem::path sheets = data / "themes/VdLookProbe/gtk-3.0";
+    data.write("themes/VdLookProbe/gtk-3.0/gtk.css", "window { color: black; }\n");
+    data.write("themes/VdLookProbe/gtk-3.0/gtk-dark.css", "window { color: white; }\n");
+    config.write("gtk-3.0/settings.ini", "[Settings]\ngtk-theme-name=VdLookProbe\n");
+    const vdtest::ScopedEnv dataEnv("XDG_DATA_HOME", data.path().string());
+    const vdtest::ScopedEnv configEnv("XDG_CONFIG_HOME", config.path().string());
+    // A theme named in the environment would stand in for the probe.
+    const vdtest::ScopedEnv themeEnv("GTK_THEME", std::nullopt);
+    // The child draws on this test's display.
+    const vdtest::ScopedEnv ownDisplay("VD_TEST_OWN_DISPLAY", std::nullopt);
+    const struct {
+        const char* theme;
+        const char* sheet;
+        const char* other;
+    } cases[] = {{"Midnight", "gtk-dark.css", "gtk.css"}, {"Modern Light", "gtk.css", "gtk-dark.css"}};
+    for (const auto& c : cases) {
+        EXPECT_IN_CHILD_PROCESS({
+            vdtest::TempHome home;
+            vdConfig::SetupPaths("", "");
+            vdConfig::Instance()->SetSelectedTheme(c.theme);
+            const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            ASSERT_GE(watch, 0);
+            ASSERT_GE(inotify_add_watch(watch, sheets.c_str(), IN_OPEN), 0);
+            ThemeLibrary::Done();
+            VeldaneXApp::InitThemes();
+            const std::map<std::string, int> opened = SheetsOpened(watch);
+            ::close(watch);
+            EXPECT_EQ(opened.count(c.sheet) ? opened.at(c.sheet) : 0, 1) << c.theme;
+            EXPECT_EQ(opened.count(c.other), 0u) << c.theme;
+        });
+    }
 }
 
 double Luminance(const GdkRGBA& c)
