@@ -58,6 +58,19 @@ NetQueueItem* RowNamed(const NetQueueControl& queue, const wxString& name)
     return nullptr;
 }
 
+// The row windows shown in the queue's window, top to bottom.
+std::vector<const NetQueueItem*> RowsInSight(const NetQueueControl& queue)
+{
+    std::vector<const NetQueueItem*> rows;
+    for (const wxWindow* child : queue.GetChildren())
+        if (const auto* row = wxDynamicCast(child, NetQueueItem);
+            row && row->IsShown() && wxRect(queue.GetClientSize()).Intersects(row->GetRect()))
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end(),
+              [](const NetQueueItem* a, const NetQueueItem* b) { return a->GetPosition().y < b->GetPosition().y; });
+    return rows;
+}
+
 // Texts keep the size the row gave them until a new text needs another: each is wide enough for all of its
 // text, and the state stays at the row's right edge.
 void ExpectShownWhole(const NetQueueItem& row)
@@ -362,14 +375,7 @@ TEST_F(QueueTexts, ARowFinishingOutOfSightShowsItsEndWhereverItIsSeen)
     const auto data = [&](int i) {
         return Notice(wxString::Format("op-%02d", i), korta::FileDownloadCmd, name(i));
     };
-    const auto inSight = [&] {
-        std::vector<const NetQueueItem*> rows;
-        for (const wxWindow* child : queue_->GetChildren())
-            if (const auto* row = wxDynamicCast(child, NetQueueItem);
-                row && row->IsShown() && wxRect(queue_->GetClientSize()).Intersects(row->GetRect()))
-                rows.push_back(row);
-        return rows;
-    };
+    const auto inSight = [&] { return RowsInSight(*queue_); };
     constexpr int kTransfers = 30, kEnded = 3;
     for (int i = 0; i < kTransfers; ++i) {
         Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data(i));
@@ -418,16 +424,7 @@ TEST_F(QueueTexts, ARowFinishingOutOfSightShowsItsEndWhereverItIsSeen)
 TEST_F(QueueTexts, ABatchKeepsTheRowsInSightInPlaceAndPainted)
 {
     const auto data = [](const wxString& name) { return Notice("op-" + name, korta::FileDownloadCmd, name); };
-    const auto inSight = [&] {
-        std::vector<const NetQueueItem*> rows;
-        for (const wxWindow* child : queue_->GetChildren())
-            if (const auto* row = wxDynamicCast(child, NetQueueItem);
-                row && row->IsShown() && wxRect(queue_->GetClientSize()).Intersects(row->GetRect()))
-                rows.push_back(row);
-        std::sort(rows.begin(), rows.end(),
-                  [](const NetQueueItem* a, const NetQueueItem* b) { return a->GetPosition().y < b->GetPosition().y; });
-        return rows;
-    };
+    const auto inSight = [&] { return RowsInSight(*queue_); };
     constexpr int kFinished = 20;
     for (int i = 0; i < kFinished; ++i) {
         const korta::NetEventData done = data(wxString::Format("done-%02d.bin", i));
