@@ -161,8 +161,15 @@ private:
         queueFrame_->SetSizer(sizer);
         queueFrame_->Show();
         queueFrame_->Layout();
-        for (int i = 0; i < 3; ++i)
-            Yield(true);
+        // The clock starts once the windows are still: a new window shown takes the focus, and the toolkit
+        // then fades the browser's controls to their unfocused look for a fifth of a second, frame by frame.
+        // That is the bench's window appearing, not the transfers' cost.
+        settle_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { BeginTransfers(); });
+        settle_.StartOnce(kSettleMs);
+    }
+
+    void BeginTransfers()
+    {
         started_ = Clock::now();
         cpuAtStart_ = ThreadCpuSeconds();
         const wxString into = wxString::FromUTF8(local_.string());
@@ -247,7 +254,9 @@ private:
     wxFrame* queueFrame_ = nullptr;
     NetBrowserDialog* browser_ = nullptr;
     NetQueueControl* queue_ = nullptr;
+    static constexpr int kSettleMs = 400;
     wxTimer timer_;
+    wxTimer settle_;
     Step step_ = Step::Starting;
     Clock::time_point started_, deadline_;
     double cpuAtStart_ = 0;

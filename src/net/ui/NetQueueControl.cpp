@@ -149,7 +149,8 @@ NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
         row = spareRows_.back();
         spareRows_.pop_back();
         row->ShowTransfer(entry.shown);
-        row->Show();
+        if (!row->IsShown())
+            row->Show();
     } else {
         row = wxDynamicCast(objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                                wxTAB_TRAVERSAL | wxBORDER_NONE),
@@ -198,21 +199,49 @@ std::size_t NetQueueControl::PlaceRows()
         if (item->GetWindow() && !(entry && entry->row == row))
             others.push_back(item->GetWindow());
     }
-    sizer->Clear(false);
+    std::vector<Placed> placing;
+    placing.reserve(others.size() + order_.size());
     for (wxWindow* window : others)
-        sizer->Add(window, 0, wxEXPAND | wxALL, 1);
+        placing.push_back({window, window->GetEffectiveMinSize()});
     for (const wxString& operation : order_) {
         const Queued& entry = queuedItems_[operation];
         if (entry.row) {
             // Measured again each time: the toolkit shows a new row's smaller font only after restyling it.
-            rowHeight_[entry.shown.done ? 1 : 0] = entry.row->GetSizer()->GetMinSize().y;
-            sizer->Add(entry.row, 0, wxEXPAND | wxALL, 1);
+            const wxSize size = entry.row->GetSizer()->GetMinSize();
+            rowHeight_[entry.shown.done ? 1 : 0] = size.y;
+            placing.push_back({entry.row, size});
         } else {
-            sizer->Add(0, StandInHeight(entry.shown.done), 0, wxEXPAND | wxALL, 1);
+            placing.push_back({nullptr, wxSize(0, StandInHeight(entry.shown.done))});
         }
     }
+    sizer->Clear(false);
+    for (const Placed& item : placing) {
+        if (item.window)
+            sizer->Add(item.window, 0, wxEXPAND | wxALL, 1);
+        else
+            sizer->Add(item.size.x, item.size.y, 0, wxEXPAND | wxALL, 1);
+    }
+    // Every window keeps its place when all up to the last one stand as before: only rows without windows,
+    // out of sight below, came or went, and at most the scrolled area changes. Laying the queue out again
+    // had the toolkit allocate every row on screen, and each row its texts, at every layout of a busy batch.
+    const auto lastWindow = [](const std::vector<Placed>& items) {
+        const auto last = std::find_if(items.rbegin(), items.rend(), [](const Placed& item) { return item.window; });
+        return static_cast<std::size_t>(items.rend() - last);
+    };
+    const std::size_t windows = lastWindow(placing);
+    const bool windowsStay = windows == lastWindow(placed_) && placed_.size() >= windows &&
+                             std::equal(placing.begin(), placing.begin() + windows, placed_.begin());
+    const bool same = placing == placed_;
+    placed_ = std::move(placing);
+    if (same)
+        return others.size();
+    // Setting the scrolled area lays the queue out as well while its layout is automatic.
+    const bool autoLayout = GetAutoLayout();
+    SetAutoLayout(autoLayout && !windowsStay);
     FitInside();
-    Layout();
+    SetAutoLayout(autoLayout);
+    if (!autoLayout && !windowsStay)
+        Layout();
     return others.size();
 }
 
@@ -243,8 +272,9 @@ void NetQueueControl::Relayout()
         } else if (onScreen && entry.stale) {
             ShowInRow(entry);
         } else if (!onScreen && entry.row) {
+            // Kept shown for a row coming on screen: hiding a row's windows and showing them again at once
+            // had the toolkit allocate and paint the whole queue.
             GetSizer()->Detach(entry.row);
-            entry.row->Hide();
             spareRows_.push_back(entry.row);
             entry.row = nullptr;
         }
@@ -253,6 +283,9 @@ void NetQueueControl::Relayout()
     bool made = false;
     for (Queued* entry : wanting)
         made = MakeRow(*entry) != nullptr || made;
+    for (NetQueueItem* spare : spareRows_)
+        if (spare->IsShown())
+            spare->Hide();
     const std::size_t first = PlaceRows();
     if (!made)
         return;

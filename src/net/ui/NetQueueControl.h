@@ -117,6 +117,13 @@ private:
     bool scrolledPending_ = false;
     // Rows gone off screen, hidden until a row coming on screen needs windows.
     std::vector<NetQueueItem*> spareRows_;
+    // What the sizer holds, top to bottom: a window, or the height of a row without one.
+    struct Placed {
+        wxWindow* window = nullptr;
+        wxSize size;
+        bool operator==(const Placed& other) const { return window == other.window && size == other.size; }
+    };
+    std::vector<Placed> placed_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueControl);
     wxDECLARE_EVENT_TABLE();

@@ -8,6 +8,7 @@
 #include "RemoteWindowFixture.h"
 #include "net/ui/NetQueueControl.h"
 #include "net/ui/NetRemoteQueueDialog.h"
+#include "support/ScreenPixels.h"
 #include "support/Screenshot.h"
 
 namespace vdtest {
@@ -55,6 +56,19 @@ NetQueueItem* RowNamed(const NetQueueControl& queue, const wxString& name)
         if (row->GetItemText()->GetLabel() == name)
             return row;
     return nullptr;
+}
+
+// The row windows shown in the queue's window, top to bottom.
+std::vector<const NetQueueItem*> RowsInSight(const NetQueueControl& queue)
+{
+    std::vector<const NetQueueItem*> rows;
+    for (const wxWindow* child : queue.GetChildren())
+        if (const auto* row = wxDynamicCast(child, NetQueueItem);
+            row && row->IsShown() && wxRect(queue.GetClientSize()).Intersects(row->GetRect()))
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end(),
+              [](const NetQueueItem* a, const NetQueueItem* b) { return a->GetPosition().y < b->GetPosition().y; });
+    return rows;
 }
 
 // Texts keep the size the row gave them until a new text needs another: each is wide enough for all of its
@@ -361,14 +375,7 @@ TEST_F(QueueTexts, ARowFinishingOutOfSightShowsItsEndWhereverItIsSeen)
     const auto data = [&](int i) {
         return Notice(wxString::Format("op-%02d", i), korta::FileDownloadCmd, name(i));
     };
-    const auto inSight = [&] {
-        std::vector<const NetQueueItem*> rows;
-        for (const wxWindow* child : queue_->GetChildren())
-            if (const auto* row = wxDynamicCast(child, NetQueueItem);
-                row && row->IsShown() && wxRect(queue_->GetClientSize()).Intersects(row->GetRect()))
-                rows.push_back(row);
-        return rows;
-    };
+    const auto inSight = [&] { return RowsInSight(*queue_); };
     constexpr int kTransfers = 30, kEnded = 3;
     for (int i = 0; i < kTransfers; ++i) {
         Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data(i));
@@ -408,6 +415,96 @@ TEST_F(QueueTexts, ARowFinishingOutOfSightShowsItsEndWhereverItIsSeen)
         EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + "50%");
         EXPECT_EQ(row->GetProgressText()->GetLabel(), "1.0 KB / 2.0 KB");
         EXPECT_TRUE(row->GetGauge()->IsShown());
+    }
+}
+
+// A batch as it runs: one transfer at a time starts on top and ends below, out of sight, in a queue full of
+// finished rows. After every layout the rows in sight stand edge to edge in the queue's order, the scrolled
+// area counts every row, and a running row that got no idle time meanwhile still shows and paints each change.
+TEST_F(QueueTexts, ABatchKeepsTheRowsInSightInPlaceAndPainted)
+{
+    const auto data = [](const wxString& name) { return Notice("op-" + name, korta::FileDownloadCmd, name); };
+    const auto inSight = [&] { return RowsInSight(*queue_); };
+    constexpr int kFinished = 20;
+    for (int i = 0; i < kFinished; ++i) {
+        const korta::NetEventData done = data(wxString::Format("done-%02d.bin", i));
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, done);
+        Progress(*queue_, done, 2048, 2048);
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, done);
+    }
+    // What the display shows there; a grab through the toolkit can still return an older picture.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const std::string picture = testing::TempDir() + "queue-batch-screen.png";
+    const auto shown = [&](const wxRect& area) {
+        const wxImage screen = ShownScreen(picture);
+        return screen.IsOk() ? screen.GetSubImage(area) : wxImage();
+    };
+    // Some of the area differs from its first pixel: text is drawn there.
+    const auto drawn = [](const wxImage& image) {
+        if (!image.IsOk())
+            return false;
+        wxImage plain(image.GetSize());
+        plain.SetRGB(wxRect(image.GetSize()), image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+        return DifferingShare(image, plain) > 0;
+    };
+    wxImage last; // the top row's state as the display showed it last
+    int ended = 0;
+    // How many transfers start together at each step: a second running row pushes the finished ones down.
+    for (const int together : {1, 1, 2}) {
+        std::vector<korta::NetEventData> running;
+        for (int k = 0; k < together; ++k) {
+            running.push_back(data(wxString::Format("run-%d.bin", ended + k)));
+            Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, running.back());
+            Progress(*queue_, running.back(), 1024, 4096);
+        }
+        const wxString newest = running.back().name_;
+        SCOPED_TRACE(newest);
+        ASSERT_TRUE(PumpUntil([&] {
+            const auto rows = inSight();
+            return rows.size() > 3 && rows.front()->GetItemText()->GetLabel() == newest &&
+                   rows.back()->GetRect().GetBottom() >= queue_->GetClientSize().y - 1;
+        }));
+        // The running rows on top, newest first, then the first to finish in their order, each row right under
+        // the one before.
+        const auto rows = inSight();
+        EXPECT_EQ(rows.front()->GetPosition().y, 1);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const wxString name = rows[k]->GetItemText()->GetLabel();
+            const wxString expected = k < running.size() ? running[running.size() - 1 - k].name_
+                                                         : wxString::Format("done-%02d.bin", int(k - running.size()));
+            EXPECT_EQ(name, expected);
+            EXPECT_EQ(rows[k]->IsDone(), k >= running.size()) << name;
+            if (k > 0) {
+                EXPECT_EQ(rows[k]->GetPosition().y, rows[k - 1]->GetRect().GetBottom() + 3) << name;
+            }
+        }
+        const int runningHeight = rows.front()->GetSize().y + 2, doneHeight = rows.back()->GetSize().y + 2;
+        EXPECT_EQ(queue_->GetVirtualSize().y, together * runningHeight + (kFinished + ended) * doneHeight)
+            << "the scrolled area counts every row, also those finished out of sight";
+
+        // Idle passes leave an unchanged row alone; its next change is shown and painted all the same.
+        const NetQueueItem* top = rows.front();
+        const wxStaticText* status = top->GetStatusText();
+        EXPECT_EQ(status->GetLabel(), _("Downloading ") + "25%");
+        for (int pass = 0; pass < 5; ++pass)
+            wxTheApp->ProcessIdle();
+        const wxRect area = status->GetScreenRect();
+        wxImage before;
+        // The row's windows showed another transfer before: this one's first state must reach the display too.
+        ASSERT_TRUE(PumpUntil([&] {
+            before = shown(area);
+            return drawn(before) && (!last.IsOk() || DifferingShare(before, last) > 0);
+        }, std::chrono::seconds(5))) << "the first state painted";
+        Progress(*queue_, running.back(), 3072, 4096);
+        EXPECT_EQ(status->GetLabel(), _("Downloading ") + "75%");
+        EXPECT_EQ(top->GetGauge()->GetValue(), 75);
+        EXPECT_TRUE(PumpUntil([&] { return DifferingShare(before, last = shown(area)) > 0; }, std::chrono::seconds(5)))
+            << "the new state painted";
+        ExpectShownWhole(*top);
+        for (const korta::NetEventData& transfer : running)
+            Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, transfer);
+        ended += together;
     }
 }
 
