@@ -57,6 +57,10 @@ void LateMenuItems::Make()
     const std::vector<std::function<void()>> waiting = std::exchange(m_waiting, {});
     for (const std::function<void()>& step : waiting)
         step();
+    // The toolkit would learn the new items' keys only at its next idle, and a key already waiting comes before
+    // that (a press just as the window first paints): its key table is made again now.
+    if (wxWindow* frame = bar->GetFrame())
+        vd::RebuildWindowKeys(*frame);
     // The toolkit walks its filters on from this one while it runs: it leaves the list when no event is on it.
     if (!m_inFilter)
         StopFiltering();
@@ -117,13 +121,8 @@ void LateMenuItems::MakeFromFilter()
 
 void LateMenuItems::MakeBeforeKey()
 {
-    if (!m_bar)
-        return;
-    wxWindow* frame = m_bar->GetFrame();
+    // The toolkit looks the key up in the window's key table after this, which Make has brought up to date.
     Make();
-    // The toolkit looks the key up in the window's key table after this: the new items' keys must be in it.
-    if (frame)
-        vd::RebuildWindowKeys(*frame);
 }
 
 void LateMenuItems::StopFiltering()

@@ -1,6 +1,7 @@
 // The menu bar's items are made after the window's first paint: keys pressed before then run their commands
 // once, and what was checked, found or switched before then leaves the bar as a frame whose items were made at
 // once has it.
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "MainFrameFixture.h"
+#include "ProcessWindows.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameEditCommands.h"
 #include "SessionPageFixture.h"
@@ -265,6 +267,38 @@ TEST_F(MenuItemsHeldBack, AKeyPressedBeforeAnyChildHasTheFocusRunsItsCommand)
     sim.Char(key.keyCode, key.modifiers);
     EXPECT_TRUE(PumpUntil([&] { return reached >= 1; })) << "the key was lost";
     EXPECT_TRUE(frame_->MenuItemsMade());
+    Pump();
+    EXPECT_EQ(reached, 1) << "the press runs the command once";
+}
+
+// A key as the display's key names spell it ("ctrl+shift+o"): a letter or digit with its modifiers.
+std::string KeyNames(const Key& key)
+{
+    std::string names;
+    if (key.modifiers & wxMOD_CONTROL)
+        names += "ctrl+";
+    if (key.modifiers & wxMOD_ALT)
+        names += "alt+";
+    if (key.modifiers & wxMOD_SHIFT)
+        names += "shift+";
+    return names + static_cast<char>(std::tolower(key.keyCode));
+}
+
+// Items made while a key is already on its way (the window's first paint makes them, a key comes in the same
+// frame): the window's key table is made again at once, not at the toolkit's next idle, which comes after the key.
+TEST_F(MenuItemsHeldBack, AKeyComingJustAfterTheItemsAreMadeRunsItsCommand)
+{
+    bool inSubmenu = false;
+    const Key key = BuiltInKey(ID_VIEW_OUTPUT_WINDOW, &inSubmenu);
+    ASSERT_EQ(key.id, ID_VIEW_OUTPUT_WINDOW);
+    int reached = 0;
+    frame_->Bind(wxEVT_MENU, [&reached](wxCommandEvent&) { ++reached; }, key.id);
+    frame_->Menus().MenuBarWithItems();
+    ASSERT_TRUE(frame_->MenuItemsMade());
+    // The press reaches the window's input before anything else runs here: the simulator's key would give the
+    // toolkit's idle steps their turn first.
+    ASSERT_TRUE(PressKey(::getpid(), KeyNames(key)));
+    EXPECT_TRUE(PumpUntil([&] { return reached >= 1; })) << "the key was lost";
     Pump();
     EXPECT_EQ(reached, 1) << "the press runs the command once";
 }
