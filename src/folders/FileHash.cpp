@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <memory>
-#include <vector>
 
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -14,7 +13,7 @@
 
 namespace {
 
-// Large enough that a big file is read in few calls, small enough to stay off the heap's large blocks.
+// Large enough that a big file is read in few calls.
 constexpr std::size_t kHashBlock = 1 << 20;
 
 struct Closer {
@@ -58,14 +57,16 @@ bool ReadBlocks(const wxString& sFile, Take take)
     if (fd < 0)
         return false;
     std::unique_ptr<int, Closer> closer(new int(fd));
-    std::vector<unsigned char> block(kHashBlock);
+    // One block a thread, kept while it lives and never cleared (read() fills what is used): a listing
+    // worker checksumming thousands of files neither zeroes nor asks the heap for 1 MiB per file.
+    thread_local const std::unique_ptr<unsigned char[]> block(new unsigned char[kHashBlock]);
     for (;;) {
-        const ssize_t got = ::read(fd, block.data(), block.size());
+        const ssize_t got = ::read(fd, block.get(), kHashBlock);
         if (got < 0)
             return false;
         if (got == 0)
             return true;
-        if (!take(block.data(), static_cast<std::size_t>(got)))
+        if (!take(block.get(), static_cast<std::size_t>(got)))
             return false;
     }
 }

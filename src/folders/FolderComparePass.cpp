@@ -37,6 +37,18 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
     if (!m_pParentSession)
         return 0;
     CDirResultNewList& list = *m_pDirDataList;
+    // Rows are marked with the sides they refill only for an end that reads the marks back; otherwise the end
+    // would walk every row to clear what nobody reads. Marking is back on once the whole pass has returned.
+    struct RefillMarks {
+        CDirResultNewList* list;
+        ~RefillMarks()
+        {
+            if (list)
+                list->MarkRefills(true);
+        }
+    } refillMarks{r.firstCall ? &list : nullptr};
+    if (r.firstCall)
+        list.MarkRefills(!EndReadsNoRefills());
     const PVD_FMS_DATA* roots = r.roots;
     const bool* loaded = r.exists;
     // The sides are listed while the pass goes: it waits for this level on every side.

@@ -578,7 +578,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
 void CDirResultNew::BringListUpToDate(PVD_FMS_RDATA pNestedRow)
 {
     PVD_FMS_RDATA root = GetRootItem();
-    if ((m_bCreateNewRoot && !m_bGetResultOnly) || !m_bSearchRemoved) {
+    if (EndReadsNoRefills()) {
         m_pDirDataList->ClearUpdated(root);
         return;
     }

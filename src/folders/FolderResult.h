@@ -138,6 +138,8 @@ private:
     // After a build over a kept result: what this scan did not refill is checked on disk, and rows gone from
     // every side leave the list; then the folder rows are derived again from what stays.
     void BringListUpToDate(PVD_FMS_RDATA pNestedRow);
+    // The build's end only clears the refilled sides, without checking what was not refilled.
+    bool EndReadsNoRefills() const { return (m_bCreateNewRoot && !m_bGetResultOnly) || !m_bSearchRemoved; }
     bool Stopped() const;
     void StartSubFolderScanThread(const wxString& ptsFolder, int side, int btIntegrity);
     // A side that is an archive, or a folder inside one, is listed from the archive on a worker; false for a

@@ -20,12 +20,6 @@ using namespace vd::folderrow;
 
 namespace {
 
-// The sides' bits (bit 0 for side 1) as the sides refilled in this pass (btInsertUpdated).
-unsigned char AsRefilled(std::uint64_t sides)
-{
-    return static_cast<unsigned char>((sides & fs::kSidesReceived) << fs::kRefilledShift);
-}
-
 // Tells one list's shown stamps from another's, a list made where a freed one was included.
 std::uint64_t NextListSerial()
 {
@@ -102,6 +96,14 @@ std::uint64_t SideMask(int side)
 
 } // namespace
 
+unsigned char CDirResultNewList::Refilled(std::uint64_t sides)
+{
+    if (!m_bMarkRefills.load(std::memory_order_relaxed))
+        return 0;
+    m_bRefillsOnRows.store(true, std::memory_order_relaxed);
+    return static_cast<unsigned char>((sides & fs::kSidesReceived) << fs::kRefilledShift);
+}
+
 namespace korta_util {
 
 void UnlinkVisible(directory_result_file_data* pData)
@@ -177,7 +179,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
             DirSlot(twin, side) = DupWideText(Dir(row, side));
         }
         if (onlyMissingPaths)
-            twin->btInsertUpdated |= AsRefilled(row->btInsertUpdated);
+            twin->btInsertUpdated |= Refilled(row->btInsertUpdated);
         twin->dwStatus |= row->dwStatus;
         if (bTempRoot) {
             for (int side = 1; side <= 3; ++side)
@@ -188,7 +190,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         }
         LaterTimes(twin, row);
         row->btInsertUpdated = static_cast<unsigned char>(
-            (row->btInsertUpdated & (fs::kSidesReceived | fs::kSidesRefilled)) | AsRefilled(row->btInsertUpdated));
+            (row->btInsertUpdated & (fs::kSidesReceived | fs::kSidesRefilled)) | Refilled(row->btInsertUpdated));
         pParent = twin;
         Refresh(twin);
     };
@@ -215,7 +217,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         for (int side = 1; side <= 3; ++side)
             if (Dir(row, side))
                 row->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
-        row->btInsertUpdated |= AsRefilled(row->btInsertUpdated);
+        row->btInsertUpdated |= Refilled(row->btInsertUpdated);
         if (after) {
             row->pNextItem = after->pNextItem;
             after->pNextItem = row;
@@ -228,7 +230,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         for (int side = 1; side <= 3; ++side)
             if (Dir(row, side))
                 row->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
-        row->btInsertUpdated |= AsRefilled(row->btInsertUpdated);
+        row->btInsertUpdated |= Refilled(row->btInsertUpdated);
         const int shortRoot = m_pParentSession->View().GetUseShortRoot() ? 0 : 1;
         if (bCreateNewRoot) {
             auto* entry = new (std::nothrow) stDirsList{};
@@ -376,7 +378,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
             after = listed;
     }
     if (!twin) {
-        row->btInsertUpdated |= AsRefilled(row->dwStatus);
+        row->btInsertUpdated |= Refilled(row->dwStatus);
         bool present[3];
         decide(row, present, ai_pListToAddTo ? 2 : 1);
         if (after) {
@@ -395,7 +397,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
     if (twin->btAuxFlags & fs::kRowBusy)
         std::this_thread::sleep_for(kBusyRowWait);
     twin->btAuxFlags |= fs::kRowBusy;
-    twin->btInsertUpdated |= AsRefilled(row->dwStatus);
+    twin->btInsertUpdated |= Refilled(row->dwStatus);
     std::uint64_t working = twin->dwStatus;
     bool folderBit = false;
     if (twin->dwStatus & fs::kFolder) {

@@ -127,7 +127,11 @@ public:
                                       bool bFillData, bool bForceToUpdateItem);
     int UpdateResultList(directory_result_file_data* pParent, bool bFirstCall, bool bRemoveThird,
                          bool bShouldSearchForIgnored, bool bGetResultOnly, bool bFTP1, bool bFTP2, bool bFTP3);
+    // Clears the refilled sides below the root; no walk when no row can hold any.
     void ClearUpdated(directory_result_file_data* pParent);
+    // Whether insertions mark the sides they refill: a pass whose end never reads them back (a new root,
+    // nothing to search for removed rows) leaves them unmarked, and its end then has nothing to clear.
+    void MarkRefills(bool bMark) { m_bMarkRefills.store(bMark, std::memory_order_relaxed); }
     static bool IsFileExist(const wchar_t* tcszPath);
     static bool IsDirExist(const wchar_t* tcszPath);
 
@@ -148,6 +152,9 @@ public:
 
 
 private:
+    // The sides' bits (bit 0 for side 1) as refilled sides (btInsertUpdated), or none while refills go unmarked.
+    unsigned char Refilled(std::uint64_t sides);
+    void ClearRefilledBelow(directory_result_file_data* pParent);
     std::uint64_t DeriveFolder(directory_result_file_data* pParent, bool bRecursive, bool bDescend,
                                bool bForceToUpdateItem);
     bool IsLoaded(int side) const;
@@ -165,6 +172,9 @@ private:
     int m_bShouldSearchForHidden = 0;
     std::vector<unsigned char> m_vCompareBuffer; // the byte compare's two blocks, kept for the pass
     vd::FilePairVerdicts* m_pPairVerdicts = nullptr;
+    // Atomic: a row may be inserted from another thread than the pass's.
+    std::atomic<bool> m_bMarkRefills{true};
+    std::atomic<bool> m_bRefillsOnRows{false}; // some row may hold refilled sides that ClearUpdated has not cleared
     const std::uint64_t m_nListSerial;
     std::atomic<std::uint64_t> m_nShownChanges{1};
 };

@@ -97,11 +97,19 @@ std::uint64_t CDirResultNewList::UpdateParentsInList(directory_result_file_data*
 
 void CDirResultNewList::ClearUpdated(directory_result_file_data* pParent)
 {
-    if (!pParent)
+    if (!pParent || !m_bRefillsOnRows.load(std::memory_order_relaxed))
         return;
+    // Only a walk of the whole tree leaves no row with refilled sides.
+    if (pParent == m_pDirDataList && !pParent->pNextItem)
+        m_bRefillsOnRows.store(false, std::memory_order_relaxed);
+    ClearRefilledBelow(pParent);
+}
+
+void CDirResultNewList::ClearRefilledBelow(directory_result_file_data* pParent)
+{
     pParent->btInsertUpdated &= static_cast<unsigned char>(~fs::kSidesRefilled);
     for (directory_result_file_data* f = pParent->pFirstFolder; f; f = f->pNextItem)
-        ClearUpdated(f);
+        ClearRefilledBelow(f);
     for (directory_result_file_data* f = pParent->pFirstFile; f; f = f->pNextItem)
         f->btInsertUpdated &= static_cast<unsigned char>(~fs::kSidesRefilled);
 }

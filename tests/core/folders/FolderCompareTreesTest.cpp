@@ -240,3 +240,57 @@ TEST(FolderCompareTrees, EachGoldenCasesRowsEqualItsReviewedRows)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> SortedLines(const CDirResultNew& builder)
+{
+    vd::stRowCounts counts;
+    std::vector<std::string> lines;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), false, counts))
+        lines.push_back(line.sState + "\t" + line.sPath);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// A result compared again by the same builder goes over the rows it keeps: what the new listings refilled is
+// taken as listed, the rest is looked for on disk. A first build leaves no such marks behind; the second must
+// still mark what it refills, or a name the disk look cannot find again (bytes that are not UTF-8) is dropped.
+TEST(FolderCompareTrees, AResultComparedAgainShowsTheTreesAsTheyAreNow)
+{
+    vdtest::TempDir dir;
+    const std::string badName = std::string("bad") + char(0xE9) + ".txt";
+    const std::vector<TreeEntry> before = {
+        {"same.txt", "s", 1}, {"gone.txt", "g", 1}, {"changed.txt", "c", 1}, {"sub/kept.txt", "k", 1},
+        {badName, "b", 1}, {"sub/" + badName, "b", 1},
+    };
+    vdtest::WriteTree(dir / "a", before);
+    vdtest::WriteTree(dir / "b", before);
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.View().SetRecursy(1);
+    session.View().SetFMSCompareMode(kFMSFull);
+    CDirResultNew builder(&session);
+    const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
+    bool started = false;
+    builder.GetDirResult({.paths = {a, b}}, started);
+    ASSERT_TRUE(started);
+    ASSERT_EQ(builder.WaitForCompare(), 1);
+    EXPECT_EQ(SortedLines(builder), vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull).lines);
+
+    std::filesystem::remove(dir / "a" / "gone.txt");
+    vdtest::WriteTree(dir / "b", {{"changed.txt", "cc", 2}, {"sub/new.txt", "n", 1}});
+    const vdtest::CompareRun now = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
+    ASSERT_EQ(now.result, 1);
+    ASSERT_EQ(now.lines.size(), 7u);
+    for (int round = 0; round < 2; ++round) {
+        started = false;
+        builder.GetDirResult({.paths = {a, b}}, started);
+        ASSERT_TRUE(started);
+        ASSERT_EQ(builder.WaitForCompare(), 1);
+        EXPECT_EQ(SortedLines(builder), now.lines) << "round " << round;
+    }
+}
+
+} // namespace
