@@ -100,7 +100,9 @@ unsigned char CDirResultNewList::Refilled(std::uint64_t sides)
 {
     if (!m_bMarkRefills.load(std::memory_order_relaxed))
         return 0;
-    m_bRefillsOnRows.store(true, std::memory_order_relaxed);
+    // Written once, not at every row: the listing workers insert at once and would share its cache line.
+    if (!m_bRefillsOnRows.load(std::memory_order_relaxed))
+        m_bRefillsOnRows.store(true, std::memory_order_relaxed);
     return static_cast<unsigned char>((sides & fs::kSidesReceived) << fs::kRefilledShift);
 }
 
