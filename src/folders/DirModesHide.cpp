@@ -61,7 +61,7 @@ void CDirModes::AddPathsToHideListStep2(unsigned char btFrame, int bAdd, directo
     wxString paths[3];
     bool present = false;
     for (int side = 1; side <= 3; ++side) {
-        if (!(btFrame & (1u << vd::ZeroBasedOf(side))) || !m_session.IsFileNameSet(side))
+        if (!(btFrame & vd::PaneBitOf(side)) || !m_session.IsFileNameSet(side))
             continue;
         const wchar_t* dir = ownPaths ? Dir(pFileData, side) : Dir(parent, side);
         if (!dir)
@@ -178,7 +178,7 @@ void CDirModes::FlipHiddenLists(int nLeft, int nRight)
 void CDirModes::ClearHideLists(unsigned char btFrame)
 {
     for (int pane = 1; pane <= 3; ++pane)
-        if (btFrame & (1u << vd::ZeroBasedOf(pane)))
+        if (btFrame & vd::PaneBitOf(pane))
             m_lstPathsToHide[vd::ZeroBasedOf(pane)].Clear();
 }
 

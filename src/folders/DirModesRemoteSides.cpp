@@ -55,7 +55,7 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
             vd::AppendRemoteSideEntries(fetch.entries, path, listed);
             fetch.entries = FileItemList();
             if (vd::ListedToTheMinute(listed))
-                minuteSides |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
+                minuteSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
             builder->SetListedSide(side, std::move(listed));
         } else {
             paths[vd::ZeroBasedOf(side)] = fetch.request.localFolder;

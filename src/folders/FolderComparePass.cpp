@@ -101,7 +101,7 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
             for (int side = 1; side <= 3; ++side)
                 if (loaded[vd::ZeroBasedOf(side)]) {
                     row->dwStatus |= std::uint64_t(1) << vd::ZeroBasedOf(side);
-                    row->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
+                    row->btInsertUpdated |= static_cast<unsigned char>(vd::PaneBitOf(side));
                 }
             PVD_FMS_RDATA parent = r.parentRow;
             PVD_FMS_RDATA lastAdded = nullptr;

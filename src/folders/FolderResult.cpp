@@ -493,7 +493,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         if (TakeListedSide(paths[vd::ZeroBasedOf(side)], side))
             continue;
         if (StartArchiveListingThread(paths[vd::ZeroBasedOf(side)], side)) {
-            archiveSides |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
+            archiveSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
             continue;
         }
         StartSubFolderScanThread(paths[vd::ZeroBasedOf(side)], side, btCRCMode ? btIntegrityMode : 0);

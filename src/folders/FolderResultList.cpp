@@ -172,11 +172,11 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
     row->btAutodetect = 4;
     auto mergeInto = [&](directory_result_file_data* twin, bool onlyMissingPaths) {
         for (int side = 1; side <= 3; ++side) {
-            if (!(row->btInsertUpdated & (1u << vd::ZeroBasedOf(side))))
+            if (!(row->btInsertUpdated & vd::PaneBitOf(side)))
                 continue;
             if (onlyMissingPaths && Dir(twin, side))
                 continue;
-            twin->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
+            twin->btInsertUpdated |= static_cast<unsigned char>(vd::PaneBitOf(side));
             FreeText(DirSlot(twin, side));
             DirSlot(twin, side) = DupWideText(Dir(row, side));
         }
@@ -218,7 +218,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         }
         for (int side = 1; side <= 3; ++side)
             if (Dir(row, side))
-                row->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
+                row->btInsertUpdated |= static_cast<unsigned char>(vd::PaneBitOf(side));
         row->btInsertUpdated |= Refilled(row->btInsertUpdated);
         if (after) {
             row->pNextItem = after->pNextItem;
@@ -231,7 +231,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
     } else {
         for (int side = 1; side <= 3; ++side)
             if (Dir(row, side))
-                row->btInsertUpdated |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
+                row->btInsertUpdated |= static_cast<unsigned char>(vd::PaneBitOf(side));
         row->btInsertUpdated |= Refilled(row->btInsertUpdated);
         const int shortRoot = m_pParentSession->View().GetUseShortRoot() ? 0 : 1;
         if (bCreateNewRoot) {

@@ -140,7 +140,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
     bool sideExists[3];
     // An archive's members are no paths on disk: what its listing gave stays until it is listed again.
     const unsigned char archiveSides = m_pParentSession->ArchiveSides();
-    const auto onDisk = [archiveSides](int side) { return !(archiveSides & (1u << vd::ZeroBasedOf(side))); };
+    const auto onDisk = [archiveSides](int side) { return !(archiveSides & vd::PaneBitOf(side)); };
     for (int side = 1; side <= 3; ++side) {
         const bool refilled = P->btInsertUpdated & (1u << (2 + side));
         bool exists = Exists(P, side);
@@ -156,7 +156,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
         if (!exists && Exists(P, side)) {
             RemoveFilesFromList(static_cast<unsigned char>(side), P->pFirstFile);
             P->dwStatus &= ~(std::uint64_t(1) << vd::ZeroBasedOf(side));
-            P->btInsertUpdated &= static_cast<unsigned char>(~(1u << vd::ZeroBasedOf(side)));
+            P->btInsertUpdated &= static_cast<unsigned char>(~vd::PaneBitOf(side));
             changed = true;
         }
     }

@@ -107,7 +107,7 @@ inline bool DateOnly(const directory_result_file_data* r, int side)
 }
 inline void SetDateOnly(directory_result_file_data* r, int side, bool bDateOnly)
 {
-    const unsigned char bit = static_cast<unsigned char>(1u << vd::ZeroBasedOf(side));
+    const unsigned char bit = static_cast<unsigned char>(vd::PaneBitOf(side));
     r->btDateOnlySides = static_cast<unsigned char>(bDateOnly ? r->btDateOnlySides | bit : r->btDateOnlySides & ~bit);
 }
 inline std::uint64_t& Size(directory_result_file_data* r, int side)

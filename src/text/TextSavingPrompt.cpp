@@ -173,7 +173,7 @@ int CTextSaving::NeedToSaveFTPMergedFiles()
         int editToFile = 0;
         if (IsRemotePane(pane) && m_tm.m_pParentSession->GetPaneFrame(pane) &&
             PaneNeedsSaveQuestion(pane, 0, editToFile))
-            panes |= 1 << vd::ZeroBasedOf(pane);
+            panes |= vd::PaneBitOf(pane);
     }
     return panes;
 }
@@ -181,7 +181,7 @@ int CTextSaving::NeedToSaveFTPMergedFiles()
 int CTextSaving::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled)
 {
     const int pane = btFrameNum;
-    if (pane < 1 || pane > 3 || !(NeedToSaveFTPMergedFiles() & (1 << vd::ZeroBasedOf(pane))))
+    if (pane < 1 || pane > 3 || !(NeedToSaveFTPMergedFiles() & vd::PaneBitOf(pane)))
         return 0;
     int editToFile = 0;
     PaneNeedsSaveQuestion(pane, 0, editToFile);

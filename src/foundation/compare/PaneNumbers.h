@@ -12,5 +12,7 @@ inline constexpr int kLastPane = 3;
 constexpr int ZeroBasedOf(int nOneBased) { return nOneBased - 1; }
 // The 1-based pane or slot number of a 0-based index.
 constexpr int OneBasedOf(int nZeroBased) { return nZeroBased + 1; }
+// The bit of a 1-based pane or slot number in a mask of panes (pane 1 is bit 0).
+constexpr unsigned PaneBitOf(int nOneBased) { return 1u << ZeroBasedOf(nOneBased); }
 
 } // namespace vd

@@ -491,7 +491,7 @@ struct PaneRowBits {
     // A name's text lies apart from its row: read only where it may be empty.
     const bool mayBeEmpty = vd::folderrow::NameMayBeEmpty(row);
     for (int pane = 1; pane <= 3; ++pane)
-        if (const unsigned bit = 1u << vd::ZeroBasedOf(pane); fill.validPanes & counts & bit) {
+        if (const unsigned bit = vd::PaneBitOf(pane); fill.validPanes & counts & bit) {
             const wchar_t* name = NameFor(row, pane);
             if (name && (!mayBeEmpty || *name))
                 bits.named |= bit;
@@ -504,7 +504,7 @@ std::array<PaneRow, 3> PaneRows(const vdFolderView::FolderFill& fill, const dire
     const PaneRowBits bits = PaneRowsOf(fill, row);
     std::array<PaneRow, 3> rows{PaneRow::None, PaneRow::None, PaneRow::None};
     for (int pane = 1; pane <= 3; ++pane) {
-        const unsigned bit = 1u << vd::ZeroBasedOf(pane);
+        const unsigned bit = vd::PaneBitOf(pane);
         rows[vd::ZeroBasedOf(pane)] = bits.named & bit         ? PaneRow::Named
                                       : bits.placeholder & bit ? PaneRow::Placeholder
                                                                : PaneRow::None;
@@ -584,7 +584,7 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
         if (trees[vd::ZeroBasedOf(n)])
             trees[vd::ZeroBasedOf(n)]->ApplyValueAlignments(dateAlignment);
         fill->valid[vd::ZeroBasedOf(n)] = trees[vd::ZeroBasedOf(n)] && dm && !dm->GetSidePath(n).empty();
-        fill->validPanes |= fill->valid[vd::ZeroBasedOf(n)] ? 1u << vd::ZeroBasedOf(n) : 0u;
+        fill->validPanes |= fill->valid[vd::ZeroBasedOf(n)] ? vd::PaneBitOf(n) : 0u;
     }
     fill->mirroring = m_bMirroringFolderPanes;
     m_bMirroringFolderPanes = true;
@@ -596,7 +596,7 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     m_pLastFirstVisibleItem = start;
     for (int n = 1; n <= 3; ++n) {
         fill->named[vd::ZeroBasedOf(n)] = (n < 3 || fill->threeWay) && Record()->IsFileNameSet(n);
-        fill->namedSides |= fill->named[vd::ZeroBasedOf(n)] ? 1u << vd::ZeroBasedOf(n) : 0u;
+        fill->namedSides |= fill->named[vd::ZeroBasedOf(n)] ? vd::PaneBitOf(n) : 0u;
     }
     // Room for every row at once: growing the index row by row copied it again and again. The last renumbering
     // counted the rows the walk below meets; walking them once more for the count cost a cache miss a row.
@@ -809,7 +809,7 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
         unsigned noted = 0;
         for (int pane = 1; pane <= 3; ++pane)
-            noted |= entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk() ? 1u << vd::ZeroBasedOf(pane) : 0u;
+            noted |= entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk() ? vd::PaneBitOf(pane) : 0u;
         unsigned shown = kAllPanes;
         parentBits(entry.Row(), shown);
         noteParent(entry.Row(), noted, shown);
@@ -852,10 +852,10 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
         notedLast = noted;
         if (noteTexts || (parentIn && noted))
             for (int pane = 1; pane <= 3; ++pane) {
-                if (!(noted & (1u << vd::ZeroBasedOf(pane))))
+                if (!(noted & vd::PaneBitOf(pane)))
                     continue;
                 CVDTreeCtrlEx* tree = fill.trees[vd::ZeroBasedOf(pane)];
-                if (noteTexts & (1u << vd::ZeroBasedOf(pane)))
+                if (noteTexts & vd::PaneBitOf(pane))
                     tree->NoteRowTexts(row);
                 if (parentIn)
                     tree->GetMainWindow()->NoteChildToCome(
