@@ -35,15 +35,6 @@ void WaitUntilUnderWay(const CDirResultNew& builder)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
-// Both folders named, the tree compared with its sub-folders and by content.
-void NameBothSidesForARecursiveFullCompare(vdFolderSession& session)
-{
-    session.SetFileNameSet(1, true);
-    session.SetFileNameSet(2, true);
-    session.View().SetRecursy(1);
-    session.View().SetFMSCompareMode(kFMSFull);
-}
-
 TEST(FolderCompareStop, StopDuringTheCompareEndsItWithoutVerdict)
 {
     vdtest::TempDir dir;
@@ -51,7 +42,7 @@ TEST(FolderCompareStop, StopDuringTheCompareEndsItWithoutVerdict)
     vdtest::WriteTree(dir / "a", tree);
     vdtest::WriteTree(dir / "b", tree);
     vdFolderSession session;
-    NameBothSidesForARecursiveFullCompare(session);
+    vdtest::NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     bool started = false;
     builder.GetDirResult({.paths = {wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/")}},
@@ -88,7 +79,7 @@ TEST(FolderCompareStop, StopWhileTheCompareWaitsForAListingEndsIt)
     vdtest::WriteTree(dir / "a", tree);
     vdtest::WriteTree(dir / "b", tree);
     vdFolderSession session;
-    NameBothSidesForARecursiveFullCompare(session);
+    vdtest::NameBothSidesForARecursiveFullCompare(session);
     const std::uint64_t slabsBefore = vd::LiveScanSlabs();
     CDirResultNew builder(&session);
     bool started = false;
@@ -139,7 +130,7 @@ TEST(FolderCompareStop, SecondBuildIsRefusedWhileOneRuns)
     vdtest::WriteTree(dir / "a", tree);
     vdtest::WriteTree(dir / "b", tree);
     vdFolderSession session;
-    NameBothSidesForARecursiveFullCompare(session);
+    vdtest::NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
     bool started = false;
@@ -164,7 +155,7 @@ TEST(FolderCompareStop, TheCompareAfterAStopGivesTheWholeResult)
     const vdtest::CompareRun fresh = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
     ASSERT_EQ(fresh.result, 1);
     vdFolderSession session;
-    NameBothSidesForARecursiveFullCompare(session);
+    vdtest::NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
     bool started = false;

@@ -267,10 +267,7 @@ TEST(FolderCompareTrees, AResultComparedAgainShowsTheTreesAsTheyAreNow)
     vdtest::WriteTree(dir / "a", before);
     vdtest::WriteTree(dir / "b", before);
     vdFolderSession session;
-    session.SetFileNameSet(1, true);
-    session.SetFileNameSet(2, true);
-    session.View().SetRecursy(1);
-    session.View().SetFMSCompareMode(kFMSFull);
+    vdtest::NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
     bool started = false;

@@ -53,6 +53,15 @@ inline void WriteTree(const std::filesystem::path& root, const std::vector<TreeE
     }
 }
 
+// Both folders named, the tree compared with its sub-folders and by content.
+inline void NameBothSidesForARecursiveFullCompare(vdFolderSession& session)
+{
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.View().SetRecursy(1);
+    session.View().SetFMSCompareMode(kFMSFull);
+}
+
 // One side's scan tree, freed with the holder.
 struct ScannedTree {
     directory_file_data* root = nullptr;

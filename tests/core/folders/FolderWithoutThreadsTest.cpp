@@ -74,10 +74,7 @@ TEST(FolderWithoutThreads, ABuildWhoseThreadsCannotStartIsToldAndLeavesNothingRu
     vdtest::WriteTree(dir / "a", {{"d/f", "1"}, {"same", "s"}});
     vdtest::WriteTree(dir / "b", {{"d/f", "22"}, {"same", "s"}});
     vdFolderSession session;
-    session.SetFileNameSet(1, true);
-    session.SetFileNameSet(2, true);
-    session.View().SetRecursy(1);
-    session.View().SetFMSCompareMode(kFMSFull);
+    vdtest::NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
     vdtest::RecordingPrompt prompt;
