@@ -119,9 +119,7 @@ bool VeldaneXApp::OnInit()
     // The files of a table command line, or the folders of a folder one, load and compare while the windows
     // below are built.
     StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
-    // A folder session's first paint draws the theme's expanders: their picture loader is set up meanwhile.
-    if (StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance()))
-        m_svgLoader.Begin();
+    StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance());
     // The key-mapping and menu files are read and parsed meanwhile; the check below takes them.
     m_definitionFiles.Begin();
     // Only once this process keeps its line (a hand-over needs neither a font nor the program's path), and after

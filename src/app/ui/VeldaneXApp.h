@@ -29,7 +29,6 @@
 #include "app/SiblingHandOff.h"
 #include "app/ui/FontSetupAhead.h"
 #include "app/ui/StartThread.h"
-#include "app/ui/SvgLoaderAhead.h"
 #include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
@@ -163,7 +162,6 @@ private:
     void DetectScaleFactor();
 
     StartThread m_fontSetup{"font-setup", &SetUpFontLibrary};
-    StartThread m_svgLoader{"svg-loader", &SetUpVectorPictureLoader};
     // The program's own path on the search path, for Git's tool entries: begun once the line stays here.
     std::future<wxString> m_programLookup;
 

@@ -4,12 +4,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 #include <wx/renderer.h>
 #include <wx/window.h>
+
+// The hidden tree view whose style the toolkit's renderer draws tree buttons from (exported by the toolkit).
+namespace wxGTKPrivate {
+GtkWidget* GetTreeWidget();
+}
 
 namespace vd {
 
@@ -17,6 +24,37 @@ namespace {
 
 // Room around the rectangle for a theme whose expander is drawn larger than the rectangle it is given.
 constexpr int kMargin = 24;
+
+// The renderer draws the expander one pixel larger than the theme's expander size. The usual icon themes ship
+// bitmaps of the expander's icon at the theme's size, not one over, so the toolkit drew it from the vector icon,
+// and the vector picture library it loaded for that (some 6 MB of a session's memory) served the expanders alone.
+// Told the theme's size less one, the renderer draws at the theme's own size, where the bitmap is found.
+GtkCssProvider* g_themeSize = nullptr;
+
+void DrawAtThemeExpanderSize()
+{
+    GtkWidget* tree = wxGTKPrivate::GetTreeWidget();
+    if (!tree)
+        return;
+    GtkStyleContext* style = gtk_widget_get_style_context(tree);
+    if (g_themeSize) {
+        gtk_style_context_remove_provider(style, GTK_STYLE_PROVIDER(g_themeSize));
+        g_object_unref(g_themeSize);
+        g_themeSize = nullptr;
+    }
+    gint size = 0;
+    gtk_widget_style_get(tree, "expander-size", &size, nullptr);
+    if (size <= 1)
+        return;
+    g_themeSize = gtk_css_provider_new();
+    const std::string css = "* { -GtkTreeView-expander-size: " + std::to_string(size - 1) + "; }";
+    if (!gtk_css_provider_load_from_data(g_themeSize, css.c_str(), -1, nullptr)) {
+        g_object_unref(g_themeSize);
+        g_themeSize = nullptr;
+        return;
+    }
+    gtk_style_context_add_provider(style, GTK_STYLE_PROVIDER(g_themeSize), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
 
 cairo_t* CairoOf(wxDC& dc)
 {
@@ -43,6 +81,15 @@ void CExpanderPictures::Clear()
         if (picture.surface)
             cairo_surface_destroy(picture.surface);
     m_pictures.clear();
+    m_sizeFitted = false;
+}
+
+void CExpanderPictures::FitSize()
+{
+    if (m_sizeFitted)
+        return;
+    DrawAtThemeExpanderSize();
+    m_sizeFitted = true;
 }
 
 CExpanderPictures::Picture CExpanderPictures::Make(wxWindow* window, int width, int height, int flags)
@@ -92,6 +139,7 @@ void CExpanderPictures::Prepare(wxWindow* window, int width, int height, int fla
 {
     if (!window || window->GetContentScaleFactor() != 1.0 || width <= 0 || height <= 0)
         return;
+    FitSize();
     const auto key = std::make_tuple(width, height, flags);
     if (!m_pictures.count(key))
         m_pictures.emplace(key, Make(window, width, height, flags));
@@ -99,6 +147,7 @@ void CExpanderPictures::Prepare(wxWindow* window, int width, int height, int fla
 
 void CExpanderPictures::Draw(wxWindow* window, wxDC& dc, const wxRect& rect, int flags)
 {
+    FitSize();
     cairo_t* cr = CairoOf(dc);
     // The picture is drawn at one pixel a unit: a paint at another scale is drawn as it comes.
     if (!cr || dc.GetContentScaleFactor() != 1.0 || rect.width <= 0 || rect.height <= 0) {

@@ -15,7 +15,8 @@ namespace vd {
 // Each draw of the native expander looked its style up afresh, and the first ones of a window loaded the theme's
 // icon again: a page of folder rows paid more for its expanders than for its texts. The picture is drawn onto a
 // clear surface and copied with the same compositing the toolkit's own draw uses, so the pixels are the same.
-// Clear drops the pictures, for a change of the toolkit's theme or of the screen's resolution.
+// Clear drops the pictures, for a change of the toolkit's theme or of the screen's resolution. The expander is
+// drawn at the theme's own expander size (see the source).
 class CExpanderPictures {
 public:
     // The pictures the window thread paints with: the renderer draws them the same for every window.
@@ -41,6 +42,9 @@ private:
         int dx = 0, dy = 0;
     };
     static Picture Make(wxWindow* window, int width, int height, int flags);
+    // Sets the renderer's expander size from the current theme, once after each Clear.
+    void FitSize();
+    bool m_sizeFitted = false;
     std::map<std::tuple<int, int, int>, Picture> m_pictures; // by width, height and flags
 };
 

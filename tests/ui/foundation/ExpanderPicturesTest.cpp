@@ -1,9 +1,14 @@
 // The tree expander copied from kept pictures: every pixel as the renderer's own draw leaves it, in either state,
-// on a ground of several colours, moved by a scroll and cut by a clip; a picture made ahead draws the same.
+// on a ground of several colours, moved by a scroll and cut by a clip; a picture made ahead draws the same. And
+// drawn at the theme's own expander size, from its bitmap, however often the theme changes.
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -104,6 +109,60 @@ TEST_F(ExpanderPictures, APictureMadeAheadDrawsAsTheRenderer)
     const wxImage kept = Paint([&](wxDC& dc) { pictures.Draw(frame_, dc, kRect, wxCONTROL_EXPANDED); });
     EXPECT_TRUE(Same(kept, Native(wxCONTROL_EXPANDED)));
     EXPECT_EQ(pictures.Size(), 1u) << "the draw used the picture made ahead";
+}
+
+// The theme's expander size, as a tree view of the default look has it.
+int ThemeExpanderSize()
+{
+    GtkWidget* tree = gtk_tree_view_new();
+    g_object_ref_sink(tree);
+    gint size = 0;
+    gtk_widget_style_get(tree, "expander-size", &size, nullptr);
+    g_object_unref(tree);
+    return size;
+}
+
+bool VectorLibraryLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("librsvg") != std::string::npos)
+            return true;
+    return false;
+}
+
+// A process of its own (a suite), so that nothing drawn before could have loaded the vector picture library.
+class ExpanderThemeSize : public ExpanderPictures {};
+
+TEST_F(ExpanderThemeSize, DrawnFromTheThemesBitmapThroughThemeChanges)
+{
+    const int size = ThemeExpanderSize();
+    GtkIconInfo* icon = gtk_icon_theme_lookup_icon(gtk_icon_theme_get_default(), "pan-down-symbolic", size,
+                                                   GtkIconLookupFlags(0));
+    const std::string file = icon && gtk_icon_info_get_filename(icon) ? gtk_icon_info_get_filename(icon) : "";
+    if (icon)
+        g_object_unref(icon);
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0)
+        GTEST_SKIP() << "the icon theme has no bitmap of the expander at its size " << size << ": " << file;
+
+    // Run by hand with the other suites, an earlier case's own draw may have loaded it already.
+    const bool loadedBefore = VectorLibraryLoaded();
+    vd::CExpanderPictures pictures;
+    const auto kept = [&](int flags) {
+        return Paint([&](wxDC& dc) { pictures.Draw(frame_, dc, kRect, flags); });
+    };
+    const wxImage open = kept(wxCONTROL_EXPANDED), closed = kept(0);
+    if (!loadedBefore)
+        EXPECT_FALSE(VectorLibraryLoaded()) << "an expander was drawn from the theme's vector icon";
+    // A change of theme clears the pictures and sizes the renderer afresh: from the theme, not from the size
+    // set before, which would shrink the expander by a pixel at every change.
+    for (int change = 1; change <= 3; ++change) {
+        pictures.Clear();
+        EXPECT_TRUE(Same(kept(wxCONTROL_EXPANDED), open)) << "open, after theme change " << change;
+        EXPECT_TRUE(Same(kept(0), closed)) << "closed, after theme change " << change;
+    }
+    EXPECT_EQ(ThemeExpanderSize(), size) << "the theme's own tree views keep their size";
+    EXPECT_TRUE(Same(Native(wxCONTROL_EXPANDED), open)) << "the renderer itself draws as the kept picture";
 }
 
 } // namespace expander_pictures_test
