@@ -41,7 +41,13 @@ find_package(BZip2 REQUIRED)
 find_package(Boost REQUIRED COMPONENTS regex)
 pkg_check_modules(LIBSSH2 REQUIRED IMPORTED_TARGET libssh2)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
-# Saved account passwords go to the desktop's Secret Service, never into the accounts file.
+# Saved account passwords go to the desktop's Secret Service, never into the accounts file. Its library is loaded
+# with the first password asked for (net/accounts/CredentialStore.cpp), not with every start: programs build with
+# its headers and GLib only.
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+add_library(vd_secret_headers INTERFACE)
+target_include_directories(vd_secret_headers INTERFACE ${LIBSECRET_INCLUDE_DIRS})
+target_link_libraries(vd_secret_headers INTERFACE PkgConfig::GLIB ${CMAKE_DL_LIBS})
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)

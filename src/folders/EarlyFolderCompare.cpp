@@ -146,7 +146,8 @@ void EarlyFolderCompare::Run()
                                 .crcMode = m_inputs.settings.m_bUseCRC,
                                 .integrityMode = m_inputs.settings.m_iCRCMethodOnly,
                                 .noCompareOnLoad = m_inputs.noCompareOnLoad,
-                                .auxFlags = m_inputs.auxFlags},
+                                .auxFlags = m_inputs.auxFlags,
+                                .deferHeapTrim = true},
                                started);
         compared = started && m_result->WaitForCompare() == 1 && !m_session.IsStopped();
     } catch (...) {

@@ -1,6 +1,11 @@
 // The expand-all pass over the result rows and the reset of a folder's rows to one open level.
 #include "folders/FolderExpansion.h"
 
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include "folders/FolderResult.h"
 #include "folders/FolderResultList.h"
 
@@ -47,6 +52,46 @@ void ShowFilesBelow(directory_result_file_data* pStart)
         x->btItemState |= kRowVisible;
 }
 
+// A level with fewer folders than this is walked on one thread, and its folders are looked into for a wider
+// one: a few subtrees leave the workers idle, and the root-path rows lead to the compared level one by one.
+constexpr std::size_t kMinSpreadFolders = 8;
+
+// The recursive pass of each folder's subtree, spread over workers: each subtree's rows are written by the one
+// worker that took it, and the pass of a subtree reads nothing outside it but its own folder, set already.
+// Returns the bits each subtree's pass set, in the folders' order.
+std::vector<unsigned> ExpandSubtrees(const std::vector<directory_result_file_data*>& folders,
+                                     const vd::stExpandAllFlags& flags)
+{
+    vd::stExpandAllFlags inner = flags;
+    inner.workers = 1;
+    std::vector<unsigned> below(folders.size(), 0);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < folders.size();)
+            below[i] = vd::ExpandAllRows(folders[i], folders[i], inner);
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned w = 1; w < flags.workers && w < folders.size(); ++w) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: those started, and this one, walk the rest
+        }
+    }
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    return below;
+}
+
+std::size_t FolderCount(const directory_result_file_data* pItem)
+{
+    std::size_t n = 0;
+    for (const directory_result_file_data* f = pItem->pFirstFolder; f; f = f->pNextItem)
+        ++n;
+    return n;
+}
+
 } // namespace
 
 namespace vd {
@@ -65,6 +110,9 @@ unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_fil
         if (!keep)
             pItem->btUpdated |= fs::kStateKept;
     };
+    // A recursive pass of a wide level sets each folder first and walks their subtrees afterwards, together.
+    const bool spread = flags.bRecursive && flags.workers > 1 && FolderCount(pItem) >= kMinSpreadFolders;
+    std::vector<directory_result_file_data*> subtrees;
     for (directory_result_file_data* f = pItem->pFirstFolder; f; f = f->pNextItem) {
         f->pPrevVisibleItem = f->pNextVisibleItem = nullptr;
         // Shown or not.
@@ -103,8 +151,17 @@ unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_fil
             CloseFoldersBelow(flags.bShortRoot ? pItem : f, keep);
             continue;
         }
+        if (spread) {
+            subtrees.push_back(f);
+            continue;
+        }
         const unsigned below = ExpandAllRows(f, f, flags);
         Set(f, static_cast<unsigned char>(below), result);
+    }
+    if (spread) {
+        const std::vector<unsigned> below = ExpandSubtrees(subtrees, flags);
+        for (std::size_t i = 0; i < subtrees.size(); ++i)
+            Set(subtrees[i], static_cast<unsigned char>(below[i]), result);
     }
     for (directory_result_file_data* x = pItem->pFirstFile; x; x = x->pNextItem) {
         x->pPrevVisibleItem = x->pNextVisibleItem = nullptr;

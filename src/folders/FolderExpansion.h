@@ -13,11 +13,15 @@ struct stExpandAllFlags {
     bool bRecursive = false;       // descend into every folder; otherwise only the first level is open
     bool bKeepPreviousExpandState = false; // rows the user or an earlier pass set keep their state
     bool bShortRoot = false;       // the session shows short roots: the first level's folders close as a whole
+    // Threads a recursive pass may spread the subtrees of one level over (the caller's included): a large
+    // result's pass walks every row right after its compare, before the panes can show it.
+    unsigned workers = 1;
 };
 
 // Sets the shown and open bits of every row under pItem (pParent is pItem's parent in the pass, null at the
 // start). The rows' visible links are cleared: the caller renumbers. Returns which bits of btItemState the pass
-// set (folderstatus::kRowVisible, kRowExpanded); 0 without pItem.
+// set (folderstatus::kRowVisible, kRowExpanded); 0 without pItem. Spread over workers or not, every row ends
+// the same.
 unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_file_data* pItem,
                        const stExpandAllFlags& flags);
 

@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -65,6 +66,8 @@ CDirResultNew::~CDirResultNew()
         m_pParentSession->RequestStop();
     JoinWorkers();
     m_pDirDataList->RemoveFolders();
+    // A result no window took: its rows and the workers' leftovers go back together.
+    TrimDeferredHeaps();
 }
 
 void CDirResultNew::AnswerTo(vdFolderSession* pSession)
@@ -509,6 +512,8 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
     // A compare by content reads every pair of equal size: the pairs are read ahead on workers of their own.
     const bool readAhead = !threeWay && !btCRCMode && !bFMSNoCompareOnLoad && !m_bShouldSearchForIgnored &&
                            !archiveSides && view.GetFMSCompareMode() == kFMSFull;
+    const bool deferTrim = request.deferHeapTrim;
+    m_bHeapTrimDue = false;
     auto compare = [=, this, heldWide = wide] {
         PVD_FMS_RDATA last = pParentItem;
         int hidden = 0;
@@ -541,7 +546,10 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         // The listing workers' names of sides paired under another side's name, and their other leftovers,
         // are freed by now but stay in the workers' heaps, where the panes' rows made next are not taken
         // from: handed back, they do not add to the session's peak.
-        malloc_trim(0);
+        if (deferTrim)
+            m_bHeapTrimDue = true;
+        else
+            malloc_trim(0);
         if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
             root->btInsertUpdated &= static_cast<unsigned char>(~fs::kBeingCompared);
         if (result)
@@ -573,6 +581,14 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         m_bCompareRunning = false;
     }
     return 0;
+}
+
+bool CDirResultNew::TrimDeferredHeaps()
+{
+    if (!m_bHeapTrimDue.exchange(false))
+        return false;
+    malloc_trim(0);
+    return true;
 }
 
 void CDirResultNew::BringListUpToDate(PVD_FMS_RDATA pNestedRow)

@@ -47,6 +47,9 @@ struct FolderBuildRequest {
     bool noCompareOnLoad = false;
     // Bit 0: "Display root directories" (the rows of the folders leading to the compared ones).
     unsigned char auxFlags = 0;
+    // The listing workers' leftovers stay in their heaps at the end, until TrimDeferredHeaps: a window that shows
+    // the result hands them back once it has painted it, before it makes the rest of its rows.
+    bool deferHeapTrim = false;
 };
 
 // One level of the compare pass: the sides' scan nodes of the folder, which sides have it, the row it goes under,
@@ -110,6 +113,8 @@ public:
     CDirResultNewList* GetList() const { return m_pDirDataList.get(); }
     void ResetVisible();
     void SetReCompare(int value) { m_bReCompare = value; }
+    // After a build asked with deferHeapTrim has ended: hands the heaps' free room back, once; true when it did.
+    bool TrimDeferredHeaps();
     int GetReCompare() const { return m_bReCompare; }
     void FlipFrames(int left, int right);
     // Rows placed so far by the pass, for progress.
@@ -180,6 +185,8 @@ private:
     wxString m_sDirCompMatchFilter;
     int m_bRecursive = 0;
     int m_bReCompare = 0;
+    // Set by the compare thread at its end; taken by the window thread, maybe while the next build runs.
+    std::atomic<bool> m_bHeapTrimDue{false};
     int m_bCreateNewRoot = 1;
     int m_bSearchRemoved = 1;
     int m_bGetResultOnly = 0;

@@ -1,6 +1,8 @@
 // Saved account passwords in the Secret Service, through libsecret's synchronous calls.
 #include "net/accounts/CredentialStore.h"
 
+#include <dlfcn.h>
+
 #include <libsecret/secret.h>
 
 namespace korta {
@@ -19,19 +21,56 @@ const SecretSchema* AccountSchema()
     return &schema;
 }
 
+// The library is loaded at the first saved password, not with the program: only remote accounts use it, and
+// every start would otherwise load and bind it before main().
+struct SecretLibrary {
+    using StoreSync = gboolean (*)(const SecretSchema*, const gchar*, const gchar*, const gchar*, GCancellable*,
+                                   GError**, ...);
+    using LookupSync = gchar* (*)(const SecretSchema*, GCancellable*, GError**, ...);
+    using ClearSync = gboolean (*)(const SecretSchema*, GCancellable*, GError**, ...);
+    using Free = void (*)(gchar*);
+
+    StoreSync store = nullptr;
+    LookupSync lookup = nullptr;
+    ClearSync clear = nullptr;
+    Free free = nullptr;
+
+    SecretLibrary()
+    {
+        // Kept for the process's life: passwords may be asked for until its end.
+        void* library = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return;
+        store = reinterpret_cast<StoreSync>(dlsym(library, "secret_password_store_sync"));
+        lookup = reinterpret_cast<LookupSync>(dlsym(library, "secret_password_lookup_sync"));
+        clear = reinterpret_cast<ClearSync>(dlsym(library, "secret_password_clear_sync"));
+        free = reinterpret_cast<Free>(dlsym(library, "secret_password_free"));
+    }
+    // Without the library, or a call of it, there is no Secret Service: nothing is stored or found.
+    bool Usable() const { return store && lookup && clear && free; }
+};
+
+const SecretLibrary& Secrets()
+{
+    static const SecretLibrary library;
+    return library;
+}
+
 class SecretServiceStore final : public CredentialStore {
 public:
     bool Store(const wxString& accountId, const wxString& key, const wxString& secret) override
     {
+        const SecretLibrary& secrets = Secrets();
+        if (!secrets.Usable())
+            return false;
         const wxScopedCharBuffer id = accountId.utf8_str();
         const wxScopedCharBuffer name = key.utf8_str();
         const wxScopedCharBuffer value = secret.utf8_str();
         const wxString label = wxString::Format("Veldane remote account %s: %s", accountId, key);
         GError* error = nullptr;
         const gboolean stored =
-            secret_password_store_sync(AccountSchema(), SECRET_COLLECTION_DEFAULT, label.utf8_str().data(),
-                                       value.data(), nullptr, &error, "account-id", id.data(), "key", name.data(),
-                                       nullptr);
+            secrets.store(AccountSchema(), SECRET_COLLECTION_DEFAULT, label.utf8_str().data(), value.data(), nullptr,
+                          &error, "account-id", id.data(), "key", name.data(), nullptr);
         if (error)
             g_error_free(error);
         return stored;
@@ -39,25 +78,30 @@ public:
 
     bool Lookup(const wxString& accountId, const wxString& key, wxString& secret) override
     {
+        const SecretLibrary& secrets = Secrets();
+        if (!secrets.Usable())
+            return false;
         GError* error = nullptr;
-        gchar* value = secret_password_lookup_sync(AccountSchema(), nullptr, &error, "account-id",
-                                                   accountId.utf8_str().data(), "key", key.utf8_str().data(),
-                                                   nullptr);
+        gchar* value = secrets.lookup(AccountSchema(), nullptr, &error, "account-id", accountId.utf8_str().data(),
+                                      "key", key.utf8_str().data(), nullptr);
         if (error)
             g_error_free(error);
         if (!value)
             return false;
         secret = wxString::FromUTF8(value);
         // Wipes the copy libsecret handed over before freeing it.
-        secret_password_free(value);
+        secrets.free(value);
         return true;
     }
 
     void Remove(const wxString& accountId, const wxString& key) override
     {
+        const SecretLibrary& secrets = Secrets();
+        if (!secrets.Usable())
+            return;
         GError* error = nullptr;
-        secret_password_clear_sync(AccountSchema(), nullptr, &error, "account-id", accountId.utf8_str().data(),
-                                   "key", key.utf8_str().data(), nullptr);
+        secrets.clear(AccountSchema(), nullptr, &error, "account-id", accountId.utf8_str().data(), "key",
+                      key.utf8_str().data(), nullptr);
         if (error)
             g_error_free(error);
     }

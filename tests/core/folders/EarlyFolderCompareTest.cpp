@@ -199,6 +199,9 @@ TEST(EarlyFolderCompare, ATakenResultIsTheSessionsOwnForLaterCompares)
     ASSERT_TRUE(modes.Compare(0, 0, false));
     ASSERT_EQ(modes.WaitForCompare(), 1);
     ASSERT_EQ(vd::EarlyFolderComparesHandedOver() - before, 1);
+    // The early compare left its heaps for the window to hand back after its first paint, once.
+    EXPECT_TRUE(modes.GetDirResult()->TrimDeferredHeaps());
+    EXPECT_FALSE(modes.GetDirResult()->TrimDeferredHeaps());
     directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
     ASSERT_NE(root, nullptr);
     directory_result_file_data* s = root->pFirstFolder;
@@ -214,6 +217,7 @@ TEST(EarlyFolderCompare, ATakenResultIsTheSessionsOwnForLaterCompares)
     ASSERT_TRUE(modes.Compare(0, 0, false));
     ASSERT_EQ(modes.WaitForCompare(), 1);
     EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - before, 1); // the refresh compares itself
+    EXPECT_FALSE(modes.GetDirResult()->TrimDeferredHeaps()) << "a session's own compare trims at its end";
     vd::stRowCounts counts;
     for (const vd::stFileRowLine& line : vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts))
         EXPECT_NE(line.sPath, "left");

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,23 +25,28 @@ public:
         root_ = &rows_.emplace_back();
         root_->btAutodetect = 4;
         root_->btItemState = kRowVisible | kRowExpanded;
-        for (const std::string path : paths) {
-            const bool folder = path.back() == '/';
-            const std::string trimmed = folder ? path.substr(0, path.size() - 1) : path;
-            const auto slash = trimmed.rfind('/');
-            directory_result_file_data* parent = slash == std::string::npos ? root_ : byPath_.at(trimmed.substr(0, slash));
-            directory_result_file_data* r = &rows_.emplace_back();
-            r->pParent = parent;
-            r->btItemState = initialState;
-            r->btAutodetect = folder ? 4 : 0;
-            directory_result_file_data** link = folder ? &parent->pFirstFolder : &parent->pFirstFile;
-            while (*link)
-                link = &(*link)->pNextItem;
-            *link = r;
-            byPath_[trimmed] = r;
-        }
+        for (const char* path : paths)
+            Add(path, initialState);
+    }
+    void Add(const std::string& path, unsigned char initialState = 0)
+    {
+        const bool folder = path.back() == '/';
+        const std::string trimmed = folder ? path.substr(0, path.size() - 1) : path;
+        const auto slash = trimmed.rfind('/');
+        directory_result_file_data* parent = slash == std::string::npos ? root_ : byPath_.at(trimmed.substr(0, slash));
+        directory_result_file_data* r = &rows_.emplace_back();
+        r->pParent = parent;
+        r->btItemState = initialState;
+        r->btAutodetect = folder ? 4 : 0;
+        directory_result_file_data** link = folder ? &parent->pFirstFolder : &parent->pFirstFile;
+        while (*link)
+            link = &(*link)->pNextItem;
+        *link = r;
+        byPath_[trimmed] = r;
     }
     directory_result_file_data* Root() { return root_; }
+    // Every row but the root, by its path without the folders' "/".
+    const std::map<std::string, directory_result_file_data*>& All() const { return byPath_; }
     directory_result_file_data* operator[](const std::string& path) { return byPath_.at(path); }
     unsigned char State(const std::string& path) { return byPath_.at(path)->btItemState & 0x03; }
 
@@ -155,6 +161,79 @@ TEST(FolderExpansion, AResetOpensTheFolderClosesEveryFolderBelowAndShowsEveryFil
     rows["s"]->btItemState = kRowVisible;
     builder.ResetExpanded(rows["s"], false);
     EXPECT_EQ(rows.State("s"), kRowVisible);
+}
+
+// Paths of a tree with a wide level: under the root-path rows "home/cmp/" when rootPath is set, at the top
+// otherwise. Twelve folders of three levels, with files at every level.
+std::vector<std::string> WideTree(bool rootPath)
+{
+    const std::string base = rootPath ? "home/cmp/" : "";
+    std::vector<std::string> paths;
+    if (rootPath)
+        paths = {"home/", "home/cmp/"};
+    for (int d = 0; d < 12; ++d) {
+        const std::string dir = base + "d" + std::to_string(d) + "/";
+        paths.push_back(dir);
+        paths.push_back(dir + "f");
+        for (int s = 0; s < 2; ++s) {
+            const std::string sub = dir + "s" + std::to_string(s) + "/";
+            paths.push_back(sub);
+            paths.push_back(sub + "deeper/");
+            for (int f = 0; f < 3; ++f)
+                paths.push_back(sub + "g" + std::to_string(f));
+        }
+    }
+    paths.push_back(base + "top");
+    return paths;
+}
+
+// The same tree of rows each time for a seed: open and shown bits, kept states and compare summaries mixed.
+void MixStates(Rows& rows, bool rootPath, unsigned seed)
+{
+    constexpr unsigned char kSummaries[] = {0, vd::folderstatus::kSummaryDifferent, vd::folderstatus::kSummaryIdentical,
+                                            vd::folderstatus::kSummaryTopBit, vd::folderstatus::kPresentNotCompared};
+    for (const auto& [path, r] : rows.All()) {
+        seed = seed * 1103515245u + 12345u;
+        r->btItemState = static_cast<unsigned char>((seed >> 16) & 0x03);
+        r->btUpdated = (seed >> 20) & 1 ? vd::folderstatus::kStateKept : 0;
+        r->btAuxFlags = kSummaries[(seed >> 22) % 5];
+    }
+    if (!rootPath)
+        return;
+    rows.Root()->btAuxFlags = vd::folderstatus::kRootRow | vd::folderstatus::kSummaryRootPath;
+    for (const char* path : {"home", "home/cmp"})
+        rows[path]->btAuxFlags = vd::folderstatus::kSummaryRootPath;
+}
+
+TEST(FolderExpansion, APassSpreadOverWorkersLeavesEveryRowAsOneThreadDoes)
+{
+    for (const bool rootPath : {false, true}) {
+        for (unsigned choice = 0; choice < 16; ++choice) {
+            vd::stExpandAllFlags flags = AfterCompare(true);
+            flags.bExpand = choice & 1;
+            flags.bApplyToAllItems = choice & 2;
+            flags.bKeepPreviousExpandState = choice & 4;
+            flags.bShortRoot = choice & 8;
+            const std::string what =
+                std::string(rootPath ? "under root-path rows" : "at the top") + ", choice " + std::to_string(choice);
+            std::deque<Rows> trees;
+            std::vector<unsigned> bits;
+            for (const unsigned workers : {1u, 4u}) {
+                Rows& rows = trees.emplace_back(std::initializer_list<const char*>{});
+                for (const std::string& path : WideTree(rootPath))
+                    rows.Add(path);
+                MixStates(rows, rootPath, 7 + choice);
+                flags.workers = workers;
+                bits.push_back(vd::ExpandAllRows(nullptr, rows.Root(), flags));
+            }
+            EXPECT_EQ(bits[0], bits[1]) << what;
+            for (const auto& [path, one] : trees[0].All()) {
+                const directory_result_file_data* spread = trees[1].All().at(path);
+                EXPECT_EQ(one->btItemState, spread->btItemState) << what << ": " << path;
+                EXPECT_EQ(one->btUpdated, spread->btUpdated) << what << ": " << path;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -214,7 +214,19 @@ void vdFolderView::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         TakeFolderCompareEnd(*dm);
     }
     m_frame.Update();
+    QueueDeferredHeapTrim();
     FolderFirstPagePainted();
+}
+
+void vdFolderView::QueueDeferredHeapTrim()
+{
+    // A compare begun with the program leaves its workers' heaps to be handed back after the first paint, and
+    // before the rest of the rows is made (queued after this), so that they do not add to the session's peak.
+    wxTheApp->CallAfter([session = wxWeakRef<vdMDIChildFrame>(&m_frame), this] {
+        CDirModes* dm = session && Record() ? Record()->GetDirModes() : nullptr;
+        if (CDirResultNew* builder = dm ? dm->GetDirResult() : nullptr)
+            builder->TrimDeferredHeaps();
+    });
 }
 
 void vdFolderView::FolderFirstPagePainted()
