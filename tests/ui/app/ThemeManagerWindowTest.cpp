@@ -1,6 +1,6 @@
 // The theme manager opened from View > Themes > Manage Themes in the real main frame: a new theme made from a
 // built-in one, colours of the Application and Compare pages changed with the main window following at once,
-// the theme saved, and a restart that lists and applies it.
+// the theme saved, and a restart that lists and applies it; a theme chosen from the menu is back after an exit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "app/ui/ManageThemesFrameVDX.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
+#include "foundation/files/WholeFile.h"
 #include "support/Screenshot.h"
 #include "support/ThemeDialogAnswers.h"
 #include "themes/ThemeFile.h"
@@ -205,6 +206,35 @@ TEST_F(ThemeManagerWindow, ANewThemeWithThreeColoursChangedIsPreviewedSavedAndBa
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(bar->FindItem(dusk)->IsChecked());
     TakeScreenshot("theme-after-restart");
+}
+
+// The user's way: a theme chosen in View > Themes, the main window closed as the window manager closes it,
+// and the next start in the same home.
+TEST_F(ThemeManagerWindow, AThemeChosenFromTheMenuIsWrittenAtExitAndCurrentAtTheNextStart)
+{
+    StartWithTheUsersThemes();
+    ASSERT_EQ((*ThemeLibrary::Get().GetCurrentIterator())->name_, ThemeLibrary::MIDNIGHT);
+    SwitchTheme(ThemeLibrary::MODERN_LIGHT);
+    ASSERT_EQ((*ThemeLibrary::Get().GetCurrentIterator())->name_, ThemeLibrary::MODERN_LIGHT);
+    frame_->Close(false);
+    ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
+    frame_ = nullptr;
+
+    // The main file keeps the name as every text setting is kept: its UTF-8 bytes in hexadecimal.
+    std::string written;
+    ASSERT_TRUE(korta_util::ReadFileBytes(vdConfig::Instance()->ConfigPath(true) + "vdx.conf", written, 0));
+    EXPECT_NE(written.find("\nSelectedTheme=4D6F6465726E204C69676874\n"), std::string::npos) << written;
+
+    ThemeLibrary::Done();
+    vdConfig::Cleanup();
+    vdConfig::SetupPaths("", "");
+    StartWithTheUsersThemes();
+    EXPECT_EQ((*ThemeLibrary::Get().GetCurrentIterator())->name_, ThemeLibrary::MODERN_LIGHT);
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
+    const int item = bar->FindMenuItem(_("&View"), ThemeLibrary::MODERN_LIGHT);
+    ASSERT_NE(item, wxNOT_FOUND);
+    frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(bar->FindItem(item)->IsChecked());
 }
 
 } // namespace
