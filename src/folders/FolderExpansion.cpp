@@ -1,13 +1,13 @@
 // The expand-all pass over the result rows and the reset of a folder's rows to one open level.
 #include "folders/FolderExpansion.h"
 
+#include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "folders/FolderResult.h"
 #include "folders/FolderResultList.h"
+#include "foundation/threads/RunOnThreads.h"
 
 namespace {
 
@@ -70,17 +70,8 @@ std::vector<unsigned> ExpandSubtrees(const std::vector<directory_result_file_dat
         for (std::size_t i; (i = next.fetch_add(1)) < folders.size();)
             below[i] = vd::ExpandAllRows(folders[i], folders[i], inner);
     };
-    std::vector<std::thread> helpers;
-    for (unsigned w = 1; w < flags.workers && w < folders.size(); ++w) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // no more threads to be had: those started, and this one, walk the rest
-        }
-    }
-    work();
-    for (std::thread& t : helpers)
-        t.join();
+    const std::size_t threads = std::min<std::size_t>(flags.workers, folders.size());
+    vd::RunOnThreads(threads > 0 ? static_cast<unsigned>(threads - 1) : 0, work);
     return below;
 }
 

@@ -17,14 +17,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "folders/FileHash.h"
 #include "folders/ScanNodeSlabs.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/threads/RunOnThreads.h"
 
 namespace fs = vd::folderstatus;
 
@@ -302,17 +301,7 @@ void CFolderScan::RunListing(Task first)
             wake.notify_all();
         }
     };
-    std::vector<std::thread> workers;
-    for (int i = 1; i < m_options.nWorkers; ++i) {
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // no more threads to be had: those started, and this one, list the rest
-        }
-    }
-    work();
-    for (std::thread& w : workers)
-        w.join();
+    vd::RunOnThreads(m_options.nWorkers > 1 ? static_cast<unsigned>(m_options.nWorkers - 1) : 0, work);
 }
 
 void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const std::function<void(Task)>& descend)
