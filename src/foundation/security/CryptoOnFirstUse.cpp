@@ -40,7 +40,9 @@ void* Symbol(const char* name)
     void* library = Library();
     void* symbol = library ? dlsym(library, name) : nullptr;
     if (!symbol) {
-        std::fprintf(stderr, "%s: %s\n", kCryptoLibrary, library ? name : dlerror());
+        // The loader's text is gone when another thread asked it since.
+        const char* why = library ? name : dlerror();
+        std::fprintf(stderr, "%s: %s\n", kCryptoLibrary, why ? why : "cannot be loaded");
         std::abort();
     }
     return symbol;

@@ -24,11 +24,11 @@ const SecretSchema* AccountSchema()
 // The library is loaded at the first saved password, not with the program: only remote accounts use it, and
 // every start would otherwise load and bind it before main().
 struct SecretLibrary {
-    using StoreSync = gboolean (*)(const SecretSchema*, const gchar*, const gchar*, const gchar*, GCancellable*,
-                                   GError**, ...);
-    using LookupSync = gchar* (*)(const SecretSchema*, GCancellable*, GError**, ...);
-    using ClearSync = gboolean (*)(const SecretSchema*, GCancellable*, GError**, ...);
-    using Free = void (*)(gchar*);
+    // The library's own declarations: a call that differs from them does not compile.
+    using StoreSync = decltype(&secret_password_store_sync);
+    using LookupSync = decltype(&secret_password_lookup_sync);
+    using ClearSync = decltype(&secret_password_clear_sync);
+    using Free = decltype(&secret_password_free);
 
     StoreSync store = nullptr;
     LookupSync lookup = nullptr;

@@ -182,10 +182,10 @@ public:
     void FillTreeFirstPageFirst();
     // Appends the rows a first-page fill left; every query or command that needs the whole tree finds it filled.
     void CompleteFolderFill();
-    // Once the first page is on the screen: the rest is appended after the calls queued so far, or before any
-    // event that needs it (FolderFillGuard).
     // The heap trim a compare begun with the program left for after its first paint.
     void QueueDeferredHeapTrim();
+    // Once the first page is on the screen: the rest is appended after the calls queued so far, or before any
+    // event that needs it (FolderFillGuard).
     void FolderFirstPagePainted();
     bool FolderFillPending() const { return m_folderFill != nullptr; }
     // A folder compare was started and its end not taken yet (its worker runs, or its end event waits).

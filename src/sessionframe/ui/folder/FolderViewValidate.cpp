@@ -119,7 +119,7 @@ unsigned vdFolderView::ExpandAll(int bFirstCall, directory_result_file_data* pPa
     flags.bKeepPreviousExpandState = bKeepPreviousExpandState != 0;
     flags.bShortRoot = Record()->GetUseShortRoot(-1) != 0;
     if (const CDirResultNew* builder = dm->GetDirResult())
-        flags.workers = ExpandWorkers(builder->m_nResultItemsCount & 0xFFFFFFFFu);
+        flags.workers = ExpandWorkers(builder->m_nResultItemsCount);
     const unsigned bits = vd::ExpandAllRows(pParent, pItem, flags);
     if (CDirResultNewList* list = dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr)
         list->NoteShownChanged();
