@@ -303,8 +303,9 @@ int CUnzipZip::UnzipFile(const wxChar* szFolder, int bIgnoreFilePath, wxString s
         if (w.ok)
             return 1;
         // The header's check byte lets one wrong password in 256 through: what it decrypts then does not
-        // inflate or does not match the checksum, and the user is asked again rather than told of damage.
-        if (plain.Damaged() || readWhole) {
+        // inflate, ends before the member's size or does not match the checksum, and the user is asked again
+        // rather than told of damage.
+        if (plain.Damaged() || plain.Ended() || readWhole) {
             wrongBefore = true;
             continue;
         }

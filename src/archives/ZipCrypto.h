@@ -39,6 +39,8 @@ public:
     // False when the header shows the password is wrong (read before any data).
     bool PasswordFits() const { return m_bPasswordFits; }
     bool Damaged() const { return m_bDamaged; }
+    // The decrypted data has come to its end (of the stored bytes, or of the compressed stream).
+    bool Ended() const { return m_bEnded; }
     std::uint32_t Crc() const { return m_crc; }
 
 protected:
