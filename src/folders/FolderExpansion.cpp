@@ -8,6 +8,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderResultList.h"
 #include "foundation/threads/RunOnThreads.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace {
 
@@ -83,9 +84,20 @@ std::size_t FolderCount(const directory_result_file_data* pItem)
     return n;
 }
 
+// A worker per this many result rows: starting one then costs little beside its walk.
+constexpr std::uint64_t kRowsPerWorker = 16384;
+// The walks are bound by reading rows from memory; more workers than this gain nothing.
+constexpr unsigned kMaxRowWorkers = 8;
+
 } // namespace
 
 namespace vd {
+
+unsigned RowWalkWorkers(std::uint64_t rows)
+{
+    const std::uint64_t byRows = std::max<std::uint64_t>(1, rows / kRowsPerWorker);
+    return static_cast<unsigned>(std::min<std::uint64_t>(byRows, std::min(kMaxRowWorkers, vd::UsableCores())));
+}
 
 unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_file_data* pItem,
                        const stExpandAllFlags& flags)

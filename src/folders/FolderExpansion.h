@@ -2,6 +2,8 @@
 // the expand-all pass a validated compare runs, and the reset of a folder's rows to one open level.
 #pragma once
 
+#include <cstdint>
+
 #include "folders/FolderRecords.h"
 
 namespace vd {
@@ -24,5 +26,8 @@ struct stExpandAllFlags {
 // the same.
 unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_file_data* pItem,
                        const stExpandAllFlags& flags);
+
+// The threads a walk over every row of a result of `rows` rows is worth spreading over (the caller's included).
+unsigned RowWalkWorkers(std::uint64_t rows);
 
 } // namespace vd

@@ -88,11 +88,12 @@ public:
                                                const wchar_t* ptcszPath3);
     int GetDirResultFromList(const wchar_t* ptszPath1, const wchar_t* ptszPath2, const wchar_t* ptszPath3,
                              directory_result_file_data*& pDirData, bool bFirstCall);
-    // pTally, when given, gains what it notes of the rows below pStart.
+    // pTally, when given, gains what it notes of the rows below pStart. The subtrees of the first wide level may
+    // be numbered on up to `workers` threads (the caller's included); the rows end the same either way.
     directory_result_file_data* ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
                                          bool& bContainsHidden, bool bCompareIsRunning,
                                          directory_result_file_data* pPrevVisibleItem, int iRemoveHiddenAndMarked,
-                                         vd::RenumberTally* pTally = nullptr);
+                                         vd::RenumberTally* pTally = nullptr, unsigned workers = 1);
     int FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const;
     // Whether the display filter may hide any row at all: with none set (the usual case) no row need be asked.
     bool FiltersShownRows() const;

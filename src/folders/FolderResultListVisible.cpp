@@ -1,5 +1,9 @@
 // Finding cached roots by their paths, the show filter and the numbering of the visible rows.
+#include <algorithm>
+#include <atomic>
 #include <cwchar>
+#include <iterator>
+#include <vector>
 
 #include "folders/FolderCompareCoverage.h"
 #include "folders/FolderResultList.h"
@@ -8,6 +12,7 @@
 #include "folders/NameFilters.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/threads/RunOnThreads.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -177,10 +182,80 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
     return 0;
 }
 
+namespace {
+
+// A level with fewer folders than this is numbered on one thread, and its folders are looked into for a wider
+// one: a few subtrees leave the workers idle, and the root-path rows lead to the compared level one by one.
+constexpr std::size_t kMinSpreadFolders = 8;
+
+bool FolderCountAtLeast(const directory_result_file_data* pStart, std::size_t n)
+{
+    for (const directory_result_file_data* f = pStart->pFirstFolder; f && n > 0; f = f->pNextItem)
+        --n;
+    return n == 0;
+}
+
+// One folder's subtree numbered on its own from 0, its visible rows linked after `head`, a stand-in for the row
+// before them that is not known yet.
+struct NumberedSubtree {
+    directory_result_file_data head;
+    directory_result_file_data* last = nullptr;
+    std::uint32_t count = 0;
+    std::uint32_t offset = 0;
+    bool hidden = false;
+    vd::RenumberTally tally;
+};
+
+// Each subtree is read and written by the one worker that took it, and its numbering reads nothing outside it
+// but its own folder, settled already.
+std::vector<NumberedSubtree> NumberSubtrees(CDirResultNewList& list,
+                                            const std::vector<directory_result_file_data*>& folders, bool running,
+                                            int iRemoveHiddenAndMarked, const vd::RenumberTally* pTally,
+                                            unsigned workers)
+{
+    std::vector<NumberedSubtree> subtrees(folders.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < folders.size();) {
+            NumberedSubtree& subtree = subtrees[i];
+            if (pTally)
+                std::copy(std::begin(pTally->loaded), std::end(pTally->loaded), subtree.tally.loaded);
+            subtree.last = list.ReNumber(folders[i], subtree.count, subtree.hidden, running, &subtree.head,
+                                         iRemoveHiddenAndMarked, pTally ? &subtree.tally : nullptr);
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(workers, folders.size());
+    vd::RunOnThreads(threads > 0 ? static_cast<unsigned>(threads - 1) : 0, work);
+    return subtrees;
+}
+
+// The subtrees' numbers move to where the join put them.
+void OffsetSubtrees(const std::vector<NumberedSubtree>& subtrees, unsigned workers)
+{
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < subtrees.size();) {
+            const NumberedSubtree& subtree = subtrees[i];
+            if (!subtree.count || !subtree.offset)
+                continue;
+            for (directory_result_file_data* r = subtree.head.pNextVisibleItem;; r = r->pNextVisibleItem) {
+                r->nItemNum += static_cast<int>(subtree.offset);
+                if (r == subtree.last)
+                    break;
+            }
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(workers, subtrees.size());
+    vd::RunOnThreads(threads > 0 ? static_cast<unsigned>(threads - 1) : 0, work);
+}
+
+} // namespace
+
 directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
                                                         bool& bContainsHidden, bool bCompareIsRunning,
                                                         directory_result_file_data* pPrevVisibleItem,
-                                                        int iRemoveHiddenAndMarked, vd::RenumberTally* pTally)
+                                                        int iRemoveHiddenAndMarked, vd::RenumberTally* pTally,
+                                                        unsigned workers)
 {
     const ShownWrites shownWrites(*this);
     if (!pStart)
@@ -221,7 +296,8 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         return false;
     };
     bool lastNumbered = true;
-    for (directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem) {
+    // Settles a folder row of this level, all but its number: whether it is numbered is returned.
+    auto settleFolder = [&](directory_result_file_data* r) {
         r->nItemNum = -1;
         r->pPrevVisibleItem = r->pNextVisibleItem = nullptr;
         if ((iRemoveHiddenAndMarked & 1) && (r->dwStatus & fs::kMarked)) {
@@ -245,14 +321,52 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
                                                 : ((r->btInsertUpdated & fs::kBeingCompared) || lastNumbered);
             lastNumbered = numbered;
             if (numbered)
-                numberRow(r);
-            else if (!keepsVisible(r))
+                return true;
+            if (!keepsVisible(r))
                 r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
         }
-        bool below = false;
-        pPrevVisibleItem =
-            ReNumber(r, nCounter, below, bCompareIsRunning, pPrevVisibleItem, iRemoveHiddenAndMarked, pTally);
-        levelHidden |= below;
+        return false;
+    };
+    // The user's hidden items and the match filter ask the session and its name tests, which are the window
+    // thread's: a level is spread only without them.
+    if (workers > 1 && !searchHidden && match.empty() && FolderCountAtLeast(pStart, kMinSpreadFolders)) {
+        std::vector<directory_result_file_data*> folders;
+        std::vector<char> numbered;
+        for (directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem) {
+            folders.push_back(r);
+            numbered.push_back(settleFolder(r) ? 1 : 0);
+        }
+        std::vector<NumberedSubtree> subtrees =
+            NumberSubtrees(*this, folders, bCompareIsRunning, iRemoveHiddenAndMarked, pTally, workers);
+        // Joined in the folders' order, each subtree's rows come after its folder's, as one walk numbers them.
+        for (std::size_t i = 0; i < folders.size(); ++i) {
+            if (numbered[i])
+                numberRow(folders[i]);
+            NumberedSubtree& subtree = subtrees[i];
+            if (directory_result_file_data* first = subtree.head.pNextVisibleItem) {
+                first->pPrevVisibleItem = pPrevVisibleItem;
+                if (pPrevVisibleItem)
+                    pPrevVisibleItem->pNextVisibleItem = first;
+                subtree.offset = nCounter;
+                nCounter += subtree.count;
+                pPrevVisibleItem = subtree.last;
+            }
+            levelHidden |= subtree.hidden;
+            if (pTally) {
+                pTally->visible += subtree.tally.visible;
+                pTally->notCompared = pTally->notCompared || subtree.tally.notCompared;
+            }
+        }
+        OffsetSubtrees(subtrees, workers);
+    } else {
+        for (directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem) {
+            if (settleFolder(r))
+                numberRow(r);
+            bool below = false;
+            pPrevVisibleItem = ReNumber(r, nCounter, below, bCompareIsRunning, pPrevVisibleItem,
+                                        iRemoveHiddenAndMarked, pTally, workers);
+            levelHidden |= below;
+        }
     }
     for (directory_result_file_data* r = pStart->pFirstFile; r; r = r->pNextItem) {
         r->nItemNum = -1;

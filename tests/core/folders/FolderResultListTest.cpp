@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -336,6 +337,96 @@ TEST_F(ListFixture, RenumberingCountsTheRowsLeftVisible)
     }
     EXPECT_GT(all, fewest) << "the filters hid rows in some case";
     EXPECT_GT(fewest, 0u);
+}
+
+// The numbering of a wide level's subtrees spread over workers must leave every row, link and count as one
+// thread's walk does: at the top or under a narrow level, closed and unshown folders among them, with the show
+// filters and the clearing of marks and hidden bits.
+TEST_F(ListFixture, RenumberingSpreadOverWorkersLeavesEveryRowAsOneThreadDoes)
+{
+    session.View().SetFMSCompareMode(kFMSBasic);
+    for (const bool narrowFirst : {false, true}) {
+        // Each variant under a root of its own.
+        directory_result_file_data* root = narrowFirst ? Root(L"/c/", L"/d/") : Root();
+        directory_result_file_data* wide = narrowFirst ? Folder(root, L"lead", L"lead") : root;
+        for (int n = 0; n < 12; ++n) {
+            const std::wstring name = L"d" + std::to_wstring(n);
+            directory_result_file_data* d = Folder(wide, name.c_str(), n % 5 == 4 ? nullptr : name.c_str());
+            File(d, L"same.txt", true, true, 1, 1, 5, 5);
+            File(d, L"left.doc", true, n % 5 == 4 ? false : n % 3 == 0);
+            if (n % 4 == 1) {
+                directory_result_file_data* deep = Folder(d, L"deep", L"deep");
+                File(deep, L"newer.txt", true, true, 1, 1, 9, 5);
+            }
+        }
+        File(wide, L"top.txt", true, true, 1, 1, 5, 5);
+        list.CompareFoldersInList(root, true, false, false, false);
+        std::vector<directory_result_file_data*> rows;
+        std::vector<directory_result_file_data*> stack{root};
+        while (!stack.empty()) {
+            directory_result_file_data* at = stack.back();
+            stack.pop_back();
+            rows.push_back(at);
+            for (directory_result_file_data* f = at->pFirstFolder; f; f = f->pNextItem)
+                stack.push_back(f);
+            for (directory_result_file_data* f = at->pFirstFile; f; f = f->pNextItem)
+                rows.push_back(f);
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i]->btItemState = static_cast<unsigned char>((rows[i]->btItemState & ~0x03) | (i % 7 == 3 ? 0x01 : 0x03));
+            if (i % 11 == 5)
+                rows[i]->btItemState &= static_cast<unsigned char>(~0x03);
+            if (i % 6 == 2)
+                rows[i]->dwStatus |= fs::kMarked | fs::kHoldsHidden;
+        }
+        struct RowState {
+            int number;
+            const directory_result_file_data* prev;
+            const directory_result_file_data* next;
+            unsigned char state;
+            std::uint64_t status;
+            bool operator==(const RowState&) const = default;
+        };
+        std::vector<std::pair<unsigned char, std::uint64_t>> before;
+        for (const directory_result_file_data* r : rows)
+            before.emplace_back(r->btItemState, r->dwStatus);
+        for (const int hide : {0, 8, int(kShowDifferencesFilter)}) {
+            for (const int remove : {0, 3}) {
+                SCOPED_TRACE(testing::Message() << (narrowFirst ? "under a narrow level" : "at the top") << ", hide "
+                                                << hide << ", remove " << remove);
+                session.View().SetFilterDirHide(hide);
+                std::vector<std::vector<RowState>> states;
+                std::vector<std::uint32_t> counters;
+                std::vector<const directory_result_file_data*> ends;
+                std::vector<std::uint64_t> visible;
+                std::vector<bool> hiddenBelow;
+                for (const unsigned workers : {1u, 4u}) {
+                    for (std::size_t i = 0; i < rows.size(); ++i)
+                        std::tie(rows[i]->btItemState, rows[i]->dwStatus) = before[i];
+                    std::uint32_t counter = 1;
+                    bool hidden = false;
+                    vd::RenumberTally tally;
+                    tally.loaded[0] = tally.loaded[1] = true;
+                    ends.push_back(list.ReNumber(root, counter, hidden, false, root, remove, &tally, workers));
+                    counters.push_back(counter);
+                    visible.push_back(tally.visible);
+                    hiddenBelow.push_back(hidden);
+                    std::vector<RowState>& now = states.emplace_back();
+                    for (const directory_result_file_data* r : rows)
+                        now.push_back({r->nItemNum, r->pPrevVisibleItem, r->pNextVisibleItem, r->btItemState,
+                                       r->dwStatus});
+                }
+                EXPECT_GT(counters[0], 12u) << "the wide level's rows were numbered";
+                EXPECT_EQ(counters[0], counters[1]);
+                EXPECT_EQ(ends[0], ends[1]);
+                EXPECT_EQ(visible[0], visible[1]);
+                EXPECT_EQ(hiddenBelow[0], hiddenBelow[1]);
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    EXPECT_TRUE(states[0][i] == states[1][i]) << "row " << i << ": number " << states[0][i].number
+                                                              << " vs " << states[1][i].number;
+            }
+        }
+    }
 }
 
 // A count of the shown rows is kept while the list's stamp stands: every change of which rows are shown or

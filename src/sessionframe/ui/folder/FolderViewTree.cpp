@@ -21,6 +21,7 @@
 #include "folders/FilePairText.h"
 #include "folders/FolderCompareCoverage.h"
 #include "folders/FolderPathCheck.h"
+#include "folders/FolderExpansion.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
@@ -339,7 +340,10 @@ int vdFolderView::ReNumber(int iRemoveHiddenAndMarked)
         bool hidden = false;
         const bool running = (root->btInsertUpdated & fs::kBeingCompared) != 0;
         list->SetShouldSearchForHidden(dm->AreMarkedHiddenFiles(0));
-        list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked, &tally);
+        // Not while a compare's worker links rows in: the spread walk reads whole subtrees unguarded.
+        const unsigned workers =
+            FolderRowsSettled() ? vd::RowWalkWorkers(dm->GetDirResult()->m_nResultItemsCount) : 1;
+        list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked, &tally, workers);
     }
     m_nItemsCount = static_cast<int>(counter);
     m_nRenumberedVisible = root ? 1 + static_cast<unsigned>(tally.visible) : 0;

@@ -15,23 +15,7 @@
 #include "folders/FolderRowSort.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/threads/UsableCores.h"
 #include "session/SessionDetails.h"
-
-namespace {
-
-// A worker of the expand-all pass per this many result rows: starting one then costs little beside its walk.
-constexpr std::uint64_t kRowsPerExpandWorker = 16384;
-// The walk is bound by reading rows from memory; more workers than this gain nothing.
-constexpr unsigned kMaxExpandWorkers = 8;
-
-unsigned ExpandWorkers(std::uint64_t rows)
-{
-    const std::uint64_t byRows = std::max<std::uint64_t>(1, rows / kRowsPerExpandWorker);
-    return static_cast<unsigned>(std::min<std::uint64_t>(byRows, std::min(kMaxExpandWorkers, vd::UsableCores())));
-}
-
-} // namespace
 
 int vdFolderView::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
 {
@@ -119,7 +103,7 @@ unsigned vdFolderView::ExpandAll(int bFirstCall, directory_result_file_data* pPa
     flags.bKeepPreviousExpandState = bKeepPreviousExpandState != 0;
     flags.bShortRoot = Record()->GetUseShortRoot(-1) != 0;
     if (const CDirResultNew* builder = dm->GetDirResult())
-        flags.workers = ExpandWorkers(builder->m_nResultItemsCount);
+        flags.workers = vd::RowWalkWorkers(builder->m_nResultItemsCount);
     const unsigned bits = vd::ExpandAllRows(pParent, pItem, flags);
     if (CDirResultNewList* list = dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr)
         list->NoteShownChanged();
