@@ -279,6 +279,8 @@ private:
     void ForwardProtocol(const RegisteredEventHandlerMap& map, int id, const NetEventData& data);
     bool ForwardProtocolTo(wxEvtHandler* handler, int id, const NetEventData& data);
 
+    // The workers' progress and log notices reach the window thread in bursts; ended after the workers.
+    vd::NoticeBatching noticeBatching_{this};
     NetAccounts accounts_;
     RemotePathFormats pathFormats_;
     std::recursive_mutex& criticalSection_;
