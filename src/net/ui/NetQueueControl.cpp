@@ -6,6 +6,8 @@
 #include <memory>
 #include <tuple>
 
+#include <gtk/gtk.h>
+
 #include <wx/artprov.h>
 #include <wx/datetime.h>
 #include <wx/menu.h>
@@ -559,16 +561,33 @@ bool NetQueueItem::Create(NetQueueControl* parent, wxWindowID id, const wxPoint&
 
 namespace {
 
+// The size the toolkit's own best size gives a text: its natural size unwrapped, one pixel wider.
+wxSize UnwrappedSize(wxStaticText* text)
+{
+    GtkWidget* widget = text->GetHandle();
+    int width = -1, height = -1;
+    gtk_widget_get_size_request(widget, &width, &height);
+    gtk_widget_set_size_request(widget, -1, -1);
+    GtkRequisition natural{};
+    gtk_widget_get_preferred_size(widget, nullptr, &natural);
+    gtk_widget_set_size_request(widget, width, height);
+    return wxSize(natural.width + 1, natural.height);
+}
+
 // Sets a text that keeps its size; whether the new text wants another one (the row then lays out again). The
-// toolkit measures a label again at every set, changed or not.
+// toolkit measures a label again at every set, changed or not. A row's texts are measured unwrapped and stay
+// so: the toolkit's best size turns wrapping off and on again around each measure, every turn asking the whole
+// window to be laid out anew, and a wrapping text is laid out at several widths in each layout.
 bool SetLabelIfChanged(wxStaticText* text, const wxString& label)
 {
     if (text->GetLabel() == label)
         return false;
     const wxSize before = text->GetBestSize();
+    gtk_label_set_line_wrap(GTK_LABEL(text->GetHandle()), FALSE);
     text->SetLabel(label);
-    text->InvalidateBestSize();
-    return text->GetBestSize() != before;
+    const wxSize after = UnwrappedSize(text);
+    text->CacheBestSize(after);
+    return after != before;
 }
 
 } // namespace
