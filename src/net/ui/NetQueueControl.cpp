@@ -376,14 +376,15 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
             shown.status = _("Downloading ") + percent;
         else if (data.command_ == korta::FileUploadCmd)
             shown.status = _("Uploading ") + percent;
-        shown.bottom = korta::TransferByteText(static_cast<wxULongLong_t>(current)) + " / " +
-                       korta::TransferByteText(shown.totalSize);
+        shown.currentBytes = static_cast<wxULongLong_t>(current);
+        shown.bottomKind = Transfer::Bottom::Counts;
     } else if (current > 0) {
         shown.pulsing = true;
     }
     if (!data.success_) {
         // The worker is stopping this transfer at an abort request.
         shown.bottom = _("Canceled");
+        shown.bottomKind = Transfer::Bottom::Text;
         shown.percent = 0;
         shown.pulsing = false;
         shown.stopped = true;
@@ -395,6 +396,16 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         if (!refreshTimer_.IsRunning())
             refreshTimer_.StartOnce(kRefreshMs);
     }
+}
+
+wxString NetQueueControl::Transfer::BottomText() const
+{
+    switch (bottomKind) {
+    case Bottom::Counts: return korta::TransferByteText(currentBytes) + " / " + korta::TransferByteText(totalSize);
+    case Bottom::Finished: return korta::TransferByteText(totalSize) + " - " + bottom;
+    case Bottom::Text: break;
+    }
+    return bottom;
 }
 
 void NetQueueControl::ShowStaleRows()
@@ -417,13 +428,15 @@ void NetQueueControl::End(const korta::NetEventData& data)
             shown.status = _("Download Complete ") + when;
         else if (data.command_ == korta::FileUploadCmd)
             shown.status = _("Upload Complete ") + when;
-        shown.bottom = korta::TransferByteText(shown.totalSize) + " - " + data.url_;
+        shown.bottom = data.url_;
+        shown.bottomKind = Transfer::Bottom::Finished;
     } else {
         if (data.command_ == korta::FileDownloadCmd)
             shown.status = _("Download Failed");
         else if (data.command_ == korta::FileUploadCmd)
             shown.status = _("Upload Failed");
         shown.bottom = data.error_;
+        shown.bottomKind = Transfer::Bottom::Text;
     }
     shown.percent = 0;
     shown.pulsing = false;
@@ -603,7 +616,7 @@ bool NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
     done_ = transfer.done;
     bool resized = SetLabelIfChanged(itemText_, transfer.name);
     resized = SetLabelIfChanged(statusText_, transfer.status) || resized;
-    resized = SetLabelIfChanged(progressText_, transfer.bottom) || resized;
+    resized = SetLabelIfChanged(progressText_, transfer.BottomText()) || resized;
     if (transfer.pulsing)
         gaugeProgress_->Pulse();
     else if (gaugeProgress_->GetValue() != transfer.percent)

@@ -56,6 +56,13 @@ public:
     struct Transfer {
         wxString accountId, registrantId, threadId, operationId;
         wxString name, status, bottom;
+        // The bottom line's byte counts are written when a row shows them: most notices reach rows that have
+        // no windows, or are not painted before the next one comes.
+        enum class Bottom { Text, Counts, Finished } bottomKind = Bottom::Text;
+        wxULongLong currentBytes = 0;
+        // What the bottom line says: `bottom` itself, the counts so far, or the total and then `bottom` (the
+        // finished transfer's address).
+        wxString BottomText() const;
         int percent = 0;
         bool pulsing = false; // bytes come without a known total
         bool stopped = false; // the worker is stopping at an abort request
