@@ -150,6 +150,7 @@ NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
         // A row gone off screen shows the newcomer: new labels cost far less than new windows.
         row = spareRows_.back();
         spareRows_.pop_back();
+        entry.shown.Settle();
         row->ShowTransfer(entry.shown);
         if (!row->IsShown())
             row->Show();
@@ -159,6 +160,7 @@ NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
                             NetQueueItem);
         if (!row)
             return nullptr;
+        entry.shown.Settle();
         row->ShowTransfer(entry.shown);
     }
     entry.row = row;
@@ -171,7 +173,11 @@ void NetQueueControl::ShowInRow(Queued& entry)
 {
     // Changed texts, bar and button repaint themselves; the row is not painted again as a whole.
     entry.stale = false;
-    if (NetQueueItem* row = entry.row; row && row->ShowTransfer(entry.shown))
+    NetQueueItem* row = entry.row;
+    if (!row)
+        return;
+    entry.shown.Settle();
+    if (row->ShowTransfer(entry.shown))
         row->Layout();
 }
 
@@ -398,14 +404,16 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
     }
 }
 
-wxString NetQueueControl::Transfer::BottomText() const
+void NetQueueControl::Transfer::Settle()
 {
-    switch (bottomKind) {
-    case Bottom::Counts: return korta::TransferByteText(currentBytes) + " / " + korta::TransferByteText(totalSize);
-    case Bottom::Finished: return korta::TransferByteText(totalSize) + " - " + bottom;
-    case Bottom::Text: break;
-    }
-    return bottom;
+    if (bottomKind == Bottom::Counts)
+        bottom = korta::TransferByteText(currentBytes) + " / " + korta::TransferByteText(totalSize);
+    else if (bottomKind == Bottom::Finished)
+        bottom = korta::TransferByteText(totalSize) + " - " + bottom;
+    bottomKind = Bottom::Text;
+    if (finishedAt.IsValid())
+        status += finishedAt.Format("%X");
+    finishedAt = wxInvalidDateTime;
 }
 
 void NetQueueControl::ShowStaleRows()
@@ -423,11 +431,12 @@ void NetQueueControl::End(const korta::NetEventData& data)
     Transfer& shown = entry->shown;
     shown.done = true;
     if (data.success_) {
-        const wxString when = wxDateTime::Now().Format("%X");
         if (data.command_ == korta::FileDownloadCmd)
-            shown.status = _("Download Complete ") + when;
+            shown.status = _("Download Complete ");
         else if (data.command_ == korta::FileUploadCmd)
-            shown.status = _("Upload Complete ") + when;
+            shown.status = _("Upload Complete ");
+        if (data.command_ == korta::FileDownloadCmd || data.command_ == korta::FileUploadCmd)
+            shown.finishedAt = wxDateTime::Now();
         shown.bottom = data.url_;
         shown.bottomKind = Transfer::Bottom::Finished;
     } else {
@@ -616,7 +625,7 @@ bool NetQueueItem::ShowTransfer(const NetQueueControl::Transfer& transfer)
     done_ = transfer.done;
     bool resized = SetLabelIfChanged(itemText_, transfer.name);
     resized = SetLabelIfChanged(statusText_, transfer.status) || resized;
-    resized = SetLabelIfChanged(progressText_, transfer.BottomText()) || resized;
+    resized = SetLabelIfChanged(progressText_, transfer.bottom) || resized;
     if (transfer.pulsing)
         gaugeProgress_->Pulse();
     else if (gaugeProgress_->GetValue() != transfer.percent)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <wx/bmpbuttn.h>
+#include <wx/datetime.h>
 #include <wx/gauge.h>
 #include <wx/longlong.h>
 #include <wx/panel.h>
@@ -56,13 +57,13 @@ public:
     struct Transfer {
         wxString accountId, registrantId, threadId, operationId;
         wxString name, status, bottom;
-        // The bottom line's byte counts are written when a row shows them: most notices reach rows that have
-        // no windows, or are not painted before the next one comes.
+        // The byte counts and the finish time are written into the texts when a row first shows them: most
+        // notices reach rows that have no windows, or are replaced before they are painted.
         enum class Bottom { Text, Counts, Finished } bottomKind = Bottom::Text;
-        wxULongLong currentBytes = 0;
-        // What the bottom line says: `bottom` itself, the counts so far, or the total and then `bottom` (the
-        // finished transfer's address).
-        wxString BottomText() const;
+        wxULongLong currentBytes = 0; // the counts' bytes so far; finished, `bottom` holds the address
+        wxDateTime finishedAt; // a transfer that finished well: its status ends with this time
+        // Writes what is pending into `status` and `bottom`.
+        void Settle();
         int percent = 0;
         bool pulsing = false; // bytes come without a known total
         bool stopped = false; // the worker is stopping at an abort request

@@ -42,6 +42,15 @@ void Progress(NetQueueControl& queue, korta::NetEventData data, double current, 
     Send(queue, korta::kortaID_NET_PROTOCOL_PROGRESS, data);
 }
 
+// Whether `status` is `prefix` and then the local time of a second from `from` to now, as rows write it.
+bool EndsWithTimeSince(const wxString& status, const wxString& prefix, wxDateTime from)
+{
+    for (wxDateTime second = from; second <= wxDateTime::Now() + wxTimeSpan::Second(); second += wxTimeSpan::Second())
+        if (status == prefix + second.Format("%X"))
+            return true;
+    return false;
+}
+
 std::vector<wxString> Order(const NetQueueControl& queue)
 {
     std::vector<wxString> names;
@@ -273,6 +282,7 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
     };
     const auto name = [](int i) { return wxString::Format("f%02d.bin", i); };
     constexpr int kTransfers = 60;
+    const wxDateTime started = wxDateTime::Now();
     for (int i = 0; i < kTransfers; ++i) {
         const korta::NetEventData data = Notice(wxString::Format("op-%02d", i), korta::FileDownloadCmd, name(i));
         Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data);
@@ -309,7 +319,8 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
     for (const NetQueueItem* row : first) {
         SCOPED_TRACE(row->GetItemText()->GetLabel());
         if (row->IsDone()) {
-            EXPECT_TRUE(row->GetStatusText()->GetLabel().StartsWith(_("Download Complete ")));
+            EXPECT_TRUE(EndsWithTimeSince(row->GetStatusText()->GetLabel(), _("Download Complete "), started))
+                << row->GetStatusText()->GetLabel() << ": a finish time, though the row came later";
             EXPECT_EQ(row->GetProgressText()->GetLabel(),
                       "2.0 KB - ftp://127.0.0.1:21/" + row->GetItemText()->GetLabel());
             EXPECT_FALSE(row->GetGauge()->IsShown());
