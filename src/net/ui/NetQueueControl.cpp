@@ -143,21 +143,27 @@ NetQueueControl::Queued* NetQueueControl::Find(const wxString& operationId)
     return found == queuedItems_.end() ? nullptr : &found->second;
 }
 
+NetQueueItem* NetQueueControl::NewRow()
+{
+    return wxDynamicCast(objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                            wxTAB_TRAVERSAL | wxBORDER_NONE),
+                         NetQueueItem);
+}
+
 NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
 {
     NetQueueItem* row = nullptr;
     if (!spareRows_.empty()) {
-        // A row gone off screen shows the newcomer: new labels cost far less than new windows.
+        // A row gone off screen, or made ahead, shows the newcomer: new labels cost far less than new windows.
         row = spareRows_.back();
         spareRows_.pop_back();
         entry.shown.Settle();
         row->ShowTransfer(entry.shown);
+        row->parked_ = false;
         if (!row->IsShown())
             row->Show();
     } else {
-        row = wxDynamicCast(objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                               wxTAB_TRAVERSAL | wxBORDER_NONE),
-                            NetQueueItem);
+        row = NewRow();
         if (!row)
             return nullptr;
         entry.shown.Settle();
@@ -292,8 +298,8 @@ void NetQueueControl::Relayout()
     for (Queued* entry : wanting)
         made = MakeRow(*entry) != nullptr || made;
     for (NetQueueItem* spare : spareRows_)
-        if (spare->IsShown())
-            spare->Hide();
+        Park(spare);
+    MakeRowsAhead();
     const std::size_t first = PlaceRows();
     if (!made)
         return;
@@ -305,6 +311,58 @@ void NetQueueControl::Relayout()
             RelayoutSoon();
             return;
         }
+}
+
+void NetQueueControl::MakeRowsAhead()
+{
+    // Made while the queue is seen and quiet, so that the first rows of a batch take spares; a queue never
+    // shown makes none.
+    if (!IsShownOnScreen() || GetClientSize().y <= 0)
+        return;
+    std::size_t rows = spareRows_.size();
+    for (const auto& entry : queuedItems_)
+        rows += entry.second.row ? 1 : 0;
+    // As many as the finished rows, the smaller ones, that fit on screen, and one cut by its bottom edge; the
+    // first row made measures them.
+    constexpr int kBorders = 2;
+    const auto fit = [this] {
+        return static_cast<std::size_t>(GetClientSize().y / (StandInHeight(true) + kBorders)) + 2;
+    };
+    while (rows < fit()) {
+        NetQueueItem* row = NewRow();
+        if (!row)
+            return;
+        // Measured as it will be seen, running and finished, while nothing waits for it.
+        Transfer sample;
+        sample.name = "file";
+        sample.status = _("Queued");
+        sample.bottom = _("Waiting on server...");
+        row->ShowTransfer(sample);
+        rowHeight_[0] = row->GetSizer()->GetMinSize().y;
+        sample.done = true;
+        row->ShowTransfer(sample);
+        rowHeight_[1] = row->GetSizer()->GetMinSize().y;
+        Park(row);
+        spareRows_.push_back(row);
+        ++rows;
+    }
+}
+
+void NetQueueControl::Park(NetQueueItem* row)
+{
+    // A finished row's look has no bar or button: it waits shown, out of sight above the rows, passed by the
+    // keyboard, as showing a hidden row again had the toolkit set up and measure all of its windows anew. A
+    // running one is hidden, its cancel button out of the keyboard's reach too.
+    if (!row->IsDone()) {
+        if (row->IsShown())
+            row->Hide();
+        return;
+    }
+    row->parked_ = true;
+    if (!row->IsShown())
+        row->Show();
+    constexpr int kParkedY = -10000; // above the scrolled area, never in sight whatever the scroll
+    row->Move(CalcScrolledPosition(wxPoint(0, kParkedY)));
 }
 
 void NetQueueControl::RelayoutSoon()
