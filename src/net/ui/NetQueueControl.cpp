@@ -435,11 +435,12 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         shown.totalSize = static_cast<wxULongLong_t>(total);
         shown.percent = korta::TransferPercent(current, total);
         shown.pulsing = false;
-        const wxString percent = wxString::Format("%d%%", shown.percent);
+        shown.statusPercent = shown.percent;
+        shown.finishedAt = wxInvalidDateTime; // a late notice's share takes the place of an end's time
         if (data.command_ == korta::FileDownloadCmd)
-            shown.status = _("Downloading ") + percent;
+            shown.statusKind = Transfer::Status::Downloading;
         else if (data.command_ == korta::FileUploadCmd)
-            shown.status = _("Uploading ") + percent;
+            shown.statusKind = Transfer::Status::Uploading;
         shown.currentBytes = static_cast<wxULongLong_t>(current);
         shown.bottomKind = Transfer::Bottom::Counts;
     } else if (current > 0) {
@@ -464,6 +465,11 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
 
 void NetQueueControl::Transfer::Settle()
 {
+    if (statusKind == Status::Downloading)
+        status = _("Downloading ") + wxString::Format("%d%%", statusPercent);
+    else if (statusKind == Status::Uploading)
+        status = _("Uploading ") + wxString::Format("%d%%", statusPercent);
+    statusKind = Status::Text;
     if (bottomKind == Bottom::Counts)
         bottom = korta::TransferByteText(currentBytes) + " / " + korta::TransferByteText(totalSize);
     else if (bottomKind == Bottom::Finished)
@@ -488,13 +494,15 @@ void NetQueueControl::End(const korta::NetEventData& data)
         return;
     Transfer& shown = entry->shown;
     shown.done = true;
+    if (data.command_ == korta::FileDownloadCmd || data.command_ == korta::FileUploadCmd)
+        shown.statusKind = Transfer::Status::Text; // the status set below replaces the share
     if (data.success_) {
         if (data.command_ == korta::FileDownloadCmd)
             shown.status = _("Download Complete ");
         else if (data.command_ == korta::FileUploadCmd)
             shown.status = _("Upload Complete ");
         if (data.command_ == korta::FileDownloadCmd || data.command_ == korta::FileUploadCmd)
-            shown.finishedAt = wxDateTime::Now();
+            shown.finishedAt = wxDateTime::UNow(); // as Now() without the zone file read again
         shown.bottom = data.url_;
         shown.bottomKind = Transfer::Bottom::Finished;
     } else {

@@ -58,8 +58,10 @@ public:
     struct Transfer {
         wxString accountId, registrantId, threadId, operationId;
         wxString name, status, bottom;
-        // The byte counts and the finish time are written into the texts when a row first shows them: most
-        // notices reach rows that have no windows, or are replaced before they are painted.
+        // The share, the byte counts and the finish time are written into the texts when a row first shows
+        // them: most notices reach rows that have no windows, or are replaced before they are painted.
+        enum class Status { Text, Downloading, Uploading } statusKind = Status::Text;
+        int statusPercent = 0; // the share the status names, kept when a stop or an end clears the bar
         enum class Bottom { Text, Counts, Finished } bottomKind = Bottom::Text;
         wxULongLong currentBytes = 0; // the counts' bytes so far; finished, `bottom` holds the address
         wxDateTime finishedAt; // a transfer that finished well: its status ends with this time

@@ -208,6 +208,7 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
 
     Progress(*queue_, down, 2048, 4096, false);
     EXPECT_EQ(row->GetProgressText()->GetLabel(), _("Canceled")) << "shown even when the bar moved in the same step";
+    EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + "50%") << "the share reached, though the bar empties";
     EXPECT_EQ(row->GetGauge()->GetValue(), 0);
     EXPECT_FALSE(row->GetGauge()->IsEnabled());
     EXPECT_FALSE(row->GetCancelButton()->IsEnabled());
