@@ -253,6 +253,12 @@ wxString NetAccounts::GetAccountName(const wxString& accountId) const
     return settings ? Setting(*settings, keys::kAccountName) : wxString();
 }
 
+std::unique_ptr<Account> NetAccounts::GetAccount(const wxString& accountId) const
+{
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return std::unique_ptr<Account>(accountList_ ? accountList_->GetAccount(accountId) : nullptr);
+}
+
 AccountFTP* NetAccounts::GetFTPAccount(const wxString& accountId) const
 {
     const std::lock_guard<std::recursive_mutex> lock(mutex_);

@@ -69,6 +69,8 @@ public:
     wxString GetAccountName(const wxString& accountId) const;
     // A new account object for an FTP-family account, owned by the caller; null otherwise.
     AccountFTP* GetFTPAccount(const wxString& accountId) const;
+    // A new object for any known account, null for an unknown id: no copy of the list is made for it.
+    std::unique_ptr<Account> GetAccount(const wxString& accountId) const;
 
 private:
     bool UrlMatches(const wxString& url, bool anyUser, const wxString& id, const AccountData& settings) const;

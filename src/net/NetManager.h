@@ -267,18 +267,18 @@ private:
     void Record(const OperationUID& operationId, const wxString& threadId, const AccountUID& accountId,
                 NetCommand command);
 
-    // Each reads the record of its message; HandleMessage frees it after.
-    void OnProtocolEvent(int id, const vd::PostedRecord& record);
+    // Each reads the record of its message; HandleMessage frees it after. A protocol event's record goes on
+    // to the last registrant told of it.
+    void OnProtocolEvent(int id, vd::PostedRecord record);
     void OnAccountEvent(const vd::PostedRecord& record, bool fromManager);
     void OnLoggingEvent(int id, const vd::PostedRecord& record);
     void OnPasswordEvent(const vd::PostedRecord& record);
     void OnThreadExit(const vd::PostedRecord& record);
     // What an account event does, wherever it came from; the hosts are told only of changes not the manager's.
     void HandleAccountEvent(const AccountEventData& data, bool fromManager);
-    // A copy of the payload to every entry of the map that wants the id.
-    void ForwardProtocol(const RegisteredEventHandlerMap& map, int id, const NetEventData& data);
-    bool ForwardProtocolTo(wxEvtHandler* handler, int id, const NetEventData& data);
 
+    // The workers' progress and log notices reach the window thread in bursts; ended after the workers.
+    vd::NoticeBatching noticeBatching_{this};
     NetAccounts accounts_;
     RemotePathFormats pathFormats_;
     std::recursive_mutex& criticalSection_;

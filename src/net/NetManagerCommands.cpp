@@ -35,8 +35,7 @@ NetThreadFileBased* NetManager::OperationThread(const AccountUID& accountId, con
 
 bool NetManager::AccountServerType(const AccountUID& accountId, ServerType& serverType) const
 {
-    const AccountList list = accounts_.GetAccountList();
-    const std::unique_ptr<Account> account(list.GetAccount(accountId));
+    const std::unique_ptr<Account> account = accounts_.GetAccount(accountId);
     if (!account)
         return false;
     serverType = account->GetServerType();

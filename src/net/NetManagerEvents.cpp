@@ -2,6 +2,9 @@
 // changes, the transfer log and password requests.
 #include "net/NetManager.h"
 
+#include <utility>
+#include <vector>
+
 #include "foundation/services/MessageSink.h"
 #include "foundation/text/HexCodec.h"
 #include "net/NetThreadFileBased.h"
@@ -93,26 +96,10 @@ void NetManager::SetWindows(NetWindows* windows)
     windows_ = windows;
 }
 
-bool NetManager::ForwardProtocolTo(wxEvtHandler* handler, int id, const NetEventData& data)
-{
-    if (!handler)
-        return false;
-    // Queued, so no registrant code runs inside the fan-out; the registrant owns and frees its copy.
-    return vd::PostToHandler(handler, kortaEVT_NET_PROTOCOL_EVENT, id,
-                             vd::PostedRecord::Object(new NetEventData(data)));
-}
-
-void NetManager::ForwardProtocol(const RegisteredEventHandlerMap& map, int id, const NetEventData& data)
-{
-    for (const auto& [registrant, entry] : map)
-        if (Wants(entry.second, id, kortaID_NET_PROTOCOL_ALL))
-            ForwardProtocolTo(entry.first, id, data);
-}
-
 void NetManager::HandleMessage(wxEventType type, int id, vd::PostedRecord record, bool fromManager)
 {
     if (type == kortaEVT_NET_PROTOCOL_EVENT)
-        OnProtocolEvent(id, record);
+        OnProtocolEvent(id, std::move(record));
     else if (type == kortaEVT_NET_ACCOUNT_EVENT)
         OnAccountEvent(record, fromManager);
     else if (type == kortaEVT_NET_LOGGING_EVENT)
@@ -123,7 +110,7 @@ void NetManager::HandleMessage(wxEventType type, int id, vd::PostedRecord record
         OnThreadExit(record);
 }
 
-void NetManager::OnProtocolEvent(int id, const vd::PostedRecord& record)
+void NetManager::OnProtocolEvent(int id, vd::PostedRecord record)
 {
     const auto* data = dynamic_cast<const NetEventData*>(record.GetObject());
     if (!data)
@@ -132,25 +119,36 @@ void NetManager::OnProtocolEvent(int id, const vd::PostedRecord& record)
     const bool ours = !data->registrantId_.empty() && data->registrantId_ == registrantId_;
     if (ours && IsProgress(id) && useQueueDialog_ && windows_)
         windows_->ShowNetRemoteQueueDialog(defaultParams_.mainWindow);
-    if (ours) {
-        if (!IsProgress(id)) {
-            const auto record = registeredThreadOperations_.find(data->operationId_);
-            if (record != registeredThreadOperations_.end() && record->second.command == data->command_)
-                registeredThreadOperations_.erase(record);
-            // The operation's result (not a connection notice on its way): its worker is let go even when no
-            // host listens, so it is not kept connected for nobody.
-            if (IsResult(id, data->command_))
-                UnregisterThread(data->accountId_, registrantId_ + data->operationId_, data->threadId_);
-        }
-        ForwardProtocol(registeredExternalNotifyMap_, HostId(id), *data);
-        return;
+    if (ours && !IsProgress(id)) {
+        const auto record = registeredThreadOperations_.find(data->operationId_);
+        if (record != registeredThreadOperations_.end() && record->second.command == data->command_)
+            registeredThreadOperations_.erase(record);
+        // The operation's result (not a connection notice on its way): its worker is let go even when no
+        // host listens, so it is not kept connected for nobody.
+        if (IsResult(id, data->command_))
+            UnregisterThread(data->accountId_, registrantId_ + data->operationId_, data->threadId_);
     }
-    ForwardProtocol(registeredExternalNotifyMap_, id, *data);
-    if (data->registrantId_.empty())
+    // Who is told, in order, and under which id: the hosts, then the window that started the operation.
+    std::vector<std::pair<wxEvtHandler*, int>> told;
+    const int hostId = ours ? HostId(id) : id;
+    for (const auto& [registrant, entry] : registeredExternalNotifyMap_)
+        if (entry.first && Wants(entry.second, hostId, kortaID_NET_PROTOCOL_ALL))
+            told.emplace_back(entry.first, hostId);
+    if (!ours && !data->registrantId_.empty()) {
+        const auto window = registeredInternalNotifyMap_.find(data->registrantId_);
+        if (window != registeredInternalNotifyMap_.end() && window->second.first &&
+            Wants(window->second.second, id, kortaID_NET_PROTOCOL_ALL))
+            told.emplace_back(window->second.first, id);
+    }
+    if (told.empty())
         return;
-    const auto window = registeredInternalNotifyMap_.find(data->registrantId_);
-    if (window != registeredInternalNotifyMap_.end() && Wants(window->second.second, id, kortaID_NET_PROTOCOL_ALL))
-        ForwardProtocolTo(window->second.first, id, *data);
+    // Queued, so no registrant code runs inside the fan-out; each registrant owns and frees what it gets. The
+    // last one gets the worker's record itself: a copy for every notice of a busy batch cost the window thread
+    // more than the notices' own work.
+    for (std::size_t k = 0; k + 1 < told.size(); ++k)
+        vd::PostToHandler(told[k].first, kortaEVT_NET_PROTOCOL_EVENT, told[k].second,
+                          vd::PostedRecord::Object(new NetEventData(*data)));
+    vd::PostToHandler(told.back().first, kortaEVT_NET_PROTOCOL_EVENT, told.back().second, std::move(record));
 }
 
 void NetManager::HandleAccountEvent(const AccountEventData& data, bool fromManager)

@@ -101,8 +101,7 @@ int NetManager::GetActiveConnectionsForAccount(const AccountUID& accountId)
 
 NetThreadFileBased* NetManager::NewThread(const AccountUID& accountId)
 {
-    const AccountList list = accounts_.GetAccountList();
-    const std::unique_ptr<Account> account(list.GetAccount(accountId));
+    const std::unique_ptr<Account> account = accounts_.GetAccount(accountId);
     ConnectionSettings settings;
     if (const auto* ftp = dynamic_cast<const AccountFTP*>(account.get()))
         settings = ConnectionSettingsFor(*ftp);
@@ -133,8 +132,7 @@ NetThreadFileBased* NetManager::GetRegisteredThread(const AccountUID& accountId,
     // After shut-down no worker starts: the host waits for the last one to end.
     if (!create || stopped_)
         return nullptr;
-    const AccountList list = accounts_.GetAccountList();
-    const std::unique_ptr<Account> account(list.GetAccount(accountId));
+    const std::unique_ptr<Account> account = accounts_.GetAccount(accountId);
     if (!account)
         return nullptr;
     NetThreadFileBased* thread = nullptr;

@@ -59,7 +59,7 @@ void NetProtocolFileBased::PostProgressEvent(int id, bool success)
     data->success_ = success;
     if (id == kortaID_NET_PROTOCOL_PROGRESS_END)
         data->error_ = errorString_;
-    vd::PostToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, id, vd::PostedRecord::Object(data));
+    vd::PostNoticeToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, id, vd::PostedRecord::Object(data));
 }
 
 void NetProtocolFileBased::PostProgressBeginEvent() { PostProgressEvent(kortaID_NET_PROTOCOL_PROGRESS_BEGIN, false); }

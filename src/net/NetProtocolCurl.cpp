@@ -215,8 +215,8 @@ void NetProtocolCurl::PostConnectEvent(bool success)
 
 void NetProtocolCurl::PostLog(const wxString& text, int logType)
 {
-    vd::PostToHandler(eventHandler_, kortaEVT_NET_LOGGING_EVENT, logType,
-                      vd::PostedRecord::Object(new LoggingEventData(text, logType, registrantId_)));
+    vd::PostNoticeToHandler(eventHandler_, kortaEVT_NET_LOGGING_EVENT, logType,
+                            vd::PostedRecord::Object(new LoggingEventData(text, logType, registrantId_)));
 }
 
 wxString NetProtocolCurl::AskUser(bool passphrase, bool& asked)
@@ -572,8 +572,8 @@ int NetProtocolCurl::ProgressFunction(double dltotal, double dlnow, double ultot
         data->totalBytes_ = total;
         data->currentBytes_ = now;
         data->success_ = result == 0;
-        vd::PostToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS,
-                          vd::PostedRecord::Object(data));
+        vd::PostNoticeToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS,
+                                vd::PostedRecord::Object(data));
     }
     return result;
 }

@@ -168,18 +168,13 @@ bool PostToMainFrame(wxEventType type, PostedRecord record)
     return GetMessageSink().Post(std::move(message));
 }
 
-bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record,
-                   std::shared_ptr<SendTicket> ticket)
+namespace {
+
+bool PostTo(PostedMessage message)
 {
-    if (!handler)
+    if (!message.target)
         return false;
-    PostedMessage message;
-    message.target = handler;
-    message.type = type;
-    message.id = id;
-    message.record = std::move(record);
-    message.ticket = std::move(ticket);
-    if (const std::shared_ptr<DirectRoute::Entry> route = FindRoute(handler)) {
+    if (const std::shared_ptr<DirectRoute::Entry> route = FindRoute(message.target)) {
         std::lock_guard<std::recursive_mutex> lock(route->deliver);
         if (!route->open)
             return false; // the record dies with the message
@@ -188,5 +183,37 @@ bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord
     }
     return GetMessageSink().Post(std::move(message));
 }
+
+} // namespace
+
+bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record,
+                   std::shared_ptr<SendTicket> ticket)
+{
+    PostedMessage message;
+    message.target = handler;
+    message.type = type;
+    message.id = id;
+    message.record = std::move(record);
+    message.ticket = std::move(ticket);
+    return PostTo(std::move(message));
+}
+
+bool PostNoticeToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record)
+{
+    PostedMessage message;
+    message.target = handler;
+    message.type = type;
+    message.id = id;
+    message.record = std::move(record);
+    message.notice = true;
+    return PostTo(std::move(message));
+}
+
+NoticeBatching::NoticeBatching(const wxEvtHandler* handler) : handler_(handler), sink_(&GetMessageSink())
+{
+    sink_->HoldNotices(handler_, true);
+}
+
+NoticeBatching::~NoticeBatching() { sink_->HoldNotices(handler_, false); }
 
 } // namespace vd

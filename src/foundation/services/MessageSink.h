@@ -55,6 +55,8 @@ struct PostedMessage {
     int id = -1;
     PostedRecord record;
     std::shared_ptr<SendTicket> ticket;
+    // Nobody waits for it and it may reach its handler a moment late, together with others (progress, log lines).
+    bool notice = false;
 };
 
 class MessageSink {
@@ -64,6 +66,13 @@ public:
     // when no handler can take it; false when it could not be queued. A ticket the message carries is
     // finished once its handler has run, or as dropped when no handler takes the message.
     virtual bool Post(PostedMessage message) = 0;
+    // Whether notices for `handler` may be held back and delivered together; with false, those still held are
+    // freed, undelivered (the handler is going). A sink that never holds notices ignores it.
+    virtual void HoldNotices(const wxEvtHandler* handler, bool hold)
+    {
+        (void)handler;
+        (void)hold;
+    }
 };
 
 // The installed sink; until the window side installs one, the headless sink, which hands every
@@ -101,5 +110,23 @@ bool PostToMainFrame(wxEventType type, PostedRecord record);
 // ticket, the sender can wait for this message's handling.
 bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record,
                    std::shared_ptr<SendTicket> ticket = nullptr);
+
+// Posts a notice (see PostedMessage::notice) to a given handler; a null handler frees the record and gives false.
+bool PostNoticeToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record);
+
+// While it exists, the sink installed at its making may hold notices for `handler` back and deliver them together,
+// which saves the window thread a wake-up for each; its end drops those still held. Made and ended on the main
+// thread, ended before the handler goes; the sink outlives it.
+class NoticeBatching {
+public:
+    explicit NoticeBatching(const wxEvtHandler* handler);
+    ~NoticeBatching();
+    NoticeBatching(const NoticeBatching&) = delete;
+    NoticeBatching& operator=(const NoticeBatching&) = delete;
+
+private:
+    const wxEvtHandler* handler_;
+    MessageSink* sink_;
+};
 
 } // namespace vd

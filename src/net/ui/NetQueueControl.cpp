@@ -6,6 +6,8 @@
 #include <memory>
 #include <tuple>
 
+#include <gtk/gtk.h>
+
 #include <wx/artprov.h>
 #include <wx/datetime.h>
 #include <wx/menu.h>
@@ -141,22 +143,30 @@ NetQueueControl::Queued* NetQueueControl::Find(const wxString& operationId)
     return found == queuedItems_.end() ? nullptr : &found->second;
 }
 
+NetQueueItem* NetQueueControl::NewRow()
+{
+    return wxDynamicCast(objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                            wxTAB_TRAVERSAL | wxBORDER_NONE),
+                         NetQueueItem);
+}
+
 NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
 {
     NetQueueItem* row = nullptr;
     if (!spareRows_.empty()) {
-        // A row gone off screen shows the newcomer: new labels cost far less than new windows.
+        // A row gone off screen, or made ahead, shows the newcomer: new labels cost far less than new windows.
         row = spareRows_.back();
         spareRows_.pop_back();
+        entry.shown.Settle();
         row->ShowTransfer(entry.shown);
+        row->parked_ = false;
         if (!row->IsShown())
             row->Show();
     } else {
-        row = wxDynamicCast(objectFactory_->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                               wxTAB_TRAVERSAL | wxBORDER_NONE),
-                            NetQueueItem);
+        row = NewRow();
         if (!row)
             return nullptr;
+        entry.shown.Settle();
         row->ShowTransfer(entry.shown);
     }
     entry.row = row;
@@ -169,7 +179,11 @@ void NetQueueControl::ShowInRow(Queued& entry)
 {
     // Changed texts, bar and button repaint themselves; the row is not painted again as a whole.
     entry.stale = false;
-    if (NetQueueItem* row = entry.row; row && row->ShowTransfer(entry.shown))
+    NetQueueItem* row = entry.row;
+    if (!row)
+        return;
+    entry.shown.Settle();
+    if (row->ShowTransfer(entry.shown))
         row->Layout();
 }
 
@@ -284,8 +298,8 @@ void NetQueueControl::Relayout()
     for (Queued* entry : wanting)
         made = MakeRow(*entry) != nullptr || made;
     for (NetQueueItem* spare : spareRows_)
-        if (spare->IsShown())
-            spare->Hide();
+        Park(spare);
+    MakeRowsAhead();
     const std::size_t first = PlaceRows();
     if (!made)
         return;
@@ -297,6 +311,58 @@ void NetQueueControl::Relayout()
             RelayoutSoon();
             return;
         }
+}
+
+void NetQueueControl::MakeRowsAhead()
+{
+    // Made while the queue is seen and quiet, so that the first rows of a batch take spares; a queue never
+    // shown makes none.
+    if (!IsShownOnScreen() || GetClientSize().y <= 0)
+        return;
+    std::size_t rows = spareRows_.size();
+    for (const auto& entry : queuedItems_)
+        rows += entry.second.row ? 1 : 0;
+    // As many as the finished rows, the smaller ones, that fit on screen, and one cut by its bottom edge; the
+    // first row made measures them.
+    constexpr int kBorders = 2;
+    const auto fit = [this] {
+        return static_cast<std::size_t>(GetClientSize().y / (StandInHeight(true) + kBorders)) + 2;
+    };
+    while (rows < fit()) {
+        NetQueueItem* row = NewRow();
+        if (!row)
+            return;
+        // Measured as it will be seen, running and finished, while nothing waits for it.
+        Transfer sample;
+        sample.name = "file";
+        sample.status = _("Queued");
+        sample.bottom = _("Waiting on server...");
+        row->ShowTransfer(sample);
+        rowHeight_[0] = row->GetSizer()->GetMinSize().y;
+        sample.done = true;
+        row->ShowTransfer(sample);
+        rowHeight_[1] = row->GetSizer()->GetMinSize().y;
+        Park(row);
+        spareRows_.push_back(row);
+        ++rows;
+    }
+}
+
+void NetQueueControl::Park(NetQueueItem* row)
+{
+    // A finished row's look has no bar or button: it waits shown, out of sight above the rows, passed by the
+    // keyboard, as showing a hidden row again had the toolkit set up and measure all of its windows anew. A
+    // running one is hidden, its cancel button out of the keyboard's reach too.
+    if (!row->IsDone()) {
+        if (row->IsShown())
+            row->Hide();
+        return;
+    }
+    row->parked_ = true;
+    if (!row->IsShown())
+        row->Show();
+    constexpr int kParkedY = -10000; // above the scrolled area, never in sight whatever the scroll
+    row->Move(CalcScrolledPosition(wxPoint(0, kParkedY)));
 }
 
 void NetQueueControl::RelayoutSoon()
@@ -369,19 +435,21 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         shown.totalSize = static_cast<wxULongLong_t>(total);
         shown.percent = korta::TransferPercent(current, total);
         shown.pulsing = false;
-        const wxString percent = wxString::Format("%d%%", shown.percent);
+        shown.statusPercent = shown.percent;
+        shown.finishedAt = wxInvalidDateTime; // a late notice's share takes the place of an end's time
         if (data.command_ == korta::FileDownloadCmd)
-            shown.status = _("Downloading ") + percent;
+            shown.statusKind = Transfer::Status::Downloading;
         else if (data.command_ == korta::FileUploadCmd)
-            shown.status = _("Uploading ") + percent;
-        shown.bottom = korta::TransferByteText(static_cast<wxULongLong_t>(current)) + " / " +
-                       korta::TransferByteText(shown.totalSize);
+            shown.statusKind = Transfer::Status::Uploading;
+        shown.currentBytes = static_cast<wxULongLong_t>(current);
+        shown.bottomKind = Transfer::Bottom::Counts;
     } else if (current > 0) {
         shown.pulsing = true;
     }
     if (!data.success_) {
         // The worker is stopping this transfer at an abort request.
         shown.bottom = _("Canceled");
+        shown.bottomKind = Transfer::Bottom::Text;
         shown.percent = 0;
         shown.pulsing = false;
         shown.stopped = true;
@@ -393,6 +461,23 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
         if (!refreshTimer_.IsRunning())
             refreshTimer_.StartOnce(kRefreshMs);
     }
+}
+
+void NetQueueControl::Transfer::Settle()
+{
+    if (statusKind == Status::Downloading)
+        status = _("Downloading ") + wxString::Format("%d%%", statusPercent);
+    else if (statusKind == Status::Uploading)
+        status = _("Uploading ") + wxString::Format("%d%%", statusPercent);
+    statusKind = Status::Text;
+    if (bottomKind == Bottom::Counts)
+        bottom = korta::TransferByteText(currentBytes) + " / " + korta::TransferByteText(totalSize);
+    else if (bottomKind == Bottom::Finished)
+        bottom = korta::TransferByteText(totalSize) + " - " + bottom;
+    bottomKind = Bottom::Text;
+    if (finishedAt.IsValid())
+        status += finishedAt.Format("%X");
+    finishedAt = wxInvalidDateTime;
 }
 
 void NetQueueControl::ShowStaleRows()
@@ -409,19 +494,24 @@ void NetQueueControl::End(const korta::NetEventData& data)
         return;
     Transfer& shown = entry->shown;
     shown.done = true;
+    if (data.command_ == korta::FileDownloadCmd || data.command_ == korta::FileUploadCmd)
+        shown.statusKind = Transfer::Status::Text; // the status set below replaces the share
     if (data.success_) {
-        const wxString when = wxDateTime::Now().Format("%X");
         if (data.command_ == korta::FileDownloadCmd)
-            shown.status = _("Download Complete ") + when;
+            shown.status = _("Download Complete ");
         else if (data.command_ == korta::FileUploadCmd)
-            shown.status = _("Upload Complete ") + when;
-        shown.bottom = korta::TransferByteText(shown.totalSize) + " - " + data.url_;
+            shown.status = _("Upload Complete ");
+        if (data.command_ == korta::FileDownloadCmd || data.command_ == korta::FileUploadCmd)
+            shown.finishedAt = wxDateTime::UNow(); // as Now() without the zone file read again
+        shown.bottom = data.url_;
+        shown.bottomKind = Transfer::Bottom::Finished;
     } else {
         if (data.command_ == korta::FileDownloadCmd)
             shown.status = _("Download Failed");
         else if (data.command_ == korta::FileUploadCmd)
             shown.status = _("Upload Failed");
         shown.bottom = data.error_;
+        shown.bottomKind = Transfer::Bottom::Text;
     }
     shown.percent = 0;
     shown.pulsing = false;
@@ -559,16 +649,33 @@ bool NetQueueItem::Create(NetQueueControl* parent, wxWindowID id, const wxPoint&
 
 namespace {
 
+// The size the toolkit's own best size gives a text: its natural size unwrapped, one pixel wider.
+wxSize UnwrappedSize(wxStaticText* text)
+{
+    GtkWidget* widget = text->GetHandle();
+    int width = -1, height = -1;
+    gtk_widget_get_size_request(widget, &width, &height);
+    gtk_widget_set_size_request(widget, -1, -1);
+    GtkRequisition natural{};
+    gtk_widget_get_preferred_size(widget, nullptr, &natural);
+    gtk_widget_set_size_request(widget, width, height);
+    return wxSize(natural.width + 1, natural.height);
+}
+
 // Sets a text that keeps its size; whether the new text wants another one (the row then lays out again). The
-// toolkit measures a label again at every set, changed or not.
+// toolkit measures a label again at every set, changed or not. A row's texts are measured unwrapped and stay
+// so: the toolkit's best size turns wrapping off and on again around each measure, every turn asking the whole
+// window to be laid out anew, and a wrapping text is laid out at several widths in each layout.
 bool SetLabelIfChanged(wxStaticText* text, const wxString& label)
 {
     if (text->GetLabel() == label)
         return false;
     const wxSize before = text->GetBestSize();
+    gtk_label_set_line_wrap(GTK_LABEL(text->GetHandle()), FALSE);
     text->SetLabel(label);
-    text->InvalidateBestSize();
-    return text->GetBestSize() != before;
+    const wxSize after = UnwrappedSize(text);
+    text->CacheBestSize(after);
+    return after != before;
 }
 
 } // namespace

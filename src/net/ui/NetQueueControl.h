@@ -4,13 +4,15 @@
 //
 // What each row shows is kept for every transfer, but a row's windows are made only once the row is on screen
 // (or a reader asks for the rows), and windows gone off screen show the rows coming on: a hundred quick
-// transfers then cost a screenful of rows' windows, not a hundred.
+// transfers then cost a screenful of rows' windows, not a hundred. That screenful is made ahead, while the queue
+// is seen and no transfer waits for it.
 #pragma once
 
 #include <map>
 #include <vector>
 
 #include <wx/bmpbuttn.h>
+#include <wx/datetime.h>
 #include <wx/gauge.h>
 #include <wx/longlong.h>
 #include <wx/panel.h>
@@ -56,6 +58,15 @@ public:
     struct Transfer {
         wxString accountId, registrantId, threadId, operationId;
         wxString name, status, bottom;
+        // The share, the byte counts and the finish time are written into the texts when a row first shows
+        // them: most notices reach rows that have no windows, or are replaced before they are painted.
+        enum class Status { Text, Downloading, Uploading } statusKind = Status::Text;
+        int statusPercent = 0; // the share the status names, kept when a stop or an end clears the bar
+        enum class Bottom { Text, Counts, Finished } bottomKind = Bottom::Text;
+        wxULongLong currentBytes = 0; // the counts' bytes so far; finished, `bottom` holds the address
+        wxDateTime finishedAt; // a transfer that finished well: its status ends with this time
+        // Writes what is pending into `status` and `bottom`.
+        void Settle();
         int percent = 0;
         bool pulsing = false; // bytes come without a known total
         bool stopped = false; // the worker is stopping at an abort request
@@ -95,8 +106,13 @@ private:
     void ShowInRow(Queued& entry);
     // Whether a row put at the bottom of the queue would be in sight.
     bool BottomInSight() const;
+    NetQueueItem* NewRow();
     // Gives an entry a spare row or a new one.
     NetQueueItem* MakeRow(Queued& entry);
+    // Makes spare rows until a screenful of rows has windows, measuring both heights of a row on the way.
+    void MakeRowsAhead();
+    // Puts a spare row out of sight.
+    void Park(NetQueueItem* row);
     // Gives the rows on screen windows, taking them from the rows gone off it, then places the rows and
     // stand-ins of a row's height for those without windows.
     void Relayout();
@@ -115,7 +131,7 @@ private:
     // A made row's height while running and once done (without its bar), measured on the first of each.
     int rowHeight_[2] = {0, 0};
     bool scrolledPending_ = false;
-    // Rows gone off screen, hidden until a row coming on screen needs windows.
+    // Rows gone off screen or made ahead, out of sight until a row coming on screen needs windows.
     std::vector<NetQueueItem*> spareRows_;
     // What the sizer holds, top to bottom: a window, or the height of a row without one.
     struct Placed {
@@ -151,6 +167,10 @@ public:
     // set is measured again by the toolkit); whether the row must be laid out again.
     bool ShowTransfer(const NetQueueControl::Transfer& transfer);
     bool SendIdleEvents(wxIdleEvent& event) override;
+    // A spare row waiting out of sight takes no focus.
+    bool AcceptsFocus() const override { return !parked_ && wxPanel::AcceptsFocus(); }
+    bool AcceptsFocusFromKeyboard() const override { return !parked_ && wxPanel::AcceptsFocusFromKeyboard(); }
+    bool AcceptsFocusRecursively() const override { return !parked_ && wxPanel::AcceptsFocusRecursively(); }
 
 protected:
     friend class NetQueueControl;
@@ -168,6 +188,7 @@ protected:
     wxString operationId_;
     bool done_ = false;
     bool idleDue_ = true;
+    bool parked_ = false;
 
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueItem);

@@ -458,6 +458,11 @@ TEST_F(RemoteManager, EachEventReachesTheRegistrantsThatWantIt)
         std::vector<wxEvtHandler*> expected = c.reached;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(reached, expected);
+        // Each one told gets the whole record: one of them may be handed the poster's own.
+        for (const Delivered& d : harness_.delivered)
+            if (d.type == kortaEVT_NET_PROTOCOL_EVENT) {
+                EXPECT_EQ(d.protocol.operationId_, "op");
+            }
     }
     EXPECT_FALSE(Manager().GetAccountList().Find("X")) << "a setting of an unknown account adds none";
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <future>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageEvent.h"
+#include "foundation/ui/WindowMessageSink.h"
 #include "foundation/ui/WindowMessages.h"
 #include "support/PumpUntil.h"
 
@@ -135,6 +137,86 @@ TEST_F(WindowMessagesTest, RecordQueuedForAWindowThatIsDestroyedIsFreed)
     EXPECT_EQ(CountedRecord::freed, 1);
     wxTheApp->ProcessPendingEvents();
     EXPECT_FALSE(handled);
+}
+
+// Notices a worker posts to a handler that lets them wait: they come, in the order posted, and a message that
+// is not a notice never overtakes them; a handler that stops holding loses those still held, freed.
+class HeldNoticesTest : public WindowMessagesTest {
+protected:
+    void SetUp() override
+    {
+        WindowMessagesTest::SetUp();
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        handler_.Bind(Tag(kType), [this](wxCommandEvent& e) {
+            seen_.push_back(e.GetId());
+            delete static_cast<CountedRecord*>(e.GetClientData());
+        });
+    }
+    void TearDown() override
+    {
+        vd::InstallMessageSink(nullptr);
+        WindowMessagesTest::TearDown();
+    }
+    // On a worker: notices numbered from 1, then, when `last` is above 0, a message that is not one.
+    void PostFromWorker(int notices, int last)
+    {
+        std::thread worker([&] {
+            for (int id = 1; id <= notices; ++id)
+                vd::PostNoticeToHandler(&handler_, kType, id, vd::PostedRecord::Data(new CountedRecord));
+            if (last > 0)
+                vd::PostToHandler(&handler_, kType, last, vd::PostedRecord::Data(new CountedRecord));
+        });
+        worker.join();
+    }
+    static std::vector<int> Numbers(int from, int to)
+    {
+        std::vector<int> numbers;
+        for (int id = from; id <= to; ++id)
+            numbers.push_back(id);
+        return numbers;
+    }
+
+    const wxEventType kType = wxNewEventType();
+    wxEvtHandler handler_;
+    std::vector<int> seen_;
+};
+
+TEST_F(HeldNoticesTest, NoticesComeInOrderAndAWorkersOtherMessageAfterThem)
+{
+    CountedRecord::freed = 0;
+    {
+        const vd::NoticeBatching batching(&handler_);
+        // Alone, the notices come a moment later all the same.
+        PostFromWorker(5, 0);
+        ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 5; }));
+        EXPECT_EQ(seen_, Numbers(1, 5));
+        seen_.clear();
+        PostFromWorker(20, 21);
+        ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 21; }));
+        EXPECT_EQ(seen_, Numbers(1, 21));
+    }
+    // Without holding, notices go as any message does.
+    seen_.clear();
+    PostFromWorker(3, 4);
+    ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 4; }));
+    EXPECT_EQ(seen_, Numbers(1, 4));
+    EXPECT_EQ(CountedRecord::freed, 30);
+}
+
+TEST_F(HeldNoticesTest, NoticesStillHeldWhenTheHandlerStopsHoldingAreFreedUndelivered)
+{
+    CountedRecord::freed = 0;
+    auto batching = std::make_unique<vd::NoticeBatching>(&handler_);
+    // The window loop does not run meanwhile, so nothing held can have been delivered.
+    PostFromWorker(4, 0);
+    EXPECT_EQ(CountedRecord::freed, 0);
+    batching.reset();
+    EXPECT_EQ(CountedRecord::freed, 4);
+    for (int pass = 0; pass < 5; ++pass) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+    EXPECT_TRUE(seen_.empty());
 }
 
 void BindDoubler(wxWindow* window, int* calls)

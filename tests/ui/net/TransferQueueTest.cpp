@@ -3,6 +3,8 @@
 // transfer; the queue's own window.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <wx/uiaction.h>
 
 #include "RemoteWindowFixture.h"
@@ -40,6 +42,15 @@ void Progress(NetQueueControl& queue, korta::NetEventData data, double current, 
     data.totalBytes_ = total;
     data.success_ = going;
     Send(queue, korta::kortaID_NET_PROTOCOL_PROGRESS, data);
+}
+
+// Whether `status` is `prefix` and then the local time of a second from `from` to now, as rows write it.
+bool EndsWithTimeSince(const wxString& status, const wxString& prefix, wxDateTime from)
+{
+    for (wxDateTime second = from; second <= wxDateTime::Now() + wxTimeSpan::Second(); second += wxTimeSpan::Second())
+        if (status == prefix + second.Format("%X"))
+            return true;
+    return false;
 }
 
 std::vector<wxString> Order(const NetQueueControl& queue)
@@ -197,6 +208,7 @@ TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
 
     Progress(*queue_, down, 2048, 4096, false);
     EXPECT_EQ(row->GetProgressText()->GetLabel(), _("Canceled")) << "shown even when the bar moved in the same step";
+    EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + "50%") << "the share reached, though the bar empties";
     EXPECT_EQ(row->GetGauge()->GetValue(), 0);
     EXPECT_FALSE(row->GetGauge()->IsEnabled());
     EXPECT_FALSE(row->GetCancelButton()->IsEnabled());
@@ -257,14 +269,8 @@ TEST_F(QueueTexts, ARowsChangeOfStateIsNeverHeldBack)
 // showing its transfer as it stands, and scrolling brings the others.
 TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
 {
-    // The rows shown; windows of rows gone off screen wait hidden for the next ones.
-    const auto made = [&] {
-        std::vector<const NetQueueItem*> rows;
-        for (const wxWindow* child : queue_->GetChildren())
-            if (const auto* row = wxDynamicCast(child, NetQueueItem); row && row->IsShown())
-                rows.push_back(row);
-        return rows;
-    };
+    // The rows shown; windows of rows gone off screen, and those made ahead, wait out of sight for the next ones.
+    const auto made = [&] { return RowsInSight(*queue_); };
     const auto windows = [&] {
         std::size_t count = 0;
         for (const wxWindow* child : queue_->GetChildren())
@@ -273,6 +279,7 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
     };
     const auto name = [](int i) { return wxString::Format("f%02d.bin", i); };
     constexpr int kTransfers = 60;
+    const wxDateTime started = wxDateTime::Now();
     for (int i = 0; i < kTransfers; ++i) {
         const korta::NetEventData data = Notice(wxString::Format("op-%02d", i), korta::FileDownloadCmd, name(i));
         Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data);
@@ -309,7 +316,8 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
     for (const NetQueueItem* row : first) {
         SCOPED_TRACE(row->GetItemText()->GetLabel());
         if (row->IsDone()) {
-            EXPECT_TRUE(row->GetStatusText()->GetLabel().StartsWith(_("Download Complete ")));
+            EXPECT_TRUE(EndsWithTimeSince(row->GetStatusText()->GetLabel(), _("Download Complete "), started))
+                << row->GetStatusText()->GetLabel() << ": a finish time, though the row came later";
             EXPECT_EQ(row->GetProgressText()->GetLabel(),
                       "2.0 KB - ftp://127.0.0.1:21/" + row->GetItemText()->GetLabel());
             EXPECT_FALSE(row->GetGauge()->IsShown());
@@ -364,7 +372,71 @@ TEST_F(QueueTexts, RowsAreMadeAsTheyComeOnScreenShowingTheirTransfer)
     queue_->ClearList();
     EXPECT_EQ(Order(*queue_), std::vector<wxString>{"running.bin"});
     EXPECT_EQ(made().size(), 1u);
-    EXPECT_EQ(windows(), 1u);
+    // The finished rows' windows are gone with them: no window left shows one.
+    std::set<wxString> cleared;
+    for (int i = 0; i < kTransfers; ++i)
+        cleared.insert(name(i));
+    for (const wxWindow* child : queue_->GetChildren()) {
+        if (const auto* row = wxDynamicCast(child, NetQueueItem)) {
+            EXPECT_EQ(cleared.count(row->GetItemText()->GetLabel()), 0u) << row->GetItemText()->GetLabel();
+        }
+    }
+    EXPECT_LE(windows(), first.size() + 3);
+}
+
+// A queue in sight makes a screenful of rows before any transfer comes, out of sight; the first transfers'
+// rows are those windows, each showing its own transfer, and still no more than a screenful is made.
+TEST_F(QueueTexts, RowsMadeAheadShowTheFirstTransfers)
+{
+    std::set<const wxWindow*> ahead;
+    const auto rowWindows = [&] {
+        std::set<const wxWindow*> rows;
+        for (const wxWindow* child : queue_->GetChildren())
+            if (wxDynamicCast(child, NetQueueItem))
+                rows.insert(child);
+        return rows;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !(ahead = rowWindows()).empty(); }));
+    EXPECT_TRUE(RowsInSight(*queue_).empty()) << "made ahead out of sight";
+    for (const wxWindow* row : ahead)
+        EXPECT_FALSE(row->AcceptsFocusRecursively()) << "nothing out of sight to tab into";
+
+    const auto name = [](int i) { return wxString::Format("g%02d.bin", i); };
+    constexpr int kDone = 3, kRunning = 2;
+    for (int i = 0; i < kDone + kRunning; ++i) {
+        const korta::NetEventData data = Notice(wxString::Format("op-%02d", i), korta::FileDownloadCmd, name(i));
+        Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, data);
+        Progress(*queue_, data, 1024, 4096);
+        if (i < kDone)
+            Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, data);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return RowsInSight(*queue_).size() == kDone + kRunning; }));
+    const std::vector<const NetQueueItem*> rows = RowsInSight(*queue_);
+    // The running ones on top, newest first, then the finished ones in the order they finished.
+    const std::vector<int> expected{4, 3, 0, 1, 2};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const NetQueueItem* row = rows[k];
+        SCOPED_TRACE(row->GetItemText()->GetLabel());
+        EXPECT_EQ(ahead.count(row), 1u) << "a window made ahead";
+        EXPECT_EQ(row->GetItemText()->GetLabel(), name(expected[k]));
+        const bool done = expected[k] < kDone;
+        EXPECT_EQ(row->IsDone(), done);
+        EXPECT_EQ(row->GetGauge()->IsShown(), !done);
+        EXPECT_EQ(row->GetCancelButton()->IsShown() && row->GetCancelButton()->IsEnabled(), !done);
+        if (done) {
+            EXPECT_TRUE(row->GetStatusText()->GetLabel().StartsWith(_("Download Complete ")));
+            EXPECT_EQ(row->GetProgressText()->GetLabel(), "4.0 KB - ftp://127.0.0.1:21/" + name(expected[k]));
+        } else {
+            EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + "25%");
+            EXPECT_EQ(row->GetProgressText()->GetLabel(), "1.0 KB / 4.0 KB");
+            EXPECT_EQ(row->GetGauge()->GetValue(), 25);
+        }
+        ExpectShownWhole(*row);
+        if (k > 0) {
+            EXPECT_EQ(row->GetPosition().y, rows[k - 1]->GetRect().GetBottom() + 3) << "edge to edge";
+        }
+    }
+    EXPECT_EQ(rowWindows(), ahead) << "no window made while the transfers came";
 }
 
 // A row finishing in a long queue goes to the bottom, out of sight: its windows are moved off rather than

@@ -185,10 +185,12 @@ TEST_F(ThemedRemoteControls, ALargerFontGrowsTheRowsAndTheQueuesScrolledArea)
     // The toolkit measures a label in its new font once it has restyled it.
     for (int i = 0; i < 5; ++i)
         wxTheApp->Yield(true);
-    // The rows grew with their texts; the queue was never laid out by hand after the switch.
+    // The rows grew with their texts; the queue was never laid out by hand after the switch. (The queue's own
+    // spare rows wait outside its layout.)
     int rows = 0;
-    for (const wxWindow* row : queue->GetChildren())
-        rows += row->GetBestSize().y + 2;
+    for (const wxSizerItem* item : queue->GetSizer()->GetChildren())
+        if (const wxWindow* row = item->GetWindow())
+            rows += row->GetBestSize().y + 2;
     EXPECT_GT(rows, before + 40);
     EXPECT_GE(queue->GetVirtualSize().y, rows);
 }
