@@ -350,9 +350,11 @@ void NetQueueControl::MakeRowsAhead()
 
 void NetQueueControl::Park(NetQueueItem* row)
 {
-    // A finished row's look has no bar or button: it waits shown, out of sight above the rows, passed by the
-    // keyboard, as showing a hidden row again had the toolkit set up and measure all of its windows anew. A
-    // running one is hidden, its cancel button out of the keyboard's reach too.
+    // A finished row's look has no bar or button: it waits shown, out of sight to the left of the rows, passed
+    // by the keyboard, as showing a hidden row again had the toolkit set up and measure all of its windows anew.
+    // Not above them: a row brought back from far above the scrolled area could keep its first status text on
+    // the display while a later one was set. A running one is hidden, its cancel button out of the keyboard's
+    // reach too.
     if (!row->IsDone()) {
         if (row->IsShown())
             row->Hide();
@@ -361,8 +363,8 @@ void NetQueueControl::Park(NetQueueItem* row)
     row->parked_ = true;
     if (!row->IsShown())
         row->Show();
-    constexpr int kParkedY = -10000; // above the scrolled area, never in sight whatever the scroll
-    row->Move(CalcScrolledPosition(wxPoint(0, kParkedY)));
+    constexpr int kParkedX = -10000; // left of the scrolled area, never in sight whatever the scroll
+    row->Move(CalcScrolledPosition(wxPoint(kParkedX, 0)));
 }
 
 void NetQueueControl::RelayoutSoon()
