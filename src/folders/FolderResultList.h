@@ -88,8 +88,9 @@ public:
                                                const wchar_t* ptcszPath3);
     int GetDirResultFromList(const wchar_t* ptszPath1, const wchar_t* ptszPath2, const wchar_t* ptszPath3,
                              directory_result_file_data*& pDirData, bool bFirstCall);
-    // pTally, when given, gains what it notes of the rows below pStart. The subtrees of the first wide level may
-    // be numbered on up to `workers` threads (the caller's included); the rows end the same either way.
+    // pTally, when given, gains what it notes of the rows below pStart. The subtrees of one level may be numbered
+    // on up to `workers` threads (the caller's included): the first of eight folders or more that pStart or lone
+    // folders below it lead to. The rows end the same either way.
     directory_result_file_data* ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
                                          bool& bContainsHidden, bool bCompareIsRunning,
                                          directory_result_file_data* pPrevVisibleItem, int iRemoveHiddenAndMarked,

@@ -207,7 +207,8 @@ struct NumberedSubtree {
 };
 
 // Each subtree is read and written by the one worker that took it, and its numbering reads nothing outside it
-// but its own folder, settled already.
+// but its own folder, settled already, and the session's show settings, which hold still while the window thread
+// waits for the workers here.
 std::vector<NumberedSubtree> NumberSubtrees(CDirResultNewList& list,
                                             const std::vector<directory_result_file_data*>& folders, bool running,
                                             int iRemoveHiddenAndMarked, const vd::RenumberTally* pTally,
@@ -359,12 +360,15 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         }
         OffsetSubtrees(subtrees, workers);
     } else {
+        // Only a lone folder leads on to a level worth spreading: branches each spreading a small wide level of
+        // their own would start and join threads many times over for few rows.
+        const bool lone = pStart->pFirstFolder && !pStart->pFirstFolder->pNextItem;
         for (directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem) {
             if (settleFolder(r))
                 numberRow(r);
             bool below = false;
             pPrevVisibleItem = ReNumber(r, nCounter, below, bCompareIsRunning, pPrevVisibleItem,
-                                        iRemoveHiddenAndMarked, pTally, workers);
+                                        iRemoveHiddenAndMarked, pTally, lone ? workers : 1);
             levelHidden |= below;
         }
     }

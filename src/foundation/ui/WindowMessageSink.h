@@ -21,7 +21,8 @@ public:
     void SetMainHandler(wxEvtHandler* handler);
 
 private:
-    // Queues the held notices, oldest first. Called with heldLock_ held, which keeps their handlers alive.
+    // Queues the held notices, oldest first. Called with heldLock_ held: a handler stops holding under that lock
+    // before it goes, so every handler held for is alive here.
     void QueueHeld();
     // From the window loop, once the notices' moment has passed.
     static int DeliverHeld(void* sink);

@@ -322,8 +322,8 @@ void NetQueueControl::MakeRowsAhead()
     std::size_t rows = spareRows_.size();
     for (const auto& entry : queuedItems_)
         rows += entry.second.row ? 1 : 0;
-    // As many as the finished rows, the smaller ones, that fit on screen, and one cut by its bottom edge; the
-    // first row made measures them.
+    // As many as the finished rows, the smaller ones, that fit on screen, and one cut at each edge once scrolled;
+    // the first row made measures them.
     constexpr int kBorders = 2;
     const auto fit = [this] {
         return static_cast<std::size_t>(GetClientSize().y / (StandInHeight(true) + kBorders)) + 2;
