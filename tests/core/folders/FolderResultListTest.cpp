@@ -277,6 +277,23 @@ TEST_F(ListFixture, NumberingIsStableAndFollowsTheShowFilter)
     EXPECT_EQ(list.FilterDisplayFoldersAndFiles(root->pFirstFile), 0);
 }
 
+// Every row of a tree, each folder before what it holds.
+std::vector<directory_result_file_data*> EveryRow(directory_result_file_data* root)
+{
+    std::vector<directory_result_file_data*> rows;
+    std::vector<directory_result_file_data*> stack{root};
+    while (!stack.empty()) {
+        directory_result_file_data* at = stack.back();
+        stack.pop_back();
+        rows.push_back(at);
+        for (directory_result_file_data* f = at->pFirstFolder; f; f = f->pNextItem)
+            stack.push_back(f);
+        for (directory_result_file_data* f = at->pFirstFile; f; f = f->pNextItem)
+            rows.push_back(f);
+    }
+    return rows;
+}
+
 // The renumbering counts the rows it leaves visible as it goes: the count must be the one a walk of the result
 // makes after it, whatever the filters hid and whichever folders were open or shown.
 TEST_F(ListFixture, RenumberingCountsTheRowsLeftVisible)
@@ -293,17 +310,7 @@ TEST_F(ListFixture, RenumberingCountsTheRowsLeftVisible)
         File(folder, L"newer.txt", true, true, 1, 1, 9, 5);
     }
     list.CompareFoldersInList(root, true, false, false, false);
-    std::vector<directory_result_file_data*> rows;
-    std::vector<directory_result_file_data*> stack{root};
-    while (!stack.empty()) {
-        directory_result_file_data* at = stack.back();
-        stack.pop_back();
-        rows.push_back(at);
-        for (directory_result_file_data* f = at->pFirstFolder; f; f = f->pNextItem)
-            stack.push_back(f);
-        for (directory_result_file_data* f = at->pFirstFile; f; f = f->pNextItem)
-            rows.push_back(f);
-    }
+    std::vector<directory_result_file_data*> rows = EveryRow(root);
     const struct {
         int hide;
         const char* match;
@@ -361,17 +368,7 @@ TEST_F(ListFixture, RenumberingSpreadOverWorkersLeavesEveryRowAsOneThreadDoes)
         }
         File(wide, L"top.txt", true, true, 1, 1, 5, 5);
         list.CompareFoldersInList(root, true, false, false, false);
-        std::vector<directory_result_file_data*> rows;
-        std::vector<directory_result_file_data*> stack{root};
-        while (!stack.empty()) {
-            directory_result_file_data* at = stack.back();
-            stack.pop_back();
-            rows.push_back(at);
-            for (directory_result_file_data* f = at->pFirstFolder; f; f = f->pNextItem)
-                stack.push_back(f);
-            for (directory_result_file_data* f = at->pFirstFile; f; f = f->pNextItem)
-                rows.push_back(f);
-        }
+        std::vector<directory_result_file_data*> rows = EveryRow(root);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             rows[i]->btItemState = static_cast<unsigned char>((rows[i]->btItemState & ~0x03) | (i % 7 == 3 ? 0x01 : 0x03));
             if (i % 11 == 5)
