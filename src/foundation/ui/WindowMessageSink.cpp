@@ -2,8 +2,8 @@
 #include "foundation/ui/WindowMessageSink.h"
 
 #include <algorithm>
-#include <utility>
 #include <iterator>
+#include <utility>
 
 #include <glib.h>
 #include <wx/app.h>
@@ -23,9 +23,9 @@ constexpr unsigned kNoticeDelayMs = 20;
 
 bool WindowMessageSink::Post(PostedMessage message)
 {
-    if (!wxThread::IsMain()) {
+    {
         std::lock_guard<std::mutex> lock(heldLock_);
-        if (message.notice && holding_.count(message.target)) {
+        if (message.notice && !wxThread::IsMain() && holding_.count(message.target)) {
             held_.push_back(std::move(message));
             if (!deliveryDue_) {
                 deliveryDue_ = true;
@@ -34,7 +34,8 @@ bool WindowMessageSink::Post(PostedMessage message)
             }
             return true;
         }
-        // A worker's other messages come after the notices it posted before them.
+        // Any other message comes after the notices posted before it, a worker's or the window thread's (an
+        // abort must not overtake the progress before it).
         QueueHeld();
     }
     if (message.target) {

@@ -194,13 +194,19 @@ TEST_F(HeldNoticesTest, NoticesComeInOrderAndAWorkersOtherMessageAfterThem)
         PostFromWorker(20, 21);
         ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 21; }));
         EXPECT_EQ(seen_, Numbers(1, 21));
+        // The window thread's own message comes after them too.
+        seen_.clear();
+        PostFromWorker(3, 0);
+        vd::PostToHandler(&handler_, kType, 4, vd::PostedRecord::Data(new CountedRecord));
+        ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 4; }));
+        EXPECT_EQ(seen_, Numbers(1, 4));
     }
     // Without holding, notices go as any message does.
     seen_.clear();
     PostFromWorker(3, 4);
     ASSERT_TRUE(PumpUntil([&] { return seen_.size() == 4; }));
     EXPECT_EQ(seen_, Numbers(1, 4));
-    EXPECT_EQ(CountedRecord::freed, 30);
+    EXPECT_EQ(CountedRecord::freed, 34);
 }
 
 TEST_F(HeldNoticesTest, NoticesStillHeldWhenTheHandlerStopsHoldingAreFreedUndelivered)
