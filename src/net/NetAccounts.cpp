@@ -261,10 +261,7 @@ std::unique_ptr<Account> NetAccounts::GetAccount(const wxString& accountId) cons
 
 AccountFTP* NetAccounts::GetFTPAccount(const wxString& accountId) const
 {
-    const std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!accountList_)
-        return nullptr;
-    std::unique_ptr<Account> account(accountList_->GetAccount(accountId));
+    std::unique_ptr<Account> account = GetAccount(accountId);
     auto* ftp = dynamic_cast<AccountFTP*>(account.get());
     if (!ftp || !IsFtpFamily(ftp->GetAccountType()))
         return nullptr;

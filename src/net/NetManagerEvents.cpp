@@ -120,9 +120,9 @@ void NetManager::OnProtocolEvent(int id, vd::PostedRecord record)
     if (ours && IsProgress(id) && useQueueDialog_ && windows_)
         windows_->ShowNetRemoteQueueDialog(defaultParams_.mainWindow);
     if (ours && !IsProgress(id)) {
-        const auto record = registeredThreadOperations_.find(data->operationId_);
-        if (record != registeredThreadOperations_.end() && record->second.command == data->command_)
-            registeredThreadOperations_.erase(record);
+        const auto operation = registeredThreadOperations_.find(data->operationId_);
+        if (operation != registeredThreadOperations_.end() && operation->second.command == data->command_)
+            registeredThreadOperations_.erase(operation);
         // The operation's result (not a connection notice on its way): its worker is let go even when no
         // host listens, so it is not kept connected for nobody.
         if (IsResult(id, data->command_))

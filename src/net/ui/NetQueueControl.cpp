@@ -153,11 +153,11 @@ NetQueueItem* NetQueueControl::NewRow()
 NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
 {
     NetQueueItem* row = nullptr;
+    entry.shown.Settle();
     if (!spareRows_.empty()) {
         // A row gone off screen, or made ahead, shows the newcomer: new labels cost far less than new windows.
         row = spareRows_.back();
         spareRows_.pop_back();
-        entry.shown.Settle();
         row->ShowTransfer(entry.shown);
         row->parked_ = false;
         if (!row->IsShown())
@@ -166,7 +166,6 @@ NetQueueItem* NetQueueControl::MakeRow(Queued& entry)
         row = NewRow();
         if (!row)
             return nullptr;
-        entry.shown.Settle();
         row->ShowTransfer(entry.shown);
     }
     entry.row = row;
@@ -467,10 +466,9 @@ void NetQueueControl::Progress(const korta::NetEventData& data)
 
 void NetQueueControl::Transfer::Settle()
 {
-    if (statusKind == Status::Downloading)
-        status = _("Downloading ") + wxString::Format("%d%%", statusPercent);
-    else if (statusKind == Status::Uploading)
-        status = _("Uploading ") + wxString::Format("%d%%", statusPercent);
+    if (statusKind != Status::Text)
+        status = (statusKind == Status::Downloading ? _("Downloading ") : _("Uploading ")) +
+                 wxString::Format("%d%%", statusPercent);
     statusKind = Status::Text;
     if (bottomKind == Bottom::Counts)
         bottom = korta::TransferByteText(currentBytes) + " / " + korta::TransferByteText(totalSize);
@@ -496,15 +494,16 @@ void NetQueueControl::End(const korta::NetEventData& data)
         return;
     Transfer& shown = entry->shown;
     shown.done = true;
-    if (data.command_ == korta::FileDownloadCmd || data.command_ == korta::FileUploadCmd)
+    const bool file = data.command_ == korta::FileDownloadCmd || data.command_ == korta::FileUploadCmd;
+    if (file)
         shown.statusKind = Transfer::Status::Text; // the status set below replaces the share
     if (data.success_) {
         if (data.command_ == korta::FileDownloadCmd)
             shown.status = _("Download Complete ");
         else if (data.command_ == korta::FileUploadCmd)
             shown.status = _("Upload Complete ");
-        if (data.command_ == korta::FileDownloadCmd || data.command_ == korta::FileUploadCmd)
-            shown.finishedAt = wxDateTime::UNow(); // as Now() without the zone file read again
+        if (file)
+            shown.finishedAt = wxDateTime::UNow(); // the moment it ended, written when a row shows it
         shown.bottom = data.url_;
         shown.bottomKind = Transfer::Bottom::Finished;
     } else {
