@@ -2,7 +2,6 @@
 #include "folders/FolderExpansion.h"
 
 #include <algorithm>
-#include <atomic>
 #include <vector>
 
 #include "folders/FolderResult.h"
@@ -53,10 +52,6 @@ void ShowFilesBelow(directory_result_file_data* pStart)
         x->btItemState |= kRowVisible;
 }
 
-// A level with fewer folders than this is walked on one thread, and its folders are looked into for a wider
-// one: a few subtrees leave the workers idle, and the root-path rows lead to the compared level one by one.
-constexpr std::size_t kMinSpreadFolders = 8;
-
 // The recursive pass of each folder's subtree, spread over workers: each subtree's rows are written by the one
 // worker that took it, and the pass of a subtree reads nothing outside it but its own folder, set already.
 // Returns the bits each subtree's pass set, in the folders' order.
@@ -66,28 +61,17 @@ std::vector<unsigned> ExpandSubtrees(const std::vector<directory_result_file_dat
     vd::stExpandAllFlags inner = flags;
     inner.workers = 1;
     std::vector<unsigned> below(folders.size(), 0);
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < folders.size();)
-            below[i] = vd::ExpandAllRows(folders[i], folders[i], inner);
-    };
-    const std::size_t threads = std::min<std::size_t>(flags.workers, folders.size());
-    vd::RunOnThreads(threads > 0 ? static_cast<unsigned>(threads - 1) : 0, work);
+    vd::RunPiecesOnThreads(folders.size(), flags.workers,
+                           [&](std::size_t i) { below[i] = vd::ExpandAllRows(folders[i], folders[i], inner); });
     return below;
-}
-
-std::size_t FolderCount(const directory_result_file_data* pItem)
-{
-    std::size_t n = 0;
-    for (const directory_result_file_data* f = pItem->pFirstFolder; f; f = f->pNextItem)
-        ++n;
-    return n;
 }
 
 // A worker per this many result rows: starting one then costs little beside its walk.
 constexpr std::uint64_t kRowsPerWorker = 16384;
 // The walks are bound by reading rows from memory; more workers than this gain nothing.
 constexpr unsigned kMaxRowWorkers = 8;
+// A level of fewer folders than this is walked on one thread.
+constexpr std::size_t kMinSpreadFolders = 8;
 
 } // namespace
 
@@ -97,6 +81,14 @@ unsigned RowWalkWorkers(std::uint64_t rows)
 {
     const std::uint64_t byRows = std::max<std::uint64_t>(1, rows / kRowsPerWorker);
     return static_cast<unsigned>(std::min<std::uint64_t>(byRows, std::min(kMaxRowWorkers, vd::UsableCores())));
+}
+
+bool SpreadsItsFolders(const directory_result_file_data* pFolder)
+{
+    std::size_t n = kMinSpreadFolders;
+    for (const directory_result_file_data* f = pFolder->pFirstFolder; f && n > 0; f = f->pNextItem)
+        --n;
+    return n == 0;
 }
 
 unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_file_data* pItem,
@@ -114,7 +106,7 @@ unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_fil
             pItem->btUpdated |= fs::kStateKept;
     };
     // A recursive pass of a wide level sets each folder first and walks their subtrees afterwards, together.
-    const bool spread = flags.bRecursive && flags.workers > 1 && FolderCount(pItem) >= kMinSpreadFolders;
+    const bool spread = flags.bRecursive && flags.workers > 1 && SpreadsItsFolders(pItem);
     std::vector<directory_result_file_data*> subtrees;
     for (directory_result_file_data* f = pItem->pFirstFolder; f; f = f->pNextItem) {
         f->pPrevVisibleItem = f->pNextVisibleItem = nullptr;

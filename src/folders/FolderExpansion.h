@@ -30,4 +30,8 @@ unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_fil
 // The threads a walk over every row of a result of `rows` rows is worth spreading over (the caller's included).
 unsigned RowWalkWorkers(std::uint64_t rows);
 
+// Whether a walk spreads the subtrees of pFolder's folders over its workers: a level of a few folders leaves
+// them idle, and is looked into for a wider one (the root-path rows lead to the compared level one by one).
+bool SpreadsItsFolders(const directory_result_file_data* pFolder);
+
 } // namespace vd

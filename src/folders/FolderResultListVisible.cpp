@@ -1,11 +1,11 @@
 // Finding cached roots by their paths, the show filter and the numbering of the visible rows.
 #include <algorithm>
-#include <atomic>
 #include <cwchar>
 #include <iterator>
 #include <vector>
 
 #include "folders/FolderCompareCoverage.h"
+#include "folders/FolderExpansion.h"
 #include "folders/FolderResultList.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
@@ -184,17 +184,6 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
 
 namespace {
 
-// A level with fewer folders than this is numbered on one thread, and its folders are looked into for a wider
-// one: a few subtrees leave the workers idle, and the root-path rows lead to the compared level one by one.
-constexpr std::size_t kMinSpreadFolders = 8;
-
-bool FolderCountAtLeast(const directory_result_file_data* pStart, std::size_t n)
-{
-    for (const directory_result_file_data* f = pStart->pFirstFolder; f && n > 0; f = f->pNextItem)
-        --n;
-    return n == 0;
-}
-
 // One folder's subtree numbered on its own from 0, its visible rows linked after `head`, a stand-in for the row
 // before them that is not known yet.
 struct NumberedSubtree {
@@ -215,39 +204,29 @@ std::vector<NumberedSubtree> NumberSubtrees(CDirResultNewList& list,
                                             unsigned workers)
 {
     std::vector<NumberedSubtree> subtrees(folders.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < folders.size();) {
-            NumberedSubtree& subtree = subtrees[i];
-            if (pTally)
-                std::copy(std::begin(pTally->loaded), std::end(pTally->loaded), subtree.tally.loaded);
-            subtree.last = list.ReNumber(folders[i], subtree.count, subtree.hidden, running, &subtree.head,
-                                         iRemoveHiddenAndMarked, pTally ? &subtree.tally : nullptr);
-        }
-    };
-    const std::size_t threads = std::min<std::size_t>(workers, folders.size());
-    vd::RunOnThreads(threads > 0 ? static_cast<unsigned>(threads - 1) : 0, work);
+    vd::RunPiecesOnThreads(folders.size(), workers, [&](std::size_t i) {
+        NumberedSubtree& subtree = subtrees[i];
+        if (pTally)
+            std::copy(std::begin(pTally->loaded), std::end(pTally->loaded), subtree.tally.loaded);
+        subtree.last = list.ReNumber(folders[i], subtree.count, subtree.hidden, running, &subtree.head,
+                                     iRemoveHiddenAndMarked, pTally ? &subtree.tally : nullptr);
+    });
     return subtrees;
 }
 
 // The subtrees' numbers move to where the join put them.
 void OffsetSubtrees(const std::vector<NumberedSubtree>& subtrees, unsigned workers)
 {
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < subtrees.size();) {
-            const NumberedSubtree& subtree = subtrees[i];
-            if (!subtree.count || !subtree.offset)
-                continue;
-            for (directory_result_file_data* r = subtree.head.pNextVisibleItem;; r = r->pNextVisibleItem) {
-                r->nItemNum += static_cast<int>(subtree.offset);
-                if (r == subtree.last)
-                    break;
-            }
+    vd::RunPiecesOnThreads(subtrees.size(), workers, [&](std::size_t i) {
+        const NumberedSubtree& subtree = subtrees[i];
+        if (!subtree.count || !subtree.offset)
+            return;
+        for (directory_result_file_data* r = subtree.head.pNextVisibleItem;; r = r->pNextVisibleItem) {
+            r->nItemNum += static_cast<int>(subtree.offset);
+            if (r == subtree.last)
+                break;
         }
-    };
-    const std::size_t threads = std::min<std::size_t>(workers, subtrees.size());
-    vd::RunOnThreads(threads > 0 ? static_cast<unsigned>(threads - 1) : 0, work);
+    });
 }
 
 } // namespace
@@ -330,7 +309,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
     };
     // The user's hidden items and the match filter ask the session and its name tests, which are the window
     // thread's: a level is spread only without them.
-    if (workers > 1 && !searchHidden && match.empty() && FolderCountAtLeast(pStart, kMinSpreadFolders)) {
+    if (workers > 1 && !searchHidden && match.empty() && vd::SpreadsItsFolders(pStart)) {
         std::vector<directory_result_file_data*> folders;
         std::vector<char> numbered;
         for (directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem) {

@@ -1,6 +1,7 @@
 // One piece of work run on a few threads at once, the calling thread among them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace vd {
@@ -9,5 +10,9 @@ namespace vd {
 // ended. Threads the system refuses are done without: those started, and the caller, share the work between them,
 // so `work` takes its pieces from a common source until none are left.
 void RunOnThreads(unsigned others, const std::function<void()>& work);
+
+// Runs `piece` once for each index below `pieces`, on up to `workers` threads (the caller's among them), each
+// index taken by whichever thread is free next.
+void RunPiecesOnThreads(std::size_t pieces, unsigned workers, const std::function<void(std::size_t)>& piece);
 
 } // namespace vd
