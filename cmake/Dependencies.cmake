@@ -46,6 +46,11 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 # its headers and GLib only.
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+# The window areas that reach below the toolkit (its widgets, text layout, drawing, fonts) link these directly.
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 add_library(vd_secret_headers INTERFACE)
 target_include_directories(vd_secret_headers INTERFACE ${LIBSECRET_INCLUDE_DIRS})
 target_link_libraries(vd_secret_headers INTERFACE PkgConfig::GLIB ${CMAKE_DL_LIBS})

@@ -184,27 +184,29 @@ bool PostTo(PostedMessage message)
     return GetMessageSink().Post(std::move(message));
 }
 
-} // namespace
-
-bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record,
-                   std::shared_ptr<SendTicket> ticket)
+PostedMessage MessageFor(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record)
 {
     PostedMessage message;
     message.target = handler;
     message.type = type;
     message.id = id;
     message.record = std::move(record);
+    return message;
+}
+
+} // namespace
+
+bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record,
+                   std::shared_ptr<SendTicket> ticket)
+{
+    PostedMessage message = MessageFor(handler, type, id, std::move(record));
     message.ticket = std::move(ticket);
     return PostTo(std::move(message));
 }
 
 bool PostNoticeToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record)
 {
-    PostedMessage message;
-    message.target = handler;
-    message.type = type;
-    message.id = id;
-    message.record = std::move(record);
+    PostedMessage message = MessageFor(handler, type, id, std::move(record));
     message.notice = true;
     return PostTo(std::move(message));
 }
