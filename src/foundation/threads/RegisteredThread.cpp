@@ -23,13 +23,13 @@ kortaRegisteredThread::kortaRegisteredThread(wxEvtHandler* handler, int id, wxTh
 
 wxThread::ExitCode kortaRegisteredThread::Entry()
 {
-    PostNotice(kortaID_THREAD_REGISTER_EVENT);
+    PostLifeEvent(kortaID_THREAD_REGISTER_EVENT);
     return nullptr;
 }
 
-void kortaRegisteredThread::OnExit() { PostNotice(kortaID_THREAD_EXIT_EVENT); }
+void kortaRegisteredThread::OnExit() { PostLifeEvent(kortaID_THREAD_EXIT_EVENT); }
 
-void kortaRegisteredThread::PostNotice(int eventId)
+void kortaRegisteredThread::PostLifeEvent(int eventId)
 {
     if (!handler_)
         return;

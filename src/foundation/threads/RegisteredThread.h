@@ -48,13 +48,14 @@ public:
 protected:
     // Posts the register notice; a subclass's Entry calls it first.
     ExitCode Entry() override;
-    // Posts the exit notice, on the thread itself, before a detached thread deletes itself.
+    // Posts the exit event, on the thread itself, before a detached thread deletes itself.
     void OnExit() override;
-    // Queues a notice event with the given id and client object to the owner.
+    // Posts an event with the given id and client object to the owner (an ordinary post, never held back).
     void PostToOwner(int eventId, wxClientData* notice);
 
 private:
-    void PostNotice(int eventId);
+    // The registration and exit events, which carry the thread itself.
+    void PostLifeEvent(int eventId);
 
     wxEvtHandler* handler_;
     ThreadUID uuid_;
