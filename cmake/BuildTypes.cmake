@@ -9,13 +9,51 @@ set(CMAKE_C_FLAGS_DEV "-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefi
 # pages in every one of the suite's 1,300 test processes before main() (0.15 CPU s a window test process).
 set(CMAKE_EXE_LINKER_FLAGS_DEV "-fsanitize=address,undefined -no-pie")
 set(CMAKE_SHARED_LINKER_FLAGS_DEV "-fsanitize=address,undefined")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG ${_vd_warn}")
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG ${_vd_warn}")
+# Release code is compiled a function to a section, so that the link can place the functions a session runs side
+# by side (below).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections ${_vd_warn}")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections ${_vd_warn}")
 # Every library gets the coverage hooks; only the fuzz targets link libFuzzer's own main (VdFuzz.cmake).
 set(CMAKE_CXX_FLAGS_FUZZ "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined ${_vd_warn}")
 set(CMAKE_C_FLAGS_FUZZ "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link ${_vd_warn}")
 set(CMAKE_EXE_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
 set(CMAKE_SHARED_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
+
+# The functions a folder session runs from the start to its painted result (cmake/HotFunctions.txt, written by
+# scripts/hot-functions) are placed side by side ahead of the rest of a release program's code. They are some
+# 1.5 MB of its 11 MB; scattered through it, they made a folder session map 8 MB of it, as the system maps the
+# 64 KB around each first touch of a program's code, and side by side 2 MB. The script is added to the GNU
+# linker's own (INSERT), not put in its place; the LLVM linker's programs keep its layout.
+set(VD_HOT_FUNCTIONS_SCRIPT ${CMAKE_BINARY_DIR}/HotFunctions.ld)
+function(vd_place_hot_functions)
+  set(list ${CMAKE_SOURCE_DIR}/cmake/HotFunctions.txt)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  file(STRINGS ${list} names REGEX "^[^#]")
+  list(TRANSFORM names PREPEND "    *(.text.")
+  list(TRANSFORM names APPEND ")")
+  list(JOIN names "\n" names)
+  # Written only when it changes, so that a configure alone relinks nothing.
+  file(WRITE ${VD_HOT_FUNCTIONS_SCRIPT}.new "SECTIONS\n{\n  .text.hot_path :\n  {\n${names}\n  }\n}\nINSERT BEFORE .text;\n")
+  configure_file(${VD_HOT_FUNCTIONS_SCRIPT}.new ${VD_HOT_FUNCTIONS_SCRIPT} COPYONLY)
+  file(REMOVE ${VD_HOT_FUNCTIONS_SCRIPT}.new)
+  set(CMAKE_EXE_LINKER_FLAGS_RELEASE "${CMAKE_EXE_LINKER_FLAGS_RELEASE} -Wl,-T,${VD_HOT_FUNCTIONS_SCRIPT}" PARENT_SCOPE)
+  set(VD_HOT_FUNCTIONS_PLACED ON PARENT_SCOPE)
+endfunction()
+
+# A program links again when the list changes (called once every target is made).
+function(vd_relink_on_hot_functions dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${VD_HOT_FUNCTIONS_SCRIPT})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    vd_relink_on_hot_functions(${subdir})
+  endforeach()
+endfunction()
 
 # The LLVM linker, when installed (scripts/setup does): a window test program under the sanitizers links in about
 # 1.7 CPU seconds against the GNU linker's 4.5, and a library change relinks some thirty programs.
@@ -35,6 +73,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "release")
 endif()
 if(VD_PACKED_RELOCS_RUN)
   add_link_options(-fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+  vd_place_hot_functions()
 elseif(VD_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
   # The compiler's cold code (error paths, split-off unlikely blocks) and the static constructors go to sections of
