@@ -15,6 +15,7 @@
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
 #include "engines/DiffProgress.h"
+#include "engines/LineHashFeed.h"
 #include "foundation/compare/IgnoreFlags.h"
 #include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/Utf8Symbols.h"
@@ -162,6 +163,14 @@ inline std::uint16_t PrintOf(const char* text, int n)
     return static_cast<std::uint16_t>(h >> 48);
 }
 
+// The lines of a side that are hashed: those after the common prefix, without the end the options leave out.
+long long LinesToHash(const stFileData& side)
+{
+    const long long lines =
+        static_cast<long long>(side.m_nTotalCount) - side.m_NumLinesInPrefix - side.m_NumLinesInSuffix;
+    return std::clamp<long long>(lines, 0, std::max(side.m_NumAllocatedLines, 0));
+}
+
 // Lines without filters are hashed this many lines before they are looked up, so that the memory
 // the lookup reads (bucket head, first class, its text) is on its way into the cache meanwhile;
 // lookups still run in line order, which numbers the classes.
@@ -200,6 +209,16 @@ struct CDiff::LineFilter {
     bool Plain() const { return !ignoreCase && !ignoreSpace && !ignoreLineTerm && !columns && !between; }
     // Only CR and LF are left out, the default for text compares.
     bool OnlyLineTerm() const { return ignoreLineTerm && !ignoreCase && !ignoreSpace && !columns && !between; }
+};
+
+// A side whose hashes a thread works out ahead of the lookups. A line's hash waits in the side's class array
+// until the lookup puts the line's class there; where line ends are left out, trims tells how many bytes of
+// the compared length they take (kTrimUnknown where the lookup works the line out itself).
+struct CDiff::FedSide {
+    static constexpr unsigned char kTrimUnknown = 255;
+    LineHashFeed feed;
+    int* hashes = nullptr;
+    vd::WorkArrayPtr<unsigned char> trims;
 };
 
 CDiff::CDiff(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request)
@@ -650,9 +669,26 @@ int CDiff::HashAllLines(stFileData* aFiledata)
         return kOutOfMemory;
     }
 
-    int r = HashLines(0, &aFiledata[0]);
-    if (r == 0)
-        r = HashLines(1, &aFiledata[1]);
+    int r = 0;
+    {
+        FedSide fed[2];
+        StartHashFeeds(aFiledata, fed);
+        // The threads end before anything frees the arrays they write.
+        struct Unfeed {
+            CDiff& diff;
+            FedSide (&fed)[2];
+            ~Unfeed()
+            {
+                for (int s = 0; s < 2; ++s) {
+                    fed[s].feed.Stop();
+                    diff.m_fedSides[s] = nullptr;
+                }
+            }
+        } unfeed{*this, fed};
+        r = HashLines(0, &aFiledata[0]);
+        if (r == 0)
+            r = HashLines(1, &aFiledata[1]);
+    }
     if (r != 0) {
         ReleaseEqvTables();
         freememory_final();
@@ -663,11 +699,8 @@ int CDiff::HashAllLines(stFileData* aFiledata)
     return 0;
 }
 
-int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
+CDiff::LineFilter CDiff::SharedFilter(const stTMSIgnoreOptions* options) const
 {
-    if (!m_options.ignore || (!m_bWordMode && !m_pLines))
-        return kNoTextFront;
-    const stTMSIgnoreOptions* options = &*m_options.ignore;
     LineFilter filter;
     filter.options = options;
     filter.ignoreCase = options->m_bIgnoreCase != 0;
@@ -678,6 +711,15 @@ int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
     filter.columns = !m_bWordMode && m_options.columnRanges;
     filter.anyRule = !m_bWordMode && (!options->m_vsIgnoreBeginsWith.empty() || !options->m_vsIgnoreContains.empty() ||
                                       !options->m_vsIgnoreEndsWith.empty());
+    return filter;
+}
+
+int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
+{
+    if (!m_options.ignore || (!m_bWordMode && !m_pLines))
+        return kNoTextFront;
+    const stTMSIgnoreOptions* options = &*m_options.ignore;
+    LineFilter filter = SharedFilter(options);
     // Finding the regions walks the whole table, which would move the windows of a file read in windows
     // under the hashing: files larger than memory compare without them.
     mpIgnoreRulesBetween between;
@@ -719,12 +761,21 @@ public:
         int k = -1;
     };
 
+    // The hash of a line's first n bytes, as they are or without the CRs and LFs that close them.
+    static Hash Of(const char* text, int n, bool withoutTerminator)
+    {
+        const int k = withoutTerminator ? LengthWithoutTerminator(text, n) : n;
+        return {k >= 0 ? PlainHash(text, k) : 0, k};
+    }
+
     // first: the side's first line to hash, or null where lines are filtered and nothing runs ahead.
     // withoutTerminator: the only filter leaves CR and LF out, and lines are hashed as HashWithoutTerminator
     // hashes them.
-    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash, bool withoutTerminator)
+    // fed: the side whose hashes a thread works out, or null.
+    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash, bool withoutTerminator, FedSide* fed)
         : m_diff(diff), m_ahead(first), m_toHash(toHash), m_buckets(diff.m_HashTableElements),
-          m_stored(diff.StoredClasses()), m_placed(diff.m_bPlacedTexts), m_withoutTerminator(withoutTerminator)
+          m_stored(diff.StoredClasses()), m_placed(diff.m_bPlacedTexts), m_withoutTerminator(withoutTerminator),
+          m_fed(fed)
     {
     }
 
@@ -744,9 +795,12 @@ public:
                 break;
             }
             const int n = ComparedLength(m_ahead, text, len);
-            const int k = m_withoutTerminator ? LengthWithoutTerminator(text, n) : n;
             const std::size_t slot = static_cast<std::size_t>(m_count % kHashAhead);
-            m_hash[slot] = {k >= 0 ? PlainHash(text, k) : 0, k};
+            Hash a;
+            if (!Fed(m_count, n, a))
+                a = Of(text, n, m_withoutTerminator);
+            m_hash[slot] = a;
+            const int k = a.k;
             // A line left to the character walk has no known bucket: nothing is fetched for it.
             m_bucket[slot] = k >= 0 ? 1 + (m_hash[slot].h % m_buckets) : 0;
             if (k >= 0)
@@ -779,6 +833,18 @@ public:
     }
 
 private:
+    // Whether the thread hashed line `line` (of compared length n), its hash then in `out`.
+    bool Fed(int line, int n, Hash& out) const
+    {
+        if (!m_fed || !m_fed->feed.Hashed(line))
+            return false;
+        const unsigned char trim = m_fed->trims ? m_fed->trims[line] : 0;
+        if (trim == FedSide::kTrimUnknown)
+            return false;
+        out = {static_cast<unsigned>(m_fed->hashes[line]), n - trim};
+        return true;
+    }
+
     // The head of the bucket of the line `distance` lines ahead, 0 past the lines hashed.
     int Head(int hashed, int distance) const
     {
@@ -795,10 +861,65 @@ private:
     const bool m_stored; // the classes' links are m_storedLinks, their records in the line store
     const bool m_placed; // class texts lie in the working copies, not in vsEqs
     const bool m_withoutTerminator;
+    FedSide* const m_fed;
     int m_count = 0; // lines hashed ahead so far
     Hash m_hash[kHashAhead];
     std::size_t m_bucket[kHashAhead]; // 0 where nothing was fetched
 };
+
+void CDiff::StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2])
+{
+    // Below this many lines a thread's start costs more than it saves.
+    constexpr long long kMinFedLines = 64 * 1024;
+    if (m_bWordMode || m_pLineStore || !LinesStayPut() || !m_options.ignore || !m_pLines)
+        return;
+    const stTMSIgnoreOptions* options = &*m_options.ignore;
+    if (!options->m_vsIgnoreBetween.empty())
+        return;
+    const LineFilter filter = SharedFilter(options);
+    const bool withoutTerminator = filter.OnlyLineTerm();
+    if (!filter.Plain() && !withoutTerminator)
+        return;
+    for (int s = 0; s < 2; ++s) {
+        stFileData& side = aFiledata[s];
+        const long long lines = LinesToHash(side);
+        if (lines < kMinFedLines)
+            continue;
+        FedSide& f = fed[s];
+        // Short of memory the side is hashed as any other, which tells it.
+        f.hashes = vd::NewWorkArray<int>(static_cast<std::size_t>(std::max(side.m_NumAllocatedLines, 0)) + 1);
+        if (!f.hashes)
+            continue;
+        if (withoutTerminator) {
+            f.trims.reset(vd::NewWorkArray<unsigned char>(static_cast<std::size_t>(lines)));
+            if (!f.trims) {
+                vd::FreeWorkArray(f.hashes);
+                f.hashes = nullptr;
+                continue;
+            }
+        }
+        side.EqvStructArray = f.hashes;
+        m_fedSides[s] = &f;
+        int* hashes = f.hashes;
+        unsigned char* trims = f.trims.get();
+        // Without a thread the side's lookup hashes every line itself.
+        f.feed.Start(side.m_pLineTableStart, static_cast<int>(lines),
+                     [hashes, trims, withoutTerminator](const LineTableItem* item, int line) {
+                         int len = 0;
+                         const char* text = ItemText(item, len);
+                         if (!text)
+                             return false;
+                         const int n = ComparedLength(item, text, len);
+                         const HashAhead::Hash a = HashAhead::Of(text, n, withoutTerminator);
+                         hashes[line] = static_cast<int>(a.h);
+                         if (trims)
+                             trims[line] = a.k < 0 || n - a.k >= FedSide::kTrimUnknown
+                                               ? FedSide::kTrimUnknown
+                                               : static_cast<unsigned char>(n - a.k);
+                         return true;
+                     });
+    }
+}
 
 // Hashes the bytes the options keep, lower-cased when case is ignored; the kept bytes go to `filtered`.
 void CDiff::FilterAndHash(HashedLine& line, const LineFilter& filter, std::string& filtered) const
@@ -1038,15 +1159,15 @@ int CDiff::FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, cons
 int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilter& filter)
 {
     const int allocated = std::max(side->m_NumAllocatedLines, 0);
-    if (!m_pLineStore) {
+    FedSide* fed = m_fedSides[sideIndex];
+    if (!m_pLineStore && !fed) {
         side->EqvStructArray = vd::NewWorkArray<int>(static_cast<std::size_t>(allocated) + 1);
         if (!side->EqvStructArray)
             return kOutOfMemory;
     }
     unsigned char* ignored = sideIndex == 0 ? m_pbtIgnoredLinesList_Left : m_pbtIgnoredLinesList_Right;
 
-    long long toHash = static_cast<long long>(side->m_nTotalCount) - side->m_NumLinesInPrefix - side->m_NumLinesInSuffix;
-    toHash = std::clamp<long long>(toHash, 0, allocated);
+    const long long toHash = LinesToHash(*side);
     const bool lastLineApart = !m_bWordMode && !filter.columns && !filter.ignoreLineTerm;
     const bool plain = filter.Plain();
     const unsigned buckets = m_HashTableElements;
@@ -1062,7 +1183,8 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     // Lines whose only filter is the line end are hashed ahead too: that is the default, and without the
     // fetches ahead each line waits on its bucket.
     const bool withoutTerminator = filter.OnlyLineTerm();
-    HashAhead ahead(*this, plain || withoutTerminator ? item : nullptr, toHash, withoutTerminator);
+    HashAhead ahead(*this, plain || withoutTerminator ? item : nullptr, toHash, withoutTerminator,
+                    plain || withoutTerminator ? fed : nullptr);
     // The ignore-between state runs on from line to line.
     int between = 0, betweenStart = -1, betweenStop = -1, betweenStartW = -1, betweenStopW = -1;
     int hashed = 0;

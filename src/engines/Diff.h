@@ -385,6 +385,9 @@ protected:
     static std::size_t ClassFirstLine(int cls) { return static_cast<std::size_t>(cls) - 1; }
     unsigned char m_btHashedFile = 0; // the session's number of the file being hashed
     bool m_bPlacedTexts = false;
+    // The sides whose hashes a thread works out while they are hashed, else null.
+    struct FedSide;
+    FedSide* m_fedSides[2] = {nullptr, nullptr};
     // Filtered texts of classes whose first line lost bytes to the ignore options: one arena,
     // a (start, length) pair per class; a start of -1 means none. The pairs start with the first such class:
     // classes past the end have none, so unfiltered inputs keep no pair at all.
@@ -467,6 +470,11 @@ private:
     struct LineFilter;
     struct HashedLine;
     class HashAhead;
+    // The filter of the options every line of both sides shares; the ignore-between regions are a side's own.
+    LineFilter SharedFilter(const stTMSIgnoreOptions* options) const;
+    // Starts the threads that hash the lines of long sides ahead of the lookups, where lines are hashed as
+    // they are or only without their line ends; a fed side's class array is made here.
+    void StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2]);
     int HashOneSide(unsigned char btFileNum, stFileData* side, const LineFilter& filter);
     void FilterAndHash(HashedLine& line, const LineFilter& filter, std::string& filtered) const;
     static unsigned char IgnoreCode(const HashedLine& line, const LineFilter& filter);
