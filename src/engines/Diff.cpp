@@ -7,10 +7,12 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <cstring>
 #include <new>
 #include <optional>
+#include <thread>
 
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
@@ -23,6 +25,7 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/system/HugePages.h"
+#include "foundation/threads/UsableCores.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
 #include "model/TextCompareEngines.h"
@@ -216,9 +219,23 @@ struct CDiff::LineFilter {
 // the compared length they take (kTrimUnknown where the lookup works the line out itself).
 struct CDiff::FedSide {
     static constexpr unsigned char kTrimUnknown = 255;
+    // The hash of line `line` (of compared length n) and the length of its comparable form as the thread
+    // stored them; false where the thread left the line to the reader.
+    bool Stored(int line, int n, unsigned& h, int& k) const
+    {
+        const unsigned char trim = trims ? trims[line] : 0;
+        if (trim == kTrimUnknown)
+            return false;
+        h = static_cast<unsigned>(hashes[line]);
+        k = n - trim;
+        return true;
+    }
     LineHashFeed feed;
     int* hashes = nullptr;
     vd::WorkArrayPtr<unsigned char> trims;
+    // The lines were looked up among the first side's classes: the class array holds each line's class
+    // there, or 0 where it found none.
+    bool probed = false;
 };
 
 CDiff::CDiff(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request)
@@ -686,6 +703,8 @@ int CDiff::HashAllLines(stFileData* aFiledata)
             }
         } unfeed{*this, fed};
         r = HashLines(0, &aFiledata[0]);
+        if (r == 0 && m_fedSides[1])
+            ProbeFirstSideClasses(aFiledata[1], *m_fedSides[1]);
         if (r == 0)
             r = HashLines(1, &aFiledata[1]);
     }
@@ -771,11 +790,14 @@ public:
     // first: the side's first line to hash, or null where lines are filtered and nothing runs ahead.
     // withoutTerminator: the only filter leaves CR and LF out, and lines are hashed as HashWithoutTerminator
     // hashes them.
-    // fed: the side whose hashes a thread works out, or null.
-    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash, bool withoutTerminator, FedSide* fed)
+    // fed: the side whose hashes a thread works out, or null; first is its line `base`. The thread's hashes are
+    // taken as the lookup in line order asks for them, or where its walk has ended, those of the lines before
+    // `storedUpTo`.
+    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash, bool withoutTerminator, FedSide* fed,
+              int base = 0, int storedUpTo = -1)
         : m_diff(diff), m_ahead(first), m_toHash(toHash), m_buckets(diff.m_HashTableElements),
           m_stored(diff.StoredClasses()), m_placed(diff.m_bPlacedTexts), m_withoutTerminator(withoutTerminator),
-          m_fed(fed)
+          m_fed(fed), m_base(base), m_storedUpTo(storedUpTo)
     {
     }
 
@@ -836,13 +858,11 @@ private:
     // Whether the thread hashed line `line` (of compared length n), its hash then in `out`.
     bool Fed(int line, int n, Hash& out) const
     {
-        if (!m_fed || !m_fed->feed.Hashed(line))
+        if (!m_fed)
             return false;
-        const unsigned char trim = m_fed->trims ? m_fed->trims[line] : 0;
-        if (trim == FedSide::kTrimUnknown)
-            return false;
-        out = {static_cast<unsigned>(m_fed->hashes[line]), n - trim};
-        return true;
+        const int at = m_base + line;
+        const bool hashed = m_storedUpTo >= 0 ? at < m_storedUpTo : m_fed->feed.Hashed(at);
+        return hashed && m_fed->Stored(at, n, out.h, out.k);
     }
 
     // The head of the bucket of the line `distance` lines ahead, 0 past the lines hashed.
@@ -862,6 +882,8 @@ private:
     const bool m_placed; // class texts lie in the working copies, not in vsEqs
     const bool m_withoutTerminator;
     FedSide* const m_fed;
+    const int m_base;
+    const int m_storedUpTo;
     int m_count = 0; // lines hashed ahead so far
     Hash m_hash[kHashAhead];
     std::size_t m_bucket[kHashAhead]; // 0 where nothing was fetched
@@ -919,6 +941,94 @@ void CDiff::StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2])
                          return true;
                      });
     }
+}
+
+void CDiff::ProbeFirstSideClasses(stFileData& side, FedSide& fed)
+{
+    const LineFilter filter = SharedFilter(&*m_options.ignore);
+    // A line's ignore code would need its own reading; placed texts are read back one at a time.
+    if (filter.blankLines || filter.anyRule || m_bPlacedTexts || !fed.hashes)
+        return;
+    const bool plain = filter.Plain();
+    const bool withoutTerminator = filter.OnlyLineTerm();
+    fed.feed.Stop();
+    const int lines = static_cast<int>(LinesToHash(side));
+    const int k = LineHashFeed::kChunkLines;
+    const int chunks = lines / k + (lines % k != 0);
+    // The first item of each chunk; those the thread did not come to are found by walking on.
+    std::vector<LineTableItem*> firsts;
+    try {
+        firsts.resize(static_cast<std::size_t>(chunks));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (int c = 0; c < chunks; ++c) {
+        LineTableItem* first = fed.feed.ChunkFirst(c);
+        if (!first && c == 0)
+            first = side.m_pLineTableStart;
+        if (!first && c > 0) {
+            first = firsts[static_cast<std::size_t>(c) - 1];
+            for (int i = 0; i < k && first; ++i)
+                first = first->pNext;
+        }
+        firsts[static_cast<std::size_t>(c)] = first;
+    }
+    const int hashedByFeed = fed.feed.HashedFromFirst();
+    const bool lastLineApart = !filter.columns && !filter.ignoreLineTerm;
+    const unsigned buckets = m_HashTableElements;
+    // The class line i finds among the first side's, 0 where it finds none or the lookup in order must read it.
+    const auto probe = [&](LineTableItem* item, int i, HashAhead& ahead, std::string& filtered) {
+        HashedLine line;
+        line.text = ItemText(item, line.len);
+        line.n = ComparedLength(item, line.text, line.len);
+        const HashAhead::Hash a = ahead.HashOf(i % k, item);
+        if (a.k < 0)
+            return 0;
+        try {
+            if (plain) {
+                line.h = a.h;
+                line.k = line.n;
+            } else {
+                TakeWithoutTerminator(line, a.h, a.k, filtered);
+            }
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+        const bool apart = lastLineApart && i + 1 == lines && (line.len == 0 || line.text[line.len - 1] != '\n');
+        return std::max(FindClass(apart ? 0 : 1 + (line.h % buckets), line, plain, filtered, 0), 0);
+    };
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        std::string filtered;
+        for (int c; (c = next.fetch_add(1)) < chunks;) {
+            LineTableItem* item = firsts[static_cast<std::size_t>(c)];
+            const int end = std::min(lines, (c + 1) * k);
+            // Each chunk runs its own pipeline of fetches ahead, over its own lines only.
+            HashAhead ahead(*this, item, end - c * k, withoutTerminator, &fed, c * k, hashedByFeed);
+            int i = c * k;
+            for (; i < end && item; ++i, item = item->pNext) {
+                int len = 0;
+                if (!ItemText(item, len))
+                    break;
+                fed.hashes[i] = probe(item, i, ahead, filtered);
+            }
+            // From a line that cannot be read on, the lookup in order ends the side.
+            for (; i < end; ++i)
+                fed.hashes[i] = 0;
+        }
+    };
+    constexpr unsigned kProbeThreads = 4;
+    std::vector<std::thread> helpers;
+    try {
+        for (unsigned t = 1; t < std::min(kProbeThreads, vd::UsableCores()); ++t)
+            helpers.emplace_back(work);
+    } catch (const std::exception&) {
+        // Fewer threads: the rest is probed here.
+    }
+    work();
+    for (std::thread& h : helpers)
+        h.join();
+    fed.probed = true;
 }
 
 // Hashes the bytes the options keep, lower-cased when case is ignored; the kept bytes go to `filtered`.
@@ -1045,15 +1155,13 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
     return ruled || takenByRegion ? VD_LINE_IGNORED : VD_LINE_NOT_IGNORED;
 }
 
-// The class of a line: the first class of its bucket whose comparable text equals the line's, else a
-// new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
-// Inlined into the line loop like the pipeline.
-[[gnu::always_inline]] inline int CDiff::FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain,
-                                                       const std::string& filtered, std::uint64_t place)
+// The first class of the bucket whose comparable text equals the line's (whose second hash is `print` where
+// texts are placed), 0 when none does, -2 when a placed class text cannot be read. Reads the tables only.
+[[gnu::always_inline]] inline int CDiff::FindClass(std::size_t bucket, const HashedLine& line, bool plain,
+                                                  const std::string& filtered, std::uint16_t print)
 {
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
-    const std::uint16_t print = m_bPlacedTexts ? PrintOf(cmp, cmpLen) : 0;
     const std::uint16_t top = stEqvClassTxt::HashTop(line.h);
     for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
         const stEqvClassTxt& e = EqvStructArrayTxt[c];
@@ -1073,6 +1181,20 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         if (clen == cmpLen && std::memcmp(ctext, cmp, cmpLen) == 0)
             return c;
     }
+    return 0;
+}
+
+// The class of a line: the first class of its bucket whose comparable text equals the line's, else a
+// new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
+// Inlined into the line loop like the pipeline.
+[[gnu::always_inline]] inline int CDiff::FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain,
+                                                       const std::string& filtered, std::uint64_t place)
+{
+    const std::uint16_t print =
+        m_bPlacedTexts ? PrintOf(line.altered ? filtered.data() : line.text, line.altered ? line.k : line.n) : 0;
+    if (const int found = FindClass(bucket, line, plain, filtered, print); found != 0)
+        return found;
+    const std::uint16_t top = stEqvClassTxt::HashTop(line.h);
     int cls = 0;
     try {
         cls = m_FirstFreeEqvIndex++;
@@ -1183,8 +1305,10 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     // Lines whose only filter is the line end are hashed ahead too: that is the default, and without the
     // fetches ahead each line waits on its bucket.
     const bool withoutTerminator = filter.OnlyLineTerm();
-    HashAhead ahead(*this, plain || withoutTerminator ? item : nullptr, toHash, withoutTerminator,
-                    plain || withoutTerminator ? fed : nullptr);
+    // A probed side's lines are not hashed ahead: most already have their class.
+    const bool probed = fed && fed->probed;
+    const bool runAhead = (plain || withoutTerminator) && !probed;
+    HashAhead ahead(*this, runAhead ? item : nullptr, toHash, withoutTerminator, runAhead ? fed : nullptr);
     // The ignore-between state runs on from line to line.
     int between = 0, betweenStart = -1, betweenStop = -1, betweenStartW = -1, betweenStopW = -1;
     int hashed = 0;
@@ -1197,6 +1321,8 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         line.text = ItemText(item, line.len);
         if (!line.text)
             break;
+        if (probed && side->EqvStructArray[hashed] != 0)
+            continue; // its class among the first side's, and no ignore code
         line.n = ComparedLength(item, line.text, line.len);
         if (filter.between) {
             korta_util::GetIgnoreBetweenStateAndPos(*filter.between, side->m_NumLinesInPrefix + 1 + hashed, between,
@@ -1206,12 +1332,13 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             line.betweenStop = betweenStop;
         }
         if (plain) {
-            line.h = ahead.HashOf(hashed, item).h;
+            line.h = probed ? PlainHash(line.text, line.n) : ahead.HashOf(hashed, item).h;
             line.k = line.n;
         } else if (withoutTerminator) {
             // As FilterAndHash takes such a line, with the hash worked out ahead.
             filtered.clear();
-            if (const HashAhead::Hash a = ahead.HashOf(hashed, item); a.k >= 0)
+            if (const HashAhead::Hash a = probed ? HashAhead::Of(line.text, line.n, true) : ahead.HashOf(hashed, item);
+                a.k >= 0)
                 TakeWithoutTerminator(line, a.h, a.k, filtered);
             else
                 FilterAndHash(line, filter, filtered);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "model/LineTableItem.h"
 
@@ -36,8 +37,10 @@ public:
         m_chunkEnd = 0;
         m_theirs = false;
         try {
+            m_chunkFirst.assign(static_cast<std::size_t>(lines / kChunkLines + (lines % kChunkLines != 0)), nullptr);
+            m_lines = lines;
             m_thread = std::thread([this, first, lines, hash]() mutable { Walk(first, lines, hash); });
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {
             return false;
         }
         return true;
@@ -60,6 +63,15 @@ public:
             m_thread.join();
     }
 
+    // Once stopped, and where the lookup took no chunk: the lines the thread hashed, all from the first.
+    int HashedFromFirst() const
+    {
+        const int chunks = std::min<int>(m_claimed.load(), static_cast<int>(m_chunkFirst.size()));
+        return std::min(chunks * kChunkLines, std::min(m_lines, m_readable.load()));
+    }
+    // Once stopped: the item of the first line of chunk c where the thread came to it, else null.
+    LineTableItem* ChunkFirst(int c) const { return m_chunkFirst[static_cast<std::size_t>(c)]; }
+
 private:
     template <class Hash>
     void Walk(LineTableItem* item, int lines, Hash& hash)
@@ -68,8 +80,12 @@ private:
         int pos = 0;
         for (int c; !m_stop.load(std::memory_order_relaxed) && (c = m_claimed.fetch_add(1)) < chunks;) {
             // The chunks the lookup took for itself are passed over.
-            for (; item && pos < c * kChunkLines; ++pos)
+            for (; item && pos < c * kChunkLines; ++pos) {
+                if (pos % kChunkLines == 0)
+                    m_chunkFirst[static_cast<std::size_t>(pos / kChunkLines)] = item;
                 item = item->pNext;
+            }
+            m_chunkFirst[static_cast<std::size_t>(c)] = item;
             const int end = std::min(lines, (c + 1) * kChunkLines);
             for (; pos < end; ++pos, item = item->pNext) {
                 if (!item || !hash(item, pos)) {
@@ -123,6 +139,8 @@ private:
     std::atomic<int> m_done{0};         // one past the thread's last finished chunk
     std::atomic<int> m_readable{INT_MAX}; // the first line the thread could not read
     std::atomic<bool> m_stop{false};
+    int m_lines = 0;
+    std::vector<LineTableItem*> m_chunkFirst; // written by the thread, read once it is stopped
     // The lookup's side: the chunk it is in, and whether the thread hashed it.
     int m_chunkEnd = 0;
     bool m_theirs = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
 #include <functional>
 #include <random>
@@ -200,9 +201,11 @@ TEST(Diff, RandomEditsTurnAIntoB)
     }
 }
 
-// Long sides are hashed on threads ahead of the lookup: their blocks are GNU diff's, lines as they are and with
-// trailing CRs stripped, where repeated lines, a long common head, lines that only the character walk reads
-// (a multi-byte character at the end) all come through the threads.
+// Long sides are hashed on threads ahead of the lookup, and the second side's lines looked up among the first
+// side's classes on threads too: their blocks are GNU diff's, lines as they are and with trailing CRs
+// stripped, where repeated lines, lines new in B that repeat there, a long common head, lines that only the
+// character walk reads (a multi-byte character at the end) and last lines without a terminator all come
+// through the threads.
 TEST(Diff, LongSidesGiveWhatGnuDiffGives)
 {
     struct Case {
@@ -230,10 +233,12 @@ TEST(Diff, LongSidesGiveWhatGnuDiffGives)
             if (r < 4)
                 b += body + " changed" + c.endB;
             else if (r < 8)
-                b += body + c.endB + "inserted " + std::to_string(i) + c.endB;
+                b += body + c.endB + "inserted " + std::to_string(i % 50) + c.endB;
             else if (r >= 12)
                 b += body + c.endB;
         }
+        a.erase(a.size() - std::strlen(c.endA));
+        b.erase(b.size() - std::strlen(c.endB));
         vdtest::TempDir dir;
         const auto fileA = dir.write("a.txt", a), fileB = dir.write("b.txt", b);
         std::vector<std::string> words = {"diff"};
