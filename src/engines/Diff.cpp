@@ -845,8 +845,12 @@ public:
                 if (const int c = Head(hashed, kHashAhead / 2))
                     __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(m_diff.EqvStructArrayTxt[at(c)].pNext)]);
             } else {
-                if (const int c = Head(hashed, kHashAhead / 2))
+                // A line of a new text walks its whole chain: the second class is on its way meanwhile.
+                if (const int c = Head(hashed, kHashAhead / 2)) {
                     __builtin_prefetch(&m_diff.vsEqs[ClassFirstLine(c)]);
+                    if (const int next = m_diff.EqvStructArrayTxt[at(c)].pNext)
+                        __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(next)]);
+                }
                 if (const int c = Head(hashed, kHashAhead / 4))
                     __builtin_prefetch(m_diff.vsEqs[ClassFirstLine(c)]);
             }
