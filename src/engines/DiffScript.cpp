@@ -26,6 +26,23 @@ constexpr int kStopped = -1;
 constexpr std::size_t kFirstChangeBlockSize = 16;
 constexpr std::size_t kChangeBlockSize = 1024;
 
+// How many lines from the first of both flag arrays are unchanged on both sides, at least one and at most
+// `room` (the first line of each is unchanged): most of a long file, passed over eight lines at a time.
+int UnchangedRun(const char* ch0, const char* ch1, int room)
+{
+    int k = 1;
+    for (; k + 8 <= room; k += 8) {
+        std::uint64_t w0, w1;
+        std::memcpy(&w0, ch0 + k, 8);
+        std::memcpy(&w1, ch1 + k, 8);
+        if ((w0 | w1) != 0)
+            break;
+    }
+    while (k < room && !ch0[k] && !ch1[k])
+        ++k;
+    return k;
+}
+
 } // namespace
 
 stChange* CDiff::AddChange(int line0, int line1, int deleted, int inserted, unsigned char btFakedEqualLeft,
@@ -612,8 +629,9 @@ stChange* CDiff::BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode)
         const bool c0 = i0 < len0 && ch0[i0];
         const bool c1 = i1 < len1 && ch1[i1];
         if (!c0 && !c1) {
-            ++i0;
-            ++i1;
+            const int same = UnchangedRun(ch0 + i0, ch1 + i1, std::min(len0 - i0, len1 - i1));
+            i0 += same;
+            i1 += same;
             continue;
         }
         // A change may start past one side's end (lines added or removed there).
