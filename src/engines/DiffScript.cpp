@@ -150,10 +150,13 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     if (!counts)
         return kOutOfMemory;
     Count* count[2] = {counts.get(), counts.get() + eqvMax};
+    // Kept in a register: the flag stores below may alias any member, which would be read again each line.
+    DiffLineStore* const store = m_pLineStore;
+    const auto classAt = [store](const int* eqv, int s, int i) { return store ? store->Class(s, i) : eqv[i]; };
     for (int s = 0; s < 2; ++s) {
         const int* eqv = aFiledata[s].EqvStructArray;
         for (int i = 0, n = aFiledata[s].m_NumBufferedLines; i < n; ++i) {
-            Count& c = count[s][ClassAt(eqv, s, i)];
+            Count& c = count[s][classAt(eqv, s, i)];
             c = c == kCountCeiling ? c : static_cast<Count>(c + 1);
         }
     }
@@ -175,7 +178,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
                 progress.SetAborted();
                 return kStopped;
             }
-            const int cls = ClassAt(eqv, s, i);
+            const int cls = classAt(eqv, s, i);
             if (cls == 0)
                 continue;
             const int nmatch = other[cls];
@@ -197,30 +200,35 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
             return kOutOfMemory;
     }
     int* base = m_pKeptLines;
+    const bool noDiscards = m_bNoDiscards;
     for (int s = 0; s < 2; ++s) {
         stFileData& f = aFiledata[s];
         const int end = f.m_NumBufferedLines;
-        f.NonDiscardEqStArr = m_pLineStore ? nullptr : base;
-        if (!m_pLineStore)
+        f.NonDiscardEqStArr = store ? nullptr : base;
+        if (!store)
             base += end;
-        int kept = 0;
+        int* kept = f.NonDiscardEqStArr;
+        const int* eqv = f.EqvStructArray;
+        char* flags = f.ChangedFlagArray; // the marks, which become the changed flags
+        SurvivorMap& survivors = m_survivors[s];
+        int count = 0;
         for (int i = 0; i < end; ++i) {
-            if (m_bNoDiscards || sideMarks[s][i] == 0) {
-                f.ChangedFlagArray[i] = 0;
-                const int cls = ClassAt(f.EqvStructArray, s, i);
-                if (m_pLineStore) {
-                    m_pLineStore->PutSurvivorClass(s, kept, cls);
-                    m_pLineStore->PutSurvivor(s, kept, i);
+            if (noDiscards || flags[i] == 0) {
+                flags[i] = 0;
+                const int cls = classAt(eqv, s, i);
+                if (store) {
+                    store->PutSurvivorClass(s, count, cls);
+                    store->PutSurvivor(s, count, i);
                 } else {
-                    f.NonDiscardEqStArr[kept] = cls;
-                    m_survivors[s].Add(i);
+                    kept[count] = cls;
+                    survivors.Add(i);
                 }
-                ++kept;
+                ++count;
             } else {
-                f.ChangedFlagArray[i] = 1;
+                flags[i] = 1;
             }
         }
-        f.m_NumNonDiscardLines = kept;
+        f.m_NumNonDiscardLines = count;
     }
     progress.SetComplete();
     return 0;
