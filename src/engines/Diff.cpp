@@ -1309,6 +1309,8 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     // Lines whose only filter is the line end are hashed ahead too: that is the default, and without the
     // fetches ahead each line waits on its bucket.
     const bool withoutTerminator = filter.OnlyLineTerm();
+    // Only these options give a line an ignore code.
+    const bool mayIgnore = filter.blankLines || filter.anyRule || filter.between;
     // A probed side's lines are not hashed ahead: most already have their class.
     const bool probed = fed && fed->probed;
     const bool runAhead = (plain || withoutTerminator) && !probed;
@@ -1367,7 +1369,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             m_pLineStore->PutIgnore(sideIndex, hashed, IgnoreCode(line, filter));
         } else {
             side->EqvStructArray[hashed] = cls;
-            if (const unsigned char code = IgnoreCode(line, filter))
+            if (const unsigned char code = mayIgnore ? IgnoreCode(line, filter) : 0)
                 ignored[hashed] = code;
         }
     }
