@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
-#include <system_error>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -70,7 +70,10 @@ public:
         return std::min(chunks * kChunkLines, std::min(m_lines, m_readable.load()));
     }
     // Once stopped: the item of the first line of chunk c where the thread came to it, else null.
-    LineTableItem* ChunkFirst(int c) const { return m_chunkFirst[static_cast<std::size_t>(c)]; }
+    LineTableItem* ChunkFirst(int c) const
+    {
+        return static_cast<std::size_t>(c) < m_chunkFirst.size() ? m_chunkFirst[static_cast<std::size_t>(c)] : nullptr;
+    }
 
 private:
     template <class Hash>
