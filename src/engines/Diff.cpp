@@ -215,19 +215,24 @@ struct CDiff::LineFilter {
 };
 
 // A side whose hashes a thread works out ahead of the lookups. A line's hash waits in the side's class array
-// until the lookup puts the line's class there; where line ends are left out, trims tells how many bytes of
-// the compared length they take (kTrimUnknown where the lookup works the line out itself).
+// until the lookup puts the line's class there; where line ends are left out, trims tells in two bits a line
+// how many bytes of the compared length they take (kTrimUnknown where the lookup works the line out itself).
+// A chunk's lines fill whole bytes of trims, so the thread and the lookup never share one.
 struct CDiff::FedSide {
-    static constexpr unsigned char kTrimUnknown = 255;
+    static constexpr unsigned kTrimUnknown = 3;
+    static_assert(LineHashFeed::kChunkLines % 4 == 0);
+    static std::size_t TrimBytes(long long lines) { return static_cast<std::size_t>(lines + 3) / 4; }
+    // Into a zero-filled trims array.
+    void SetTrim(int line, unsigned trim) { trims[line / 4] |= static_cast<unsigned char>(trim << (line % 4 * 2)); }
     // The hash of line `line` (of compared length n) and the length of its comparable form as the thread
     // stored them; false where the thread left the line to the reader.
     bool Stored(int line, int n, unsigned& h, int& k) const
     {
-        const unsigned char trim = trims ? trims[line] : 0;
+        const unsigned trim = trims ? (trims[line / 4] >> (line % 4 * 2)) & 3u : 0;
         if (trim == kTrimUnknown)
             return false;
         h = static_cast<unsigned>(hashes[line]);
-        k = n - trim;
+        k = n - static_cast<int>(trim);
         return true;
     }
     LineHashFeed feed;
@@ -917,7 +922,7 @@ void CDiff::StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2])
         if (!f.hashes)
             continue;
         if (withoutTerminator) {
-            f.trims.reset(vd::NewWorkArray<unsigned char>(static_cast<std::size_t>(lines)));
+            f.trims.reset(vd::NewWorkArray<unsigned char>(FedSide::TrimBytes(lines)));
             if (!f.trims) {
                 vd::FreeWorkArray(f.hashes);
                 f.hashes = nullptr;
@@ -927,10 +932,9 @@ void CDiff::StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2])
         side.EqvStructArray = f.hashes;
         m_fedSides[s] = &f;
         int* hashes = f.hashes;
-        unsigned char* trims = f.trims.get();
         // Without a thread the side's lookup hashes every line itself.
         f.feed.Start(side.m_pLineTableStart, static_cast<int>(lines),
-                     [hashes, trims, withoutTerminator](const LineTableItem* item, int line) {
+                     [&f, hashes, withoutTerminator](const LineTableItem* item, int line) {
                          int len = 0;
                          const char* text = ItemText(item, len);
                          if (!text)
@@ -938,10 +942,10 @@ void CDiff::StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2])
                          const int n = ComparedLength(item, text, len);
                          const HashAhead::Hash a = HashAhead::Of(text, n, withoutTerminator);
                          hashes[line] = static_cast<int>(a.h);
-                         if (trims)
-                             trims[line] = a.k < 0 || n - a.k >= FedSide::kTrimUnknown
-                                               ? FedSide::kTrimUnknown
-                                               : static_cast<unsigned char>(n - a.k);
+                         if (f.trims)
+                             f.SetTrim(line, a.k < 0 || n - a.k >= static_cast<int>(FedSide::kTrimUnknown)
+                                                 ? FedSide::kTrimUnknown
+                                                 : static_cast<unsigned>(n - a.k));
                          return true;
                      });
     }
