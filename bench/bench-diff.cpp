@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -409,5 +410,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    return Report(result, start, loaded, compared);
+    const int differ = Report(result, start, loaded, compared);
+    // The tables and the result are not taken apart piece by piece at the end (a session keeps them for its
+    // windows): the exit hands all their memory back at once. Nothing but the two streams needs closing.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(differ);
 }

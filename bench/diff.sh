@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Generates text inputs and runs bench-diff side by side with GNU diff: wall time, peak RSS and ratios.
 #   bench/diff.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3)
-# Wall times are the best of the runs with the spread (slowest - best) beside them. A work folder made
-# here is removed at the end; a given one keeps its inputs for the next call.
+# Wall times are the best of the runs with the spread (slowest - best) beside them, in seconds to the millisecond.
+# A work folder made here is removed at the end; a given one keeps its inputs for the next call.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-3}
@@ -10,16 +10,16 @@ runs=${RUNS:-3}
 bench_work diff "$@"
 tool=$(bench_tool bench-diff)
 
-# measure CMD...: runs CMD `runs` times (both tools exit 1 when the files differ); prints
-# "best_seconds spread_seconds max_rss_kib".
+# measure CMD...: runs CMD `runs` times (both tools exit 1 when the files differ), each timed alike by
+# bench_once to the millisecond (the timer tool's hundredths are coarse against runs of a fifth of a second);
+# prints "best_seconds spread_seconds max_rss_kib".
 measure() {
-  local f="$work/time.txt" all=""
+  local all=""
   for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e %M" -o "$f" "$@" >/dev/null 2>&1 || true
-    all+="$(tail -n 1 "$f")"$'\n'
+    all+="$(bench_once /dev/null "$work/time.txt" "$@")"$'\n'
   done
-  printf "%s" "$all" | awk 'NR == 1 || $1 < b { b = $1 } NR == 1 || $1 > w { w = $1 } $2 > m { m = $2 }
-                            END { printf "%.2f %.2f %d\n", b, w - b, m }'
+  printf "%s" "$all" | awk 'NR == 1 || $1 < b { b = $1 } NR == 1 || $1 > w { w = $1 } $3 > m { m = $3 }
+                            END { printf "%.3f %.3f %d\n", b, w - b, m }'
 }
 
 # Changed lines: lines the blocks take from either side, counted from the normal notation.
@@ -35,8 +35,8 @@ for spec in "1000000 10" "10000000 1"; do
   n=$1; pm=$2
   a="$work/a-$n.txt"; b="$work/b-$n.txt"
   [ -s "$a" ] && [ -s "$b" ] || bench_gen_pair "$n" "$pm" "$a" "$b"
-  read -r vd_s vd_spr vd_kb < <(measure "$tool" "$a" "$b")
-  read -r df_s df_spr df_kb < <(measure diff "$a" "$b")
+  read -r vd_s vd_spr vd_kb < <(measure "$tool" "$a" "$b" 2>/dev/null)
+  read -r df_s df_spr df_kb < <(measure diff "$a" "$b" 2>/dev/null)
   { "$tool" "$a" "$b" 2>/dev/null || true; } > "$work/vd.out"
   { diff "$a" "$b" || true; } > "$work/diff.out"
   vd_chg=$(count_blocks < "$work/vd.out")

@@ -7,14 +7,17 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <cstring>
 #include <new>
 #include <optional>
+#include <thread>
 
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
 #include "engines/DiffProgress.h"
+#include "engines/LineHashFeed.h"
 #include "foundation/compare/IgnoreFlags.h"
 #include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/Utf8Symbols.h"
@@ -22,6 +25,7 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/system/HugePages.h"
+#include "foundation/threads/UsableCores.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
 #include "model/TextCompareEngines.h"
@@ -162,6 +166,14 @@ inline std::uint16_t PrintOf(const char* text, int n)
     return static_cast<std::uint16_t>(h >> 48);
 }
 
+// The lines of a side that are hashed: those after the common prefix, without the end the options leave out.
+long long LinesToHash(const stFileData& side)
+{
+    const long long lines =
+        static_cast<long long>(side.m_nTotalCount) - side.m_NumLinesInPrefix - side.m_NumLinesInSuffix;
+    return std::clamp<long long>(lines, 0, std::max(side.m_NumAllocatedLines, 0));
+}
+
 // Lines without filters are hashed this many lines before they are looked up, so that the memory
 // the lookup reads (bucket head, first class, its text) is on its way into the cache meanwhile;
 // lookups still run in line order, which numbers the classes.
@@ -200,6 +212,35 @@ struct CDiff::LineFilter {
     bool Plain() const { return !ignoreCase && !ignoreSpace && !ignoreLineTerm && !columns && !between; }
     // Only CR and LF are left out, the default for text compares.
     bool OnlyLineTerm() const { return ignoreLineTerm && !ignoreCase && !ignoreSpace && !columns && !between; }
+};
+
+// A side whose hashes a thread works out ahead of the lookups. A line's hash waits in the side's class array
+// until the lookup puts the line's class there; where line ends are left out, trims tells in two bits a line
+// how many bytes of the compared length they take (kTrimUnknown where the lookup works the line out itself).
+// A chunk's lines fill whole bytes of trims, so the thread and the lookup never share one.
+struct CDiff::FedSide {
+    static constexpr unsigned kTrimUnknown = 3;
+    static_assert(LineHashFeed::kChunkLines % 4 == 0);
+    static std::size_t TrimBytes(long long lines) { return static_cast<std::size_t>(lines + 3) / 4; }
+    // Into a zero-filled trims array.
+    void SetTrim(int line, unsigned trim) { trims[line / 4] |= static_cast<unsigned char>(trim << (line % 4 * 2)); }
+    // The hash of line `line` (of compared length n) and the length of its comparable form as the thread
+    // stored them; false where the thread left the line to the reader.
+    bool Stored(int line, int n, unsigned& h, int& k) const
+    {
+        const unsigned trim = trims ? (trims[line / 4] >> (line % 4 * 2)) & 3u : 0;
+        if (trim == kTrimUnknown)
+            return false;
+        h = static_cast<unsigned>(hashes[line]);
+        k = n - static_cast<int>(trim);
+        return true;
+    }
+    LineHashFeed feed;
+    int* hashes = nullptr;
+    vd::WorkArrayPtr<unsigned char> trims;
+    // The lines were looked up among the first side's classes: the class array holds each line's class
+    // there, or 0 where it found none.
+    bool probed = false;
 };
 
 CDiff::CDiff(vd::SessionContext* pParentSession, const vd::stTextCompareRequest& request)
@@ -650,9 +691,28 @@ int CDiff::HashAllLines(stFileData* aFiledata)
         return kOutOfMemory;
     }
 
-    int r = HashLines(0, &aFiledata[0]);
-    if (r == 0)
-        r = HashLines(1, &aFiledata[1]);
+    int r = 0;
+    {
+        FedSide fed[2];
+        StartHashFeeds(aFiledata, fed);
+        // The threads end before anything frees the arrays they write.
+        struct Unfeed {
+            CDiff& diff;
+            FedSide (&fed)[2];
+            ~Unfeed()
+            {
+                for (int s = 0; s < 2; ++s) {
+                    fed[s].feed.Stop();
+                    diff.m_fedSides[s] = nullptr;
+                }
+            }
+        } unfeed{*this, fed};
+        r = HashLines(0, &aFiledata[0]);
+        if (r == 0 && m_fedSides[1])
+            ProbeFirstSideClasses(aFiledata[1], *m_fedSides[1]);
+        if (r == 0)
+            r = HashLines(1, &aFiledata[1]);
+    }
     if (r != 0) {
         ReleaseEqvTables();
         freememory_final();
@@ -663,11 +723,8 @@ int CDiff::HashAllLines(stFileData* aFiledata)
     return 0;
 }
 
-int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
+CDiff::LineFilter CDiff::SharedFilter(const stTMSIgnoreOptions* options) const
 {
-    if (!m_options.ignore || (!m_bWordMode && !m_pLines))
-        return kNoTextFront;
-    const stTMSIgnoreOptions* options = &*m_options.ignore;
     LineFilter filter;
     filter.options = options;
     filter.ignoreCase = options->m_bIgnoreCase != 0;
@@ -678,6 +735,15 @@ int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
     filter.columns = !m_bWordMode && m_options.columnRanges;
     filter.anyRule = !m_bWordMode && (!options->m_vsIgnoreBeginsWith.empty() || !options->m_vsIgnoreContains.empty() ||
                                       !options->m_vsIgnoreEndsWith.empty());
+    return filter;
+}
+
+int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
+{
+    if (!m_options.ignore || (!m_bWordMode && !m_pLines))
+        return kNoTextFront;
+    const stTMSIgnoreOptions* options = &*m_options.ignore;
+    LineFilter filter = SharedFilter(options);
     // Finding the regions walks the whole table, which would move the windows of a file read in windows
     // under the hashing: files larger than memory compare without them.
     mpIgnoreRulesBetween between;
@@ -719,12 +785,24 @@ public:
         int k = -1;
     };
 
+    // The hash of a line's first n bytes, as they are or without the CRs and LFs that close them.
+    static Hash Of(const char* text, int n, bool withoutTerminator)
+    {
+        const int k = withoutTerminator ? LengthWithoutTerminator(text, n) : n;
+        return {k >= 0 ? PlainHash(text, k) : 0, k};
+    }
+
     // first: the side's first line to hash, or null where lines are filtered and nothing runs ahead.
     // withoutTerminator: the only filter leaves CR and LF out, and lines are hashed as HashWithoutTerminator
     // hashes them.
-    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash, bool withoutTerminator)
+    // fed: the side whose hashes a thread works out, or null; first is its line `base`. The thread's hashes are
+    // taken as the lookup in line order asks for them, or where its walk has ended, those of the lines before
+    // `storedUpTo`.
+    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash, bool withoutTerminator, FedSide* fed,
+              int base = 0, int storedUpTo = -1)
         : m_diff(diff), m_ahead(first), m_toHash(toHash), m_buckets(diff.m_HashTableElements),
-          m_stored(diff.StoredClasses()), m_placed(diff.m_bPlacedTexts), m_withoutTerminator(withoutTerminator)
+          m_stored(diff.StoredClasses()), m_placed(diff.m_bPlacedTexts), m_withoutTerminator(withoutTerminator),
+          m_fed(fed), m_base(base), m_storedUpTo(storedUpTo)
     {
     }
 
@@ -744,9 +822,12 @@ public:
                 break;
             }
             const int n = ComparedLength(m_ahead, text, len);
-            const int k = m_withoutTerminator ? LengthWithoutTerminator(text, n) : n;
             const std::size_t slot = static_cast<std::size_t>(m_count % kHashAhead);
-            m_hash[slot] = {k >= 0 ? PlainHash(text, k) : 0, k};
+            Hash a;
+            if (!Fed(m_count, n, a))
+                a = Of(text, n, m_withoutTerminator);
+            m_hash[slot] = a;
+            const int k = a.k;
             // A line left to the character walk has no known bucket: nothing is fetched for it.
             m_bucket[slot] = k >= 0 ? 1 + (m_hash[slot].h % m_buckets) : 0;
             if (k >= 0)
@@ -769,8 +850,12 @@ public:
                 if (const int c = Head(hashed, kHashAhead / 2))
                     __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(m_diff.EqvStructArrayTxt[at(c)].pNext)]);
             } else {
-                if (const int c = Head(hashed, kHashAhead / 2))
+                // A line of a new text walks its whole chain: the second class is on its way meanwhile.
+                if (const int c = Head(hashed, kHashAhead / 2)) {
                     __builtin_prefetch(&m_diff.vsEqs[ClassFirstLine(c)]);
+                    if (const int next = m_diff.EqvStructArrayTxt[at(c)].pNext)
+                        __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(next)]);
+                }
                 if (const int c = Head(hashed, kHashAhead / 4))
                     __builtin_prefetch(m_diff.vsEqs[ClassFirstLine(c)]);
             }
@@ -779,6 +864,16 @@ public:
     }
 
 private:
+    // Whether the thread hashed line `line` (of compared length n), its hash then in `out`.
+    bool Fed(int line, int n, Hash& out) const
+    {
+        if (!m_fed)
+            return false;
+        const int at = m_base + line;
+        const bool hashed = m_storedUpTo >= 0 ? at < m_storedUpTo : m_fed->feed.Hashed(at);
+        return hashed && m_fed->Stored(at, n, out.h, out.k);
+    }
+
     // The head of the bucket of the line `distance` lines ahead, 0 past the lines hashed.
     int Head(int hashed, int distance) const
     {
@@ -795,10 +890,154 @@ private:
     const bool m_stored; // the classes' links are m_storedLinks, their records in the line store
     const bool m_placed; // class texts lie in the working copies, not in vsEqs
     const bool m_withoutTerminator;
+    FedSide* const m_fed;
+    const int m_base;
+    const int m_storedUpTo;
     int m_count = 0; // lines hashed ahead so far
     Hash m_hash[kHashAhead];
     std::size_t m_bucket[kHashAhead]; // 0 where nothing was fetched
 };
+
+void CDiff::StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2])
+{
+    // Below this many lines a thread's start costs more than it saves.
+    constexpr long long kMinFedLines = 64 * 1024;
+    if (m_bWordMode || m_pLineStore || !LinesStayPut() || !m_options.ignore || !m_pLines)
+        return;
+    const stTMSIgnoreOptions* options = &*m_options.ignore;
+    if (!options->m_vsIgnoreBetween.empty())
+        return;
+    const LineFilter filter = SharedFilter(options);
+    const bool withoutTerminator = filter.OnlyLineTerm();
+    if (!filter.Plain() && !withoutTerminator)
+        return;
+    for (int s = 0; s < 2; ++s) {
+        stFileData& side = aFiledata[s];
+        const long long lines = LinesToHash(side);
+        if (lines < kMinFedLines)
+            continue;
+        FedSide& f = fed[s];
+        // Short of memory the side is hashed as any other, which tells it.
+        f.hashes = vd::NewWorkArray<int>(static_cast<std::size_t>(std::max(side.m_NumAllocatedLines, 0)) + 1);
+        if (!f.hashes)
+            continue;
+        if (withoutTerminator) {
+            f.trims.reset(vd::NewWorkArray<unsigned char>(FedSide::TrimBytes(lines)));
+            if (!f.trims) {
+                vd::FreeWorkArray(f.hashes);
+                f.hashes = nullptr;
+                continue;
+            }
+        }
+        side.EqvStructArray = f.hashes;
+        m_fedSides[s] = &f;
+        int* hashes = f.hashes;
+        // Without a thread the side's lookup hashes every line itself.
+        f.feed.Start(side.m_pLineTableStart, static_cast<int>(lines),
+                     [&f, hashes, withoutTerminator](const LineTableItem* item, int line) {
+                         int len = 0;
+                         const char* text = ItemText(item, len);
+                         if (!text)
+                             return false;
+                         const int n = ComparedLength(item, text, len);
+                         const HashAhead::Hash a = HashAhead::Of(text, n, withoutTerminator);
+                         hashes[line] = static_cast<int>(a.h);
+                         if (f.trims)
+                             f.SetTrim(line, a.k < 0 || n - a.k >= static_cast<int>(FedSide::kTrimUnknown)
+                                                 ? FedSide::kTrimUnknown
+                                                 : static_cast<unsigned>(n - a.k));
+                         return true;
+                     });
+    }
+}
+
+void CDiff::ProbeFirstSideClasses(stFileData& side, FedSide& fed)
+{
+    const LineFilter filter = SharedFilter(&*m_options.ignore);
+    // A line's ignore code would need its own reading; placed texts are read back one at a time.
+    if (filter.blankLines || filter.anyRule || m_bPlacedTexts || !fed.hashes)
+        return;
+    const bool plain = filter.Plain();
+    const bool withoutTerminator = filter.OnlyLineTerm();
+    fed.feed.Stop();
+    const int lines = static_cast<int>(LinesToHash(side));
+    const int k = LineHashFeed::kChunkLines;
+    const int chunks = lines / k + (lines % k != 0);
+    // The first item of each chunk; those the thread did not come to are found by walking on.
+    std::vector<LineTableItem*> firsts;
+    try {
+        firsts.resize(static_cast<std::size_t>(chunks));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (int c = 0; c < chunks; ++c) {
+        LineTableItem* first = fed.feed.ChunkFirst(c);
+        if (!first && c == 0)
+            first = side.m_pLineTableStart;
+        if (!first && c > 0) {
+            first = firsts[static_cast<std::size_t>(c) - 1];
+            for (int i = 0; i < k && first; ++i)
+                first = first->pNext;
+        }
+        firsts[static_cast<std::size_t>(c)] = first;
+    }
+    const int hashedByFeed = fed.feed.HashedFromFirst();
+    const bool lastLineApart = !filter.columns && !filter.ignoreLineTerm;
+    const unsigned buckets = m_HashTableElements;
+    // The class line i finds among the first side's, 0 where it finds none or the lookup in order must read it.
+    const auto probe = [&](LineTableItem* item, int i, HashAhead& ahead, std::string& filtered) {
+        HashedLine line;
+        line.text = ItemText(item, line.len);
+        line.n = ComparedLength(item, line.text, line.len);
+        const HashAhead::Hash a = ahead.HashOf(i % k, item);
+        if (a.k < 0)
+            return 0;
+        try {
+            if (plain) {
+                line.h = a.h;
+                line.k = line.n;
+            } else {
+                TakeWithoutTerminator(line, a.h, a.k, filtered);
+            }
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+        const bool apart = lastLineApart && i + 1 == lines && (line.len == 0 || line.text[line.len - 1] != '\n');
+        return std::max(FindClass(apart ? 0 : 1 + (line.h % buckets), line, plain, filtered, 0), 0);
+    };
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        std::string filtered;
+        for (int c; (c = next.fetch_add(1)) < chunks;) {
+            LineTableItem* item = firsts[static_cast<std::size_t>(c)];
+            const int end = std::min(lines, (c + 1) * k);
+            // Each chunk runs its own pipeline of fetches ahead, over its own lines only.
+            HashAhead ahead(*this, item, end - c * k, withoutTerminator, &fed, c * k, hashedByFeed);
+            int i = c * k;
+            for (; i < end && item; ++i, item = item->pNext) {
+                int len = 0;
+                if (!ItemText(item, len))
+                    break;
+                fed.hashes[i] = probe(item, i, ahead, filtered);
+            }
+            // From a line that cannot be read on, the lookup in order ends the side.
+            for (; i < end; ++i)
+                fed.hashes[i] = 0;
+        }
+    };
+    constexpr unsigned kProbeThreads = 4;
+    std::vector<std::thread> helpers;
+    try {
+        for (unsigned t = 1; t < std::min(kProbeThreads, vd::UsableCores()); ++t)
+            helpers.emplace_back(work);
+    } catch (const std::exception&) {
+        // Fewer threads: the rest is probed here.
+    }
+    work();
+    for (std::thread& h : helpers)
+        h.join();
+    fed.probed = true;
+}
 
 // Hashes the bytes the options keep, lower-cased when case is ignored; the kept bytes go to `filtered`.
 void CDiff::FilterAndHash(HashedLine& line, const LineFilter& filter, std::string& filtered) const
@@ -924,15 +1163,13 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
     return ruled || takenByRegion ? VD_LINE_IGNORED : VD_LINE_NOT_IGNORED;
 }
 
-// The class of a line: the first class of its bucket whose comparable text equals the line's, else a
-// new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
-// Inlined into the line loop like the pipeline.
-[[gnu::always_inline]] inline int CDiff::FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain,
-                                                       const std::string& filtered, std::uint64_t place)
+// The first class of the bucket whose comparable text equals the line's (whose second hash is `print` where
+// texts are placed), 0 when none does, -2 when a placed class text cannot be read. Reads the tables only.
+[[gnu::always_inline]] inline int CDiff::FindClass(std::size_t bucket, const HashedLine& line, bool plain,
+                                                  const std::string& filtered, std::uint16_t print)
 {
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
-    const std::uint16_t print = m_bPlacedTexts ? PrintOf(cmp, cmpLen) : 0;
     const std::uint16_t top = stEqvClassTxt::HashTop(line.h);
     for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
         const stEqvClassTxt& e = EqvStructArrayTxt[c];
@@ -952,6 +1189,20 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         if (clen == cmpLen && std::memcmp(ctext, cmp, cmpLen) == 0)
             return c;
     }
+    return 0;
+}
+
+// The class of a line: the first class of its bucket whose comparable text equals the line's, else a
+// new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
+// Inlined into the line loop like the pipeline.
+[[gnu::always_inline]] inline int CDiff::FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain,
+                                                       const std::string& filtered, std::uint64_t place)
+{
+    const std::uint16_t print =
+        m_bPlacedTexts ? PrintOf(line.altered ? filtered.data() : line.text, line.altered ? line.k : line.n) : 0;
+    if (const int found = FindClass(bucket, line, plain, filtered, print); found != 0)
+        return found;
+    const std::uint16_t top = stEqvClassTxt::HashTop(line.h);
     int cls = 0;
     try {
         cls = m_FirstFreeEqvIndex++;
@@ -1038,15 +1289,15 @@ int CDiff::FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, cons
 int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilter& filter)
 {
     const int allocated = std::max(side->m_NumAllocatedLines, 0);
-    if (!m_pLineStore) {
+    FedSide* fed = m_fedSides[sideIndex];
+    if (!m_pLineStore && !fed) {
         side->EqvStructArray = vd::NewWorkArray<int>(static_cast<std::size_t>(allocated) + 1);
         if (!side->EqvStructArray)
             return kOutOfMemory;
     }
     unsigned char* ignored = sideIndex == 0 ? m_pbtIgnoredLinesList_Left : m_pbtIgnoredLinesList_Right;
 
-    long long toHash = static_cast<long long>(side->m_nTotalCount) - side->m_NumLinesInPrefix - side->m_NumLinesInSuffix;
-    toHash = std::clamp<long long>(toHash, 0, allocated);
+    const long long toHash = LinesToHash(*side);
     const bool lastLineApart = !m_bWordMode && !filter.columns && !filter.ignoreLineTerm;
     const bool plain = filter.Plain();
     const unsigned buckets = m_HashTableElements;
@@ -1062,7 +1313,12 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     // Lines whose only filter is the line end are hashed ahead too: that is the default, and without the
     // fetches ahead each line waits on its bucket.
     const bool withoutTerminator = filter.OnlyLineTerm();
-    HashAhead ahead(*this, plain || withoutTerminator ? item : nullptr, toHash, withoutTerminator);
+    // Only these options give a line an ignore code.
+    const bool mayIgnore = filter.blankLines || filter.anyRule || filter.between;
+    // A probed side's lines are not hashed ahead: most already have their class.
+    const bool probed = fed && fed->probed;
+    const bool runAhead = (plain || withoutTerminator) && !probed;
+    HashAhead ahead(*this, runAhead ? item : nullptr, toHash, withoutTerminator, runAhead ? fed : nullptr);
     // The ignore-between state runs on from line to line.
     int between = 0, betweenStart = -1, betweenStop = -1, betweenStartW = -1, betweenStopW = -1;
     int hashed = 0;
@@ -1075,6 +1331,8 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         line.text = ItemText(item, line.len);
         if (!line.text)
             break;
+        if (probed && side->EqvStructArray[hashed] != 0)
+            continue; // its class among the first side's, and no ignore code
         line.n = ComparedLength(item, line.text, line.len);
         if (filter.between) {
             korta_util::GetIgnoreBetweenStateAndPos(*filter.between, side->m_NumLinesInPrefix + 1 + hashed, between,
@@ -1084,12 +1342,13 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             line.betweenStop = betweenStop;
         }
         if (plain) {
-            line.h = ahead.HashOf(hashed, item).h;
+            line.h = probed ? PlainHash(line.text, line.n) : ahead.HashOf(hashed, item).h;
             line.k = line.n;
         } else if (withoutTerminator) {
             // As FilterAndHash takes such a line, with the hash worked out ahead.
             filtered.clear();
-            if (const HashAhead::Hash a = ahead.HashOf(hashed, item); a.k >= 0)
+            if (const HashAhead::Hash a = probed ? HashAhead::Of(line.text, line.n, true) : ahead.HashOf(hashed, item);
+                a.k >= 0)
                 TakeWithoutTerminator(line, a.h, a.k, filtered);
             else
                 FilterAndHash(line, filter, filtered);
@@ -1114,7 +1373,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             m_pLineStore->PutIgnore(sideIndex, hashed, IgnoreCode(line, filter));
         } else {
             side->EqvStructArray[hashed] = cls;
-            if (const unsigned char code = IgnoreCode(line, filter))
+            if (const unsigned char code = mayIgnore ? IgnoreCode(line, filter) : 0)
                 ignored[hashed] = code;
         }
     }

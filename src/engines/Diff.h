@@ -385,6 +385,9 @@ protected:
     static std::size_t ClassFirstLine(int cls) { return static_cast<std::size_t>(cls) - 1; }
     unsigned char m_btHashedFile = 0; // the session's number of the file being hashed
     bool m_bPlacedTexts = false;
+    // The sides whose hashes a thread works out while they are hashed, else null.
+    struct FedSide;
+    FedSide* m_fedSides[2] = {nullptr, nullptr};
     // Filtered texts of classes whose first line lost bytes to the ignore options: one arena,
     // a (start, length) pair per class; a start of -1 means none. The pairs start with the first such class:
     // classes past the end have none, so unfiltered inputs keep no pair at all.
@@ -467,6 +470,15 @@ private:
     struct LineFilter;
     struct HashedLine;
     class HashAhead;
+    // The filter of the options every line of both sides shares; the ignore-between regions are a side's own.
+    LineFilter SharedFilter(const stTMSIgnoreOptions* options) const;
+    // Starts the threads that hash the lines of long sides ahead of the lookups, where lines are hashed as
+    // they are or only without their line ends; a fed side's class array is made here.
+    void StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2]);
+    // Once the first side is hashed, looks the lines of the fed second side up among its classes, on several
+    // threads: a class a line finds there is its class whatever the second side adds before it, since no two
+    // classes share a comparable form. A line that finds none is looked up again in line order.
+    void ProbeFirstSideClasses(stFileData& side, FedSide& fed);
     int HashOneSide(unsigned char btFileNum, stFileData* side, const LineFilter& filter);
     void FilterAndHash(HashedLine& line, const LineFilter& filter, std::string& filtered) const;
     static unsigned char IgnoreCode(const HashedLine& line, const LineFilter& filter);
@@ -477,6 +489,8 @@ private:
     static int LengthWithoutTerminator(const char* text, int n);
     // Gives the line the comparable form of its first m bytes, hashed to h.
     static void TakeWithoutTerminator(HashedLine& line, unsigned h, int m, std::string& filtered);
+    int FindClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
+                  std::uint16_t print);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
                        std::uint64_t place);
     // The same where the line store keeps the class records: memory holds a link and a second 16-bit hash

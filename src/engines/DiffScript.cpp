@@ -26,6 +26,23 @@ constexpr int kStopped = -1;
 constexpr std::size_t kFirstChangeBlockSize = 16;
 constexpr std::size_t kChangeBlockSize = 1024;
 
+// How many lines from the first of both flag arrays are unchanged on both sides, at least one and at most
+// `room` (the first line of each is unchanged): most of a long file, passed over eight lines at a time.
+int UnchangedRun(const char* ch0, const char* ch1, int room)
+{
+    int k = 1;
+    for (; k + 8 <= room; k += 8) {
+        std::uint64_t w0, w1;
+        std::memcpy(&w0, ch0 + k, 8);
+        std::memcpy(&w1, ch1 + k, 8);
+        if ((w0 | w1) != 0)
+            break;
+    }
+    while (k < room && !ch0[k] && !ch1[k])
+        ++k;
+    return k;
+}
+
 } // namespace
 
 stChange* CDiff::AddChange(int line0, int line1, int deleted, int inserted, unsigned char btFakedEqualLeft,
@@ -133,10 +150,13 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     if (!counts)
         return kOutOfMemory;
     Count* count[2] = {counts.get(), counts.get() + eqvMax};
+    // Kept in a register: the flag stores below may alias any member, which would be read again each line.
+    DiffLineStore* const store = m_pLineStore;
+    const auto classAt = [store](const int* eqv, int s, int i) { return store ? store->Class(s, i) : eqv[i]; };
     for (int s = 0; s < 2; ++s) {
         const int* eqv = aFiledata[s].EqvStructArray;
         for (int i = 0, n = aFiledata[s].m_NumBufferedLines; i < n; ++i) {
-            Count& c = count[s][ClassAt(eqv, s, i)];
+            Count& c = count[s][classAt(eqv, s, i)];
             c = c == kCountCeiling ? c : static_cast<Count>(c + 1);
         }
     }
@@ -158,7 +178,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
                 progress.SetAborted();
                 return kStopped;
             }
-            const int cls = ClassAt(eqv, s, i);
+            const int cls = classAt(eqv, s, i);
             if (cls == 0)
                 continue;
             const int nmatch = other[cls];
@@ -180,30 +200,35 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
             return kOutOfMemory;
     }
     int* base = m_pKeptLines;
+    const bool noDiscards = m_bNoDiscards;
     for (int s = 0; s < 2; ++s) {
         stFileData& f = aFiledata[s];
         const int end = f.m_NumBufferedLines;
-        f.NonDiscardEqStArr = m_pLineStore ? nullptr : base;
-        if (!m_pLineStore)
+        f.NonDiscardEqStArr = store ? nullptr : base;
+        if (!store)
             base += end;
-        int kept = 0;
+        int* kept = f.NonDiscardEqStArr;
+        const int* eqv = f.EqvStructArray;
+        char* flags = f.ChangedFlagArray; // the marks, which become the changed flags
+        SurvivorMap& survivors = m_survivors[s];
+        int count = 0;
         for (int i = 0; i < end; ++i) {
-            if (m_bNoDiscards || sideMarks[s][i] == 0) {
-                f.ChangedFlagArray[i] = 0;
-                const int cls = ClassAt(f.EqvStructArray, s, i);
-                if (m_pLineStore) {
-                    m_pLineStore->PutSurvivorClass(s, kept, cls);
-                    m_pLineStore->PutSurvivor(s, kept, i);
+            if (noDiscards || flags[i] == 0) {
+                flags[i] = 0;
+                const int cls = classAt(eqv, s, i);
+                if (store) {
+                    store->PutSurvivorClass(s, count, cls);
+                    store->PutSurvivor(s, count, i);
                 } else {
-                    f.NonDiscardEqStArr[kept] = cls;
-                    m_survivors[s].Add(i);
+                    kept[count] = cls;
+                    survivors.Add(i);
                 }
-                ++kept;
+                ++count;
             } else {
-                f.ChangedFlagArray[i] = 1;
+                flags[i] = 1;
             }
         }
-        f.m_NumNonDiscardLines = kept;
+        f.m_NumNonDiscardLines = count;
     }
     progress.SetComplete();
     return 0;
@@ -612,8 +637,9 @@ stChange* CDiff::BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode)
         const bool c0 = i0 < len0 && ch0[i0];
         const bool c1 = i1 < len1 && ch1[i1];
         if (!c0 && !c1) {
-            ++i0;
-            ++i1;
+            const int same = UnchangedRun(ch0 + i0, ch1 + i1, std::min(len0 - i0, len1 - i1));
+            i0 += same;
+            i1 += same;
             continue;
         }
         // A change may start past one side's end (lines added or removed there).

@@ -49,11 +49,15 @@ public:
                 // Raw storage: each item is constructed once, when it is handed out.
                 if (!m_blocks.empty())
                     m_blockItems = std::min(kMaxBlockItems, m_blockItems * 2);
-                // A block of huge pages holds as many items as fit them, so no part of a page is left over.
-                if (m_blockItems * sizeof(LineTableItem) >= LineBlockMemory::kHugePage)
-                    m_blockItems = m_blockItems * sizeof(LineTableItem) / LineBlockMemory::kHugePage *
-                                   LineBlockMemory::kHugePage / sizeof(LineTableItem);
-                void* raw = LineBlockMemory::Allocate(sizeof(LineTableItem) * m_blockItems);
+                // A block of a huge page or more takes whole huge pages and as many items as fit them. Its
+                // size is asked for whole: one item short of a page, it would be a plain block of small pages.
+                std::size_t bytes = sizeof(LineTableItem) * m_blockItems;
+                if (bytes >= LineBlockMemory::kHugePage) {
+                    bytes = (bytes + LineBlockMemory::kHugePage - 1) / LineBlockMemory::kHugePage *
+                            LineBlockMemory::kHugePage;
+                    m_blockItems = bytes / sizeof(LineTableItem);
+                }
+                void* raw = LineBlockMemory::Allocate(bytes);
                 if (!raw)
                     throw std::bad_alloc();
                 m_blocks.emplace_back(static_cast<LineTableItem*>(raw));

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/RunProgram.h"
 #include "support/SessionProgress.h"
 #include "support/TempDir.h"
 #include "support/TestTextSession.h"
@@ -195,6 +198,69 @@ TEST(Diff, RandomEditsTurnAIntoB)
         const Compared r = Compare(ta, tb);
         ASSERT_EQ(r.code, 0);
         ASSERT_EQ(ApplyExact(ta, tb, r), tb) << "round " << round;
+    }
+}
+
+// Long sides are hashed on threads ahead of the lookup, and the second side's lines looked up among the first
+// side's classes on threads too: their blocks are GNU diff's, lines as they are and with trailing CRs
+// stripped, where repeated lines, lines new in B that repeat there, a long common head, lines that only the
+// character walk reads (a multi-byte character at the end) and last lines without a terminator all come
+// through the threads.
+TEST(Diff, LongSidesGiveWhatGnuDiffGives)
+{
+    struct Case {
+        const char* what;
+        bool stripCR;
+        const char* endA;
+        const char* endB;
+    };
+    const Case cases[] = {
+        {"lines as they are", false, "\n", "\n"},
+        {"trailing CRs stripped", true, "\r\n", "\n"},
+    };
+    constexpr int kLines = 150000; // past the length from which the threads hash ahead
+    for (const Case& c : cases) {
+        std::mt19937 rng(4242);
+        std::string a, b;
+        for (int i = 0; i < kLines; ++i) {
+            // One line in eight repeats one of a few bodies; some end in a two-byte character.
+            std::string body = i % 8 == 0 ? "repeat " + std::to_string(rng() % 16) : "line " + std::to_string(i);
+            if (i % 13 == 0)
+                body += "\xC3\xA9";
+            a += body + c.endA;
+            // The first 20,000 lines stay alike: the common head is left out of the hashing.
+            const unsigned r = i < 20000 ? 1000 : rng() % 1000;
+            if (r < 4)
+                b += body + " changed" + c.endB;
+            else if (r < 8)
+                b += body + c.endB + "inserted " + std::to_string(i % 50) + c.endB;
+            else if (r >= 12)
+                b += body + c.endB;
+        }
+        a.erase(a.size() - std::strlen(c.endA));
+        b.erase(b.size() - std::strlen(c.endB));
+        vdtest::TempDir dir;
+        const auto fileA = dir.write("a.txt", a), fileB = dir.write("b.txt", b);
+        std::vector<std::string> words = {"diff"};
+        if (c.stripCR)
+            words.push_back("--strip-trailing-cr");
+        words.insert(words.end(), {fileA.string(), fileB.string()});
+        const vdtest::ProgramRun diff = vdtest::RunProgram({}, words);
+        ASSERT_EQ(diff.exitCode, 1) << c.what;
+        std::string expected;
+        std::istringstream lines(diff.out);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line[0] != '<' && line[0] != '>' && line[0] != '-' && line[0] != '\\')
+                expected += line + "\n";
+
+        TestTextSession s;
+        s.options.m_bIgnoreLineTermDiffs = c.stripCR ? 1 : 0;
+        const Compared r = Compare(s, a, b);
+        ASSERT_EQ(r.code, 0) << c.what;
+        std::string ours;
+        for (const std::string& block : r.blocks)
+            ours += block + "\n";
+        EXPECT_EQ(ours, expected) << c.what;
     }
 }
 
