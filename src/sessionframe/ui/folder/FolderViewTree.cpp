@@ -14,7 +14,6 @@
 #include <wx/intl.h>
 #include <wx/app.h>
 #include <wx/weakref.h>
-#include <wx/wupdlock.h>
 
 #include "config/Config.h"
 #include "folders/DirModes.h"
@@ -36,6 +35,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/HeldRedraw.h"
 #include "session/FolderCompareOptions.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
@@ -209,9 +209,10 @@ void vdFolderView::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         return;
     m_bFolderResultPending = false;
     // The fill lays the session's bars out and the outcome names the tab, and each of them painted the whole
-    // window at once, the panes' first layout of every row with it: the result is painted once, when it is in.
+    // window at once, the panes' first layout of every row with it: the result is painted once, when it is in,
+    // and only where it changed (the panes, the status bar): a freeze's thaw painted the whole session again.
     {
-        wxWindowUpdateLocker paintOnce(&m_frame);
+        vd::HeldRedraw paintOnce(m_frame);
         TakeFolderCompareEnd(*dm);
     }
     m_frame.Update();
