@@ -120,14 +120,15 @@ protected:
     }
 
     // Two trees wide and large enough that the rows to come are noted on threads, a stretch of folders each: a
-    // dozen folders of files that match, differ or stand on one side, and files at the top after them.
+    // dozen folders of files that match, differ or stand on one side, and files at the top after them. The first
+    // folder is a stretch of its own: the first page's folders have all their siblings to come in other stretches.
     std::vector<std::wstring> Wide()
     {
         std::vector<std::wstring> folders;
         for (int side = 0; side < 2; ++side) {
             std::vector<std::pair<std::string, std::string>> files;
             for (int d = 0; d < 12; ++d)
-                for (int n = 0; n < 2800; ++n) {
+                for (int n = 0; n < (d == 0 ? 6000 : 2800); ++n) {
                     if ((n + d) % 97 == side)
                         continue; // on the other side only
                     const std::string body = (n + d) % 89 == 0 ? std::string(side + 1, 'x') : "s";
