@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vd {
@@ -32,14 +35,123 @@ void RunOnThreads(unsigned others, const std::function<void()>& work)
     work();
 }
 
+namespace {
+
+// One run of pieces handed to parked threads: how many of them still run it.
+struct PiecesRun {
+    const std::function<void()>* work = nullptr;
+    std::mutex lock;
+    std::condition_variable ended;
+    unsigned running = 0;
+};
+
+// Threads kept parked between runs of pieces. The walks spread over them are short (a large result's rows take
+// 0.1-0.3 ms a thread), and starting and joining a handful of threads for each cost as much again: 0.15-0.3 ms a
+// run, several runs between a compare's end and its first paint. Never destroyed: parked threads hold nothing,
+// and the program's end takes them with it.
+class ParkedThreads {
+public:
+    static ParkedThreads& Instance()
+    {
+        static ParkedThreads* parked = new ParkedThreads;
+        return *parked;
+    }
+
+    // Hands the run to up to `count` threads, parked ones first, new ones for the rest as far as the system
+    // gives them; returns how many took it. A new thread starts on the run at once, as the others are started.
+    unsigned Hand(PiecesRun& run, unsigned count)
+    {
+        unsigned handed = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            for (; handed < count && !m_idle.empty(); ++handed) {
+                Parked* thread = m_idle.back();
+                m_idle.pop_back();
+                Count(run, +1);
+                thread->run = &run;
+                thread->wake.notify_one();
+            }
+        }
+        for (; handed < count; ++handed) {
+            auto* thread = new Parked;
+            thread->run = &run;
+            Count(run, +1);
+            try {
+                std::thread([this, thread] { Serve(*thread); }).detach();
+            } catch (const std::system_error&) {
+                Count(run, -1);
+                delete thread;
+                break; // no more threads to be had
+            }
+        }
+        return handed;
+    }
+
+private:
+    struct Parked {
+        std::condition_variable wake;
+        PiecesRun* run = nullptr;
+    };
+
+    static void Count(PiecesRun& run, int change)
+    {
+        std::lock_guard<std::mutex> counting(run.lock);
+        run.running = static_cast<unsigned>(static_cast<int>(run.running) + change);
+    }
+
+    void Serve(Parked& thread)
+    {
+        for (;;) {
+            PiecesRun* run = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_lock);
+                thread.wake.wait(lock, [&thread] { return thread.run != nullptr; });
+                run = std::exchange(thread.run, nullptr);
+            }
+            (*run->work)();
+            // Parked again before the run is told it has ended, so that the caller's next run finds it.
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_idle.push_back(&thread);
+            }
+            // The run is the caller's, gone once told: nothing of it is touched after.
+            std::lock_guard<std::mutex> counting(run->lock);
+            if (--run->running == 0)
+                run->ended.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::vector<Parked*> m_idle;
+};
+
+} // namespace
+
 void RunPiecesOnThreads(std::size_t pieces, unsigned workers, const std::function<void(std::size_t)>& piece)
 {
     std::atomic<std::size_t> next{0};
-    const std::size_t threads = std::min<std::size_t>(workers, pieces);
-    RunOnThreads(threads > 0 ? static_cast<unsigned>(threads - 1) : 0, [&] {
+    const std::function<void()> work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < pieces;)
             piece(i);
-    });
+    };
+    const std::size_t threads = std::min<std::size_t>(workers, pieces);
+    if (threads <= 1) {
+        work();
+        return;
+    }
+    PiecesRun run;
+    run.work = &work;
+    ParkedThreads::Instance().Hand(run, static_cast<unsigned>(threads - 1));
+    // Waited for however the caller's own share ends: the threads read the run and the caller's pieces.
+    struct WaitAll {
+        PiecesRun& run;
+        ~WaitAll()
+        {
+            std::unique_lock<std::mutex> lock(run.lock);
+            run.ended.wait(lock, [this] { return run.running == 0; });
+        }
+    } waitAll{run};
+    work();
 }
 
 } // namespace vd

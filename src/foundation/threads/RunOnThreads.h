@@ -12,7 +12,8 @@ namespace vd {
 void RunOnThreads(unsigned others, const std::function<void()>& work);
 
 // Runs `piece` once for each index below `pieces`, on up to `workers` threads (the caller's among them), each
-// index taken by whichever thread is free next.
+// index taken by whichever thread is free next. The other threads are kept parked between runs, for short walks
+// that starting threads anew would cost as much as they save.
 void RunPiecesOnThreads(std::size_t pieces, unsigned workers, const std::function<void(std::size_t)>& piece);
 
 } // namespace vd

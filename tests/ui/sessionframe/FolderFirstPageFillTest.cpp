@@ -14,6 +14,7 @@
 #include "FolderSessionFixture.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
+#include "folders/FolderExpansion.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
@@ -114,6 +115,28 @@ protected:
             for (int n = 0; n < 5; ++n)
                 files.emplace_back("d1/g" + std::to_string(n) + ".txt", std::string(side + 1, 'x'));
             folders.push_back(Folder("late" + std::to_string(side), files));
+        }
+        return folders;
+    }
+
+    // Two trees wide and large enough that the rows to come are noted on threads, a stretch of folders each: a
+    // dozen folders of files that match, differ or stand on one side, and files at the top after them. The first
+    // folder is a stretch of its own: the first page's folders have all their siblings to come in other stretches.
+    std::vector<std::wstring> Wide()
+    {
+        std::vector<std::wstring> folders;
+        for (int side = 0; side < 2; ++side) {
+            std::vector<std::pair<std::string, std::string>> files;
+            for (int d = 0; d < 12; ++d)
+                for (int n = 0; n < (d == 0 ? 6000 : 2800); ++n) {
+                    if ((n + d) % 97 == side)
+                        continue; // on the other side only
+                    const std::string body = (n + d) % 89 == 0 ? std::string(side + 1, 'x') : "s";
+                    files.emplace_back("w" + std::to_string(d) + "/f" + std::to_string(n), body);
+                }
+            for (int n = 0; n < 30; ++n)
+                files.emplace_back("top" + std::to_string(n), n % 5 == side ? "own" : "top");
+            folders.push_back(Folder("wide" + std::to_string(side), files));
         }
         return folders;
     }
@@ -243,6 +266,43 @@ protected:
                     return "first at " + std::to_string(x) + "," + std::to_string(y);
         return {};
     }
+
+    // The first page, the scroll range, the column widths and the outcome before the rest is in are those of a
+    // whole fill of the session's result; a queued call brings the rest, after which the panes hold every row as
+    // a whole fill does.
+    static void ExpectFirstPageAsWholeFill(vdMDIChildFrame& f)
+    {
+        // The panes as a whole fill of the same result leaves them (the compare's own end showed the scroll bars
+        // before the panes were sized).
+        f.View<vdFolderView>().FillTree(nullptr);
+        Pump(std::chrono::milliseconds(50));
+        const SessionSeen whole = Seen(f);
+        std::vector<wxImage> wholePages;
+        for (int pane = 1; pane <= Panes(f); ++pane)
+            wholePages.push_back(Painted(f.View<vdFolderView>().FolderTree(pane)));
+        ASSERT_GT(whole.panes[0].scrollRange, 0);
+        ASSERT_TRUE(whole.differs);
+
+        FillFirstPage(f);
+        const SessionSeen first = Seen(f);
+        for (int pane = 1; pane <= Panes(f); ++pane) {
+            const PaneSeen& w = whole.panes[pane - 1];
+            const PaneSeen& p = first.panes[pane - 1];
+            EXPECT_LT(p.rows.size(), w.rows.size()) << "pane " << pane;
+            EXPECT_EQ(p.scrollRange, w.scrollRange) << "pane " << pane << ": the rows to come count";
+            EXPECT_EQ(p.columnWidths, w.columnWidths) << "pane " << pane << ": sized by every row";
+            EXPECT_EQ(PixelsDiffer(Painted(f.View<vdFolderView>().FolderTree(pane)), wholePages[pane - 1]), "")
+                << "pane " << pane << ": the first page, its connecting lines to the rows to come too";
+        }
+        EXPECT_EQ(first.differs, whole.differs);
+        EXPECT_EQ(first.next, whole.next);
+
+        f.View<vdFolderView>().FolderFirstPagePainted();
+        Pump(std::chrono::milliseconds(20));
+        EXPECT_FALSE(f.View<vdFolderView>().FolderFillPending());
+        Settle(f);
+        EXPECT_EQ(Seen(f), whole);
+    }
 };
 
 // The first page, the scroll range, the column widths and the outcome before the rest is in are those of the
@@ -269,36 +329,29 @@ TEST_F(FolderFirstPageFill, TheFirstPageIsWhatTheWholeFillShows)
             ASSERT_TRUE(folder);
             folder->btItemState &= static_cast<unsigned char>(~0x02);
         }
-        // The panes as a whole fill of the same result leaves them (the compare's own end showed the scroll bars
-        // before the panes were sized).
-        f->View<vdFolderView>().FillTree(nullptr);
-        Pump(std::chrono::milliseconds(50));
-        const SessionSeen whole = Seen(*f);
-        std::vector<wxImage> wholePages;
-        for (int pane = 1; pane <= Panes(*f); ++pane)
-            wholePages.push_back(Painted(f->View<vdFolderView>().FolderTree(pane)));
-        ASSERT_GT(whole.panes[0].scrollRange, 0);
-        ASSERT_TRUE(whole.differs);
+        ExpectFirstPageAsWholeFill(*f);
+    }
+}
 
-        FillFirstPage(*f);
-        const SessionSeen first = Seen(*f);
-        for (int pane = 1; pane <= Panes(*f); ++pane) {
-            const PaneSeen& w = whole.panes[pane - 1];
-            const PaneSeen& p = first.panes[pane - 1];
-            EXPECT_LT(p.rows.size(), w.rows.size()) << "pane " << pane;
-            EXPECT_EQ(p.scrollRange, w.scrollRange) << "pane " << pane << ": the rows to come count";
-            EXPECT_EQ(p.columnWidths, w.columnWidths) << "pane " << pane << ": sized by every row";
-            EXPECT_EQ(PixelsDiffer(Painted(f->View<vdFolderView>().FolderTree(pane)), wholePages[pane - 1]), "")
-                << "pane " << pane << ": the first page, its connecting lines to the rows to come too";
+// A result large enough to note its rows to come on threads notes them as one walk does: the first page, its
+// connecting lines and scroll range, and the outcome are those of the whole fill, also with a folder far among the
+// rows to come closed (its rows are in the panes but not counted among the rows shown).
+TEST_F(FolderFirstPageFill, RowsToComeNotedOnThreadsAreWhatTheWholeFillShows)
+{
+    const std::vector<std::wstring> trees = Wide();
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "a folder to come closed" : "every folder open");
+        vdMDIChildFrame* f = Compared(VD_MODE_FOLDER, trees);
+        const CDirResultNew* result = f->GetSessionDetails()->GetDirModes()->GetDirResult();
+        ASSERT_GE(vd::RowWalkWorkers(result->m_nResultItemsCount), 2u) << "large enough to spread";
+        if (closed) {
+            directory_result_file_data* folder = result->GetRootItem() ? result->GetRootItem()->pFirstFolder : nullptr;
+            for (int n = 0; folder && n < 9; ++n)
+                folder = folder->pNextItem;
+            ASSERT_TRUE(folder);
+            folder->btItemState &= static_cast<unsigned char>(~0x02);
         }
-        EXPECT_EQ(first.differs, whole.differs);
-        EXPECT_EQ(first.next, whole.next);
-
-        f->View<vdFolderView>().FolderFirstPagePainted();
-        Pump(std::chrono::milliseconds(20));
-        EXPECT_FALSE(f->View<vdFolderView>().FolderFillPending());
-        Settle(*f);
-        EXPECT_EQ(Seen(*f), whole);
+        ExpectFirstPageAsWholeFill(*f);
     }
 }
 

@@ -211,6 +211,9 @@ public:
         unsigned rows = 0;
     };
     std::optional<ShownCount> m_shownCount;
+    // The list's stamp when the last renumbering of the settled rows had numbered them all: while it stands, each
+    // row's number is its place among the rows shown (-1: not shown).
+    std::optional<vd::ShownRowsStamp> m_numberedStamp;
     // Whether a row was listed but not compared, as the last renumbering of the settled rows found: the outcome
     // taken right after it reads this rather than walking every row again. Taken once; cleared where rows may
     // change under it.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -14,7 +15,6 @@
 #include <wx/intl.h>
 #include <wx/app.h>
 #include <wx/weakref.h>
-#include <wx/wupdlock.h>
 
 #include "config/Config.h"
 #include "folders/DirModes.h"
@@ -36,6 +36,8 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/threads/RunOnThreads.h"
+#include "foundation/ui/HeldRedraw.h"
 #include "session/FolderCompareOptions.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
@@ -209,9 +211,10 @@ void vdFolderView::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         return;
     m_bFolderResultPending = false;
     // The fill lays the session's bars out and the outcome names the tab, and each of them painted the whole
-    // window at once, the panes' first layout of every row with it: the result is painted once, when it is in.
+    // window at once, the panes' first layout of every row with it: the result is painted once, when it is in,
+    // and only where it changed (the panes, the status bar): a freeze's thaw painted the whole session again.
     {
-        wxWindowUpdateLocker paintOnce(&m_frame);
+        vd::HeldRedraw paintOnce(m_frame);
         TakeFolderCompareEnd(*dm);
     }
     m_frame.Update();
@@ -349,8 +352,10 @@ int vdFolderView::ReNumber(int iRemoveHiddenAndMarked)
     m_nRenumberedVisible = root ? 1 + static_cast<unsigned>(tally.visible) : 0;
     // The renumbering counted every row as it left it: the count stands until a row is shown, hidden, linked
     // in or out. Not while a compare's worker may write rows beside it, which the count may have missed.
+    m_numberedStamp.reset();
     if (FolderRowsSettled()) {
         m_shownCount = ShownCount{list->GetShownStamp(), m_nRenumberedVisible};
+        m_numberedStamp = list->GetShownStamp();
         m_renumberedNotCompared = tally.notCompared;
     }
     // The status bar tells how many items the user hid, and forgets the note once none is.
@@ -439,6 +444,25 @@ int vdFolderView::ClearTree()
     return 0;
 }
 
+namespace {
+
+// Whether a status tells a difference against the loaded sides: rows in a run mostly share a status, which is
+// decoded once for the run.
+struct StatusDifferenceMemo {
+    bool Of(std::uint64_t status, const std::array<bool, 3>& loaded)
+    {
+        if (!last || *last != status) {
+            last = status;
+            differs = korta_util::IsNotIdenticalOrName(1, status, false, loaded.data()) != 0;
+        }
+        return differs;
+    }
+    std::optional<std::uint64_t> last;
+    bool differs = false;
+};
+
+} // namespace
+
 // The panes' rows of a fill and what they are appended with; `next` is the row the fill goes on at (null once
 // every row is in).
 struct vdFolderView::FolderFill {
@@ -467,18 +491,8 @@ struct vdFolderView::FolderFill {
     // The rows each pane shows so far (counted only while a first page is filled).
     std::size_t shown[3] = {};
 
-    // Whether a status tells a difference against the loaded sides: rows in a run mostly share a status, which
-    // is decoded once for the run.
-    bool StatusDiffers(std::uint64_t status)
-    {
-        if (!lastStatus || *lastStatus != status) {
-            lastStatus = status;
-            lastStatusDiffers = korta_util::IsNotIdenticalOrName(1, status, false, loaded.data()) != 0;
-        }
-        return lastStatusDiffers;
-    }
-    std::optional<std::uint64_t> lastStatus;
-    bool lastStatusDiffers = false;
+    bool StatusDiffers(std::uint64_t status) { return statusDiffers.Of(status, loaded); }
+    StatusDifferenceMemo statusDiffers;
 };
 
 namespace {
@@ -791,15 +805,95 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
     }
 }
 
-void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
+namespace {
+
+// The panes (as bits, pane n at bit n - 1) whose rows a row's children go under are shown and open: its own pane
+// row, or the hidden root where the pane holds no row of it. Looked up once a row: a node's bits stay where they
+// are as the map grows.
+using ChildrenShown = std::unordered_map<const directory_result_file_data*, unsigned>;
+// Where the parent's bits are unknown its children count as shown in every pane.
+constexpr unsigned kAllPanes = 7u;
+
+// A row's children show in the panes that hold no row of it, and where it is shown and opens.
+void NoteParentBits(ChildrenShown& bits, const directory_result_file_data* row, unsigned noted, unsigned shown)
 {
-    CDirModes* dm = Record()->GetDirModes();
-    // The panes (as bits, pane n at bit n - 1) whose rows a row's children go under are shown and open: its own
-    // pane row, or the hidden root where the pane holds no row of it.
-    // Looked up once a row: a node's bits stay where they are as the map grows.
-    std::unordered_map<const directory_result_file_data*, unsigned> childrenShown;
-    // Where the parent's bits are unknown its children count as shown in every pane.
-    constexpr unsigned kAllPanes = 7u;
+    if (row->pFirstFile || row->pFirstFolder)
+        bits[row] = (~noted & kAllPanes) | (OpensInPanes(row) ? shown : 0u);
+}
+
+// One stretch of the rows to come, from `from` up to `until` (null: to the end), and what noting it found, told
+// to the panes once every stretch is noted. The rows' parents are in the stretch itself or among the rows in.
+struct RowsToComeStretch {
+    directory_result_file_data* from = nullptr;
+    const directory_result_file_data* until = nullptr;
+    // The rows the numbering puts in it: a walk that meets more, or the end first, was cut where no stretch
+    // begins, and the stretches are noted again as one.
+    std::size_t rows = 0;
+    bool reachedUntil = false;
+    std::size_t paneRows[3] = {};
+    bool differs = false;
+    // The panes' rows (pane index, parent row) a row to come goes under, kept for the panes when spread (told to
+    // them at once otherwise: a flat folder's rows all go under rows in).
+    bool keepsChildrenToCome = false;
+    std::vector<std::pair<int, wxTreeItemId>> childrenToCome;
+    // The last row whose texts were made (only while they are).
+    const directory_result_file_data* textsMadeTo = nullptr;
+};
+
+// The rows are split where the subtrees of the first wide level's folders begin, as the renumbering spreads them.
+// The numbers tell where each begins: the caller asks only while no row was shown, hidden or linked since the
+// whole tree was numbered (which numbers each row shown, `numbered` in all, and unnumbers the rest). None, or a
+// lone stretch, when the rows are not worth spreading.
+std::vector<RowsToComeStretch> SplitRowsToCome(const vdFolderView::FolderFill& fill,
+                                               const directory_result_file_data* root, std::size_t numbered,
+                                               unsigned workers)
+{
+    const directory_result_file_data* level = root;
+    if (!level || !fill.next || workers < 2)
+        return {};
+    while (!vd::SpreadsItsFolders(level) && level->pFirstFolder && !level->pFirstFolder->pNextItem)
+        level = level->pFirstFolder;
+    const int firstToCome = fill.next->nItemNum;
+    if (!vd::SpreadsItsFolders(level) || level->nItemNum < 0 || level->nItemNum >= firstToCome ||
+        numbered <= static_cast<std::size_t>(firstToCome))
+        return {};
+    // A few stretches a thread, so that one with a large subtree does not leave the others waiting.
+    const std::size_t least =
+        std::max<std::size_t>((numbered - static_cast<std::size_t>(firstToCome)) / (4u * workers), 1024u);
+    std::vector<RowsToComeStretch> stretches(1);
+    stretches.back().from = fill.next;
+    int begun = firstToCome;
+    for (directory_result_file_data* folder = level->pFirstFolder; folder; folder = folder->pNextItem) {
+        if (folder->nItemNum <= begun || static_cast<std::size_t>(folder->nItemNum - begun) < least)
+            continue;
+        stretches.back().until = folder;
+        stretches.back().rows = static_cast<std::size_t>(folder->nItemNum - begun);
+        stretches.emplace_back().from = folder;
+        begun = folder->nItemNum;
+    }
+    if (numbered <= static_cast<std::size_t>(begun))
+        return {};
+    stretches.back().rows = numbered - static_cast<std::size_t>(begun);
+    return stretches;
+}
+
+// Notes one stretch of the rows to come: their texts (only on the window thread: the panes keep the widths),
+// their counts, the rows in that they go under, and whether one differs (unless a row before did). The bits of
+// the rows in are read, never written.
+void NoteRowsToComeStretch(const vdFolderView::FolderFill& fill, const std::vector<stDirTreeListIndex>& rowsInIndex,
+                           const ChildrenShown& rowsIn, RowsToComeStretch& stretch, bool texts, bool differedBefore)
+{
+    ChildrenShown childrenShown;
+    auto parentBits = [&](const directory_result_file_data* parent, unsigned& shown) {
+        const auto own = parent ? childrenShown.find(parent) : childrenShown.end();
+        if (own != childrenShown.end()) {
+            shown = own->second;
+            return true;
+        }
+        const auto in = parent ? rowsIn.find(parent) : rowsIn.end();
+        shown = in == rowsIn.end() ? kAllPanes : in->second;
+        return in != rowsIn.end();
+    };
     // Siblings come in a run: their parent is looked up once for the run.
     struct ParentSeen {
         const directory_result_file_data* parent = nullptr;
@@ -809,37 +903,17 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
         decltype(fill.entryOf)::const_iterator entry;
         bool known = false;
     } seen;
-    auto parentBits = [&childrenShown](const directory_result_file_data* row, unsigned& shown) {
-        const auto parent = row->pParent ? childrenShown.find(row->pParent) : childrenShown.end();
-        shown = parent == childrenShown.end() ? kAllPanes : parent->second;
-        return parent != childrenShown.end();
-    };
-    // A row's children show in the panes that hold no row of it, and where it is shown and opens.
-    auto noteParent = [&](const directory_result_file_data* row, unsigned noted, unsigned shown) {
-        if (!row->pFirstFile && !row->pFirstFolder)
-            return;
-        childrenShown[row] = (~noted & kAllPanes) | (OpensInPanes(row) ? shown : 0u);
-        if (row == seen.parent)
-            seen.known = false;
-    };
-    for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
-        unsigned noted = 0;
-        for (int pane = 1; pane <= 3; ++pane)
-            noted |= entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk() ? vd::PaneBitOf(pane) : 0u;
-        unsigned shown = kAllPanes;
-        parentBits(entry.Row(), shown);
-        noteParent(entry.Row(), noted, shown);
-    }
-    std::size_t rows[3] = {};
+    StatusDifferenceMemo statusDiffers;
+    bool differs = differedBefore;
     const directory_result_file_data* last = nullptr;
     // The texts the row before raised the widths with and the panes it was noted in: a pane that noted texts
     // equal to a row's has nothing to raise with it (the widest only grows).
     const wchar_t* lastType = nullptr;
     std::uint32_t lastStatusTexts = 0;
     unsigned notedLast = 0;
-    // With no column sized by them shown, the texts wait for the rows' appending, which makes and notes them.
-    const bool texts = fill.textWidths;
-    for (directory_result_file_data* row = fill.next; row; row = row->pNextVisibleItem) {
+    std::size_t walked = 0;
+    directory_result_file_data* row = stretch.from;
+    for (; row && row != stretch.until && walked < stretch.rows; row = row->pNextVisibleItem, ++walked) {
         const PaneRowBits kinds = PaneRowsOf(fill, row);
         const unsigned noted = kinds.named | kinds.placeholder;
         bool textsAsLast = false;
@@ -856,7 +930,7 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
         if (!seen.known || seen.parent != row->pParent) {
             seen.parent = row->pParent;
             seen.entry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
-            seen.flagged = parentBits(row, seen.shown);
+            seen.flagged = parentBits(row->pParent, seen.shown);
             seen.known = true;
         }
         const auto parentEntry = seen.entry;
@@ -870,27 +944,92 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
             for (int pane = 1; pane <= 3; ++pane) {
                 if (!(noted & vd::PaneBitOf(pane)))
                     continue;
-                CVDTreeCtrlEx* tree = fill.trees[vd::ZeroBasedOf(pane)];
                 if (noteTexts & vd::PaneBitOf(pane))
-                    tree->NoteRowTexts(row);
-                if (parentIn)
-                    tree->GetMainWindow()->NoteChildToCome(
-                        parentEntry == fill.entryOf.end()
-                            ? wxTreeItemId()
-                            : m_lTreeListIndex[parentEntry->second].lTreeListIndex[vd::ZeroBasedOf(pane)]);
+                    fill.trees[vd::ZeroBasedOf(pane)]->NoteRowTexts(row);
+                if (!parentIn)
+                    continue;
+                const wxTreeItemId parent =
+                    parentEntry == fill.entryOf.end()
+                        ? wxTreeItemId()
+                        : rowsInIndex[parentEntry->second].lTreeListIndex[vd::ZeroBasedOf(pane)];
+                if (stretch.keepsChildrenToCome)
+                    stretch.childrenToCome.emplace_back(vd::ZeroBasedOf(pane), parent);
+                else
+                    fill.trees[vd::ZeroBasedOf(pane)]->GetMainWindow()->NoteChildToCome(parent);
             }
         const unsigned counted = noted & shown;
-        rows[0] += counted & 1u;
-        rows[1] += (counted >> 1) & 1u;
-        rows[2] += (counted >> 2) & 1u;
-        noteParent(row, noted, shown);
+        stretch.paneRows[0] += counted & 1u;
+        stretch.paneRows[1] += (counted >> 1) & 1u;
+        stretch.paneRows[2] += (counted >> 2) & 1u;
+        NoteParentBits(childrenShown, row, noted, shown);
+        if (row == seen.parent)
+            seen.known = false;
+        if (!differs && (kinds.placeholder || statusDiffers.Of(row->dwStatus, fill.loaded)))
+            differs = stretch.differs = true;
+    }
+    // A stretch is noted whole when its walk ends where the next one begins (the last one, at the end).
+    stretch.reachedUntil = row == stretch.until;
+    stretch.textsMadeTo = last;
+}
+
+} // namespace
+
+void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
+{
+    CDirModes* dm = Record()->GetDirModes();
+    ChildrenShown childrenShown;
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
+        unsigned noted = 0;
+        for (int pane = 1; pane <= 3; ++pane)
+            noted |= entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk() ? vd::PaneBitOf(pane) : 0u;
+        const auto parent = entry.Row()->pParent ? childrenShown.find(entry.Row()->pParent) : childrenShown.end();
+        NoteParentBits(childrenShown, entry.Row(), noted, parent == childrenShown.end() ? kAllPanes : parent->second);
+    }
+    // With no column sized by them shown, the texts wait for the rows' appending, which makes and notes them.
+    const bool texts = fill.textWidths;
+    const bool differedBefore = m_bFolderRowsDiffer;
+    // Noting the texts asks the panes row by row: only a walk without them is spread over threads, and only over
+    // rows numbered whole and left so (see SplitRowsToCome).
+    const CDirResultNew* result = dm->GetDirResult();
+    const CDirResultNewList* list = result ? result->GetList() : nullptr;
+    const bool numberedWhole =
+        list && FolderRowsSettled() && m_numberedStamp && *m_numberedStamp == list->GetShownStamp();
+    const unsigned workers = result ? vd::RowWalkWorkers(result->m_nResultItemsCount) : 1;
+    std::vector<RowsToComeStretch> stretches;
+    if (!texts && numberedWhole && m_nItemsCount > 0)
+        stretches =
+            SplitRowsToCome(fill, list->GetFirstFolderItem(), static_cast<std::size_t>(m_nItemsCount), workers);
+    auto note = [&](RowsToComeStretch& stretch) {
+        NoteRowsToComeStretch(fill, m_lTreeListIndex, childrenShown, stretch, texts, differedBefore);
+    };
+    if (stretches.size() > 1) {
+        for (RowsToComeStretch& stretch : stretches)
+            stretch.keepsChildrenToCome = true;
+        vd::RunPiecesOnThreads(stretches.size(), workers, [&](std::size_t i) { note(stretches[i]); });
+        // A stretch cut where no other begins (numbers not those of the rows' order) is noted again with the rest.
+        if (!std::all_of(stretches.begin(), stretches.end(),
+                         [](const RowsToComeStretch& stretch) { return stretch.reachedUntil; }))
+            stretches.clear();
+    }
+    if (stretches.size() <= 1) {
+        stretches.assign(1, RowsToComeStretch{});
+        stretches.front().from = fill.next;
+        stretches.front().rows = std::numeric_limits<std::size_t>::max();
+        note(stretches.front());
+    }
+    fill.textsMadeTo = stretches.front().textsMadeTo;
+    std::size_t rows[3] = {};
+    for (const RowsToComeStretch& stretch : stretches) {
+        for (const auto& [pane, parent] : stretch.childrenToCome)
+            fill.trees[pane]->GetMainWindow()->NoteChildToCome(parent);
+        for (std::size_t at = 0; at < 3; ++at)
+            rows[at] += stretch.paneRows[at];
         // Once a row differs the outcome is told: the rest need not be asked.
-        if (!m_bFolderRowsDiffer && (kinds.placeholder || fill.StatusDiffers(row->dwStatus))) {
+        if (stretch.differs && !m_bFolderRowsDiffer) {
             m_bFolderRowsDiffer = true;
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
         }
     }
-    fill.textsMadeTo = last;
     for (std::size_t at = 0; at < 3; ++at)
         if (rows[at])
             fill.trees[at]->GetMainWindow()->NoteRowsToCome(rows[at]);
