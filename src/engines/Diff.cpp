@@ -902,7 +902,8 @@ void CDiff::StartHashFeeds(stFileData* aFiledata, FedSide (&fed)[2])
 {
     // Below this many lines a thread's start costs more than it saves.
     constexpr long long kMinFedLines = 64 * 1024;
-    if (m_bWordMode || m_pLineStore || !LinesStayPut() || !m_options.ignore || !m_pLines)
+    // On one core the lookup would only wait for a thread that cannot run beside it.
+    if (m_bWordMode || m_pLineStore || !LinesStayPut() || !m_options.ignore || !m_pLines || vd::UsableCores() < 2)
         return;
     const stTMSIgnoreOptions* options = &*m_options.ignore;
     if (!options->m_vsIgnoreBetween.empty())

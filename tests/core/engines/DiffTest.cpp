@@ -205,7 +205,8 @@ TEST(Diff, RandomEditsTurnAIntoB)
 // side's classes on threads too: their blocks are GNU diff's, lines as they are and with trailing CRs
 // stripped, where repeated lines, lines new in B that repeat there, a long common head, lines that only the
 // character walk reads (a multi-byte character at the end) and last lines without a terminator all come
-// through the threads.
+// through the threads. Lines whose hashes collide must still differ, and a last line without its terminator
+// must meet its like in the other side.
 TEST(Diff, LongSidesGiveWhatGnuDiffGives)
 {
     struct Case {
@@ -218,6 +219,9 @@ TEST(Diff, LongSidesGiveWhatGnuDiffGives)
         {"lines as they are", false, "\n", "\n"},
         {"trailing CRs stripped", true, "\r\n", "\n"},
     };
+    // Two lines of the same hash (the line hash rotates and adds): only their bytes tell them apart.
+    const char* const kCollideA = "kctsxppbb";
+    const char* const kCollideB = "kbcrhpyjk";
     constexpr int kLines = 150000; // past the length from which the threads hash ahead
     for (const Case& c : cases) {
         std::mt19937 rng(4242);
@@ -227,7 +231,11 @@ TEST(Diff, LongSidesGiveWhatGnuDiffGives)
             std::string body = i % 8 == 0 ? "repeat " + std::to_string(rng() % 16) : "line " + std::to_string(i);
             if (i % 13 == 0)
                 body += "\xC3\xA9";
+            if (i % 1000 == 7)
+                body = kCollideA;
             a += body + c.endA;
+            if (i % 1000 == 7 && i % 2000 != 7)
+                body = kCollideB;
             // The first 20,000 lines stay alike: the common head is left out of the hashing.
             const unsigned r = i < 20000 ? 1000 : rng() % 1000;
             if (r < 4)
@@ -238,7 +246,12 @@ TEST(Diff, LongSidesGiveWhatGnuDiffGives)
                 b += body + c.endB;
         }
         a.erase(a.size() - std::strlen(c.endA));
-        b.erase(b.size() - std::strlen(c.endB));
+        // Lines as they are, B ends in a line A holds many times, without its terminator. (With line ends
+        // ignored, a last line without one is no difference to us, where GNU diff sees one.)
+        if (c.stripCR)
+            b.erase(b.size() - std::strlen(c.endB));
+        else
+            b += "repeat 3";
         vdtest::TempDir dir;
         const auto fileA = dir.write("a.txt", a), fileB = dir.write("b.txt", b);
         std::vector<std::string> words = {"diff"};
