@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -48,7 +49,7 @@ struct PiecesRun {
 // Threads kept parked between runs of pieces. The walks spread over them are short (a large result's rows take
 // 0.1-0.3 ms a thread), and starting and joining a handful of threads for each cost as much again: 0.15-0.3 ms a
 // run, several runs between a compare's end and its first paint. Never destroyed: parked threads hold nothing,
-// and the program's end takes them with it.
+// and the program's end takes them with it. A child forked without exec has none of them and must run no pieces.
 class ParkedThreads {
 public:
     static ParkedThreads& Instance()
@@ -73,15 +74,18 @@ public:
             }
         }
         for (; handed < count; ++handed) {
-            auto* thread = new Parked;
-            thread->run = &run;
-            Count(run, +1);
+            std::unique_ptr<Parked> thread;
             try {
-                std::thread([this, thread] { Serve(*thread); }).detach();
-            } catch (const std::system_error&) {
-                Count(run, -1);
-                delete thread;
-                break; // no more threads to be had
+                thread = std::make_unique<Parked>();
+                thread->run = &run;
+                Count(run, +1);
+                std::thread([this, parked = thread.get()] { Serve(*parked); }).detach();
+                thread.release(); // the thread's own from here
+            } catch (...) {
+                // No more threads or memory to be had: the run goes on with those it has.
+                if (thread)
+                    Count(run, -1);
+                break;
             }
         }
         return handed;
@@ -141,8 +145,8 @@ void RunPiecesOnThreads(std::size_t pieces, unsigned workers, const std::functio
     }
     PiecesRun run;
     run.work = &work;
-    ParkedThreads::Instance().Hand(run, static_cast<unsigned>(threads - 1));
-    // Waited for however the caller's own share ends: the threads read the run and the caller's pieces.
+    // Waited for however the caller's own share ends, or the handing out: the threads read the run and the
+    // caller's pieces.
     struct WaitAll {
         PiecesRun& run;
         ~WaitAll()
@@ -151,6 +155,7 @@ void RunPiecesOnThreads(std::size_t pieces, unsigned workers, const std::functio
             run.ended.wait(lock, [this] { return run.running == 0; });
         }
     } waitAll{run};
+    ParkedThreads::Instance().Hand(run, static_cast<unsigned>(threads - 1));
     work();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -86,9 +87,11 @@ TEST(RunPiecesOnThreads, TheThreadsOfOneRunServeTheNext)
         std::atomic<unsigned> arrived{0};
         std::atomic<int> least{1 << 30};
         PiecesSeen seen(kWorkers);
+        // Short of threads the pieces would wait for each other for ever: past the deadline the count fails.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         vd::RunPiecesOnThreads(kWorkers, kWorkers, [&](std::size_t i) {
             arrived.fetch_add(1);
-            while (arrived.load() < kWorkers)
+            while (arrived.load() < kWorkers && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
             seen.Run(i);
             for (int was = least.load(); served < was && !least.compare_exchange_weak(was, served);)
