@@ -83,7 +83,16 @@ void VeldaneXFrame::RelayoutActiveSession()
     covering.testsMax = true;
     if (wanted == m_lastSessionLayout || covering == m_lastSessionLayout)
         return;
+    const bool firstMet = m_sessionsMet.insert(session).second;
     m_lastSessionLayout = wanted;
+    // A folder session keeps its panes side by side, so the orientation pass moves none of them, and its own
+    // size event has already laid it out at the size it has. Met for the first time (just made, the frame just
+    // shown), laying it out again would only repaint it; a session seen before was perhaps changed while it was
+    // behind another and is laid out.
+    if (firstMet && maximised == 0 && korta_util::IsDSModes(wanted.mode)) {
+        m_lastSessionLayout = covering;
+        return;
+    }
     if (bTestMax) {
         // A maximised pane stays maximised at the new size; otherwise the panes share it as their layout says.
         if (session->TextView().m_bPane1 || session->TextView().m_bPane2 || session->TextView().m_bPane3)

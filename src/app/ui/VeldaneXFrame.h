@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/aui/aui.h>
@@ -363,6 +364,9 @@ private:
         bool operator==(const SessionLayout&) const = default;
     };
     SessionLayout m_lastSessionLayout;
+    // The sessions that have been on top for a re-layout at least once (a closed one's address may come back:
+    // the new session at it is then laid out as before).
+    std::unordered_set<const void*> m_sessionsMet;
 
     // The frame's command rows (MainFrameEventTable.cpp); the two catch-all update and menu rows stand last.
 public:

@@ -5,6 +5,11 @@
 #include "foundation/paths/FileUrl.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/WebView.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "sessionframe/ui/folder/FolderView.h"
+
+#include <functional>
+#include <map>
 
 namespace vdtest {
 namespace {
@@ -108,6 +113,37 @@ TEST_F(MainFrameWindowEvents, ASizeEventThatChangesNothingLaysNothingOutAgain)
     session->TextView().m_bPane2 = 0;
     confirmSize();
     EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
+}
+
+TEST_F(MainFrameWindowEvents, ANewFolderSessionIsWhereALayoutAtItsSizePutsIt)
+{
+    StartFrame();
+    Resize(wxSize(1200, 800));
+    // Its first re-layout, queued by the size events of its making, lays nothing out again.
+    vdMDIChildFrame* session = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_TRUE(session && session->GetSessionDetails());
+    auto placement = [session] {
+        std::map<wxWindow*, wxRect> placed;
+        std::function<void(wxWindow*)> collect = [&](wxWindow* w) {
+            placed[w] = w->GetRect();
+            for (wxWindow* child : w->GetChildren())
+                collect(child);
+        };
+        collect(session);
+        return placed;
+    };
+    const std::map<wxWindow*, wxRect> first = placement();
+    wxWindow* tree = session->View<vdFolderView>().FolderTree(1);
+    ASSERT_GT(tree->GetSize().x, 100);
+    // A real resize lays the session out...
+    Resize(wxSize(1100, 760));
+    EXPECT_LT(tree->GetSize().x, first.at(tree).width);
+    // ...and back at the first size, laid out in full, every child is where the skipped layout left it.
+    Resize(wxSize(1200, 800));
+    const std::map<wxWindow*, wxRect> again = placement();
+    ASSERT_EQ(again.size(), first.size());
+    for (const auto& [w, rect] : first)
+        EXPECT_EQ(again.at(w), rect) << wxString(w->GetClassInfo()->GetClassName());
 }
 
 TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
