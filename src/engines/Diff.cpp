@@ -7,12 +7,10 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <cstring>
 #include <new>
 #include <optional>
-#include <thread>
 
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
@@ -25,6 +23,7 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/system/HugePages.h"
+#include "foundation/threads/RunOnThreads.h"
 #include "foundation/threads/UsableCores.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
@@ -1006,37 +1005,26 @@ void CDiff::ProbeFirstSideClasses(stFileData& side, FedSide& fed)
         const bool apart = lastLineApart && i + 1 == lines && (line.len == 0 || line.text[line.len - 1] != '\n');
         return std::max(FindClass(apart ? 0 : 1 + (line.h % buckets), line, plain, filtered, 0), 0);
     };
-    std::atomic<int> next{0};
-    const auto work = [&] {
+    const auto probeChunk = [&](std::size_t piece) {
+        const int c = static_cast<int>(piece);
         std::string filtered;
-        for (int c; (c = next.fetch_add(1)) < chunks;) {
-            LineTableItem* item = firsts[static_cast<std::size_t>(c)];
-            const int end = std::min(lines, (c + 1) * k);
-            // Each chunk runs its own pipeline of fetches ahead, over its own lines only.
-            HashAhead ahead(*this, item, end - c * k, withoutTerminator, &fed, c * k, hashedByFeed);
-            int i = c * k;
-            for (; i < end && item; ++i, item = item->pNext) {
-                int len = 0;
-                if (!ItemText(item, len))
-                    break;
-                fed.hashes[i] = probe(item, i, ahead, filtered);
-            }
-            // From a line that cannot be read on, the lookup in order ends the side.
-            for (; i < end; ++i)
-                fed.hashes[i] = 0;
+        LineTableItem* item = firsts[piece];
+        const int end = std::min(lines, (c + 1) * k);
+        // Each chunk runs its own pipeline of fetches ahead, over its own lines only.
+        HashAhead ahead(*this, item, end - c * k, withoutTerminator, &fed, c * k, hashedByFeed);
+        int i = c * k;
+        for (; i < end && item; ++i, item = item->pNext) {
+            int len = 0;
+            if (!ItemText(item, len))
+                break;
+            fed.hashes[i] = probe(item, i, ahead, filtered);
         }
+        // From a line that cannot be read on, the lookup in order ends the side.
+        for (; i < end; ++i)
+            fed.hashes[i] = 0;
     };
     constexpr unsigned kProbeThreads = 4;
-    std::vector<std::thread> helpers;
-    try {
-        for (unsigned t = 1; t < std::min(kProbeThreads, vd::UsableCores()); ++t)
-            helpers.emplace_back(work);
-    } catch (const std::exception&) {
-        // Fewer threads: the rest is probed here.
-    }
-    work();
-    for (std::thread& h : helpers)
-        h.join();
+    vd::RunPiecesOnThreads(static_cast<std::size_t>(chunks), std::min(kProbeThreads, vd::UsableCores()), probeChunk);
     fed.probed = true;
 }
 
