@@ -20,11 +20,13 @@
 // pages: a million-line table then costs a few hundred page faults instead of tens of thousands.
 struct LineBlockMemory {
     static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    // The bytes of the whole huge pages `bytes` takes.
+    static std::size_t WholeHugePages(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
     static void* Allocate(std::size_t bytes)
     {
         if (bytes < kHugePage)
             return std::malloc(bytes);
-        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        const std::size_t rounded = WholeHugePages(bytes);
         void* p = std::aligned_alloc(kHugePage, rounded);
         if (p)
             ::madvise(p, rounded, MADV_HUGEPAGE);
@@ -53,8 +55,7 @@ public:
                 // size is asked for whole: one item short of a page, it would be a plain block of small pages.
                 std::size_t bytes = sizeof(LineTableItem) * m_blockItems;
                 if (bytes >= LineBlockMemory::kHugePage) {
-                    bytes = (bytes + LineBlockMemory::kHugePage - 1) / LineBlockMemory::kHugePage *
-                            LineBlockMemory::kHugePage;
+                    bytes = LineBlockMemory::WholeHugePages(bytes);
                     m_blockItems = bytes / sizeof(LineTableItem);
                 }
                 void* raw = LineBlockMemory::Allocate(bytes);
