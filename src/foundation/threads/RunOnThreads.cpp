@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -13,27 +14,65 @@
 
 namespace vd {
 
-void RunOnThreads(unsigned others, const std::function<void()>& work)
-{
-    std::vector<std::thread> helpers;
-    helpers.reserve(others);
-    for (unsigned i = 0; i < others; ++i) {
+namespace {
+
+// The first exception a thread's share of the work ended with, kept to be thrown again on the caller once every
+// thread is done: one leaving a thread's own function would end the process.
+class FirstFailure {
+public:
+    // Runs `share`, keeping what it throws; answers whether it ended normally.
+    template <class Share>
+    bool Run(const Share& share) noexcept
+    {
         try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // no more threads to be had
+            share();
+            return true;
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (!m_failure)
+                m_failure = std::current_exception();
+            return false;
         }
     }
-    // Joined however the caller's own run ends: a thread left joinable would end the process.
-    struct JoinAll {
-        std::vector<std::thread>& threads;
-        ~JoinAll()
-        {
-            for (std::thread& t : threads)
-                t.join();
+    void ThrowIfAny()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    std::mutex m_lock;
+    std::exception_ptr m_failure;
+};
+
+} // namespace
+
+void RunOnThreads(unsigned others, const std::function<void()>& work)
+{
+    FirstFailure failure;
+    {
+        std::vector<std::thread> helpers;
+        helpers.reserve(others);
+        for (unsigned i = 0; i < others; ++i) {
+            try {
+                helpers.emplace_back([&failure, &work] { failure.Run(work); });
+            } catch (const std::system_error&) {
+                break; // no more threads to be had
+            }
         }
-    } joinAll{helpers};
-    work();
+        // Joined however the caller's own run ends: a thread left joinable would end the process.
+        struct JoinAll {
+            std::vector<std::thread>& threads;
+            ~JoinAll()
+            {
+                for (std::thread& t : threads)
+                    t.join();
+            }
+        } joinAll{helpers};
+        work();
+    }
+    failure.ThrowIfAny();
 }
 
 namespace {
@@ -134,29 +173,37 @@ private:
 void RunPiecesOnThreads(std::size_t pieces, unsigned workers, const std::function<void(std::size_t)>& piece)
 {
     std::atomic<std::size_t> next{0};
-    const std::function<void()> work = [&] {
+    const auto share = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < pieces;)
             piece(i);
     };
     const std::size_t threads = std::min<std::size_t>(workers, pieces);
     if (threads <= 1) {
-        work();
+        share();
         return;
     }
-    PiecesRun run;
-    run.work = &work;
-    // Waited for however the caller's own share ends, or the handing out: the threads read the run and the
-    // caller's pieces.
-    struct WaitAll {
-        PiecesRun& run;
-        ~WaitAll()
-        {
-            std::unique_lock<std::mutex> lock(run.lock);
-            run.ended.wait(lock, [this] { return run.running == 0; });
-        }
-    } waitAll{run};
-    ParkedThreads::Instance().Hand(run, static_cast<unsigned>(threads - 1));
-    work();
+    FirstFailure failure;
+    // A failed piece leaves the pieces not yet taken to no one.
+    const std::function<void()> work = [&] {
+        if (!failure.Run(share))
+            next.store(pieces);
+    };
+    {
+        PiecesRun run;
+        run.work = &work;
+        // Waited for however the handing out ends: the threads read the run and the caller's pieces.
+        struct WaitAll {
+            PiecesRun& run;
+            ~WaitAll()
+            {
+                std::unique_lock<std::mutex> lock(run.lock);
+                run.ended.wait(lock, [this] { return run.running == 0; });
+            }
+        } waitAll{run};
+        ParkedThreads::Instance().Hand(run, static_cast<unsigned>(threads - 1));
+        work();
+    }
+    failure.ThrowIfAny();
 }
 
 } // namespace vd

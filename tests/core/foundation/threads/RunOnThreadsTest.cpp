@@ -1,13 +1,16 @@
 // Pieces of work spread over a few threads kept between runs: every piece runs once, on no more threads than
-// asked, also for callers running at once, and the threads of one run serve the next.
+// asked, also for callers running at once, and the threads of one run serve the next; what a thread other than
+// the caller throws reaches the caller, and the threads go on serving.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -103,6 +106,44 @@ TEST(RunPiecesOnThreads, TheThreadsOfOneRunServeTheNext)
     };
     run();
     EXPECT_GE(run(), 1) << "every thread of the second run served the first";
+}
+
+// Work that throws on any thread but the caller's; the caller's own share waits until one has thrown, so the
+// throw comes from another thread whatever the order the threads start in.
+struct ThrowsOffTheCaller {
+    void operator()()
+    {
+        if (std::this_thread::get_id() != caller) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                thrown = true;
+            }
+            thrownOnce.notify_all();
+            throw std::runtime_error("off the caller");
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        thrownOnce.wait(lock, [this] { return thrown; });
+    }
+    std::thread::id caller = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable thrownOnce;
+    bool thrown = false;
+};
+
+TEST(RunOnThreads, AThrowOffTheCallerReachesTheCallerAndTheThreadsGoOn)
+{
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ThrowsOffTheCaller pieces;
+        EXPECT_THROW(vd::RunPiecesOnThreads(64, 4, [&pieces](std::size_t) { pieces(); }), std::runtime_error);
+        // The thread that threw is parked again: a whole run after it has every piece once.
+        PiecesSeen seen(1000);
+        vd::RunPiecesOnThreads(1000, 4, [&seen](std::size_t i) { seen.Run(i); });
+        EXPECT_TRUE(seen.EachOnce());
+
+        ThrowsOffTheCaller work;
+        EXPECT_THROW(vd::RunOnThreads(3, [&work] { work(); }), std::runtime_error);
+    }
 }
 
 } // namespace
