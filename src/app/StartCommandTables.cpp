@@ -12,9 +12,8 @@ CommandTables MakeCommandTables(CommandObjectMap fromTable, std::optional<Comman
     tables.path = path;
     tables.keyMapMode = keyMapMode;
     tables.menuMap = std::move(fromTable);
-    tables.toolMap = tables.menuMap;
     const CommandsFileContents file = checked ? std::move(*checked) : korta_util::ReadCommandsFile(path);
-    tables.load = korta_util::LoadCommandsXML(file, path, keyMapMode, kVdxVersion, tables.menuMap, tables.toolMap);
+    tables.load = korta_util::LoadCommandsXML(file, path, keyMapMode, kVdxVersion, tables.menuMap);
     return tables;
 }
 

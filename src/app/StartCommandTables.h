@@ -9,16 +9,15 @@
 #include "commands/CommandObject.h"
 #include "commands/CommandsFileReader.h"
 
-// The command maps from the command table with commands.xml read over them, and what that load found.
+// The command map from the command table with commands.xml read over it, and what that load found.
 struct CommandTables {
     wxString path;
     int keyMapMode = 0;
-    CommandObjectMap menuMap;
-    CommandObjectMap toolMap;
+    CommandObjectMap menuMap; // the menus' and the toolbars' both
     CommandsFileLoad load;
 };
 
-// The command table's maps (fromTable) with the file as the start-up check kept it read over them, or the file at
+// The command table's map (fromTable) with the file as the start-up check kept it read over them, or the file at
 // path read anew when it kept none. It reads no setting and touches no window.
 CommandTables MakeCommandTables(CommandObjectMap fromTable, std::optional<CommandsFileContents> checked,
                                 const wxString& path, int keyMapMode);

@@ -71,13 +71,13 @@ CommandsFileContents ReadCommandsText(const std::string& bytes)
 }
 
 CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wxString& sVersion,
-                                 CommandObjectMap& menuMap, CommandObjectMap& toolMap)
+                                 CommandObjectMap& commands)
 {
-    return LoadCommandsXML(ReadCommandsFile(path), path, iKeyMapMode, sVersion, menuMap, toolMap);
+    return LoadCommandsXML(ReadCommandsFile(path), path, iKeyMapMode, sVersion, commands);
 }
 
 CommandsFileLoad LoadCommandsXML(const CommandsFileContents& file, const wxString& path, int iKeyMapMode,
-                                 const wxString& sVersion, CommandObjectMap& menuMap, CommandObjectMap& toolMap)
+                                 const wxString& sVersion, CommandObjectMap& commands)
 {
     CommandsFileLoad load;
     std::set<wxString> named;
@@ -87,7 +87,7 @@ CommandsFileLoad LoadCommandsXML(const CommandsFileContents& file, const wxStrin
             file.exists ? _("The commands file %s could not be read: the built-in keys are used.")
                         : _("The commands file %s is missing: the built-in keys are used."),
             path));
-        DefaultKeysForUnnamed(iKeyMapMode, menuMap, named, load.accelerators);
+        DefaultKeysForUnnamed(iKeyMapMode, commands, named, load.accelerators);
         return load;
     }
     load.read = true;
@@ -104,25 +104,24 @@ CommandsFileLoad LoadCommandsXML(const CommandsFileContents& file, const wxStrin
     }
     std::vector<wxString> unknown;
     for (const CommandsFileItem& item : file.items) {
-        const auto menu = menuMap.find(item.name);
-        const auto tool = toolMap.find(item.name);
-        if (menu == menuMap.end() || tool == toolMap.end()) {
+        const auto found = commands.find(item.name);
+        if (found == commands.end()) {
             NoteUnknownName(unknown, item.name);
             continue;
         }
         named.insert(item.name);
-        CommandObject command = StringToCommandObject(menu->second);
+        CommandObject command = StringToCommandObject(found->second);
         command.strCustomLabel = item.customLabel;
         // The menus show the key the user gave, not the table's; the last element of a name is the current one.
         command.strShortcutKey = item.shortcutKey;
-        menu->second = tool->second = CommandObjectToString(command);
+        found->second = CommandObjectToString(command);
         AddShortCutToAccelList(iKeyMapMode, load.accelerators, item.shortcutKey, CommandNumber(command));
     }
     if (!unknown.empty())
         load.notices.push_back(wxString::Format(
             _("The commands file %s names commands this program does not have, left out: %s."), path, ListedNames(unknown)));
     if (load.damaged)
-        DefaultKeysForUnnamed(iKeyMapMode, menuMap, named, load.accelerators);
+        DefaultKeysForUnnamed(iKeyMapMode, commands, named, load.accelerators);
     return load;
 }
 

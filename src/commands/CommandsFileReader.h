@@ -50,13 +50,13 @@ CommandsFileContents ReadCommandsFile(const wxString& path);
 // The same of the bytes of a file that exists.
 CommandsFileContents ReadCommandsText(const std::string& bytes);
 
-// Applies each element's "CustomLabel" (an absent one clears the label) and "ShortcutKey" to both maps, and
-// appends the accelerator of that key in iKeyMapMode; elements naming a command the maps lack are left out and told. sVersion
-// is the root version the program writes; another is told but read all the same.
+// Applies each element's "CustomLabel" (an absent one clears the label) and "ShortcutKey" to the map the menus and
+// toolbars share, and appends the accelerator of that key in iKeyMapMode; elements naming a command the map lacks are
+// left out and told. sVersion is the root version the program writes; another is told but read all the same.
 CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wxString& sVersion,
-                                 CommandObjectMap& menuMap, CommandObjectMap& toolMap);
+                                 CommandObjectMap& commands);
 // The same of the file as already read from path, which the notices name.
 CommandsFileLoad LoadCommandsXML(const CommandsFileContents& file, const wxString& path, int iKeyMapMode,
-                                 const wxString& sVersion, CommandObjectMap& menuMap, CommandObjectMap& toolMap);
+                                 const wxString& sVersion, CommandObjectMap& commands);
 
 } // namespace korta_util

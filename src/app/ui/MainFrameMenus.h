@@ -197,7 +197,6 @@ private:
     static constexpr int kSmallToolbarMode = SMALL_MODE;
     static constexpr int kLargeToolbarMode = LARGE_MODE;
     static constexpr int kWaitingToolbarsDelayMs = 100;
-    CommandObjectMap m_mapToolCommandObject;
     std::list<AccelKey> m_lstAccel;
     std::vector<wxString> m_vecMenuIndexes;
     ModeMenus m_modeMenus;

@@ -19,7 +19,7 @@ void MainFrameMenus::CreateToolbarManager()
     m_frame.m_toolbarManager->SetToolbarDataFilePath(korta_util::GetToolConfigXmlPath());
     m_frame.m_toolbarManager->SetAuiManager(m_frame.m_auiManager);
     m_frame.m_toolbarManager->SetParentWindow(&m_frame);
-    m_frame.m_toolbarManager->SetToolCommands(&m_mapToolCommandObject);
+    m_frame.m_toolbarManager->SetToolCommands(&m_frame.m_mapMenuCommandObject);
     m_frame.m_toolbarManager->SetScale(korta_util::GetScale());
     m_frame.m_toolbarManager->SetDisplayMode(vdConfig::Instance()->ToolbarMode() == kLargeToolbarMode ? LARGE_MODE
                                                                                               : SMALL_MODE);

@@ -78,7 +78,6 @@ wxEND_EVENT_TABLE()
 void MainFrameMenus::InitToolbarAndMenuCommandTables()
 {
     m_frame.m_mapMenuCommandObject = korta_util::CommandObjectsFromTable();
-    m_mapToolCommandObject = m_frame.m_mapMenuCommandObject;
 }
 
 void MainFrameMenus::LoadStartCommandTables()
@@ -94,7 +93,6 @@ void MainFrameMenus::LoadStartCommandTables()
         return;
     }
     m_frame.m_mapMenuCommandObject = std::move(made->menuMap);
-    m_mapToolCommandObject = std::move(made->toolMap);
     TakeCommandsLoad(path, std::move(made->load));
 }
 
@@ -102,7 +100,7 @@ void MainFrameMenus::LoadCommandsXML()
 {
     const wxString path = korta_util::GetCommandsXmlPath();
     TakeCommandsLoad(path, korta_util::LoadCommandsXML(path, vdConfig::Instance()->KeyMapMode(), kVdxVersion,
-                                                       m_frame.m_mapMenuCommandObject, m_mapToolCommandObject));
+                                                       m_frame.m_mapMenuCommandObject));
 }
 
 void MainFrameMenus::TakeCommandsLoad(const wxString& path, CommandsFileLoad load)

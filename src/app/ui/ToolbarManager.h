@@ -39,7 +39,7 @@ public:
     void SetToolbarDataFilePath(const wxString& path) { m_toolbarConfigFilePath = path; }
     void SetAuiManager(wxAuiManager* manager) { m_auiManager = manager; }
     void SetParentWindow(wxWindow* parent) { m_parentWindow = parent; }
-    // The frame's toolbar command map (id name to command text form), which the items are made from.
+    // The frame's command map (id name to command text form), which the items are made from.
     void SetToolCommands(const CommandObjectMap* commands) { m_toolCommands = commands; }
     // The UI scale in percent; from 150 on the tools take the next larger pictures.
     void SetScale(unsigned scale) { m_scale = scale; }

@@ -293,6 +293,7 @@ private:
 
     static VeldaneXFrame* pInstance;
 
+    // The commands as the menus and the toolbars both show them: the table with the commands file read over it.
     CommandObjectMap m_mapMenuCommandObject;
     LateMenuItems m_lateMenuItems;
     std::unique_ptr<CToolbarManager> m_toolbarManager;

@@ -276,7 +276,7 @@ struct CheckOutcome {
     bool menusHanded = false;
     std::vector<std::string> handedMenuBar;
     // The frame's first command maps, accelerators and load notices.
-    CommandObjectMap menuMap, toolMap;
+    CommandObjectMap menuMap;
     std::vector<std::string> accelerators;
     std::vector<std::string> loadNotices;
 };
@@ -284,7 +284,6 @@ struct CheckOutcome {
 void TakeTables(CheckOutcome& o, const CommandTables& tables)
 {
     o.menuMap = tables.menuMap;
-    o.toolMap = tables.toolMap;
     for (const AccelKey& key : tables.load.accelerators)
         o.accelerators.push_back(std::to_string(key.flags) + " " + std::to_string(key.keyCode) + " " +
                                  std::to_string(key.command));
@@ -365,8 +364,7 @@ TEST_F(DefinitionFilesReadAhead, GivesTheSameCheckAsTheFilesReadInPlace)
         // The maps as the frame made them of the file read anew.
         CommandTables fresh;
         fresh.menuMap = korta_util::CommandObjectsFromTable();
-        fresh.toolMap = fresh.menuMap;
-        fresh.load = korta_util::LoadCommandsXML(CommandsFile().string(), 0, kVdxVersion, fresh.menuMap, fresh.toolMap);
+        fresh.load = korta_util::LoadCommandsXML(CommandsFile().string(), 0, kVdxVersion, fresh.menuMap);
         TakeTables(inPlace, fresh);
 
         prepare();
@@ -399,7 +397,6 @@ TEST_F(DefinitionFilesReadAhead, GivesTheSameCheckAsTheFilesReadInPlace)
         EXPECT_EQ(read.menusHanded, inPlace.menusHanded) << row.name;
         EXPECT_EQ(read.handedMenuBar, inPlace.handedMenuBar) << row.name;
         EXPECT_EQ(read.menuMap, inPlace.menuMap) << row.name;
-        EXPECT_EQ(read.toolMap, inPlace.toolMap) << row.name;
         EXPECT_EQ(read.accelerators, inPlace.accelerators) << row.name;
         EXPECT_EQ(read.loadNotices, inPlace.loadNotices) << row.name;
     }

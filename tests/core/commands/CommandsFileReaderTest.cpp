@@ -18,9 +18,7 @@ constexpr int kCtrl = 2, kShift = 4;
 
 struct Maps {
     CommandObjectMap menu = CommandObjectsFromTable();
-    CommandObjectMap tool = CommandObjectsFromTable();
     CommandObject Menu(const char* name) const { return StringToCommandObject(menu.at(name)); }
-    CommandObject Tool(const char* name) const { return StringToCommandObject(tool.at(name)); }
 };
 
 std::string Item(const char* name, const char* keys, const char* customLabel = nullptr)
@@ -57,7 +55,7 @@ TEST(CommandsFileReader, WrittenFileGivesTheTableKeys)
     const wxString path = (dir / "commands.xml").string();
     ASSERT_TRUE(vdxCommandsXMLWriter::WriteXMLFromStructs(kVersion, path));
     Maps maps;
-    const CommandsFileLoad load = LoadCommandsXML(path, 0, kVersion, maps.menu, maps.tool);
+    const CommandsFileLoad load = LoadCommandsXML(path, 0, kVersion, maps.menu);
     EXPECT_TRUE(load.read);
     EXPECT_FALSE(load.damaged);
     EXPECT_TRUE(load.notices.empty()) << load.notices.front();
@@ -81,15 +79,14 @@ TEST(CommandsFileReader, UserLabelsAndKeysWin)
     // An earlier load set a label that this file no longer carries.
     CommandObject find = maps.Menu("ID_EDIT_FIND");
     find.strCustomLabel = "Old";
-    maps.menu["ID_EDIT_FIND"] = maps.tool["ID_EDIT_FIND"] = CommandObjectToString(find);
+    maps.menu["ID_EDIT_FIND"] = CommandObjectToString(find);
     const std::string items = Item("ID_FILE_OPEN_FIRST", "Ctrl+Shift+K::::Cmd+K", "Fetch &amp;Left") +
                               Item("ID_EDIT_FIND", "F9::::") + Item("ID_FILE_OPEN_SECOND", "", "Right &amp;One") +
                               Item("ID_FILE_OPEN_THIRD", "F9::::");
     const wxString path = dir.write("commands.xml", File(items)).string();
-    const CommandsFileLoad load = LoadCommandsXML(path, 0, kVersion, maps.menu, maps.tool);
+    const CommandsFileLoad load = LoadCommandsXML(path, 0, kVersion, maps.menu);
     EXPECT_TRUE(load.notices.empty());
     EXPECT_EQ(maps.Menu("ID_FILE_OPEN_FIRST").strCustomLabel, "Fetch &Left");
-    EXPECT_EQ(maps.Tool("ID_FILE_OPEN_FIRST").strCustomLabel, "Fetch &Left");
     EXPECT_EQ(maps.Menu("ID_FILE_OPEN_FIRST").strShortcutKey, "Ctrl+Shift+K::::Cmd+K");
     EXPECT_EQ(maps.Menu("ID_EDIT_FIND").strCustomLabel, "");
     EXPECT_EQ(maps.Menu("ID_FILE_OPEN_SECOND").strCustomLabel, "Right &One");
@@ -102,7 +99,7 @@ TEST(CommandsFileReader, UserLabelsAndKeysWin)
     EXPECT_EQ(load.accelerators.back().keyCode, WXK_F9);
     // In the fifth scheme only the first item has a key.
     Maps fifth;
-    const CommandsFileLoad mac = LoadCommandsXML(path, 4, kVersion, fifth.menu, fifth.tool);
+    const CommandsFileLoad mac = LoadCommandsXML(path, 4, kVersion, fifth.menu);
     EXPECT_EQ(mac.accelerators, (std::list<AccelKey>{{kCtrl, 'K', 30001}}));
 }
 
@@ -133,7 +130,7 @@ TEST(CommandsFileReader, BadFilesStillGiveKeysAndSaySo)
         SCOPED_TRACE(c.name);
         const wxString path = c.file ? wxString(dir.write(c.file, c.bytes).string()) : wxString((dir / "none.xml").string());
         Maps maps;
-        const CommandsFileLoad load = LoadCommandsXML(path, 0, kVersion, maps.menu, maps.tool);
+        const CommandsFileLoad load = LoadCommandsXML(path, 0, kVersion, maps.menu);
         EXPECT_TRUE(Told(load, c.notice)) << (load.notices.empty() ? wxString("no notice") : load.notices.front());
         EXPECT_EQ(load.damaged, c.damaged);
         const std::vector<AccelKey> first = For(load, 30001);
