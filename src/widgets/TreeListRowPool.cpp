@@ -68,8 +68,9 @@ struct kortaRecordPool::Block {
     bool hasRoom;         // on the list of blocks with room
 };
 
-kortaRecordPool::kortaRecordPool(std::size_t recordBytes)
-    : m_record(RoundUp(recordBytes < sizeof(void*) ? sizeof(void*) : recordBytes, kAlign)),
+kortaRecordPool::kortaRecordPool(std::size_t recordBytes, std::size_t alignment)
+    : m_record(RoundUp(recordBytes < sizeof(void*) ? sizeof(void*) : recordBytes,
+                       alignment < alignof(void*) ? alignof(void*) : alignment)),
       m_offset(RoundUp(sizeof(Block), kAlign)), m_perBlock((kBlockBytes - m_offset) / m_record)
 {
 }

@@ -1,5 +1,6 @@
 // Records of one size made in blocks of 64 KiB rather than one by one: the tree list makes two rows for each row
-// of a large folder compare, and the allocator rounds each 64-byte row up to 80. A block is mapped on its own,
+// of a large folder compare, and the allocator rounds each 64-byte row up to 80. Records are packed at the
+// alignment their type needs, not the allocator's 16 bytes: a 40-byte row took 48. A block is mapped on its own,
 // on its own size, so a record finds its block from its address; a block is unmapped once none of its records
 // is live (one with room is kept, so a row made and freed over and over does not map and unmap a block each
 // time).
@@ -13,14 +14,15 @@ class kortaRecordPool {
 public:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
 
-    // recordBytes from the size of a pointer up to a few KiB.
-    explicit kortaRecordPool(std::size_t recordBytes);
+    // recordBytes from the size of a pointer up to a few KiB; alignment a power of two, at least a pointer's
+    // (a record given back holds the chain of free ones).
+    explicit kortaRecordPool(std::size_t recordBytes, std::size_t alignment = alignof(std::max_align_t));
     // Every record must have been given back.
     ~kortaRecordPool();
     kortaRecordPool(const kortaRecordPool&) = delete;
     kortaRecordPool& operator=(const kortaRecordPool&) = delete;
 
-    // A record of the pool's size, aligned for any type; throws std::bad_alloc when no block can be made.
+    // A record of the pool's size and alignment; throws std::bad_alloc when no block can be made.
     void* Take();
     void Give(void* record) noexcept;
     // Blocks held now, for tests.

@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+#include "foundation/system/HeapThresholds.h"
+
 void StartThread::Begin()
 {
     if (m_thread.joinable())
@@ -13,6 +15,7 @@ void StartThread::Begin()
         m_thread = std::thread([name = m_name, work = m_work] {
             pthread_setname_np(pthread_self(), name);
             work();
+            vd::HoldHeapForTrim();
         });
     } catch (const std::system_error&) {
         // Left undone here: whoever needs the result does the work then.

@@ -12,7 +12,9 @@
 struct directory_result_file_data;
 
 struct stDirTreeListIndex {
-    wxTreeItemId lTreeListIndex[3]; // the rows of panes 1, 2, 3; null where a pane shows none
+    // The rows of panes 1 and 2; null where a pane shows none. A third pane's are held beside the entries
+    // (FolderThirdPaneRows): most sessions are two-way, and a slot of their own left 8 bytes of every entry unused.
+    wxTreeItemId lTreeListIndex[2];
 
     directory_result_file_data* Row() const
     {
@@ -33,6 +35,36 @@ private:
     void SetFlag(std::uintptr_t flag, bool on) { m_row = on ? m_row | flag : m_row & ~flag; }
     std::uintptr_t m_row = 0;
 };
+
+// The rows of a third pane, by entry number, beside the index's entries: shorter than the index (empty in a
+// two-way session) where the entries after its end show no row there.
+class FolderThirdPaneRows {
+public:
+    const wxTreeItemId& At(std::size_t entry) const
+    {
+        static const wxTreeItemId none;
+        return entry < m_rows.size() ? m_rows[entry] : none;
+    }
+    // Notes the third pane's row of the entry just added as number `entry`.
+    void Added(std::size_t entry, const wxTreeItemId& row)
+    {
+        if (!row.IsOk() && entry >= m_rows.size())
+            return;
+        m_rows.resize(entry);
+        m_rows.push_back(row);
+    }
+    void Clear() { m_rows.clear(); }
+
+private:
+    std::vector<wxTreeItemId> m_rows;
+};
+
+// The row of pane 1 to 3 that shows the entry number `at`.
+inline const wxTreeItemId& FolderPaneRow(const std::vector<stDirTreeListIndex>& entries,
+                                         const FolderThirdPaneRows& third, std::size_t at, int pane)
+{
+    return pane == 3 ? third.At(at) : entries[at].lTreeListIndex[pane - 1];
+}
 
 // Finds the index entry of a result row: the entries' numbers sorted by their rows' addresses, 4 bytes an
 // entry where a hash map of rows took about 60. Bound to the entries once they are made, sorted when first

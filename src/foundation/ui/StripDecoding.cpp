@@ -8,6 +8,8 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include "foundation/system/HeapThresholds.h"
+
 namespace vd {
 
 namespace {
@@ -73,7 +75,11 @@ void PrefetchStrip(const IMAGELIST_DATA& data)
         return;
     try {
         const IMAGELIST_DATA copy(data.GetData(), data.GetLength());
-        prefetched.strips.emplace(data.GetData(), std::async(std::launch::async, [copy] { return DecodePng(copy); }));
+        prefetched.strips.emplace(data.GetData(), std::async(std::launch::async, [copy] {
+                                     wxImage strip = DecodePng(copy);
+                                     HoldHeapForTrim();
+                                     return strip;
+                                 }));
     } catch (const std::system_error&) {
         // No thread to be had: the strip is decoded when it is asked for.
     }

@@ -37,7 +37,7 @@ namespace {
 // Never destroyed: a row may be freed after the program's statics are.
 kortaRecordPool& RowPool()
 {
-    static auto* pool = new kortaRecordPool(sizeof(kortaTreeListItem));
+    static auto* pool = new kortaRecordPool(sizeof(kortaTreeListItem), alignof(kortaTreeListItem));
     return *pool;
 }
 

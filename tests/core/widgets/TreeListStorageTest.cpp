@@ -106,16 +106,28 @@ TEST(TreeListChildren, ReservedRoomIsExactKeepsTheRowsAndGrowsOnlyWhenFull)
 
 TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
 {
-    for (const std::size_t bytes : {std::size_t(1), std::size_t(64), std::size_t(88), std::size_t(1000)}) {
-        SCOPED_TRACE(bytes);
-        kortaRecordPool pool(bytes);
+    struct Case {
+        std::size_t bytes, alignment;
+    };
+    for (const Case c : {Case{1, alignof(std::max_align_t)}, Case{64, alignof(std::max_align_t)},
+                         Case{88, alignof(std::max_align_t)}, Case{1000, alignof(std::max_align_t)}, Case{1, 1},
+                         Case{40, 8}, Case{44, 4}, Case{24, 32}}) {
+        const std::size_t bytes = c.bytes;
+        SCOPED_TRACE(testing::Message() << bytes << " bytes aligned to " << c.alignment);
+        kortaRecordPool pool(bytes, c.alignment);
         const std::size_t perBlock = pool.RecordsPerBlock();
         ASSERT_GT(perBlock, 10u);
+        // Records are packed at their alignment (and a free record's chain pointer): a block's small header
+        // and its tail aside, the block is all records.
+        const std::size_t align = std::max(c.alignment, alignof(void*));
+        const std::size_t packed = (std::max(bytes, sizeof(void*)) + align - 1) / align * align;
+        EXPECT_LE(perBlock * packed, kortaRecordPool::kBlockBytes);
+        EXPECT_GE(perBlock * packed + 128 + packed, kortaRecordPool::kBlockBytes);
         // Three blocks and a half; each record filled to its end, so an overlap shows as a changed pattern.
         std::vector<unsigned char*> records;
         for (std::size_t i = 0; i < perBlock * 7 / 2; ++i) {
             auto* r = static_cast<unsigned char*>(pool.Take());
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(r) % alignof(std::max_align_t), 0u);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(r) % align, 0u);
             std::memset(r, int(i & 0xFF), bytes);
             records.push_back(r);
         }

@@ -43,7 +43,7 @@ void vdFolderView::SetRecursiveCollapse(bool bExpand)
                 row->btItemState |= vd::folderstatus::kRowExpanded;
             for (int pane = 1; pane <= 3; ++pane) {
                 CVDTreeCtrlEx* tree = trees[vd::ZeroBasedOf(pane)];
-                const wxTreeItemId& item = entry.lTreeListIndex[vd::ZeroBasedOf(pane)];
+                const wxTreeItemId& item = FolderEntryItem(entry, pane);
                 if (tree && item.IsOk() && tree->HasChildren(item) && !tree->IsExpanded(item))
                     tree->Expand(item);
             }
@@ -57,7 +57,7 @@ void vdFolderView::SetRecursiveCollapse(bool bExpand)
                 continue;
             for (int pane = 1; pane <= 3; ++pane) {
                 CVDTreeCtrlEx* tree = trees[vd::ZeroBasedOf(pane)];
-                const wxTreeItemId& item = entry->lTreeListIndex[vd::ZeroBasedOf(pane)];
+                const wxTreeItemId& item = FolderEntryItem(*entry, pane);
                 if (tree && item.IsOk() && tree->IsExpanded(item))
                     tree->Collapse(item);
             }

@@ -38,7 +38,7 @@ void vdFolderView::SelectFolderEntry(std::size_t entry)
     if (entry >= m_lTreeListIndex.size())
         return;
     for (int pane = 1; pane <= 3; ++pane)
-        if (const wxTreeItemId& item = m_lTreeListIndex[entry].lTreeListIndex[vd::ZeroBasedOf(pane)]; item.IsOk())
+        if (const wxTreeItemId& item = FolderEntryItem(m_lTreeListIndex[entry], pane); item.IsOk())
             if (CVDTreeCtrlEx* tree = FolderTree(pane))
                 tree->SelectItem(item, wxTreeItemId(), true);
 }

@@ -51,7 +51,7 @@ void vdFolderView::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
             break;
         for (int pane = 1; pane <= 3; ++pane) {
             CVDTreeCtrlEx* tree = pane == treeIndex ? nullptr : FolderTree(pane);
-            const wxTreeItemId& mirror = entry->lTreeListIndex[vd::ZeroBasedOf(pane)];
+            const wxTreeItemId& mirror = FolderEntryItem(*entry, pane);
             if (tree && mirror.IsOk() && !tree->IsSelected(mirror))
                 tree->SelectItem(mirror, wxTreeItemId(), false);
         }

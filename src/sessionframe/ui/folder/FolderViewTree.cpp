@@ -91,7 +91,7 @@ int MiddleColourClass(const directory_result_file_data* row, int status12, int s
 
 // An index entry keeps its flags in the low bits of its row's address.
 static_assert(alignof(directory_result_file_data) >= 4);
-static_assert(sizeof(void*) != 8 || sizeof(stDirTreeListIndex) == 32);
+static_assert(sizeof(void*) != 8 || sizeof(stDirTreeListIndex) == 24);
 
 // The children of an expanded result row that its last renumbering counted among the shown rows: those the fill
 // appends under its pane rows (a pane leaves out only a side without a name). Zero for a closed row.
@@ -428,6 +428,7 @@ int vdFolderView::ClearTree()
             tree->Refresh();
         }
     m_lTreeListIndex.clear();
+    m_thirdPaneRows.Clear();
     m_folderEntryOfRow.Clear();
     m_bFolderRowsDiffer = false;
     // A fill that had rows to come is over with its rows.
@@ -568,12 +569,13 @@ bool OpensInPanes(const directory_result_file_data* row)
 }
 
 // A row the fill opens that some pane holds closed, with no children yet to open it by.
-bool OpensOnlyWithChildren(const stDirTreeListIndex& entry, CVDTreeCtrlEx* const (&trees)[3])
+bool OpensOnlyWithChildren(const std::vector<stDirTreeListIndex>& entries, const FolderThirdPaneRows& third,
+                           std::size_t at, CVDTreeCtrlEx* const (&trees)[3])
 {
-    if (!OpensInPanes(entry.Row()))
+    if (!OpensInPanes(entries[at].Row()))
         return false;
     for (int pane = 1; pane <= 3; ++pane)
-        if (const wxTreeItemId& item = entry.lTreeListIndex[vd::ZeroBasedOf(pane)];
+        if (const wxTreeItemId& item = FolderPaneRow(entries, third, at, pane);
             item.IsOk() && !trees[vd::ZeroBasedOf(pane)]->IsExpanded(item) &&
             !trees[vd::ZeroBasedOf(pane)]->HasChildren(item))
             return true;
@@ -654,8 +656,10 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     AppendFolderRows(*fill, pageRows);
     // A folder row that opens only once its first child is in (a middle row with no picture) would show closed
     // until the rest is in: such a fill is completed at once.
-    auto opensLate = [&trees](const stDirTreeListIndex& entry) { return OpensOnlyWithChildren(entry, trees); };
-    if (fill->next && std::any_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(), opensLate))
+    bool opensLate = false;
+    for (std::size_t at = 0; fill->next && !opensLate && at < m_lTreeListIndex.size(); ++at)
+        opensLate = OpensOnlyWithChildren(m_lTreeListIndex, m_thirdPaneRows, at, trees);
+    if (opensLate)
         AppendFolderRows(*fill, 0);
     if (fill->next)
         NoteFolderRowsToCome(*fill);
@@ -744,7 +748,7 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
         auto parentRow = [&](int pane) {
             return parentEntry == fill.entryOf.end()
                        ? wxTreeItemId()
-                       : m_lTreeListIndex[parentEntry->second].lTreeListIndex[vd::ZeroBasedOf(pane)];
+                       : FolderPaneRow(m_lTreeListIndex, m_thirdPaneRows, parentEntry->second, pane);
         };
         entry.SetCountsAsDifference(fill.StatusDiffers(row->dwStatus));
         korta_util::GetDirResultStatusData(row, fill.loaded.data(), false);
@@ -752,6 +756,7 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
         const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
         const std::size_t children = ShownChildCount(row);
         const std::array<PaneRow, 3> shown = PaneRows(fill, row);
+        wxTreeItemId third;
         for (int pane = 1; pane <= 3; ++pane) {
             CVDTreeCtrlEx* tree = fill.trees[vd::ZeroBasedOf(pane)];
             wxTreeItemId item;
@@ -793,7 +798,7 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
             // slack and copies on the way, which added a fifth to what a large tree's rows hold.
             if (children)
                 tree->ReserveChildren(item, children);
-            entry.lTreeListIndex[vd::ZeroBasedOf(pane)] = item;
+            (pane == 3 ? third : entry.lTreeListIndex[vd::ZeroBasedOf(pane)]) = item;
         }
         if (entry.CountsAsDifference()) {
             m_bFolderRowsDiffer = true;
@@ -801,6 +806,7 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
         }
         if (row->pFirstFile || row->pFirstFolder)
             fill.entryOf[row] = m_lTreeListIndex.size();
+        m_thirdPaneRows.Added(m_lTreeListIndex.size(), third);
         m_lTreeListIndex.push_back(entry);
     }
 }
@@ -881,7 +887,8 @@ std::vector<RowsToComeStretch> SplitRowsToCome(const vdFolderView::FolderFill& f
 // their counts, the rows in that they go under, and whether one differs (unless a row before did). The bits of
 // the rows in are read, never written.
 void NoteRowsToComeStretch(const vdFolderView::FolderFill& fill, const std::vector<stDirTreeListIndex>& rowsInIndex,
-                           const ChildrenShown& rowsIn, RowsToComeStretch& stretch, bool texts, bool differedBefore)
+                           const FolderThirdPaneRows& thirdRowsIn, const ChildrenShown& rowsIn,
+                           RowsToComeStretch& stretch, bool texts, bool differedBefore)
 {
     ChildrenShown childrenShown;
     auto parentBits = [&](const directory_result_file_data* parent, unsigned& shown) {
@@ -951,7 +958,7 @@ void NoteRowsToComeStretch(const vdFolderView::FolderFill& fill, const std::vect
                 const wxTreeItemId parent =
                     parentEntry == fill.entryOf.end()
                         ? wxTreeItemId()
-                        : rowsInIndex[parentEntry->second].lTreeListIndex[vd::ZeroBasedOf(pane)];
+                        : FolderPaneRow(rowsInIndex, thirdRowsIn, parentEntry->second, pane);
                 if (stretch.keepsChildrenToCome)
                     stretch.childrenToCome.emplace_back(vd::ZeroBasedOf(pane), parent);
                 else
@@ -981,7 +988,7 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
         unsigned noted = 0;
         for (int pane = 1; pane <= 3; ++pane)
-            noted |= entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk() ? vd::PaneBitOf(pane) : 0u;
+            noted |= FolderEntryItem(entry, pane).IsOk() ? vd::PaneBitOf(pane) : 0u;
         const auto parent = entry.Row()->pParent ? childrenShown.find(entry.Row()->pParent) : childrenShown.end();
         NoteParentBits(childrenShown, entry.Row(), noted, parent == childrenShown.end() ? kAllPanes : parent->second);
     }
@@ -1000,7 +1007,7 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
         stretches =
             SplitRowsToCome(fill, list->GetFirstFolderItem(), static_cast<std::size_t>(m_nItemsCount), workers);
     auto note = [&](RowsToComeStretch& stretch) {
-        NoteRowsToComeStretch(fill, m_lTreeListIndex, childrenShown, stretch, texts, differedBefore);
+        NoteRowsToComeStretch(fill, m_lTreeListIndex, m_thirdPaneRows, childrenShown, stretch, texts, differedBefore);
     };
     if (stretches.size() > 1) {
         for (RowsToComeStretch& stretch : stretches)
@@ -1039,9 +1046,10 @@ void vdFolderView::ExpandFolderEntries(const FolderFill& fill, std::size_t from)
 {
     for (std::size_t at = from; at < m_lTreeListIndex.size(); ++at)
         if (const stDirTreeListIndex& entry = m_lTreeListIndex[at]; OpensInPanes(entry.Row()))
-            for (std::size_t slot = 0; slot < 3; ++slot)
-                if (fill.valid[slot] && entry.lTreeListIndex[slot].IsOk())
-                    fill.trees[slot]->Expand(entry.lTreeListIndex[slot]);
+            for (int pane = 1; pane <= 3; ++pane)
+                if (const wxTreeItemId& item = FolderEntryItem(entry, pane);
+                    fill.valid[vd::ZeroBasedOf(pane)] && item.IsOk())
+                    fill.trees[vd::ZeroBasedOf(pane)]->Expand(item);
 }
 
 void vdFolderView::FolderTextsWanted()
@@ -1060,7 +1068,7 @@ void vdFolderView::FolderTypesWanted()
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
         vd::MakeFolderRowTexts(entry.Row(), mode, true);
         for (int pane = 1; pane <= 3; ++pane)
-            if (CVDTreeCtrlEx* tree = entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk() ? FolderTree(pane) : nullptr)
+            if (CVDTreeCtrlEx* tree = FolderEntryItem(entry, pane).IsOk() ? FolderTree(pane) : nullptr)
                 tree->NoteTypeText(vd::folderrow::TypeText(entry.Row()));
     }
 }
@@ -1075,8 +1083,8 @@ void vdFolderView::HighlightMarked()
     for (const stDirTreeListIndex& entry : m_lTreeListIndex)
         if (entry.Row()->dwStatus & fs::kMarked)
             for (int pane = 1; pane <= 3; ++pane)
-                if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk())
-                    tree->SetItemBackgroundColorIndex(entry.lTreeListIndex[vd::ZeroBasedOf(pane)], marked);
+                if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && FolderEntryItem(entry, pane).IsOk())
+                    tree->SetItemBackgroundColorIndex(FolderEntryItem(entry, pane), marked);
 }
 
 const stDirTreeListIndex* vdFolderView::FolderIndexEntry(int pane, const wxTreeItemId& item) const
@@ -1090,7 +1098,14 @@ const stDirTreeListIndex* vdFolderView::FolderIndexEntry(int pane, const wxTreeI
         return nullptr;
     // A row of another tree (a drop-down's, a stale id) must not pass for this pane's.
     const stDirTreeListIndex& entry = m_lTreeListIndex[found];
-    return entry.lTreeListIndex[vd::ZeroBasedOf(pane)] == item ? &entry : nullptr;
+    return FolderEntryItem(entry, pane) == item ? &entry : nullptr;
+}
+
+const wxTreeItemId& vdFolderView::FolderEntryItem(const stDirTreeListIndex& entry, int pane) const
+{
+    if (pane != 3)
+        return entry.lTreeListIndex[vd::ZeroBasedOf(pane)];
+    return m_thirdPaneRows.At(static_cast<std::size_t>(&entry - m_lTreeListIndex.data()));
 }
 
 directory_result_file_data* vdFolderView::GetFolderRow(int pane, const wxTreeItemId& item) const
@@ -1114,7 +1129,7 @@ void vdFolderView::FolderRowExpanded(int pane, const wxTreeItemId& item, bool bE
     m_bMirroringFolderPanes = true;
     for (int other = 1; other <= 3; ++other) {
         CVDTreeCtrlEx* tree = other == pane ? nullptr : FolderTree(other);
-        const wxTreeItemId mirror = entry->lTreeListIndex[vd::ZeroBasedOf(other)];
+        const wxTreeItemId mirror = FolderEntryItem(*entry, other);
         if (!tree || !mirror.IsOk())
             continue;
         if (bExpanded)
@@ -1270,8 +1285,8 @@ std::vector<std::vector<std::wstring>> vdFolderView::OpenFolderNames() const
             continue;
         bool shownOpen = false;
         for (int pane = 1; pane <= 3 && !shownOpen; ++pane)
-            if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[vd::ZeroBasedOf(pane)].IsOk())
-                shownOpen = tree->IsExpanded(entry.lTreeListIndex[vd::ZeroBasedOf(pane)]);
+            if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && FolderEntryItem(entry, pane).IsOk())
+                shownOpen = tree->IsExpanded(FolderEntryItem(entry, pane));
         if (!shownOpen)
             continue;
         std::vector<std::wstring> names;
@@ -1388,7 +1403,7 @@ void vdFolderView::StepFolderDifference(bool bNext)
     for (int pane = 1; pane <= 3; ++pane) {
         CVDTreeCtrlEx* tree = FolderTree(pane);
         const int at = vd::ZeroBasedOf(pane);
-        const wxTreeItemId& item = entry.lTreeListIndex[at];
+        const wxTreeItemId& item = FolderEntryItem(entry, pane);
         if (!tree || !item.IsOk())
             continue;
         m_lastStepRows[at] = item;
