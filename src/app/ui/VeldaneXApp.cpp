@@ -146,6 +146,9 @@ bool VeldaneXApp::OnInit()
     // In the user folder, and before the first font is measured: the toolkit then reads its style sheet once, in
     // the theme's lightness. Reading it measures no font, so it goes beside the font library's set-up.
     InitThemes();
+    // The icon theme loads beside what follows, up to the first thing that may show a dialog.
+    MakeIconThemeForLoadAhead();
+    m_iconTheme.Begin();
     // The first font is measured below, and the locale changes after that.
     m_fontSetup.Finish();
     DetectScaleFactor();
@@ -168,7 +171,9 @@ bool VeldaneXApp::OnInit()
     // Message boxes and the status bar draw from these lists.
     vdBmpProvider::Init(korta_util::GetScale());
     vdInitNativeProvider();
-    // The checks below may have to ask the user or tell of a failure.
+    // The checks below may have to ask the user or tell of a failure, and a dialog looks icons up: the icon
+    // theme is no longer the loading thread's from here on.
+    m_iconTheme.Finish();
     vd::InstallPrompt(&m_prompt);
     // After the language: the key-mapping file and the built-in rule sets take the translated texts.
     std::optional<CommandsFileContents> checkedCommands(std::in_place);
