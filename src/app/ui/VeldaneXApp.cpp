@@ -146,6 +146,9 @@ bool VeldaneXApp::OnInit()
     // In the user folder, and before the first font is measured: the toolkit then reads its style sheet once, in
     // the theme's lightness. Reading it measures no font, so it goes beside the font library's set-up.
     InitThemes();
+    // The icon theme loads beside the font set-up's end and the scale's measure.
+    MakeIconThemeForLoadAhead();
+    m_iconTheme.Begin();
     // The first font is measured below, and the locale changes after that.
     m_fontSetup.Finish();
     DetectScaleFactor();
@@ -154,6 +157,9 @@ bool VeldaneXApp::OnInit()
     wxResImgLists::PrefetchCommandLists(
         {ScaleFactorToSizeType(scale), MainFrameMenus::ToolbarImageSize(vdConfig::Instance()->ToolbarMode(), scale)},
         {imagesNormal, imagesDisabled});
+    // The icon theme is the window thread's again before the locale changes (the load parses the theme's index
+    // files with the C library) and before anything below may show a dialog, which looks icons up.
+    m_iconTheme.Finish();
     // Before any window or menu takes its texts.
     LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
                  [] { return wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()); });

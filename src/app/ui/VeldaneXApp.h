@@ -29,6 +29,7 @@
 #include "app/SiblingHandOff.h"
 #include "app/ui/FontSetupAhead.h"
 #include "app/ui/StartThread.h"
+#include "themes/ui/IconThemeAhead.h"
 #include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
@@ -162,6 +163,8 @@ private:
     void DetectScaleFactor();
 
     StartThread m_fontSetup{"font-setup", &SetUpFontLibrary};
+    // Joined before anything on the window thread may look an icon up.
+    StartThread m_iconTheme{"icon-theme", &LoadIconThemeAhead};
     // The program's own path on the search path, for Git's tool entries: begun once the line stays here.
     std::future<wxString> m_programLookup;
 
