@@ -17,7 +17,7 @@ struct CommandTables {
     CommandsFileLoad load;
 };
 
-// The command table's map (fromTable) with the file as the start-up check kept it read over them, or the file at
+// The command table's map (fromTable) with the file as the start-up check kept it read over it, or the file at
 // path read anew when it kept none. It reads no setting and touches no window.
 CommandTables MakeCommandTables(CommandObjectMap fromTable, std::optional<CommandsFileContents> checked,
                                 const wxString& path, int keyMapMode);

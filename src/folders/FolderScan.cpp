@@ -279,20 +279,31 @@ void CFolderScan::RunListing(Task first)
     std::condition_variable wake;
     std::deque<Task> queue{std::move(first)};
     int busy = 0;
+    // A listing threw: every worker leaves, and the failure goes on to the caller. The busy one no longer is, or
+    // the others would wait for its sub-folders for ever.
+    bool failed = false;
     auto work = [&] {
         vd::CScanNodeCursor nodes;
         std::unique_lock<std::mutex> guard(lock);
         for (;;) {
-            wake.wait(guard, [&] { return !queue.empty() || busy == 0; });
-            if (queue.empty())
+            wake.wait(guard, [&] { return failed || !queue.empty() || busy == 0; });
+            if (failed || queue.empty())
                 return;
             Task t = std::move(queue.front());
             queue.pop_front();
             ++busy;
             guard.unlock();
             std::vector<Task> found;
-            if (!Stopped())
-                ListFolder(t, nodes, [&](Task sub) { found.push_back(std::move(sub)); });
+            try {
+                if (!Stopped())
+                    ListFolder(t, nodes, [&](Task sub) { found.push_back(std::move(sub)); });
+            } catch (...) {
+                guard.lock();
+                --busy;
+                failed = true;
+                wake.notify_all();
+                throw;
+            }
             guard.lock();
             // Depth first, the first sub-folder next: the order a compare walking the tree goes into them.
             for (auto sub = found.rbegin(); sub != found.rend(); ++sub)

@@ -71,7 +71,9 @@ struct kortaRecordPool::Block {
 kortaRecordPool::kortaRecordPool(std::size_t recordBytes, std::size_t alignment)
     : m_record(RoundUp(recordBytes < sizeof(void*) ? sizeof(void*) : recordBytes,
                        alignment < alignof(void*) ? alignof(void*) : alignment)),
-      m_offset(RoundUp(sizeof(Block), kAlign)), m_perBlock((kBlockBytes - m_offset) / m_record)
+      // The first record as aligned as every other: they follow it a whole record apart.
+      m_offset(RoundUp(sizeof(Block), alignment < kAlign ? kAlign : alignment)),
+      m_perBlock((kBlockBytes - m_offset) / m_record)
 {
 }
 

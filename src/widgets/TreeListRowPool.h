@@ -14,8 +14,8 @@ class kortaRecordPool {
 public:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
 
-    // recordBytes from the size of a pointer up to a few KiB; alignment a power of two, at least a pointer's
-    // (a record given back holds the chain of free ones).
+    // recordBytes up to a few KiB, alignment a power of two up to a few hundred bytes; both are raised to a
+    // pointer's at least (a record given back holds the chain of free ones).
     explicit kortaRecordPool(std::size_t recordBytes, std::size_t alignment = alignof(std::max_align_t));
     // Every record must have been given back.
     ~kortaRecordPool();

@@ -9,7 +9,8 @@ namespace vd {
 // Runs `work` on up to `others` threads of their own and on the calling thread, and returns once every run has
 // ended. Threads the system refuses are done without: those started, and the caller, share the work between them,
 // so `work` takes its pieces from a common source until none are left. What a run throws is thrown on the caller
-// once every run has ended (the caller's own first, else the first another thread threw).
+// once every run has ended (the caller's own first, else the first another thread threw): a run that throws
+// leaves what the others wait on as they can go on from, or the wait for them never ends.
 void RunOnThreads(unsigned others, const std::function<void()>& work);
 
 // Runs `piece` once for each index below `pieces`, on up to `workers` threads (the caller's among them), each

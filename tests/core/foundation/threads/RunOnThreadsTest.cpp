@@ -109,7 +109,8 @@ TEST(RunPiecesOnThreads, TheThreadsOfOneRunServeTheNext)
 }
 
 // Work that throws on any thread but the caller's; the caller's own share waits until one has thrown, so the
-// throw comes from another thread whatever the order the threads start in.
+// throw comes from another thread whatever the order the threads start in. Short of threads it waits until a
+// deadline, and the run then throws nothing.
 struct ThrowsOffTheCaller {
     void operator()()
     {
@@ -122,7 +123,7 @@ struct ThrowsOffTheCaller {
             throw std::runtime_error("off the caller");
         }
         std::unique_lock<std::mutex> lock(mutex);
-        thrownOnce.wait(lock, [this] { return thrown; });
+        thrownOnce.wait_for(lock, std::chrono::seconds(30), [this] { return thrown; });
     }
     std::thread::id caller = std::this_thread::get_id();
     std::mutex mutex;
