@@ -8,6 +8,8 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "sessionframe/ui/folder/FolderView.h"
 
+#include <gtk/gtk.h>
+
 #include <functional>
 #include <map>
 
@@ -33,7 +35,13 @@ protected:
     void Resize(const wxSize& size)
     {
         frame_->SetSize(size);
-        PumpUntil([&] { return frame_->GetSize() == size; });
+        // The frame takes the size it is given at once, its windows only when the X server's answer is in: under
+        // load that comes after a pump or two, and the windows would still be where the last size put them.
+        GtkWidget* window = frame_->GetHandle();
+        EXPECT_TRUE(PumpUntil([&] {
+            return frame_->GetSize() == size && gtk_widget_get_allocated_width(window) == size.x &&
+                   gtk_widget_get_allocated_height(window) == size.y;
+        })) << "the frame's windows took its size";
         Pump();
     }
     // A compared two-way session on top, in a frame of 1200 x 800.
