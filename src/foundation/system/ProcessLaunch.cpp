@@ -1,6 +1,7 @@
 // Launching other programs (argument vectors, never a shell), the activation hold, and small process helpers.
 #include "foundation/system/ProcessLaunch.h"
 
+#include "foundation/system/ChildSignals.h"
 #include "foundation/system/PipeDrain.h"
 
 #include <cerrno>
@@ -154,6 +155,9 @@ long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayStri
 {
     if (argv.empty() || argv[0].empty())
         return -1;
+    // Its child's end is signalled too, maybe beside another's: the toolkit's handler, if a launch installed it, is
+    // to take the signals one thread at a time.
+    vd::SerializeChildSignalHandler();
     int outPipe[2], errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0)
         return -1;
@@ -204,7 +208,9 @@ long VDxExecute(const wxString& command, int flags, wxProcess* process, const wx
     if (words.empty() || !CanStart(words[0]))
         return NotStarted(flags);
     try {
-        return wxExecute(command, flags, process, env);
+        const long started = wxExecute(command, flags, process, env);
+        vd::SerializeChildSignalHandler();
+        return started;
     } catch (...) {
         return 0;
     }
@@ -216,7 +222,9 @@ long VDxExecute(const char* const* argv, int flags, wxProcess* process, const wx
     if (!argv || !argv[0] || !CanStart(NativeToPath(argv[0])))
         return NotStarted(flags);
     try {
-        return wxExecute(argv, flags, process, env);
+        const long started = wxExecute(argv, flags, process, env);
+        vd::SerializeChildSignalHandler();
+        return started;
     } catch (...) {
         return 0;
     }
@@ -228,7 +236,9 @@ long VDxExecute(const wchar_t* const* argv, int flags, wxProcess* process, const
     if (!argv || !argv[0] || !CanStart(argv[0]))
         return NotStarted(flags);
     try {
-        return wxExecute(argv, flags, process, env);
+        const long started = wxExecute(argv, flags, process, env);
+        vd::SerializeChildSignalHandler();
+        return started;
     } catch (...) {
         return 0;
     }
@@ -280,6 +290,7 @@ bool ShellExecute(wxWindow*, const wchar_t* pwcszOpenMode, const wchar_t* pwcszP
     const wchar_t* argv[] = {L"xdg-open", path.c_str(), nullptr};
     try {
         wxExecute(argv, wxEXEC_ASYNC, nullptr, nullptr);
+        vd::SerializeChildSignalHandler();
     } catch (...) {
     }
     return true;
