@@ -6,6 +6,6 @@
 // On the window thread, once the toolkit's settings are made (the theme's name is one of them): makes the
 // screen's icon theme, so the thread below only loads it.
 void MakeIconThemeForLoadAhead();
-// The thread's work: loads that theme object as the first look-up would. The object is not safe to share: the
-// window thread waits for this before anything of its own can look an icon up.
+// The thread's work: loads that theme object as the first look-up would. Its loading is not safe beside a look-up:
+// the window thread waits for this before anything of its own can look an icon up.
 void LoadIconThemeAhead();

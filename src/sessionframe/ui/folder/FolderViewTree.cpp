@@ -1103,9 +1103,8 @@ const stDirTreeListIndex* vdFolderView::FolderIndexEntry(int pane, const wxTreeI
 
 const wxTreeItemId& vdFolderView::FolderEntryItem(const stDirTreeListIndex& entry, int pane) const
 {
-    if (pane != 3)
-        return entry.lTreeListIndex[vd::ZeroBasedOf(pane)];
-    return m_thirdPaneRows.At(static_cast<std::size_t>(&entry - m_lTreeListIndex.data()));
+    return FolderPaneRow(m_lTreeListIndex, m_thirdPaneRows, static_cast<std::size_t>(&entry - m_lTreeListIndex.data()),
+                         pane);
 }
 
 directory_result_file_data* vdFolderView::GetFolderRow(int pane, const wxTreeItemId& item) const
