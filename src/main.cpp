@@ -3,6 +3,7 @@
 
 #include "app/CommandLineRun.h"
 #include "app/ui/VeldaneXApp.h"
+#include "folders/EarlyFolderCompare.h"
 #include "foundation/system/HeapThresholds.h"
 
 wxIMPLEMENT_APP_NO_MAIN(VeldaneXApp);
@@ -10,9 +11,16 @@ wxIMPLEMENT_APP_NO_MAIN(VeldaneXApp);
 int main(int argc, char** argv)
 {
     vd::FixHeapThresholds();
-    if (const auto status = RunWithoutWindows(ProgramArguments(argc, argv), std::cout, std::cerr))
+    const std::vector<wxString> args = ProgramArguments(argc, argv);
+    if (const auto status = RunWithoutWindows(args, std::cout, std::cerr))
         return *status;
+    // The toolkit's start takes a good part of the time to a folder session's first paint: the folders a command
+    // line names are compared beside it.
+    VeldaneXApp::BeginBeforeToolkit(args);
     const int status = wxEntry(argc, argv);
+    // A start that failed, handed its line to a running instance or was closed at once took no compare: it is
+    // stopped and joined before anything else of the process goes.
+    vd::DiscardEarlyFolderCompare();
     if (VeldaneXApp::HandedOver())
         return 0;
     if (VeldaneXApp::StartFailed())

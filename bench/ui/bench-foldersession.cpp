@@ -22,6 +22,9 @@
 #include "BenchApp.h"
 #include "BenchSteps.h"
 
+#include "app/CommandLineRun.h"
+#include "folders/EarlyFolderCompare.h"
+
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -179,6 +182,10 @@ VeldaneXApp& wxGetApp()
 int main(int argc, char** argv)
 {
     vd::FixHeapThresholds();
+    // As the program's main starts: the settings read and the folders' compare begun before the toolkit.
+    VeldaneXApp::BeginBeforeToolkit(ProgramArguments(argc, argv));
     wxApp::SetInstance(new FolderBenchApp());
-    return wxEntry(argc, argv);
+    const int status = wxEntry(argc, argv);
+    vd::DiscardEarlyFolderCompare();
+    return status;
 }

@@ -69,11 +69,11 @@ const std::vector<wxString>& CCmdLineProcessor::Paths(PARAMTYPE type) const
     return it == m_cmdLineOptions.mapPaths.end() ? kNoPaths : it->second;
 }
 
-void CCmdLineProcessor::ParseToken(wxCmdLineParser& parser, const wxString& sWorkingFolder)
+void CCmdLineProcessor::ParseToken(wxCmdLineParser& parser, const wxString& sWorkingFolder, bool bPrepareGit)
 {
     ParseSwitches(parser);
     ParsePaths(parser, sWorkingFolder);
-    if (m_nCompareMode == VD_MODE_GIT && !m_vsPathsInOrder.empty())
+    if (bPrepareGit && m_nCompareMode == VD_MODE_GIT && !m_vsPathsInOrder.empty())
         PrepareGitCompare(true);
 }
 

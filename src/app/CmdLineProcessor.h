@@ -36,8 +36,8 @@ public:
     // Clears what a further command line sets, before it is parsed.
     void ResetCmdLineOptions();
     // Reads the parser's answers into the options; relative paths resolve against sWorkingFolder
-    // (the process's working folder when empty).
-    void ParseToken(wxCmdLineParser& parser, const wxString& sWorkingFolder = wxString());
+    // (the process's working folder when empty). A Git line asks Git about its paths unless told not to.
+    void ParseToken(wxCmdLineParser& parser, const wxString& sWorkingFolder = wxString(), bool bPrepareGit = true);
     // Applies the options to m_pParentSession.
     void ProcessParameter();
 

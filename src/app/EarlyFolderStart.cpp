@@ -2,15 +2,18 @@
 #include "app/EarlyFolderStart.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <wx/filefn.h>
 
 #include "app/CmdLineProcessor.h"
+#include "app/StartupSession.h"
 #include "config/Config.h"
 #include "folders/EarlyFolderCompare.h"
 #include "folders/FolderPathCheck.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/NativePath.h"
 #include "session/TextIgnoreDefaults.h"
 
 namespace {
@@ -46,34 +49,37 @@ int MethodOf(const vdCmdLineOptions& o, int configured)
 
 } // namespace
 
-bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config)
+namespace {
+
+// The inputs of a start-up line's early compare; none when the session would not compare them at once as given.
+std::optional<vd::FolderCompareInputs> EarlyFolderInputs(const CCmdLineProcessor& processor, const vdConfig& config)
 {
     // A line without a mode switch takes the kind its session will settle from its paths.
     const std::vector<wxString>& folders = processor.Paths(FOLDER_PARAM);
     const int mode = processor.m_nCompareMode > VD_MODE_NONE ? processor.m_nCompareMode : processor.SwitchlessMode();
     // A session that waits for the user's start compares nothing by itself.
     if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY) || config.ManualFolderCompare())
-        return false;
+        return std::nullopt;
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
     // Options that change the session's rows or its text compare in ways not read here: the session compares.
     if (o.bShowAll || o.bShowMatch || o.bShowDiff || o.bResetIgnore)
-        return false;
+        return std::nullopt;
     // The panes take the first folders; one left without a folder has nothing to compare early.
     const std::size_t panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     if (folders.size() < panes)
-        return false;
+        return std::nullopt;
     vd::FolderCompareInputs in;
     in.mode = mode;
     wxString texts[3];
     for (std::size_t side = 0; side < panes; ++side)
         if ((texts[side] = LocalFolderSide(folders[side])).empty())
-            return false;
+            return std::nullopt;
     bool usable[3] = {false, false, false};
     if (vd::CheckValidDirectory(texts, mode, usable) == -1)
-        return false;
+        return std::nullopt;
     for (std::size_t side = 0; side < panes; ++side) {
         if (!usable[side])
-            return false;
+            return std::nullopt;
         in.paths[side] = texts[side];
     }
     // As a new folder session sets itself up from the settings, then takes the command line's switches.
@@ -90,7 +96,7 @@ bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
     if (in.settings.m_iFMSCompareMode == kFMSSmart) {
         // The session turns an old from/to-line pair into a rule first; this start leaves such a line alone.
         if (!config.IgnoreFromLine().empty() && !config.IgnoreToLine().empty())
-            return false;
+            return std::nullopt;
         stTMSIgnoreOptions text;
         ReadTextIgnoreDefaults(config, text);
         text.m_bIgnoreCase |= o.bIgnoreCase ? 1 : 0;
@@ -99,6 +105,43 @@ bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
         text.m_bIgnoreLineTermDiffs |= o.bIgnoreLineTerm ? 1 : 0;
         in.textOptions = std::move(text);
     }
-    vd::OfferEarlyFolderCompare(std::make_unique<vd::EarlyFolderCompare>(std::move(in)));
+    return in;
+}
+
+bool Offer(std::optional<vd::FolderCompareInputs> inputs)
+{
+    if (!inputs)
+        return false;
+    vd::OfferEarlyFolderCompare(std::make_unique<vd::EarlyFolderCompare>(std::move(*inputs)));
     return true;
+}
+
+} // namespace
+
+bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config)
+{
+    return Offer(EarlyFolderInputs(processor, config));
+}
+
+bool StartFolderCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config)
+{
+    // Only while the program's own conversions of names are the ones the application settles on, and never
+    // read the toolkit's converter, which its start replaces.
+    if (!korta_util::TakeBytewiseFileNamesEarly())
+        return false;
+    // The checks of the sides below convert through the toolkit's converter: the application's one, as yet
+    // with no other thread to see it replaced.
+    korta_util::UseBytewiseFileNames();
+    vdCmdLineAppState state;
+    state.m_AddressBarFileNotExist = config.AddressBarFileNotExist();
+    CCmdLineProcessor processor(&state);
+    // Git is asked about a Git line's paths once, by the application.
+    if (ParseCommandLine(processor, args, wxString(), false) != 0)
+        return false;
+    std::optional<vd::FolderCompareInputs> inputs = EarlyFolderInputs(processor, config);
+    // A compare by names, sizes and dates alone: one that opens files reads the file types, the settings and
+    // the log, which the application's start sets up and replaces, so it begins there.
+    if (!inputs || inputs->settings.m_iFMSCompareMode != kFMSBasic || inputs->settings.m_bUseCRC)
+        return false;
+    return Offer(std::move(inputs));
 }

@@ -2,6 +2,10 @@
 // are built meanwhile, and the folder session takes the compare when its own inputs are the same.
 #pragma once
 
+#include <vector>
+
+#include <wx/string.h>
+
 class CCmdLineProcessor;
 class vdConfig;
 
@@ -9,3 +13,8 @@ class vdConfig;
 // session takes from the settings and the command line; nothing for any other command line, or one naming a
 // remote side, an archive or a folder that is not there. Whether it began one.
 bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config);
+
+// The same before the toolkit starts, from the program's arguments (its name left out) and its read settings, the
+// line parsed as the application parses it: only for a compare by names, sizes and dates, which reads nothing the
+// toolkit's or the application's start sets up or replaces, so that it runs beside both. Whether it began one.
+bool StartFolderCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config);

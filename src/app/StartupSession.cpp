@@ -75,7 +75,8 @@ void HandleInstanceRequest(const InstanceRequest& request, CCmdLineProcessor& pr
     nLastOpenedSession = processor.m_nCompareMode > VD_MODE_NONE ? processor.m_nCompareMode : nLastOpenedSession;
 }
 
-int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder)
+int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder,
+                     bool bPrepareGit)
 {
     std::vector<wxString> copies{"vdx"};
     copies.insert(copies.end(), args.begin(), args.end());
@@ -86,7 +87,7 @@ int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& 
     wxCmdLineParser parser(GetCmdLineDesc(), static_cast<int>(copies.size()), argv.data());
     const int result = ParseQuietly(parser);
     if (result == 0)
-        processor.ParseToken(parser, sWorkingFolder);
+        processor.ParseToken(parser, sWorkingFolder, bPrepareGit);
     return result;
 }
 

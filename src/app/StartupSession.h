@@ -13,8 +13,10 @@
 bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp);
 
 // Parses arguments (the program name left out) with the option table, quietly, and hands them to the
-// processor against the working folder when they parse; returns the parser's result (0 when parsed).
-int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder);
+// processor against the working folder when they parse; returns the parser's result (0 when parsed). A Git line
+// asks Git about its paths unless told not to.
+int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder,
+                     bool bPrepareGit = true);
 
 // The running instance's side of a hand-over: a command line is parsed afresh against the sender's
 // working folder and opened; a request for a new session opens one in the last opened mode. Nothing

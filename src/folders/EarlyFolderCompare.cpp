@@ -13,6 +13,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/system/HeapThresholds.h"
 #include "foundation/threads/OfferedOnce.h"
+#include "foundation/threads/StartersLocale.h"
 
 namespace vd {
 
@@ -113,8 +114,14 @@ EarlyFolderCompare::EarlyFolderCompare(FolderCompareInputs inputs)
         m_session.SetFileNameSet(side, !m_inputs.paths[static_cast<std::size_t>(vd::ZeroBasedOf(side))].empty());
     // Made once the settings are in: the result reads some of them when it is made.
     m_result = std::make_unique<CDirResultNew>(&m_session);
+    m_result->KeepQuietOnNoThread();
     try {
-        m_thread = std::thread([this] { Run(); });
+        // The toolkit's start and the language set-up switch the process's locale while this runs: the compare and
+        // the threads it starts keep the one the program's main settled on, copied here, where no switch runs.
+        m_thread = std::thread([this, locale = StartLocale()] {
+            uselocale(locale);
+            Run();
+        });
     } catch (const std::system_error&) {
         // No worker to be had: nothing was compared, and the session compares as it always does.
         m_done = true;

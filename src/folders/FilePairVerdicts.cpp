@@ -10,6 +10,7 @@
 #include "folders/FolderResultList.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
+#include "foundation/threads/StartersLocale.h"
 
 namespace vd {
 
@@ -55,7 +56,7 @@ FilePairVerdicts::FilePairVerdicts(const std::atomic<bool>* stop, int workers) :
 {
     for (int w = 0; w < workers; ++w) {
         try {
-            m_workers.emplace_back([this] { RunWorker(); });
+            m_workers.emplace_back(vd::InStartersLocale([this] { RunWorker(); }));
         } catch (const std::system_error&) {
             break; // the compare reads what no worker takes itself
         }

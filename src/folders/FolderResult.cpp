@@ -26,6 +26,7 @@
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/threads/StartersLocale.h"
 #include "foundation/system/HeapThresholds.h"
 
 namespace fs = vd::folderstatus;
@@ -301,7 +302,7 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
         m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
-        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(list);
+        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(vd::InStartersLocale(list));
     } catch (const std::system_error&) {
         // Not listed on the caller's thread, which may be a window's: the user is told, and the side stays
         // empty so that nothing waits for its listing.
@@ -345,7 +346,7 @@ bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int sid
         m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
-        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(list);
+        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(vd::InStartersLocale(list));
     } catch (const std::system_error&) {
         // As for a folder side: told, and the side stays empty rather than listed on the caller's thread.
         TellNoThread();
@@ -393,7 +394,7 @@ bool CDirResultNew::TakeListedSide(const wxString& sSidePath, int side)
 void CDirResultNew::TellNoThread()
 {
     // One build asks for several threads; when the system gives none, one notice says so.
-    if (m_bToldNoThread)
+    if (m_bToldNoThread || m_bQuietOnNoThread)
         return;
     m_bToldNoThread = true;
     vd::GetPrompt().MessageBox(wxGetTranslation(L"Error in creating main compare thread").ToStdWstring(),
@@ -566,7 +567,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         m_bCompareRunning = false;
     };
     try {
-        m_compareThread = std::thread(compare);
+        m_compareThread = std::thread(vd::InStartersLocale(compare));
     } catch (const std::system_error&) {
         // Nothing is compared on the caller's thread: the build ends as a stopped one, counted as running no
         // longer, and the next build starts afresh.

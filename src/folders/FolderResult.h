@@ -78,6 +78,9 @@ public:
     // The built result now answers to another session: its settings, side flags and stop flag are read from
     // there. Only once no compare of it runs and its workers are joined.
     void AnswerTo(vdFolderSession* pSession);
+    // A build whose threads cannot start tells nobody: a compare whose failure leaves the session to compare
+    // by itself, which tells the user then (and may run before there is anyone to tell).
+    void KeepQuietOnNoThread() { m_bQuietOnNoThread = true; }
 
     // Starts the sides' listings (each on workers of its own) and the compare thread, which compares each
     // folder as soon as every side has listed it; paths of folders end with "/".
@@ -167,6 +170,7 @@ private:
     bool m_bScansLive = false;
     // A thread of this build could not start and the user was told.
     bool m_bToldNoThread = false;
+    bool m_bQuietOnNoThread = false;
     void TellNoThread();
     std::vector<PVD_FMS_DATA> m_vUnlistedFolders;
     std::vector<vd::ListedEntry> m_listedSides[3];

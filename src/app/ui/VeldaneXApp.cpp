@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <mutex>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -101,8 +102,7 @@ bool VeldaneXApp::OnInit()
     wxLog::SetLogLevel(wxLOG_Info);
     // A crash then ends with the report of what happened rather than without a word.
     wxHandleFatalExceptions(true);
-    vdConfig::SetupPaths(wxString(), wxString());
-    vdConfig::Instance()->SetShareFTPAccounts(false);
+    ReadSettingsOnce();
     // The store only keeps what reading its files passed by; the user is told here, where a window may show it.
     for (const wxString& problem : vdConfig::Instance()->ReadProblems())
         wxLogError("%s", problem);
@@ -119,7 +119,9 @@ bool VeldaneXApp::OnInit()
     // The files of a table command line, or the folders of a folder one, load and compare while the windows
     // below are built.
     StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
-    StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance());
+    // The program's main may have begun the folder compare already.
+    if (!vd::IsEarlyFolderCompareOffered())
+        StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance());
     // The key-mapping and menu files are read and parsed meanwhile; the check below takes them.
     m_definitionFiles.Begin();
     // Only once this process keeps its line (a hand-over needs neither a font nor the program's path), and after
@@ -249,6 +251,24 @@ bool VeldaneXApp::OnInit()
     // The rest waits until the main window shows: the event reaches the application through the frame.
     korta_util::PostMessage(GetTopWindow(), vdxEVT_GIT_DELAYED_INIT, 0, 0);
     return true;
+}
+
+void VeldaneXApp::ReadSettingsOnce()
+{
+    static std::once_flag read;
+    std::call_once(read, [] {
+        vdConfig::SetupPaths(wxString(), wxString());
+        vdConfig::Instance()->SetShareFTPAccounts(false);
+    });
+}
+
+void VeldaneXApp::BeginBeforeToolkit(const std::vector<wxString>& args)
+{
+    ReadSettingsOnce();
+    if (!args.empty())
+        StartFolderCompareBeforeWindows({args.begin() + 1, args.end()}, *vdConfig::Instance());
+    // Anything said before the application existed went to standard error; its own log target takes over.
+    delete wxLog::SetActiveTarget(nullptr);
 }
 
 bool VeldaneXApp::CheckForPrerequisites()

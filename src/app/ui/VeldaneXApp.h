@@ -84,6 +84,13 @@ public:
 
     // True when this run handed its request to a running instance and ended without windows.
     static bool HandedOver() { return s_handedOver; }
+    // The settings' folders set up and the settings read, once: by the program's main before the toolkit starts,
+    // or by the start of the application.
+    static void ReadSettingsOnce();
+    // What the program's main does before it starts the toolkit, from the program's arguments (its name first):
+    // the settings read, and a folder command line's compare begun, to run beside the toolkit's start. The
+    // caller discards the compare (DiscardEarlyFolderCompare) once the toolkit's run has ended, however it ended.
+    static void BeginBeforeToolkit(const std::vector<wxString>& args);
 
     // The per-user folder holds every setting: it is made when missing. False, after telling the user, when it
     // cannot be made; start-up then ends with exit status 1.

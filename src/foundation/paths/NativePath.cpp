@@ -4,11 +4,48 @@
 #include <langinfo.h>
 #include <strings.h>
 
+#include <atomic>
 #include <cstring>
 
 #include <wx/strconv.h>
 
 namespace korta_util {
+
+namespace {
+
+// Decided once for the process, so that the early and the late installation cannot differ.
+bool LocaleTakesBytewiseNames()
+{
+    static const bool bytewise = [] {
+        const char* codeset = nl_langinfo(CODESET);
+        return !codeset || !*codeset || strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0 ||
+               std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || strcasecmp(codeset, "ASCII") == 0;
+    }();
+    return bytewise;
+}
+
+// Stateless, and lives until the process ends: threads still converting at exit keep a valid object.
+wxMBConv& Bytewise()
+{
+    static wxMBConvUTF8 bytewise(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    return bytewise;
+}
+
+// Null until a bytewise choice is made: the toolkit's converter then.
+std::atomic<const wxMBConv*> g_own{nullptr};
+
+// Apart, so that a conversion with the program's own converter reads nothing of the toolkit's, not even a load
+// whose value goes unused.
+[[gnu::noinline]] const wxMBConv& ToolkitConverter() { return *wxConvFileName; }
+
+const wxMBConv& FileNameConverter()
+{
+    if (const wxMBConv* own = g_own.load(std::memory_order_acquire))
+        return *own;
+    return ToolkitConverter();
+}
+
+} // namespace
 
 std::string PathToNative(const wxString& sPath)
 {
@@ -24,7 +61,7 @@ std::string PathToNative(const wxString& sPath)
     }
     if (ascii.size() == sPath.length())
         return ascii;
-    wxCharBuffer buf = sPath.mb_str(*wxConvFileName);
+    wxCharBuffer buf = sPath.mb_str(FileNameConverter());
     if (buf.data() && buf.length() > 0)
         return std::string(buf.data(), buf.length());
     wxCharBuffer utf8 = sPath.utf8_str();
@@ -40,22 +77,26 @@ wxString NativeToPath(const std::string& sBytes)
         ascii &= static_cast<unsigned char>(c) < 0x80;
     if (ascii)
         return wxString::FromAscii(sBytes.c_str(), sBytes.size());
-    wxString s(sBytes.c_str(), *wxConvFileName, sBytes.size());
+    wxString s(sBytes.c_str(), FileNameConverter(), sBytes.size());
     if (!s.empty())
         return s;
     return wxString::FromUTF8(sBytes.c_str(), sBytes.size());
 }
 
+bool TakeBytewiseFileNamesEarly()
+{
+    if (!LocaleTakesBytewiseNames())
+        return false;
+    g_own.store(&Bytewise(), std::memory_order_release);
+    return true;
+}
+
 void UseBytewiseFileNames()
 {
-    const char* codeset = nl_langinfo(CODESET);
-    const bool utf8OrAscii = !codeset || !*codeset || strcasecmp(codeset, "UTF-8") == 0 ||
-                             strcasecmp(codeset, "utf8") == 0 || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 ||
-                             strcasecmp(codeset, "ASCII") == 0;
-    if (!utf8OrAscii)
+    if (!TakeBytewiseFileNamesEarly())
         return;
-    static wxMBConvUTF8 bytewise(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
-    wxConvFileName = &bytewise;
+    // The same object as the program's own conversions: a name converts alike whichever way it goes.
+    wxConvFileName = &Bytewise();
 }
 
 } // namespace korta_util

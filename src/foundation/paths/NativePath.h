@@ -13,7 +13,13 @@ std::string PathToNative(const wxString& sPath);
 wxString NativeToPath(const std::string& sBytes);
 
 // Makes the toolkit's file names bytewise (a name that is not UTF-8 keeps its bytes through every file call), unless
-// the locale names another 8-bit file-name encoding, where every byte is a character already. Once, before windows.
+// the locale names another 8-bit file-name encoding, where every byte is a character already. After the toolkit's
+// start, which installs a converter of its own; the choice is the one TakeBytewiseFileNamesEarly made, if any.
 void UseBytewiseFileNames();
+// Makes the choice above for the two conversions of this file before the toolkit starts, and only for them: from
+// then on they convert with the program's own converter and never read the toolkit's, which its start replaces
+// while a compare begun before it may convert names. Once, before any thread converts a name; whether the names
+// are bytewise (when not, the two keep following the toolkit's converter, and nothing may convert beside its start).
+bool TakeBytewiseFileNamesEarly();
 
 } // namespace korta_util

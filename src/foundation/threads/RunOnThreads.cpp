@@ -1,6 +1,8 @@
 // One piece of work run on a few threads at once, the calling thread among them.
 #include "foundation/threads/RunOnThreads.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -11,6 +13,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "foundation/threads/StartersLocale.h"
 
 namespace vd {
 
@@ -56,7 +60,7 @@ void RunOnThreads(unsigned others, const std::function<void()>& work)
         helpers.reserve(others);
         for (unsigned i = 0; i < others; ++i) {
             try {
-                helpers.emplace_back([&failure, &work] { failure.Run(work); });
+                helpers.emplace_back(InStartersLocale([&failure, &work] { failure.Run(work); }));
             } catch (const std::system_error&) {
                 break; // no more threads to be had
             }
@@ -80,6 +84,8 @@ namespace {
 // One run of pieces handed to parked threads: how many of them still run it.
 struct PiecesRun {
     const std::function<void()>* work = nullptr;
+    // The caller's: a run of a compare that keeps a locale of its own folds names as the rest of it does.
+    locale_t locale = uselocale(static_cast<locale_t>(nullptr));
     std::mutex lock;
     std::condition_variable ended;
     unsigned running = 0;
@@ -151,7 +157,9 @@ private:
                 thread.wake.wait(lock, [&thread] { return thread.run != nullptr; });
                 run = std::exchange(thread.run, nullptr);
             }
+            uselocale(run->locale);
             (*run->work)();
+            uselocale(LC_GLOBAL_LOCALE);
             // Parked again before the run is told it has ended, so that the caller's next run finds it.
             {
                 std::lock_guard<std::mutex> lock(m_lock);

@@ -4,14 +4,20 @@
 // session.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <wx/strconv.h>
 
 #include "FolderSessionPageFixture.h"
 #include "app/EarlyFolderStart.h"
 #include "config/Config.h"
 #include "folders/EarlyFolderCompare.h"
 #include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/paths/NativePath.h"
 #include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
@@ -26,7 +32,9 @@ protected:
             return nullptr;
         // The program registers its file types before the early compare starts, which asks them.
         InstallFolderRowTextMaker(extensions_.get());
-        StartEarlyFolderCompare(*processor_, *vdConfig::Instance());
+        // The program's main may have begun it already.
+        if (!vd::IsEarlyFolderCompareOffered())
+            StartEarlyFolderCompare(*processor_, *vdConfig::Instance());
         offered_ = vd::IsEarlyFolderCompareOffered();
         if (!frame_)
             StartFrame();
@@ -95,6 +103,121 @@ TEST_P(FolderEarlyCompareLine, ComparedWhileTheWindowsAreBuiltItShowsWhatALaterS
     ASSERT_NE(later, early);
     ASSERT_TRUE(WaitShown(*later));
     EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, GetParam().early ? 1 : 0);
+    EXPECT_EQ(Shows(*later), shown);
+}
+
+std::vector<wxString> Wide(const std::vector<std::string>& args)
+{
+    std::vector<wxString> wide;
+    for (const std::string& arg : args)
+        wide.push_back(wxString::FromUTF8(arg));
+    return wide;
+}
+
+// How many threads of the process run under the early compare's name.
+int EarlyThreads()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name == vd::kEarlyFolderThreadName ? 1 : 0;
+    }
+    return count;
+}
+
+// A line as the program's main sees it, and whether it compares before the toolkit starts (by names, sizes and
+// dates alone) or only once the application's start has read what a compare by content reads.
+struct MainLine {
+    std::vector<std::string> args;
+    bool beforeToolkit;
+};
+
+class FolderCompareBeforeToolkit : public FolderEarlyCompare, public testing::WithParamInterface<MainLine> {};
+
+// Begun in main, the compare runs while the toolkit's start installs a file-name converter of its own: the names it
+// listed, not ASCII or not UTF-8, are the ones a session compared after the start shows.
+TEST_P(FolderCompareBeforeToolkit, TheSessionShowsTheCompareBegunInMain)
+{
+    const std::string bad = "bad-\xff\xfe.txt";
+    const std::string a = Tree("links-\xc3\xa4", {{"\xc3\xa9t\xc3\xa9.txt", "1"}, {"\xe6\x97\xa5/f", "1"},
+                                                 {bad, "x"}, {"same", "s"}, {"size", "12"}});
+    const std::string b = Tree("\xe5\x90\x8d", {{"\xc3\xa9t\xc3\xa9.txt", "2"}, {"\xe6\x97\xa5/f", "1"},
+                                                 {bad, "y"}, {"same", "s"}, {"size", "123"}});
+    for (const std::string& tree : {a, b})
+        SameTimes(tree);
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& arg : args)
+        arg = arg == "A" ? a : arg == "B" ? b : arg;
+    const int handedOver = vd::EarlyFolderComparesHandedOver();
+    wxMBConv* const installed = wxConvFileName;
+    ASSERT_EQ(StartFolderCompareBeforeWindows(Wide(args), *vdConfig::Instance()), GetParam().beforeToolkit);
+    EXPECT_EQ(vd::IsEarlyFolderCompareOffered(), GetParam().beforeToolkit);
+    // The toolkit's start replaces the converter meanwhile (in a locale of an 8-bit encoding, one that reads every
+    // byte as a character of it), here until the compare's worker has ended, so that every name it lists meets
+    // it; the application installs its own after.
+    {
+        wxConvBrokenFileNames toolkits("ISO-8859-1");
+        wxConvFileName = &toolkits;
+        while (EarlyThreads() > 0)
+            std::this_thread::yield();
+        korta_util::UseBytewiseFileNames();
+    }
+    ASSERT_EQ(wxConvFileName, installed);
+    // The application's start then, which begins the compare itself when main did not.
+    vdMDIChildFrame* early = StartAsTheProgramDoes(args);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, 1) << "its session took the early compare";
+    EXPECT_EQ(EarlyThreads(), 0);
+    const std::vector<std::string> shown = Shows(*early);
+    const auto showsName = [&shown](const std::string& name) {
+        for (const std::string& line : shown)
+            if (line.find(name) != std::string::npos)
+                return true;
+        return false;
+    };
+    for (const char* name : {"\xc3\xa9t\xc3\xa9.txt", "\xe6\x97\xa5", "bad-"})
+        EXPECT_TRUE(showsName(name)) << name;
+
+    ASSERT_TRUE(RunCommandLine(args));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdMDIChildFrame* later = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    ASSERT_NE(later, early);
+    ASSERT_TRUE(WaitShown(*later));
+    EXPECT_EQ(Shows(*later), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FolderCompareBeforeToolkit,
+                         testing::Values(MainLine{{"-d", "-r", "-dmb", "A", "B"}, true},
+                                         MainLine{{"-d", "-r", "A", "B"}, true},
+                                         MainLine{{"-d", "-r", "-dmf", "A", "B"}, false},
+                                         MainLine{{"-d", "-r", "-dms", "A", "B"}, false}));
+
+// A start that fails or hands its line over takes no compare: discarding it stops and joins it at once, and a
+// session of another line that comes first drops it and compares its own folders.
+TEST_F(FolderEarlyCompare, ACompareBegunInMainThatNoSessionTakesEnds)
+{
+    const std::string a = Tree("a", {{"same", "1"}, {"left", "1"}, {"s/deep/f", "1"}});
+    const std::string b = Tree("b", {{"same", "1"}, {"right", "1"}, {"s/deep/f", "2"}});
+    const std::string c = Tree("c", {{"same", "1"}, {"third", "1"}});
+    for (const std::string& tree : {a, b, c})
+        SameTimes(tree);
+    const int handedOver = vd::EarlyFolderComparesHandedOver();
+    ASSERT_TRUE(StartFolderCompareBeforeWindows(Wide({"-d", "-r", "-dmb", a, b}), *vdConfig::Instance()));
+    vd::DiscardEarlyFolderCompare();
+    EXPECT_FALSE(vd::IsEarlyFolderCompareOffered());
+    EXPECT_EQ(EarlyThreads(), 0) << "stopped and joined";
+
+    ASSERT_TRUE(StartFolderCompareBeforeWindows(Wide({"-d", "-r", "-dmb", a, b}), *vdConfig::Instance()));
+    vdMDIChildFrame* other = StartAsTheProgramDoes({"-d", "-r", "-dmb", a, c});
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, 0) << "the one of other folders is not taken";
+    EXPECT_EQ(EarlyThreads(), 0);
+    const std::vector<std::string> shown = Shows(*other);
+    ASSERT_TRUE(RunCommandLine({"-d", "-r", "-dmb", a, c}));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdMDIChildFrame* later = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    ASSERT_TRUE(later && later != other && WaitShown(*later));
     EXPECT_EQ(Shows(*later), shown);
 }
 
