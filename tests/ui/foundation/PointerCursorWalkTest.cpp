@@ -9,12 +9,10 @@
 #include <wx/uiaction.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <string>
-#include <vector>
+#include <tuple>
 
 #include "foundation/ui/PointerCursorWalk.h"
 #include "support/PumpUntil.h"
@@ -27,14 +25,16 @@ using Ask = std::tuple<std::string, std::string, int, int>;
 
 struct Outcome {
     std::set<Ask> asks;
+    // How often each window was asked in walks begun at the inner panel: once in each of them, or not at all.
+    std::map<std::string, int> timesFromInner;
     GdkCursor* cursor = nullptr;
 };
 
 struct WalkCase {
     const char* name;
-    bool outerAnswers;         // the outer panel hands out a cursor by where the pointer is
-    bool middleHasOwnCursor;   // which ends the walk there, unanswered
-    wxPoint inInner;           // where the pointer goes, in the inner panel's coordinates
+    bool outerAnswers;       // the outer panel hands out a cursor by where the pointer is
+    bool middleHasOwnCursor; // which ends the walk there, unanswered
+    wxPoint inInner;         // where the pointer goes, in the inner panel's coordinates
 };
 
 class PointerCursorWalkTest : public testing::TestWithParam<WalkCase> {
@@ -78,6 +78,8 @@ protected:
         names_[window] = name;
         window->Bind(wxEVT_SET_CURSOR, [this, name, answers](wxSetCursorEvent& e) {
             asks_.emplace(name, names_[e.GetEventObject()], e.GetX(), e.GetY());
+            if (e.GetEventObject() == inner_)
+                ++timesFromInner_[name];
             if (answers)
                 e.SetCursor(e.GetX() < 120 ? hand_ : sizing_);
             else
@@ -93,11 +95,13 @@ protected:
         mouse.MouseMove(wxPoint(2, 2));
         EXPECT_TRUE(vdtest::PumpUntil([this] { return !inside_; }));
         asks_.clear();
+        timesFromInner_.clear();
         lastMotion_.reset();
         mouse.MouseMove(inner_->ClientToScreen(inInner));
         EXPECT_TRUE(vdtest::PumpUntil([&] { return lastMotion_ == inInner; }));
         Outcome o;
         o.asks = asks_;
+        o.timesFromInner = timesFromInner_;
         o.cursor = gdk_window_get_cursor(gtk_widget_get_window(inner_->m_wxwindow));
         return o;
     }
@@ -110,6 +114,7 @@ protected:
     wxCursor sizing_{wxCURSOR_SIZING};
     std::map<wxObject*, std::string> names_;
     std::set<Ask> asks_;
+    std::map<std::string, int> timesFromInner_;
     std::optional<wxPoint> lastMotion_;
     bool inside_ = false;
 };
@@ -140,6 +145,10 @@ TEST_P(PointerCursorWalkTest, SameWindowsPositionsAndCursorAsTheToolkitsWalk)
         return walked.asks.count(Ask{asked, "inner", at.x, at.y}) > 0;
     };
     EXPECT_TRUE(askedFromInner("inner"));
+    for (const auto& [asked, times] : walked.timesFromInner) {
+        SCOPED_TRACE(asked);
+        EXPECT_EQ(times, walked.timesFromInner.at("inner"));
+    }
     if (c.middleHasOwnCursor) {
         EXPECT_TRUE(askedFromInner("middle"));
         EXPECT_FALSE(askedFromInner("outer"));
