@@ -114,6 +114,8 @@ bool VeldaneXApp::OnInit()
         return false;
     if (m_cmdState.m_iCmdDebugFlag != 0)
         wxLog::SetLogLevel(wxLOG_Max);
+    // The output list converts no positions while the main window closes, and the walk would not know.
+    m_cursorWalk = std::make_unique<vd::PointerCursorWalk>([] { return VeldaneXFrame::IsVDxClosed(); });
     if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId())))
         return false;
     // The files of a table command line, or the folders of a folder one, load and compare while the windows
@@ -411,6 +413,7 @@ int VeldaneXApp::OnExit()
     vd::CancelOutstandingSends(true);
     // Its workers stop before the transfer library they use is closed.
     m_remoteService.reset();
+    m_cursorWalk.reset();
     // After the early compares are joined and waiting workers let go; once closed the transfer library is not set
     // up again. A request already under way when it is released is not waited for (nothing counts them). The remote
     // library's own folder goes here, whichever way the program was closed.

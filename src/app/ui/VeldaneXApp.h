@@ -30,6 +30,7 @@
 #include "app/ui/FontSetupAhead.h"
 #include "app/ui/StartThread.h"
 #include "themes/ui/IconThemeAhead.h"
+#include "foundation/ui/PointerCursorWalk.h"
 #include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
@@ -197,6 +198,8 @@ private:
     // The remote folders opened so far with their accounts: read at start-up, stored at exit.
     std::unique_ptr<CRemoteFolderAccounts> m_remoteAccounts;
     std::unique_ptr<vd::RemoteService> m_remoteService;
+    // The cursor under the pointer is found without a round trip to the display for every parent window.
+    std::unique_ptr<vd::PointerCursorWalk> m_cursorWalk;
     static bool s_handedOver;
     static bool s_startFailed;
     static int s_exitStatus;
