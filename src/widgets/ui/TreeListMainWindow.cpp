@@ -297,7 +297,7 @@ void kortaTreeListMainWindow::DestroyItem(kortaTreeListItem* item)
 void kortaTreeListMainWindow::DoDeleteItem(kortaTreeListItem* item)
 {
     MarkDirty();
-    m_rows.clear(); // it may hold the item: the next layout builds it anew
+    m_rows.Clear(); // it may hold the item: the next layout builds it anew
     if (m_editControl)
         m_editControl->EndEdit(true);
     if (item == m_dragItem) {
@@ -350,7 +350,7 @@ void kortaTreeListMainWindow::DeleteRoot()
     if (!m_rootItem)
         return;
     MarkDirty();
-    m_rows.clear();
+    m_rows.Clear();
     m_curItem = m_selectItem = m_shiftItem = nullptr;
     DeleteChildren(m_rootItem);
     SendEvent(wxEVT_TREE_DELETE_ITEM, m_rootItem);
