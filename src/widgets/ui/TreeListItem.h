@@ -176,8 +176,11 @@ public:
     }
 
     // What the owner makes the row's cells from when they are painted or asked for; null for rows of texts.
-    // Fields are ordered by size so that the record has no padding: a large tree holds one per row.
-    const void* m_source = nullptr;
+    // Kept in the word of the row's children. Fields are ordered by size so that the record has no padding: a
+    // large tree holds one per row.
+    const void* Source() const { return m_children.Source(); }
+    void SetSource(const void* source) { m_children.SetSource(source); }
+
     kortaTreeListChildren m_children;
     kortaTreeListItem* m_parent;
     // The row's top in the last layout. Its left and its text's left follow from its level and the layout's

@@ -230,7 +230,7 @@ wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& paren
     MarkDirty();
     auto* item = new kortaTreeListItem(parent, {}, nFileFolder, image, -1, nullptr);
     m_itemCount = kCountUnknown;
-    item->m_source = source;
+    item->SetSource(source);
     parent->m_children.push_back(item);
     if (m_rowsToCome > 0)
         --m_rowsToCome;
@@ -365,7 +365,7 @@ wxString kortaTreeListMainWindow::GetItemText(const wxTreeItemId& itemId, int co
         return wxString();
     if (GetWindowStyleFlag() & kVirtual)
         return m_owner->OnGetItemText(item->Data(), column);
-    if (item->m_source)
+    if (item->Source())
         return m_owner->OnGetSourceText(*item, column);
     return column >= 0 ? item->GetText(std::size_t(column)) : wxString();
 }

@@ -1,5 +1,5 @@
-// Where the tree list keeps its rows: a row's children in one block behind one pointer, and the rows in a pool
-// of blocks that are given back once empty.
+// Where the tree list keeps its rows: a row's children in one block behind one word that holds the row's source
+// too, and the rows in a pool of blocks that are given back once empty.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +68,51 @@ TEST(TreeListChildren, ARowLeftWithoutChildrenHoldsNoBlock)
     const auto after = children.erase(children.begin());
     EXPECT_EQ(after, children.end());
     EXPECT_EQ(children.capacity(), 0u);
+}
+
+// The source shares the word with the children: it stays what was set through every change of the children,
+// for sources of any address (one with its lowest bit set cannot stand in the word and keeps a block).
+TEST(TreeListChildren, TheSourceStaysThroughTheChildrensChanges)
+{
+    int cell = 0;
+    const void* sources[] = {nullptr, &cell, reinterpret_cast<const void*>(std::uintptr_t(0x1001)),
+                             reinterpret_cast<const void*>(std::uintptr_t(8))};
+    struct Step {
+        const char* what;
+        void (*change)(kortaTreeListChildren&);
+        std::size_t count;
+    };
+    const Step steps[] = {
+        {"a child appended", [](kortaTreeListChildren& c) { c.push_back(Row(1)); }, 1},
+        {"grown past its room", [](kortaTreeListChildren& c) { for (std::uintptr_t n = 2; n <= 9; ++n) c.push_back(Row(n)); }, 9},
+        {"room reserved", [](kortaTreeListChildren& c) { c.reserve(50); }, 9},
+        {"one erased inside", [](kortaTreeListChildren& c) { c.erase(c.begin() + 4); }, 8},
+        {"every child gone", [](kortaTreeListChildren& c) { while (!c.empty()) c.pop_back(); }, 0},
+        {"room reserved with none held", [](kortaTreeListChildren& c) { c.reserve(3); }, 0},
+        {"children again", [](kortaTreeListChildren& c) { c.insert(c.begin(), Row(5)); c.insert(c.begin(), Row(6)); }, 2},
+        {"the first erased", [](kortaTreeListChildren& c) { c.erase(c.begin()); }, 1},
+        {"the last erased", [](kortaTreeListChildren& c) { c.erase(c.begin()); }, 0},
+    };
+    for (const void* source : sources) {
+        kortaTreeListChildren children;
+        EXPECT_EQ(children.Source(), nullptr);
+        children.SetSource(source);
+        EXPECT_EQ(children.Source(), source);
+        EXPECT_TRUE(children.empty());
+        for (const Step& step : steps) {
+            step.change(children);
+            EXPECT_EQ(children.Source(), source) << step.what << ", source " << source;
+            EXPECT_EQ(children.size(), step.count) << step.what << ", source " << source;
+        }
+        // Set again while it has children, and after they went.
+        children.push_back(Row(3));
+        children.SetSource(&cell);
+        EXPECT_EQ(children.Source(), &cell);
+        EXPECT_EQ(Held(children), std::vector<kortaTreeListItem*>{Row(3)});
+        children.pop_back();
+        EXPECT_EQ(children.Source(), &cell);
+        EXPECT_EQ(children.capacity(), 0u) << "a row left without children holds no block for an aligned source";
+    }
 }
 
 TEST(TreeListChildren, ReservedRoomIsExactKeepsTheRowsAndGrowsOnlyWhenFull)
