@@ -89,7 +89,7 @@ using wxArrayTreeListColumnInfo = std::vector<kortaTreeListColumnInfo>;
 // The placeholder the column getters answer for an invalid column; the setters given one write into it.
 extern kortaTreeListColumnInfo wxInvalidTreeListColumnInfo;
 
-class kortaTreeListItem {
+class kortaTreeListItem final {
 public:
     kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder, int image, int selImage,
                       wxTreeItemData* data);
@@ -99,6 +99,9 @@ public:
     // Rows come from a pool of their own (kortaRecordPool).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
+    // A live row named in 32 bits, never 0 (kortaRecordPool::HandleOf), and the row of such a name.
+    static std::uint32_t HandleOf(const kortaTreeListItem* row);
+    static kortaTreeListItem* OfHandle(std::uint32_t handle);
 
     bool HasChildren() const { return !m_children.empty() || m_hasPlus; }
     bool IsExpanded() const { return !m_isCollapsed; }

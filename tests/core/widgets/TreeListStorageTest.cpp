@@ -149,6 +149,19 @@ TEST(TreeListChildren, ReservedRoomIsExactKeepsTheRowsAndGrowsOnlyWhenFull)
     EXPECT_EQ(children.capacity(), 0u);
 }
 
+// Every live record has a handle of its own, never 0, that names it again.
+void ExpectNamedByHandles(const kortaRecordPool& pool, const std::vector<unsigned char*>& records)
+{
+    std::set<std::uint32_t> handles;
+    for (unsigned char* r : records) {
+        const std::uint32_t handle = pool.HandleOf(r);
+        ASSERT_NE(handle, 0u);
+        ASSERT_EQ(pool.RecordOf(handle), r);
+        handles.insert(handle);
+    }
+    EXPECT_EQ(handles.size(), records.size());
+}
+
 TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
 {
     struct Case {
@@ -180,6 +193,7 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
         EXPECT_EQ(std::set<unsigned char*>(records.begin(), records.end()).size(), records.size());
         for (std::size_t i = 0; i < records.size(); ++i)
             ASSERT_EQ(records[i][bytes - 1], (i & 0xFF)) << "record " << i << " was overwritten";
+        ExpectNamedByHandles(pool, records);
         // The second block's records go back: that block goes, the rest are kept.
         for (std::size_t i = perBlock; i < 2 * perBlock; ++i)
             pool.Give(records[i]);
@@ -195,6 +209,11 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
             records[i] = static_cast<unsigned char*>(pool.Take());
         EXPECT_EQ(pool.Blocks(), 3u);
         EXPECT_EQ(std::set<unsigned char*>(records.begin(), records.end()).size(), records.size());
+        // The gone block's number went to the block made after it; the kept blocks' records keep their names.
+        for (std::size_t i = 0; i < perBlock; ++i)
+            records.push_back(static_cast<unsigned char*>(pool.Take()));
+        EXPECT_EQ(pool.Blocks(), 4u);
+        ExpectNamedByHandles(pool, records);
         for (unsigned char* r : records)
             pool.Give(r);
         EXPECT_EQ(pool.Blocks(), 1u) << "one empty block is kept for the next record";
