@@ -1,5 +1,7 @@
-// The children of a tree list row, one pointer wide: most rows of a large tree are files with none, and an
-// empty vector cost each of them 24 bytes. The block it points to holds its count and room before the rows.
+// The children of a tree list row and the row's source (what its cells are read from), one word for both: most
+// rows of a large tree are files with no children, and a word of its own for each cost every row 8 bytes. The
+// word is the source itself while the row has no children; otherwise it points to a block that holds the
+// source, the count and the room before the rows, marked by its lowest bit (a block is aligned).
 #pragma once
 
 #include <cstddef>
@@ -21,11 +23,11 @@ public:
     kortaTreeListChildren(const kortaTreeListChildren&) = delete;
     kortaTreeListChildren& operator=(const kortaTreeListChildren&) = delete;
 
-    std::size_t size() const { return m_block ? m_block->count : 0; }
+    std::size_t size() const { return HasBlock() ? BlockOf()->count : 0; }
     bool empty() const { return size() == 0; }
-    iterator begin() { return m_block ? Items(m_block) : nullptr; }
+    iterator begin() { return HasBlock() ? Items(BlockOf()) : nullptr; }
     iterator end() { return begin() + size(); }
-    const_iterator begin() const { return m_block ? Items(m_block) : nullptr; }
+    const_iterator begin() const { return HasBlock() ? Items(BlockOf()) : nullptr; }
     const_iterator end() const { return begin() + size(); }
     reverse_iterator rbegin() { return reverse_iterator(end()); }
     reverse_iterator rend() { return reverse_iterator(begin()); }
@@ -45,15 +47,34 @@ public:
     // of doubling and the copies on the way. No less room than the rows held is ever kept.
     void reserve(std::size_t room);
     // The room held, for tests.
-    std::size_t capacity() const { return m_block ? m_block->room : 0; }
+    std::size_t capacity() const { return HasBlock() ? BlockOf()->room : 0; }
+
+    const void* Source() const
+    {
+        return HasBlock() ? BlockOf()->source : reinterpret_cast<const void*>(m_word);
+    }
+    void SetSource(const void* source)
+    {
+        if (HasBlock())
+            BlockOf()->source = source;
+        else if (reinterpret_cast<std::uintptr_t>(source) & kBlockMark)
+            HoldSourceInBlock(source);
+        else
+            m_word = reinterpret_cast<std::uintptr_t>(source);
+    }
 
 private:
     struct Block {
+        const void* source;
         std::uint32_t count;
         std::uint32_t room;
     };
+    static constexpr std::uintptr_t kBlockMark = 1;
+    bool HasBlock() const { return m_word & kBlockMark; }
+    Block* BlockOf() const { return reinterpret_cast<Block*>(m_word & ~kBlockMark); }
+    // A source whose lowest bit is set cannot stand in the word: it goes to a block of no room.
+    void HoldSourceInBlock(const void* source);
     static iterator Items(Block* b) { return reinterpret_cast<iterator>(b + 1); }
-    static const_iterator Items(const Block* b) { return reinterpret_cast<const_iterator>(b + 1); }
 
-    Block* m_block = nullptr;
+    std::uintptr_t m_word = 0;
 };

@@ -65,15 +65,34 @@ struct kortaRecordPool::Block {
     void* freed;          // records given back, chained through their first bytes
     std::uint32_t live;   // records taken and not given back
     std::uint32_t fresh;  // records never taken yet start here
+    std::uint32_t number; // in the handles of its records
     bool hasRoom;         // on the list of blocks with room
 };
+
+namespace {
+
+// Block numbers up to this many: 4 GiB of records.
+constexpr std::uint32_t kNumbers = 1u << 16;
+
+unsigned BitsFor(std::size_t places)
+{
+    unsigned bits = 1;
+    while ((std::size_t(1) << bits) < places)
+        ++bits;
+    return bits;
+}
+
+} // namespace
 
 kortaRecordPool::kortaRecordPool(std::size_t recordBytes, std::size_t alignment)
     : m_record(RoundUp(recordBytes < sizeof(void*) ? sizeof(void*) : recordBytes,
                        alignment < alignof(void*) ? alignof(void*) : alignment)),
       // The first record as aligned as every other: they follow it a whole record apart.
       m_offset(RoundUp(sizeof(Block), alignment < kAlign ? kAlign : alignment)),
-      m_perBlock((kBlockBytes - m_offset) / m_record)
+      m_perBlock((kBlockBytes - m_offset) / m_record), m_slotBits(BitsFor(m_perBlock)),
+      // A fill names every row it makes: a division each was the cost of the naming. Offsets in a block are
+      // below 2^16, for which the rounded-up reciprocal gives the exact quotient.
+      m_placeScale(std::uint32_t(((std::uint64_t(1) << 32) + m_record - 1) / m_record))
 {
 }
 
@@ -84,6 +103,47 @@ kortaRecordPool::~kortaRecordPool()
         Unpoison(b, kBlockBytes);
         UnmapBlock(b, kBlockBytes);
     }
+    if (m_table)
+        munmap(m_table, kNumbers * sizeof(std::uintptr_t));
+}
+
+std::uint32_t kortaRecordPool::HandleOf(const void* record) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(record);
+    const auto* b = reinterpret_cast<const Block*>(at & ~std::uintptr_t(kBlockBytes - 1));
+    const std::uint64_t from = at - reinterpret_cast<std::uintptr_t>(b) - m_offset;
+    const std::uint64_t place = (from * m_placeScale) >> 32;
+    return (b->number << m_slotBits) | std::uint32_t(place);
+}
+
+bool kortaRecordPool::Number(Block* b)
+{
+    if (!m_table) {
+        void* table = mmap(nullptr, kNumbers * sizeof(std::uintptr_t), PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (table == MAP_FAILED)
+            return false;
+        m_table = static_cast<std::uintptr_t*>(table);
+    }
+    std::uint32_t number = m_freeNumber;
+    if (number) {
+        m_freeNumber = std::uint32_t(m_table[number] >> 1);
+    } else {
+        // Number 0 is no record's, and a number must leave the handle's place bits whole.
+        if (m_numbered + 1 >= kNumbers || ((m_numbered + 1ull) << m_slotBits) > 0xFFFFFFFFull)
+            return false;
+        number = ++m_numbered;
+    }
+    m_table[number] = reinterpret_cast<std::uintptr_t>(b);
+    b->number = number;
+    return true;
+}
+
+void kortaRecordPool::Unnumber(Block* b)
+{
+    // A free slot holds the next free number, marked by its lowest bit (a block's address is aligned).
+    m_table[b->number] = (std::uintptr_t(m_freeNumber) << 1) | 1u;
+    m_freeNumber = b->number;
 }
 
 char* kortaRecordPool::RecordAt(Block* b, std::size_t i) const
@@ -125,7 +185,11 @@ void* kortaRecordPool::Take()
         if (m_blocks > 0)
             madvise(b, kBlockBytes, MADV_POPULATE_WRITE);
 #endif
-        *b = Block{nullptr, m_all, nullptr, nullptr, nullptr, 0, 0, false};
+        *b = Block{nullptr, m_all, nullptr, nullptr, nullptr, 0, 0, 0, false};
+        if (!Number(b)) {
+            UnmapBlock(b, kBlockBytes);
+            throw std::bad_alloc();
+        }
         if (m_all)
             m_all->prevAll = b;
         m_all = b;
@@ -166,6 +230,7 @@ void kortaRecordPool::Give(void* record) noexcept
     if (b->nextAll)
         b->nextAll->prevAll = b->prevAll;
     --m_blocks;
+    Unnumber(b);
     Unpoison(b, kBlockBytes);
     UnmapBlock(b, kBlockBytes);
 }

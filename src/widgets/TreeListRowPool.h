@@ -29,15 +29,34 @@ public:
     std::size_t Blocks() const;
     std::size_t RecordsPerBlock() const { return m_perBlock; }
 
+    // A record taken and not given back, named in 32 bits (never 0): half the room of its address where many
+    // records are kept by name, as a folder compare's row index keeps two a row.
+    std::uint32_t HandleOf(const void* record) const;
+    void* RecordOf(std::uint32_t handle) const
+    {
+        const std::uintptr_t block = m_table[handle >> m_slotBits];
+        return reinterpret_cast<char*>(block) + m_offset + (handle & ((1u << m_slotBits) - 1)) * m_record;
+    }
+
 private:
     struct Block;
     void LinkRoom(Block* b);
     void UnlinkRoom(Block* b);
     char* RecordAt(Block* b, std::size_t i) const;
+    // Gives a new block a number, false when none is left; a block given back frees its own.
+    bool Number(Block* b);
+    void Unnumber(Block* b);
 
     std::size_t m_record;
     std::size_t m_offset;
     std::size_t m_perBlock;
+    // A handle is the block's number over the record's place in it. The numbers' table is mapped at its full
+    // size and only the pages of numbers in use are ever touched; the numbers of blocks given back are reused.
+    unsigned m_slotBits;
+    std::uint32_t m_placeScale;
+    std::uintptr_t* m_table = nullptr;
+    std::uint32_t m_numbered = 0;
+    std::uint32_t m_freeNumber = 0; // a chain through the table's unused slots
     mutable std::mutex m_lock;
     // Every block, and those of them with a record free.
     Block* m_all = nullptr;

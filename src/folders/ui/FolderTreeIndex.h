@@ -9,12 +9,23 @@
 
 #include <wx/treebase.h>
 
+#include "widgets/ui/TreeListItem.h"
+
 struct directory_result_file_data;
 
 struct stDirTreeListIndex {
-    // The rows of panes 1 and 2; null where a pane shows none. A third pane's are held beside the entries
-    // (FolderThirdPaneRows): most sessions are two-way, and a slot of their own left 8 bytes of every entry unused.
-    wxTreeItemId lTreeListIndex[2];
+    // The rows of panes 1 and 2 (`at` 0 and 1); null where a pane shows none. A third pane's are held beside the
+    // entries (FolderThirdPaneRows): most sessions are two-way, and a slot of their own left 8 bytes of every
+    // entry unused. Each is held by its 32-bit handle (kortaTreeListItem::HandleOf), in half the room of its
+    // address.
+    wxTreeItemId Item(int at) const
+    {
+        return m_items[at] ? wxTreeItemId(kortaTreeListItem::OfHandle(m_items[at])) : wxTreeItemId();
+    }
+    void SetItem(int at, const wxTreeItemId& item)
+    {
+        m_items[at] = item.IsOk() ? kortaTreeListItem::HandleOf(static_cast<const kortaTreeListItem*>(item.GetID())) : 0;
+    }
 
     directory_result_file_data* Row() const
     {
@@ -33,6 +44,7 @@ private:
     // an entry a row, and flags of their own padded each entry by a fifth.
     static constexpr std::uintptr_t kDifference = 1, kCanOpen = 2, kFlags = kDifference | kCanOpen;
     void SetFlag(std::uintptr_t flag, bool on) { m_row = on ? m_row | flag : m_row & ~flag; }
+    std::uint32_t m_items[2] = {0, 0};
     std::uintptr_t m_row = 0;
 };
 
@@ -60,10 +72,10 @@ private:
 };
 
 // The row of pane 1 to 3 that shows the entry number `at`.
-inline const wxTreeItemId& FolderPaneRow(const std::vector<stDirTreeListIndex>& entries,
-                                         const FolderThirdPaneRows& third, std::size_t at, int pane)
+inline wxTreeItemId FolderPaneRow(const std::vector<stDirTreeListIndex>& entries, const FolderThirdPaneRows& third,
+                                  std::size_t at, int pane)
 {
-    return pane == 3 ? third.At(at) : entries[at].lTreeListIndex[pane - 1];
+    return pane == 3 ? third.At(at) : entries[at].Item(pane - 1);
 }
 
 // Finds the index entry of a result row: the entries' numbers sorted by their rows' addresses, 4 bytes an

@@ -215,7 +215,7 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
 
 wxString CVDTreeCtrlEx::OnGetSourceText(const kortaTreeListItem& item, int column) const
 {
-    const auto* row = static_cast<const directory_result_file_data*>(item.m_source);
+    const auto* row = static_cast<const directory_result_file_data*>(item.Source());
     const bool empty = !vd::folderrow::Exists(row, m_TreeClassIndex);
     if (column == GetMainColumn()) {
         const wxString& kept = item.GetText(std::size_t(column));

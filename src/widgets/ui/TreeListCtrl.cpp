@@ -485,7 +485,7 @@ wxString kortaTreeListCtrl::OnGetSourceText(const kortaTreeListItem& item, int c
 const void* kortaTreeListCtrl::GetItemSource(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);
-    return i ? i->m_source : nullptr;
+    return i ? i->Source() : nullptr;
 }
 
 int kortaTreeListCtrl::OnCompareItems(const wxTreeItemId& item1, const wxTreeItemId& item2)

@@ -30,7 +30,7 @@ kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxSt
 }
 
 // The fields fill the record to a multiple of 8 bytes with nothing to spare: a field added costs every row 8.
-static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 40);
+static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 32);
 
 namespace {
 
@@ -54,6 +54,13 @@ ExtrasTable& RowExtras()
 }
 
 } // namespace
+
+std::uint32_t kortaTreeListItem::HandleOf(const kortaTreeListItem* row) { return RowPool().HandleOf(row); }
+
+kortaTreeListItem* kortaTreeListItem::OfHandle(std::uint32_t handle)
+{
+    return static_cast<kortaTreeListItem*>(RowPool().RecordOf(handle));
+}
 
 kortaTreeListItem::~kortaTreeListItem()
 {

@@ -89,7 +89,7 @@ using wxArrayTreeListColumnInfo = std::vector<kortaTreeListColumnInfo>;
 // The placeholder the column getters answer for an invalid column; the setters given one write into it.
 extern kortaTreeListColumnInfo wxInvalidTreeListColumnInfo;
 
-class kortaTreeListItem {
+class kortaTreeListItem final {
 public:
     kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder, int image, int selImage,
                       wxTreeItemData* data);
@@ -99,6 +99,9 @@ public:
     // Rows come from a pool of their own (kortaRecordPool).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
+    // A live row named in 32 bits, never 0 (kortaRecordPool::HandleOf), and the row of such a name.
+    static std::uint32_t HandleOf(const kortaTreeListItem* row);
+    static kortaTreeListItem* OfHandle(std::uint32_t handle);
 
     bool HasChildren() const { return !m_children.empty() || m_hasPlus; }
     bool IsExpanded() const { return !m_isCollapsed; }
@@ -176,8 +179,11 @@ public:
     }
 
     // What the owner makes the row's cells from when they are painted or asked for; null for rows of texts.
-    // Fields are ordered by size so that the record has no padding: a large tree holds one per row.
-    const void* m_source = nullptr;
+    // Kept in the word of the row's children. Fields are ordered by size so that the record has no padding: a
+    // large tree holds one per row.
+    const void* Source() const { return m_children.Source(); }
+    void SetSource(const void* source) { m_children.SetSource(source); }
+
     kortaTreeListChildren m_children;
     kortaTreeListItem* m_parent;
     // The row's top in the last layout. Its left and its text's left follow from its level and the layout's

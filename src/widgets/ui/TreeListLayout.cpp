@@ -109,7 +109,7 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
             CalculateSize(item, dc);
         item->m_y = y;
         item->m_laidOut = 1;
-        m_rows.push_back(item);
+        m_rows.Add(item);
         y += RowHeight(item);
         if (item->m_isCollapsed)
             return;
@@ -126,7 +126,7 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
             CalculateSize(child, dc);
         child->m_y = y;
         child->m_laidOut = 1;
-        m_rows.push_back(child);
+        m_rows.Add(child);
         y += measureAll ? child->m_height : m_lineHeight;
     }
 }
@@ -160,7 +160,7 @@ void kortaTreeListMainWindow::CalculatePositions()
     // The paint pass takes these sizes too; taken here first, rows hit before the first paint are
     // where they will be drawn.
     UpdateButtonAndImageSizes();
-    m_rows.clear();
+    m_rows.Clear();
     if (!m_rootItem)
         return;
     wxClientDC dc(this);
@@ -168,8 +168,17 @@ void kortaTreeListMainWindow::CalculatePositions()
     m_layoutColumnLeft = ColumnLeft(ColumnSpans(), m_main_column);
     m_layoutStyle = GetWindowStyleFlag();
     m_layoutIndent = Indent();
-    int y = kFirstRowY;
-    CalculateLevel(m_rootItem, dc, 0, y);
+    const bool ownHeights = m_layoutStyle & kVariableRowHeight;
+    // A row measured on the way may raise the common height: rows of one height are placed again, so that
+    // every top is one the shown rows' arithmetic gives (the height only grows, so this ends).
+    for (int height = -1; height != m_lineHeight;) {
+        height = m_lineHeight;
+        m_rows.Begin(m_rootItem, m_layoutStyle & kHideRoot, kFirstRowY, ownHeights ? 0 : height);
+        int y = kFirstRowY;
+        CalculateLevel(m_rootItem, dc, 0, y);
+        if (ownHeights)
+            break;
+    }
 }
 
 void kortaTreeListMainWindow::EnsureLayout()
@@ -393,15 +402,8 @@ bool kortaTreeListMainWindow::IsVisible(const wxTreeItemId& itemId, bool fullRow
 
 std::size_t kortaTreeListMainWindow::ShownIndex(const kortaTreeListItem* item) const
 {
-    if (!item || !item->m_laidOut)
-        return kNotShown;
-    // The layout's rows are sorted by their tops; rows of no height share one.
-    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), item->m_y,
-                               [](const kortaTreeListItem* row, int y) { return row->m_y < y; });
-    for (; it != m_rows.end() && (*it)->m_y == item->m_y; ++it)
-        if (*it == item)
-            return std::size_t(it - m_rows.begin());
-    return kNotShown;
+    const std::size_t at = m_rows.IndexOf(item);
+    return at == kortaTreeListShownRows::npos ? kNotShown : at;
 }
 
 vd::treelist::RowGeometry kortaTreeListMainWindow::Geometry(const kortaTreeListItem* item) const
@@ -453,11 +455,9 @@ wxTreeItemId kortaTreeListMainWindow::HitTest(const wxPoint& point, int& flags, 
     const std::vector<ColumnSpan> columns = ColumnSpans();
     if (p.x <= TotalWidth(columns)) {
         // The first shown row whose span, both ends included, holds y: rows are sorted by their tops.
-        auto it = std::lower_bound(m_rows.begin(), m_rows.end(), p.y, [this](const kortaTreeListItem* row, int y) {
-            return row->m_y + RowHeight(row) < y;
-        });
-        if (it != m_rows.end() && (*it)->m_y <= p.y) {
-            kortaTreeListItem* item = *it;
+        const std::size_t at = m_rows.FirstReaching(p.y, [this](const kortaTreeListItem* row) { return RowHeight(row); });
+        kortaTreeListItem* item = at < m_rows.size() ? m_rows[at] : nullptr;
+        if (item && item->m_y <= p.y) {
             EnsureSized(item);
             flags = HitRow(Geometry(item), columns, p.x, p.y, column);
             m_curColumn = column;

@@ -230,7 +230,7 @@ wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& paren
     MarkDirty();
     auto* item = new kortaTreeListItem(parent, {}, nFileFolder, image, -1, nullptr);
     m_itemCount = kCountUnknown;
-    item->m_source = source;
+    item->SetSource(source);
     parent->m_children.push_back(item);
     if (m_rowsToCome > 0)
         --m_rowsToCome;
@@ -297,7 +297,7 @@ void kortaTreeListMainWindow::DestroyItem(kortaTreeListItem* item)
 void kortaTreeListMainWindow::DoDeleteItem(kortaTreeListItem* item)
 {
     MarkDirty();
-    m_rows.clear(); // it may hold the item: the next layout builds it anew
+    m_rows.Clear(); // it may hold the item: the next layout builds it anew
     if (m_editControl)
         m_editControl->EndEdit(true);
     if (item == m_dragItem) {
@@ -350,7 +350,7 @@ void kortaTreeListMainWindow::DeleteRoot()
     if (!m_rootItem)
         return;
     MarkDirty();
-    m_rows.clear();
+    m_rows.Clear();
     m_curItem = m_selectItem = m_shiftItem = nullptr;
     DeleteChildren(m_rootItem);
     SendEvent(wxEVT_TREE_DELETE_ITEM, m_rootItem);
@@ -365,7 +365,7 @@ wxString kortaTreeListMainWindow::GetItemText(const wxTreeItemId& itemId, int co
         return wxString();
     if (GetWindowStyleFlag() & kVirtual)
         return m_owner->OnGetItemText(item->Data(), column);
-    if (item->m_source)
+    if (item->Source())
         return m_owner->OnGetSourceText(*item, column);
     return column >= 0 ? item->GetText(std::size_t(column)) : wxString();
 }

@@ -15,6 +15,7 @@
 
 #include "widgets/TreeListGeometry.h"
 #include "widgets/ui/TreeListItem.h"
+#include "widgets/ui/TreeListShownRows.h"
 
 namespace kortaThemes {
 class Theme;
@@ -149,7 +150,7 @@ public:
     // Lays the rows out now when a change made the positions stale; the idle work stays pending.
     void EnsureLayout();
     // The rows shown in display order, as the last layout placed them.
-    const std::vector<kortaTreeListItem*>& ShownRows() const { return m_rows; }
+    const kortaTreeListShownRows& ShownRows() const { return m_rows; }
 
     // Selection, keys, mouse and editing.
     bool SelectItem(const wxTreeItemId& itemId, const wxTreeItemId& lastId = wxTreeItemId(),
@@ -217,17 +218,17 @@ private:
     // The same for a hit test, the row's text measured only where its width moves it; 0 while the main column
     // is not shown.
     int MainTextLeftForHit(const kortaTreeListItem* item) const;
-    // The row's place in m_rows, found by its top; npos when the last layout did not show it.
+    // The row's place among the shown rows, found by its top; npos when the last layout did not show it.
     static constexpr std::size_t kNotShown = std::size_t(-1);
     std::size_t ShownIndex(const kortaTreeListItem* item) const;
 
     // Painting.
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
-    void PaintRowLines(const kortaThemes::Theme* curTheme, wxDC& dc, std::size_t first, std::size_t end);
+    void PaintRowLines(const kortaThemes::Theme* curTheme, wxDC& dc, const std::vector<kortaTreeListItem*>& page);
     void PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc);
-    // The connectors and expanders of the shown rows [first, end), in one pass.
-    void PaintConnectors(wxDC& dc, std::size_t first, std::size_t end, int x_maincol);
+    // The connectors and expanders of a page of shown rows (in display order), in one pass.
+    void PaintConnectors(wxDC& dc, const std::vector<kortaTreeListItem*>& page, int x_maincol);
     // A page's connecting lines: across (height 0) and down (width 0), the last pixels of lines that ran to their
     // band's edge, and the rare line that keeps its row's clip.
     struct RowConnectorLines {
@@ -295,7 +296,7 @@ private:
     wxString m_findStr;
     // The shown rows in display order from the last layout: painting and the row lookups find the rows of
     // a view by position instead of walking the tree.
-    std::vector<kortaTreeListItem*> m_rows;
+    kortaTreeListShownRows m_rows;
     // What the last layout placed the rows' left by (RowLeft).
     int m_layoutColumnLeft = 0;
     long m_layoutStyle = 0;

@@ -136,39 +136,39 @@ void kortaTreeListMainWindow::PaintTo(wxDC& dc, const wxRect& exposed)
         first = std::size_t(range.first);
         last = std::size_t(range.last);
     } else {
-        first = std::size_t(std::lower_bound(m_rows.begin(), m_rows.end(), top,
-                                             [this](const kortaTreeListItem* row, int y) {
-                                                 return row->m_y + RowHeight(row) <= y;
-                                             }) -
-                            m_rows.begin());
+        first = m_rows.FirstReaching(top + 1, [this](const kortaTreeListItem* row) { return RowHeight(row); });
+    }
+    std::vector<kortaTreeListItem*> page;
+    for (std::size_t at = first; at < last; ++at) {
+        kortaTreeListItem* row = m_rows[at];
+        if (!row || row->m_y >= bottom)
+            break;
+        page.push_back(row);
     }
     // Rows shown for the first time are measured here with the paint's own context: a window context made for
     // each of them cost more than its paint.
-    std::size_t end = first;
-    while (end < last && m_rows[end]->m_y < bottom)
-        ++end;
-    for (std::size_t i = first; i < end; ++i)
-        if (m_rows[i]->m_laidOut && !m_rows[i]->m_sized)
-            CalculateSize(m_rows[i], dc);
-    if (first == end)
+    for (kortaTreeListItem* row : page)
+        if (row->m_laidOut && !row->m_sized)
+            CalculateSize(row, dc);
+    if (page.empty())
         return;
     // Row lines first, every row's cells, then the connectors and expanders of the page: a pen, a stroke and a
     // clip of each row's own cost more than its texts. Nothing a row draws reaches past its band, so the order
     // across rows changes no pixel.
     if (style & kRowLines)
-        PaintRowLines(curTheme, dc, first, end);
-    for (std::size_t i = first; i < end; ++i) {
-        EnsureSized(m_rows[i]);
-        PaintItem(curTheme, m_rows[i], dc);
+        PaintRowLines(curTheme, dc, page);
+    for (kortaTreeListItem* row : page) {
+        EnsureSized(row);
+        PaintItem(curTheme, row, dc);
     }
-    PaintConnectors(dc, first, end, x_maincol);
+    PaintConnectors(dc, page, x_maincol);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(m_dottedPen);
     dc.SetTextForeground(*wxBLACK);
 }
 
-void kortaTreeListMainWindow::PaintRowLines(const kortaThemes::Theme* curTheme, wxDC& dc, std::size_t first,
-                                            std::size_t end)
+void kortaTreeListMainWindow::PaintRowLines(const kortaThemes::Theme* curTheme, wxDC& dc,
+                                            const std::vector<kortaTreeListItem*>& page)
 {
     const int totalWidth = Header()->GetWidth();
     const wxColour divider =
@@ -178,21 +178,21 @@ void kortaTreeListMainWindow::PaintRowLines(const kortaThemes::Theme* curTheme, 
     // painted twice, which shows where its ends are smoothed. One stroke would paint it once.
     for (const bool below : {false, true}) {
         LineBatch lines(dc);
-        for (std::size_t i = first; i < end; ++i) {
-            const int y = m_rows[i]->m_y + (below ? RowHeight(m_rows[i]) : 0);
+        for (const kortaTreeListItem* row : page) {
+            const int y = row->m_y + (below ? RowHeight(row) : 0);
             lines.Add(0, y, totalWidth, y);
         }
     }
 }
 
-void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, std::size_t first, std::size_t end, int x_maincol)
+void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, const std::vector<kortaTreeListItem*>& page, int x_maincol)
 {
     const long style = GetWindowStyleFlag();
     const bool hideRoot = style & kHideRoot;
     const bool buttons = HasExpanders();
     const int mainWidth = Header()->GetColumnWidth(m_main_column);
-    const int pageTop = m_rows[first]->m_y;
-    const int pageBottom = m_rows[end - 1]->m_y + RowHeight(m_rows[end - 1]);
+    const int pageTop = page.front()->m_y;
+    const int pageBottom = page.back()->m_y + RowHeight(page.back());
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(m_dottedPen);
     // One clip of the tree column for the page: the lines of a row were clipped to the row's band, and a line
@@ -200,8 +200,8 @@ void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, std::size_t first, std::
     dc.SetClippingRegion(x_maincol, pageTop, mainWidth, pageBottom - pageTop);
     if (!(style & kNoLines)) {
         RowConnectorLines lines;
-        for (std::size_t i = first; i < end; ++i)
-            AddConnectorLines(m_rows[i], x_maincol, hideRoot, buttons, lines);
+        for (const kortaTreeListItem* row : page)
+            AddConnectorLines(row, x_maincol, hideRoot, buttons, lines);
         // Where a vertical line meets a horizontal one, each paints the corner pixel on its own: separate strokes.
         {
             LineBatch across(dc);
@@ -242,9 +242,9 @@ void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, std::size_t first, std::
             dc.SetClippingRegion(x_maincol, pageTop, mainWidth, pageBottom - pageTop);
         }
     }
-    for (std::size_t i = first; i < end; ++i)
-        if (m_rows[i]->HasChildren())
-            PaintExpander(m_rows[i], dc, x_maincol, pageTop, pageBottom);
+    for (const kortaTreeListItem* row : page)
+        if (row->HasChildren())
+            PaintExpander(row, dc, x_maincol, pageTop, pageBottom);
     dc.DestroyClippingRegion();
 }
 

@@ -1,5 +1,5 @@
-// Where the tree list keeps its rows: a row's children in one block behind one pointer, and the rows in a pool
-// of blocks that are given back once empty.
+// Where the tree list keeps its rows: a row's children in one block behind one word that holds the row's source
+// too, and the rows in a pool of blocks that are given back once empty.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +70,51 @@ TEST(TreeListChildren, ARowLeftWithoutChildrenHoldsNoBlock)
     EXPECT_EQ(children.capacity(), 0u);
 }
 
+// The source shares the word with the children: it stays what was set through every change of the children,
+// for sources of any address (one with its lowest bit set cannot stand in the word and keeps a block).
+TEST(TreeListChildren, TheSourceStaysThroughTheChildrensChanges)
+{
+    int cell = 0;
+    const void* sources[] = {nullptr, &cell, reinterpret_cast<const void*>(std::uintptr_t(0x1001)),
+                             reinterpret_cast<const void*>(std::uintptr_t(8))};
+    struct Step {
+        const char* what;
+        void (*change)(kortaTreeListChildren&);
+        std::size_t count;
+    };
+    const Step steps[] = {
+        {"a child appended", [](kortaTreeListChildren& c) { c.push_back(Row(1)); }, 1},
+        {"grown past its room", [](kortaTreeListChildren& c) { for (std::uintptr_t n = 2; n <= 9; ++n) c.push_back(Row(n)); }, 9},
+        {"room reserved", [](kortaTreeListChildren& c) { c.reserve(50); }, 9},
+        {"one erased inside", [](kortaTreeListChildren& c) { c.erase(c.begin() + 4); }, 8},
+        {"every child gone", [](kortaTreeListChildren& c) { while (!c.empty()) c.pop_back(); }, 0},
+        {"room reserved with none held", [](kortaTreeListChildren& c) { c.reserve(3); }, 0},
+        {"children again", [](kortaTreeListChildren& c) { c.insert(c.begin(), Row(5)); c.insert(c.begin(), Row(6)); }, 2},
+        {"the first erased", [](kortaTreeListChildren& c) { c.erase(c.begin()); }, 1},
+        {"the last erased", [](kortaTreeListChildren& c) { c.erase(c.begin()); }, 0},
+    };
+    for (const void* source : sources) {
+        kortaTreeListChildren children;
+        EXPECT_EQ(children.Source(), nullptr);
+        children.SetSource(source);
+        EXPECT_EQ(children.Source(), source);
+        EXPECT_TRUE(children.empty());
+        for (const Step& step : steps) {
+            step.change(children);
+            EXPECT_EQ(children.Source(), source) << step.what << ", source " << source;
+            EXPECT_EQ(children.size(), step.count) << step.what << ", source " << source;
+        }
+        // Set again while it has children, and after they went.
+        children.push_back(Row(3));
+        children.SetSource(&cell);
+        EXPECT_EQ(children.Source(), &cell);
+        EXPECT_EQ(Held(children), std::vector<kortaTreeListItem*>{Row(3)});
+        children.pop_back();
+        EXPECT_EQ(children.Source(), &cell);
+        EXPECT_EQ(children.capacity(), 0u) << "a row left without children holds no block for an aligned source";
+    }
+}
+
 TEST(TreeListChildren, ReservedRoomIsExactKeepsTheRowsAndGrowsOnlyWhenFull)
 {
     kortaTreeListChildren children;
@@ -104,6 +149,19 @@ TEST(TreeListChildren, ReservedRoomIsExactKeepsTheRowsAndGrowsOnlyWhenFull)
     EXPECT_EQ(children.capacity(), 0u);
 }
 
+// Every live record has a handle of its own, never 0, that names it again.
+void ExpectNamedByHandles(const kortaRecordPool& pool, const std::vector<unsigned char*>& records)
+{
+    std::set<std::uint32_t> handles;
+    for (unsigned char* r : records) {
+        const std::uint32_t handle = pool.HandleOf(r);
+        ASSERT_NE(handle, 0u);
+        ASSERT_EQ(pool.RecordOf(handle), r);
+        handles.insert(handle);
+    }
+    EXPECT_EQ(handles.size(), records.size());
+}
+
 TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
 {
     struct Case {
@@ -135,6 +193,7 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
         EXPECT_EQ(std::set<unsigned char*>(records.begin(), records.end()).size(), records.size());
         for (std::size_t i = 0; i < records.size(); ++i)
             ASSERT_EQ(records[i][bytes - 1], (i & 0xFF)) << "record " << i << " was overwritten";
+        ExpectNamedByHandles(pool, records);
         // The second block's records go back: that block goes, the rest are kept.
         for (std::size_t i = perBlock; i < 2 * perBlock; ++i)
             pool.Give(records[i]);
@@ -150,6 +209,11 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
             records[i] = static_cast<unsigned char*>(pool.Take());
         EXPECT_EQ(pool.Blocks(), 3u);
         EXPECT_EQ(std::set<unsigned char*>(records.begin(), records.end()).size(), records.size());
+        // The gone block's number went to the block made after it; the kept blocks' records keep their names.
+        for (std::size_t i = 0; i < perBlock; ++i)
+            records.push_back(static_cast<unsigned char*>(pool.Take()));
+        EXPECT_EQ(pool.Blocks(), 4u);
+        ExpectNamedByHandles(pool, records);
         for (unsigned char* r : records)
             pool.Give(r);
         EXPECT_EQ(pool.Blocks(), 1u) << "one empty block is kept for the next record";

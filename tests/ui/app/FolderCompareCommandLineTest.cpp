@@ -177,7 +177,7 @@ TEST_F(FolderCompareCommandLine, TheWidthsKeptForTheColumnsAreThoseOfTheWidestTe
                 w.types.insert(text);
                 w.type = std::max(w.type, width(text));
             }
-            w.name = std::max(w.name, width(tree->GetItemText(entry.lTreeListIndex[0])));
+            w.name = std::max(w.name, width(tree->GetItemText(entry.Item(0))));
         }
         return w;
     };

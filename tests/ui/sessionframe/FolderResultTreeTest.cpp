@@ -166,7 +166,7 @@ TEST_F(FolderResultTree, EachCellReadsItsResultRowAsItIsNow)
     const stDirTreeListIndex* gone = entryOf("gone.txt");
     ASSERT_TRUE(changed && gone);
     auto cell = [&](int pane, const stDirTreeListIndex* e, std::uint32_t id) {
-        return trees[pane - 1]->GetItemText(e->lTreeListIndex[pane - 1], trees[pane - 1]->Columns().Find(id)->iNum);
+        return trees[pane - 1]->GetItemText(e->Item(pane - 1), trees[pane - 1]->Columns().Find(id)->iNum);
     };
     directory_result_file_data* row = changed->Row();
     struct Case {
@@ -256,11 +256,11 @@ TEST_F(FolderResultTree, ExpandingAFolderComparesItAndEveryPaneFollows)
         if (e.Row() && e.Row()->ptsFileName1 && wxString(e.Row()->ptsFileName1) == "sub")
             entry = &e;
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(f->View<vdFolderView>().FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));
-    EXPECT_TRUE(f->View<vdFolderView>().FolderTree(2)->IsExpanded(entry->lTreeListIndex[1]));
+    EXPECT_TRUE(f->View<vdFolderView>().FolderTree(1)->IsExpanded(entry->Item(0)));
+    EXPECT_TRUE(f->View<vdFolderView>().FolderTree(2)->IsExpanded(entry->Item(1)));
     // Collapsing one pane collapses the other.
-    f->View<vdFolderView>().FolderTree(2)->Collapse(entry->lTreeListIndex[1]);
-    EXPECT_FALSE(f->View<vdFolderView>().FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));
+    f->View<vdFolderView>().FolderTree(2)->Collapse(entry->Item(1));
+    EXPECT_FALSE(f->View<vdFolderView>().FolderTree(1)->IsExpanded(entry->Item(0)));
     Screenshot("folder-result-expanded");
 }
 

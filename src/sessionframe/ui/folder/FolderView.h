@@ -227,7 +227,7 @@ public:
     // The index entry of a pane's tree row, or null.
     const stDirTreeListIndex* FolderIndexEntry(int pane, const wxTreeItemId& item) const;
     // The row of pane 1 to 3 that shows an entry of m_lTreeListIndex; null where the pane shows none.
-    const wxTreeItemId& FolderEntryItem(const stDirTreeListIndex& entry, int pane) const;
+    wxTreeItemId FolderEntryItem(const stDirTreeListIndex& entry, int pane) const;
     // A sub-folder row asked to be expanded: compares its contents first when the compare was not recursive.
     void ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool bIsThroughKey);
     // With bExpand false every folder row of every pane closes and the result keeps none expanded; with bExpand

@@ -34,7 +34,7 @@ void vdFolderView::SetRecursiveCollapse(bool bExpand)
         // from the top so that a row opens under an open parent.
         for (stDirTreeListIndex& entry : m_lTreeListIndex) {
             directory_result_file_data* row = entry.Row();
-            if (!entry.CanOpen() || !row || !entry.lTreeListIndex[0].IsOk() ||
+            if (!entry.CanOpen() || !row || !entry.Item(0).IsOk() ||
                 (row->btAuxFlags & vd::folderstatus::kRootRow))
                 continue;
             if (!row->pParent)

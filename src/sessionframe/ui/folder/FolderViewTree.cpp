@@ -91,7 +91,7 @@ int MiddleColourClass(const directory_result_file_data* row, int status12, int s
 
 // An index entry keeps its flags in the low bits of its row's address.
 static_assert(alignof(directory_result_file_data) >= 4);
-static_assert(sizeof(void*) != 8 || sizeof(stDirTreeListIndex) == 24);
+static_assert(sizeof(void*) != 8 || sizeof(stDirTreeListIndex) == 16);
 
 // The children of an expanded result row that its last renumbering counted among the shown rows: those the fill
 // appends under its pane rows (a pane leaves out only a side without a name). Zero for a closed row.
@@ -798,7 +798,10 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
             // slack and copies on the way, which added a fifth to what a large tree's rows hold.
             if (children)
                 tree->ReserveChildren(item, children);
-            (pane == 3 ? third : entry.lTreeListIndex[vd::ZeroBasedOf(pane)]) = item;
+            if (pane == 3)
+                third = item;
+            else
+                entry.SetItem(vd::ZeroBasedOf(pane), item);
         }
         if (entry.CountsAsDifference()) {
             m_bFolderRowsDiffer = true;
@@ -1101,7 +1104,7 @@ const stDirTreeListIndex* vdFolderView::FolderIndexEntry(int pane, const wxTreeI
     return FolderEntryItem(entry, pane) == item ? &entry : nullptr;
 }
 
-const wxTreeItemId& vdFolderView::FolderEntryItem(const stDirTreeListIndex& entry, int pane) const
+wxTreeItemId vdFolderView::FolderEntryItem(const stDirTreeListIndex& entry, int pane) const
 {
     return FolderPaneRow(m_lTreeListIndex, m_thirdPaneRows, static_cast<std::size_t>(&entry - m_lTreeListIndex.data()),
                          pane);

@@ -23,7 +23,7 @@ public:
     using kortaTreeListCtrl::kortaTreeListCtrl;
     wxString OnGetSourceText(const kortaTreeListItem& item, int column) const override
     {
-        return cells ? cells(item.m_source, column) : kortaTreeListCtrl::OnGetSourceText(item, column);
+        return cells ? cells(item.Source(), column) : kortaTreeListCtrl::OnGetSourceText(item, column);
     }
     std::function<wxString(const void* source, int column)> cells;
 };
