@@ -76,7 +76,8 @@ PointerCursorWalk::~PointerCursorWalk() { wxEvtHandler::RemoveFilter(this); }
 
 int PointerCursorWalk::FilterEvent(wxEvent& event)
 {
-    if (m_walking || !wxThread::IsMain())
+    // Other threads' events pass through too: nothing of the walk is read off the window thread.
+    if (!wxThread::IsMain() || m_walking)
         return Event_Skip;
     if (event.GetEventType() != wxEVT_SET_CURSOR) {
         // Each walk ends with the pointer event it was made for.

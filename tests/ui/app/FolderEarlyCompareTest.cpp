@@ -4,6 +4,7 @@
 // session.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -140,10 +141,17 @@ class FolderCompareBeforeToolkit : public FolderEarlyCompare, public testing::Wi
 TEST_P(FolderCompareBeforeToolkit, TheSessionShowsTheCompareBegunInMain)
 {
     const std::string bad = "bad-\xff\xfe.txt";
-    const std::string a = Tree("links-\xc3\xa4", {{"\xc3\xa9t\xc3\xa9.txt", "1"}, {"\xe6\x97\xa5/f", "1"},
-                                                 {bad, "x"}, {"same", "s"}, {"size", "12"}});
-    const std::string b = Tree("\xe5\x90\x8d", {{"\xc3\xa9t\xc3\xa9.txt", "2"}, {"\xe6\x97\xa5/f", "1"},
-                                                 {bad, "y"}, {"same", "s"}, {"size", "123"}});
+    std::vector<std::pair<std::string, std::string>> left = {{"\xc3\xa9t\xc3\xa9.txt", "1"}, {"\xe6\x97\xa5/f", "1"},
+                                                             {bad, "x"}, {"same", "s"}, {"size", "12"}};
+    std::vector<std::pair<std::string, std::string>> right = {{"\xc3\xa9t\xc3\xa9.txt", "2"}, {"\xe6\x97\xa5/f", "1"},
+                                                              {bad, "y"}, {"same", "s"}, {"size", "123"}};
+    // Enough names, none of them ASCII, that the worker is still listing and comparing them when the toolkit's
+    // converter comes in below.
+    for (int i = 0; i < 3000; ++i)
+        for (auto* side : {&left, &right})
+            side->push_back({"m\xc3\xa4ny/\xc3\xa9-" + std::to_string(i) + (i % 7 ? "" : "-\xff"), "n"});
+    const std::string a = Tree("links-\xc3\xa4", left);
+    const std::string b = Tree("\xe5\x90\x8d", right);
     for (const std::string& tree : {a, b})
         SameTimes(tree);
     std::vector<std::string> args = GetParam().args;
@@ -156,14 +164,22 @@ TEST_P(FolderCompareBeforeToolkit, TheSessionShowsTheCompareBegunInMain)
     // The toolkit's start replaces the converter meanwhile (in a locale of an 8-bit encoding, one that reads every
     // byte as a character of it), here until the compare's worker has ended, so that every name it lists meets
     // it; the application installs its own after.
+    int runningAtTheChange = 0;
+    // The worker names itself as it begins; the converter changes once it runs, amid its names.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (GetParam().beforeToolkit && EarlyThreads() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
     {
         wxConvBrokenFileNames toolkits("ISO-8859-1");
         wxConvFileName = &toolkits;
+        runningAtTheChange = EarlyThreads();
         while (EarlyThreads() > 0)
             std::this_thread::yield();
         korta_util::UseBytewiseFileNames();
     }
     ASSERT_EQ(wxConvFileName, installed);
+    if (GetParam().beforeToolkit)
+        ASSERT_GT(runningAtTheChange, 0) << "the compare had ended before the converter changed: nothing was tried";
     // The application's start then, which begins the compare itself when main did not.
     vdMDIChildFrame* early = StartAsTheProgramDoes(args);
     ASSERT_NE(early, nullptr);

@@ -35,7 +35,7 @@ public:
 
     int FilterEvent(wxEvent& event) override
     {
-        if (m_armed && wxThread::IsMain() && NeedsRows(event)) {
+        if (wxThread::IsMain() && m_armed && NeedsRows(event)) {
             m_armed = false;
             m_complete();
         }
