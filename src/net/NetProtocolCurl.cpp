@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -28,6 +29,9 @@
 namespace korta {
 
 namespace {
+
+// How often a worker waiting for the user's answer looks whether it was told to stop.
+constexpr std::chrono::milliseconds kAskStopCheck{50};
 
 std::mutex g_questionLock;
 HostKeyQuestion g_hostKeyQuestion;
@@ -234,7 +238,11 @@ wxString NetProtocolCurl::AskUser(bool passphrase, bool& asked)
     if (!vd::PostToHandler(eventHandler_, kortaEVT_NET_PASSWORD_EVENT, kortaID_NET_PASSWORD_PROMPT,
                            vd::PostedRecord::Data(&request, [](void*) {}), ticket))
         return {};
-    ticket->Wait();
+    // A stop (the user's, or the program ending, whose window thread then waits for this worker and never comes
+    // back to its queue) calls off a question the window thread has not begun; one it shows is waited for.
+    while (!ticket->WaitFor(kAskStopCheck))
+        if (abort_)
+            ticket->Cancel();
     if (!ticket->Handled())
         return {};
     asked = !request.password.empty();

@@ -5,11 +5,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ProtocolFixtures.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/SendTicket.h"
 #include "net/CredentialCache.h"
 #include "support/RunProgram.h"
 #include "support/TcpRelay.h"
@@ -146,6 +153,64 @@ TEST_F(RemoteFaults, AskedPasswordsAreAskedAgainAfterAFailureAndACancelSendsNoth
     EXPECT_EQ(asked, 3);
     EXPECT_TRUE(Connects().empty()) << "a cancelled prompt reaches no server";
     EXPECT_EQ(korta::GetFTPCachedPassword(L"ACCOUNT-1"), L"") << "a cancel caches nothing";
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+// Keeps every post queued and never begun, as the window thread's queue does while that thread waits elsewhere
+// (for the worker, as the program ends).
+class QueueNobodyServes : public vd::MessageSink {
+public:
+    QueueNobodyServes() { vd::InstallMessageSink(this); }
+    ~QueueNobodyServes() override { vd::InstallMessageSink(nullptr); }
+    bool Post(vd::PostedMessage message) override
+    {
+        const std::lock_guard<std::mutex> held(lock_);
+        if (message.type == kortaEVT_NET_PASSWORD_EVENT)
+            question_ = message.ticket;
+        queued_.push_back(std::move(message));
+        posted_.notify_all();
+        return true;
+    }
+    // The question's ticket once one is queued; null when none came within a minute.
+    std::shared_ptr<vd::SendTicket> WaitForQuestion()
+    {
+        std::unique_lock<std::mutex> held(lock_);
+        posted_.wait_for(held, std::chrono::minutes(1), [this] { return question_ != nullptr; });
+        return question_;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable posted_;
+    std::vector<vd::PostedMessage> queued_;
+    std::shared_ptr<vd::SendTicket> question_;
+};
+
+// A worker waiting for a password that nobody has begun to ask the user for gives up when it is told to stop.
+TEST_F(RemoteFaults, AStopCallsOffAPasswordQuestionNobodyHasBegunToAsk)
+{
+    LoopbackServer& server = Server(Kind::SftpPassword);
+    korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeSFTP);
+    s.password.clear();
+    s.knownHostsFile = (local_ / "known_hosts").string();
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    korta::ClearFTPCachedPassword();
+    auto protocol = Make(s);
+    protocol->SetMayAskUser(true);
+    bool ended = false;
+    {
+        QueueNobodyServes queue;
+        auto listing =
+            std::async(std::launch::async, [&] { return protocol->ListStart(wxString("/"), wxString(), false); });
+        const std::shared_ptr<vd::SendTicket> question = queue.WaitForQuestion();
+        ASSERT_NE(question, nullptr) << "no password was asked for";
+        protocol->Abort();
+        ended = listing.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        if (!ended)
+            question->Cancel(); // lets the worker go: the failure is told below instead of hanging the test
+        EXPECT_FALSE(listing.get());
+    }
+    EXPECT_TRUE(ended) << "the worker still waited for the answer after the stop";
     korta::SetHostKeyQuestion(nullptr);
 }
 
