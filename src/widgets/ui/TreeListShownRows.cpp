@@ -1,3 +1,4 @@
+// kortaTreeListShownRows: the last layout's rows found by place and by row, from the tree for rows of one height.
 #include "widgets/ui/TreeListShownRows.h"
 
 #include <algorithm>
