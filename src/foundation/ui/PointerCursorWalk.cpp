@@ -53,15 +53,20 @@ bool PlaceInNativeWindow(const wxWindow& window, NativePlace& place)
     return true;
 }
 
-// The toolkit walks from a pointer event only.
-bool InPointerEvent()
+// The toolkit walks from a pointer event only; the mark tells one such event from the next.
+bool InPointerEvent(PointerCursorWalk::PointerEventMark& mark)
 {
     GdkEvent* current = gtk_get_current_event();
     if (!current)
         return false;
     const GdkEventType type = current->type;
+    const bool pointer = type == GDK_ENTER_NOTIFY || type == GDK_MOTION_NOTIFY;
+    if (pointer) {
+        mark = {type, gdk_event_get_time(current)};
+        gdk_event_get_root_coords(current, &mark.x, &mark.y);
+    }
     gdk_event_free(current);
-    return type == GDK_ENTER_NOTIFY || type == GDK_MOTION_NOTIFY;
+    return pointer;
 }
 
 } // namespace
@@ -79,19 +84,23 @@ int PointerCursorWalk::FilterEvent(wxEvent& event)
     // Other threads' events pass through too: nothing of the walk is read off the window thread.
     if (!wxThread::IsMain() || m_walking)
         return Event_Skip;
-    if (event.GetEventType() != wxEVT_SET_CURSOR) {
-        // Each walk ends with the pointer event it was made for.
-        m_leftToToolkit = m_unanswered = nullptr;
+    if (event.GetEventType() != wxEVT_SET_CURSOR)
         return Event_Skip;
-    }
+    PointerEventMark now;
+    if (!InPointerEvent(now))
+        return Event_Skip;
     wxObject* entered = event.GetEventObject();
-    if (entered && entered == m_leftToToolkit)
-        return Event_Skip;
-    if (entered && entered == m_unanswered)
-        return Event_Ignore;
+    if (entered && now == m_walkedFor) {
+        if (entered == m_leftToToolkit)
+            return Event_Skip;
+        if (entered == m_unanswered)
+            return Event_Ignore;
+    }
     auto* window = wxDynamicCast(entered, wxWindow);
-    if (!window || !InPointerEvent())
+    if (!window)
         return Event_Skip;
+    m_walkedFor = now;
+    m_leftToToolkit = m_unanswered = nullptr;
     return Walk(static_cast<wxSetCursorEvent&>(event), *window);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include <wx/eventfilter.h>
@@ -36,6 +37,16 @@ public:
     // Walks answered here, for the window tests that hold the outcome to the toolkit's own walk.
     std::size_t Answered() const { return m_answered; }
 
+    // The pointer event a walk was made for: the toolkit's later steps of that walk come while it is still
+    // being handled, and whatever their handlers dispatch meanwhile does not end the walk.
+    struct PointerEventMark {
+        int type = 0;
+        std::uint32_t time = 0;
+        double x = 0;
+        double y = 0;
+        friend bool operator==(const PointerEventMark&, const PointerEventMark&) = default;
+    };
+
 private:
     int Walk(wxSetCursorEvent& event, wxWindow& entered);
 
@@ -43,6 +54,7 @@ private:
     bool m_walking = false;
     // The later steps of a walk left to the toolkit go by untouched; those of a walk nobody answered are told
     // "not handled" without asking their windows again.
+    PointerEventMark m_walkedFor;
     wxWindow* m_leftToToolkit = nullptr;
     wxWindow* m_unanswered = nullptr;
     std::size_t m_answered = 0;
