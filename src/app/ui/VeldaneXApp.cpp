@@ -110,14 +110,20 @@ bool VeldaneXApp::OnInit()
     m_extensions = ReadUserFileExtensions();
     m_cmdState.m_pExtensions = m_extensions.get();
     InstallFolderRowTextMaker(m_extensions.get());
-    if (!wxApp::OnInit())
+    // A line handed to the running instance is compared there: the compare main began stops now, not after
+    // the toolkit's cleanup.
+    if (!wxApp::OnInit()) {
+        vd::DiscardEarlyFolderCompare();
         return false;
+    }
     if (m_cmdState.m_iCmdDebugFlag != 0)
         wxLog::SetLogLevel(wxLOG_Max);
     // The output list converts no positions while the main window closes, and the walk would not know.
     m_cursorWalk = std::make_unique<vd::PointerCursorWalk>([] { return VeldaneXFrame::IsVDxClosed(); });
-    if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId())))
+    if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId()))) {
+        vd::DiscardEarlyFolderCompare();
         return false;
+    }
     // The files of a table command line, or the folders of a folder one, load and compare while the windows
     // below are built.
     StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
@@ -266,6 +272,8 @@ void VeldaneXApp::ReadSettingsOnce()
 
 void VeldaneXApp::BeginBeforeToolkit(const std::vector<wxString>& args)
 {
+    // The settings' paths convert as every later name does.
+    korta_util::UseBytewiseFileNames();
     ReadSettingsOnce();
     if (!args.empty())
         StartFolderCompareBeforeWindows({args.begin() + 1, args.end()}, *vdConfig::Instance());

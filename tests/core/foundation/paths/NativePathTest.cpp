@@ -1,5 +1,6 @@
 // Names convert with the program's own converter once it is taken: bit for bit as the bytewise converter the
-// application installs, whatever the toolkit's converter is meanwhile.
+// application installs, whatever the toolkit's converter is meanwhile. Taking it lasts for the process: every later
+// test of this program converts names the program's way.
 #include <gtest/gtest.h>
 
 #include <string>
