@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "commands/CommandsXMLWriter.h"
 #include "commands/RecoveringXml.h"
 #include "foundation/text/XmlNodeHelpers.h"
+#include "support/TestDirs.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -168,6 +172,29 @@ CommandsFileContents ReadAsWholeTree(const std::string& bytes)
     return contents;
 }
 
+void ExpectAsWholeTree(const std::string& bytes)
+{
+    const CommandsFileContents expected = ReadAsWholeTree(bytes);
+    const CommandsFileContents read = ReadCommandsText(bytes);
+    EXPECT_EQ(read.exists, expected.exists);
+    EXPECT_EQ(read.read, expected.read);
+    EXPECT_EQ(read.wellFormed, expected.wellFormed);
+    EXPECT_EQ(read.rootName, expected.rootName);
+    EXPECT_EQ(read.version, expected.version);
+    ASSERT_EQ(read.items.size(), expected.items.size());
+    for (std::size_t i = 0; i < read.items.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CommandsFileItem& a = read.items[i];
+        const CommandsFileItem& b = expected.items[i];
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.label, b.label);
+        EXPECT_EQ(a.shortcutKey, b.shortcutKey);
+        EXPECT_EQ(a.customLabel, b.customLabel);
+        EXPECT_EQ(a.description, b.description);
+        EXPECT_EQ(a.group, b.group);
+    }
+}
+
 TEST(CommandsFileReader, ReadsWhatAWholeTreeOfTheBytesHolds)
 {
     const std::string written = vdxCommandsXMLWriter::BuiltInText(kVersion);
@@ -210,26 +237,18 @@ TEST(CommandsFileReader, ReadsWhatAWholeTreeOfTheBytesHolds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CommandsFileContents expected = ReadAsWholeTree(c.bytes);
-        const CommandsFileContents read = ReadCommandsText(c.bytes);
-        EXPECT_EQ(read.exists, expected.exists);
-        EXPECT_EQ(read.read, expected.read);
-        EXPECT_EQ(read.wellFormed, expected.wellFormed);
-        EXPECT_EQ(read.rootName, expected.rootName);
-        EXPECT_EQ(read.version, expected.version);
-        ASSERT_EQ(read.items.size(), expected.items.size());
-        for (std::size_t i = 0; i < read.items.size(); ++i) {
-            SCOPED_TRACE(i);
-            const CommandsFileItem& a = read.items[i];
-            const CommandsFileItem& b = expected.items[i];
-            EXPECT_EQ(a.name, b.name);
-            EXPECT_EQ(a.label, b.label);
-            EXPECT_EQ(a.shortcutKey, b.shortcutKey);
-            EXPECT_EQ(a.customLabel, b.customLabel);
-            EXPECT_EQ(a.description, b.description);
-            EXPECT_EQ(a.group, b.group);
-        }
+        ExpectAsWholeTree(c.bytes);
     }
+    // And the fuzzer's seeds of the file.
+    std::size_t seeds = 0;
+    for (const auto& seed : std::filesystem::directory_iterator(std::filesystem::path(vdtest::SourceDir()) /
+                                                                 "fuzz/corpus/commands-file")) {
+        SCOPED_TRACE(seed.path().filename().string());
+        std::ifstream in(seed.path(), std::ios::binary);
+        ExpectAsWholeTree({std::istreambuf_iterator<char>(in), {}});
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0u);
     // The cases say something only while the whole tree still finds these.
     EXPECT_GT(ReadAsWholeTree(written).items.size(), 300u);
     EXPECT_EQ(ReadAsWholeTree(dtd + "<COMMANDS>&item;<CommandItem Name=\"ID_A\"/></COMMANDS>").items.at(0).group,
