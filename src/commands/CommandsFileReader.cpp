@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -31,25 +33,73 @@ namespace korta_util {
 
 namespace {
 
-CommandsFileContents ContentsOf(const XmlDocPtr& doc, bool wellFormed)
+CommandsFileItem ItemOf(xmlNode* node)
 {
-    CommandsFileContents contents;
-    contents.exists = true;
-    contents.wellFormed = wellFormed;
-    xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (!root) {
-        contents.wellFormed = false;
-        return contents;
+    return {Attribute(node, "Name"),        Attribute(node, "Label"),       Attribute(node, "ShortcutKey"),
+            Attribute(node, "CustomLabel"), Attribute(node, "Description"), Attribute(node, "Group")};
+}
+
+// The file read as the parser meets it: only the root and the item open at the time stand as nodes, made and
+// asked just as a whole tree's would be, and each item goes when it closes. The whole tree of a written file is
+// some twelve times its size, and a worker thread built it at every start.
+struct ItemReader {
+    xmlParserCtxtPtr parser = nullptr; // the file's own; an entity's content is parsed by another
+    int depth = 0;                     // elements open, the root included
+    xmlNode* open = nullptr;           // the item open now
+    std::vector<CommandsFileItem> items;
+};
+
+// The reader for the file's own events; null for those of an entity's content, which are built as ever.
+ItemReader* FileReader(void* context)
+{
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    auto* reader = static_cast<ItemReader*>(parser->_private);
+    return reader && reader->parser == parser ? reader : nullptr;
+}
+
+void StartElement(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int namespaces,
+                  const xmlChar** declared, int attributes, int defaulted, const xmlChar** values)
+{
+    ItemReader* reader = FileReader(context);
+    const int depth = reader ? reader->depth++ : 0;
+    if (depth > 1)
+        return; // within an item: nothing there is read
+    xmlNode*& current = static_cast<xmlParserCtxtPtr>(context)->node;
+    xmlNode* parent = current;
+    xmlSAX2StartElementNs(context, localname, prefix, uri, namespaces, declared, attributes, defaulted, values);
+    if (reader && depth == 1 && current && current != parent) {
+        reader->open = current;
+        reader->items.push_back(ItemOf(current));
     }
-    contents.read = true;
-    contents.rootName = wxString::FromUTF8(reinterpret_cast<const char*>(root->name));
-    contents.version = Attribute(root, "version");
-    for (xmlNode* node = root->children; node; node = node->next)
-        if (node->type == XML_ELEMENT_NODE)
-            contents.items.push_back({Attribute(node, "Name"), Attribute(node, "Label"), Attribute(node, "ShortcutKey"),
-                                      Attribute(node, "CustomLabel"), Attribute(node, "Description"),
-                                      Attribute(node, "Group")});
-    return contents;
+}
+
+void EndElement(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri)
+{
+    ItemReader* reader = FileReader(context);
+    if (reader && reader->depth > 0)
+        --reader->depth;
+    if (reader && reader->depth > 1)
+        return;
+    xmlNode* closing = static_cast<xmlParserCtxtPtr>(context)->node;
+    xmlSAX2EndElementNs(context, localname, prefix, uri);
+    if (reader && reader->depth == 1 && closing && closing == reader->open) {
+        xmlUnlinkNode(closing);
+        xmlFreeNode(closing);
+        reader->open = nullptr;
+    }
+}
+
+// The file's text carries nothing it is read for.
+void Characters(void* context, const xmlChar* text, int length)
+{
+    if (!FileReader(context))
+        xmlSAX2Characters(context, text, length);
+}
+
+void CData(void* context, const xmlChar* text, int length)
+{
+    if (!FileReader(context))
+        xmlSAX2CDataBlock(context, text, length);
 }
 
 } // namespace
@@ -58,16 +108,48 @@ CommandsFileContents ReadCommandsFile(const wxString& path)
 {
     if (!wxFileName::FileExists(path))
         return {};
-    bool wellFormed = false;
-    const XmlDocPtr doc = ReadXmlFileRecovering(path, wellFormed);
-    return ContentsOf(doc, wellFormed);
+    const std::optional<std::string> bytes = XmlFileBytes(path);
+    if (!bytes) {
+        CommandsFileContents unreadable;
+        unreadable.exists = true;
+        return unreadable;
+    }
+    return ReadCommandsText(*bytes);
 }
 
 CommandsFileContents ReadCommandsText(const std::string& bytes)
 {
-    bool wellFormed = false;
-    const XmlDocPtr doc = ReadXmlRecovering(bytes, wellFormed);
-    return ContentsOf(doc, wellFormed);
+    CommandsFileContents contents;
+    contents.exists = true;
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context)
+        return contents;
+    // The tree builder's own handlers, but for the elements, the text and the comments.
+    xmlSAXVersion(context->sax, 2);
+    context->sax->startElementNs = StartElement;
+    context->sax->endElementNs = EndElement;
+    context->sax->characters = Characters;
+    context->sax->ignorableWhitespace = Characters;
+    context->sax->cdataBlock = CData;
+    context->sax->comment = nullptr;
+    context->sax->processingInstruction = nullptr;
+    ItemReader reader;
+    reader.parser = context;
+    context->_private = &reader;
+    const XmlDocPtr doc(xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                          kRecoveringXmlOptions));
+    contents.wellFormed = context->wellFormed != 0;
+    xmlFreeParserCtxt(context);
+    xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!root) {
+        contents.wellFormed = false;
+        return contents;
+    }
+    contents.read = true;
+    contents.rootName = wxString::FromUTF8(reinterpret_cast<const char*>(root->name));
+    contents.version = Attribute(root, "version");
+    contents.items = std::move(reader.items);
+    return contents;
 }
 
 CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wxString& sVersion,

@@ -26,21 +26,27 @@ XmlDocPtr ReadXmlRecovering(const std::string& bytes, bool& wellFormed)
     if (!context)
         return nullptr;
     XmlDocPtr doc(xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                    XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+                                    kRecoveringXmlOptions));
     wellFormed = context->wellFormed != 0;
     xmlFreeParserCtxt(context);
     return doc;
 }
 
+std::optional<std::string> XmlFileBytes(const wxString& path)
+{
+    std::ifstream in(PathToNative(path), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 XmlDocPtr ReadXmlFileRecovering(const wxString& path, bool& wellFormed)
 {
     wellFormed = false;
-    std::ifstream in(PathToNative(path), std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return ReadXmlRecovering(bytes.str(), wellFormed);
+    const std::optional<std::string> bytes = XmlFileBytes(path);
+    return bytes ? ReadXmlRecovering(*bytes, wellFormed) : nullptr;
 }
 
 void NoteUnknownName(std::vector<wxString>& names, const wxString& name)

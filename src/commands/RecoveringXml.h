@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <wx/string.h>
 
@@ -16,9 +18,14 @@ struct XmlDocFree {
 };
 using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
 
+// How the user's files are parsed: with recovery, no network access, no messages on standard error.
+inline constexpr int kRecoveringXmlOptions = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
 // The document of the bytes, or null when nothing could be made of them; wellFormed tells whether the bytes
 // parsed without damage. No network access, no messages on standard error.
 XmlDocPtr ReadXmlRecovering(const std::string& bytes, bool& wellFormed);
+// A file's bytes; nothing when it cannot be read.
+std::optional<std::string> XmlFileBytes(const wxString& path);
 // The same for a file; null when it cannot be read.
 XmlDocPtr ReadXmlFileRecovering(const wxString& path, bool& wellFormed);
 

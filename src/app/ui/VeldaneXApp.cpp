@@ -220,6 +220,9 @@ bool VeldaneXApp::OnInit()
     VeldaneXFrame::SetSessionMaker(&MainFrameSessionNotebook::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     m_main = VeldaneXFrame::GetInstance();
+    // The frame's menus and tool bars have their pictures: the strips they were cut from (some 2 MB) go before the
+    // session's windows are made, not when the loop first turns after its first paint.
+    wxResImgLists::EndPictureBurst();
     m_main->SetFileExtensions(m_extensions.get());
     m_main->GitPanes().SetCommandLineProcessor(&m_cmdProcessor);
     // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.

@@ -219,6 +219,23 @@ wxResImgLists::PictureCache& wxResImgLists::CommandPictures(ImageListIconState s
     return caches[sizeType][state];
 }
 
+void wxResImgLists::EndPictureBurst()
+{
+    for (int size = sizeType16; size < sizeTypeMax; ++size)
+        for (int state = imagesNormal; state <= imagesToggled; ++state)
+            CommandPictures(static_cast<ImageListIconState>(state), static_cast<ImageSizeType>(size)).strip.reset();
+}
+
+std::size_t wxResImgLists::HeldPictureStrips()
+{
+    std::size_t held = 0;
+    for (int size = sizeType16; size < sizeTypeMax; ++size)
+        for (int state = imagesNormal; state <= imagesToggled; ++state)
+            if (CommandPictures(static_cast<ImageListIconState>(state), static_cast<ImageSizeType>(size)).strip)
+                ++held;
+    return held;
+}
+
 void wxResImgLists::PrefetchCommandLists(std::initializer_list<ImageSizeType> sizeTypes,
                                          std::initializer_list<ImageListIconState> states)
 {

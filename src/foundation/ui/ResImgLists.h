@@ -77,6 +77,11 @@ public:
     // One picture of the command list of a state and size, the same as the list's; a position past the end reads
     // the last picture. Without the list made, only the pictures asked for are kept, not the whole list.
     static wxBitmap GetCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position);
+    // Ends the burst of pictures under way before the event loop turns: the strips kept for it go now, and a
+    // picture asked for later decodes its strip again. Pictures handed out stay as they are.
+    static void EndPictureBurst();
+    // The strips kept for the burst under way.
+    static std::size_t HeldPictureStrips();
     // Starts decoding the strips of command lists not made yet on worker threads, for GetImageList or
     // GetCommandPicture to take.
     static void PrefetchCommandLists(std::initializer_list<ImageSizeType> sizeTypes,

@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "commands/CommandsXMLWriter.h"
+#include "commands/RecoveringXml.h"
+#include "foundation/text/XmlNodeHelpers.h"
+#include "support/TestDirs.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -141,6 +147,112 @@ TEST(CommandsFileReader, BadFilesStillGiveKeysAndSaySo)
         EXPECT_EQ(second.front().keyCode, c.openSecondKey);
         EXPECT_TRUE(For(load, 0).empty());
     }
+}
+
+// The file as a whole tree read it, element by element under the root: what the reader must give for any bytes.
+CommandsFileContents ReadAsWholeTree(const std::string& bytes)
+{
+    CommandsFileContents contents;
+    contents.exists = true;
+    const XmlDocPtr doc = ReadXmlRecovering(bytes, contents.wellFormed);
+    xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!root) {
+        contents.wellFormed = false;
+        return contents;
+    }
+    const auto attribute = [](xmlNode* node, const char* name) { return wxString(KORTA_xmlGetProp(node, name, false)); };
+    contents.read = true;
+    contents.rootName = wxString::FromUTF8(reinterpret_cast<const char*>(root->name));
+    contents.version = attribute(root, "version");
+    for (xmlNode* node = root->children; node; node = node->next)
+        if (node->type == XML_ELEMENT_NODE)
+            contents.items.push_back({attribute(node, "Name"), attribute(node, "Label"), attribute(node, "ShortcutKey"),
+                                      attribute(node, "CustomLabel"), attribute(node, "Description"),
+                                      attribute(node, "Group")});
+    return contents;
+}
+
+void ExpectAsWholeTree(const std::string& bytes)
+{
+    const CommandsFileContents expected = ReadAsWholeTree(bytes);
+    const CommandsFileContents read = ReadCommandsText(bytes);
+    EXPECT_EQ(read.exists, expected.exists);
+    EXPECT_EQ(read.read, expected.read);
+    EXPECT_EQ(read.wellFormed, expected.wellFormed);
+    EXPECT_EQ(read.rootName, expected.rootName);
+    EXPECT_EQ(read.version, expected.version);
+    ASSERT_EQ(read.items.size(), expected.items.size());
+    for (std::size_t i = 0; i < read.items.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CommandsFileItem& a = read.items[i];
+        const CommandsFileItem& b = expected.items[i];
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.label, b.label);
+        EXPECT_EQ(a.shortcutKey, b.shortcutKey);
+        EXPECT_EQ(a.customLabel, b.customLabel);
+        EXPECT_EQ(a.description, b.description);
+        EXPECT_EQ(a.group, b.group);
+    }
+}
+
+TEST(CommandsFileReader, ReadsWhatAWholeTreeOfTheBytesHolds)
+{
+    const std::string written = vdxCommandsXMLWriter::BuiltInText(kVersion);
+    const std::string two = Item("ID_FILE_OPEN_FIRST", "F9::::", "First") + Item("ID_FILE_OPEN_SECOND", "F10::::");
+    std::string deep = "<COMMANDS version=\"1\">" + Item("ID_A", "F1");
+    for (int i = 0; i < 300; ++i)
+        deep += "<n>";
+    deep += Item("ID_DEEP", "F2");
+    const std::string dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE COMMANDS [\n"
+                            "<!ENTITY key \"Ctrl+K\">\n<!ENTITY item '<CommandItem Name=\"ID_FROM_ENTITY\"/>'>\n"
+                            "<!ATTLIST CommandItem Group CDATA \"Defaulted\">\n]>\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"the written file", written},
+        {"truncated in an item", written.substr(0, written.size() / 2)},
+        {"truncated in a value", File(two).substr(0, File(two).find("F10") + 1)},
+        {"no markup", "this is no markup at all"},
+        {"empty", ""},
+        {"a root alone", "<COMMANDS version=\"7\"/>"},
+        {"a root never closed", "<COMMANDS version=\"7\">" + two},
+        {"text, comments and sections between items",
+         File("text <!-- a comment -->" + Item("ID_A", "F1") + "<![CDATA[<CommandItem Name=\"ID_NOT\"/>]]>" +
+              "<?pi data?>" + Item("ID_B", "F2"))},
+        {"items with children", File("<CommandItem Name=\"ID_A\"><CommandItem Name=\"ID_INNER\"/>text</CommandItem>" +
+                                     Item("ID_B", "F2"))},
+        {"mismatched end tags", File("<CommandItem Name=\"ID_A\"><x></y></CommandItem>" + Item("ID_B", "F2"))},
+        {"nested past the parser's depth", deep},
+        {"duplicate and namespaced attributes",
+         File("<CommandItem Name=\"ID_A\" Name=\"ID_B\"/><CommandItem xmlns:k=\"urn:k\" k:Name=\"ID_C\" Label=\"L\"/>")},
+        {"character and entity references", File("<CommandItem Name=\"ID_&amp;&#65;&#x42;\" Label=\"a&lt;b\"/>")},
+        {"entities and defaults of a document type",
+         dtd + "<COMMANDS version=\"&key;\">&item;<CommandItem Name=\"ID_A\" ShortcutKey=\"&key;\"/>&item;</COMMANDS>"},
+        {"an undeclared entity", File("<CommandItem Name=\"&nope;\"/>" + Item("ID_B", "F2"))},
+        {"another root after the first", File(two) + "<COMMANDS version=\"2\">" + Item("ID_C", "F3") + "</COMMANDS>"},
+        {"another root name", "<KEYS version=\"3\">" + two + "</KEYS>"},
+        {"UTF-16 with its mark", std::string("\xff\xfe<\0C\0/\0>\0", 10)},
+        {"bytes that are no UTF-8", File("<CommandItem Name=\"ID_\xe9\xff\"/>" + Item("ID_B", "F2"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectAsWholeTree(c.bytes);
+    }
+    // And the fuzzer's seeds of the file.
+    std::size_t seeds = 0;
+    for (const auto& seed : std::filesystem::directory_iterator(std::filesystem::path(vdtest::SourceDir()) /
+                                                                 "fuzz/corpus/commands-file")) {
+        SCOPED_TRACE(seed.path().filename().string());
+        std::ifstream in(seed.path(), std::ios::binary);
+        ExpectAsWholeTree({std::istreambuf_iterator<char>(in), {}});
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0u);
+    // The cases say something only while the whole tree still finds these.
+    EXPECT_GT(ReadAsWholeTree(written).items.size(), 300u);
+    EXPECT_EQ(ReadAsWholeTree(dtd + "<COMMANDS>&item;<CommandItem Name=\"ID_A\"/></COMMANDS>").items.at(0).group,
+              "Defaulted");
 }
 
 } // namespace

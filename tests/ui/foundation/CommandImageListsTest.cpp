@@ -93,6 +93,27 @@ TEST(CommandImageLists, SizesConvertBothWays)
     EXPECT_EQ(ScaleFactorToSizeType(250), sizeType64);
 }
 
+// Before any list of the size is made: a burst's strip is kept until the burst ends, and a picture asked for
+// after that is cut from the strip decoded again, the same as before.
+TEST(CommandImageLists, AnEndedBurstLetsItsStripGoAndLaterPicturesAreTheSame)
+{
+    wxResImgLists::EndPictureBurst();
+    ASSERT_EQ(wxResImgLists::HeldPictureStrips(), 0u);
+    const wxBitmap first = wxResImgLists::GetCommandPicture(imagesToggled, sizeType16, 5);
+    const wxBitmap second = wxResImgLists::GetCommandPicture(imagesToggled, sizeType16, 6);
+    ASSERT_TRUE(first.IsOk());
+    EXPECT_EQ(wxResImgLists::HeldPictureStrips(), 1u) << "one strip serves the burst";
+    wxResImgLists::EndPictureBurst();
+    EXPECT_EQ(wxResImgLists::HeldPictureStrips(), 0u);
+    EXPECT_EQ(RawPixels(wxResImgLists::GetCommandPicture(imagesToggled, sizeType16, 5)), RawPixels(first));
+    EXPECT_EQ(wxResImgLists::HeldPictureStrips(), 0u) << "a picture handed out already is kept without its strip";
+    const wxBitmap cutAgain = wxResImgLists::GetCommandPicture(imagesToggled, sizeType16, 7);
+    EXPECT_EQ(wxResImgLists::HeldPictureStrips(), 1u) << "a picture not handed out yet decodes the strip again";
+    wxResImgLists::EndPictureBurst();
+    EXPECT_EQ(RawPixels(second), RawPixels(wxGetImgList(imagesToggled, sizeType16)->GetBitmap(6)));
+    EXPECT_EQ(RawPixels(cutAgain), RawPixels(wxGetImgList(imagesToggled, sizeType16)->GetBitmap(7)));
+}
+
 // Before the next test makes every list: pictures handed out one at a time come from their strip, not a list.
 TEST(CommandImageLists, APictureTakenBeforeItsListIsTheListsPicture)
 {
