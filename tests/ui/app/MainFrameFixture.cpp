@@ -31,6 +31,10 @@ MainFrameTest::~MainFrameTest()
 
 VeldaneXFrame* MainFrameTest::StartFrame()
 {
+    // A frame made after one that closed (a merge tool's save ends the program) is a new start of the program:
+    // the close marked on the services would keep every compare of the new frame from reporting its end.
+    if (!VeldaneXFrame::Existing())
+        services_.m_bWinCloseClicked = false;
     frame_ = VeldaneXFrame::GetInstance();
     frame_->Show();
     frame_->SetAppStarted();

@@ -19,6 +19,7 @@
 #include "app/FileExtensions.h"
 #include "app/StartupSession.h"
 #include "app/ui/VeldaneXApp.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
@@ -131,11 +132,17 @@ protected:
         auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
         return page ? page->GetSessionFrame() : nullptr;
     }
+    // Until the compare's result is shown: its worker ends once it has posted its report, and only the window's
+    // handling of that report shows the panes afresh and places the caret. A binary view counts as running until
+    // it has shown its result, and marks that on its own run state.
     bool WaitForCompare(vdSessionPage* page)
     {
         return PumpUntil([page] {
-            const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
-            return !page->IsInProgress() && !page->IsCompareRunning(false, false) && d && !d->m_bCompareNothing;
+            vdMDIChildFrame* s = page->GetSessionFrame();
+            const vdSessionDetails* d = s->GetSessionDetails();
+            const bool shown = korta_util::IsBSModes(s->GetCompareMode()) || s->m_bComparisonCompleted;
+            return !page->IsInProgress() && !page->IsCompareRunning(false, false) && d && !d->m_bCompareNothing &&
+                   shown;
         });
     }
 
