@@ -18,7 +18,7 @@ kortaTreeListItem* ItemOf(const wxTreeItemId& id)
 
 bool IsDescendantOf(const kortaTreeListItem* item, const kortaTreeListItem* ancestor)
 {
-    for (const kortaTreeListItem* p = item; p; p = p->m_parent)
+    for (const kortaTreeListItem* p = item; p; p = p->Parent())
         if (p == ancestor)
             return true;
     return false;
@@ -326,7 +326,7 @@ void kortaTreeListMainWindow::EnsureVisible(const wxTreeItemId& itemId)
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item)
         return;
-    for (kortaTreeListItem* parent = item->m_parent; parent; parent = parent->m_parent)
+    for (kortaTreeListItem* parent = item->Parent(); parent; parent = parent->Parent())
         Expand(parent);
     ScrollTo(item);
     RefreshLine(item);
@@ -382,7 +382,7 @@ bool kortaTreeListMainWindow::IsVisible(const wxTreeItemId& itemId, bool fullRow
     if (!item)
         return false;
     const bool hideRoot = GetWindowStyleFlag() & kHideRoot;
-    for (kortaTreeListItem* parent = item->m_parent; parent; parent = parent->m_parent) {
+    for (kortaTreeListItem* parent = item->Parent(); parent; parent = parent->Parent()) {
         if (parent == m_rootItem && hideRoot)
             break;
         if (parent->m_isCollapsed)
@@ -505,7 +505,7 @@ int kortaTreeListMainWindow::GetItemWidth(int column, kortaTreeListItem* item)
     int width = w + ((GetWindowStyleFlag() & kLinesAtRoot) ? 15 : 10);
     if (HasExpanders())
         width += m_btnWidth + 5;
-    if (item->GetCurrentImage() != NO_IMAGE || item->m_image != NO_IMAGE)
+    if (item->GetCurrentImage() != NO_IMAGE || item->NormalImage() != NO_IMAGE)
         width += m_imgWidth;
     width += m_indent * item->Level(GetWindowStyleFlag() & kHideRoot);
     return width;
@@ -575,8 +575,8 @@ bool kortaTreeListMainWindow::FindScrollItemInBranch(bool, kortaTreeListItem* st
     // The branch is the start row's top-level row with everything shown under it; a top-level start row
     // going down reaches on through the rows after it.
     kortaTreeListItem* top = startItem;
-    while (top->m_parent && top->m_parent != m_rootItem)
-        top = top->m_parent;
+    while (top->Parent() && top->Parent() != m_rootItem)
+        top = top->Parent();
     const bool startIsTop = top == startItem;
     const std::size_t shown = ShownIndex(startItem);
     if (shown == kNotShown) {
@@ -609,7 +609,7 @@ bool kortaTreeListMainWindow::ScrollTreeOnPage(bool bFirstCall, kortaTreeListIte
     EnsureLayout();
     if (ShownIndex(startItem) == kNotShown)
         return false;
-    const bool startIsTop = !startItem->m_parent || startItem->m_parent == m_rootItem;
+    const bool startIsTop = !startItem->Parent() || startItem->Parent() == m_rootItem;
     if (!bDown && startIsTop) {
         foundItem = startItem;
         return true;

@@ -326,7 +326,7 @@ void kortaTreeListMainWindow::Delete(const wxTreeItemId& itemId)
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item || item == m_rootItem)
         return;
-    kortaTreeListItem* parent = item->m_parent;
+    kortaTreeListItem* parent = item->Parent();
     DoDeleteItem(item);
     auto& siblings = parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), item));

@@ -169,7 +169,7 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
     };
     for (const Case c : {Case{1, alignof(std::max_align_t)}, Case{64, alignof(std::max_align_t)},
                          Case{88, alignof(std::max_align_t)}, Case{1000, alignof(std::max_align_t)}, Case{1, 1},
-                         Case{40, 8}, Case{44, 4}, Case{24, 32}, Case{24, 64}, Case{100, 128}}) {
+                         Case{40, 8}, Case{24, 8}, Case{44, 4}, Case{24, 32}, Case{24, 64}, Case{100, 128}}) {
         const std::size_t bytes = c.bytes;
         SCOPED_TRACE(testing::Message() << bytes << " bytes aligned to " << c.alignment);
         kortaRecordPool pool(bytes, c.alignment);
