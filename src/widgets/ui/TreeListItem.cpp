@@ -40,7 +40,11 @@ namespace {
 // Never destroyed: a row may be freed after the program's statics are.
 kortaRecordPool& RowPool()
 {
-    static auto* pool = new kortaRecordPool(sizeof(kortaTreeListItem), alignof(kortaTreeListItem));
+    static auto* pool = [] {
+        auto* made = new kortaRecordPool(sizeof(kortaTreeListItem), alignof(kortaTreeListItem));
+        kortaTreeListChildren::NameRowsFrom(made);
+        return made;
+    }();
     return *pool;
 }
 
@@ -209,10 +213,8 @@ void kortaTreeListItem::EnsureColours()
 
 std::size_t kortaTreeListItem::IndexOf(const kortaTreeListItem* child) const
 {
-    for (std::size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i] == child)
-            return i;
-    return std::size_t(-1);
+    const std::size_t at = m_children.IndexOf(child);
+    return at < m_children.size() ? at : std::size_t(-1);
 }
 
 int kortaTreeListItem::Level(bool hideRoot) const

@@ -512,8 +512,8 @@ void kortaTreeListMainWindow::SortChildren(const wxTreeItemId& itemId)
         return;
     MarkDirty();
     s_treeBeingSorted = this;
-    std::sort(item->m_children.begin(), item->m_children.end(),
-              [](kortaTreeListItem* a, kortaTreeListItem* b) { return s_treeBeingSorted->OnCompareItems(a, b) < 0; });
+    item->m_children.Sort(
+        [](kortaTreeListItem* a, kortaTreeListItem* b) { return s_treeBeingSorted->OnCompareItems(a, b) < 0; });
     s_treeBeingSorted = nullptr;
 }
 
