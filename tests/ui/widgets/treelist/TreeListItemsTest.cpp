@@ -202,7 +202,8 @@ TEST_F(TreeListItems, ParentsAndSiblingsHoldAcrossBlocksAndReusedRows)
         // Files made round the folders, so a folder's rows lie in several blocks and a block holds rows of many.
         for (int i = 0; i < files; ++i)
             for (std::size_t f = folders.size() - std::size_t(count); f < folders.size(); ++f) {
-                const wxTreeItemId file = tree_->AppendItem(folders[f], "file", 1);
+                // Named to sort in the reverse of the order they are made in.
+                const wxTreeItemId file = tree_->AppendItem(folders[f], wxString::Format("file %05d", files - i), 1);
                 parentOf[file.GetID()] = folders[f];
             }
     };
@@ -246,6 +247,18 @@ TEST_F(TreeListItems, ParentsAndSiblingsHoldAcrossBlocksAndReusedRows)
     check("half deleted");
     fill(30, 150);
     check("made again in the freed places");
+    // A sort writes the children anew: each folder's rows come in their names' order, under the same parent.
+    for (const wxTreeItemId& folder : {folders.front(), folders.back()}) {
+        tree_->SortChildren(folder);
+        wxTreeItemIdValue cookie;
+        wxString before;
+        for (wxTreeItemId child = tree_->GetFirstChild(folder, cookie); child.IsOk();
+             child = tree_->GetNextSibling(child)) {
+            ASSERT_LT(before, tree_->GetItemText(child));
+            before = tree_->GetItemText(child);
+        }
+    }
+    check("sorted");
     tree_->ExpandAll(root_);
     ASSERT_TRUE(Settled());
     check("opened");
