@@ -54,6 +54,9 @@ public:
 
     // The pool every child comes from, named once before the first child is held.
     static void NameRowsFrom(const kortaRecordPool* pool) { s_rows = pool; }
+    // A live row of that pool by its name, and the name of such a row (kortaRecordPool::HandleOf).
+    static kortaTreeListItem* RowOf(std::uint32_t name) { return static_cast<kortaTreeListItem*>(s_rows->RecordOf(name)); }
+    static std::uint32_t NameOf(const kortaTreeListItem* row) { return s_rows->HandleOf(row); }
 
     kortaTreeListChildren() = default;
     ~kortaTreeListChildren();
@@ -112,8 +115,6 @@ private:
     // A source whose lowest bit is set cannot stand in the word: it goes to a block of no room.
     void HoldSourceInBlock(const void* source);
     static std::uint32_t* Names(Block* b) { return reinterpret_cast<std::uint32_t*>(b + 1); }
-    static kortaTreeListItem* RowOf(std::uint32_t name) { return static_cast<kortaTreeListItem*>(s_rows->RecordOf(name)); }
-    static std::uint32_t NameOf(const kortaTreeListItem* row) { return s_rows->HandleOf(row); }
     // Sorts the rows themselves and names them again in their new order.
     void SortRows(bool (*less)(void* context, kortaTreeListItem* a, kortaTreeListItem* b), void* context);
 

@@ -62,13 +62,6 @@ ExtrasTable& RowExtras()
 
 } // namespace
 
-std::uint32_t kortaTreeListItem::HandleOf(const kortaTreeListItem* row) { return RowPool().HandleOf(row); }
-
-kortaTreeListItem* kortaTreeListItem::OfHandle(std::uint32_t handle)
-{
-    return static_cast<kortaTreeListItem*>(RowPool().RecordOf(handle));
-}
-
 kortaTreeListItem::~kortaTreeListItem()
 {
     if (!m_hasExtras)

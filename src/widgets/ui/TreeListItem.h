@@ -100,8 +100,8 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
     // A live row named in 32 bits, never 0 (kortaRecordPool::HandleOf), and the row of such a name.
-    static std::uint32_t HandleOf(const kortaTreeListItem* row);
-    static kortaTreeListItem* OfHandle(std::uint32_t handle);
+    static std::uint32_t HandleOf(const kortaTreeListItem* row) { return kortaTreeListChildren::NameOf(row); }
+    static kortaTreeListItem* OfHandle(std::uint32_t handle) { return kortaTreeListChildren::RowOf(handle); }
 
     bool HasChildren() const { return !m_children.empty() || m_hasPlus; }
     bool IsExpanded() const { return !m_isCollapsed; }
