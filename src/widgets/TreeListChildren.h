@@ -85,6 +85,17 @@ public:
     std::size_t capacity() const { return HasBlock() ? BlockOf()->room : 0; }
     // The place of a child held here, or size() when it is not one (`row` is null or a live row of the pool).
     std::size_t IndexOf(const kortaTreeListItem* row) const;
+    // Visits each child in order; the visit must leave these children as they are (it may change theirs).
+    template <class Visit>
+    void ForEach(Visit visit) const
+    {
+        if (!HasBlock())
+            return;
+        Block* block = BlockOf();
+        const kortaRecordPool::Namer rowOf = s_rows->Names();
+        for (const std::uint32_t *name = Names(block), *end = name + block->count; name != end; ++name)
+            visit(static_cast<kortaTreeListItem*>(rowOf(*name)));
+    }
     // Puts the children in the order of `less` (a strict weak order of rows), as std::sort does.
     template <class Less>
     void Sort(Less less);

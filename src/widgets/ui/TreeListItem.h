@@ -176,8 +176,11 @@ public:
         while (!stack.empty()) {
             kortaTreeListItem* item = stack.back();
             stack.pop_back();
-            if (visit(item))
-                stack.insert(stack.end(), item->m_children.rbegin(), item->m_children.rend());
+            if (visit(item)) {
+                const std::size_t from = stack.size();
+                item->m_children.ForEach([&stack](kortaTreeListItem* child) { stack.push_back(child); });
+                std::reverse(stack.begin() + std::ptrdiff_t(from), stack.end());
+            }
         }
     }
 

@@ -117,10 +117,10 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
     // Most rows of a large tree are files: a child with none of its own is placed here rather than through a
     // call of its own.
     const bool measureAll = (style & kVariableRowHeight) != 0;
-    for (kortaTreeListItem* child : item->m_children) {
+    item->m_children.ForEach([&](kortaTreeListItem* child) {
         if (!child->m_children.empty()) {
             CalculateLevel(child, dc, level + 1, y);
-            continue;
+            return;
         }
         if (!child->m_sized && (measureAll || (child->Font() && child->Font()->IsOk())))
             CalculateSize(child, dc);
@@ -128,7 +128,7 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
         child->m_laidOut = 1;
         m_rows.Add(child);
         y += measureAll ? child->m_height : m_lineHeight;
-    }
+    });
 }
 
 bool kortaTreeListMainWindow::UpdateButtonAndImageSizes()
