@@ -71,13 +71,13 @@ kortaTreeListChildren::iterator kortaTreeListChildren::erase(const_iterator at)
     return const_iterator(names + index);
 }
 
-std::size_t kortaTreeListChildren::IndexOf(const kortaTreeListItem* row) const
+std::size_t kortaTreeListChildren::Find(std::uint32_t name) const
 {
     const std::size_t count = size();
-    if (count == 0 || !row)
-        return count;
+    if (count == 0)
+        return 0;
     const std::uint32_t* names = Names(BlockOf());
-    return std::size_t(std::find(names, names + count, NameOf(row)) - names);
+    return std::size_t(std::find(names, names + count, name) - names);
 }
 
 void kortaTreeListChildren::SortRows(bool (*less)(void* context, kortaTreeListItem* a, kortaTreeListItem* b),

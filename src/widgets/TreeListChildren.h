@@ -84,7 +84,9 @@ public:
     // The room held, for tests.
     std::size_t capacity() const { return HasBlock() ? BlockOf()->room : 0; }
     // The place of a child held here, or size() when it is not one (`row` is null or a live row of the pool).
-    std::size_t IndexOf(const kortaTreeListItem* row) const;
+    std::size_t IndexOf(const kortaTreeListItem* row) const { return row ? Find(NameOf(row)) : size(); }
+    // The place of the child of that name, or size(): a row freed since its name was read is still found by it.
+    std::size_t Find(std::uint32_t name) const;
     // Visits each child in order; the visit must leave these children as they are (it may change theirs).
     template <class Visit>
     void ForEach(Visit visit) const

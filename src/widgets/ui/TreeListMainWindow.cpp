@@ -327,9 +327,11 @@ void kortaTreeListMainWindow::Delete(const wxTreeItemId& itemId)
     if (!item || item == m_rootItem)
         return;
     kortaTreeListItem* parent = item->Parent();
+    // Found by its name once it is freed: its block may have gone with it, and the name no longer reads back.
+    const std::uint32_t name = kortaTreeListItem::HandleOf(item);
     DoDeleteItem(item);
     auto& siblings = parent->m_children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+    siblings.erase(siblings.begin() + std::ptrdiff_t(siblings.Find(name)));
 }
 
 void kortaTreeListMainWindow::DeleteChildren(const wxTreeItemId& itemId)

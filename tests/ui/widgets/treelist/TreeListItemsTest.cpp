@@ -264,6 +264,33 @@ TEST_F(TreeListItems, ParentsAndSiblingsHoldAcrossBlocksAndReusedRows)
     check("opened");
 }
 
+// Rows deleted one by one until whole blocks of the pool are empty and given back: each row is still found
+// among its siblings and taken out, and the rows left keep their order.
+TEST_F(TreeListItems, RowsDeletedOneByOneLeaveTheirSiblingsInOrder)
+{
+    std::vector<wxTreeItemId> rows;
+    for (int i = 0; i < 9000; ++i)
+        rows.push_back(tree_->AppendItem(c_, wxString::Format("row %05d", i), 1));
+    // Every row but the last ten goes, first to last: the blocks that held the first ones are left empty.
+    std::vector<wxTreeItemId> kept;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 10 >= rows.size()) {
+            kept.push_back(rows[i]);
+            continue;
+        }
+        tree_->Delete(rows[i]);
+    }
+    ASSERT_EQ(tree_->GetChildrenCount(c_, false), kept.size());
+    wxTreeItemIdValue cookie;
+    std::size_t at = 0;
+    for (wxTreeItemId child = tree_->GetFirstChild(c_, cookie); child.IsOk(); child = tree_->GetNextSibling(child), ++at) {
+        ASSERT_LT(at, kept.size());
+        EXPECT_EQ(child, kept[at]);
+        EXPECT_EQ(tree_->GetItemParent(child), c_);
+    }
+    EXPECT_EQ(at, kept.size());
+}
+
 TEST_F(TreeListItems, InvalidColumnsAnswerAndTakeThePlaceholder)
 {
     for (int column : {-1, 3, 99}) {
