@@ -2,9 +2,11 @@
 // goes (the source it held goes back to the word).
 #include "widgets/TreeListChildren.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 kortaTreeListChildren::~kortaTreeListChildren()
 {
@@ -14,18 +16,18 @@ kortaTreeListChildren::~kortaTreeListChildren()
 
 kortaTreeListChildren::iterator kortaTreeListChildren::insert(const_iterator at, value_type item)
 {
-    const std::size_t index = HasBlock() ? std::size_t(at - Items(BlockOf())) : 0;
+    const std::size_t index = HasBlock() ? std::size_t(at.m_at - Names(BlockOf())) : 0;
     const std::size_t count = size();
     if (count == capacity())
         reserve(count ? count * 2 : 4);
     Block* block = BlockOf();
-    iterator items = Items(block);
+    std::uint32_t* names = Names(block);
     // A fill appends every row: nothing moves for it.
     if (index < count)
-        std::memmove(items + index + 1, items + index, (count - index) * sizeof(value_type));
-    items[index] = item;
+        std::memmove(names + index + 1, names + index, (count - index) * sizeof(std::uint32_t));
+    names[index] = NameOf(item);
     ++block->count;
-    return items + index;
+    return const_iterator(names + index);
 }
 
 void kortaTreeListChildren::reserve(std::size_t room)
@@ -34,7 +36,7 @@ void kortaTreeListChildren::reserve(std::size_t room)
         return;
     Block* held = HasBlock() ? BlockOf() : nullptr;
     const void* source = Source();
-    auto* grown = static_cast<Block*>(std::realloc(held, sizeof(Block) + room * sizeof(value_type)));
+    auto* grown = static_cast<Block*>(std::realloc(held, sizeof(Block) + room * sizeof(std::uint32_t)));
     if (!grown)
         throw std::bad_alloc();
     if (!held) {
@@ -57,14 +59,35 @@ void kortaTreeListChildren::HoldSourceInBlock(const void* source)
 kortaTreeListChildren::iterator kortaTreeListChildren::erase(const_iterator at)
 {
     Block* block = BlockOf();
-    iterator items = Items(block);
-    const std::size_t index = std::size_t(at - items);
+    std::uint32_t* names = Names(block);
+    const std::size_t index = std::size_t(at.m_at - names);
     const std::size_t count = size();
-    std::memmove(items + index, items + index + 1, (count - index - 1) * sizeof(value_type));
+    std::memmove(names + index, names + index + 1, (count - index - 1) * sizeof(std::uint32_t));
     if (--block->count == 0 && !(reinterpret_cast<std::uintptr_t>(block->source) & kBlockMark)) {
         m_word = reinterpret_cast<std::uintptr_t>(block->source);
         std::free(block);
-        return nullptr;
+        return const_iterator();
     }
-    return items + index;
+    return const_iterator(names + index);
+}
+
+std::size_t kortaTreeListChildren::Find(std::uint32_t name) const
+{
+    const std::size_t count = size();
+    if (count == 0)
+        return 0;
+    const std::uint32_t* names = Names(BlockOf());
+    return std::size_t(std::find(names, names + count, name) - names);
+}
+
+void kortaTreeListChildren::SortRows(bool (*less)(void* context, kortaTreeListItem* a, kortaTreeListItem* b),
+                                     void* context)
+{
+    if (size() < 2)
+        return;
+    std::vector<kortaTreeListItem*> rows(begin(), end());
+    std::sort(rows.begin(), rows.end(), [&](kortaTreeListItem* a, kortaTreeListItem* b) { return less(context, a, b); });
+    std::uint32_t* names = Names(BlockOf());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        names[i] = NameOf(rows[i]);
 }

@@ -1,22 +1,62 @@
 // The children of a tree list row and the row's source (what its cells are read from), one word for both: most
 // rows of a large tree are files with no children, and a word of its own for each cost every row 8 bytes. The
 // word is the source itself while the row has no children; otherwise it points to a block that holds the
-// source, the count and the room before the rows, marked by its lowest bit (a block is aligned).
+// source, the count and the room before the rows, marked by its lowest bit (a block is aligned). The block
+// holds each child by its 32-bit name in the rows' pool, in half the room of its address.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 
+#include "widgets/TreeListRowPool.h"
+
 class kortaTreeListItem;
 
 class kortaTreeListChildren {
 public:
     using value_type = kortaTreeListItem*;
-    using iterator = kortaTreeListItem**;
-    using const_iterator = kortaTreeListItem* const*;
-    using reverse_iterator = std::reverse_iterator<iterator>;
-    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+    using difference_type = std::ptrdiff_t;
+    // Children are read through their names: an iterator gives a child by value, and a change goes through
+    // insert, erase or Sort.
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using iterator_concept = std::random_access_iterator_tag;
+        using value_type = kortaTreeListItem*;
+        using difference_type = std::ptrdiff_t;
+        using reference = kortaTreeListItem*;
+        using pointer = void;
+        const_iterator() = default;
+        explicit const_iterator(const std::uint32_t* at) : m_at(at) {}
+        kortaTreeListItem* operator*() const { return RowOf(*m_at); }
+        kortaTreeListItem* operator[](difference_type n) const { return RowOf(m_at[n]); }
+        const_iterator& operator++() { ++m_at; return *this; }
+        const_iterator operator++(int) { return const_iterator(m_at++); }
+        const_iterator& operator--() { --m_at; return *this; }
+        const_iterator operator--(int) { return const_iterator(m_at--); }
+        const_iterator& operator+=(difference_type n) { m_at += n; return *this; }
+        const_iterator& operator-=(difference_type n) { m_at -= n; return *this; }
+        friend const_iterator operator+(const_iterator i, difference_type n) { return i += n; }
+        friend const_iterator operator+(difference_type n, const_iterator i) { return i += n; }
+        friend const_iterator operator-(const_iterator i, difference_type n) { return i -= n; }
+        friend difference_type operator-(const_iterator a, const_iterator b) { return a.m_at - b.m_at; }
+        friend bool operator==(const_iterator a, const_iterator b) { return a.m_at == b.m_at; }
+        friend auto operator<=>(const_iterator a, const_iterator b) { return a.m_at <=> b.m_at; }
+
+    private:
+        friend class kortaTreeListChildren;
+        const std::uint32_t* m_at = nullptr;
+    };
+    using iterator = const_iterator;
+    using reverse_iterator = std::reverse_iterator<const_iterator>;
+    using const_reverse_iterator = reverse_iterator;
+
+    // The pool every child comes from, named once before the first child is held.
+    static void NameRowsFrom(const kortaRecordPool* pool) { s_rows = pool; }
+    // A live row of that pool by its name, and the name of such a row (kortaRecordPool::HandleOf).
+    static kortaTreeListItem* RowOf(std::uint32_t name) { return static_cast<kortaTreeListItem*>(s_rows->RecordOf(name)); }
+    static std::uint32_t NameOf(const kortaTreeListItem* row) { return s_rows->HandleOf(row); }
 
     kortaTreeListChildren() = default;
     ~kortaTreeListChildren();
@@ -25,16 +65,11 @@ public:
 
     std::size_t size() const { return HasBlock() ? BlockOf()->count : 0; }
     bool empty() const { return size() == 0; }
-    iterator begin() { return HasBlock() ? Items(BlockOf()) : nullptr; }
-    iterator end() { return begin() + size(); }
-    const_iterator begin() const { return HasBlock() ? Items(BlockOf()) : nullptr; }
-    const_iterator end() const { return begin() + size(); }
-    reverse_iterator rbegin() { return reverse_iterator(end()); }
-    reverse_iterator rend() { return reverse_iterator(begin()); }
-    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
-    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
-    value_type& operator[](std::size_t i) { return begin()[i]; }
-    value_type operator[](std::size_t i) const { return begin()[i]; }
+    const_iterator begin() const { return const_iterator(HasBlock() ? Names(BlockOf()) : nullptr); }
+    const_iterator end() const { return begin() + difference_type(size()); }
+    reverse_iterator rbegin() const { return reverse_iterator(end()); }
+    reverse_iterator rend() const { return reverse_iterator(begin()); }
+    value_type operator[](std::size_t i) const { return begin()[difference_type(i)]; }
     value_type front() const { return *begin(); }
     value_type back() const { return end()[-1]; }
 
@@ -48,6 +83,24 @@ public:
     void reserve(std::size_t room);
     // The room held, for tests.
     std::size_t capacity() const { return HasBlock() ? BlockOf()->room : 0; }
+    // The place of a child held here, or size() when it is not one (`row` is null or a live row of the pool).
+    std::size_t IndexOf(const kortaTreeListItem* row) const { return row ? Find(NameOf(row)) : size(); }
+    // The place of the child of that name, or size(): a row freed since its name was read is still found by it.
+    std::size_t Find(std::uint32_t name) const;
+    // Visits each child in order; the visit must leave these children as they are (it may change theirs).
+    template <class Visit>
+    void ForEach(Visit visit) const
+    {
+        if (!HasBlock())
+            return;
+        Block* block = BlockOf();
+        const kortaRecordPool::Namer rowOf = s_rows->Names();
+        for (const std::uint32_t *name = Names(block), *end = name + block->count; name != end; ++name)
+            visit(static_cast<kortaTreeListItem*>(rowOf(*name)));
+    }
+    // Puts the children in the order of `less` (a strict weak order of rows), as std::sort does.
+    template <class Less>
+    void Sort(Less less);
 
     const void* Source() const
     {
@@ -74,7 +127,17 @@ private:
     Block* BlockOf() const { return reinterpret_cast<Block*>(m_word & ~kBlockMark); }
     // A source whose lowest bit is set cannot stand in the word: it goes to a block of no room.
     void HoldSourceInBlock(const void* source);
-    static iterator Items(Block* b) { return reinterpret_cast<iterator>(b + 1); }
+    static std::uint32_t* Names(Block* b) { return reinterpret_cast<std::uint32_t*>(b + 1); }
+    // Sorts the rows themselves and names them again in their new order.
+    void SortRows(bool (*less)(void* context, kortaTreeListItem* a, kortaTreeListItem* b), void* context);
 
+    static inline const kortaRecordPool* s_rows = nullptr;
     std::uintptr_t m_word = 0;
 };
+
+template <class Less>
+void kortaTreeListChildren::Sort(Less less)
+{
+    SortRows([](void* context, kortaTreeListItem* a, kortaTreeListItem* b) { return (*static_cast<Less*>(context))(a, b); },
+             &less);
+}

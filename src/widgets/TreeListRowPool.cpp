@@ -3,6 +3,8 @@
 
 #include <sys/mman.h>
 
+#include <cstddef>
+
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -58,6 +60,7 @@ void UnmapBlock(void* block, std::size_t bytes) { munmap(block, bytes); }
 } // namespace
 
 struct kortaRecordPool::Block {
+    std::uint32_t number; // in the handles of its records; first, where HandleOf reads it
     Block* prevAll;
     Block* nextAll;
     Block* prevRoom;
@@ -65,7 +68,6 @@ struct kortaRecordPool::Block {
     void* freed;          // records given back, chained through their first bytes
     std::uint32_t live;   // records taken and not given back
     std::uint32_t fresh;  // records never taken yet start here
-    std::uint32_t number; // in the handles of its records
     bool hasRoom;         // on the list of blocks with room
 };
 
@@ -94,6 +96,7 @@ kortaRecordPool::kortaRecordPool(std::size_t recordBytes, std::size_t alignment)
       // below 2^16, for which the rounded-up reciprocal gives the exact quotient.
       m_placeScale(std::uint32_t(((std::uint64_t(1) << 32) + m_record - 1) / m_record))
 {
+    static_assert(offsetof(Block, number) == 0, "HandleOf reads a block's number at its start");
 }
 
 kortaRecordPool::~kortaRecordPool()
@@ -105,15 +108,6 @@ kortaRecordPool::~kortaRecordPool()
     }
     if (m_table)
         munmap(m_table, kNumbers * sizeof(std::uintptr_t));
-}
-
-std::uint32_t kortaRecordPool::HandleOf(const void* record) const
-{
-    const auto at = reinterpret_cast<std::uintptr_t>(record);
-    const auto* b = reinterpret_cast<const Block*>(at & ~std::uintptr_t(kBlockBytes - 1));
-    const std::uint64_t from = at - reinterpret_cast<std::uintptr_t>(b) - m_offset;
-    const std::uint64_t place = (from * m_placeScale) >> 32;
-    return (b->number << m_slotBits) | std::uint32_t(place);
 }
 
 bool kortaRecordPool::Number(Block* b)
@@ -185,7 +179,7 @@ void* kortaRecordPool::Take()
         if (m_blocks > 0)
             madvise(b, kBlockBytes, MADV_POPULATE_WRITE);
 #endif
-        *b = Block{nullptr, m_all, nullptr, nullptr, nullptr, 0, 0, 0, false};
+        *b = Block{0, nullptr, m_all, nullptr, nullptr, nullptr, 0, 0, false};
         if (!Number(b)) {
             UnmapBlock(b, kBlockBytes);
             throw std::bad_alloc();

@@ -31,7 +31,26 @@ public:
 
     // A record taken and not given back, named in 32 bits (never 0): half the room of its address where many
     // records are kept by name, as a folder compare's row index keeps two a row.
-    std::uint32_t HandleOf(const void* record) const;
+    std::uint32_t HandleOf(const void* record) const
+    {
+        // A block starts with its number (Block::number).
+        const auto at = reinterpret_cast<std::uintptr_t>(record);
+        const std::uintptr_t block = at & ~std::uintptr_t(kBlockBytes - 1);
+        const std::uint64_t place = ((at - block - m_offset) * std::uint64_t(m_placeScale)) >> 32;
+        return (*reinterpret_cast<const std::uint32_t*>(block) << m_slotBits) | std::uint32_t(place);
+    }
+    // What RecordOf reads, copied once for a loop over many handles: read through the pool, each handle read
+    // its fields again after every store the loop made.
+    struct Namer {
+        const std::uintptr_t* table;
+        unsigned slotBits;
+        std::size_t offset, record;
+        void* operator()(std::uint32_t handle) const
+        {
+            return reinterpret_cast<char*>(table[handle >> slotBits]) + offset + (handle & ((1u << slotBits) - 1)) * record;
+        }
+    };
+    Namer Names() const { return Namer{m_table, m_slotBits, m_offset, m_record}; }
     void* RecordOf(std::uint32_t handle) const
     {
         const std::uintptr_t block = m_table[handle >> m_slotBits];

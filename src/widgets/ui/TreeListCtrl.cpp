@@ -339,7 +339,7 @@ std::size_t kortaTreeListCtrl::GetChildrenCount(const wxTreeItemId& item, bool r
 wxTreeItemId kortaTreeListCtrl::GetItemParent(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);
-    return i ? wxTreeItemId(i->m_parent) : wxTreeItemId();
+    return i ? wxTreeItemId(i->Parent()) : wxTreeItemId();
 }
 
 wxTreeItemId kortaTreeListCtrl::GetFirstChild(const wxTreeItemId& item, wxTreeItemIdValue& cookie) const

@@ -68,8 +68,8 @@ bool kortaTreeListMainWindow::TagAllChildrenUntilLast(kortaTreeListItem* crt_ite
 bool kortaTreeListMainWindow::TagNextChildren(kortaTreeListItem* crt_item, kortaTreeListItem* last_item)
 {
     const bool hideRoot = GetWindowStyleFlag() & kHideRoot;
-    while (crt_item->m_parent) {
-        kortaTreeListItem* parent = crt_item->m_parent;
+    while (crt_item->Parent()) {
+        kortaTreeListItem* parent = crt_item->Parent();
         if ((parent->HasChildren() && parent->IsExpanded()) || (parent == m_rootItem && hideRoot)) {
             const auto& siblings = parent->m_children;
             for (std::size_t i = parent->IndexOf(crt_item) + 1; i < siblings.size(); ++i)
@@ -179,9 +179,9 @@ void kortaTreeListMainWindow::OnKillFocus(wxFocusEvent& event)
 
 kortaTreeListItem* kortaTreeListMainWindow::ParentOrPrevious(kortaTreeListItem* item) const
 {
-    if (item->m_parent == m_rootItem && (GetWindowStyleFlag() & kHideRoot))
+    if (item->Parent() == m_rootItem && (GetWindowStyleFlag() & kHideRoot))
         return item->PrevSibling();
-    return item->m_parent;
+    return item->Parent();
 }
 
 void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)

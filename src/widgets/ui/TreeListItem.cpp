@@ -18,26 +18,33 @@ const kortaThemes::Theme* TreeListTheme()
 
 kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder,
                                      int image, int selImage, wxTreeItemData* data)
-    : m_parent(parent), m_image(short(image)), m_nFileFolder(std::int8_t(nFileFolder)), m_isCollapsed(1),
-      m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_laidOut(0), m_sized(0), m_hasExtras(0)
+    : m_parent(parent ? HandleOf(parent) : 0), m_imageCode(1), m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0),
+      m_isBold(0), m_laidOut(0), m_sized(0), m_hasExtras(0), m_bActionCol(0), m_nFileFolder(0)
 {
+    const std::int8_t kind = std::int8_t(nFileFolder);
+    m_nFileFolder = std::int8_t(kind >= -1 && kind <= 1 ? kind : kOtherFileFolder);
     if (!texts.empty() || data) {
         Extras& extras = EnsureExtras();
         extras.texts = std::move(texts);
         extras.data = data;
     }
+    SetStateImage(wxTreeItemIcon_Normal, short(image));
     SetStateImage(wxTreeItemIcon_Selected, short(selImage));
 }
 
 // The fields fill the record to a multiple of 8 bytes with nothing to spare: a field added costs every row 8.
-static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 32);
+static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 24);
 
 namespace {
 
 // Never destroyed: a row may be freed after the program's statics are.
 kortaRecordPool& RowPool()
 {
-    static auto* pool = new kortaRecordPool(sizeof(kortaTreeListItem), alignof(kortaTreeListItem));
+    static auto* pool = [] {
+        auto* made = new kortaRecordPool(sizeof(kortaTreeListItem), alignof(kortaTreeListItem));
+        kortaTreeListChildren::NameRowsFrom(made);
+        return made;
+    }();
     return *pool;
 }
 
@@ -54,13 +61,6 @@ ExtrasTable& RowExtras()
 }
 
 } // namespace
-
-std::uint32_t kortaTreeListItem::HandleOf(const kortaTreeListItem* row) { return RowPool().HandleOf(row); }
-
-kortaTreeListItem* kortaTreeListItem::OfHandle(std::uint32_t handle)
-{
-    return static_cast<kortaTreeListItem*>(RowPool().RecordOf(handle));
-}
 
 kortaTreeListItem::~kortaTreeListItem()
 {
@@ -99,10 +99,17 @@ void kortaTreeListItem::operator delete(void* p, std::size_t size) noexcept
         ::operator delete(p);
 }
 
+short kortaTreeListItem::NormalImage() const
+{
+    if (m_imageCode != kImageHeldAside)
+        return short(m_imageCode - 1);
+    return FindExtras()->normalImage;
+}
+
 short kortaTreeListItem::StateImage(int which) const
 {
     if (which == wxTreeItemIcon_Normal)
-        return m_image;
+        return NormalImage();
     const Extras* extras = FindExtras();
     if (which <= wxTreeItemIcon_Normal || which >= wxTreeItemIcon_Max || !extras)
         return short(NO_IMAGE);
@@ -111,9 +118,14 @@ short kortaTreeListItem::StateImage(int which) const
 
 void kortaTreeListItem::SetStateImage(int which, short image)
 {
-    if (which == wxTreeItemIcon_Normal)
-        m_image = image;
-    else if (which > wxTreeItemIcon_Normal && which < wxTreeItemIcon_Max && (image != NO_IMAGE || m_hasExtras))
+    if (which == wxTreeItemIcon_Normal) {
+        if (image >= NO_IMAGE && image < kImageHeldAside - 1) {
+            m_imageCode = std::uint8_t(image + 1);
+        } else {
+            EnsureExtras().normalImage = image;
+            m_imageCode = kImageHeldAside;
+        }
+    } else if (which > wxTreeItemIcon_Normal && which < wxTreeItemIcon_Max && (image != NO_IMAGE || m_hasExtras))
         EnsureExtras().stateImages[which - 1] = image;
 }
 
@@ -166,10 +178,10 @@ int kortaTreeListItem::GetCurrentImage() const
 {
     int image;
     if (m_isCollapsed)
-        image = m_hasHilight ? StateImage(wxTreeItemIcon_Selected) : m_image;
+        image = m_hasHilight ? StateImage(wxTreeItemIcon_Selected) : NormalImage();
     else
         image = StateImage(m_hasHilight ? wxTreeItemIcon_SelectedExpanded : wxTreeItemIcon_Expanded);
-    return image == NO_IMAGE ? m_image : image;
+    return image == NO_IMAGE ? NormalImage() : image;
 }
 
 const wxString& kortaTreeListItem::GetText(std::size_t column) const
@@ -194,42 +206,45 @@ void kortaTreeListItem::EnsureColours()
 
 std::size_t kortaTreeListItem::IndexOf(const kortaTreeListItem* child) const
 {
-    for (std::size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i] == child)
-            return i;
-    return std::size_t(-1);
+    const std::size_t at = m_children.IndexOf(child);
+    return at < m_children.size() ? at : std::size_t(-1);
 }
 
 int kortaTreeListItem::Level(bool hideRoot) const
 {
     int level = 0;
-    for (const kortaTreeListItem* p = m_parent; p; p = p->m_parent)
-        if (p->m_parent || !hideRoot)
+    for (const kortaTreeListItem* p = Parent(); p;) {
+        const kortaTreeListItem* above = p->Parent();
+        if (above || !hideRoot)
             ++level;
+        p = above;
+    }
     return level;
 }
 
 kortaTreeListItem* kortaTreeListItem::NextSibling() const
 {
-    if (!m_parent)
+    const kortaTreeListItem* parent = Parent();
+    if (!parent)
         return nullptr;
-    const std::size_t i = m_parent->IndexOf(this);
-    return i + 1 < m_parent->m_children.size() ? m_parent->m_children[i + 1] : nullptr;
+    const std::size_t i = parent->IndexOf(this);
+    return i + 1 < parent->m_children.size() ? parent->m_children[i + 1] : nullptr;
 }
 
 kortaTreeListItem* kortaTreeListItem::PrevSibling() const
 {
-    if (!m_parent)
+    const kortaTreeListItem* parent = Parent();
+    if (!parent)
         return nullptr;
-    const std::size_t i = m_parent->IndexOf(this);
-    return i > 0 && i != std::size_t(-1) ? m_parent->m_children[i - 1] : nullptr;
+    const std::size_t i = parent->IndexOf(this);
+    return i > 0 && i != std::size_t(-1) ? parent->m_children[i - 1] : nullptr;
 }
 
 kortaTreeListItem* kortaTreeListItem::PreorderNext(bool expandedOnly) const
 {
     if (!m_children.empty() && (!expandedOnly || IsExpanded()))
         return m_children.front();
-    for (const kortaTreeListItem* item = this; item->m_parent; item = item->m_parent)
+    for (const kortaTreeListItem* item = this; item->Parent(); item = item->Parent())
         if (kortaTreeListItem* next = item->NextSibling())
             return next;
     return nullptr;
@@ -239,7 +254,7 @@ kortaTreeListItem* kortaTreeListItem::PreorderPrev(bool expandedOnly) const
 {
     kortaTreeListItem* prev = PrevSibling();
     if (!prev)
-        return m_parent;
+        return Parent();
     while (!prev->m_children.empty() && (!expandedOnly || prev->IsExpanded()))
         prev = prev->m_children.back();
     return prev;

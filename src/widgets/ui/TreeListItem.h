@@ -100,8 +100,8 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
     // A live row named in 32 bits, never 0 (kortaRecordPool::HandleOf), and the row of such a name.
-    static std::uint32_t HandleOf(const kortaTreeListItem* row);
-    static kortaTreeListItem* OfHandle(std::uint32_t handle);
+    static std::uint32_t HandleOf(const kortaTreeListItem* row) { return kortaTreeListChildren::NameOf(row); }
+    static kortaTreeListItem* OfHandle(std::uint32_t handle) { return kortaTreeListChildren::RowOf(handle); }
 
     bool HasChildren() const { return !m_children.empty() || m_hasPlus; }
     bool IsExpanded() const { return !m_isCollapsed; }
@@ -127,6 +127,8 @@ public:
         // The main-column images of the selected, expanded and selected expanded states: the rows of a large
         // tree set only the normal one.
         short stateImages[wxTreeItemIcon_Max - 1] = {NO_IMAGE, NO_IMAGE, NO_IMAGE};
+        // The normal image when it does not fit the row's byte.
+        short normalImage = NO_IMAGE;
     };
     Extras& EnsureExtras();
     // The row's extras; null while it has none.
@@ -150,10 +152,11 @@ public:
     void SetImage(int column, int columns, short image);
     // Colour indexes into the current theme's compare colours, resolved when the row is painted; kNoColour
     // while unset. Setting either first gives the text the theme's folder match foreground.
-    static constexpr std::uint16_t kNoColour = 0xFFFF;
+    // A theme has far fewer than 255 compare colours, so an index fits a byte.
+    static constexpr std::uint8_t kNoColour = 0xFF;
     bool HasColours() const { return m_textColour != kNoColour; }
     void EnsureColours();
-    static std::uint16_t ColourIndex(std::size_t index) { return std::uint16_t(std::min<std::size_t>(index, kNoColour - 1)); }
+    static std::uint8_t ColourIndex(std::size_t index) { return std::uint8_t(std::min<std::size_t>(index, kNoColour - 1)); }
     std::size_t IndexOf(const kortaTreeListItem* child) const;
     // The number of levels above the item, a hidden root not counted when hideRoot.
     int Level(bool hideRoot) const;
@@ -173,8 +176,11 @@ public:
         while (!stack.empty()) {
             kortaTreeListItem* item = stack.back();
             stack.pop_back();
-            if (visit(item))
-                stack.insert(stack.end(), item->m_children.rbegin(), item->m_children.rend());
+            if (visit(item)) {
+                const std::size_t from = stack.size();
+                item->m_children.ForEach([&stack](kortaTreeListItem* child) { stack.push_back(child); });
+                std::reverse(stack.begin() + std::ptrdiff_t(from), stack.end());
+            }
         }
     }
 
@@ -184,19 +190,33 @@ public:
     const void* Source() const { return m_children.Source(); }
     void SetSource(const void* source) { m_children.SetSource(source); }
 
+    kortaTreeListItem* Parent() const { return m_parent ? OfHandle(m_parent) : nullptr; }
+    // The main column's normal image, as StateImage(wxTreeItemIcon_Normal).
+    short NormalImage() const;
+
     kortaTreeListChildren m_children;
-    kortaTreeListItem* m_parent;
+
+private:
+    // Held by its handle, in half the room of its address.
+    std::uint32_t m_parent;
+
+public:
     // The row's top in the last layout. Its left and its text's left follow from its level and the layout's
     // indents, and its place among the shown rows from its top (kortaTreeListMainWindow::RowLeft, ShownIndex):
     // held here they cost every row of a large tree 12 bytes.
     int m_y = 0;
-    std::uint16_t m_textColour = kNoColour;
-    std::uint16_t m_backColour = kNoColour;
-    short m_image; // the main column's normal image
     short m_width = 0;
+    std::uint8_t m_textColour = kNoColour;
+    std::uint8_t m_backColour = kNoColour;
+
+private:
+    // The normal image plus one when it fits a byte, else kImageHeldAside and the image is in the extras: the
+    // rows of a large tree use a few pictures of a small list.
+    static constexpr std::uint8_t kImageHeldAside = 0xFF;
+    std::uint8_t m_imageCode;
+
+public:
     std::uint8_t m_height = 0;
-    std::int8_t m_nFileFolder;
-    bool m_bActionCol = false;
     std::uint8_t m_isCollapsed : 1;
     std::uint8_t m_hasHilight : 1;
     std::uint8_t m_hasPlus : 1;
@@ -207,4 +227,8 @@ public:
     std::uint8_t m_sized : 1;
     // The row has an entry in the extras table: rows without one never look there.
     std::uint8_t m_hasExtras : 1;
+    std::uint8_t m_bActionCol : 1;
+    // -1, 0 or 1 as given, any other kind as kOtherFileFolder: the rows only ever ask for those three.
+    static constexpr int kOtherFileFolder = -2;
+    std::int8_t m_nFileFolder : 2;
 };

@@ -18,7 +18,7 @@ kortaTreeListItem* ItemOf(const wxTreeItemId& id)
 
 bool IsDescendantOf(const kortaTreeListItem* item, const kortaTreeListItem* ancestor)
 {
-    for (const kortaTreeListItem* p = item; p; p = p->m_parent)
+    for (const kortaTreeListItem* p = item; p; p = p->Parent())
         if (p == ancestor)
             return true;
     return false;
@@ -117,10 +117,10 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
     // Most rows of a large tree are files: a child with none of its own is placed here rather than through a
     // call of its own.
     const bool measureAll = (style & kVariableRowHeight) != 0;
-    for (kortaTreeListItem* child : item->m_children) {
+    item->m_children.ForEach([&](kortaTreeListItem* child) {
         if (!child->m_children.empty()) {
             CalculateLevel(child, dc, level + 1, y);
-            continue;
+            return;
         }
         if (!child->m_sized && (measureAll || (child->Font() && child->Font()->IsOk())))
             CalculateSize(child, dc);
@@ -128,7 +128,7 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
         child->m_laidOut = 1;
         m_rows.Add(child);
         y += measureAll ? child->m_height : m_lineHeight;
-    }
+    });
 }
 
 bool kortaTreeListMainWindow::UpdateButtonAndImageSizes()
@@ -326,7 +326,7 @@ void kortaTreeListMainWindow::EnsureVisible(const wxTreeItemId& itemId)
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item)
         return;
-    for (kortaTreeListItem* parent = item->m_parent; parent; parent = parent->m_parent)
+    for (kortaTreeListItem* parent = item->Parent(); parent; parent = parent->Parent())
         Expand(parent);
     ScrollTo(item);
     RefreshLine(item);
@@ -382,7 +382,7 @@ bool kortaTreeListMainWindow::IsVisible(const wxTreeItemId& itemId, bool fullRow
     if (!item)
         return false;
     const bool hideRoot = GetWindowStyleFlag() & kHideRoot;
-    for (kortaTreeListItem* parent = item->m_parent; parent; parent = parent->m_parent) {
+    for (kortaTreeListItem* parent = item->Parent(); parent; parent = parent->Parent()) {
         if (parent == m_rootItem && hideRoot)
             break;
         if (parent->m_isCollapsed)
@@ -505,7 +505,7 @@ int kortaTreeListMainWindow::GetItemWidth(int column, kortaTreeListItem* item)
     int width = w + ((GetWindowStyleFlag() & kLinesAtRoot) ? 15 : 10);
     if (HasExpanders())
         width += m_btnWidth + 5;
-    if (item->GetCurrentImage() != NO_IMAGE || item->m_image != NO_IMAGE)
+    if (item->GetCurrentImage() != NO_IMAGE || item->NormalImage() != NO_IMAGE)
         width += m_imgWidth;
     width += m_indent * item->Level(GetWindowStyleFlag() & kHideRoot);
     return width;
@@ -575,8 +575,8 @@ bool kortaTreeListMainWindow::FindScrollItemInBranch(bool, kortaTreeListItem* st
     // The branch is the start row's top-level row with everything shown under it; a top-level start row
     // going down reaches on through the rows after it.
     kortaTreeListItem* top = startItem;
-    while (top->m_parent && top->m_parent != m_rootItem)
-        top = top->m_parent;
+    while (top->Parent() && top->Parent() != m_rootItem)
+        top = top->Parent();
     const bool startIsTop = top == startItem;
     const std::size_t shown = ShownIndex(startItem);
     if (shown == kNotShown) {
@@ -609,7 +609,7 @@ bool kortaTreeListMainWindow::ScrollTreeOnPage(bool bFirstCall, kortaTreeListIte
     EnsureLayout();
     if (ShownIndex(startItem) == kNotShown)
         return false;
-    const bool startIsTop = !startItem->m_parent || startItem->m_parent == m_rootItem;
+    const bool startIsTop = !startItem->Parent() || startItem->Parent() == m_rootItem;
     if (!bDown && startIsTop) {
         foundItem = startItem;
         return true;

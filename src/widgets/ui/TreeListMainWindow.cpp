@@ -326,10 +326,12 @@ void kortaTreeListMainWindow::Delete(const wxTreeItemId& itemId)
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item || item == m_rootItem)
         return;
-    kortaTreeListItem* parent = item->m_parent;
+    kortaTreeListItem* parent = item->Parent();
+    // Found by its name once it is freed: its block may have gone with it, and the name no longer reads back.
+    const std::uint32_t name = kortaTreeListItem::HandleOf(item);
     DoDeleteItem(item);
     auto& siblings = parent->m_children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+    siblings.erase(siblings.begin() + std::ptrdiff_t(siblings.Find(name)));
 }
 
 void kortaTreeListMainWindow::DeleteChildren(const wxTreeItemId& itemId)
@@ -512,8 +514,8 @@ void kortaTreeListMainWindow::SortChildren(const wxTreeItemId& itemId)
         return;
     MarkDirty();
     s_treeBeingSorted = this;
-    std::sort(item->m_children.begin(), item->m_children.end(),
-              [](kortaTreeListItem* a, kortaTreeListItem* b) { return s_treeBeingSorted->OnCompareItems(a, b) < 0; });
+    item->m_children.Sort(
+        [](kortaTreeListItem* a, kortaTreeListItem* b) { return s_treeBeingSorted->OnCompareItems(a, b) < 0; });
     s_treeBeingSorted = nullptr;
 }
 

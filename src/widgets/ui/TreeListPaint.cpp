@@ -283,8 +283,7 @@ void kortaTreeListMainWindow::AddConnectorLines(const kortaTreeListItem* item, i
     };
     // The vertical connectors that cross this row: from the parent down to this row's middle, on past it when a
     // sibling follows, and the lines of the ancestors whose later siblings lie below.
-    for (const kortaTreeListItem* a = item; a->m_parent; a = a->m_parent) {
-        const kortaTreeListItem* parent = a->m_parent;
+    for (const kortaTreeListItem *a = item, *parent = item->Parent(); parent; a = parent, parent = parent->Parent()) {
         if (parent == m_rootItem && hideRoot)
             break;
         const bool more = parent->IndexOf(a) + 1 < parent->m_children.size() + ChildrenToCome(parent);

@@ -13,7 +13,20 @@
 
 namespace {
 
-kortaTreeListItem* Row(std::uintptr_t n) { return reinterpret_cast<kortaTreeListItem*>(n * 16); }
+// Children are held by their names in the rows' pool: the rows here are records of a pool of the tree rows' size,
+// taken as they are first asked for and kept for the whole run.
+kortaTreeListItem* Row(std::uintptr_t n)
+{
+    static kortaRecordPool* pool = [] {
+        auto* made = new kortaRecordPool(24, 8);
+        kortaTreeListChildren::NameRowsFrom(made);
+        return made;
+    }();
+    static std::vector<kortaTreeListItem*> rows;
+    while (rows.size() <= n)
+        rows.push_back(static_cast<kortaTreeListItem*>(pool->Take()));
+    return rows[n];
+}
 
 std::vector<kortaTreeListItem*> Held(const kortaTreeListChildren& children)
 {
@@ -38,6 +51,10 @@ TEST(TreeListChildren, InsertsAndErasesAnywhereAsAVectorDoesThroughGrowth)
         ASSERT_EQ(Held(children), expected) << "after inserting " << n;
     }
     EXPECT_GE(children.capacity(), 40u);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(children.IndexOf(expected[i]), i);
+    EXPECT_EQ(children.IndexOf(Row(41)), children.size()) << "a row held elsewhere";
+    EXPECT_EQ(children.IndexOf(nullptr), children.size());
     EXPECT_EQ(children.front(), expected.front());
     EXPECT_EQ(children.back(), expected.back());
     EXPECT_EQ(children[17], expected[17]);
@@ -51,8 +68,12 @@ TEST(TreeListChildren, InsertsAndErasesAnywhereAsAVectorDoesThroughGrowth)
     children.pop_back();
     expected.pop_back();
     EXPECT_EQ(Held(children), expected);
-    std::sort(children.begin(), children.end());
-    std::sort(expected.begin(), expected.end());
+    // Sorted in an order unlike the rows' places in the pool.
+    auto byHash = [](kortaTreeListItem* a, kortaTreeListItem* b) {
+        return (reinterpret_cast<std::uintptr_t>(a) * 0x9E3779B97F4A7C15u) < (reinterpret_cast<std::uintptr_t>(b) * 0x9E3779B97F4A7C15u);
+    };
+    children.Sort(byHash);
+    std::sort(expected.begin(), expected.end(), byHash);
     EXPECT_EQ(Held(children), expected);
 }
 
@@ -169,7 +190,7 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
     };
     for (const Case c : {Case{1, alignof(std::max_align_t)}, Case{64, alignof(std::max_align_t)},
                          Case{88, alignof(std::max_align_t)}, Case{1000, alignof(std::max_align_t)}, Case{1, 1},
-                         Case{40, 8}, Case{44, 4}, Case{24, 32}, Case{24, 64}, Case{100, 128}}) {
+                         Case{40, 8}, Case{24, 8}, Case{44, 4}, Case{24, 32}, Case{24, 64}, Case{100, 128}}) {
         const std::size_t bytes = c.bytes;
         SCOPED_TRACE(testing::Message() << bytes << " bytes aligned to " << c.alignment);
         kortaRecordPool pool(bytes, c.alignment);

@@ -2,7 +2,10 @@
 // colour indexes, the column placeholder, traversal, sorting, finding and expanding with vetoes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 
 #include <wx/dcclient.h>
 
@@ -115,6 +118,177 @@ TEST_F(TreeListItems, ColourIndexesStartFromTheThemesMatchForeground)
     tree_->SetItemTextColorIndex(a2_, 9);
     EXPECT_EQ(tree_->GetItemTextColorIndex(a2_), 9u) << "the text index changes on an existing record too";
     EXPECT_EQ(tree_->GetItemBackgroundColorIndex(a2_), 7u);
+}
+
+// A row keeps a colour index in a byte: every colour of the theme must come back as it was given.
+TEST_F(TreeListItems, EveryColourOfTheThemeComesBackAsGiven)
+{
+    const auto& compare = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false));
+    const kortaThemes::Color* beyond = compare.GetColorFromDataIndex(std::size_t(-1));
+    std::size_t colours = 0;
+    while (compare.GetColorFromDataIndex(colours) != beyond)
+        ++colours;
+    ASSERT_GT(colours, 20u);
+    for (std::size_t index = 0; index < colours; ++index) {
+        tree_->SetItemTextColorIndex(a3_, index);
+        tree_->SetItemBackgroundColorIndex(a3_, colours - 1 - index);
+        ASSERT_EQ(tree_->GetItemTextColorIndex(a3_), index);
+        ASSERT_EQ(tree_->GetItemBackgroundColorIndex(a3_), colours - 1 - index);
+    }
+}
+
+// The normal image of any index, whether the row's byte holds it or its extras do, set when the row is made
+// or later, over a row that has extras of its own or none; and the image a state without one of its own shows.
+TEST_F(TreeListItems, ANormalImageOfAnyIndexStaysWithItsRow)
+{
+    const int images[] = {-1, 0, 1, 252, 253, 254, 255, 1000, 32767, -2, -32768};
+    for (const int image : images) {
+        SCOPED_TRACE(image);
+        const wxTreeItemId made = tree_->AppendItem(b_, "made", 1, image, 3);
+        const wxTreeItemId plain = tree_->AppendItem(b_, "plain");
+        EXPECT_EQ(tree_->GetItemImage(made), image);
+        EXPECT_EQ(tree_->GetItemImage(made, 0, wxTreeItemIcon_Selected), 3);
+        EXPECT_EQ(tree_->GetItemImage(plain), -1);
+        for (const int next : images) {
+            tree_->SetItemImage(plain, 0, next);
+            tree_->SetItemImage(made, 0, next);
+            ASSERT_EQ(tree_->GetItemImage(plain), next) << "after " << image;
+            ASSERT_EQ(tree_->GetItemImage(made), next) << "after " << image;
+            ASSERT_EQ(tree_->GetItemImage(made, 0, wxTreeItemIcon_Selected), 3);
+            const auto* row = static_cast<const kortaTreeListItem*>(plain.GetID());
+            ASSERT_EQ(row->GetCurrentImage(), next) << "a closed row shows its normal image";
+        }
+        tree_->SetItemImage(made, 0, image);
+        tree_->Expand(b_);
+        tree_->SetItemImage(b_, 0, image);
+        EXPECT_EQ(static_cast<const kortaTreeListItem*>(b_.GetID())->GetCurrentImage(), image)
+            << "an open row without an image of its state falls back to the normal one";
+        tree_->SetItemImage(b_, 0, 9, wxTreeItemIcon_Expanded);
+        EXPECT_EQ(static_cast<const kortaTreeListItem*>(b_.GetID())->GetCurrentImage(), 9);
+        EXPECT_EQ(tree_->GetItemImage(b_), image);
+        tree_->SetItemImage(b_, 0, -1, wxTreeItemIcon_Expanded);
+        tree_->Collapse(b_);
+        tree_->Delete(made);
+        tree_->Delete(plain);
+    }
+}
+
+// A row keeps its kind in two bits: only -1, 0 and 1 are ever asked for, and a kind given as an int is the
+// byte it was given as.
+TEST_F(TreeListItems, ARowsFileOrFolderKindAnswersAsGiven)
+{
+    for (const int kind : {-1, 0, 1, 2, 3, 127, -128, -2, 255, 256, 257, 511}) {
+        const wxTreeItemId id = tree_->AppendItem(c_, "kind", kind);
+        const auto* row = static_cast<const kortaTreeListItem*>(id.GetID());
+        const int given = std::int8_t(kind);
+        for (const int asked : {-1, 0, 1})
+            EXPECT_EQ(row->m_nFileFolder == asked, given == asked) << kind << " asked as " << asked;
+        tree_->Delete(id);
+    }
+}
+
+// Rows name their parents by pool handles: across many blocks of rows, with rows freed and their places and
+// blocks taken by others, every row still finds its parent, its siblings and its place in the order.
+TEST_F(TreeListItems, ParentsAndSiblingsHoldAcrossBlocksAndReusedRows)
+{
+    std::map<void*, wxTreeItemId> parentOf;
+    std::vector<wxTreeItemId> folders;
+    auto fill = [&](int count, int files) {
+        for (int f = 0; f < count; ++f) {
+            const wxTreeItemId folder = tree_->AppendItem(root_, "folder " + std::to_string(folders.size()), 0);
+            parentOf[folder.GetID()] = root_;
+            folders.push_back(folder);
+        }
+        // Files made round the folders, so a folder's rows lie in several blocks and a block holds rows of many.
+        for (int i = 0; i < files; ++i)
+            for (std::size_t f = folders.size() - std::size_t(count); f < folders.size(); ++f) {
+                // Named to sort in the reverse of the order they are made in.
+                const wxTreeItemId file = tree_->AppendItem(folders[f], wxString::Format("file %05d", files - i), 1);
+                parentOf[file.GetID()] = folders[f];
+            }
+    };
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::size_t seen = 0;
+        wxTreeItemId previous;
+        for (wxTreeItemId id = tree_->GetNext(root_); id.IsOk(); previous = id, id = tree_->GetNext(id)) {
+            ++seen;
+            const auto at = parentOf.find(id.GetID());
+            if (at == parentOf.end())
+                continue; // the fixture's own rows
+            ASSERT_EQ(tree_->GetItemParent(id), at->second);
+            ASSERT_EQ(tree_->GetPrev(id), previous.IsOk() ? previous : root_);
+        }
+        EXPECT_EQ(seen, tree_->GetCount());
+        for (const wxTreeItemId& folder : folders) {
+            wxTreeItemIdValue cookie;
+            std::size_t children = 0;
+            for (wxTreeItemId child = tree_->GetFirstChild(folder, cookie); child.IsOk();
+                 child = tree_->GetNextSibling(child))
+                ++children;
+            ASSERT_EQ(children, tree_->GetChildrenCount(folder, false));
+        }
+    };
+    fill(40, 200);
+    ASSERT_GT(tree_->GetCount(), 8000u);
+    check("made");
+    // Every other folder goes with its rows: whole blocks empty, others keep holes.
+    std::vector<wxTreeItemId> kept;
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        if (f % 2) {
+            kept.push_back(folders[f]);
+            continue;
+        }
+        for (auto at = parentOf.begin(); at != parentOf.end();)
+            at = at->second == folders[f] || at->first == folders[f].GetID() ? parentOf.erase(at) : std::next(at);
+        tree_->Delete(folders[f]);
+    }
+    folders = kept;
+    check("half deleted");
+    fill(30, 150);
+    check("made again in the freed places");
+    // A sort writes the children anew: each folder's rows come in their names' order, under the same parent.
+    for (const wxTreeItemId& folder : {folders.front(), folders.back()}) {
+        tree_->SortChildren(folder);
+        wxTreeItemIdValue cookie;
+        wxString before;
+        for (wxTreeItemId child = tree_->GetFirstChild(folder, cookie); child.IsOk();
+             child = tree_->GetNextSibling(child)) {
+            ASSERT_LT(before, tree_->GetItemText(child));
+            before = tree_->GetItemText(child);
+        }
+    }
+    check("sorted");
+    tree_->ExpandAll(root_);
+    ASSERT_TRUE(Settled());
+    check("opened");
+}
+
+// Rows deleted one by one until whole blocks of the pool are empty and given back: each row is still found
+// among its siblings and taken out, and the rows left keep their order.
+TEST_F(TreeListItems, RowsDeletedOneByOneLeaveTheirSiblingsInOrder)
+{
+    std::vector<wxTreeItemId> rows;
+    for (int i = 0; i < 9000; ++i)
+        rows.push_back(tree_->AppendItem(c_, wxString::Format("row %05d", i), 1));
+    // Every row but the last ten goes, first to last: the blocks that held the first ones are left empty.
+    std::vector<wxTreeItemId> kept;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 10 >= rows.size()) {
+            kept.push_back(rows[i]);
+            continue;
+        }
+        tree_->Delete(rows[i]);
+    }
+    ASSERT_EQ(tree_->GetChildrenCount(c_, false), kept.size());
+    wxTreeItemIdValue cookie;
+    std::size_t at = 0;
+    for (wxTreeItemId child = tree_->GetFirstChild(c_, cookie); child.IsOk(); child = tree_->GetNextSibling(child), ++at) {
+        ASSERT_LT(at, kept.size());
+        EXPECT_EQ(child, kept[at]);
+        EXPECT_EQ(tree_->GetItemParent(child), c_);
+    }
+    EXPECT_EQ(at, kept.size());
 }
 
 TEST_F(TreeListItems, InvalidColumnsAnswerAndTakeThePlaceholder)
