@@ -61,8 +61,9 @@ TEST_F(MainFrameSessionTabs, ADoubleClickOnATabClosesItsSessionAfterItsSaveQuest
     frame_->Raise();
     Pump();
     ASSERT_EQ(frame_->GetActiveSession(), table);
+    // The tab bar places its tabs when it first draws them, which a busy machine may not have done yet.
+    ASSERT_TRUE(PumpUntil([&] { return !TabOnScreen(table).IsEmpty(); }));
     const wxRect tableTab = TabOnScreen(table);
-    ASSERT_FALSE(tableTab.IsEmpty());
 
     // Beside the tabs nothing is closed and nothing asked.
     DoubleClickAt(wxPoint(tableTab.GetRight() + 60, tableTab.GetTop() + tableTab.height / 2));
