@@ -39,12 +39,13 @@ CommandsFileItem ItemOf(xmlNode* node)
             Attribute(node, "CustomLabel"), Attribute(node, "Description"), Attribute(node, "Group")};
 }
 
-// The file read as the parser meets it: only the root and the item open at the time stand as nodes, made and
-// asked just as a whole tree's would be, and each item goes when it closes. The whole tree of a written file is
-// some twelve times its size, and a worker thread built it at every start.
+// The file read as the parser meets it: the elements are built as a whole tree's would be, but each item (a
+// child of the root element, as the whole tree has it) is asked as it opens and goes when it closes, with what
+// it holds. The whole tree of a written file is some twelve times its size, and a worker thread built it at every
+// start. Which element is an item follows from the nodes, never from a count of its own: a start tag the parser
+// cannot end is taken back by the parser itself, with no end told.
 struct ItemReader {
     xmlParserCtxtPtr parser = nullptr; // the file's own; an entity's content is parsed by another
-    int depth = 0;                     // elements open, the root included
     xmlNode* open = nullptr;           // the item open now
     std::vector<CommandsFileItem> items;
 };
@@ -60,29 +61,23 @@ ItemReader* FileReader(void* context)
 void StartElement(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int namespaces,
                   const xmlChar** declared, int attributes, int defaulted, const xmlChar** values)
 {
-    ItemReader* reader = FileReader(context);
-    const int depth = reader ? reader->depth++ : 0;
-    if (depth > 1)
-        return; // within an item: nothing there is read
-    xmlNode*& current = static_cast<xmlParserCtxtPtr>(context)->node;
-    xmlNode* parent = current;
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    xmlNode* parent = parser->node;
     xmlSAX2StartElementNs(context, localname, prefix, uri, namespaces, declared, attributes, defaulted, values);
-    if (reader && depth == 1 && current && current != parent) {
-        reader->open = current;
-        reader->items.push_back(ItemOf(current));
+    xmlNode* made = parser->node;
+    ItemReader* reader = FileReader(context);
+    if (reader && made && made != parent && parent && parent == xmlDocGetRootElement(parser->myDoc)) {
+        reader->open = made;
+        reader->items.push_back(ItemOf(made));
     }
 }
 
 void EndElement(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri)
 {
-    ItemReader* reader = FileReader(context);
-    if (reader && reader->depth > 0)
-        --reader->depth;
-    if (reader && reader->depth > 1)
-        return;
     xmlNode* closing = static_cast<xmlParserCtxtPtr>(context)->node;
     xmlSAX2EndElementNs(context, localname, prefix, uri);
-    if (reader && reader->depth == 1 && closing && closing == reader->open) {
+    ItemReader* reader = FileReader(context);
+    if (reader && closing && closing == reader->open) {
         xmlUnlinkNode(closing);
         xmlFreeNode(closing);
         reader->open = nullptr;

@@ -223,6 +223,11 @@ TEST(CommandsFileReader, ReadsWhatAWholeTreeOfTheBytesHolds)
         {"items with children", File("<CommandItem Name=\"ID_A\"><CommandItem Name=\"ID_INNER\"/>text</CommandItem>" +
                                      Item("ID_B", "F2"))},
         {"mismatched end tags", File("<CommandItem Name=\"ID_A\"><x></y></CommandItem>" + Item("ID_B", "F2"))},
+        // A start tag the parser cannot end is taken back by the parser itself, with no end of it told.
+        {"an item's start tag left open", File("<CommandItem Name=\"ID_A\"Label=\"x\"/>" + Item("ID_B", "F2"))},
+        {"a start tag left open within an item",
+         File("<CommandItem Name=\"ID_A\"><x a=\"1\"b=\"2\"/></CommandItem>" + Item("ID_B", "F2"))},
+        {"the root's start tag left open", "<COMMANDS version=\"1\"x=\"2\">" + two + "</COMMANDS>"},
         {"nested past the parser's depth", deep},
         {"duplicate and namespaced attributes",
          File("<CommandItem Name=\"ID_A\" Name=\"ID_B\"/><CommandItem xmlns:k=\"urn:k\" k:Name=\"ID_C\" Label=\"L\"/>")},
