@@ -110,8 +110,7 @@ bool VeldaneXApp::OnInit()
     m_extensions = ReadUserFileExtensions();
     m_cmdState.m_pExtensions = m_extensions.get();
     InstallFolderRowTextMaker(m_extensions.get());
-    // A line handed to the running instance is compared there: the compare main began stops now, not after
-    // the toolkit's cleanup.
+    // A start that ends here takes no compare: the one main began stops now, not after the toolkit's cleanup.
     if (!wxApp::OnInit()) {
         vd::DiscardEarlyFolderCompare();
         return false;
@@ -120,6 +119,7 @@ bool VeldaneXApp::OnInit()
         wxLog::SetLogLevel(wxLOG_Max);
     // The output list converts no positions while the main window closes, and the walk would not know.
     m_cursorWalk = std::make_unique<vd::PointerCursorWalk>([] { return VeldaneXFrame::IsVDxClosed(); });
+    // A line handed to the running instance is compared there.
     if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId()))) {
         vd::DiscardEarlyFolderCompare();
         return false;
