@@ -1,6 +1,7 @@
 // commands.xml read over the command maps into custom labels and accelerators.
 #include "commands/CommandsFileReader.h"
 
+#include <exception>
 #include <set>
 
 #include <libxml/SAX2.h>
@@ -48,6 +49,9 @@ struct ItemReader {
     xmlParserCtxtPtr parser = nullptr; // the file's own; an entity's content is parsed by another
     xmlNode* open = nullptr;           // the item open now
     std::vector<CommandsFileItem> items;
+    // What the reading threw: it may not unwind through the parser's own frames, so it stops the parser and is
+    // thrown again once the parser has returned.
+    std::exception_ptr thrown;
 };
 
 // The reader for the file's own events; null for those of an entity's content, which are built as ever.
@@ -68,7 +72,12 @@ void StartElement(void* context, const xmlChar* localname, const xmlChar* prefix
     ItemReader* reader = FileReader(context);
     if (reader && made && made != parent && parent && parent == xmlDocGetRootElement(parser->myDoc)) {
         reader->open = made;
-        reader->items.push_back(ItemOf(made));
+        try {
+            reader->items.push_back(ItemOf(made));
+        } catch (...) {
+            reader->thrown = std::current_exception();
+            xmlStopParser(parser);
+        }
     }
 }
 
@@ -135,6 +144,8 @@ CommandsFileContents ReadCommandsText(const std::string& bytes)
                                           kRecoveringXmlOptions));
     contents.wellFormed = context->wellFormed != 0;
     xmlFreeParserCtxt(context);
+    if (reader.thrown)
+        std::rethrow_exception(reader.thrown);
     xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root) {
         contents.wellFormed = false;
