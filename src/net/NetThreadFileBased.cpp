@@ -26,6 +26,16 @@ bool IsLongCommand(NetCommand command)
     }
 }
 
+// Commands that apply an account's settings, which no one starts as an operation.
+bool IsSettingsCommand(NetCommand command) { return command == SetAccountCmd || command == SetAccountSettingCmd; }
+
+// Commands whose stop a user could want: not the worker's own housekeeping, nor a disconnect, which an abort
+// would only cut short.
+bool IsAbortable(NetCommand command)
+{
+    return command != IdleCmd && command != ExitCmd && command != CloseCmd && !IsSettingsCommand(command);
+}
+
 } // namespace
 
 NetThreadFileBased::NetThreadFileBased(const ConnectionSettings& settings, wxEvtHandler* eventHandler)
@@ -324,6 +334,15 @@ bool NetThreadFileBased::IsBusy() const
     return busy_;
 }
 
+bool NetThreadFileBased::HasOperationToAbort() const
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    for (const auto& params : commandQueue_)
+        if (IsAbortable(params->command))
+            return true;
+    return busy_ && IsAbortable(running_);
+}
+
 bool NetThreadFileBased::IsExecutingLongCommand() const
 {
     const std::lock_guard<std::mutex> guard(lock_);
@@ -362,8 +381,9 @@ wxThread::ExitCode NetThreadFileBased::Entry()
                 return nullptr;
             busy_ = params->command != IdleCmd;
             longCommand_ = IsLongCommand(params->command);
+            running_ = params->command;
             // Under the lock: Abort compares the running operation's id.
-            if (protocol_ && busy_ && params->command != SetAccountCmd && params->command != SetAccountSettingCmd) {
+            if (protocol_ && busy_ && !IsSettingsCommand(params->command)) {
                 protocol_->SetOperationIds(params->registrantId, GetUUID(), params->operationId);
                 protocol_->ClearAbort();
                 protocol_->ClearCanceled();
@@ -380,6 +400,7 @@ wxThread::ExitCode NetThreadFileBased::Entry()
         const std::lock_guard<std::mutex> guard(lock_);
         busy_ = false;
         longCommand_ = false;
+        running_ = IdleCmd;
     }
 }
 

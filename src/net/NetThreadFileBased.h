@@ -106,6 +106,10 @@ public:
     // Drops every queued command and stops the running one.
     void AbortAll();
     bool IsBusy() const;
+    // Whether a queued or running command is work a user may be asked to abort; a disconnect and a settings
+    // change are not. A window closed twice fast, its worker still busy with the first close's disconnect, has
+    // nothing to ask about.
+    bool HasOperationToAbort() const;
     // The running command is a transfer: a caller that needs its connection soon is given another one.
     bool IsExecutingLongCommand() const;
     bool IsOperationRunning(const OperationUID& operationId) const;
@@ -129,6 +133,7 @@ private:
     std::condition_variable queued_;
     std::deque<std::unique_ptr<NET_THREAD_FILE_COMMAND_PARAMS>> commandQueue_;
     bool busy_ = false;
+    NetCommand running_ = IdleCmd;
     bool longCommand_ = false;
     bool stopping_ = false;
 };

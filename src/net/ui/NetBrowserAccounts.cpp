@@ -77,7 +77,7 @@ void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)
         return;
     if (!currentAccountId_.empty() && !currentThreadId_.empty()) {
         if (NetThreadFileBased* thread = GetThread()) {
-            if (thread->IsBusy() && !AskAbort())
+            if (thread->HasOperationToAbort() && !AskAbort())
                 return;
             AbortToClose();
             thread->AbortAll();
@@ -253,7 +253,7 @@ bool NetBrowserDialog::AskAbort()
     NetThreadFileBased* thread = GetThread();
     if (!thread)
         return false;
-    if (!thread->IsBusy())
+    if (!thread->HasOperationToAbort())
         return true;
     wxMessageDialog ask(nullptr, _("Do you wish to abort the current operation?"), wxEmptyString,
                         wxYES_NO | wxICON_QUESTION);
@@ -285,7 +285,7 @@ void NetBrowserDialog::OnCloseWindow(wxCloseEvent& event)
 void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
 {
     NetThreadFileBased* thread = GetThread();
-    if (!thread || !thread->IsBusy()) {
+    if (!thread || !thread->HasOperationToAbort()) {
         OnClose();
         event.Skip();
         return;

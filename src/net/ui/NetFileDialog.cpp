@@ -383,7 +383,7 @@ void NetFileDialog::HandleAccountSelection(const wxString& id)
         return;
     if (!currentAccountId_.empty() && !currentThreadId_.empty()) {
         if (korta::NetThreadFileBased* thread = GetThread()) {
-            if (thread->IsBusy() && !AskAbort())
+            if (thread->HasOperationToAbort() && !AskAbort())
                 return;
             AbortToClose();
             thread->AbortAll();
@@ -655,7 +655,7 @@ bool NetFileDialog::AskAbort()
     korta::NetThreadFileBased* thread = GetThread();
     if (!thread)
         return false;
-    if (!thread->IsBusy())
+    if (!thread->HasOperationToAbort())
         return true;
     return Ask(_("Do you wish to abort the current operation?"), wxEmptyString,
                         wxYES_NO | wxICON_QUESTION) == wxID_YES;
@@ -670,7 +670,7 @@ void NetFileDialog::OnCloseClick(wxCommandEvent& event)
 {
     textFile_->SetFocus();
     korta::NetThreadFileBased* thread = GetThread();
-    if (!thread || !thread->IsBusy()) {
+    if (!thread || !thread->HasOperationToAbort()) {
         OnClose();
         event.Skip();
     } else if (AskAbort()) {

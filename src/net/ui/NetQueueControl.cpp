@@ -351,9 +351,7 @@ void NetQueueControl::Park(NetQueueItem* row)
 {
     // A finished row's look has no bar or button: it waits shown, out of sight to the left of the rows, passed
     // by the keyboard, as showing a hidden row again had the toolkit set up and measure all of its windows anew.
-    // Not above them: a row brought back from far above the scrolled area could keep its first status text on
-    // the display while a later one was set. A running one is hidden, its cancel button out of the keyboard's
-    // reach too.
+    // A running one is hidden, its cancel button out of the keyboard's reach too.
     if (!row->IsDone()) {
         if (row->IsShown())
             row->Hide();

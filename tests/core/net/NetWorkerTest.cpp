@@ -1,6 +1,7 @@
 // The worker of a connection against real servers: queued commands run in order on its own thread and each
 // posts its result; a password it lacks is asked of its caller; queued commands can be dropped one by one or all
-// at once, and a running transfer stops within a second; a kind no protocol serves fails every command.
+// at once, and a running transfer stops within a second; a disconnect or a settings change is no work to ask a
+// user to abort; a kind no protocol serves fails every command.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -134,6 +135,45 @@ TEST_F(NetWorker, DropsQueuedCommandsAndStopsTheRunningOne)
     // The second list never ran.
     for (const SeenEvent& e : events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_LIST))
         EXPECT_NE(e.operation, "op-second");
+}
+
+// What a window closing asks about: work a user started, not a disconnect, nor a settings change. The
+// held server keeps one worker's download and the other's disconnect running until it is let go.
+TEST_F(NetWorker, ItsDisconnectAndSettingsAreNoOperationToAbort)
+{
+    LoopbackServer& server = SharedServer(Kind::Faults);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    const korta::ConnectionSettings settings = SettingsFor(server, korta::ProtocolTypeFTP);
+    const RunningWorker downloading(settings, &handler_), closing(settings, &handler_);
+    const StallRelease release(server);
+    korta::NetThreadFileBased& worker = *closing.worker;
+    EXPECT_FALSE(worker.HasOperationToAbort()) << "an idle worker";
+    ASSERT_TRUE(worker.ConnectStart("WIN", "op-connect"));
+    SeenEvent connected;
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_CONNECT, "op-connect", connected));
+    ASSERT_TRUE(connected.success) << connected.text;
+
+    ASSERT_TRUE(downloading.worker->FileDownloadStart("/", "stall.bin", (local_ / "stall.bin").string(), "WIN",
+                                                      "op-stall"));
+    ASSERT_TRUE(release.WaitUntilStalled()) << "the download never reached the server";
+    EXPECT_TRUE(downloading.worker->HasOperationToAbort()) << "a running download";
+
+    // The held server does not answer the farewell.
+    ASSERT_TRUE(worker.CloseStart("WIN", "op-close"));
+    const auto inDisconnect = [&] {
+        return worker.IsBusy() && worker.GetCommandQueueLength() == 0 && worker.IsOperationRunning("op-close");
+    };
+    const auto limit = Clock::now() + std::chrono::seconds(30);
+    while (!inDisconnect() && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(inDisconnect()) << "the disconnect never ran";
+    EXPECT_FALSE(worker.HasOperationToAbort()) << "the running disconnect";
+    worker.SetAccountSetting("Remote Last Filter", "*.txt");
+    EXPECT_FALSE(worker.HasOperationToAbort()) << "a queued settings change";
+    ASSERT_TRUE(worker.ListStart("/", wxString(), wxString(), "WIN", "op-after"));
+    EXPECT_TRUE(worker.HasOperationToAbort()) << "a listing queued after the disconnect";
+    EXPECT_TRUE(worker.IsBusy() && worker.IsOperationRunning("op-close")) << "all along in its disconnect";
+    downloading.worker->AbortAll();
 }
 
 TEST_F(NetWorker, AKindWithoutProtocolFailsItsCommands)

@@ -247,11 +247,15 @@ TEST_P(RemoteBrowser, ClosingHidesTheWindowAndTheNextShowingIsTheSame)
 {
     NetBrowserDialog* browser = Open();
     ASSERT_NE(browser, nullptr);
+    // Closed again at once, the worker can still be busy with the first close's disconnect: the window's own
+    // work, nothing for the user to be asked about.
+    ModalAnswers asked(wxID_NO);
     Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
     EXPECT_FALSE(browser->IsShown());
     EXPECT_EQ(Open(), browser);
     browser->Close();
     EXPECT_FALSE(browser->IsShown());
+    EXPECT_EQ(asked.shown, 0) << "no question about the window's own disconnect";
 
     // Without accounts the chooser and the connect button are off, and the window still closes.
     manager_->SetAccountList(korta::AccountList());

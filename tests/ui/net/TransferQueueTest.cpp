@@ -508,9 +508,8 @@ TEST_F(QueueTexts, ABatchKeepsTheRowsInSightInPlaceAndPainted)
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     const std::string picture = testing::TempDir() + "queue-batch-screen.png";
-    const auto shown = [&](const wxRect& area) {
-        const wxImage screen = ShownScreen(picture);
-        return screen.IsOk() ? screen.GetSubImage(area) : wxImage();
+    const auto part = [](const wxImage& screen, const wxRect& area) {
+        return screen.IsOk() && wxRect(screen.GetSize()).Contains(area) ? screen.GetSubImage(area) : wxImage();
     };
     // Some of the area differs from its first pixel: text is drawn there.
     const auto drawn = [](const wxImage& image) {
@@ -520,7 +519,11 @@ TEST_F(QueueTexts, ABatchKeepsTheRowsInSightInPlaceAndPainted)
         plain.SetRGB(wxRect(image.GetSize()), image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
         return DifferingShare(image, plain) > 0;
     };
-    wxImage last; // the top row's state as the display showed it last
+    // The whole display as it showed the top row's last state: a later state is told from it at the place the
+    // row's status has now. Its place can still change after the rows are placed (the queue's width settles
+    // once its rows overflow it), and a picture of the old place showed the old text shifted, which passed for
+    // a new state.
+    wxImage lastScreen;
     int ended = 0;
     // How many transfers start together at each step: a second running row pushes the finished ones down.
     for (const int together : {1, 1, 2}) {
@@ -561,18 +564,21 @@ TEST_F(QueueTexts, ABatchKeepsTheRowsInSightInPlaceAndPainted)
         EXPECT_EQ(status->GetLabel(), _("Downloading ") + "25%");
         for (int pass = 0; pass < 5; ++pass)
             wxTheApp->ProcessIdle();
-        const wxRect area = status->GetScreenRect();
+        wxRect area;
         wxImage before;
         // The row's windows showed another transfer before: this one's first state must reach the display too.
         ASSERT_TRUE(PumpUntil([&] {
-            before = shown(area);
-            return drawn(before) && (!last.IsOk() || DifferingShare(before, last) > 0);
+            area = status->GetScreenRect();
+            before = part(ShownScreen(picture), area);
+            return drawn(before) && (!lastScreen.IsOk() || DifferingShare(before, part(lastScreen, area)) > 0);
         }, std::chrono::seconds(5))) << "the first state painted";
         Progress(*queue_, running.back(), 3072, 4096);
         EXPECT_EQ(status->GetLabel(), _("Downloading ") + "75%");
         EXPECT_EQ(top->GetGauge()->GetValue(), 75);
-        EXPECT_TRUE(PumpUntil([&] { return DifferingShare(before, last = shown(area)) > 0; }, std::chrono::seconds(5)))
-            << "the new state painted";
+        EXPECT_TRUE(PumpUntil([&] {
+            lastScreen = ShownScreen(picture);
+            return DifferingShare(before, part(lastScreen, area)) > 0;
+        }, std::chrono::seconds(5))) << "the new state painted";
         ExpectShownWhole(*top);
         for (const korta::NetEventData& transfer : running)
             Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, transfer);
