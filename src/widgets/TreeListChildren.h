@@ -58,6 +58,10 @@ public:
     static constexpr std::size_t kRowBytes = 24;
     static constexpr std::size_t kRowAlignment = 8;
     static kortaRecordPool& Rows();
+    // A row's name fits in this many bits (the block's number over the row's place in its block), so that a
+    // holder of two names may keep a few bits of its own beside them.
+    static constexpr unsigned kNameBits = 28;
+    static_assert(kortaRecordPool::kBlockBytes / kRowBytes <= (std::size_t(1) << (kNameBits - kortaRecordPool::kNumberBits)));
     // A live row of that pool by its name, and the name of such a row (kortaRecordPool::HandleOf).
     static kortaTreeListItem* RowOf(std::uint32_t name) { return static_cast<kortaTreeListItem*>(s_rows->RecordOf(name)); }
     static std::uint32_t NameOf(const kortaTreeListItem* row) { return s_rows->HandleOf(row); }

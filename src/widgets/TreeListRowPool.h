@@ -13,6 +13,8 @@
 class kortaRecordPool {
 public:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
+    // Blocks are numbered below 2^kNumberBits: a handle takes these bits over those of a record's place.
+    static constexpr unsigned kNumberBits = 16;
 
     // recordBytes up to a few KiB, alignment a power of two up to a few hundred bytes; both are raised to a
     // pointer's at least (a record given back holds the chain of free ones).
