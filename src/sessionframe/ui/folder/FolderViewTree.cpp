@@ -993,8 +993,10 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
         unsigned noted = 0;
         for (int pane = 1; pane <= 3; ++pane)
             noted |= FolderEntryItem(entry, pane).IsOk() ? vd::PaneBitOf(pane) : 0u;
-        const auto parent = entry.Row()->pParent ? childrenShown.find(entry.Row()->pParent) : childrenShown.end();
-        NoteParentBits(childrenShown, entry.Row(), noted, parent == childrenShown.end() ? kAllPanes : parent->second);
+        // Read once: an entry reads its row through a pane row.
+        const directory_result_file_data* row = entry.Row();
+        const auto parent = row->pParent ? childrenShown.find(row->pParent) : childrenShown.end();
+        NoteParentBits(childrenShown, row, noted, parent == childrenShown.end() ? kAllPanes : parent->second);
     }
     // With no column sized by them shown, the texts wait for the rows' appending, which makes and notes them.
     const bool texts = fill.textWidths;
