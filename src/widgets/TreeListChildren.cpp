@@ -8,6 +8,16 @@
 #include <new>
 #include <vector>
 
+kortaRecordPool& kortaTreeListChildren::Rows()
+{
+    static kortaRecordPool* const pool = [] {
+        auto* made = new kortaRecordPool(kRowBytes, kRowAlignment);
+        s_rows = made;
+        return made;
+    }();
+    return *pool;
+}
+
 kortaTreeListChildren::~kortaTreeListChildren()
 {
     if (HasBlock())
@@ -78,6 +88,16 @@ std::size_t kortaTreeListChildren::Find(std::uint32_t name) const
         return 0;
     const std::uint32_t* names = Names(BlockOf());
     return std::size_t(std::find(names, names + count, name) - names);
+}
+
+std::size_t kortaTreeListChildren::IndexOf(const kortaTreeListItem* row) const
+{
+    const std::size_t count = size();
+    if (count == 0 || !row)
+        return count;
+    const kortaRecordPool::Matcher names = s_rows->MatcherOf(row);
+    const std::uint32_t* held = Names(BlockOf());
+    return std::size_t(std::find_if(held, held + count, names) - held);
 }
 
 void kortaTreeListChildren::SortRows(bool (*less)(void* context, kortaTreeListItem* a, kortaTreeListItem* b),

@@ -52,8 +52,16 @@ public:
     using reverse_iterator = std::reverse_iterator<const_iterator>;
     using const_reverse_iterator = reverse_iterator;
 
-    // The pool every child comes from, named once before the first child is held.
-    static void NameRowsFrom(const kortaRecordPool* pool) { s_rows = pool; }
+    // The records every row is made in, and so every child comes from; one pool for all, made on first use and
+    // never destroyed (a row may be freed after the program's statics are). A second pool would rename every
+    // child held, so there is none to name.
+    static constexpr std::size_t kRowBytes = 24;
+    static constexpr std::size_t kRowAlignment = 8;
+    static kortaRecordPool& Rows();
+    // A row's name fits in this many bits (the block's number over the row's place in its block), so that a
+    // holder of two names may keep a few bits of its own beside them.
+    static constexpr unsigned kNameBits = 28;
+    static_assert(kortaRecordPool::kBlockBytes / kRowBytes <= (std::size_t(1) << (kNameBits - kortaRecordPool::kNumberBits)));
     // A live row of that pool by its name, and the name of such a row (kortaRecordPool::HandleOf).
     static kortaTreeListItem* RowOf(std::uint32_t name) { return static_cast<kortaTreeListItem*>(s_rows->RecordOf(name)); }
     static std::uint32_t NameOf(const kortaTreeListItem* row) { return s_rows->HandleOf(row); }
@@ -83,8 +91,9 @@ public:
     void reserve(std::size_t room);
     // The room held, for tests.
     std::size_t capacity() const { return HasBlock() ? BlockOf()->room : 0; }
-    // The place of a child held here, or size() when it is not one (`row` is null or a live row of the pool).
-    std::size_t IndexOf(const kortaTreeListItem* row) const { return row ? Find(NameOf(row)) : size(); }
+    // The place of a child held here, or size() when `row` is none: null, freed (its block may be gone), or
+    // never of the pool. Told from the row's address, which is not read.
+    std::size_t IndexOf(const kortaTreeListItem* row) const;
     // The place of the child of that name, or size(): a row freed since its name was read is still found by it.
     std::size_t Find(std::uint32_t name) const;
     // Visits each child in order; the visit must leave these children as they are (it may change theirs).
@@ -131,6 +140,7 @@ private:
     // Sorts the rows themselves and names them again in their new order.
     void SortRows(bool (*less)(void* context, kortaTreeListItem* a, kortaTreeListItem* b), void* context);
 
+    // Rows(), read inline by the names' hot paths; set when it is made, before any row is.
     static inline const kortaRecordPool* s_rows = nullptr;
     std::uintptr_t m_word = 0;
 };

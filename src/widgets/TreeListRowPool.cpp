@@ -74,7 +74,7 @@ struct kortaRecordPool::Block {
 namespace {
 
 // Block numbers up to this many: 4 GiB of records.
-constexpr std::uint32_t kNumbers = 1u << 16;
+constexpr std::uint32_t kNumbers = 1u << kortaRecordPool::kNumberBits;
 
 unsigned BitsFor(std::size_t places)
 {

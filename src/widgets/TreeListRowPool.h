@@ -13,6 +13,8 @@
 class kortaRecordPool {
 public:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
+    // Blocks are numbered below 2^kNumberBits: a handle takes these bits over those of a record's place.
+    static constexpr unsigned kNumberBits = 16;
 
     // recordBytes up to a few KiB, alignment a power of two up to a few hundred bytes; both are raised to a
     // pointer's at least (a record given back holds the chain of free ones).
@@ -51,6 +53,29 @@ public:
         }
     };
     Namer Names() const { return Namer{m_table, m_slotBits, m_offset, m_record}; }
+    // Tells the handles of live records that name the record at one address, from the address alone: the
+    // address may be of a record given back, in a block since unmapped, or of no record of this pool, so
+    // neither it nor its block is read. Such an address is named by no handle.
+    struct Matcher {
+        const std::uintptr_t* table;
+        unsigned slotBits;
+        std::uintptr_t block;
+        std::uint32_t place; // past every place when the address is at none
+        bool operator()(std::uint32_t handle) const
+        {
+            return (handle & ((1u << slotBits) - 1)) == place && table[handle >> slotBits] == block;
+        }
+    };
+    Matcher MatcherOf(const void* record) const
+    {
+        const auto at = reinterpret_cast<std::uintptr_t>(record);
+        const std::uintptr_t block = at & ~std::uintptr_t(kBlockBytes - 1);
+        const std::uintptr_t offset = at - block - m_offset; // wraps past every place when before the first
+        const std::uint32_t place = offset < m_perBlock * m_record && offset % m_record == 0
+                                        ? std::uint32_t(offset / m_record)
+                                        : ~std::uint32_t(0);
+        return Matcher{m_table, m_slotBits, block, place};
+    }
     void* RecordOf(std::uint32_t handle) const
     {
         const std::uintptr_t block = m_table[handle >> m_slotBits];

@@ -3,49 +3,84 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include <wx/treebase.h>
 
+#include "folders/FolderRecords.h"
 #include "widgets/ui/TreeListItem.h"
-
-struct directory_result_file_data;
 
 struct stDirTreeListIndex {
     // The rows of panes 1 and 2 (`at` 0 and 1); null where a pane shows none. A third pane's are held beside the
     // entries (FolderThirdPaneRows): most sessions are two-way, and a slot of their own left 8 bytes of every
-    // entry unused. Each is held by its 32-bit handle (kortaTreeListItem::HandleOf), in half the room of its
-    // address.
+    // entry unused.
     wxTreeItemId Item(int at) const
     {
-        return m_items[at] ? wxTreeItemId(kortaTreeListItem::OfHandle(m_items[at])) : wxTreeItemId();
+        const std::uint32_t name = Name(at);
+        return name ? wxTreeItemId(kortaTreeListItem::OfHandle(name)) : wxTreeItemId();
     }
+    // A pane row shows the entry's row (it is the row's source), so the row is set first.
     void SetItem(int at, const wxTreeItemId& item)
     {
-        m_items[at] = item.IsOk() ? kortaTreeListItem::HandleOf(static_cast<const kortaTreeListItem*>(item.GetID())) : 0;
+        const std::uint32_t name =
+            item.IsOk() ? kortaTreeListItem::HandleOf(static_cast<const kortaTreeListItem*>(item.GetID())) : 0;
+        assert(!name || static_cast<const kortaTreeListItem*>(item.GetID())->Source() == Row());
+        const std::uint32_t other = Name(1 - at);
+        if (!name && !other) {
+            HoldRow(Row());
+            return;
+        }
+        const std::uint64_t names = (at == 0 ? std::uint64_t(other) << kSecondShift | std::uint64_t(name) << kFirstShift
+                                             : std::uint64_t(name) << kSecondShift | std::uint64_t(other) << kFirstShift);
+        m_word = names | (m_word & kFlags);
     }
 
+    // The row shown: the source of a pane row where the entry has one, held here only where it has none.
     directory_result_file_data* Row() const
     {
-        return reinterpret_cast<directory_result_file_data*>(m_row & ~kFlags);
+        if (m_word & kHoldsRow)
+            return reinterpret_cast<directory_result_file_data*>(m_word & ~(kFlags | kHoldsRow));
+        const std::uint32_t name = Name(0) ? Name(0) : Name(1);
+        return static_cast<directory_result_file_data*>(const_cast<void*>(kortaTreeListItem::OfHandle(name)->Source()));
     }
-    void SetRow(directory_result_file_data* row) { m_row = reinterpret_cast<std::uintptr_t>(row) | (m_row & kFlags); }
+    // Before the pane rows are set; with them set it must be the row they show.
+    void SetRow(directory_result_file_data* row)
+    {
+        if (m_word & kHoldsRow) {
+            HoldRow(row);
+            return;
+        }
+        assert(row == Row());
+    }
     // The row counts as a difference for difference navigation.
-    bool CountsAsDifference() const { return m_row & kDifference; }
+    bool CountsAsDifference() const { return m_word & kDifference; }
     void SetCountsAsDifference(bool on) { SetFlag(kDifference, on); }
     // The row is a folder or holds rows: only such a row opens in a pane.
-    bool CanOpen() const { return m_row & kCanOpen; }
+    bool CanOpen() const { return m_word & kCanOpen; }
     void SetCanOpen(bool on) { SetFlag(kCanOpen, on); }
 
 private:
-    // The flags live in the low bits of the row's address, which its alignment leaves clear: a large tree holds
-    // an entry a row, and flags of their own padded each entry by a fifth.
-    static constexpr std::uintptr_t kDifference = 1, kCanOpen = 2, kFlags = kDifference | kCanOpen;
-    void SetFlag(std::uintptr_t flag, bool on) { m_row = on ? m_row | flag : m_row & ~flag; }
-    std::uint32_t m_items[2] = {0, 0};
-    std::uintptr_t m_row = 0;
+    // One word, half the room of a row's address beside two names: a large tree holds an entry a row. While a
+    // pane row of panes 1 and 2 is set it holds their names (kortaTreeListChildren::kNameBits each), and the row
+    // is read from them; otherwise the row's address. The flags live in bits its alignment leaves clear.
+    static constexpr std::uint64_t kHoldsRow = 1, kDifference = 2, kCanOpen = 4, kFlags = kDifference | kCanOpen;
+    static constexpr unsigned kFirstShift = 3, kSecondShift = kFirstShift + kortaTreeListChildren::kNameBits;
+    static constexpr std::uint64_t kNameMask = (std::uint64_t(1) << kortaTreeListChildren::kNameBits) - 1;
+    static_assert(kSecondShift + kortaTreeListChildren::kNameBits <= 64);
+    static_assert(alignof(directory_result_file_data) > kFlags);
+    std::uint32_t Name(int at) const
+    {
+        return m_word & kHoldsRow ? 0 : std::uint32_t(m_word >> (at == 0 ? kFirstShift : kSecondShift) & kNameMask);
+    }
+    void HoldRow(directory_result_file_data* row)
+    {
+        m_word = reinterpret_cast<std::uintptr_t>(row) | kHoldsRow | (m_word & kFlags);
+    }
+    void SetFlag(std::uint64_t flag, bool on) { m_word = on ? m_word | flag : m_word & ~flag; }
+    std::uint64_t m_word = kHoldsRow;
 };
 
 // The rows of a third pane, by entry number, beside the index's entries: shorter than the index (empty in a

@@ -35,18 +35,10 @@ kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxSt
 // The fields fill the record to a multiple of 8 bytes with nothing to spare: a field added costs every row 8.
 static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 24);
 
-namespace {
+static_assert(sizeof(kortaTreeListItem) <= kortaTreeListChildren::kRowBytes &&
+              alignof(kortaTreeListItem) <= kortaTreeListChildren::kRowAlignment);
 
-// Never destroyed: a row may be freed after the program's statics are.
-kortaRecordPool& RowPool()
-{
-    static auto* pool = [] {
-        auto* made = new kortaRecordPool(sizeof(kortaTreeListItem), alignof(kortaTreeListItem));
-        kortaTreeListChildren::NameRowsFrom(made);
-        return made;
-    }();
-    return *pool;
-}
+namespace {
 
 struct ExtrasTable {
     std::mutex lock;
@@ -88,13 +80,13 @@ const kortaTreeListItem::Extras* kortaTreeListItem::FindExtras() const
 
 void* kortaTreeListItem::operator new(std::size_t size)
 {
-    return size == sizeof(kortaTreeListItem) ? RowPool().Take() : ::operator new(size);
+    return size == sizeof(kortaTreeListItem) ? kortaTreeListChildren::Rows().Take() : ::operator new(size);
 }
 
 void kortaTreeListItem::operator delete(void* p, std::size_t size) noexcept
 {
     if (size == sizeof(kortaTreeListItem))
-        RowPool().Give(p);
+        kortaTreeListChildren::Rows().Give(p);
     else
         ::operator delete(p);
 }

@@ -96,7 +96,7 @@ public:
     ~kortaTreeListItem();
     kortaTreeListItem(const kortaTreeListItem&) = delete;
     kortaTreeListItem& operator=(const kortaTreeListItem&) = delete;
-    // Rows come from a pool of their own (kortaRecordPool).
+    // Rows come from a pool of their own (kortaTreeListChildren::Rows).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
     // A live row named in 32 bits, never 0 (kortaRecordPool::HandleOf), and the row of such a name.

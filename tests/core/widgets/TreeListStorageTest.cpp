@@ -13,18 +13,13 @@
 
 namespace {
 
-// Children are held by their names in the rows' pool: the rows here are records of a pool of the tree rows' size,
-// taken as they are first asked for and kept for the whole run.
+// Children are held by their names in the rows' pool: the rows here are records of that pool, taken as they are
+// first asked for and kept for the whole run.
 kortaTreeListItem* Row(std::uintptr_t n)
 {
-    static kortaRecordPool* pool = [] {
-        auto* made = new kortaRecordPool(24, 8);
-        kortaTreeListChildren::NameRowsFrom(made);
-        return made;
-    }();
     static std::vector<kortaTreeListItem*> rows;
     while (rows.size() <= n)
-        rows.push_back(static_cast<kortaTreeListItem*>(pool->Take()));
+        rows.push_back(static_cast<kortaTreeListItem*>(kortaTreeListChildren::Rows().Take()));
     return rows[n];
 }
 
@@ -75,6 +70,55 @@ TEST(TreeListChildren, InsertsAndErasesAnywhereAsAVectorDoesThroughGrowth)
     children.Sort(byHash);
     std::sort(expected.begin(), expected.end(), byHash);
     EXPECT_EQ(Held(children), expected);
+}
+
+// A caller may ask for a row it kept after the row went, as the control's insert after a given row does: such a
+// row is not found, wherever its address lies, and nothing at it is read (its block may be unmapped).
+TEST(TreeListChildren, ARowThatIsNoChildIsNotFoundWhereverItsAddressLies)
+{
+    kortaRecordPool& rows = kortaTreeListChildren::Rows();
+    const std::size_t perBlock = rows.RecordsPerBlock();
+    kortaTreeListChildren children;
+    for (std::uintptr_t n = 1; n <= 5; ++n)
+        children.push_back(Row(n));
+    // Four blocks of rows held and then freed: all but one of those blocks are unmapped.
+    const std::size_t blocksBefore = rows.Blocks();
+    std::vector<kortaTreeListItem*> gone;
+    for (std::size_t i = 0; i < 4 * perBlock; ++i) {
+        gone.push_back(static_cast<kortaTreeListItem*>(rows.Take()));
+        children.insert(children.begin() + std::ptrdiff_t(children.size() / 2), gone.back());
+    }
+    for (std::size_t i = 0; i < gone.size(); i += perBlock / 3)
+        ASSERT_EQ(children[children.IndexOf(gone[i])], gone[i]) << "held row " << i;
+    while (children.size() > 5)
+        children.erase(children.begin() + 5 / 2);
+    for (kortaTreeListItem* row : gone)
+        rows.Give(row);
+    ASSERT_LE(rows.Blocks(), blocksBefore + 1) << "the freed rows' blocks should have been given back";
+    ASSERT_EQ(Held(children), (std::vector<kortaTreeListItem*>{Row(1), Row(2), Row(3), Row(4), Row(5)}));
+    for (std::size_t i = 0; i < gone.size(); i += perBlock / 3)
+        EXPECT_EQ(children.IndexOf(gone[i]), 5u) << "freed row " << i;
+
+    // Addresses that are no row of the pool, though some lie in a held row's block.
+    auto* held = reinterpret_cast<const unsigned char*>(Row(3));
+    const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(held) & ~std::uintptr_t(kortaRecordPool::kBlockBytes - 1);
+    int local = 0;
+    const struct {
+        const char* what;
+        const void* at;
+    } strangers[] = {
+        {"inside a held row", held + 8},
+        {"a held row's last byte", held + kortaTreeListChildren::kRowBytes - 1},
+        {"the block's header", reinterpret_cast<const void*>(block)},
+        {"the block's last word", reinterpret_cast<const void*>(block + kortaRecordPool::kBlockBytes - 8)},
+        {"the stack", &local},
+        {"the heap", gone.data()},
+        {"a live row held elsewhere", Row(6)},
+    };
+    for (const auto& s : strangers)
+        EXPECT_EQ(children.IndexOf(static_cast<const kortaTreeListItem*>(s.at)), 5u) << s.what;
+    for (std::uintptr_t n = 1; n <= 5; ++n)
+        EXPECT_EQ(children.IndexOf(Row(n)), n - 1);
 }
 
 TEST(TreeListChildren, ARowLeftWithoutChildrenHoldsNoBlock)
@@ -190,7 +234,7 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
     };
     for (const Case c : {Case{1, alignof(std::max_align_t)}, Case{64, alignof(std::max_align_t)},
                          Case{88, alignof(std::max_align_t)}, Case{1000, alignof(std::max_align_t)}, Case{1, 1},
-                         Case{40, 8}, Case{24, 8}, Case{44, 4}, Case{24, 32}, Case{24, 64}, Case{100, 128}}) {
+                         Case{40, 8}, Case{kortaTreeListChildren::kRowBytes, kortaTreeListChildren::kRowAlignment}, Case{44, 4}, Case{24, 32}, Case{24, 64}, Case{100, 128}}) {
         const std::size_t bytes = c.bytes;
         SCOPED_TRACE(testing::Message() << bytes << " bytes aligned to " << c.alignment);
         kortaRecordPool pool(bytes, c.alignment);

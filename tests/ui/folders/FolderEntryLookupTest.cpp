@@ -1,7 +1,10 @@
-// A folder session finds a result row's index entry through the entries sorted by row address.
+// A folder session's index entry (its pane rows, its row read through them, its flags), and how a session finds
+// a result row's entry through the entries sorted by row address.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "folders/FolderRecords.h"
 #include "folders/ui/FolderTreeIndex.h"
@@ -44,6 +47,74 @@ TEST(FolderIndexEntry, FlagsAndRowAreKeptApartWhateverTheOrderTheyAreSet)
     EXPECT_EQ(fresh.Row(), nullptr);
     EXPECT_FALSE(fresh.CountsAsDifference());
     EXPECT_FALSE(fresh.CanOpen());
+}
+
+// A pane row that shows a result row: the row is its source.
+std::unique_ptr<kortaTreeListItem> PaneRowOf(directory_result_file_data* row)
+{
+    auto made = std::make_unique<kortaTreeListItem>(nullptr, std::vector<wxString>{}, 1, -1, -1, nullptr);
+    made->SetSource(row);
+    return made;
+}
+
+// The entry holds its pane rows' names in the room of its row's address and reads the row back through them:
+// whichever panes show it, in whatever order they are set and unset, the row, the pane rows and the flags are
+// those that were set.
+TEST(FolderIndexEntry, TheRowIsReadBackThroughWhicheverPaneRowsShowIt)
+{
+    std::array<directory_result_file_data, 2> rows{};
+    // Pane rows made past the pool's first block and, for one, with children: its source then lives in the
+    // children's block, which moves as it grows.
+    std::vector<std::unique_ptr<kortaTreeListItem>> filler;
+    for (int i = 0; i < 3000; ++i)
+        filler.push_back(PaneRowOf(&rows[0]));
+    const std::unique_ptr<kortaTreeListItem> left = PaneRowOf(&rows[1]);
+    const std::unique_ptr<kortaTreeListItem> right = PaneRowOf(&rows[1]);
+    for (std::size_t i = 0; i < 100; ++i)
+        right->m_children.push_back(filler[i].get());
+    const wxTreeItemId panes[2] = {wxTreeItemId(left.get()), wxTreeItemId(right.get())};
+    struct Step {
+        int at;
+        bool set;
+    };
+    const std::vector<std::vector<Step>> orders = {
+        {{0, true}},
+        {{1, true}},
+        {{0, true}, {1, true}},
+        {{1, true}, {0, true}},
+        {{0, true}, {1, true}, {0, false}},
+        {{0, true}, {1, true}, {1, false}, {0, false}},
+        {{1, true}, {1, false}, {0, true}},
+    };
+    for (std::size_t o = 0; o < orders.size(); ++o)
+        for (const bool difference : {false, true})
+            for (const bool canOpen : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "order " << o << ", difference " << difference << ", opens " << canOpen);
+                stDirTreeListIndex entry;
+                entry.SetRow(&rows[1]);
+                entry.SetCountsAsDifference(difference);
+                bool shown[2] = {false, false};
+                for (const Step& step : orders[o]) {
+                    entry.SetItem(step.at, step.set ? panes[step.at] : wxTreeItemId());
+                    shown[step.at] = step.set;
+                    entry.SetCanOpen(canOpen);
+                    EXPECT_EQ(entry.Row(), &rows[1]);
+                    for (int at = 0; at < 2; ++at)
+                        EXPECT_EQ(entry.Item(at), shown[at] ? panes[at] : wxTreeItemId()) << "pane " << at + 1;
+                    EXPECT_EQ(entry.CountsAsDifference(), difference);
+                    EXPECT_EQ(entry.CanOpen(), canOpen);
+                }
+                for (std::size_t i = 100; i < 400; ++i)
+                    right->m_children.push_back(filler[i].get());
+                EXPECT_EQ(entry.Row(), &rows[1]) << "after the pane row's children grew";
+                entry.SetCountsAsDifference(!difference);
+                EXPECT_EQ(entry.Row(), &rows[1]);
+                EXPECT_EQ(entry.CountsAsDifference(), !difference);
+                while (right->m_children.size() > 100)
+                    right->m_children.pop_back();
+            }
+    while (!right->m_children.empty())
+        right->m_children.pop_back();
 }
 
 TEST(FolderEntryLookup, EachRowFindsItsOwnEntryAndOthersNone)

@@ -89,9 +89,8 @@ int MiddleColourClass(const directory_result_file_data* row, int status12, int s
     return FolderStatusColourClass(row->btSt2, false);
 }
 
-// An index entry keeps its flags in the low bits of its row's address.
-static_assert(alignof(directory_result_file_data) >= 4);
-static_assert(sizeof(void*) != 8 || sizeof(stDirTreeListIndex) == 16);
+// An index entry is one word a row (its flags beside its pane rows' names or its row's address).
+static_assert(sizeof(stDirTreeListIndex) == 8);
 
 // The children of an expanded result row that its last renumbering counted among the shown rows: those the fill
 // appends under its pane rows (a pane leaves out only a side without a name). Zero for a closed row.
@@ -422,14 +421,16 @@ wxString vdFolderView::VisibleCountText(unsigned count)
 
 int vdFolderView::ClearTree()
 {
+    // The entries go before the pane rows they read their rows through: nothing asked while the rows are
+    // deleted finds an entry of a deleted row.
+    m_lTreeListIndex.clear();
+    m_thirdPaneRows.Clear();
+    m_folderEntryOfRow.Clear();
     for (int n = 1; n <= 3; ++n)
         if (CVDTreeCtrlEx* tree = FolderTree(n)) {
             tree->DeleteChildrenItem();
             tree->Refresh();
         }
-    m_lTreeListIndex.clear();
-    m_thirdPaneRows.Clear();
-    m_folderEntryOfRow.Clear();
     m_bFolderRowsDiffer = false;
     // A fill that had rows to come is over with its rows.
     m_folderFill.reset();
@@ -992,8 +993,10 @@ void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
         unsigned noted = 0;
         for (int pane = 1; pane <= 3; ++pane)
             noted |= FolderEntryItem(entry, pane).IsOk() ? vd::PaneBitOf(pane) : 0u;
-        const auto parent = entry.Row()->pParent ? childrenShown.find(entry.Row()->pParent) : childrenShown.end();
-        NoteParentBits(childrenShown, entry.Row(), noted, parent == childrenShown.end() ? kAllPanes : parent->second);
+        // Read once: an entry reads its row through a pane row.
+        const directory_result_file_data* row = entry.Row();
+        const auto parent = row->pParent ? childrenShown.find(row->pParent) : childrenShown.end();
+        NoteParentBits(childrenShown, row, noted, parent == childrenShown.end() ? kAllPanes : parent->second);
     }
     // With no column sized by them shown, the texts wait for the rows' appending, which makes and notes them.
     const bool texts = fill.textWidths;

@@ -291,6 +291,23 @@ TEST_F(TreeListItems, RowsDeletedOneByOneLeaveTheirSiblingsInOrder)
     EXPECT_EQ(at, kept.size());
 }
 
+// A row to insert after that was deleted since is among no row's children: the new row goes first, as for any
+// other row that is not a child, though the deleted row's place in the pool was given back with its block.
+TEST_F(TreeListItems, InsertingAfterADeletedRowPutsTheNewRowFirst)
+{
+    std::vector<wxTreeItemId> gone;
+    for (int i = 0; i < 12000; ++i)
+        gone.push_back(tree_->AppendItem(c_, wxString::Format("row %05d", i), 1));
+    tree_->DeleteChildren(c_);
+    ASSERT_EQ(tree_->GetChildrenCount(c_, false), 0u);
+    wxTreeItemIdValue cookie;
+    for (std::size_t i = 0; i < gone.size(); i += 1500) {
+        const wxTreeItemId made = tree_->InsertItem(root_, gone[i], wxString::Format("after deleted %zu", i));
+        EXPECT_EQ(tree_->GetFirstChild(root_, cookie), made) << "after deleted row " << i;
+    }
+    EXPECT_EQ(tree_->GetNextSibling(tree_->InsertItem(root_, b_, "after bravo")), c_);
+}
+
 TEST_F(TreeListItems, InvalidColumnsAnswerAndTakeThePlaceholder)
 {
     for (int column : {-1, 3, 99}) {
