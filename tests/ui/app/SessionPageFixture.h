@@ -76,6 +76,10 @@ protected:
         return update.GetSetEnabled() && update.GetEnabled();
     }
 
+    // Every command of the command table as the frame answers its update, one line each: id string, enabled
+    // (1, 0, or ? when not answered), checked (likewise).
+    std::string WalkCommandStates();
+
     // Hands the main frame a Git review for the active session: the two versions' files and the reviewed file.
     void PostGitReview(const std::string& one, const std::string& two, const std::wstring& reviewed)
     {
