@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SessionPageFixture.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "sessionframe/ui/binary/BinaryView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCtrl.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -44,10 +48,15 @@ protected:
     std::vector<std::string> Shown(vdSessionPage* page)
     {
         vdMDIChildFrame* f = page->GetSessionFrame();
-        const bool table = korta_util::IsTableMode(f->GetCompareMode());
+        const int mode = f->GetCompareMode();
+        const bool table = korta_util::IsTableMode(mode), text = korta_util::IsTextOrGitMode(mode);
         const auto pane = [&](int n) -> wxWindow* {
             if (table)
                 return n == 1 ? f->View<vdTableView>().m_pTable1 : f->View<vdTableView>().m_pTable2;
+            if (korta_util::IsBSModes(mode))
+                return f->View<vdBinaryView>().Pane(n)->GetBinaryListCtrl();
+            if (korta_util::IsDSModes(mode))
+                return f->View<vdFolderView>().FolderTree(n);
             return f->TextView().GetPaneList(n);
         };
         std::ostringstream out;
@@ -61,7 +70,7 @@ protected:
             if (table) {
                 const auto* grid = static_cast<CTableCtrl*>(pane(n));
                 out << " cell " << grid->GetActiveRow() << "," << grid->GetActiveColumn();
-            } else {
+            } else if (text) {
                 for (const auto& item : f->TextView().GetPaneList(n)->RowStates().Items())
                     out << " row " << item.nItemNum << " state " << item.uiState;
             }
@@ -95,20 +104,32 @@ TEST_F(CoveredSession, ACompareEndingBehindAnotherTabLeavesItInFrontAndItsSessio
     struct Case {
         const char* name;
         const char* modeSwitch; // empty: the mode the names give
-        std::string ext, left, right;
+        std::string ext, left, right; // no extension: folders holding a file of that text
     } cases[] = {
         {"text", "", "txt", "one\ntwo\nthree\nfour\nfive\n", "one\ntwo\nthree\nFOUR\nfive\n"},
         {"table", "-tb", "csv", "k,v\n1,a\n2,b\n3,c\n", "k,v\n1,a\n2,B\n3,c\n"},
+        {"binary", "-p", "bin", std::string(64, 'a'), std::string(40, 'a') + "b" + std::string(23, 'a')},
+        {"folder", "", "", "one\n", "two\n"},
     };
     StartFrame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A folder pair holds one file each, the two files differing.
         const auto args = [&](const std::string& stem) {
             std::vector<std::string> line;
             if (*c.modeSwitch)
                 line.push_back(c.modeSwitch);
-            line.push_back(Write(stem + "1." + c.ext, c.left));
-            line.push_back(Write(stem + "2." + c.ext, c.right));
+            for (int side = 1; side <= 2; ++side) {
+                const std::string& text = side == 1 ? c.left : c.right;
+                const std::string name = stem + std::to_string(side);
+                if (c.ext.empty()) {
+                    std::filesystem::create_directories(dir_.path() / name);
+                    Write(name + "/file.txt", text);
+                    line.push_back((dir_.path() / name).string());
+                } else {
+                    line.push_back(Write(name + "." + c.ext, text));
+                }
+            }
             return line;
         };
         vdSessionPage* covered = OpenInFront(args(std::string(c.name) + "-covered"));
@@ -117,14 +138,14 @@ TEST_F(CoveredSession, ACompareEndingBehindAnotherTabLeavesItInFrontAndItsSessio
         ASSERT_NE(front, nullptr);
         // What a compare that ends in front leaves, with the same tabs open.
         ASSERT_TRUE(BringToFront(covered));
-        covered->OnRefresh();
+        covered->GetSessionFrame()->Compare(0);
         ASSERT_TRUE(WaitForCompare(covered));
         ASSERT_TRUE(Settle());
         const std::vector<std::string> inFront = Shown(covered);
         ASSERT_TRUE(BringToFront(front));
 
-        // The session behind compares again (as a change of its files on disk has it do) and ends there.
-        covered->OnRefresh();
+        // The session behind compares again and ends there.
+        covered->GetSessionFrame()->Compare(0);
         ASSERT_TRUE(covered->IsCompareRunning(false, false) || covered->IsInProgress()) << "no compare started";
         ASSERT_TRUE(WaitForCompare(covered));
         ASSERT_TRUE(Settle());
