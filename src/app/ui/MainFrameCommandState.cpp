@@ -14,6 +14,7 @@
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
@@ -147,6 +148,9 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.busy = s->IsInProgress();
     in.ready = s->TextState().m_bEnToolbarOnComp != 0;
     in.comparisonCompleted = s->m_bComparisonCompleted;
+    // A binary run can be stopped until its worker ends or the stop has been asked for.
+    if (vdBinaryView* bytes = s->GetView<vdBinaryView>())
+        in.binaryRunning = bytes->IsRunning() && !bytes->RunState().m_bComparisonCompleted;
     in.folderThreads = s->m_nFMSThreadsCounter;
     in.goButtonState = s->m_iGoButtonState;
     in.startButton = s->View<vdFolderView>().m_bStartBtnEnable;

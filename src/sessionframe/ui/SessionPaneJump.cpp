@@ -73,13 +73,16 @@ void vdSessionPaneJump::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool b
     const stJumpTarget target = GetJumpTarget();
     if (!target.window && !target.combo)
         return;
+    // A session behind another tab gets its caret and active pane now, the focus once it is in front: the focus
+    // moved into it would bring its tab over the one the user works in.
+    const bool covered = !m_frame.IsShownOnScreen();
     if (bUdpateCombo && target.combo) {
         // Setting the text again drops a half-done edit's caret and selection without telling the listeners.
         if (target.keepsText)
             target.combo->ChangeValue(target.combo->GetValue());
         else
             target.combo->SelectAll();
-        if (!bJumpToFrame)
+        if (!bJumpToFrame && !covered)
             target.combo->SetFocus();
     }
     if (bJumpToFrame && target.window) {
@@ -100,7 +103,44 @@ void vdSessionPaneJump::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool b
             target.list->ResetClickSeries();
         }
     }
-    if (bSetComboFocusAtTheEnd && target.combo)
+    const bool toPathBox = bSetComboFocusAtTheEnd && target.combo;
+    if (covered) {
+        OweFocus(toPathBox);
+        return;
+    }
+    DropOwedFocus();
+    if (toPathBox)
+        target.combo->SetFocus();
+    else if (target.window)
+        target.window->SetFocus();
+}
+
+void vdSessionPaneJump::OweFocus(bool toPathBox)
+{
+    m_bOwedToPathBox = toPathBox;
+    if (m_bFocusOwed)
+        return;
+    m_bFocusOwed = true;
+    m_frame.Bind(wxEVT_IDLE, &vdSessionPaneJump::OnIdleWithFocusOwed, this);
+}
+
+void vdSessionPaneJump::DropOwedFocus()
+{
+    if (!m_bFocusOwed)
+        return;
+    m_bFocusOwed = false;
+    m_frame.Unbind(wxEVT_IDLE, &vdSessionPaneJump::OnIdleWithFocusOwed, this);
+}
+
+void vdSessionPaneJump::OnIdleWithFocusOwed(wxIdleEvent& event)
+{
+    event.Skip();
+    // Idle comes after the tab change is done, so the notebook's own focus on the page goes first.
+    if (!m_frame.IsShownOnScreen())
+        return;
+    DropOwedFocus();
+    const stJumpTarget target = GetJumpTarget();
+    if (m_bOwedToPathBox && target.combo)
         target.combo->SetFocus();
     else if (target.window)
         target.window->SetFocus();
@@ -135,9 +175,4 @@ void vdSessionPaneJump::OnJumpToFrame(wxCommandEvent& event)
     m_pJumpTimer->StartOnce(params->iAux1);
 }
 
-void vdSessionPaneJump::OnJumpTimer(wxTimerEvent&)
-{
-    // A session that another tab has covered meanwhile leaves the focus where the user now works.
-    if (m_frame.IsShownOnScreen())
-        JumpToFrame(-1, m_bJumpClick, true, true);
-}
+void vdSessionPaneJump::OnJumpTimer(wxTimerEvent&) { JumpToFrame(-1, m_bJumpClick, true, true); }

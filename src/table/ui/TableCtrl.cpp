@@ -781,7 +781,10 @@ void CTableCtrl::OnMouseWheel(wxMouseEvent& event)
 
 void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
 {
-    SetFocus();
+    // Only the program presses a grid behind another tab (a compare's end choosing its cell): the focus taken
+    // there would bring that tab over the one the user works in.
+    if (IsShownOnScreen())
+        SetFocus();
     // A bottom grid only shows the row the side grids chose.
     if (IsBottomGrid()) {
         event.Skip();

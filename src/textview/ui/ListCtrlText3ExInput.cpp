@@ -188,7 +188,10 @@ void CListCtrlText3Ex::ProcessLButtonDown(wxMouseEvent& event, bool /*bEnableCap
     GetAddVariables();
     if (ClickGitCheckBox(*state, event.GetPosition()))
         return;
-    SetFocus();
+    // Only the program presses a pane behind another tab (a compare's end placing the caret): the focus taken
+    // there would bring that tab over the one the user works in.
+    if (IsShownOnScreen())
+        SetFocus();
     if (!Pane() || m_nItemHeight < 1)
         return;
     vdxtagLVHITTESTINFO hit;

@@ -652,6 +652,42 @@ TEST_F(BinarySession, ALongSmartCompareAsksFirstAndFollowsTheAnswer)
     }
 }
 
+// Each pane's print and preview are offered once the compare has shown its result, and Stop while it runs: asked
+// at the question a long smart compare stops at, and once the result is shown.
+TEST_F(BinarySession, PanePrintWaitsForTheResultAndStopForTheRun)
+{
+    const std::string big = Generated(90000);
+    const std::string bigOne = Write("big1.bin", big), bigTwo = Write("big2.bin", Changed(big));
+    const auto states = [this] {
+        std::string bits;
+        for (int id : {ID_FILE_PREVIEW_FIRST, ID_FILE_PREVIEW_SECOND, ID_FILE_PRINT_FIRST, ID_FILE_PRINT_SECOND,
+                       ID_NOGRP_STOP_COMPARE})
+            bits += Enabled(id) ? '1' : '0';
+        return bits;
+    };
+    struct Row {
+        const char* sw;
+        std::string one, two;
+        const char* whileAsked; // empty: a compare that asks nothing
+    } rows[] = {{"-p", one_, two_, ""}, {"-x", bigOne, bigTwo, "00001"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sw);
+        StartFrame();
+        std::string whileAsked;
+        ModalAnswers answers(vdxBMS_ShowConfirmDlg::kYesId, [&](wxDialog* dialog) {
+            whileAsked = states();
+            wxCommandEvent click(wxEVT_BUTTON, vdxBMS_ShowConfirmDlg::kYesId);
+            dialog->GetEventHandler()->ProcessEvent(click);
+        });
+        ASSERT_TRUE(RunCommandLine({row.sw, row.one, row.two}));
+        ASSERT_TRUE(WaitForRows());
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(whileAsked, row.whileAsked) << "preview first, second, print first, second, stop";
+        EXPECT_EQ(states(), "11110") << "preview first, second, print first, second, stop";
+        DestroyFrame();
+    }
+}
+
 TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
 {
     const std::string empty = Write("empty.bin", "");

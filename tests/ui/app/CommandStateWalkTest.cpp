@@ -21,23 +21,6 @@ namespace {
 
 class CommandStateWalk : public MainFrameEditCommands {
 protected:
-    // One line a command: id string, enabled (1, 0, or ? when not answered), checked (likewise).
-    std::string Walk()
-    {
-        std::ostringstream out;
-        for (const Commands* row = GetCommandIdLookupTable(); row->strMenu; ++row) {
-            if (!row->strIDString || !row->strIDNum)
-                continue;
-            wxUpdateUIEvent update(static_cast<int>(std::wcstol(row->strIDNum, nullptr, 10)));
-            update.SetEventObject(frame_);
-            frame_->GetEventHandler()->ProcessEvent(update);
-            const auto state = [](bool set, bool value) { return set ? (value ? '1' : '0') : '?'; };
-            out << wxString(row->strIDString).Trim().ToStdString() << '\t'
-                << state(update.GetSetEnabled(), update.GetEnabled()) << '\t'
-                << state(update.GetSetChecked(), update.GetChecked()) << '\n';
-        }
-        return out.str();
-    }
     // One line an item of the menu bar, as its menus show it once opened: path of labels, id, key text, whether
     // it has a picture, enabled.
     static void WalkMenu(wxMenu& menu, const std::string& path, std::ostringstream& out)
@@ -97,13 +80,13 @@ TEST_F(CommandStateWalk, WithoutASession)
 {
     StartFrame();
     Pump();
-    ExpectGolden("no-session", Walk());
+    ExpectGolden("no-session", WalkCommandStates());
 }
 
 TEST_F(CommandStateWalk, ComparedTextSession)
 {
     ASSERT_NE(Open({"1\n2\n3\n", "1\nX\n3\n"}), nullptr);
-    ExpectGolden("text", Walk());
+    ExpectGolden("text", WalkCommandStates());
 }
 
 TEST_F(CommandStateWalk, AFirstRunsMenusAndToolbarsOverATextSession)
@@ -117,7 +100,7 @@ TEST_F(CommandStateWalk, AFirstRunsMenusAndToolbarsOverATextSession)
 TEST_F(CommandStateWalk, ComparedThreeWaySession)
 {
     ASSERT_NE(Open({"1\n2\n3\n", "1\nX\n3\n", "1\nX\nY\n"}), nullptr);
-    ExpectGolden("text-three-way", Walk());
+    ExpectGolden("text-three-way", WalkCommandStates());
 }
 
 TEST_F(CommandStateWalk, GitConflictSession)
@@ -130,7 +113,7 @@ TEST_F(CommandStateWalk, GitConflictSession)
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
     ASSERT_TRUE(WaitForCompare(Page(0)));
     Pump();
-    ExpectGolden("git-conflict", Walk());
+    ExpectGolden("git-conflict", WalkCommandStates());
 }
 
 } // namespace

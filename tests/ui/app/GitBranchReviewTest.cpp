@@ -111,14 +111,8 @@ protected:
             if (!d || s->GetCompareMode() != mode || d->Git().GetGitFilePath(vd::GitPathKind::Review) != path ||
                 d->GetFileName(1).empty() || d->GetFileName(2).empty() || s->IsCompareRunning() || page->IsInProgress())
                 return false;
-            // A binary compare keeps its end in its own view.
-            if (korta_util::IsBSModes(mode)) {
-                vdBinaryView* bytes = s->GetView<vdBinaryView>();
-                if (!bytes || bytes->IsRunning() || !bytes->RunState().m_bComparisonCompleted)
-                    return false;
-            } else if (!s->m_bComparisonCompleted) {
+            if (!s->m_bComparisonCompleted)
                 return false;
-            }
             shown = s;
             return true;
         });

@@ -51,16 +51,6 @@ protected:
         Pump();
         return taken;
     }
-    // Until the result is shown: a session whose report is still queued would show it, and take the focus,
-    // after the next drop has opened its own session.
-    bool WaitForCompare(vdMDIChildFrame* f)
-    {
-        return PumpUntil([f] {
-            const vdSessionDetails* d = f->GetSessionDetails();
-            return !f->IsInProgress() && d && !d->m_bCompareNothing && d->m_nNumBlocks != 0 &&
-                   f->m_bComparisonCompleted;
-        });
-    }
     static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
 };
 

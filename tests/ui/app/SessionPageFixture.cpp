@@ -1,6 +1,9 @@
 // The session-page fixture's heavier steps, compiled once for every test file that uses it.
+#include <sstream>
+
 #include "app/ui/MainFrameStartPage.h"
 #include "SessionPageFixture.h"
+#include "commands/CommandTable.h"
 
 namespace vdtest {
 
@@ -78,6 +81,23 @@ vdMDIChildFrame* SessionPageTest::OpenedFromCommandLine(const std::vector<std::s
     if (!page || !PumpUntil([&] { return !page->IsInProgress() && !page->IsCompareRunning(false, false); }))
         return nullptr;
     return page->GetSessionFrame();
+}
+
+std::string SessionPageTest::WalkCommandStates()
+{
+    std::ostringstream out;
+    for (const Commands* row = GetCommandIdLookupTable(); row->strMenu; ++row) {
+        if (!row->strIDString || !row->strIDNum)
+            continue;
+        wxUpdateUIEvent update(static_cast<int>(std::wcstol(row->strIDNum, nullptr, 10)));
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        const auto state = [](bool set, bool value) { return set ? (value ? '1' : '0') : '?'; };
+        out << wxString(row->strIDString).Trim().ToStdString() << '\t'
+            << state(update.GetSetEnabled(), update.GetEnabled()) << '\t'
+            << state(update.GetSetChecked(), update.GetChecked()) << '\n';
+    }
+    return out.str();
 }
 
 CTextModes* SessionPageTest::OpenCompared(const std::vector<std::string>& files, vdSessionPage*& page)

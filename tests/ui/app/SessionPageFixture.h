@@ -76,6 +76,10 @@ protected:
         return update.GetSetEnabled() && update.GetEnabled();
     }
 
+    // Every command of the command table as the frame answers its update, one line each: id string, enabled
+    // (1, 0, or ? when not answered), checked (likewise).
+    std::string WalkCommandStates();
+
     // Hands the main frame a Git review for the active session: the two versions' files and the reviewed file.
     void PostGitReview(const std::string& one, const std::string& two, const std::wstring& reviewed)
     {
@@ -133,18 +137,18 @@ protected:
         return page ? page->GetSessionFrame() : nullptr;
     }
     // Until the compare's result is shown: its worker ends once it has posted its report, and only the window's
-    // handling of that report shows the panes afresh and places the caret. A binary view counts as running until
-    // it has shown its result, and marks that on its own run state.
-    bool WaitForCompare(vdSessionPage* page)
+    // handling of that report shows the panes afresh, places the caret and sets the session's mark, which each
+    // compare clears as it starts. What was queued before the call runs first, so a compare a queued command
+    // asks for has started (and cleared the mark the one before it left) by the time the mark is read.
+    bool WaitForCompare(vdMDIChildFrame* s)
     {
-        return PumpUntil([page] {
-            vdMDIChildFrame* s = page->GetSessionFrame();
+        return Settle() && PumpUntil([s] {
             const vdSessionDetails* d = s->GetSessionDetails();
-            const bool shown = korta_util::IsBSModes(s->GetCompareMode()) || s->m_bComparisonCompleted;
-            return !page->IsInProgress() && !page->IsCompareRunning(false, false) && d && !d->m_bCompareNothing &&
-                   shown;
+            return !s->IsInProgress() && !s->IsCompareRunning() && d && !d->m_bCompareNothing &&
+                   s->m_bComparisonCompleted;
         });
     }
+    bool WaitForCompare(vdSessionPage* page) { return WaitForCompare(page->GetSessionFrame()); }
 
     // Starts the program's only session from a start-up command line (as git's tools do) and waits for its
     // compare; null when it did not end.

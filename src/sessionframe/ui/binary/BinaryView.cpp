@@ -312,6 +312,8 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
     m_frame.SetFileNames(panes == 2 ? wxString() : wxString(name1), panes == 1 ? wxString() : wxString(name2),
                          wxString());
     m_run.m_bComparisonCompleted = false;
+    // The frame's mark tells every mode's commands whether the result on show is this compare's.
+    m_frame.m_bComparisonCompleted = false;
     m_run.m_bSessionAbortState = 1;
     for (int pane = 1; pane <= 2; ++pane)
         if (vdxBinaryCompareFrm* p = Pane(pane))
@@ -362,6 +364,7 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
         delete params;
         m_bBinaryComparisonRunning = false;
         m_run.m_bComparisonCompleted = true;
+        m_frame.m_bComparisonCompleted = true;
         EnableAddressBars();
         SetGoBtnState(VD_GO_READY);
         ResetLoadingSession();
@@ -425,6 +428,7 @@ void vdBinaryView::DisplayResult()
     }
     ShowRows();
     m_run.m_bComparisonCompleted = true;
+    m_frame.m_bComparisonCompleted = true;
     for (int pane = 1; pane <= 2; ++pane)
         if (vdxBinaryCompareFrm* p = Pane(pane))
             p->SetAddressBarState(true);
