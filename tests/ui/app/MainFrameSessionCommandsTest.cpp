@@ -224,6 +224,7 @@ TEST_F(MainFrameSessionCommands, ATableSessionSavesItsReports)
         {ID_FILE_SAVE_HTML_RESULT, ".html", {"<td class=\"data diff\"><span class=\"text_diff\">cd</span></td>"}},
     };
     for (const Save& save : saves) {
+        EXPECT_TRUE(Enabled(save.command)) << "offered in the menu after the compare";
         const std::string text = SaveThroughChooser(save.command, "report", save.extension);
         ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
         for (const std::string& part : save.parts)

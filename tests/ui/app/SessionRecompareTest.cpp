@@ -93,8 +93,7 @@ TEST_F(SessionRecompare, WhileARecompareRunsThePanePrintCommandsWaitForItsResult
         const char* offered; // preview first, second, print first, second once the result is shown
     } cases[] = {
         {"text", "", "txt", "a\nb\n", "a\nc\n", "1111"},
-        // A table session does not offer its panes' print from a compare of this size.
-        {"table", "-tb", "csv", "k,v\n1,a\n", "k,v\n1,b\n", "0000"},
+        {"table", "-tb", "csv", "k,v\n1,a\n", "k,v\n1,b\n", "1111"},
     };
     const auto states = [this] {
         std::string bits;
