@@ -14,8 +14,10 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/threads/OfferedOnce.h"
+#include "foundation/threads/StartersLocale.h"
 #include "model/Result.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
@@ -91,7 +93,8 @@ FileStamp StampOf(const std::wstring& path)
 {
     FileStamp stamp;
     std::error_code failed;
-    const std::filesystem::path p(path);
+    // The name's bytes as the loads take them: the library would convert a wide path in the thread's locale.
+    const std::filesystem::path p(korta_util::PathToNative(wxString(path)));
     stamp.size = std::filesystem::file_size(p, failed);
     if (failed)
         return {};
