@@ -185,7 +185,12 @@ EarlyTableCompare::EarlyTableCompare(TableCompareInputs inputs)
     : m_inputs(std::move(inputs)), m_work(std::make_unique<Work>(m_inputs))
 {
     try {
-        m_thread = std::thread([this] { Run(); });
+        // Begun in the program's main, it runs while the toolkit's start and the language set-up switch the
+        // process's locale: the compare and the threads it starts keep the one main settled on, copied here.
+        m_thread = std::thread([this, locale = StartLocale()] {
+            uselocale(locale);
+            Run();
+        });
     } catch (const std::system_error&) {
         // No worker to be had: nothing was compared, and the session compares as it always does.
         m_done = true;
