@@ -185,8 +185,9 @@ EarlyTableCompare::EarlyTableCompare(TableCompareInputs inputs)
     : m_inputs(std::move(inputs)), m_work(std::make_unique<Work>(m_inputs))
 {
     try {
-        // Begun in the program's main, it runs while the toolkit's start and the language set-up switch the
-        // process's locale: the compare and the threads it starts keep the one main settled on, copied here.
+        // Begun in the program's main (or at the application's start), it runs while the toolkit's start and the
+        // language set-up switch the process's locale: the compare and the threads it starts keep the one main
+        // settled on, copied here.
         m_thread = std::thread([this, locale = StartLocale()] {
             uselocale(locale);
             Run();
