@@ -4,6 +4,7 @@
 #include "app/CommandLineRun.h"
 #include "app/ui/VeldaneXApp.h"
 #include "folders/EarlyFolderCompare.h"
+#include "session/EarlyTableCompare.h"
 #include "foundation/system/HeapThresholds.h"
 
 wxIMPLEMENT_APP_NO_MAIN(VeldaneXApp);
@@ -14,12 +15,13 @@ int main(int argc, char** argv)
     const std::vector<wxString> args = ProgramArguments(argc, argv);
     if (const auto status = RunWithoutWindows(args, std::cout, std::cerr))
         return *status;
-    // The toolkit's start takes a good part of the time to a folder session's first paint: the folders a command
-    // line names are compared beside it.
+    // The toolkit's start takes a good part of the time to a folder or table session's first paint: the folders
+    // or tables a command line names are compared beside it.
     VeldaneXApp::BeginBeforeToolkit(args);
     const int status = wxEntry(argc, argv);
     // A start that failed, handed its line to a running instance or was closed at once took no compare: it is
     // stopped and joined before anything else of the process goes.
+    vd::DiscardEarlyTableCompare();
     vd::DiscardEarlyFolderCompare();
     if (VeldaneXApp::HandedOver())
         return 0;

@@ -19,8 +19,10 @@
 #include "BenchApp.h"
 #include "BenchSteps.h"
 
+#include "app/CommandLineRun.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/system/HeapThresholds.h"
+#include "session/EarlyTableCompare.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCtrl.h"
@@ -141,6 +143,10 @@ VeldaneXApp& wxGetApp()
 int main(int argc, char** argv)
 {
     vd::FixHeapThresholds();
+    // As the program's main starts: the settings read and the tables' compare begun before the toolkit.
+    VeldaneXApp::BeginBeforeToolkit(ProgramArguments(argc, argv));
     wxApp::SetInstance(new TableBenchApp());
-    return wxEntry(argc, argv);
+    const int status = wxEntry(argc, argv);
+    vd::DiscardEarlyTableCompare();
+    return status;
 }

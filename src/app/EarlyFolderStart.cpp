@@ -8,12 +8,11 @@
 #include <wx/filefn.h>
 
 #include "app/CmdLineProcessor.h"
-#include "app/StartupSession.h"
+#include "app/LineBeforeWindows.h"
 #include "config/Config.h"
 #include "folders/EarlyFolderCompare.h"
 #include "folders/FolderPathCheck.h"
 #include "foundation/paths/ArchiveKind.h"
-#include "foundation/paths/NativePath.h"
 #include "session/TextIgnoreDefaults.h"
 
 namespace {
@@ -125,20 +124,10 @@ bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
 
 bool StartFolderCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config)
 {
-    // Only while the program's own conversions of names are the ones the application settles on, and never
-    // read the toolkit's converter, which its start replaces.
-    if (!korta_util::TakeBytewiseFileNamesEarly())
+    const std::unique_ptr<vdLineBeforeWindows> line = ParseLineBeforeWindows(args, config);
+    if (!line)
         return false;
-    // The checks of the sides below convert through the toolkit's converter: the application's one, as yet
-    // with no other thread to see it replaced.
-    korta_util::UseBytewiseFileNames();
-    vdCmdLineAppState state;
-    state.m_AddressBarFileNotExist = config.AddressBarFileNotExist();
-    CCmdLineProcessor processor(&state);
-    // Git is asked about a Git line's paths once, by the application.
-    if (ParseCommandLine(processor, args, wxString(), false) != 0)
-        return false;
-    std::optional<vd::FolderCompareInputs> inputs = EarlyFolderInputs(processor, config);
+    std::optional<vd::FolderCompareInputs> inputs = EarlyFolderInputs(line->processor, config);
     // A compare by names, sizes and dates alone: one that opens files reads the file types, the settings and
     // the log, which the application's start sets up and replaces, so it begins there.
     if (!inputs || inputs->settings.m_iFMSCompareMode != kFMSBasic || inputs->settings.m_bUseCRC)

@@ -5,23 +5,24 @@
 #include <utility>
 
 #include "app/CmdLineProcessor.h"
+#include "app/LineBeforeWindows.h"
 #include "config/Config.h"
 #include "foundation/files/OpenForReading.h"
 #include "session/EarlyTableCompare.h"
 #include "session/SessionDetails.h"
 
-void StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& config)
+bool StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& config)
 {
     const std::vector<wxString> files = processor.TableSessionFiles();
     if (files.size() != 2)
-        return;
+        return false;
     vd::TableCompareInputs in;
     for (std::size_t side = 0; side < 2; ++side) {
         in.paths[side] = files[side].ToStdWstring();
         // A side the session leaves empty, or converts first, is not compared here.
         if (in.paths[side].empty() || !korta_util::WhyUnreadable(files[side]).empty() ||
             vdSessionDetails::GetNonTXTType(in.paths[side]) != 0)
-            return;
+            return false;
     }
     // As a new table session sets itself up from the settings.
     in.ignore.m_bIgnoreCase = config.IgnoreCaseInTableCompare();
@@ -31,4 +32,11 @@ void StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& 
     in.blockSizeInFile = config.DiffBlockSizeInFile();
     in.blockSizeInLine = config.DiffBlockSizeInLine();
     vd::OfferEarlyTableCompare(std::make_unique<vd::EarlyTableCompare>(std::move(in)));
+    return true;
+}
+
+bool StartTableCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config)
+{
+    const std::unique_ptr<vdLineBeforeWindows> line = ParseLineBeforeWindows(args, config);
+    return line && StartEarlyTableCompare(line->processor, config);
 }

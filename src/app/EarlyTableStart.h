@@ -2,9 +2,20 @@
 // are built meanwhile, and the session takes the compare when its own inputs are the same.
 #pragma once
 
+#include <vector>
+
+#include <wx/string.h>
+
 class CCmdLineProcessor;
 class vdConfig;
 
 // Starts and offers the early compare of a table command line, with the options a new table session takes from
 // the settings; nothing for any other command line, or one naming a document or a file that cannot be read.
-void StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& config);
+// Whether it began one.
+bool StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& config);
+
+// The same before the toolkit starts, from the program's arguments (its name left out) and its read settings, the
+// line parsed as the application parses it. Loading and comparing two delimited texts reads nothing the toolkit's
+// or the application's start sets up or replaces (names convert with the program's own converter, the worker and
+// its threads keep the locale of the program's main), so it runs beside both. Whether it began one.
+bool StartTableCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config);

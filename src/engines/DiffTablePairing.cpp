@@ -21,6 +21,7 @@
 #include "engines/DiffTableItems.h"
 #include "engines/LcsBitVector.h"
 #include "foundation/threads/UsableCores.h"
+#include "foundation/threads/StartersLocale.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ void CDiff::MeasureTableBlocksAhead(DiffProgress* pProgress)
     std::vector<std::thread> helpers;
     try {
         for (unsigned t = 1; t < threads; ++t)
-            helpers.emplace_back(work, std::ref(*counters[t]), false);
+            helpers.emplace_back(vd::InStartersLocale([&work, &counter = *counters[t]] { work(counter, false); }));
     } catch (const std::system_error&) {
         // Fewer threads: the rest is measured here.
     }

@@ -23,6 +23,7 @@
 #include "foundation/system/WorkArray.h"
 #include "foundation/threads/UsableCores.h"
 #include "model/Result.h"
+#include "foundation/threads/StartersLocale.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
         std::thread second;
         try {
             if (files[0] != files[1])
-                second = std::thread(work);
+                second = std::thread(vd::InStartersLocale(work));
         } catch (const std::system_error&) {
         }
         work();
@@ -365,7 +366,7 @@ void CDiff::FindFirstSideClassesAhead(stFileData& side, DiffProgress& progress) 
     std::vector<std::thread> helpers;
     try {
         for (unsigned t = 1; t < threads; ++t)
-            helpers.emplace_back(work, false);
+            helpers.emplace_back(vd::InStartersLocale([&work] { work(false); }));
     } catch (const std::system_error&) {
         // Fewer threads: the rest is searched here.
     }

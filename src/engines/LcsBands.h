@@ -25,6 +25,7 @@
 
 #include "engines/LcsSweepCore.h"
 #include "foundation/threads/UsableCores.h"
+#include "foundation/threads/StartersLocale.h"
 
 namespace vd::lcs::core {
 
@@ -131,7 +132,7 @@ public:
         m_spin = workers + 1 <= UsableCores() ? kSpin : std::chrono::nanoseconds(0);
         for (unsigned w = 0; w < workers; ++w) {
             try {
-                m_threads.emplace_back([this, w] { Work(w + 1); });
+                m_threads.emplace_back(vd::InStartersLocale([this, w] { Work(w + 1); }));
             } catch (const std::system_error&) {
                 break; // fewer threads than asked for still sweep the same levels
             }

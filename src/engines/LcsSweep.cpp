@@ -31,6 +31,7 @@
 #include "engines/LcsStretchLinks.h"
 #include "engines/LcsSweepCore.h"
 #include "foundation/threads/UsableCores.h"
+#include "foundation/threads/StartersLocale.h"
 
 namespace vd::lcs {
 namespace {
@@ -78,13 +79,13 @@ public:
         m_more.clear();
         m_more.swap(over);
         try {
-            m_thread = std::thread([this, &store] {
+            m_thread = std::thread(vd::InStartersLocale([this, &store] {
                 try {
                     m_fits = store.Add(m_links, m_more);
                 } catch (...) {
                     m_error = std::current_exception();
                 }
-            });
+            }));
         } catch (const std::system_error&) {
             m_links.swap(kept);
             m_more.swap(over);
@@ -674,7 +675,7 @@ public:
             m_sweeps.push_back(engine.m_sweep.Fork());
         for (unsigned t = 0; t < threads; ++t) {
             try {
-                m_threads.emplace_back([this, t] { Work(m_sweeps[t]); });
+                m_threads.emplace_back(vd::InStartersLocale([this, t] { Work(m_sweeps[t]); }));
             } catch (const std::system_error&) {
                 break; // fewer threads read ahead fewer spans; the read-back sweeps the others itself
             }

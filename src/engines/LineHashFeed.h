@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/LineTableItem.h"
+#include "foundation/threads/StartersLocale.h"
 
 // The lookup asks line by line, front to back, whether the thread has hashed a line. A chunk the thread has
 // not taken yet the lookup takes for itself, so nothing waits on a thread a busy machine has not started;
@@ -39,7 +40,7 @@ public:
         try {
             m_chunkFirst.assign(static_cast<std::size_t>(lines / kChunkLines + (lines % kChunkLines != 0)), nullptr);
             m_lines = lines;
-            m_thread = std::thread([this, first, lines, hash]() mutable { Walk(first, lines, hash); });
+            m_thread = std::thread(vd::InStartersLocale([this, first, lines, hash]() mutable { Walk(first, lines, hash); }));
         } catch (const std::exception&) {
             return false;
         }

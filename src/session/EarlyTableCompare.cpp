@@ -14,8 +14,10 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/threads/OfferedOnce.h"
+#include "foundation/threads/StartersLocale.h"
 #include "model/Result.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
@@ -91,7 +93,8 @@ FileStamp StampOf(const std::wstring& path)
 {
     FileStamp stamp;
     std::error_code failed;
-    const std::filesystem::path p(path);
+    // The name's bytes as the loads take them: the library would convert a wide path in the thread's locale.
+    const std::filesystem::path p(korta_util::PathToNative(wxString(path)));
     stamp.size = std::filesystem::file_size(p, failed);
     if (failed)
         return {};
@@ -182,7 +185,13 @@ EarlyTableCompare::EarlyTableCompare(TableCompareInputs inputs)
     : m_inputs(std::move(inputs)), m_work(std::make_unique<Work>(m_inputs))
 {
     try {
-        m_thread = std::thread([this] { Run(); });
+        // Begun in the program's main (or at the application's start), it runs while the toolkit's start and the
+        // language set-up switch the process's locale: the compare and the threads it starts keep the one main
+        // settled on, copied here.
+        m_thread = std::thread([this, locale = StartLocale()] {
+            uselocale(locale);
+            Run();
+        });
     } catch (const std::system_error&) {
         // No worker to be had: nothing was compared, and the session compares as it always does.
         m_done = true;

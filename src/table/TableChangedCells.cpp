@@ -13,6 +13,7 @@
 #include "foundation/threads/UsableCores.h"
 #include "table/ChangedRowFeed.h"
 #include "table/TableWrapper.h"
+#include "foundation/threads/StartersLocale.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ bool CTableWrapper::ScanChangedCells(ChangedRowFeed& feed, const std::vector<std
         const auto add = [&](unsigned n) {
             for (unsigned t = 0; t < n; ++t) {
                 try {
-                    helpers.emplace_back(work);
+                    helpers.emplace_back(vd::InStartersLocale(work));
                 } catch (const std::system_error&) {
                     return; // fewer threads: the chunks are shared out among those there are
                 }

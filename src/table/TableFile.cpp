@@ -16,6 +16,9 @@
 #include <emmintrin.h>
 #endif
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -24,6 +27,7 @@
 #include "foundation/files/AtomicFile.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/paths/NativePath.h"
 
 namespace korta {
 
@@ -303,12 +307,17 @@ int TableData::LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& 
     if (!pFile || tlp.wsOriginalName.empty())
         return kLoadNoFile;
     const std::wstring path = tlp.wsRealName.empty() ? pFile->GetFilePathNew(-1) : tlp.wsRealName;
+    // The name's bytes by the program's own conversion, never the toolkit's (a start-up compare reads its files
+    // while the toolkit's start installs a converter of its own) nor the locale's, in which the library converts a
+    // wide path.
+    const std::string native = korta_util::PathToNative(wxString(path));
     // A folder opens as a stream on this system and fails only when read.
-    if (!wxFileName::FileExists(path) || !wxFileName::IsFileReadable(path))
+    struct stat status {};
+    if (::stat(native.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || ::access(native.c_str(), R_OK) != 0)
         return kLoadNoFile;
     std::string bytes;
     try {
-        std::ifstream in(wxString(path).fn_str(), std::ios::binary);
+        std::ifstream in(native, std::ios::binary);
         if (!in)
             return kLoadNoFile;
         // The size the file tells is read straight into the text; whatever follows it (a file still growing, a
@@ -316,7 +325,7 @@ int TableData::LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& 
         // allocator would then keep later blocks of that size on its heap, where they leave holes.
         std::error_code sized;
         std::size_t have = 0;
-        if (const auto size = std::filesystem::file_size(path, sized); !sized) {
+        if (const auto size = std::filesystem::file_size(native, sized); !sized) {
             bytes.resize(static_cast<std::size_t>(size));
             for (std::streamsize got; have < bytes.size() &&
                                       (got = in.rdbuf()->sgetn(bytes.data() + have,

@@ -17,6 +17,7 @@
 #include "foundation/files/TextFile.h"
 #include "model/Result.h"
 #include "table/ChangedRowFeed.h"
+#include "foundation/threads/StartersLocale.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ std::array<int, 2> CTableWrapper::LoadBothWithoutPrompt(const std::array<const C
     };
     std::thread second;
     try {
-        second = std::thread(work);
+        second = std::thread(vd::InStartersLocale(work));
     } catch (const std::system_error&) {
         // No thread to be had: one side after the other.
     }
@@ -507,13 +508,13 @@ void CTableWrapper::FillTable(bool bRows, CResult* pResult, ChangedRowFeed* feed
         std::exception_ptr failed;
         std::thread other;
         try {
-            other = std::thread([&] {
+            other = std::thread(vd::InStartersLocale([&] {
                 try {
                     lay(1);
                 } catch (...) {
                     failed = std::current_exception();
                 }
-            });
+            }));
         } catch (const std::system_error&) {
             lay(1); // no thread to be had: laid out here
         }

@@ -112,6 +112,7 @@ bool VeldaneXApp::OnInit()
     InstallFolderRowTextMaker(m_extensions.get());
     // A start that ends here takes no compare: the one main began stops now, not after the toolkit's cleanup.
     if (!wxApp::OnInit()) {
+        vd::DiscardEarlyTableCompare();
         vd::DiscardEarlyFolderCompare();
         return false;
     }
@@ -121,12 +122,14 @@ bool VeldaneXApp::OnInit()
     m_cursorWalk = std::make_unique<vd::PointerCursorWalk>([] { return VeldaneXFrame::IsVDxClosed(); });
     // A line handed to the running instance is compared there.
     if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId()))) {
+        vd::DiscardEarlyTableCompare();
         vd::DiscardEarlyFolderCompare();
         return false;
     }
     // The files of a table command line, or the folders of a folder one, load and compare while the windows
-    // below are built.
-    StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
+    // below are built. The program's main may have begun the table compare already.
+    if (!vd::IsEarlyTableCompareOffered())
+        StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
     // The program's main may have begun the folder compare already.
     if (!vd::IsEarlyFolderCompareOffered())
         StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance());
@@ -278,8 +281,11 @@ void VeldaneXApp::BeginBeforeToolkit(const std::vector<wxString>& args)
     // The settings' paths convert as every later name does.
     korta_util::UseBytewiseFileNames();
     ReadSettingsOnce();
-    if (!args.empty())
-        StartFolderCompareBeforeWindows({args.begin() + 1, args.end()}, *vdConfig::Instance());
+    if (!args.empty()) {
+        const std::vector<wxString> line(args.begin() + 1, args.end());
+        if (!StartFolderCompareBeforeWindows(line, *vdConfig::Instance()))
+            StartTableCompareBeforeWindows(line, *vdConfig::Instance());
+    }
     // Anything said before the application existed went to standard error; its own log target takes over.
     delete wxLog::SetActiveTarget(nullptr);
 }

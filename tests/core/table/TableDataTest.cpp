@@ -1,5 +1,6 @@
 // One side's table: delimited text loaded into rows and cells (encodings, terminators, quotes, comments, limits),
-// written back byte for byte, and its row, column and cell edits.
+// its file found by the program's own name converter, written back byte for byte, and its row, column and cell
+// edits.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <wx/strconv.h>
+
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/files/TextFile.h"
+#include "foundation/paths/NativePath.h"
+#include "support/TempDir.h"
 #include "table/TableData.h"
 
 namespace {
@@ -109,6 +115,47 @@ TEST(TableLoad, DelimitedTextLoadsIntoCellsAndSavesBackByteForByte)
         EXPECT_EQ(Cells(l.table), c.cells) << c.name;
         EXPECT_EQ(l.table.GetColumnCount(), c.columns) << c.name;
         EXPECT_EQ(Saved(l.table), c.bytes) << c.name << ": the round trip changed the bytes";
+    }
+}
+
+// A start-up compare reads its files while the toolkit's start installs a file-name converter of its own (here one
+// of an 8-bit encoding, which spells a name's letters in other bytes and has none for a byte that is not UTF-8):
+// the file is found by the program's own converter all the same; what is no readable file stays unread.
+TEST(TableLoad, AFileIsFoundByTheProgramsOwnNameConverter)
+{
+    vdtest::TempDir dir;
+    const struct {
+        const char* name;
+        std::string bytes; // the name's bytes in the folder; empty: as made below
+        int result;
+    } cases[] = {
+        {"a name in UTF-8", "\xc3\xa9t\xc3\xa9-\xe5\x90\x8d.csv", korta::kLoadOk},
+        {"a name that is not UTF-8", "bad-\xff\xfe.csv", korta::kLoadOk},
+        {"a folder", "folder", korta::kLoadNoFile},
+        {"no such file", "missing.csv", korta::kLoadNoFile},
+    };
+    std::filesystem::create_directory(dir / "folder");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.result == korta::kLoadOk)
+            dir.write(c.bytes, "id,name\n1,\xc3\xa9t\xc3\xa9\n");
+        const std::wstring path = korta_util::NativeToPath((dir / c.bytes).string()).ToStdWstring();
+        wxMBConv* const installed = wxConvFileName;
+        wxConvBrokenFileNames toolkits("ISO-8859-1");
+        wxConvFileName = &toolkits;
+        CTextFile file(nullptr, 0, 1, path.c_str(), 1);
+        korta::stLoadTableParams p;
+        p.wsOriginalName = p.wsRealName = path;
+        TableData table;
+        const int result = table.LoadTableDataFromFile(&file, p);
+        wxConvFileName = installed;
+        ASSERT_EQ(result, c.result);
+        if (c.result != korta::kLoadOk)
+            continue;
+        ASSERT_EQ(table.GetRowCount(), 2);
+        std::string cell;
+        ASSERT_TRUE(table.GetCellTextA(2, 1, cell));
+        EXPECT_EQ(cell, "\xc3\xa9t\xc3\xa9");
     }
 }
 

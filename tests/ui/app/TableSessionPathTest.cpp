@@ -2,11 +2,16 @@
 // side's input and compares once both sides have one, a name that is no file is refused, the box shows the
 // side's file again and the kept tables are compared; Tab goes from the first box to the second and on to the go
 // tool; a table pair named on the command line opens compared, also when the program compared it while its
-// windows were built.
+// windows were built, or from its main beside the toolkit's start.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include <wx/aui/auibar.h>
 #include <wx/filename.h>
+#include <wx/strconv.h>
 #include <wx/uiaction.h>
 
 #include "app/ui/MainFrameSettings.h"
@@ -15,6 +20,7 @@
 #include "app/EarlyTableStart.h"
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "foundation/paths/NativePath.h"
 #include "support/ControlInput.h"
 #include "commands/CommandIds.h"
 #include "session/EarlyTableCompare.h"
@@ -70,7 +76,9 @@ protected:
     {
         if (!ParseCommandLineAfresh(args))
             return nullptr;
-        StartEarlyTableCompare(*processor_, *vdConfig::Instance());
+        // The program's main may have begun it already.
+        if (!vd::IsEarlyTableCompareOffered())
+            StartEarlyTableCompare(*processor_, *vdConfig::Instance());
         if (!vd::IsEarlyTableCompareOffered())
             return nullptr;
         if (!frame_)
@@ -283,6 +291,86 @@ TEST_F(TableSessionPath, APairComparedWhileTheWindowsAreBuiltShowsWhatASessionOp
     ASSERT_EQ(opened.size(), shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_TRUE(opened[i] == shown[i]) << "item " << i << ": " << (opened[i].size() < 200 ? opened[i] : "pixels");
+}
+
+// Begun in the program's main, the compare reads its files while the toolkit's start installs a file-name converter
+// of its own (here one of an 8-bit encoding, which spells the names' letters in other bytes): the session takes
+// it all the same and shows what a session opened later shows.
+TEST_F(TableSessionPath, APairComparedFromTheProgramsMainShowsWhatASessionOpenedLaterShows)
+{
+    const std::string a = Write("t\xc3\xa2" "ble-\xc3\xa9t\xc3\xa9.csv", "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,7\n");
+    const std::string b = Write("\xe5\x90\x8d.csv", "id,name,qty,price\n1,apple,3\n2,plum,5\n9,fig,1,2\n3,kiwi,7,4\n");
+    const std::vector<std::string> args = {"-tb", a, b};
+    std::vector<wxString> line;
+    for (const std::string& arg : args)
+        line.push_back(wxString::FromUTF8(arg));
+    const int handedOver = vd::EarlyTableComparesHandedOver();
+    wxMBConv* const installed = wxConvFileName;
+    ASSERT_TRUE(StartTableCompareBeforeWindows(line, *vdConfig::Instance()));
+    EXPECT_TRUE(vd::IsEarlyTableCompareOffered());
+    {
+        wxConvBrokenFileNames toolkits("ISO-8859-1");
+        wxConvFileName = &toolkits;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (ThreadsNamed(vd::kEarlyTableThreadName) > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        korta_util::UseBytewiseFileNames();
+    }
+    ASSERT_EQ(wxConvFileName, installed);
+    vdMDIChildFrame* early = StartAsTheProgramDoes(args);
+    ASSERT_NE(early, nullptr);
+    ASSERT_TRUE(WaitForTables(early));
+    EXPECT_EQ(vd::EarlyTableComparesHandedOver(), handedOver + 1) << "the session compared the files itself";
+    EXPECT_TRUE(early->GetErrorNotice().empty()) << early->GetErrorNotice();
+    const std::vector<std::string> shown = Shows(early);
+
+    ASSERT_TRUE(RunCommandLine(args));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdMDIChildFrame* later = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    ASSERT_NE(later, early);
+    ASSERT_TRUE(WaitForTables(later));
+    frame_->GetNotebook()->SetSelection(0);
+    Pump();
+    EXPECT_EQ(Shows(early), shown) << "the first session changed when it was shown again";
+    frame_->GetNotebook()->SetSelection(1);
+    Pump();
+    const std::vector<std::string> opened = Shows(later);
+    ASSERT_EQ(opened.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(opened[i] == shown[i]) << "item " << i << ": " << (opened[i].size() < 200 ? opened[i] : "pixels");
+}
+
+// Only a table line of two readable delimited texts is compared from main; a compare begun there that no session
+// takes is stopped and joined when the start ends.
+TEST_F(TableSessionPath, OnlyATablePairIsComparedFromTheProgramsMainAndOneNoSessionTakesEnds)
+{
+    const std::string a = Write("a.csv", "id,name\n1,apple\n");
+    const std::string b = Write("b.csv", "id,name\n1,pear\n");
+    const std::string sheet = Write("c.xlsx", "not a workbook");
+    const std::string missing = (std::filesystem::path(a).parent_path() / "missing.csv").string();
+    const std::string folder = std::filesystem::path(a).parent_path().string();
+    const struct {
+        std::vector<std::string> args;
+        bool begun;
+    } lines[] = {
+        {{"-tb", a, b}, true},
+        {{"-tb", a}, false},           // one side alone is nothing to compare yet
+        {{"-tb", a, sheet}, false},    // a document is converted by its session first
+        {{"-tb", a, missing}, false},  // the session tells why it cannot read it
+        {{a, b}, false},               // a text line
+        {{"-d", folder, folder}, false},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.args.size() > 1 ? l.args[0] + " " + l.args[l.args.size() - 1] : l.args[0]);
+        std::vector<wxString> line;
+        for (const std::string& arg : l.args)
+            line.push_back(wxString::FromUTF8(arg));
+        EXPECT_EQ(StartTableCompareBeforeWindows(line, *vdConfig::Instance()), l.begun);
+        EXPECT_EQ(vd::IsEarlyTableCompareOffered(), l.begun);
+        vd::DiscardEarlyTableCompare();
+        EXPECT_FALSE(vd::IsEarlyTableCompareOffered());
+        EXPECT_EQ(ThreadsNamed(vd::kEarlyTableThreadName), 0) << "stopped and joined";
+    }
 }
 
 TEST_F(TableSessionPath, QuittingWhileTheStartUpPairIsComparedLeavesNoThreadBehind)
