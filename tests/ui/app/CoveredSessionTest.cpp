@@ -11,6 +11,8 @@
 
 #include "SessionPageFixture.h"
 #include "binary/ui/BinaryCompareFrm.h"
+#include "binary/ui/BinaryCtrl.h"
+#include "folders/ui/VDTreeCtrlEx.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/folder/FolderView.h"
 #include "sessionframe/ui/table/TableView.h"
