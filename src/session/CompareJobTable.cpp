@@ -140,9 +140,6 @@ void RecordOutcome(vdSessionDetails& d, CTableMode& tm, bool loadOnly)
     d.m_bSame = !loadOnly && d.m_nNumBlocks == 0;
     tm.m_bCompareNothing = d.m_bCompareNothing;
     tm.m_bSame = d.m_bSame;
-    // The pane print and the report commands ask the controller whether each side has rows.
-    tm.m_LineCnt1 = d.m_nNumLines1;
-    tm.m_LineCnt2 = d.m_nNumLines2;
 }
 
 // A plain input holding a NUL is a binary file: read as rows it would show as garbage, so the compare is

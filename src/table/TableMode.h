@@ -148,6 +148,8 @@ public:
     int OnUpdateMSave() const;
     int OnUpdateSavers() const;
     int OnUpdatePrintPreview(int nType) const;
+    // Side 1 or 2 is named and its table holds rows.
+    bool SideHasRows(int side) const;
     // Closes side 1 or 2: 0 nothing done, 16 the save question was cancelled, 8 answered No while the session
     // closes, 1 closed.
     int CloseTable(unsigned char bFileNum, bool bSave, bool bCompare, bool bDir, bool bExit, bool bResetNames);

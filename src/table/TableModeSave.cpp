@@ -219,20 +219,23 @@ int CTableMode::OnUpdateMSave() const
     return 0;
 }
 
+bool CTableMode::SideHasRows(int side) const
+{
+    // The tables themselves: a compare that failed or was stopped has closed them, whatever it counted before.
+    return !(side == 1 ? m_sFileName1 : m_sFileName2).empty() && m_TableWrapper.GetRealRowCount(side - 1) > 0;
+}
+
 int CTableMode::OnUpdateSavers() const
 {
-    return !IsCompareRunning() && !m_sFileName1.empty() && !m_sFileName2.empty() && m_LineCnt1 > 0 &&
-                   m_LineCnt2 > 0
-               ? 1
-               : 0;
+    return !IsCompareRunning() && SideHasRows(1) && SideHasRows(2) ? 1 : 0;
 }
 
 int CTableMode::OnUpdatePrintPreview(int nType) const
 {
     if (IsCompareRunning())
         return 0;
-    const bool first = !m_sFileName1.empty() && m_LineCnt1 > 0;
-    const bool second = !m_sFileName2.empty() && m_LineCnt2 > 0;
+    const bool first = SideHasRows(1);
+    const bool second = SideHasRows(2);
     switch (nType) {
     case 1: return first ? 1 : 0;
     case 2: return second ? 1 : 0;

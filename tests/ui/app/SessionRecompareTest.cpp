@@ -124,5 +124,32 @@ TEST_F(SessionRecompare, WhileARecompareRunsThePanePrintCommandsWaitForItsResult
     }
 }
 
+// A table recompare stopped in its engine closes the tables it was reading: nothing of them is offered for a
+// report or a pane's print any more, though the last compare had offered both.
+TEST_F(SessionRecompare, AStoppedTableRecompareOffersNoReportOfTheTablesItClosed)
+{
+    const auto states = [this] {
+        std::string bits;
+        for (int id : {ID_FILE_SAVE_RESULT, ID_FILE_SAVE_HTML_RESULT, ID_FILE_PREVIEW_FIRST, ID_FILE_PRINT_SECOND})
+            bits += Enabled(id) ? '1' : '0';
+        return bits;
+    };
+    vdMDIChildFrame* s = Opened({"-tb", Write("stopped-left.csv", "k,v\n1,a\n"), Write("stopped-right.csv", "k,v\n1,b\n")});
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(states(), "1111");
+    {
+        HoldingSink sink(L"Comparing lines");
+        QueueRefresh();
+        ASSERT_TRUE(PumpUntil([&] { return sink.Held(); })) << "the compare reaches its engine";
+        wxCommandEvent stop(wxEVT_MENU, ID_NOGRP_STOP_COMPARE);
+        stop.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(stop);
+    }
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PumpUntil([s] { return !s->IsInProgress() && !s->IsCompareRunning(); }));
+    EXPECT_EQ(states(), "0000");
+    DestroyFrame();
+}
+
 } // namespace
 } // namespace vdtest
