@@ -896,6 +896,8 @@ TEST_F(BinarySession, AFileGoneOrUnreadableAtARefreshIsToldInTheFileNotice)
         EXPECT_EQ(Pane(2)->m_lItemCount, 0);
         EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
         EXPECT_FALSE(Frame()->GetGoNextEnabled()) << "no difference of the last compare is offered";
+        for (int id : {ID_FILE_PREVIEW_FIRST, ID_FILE_PREVIEW_SECOND, ID_FILE_PRINT_FIRST, ID_FILE_PRINT_SECOND})
+            EXPECT_FALSE(Enabled(id)) << id << ": no pane of the last compare is offered for print";
         ::chmod(two_.c_str(), 0644);
         DestroyFrame();
     }

@@ -302,6 +302,7 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
         // The cleared views show no compare: nothing of the last one may still be offered.
         d->m_bCompareNothing = true;
         d->m_bSame = false;
+        m_frame.m_bComparisonCompleted = false;
         m_pBinNavigation.reset();
         m_frame.Inputs().FileNotExist(missing);
         SetGoBtnState(VD_GO_READY);
