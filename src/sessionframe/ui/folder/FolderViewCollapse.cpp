@@ -33,9 +33,10 @@ void vdFolderView::SetRecursiveCollapse(bool bExpand)
         // The compared folders' own row heads the tree and is open already; every folder below opens, in order
         // from the top so that a row opens under an open parent.
         for (stDirTreeListIndex& entry : m_lTreeListIndex) {
+            if (!entry.CanOpen())
+                continue;
             directory_result_file_data* row = entry.Row();
-            if (!entry.CanOpen() || !row || !entry.Item(0).IsOk() ||
-                (row->btAuxFlags & vd::folderstatus::kRootRow))
+            if (!row || !entry.Item(0).IsOk() || (row->btAuxFlags & vd::folderstatus::kRootRow))
                 continue;
             if (!row->pParent)
                 continue;
