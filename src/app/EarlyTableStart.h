@@ -15,7 +15,8 @@ class vdConfig;
 bool StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& config);
 
 // The same before the toolkit starts, from the program's arguments (its name left out) and its read settings, the
-// line parsed as the application parses it. Loading and comparing two delimited texts reads nothing the toolkit's
-// or the application's start sets up or replaces (names convert with the program's own converter, the worker and
-// its threads keep the locale of the program's main), so it runs beside both. Whether it began one.
+// line parsed as the application parses it, so that it runs beside the toolkit's and the application's start.
+// Names convert with the program's own converter and the worker and its threads keep the locale of the program's
+// main; its progress records translate nothing and show nothing, and the counters they keep are those of no
+// session (id 0). Whether it began one.
 bool StartTableCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config);

@@ -62,7 +62,6 @@ progressData::progressData(int iSessionId, int bSessionAbortState)
             app->SetProgressStopData(sessionId_, 0);
         app->SetProgressCounterData(sessionId_, 1);
     }
-    completed_ = _(" Completed");
 }
 
 progressData::~progressData()
@@ -213,7 +212,9 @@ bool progressData::displayProgress(bool bTextBlockCreation, const wxString& wsAd
     if (bTextBlockCreation)
         info.text_ = (statusText_ + " " + Decimal(increment_) + "/" + Decimal(divisor)).ToStdWstring();
     else
-        info.text_ = (statusText_ + " " + Decimal(percent) + "%" + completed_).ToStdWstring();
+        // Translated here, not when the record is made: a compare begun before the program's start has
+        // installed its translations makes records, and shows nothing.
+        info.text_ = (statusText_ + " " + Decimal(percent) + "%" + _(" Completed")).ToStdWstring();
     info.pos_ = static_cast<std::uint32_t>(percent);
     info.nFlags_ = textOnly_ ? 1 : 0;
     info.nSessionID = sessionId_;

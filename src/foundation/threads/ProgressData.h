@@ -47,7 +47,6 @@ public:
     std::uint64_t previousPercent_ = UINT64_MAX;
     wxString statusText_;
     int sessionId_ = -1;
-    wxString completed_;
     std::uint64_t m_dwPercentCounter = 1;
     std::uint64_t m_dwOnePercent = 0;
     int m_bShowProgress = 0;
