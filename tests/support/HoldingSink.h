@@ -22,10 +22,15 @@ public:
     {
         vd::InstallMessageSink(this);
     }
+    // The sink goes only once no worker is inside it: the held one wakes from its wait after the release, and
+    // reads the sink's state as it does.
     ~HoldingSink() override
     {
-        Release();
         vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        std::unique_lock<std::mutex> lock(lock_);
+        released_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return inside_ == 0; });
     }
     bool Post(vd::PostedMessage message) override
     {
@@ -35,7 +40,10 @@ public:
             (released_ ? after_ : before_).push_back(text);
             if (!held_ && text.rfind(caption_, 0) == 0 && std::this_thread::get_id() != main_) {
                 held_ = true;
+                ++inside_;
                 changed_.wait(lock, [this] { return released_; });
+                --inside_;
+                changed_.notify_all();
             }
         }
         return vd::TheWindowMessageSink().Post(std::move(message));
@@ -64,6 +72,7 @@ private:
     std::mutex lock_;
     std::condition_variable changed_;
     bool held_ = false, released_ = false;
+    int inside_ = 0; // workers held in Post
     std::vector<std::wstring> before_, after_;
 };
 
