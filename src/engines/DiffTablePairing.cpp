@@ -20,8 +20,8 @@
 #include "engines/DiffProgress.h"
 #include "engines/DiffTableItems.h"
 #include "engines/LcsBitVector.h"
-#include "foundation/threads/UsableCores.h"
 #include "foundation/threads/StartersLocale.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/system/WorkArray.h"
+#include "foundation/threads/StartersLocale.h"
 #include "foundation/threads/UsableCores.h"
 #include "model/Result.h"
-#include "foundation/threads/StartersLocale.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #endif
 
 #include "engines/LcsSweepCore.h"
-#include "foundation/threads/UsableCores.h"
 #include "foundation/threads/StartersLocale.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace vd::lcs::core {
 

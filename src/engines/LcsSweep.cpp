@@ -30,8 +30,8 @@
 #include "engines/LcsLinkStore.h"
 #include "engines/LcsStretchLinks.h"
 #include "engines/LcsSweepCore.h"
-#include "foundation/threads/UsableCores.h"
 #include "foundation/threads/StartersLocale.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace vd::lcs {
 namespace {

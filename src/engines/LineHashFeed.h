@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "model/LineTableItem.h"
 #include "foundation/threads/StartersLocale.h"
+#include "model/LineTableItem.h"
 
 // The lookup asks line by line, front to back, whether the thread has hashed a line. A chunk the thread has
 // not taken yet the lookup takes for itself, so nothing waits on a thread a busy machine has not started;

@@ -118,10 +118,7 @@ EarlyFolderCompare::EarlyFolderCompare(FolderCompareInputs inputs)
     try {
         // The toolkit's start and the language set-up switch the process's locale while this runs: the compare and
         // the threads it starts keep the one the program's main settled on, copied here, where no switch runs.
-        m_thread = std::thread([this, locale = StartLocale()] {
-            uselocale(locale);
-            Run();
-        });
+        m_thread = std::thread(InStartLocale([this] { Run(); }));
     } catch (const std::system_error&) {
         // No worker to be had: nothing was compared, and the session compares as it always does.
         m_done = true;

@@ -188,10 +188,7 @@ EarlyTableCompare::EarlyTableCompare(TableCompareInputs inputs)
         // Begun in the program's main (or at the application's start), it runs while the toolkit's start and the
         // language set-up switch the process's locale: the compare and the threads it starts keep the one main
         // settled on, copied here.
-        m_thread = std::thread([this, locale = StartLocale()] {
-            uselocale(locale);
-            Run();
-        });
+        m_thread = std::thread(InStartLocale([this] { Run(); }));
     } catch (const std::system_error&) {
         // No worker to be had: nothing was compared, and the session compares as it always does.
         m_done = true;

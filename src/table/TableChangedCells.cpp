@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/threads/StartersLocale.h"
 #include "foundation/threads/UsableCores.h"
 #include "table/ChangedRowFeed.h"
 #include "table/TableWrapper.h"
-#include "foundation/threads/StartersLocale.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "engines/Diff.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/threads/StartersLocale.h"
 #include "model/Result.h"
 #include "table/ChangedRowFeed.h"
-#include "foundation/threads/StartersLocale.h"
 
 namespace {
 

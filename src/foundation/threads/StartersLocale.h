@@ -26,4 +26,15 @@ auto InStartersLocale(Work work)
     };
 }
 
+// `work` wrapped to run in StartLocale(): for the threads of the start-up compares, begun before or beside the
+// toolkit's start.
+template <class Work>
+auto InStartLocale(Work work)
+{
+    return [locale = StartLocale(), work = std::move(work)]() mutable {
+        uselocale(locale);
+        work();
+    };
+}
+
 } // namespace vd
