@@ -107,8 +107,9 @@ private:
     static wxAuiPaneInfo& SetMainToolbarPaneInfo(wxAuiPaneInfo& paneInfo);
     static wxAuiPaneInfo& SetMergeToolbarPaneInfo(wxAuiPaneInfo& paneInfo);
     void AddTools(wxAuiToolBar* bar, const CToolbar& toolbar, ImageSizeType size, bool pictures);
-    // The picture ids of the waiting toolbars' tools; none when the tools show their labels alone.
-    std::vector<int> WaitingPictureIds() const;
+    // The picture ids of the waiting toolbars' tools, and with withMergeVariants those of the commands either
+    // mode gives the Merge bar; none when the tools show their labels alone.
+    std::vector<int> WaitingPictureIds(bool withMergeVariants) const;
     bool MakeItem(const wxString& idName, CToolbarItem& item) const;
     // The built-in toolbars in the model and the file, the user's file kept aside and why told.
     void ReplaceWithBuiltInToolbars(const wxString& why);

@@ -1,6 +1,6 @@
 // The pictures of the toolbars that wait past the start: cut from the strips the start's bars decoded, so that
-// making the bars later decodes no strip again, and the same pictures as the command lists'. A suite of its own:
-// its process has handed out no command picture before.
+// making the bars later decodes no strip again, whichever commands the session's mode gave the Merge bar, and the
+// same pictures as the command lists'. A suite of its own: its process has handed out no command picture before.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +12,7 @@
 
 #include "app/ui/ToolbarManager.h"
 #include "commands/CommandObject.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/ui/ResImgLists.h"
 #include "support/TempDir.h"
 
@@ -76,9 +77,13 @@ TEST(WaitingToolbarPictures, AreKeptFromTheStartsStripsAndAreTheListsPictures)
         Bars start(home);
         start.manager.CreateStartToolbars({});
         ASSERT_TRUE(start.manager.HasWaitingToolbars()) << "nothing waits: the case tests nothing";
-        // As the start does before its first paint: the strips its bars were cut from go.
+        // As the start does before its first paint: the strips its bars were cut from go. A table session's
+        // start then turns the waiting Merge bar to its table commands.
         wxResImgLists::EndPictureBurst();
         ASSERT_EQ(wxResImgLists::HeldPictureStrips(), 0u);
+        start.manager.UpdateMergeToolbar(VD_MODE_TABLE);
+        ASSERT_EQ(start.manager.FindToolbarByGUID(CToolbarManager::kMergeToolbarId)->m_iLastUpdatedMode, VD_MODE_TABLE)
+            << "the Merge bar kept its text commands: the case tests less";
         start.manager.MakeWaitingToolbars();
         EXPECT_EQ(wxResImgLists::HeldPictureStrips(), 0u) << "a strip was decoded again for the waiting bars";
         waited = PicturesOf(start.manager.GetMadeToolbarWindows());
@@ -90,6 +95,7 @@ TEST(WaitingToolbarPictures, AreKeptFromTheStartsStripsAndAreTheListsPictures)
     ASSERT_NE(wxGetImgList(imagesNormal, sizeType32), nullptr);
     ASSERT_NE(wxGetImgList(imagesDisabled, sizeType32), nullptr);
     Bars listed(home);
+    listed.manager.UpdateMergeToolbar(VD_MODE_TABLE);
     listed.manager.CreateToolbars();
     const BarPictures expected = PicturesOf(listed.manager.GetMadeToolbarWindows());
     for (const char* name : {"Merge", "Display"}) {
