@@ -29,21 +29,26 @@ inline bool Counted(const char* loop, const char* byDefault)
     return std::strcmp(chosen && *chosen ? chosen : byDefault, loop) == 0;
 }
 
-// Seconds each of `samples` runs of step(i) takes with the windows brought up to date after it (show()).
+// Seconds each of `samples` runs of step(i) takes with the windows brought up to date after it (show()). Before
+// each sample and after the last, outside the time and the count, the program handles what is pending, idle
+// work and timers included, as its loop does between a user's steps; without that, what a session does once it
+// idles (its late menu items, its waiting tool bars) would never run, and the display's events would pile up.
 template <typename Step, typename Show>
 std::vector<double> TimeSteps(int samples, bool counted, Step step, Show show)
 {
     std::vector<double> out;
-    if (counted)
-        CALLGRIND_START_INSTRUMENTATION;
     for (int i = 0; i < samples; ++i) {
+        wxTheApp->Yield(true);
+        if (counted)
+            CALLGRIND_START_INSTRUMENTATION;
         const auto start = std::chrono::steady_clock::now();
         step(i);
         show();
         out.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (counted)
+            CALLGRIND_STOP_INSTRUMENTATION;
     }
-    if (counted)
-        CALLGRIND_STOP_INSTRUMENTATION;
+    wxTheApp->Yield(true);
     return out;
 }
 

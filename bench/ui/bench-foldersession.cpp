@@ -6,7 +6,8 @@
 // both panes' page is repainted and both are scrolled by a page, SAMPLES times each (median), and the program ends.
 // rows counts the result rows the panes hold, shown_rows those a scroll can reach once every folder is open.
 // VD_BENCH_SHOTS=FOLDER takes the pictures (the first paint as it came; then, with every folder open: the first
-// page with a row selected and focused, after page scrolls down and up, the last page, and sideways).
+// page with a row selected and focused, after page scrolls down and up, the last page, and sideways; then every
+// tool bar shown, and the first menu open).
 // VD_BENCH_COUNT=repaint|scroll (scroll unless set).
 #include <sys/resource.h>
 
@@ -18,11 +19,14 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/uiaction.h>
 
 #include "BenchApp.h"
 #include "BenchSteps.h"
 
 #include "app/CommandLineRun.h"
+#include "app/ui/ToolbarManager.h"
+#include "commands/CommandIds.h"
 #include "folders/EarlyFolderCompare.h"
 
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -112,6 +116,28 @@ private:
         for (CVDTreeCtrlEx* tree : {m_left, m_right})
             tree->GetMainWindow()->Scroll(3, -1);
         Shot(folder, "sideways");
+        MenusAndBars(folder);
+    }
+
+    // What the session makes once it idles, on the pictures: every tool bar shown, then the first menu opened by
+    // a click on its title, as a user opens it.
+    void MenusAndBars(const std::string& folder)
+    {
+        VeldaneXFrame* main = GetMainWindow();
+        // The waiting bars are made by a timer after the first idle time: the loop turns until they are.
+        while (!main->MenuItemsMade() || main->GetToolbarManager()->HasWaitingToolbars()) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        wxCommandEvent showAll(wxEVT_MENU, ID_CFGMENU_SHOWALL);
+        main->GetEventHandler()->ProcessEvent(showAll);
+        Shot(folder, "tool-bars");
+        const wxRect titles = main->GetMenuBar()->GetScreenRect();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(titles.GetLeft() + 12, titles.GetTop() + titles.GetHeight() / 2);
+        mouse.MouseClick();
+        Shot(folder, "menu-open");
+        mouse.Char(WXK_ESCAPE);
     }
 
     // The screen as the first paint left it, before the program handles anything else: the drawing was sent to

@@ -3,10 +3,10 @@
 // first_paint_epoch_s is the wall clock (seconds since the epoch) when the first pane had painted the compared
 // rows; the script that started the tool subtracts its own start time. Then one page of the first pane is
 // repainted, and the pane scrolled by a page, SAMPLES times each (median), and the program ends.
+// VD_BENCH_COUNT=repaint|scroll (scroll unless set).
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -14,6 +14,7 @@
 #include <wx/app.h>
 
 #include "BenchApp.h"
+#include "BenchSteps.h"
 
 #include "textview/VScrollStep.h"
 
@@ -28,19 +29,12 @@ class SessionBenchApp : public vdbench::TextSessionBenchApp {
 private:
     void Measure() override
     {
-        std::vector<double> repaint, scroll;
-        for (int i = 0; i < kSamples; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            m_list->Refresh(false);
-            m_list->Update();
-            repaint.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        for (int i = 0; i < kSamples; ++i) {
-            const auto start = std::chrono::steady_clock::now();
+        const auto shown = [this] { m_list->Update(); };
+        const auto repaint = vdbench::TimeSteps(kSamples, vdbench::Counted("repaint", "scroll"),
+                                                [this](int) { m_list->Refresh(false); }, shown);
+        const auto scroll = vdbench::TimeSteps(kSamples, vdbench::Counted("scroll", "scroll"), [this](int i) {
             m_list->OnVScrollAux(i % 2 ? vd::VSCROLL_PAGE_UP : vd::VSCROLL_PAGE_DOWN, 0, nullptr, 0);
-            m_list->Update();
-            scroll.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
+        }, shown);
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%.3f %.3f %.3f %ld %d\n", m_firstPaint, MedianMs(repaint), MedianMs(scroll), usage.ru_maxrss,

@@ -331,14 +331,49 @@ void CToolbarManager::CreateStartToolbars(const std::map<wxString, wxAuiPaneInfo
         }
         CreateToolbar(toolbar);
     }
+    // The strips the start decoded for the bars made now go before the first paint; the waiting bars' pictures
+    // are cut from them first, instead of the strips being decoded again when the bars are made.
+    // A session's mode may turn the waiting Merge bar to its other commands before it is made (a table session's
+    // start does): those are kept too.
+    vd::KeepListedCommandImages(WaitingPictureIds(true), ImageSizeOf(m_displayMode, m_scale),
+                                {imagesNormal, imagesDisabled});
     m_auiManager->Update();
     SaveToolbars();
 }
 
+std::vector<int> CToolbarManager::WaitingPictureIds(bool withMergeVariants) const
+{
+    std::vector<int> ids;
+    if (vdConfig::Instance()->MainTBButtonsState() == TOOLBAR_TEXTONLY)
+        return ids;
+    for (const WaitingToolbar& wait : m_waiting) {
+        const auto model = m_toolbarDataMap.find(wait.key);
+        if (model == m_toolbarDataMap.end())
+            continue;
+        for (const CToolbarItem& item : model->second.m_toolbarItems)
+            if (!item.m_seperator)
+                ids.push_back(ImageNumber(item.m_commandObject));
+        if (!withMergeVariants || model->second.m_toolbarID != kMergeToolbarId)
+            continue;
+        for (const bool table : {false, true})
+            for (const char* idName : VariantFor(table).inserted) {
+                CToolbarItem item;
+                if (MakeItem(idName, item))
+                    ids.push_back(ImageNumber(item.m_commandObject));
+            }
+    }
+    return ids;
+}
+
 void CToolbarManager::PrefetchWaitingPictures() const
 {
-    if (!m_waiting.empty() && vdConfig::Instance()->MainTBButtonsState() != TOOLBAR_TEXTONLY)
-        wxResImgLists::PrefetchCommandLists({ImageSizeOf(m_displayMode, m_scale)}, {imagesNormal, imagesDisabled});
+    const std::vector<int> ids = WaitingPictureIds(false);
+    if (ids.empty())
+        return;
+    const ImageSizeType size = ImageSizeOf(m_displayMode, m_scale);
+    for (const ImageListIconState state : {imagesNormal, imagesDisabled})
+        if (!vd::HasListedCommandImages(ids, size, state))
+            wxResImgLists::PrefetchCommandLists({size}, {state});
 }
 
 void CToolbarManager::MakeWaitingToolbars()

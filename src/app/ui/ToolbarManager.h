@@ -68,8 +68,9 @@ public:
     // from the docking manager needs them made as well.
     void CreateStartToolbars(const std::map<wxString, wxAuiPaneInfo>& savedPanes);
     void MakeWaitingToolbars();
-    // Starts decoding the pictures the waiting toolbars take on worker threads, for MakeWaitingToolbars: the
-    // decoding was most of the bars' making (the pictures decoded for the start are let go after it).
+    // Starts decoding the strips of the pictures the waiting toolbars take on worker threads, for
+    // MakeWaitingToolbars, unless their pictures were kept from the start's strips (the size changed since, say):
+    // the decoding was most of the bars' making.
     void PrefetchWaitingPictures() const;
     bool HasWaitingToolbars() const { return !m_waiting.empty(); }
     bool IsWaiting(const wxString& toolbarName) const;
@@ -106,6 +107,9 @@ private:
     static wxAuiPaneInfo& SetMainToolbarPaneInfo(wxAuiPaneInfo& paneInfo);
     static wxAuiPaneInfo& SetMergeToolbarPaneInfo(wxAuiPaneInfo& paneInfo);
     void AddTools(wxAuiToolBar* bar, const CToolbar& toolbar, ImageSizeType size, bool pictures);
+    // The picture ids of the waiting toolbars' tools, and with withMergeVariants those of the commands either
+    // mode gives the Merge bar; none when the tools show their labels alone.
+    std::vector<int> WaitingPictureIds(bool withMergeVariants) const;
     bool MakeItem(const wxString& idName, CToolbarItem& item) const;
     // The built-in toolbars in the model and the file, the user's file kept aside and why told.
     void ReplaceWithBuiltInToolbars(const wxString& why);

@@ -1,6 +1,9 @@
 // Where menu helpers get the picture of a command: the command image lists, or a source installed in their place.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include <wx/bitmap.h>
 
 #include "foundation/ui/ResImgLists.h"
@@ -19,5 +22,12 @@ wxBitmap GetCommandImage(int commandId, unsigned int scaleFactor, ImageListIconS
 wxBitmap ListedCommandImage(int commandId, ImageSizeType sizeType, ImageListIconState state);
 // Whether an id may show a command picture at all: the two stock commands and the program's own commands.
 bool IsImageCommandId(int commandId);
+
+// The listed pictures of these ids in each of the states, to be asked for once the picture burst under way has
+// ended: kept past it (wxResImgLists::KeepPastBurst). Ids without a listed picture are passed over.
+void KeepListedCommandImages(const std::vector<int>& commandIds, ImageSizeType sizeType,
+                             std::initializer_list<ImageListIconState> states);
+// Whether the listed pictures of all these ids in the state are there without decoding their strip.
+bool HasListedCommandImages(const std::vector<int>& commandIds, ImageSizeType sizeType, ImageListIconState state);
 
 } // namespace vd

@@ -3,14 +3,19 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <future>
 #include <map>
 #include <memory>
+#include <set>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "foundation/system/HeapThresholds.h"
 #include "foundation/ui/PictureStrips.h"
 #include "foundation/ui/StripDecoding.h"
 
@@ -116,11 +121,21 @@ wxImage wxResImgLists::UsableStrip(std::initializer_list<IMAGELIST_DATA> candida
     return wxImage();
 }
 
+namespace {
+
+// The picture at a position of a usable strip, as an image: what a bitmap of the picture is made from.
+wxImage StripPictureImage(const wxImage& strip, const wxSize& size, int position)
+{
+    return strip.GetSubImage(wxRect(position * size.GetWidth(), 0, size.GetWidth(), strip.GetHeight()));
+}
+
+} // namespace
+
 wxBitmap wxResImgLists::StripPicture(const wxImage& strip, const wxSize& size, int position)
 {
     if (!strip.IsOk())
         return Blank(size.GetWidth(), size.GetHeight());
-    return wxBitmap(strip.GetSubImage(wxRect(position * size.GetWidth(), 0, size.GetWidth(), strip.GetHeight())));
+    return wxBitmap(StripPictureImage(strip, size, position));
 }
 
 void wxResImgLists::AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_DATA> candidates, int pictures)
@@ -162,6 +177,14 @@ wxImageList*& wxResImgLists::ListSlot(ImageListIconState state, ImageSizeType si
     return state == imagesNormal ? record.normal : state == imagesDisabled ? record.disabled : record.toggled;
 }
 
+struct wxResImgLists::PictureCache {
+    std::map<int, wxBitmap> pictures;
+    std::unique_ptr<wxImage> strip;
+    // The positions to cut from the strip when the burst ends, and the pictures cut so, not handed out yet.
+    std::set<int> keep;
+    std::map<int, wxImage> kept;
+};
+
 wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType sizeType)
 {
     if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
@@ -169,6 +192,9 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
     wxImageList*& slot = ListSlot(state, sizeType);
     if (slot)
         return slot;
+    // The list hands out its own pictures from now on.
+    TakeKeptPictures();
+    CommandPictures(state, sizeType).kept.clear();
     const int side = SizeTypeToSize(sizeType);
     slot = new wxImageList(side, side, false, static_cast<int>(CommandImageCount()));
     const std::array<unsigned int, 3> heights = StripHeights(sizeType);
@@ -179,22 +205,60 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
     return slot;
 }
 
-struct wxResImgLists::PictureCache {
-    std::map<int, wxBitmap> pictures;
+namespace {
+
+// One strip of an ended burst and the pictures to cut from it; the worker fills pictures and lets the strip go.
+struct StripCut {
+    ImageListIconState state;
+    ImageSizeType sizeType;
     std::unique_ptr<wxImage> strip;
+    std::vector<int> positions;
+    std::map<int, wxImage> pictures;
 };
+
+// The strips are the worker's alone: nothing else refers to their data, so their counts are not shared.
+std::vector<StripCut> CutStrips(std::vector<StripCut> cuts)
+{
+    for (StripCut& cut : cuts) {
+        const int side = wxResImgLists::SizeTypeToSize(cut.sizeType);
+        for (const int position : cut.positions)
+            cut.pictures.emplace(position, StripPictureImage(*cut.strip, wxSize(side, side), position));
+        cut.strip.reset();
+    }
+    vd::HoldHeapForTrim();
+    return cuts;
+}
+
+std::future<std::vector<StripCut>>& PendingCuts()
+{
+    static std::future<std::vector<StripCut>> pending;
+    return pending;
+}
+
+} // namespace
+
+int wxResImgLists::ClampedPosition(int position)
+{
+    return std::clamp(position, 0, static_cast<int>(CommandImageCount()) - 1);
+}
 
 wxBitmap wxResImgLists::GetCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position)
 {
     if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
         return wxBitmap();
     const int count = static_cast<int>(CommandImageCount());
-    position = std::clamp(position, 0, count - 1);
+    position = ClampedPosition(position);
     if (wxImageList* list = ListSlot(state, sizeType))
         return list->GetBitmap(position);
     PictureCache& cache = CommandPictures(state, sizeType);
     if (const auto it = cache.pictures.find(position); it != cache.pictures.end())
         return it->second;
+    TakeKeptPictures();
+    if (const auto kept = cache.kept.find(position); kept != cache.kept.end()) {
+        const wxBitmap picture(kept->second);
+        cache.kept.erase(kept);
+        return cache.pictures.emplace(position, picture).first->second;
+    }
     const int side = SizeTypeToSize(sizeType);
     if (!cache.strip) {
         const std::array<unsigned int, 3> heights = StripHeights(sizeType);
@@ -205,7 +269,7 @@ wxBitmap wxResImgLists::GetCommandPicture(ImageListIconState state, ImageSizeTyp
         // Pictures are asked for in bursts (a tool bar, a menu, a session's buttons): the decoded strip serves
         // the burst and goes when the event loop next turns; a later picture decodes it again.
         if (wxTheApp)
-            wxTheApp->CallAfter([&cache] { cache.strip.reset(); });
+            wxTheApp->CallAfter([] { EndPictureBurst(); });
     }
     const wxBitmap picture = StripPicture(*cache.strip, wxSize(side, side), position);
     if (!wxTheApp)
@@ -221,9 +285,63 @@ wxResImgLists::PictureCache& wxResImgLists::CommandPictures(ImageListIconState s
 
 void wxResImgLists::EndPictureBurst()
 {
+    std::vector<StripCut> cuts;
     for (int size = sizeType16; size < sizeTypeMax; ++size)
-        for (int state = imagesNormal; state <= imagesToggled; ++state)
-            CommandPictures(static_cast<ImageListIconState>(state), static_cast<ImageSizeType>(size)).strip.reset();
+        for (int state = imagesNormal; state <= imagesToggled; ++state) {
+            const auto s = static_cast<ImageListIconState>(state);
+            const auto z = static_cast<ImageSizeType>(size);
+            PictureCache& cache = CommandPictures(s, z);
+            std::vector<int> positions;
+            for (const int position : cache.keep)
+                if (!cache.pictures.count(position) && !cache.kept.count(position))
+                    positions.push_back(position);
+            if (cache.strip && cache.strip->IsOk() && !positions.empty())
+                cuts.push_back({s, z, std::move(cache.strip), std::move(positions), {}});
+            cache.strip.reset();
+            cache.keep.clear();
+        }
+    if (cuts.empty())
+        return;
+    // One cutting at a time: pictures kept from an earlier burst are taken before the next begins.
+    TakeKeptPictures();
+    try {
+        PendingCuts() = std::async(std::launch::async, CutStrips, std::move(cuts));
+    } catch (const std::system_error&) {
+        // No thread to be had: the pictures are decoded when they are asked for.
+    }
+}
+
+void wxResImgLists::KeepPastBurst(ImageListIconState state, ImageSizeType sizeType, const std::vector<int>& positions)
+{
+    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled ||
+        ListSlot(state, sizeType))
+        return;
+    PictureCache& cache = CommandPictures(state, sizeType);
+    for (const int position : positions)
+        cache.keep.insert(ClampedPosition(position));
+}
+
+void wxResImgLists::TakeKeptPictures()
+{
+    std::future<std::vector<StripCut>>& pending = PendingCuts();
+    if (!pending.valid())
+        return;
+    for (StripCut& cut : pending.get()) {
+        std::map<int, wxImage>& kept = CommandPictures(cut.state, cut.sizeType).kept;
+        kept.merge(cut.pictures);
+    }
+}
+
+bool wxResImgLists::HasCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position)
+{
+    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
+        return false;
+    if (ListSlot(state, sizeType))
+        return true;
+    TakeKeptPictures();
+    position = ClampedPosition(position);
+    const PictureCache& cache = CommandPictures(state, sizeType);
+    return cache.pictures.count(position) != 0 || cache.kept.count(position) != 0;
 }
 
 std::size_t wxResImgLists::HeldPictureStrips()

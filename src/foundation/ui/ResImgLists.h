@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/icon.h>
@@ -77,9 +78,18 @@ public:
     // One picture of the command list of a state and size, the same as the list's; a position past the end reads
     // the last picture. Without the list made, only the pictures asked for are kept, not the whole list.
     static wxBitmap GetCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position);
-    // Ends the burst of pictures under way before the event loop turns: the strips kept for it go now, and a
-    // picture asked for later decodes its strip again. Pictures handed out stay as they are.
+    // Ends the burst of pictures under way, as the event loop's next turn does: the strips kept for it go now,
+    // and a picture asked for later decodes its strip again. Pictures handed out stay as they are, and so do
+    // those asked to be kept past the burst.
     static void EndPictureBurst();
+    // Pictures to be asked for once the burst under way has ended (the tool bars and menu items made when the
+    // program first idles): as the burst ends they are cut from the strip it holds, on a worker thread, and
+    // handed out later as if cut then, without their strip being decoded again. Pictures of a strip the burst
+    // does not hold are decoded when asked for, as any other.
+    static void KeepPastBurst(ImageListIconState state, ImageSizeType sizeType, const std::vector<int>& positions);
+    // Whether a picture would be handed out without decoding its strip: its list is made, or the picture was
+    // handed out or kept before.
+    static bool HasCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position);
     // The strips kept for the burst under way.
     static std::size_t HeldPictureStrips();
     // Starts decoding the strips of command lists not made yet on worker threads, for GetImageList or
@@ -116,6 +126,9 @@ private:
     // The command pictures handed out one at a time, and the strip they are cut from while a burst lasts.
     struct PictureCache;
     static PictureCache& CommandPictures(ImageListIconState state, ImageSizeType sizeType);
+    // The pictures cut from an ended burst's strips, once their cutting is through.
+    static void TakeKeptPictures();
+    static int ClampedPosition(int position);
     static ImageListState& CommandRecord(ImageSizeType sizeType);
     // The list of a state and size as kept; the state must be one of the enumeration's.
     static wxImageList*& ListSlot(ImageListIconState state, ImageSizeType sizeType);

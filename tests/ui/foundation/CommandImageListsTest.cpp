@@ -114,6 +114,38 @@ TEST(CommandImageLists, AnEndedBurstLetsItsStripGoAndLaterPicturesAreTheSame)
     EXPECT_EQ(RawPixels(cutAgain), RawPixels(wxGetImgList(imagesToggled, sizeType16)->GetBitmap(7)));
 }
 
+// Pictures asked to be kept past a burst are cut from its strip as it ends, and handed out later without the strip
+// being decoded again, the same as the list's; any other picture, and a kept one of a strip the burst did not
+// hold, decodes its strip as before.
+TEST(CommandImageLists, PicturesKeptPastABurstNeedNoStripAndAreTheListsPictures)
+{
+    wxResImgLists::EndPictureBurst();
+    ASSERT_TRUE(wxResImgLists::GetCommandPicture(imagesNormal, sizeType32, 3).IsOk());
+    wxResImgLists::KeepPastBurst(imagesNormal, sizeType32, {10, 11, 5000, 3});
+    wxResImgLists::KeepPastBurst(imagesDisabled, sizeType32, {10});
+    wxResImgLists::EndPictureBurst();
+    ASSERT_EQ(wxResImgLists::HeldPictureStrips(), 0u);
+    for (const int position : {3, 10, 11, 238, 5000})
+        EXPECT_TRUE(wxResImgLists::HasCommandPicture(imagesNormal, sizeType32, position)) << position;
+    EXPECT_FALSE(wxResImgLists::HasCommandPicture(imagesNormal, sizeType32, 12));
+    EXPECT_FALSE(wxResImgLists::HasCommandPicture(imagesDisabled, sizeType32, 10)) << "its strip was not held";
+
+    const wxBitmap kept = wxResImgLists::GetCommandPicture(imagesNormal, sizeType32, 10);
+    const wxBitmap last = wxResImgLists::GetCommandPicture(imagesNormal, sizeType32, 5000);
+    EXPECT_EQ(wxResImgLists::HeldPictureStrips(), 0u) << "kept pictures decode no strip";
+    const wxBitmap other = wxResImgLists::GetCommandPicture(imagesNormal, sizeType32, 12);
+    EXPECT_EQ(wxResImgLists::HeldPictureStrips(), 1u);
+    wxResImgLists::EndPictureBurst();
+
+    wxImageList* list = wxGetImgList(imagesNormal, sizeType32);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(kept.GetSize(), wxSize(32, 32));
+    EXPECT_EQ(RawPixels(kept), RawPixels(list->GetBitmap(10)));
+    EXPECT_EQ(RawPixels(last), RawPixels(list->GetBitmap(238)));
+    EXPECT_EQ(RawPixels(other), RawPixels(list->GetBitmap(12)));
+    EXPECT_NE(RawPixels(kept), RawPixels(other));
+}
+
 // Before the next test makes every list: pictures handed out one at a time come from their strip, not a list.
 TEST(CommandImageLists, APictureTakenBeforeItsListIsTheListsPicture)
 {
