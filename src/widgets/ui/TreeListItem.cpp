@@ -18,8 +18,8 @@ const kortaThemes::Theme* TreeListTheme()
 
 kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder,
                                      int image, int selImage, wxTreeItemData* data)
-    : m_parent(parent ? HandleOf(parent) : 0), m_imageCode(1), m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0),
-      m_isBold(0), m_laidOut(0), m_sized(0), m_hasExtras(0), m_bActionCol(0), m_nFileFolder(0)
+    : m_parent(parent ? HandleOf(parent) : 0), m_laidOut(0), m_sized(0), m_hasExtras(0), m_bActionCol(0),
+      m_imageCode(1), m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_nFileFolder(0)
 {
     const std::int8_t kind = std::int8_t(nFileFolder);
     m_nFileFolder = std::int8_t(kind >= -1 && kind <= 1 ? kind : kOtherFileFolder);
@@ -32,8 +32,8 @@ kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxSt
     SetStateImage(wxTreeItemIcon_Selected, short(selImage));
 }
 
-// The fields fill the record to a multiple of 8 bytes with nothing to spare: a field added costs every row 8.
-static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 24);
+// The fields fill the record to a multiple of 4 bytes with nothing to spare: a field added costs every row 4.
+static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 20);
 
 static_assert(sizeof(kortaTreeListItem) <= kortaTreeListChildren::kRowBytes &&
               alignof(kortaTreeListItem) <= kortaTreeListChildren::kRowAlignment);
