@@ -129,7 +129,6 @@ public:
         short stateImages[wxTreeItemIcon_Max - 1] = {NO_IMAGE, NO_IMAGE, NO_IMAGE};
         // The normal image when it does not fit the row's byte.
         short normalImage = NO_IMAGE;
-        std::uint8_t ownHeight = 0; // OwnHeight
     };
     Extras& EnsureExtras();
     // The row's extras; null while it has none.
@@ -194,18 +193,10 @@ public:
     kortaTreeListItem* Parent() const { return m_parent ? OfHandle(m_parent) : nullptr; }
     // The main column's normal image, as StateImage(wxTreeItemIcon_Normal).
     short NormalImage() const;
-    // The row's own measured height, kept for trees whose rows take heights of their own (0 while unset); the
-    // rows of a tree of one height keep none.
-    std::uint8_t OwnHeight() const
-    {
-        const Extras* extras = FindExtras();
-        return extras ? extras->ownHeight : 0;
-    }
-    void SetOwnHeight(std::uint8_t height)
-    {
-        if (height || m_hasExtras)
-            EnsureExtras().ownHeight = height;
-    }
+    // The row's own measured height, kept for trees whose rows take heights of their own (0 while unset), in a
+    // table beside the rows as the extras are: the rows of a tree of one height keep none.
+    std::uint8_t OwnHeight() const;
+    void SetOwnHeight(std::uint8_t height);
 
     kortaTreeListChildren m_children;
 
@@ -245,4 +236,8 @@ public:
     // -1, 0 or 1 as given, any other kind as kOtherFileFolder: the rows only ever ask for those three.
     static constexpr int kOtherFileFolder = -2;
     std::int8_t m_nFileFolder : 2;
+
+private:
+    // The row has an entry in the own heights' table (OwnHeight).
+    std::uint8_t m_hasOwnHeight : 1;
 };
