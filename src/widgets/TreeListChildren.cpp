@@ -54,7 +54,7 @@ void kortaTreeListChildren::reserve(std::size_t room)
         grown->count = 0;
     }
     grown->room = std::uint32_t(room);
-    m_word = reinterpret_cast<std::uintptr_t>(grown) | kBlockMark;
+    SetWord(reinterpret_cast<std::uintptr_t>(grown) | kBlockMark);
 }
 
 void kortaTreeListChildren::HoldSourceInBlock(const void* source)
@@ -63,7 +63,7 @@ void kortaTreeListChildren::HoldSourceInBlock(const void* source)
     if (!block)
         throw std::bad_alloc();
     *block = Block{source, 0, 0};
-    m_word = reinterpret_cast<std::uintptr_t>(block) | kBlockMark;
+    SetWord(reinterpret_cast<std::uintptr_t>(block) | kBlockMark);
 }
 
 kortaTreeListChildren::iterator kortaTreeListChildren::erase(const_iterator at)
@@ -74,7 +74,7 @@ kortaTreeListChildren::iterator kortaTreeListChildren::erase(const_iterator at)
     const std::size_t count = size();
     std::memmove(names + index, names + index + 1, (count - index - 1) * sizeof(std::uint32_t));
     if (--block->count == 0 && !(reinterpret_cast<std::uintptr_t>(block->source) & kBlockMark)) {
-        m_word = reinterpret_cast<std::uintptr_t>(block->source);
+        SetWord(reinterpret_cast<std::uintptr_t>(block->source));
         std::free(block);
         return const_iterator();
     }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "widgets/TreeListRowPool.h"
@@ -55,8 +56,8 @@ public:
     // The records every row is made in, and so every child comes from; one pool for all, made on first use and
     // never destroyed (a row may be freed after the program's statics are). A second pool would rename every
     // child held, so there is none to name.
-    static constexpr std::size_t kRowBytes = 24;
-    static constexpr std::size_t kRowAlignment = 8;
+    static constexpr std::size_t kRowBytes = 20;
+    static constexpr std::size_t kRowAlignment = 4;
     static kortaRecordPool& Rows();
     // A row's name fits in this many bits (the block's number over the row's place in its block), so that a
     // holder of two names may keep a few bits of its own beside them.
@@ -113,7 +114,7 @@ public:
 
     const void* Source() const
     {
-        return HasBlock() ? BlockOf()->source : reinterpret_cast<const void*>(m_word);
+        return HasBlock() ? BlockOf()->source : reinterpret_cast<const void*>(Word());
     }
     void SetSource(const void* source)
     {
@@ -122,7 +123,7 @@ public:
         else if (reinterpret_cast<std::uintptr_t>(source) & kBlockMark)
             HoldSourceInBlock(source);
         else
-            m_word = reinterpret_cast<std::uintptr_t>(source);
+            SetWord(reinterpret_cast<std::uintptr_t>(source));
     }
 
 private:
@@ -132,8 +133,15 @@ private:
         std::uint32_t room;
     };
     static constexpr std::uintptr_t kBlockMark = 1;
-    bool HasBlock() const { return m_word & kBlockMark; }
-    Block* BlockOf() const { return reinterpret_cast<Block*>(m_word & ~kBlockMark); }
+    bool HasBlock() const { return Word() & kBlockMark; }
+    Block* BlockOf() const { return reinterpret_cast<Block*>(Word() & ~kBlockMark); }
+    std::uintptr_t Word() const
+    {
+        std::uintptr_t word;
+        std::memcpy(&word, m_word, sizeof word);
+        return word;
+    }
+    void SetWord(std::uintptr_t word) { std::memcpy(m_word, &word, sizeof word); }
     // A source whose lowest bit is set cannot stand in the word: it goes to a block of no room.
     void HoldSourceInBlock(const void* source);
     static std::uint32_t* Names(Block* b) { return reinterpret_cast<std::uint32_t*>(b + 1); }
@@ -142,7 +150,9 @@ private:
 
     // Rows(), read inline by the names' hot paths; set when it is made, before any row is.
     static inline const kortaRecordPool* s_rows = nullptr;
-    std::uintptr_t m_word = 0;
+    // Held as 4-byte halves, so that a row holding it needs no more than 4-byte alignment and packs without a
+    // pad to 8: a large tree holds two rows a result row.
+    std::uint32_t m_word[sizeof(std::uintptr_t) / sizeof(std::uint32_t)] = {};
 };
 
 template <class Less>

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstring>
 
 #include <new>
 
@@ -36,6 +37,8 @@ void Unpoison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n)
 }
 
 constexpr std::size_t kAlign = alignof(std::max_align_t);
+// A record given back holds the next one's place in its first bytes.
+constexpr std::size_t kChainBytes = sizeof(std::uint32_t);
 
 std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
@@ -61,11 +64,13 @@ void UnmapBlock(void* block, std::size_t bytes) { munmap(block, bytes); }
 
 struct kortaRecordPool::Block {
     std::uint32_t number; // in the handles of its records; first, where HandleOf reads it
+    // Records given back, chained through their first 4 bytes by place + 1 (0 ends the chain): a place fits
+    // records too small or too loosely aligned to hold an address.
+    std::uint32_t freed;
     Block* prevAll;
     Block* nextAll;
     Block* prevRoom;
     Block* nextRoom;
-    void* freed;          // records given back, chained through their first bytes
     std::uint32_t live;   // records taken and not given back
     std::uint32_t fresh;  // records never taken yet start here
     bool hasRoom;         // on the list of blocks with room
@@ -87,8 +92,8 @@ unsigned BitsFor(std::size_t places)
 } // namespace
 
 kortaRecordPool::kortaRecordPool(std::size_t recordBytes, std::size_t alignment)
-    : m_record(RoundUp(recordBytes < sizeof(void*) ? sizeof(void*) : recordBytes,
-                       alignment < alignof(void*) ? alignof(void*) : alignment)),
+    : m_record(RoundUp(recordBytes < kChainBytes ? kChainBytes : recordBytes,
+                       alignment < kChainBytes ? kChainBytes : alignment)),
       // The first record as aligned as every other: they follow it a whole record apart.
       m_offset(RoundUp(sizeof(Block), alignment < kAlign ? kAlign : alignment)),
       m_perBlock((kBlockBytes - m_offset) / m_record), m_slotBits(BitsFor(m_perBlock)),
@@ -179,7 +184,7 @@ void* kortaRecordPool::Take()
         if (m_blocks > 0)
             madvise(b, kBlockBytes, MADV_POPULATE_WRITE);
 #endif
-        *b = Block{0, nullptr, m_all, nullptr, nullptr, nullptr, 0, 0, false};
+        *b = Block{0, 0, nullptr, m_all, nullptr, nullptr, 0, 0, false};
         if (!Number(b)) {
             UnmapBlock(b, kBlockBytes);
             throw std::bad_alloc();
@@ -193,9 +198,9 @@ void* kortaRecordPool::Take()
     }
     void* record;
     if (b->freed) {
-        record = b->freed;
+        record = RecordAt(b, b->freed - 1);
         Unpoison(record, m_record);
-        b->freed = *static_cast<void**>(record);
+        std::memcpy(&b->freed, record, kChainBytes);
     } else {
         record = RecordAt(b, b->fresh++);
         Unpoison(record, m_record);
@@ -212,8 +217,8 @@ void kortaRecordPool::Give(void* record) noexcept
         return;
     std::lock_guard<std::mutex> lock(m_lock);
     auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(record) & ~std::uintptr_t(kBlockBytes - 1));
-    *static_cast<void**>(record) = b->freed;
-    b->freed = record;
+    std::memcpy(record, &b->freed, kChainBytes);
+    b->freed = (HandleOf(record) & ((1u << m_slotBits) - 1)) + 1;
     Poison(record, m_record);
     if (!b->hasRoom)
         LinkRoom(b);

@@ -16,8 +16,8 @@ public:
     // Blocks are numbered below 2^kNumberBits: a handle takes these bits over those of a record's place.
     static constexpr unsigned kNumberBits = 16;
 
-    // recordBytes up to a few KiB, alignment a power of two up to a few hundred bytes; both are raised to a
-    // pointer's at least (a record given back holds the chain of free ones).
+    // recordBytes up to a few KiB, alignment a power of two up to a few hundred bytes; both are raised to 4
+    // bytes at least (a record given back holds the chain of free ones).
     explicit kortaRecordPool(std::size_t recordBytes, std::size_t alignment = alignof(std::max_align_t));
     // Every record must have been given back.
     ~kortaRecordPool();

@@ -18,8 +18,9 @@ const kortaThemes::Theme* TreeListTheme()
 
 kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder,
                                      int image, int selImage, wxTreeItemData* data)
-    : m_parent(parent ? HandleOf(parent) : 0), m_imageCode(1), m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0),
-      m_isBold(0), m_laidOut(0), m_sized(0), m_hasExtras(0), m_bActionCol(0), m_nFileFolder(0)
+    : m_parent(parent ? HandleOf(parent) : 0), m_laidOut(0), m_sized(0), m_hasExtras(0), m_bActionCol(0),
+      m_imageCode(1), m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_nFileFolder(0),
+      m_hasOwnHeight(0)
 {
     const std::int8_t kind = std::int8_t(nFileFolder);
     m_nFileFolder = std::int8_t(kind >= -1 && kind <= 1 ? kind : kOtherFileFolder);
@@ -32,8 +33,11 @@ kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxSt
     SetStateImage(wxTreeItemIcon_Selected, short(selImage));
 }
 
-// The fields fill the record to a multiple of 8 bytes with nothing to spare: a field added costs every row 8.
-static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 24);
+// The fields fill the record to a multiple of 4 bytes with nothing to spare: a field added costs every row 4.
+static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 20);
+
+// Rows of texts each hold extras: a byte more in them costs each such row 16 bytes of heap.
+static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem::Extras) == 72);
 
 static_assert(sizeof(kortaTreeListItem) <= kortaTreeListChildren::kRowBytes &&
               alignof(kortaTreeListItem) <= kortaTreeListChildren::kRowAlignment);
@@ -52,10 +56,27 @@ ExtrasTable& RowExtras()
     return *table;
 }
 
+struct OwnHeightTable {
+    std::mutex lock;
+    std::unordered_map<const kortaTreeListItem*, std::uint8_t> rows;
+};
+
+// Never destroyed, as the extras' table; kept apart from the extras, which stay at their size.
+OwnHeightTable& RowOwnHeights()
+{
+    static auto* table = new OwnHeightTable;
+    return *table;
+}
+
 } // namespace
 
 kortaTreeListItem::~kortaTreeListItem()
 {
+    if (m_hasOwnHeight) {
+        OwnHeightTable& heights = RowOwnHeights();
+        std::lock_guard<std::mutex> lock(heights.lock);
+        heights.rows.erase(this);
+    }
     if (!m_hasExtras)
         return;
     std::unique_ptr<Extras> gone;
@@ -89,6 +110,25 @@ void kortaTreeListItem::operator delete(void* p, std::size_t size) noexcept
         kortaTreeListChildren::Rows().Give(p);
     else
         ::operator delete(p);
+}
+
+std::uint8_t kortaTreeListItem::OwnHeight() const
+{
+    if (!m_hasOwnHeight)
+        return 0;
+    OwnHeightTable& heights = RowOwnHeights();
+    std::lock_guard<std::mutex> lock(heights.lock);
+    return heights.rows.find(this)->second;
+}
+
+void kortaTreeListItem::SetOwnHeight(std::uint8_t height)
+{
+    if (!height && !m_hasOwnHeight)
+        return;
+    OwnHeightTable& heights = RowOwnHeights();
+    std::lock_guard<std::mutex> lock(heights.lock);
+    heights.rows[this] = height;
+    m_hasOwnHeight = 1;
 }
 
 short kortaTreeListItem::NormalImage() const

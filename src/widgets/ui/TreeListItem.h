@@ -193,19 +193,32 @@ public:
     kortaTreeListItem* Parent() const { return m_parent ? OfHandle(m_parent) : nullptr; }
     // The main column's normal image, as StateImage(wxTreeItemIcon_Normal).
     short NormalImage() const;
+    // The row's own measured height, kept for trees whose rows take heights of their own (0 while unset), in a
+    // table beside the rows as the extras are: the rows of a tree of one height keep none.
+    std::uint8_t OwnHeight() const;
+    void SetOwnHeight(std::uint8_t height);
 
     kortaTreeListChildren m_children;
 
 private:
-    // Held by its handle, in half the room of its address.
-    std::uint32_t m_parent;
+    // Held by its handle, in half the room of its address; the handle leaves four bits for flags beside it.
+    std::uint32_t m_parent : kortaTreeListChildren::kNameBits;
 
 public:
+    // The item has been placed by a layout.
+    std::uint32_t m_laidOut : 1;
+    // The row has been measured, which it is when first shown (not when laid out, so large trees lay out
+    // without measuring every text): its text's height may have raised the common row height. Its width and
+    // height are measured again where asked for (a hit, an editor, a bounding box): held in the row they cost
+    // every row of a large tree 3 bytes, and rows of 20 bytes pack a fifth more to a block than rows of 24.
+    std::uint32_t m_sized : 1;
+    // The row has an entry in the extras table: rows without one never look there.
+    std::uint32_t m_hasExtras : 1;
+    std::uint32_t m_bActionCol : 1;
     // The row's top in the last layout. Its left and its text's left follow from its level and the layout's
     // indents, and its place among the shown rows from its top (kortaTreeListMainWindow::RowLeft, ShownIndex):
     // held here they cost every row of a large tree 12 bytes.
     int m_y = 0;
-    short m_width = 0;
     std::uint8_t m_textColour = kNoColour;
     std::uint8_t m_backColour = kNoColour;
 
@@ -216,19 +229,15 @@ private:
     std::uint8_t m_imageCode;
 
 public:
-    std::uint8_t m_height = 0;
     std::uint8_t m_isCollapsed : 1;
     std::uint8_t m_hasHilight : 1;
     std::uint8_t m_hasPlus : 1;
     std::uint8_t m_isBold : 1;
-    // The item has been placed by a layout and its width is measured when first asked for; rows are
-    // measured when shown, not when laid out, so large trees lay out without measuring every text.
-    std::uint8_t m_laidOut : 1;
-    std::uint8_t m_sized : 1;
-    // The row has an entry in the extras table: rows without one never look there.
-    std::uint8_t m_hasExtras : 1;
-    std::uint8_t m_bActionCol : 1;
     // -1, 0 or 1 as given, any other kind as kOtherFileFolder: the rows only ever ask for those three.
     static constexpr int kOtherFileFolder = -2;
     std::int8_t m_nFileFolder : 2;
+
+private:
+    // The row has an entry in the own heights' table (OwnHeight).
+    std::uint8_t m_hasOwnHeight : 1;
 };

@@ -33,7 +33,7 @@ bool kortaTreeListMainWindow::HasExpanders() const
 
 int kortaTreeListMainWindow::RowHeight(const kortaTreeListItem* item) const
 {
-    return (GetWindowStyleFlag() & kVariableRowHeight) ? item->m_height : m_lineHeight;
+    return (GetWindowStyleFlag() & kVariableRowHeight) ? item->OwnHeight() : m_lineHeight;
 }
 
 int kortaTreeListMainWindow::GetLineHeight(kortaTreeListItem* item) const
@@ -68,25 +68,38 @@ void kortaTreeListMainWindow::CalculateLineHeight()
     m_lineHeight = LineHeight(dc.GetCharHeight(), m_linespacing, imageHeights);
 }
 
-void kortaTreeListMainWindow::CalculateSize(kortaTreeListItem* item, wxDC& dc)
+wxSize kortaTreeListMainWindow::MeasuredSize(const kortaTreeListItem* item, wxDC& dc) const
 {
     // Measured from the kept layout the row's paint draws and measures its text with: a layout made here only to
     // be measured cost as much as the row's paint.
     const wxFont font = GetItemFont(item);
     dc.SetFont(font);
-    wxString text = GetItemText(item, m_main_column);
+    wxString text = GetItemText(const_cast<kortaTreeListItem*>(item), m_main_column);
     if (text.empty())
         text = " ";
     const wxSize extent = vd::KeptTextExtent(dc, font, text);
-    const int w = extent.x, h = extent.y;
     dc.SetFont(m_normalFont);
-    const int height = GrowRowHeight(std::max<int>(h, m_imgHeight));
-    item->m_height = std::uint8_t(std::min(height, 255));
+    return wxSize(extent.x + m_imgWidth + 2, GrowRowHeight(std::max<int>(extent.y, m_imgHeight)));
+}
+
+wxSize kortaTreeListMainWindow::ShownSize(const kortaTreeListItem* item) const
+{
+    if (!item->m_sized)
+        return wxSize();
+    wxClientDC dc(const_cast<kortaTreeListMainWindow*>(this));
+    const wxSize size = MeasuredSize(item, dc);
+    return wxSize(size.x, std::min(size.y, 255));
+}
+
+void kortaTreeListMainWindow::CalculateSize(kortaTreeListItem* item, wxDC& dc)
+{
+    const int height = MeasuredSize(item, dc).y;
+    if (GetWindowStyleFlag() & kVariableRowHeight)
+        item->SetOwnHeight(std::uint8_t(std::min(height, 255)));
     if (height > m_lineHeight) {
         m_lineHeight = height;
         MarkDirty(); // every row moves with the common height
     }
-    item->m_width = short(w + m_imgWidth + 2);
     item->m_sized = 1;
 }
 
@@ -127,7 +140,7 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
         child->m_y = y;
         child->m_laidOut = 1;
         m_rows.Add(child);
-        y += measureAll ? child->m_height : m_lineHeight;
+        y += measureAll ? child->OwnHeight() : m_lineHeight;
     });
 }
 
@@ -371,7 +384,7 @@ bool kortaTreeListMainWindow::GetBoundingRect(const wxTreeItemId& itemId, wxRect
     GetViewStart(&startX, &startY);
     rect.x = RowLeft(item) - startX * xUnit;
     rect.y = item->m_y - startY * yUnit;
-    rect.width = item->m_width;
+    rect.width = ShownSize(item).x;
     rect.height = RowHeight(item);
     return true;
 }
@@ -412,9 +425,10 @@ vd::treelist::RowGeometry kortaTreeListMainWindow::Geometry(const kortaTreeListI
     g.x = RowLeft(item);
     g.y = item->m_y;
     g.height = RowHeight(item);
-    g.itemHeight = item->m_height;
+    const wxSize size = ShownSize(item);
+    g.itemHeight = size.y;
     g.textX = MainTextLeftForHit(item);
-    g.width = item->m_width;
+    g.width = size.x;
     g.hasChildren = item->HasChildren();
     g.expanders = HasExpanders();
     g.btnWidth = m_btnWidth;

@@ -113,7 +113,13 @@ public:
 
     // Layout and scrolling.
     void CalculateLineHeight();
+    // Measures a shown row once: its text's height may raise the common row height.
     void CalculateSize(kortaTreeListItem* item, wxDC& dc);
+    // The row's width (its text and picture) and its own height, as measured now.
+    wxSize MeasuredSize(const kortaTreeListItem* item, wxDC& dc) const;
+    // As measured now for a row measured since it was last changed, none (0 by 0) for any other, as a row that
+    // was never shown has none.
+    wxSize ShownSize(const kortaTreeListItem* item) const;
     void CalculatePositions();
     void AdjustMyScrollbars();
     void Expand(const wxTreeItemId& item);

@@ -234,16 +234,17 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
     };
     for (const Case c : {Case{1, alignof(std::max_align_t)}, Case{64, alignof(std::max_align_t)},
                          Case{88, alignof(std::max_align_t)}, Case{1000, alignof(std::max_align_t)}, Case{1, 1},
-                         Case{40, 8}, Case{kortaTreeListChildren::kRowBytes, kortaTreeListChildren::kRowAlignment}, Case{44, 4}, Case{24, 32}, Case{24, 64}, Case{100, 128}}) {
+                         Case{40, 8}, Case{kortaTreeListChildren::kRowBytes, kortaTreeListChildren::kRowAlignment}, Case{44, 4}, Case{4, 4},
+                         Case{12, 2}, Case{24, 32}, Case{24, 64}, Case{100, 128}}) {
         const std::size_t bytes = c.bytes;
         SCOPED_TRACE(testing::Message() << bytes << " bytes aligned to " << c.alignment);
         kortaRecordPool pool(bytes, c.alignment);
         const std::size_t perBlock = pool.RecordsPerBlock();
         ASSERT_GT(perBlock, 10u);
-        // Records are packed at their alignment (and a free record's chain pointer): a block's small header
-        // and its tail aside, the block is all records.
-        const std::size_t align = std::max(c.alignment, alignof(void*));
-        const std::size_t packed = (std::max(bytes, sizeof(void*)) + align - 1) / align * align;
+        // Records are packed at their alignment (and a free record's 4-byte chain): a block's small header and
+        // its tail aside, the block is all records.
+        const std::size_t align = std::max(c.alignment, sizeof(std::uint32_t));
+        const std::size_t packed = (std::max(bytes, sizeof(std::uint32_t)) + align - 1) / align * align;
         EXPECT_LE(perBlock * packed, kortaRecordPool::kBlockBytes);
         EXPECT_GE(perBlock * packed + 128 + packed, kortaRecordPool::kBlockBytes);
         // Three blocks and a half; each record filled to its end, so an overlap shows as a changed pattern.

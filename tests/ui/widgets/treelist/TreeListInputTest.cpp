@@ -2,6 +2,8 @@
 // editing with Enter and Escape, the header's clicks and border drags, and horizontal scrolling.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/listctrl.h>
 
 #include "TreeListFixture.h"
@@ -157,6 +159,43 @@ TEST_F(TreeListInput, ASecondClickEditsTheCellAndEnterOrEscapeEndIt)
     Main()->GetEditControl()->EndEdit(false);
     ASSERT_EQ(ends.size(), 3u);
     EXPECT_TRUE(ends.back().second);
+}
+
+// The editor over a row's name is as wide as the name is now, measured in the row's font: a name that grew or
+// turned bold since it was first shown gets a wider editor.
+TEST_F(TreeListInput, TheEditorOfANameCoversTheWholeNameAsItIsNow)
+{
+    const auto editorWidth = [this] {
+        tree_->EditLabel(c_);
+        kortaEditTextCtrl* editor = Main()->GetEditControl();
+        EXPECT_NE(editor, nullptr);
+        const int width = editor ? editor->GetSize().x : 0;
+        if (editor)
+            editor->EndEdit(true);
+        return width;
+    };
+    const auto nameWidth = [this] {
+        wxClientDC dc(Main());
+        dc.SetFont(Main()->GetItemFont(static_cast<const kortaTreeListItem*>(c_.GetID())));
+        return dc.GetTextExtent(tree_->GetItemText(c_)).x;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a longer name", [this] { tree_->SetItemText(c_, 0, "Charlie, with a name a good deal longer"); }},
+        {"the name in bold", [this] { tree_->SetItemBold(c_, true); }},
+    };
+    int before = editorWidth();
+    EXPECT_GE(before, nameWidth()) << "as filled";
+    for (const Case& c : cases) {
+        c.change();
+        ASSERT_TRUE(Settled());
+        const int after = editorWidth();
+        EXPECT_GE(after, nameWidth()) << c.name;
+        EXPECT_GT(after, before) << c.name;
+        before = after;
+    }
 }
 
 TEST_F(TreeListInput, HeaderClicksAndBorderDragsReportColumnsAndSetWidths)
