@@ -4,7 +4,6 @@
 #include "folders/FolderOpStage.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <future>
 #include <mutex>
 
