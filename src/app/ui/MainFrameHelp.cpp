@@ -8,6 +8,7 @@
 #include "app/ui/ThemedHelpController.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/ui/DesktopOpener.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ void MainFrameToolCommands::OnIndex(wxCommandEvent&) { ShowHelpPage(kHelpIndexPa
 
 void MainFrameToolCommands::OnOnlineHelp(wxCommandEvent&) { DisplayHelpTopic(); }
 
-void MainFrameToolCommands::OnUserForumsSupport(wxCommandEvent&) { wxLaunchDefaultBrowser(kUserForumAddress); }
+void MainFrameToolCommands::OnUserForumsSupport(wxCommandEvent&) { vd::OpenInDefaultBrowser(kUserForumAddress); }
 
 void MainFrameToolCommands::DisplayHelpTopic()
 {
     // One online help for the whole program; the dialogs' Help buttons open it too.
-    wxLaunchDefaultBrowser(kOnlineHelpAddress);
+    vd::OpenInDefaultBrowser(kOnlineHelpAddress);
 }

@@ -23,6 +23,7 @@
 #include "net/RemoteBridge.h"
 #include "net/RemoteOperations.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/DesktopOpener.h"
 
 namespace {
 
@@ -424,7 +425,7 @@ void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
             continue;
         }
         // The desktop's own program for the file, started without a shell.
-        if (wxLaunchDefaultApplication(path))
+        if (vd::OpenWithDefaultApplication(path))
             continue;
         for (const char* editor : kFoundFileEditors)
             if (FoundFileProgramInstalled(editor) && LaunchOnFoundFile(editor, path))

@@ -14,6 +14,7 @@
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/DesktopOpener.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void placeListCtrl::OnMenuCommand(wxCommandEvent& event)
     case ID_OPEN_DEFAULT:
         for (const wxString& path : selectedFullPath_)
             if (!wxDirExists(path))
-                wxLaunchDefaultApplication(wxFileName(path).GetFullPath());
+                vd::OpenWithDefaultApplication(wxFileName(path).GetFullPath());
         return;
     case ID_DELETE:
         DeleteSelected();

@@ -11,6 +11,7 @@
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/DesktopOpener.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
         return;
     case ID_OPEN_DEFAULT:
         if (!path.empty() && wxFileName::FileExists(path))
-            wxLaunchDefaultApplication(path);
+            vd::OpenWithDefaultApplication(path);
         return;
     case ID_DELETE:
         DeleteSelected();

@@ -309,22 +309,33 @@ long VDxExecute(const wxString& command, wxArrayString& output, wxArrayString& e
                       env);
 }
 
+bool StartDesktopOpener(const wxString& target)
+{
+    if (target.empty() || !CanStart("xdg-open"))
+        return false;
+    ActivationHold hold(kShellOpenHold, true);
+    // The opener takes no "--": a relative name that starts with "-" is written so that it cannot be
+    // read as an option.
+    const wxString argument = (target[0] == '-' ? "./" : "") + target;
+    const std::string native = PathToNative(argument);
+    const char* argv[] = {"xdg-open", native.c_str(), nullptr};
+    try {
+        wxExecuteEnv storage;
+        const long started = wxExecute(argv, wxEXEC_ASYNC, nullptr, WithoutOwnVariables(nullptr, storage));
+        vd::SerializeChildSignalHandler();
+        return started > 0;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool ShellExecute(wxWindow*, const wchar_t* pwcszOpenMode, const wchar_t* pwcszPath, const wchar_t*,
                   const wchar_t*, int)
 {
     if (!pwcszOpenMode || !*pwcszOpenMode || !pwcszPath || !*pwcszPath)
         return false;
-    ActivationHold hold(kShellOpenHold, true);
-    // The opener takes no "--": a relative name that starts with "-" is written so that it cannot be
-    // read as an option.
-    const std::wstring path = (pwcszPath[0] == L'-' ? L"./" : L"") + std::wstring(pwcszPath);
-    const wchar_t* argv[] = {L"xdg-open", path.c_str(), nullptr};
-    try {
-        wxExecuteEnv storage;
-        wxExecute(argv, wxEXEC_ASYNC, nullptr, WithoutOwnVariables(nullptr, storage));
-        vd::SerializeChildSignalHandler();
-    } catch (...) {
-    }
+    // Whether the desktop could open the path is not the caller's to know.
+    StartDesktopOpener(pwcszPath);
     return true;
 }
 
