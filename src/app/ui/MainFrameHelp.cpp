@@ -2,7 +2,6 @@
 // online help and the user forum are the maker's web pages, opened in the desktop's browser.
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
-#include <wx/utils.h>
 
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/ThemedHelpController.h"

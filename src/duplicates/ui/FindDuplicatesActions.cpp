@@ -7,7 +7,6 @@
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/filename.h>
-#include <wx/utils.h>
 
 #include "config/Config.h"
 #include "duplicates/FDUtils.h"

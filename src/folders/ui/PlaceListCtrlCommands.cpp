@@ -8,7 +8,6 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/menu.h>
-#include <wx/utils.h>
 
 #include "folders/ui/PlacesDrag.h"
 #include "folders/ui/PlacesLoadMenu.h"

@@ -5,7 +5,6 @@
 #include <wx/menu.h>
 #include <wx/stdpaths.h>
 #include <wx/treectrl.h>
-#include <wx/utils.h>
 
 #include "config/Config.h"
 #include "folders/ui/PlacesLoadMenu.h"

@@ -2,7 +2,6 @@
 #include "foundation/ui/KortaHtmlMessageDialog.h"
 
 #include <wx/sizer.h>
-#include <wx/utils.h>
 
 #include "foundation/ui/DesktopOpener.h"
 #include "foundation/ui/WebPage.h"
