@@ -9,9 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/PipeDrain.h"
-
-extern char** environ;
 
 namespace vdgit {
 
@@ -40,24 +39,6 @@ struct Pipe {
     }
 };
 
-std::vector<std::string> Environment(const EnvOverrides& env)
-{
-    std::vector<std::string> all;
-    for (char** e = environ; e && *e; ++e) {
-        const std::string entry(*e);
-        const std::size_t eq = entry.find('=');
-        const std::string name = entry.substr(0, eq);
-        bool overridden = false;
-        for (const auto& [key, value] : env)
-            overridden = overridden || key == name;
-        if (!overridden)
-            all.push_back(entry);
-    }
-    for (const auto& [key, value] : env)
-        all.push_back(key + "=" + value);
-    return all;
-}
-
 } // namespace
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env)
@@ -81,7 +62,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    const std::vector<std::string> envText = Environment(env);
+    const std::vector<std::string> envText = vd::ChildEnvironment(env);
     std::vector<char*> envp;
     for (const std::string& e : envText)
         envp.push_back(const_cast<char*>(e.c_str()));

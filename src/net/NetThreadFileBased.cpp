@@ -304,6 +304,7 @@ void NetThreadFileBased::AbortAll()
     commandQueue_.clear();
     if (protocol_)
         protocol_->Abort();
+    runningAborted_ = busy_;
 }
 
 void NetThreadFileBased::Abort(const OperationUID& operationId)
@@ -311,6 +312,7 @@ void NetThreadFileBased::Abort(const OperationUID& operationId)
     const std::lock_guard<std::mutex> guard(lock_);
     if (protocol_ && busy_ && protocol_->GetOperationId() == operationId) {
         protocol_->Abort(); // the running command tells its own end
+        runningAborted_ = true;
         return;
     }
     for (auto it = commandQueue_.begin(); it != commandQueue_.end(); ++it) {
@@ -340,7 +342,7 @@ bool NetThreadFileBased::HasOperationToAbort() const
     for (const auto& params : commandQueue_)
         if (IsAbortable(params->command))
             return true;
-    return busy_ && IsAbortable(running_);
+    return busy_ && !runningAborted_ && IsAbortable(running_);
 }
 
 bool NetThreadFileBased::IsExecutingLongCommand() const
@@ -382,6 +384,7 @@ wxThread::ExitCode NetThreadFileBased::Entry()
             busy_ = params->command != IdleCmd;
             longCommand_ = IsLongCommand(params->command);
             running_ = params->command;
+            runningAborted_ = false;
             // Under the lock: Abort compares the running operation's id.
             if (protocol_ && busy_ && !IsSettingsCommand(params->command)) {
                 protocol_->SetOperationIds(params->registrantId, GetUUID(), params->operationId);

@@ -106,9 +106,9 @@ public:
     // Drops every queued command and stops the running one.
     void AbortAll();
     bool IsBusy() const;
-    // Whether a queued or running command is work a user may be asked to abort; a disconnect and a settings
-    // change are not. A window closed twice fast, its worker still busy with the first close's disconnect, has
-    // nothing to ask about.
+    // Whether a queued or running command is work a user may be asked to abort; a disconnect, a settings change
+    // and a running command already told to stop are not. A window closed twice fast, its worker still busy with
+    // the first close's disconnect or with the end of the operation that close aborted, has nothing to ask about.
     bool HasOperationToAbort() const;
     // The running command is a transfer: a caller that needs its connection soon is given another one.
     bool IsExecutingLongCommand() const;
@@ -134,6 +134,7 @@ private:
     std::deque<std::unique_ptr<NET_THREAD_FILE_COMMAND_PARAMS>> commandQueue_;
     bool busy_ = false;
     NetCommand running_ = IdleCmd;
+    bool runningAborted_ = false; // the running command was told to stop: only its end is still to come
     bool longCommand_ = false;
     bool stopping_ = false;
 };

@@ -297,6 +297,11 @@ void DiscardEarlyTableCompare() { OfferEarlyTableCompare(nullptr); }
 
 bool IsEarlyTableCompareOffered() { return Offered().IsOffered(); }
 
+bool HasOfferedEarlyTableCompareEnded()
+{
+    return Offered().IsOfferedAnd([](EarlyTableCompare& offered) { return offered.Finished(); });
+}
+
 int EarlyTableComparesHandedOver() { return g_handedOver.load(); }
 
 } // namespace vd

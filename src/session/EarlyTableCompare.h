@@ -94,6 +94,8 @@ std::unique_ptr<EarlyTableCompare> TakeEarlyTableCompare(const std::optional<Tab
 void DiscardEarlyTableCompare();
 // Whether a compare is offered now.
 bool IsEarlyTableCompareOffered();
+// Whether a compare is offered and its worker has ended (compared, failed or stopped).
+bool HasOfferedEarlyTableCompareEnded();
 // How many early compares sessions took over in this process.
 int EarlyTableComparesHandedOver();
 

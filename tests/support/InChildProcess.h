@@ -32,6 +32,14 @@ namespace vdtest {
     std::_Exit(failed.size() == 0 ? 0 : 1);
 }
 
+// True in the child process of EXPECT_IN_CHILD_PROCESS. The child runs the test again up to the checks, so what the
+// test set up for the child's start (an environment its toolkit reads as it starts) must not be set up there again.
+inline bool InTestsChildProcess() { return !GTEST_FLAG_GET(internal_run_death_test).empty(); }
+
+// The variable by which a test asks the window test program it starts as a child to take "NAME=value" as the
+// program's own, set as the program's start sets it: before any thread.
+inline constexpr const char* kProgramsOwnVariableRequest = "VD_TEST_PROGRAMS_OWN";
+
 } // namespace vdtest
 
 // The checks (statements) run in a child process; its failures fail the test.

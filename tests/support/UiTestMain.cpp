@@ -6,10 +6,14 @@
 #include <wx/log.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "foundation/paths/NativePath.h"
+#include "foundation/system/OwnEnvironment.h"
 #include "support/HangReport.h"
+#include "support/InChildProcess.h"
 #include "support/OwnDisplay.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -33,6 +37,19 @@ void FailTheRunningTest(const wxString& file, int line, const wxString& func, co
     ADD_FAILURE() << "toolkit check failed at " << where << ": " << cond.ToStdString() << " " << msg.ToStdString();
 }
 
+// A variable a test asked this process to take as the program's own (see InChildProcess.h).
+void TakeTheProgramsOwnVariable()
+{
+    const char* asked = std::getenv(vdtest::kProgramsOwnVariableRequest);
+    if (!asked)
+        return;
+    const std::string entry(asked);
+    ::unsetenv(vdtest::kProgramsOwnVariableRequest);
+    const std::size_t equals = entry.find('=');
+    if (equals != std::string::npos)
+        vd::SetForThisProcessOnly(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str());
+}
+
 } // namespace
 
 // GTK, fontconfig and D-Bus keep allocations for the life of the process; leak reports from them are noise.
@@ -43,6 +60,8 @@ wxIMPLEMENT_APP_NO_MAIN(UiTestApp);
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Before the hang report's thread, as the program's start.
+    TakeTheProgramsOwnVariable();
     // Test discovery only lists names, possibly where there is no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();

@@ -2,12 +2,12 @@
 // online help and the user forum are the maker's web pages, opened in the desktop's browser.
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
-#include <wx/utils.h>
 
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/ThemedHelpController.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/ui/DesktopOpener.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ void MainFrameToolCommands::OnIndex(wxCommandEvent&) { ShowHelpPage(kHelpIndexPa
 
 void MainFrameToolCommands::OnOnlineHelp(wxCommandEvent&) { DisplayHelpTopic(); }
 
-void MainFrameToolCommands::OnUserForumsSupport(wxCommandEvent&) { wxLaunchDefaultBrowser(kUserForumAddress); }
+void MainFrameToolCommands::OnUserForumsSupport(wxCommandEvent&) { vd::OpenInDefaultBrowser(kUserForumAddress); }
 
 void MainFrameToolCommands::DisplayHelpTopic()
 {
     // One online help for the whole program; the dialogs' Help buttons open it too.
-    wxLaunchDefaultBrowser(kOnlineHelpAddress);
+    vd::OpenInDefaultBrowser(kOnlineHelpAddress);
 }

@@ -23,6 +23,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/DesktopOpener.h"
 #include "git/GitWrapper.h"
 #include "net/NetFileDialogParams.h"
 #include "net/NetManager.h"
@@ -120,7 +121,7 @@ MainFrameToolCommands::~MainFrameToolCommands()
 
 bool MainFrameToolCommands::OpenFileInWebBrowser(const wxString& filePath)
 {
-    return !filePath.empty() && wxLaunchDefaultBrowser(filePath);
+    return !filePath.empty() && vd::OpenInDefaultBrowser(filePath);
 }
 
 // ---- find duplicates

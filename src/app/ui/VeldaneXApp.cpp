@@ -4,7 +4,6 @@
 #include "folders/FolderOpStage.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <future>
 #include <mutex>
 
@@ -36,6 +35,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
+#include "foundation/system/OwnEnvironment.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/text/DatesAndLocales.h"
@@ -67,18 +67,12 @@ bool VeldaneXApp::OnCmdLineParsed(wxCmdLineParser& parser)
     return true;
 }
 
-bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
+void VeldaneXApp::SettleEnvironment()
 {
     // The windows draw without OpenGL, yet the toolkit probes for it when it opens the display, which loads the
-    // GL driver and takes a good part of start-up. A choice made in the environment is kept, and the programs
-    // started later do not inherit ours.
-    const bool ownChoice = std::getenv("GDK_GL") == nullptr;
-    if (ownChoice)
-        setenv("GDK_GL", "disable", 1);
-    const bool initialized = wxApp::Initialize(argc, argv);
-    if (ownChoice)
-        unsetenv("GDK_GL");
-    return initialized;
+    // GL driver and takes a good part of start-up. A choice made in the environment is kept; the programs started
+    // later do not inherit ours.
+    vd::SetForThisProcessOnly("GDK_GL", "disable");
 }
 
 void VeldaneXApp::OnFatalException() { GenerateReport(wxDebugReport::Context_Exception); }

@@ -38,7 +38,6 @@ class wxComboBox;
 
 class VeldaneXApp : public wxApp {
 public:
-    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     // Left to right in the C locale without the toolkit's language table; the toolkit's answer otherwise.
     wxLayoutDirection GetLayoutDirection() const override;
@@ -88,6 +87,9 @@ public:
     // The settings' folders set up and the settings read, once: by the program's main before the toolkit starts,
     // or by the start of the application.
     static void ReadSettingsOnce();
+    // The variables the program sets in its own environment, by its main before any thread starts: the
+    // environment is never changed once one runs.
+    static void SettleEnvironment();
     // What the program's main does before it starts the toolkit, from the program's arguments (its name first):
     // the settings read, and a folder command line's compare begun, to run beside the toolkit's start. The
     // caller discards the compare (DiscardEarlyFolderCompare) once the toolkit's run has ended, however it ended.

@@ -7,7 +7,6 @@
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/filename.h>
-#include <wx/utils.h>
 
 #include "config/Config.h"
 #include "duplicates/FDUtils.h"
@@ -23,6 +22,7 @@
 #include "net/RemoteBridge.h"
 #include "net/RemoteOperations.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/DesktopOpener.h"
 
 namespace {
 
@@ -424,7 +424,7 @@ void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
             continue;
         }
         // The desktop's own program for the file, started without a shell.
-        if (wxLaunchDefaultApplication(path))
+        if (vd::OpenWithDefaultApplication(path))
             continue;
         for (const char* editor : kFoundFileEditors)
             if (FoundFileProgramInstalled(editor) && LaunchOnFoundFile(editor, path))

@@ -8,12 +8,12 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/menu.h>
-#include <wx/utils.h>
 
 #include "folders/ui/PlacesDrag.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/DesktopOpener.h"
 
 namespace {
 
@@ -199,7 +199,7 @@ void placeListCtrl::OnMenuCommand(wxCommandEvent& event)
     case ID_OPEN_DEFAULT:
         for (const wxString& path : selectedFullPath_)
             if (!wxDirExists(path))
-                wxLaunchDefaultApplication(wxFileName(path).GetFullPath());
+                vd::OpenWithDefaultApplication(wxFileName(path).GetFullPath());
         return;
     case ID_DELETE:
         DeleteSelected();

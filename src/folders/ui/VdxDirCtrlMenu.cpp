@@ -5,12 +5,12 @@
 #include <wx/menu.h>
 #include <wx/stdpaths.h>
 #include <wx/treectrl.h>
-#include <wx/utils.h>
 
 #include "config/Config.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/DesktopOpener.h"
 
 namespace {
 
@@ -204,7 +204,7 @@ void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
         return;
     case ID_OPEN_DEFAULT:
         if (!path.empty() && wxFileName::FileExists(path))
-            wxLaunchDefaultApplication(path);
+            vd::OpenWithDefaultApplication(path);
         return;
     case ID_DELETE:
         DeleteSelected();

@@ -2,6 +2,7 @@
 #include "foundation/system/ProcessLaunch.h"
 
 #include "foundation/system/ChildSignals.h"
+#include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/PipeDrain.h"
 
 #include <cerrno>
@@ -13,15 +14,15 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <wx/cmdline.h>
 #include <wx/intl.h>
 #include <wx/stopwatch.h>
+#include <wx/utils.h>
 
 #include "foundation/services/AppServices.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
-
-extern char** environ;
 
 // Declared by the toolkit's application header, which core code does not include; it lives in the base
 // library and only asks the event loop, if any, to run its idle handlers.
@@ -100,23 +101,50 @@ struct NativeArgs {
     std::vector<std::string> storage;
     std::vector<char*> pointers;
 
-    explicit NativeArgs(const wxArrayString& args)
+    explicit NativeArgs(std::vector<std::string> words) : storage(std::move(words))
     {
-        for (const wxString& a : args)
-            storage.push_back(PathToNative(a));
         for (std::string& s : storage)
             pointers.push_back(s.data());
         pointers.push_back(nullptr);
     }
+    explicit NativeArgs(const wxArrayString& args) : NativeArgs(Natives(args)) {}
+
+    static std::vector<std::string> Natives(const wxArrayString& args)
+    {
+        std::vector<std::string> words;
+        for (const wxString& a : args)
+            words.push_back(PathToNative(a));
+        return words;
+    }
 };
 
+// A whole environment the caller gave replaces the process's; either way the program's own variables stay behind.
 NativeArgs EnvironmentOf(const wxExecuteEnv* env)
 {
+    if (!env || env->env.empty())
+        return NativeArgs(vd::ChildEnvironment());
     wxArrayString vars;
-    if (env)
-        for (const auto& kv : env->env)
+    for (const auto& kv : env->env)
+        if (!vd::IsOwnVariable(kv.first.utf8_string()))
             vars.Add(kv.first + "=" + kv.second);
     return NativeArgs(vars);
+}
+
+// The toolkit's launch either inherits the process's environment or takes a whole one: while the program has
+// variables of its own, it is given the whole one without them (in `storage`, with the caller's folder).
+const wxExecuteEnv* WithoutOwnVariables(const wxExecuteEnv* env, wxExecuteEnv& storage)
+{
+    if (vd::OwnVariables().empty())
+        return env;
+    if (env)
+        storage.cwd = env->cwd;
+    if (env && !env->env.empty())
+        storage.env = env->env;
+    else
+        wxGetEnvMap(&storage.env);
+    for (const std::string& name : vd::OwnVariables())
+        storage.env.erase(wxString::FromUTF8(name));
+    return &storage;
 }
 
 // True when the program can be run: a path must name an executable file, a bare name one in a folder
@@ -176,9 +204,9 @@ long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayStri
         posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     NativeArgs args(argv);
     NativeArgs vars = EnvironmentOf(env);
-    char** envp = (env && !env->env.empty()) ? vars.pointers.data() : environ;
     pid_t pid = -1;
-    const int rc = ::posix_spawnp(&pid, args.pointers[0], &actions, nullptr, args.pointers.data(), envp);
+    const int rc =
+        ::posix_spawnp(&pid, args.pointers[0], &actions, nullptr, args.pointers.data(), vars.pointers.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(outPipe[1]);
     ::close(errPipe[1]);
@@ -208,7 +236,8 @@ long VDxExecute(const wxString& command, int flags, wxProcess* process, const wx
     if (words.empty() || !CanStart(words[0]))
         return NotStarted(flags);
     try {
-        const long started = wxExecute(command, flags, process, env);
+        wxExecuteEnv storage;
+        const long started = wxExecute(command, flags, process, WithoutOwnVariables(env, storage));
         vd::SerializeChildSignalHandler();
         return started;
     } catch (...) {
@@ -222,7 +251,8 @@ long VDxExecute(const char* const* argv, int flags, wxProcess* process, const wx
     if (!argv || !argv[0] || !CanStart(NativeToPath(argv[0])))
         return NotStarted(flags);
     try {
-        const long started = wxExecute(argv, flags, process, env);
+        wxExecuteEnv storage;
+        const long started = wxExecute(argv, flags, process, WithoutOwnVariables(env, storage));
         vd::SerializeChildSignalHandler();
         return started;
     } catch (...) {
@@ -236,7 +266,8 @@ long VDxExecute(const wchar_t* const* argv, int flags, wxProcess* process, const
     if (!argv || !argv[0] || !CanStart(argv[0]))
         return NotStarted(flags);
     try {
-        const long started = wxExecute(argv, flags, process, env);
+        wxExecuteEnv storage;
+        const long started = wxExecute(argv, flags, process, WithoutOwnVariables(env, storage));
         vd::SerializeChildSignalHandler();
         return started;
     } catch (...) {
@@ -278,21 +309,33 @@ long VDxExecute(const wxString& command, wxArrayString& output, wxArrayString& e
                       env);
 }
 
+bool StartDesktopOpener(const wxString& target)
+{
+    if (target.empty() || !CanStart("xdg-open"))
+        return false;
+    ActivationHold hold(kShellOpenHold, true);
+    // The opener takes no "--": a relative name that starts with "-" is written so that it cannot be
+    // read as an option.
+    const wxString argument = (target[0] == '-' ? "./" : "") + target;
+    const std::string native = PathToNative(argument);
+    const char* argv[] = {"xdg-open", native.c_str(), nullptr};
+    try {
+        wxExecuteEnv storage;
+        const long started = wxExecute(argv, wxEXEC_ASYNC, nullptr, WithoutOwnVariables(nullptr, storage));
+        vd::SerializeChildSignalHandler();
+        return started > 0;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool ShellExecute(wxWindow*, const wchar_t* pwcszOpenMode, const wchar_t* pwcszPath, const wchar_t*,
                   const wchar_t*, int)
 {
     if (!pwcszOpenMode || !*pwcszOpenMode || !pwcszPath || !*pwcszPath)
         return false;
-    ActivationHold hold(kShellOpenHold, true);
-    // The opener takes no "--": a relative name that starts with "-" is written so that it cannot be
-    // read as an option.
-    const std::wstring path = (pwcszPath[0] == L'-' ? L"./" : L"") + std::wstring(pwcszPath);
-    const wchar_t* argv[] = {L"xdg-open", path.c_str(), nullptr};
-    try {
-        wxExecute(argv, wxEXEC_ASYNC, nullptr, nullptr);
-        vd::SerializeChildSignalHandler();
-    } catch (...) {
-    }
+    // Whether the desktop could open the path is not the caller's to know.
+    StartDesktopOpener(pwcszPath);
     return true;
 }
 

@@ -34,6 +34,10 @@ long VDxExecute(const wxArrayString& argv, wxArrayString& output, wxArrayString&
 long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayString* error,
                    const wxExecuteEnv* env);
 
+// Starts the desktop's opener (xdg-open) asynchronously on target, a path or an address, as its one argument and
+// without the program's own variables. False when the opener is not there to start; whether it then opens the
+// target is not known.
+bool StartDesktopOpener(const wxString& target);
 // Opens the path with the desktop's default application (xdg-open, the path as its one argument).
 bool ShellExecute(wxWindow* pWnd, const wchar_t* pwcszOpenMode, const wchar_t* pwcszPath,
                   const wchar_t* lpParameters, const wchar_t* lpDirectory, int nShowCmd);

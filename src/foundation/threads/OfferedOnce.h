@@ -47,6 +47,13 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         return m_item != nullptr;
     }
+    // Whether something is offered and `test` holds of it; asked under the lock, so no taker destroys it meanwhile.
+    template <typename Test>
+    bool IsOfferedAnd(Test test) const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_item != nullptr && test(*m_item);
+    }
 
 private:
     mutable std::mutex m_lock;

@@ -2,8 +2,8 @@
 #include "foundation/ui/KortaHtmlMessageDialog.h"
 
 #include <wx/sizer.h>
-#include <wx/utils.h>
 
+#include "foundation/ui/DesktopOpener.h"
 #include "foundation/ui/WebPage.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(kortaHtmlMessageDialog, wxDialog);
@@ -33,7 +33,7 @@ bool kortaHtmlMessageDialog::Create(wxWindow* parent, wxWindowID id, const wxStr
     const bool created = wxDialog::Create(parent, id, title, pos, size, style, name);
     vd::WebPageOptions options;
     // Links the page opens in a new window go to the desktop's browser; the view opens none.
-    options.newWindow = [](const wxString& url) { wxLaunchDefaultBrowser(url, 0); };
+    options.newWindow = [](const wxString& url) { vd::OpenInDefaultBrowser(url); };
     m_browser = vd::CreateWebPage(this, wxID_ANY, wxString(), options);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

@@ -1,6 +1,7 @@
 // Running git and other children: argument vectors that reach the child whole, folders and variables
 // given to the child only, both outputs drained, and the run rules of the Git front end.
 #include "git/GitArguments.h"
+#include "foundation/system/OwnEnvironment.h"
 #include "git/GitProcess.h"
 
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "support/GitTestRepo.h"
+#include "support/InChildProcess.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using vdtest::TestRepo;
@@ -41,6 +44,24 @@ TEST(GitProcess, FolderAndVariablesAreTheChildsAlone)
     EXPECT_EQ(run.out, fs::canonical(dir.path()).string() + "\nset");
     EXPECT_EQ(fs::current_path().string(), before);
     EXPECT_EQ(std::getenv("VD_PROBE"), nullptr);
+}
+
+// A variable the program set for itself is not git's, nor is it where the caller names it; the user's own is.
+TEST(GitProcess, TheProgramsOwnVariablesStayBehindTheUsersGoAlong)
+{
+    const std::string line = "printf '%s,%s' \"${VD_OWN_SETTING-unset}\" \"${VD_PROBE-unset}\"";
+    EXPECT_IN_CHILD_PROCESS({
+        vdtest::ScopedEnv mine("VD_OWN_SETTING", std::nullopt);
+        vd::SetForThisProcessOnly("VD_OWN_SETTING", "program's");
+        EXPECT_EQ(vdgit::RunProcess({"sh", "-c", line}, "", {{"VD_PROBE", "set"}}).out, "unset,set");
+        EXPECT_EQ(vdgit::RunProcess({"sh", "-c", line}, "", {{"VD_OWN_SETTING", "caller's"}}).out, "caller's,unset")
+            << "a value the caller gives the child is the child's";
+    });
+    EXPECT_IN_CHILD_PROCESS({
+        vdtest::ScopedEnv users("VD_OWN_SETTING", "user's");
+        vd::SetForThisProcessOnly("VD_OWN_SETTING", "program's");
+        EXPECT_EQ(vdgit::RunProcess({"sh", "-c", line}, "", {}).out, "user's,unset");
+    });
 }
 
 TEST(GitProcess, BothOutputsDrainedAndFailuresTold)

@@ -1,12 +1,15 @@
 // The worker of a connection against real servers: queued commands run in order on its own thread and each
 // posts its result; a password it lacks is asked of its caller; queued commands can be dropped one by one or all
 // at once, and a running transfer stops within a second; a disconnect or a settings change is no work to ask a
-// user to abort; a kind no protocol serves fails every command.
+// user to abort, nor is one already told to stop; a kind no protocol serves fails every command.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "ProtocolFixtures.h"
@@ -174,6 +177,61 @@ TEST_F(NetWorker, ItsDisconnectAndSettingsAreNoOperationToAbort)
     EXPECT_TRUE(worker.HasOperationToAbort()) << "a listing queued after the disconnect";
     EXPECT_TRUE(worker.IsBusy() && worker.IsOperationRunning("op-close")) << "all along in its disconnect";
     downloading.worker->AbortAll();
+}
+
+// An operation told to stop is no work to ask about while its end is still to come; one started after it is.
+// The worker is held in the password question of its listing, where nothing stops it before the answer.
+TEST_F(NetWorker, ARunningOperationToldToStopIsNoOperationToAbort)
+{
+    LoopbackServer& server = SharedServer(Kind::SftpPassword);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeSFTP);
+    s.password.clear();
+    s.knownHostsFile = (local_ / "known_hosts").string();
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    const struct {
+        const char* name;
+        std::function<void(korta::NetThreadFileBased&)> stop;
+    } stops[] = {
+        {"all aborted", [](korta::NetThreadFileBased& w) { w.AbortAll(); }},
+        {"its operation aborted", [](korta::NetThreadFileBased& w) { w.Abort("op-held"); }},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        std::mutex lock;
+        std::condition_variable changed;
+        bool asked = false, answer = false;
+        events_.answer = [&](const korta::PasswordEventData&) {
+            std::unique_lock<std::mutex> held(lock);
+            asked = true;
+            changed.notify_all();
+            changed.wait(held, [&] { return answer; });
+            return wxString(); // cancelled
+        };
+        const RunningWorker running(s, &handler_);
+        korta::NetThreadFileBased& worker = *running.worker;
+        ASSERT_TRUE(worker.ListStart("/", wxString(), wxString(), "WIN", "op-held"));
+        {
+            std::unique_lock<std::mutex> held(lock);
+            ASSERT_TRUE(changed.wait_for(held, std::chrono::seconds(60), [&] { return asked; }));
+        }
+        EXPECT_TRUE(worker.HasOperationToAbort()) << "the listing waiting for its password";
+        stop.stop(worker);
+        EXPECT_TRUE(worker.IsBusy()) << "held in the question all along";
+        EXPECT_FALSE(worker.HasOperationToAbort()) << "the stopped listing, its end still to come";
+        ASSERT_TRUE(worker.ListStart("/", wxString(), wxString(), "WIN", "op-after"));
+        EXPECT_TRUE(worker.HasOperationToAbort()) << "a listing started after the stop";
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            answer = true;
+        }
+        changed.notify_all();
+        SeenEvent ended;
+        ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-held", ended));
+        EXPECT_FALSE(ended.success);
+    }
+    events_.answer = nullptr;
+    korta::SetHostKeyQuestion(nullptr);
 }
 
 TEST_F(NetWorker, AKindWithoutProtocolFailsItsCommands)

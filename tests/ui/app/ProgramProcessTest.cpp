@@ -642,4 +642,47 @@ TEST(ProgramProcess, AStartThatGoesWellPrintsNothingOnStandardError)
     }
 }
 
+// The program keeps the toolkit from probing OpenGL by a variable it sets for itself; the programs it starts (git
+// here, asked at a first start for the user's name and address) do not see it, while a value the user set reaches
+// them.
+TEST(ProgramProcess, ProgramsItStartsSeeTheUsersToolkitVariableButNotItsOwn)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> users;
+        std::string seen;
+    } cases[] = {
+        {"not set by the user", std::nullopt, "unset"},
+        {"set by the user", "always", "always"},
+    };
+    const std::string path = std::getenv("PATH");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SingleInstanceHome h;
+        // Git's first-run check reads the user's name and address from git.
+        h.home.write(".korta/vdx/vdx.conf", SettingsText(false, false));
+        TempDir work, io, bin;
+        work.write("A/one.txt", "1\n");
+        work.write("B/one.txt", "2\n");
+        const fs::path seen = io / "git-saw";
+        bin.write("git", "#!/bin/sh\nprintf '%s\\n' \"${GDK_GL-unset}\" >> '" + seen.string() + "'\nPATH='" + path +
+                             "' exec git \"$@\"\n");
+        ::chmod((bin / "git").c_str(), 0755);
+        ProcessEnv env = h.Env();
+        env["PATH"] = bin.path().string() + ":" + path;
+        env["GDK_GL"] = c.users;
+        const pid_t pid = Start({"-d", "A", "B"}, work.path(), env, io / "out", io / "err");
+        for (int i = 0; i < 1200 && vdtest::readBytes(seen).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Stop(pid);
+        const std::string lines = vdtest::readBytes(seen);
+        ASSERT_FALSE(lines.empty()) << "git never ran: " << vdtest::readBytes(io / "err");
+        for (std::size_t at = 0; at < lines.size();) {
+            const std::size_t end = lines.find('\n', at);
+            EXPECT_EQ(lines.substr(at, end - at), c.seen);
+            at = end == std::string::npos ? lines.size() : end + 1;
+        }
+    }
+}
+
 } // namespace

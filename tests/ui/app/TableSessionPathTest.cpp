@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <wx/aui/auibar.h>
@@ -65,6 +66,14 @@ protected:
         Pump();
         wxUIActionSimulator().Char(WXK_RETURN);
         Pump();
+    }
+    // Waits until `done` holds (a minute at most) without running the event loop, which would move the session on.
+    static bool AwaitWithoutEvents(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        return done();
     }
     static bool WaitForTables(vdMDIChildFrame* f)
     {
@@ -308,15 +317,16 @@ TEST_F(TableSessionPath, APairComparedFromTheProgramsMainShowsWhatASessionOpened
     wxMBConv* const installed = wxConvFileName;
     ASSERT_TRUE(StartTableCompareBeforeWindows(line, *vdConfig::Instance()));
     EXPECT_TRUE(vd::IsEarlyTableCompareOffered());
+    bool endedUnderTheToolkits = false;
     {
         wxConvBrokenFileNames toolkits("ISO-8859-1");
         wxConvFileName = &toolkits;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (ThreadsNamed(vd::kEarlyTableThreadName) > 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
+        // The worker's whole run, from its start on: a worker that has not yet taken its name carries none.
+        endedUnderTheToolkits = AwaitWithoutEvents([] { return vd::HasOfferedEarlyTableCompareEnded(); });
         korta_util::UseBytewiseFileNames();
     }
     ASSERT_EQ(wxConvFileName, installed);
+    ASSERT_TRUE(endedUnderTheToolkits) << "the compare ran on after the toolkit's converter went";
     vdMDIChildFrame* early = StartAsTheProgramDoes(args);
     ASSERT_NE(early, nullptr);
     ASSERT_TRUE(WaitForTables(early));
@@ -388,7 +398,9 @@ TEST_F(TableSessionPath, QuittingWhileTheStartUpPairIsComparedLeavesNoThreadBehi
     vdMDIChildFrame* f = StartAsTheProgramDoes({"-tb", a, b});
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->IsCompareRunning());
-    EXPECT_GT(ThreadsNamed(vd::kEarlyTableThreadName), 0) << "the pair is too small to show the quit";
+    // Its worker may not have taken its name yet.
+    EXPECT_TRUE(AwaitWithoutEvents([] { return ThreadsNamed(vd::kEarlyTableThreadName) > 0; }))
+        << "the pair is too small to show the quit";
     frame_->Close(false);
     EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
     if (!VeldaneXFrame::Existing())

@@ -247,15 +247,13 @@ TEST_P(RemoteBrowser, ClosingHidesTheWindowAndTheNextShowingIsTheSame)
 {
     NetBrowserDialog* browser = Open();
     ASSERT_NE(browser, nullptr);
-    // Closed again at once, the worker can still be busy with the first close's disconnect: the window's own
-    // work, nothing for the user to be asked about.
     ModalAnswers asked(wxID_NO);
     Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
     EXPECT_FALSE(browser->IsShown());
     EXPECT_EQ(Open(), browser);
     browser->Close();
     EXPECT_FALSE(browser->IsShown());
-    EXPECT_EQ(asked.shown, 0) << "no question about the window's own disconnect";
+    EXPECT_EQ(asked.shown, 0) << "nothing ran to ask about";
 
     // Without accounts the chooser and the connect button are off, and the window still closes.
     manager_->SetAccountList(korta::AccountList());
@@ -265,6 +263,46 @@ TEST_P(RemoteBrowser, ClosingHidesTheWindowAndTheNextShowingIsTheSame)
     EXPECT_FALSE(browser->ConnectButton()->IsEnabled());
     browser->Close();
     EXPECT_FALSE(browser->IsShown());
+}
+
+// Closed twice fast: the first close asks about the connection the user started and aborts it; the second, with
+// the aborted connection's end and the first close's disconnect still to come, asks nothing; a listing the user
+// starts after that is asked about again. The worker is held in the connection's password question meanwhile,
+// so each close meets it there.
+TEST_P(RemoteBrowser, ASecondFastCloseAsksOnlyAboutWhatTheUserStillRuns)
+{
+    korta::AccountData unsaved = Account(kAccount, "Loopback", server_->port);
+    unsaved[korta::keys::kPassword] = wxString();
+    korta::AccountList accounts;
+    accounts.Insert(unsaved);
+    manager_->SetAccountList(accounts);
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    const auto close = [&](int answer) {
+        ModalAnswers asked(answer);
+        browser->Close();
+        return asked.shown;
+    };
+    bool held = false;
+    manager_->SetPasswordPrompt([&](wxWindow*, const korta::PasswordEventData&) {
+        held = true;
+        EXPECT_EQ(close(wxID_YES), 1) << "the connection the user started";
+        EXPECT_FALSE(browser->IsShown());
+        controls_->ShowNetBrowserDialog(frame_);
+        EXPECT_EQ(close(wxID_NO), 0) << "asked again about the aborted connection";
+        EXPECT_FALSE(browser->IsShown());
+        controls_->ShowNetBrowserDialog(frame_);
+        Enter(*browser, browser->RemoteFolderBox(), "/");
+        EXPECT_EQ(close(wxID_NO), 1) << "the listing the user started";
+        EXPECT_TRUE(browser->IsShown()) << "kept open for it";
+        EXPECT_EQ(close(wxID_YES), 1);
+        EXPECT_FALSE(browser->IsShown());
+        return wxString(); // the question cancelled
+    });
+    Click(*browser, korta::ID_BUTTON_CONNECT_DISCONNECT);
+    ASSERT_TRUE(PumpUntil([&] { return held; })) << "no password question came";
+    EXPECT_TRUE(Idle(*browser));
+    manager_->SetPasswordPrompt(nullptr);
 }
 
 TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayInTheirFolder)

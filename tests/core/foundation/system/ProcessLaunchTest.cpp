@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <wx/utils.h>
 
 #include "foundation/services/AppServices.h"
+#include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "support/FakeProgram.h"
+#include "support/InChildProcess.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -203,4 +207,116 @@ TEST(ProcessLaunch, WaitingLoopTicksAndEnvironmentHelpers)
     EXPECT_EQ(GetEnvironmentVariable(L"VD_TEST_VALUE", whole, 32), 10u) << "a refused set leaves the value";
     EXPECT_EQ(GetEnvironmentVariable(L"VD_NOT_SET_ANYWHERE", whole, 32), 0u);
     EXPECT_FALSE(SetEnvironmentVariable(L"", L"x"));
+}
+
+namespace {
+
+constexpr const char* kOwnVariable = "VD_OWN_SETTING";
+// What a started shell prints of the variable: its value, or "unset".
+const std::string kPrintIt = std::string("printf %s \"${") + kOwnVariable + "-unset}\"";
+
+std::string Joined(const wxArrayString& lines)
+{
+    std::string all;
+    for (const wxString& line : lines)
+        all += line.utf8_string();
+    return all;
+}
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+wxArrayString Shell(const std::string& line)
+{
+    wxArrayString words;
+    for (const char* word : {"sh", "-c", line.c_str()})
+        words.Add(wxString::FromUTF8(word));
+    return words;
+}
+
+// The shell line that writes what it sees of the variable into `file`, whole once it is there.
+std::string PrintInto(const std::filesystem::path& file)
+{
+    return kPrintIt + " > '" + file.string() + ".part' && mv '" + file.string() + ".part' '" + file.string() + "'";
+}
+
+std::string WrittenInto(const std::filesystem::path& file)
+{
+    for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return std::filesystem::exists(file) ? FileText(file) : "never written";
+}
+
+// What each launcher's child sees of the variable, in the order the checks name them.
+std::vector<std::string> SeenByEveryLauncher(const std::filesystem::path& folder)
+{
+    std::vector<std::string> seen;
+    wxArrayString output;
+    VDxExecute(Shell(kPrintIt), output, 0, nullptr);
+    seen.push_back(Joined(output));
+
+    // A caller's whole environment, made from the process's own.
+    wxExecuteEnv whole;
+    wxGetEnvMap(&whole.env);
+    whole.env["VD_CALLERS_OWN"] = "1";
+    output.clear();
+    VDxExecute(Shell(kPrintIt + " $VD_CALLERS_OWN"), output, 0, &whole);
+    seen.push_back(Joined(output));
+
+    const std::string inFolderLine = PrintInto("seen");
+    const char* inFolderArgs[] = {"sh", "-c", inFolderLine.c_str(), nullptr};
+    wxExecuteEnv inFolder;
+    inFolder.cwd = wxString::FromUTF8(folder.string());
+    VDxExecute(inFolderArgs, wxEXEC_SYNC, nullptr, &inFolder);
+    seen.push_back(WrittenInto(folder / "seen"));
+
+    const std::string inheritedLine = PrintInto(folder / "inherited");
+    const char* inheritedArgs[] = {"sh", "-c", inheritedLine.c_str(), nullptr};
+    VDxExecute(inheritedArgs, wxEXEC_ASYNC, nullptr, nullptr);
+    seen.push_back(WrittenInto(folder / "inherited"));
+
+    {
+        std::ofstream opener(folder / "xdg-open");
+        opener << "#!/bin/sh\n" << PrintInto(folder / "opened") << "\n";
+    }
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    ShellExecute(nullptr, L"open", L"/tmp/x", nullptr, nullptr, 1);
+    seen.push_back(WrittenInto(folder / "opened"));
+    return seen;
+}
+
+} // namespace
+
+// A variable the program sets for itself reaches no program it starts, whichever launcher starts it; one the user
+// had set already, empty or not, stays theirs and is passed on.
+TEST(ProcessLaunch, StartedProgramsSeeTheUsersVariablesButNotTheProgramsOwn)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> users;
+        std::string seen;
+    } cases[] = {
+        {"set by the program", std::nullopt, "unset"},
+        {"the user's", "user's value", "user's value"},
+        {"the user's empty one", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_IN_CHILD_PROCESS({
+            InstalledServices app;
+            FakeProgramsFirstOnPath path;
+            vdtest::ScopedEnv users(kOwnVariable, c.users);
+            vd::SetForThisProcessOnly(kOwnVariable, "program's value");
+            const char* value = std::getenv(kOwnVariable);
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(std::string(value), c.users.value_or("program's value")) << "the process itself sees it";
+            EXPECT_EQ(vd::IsOwnVariable(kOwnVariable), !c.users.has_value());
+            const std::vector<std::string> seen = SeenByEveryLauncher(path.Folder());
+            const std::vector<std::string> expected = {c.seen, c.seen + "1", c.seen, c.seen, c.seen};
+            EXPECT_EQ(seen, expected) << "captured; a whole environment given; in a folder; inherited; the opener";
+        });
+    }
 }
