@@ -138,8 +138,16 @@ int kortaTreeListMainWindow::OnCompareItems(const wxTreeItemId& item1, const wxT
 
 void kortaTreeListMainWindow::SetWindowStyleFlag(long style)
 {
-    if ((style ^ GetWindowStyleFlag()) & kMultiple)
+    const long changed = style ^ GetWindowStyleFlag();
+    if (changed & kMultiple)
         UnselectAll();
+    // Rows of their own heights keep the height their measure found, and rows measured before the style came
+    // kept none: every row is measured again.
+    if ((changed & kVariableRowHeight) && m_rootItem)
+        m_rootItem->ForEachInSubtree([](kortaTreeListItem* item) {
+            item->m_sized = 0;
+            return true;
+        });
     wxScrolledWindow::SetWindowStyleFlag(style);
     MarkDirty();
 }

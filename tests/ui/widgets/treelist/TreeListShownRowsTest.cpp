@@ -101,6 +101,9 @@ TEST_P(TreeListShownRows, FoundByPlaceAndByRowAsTheTreeChanges)
         {"rows added at the end", [&] { tree_->AppendItem(root_, "Echo", 1); }},
         {"every row opened", [&] { tree_->ExpandAll(root_); }},
         {"the first folder closed", [&] { tree_->Collapse(a_); }},
+        // Over rows already measured: those of one height kept no height of their own.
+        {"rows of their own heights turned on or off",
+         [&] { tree_->SetWindowStyleFlag(tree_->GetWindowStyleFlag() ^ kVariableRowHeight); }},
     };
     for (const auto& [name, change] : steps) {
         change();
