@@ -192,9 +192,11 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
     wxImageList*& slot = ListSlot(state, sizeType);
     if (slot)
         return slot;
-    // The list hands out its own pictures from now on.
+    // The list hands out its own pictures from now on: none is to be kept past a burst, nor cut.
     TakeKeptPictures();
-    CommandPictures(state, sizeType).kept.clear();
+    PictureCache& cache = CommandPictures(state, sizeType);
+    cache.kept.clear();
+    cache.keep.clear();
     const int side = SizeTypeToSize(sizeType);
     slot = new wxImageList(side, side, false, static_cast<int>(CommandImageCount()));
     const std::array<unsigned int, 3> heights = StripHeights(sizeType);

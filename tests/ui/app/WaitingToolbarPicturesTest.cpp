@@ -14,6 +14,7 @@
 #include "commands/CommandObject.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/ResImgLists.h"
+#include "foundation/ui/StripDecoding.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -77,6 +78,8 @@ TEST(WaitingToolbarPictures, AreKeptFromTheStartsStripsAndAreTheListsPictures)
         Bars start(home);
         start.manager.CreateStartToolbars({});
         ASSERT_TRUE(start.manager.HasWaitingToolbars()) << "nothing waits: the case tests nothing";
+        ASSERT_EQ(wxResImgLists::HeldPictureStrips(), 2u)
+            << "the start's bars were not cut from strips of their own (a list made earlier?): the case tests nothing";
         // As the start does before its first paint: the strips its bars were cut from go. A table session's
         // start then turns the waiting Merge bar to its table commands.
         wxResImgLists::EndPictureBurst();
@@ -84,6 +87,8 @@ TEST(WaitingToolbarPictures, AreKeptFromTheStartsStripsAndAreTheListsPictures)
         start.manager.UpdateMergeToolbar(VD_MODE_TABLE);
         ASSERT_EQ(start.manager.FindToolbarByGUID(CToolbarManager::kMergeToolbarId)->m_iLastUpdatedMode, VD_MODE_TABLE)
             << "the Merge bar kept its text commands: the case tests less";
+        start.manager.PrefetchWaitingPictures();
+        EXPECT_EQ(vd::PrefetchedStripCount(), 0u) << "the waiting bars' strips are decoded again ahead";
         start.manager.MakeWaitingToolbars();
         EXPECT_EQ(wxResImgLists::HeldPictureStrips(), 0u) << "a strip was decoded again for the waiting bars";
         waited = PicturesOf(start.manager.GetMadeToolbarWindows());
