@@ -75,6 +75,13 @@ void VeldaneXApp::SettleEnvironment()
     vd::SetForThisProcessOnly("GDK_GL", "disable");
 }
 
+bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
+{
+    // A main that starts no thread of its own before the toolkit may leave this to here: nothing else runs yet.
+    SettleEnvironment();
+    return wxApp::Initialize(argc, argv);
+}
+
 void VeldaneXApp::OnFatalException() { GenerateReport(wxDebugReport::Context_Exception); }
 
 wxLayoutDirection VeldaneXApp::GetLayoutDirection() const
@@ -272,6 +279,8 @@ void VeldaneXApp::ReadSettingsOnce()
 
 void VeldaneXApp::BeginBeforeToolkit(const std::vector<wxString>& args)
 {
+    // Before the compares' threads start.
+    SettleEnvironment();
     // The settings' paths convert as every later name does.
     korta_util::UseBytewiseFileNames();
     ReadSettingsOnce();

@@ -38,6 +38,8 @@ class wxComboBox;
 
 class VeldaneXApp : public wxApp {
 public:
+    // Settles the environment first, for the mains that did not (SettleEnvironment).
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     // Left to right in the C locale without the toolkit's language table; the toolkit's answer otherwise.
     wxLayoutDirection GetLayoutDirection() const override;
@@ -88,7 +90,8 @@ public:
     // or by the start of the application.
     static void ReadSettingsOnce();
     // The variables the program sets in its own environment, by its main before any thread starts: the
-    // environment is never changed once one runs.
+    // environment is never changed once one runs. BeginBeforeToolkit and Initialize call it too; once set, a
+    // call changes nothing.
     static void SettleEnvironment();
     // What the program's main does before it starts the toolkit, from the program's arguments (its name first):
     // the settings read, and a folder command line's compare begun, to run beside the toolkit's start. The
