@@ -291,8 +291,10 @@ void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
         return;
     }
     if (AskAbort()) {
-        // Queued commands go without a result; the stopped one's result sets the button back.
+        // Queued commands go without a result. The stopped one is no longer asked about, so the button's next
+        // press closes the window, as its label now says; a command started meanwhile sets it back to Abort.
         thread->AbortAll();
+        AbortToClose();
         return;
     }
     event.Skip();

@@ -674,7 +674,9 @@ void NetFileDialog::OnCloseClick(wxCommandEvent& event)
         OnClose();
         event.Skip();
     } else if (AskAbort()) {
+        // The stopped command is no longer asked about: the next press closes, as the label says.
         thread->AbortAll();
+        AbortToClose();
     }
 }
 

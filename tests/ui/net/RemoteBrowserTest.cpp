@@ -305,6 +305,40 @@ TEST_P(RemoteBrowser, ASecondFastCloseAsksOnlyAboutWhatTheUserStillRuns)
     manager_->SetPasswordPrompt(nullptr);
 }
 
+TEST_P(RemoteBrowser, TheAbortButtonSaysCloseOnceItsOperationIsStopped)
+{
+    korta::AccountData unsaved = Account(kAccount, "Loopback", server_->port);
+    unsaved[korta::keys::kPassword] = wxString();
+    korta::AccountList accounts;
+    accounts.Insert(unsaved);
+    manager_->SetAccountList(accounts);
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    wxWindow* button = browser->FindWindow(korta::ID_BUTTON_ABORT_CLOSE);
+    ASSERT_NE(button, nullptr);
+    bool held = false;
+    manager_->SetPasswordPrompt([&](wxWindow*, const korta::PasswordEventData&) {
+        held = true;
+        EXPECT_EQ(button->GetLabel(), _("Abort")) << "the connection runs";
+        {
+            ModalAnswers asked(wxID_YES);
+            Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
+            EXPECT_EQ(asked.shown, 1);
+        }
+        EXPECT_TRUE(browser->IsShown());
+        EXPECT_EQ(button->GetLabel(), _("Close")) << "the next press closes the window";
+        ModalAnswers asked(wxID_NO);
+        Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
+        EXPECT_EQ(asked.shown, 0) << "asked again about the stopped connection";
+        EXPECT_FALSE(browser->IsShown());
+        return wxString(); // the question cancelled
+    });
+    Click(*browser, korta::ID_BUTTON_CONNECT_DISCONNECT);
+    ASSERT_TRUE(PumpUntil([&] { return held; })) << "no password question came";
+    EXPECT_TRUE(Idle(*browser));
+    manager_->SetPasswordPrompt(nullptr);
+}
+
 TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayInTheirFolder)
 {
     OnServer({{"ops/New Folder/", ""}, {"ops/old.txt", "o"}, {"ops/gone.txt", "g"}});
