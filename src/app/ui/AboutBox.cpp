@@ -11,6 +11,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
+#include "foundation/ui/DesktopOpener.h"
 #include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgAbout, vdDialog);
@@ -109,6 +110,7 @@ void dlgAbout::CreateControls()
     m_pHyperContactUS = new wxHyperlinkCtrl(this, 12148, _("Contact Us"), "https://www.veldane.example/contact",
                                             wxDefaultPosition, wxDefaultSize, kLinkStyle);
     bottom->Add(m_pHyperContactUS, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    vd::OpenLinksInDefaultBrowser(*this);
     bottom->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_pLicensed = new wxCollapsiblePane(this, 12151, _("Licensed Software"), wxDefaultPosition, wxDefaultSize,
                                         wxCP_DEFAULT_STYLE | wxBORDER_NONE | wxTAB_TRAVERSAL);

@@ -19,6 +19,7 @@
 #include "foundation/services/GitSettingsHost.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
+#include "foundation/ui/DesktopOpener.h"
 #include "foundation/ui/FileDialogs.h"
 #include "themes/ui/KortaButton.h"
 #include "themes/ui/KortaCheckBox.h"
@@ -112,6 +113,7 @@ wxWindow* Configuration::CreateGitPage(wxWindow* parent)
     auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
     linkRow->AddStretchSpacer();
     linkRow->Add(new wxHyperlinkCtrl(page, kIdGitDownload, "Download Git for Linux", kGitDownloadAddress));
+    vd::OpenLinksInDefaultBrowser(*page);
     column->Add(linkRow, 0, wxEXPAND | wxALL, kPageBorder);
     page->SetSizer(column);
 

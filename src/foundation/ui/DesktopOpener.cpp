@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <wx/filename.h>
+#include <wx/hyperlink.h>
+#include <wx/window.h>
 
 #include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
@@ -77,6 +79,12 @@ bool OpenInDefaultBrowser(const wxString& address)
     if (address.empty())
         return false;
     return Open(HasScheme(address) ? address.utf8_string() : FileUri(address), address);
+}
+
+void OpenLinksInDefaultBrowser(wxWindow& holder)
+{
+    // Handled, so the link does not launch the address itself as well.
+    holder.Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { OpenInDefaultBrowser(event.GetURL()); });
 }
 
 } // namespace vd

@@ -13,6 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include <wx/frame.h>
+#include <wx/hyperlink.h>
+#include <wx/panel.h>
+
 #include "foundation/paths/NativePath.h"
 #include "foundation/ui/DesktopOpener.h"
 #include "support/InChildProcess.h"
@@ -129,6 +133,15 @@ void OpensWithWhatTheUserSees(const PrivateDesktop& desktop, const std::string& 
          "opener " + root.string() + "/plain text.txt " + gl},
         {"an address of no registered scheme", [] { return vd::OpenInDefaultBrowser("https://veldane.invalid/a"); },
          "opener https://veldane.invalid/a " + gl},
+        {"a link clicked in a window",
+         [&] {
+             wxFrame frame(nullptr, wxID_ANY, "links");
+             vd::OpenLinksInDefaultBrowser(frame);
+             auto* link = new wxHyperlinkCtrl(new wxPanel(&frame), wxID_ANY, "page", wxString::FromUTF8(address));
+             wxHyperlinkEvent click(link, link->GetId(), link->GetURL());
+             return link->GetEventHandler()->ProcessEvent(click);
+         },
+         "handler " + address + " " + gl},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
