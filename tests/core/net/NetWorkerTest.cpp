@@ -200,35 +200,45 @@ TEST_F(NetWorker, ARunningOperationToldToStopIsNoOperationToAbort)
         SCOPED_TRACE(stop.name);
         std::mutex lock;
         std::condition_variable changed;
-        bool asked = false, answer = false;
+        int asked = 0, released = 0; // password questions come and are let go in turn
         events_.answer = [&](const korta::PasswordEventData&) {
             std::unique_lock<std::mutex> held(lock);
-            asked = true;
+            const int question = ++asked;
             changed.notify_all();
-            changed.wait(held, [&] { return answer; });
+            changed.wait(held, [&] { return released >= question; });
             return wxString(); // cancelled
+        };
+        const auto waitForQuestion = [&](int question) {
+            std::unique_lock<std::mutex> held(lock);
+            return changed.wait_for(held, std::chrono::seconds(60), [&] { return asked >= question; });
+        };
+        const auto release = [&](int question) {
+            {
+                const std::lock_guard<std::mutex> held(lock);
+                released = question;
+            }
+            changed.notify_all();
         };
         const RunningWorker running(s, &handler_);
         korta::NetThreadFileBased& worker = *running.worker;
         ASSERT_TRUE(worker.ListStart("/", wxString(), wxString(), "WIN", "op-held"));
-        {
-            std::unique_lock<std::mutex> held(lock);
-            ASSERT_TRUE(changed.wait_for(held, std::chrono::seconds(60), [&] { return asked; }));
-        }
+        ASSERT_TRUE(waitForQuestion(1));
         EXPECT_TRUE(worker.HasOperationToAbort()) << "the listing waiting for its password";
         stop.stop(worker);
         EXPECT_TRUE(worker.IsBusy()) << "held in the question all along";
         EXPECT_FALSE(worker.HasOperationToAbort()) << "the stopped listing, its end still to come";
         ASSERT_TRUE(worker.ListStart("/", wxString(), wxString(), "WIN", "op-after"));
-        EXPECT_TRUE(worker.HasOperationToAbort()) << "a listing started after the stop";
-        {
-            const std::lock_guard<std::mutex> held(lock);
-            answer = true;
-        }
-        changed.notify_all();
+        EXPECT_TRUE(worker.HasOperationToAbort()) << "a listing started after the stop, queued";
+        release(1);
         SeenEvent ended;
         ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-held", ended));
         EXPECT_FALSE(ended.success);
+        // The later listing runs now, held in a question of its own: the stop of the one before is not its.
+        ASSERT_TRUE(waitForQuestion(2)) << "the later listing asked no password";
+        EXPECT_TRUE(worker.HasOperationToAbort()) << "a listing started after the stop, running";
+        release(2);
+        SeenEvent after;
+        ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-after", after));
     }
     events_.answer = nullptr;
     korta::SetHostKeyQuestion(nullptr);
