@@ -43,6 +43,16 @@ public:
 class NetWorker : public testing::Test {
 protected:
     void SetUp() override { NeedTransfer(); }
+    // The shared SFTP server's settings without the password, so that the worker asks for it; its host key is
+    // taken without asking (the caller clears the question at its end).
+    korta::ConnectionSettings WithoutPassword(LoopbackServer& server)
+    {
+        korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeSFTP);
+        s.password.clear();
+        s.knownHostsFile = (local_ / "known_hosts").string();
+        korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+        return s;
+    }
     wxEvtHandler handler_;
     EventLog events_;
     TempDir local_;
@@ -84,10 +94,7 @@ TEST_F(NetWorker, AsksItsCallerForAMissingPassword)
 {
     LoopbackServer& server = SharedServer(Kind::SftpPassword);
     ASSERT_TRUE(server.problem().empty()) << server.problem();
-    korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeSFTP);
-    s.password.clear();
-    s.knownHostsFile = (local_ / "known_hosts").string();
-    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    const korta::ConnectionSettings s = WithoutPassword(server);
     std::atomic<int> asked{0};
     events_.answer = [&](const korta::PasswordEventData& request) {
         ++asked;
@@ -185,10 +192,7 @@ TEST_F(NetWorker, ARunningOperationToldToStopIsNoOperationToAbort)
 {
     LoopbackServer& server = SharedServer(Kind::SftpPassword);
     ASSERT_TRUE(server.problem().empty()) << server.problem();
-    korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeSFTP);
-    s.password.clear();
-    s.knownHostsFile = (local_ / "known_hosts").string();
-    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    const korta::ConnectionSettings s = WithoutPassword(server);
     const struct {
         const char* name;
         std::function<void(korta::NetThreadFileBased&)> stop;

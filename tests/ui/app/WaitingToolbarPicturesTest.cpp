@@ -16,19 +16,10 @@
 #include "foundation/ui/ResImgLists.h"
 #include "foundation/ui/StripDecoding.h"
 #include "support/TempDir.h"
+#include "support/BitmapPixels.h"
 
 namespace vdtest {
 namespace {
-
-std::vector<unsigned char> RawPixels(const wxBitmap& bitmap)
-{
-    wxImage image = bitmap.ConvertToImage();
-    const std::size_t n = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
-    std::vector<unsigned char> bytes(image.GetData(), image.GetData() + 3 * n);
-    if (image.HasAlpha())
-        bytes.insert(bytes.end(), image.GetAlpha(), image.GetAlpha() + n);
-    return bytes;
-}
 
 // Each toolbar's tools' normal and disabled pictures, by bar name.
 using BarPictures = std::map<wxString, std::vector<std::vector<unsigned char>>>;

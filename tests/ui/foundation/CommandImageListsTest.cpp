@@ -11,18 +11,11 @@
 #include "foundation/ui/PictureStrips.h"
 #include "foundation/ui/ResImgLists.h"
 #include "foundation/ui/StripDecoding.h"
+#include "support/BitmapPixels.h"
 
 namespace {
 
-std::vector<unsigned char> RawPixels(const wxBitmap& bitmap)
-{
-    wxImage image = bitmap.ConvertToImage();
-    const std::size_t n = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
-    std::vector<unsigned char> bytes(image.GetData(), image.GetData() + 3 * n);
-    if (image.HasAlpha())
-        bytes.insert(bytes.end(), image.GetAlpha(), image.GetAlpha() + n);
-    return bytes;
-}
+using vdtest::RawPixels;
 
 bool Visible(const wxBitmap& bitmap)
 {

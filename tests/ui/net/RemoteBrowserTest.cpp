@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -61,6 +62,28 @@ protected:
         NetBrowserDialog* browser = controls_->GetBrowser();
         EXPECT_TRUE(browser && PumpUntil([&] { return browser->IsShown(); }));
         return browser;
+    }
+    // The browser on an account without its password, connected: whileHeld runs in the password question, where
+    // the connection waits until the question is answered (cancelled), so every step meets the same state.
+    void InPasswordQuestion(const std::function<void(NetBrowserDialog&)>& whileHeld)
+    {
+        korta::AccountData unsaved = Account(kAccount, "Loopback", server_->port);
+        unsaved[korta::keys::kPassword] = wxString();
+        korta::AccountList accounts;
+        accounts.Insert(unsaved);
+        manager_->SetAccountList(accounts);
+        NetBrowserDialog* browser = Open();
+        ASSERT_NE(browser, nullptr);
+        bool held = false;
+        manager_->SetPasswordPrompt([&](wxWindow*, const korta::PasswordEventData&) {
+            held = true;
+            whileHeld(*browser);
+            return wxString(); // the question cancelled
+        });
+        Click(*browser, korta::ID_BUTTON_CONNECT_DISCONNECT);
+        ASSERT_TRUE(PumpUntil([&] { return held; })) << "no password question came";
+        EXPECT_TRUE(Idle(*browser));
+        manager_->SetPasswordPrompt(nullptr);
     }
     void Click(NetBrowserDialog& browser, int id)
     {
@@ -271,72 +294,44 @@ TEST_P(RemoteBrowser, ClosingHidesTheWindowAndTheNextShowingIsTheSame)
 // so each close meets it there.
 TEST_P(RemoteBrowser, ASecondFastCloseAsksOnlyAboutWhatTheUserStillRuns)
 {
-    korta::AccountData unsaved = Account(kAccount, "Loopback", server_->port);
-    unsaved[korta::keys::kPassword] = wxString();
-    korta::AccountList accounts;
-    accounts.Insert(unsaved);
-    manager_->SetAccountList(accounts);
-    NetBrowserDialog* browser = Open();
-    ASSERT_NE(browser, nullptr);
-    const auto close = [&](int answer) {
-        ModalAnswers asked(answer);
-        browser->Close();
-        return asked.shown;
-    };
-    bool held = false;
-    manager_->SetPasswordPrompt([&](wxWindow*, const korta::PasswordEventData&) {
-        held = true;
+    InPasswordQuestion([&](NetBrowserDialog& browser) {
+        const auto close = [&](int answer) {
+            ModalAnswers asked(answer);
+            browser.Close();
+            return asked.shown;
+        };
         EXPECT_EQ(close(wxID_YES), 1) << "the connection the user started";
-        EXPECT_FALSE(browser->IsShown());
+        EXPECT_FALSE(browser.IsShown());
         controls_->ShowNetBrowserDialog(frame_);
         EXPECT_EQ(close(wxID_NO), 0) << "asked again about the aborted connection";
-        EXPECT_FALSE(browser->IsShown());
+        EXPECT_FALSE(browser.IsShown());
         controls_->ShowNetBrowserDialog(frame_);
-        Enter(*browser, browser->RemoteFolderBox(), "/");
+        Enter(browser, browser.RemoteFolderBox(), "/");
         EXPECT_EQ(close(wxID_NO), 1) << "the listing the user started";
-        EXPECT_TRUE(browser->IsShown()) << "kept open for it";
+        EXPECT_TRUE(browser.IsShown()) << "kept open for it";
         EXPECT_EQ(close(wxID_YES), 1);
-        EXPECT_FALSE(browser->IsShown());
-        return wxString(); // the question cancelled
+        EXPECT_FALSE(browser.IsShown());
     });
-    Click(*browser, korta::ID_BUTTON_CONNECT_DISCONNECT);
-    ASSERT_TRUE(PumpUntil([&] { return held; })) << "no password question came";
-    EXPECT_TRUE(Idle(*browser));
-    manager_->SetPasswordPrompt(nullptr);
 }
 
 TEST_P(RemoteBrowser, TheAbortButtonSaysCloseOnceItsOperationIsStopped)
 {
-    korta::AccountData unsaved = Account(kAccount, "Loopback", server_->port);
-    unsaved[korta::keys::kPassword] = wxString();
-    korta::AccountList accounts;
-    accounts.Insert(unsaved);
-    manager_->SetAccountList(accounts);
-    NetBrowserDialog* browser = Open();
-    ASSERT_NE(browser, nullptr);
-    wxWindow* button = browser->FindWindow(korta::ID_BUTTON_ABORT_CLOSE);
-    ASSERT_NE(button, nullptr);
-    bool held = false;
-    manager_->SetPasswordPrompt([&](wxWindow*, const korta::PasswordEventData&) {
-        held = true;
+    InPasswordQuestion([&](NetBrowserDialog& browser) {
+        wxWindow* button = browser.FindWindow(korta::ID_BUTTON_ABORT_CLOSE);
+        ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GetLabel(), _("Abort")) << "the connection runs";
         {
             ModalAnswers asked(wxID_YES);
-            Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
+            Click(browser, korta::ID_BUTTON_ABORT_CLOSE);
             EXPECT_EQ(asked.shown, 1);
         }
-        EXPECT_TRUE(browser->IsShown());
+        EXPECT_TRUE(browser.IsShown());
         EXPECT_EQ(button->GetLabel(), _("Close")) << "the next press closes the window";
         ModalAnswers asked(wxID_NO);
-        Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
+        Click(browser, korta::ID_BUTTON_ABORT_CLOSE);
         EXPECT_EQ(asked.shown, 0) << "asked again about the stopped connection";
-        EXPECT_FALSE(browser->IsShown());
-        return wxString(); // the question cancelled
+        EXPECT_FALSE(browser.IsShown());
     });
-    Click(*browser, korta::ID_BUTTON_CONNECT_DISCONNECT);
-    ASSERT_TRUE(PumpUntil([&] { return held; })) << "no password question came";
-    EXPECT_TRUE(Idle(*browser));
-    manager_->SetPasswordPrompt(nullptr);
 }
 
 TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayInTheirFolder)
