@@ -12,7 +12,6 @@ wxIMPLEMENT_APP_NO_MAIN(VeldaneXApp);
 int main(int argc, char** argv)
 {
     vd::FixHeapThresholds();
-    VeldaneXApp::SettleEnvironment();
     const std::vector<wxString> args = ProgramArguments(argc, argv);
     if (const auto status = RunWithoutWindows(args, std::cout, std::cerr))
         return *status;

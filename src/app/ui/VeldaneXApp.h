@@ -89,9 +89,9 @@ public:
     // The settings' folders set up and the settings read, once: by the program's main before the toolkit starts,
     // or by the start of the application.
     static void ReadSettingsOnce();
-    // The variables the program sets in its own environment, by its main before any thread starts: the
-    // environment is never changed once one runs. BeginBeforeToolkit and Initialize call it too; once set, a
-    // call changes nothing.
+    // The variables the program sets in its own environment, before any thread starts: the environment is never
+    // changed once one runs. BeginBeforeToolkit calls it first, and Initialize for a start that did not call
+    // that; once set, a call changes nothing.
     static void SettleEnvironment();
     // What the program's main does before it starts the toolkit, from the program's arguments (its name first):
     // the settings read, and a folder command line's compare begun, to run beside the toolkit's start. The
