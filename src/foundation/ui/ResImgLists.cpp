@@ -187,7 +187,7 @@ struct wxResImgLists::PictureCache {
 
 wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType sizeType)
 {
-    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
+    if (!IsCommandList(state, sizeType))
         return nullptr;
     wxImageList*& slot = ListSlot(state, sizeType);
     if (slot)
@@ -239,6 +239,11 @@ std::future<std::vector<StripCut>>& PendingCuts()
 
 } // namespace
 
+bool wxResImgLists::IsCommandList(ImageListIconState state, ImageSizeType sizeType)
+{
+    return sizeType >= sizeType16 && sizeType < sizeTypeMax && state >= imagesNormal && state <= imagesToggled;
+}
+
 int wxResImgLists::ClampedPosition(int position)
 {
     return std::clamp(position, 0, static_cast<int>(CommandImageCount()) - 1);
@@ -246,7 +251,7 @@ int wxResImgLists::ClampedPosition(int position)
 
 wxBitmap wxResImgLists::GetCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position)
 {
-    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
+    if (!IsCommandList(state, sizeType))
         return wxBitmap();
     const int count = static_cast<int>(CommandImageCount());
     position = ClampedPosition(position);
@@ -315,8 +320,7 @@ void wxResImgLists::EndPictureBurst()
 
 void wxResImgLists::KeepPastBurst(ImageListIconState state, ImageSizeType sizeType, const std::vector<int>& positions)
 {
-    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled ||
-        ListSlot(state, sizeType))
+    if (!IsCommandList(state, sizeType) || ListSlot(state, sizeType))
         return;
     PictureCache& cache = CommandPictures(state, sizeType);
     for (const int position : positions)
@@ -336,7 +340,7 @@ void wxResImgLists::TakeKeptPictures()
 
 bool wxResImgLists::HasCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position)
 {
-    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
+    if (!IsCommandList(state, sizeType))
         return false;
     if (ListSlot(state, sizeType))
         return true;

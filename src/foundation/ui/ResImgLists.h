@@ -129,6 +129,8 @@ private:
     // The pictures cut from an ended burst's strips, once their cutting is through.
     static void TakeKeptPictures();
     static int ClampedPosition(int position);
+    // Whether the state and size name one of the command lists.
+    static bool IsCommandList(ImageListIconState state, ImageSizeType sizeType);
     static ImageListState& CommandRecord(ImageSizeType sizeType);
     // The list of a state and size as kept; the state must be one of the enumeration's.
     static wxImageList*& ListSlot(ImageListIconState state, ImageSizeType sizeType);
