@@ -1,6 +1,7 @@
 // Unpack folders of a folder session's archive panes and the items brought onto disk in them.
 #include "archives/ArchivePanes.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,7 @@ void vdArchivePanes::SetPane(int pane, unsigned long ulKind, const wxString& sAr
             korta_util::vdw_delete_dir(folder->wc_str());
         folder->clear();
     }
+    ForgetCopies(*p);
     SetArchivePassword(pane, wxString());
     p->kind = ulKind;
     p->archive = ulKind ? sArchivePath : wxString();
@@ -126,7 +128,8 @@ bool vdArchivePanes::HasPendingChanges() const
 {
     if (!PendingChanges().empty())
         return true;
-    return std::any_of(m_panes.begin(), m_panes.end(), [](const Pane& p) { return HasMergedFiles(p); });
+    return std::any_of(m_panes.begin(), m_panes.end(),
+                       [this](const Pane& p) { return HasMergedFiles(p) || HasChangedCopies(p); });
 }
 
 void vdArchivePanes::SetArchivePassword(int iFrameNum, const wxString& wsPassword)
@@ -165,6 +168,7 @@ int vdArchivePanes::PrepareUnArcFolder(int nFrame, int bClear)
     if (bClear) {
         if (!p.unpack.empty())
             korta_util::vdw_delete_dir(p.unpack.wc_str());
+        ForgetCopies(p);
         return 0;
     }
     if (!p.unpack.empty() && wxDirExists(p.unpack))
@@ -202,14 +206,9 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
         if (p->kind == korta_util::VD_ARCHIVE_RAR)
             return Fail(wxString::Format(_("%s is a RAR archive, which is only read"), p->archive));
         // What merges write waits in a folder of its own until the archive is written: the copies taken out to
-        // be opened are never packed back.
-        if (p->merged.empty() || !wxDirExists(p->merged)) {
-            const wxString session = SessionFolder();
-            const wxString merged = session + wxString::Format("/VDMerged%d", nFrame);
-            if (session.empty() || (!wxDirExists(merged) && !wxFileName::Mkdir(merged, 0700, 0)))
-                return Fail(_("No folder can be made to unpack the archive into"));
-            p->merged = merged;
-        }
+        // be opened are packed back only once changed.
+        if (MergeFolderOf(*p).empty())
+            return Fail(_("No folder can be made to unpack the archive into"));
         wxString error;
         const std::optional<wxString> folder = vd_archive::SafeMemberPath(relative);
         if (folder && !vd_archive::MakeMemberFolders(p->merged, *folder, error))
@@ -220,6 +219,9 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
         sUnPath = target + sName;
         return 1;
     }
+    // Taking the item out again would replace a copy saved since: that copy waits for the archive first.
+    if (wxString error; !TakeChangedCopies(*p, error))
+        return Fail(error);
     int ok = 0;
     wxString password = ArchivePassword(nFrame);
     if (IsZipKind(p->kind)) {
@@ -258,10 +260,97 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
             m_sLastError = wxString::Format(_("%s could not be taken out of %s"), *item, p->archive);
         return 0;
     }
+    RecordCopies(*p, *item);
     if (sPathToClean)
         *sPathToClean = p->unpack;
     sUnPath = extracted;
     return 1;
+}
+
+std::optional<vdArchivePanes::CopyStamp> vdArchivePanes::StampOf(const wxString& sPath)
+{
+    struct stat st {};
+    if (::lstat(korta_util::PathToNative(sPath).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return CopyStamp{static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                     static_cast<std::int64_t>(st.st_mtim.tv_nsec), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+wxString vdArchivePanes::MergeFolderOf(Pane& p)
+{
+    if (!p.merged.empty() && wxDirExists(p.merged))
+        return p.merged;
+    const wxString session = SessionFolder();
+    const int pane = static_cast<int>(&p - m_panes.data()) + 1;
+    const wxString merged = session + wxString::Format("/VDMerged%d", pane);
+    if (session.empty() || (!wxDirExists(merged) && !wxFileName::Mkdir(merged, 0700, 0)))
+        return wxString();
+    p.merged = merged;
+    return p.merged;
+}
+
+void vdArchivePanes::RecordCopies(Pane& p, const wxString& sItem)
+{
+    // RAR archives are only read: what is saved into their copies stays there.
+    if (!IsZipKind(p.kind) && !IsTarKind(p.kind))
+        return;
+    std::vector<std::string> files;
+    const wxString path = p.unpack + "/" + sItem;
+    if (wxDirExists(path))
+        vd_archive::FolderFiles(korta_util::PathToNative(p.unpack), korta_util::PathToNative(sItem), files);
+    else
+        files.push_back(korta_util::PathToNative(sItem));
+    std::lock_guard<std::mutex> guard(m_copiesLock);
+    for (const std::string& file : files) {
+        const wxString relative = korta_util::NativeToPath(file);
+        if (const std::optional<CopyStamp> stamp = StampOf(p.unpack + "/" + relative))
+            p.copies[relative] = *stamp;
+    }
+}
+
+bool vdArchivePanes::HasChangedCopies(const Pane& p) const
+{
+    std::lock_guard<std::mutex> guard(m_copiesLock);
+    return std::any_of(p.copies.begin(), p.copies.end(), [&](const auto& copy) {
+        const std::optional<CopyStamp> now = StampOf(p.unpack + "/" + copy.first);
+        return now && !(*now == copy.second);
+    });
+}
+
+bool vdArchivePanes::TakeChangedCopies(Pane& p, wxString& sError)
+{
+    std::lock_guard<std::mutex> guard(m_copiesLock);
+    for (auto& [relative, stamp] : p.copies) {
+        const wxString source = p.unpack + "/" + relative;
+        const std::optional<CopyStamp> now = StampOf(source);
+        // A copy deleted is no deletion from the archive; one unchanged is the archive's own content.
+        if (!now || *now == stamp)
+            continue;
+        const wxString merged = MergeFolderOf(p);
+        if (merged.empty()) {
+            sError = _("No folder can be made to unpack the archive into");
+            return false;
+        }
+        const int slash = relative.Find('/', true);
+        if (slash != wxNOT_FOUND && !vd_archive::MakeMemberFolders(merged, relative.Left(slash), sError))
+            return false;
+        const wxString target = merged + "/" + relative;
+        if (!korta_util::CopyFileTo(source.wc_str(), target.wc_str(), false)) {
+            sError = wxString::Format(_("%s cannot be copied to %s"), source, target);
+            return false;
+        }
+        // The member takes the time the copy was saved at, as a file merged in takes its own.
+        const timespec times[2] = {{0, UTIME_OMIT}, {now->mtimeSec, now->mtimeNsec}};
+        ::utimensat(AT_FDCWD, korta_util::PathToNative(target).c_str(), times, 0);
+        stamp = *now;
+    }
+    return true;
+}
+
+void vdArchivePanes::ForgetCopies(Pane& p)
+{
+    std::lock_guard<std::mutex> guard(m_copiesLock);
+    p.copies.clear();
 }
 
 std::optional<wxString> vdArchivePanes::MemberOf(const Pane& p, const wxString& sFolder, const wxString& sName) const
@@ -277,12 +366,20 @@ std::optional<wxString> vdArchivePanes::MemberOf(const Pane& p, const wxString& 
 
 bool vdArchivePanes::QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName)
 {
-    const Pane* p = At(nFrame);
+    Pane* p = At(nFrame);
     // RAR archives are only read.
     if (!p || (!IsTarKind(p->kind) && !IsZipKind(p->kind)))
         return false;
-    if (!MemberOf(*p, sFolder, sName))
+    const std::optional<wxString> member = MemberOf(*p, sFolder, sName);
+    if (!member)
         return false;
+    // The deletion is the user's later word on the member: a copy of it saved before must not bring it back.
+    {
+        std::lock_guard<std::mutex> guard(m_copiesLock);
+        std::erase_if(p->copies, [&](const auto& copy) {
+            return copy.first == *member || copy.first.StartsWith(*member + "/");
+        });
+    }
     // Kept as the folder result shows it; each repack classifies it against the archives of that moment.
     stMergeOperations op;
     op.sPathFrom = sFolder.EndsWith("/") ? sFolder : sFolder + "/";
@@ -364,22 +461,33 @@ int vdArchivePanes::GetMergeOperationsDetailsForTar(const wxString& sTarName, st
 
 bool vdArchivePanes::AddToArchive()
 {
+    // Copies saved since they were taken out go in as merged files do; one that cannot is told, and the
+    // archives are written without it.
+    wxString copyError;
+    for (Pane& p : m_panes)
+        if (wxString error; !TakeChangedCopies(p, error))
+            copyError = error;
+    const auto result = [&](bool allWritten) {
+        if (allWritten && !copyError.empty())
+            m_sLastError = copyError;
+        return allWritten && copyError.empty();
+    };
     if (!HasPendingChanges())
-        return true;
+        return result(true);
     // Zip and jar archives first, then the tar family; an archive shown twice is written once.
-    std::vector<const Pane*> order;
+    std::vector<Pane*> order;
     for (const bool zips : {true, false})
-        for (const Pane& p : m_panes)
+        for (Pane& p : m_panes)
             if ((zips ? IsZipKind(p.kind) : IsTarKind(p.kind)) &&
                 std::none_of(order.begin(), order.end(), [&](const Pane* o) { return o->archive == p.archive; }))
                 order.push_back(&p);
     struct Work {
-        const Pane* pane;
+        Pane* pane;
         std::uint64_t bytes;
     };
     std::vector<Work> work;
     std::uint64_t total = 0;
-    for (const Pane* p : order) {
+    for (Pane* p : order) {
         std::uint64_t queued = 0;
         if (IsZipKind(p->kind))
             GetMergeOperationsDetails(p->archive, queued);
@@ -397,20 +505,21 @@ bool vdArchivePanes::AddToArchive()
         total += queued + added;
     }
     if (work.empty())
-        return true;
+        return result(true);
     progressData progress(m_iSessionId, 0);
     progress.SetInitData(total, _("Writing archives"), 1, false);
     bool allWritten = true;
     std::vector<wxString> written;
     std::uint64_t done = 0;
     for (const Work& w : work) {
-        const Pane& p = *w.pane;
-        // Members taken out to be opened are copies of what the archive holds: only the queue and what merges
-        // wrote change it.
+        Pane& p = *w.pane;
+        // Copies taken out and only opened are the archive's own content: the queue, what merges wrote and the
+        // copies saved since change it.
         wxString error;
         if (Rewrite(p, p.merged, PendingChanges(), error)) {
             written.push_back(p.archive);
-            // Copies taken out before no longer match the archive.
+            // Copies taken out before no longer match the archive. Their notes stay: an editor that still
+            // holds one and saves it again makes it anew, and that copy goes in at the next write.
             if (!p.unpack.empty())
                 korta_util::vdw_delete_dir(p.unpack.wc_str());
         } else {
@@ -428,7 +537,7 @@ bool vdArchivePanes::AddToArchive()
                                             written.end();
                                  }),
                   m_queue.end());
-    return allWritten;
+    return result(allWritten);
 }
 
 bool vdArchivePanes::Rewrite(const Pane& p, const wxString& sFolder, const std::vector<stMergeOperations>& queue,
@@ -458,6 +567,7 @@ void vdArchivePanes::RemoveTempArchiveFolders()
     for (Pane& p : m_panes) {
         p.unpack.clear();
         p.merged.clear();
+        ForgetCopies(p);
     }
     if (!m_sSessionFolder.empty())
         korta_util::vdw_delete_dir(m_sSessionFolder.wc_str());

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <memory>
 #include <mutex>
@@ -59,11 +60,11 @@ public:
     bool QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName);
     // The changes queued and not yet written.
     std::vector<stMergeOperations> PendingChanges() const;
-    // Deletions queued or files merged in that no archive holds yet.
+    // Deletions queued, files merged in, or copies taken out and changed since, that no archive holds yet.
     bool HasPendingChanges() const;
-    // Writes every zip and jar archive, then every tar-family archive, with queued changes or merged files anew;
-    // what was written leaves the queue and the merge folder, what failed stays (LastError says why). The
-    // session's status bar follows the bytes deleted and added. True when nothing failed.
+    // Writes every zip and jar archive, then every tar-family archive, with queued changes, merged files or
+    // changed copies anew; what was written leaves the queue and the merge folder, what failed stays (LastError
+    // says why). The session's status bar follows the bytes deleted and added. True when nothing failed.
     bool AddToArchive();
 
     // Classifies one change against the panes' archives (sZipName: the archive being written); 0 when it
@@ -84,12 +85,23 @@ public:
     const wxString& LastError() const { return m_sLastError; }
 
 private:
+    // A file taken out into the unpack folder, as it was on disk once taken out.
+    struct CopyStamp {
+        std::int64_t size = 0;
+        std::int64_t mtimeSec = 0;
+        std::int64_t mtimeNsec = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const CopyStamp&) const = default;
+    };
     struct Pane {
         unsigned long kind = 0;
         wxString archive;
         wxString unpack;
         wxString merged;
         wxString password;
+        // The copies taken out, by their path below the unpack folder: one saved since (from the text view or
+        // another editor) goes into the archive as a merged file does; one only opened never does.
+        std::map<wxString, CopyStamp> copies;
     };
     Pane* At(int pane);
     const Pane* At(int pane) const;
@@ -97,6 +109,17 @@ private:
     wxString SessionFolder();
     int Fail(const wxString& sWhy);
     static bool HasMergedFiles(const Pane& p);
+    // The stamp of a plain file; none for anything else or nothing there.
+    static std::optional<CopyStamp> StampOf(const wxString& sPath);
+    // The pane's merge folder, made on first need; empty when it cannot be.
+    wxString MergeFolderOf(Pane& p);
+    // Notes every file the item (a file, or a folder with what it holds) brought into the unpack folder.
+    void RecordCopies(Pane& p, const wxString& sItem);
+    bool HasChangedCopies(const Pane& p) const;
+    // Puts each copy changed since it was taken out into the merge folder at its own path, so that the next
+    // write of the archive takes it; false with the reason when one cannot be put there.
+    bool TakeChangedCopies(Pane& p, wxString& sError);
+    void ForgetCopies(Pane& p);
     // Writes the pane's archive anew from the queue and the files of sFolder (none when empty).
     bool Rewrite(const Pane& p, const wxString& sFolder, const std::vector<stMergeOperations>& queue, wxString& sError);
     // The item's path inside the pane's archive, from the folder the result shows it in; none when it would
@@ -108,6 +131,8 @@ private:
     std::array<Pane, 3> m_panes;
     mutable std::mutex m_passwordLock;
     mutable std::mutex m_queueLock;
+    // Extractions and writes of the archives may run on a run's worker.
+    mutable std::mutex m_copiesLock;
     std::vector<stMergeOperations> m_queue;
     wxString m_sSessionFolder;
     std::unique_ptr<CUnzipZip> m_pUnzipZip;

@@ -84,7 +84,7 @@ bool ContentDigest::Read(const wxString& sPath, std::uint64_t ullBytes, Digest& 
 {
     // A member of a tar archive is read where it lies, inside its archive.
     wxString tar, inside;
-    if (sPath.Contains(".tar/") && SplitTarMemberPath(sPath, tar, inside)) {
+    if (SplitTarMemberPath(sPath, tar, inside)) {
         EVP_MD_CTX* md = StartedDigest();
         return md &&
                ReadTarMember(tar, inside, ullBytes,

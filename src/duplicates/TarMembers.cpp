@@ -76,6 +76,17 @@ bool ForEachMember(const wxString& sArchive,
     return tar.Eof();
 }
 
+// The first ".tar/" at or after `from`, its letters in any case: the search takes DATA.TAR for an archive as well,
+// so its members' paths must split there too.
+size_t FindTarSlash(const wxString& s, size_t from)
+{
+    for (size_t at = s.find('/', from + 4); at != wxString::npos; at = s.find('/', at + 1))
+        if (s[at - 4] == '.' && wxTolower(s[at - 3]) == 't' && wxTolower(s[at - 2]) == 'a' &&
+            wxTolower(s[at - 1]) == 'r')
+            return at - 4;
+    return wxString::npos;
+}
+
 } // namespace
 
 bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath)
@@ -92,7 +103,7 @@ bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString&
 
 bool SplitTarMemberPath(const wxString& sPath, wxString& sTarPath, wxString& sInsidePath)
 {
-    for (size_t at = sPath.find(".tar/"); at != wxString::npos; at = sPath.find(".tar/", at + 1)) {
+    for (size_t at = FindTarSlash(sPath, 0); at != wxString::npos; at = FindTarSlash(sPath, at + 1)) {
         const wxString tar = sPath.substr(0, at + 4);
         struct stat st;
         if (stat(tar.fn_str(), &st) == 0 && S_ISREG(st.st_mode)) {

@@ -18,8 +18,8 @@ inline constexpr char kTarGnuLongLink = 'K';
 // A member's path split at its first ".tar/": the archive and the member's path inside it (no trailing "/");
 // false when the path holds no ".tar/".
 bool GetParentTARPath(const wxString& sMemberPath, wxString& sTarPath, wxString& sInsidePath);
-// The split of a member path at the first ".tar/" whose archive part is a regular file, so that a folder named
-// like an archive is passed over; false for a path that is no member.
+// The split of a member path at the first ".tar/" (in any case) whose archive part is a regular file, so that a
+// folder named like an archive is passed over; false for a path that is no member.
 bool SplitTarMemberPath(const wxString& sPath, wxString& sTarPath, wxString& sInsidePath);
 
 struct TarMember {

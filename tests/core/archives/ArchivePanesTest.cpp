@@ -208,6 +208,13 @@ TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
     vdArchivePanes panes;
     panes.SetPane(1, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
     panes.SetPane(2, ak::VD_ARCHIVE_TARGZ, PanesWide(tgz));
+    // Copies saved before their members are deleted: the deletion is the later word, for a member and for a
+    // folder with it.
+    wxString copy;
+    ASSERT_EQ(panes.PrepareForChangingArchive(1, "a.txt", copy, PanesWide(zip) + "/docs", 0, nullptr), 1);
+    std::ofstream(copy.ToStdString()) << "saved before the deletion\n";
+    ASSERT_EQ(panes.PrepareForChangingArchive(2, "docs", copy, PanesWide(tgz), 0, nullptr), 1);
+    std::ofstream((copy + "/a.txt").ToStdString()) << "saved before the deletion\n";
     ASSERT_TRUE(panes.QueueArchiveDelete(1, PanesWide(zip) + "/docs", "a.txt"));
     EXPECT_FALSE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/..", "x"));
     EXPECT_FALSE(panes.QueueArchiveDelete(3, PanesWide(tgz), "top.txt")) << "a pane without an archive";
@@ -254,31 +261,39 @@ std::string PanesOut(const std::string& command)
     return out;
 }
 
-TEST(ArchivePanes, WhatMergesWriteGoesIntoTheArchiveAndOpenedCopiesDoNot)
+TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpenedCopiesDoNot)
 {
     struct Kind {
         unsigned long code;
         const char* name;
         const char* make;
         const char* show; // prints one member: archive, then member
+        const char* list; // prints the member names, one a line
     };
-    const Kind kinds[] = {{ak::VD_ARCHIVE_ZIP, "m.zip", "zip -qr OUT .", "unzip -p"},
-                          {ak::VD_ARCHIVE_TARGZ, "m.tar.gz", "tar -czf OUT top.txt sub docs", "tar -xzOf"}};
+    const Kind kinds[] = {{ak::VD_ARCHIVE_ZIP, "m.zip", "zip -qr OUT .", "unzip -p", "unzip -Z1"},
+                          {ak::VD_ARCHIVE_TARGZ, "m.tar.gz", "tar -czf OUT top.txt sub docs", "tar -xzOf", "tar -tzf"}};
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         Fixture f;
         const fs::path archive = f.Make(k.name, k.make);
         vdArchivePanes panes;
         panes.SetPane(1, k.code, PanesWide(archive));
-        // A member opened and changed in its copy: that copy is not the archive's content.
+        // Copies only opened are the archive's own: a member, and a folder with what it holds, as a merge out of
+        // the archive takes it.
         wxString opened;
         ASSERT_EQ(panes.PrepareForChangingArchive(1, "top.txt", opened, PanesWide(archive), 0, nullptr), 1);
-        std::ofstream(opened.ToStdString()) << "edited copy\n";
-        // A folder comes out with what it holds, as a merge out of the archive takes it.
         wxString folder;
         ASSERT_EQ(panes.PrepareForChangingArchive(1, "sub", folder, PanesWide(archive), 0, nullptr), 1);
         EXPECT_EQ(Slurp(folder + "/dir/deep.txt"), "deep bytes\n");
         EXPECT_FALSE(panes.HasPendingChanges());
+        // The copy saved from an editor is the user's change to the member, and the editor's backup beside it
+        // is nobody's; opening the member again shows the archive's bytes and loses nothing of the change.
+        std::ofstream(opened.ToStdString()) << "edited copy\n";
+        std::ofstream((opened + ".bak").ToStdString()) << "top\n";
+        std::ofstream((folder + "/dir/deep.txt").ToStdString()) << "deep edited\n";
+        EXPECT_TRUE(panes.HasPendingChanges());
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "top.txt", opened, PanesWide(archive), 0, nullptr), 1);
+        EXPECT_EQ(Slurp(opened), "top\n");
         // Two merges in: a member anew, a file in a new folder.
         wxString target;
         ASSERT_EQ(panes.PrepareForChangingArchive(1, "a.txt", target, PanesWide(archive) + "/docs", 1, nullptr), 1);
@@ -290,9 +305,22 @@ TEST(ArchivePanes, WhatMergesWriteGoesIntoTheArchiveAndOpenedCopiesDoNot)
         const std::string show = std::string(k.show) + " '" + archive.string() + "' ";
         EXPECT_EQ(PanesOut(show + "docs/a.txt"), "merged a\n");
         EXPECT_EQ(PanesOut(show + "fresh/n.txt"), "new\n");
-        EXPECT_EQ(PanesOut(show + "top.txt"), "top\n");
-        EXPECT_EQ(PanesOut(show + "sub/dir/deep.txt"), "deep bytes\n");
+        EXPECT_EQ(PanesOut(show + "top.txt"), "edited copy\n");
+        const std::string names = PanesOut(std::string(k.list) + " '" + archive.string() + "'");
+        std::istringstream lines(names);
+        int tops = 0;
+        for (std::string line; std::getline(lines, line);)
+            tops += line == "top.txt" ? 1 : 0;
+        EXPECT_EQ(tops, 1) << "the saved copy takes the member's place: " << names;
+        EXPECT_EQ(names.find("top.txt.bak"), std::string::npos) << names;
+        EXPECT_EQ(PanesOut(show + "sub/dir/deep.txt"), "deep edited\n");
         EXPECT_FALSE(panes.HasPendingChanges());
+        // The editor still holds the copy and saves it once more, after the archive was written.
+        fs::create_directories(fs::path(opened.ToStdString()).parent_path());
+        std::ofstream(opened.ToStdString()) << "edited twice\n";
+        EXPECT_TRUE(panes.HasPendingChanges());
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        EXPECT_EQ(PanesOut(show + "top.txt"), "edited twice\n");
     }
     // A RAR archive is only read: no merge target is given.
     Fixture f;

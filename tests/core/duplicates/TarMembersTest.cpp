@@ -115,6 +115,23 @@ TEST(TarMembers, MembersOfEveryFormatMatchLooseFilesAndEachOther)
     }
 }
 
+TEST(TarMembers, AnArchiveNamedInCapitalsIsSearchedAndItsMembersRead)
+{
+    vdtest::TempDir dir;
+    const fs::path root = dir.path() / "tree";
+    dir.write("tree/loose/same.txt", "same bytes");
+    PythonTar(root / "OLD.TAR", "PAX_FORMAT", {"dir/a.txt"}, "same bytes");
+    PythonTar(root / "Mixed.Tar", "USTAR_FORMAT", {"b.txt"}, "same bytes");
+    DuplicateScanStats stats;
+    EXPECT_EQ(SearchByContent(root, &stats),
+              (std::set<Group>{{"Mixed.Tar/b.txt", "OLD.TAR/dir/a.txt", "loose/same.txt"}}));
+    EXPECT_EQ(stats.unreadableFiles, 0u);
+    wxString tar, inside;
+    ASSERT_TRUE(SplitTarMemberPath((root / "OLD.TAR/dir/a.txt").string(), tar, inside));
+    EXPECT_EQ(tar.ToStdString(), (root / "OLD.TAR").string());
+    EXPECT_EQ(inside, "dir/a.txt");
+}
+
 TEST(TarMembers, HostileNamesAreReadInPlaceAndNothingIsWritten)
 {
     vdtest::TempDir dir;
