@@ -19,9 +19,13 @@ public:
     bool Matches(const wxString& name) const;
     // Whether the text, after the leading "*" rule, compiles as an expression.
     static bool Compiles(const wxString& text);
+    // Expressions are compiled by a module loaded at the first one (../lib/vdx/libvd_namefilter.so); a test may
+    // name another, loaded at the next expression (empty: the program's own again).
+    static void UseModuleForTests(const wxString& path);
+
+    struct Expression;
 
 private:
-    struct Expression;
     std::shared_ptr<const Expression> expression_;
 };
 
