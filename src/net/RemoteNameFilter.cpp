@@ -59,16 +59,16 @@ std::string ExpressionText(const wxString& text)
     return std::string(utf8.data(), utf8.length());
 }
 
-std::shared_ptr<const RemoteNameFilter::Expression> Compile(const std::string& text)
+} // namespace
+
+std::shared_ptr<const RemoteNameFilter::Expression> RemoteNameFilter::Compile(const std::string& expression)
 {
     const vd::NameFilterModuleApi* api = Module();
-    vd::CompiledNameFilter* compiled = api ? api->compile(text) : nullptr;
+    vd::CompiledNameFilter* compiled = api ? api->compile(expression) : nullptr;
     if (!compiled)
         return nullptr;
-    return std::make_shared<const RemoteNameFilter::Expression>(*api, compiled);
+    return std::make_shared<const Expression>(*api, compiled);
 }
-
-} // namespace
 
 RemoteNameFilter::RemoteNameFilter(const wxString& text)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <wx/string.h>
 
@@ -23,9 +24,11 @@ public:
     // name another, loaded at the next expression (empty: the program's own again).
     static void UseModuleForTests(const wxString& path);
 
-    struct Expression;
-
 private:
+    struct Expression;
+    // Null when the expression does not compile, or no module compiles it.
+    static std::shared_ptr<const Expression> Compile(const std::string& expression);
+
     std::shared_ptr<const Expression> expression_;
 };
 
