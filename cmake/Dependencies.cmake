@@ -8,14 +8,21 @@ set(VD_WX_BASE_INCLUDES ${wxWidgets_INCLUDE_DIRS})
 set(VD_WX_BASE_DEFS ${wxWidgets_DEFINITIONS})
 set(VD_WX_BASE_FLAGS ${wxWidgets_CXX_FLAGS})
 unset(wxWidgets_LIBRARIES)
-# qa: the debug report a crash leaves.
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS qa aui html adv xml core net base)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS aui adv xml core net base)
 set(VD_WX_GUI_LIBS ${wxWidgets_LIBRARIES})
 # The browser view is linked by the browser module alone: the engine's libraries would double the program's
 # start-up.
 unset(wxWidgets_LIBRARIES)
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview qa aui html adv xml core net base)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui adv xml core net base)
 set(VD_WX_WEBVIEW_LIBS ${wxWidgets_LIBRARIES})
+# The help window's HTML library and the crash report's library are linked by their modules alone: a run seldom
+# needs them, and linked they stayed mapped in every run.
+unset(wxWidgets_LIBRARIES)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS html aui adv xml core net base)
+set(VD_WX_HTML_LIBS ${wxWidgets_LIBRARIES})
+unset(wxWidgets_LIBRARIES)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS qa aui adv xml core net base)
+set(VD_WX_QA_LIBS ${wxWidgets_LIBRARIES})
 
 add_library(vd_wx_base INTERFACE)
 target_include_directories(vd_wx_base SYSTEM INTERFACE ${VD_WX_BASE_INCLUDES})
@@ -31,6 +38,12 @@ target_link_libraries(vd_wx_gui INTERFACE ${VD_WX_GUI_LIBS})
 
 add_library(vd_wx_webview INTERFACE)
 target_link_libraries(vd_wx_webview INTERFACE vd_wx_gui ${VD_WX_WEBVIEW_LIBS})
+
+add_library(vd_wx_html INTERFACE)
+target_link_libraries(vd_wx_html INTERFACE vd_wx_gui ${VD_WX_HTML_LIBS})
+
+add_library(vd_wx_qa INTERFACE)
+target_link_libraries(vd_wx_qa INTERFACE vd_wx_gui ${VD_WX_QA_LIBS})
 
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 find_package(LibXml2 REQUIRED)

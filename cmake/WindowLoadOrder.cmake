@@ -8,7 +8,7 @@
 # A library not found here is left to its usual place.
 set(vd_window_load_order_names
     wx_gtk3u_core-3.2 epoxy wx_baseu-3.2 libc.so.6 glib-2.0 stdc++ gtk-3 gobject-2.0 wx_gtk3u_aui-3.2 icuuc
-    wx_gtk3u_html-3.2 gdk-3 gio-2.0 dbus-1 X11 cairo Lerc pango-1.0 harfbuzz atk-1.0 png16 mount atspi)
+    gdk-3 gio-2.0 dbus-1 X11 cairo Lerc pango-1.0 harfbuzz atk-1.0 png16 mount atspi)
 set(vd_window_load_order)
 foreach(name ${vd_window_load_order_names})
   string(MAKE_C_IDENTIFIER "${name}" id)

@@ -1,15 +1,55 @@
-// The remote dialogs' own name filter over Boost's Perl-syntax expressions.
+// The remote dialogs' own name filter over Perl-syntax expressions, compiled and matched by the name filter module.
 #include "net/RemoteNameFilter.h"
 
-#include <boost/regex.hpp>
+#include <mutex>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "foundation/paths/ProgramPaths.h"
+#include "foundation/system/RunTimeModule.h"
+#include "net/NameFilterModuleApi.h"
 
 namespace korta {
 
 struct RemoteNameFilter::Expression {
-    boost::regex regex;
+    Expression(const vd::NameFilterModuleApi& module, vd::CompiledNameFilter* expression)
+        : api(module), compiled(expression)
+    {
+    }
+    ~Expression() { api.release(compiled); }
+    Expression(const Expression&) = delete;
+    Expression& operator=(const Expression&) = delete;
+
+    const vd::NameFilterModuleApi& api;
+    vd::CompiledNameFilter* const compiled;
 };
 
 namespace {
+
+std::mutex g_moduleMutex;
+// Under g_moduleMutex. Loaded once and kept: compiled filters outlive any one caller.
+bool g_moduleTried = false;
+const vd::NameFilterModuleApi* g_module = nullptr;
+wxString g_moduleForTests;
+
+// The module is loaded at the first filter that needs an expression: a run that filters no remote listing maps
+// neither it nor the expression library and the ICU library that one links. A missing module leaves every
+// filter inactive, told once with the loader's reason.
+const vd::NameFilterModuleApi* Module()
+{
+    std::lock_guard<std::mutex> lock(g_moduleMutex);
+    if (!g_moduleTried) {
+        g_moduleTried = true;
+        wxString why;
+        const wxString path = g_moduleForTests.empty() ? vd::ModulePath("libvd_namefilter.so") : g_moduleForTests;
+        g_module = vd::LoadModuleApi<vd::NameFilterModuleApi>(path, vd::kNameFilterModuleEntry,
+                                                              vd::kNameFilterModuleVersion, false, why);
+        if (!g_module)
+            wxLogError(_("Names cannot be filtered: the name filter module cannot be used (%s)."), why);
+    }
+    return g_module;
+}
 
 // A filter typed as a shell pattern ("*.txt") reads as the expression ".*.txt".
 std::string ExpressionText(const wxString& text)
@@ -19,17 +59,16 @@ std::string ExpressionText(const wxString& text)
     return std::string(utf8.data(), utf8.length());
 }
 
-bool Compile(const std::string& text, boost::regex& out)
-{
-    try {
-        out.assign(text, boost::regex::perl);
-        return true;
-    } catch (const boost::regex_error&) {
-        return false;
-    }
-}
-
 } // namespace
+
+std::shared_ptr<const RemoteNameFilter::Expression> RemoteNameFilter::Compile(const std::string& expression)
+{
+    const vd::NameFilterModuleApi* api = Module();
+    vd::CompiledNameFilter* compiled = api ? api->compile(expression) : nullptr;
+    if (!compiled)
+        return nullptr;
+    return std::make_shared<const Expression>(*api, compiled);
+}
 
 RemoteNameFilter::RemoteNameFilter(const wxString& text)
 {
@@ -38,9 +77,7 @@ RemoteNameFilter::RemoteNameFilter(const wxString& text)
     const std::string expression = ExpressionText(text);
     if (expression == ".*" || expression == ".*.*")
         return;
-    auto compiled = std::make_shared<Expression>();
-    if (Compile(expression, compiled->regex))
-        expression_ = std::move(compiled);
+    expression_ = Compile(expression);
 }
 
 bool RemoteNameFilter::Matches(const wxString& name) const
@@ -49,18 +86,18 @@ bool RemoteNameFilter::Matches(const wxString& name) const
         return true;
     const wxScopedCharBuffer utf8 = name.utf8_str();
     const std::string bytes(utf8.data(), utf8.length());
-    try {
-        return boost::regex_match(bytes, expression_->regex);
-    } catch (const std::runtime_error&) {
-        // An expression too costly for this name shows the name rather than hiding it.
-        return true;
-    }
+    // An expression too costly for this name shows the name rather than hiding it.
+    return expression_->api.matches(expression_->compiled, bytes) != 0;
 }
 
-bool RemoteNameFilter::Compiles(const wxString& text)
+bool RemoteNameFilter::Compiles(const wxString& text) { return Compile(ExpressionText(text)) != nullptr; }
+
+void RemoteNameFilter::UseModuleForTests(const wxString& path)
 {
-    boost::regex regex;
-    return Compile(ExpressionText(text), regex);
+    std::lock_guard<std::mutex> lock(g_moduleMutex);
+    g_moduleForTests = path;
+    g_moduleTried = false;
+    g_module = nullptr;
 }
 
 } // namespace korta

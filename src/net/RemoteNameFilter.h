@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <wx/string.h>
 
@@ -19,9 +20,15 @@ public:
     bool Matches(const wxString& name) const;
     // Whether the text, after the leading "*" rule, compiles as an expression.
     static bool Compiles(const wxString& text);
+    // Expressions are compiled by a module loaded at the first one (../lib/vdx/libvd_namefilter.so); a test may
+    // name another, loaded at the next expression (empty: the program's own again).
+    static void UseModuleForTests(const wxString& path);
 
 private:
     struct Expression;
+    // Null when the expression does not compile, or no module compiles it.
+    static std::shared_ptr<const Expression> Compile(const std::string& expression);
+
     std::shared_ptr<const Expression> expression_;
 };
 

@@ -1,55 +1,35 @@
-// Building, previewing and keeping the crash report.
+// The crash report, made by the report module loaded at the first report.
 #include "app/ui/CrashReport.h"
 
-#include <cstdio>
-
-#include <wx/debug.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include "app/CommandLineRun.h"
+#include "app/ui/CrashReportModuleApi.h"
+#include "app/ui/ModuleOnFirstUse.h"
 
 namespace {
 
-// Where users send reports.
-constexpr const char* kSupportAddress = "support@veldane.example";
-
-// Listing the loaded modules reads /proc/self/maps while other threads may map memory, and the toolkit checks that
-// the regions it read do not overlap. A report written while the program is failing must not stop at a modal
-// check box for that: the check is logged and the report goes on.
-class LoggedChecks {
-public:
-    LoggedChecks() : m_previous(wxSetAssertHandler(&LoggedChecks::Log)) {}
-    ~LoggedChecks() { wxSetAssertHandler(m_previous); }
-    LoggedChecks(const LoggedChecks&) = delete;
-    LoggedChecks& operator=(const LoggedChecks&) = delete;
-
-private:
-    static void Log(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
-    {
-        std::fprintf(stderr, "crash report: toolkit check at %s:%d in %s: %s %s\n", file.utf8_str().data(), line,
-                     func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
-    }
-    wxAssertHandler_t m_previous;
-};
+ModuleOnFirstUse<vd::CrashReportModuleApi>& ReportModule()
+{
+    static ModuleOnFirstUse<vd::CrashReportModuleApi> module("libvd_crashreport.so", vd::kCrashReportModuleEntry,
+                                                             vd::kCrashReportModuleVersion);
+    return module;
+}
 
 } // namespace
 
 wxString GenerateReport(wxDebugReport::Context ctx)
 {
-    wxDebugReportCompress report;
-    {
-        LoggedChecks checks;
-        report.AddAll(ctx);
+    wxString why;
+    const vd::CrashReportModuleApi* api = ReportModule().Get(why);
+    if (!api) {
+        wxLogError(_("No crash report can be made: the report module cannot be used (%s)."), why);
+        return wxString();
     }
-    report.AddText("version.txt", kVdxVersion, "Product Version");
-    wxDebugReportPreviewStd preview;
-    if (!preview.Show(report) || !report.Process())
-        return wxString(); // declined: the report's files go with it
-    const wxString path = report.GetCompressedFileName();
-    wxLogMessage("Report generated in \"%s\". Please send a copy of this report, along with a description of the "
-                 "problem, to %s.",
-                 path, kSupportAddress);
-    // The compressed file stays on disk once the report no longer lists its files.
-    report.Reset();
-    return path;
+    return api->generate(ctx, kVdxVersion);
 }
+
+wxString CrashReportModulePath() { return ReportModule().Path(); }
+
+void UseCrashReportModuleForTests(const wxString& path) { ReportModule().UseForTests(path); }

@@ -6,5 +6,12 @@
 
 // Collects what the toolkit gathers for the context, adds "version.txt", and lets the user look at it. Only when
 // the user agrees is the compressed file kept and its place told (an informational log message); the path of
-// that file, or empty when the user declined or it could not be written.
+// that file, or empty when the user declined or it could not be written. The report's code is a module loaded at
+// the first report (the toolkit's report library stays out of a run that never fails): without it, the user is
+// told why and no report is made.
 wxString GenerateReport(wxDebugReport::Context ctx);
+
+// Where the report module is looked for, and a module to load in its place at the next report (empty: the
+// program's own again).
+wxString CrashReportModulePath();
+void UseCrashReportModuleForTests(const wxString& path);

@@ -1,7 +1,6 @@
 // MainFrameToolCommands: the help commands. The help index shows the program's own help pages in the help window; the
 // online help and the user forum are the maker's web pages, opened in the desktop's browser.
 #include <wx/filename.h>
-#include <wx/html/helpctrl.h>
 
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/ThemedHelpController.h"
@@ -22,20 +21,18 @@ constexpr int kHelpWindowStyle = 127;
 
 const wxString MainFrameToolCommands::kHelpIndexPage = "UsingVeldane.html";
 
-void MainFrameToolCommands::MakeHelpController()
-{
-    m_helpCtrl = std::make_unique<ThemedHelpController>(kHelpWindowStyle);
-}
-
 bool MainFrameToolCommands::ShowHelpPage(const wxString& page)
 {
-    wxHtmlHelpController* help = m_helpCtrl.get();
+    // Made at the first page asked for: its module and the toolkit's HTML library stay out of a run without help.
+    if (!m_helpCtrl)
+        m_helpCtrl = ThemedHelpController::Make(kHelpWindowStyle);
+    ThemedHelpController* help = m_helpCtrl.get();
     if (!help)
         return false;
     // The pages ship in the shared data folder; the book is read once, when first asked for.
     if (!m_bHelpBookAdded) {
         const wxFileName book(vdConfig::Instance()->SharePath(true) + "help", "veldane.hhp");
-        if (!book.FileExists() || !help->AddBook(book, false))
+        if (!book.FileExists() || !help->AddBook(book))
             return false;
         m_bHelpBookAdded = true;
     }

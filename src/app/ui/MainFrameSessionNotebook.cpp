@@ -15,7 +15,6 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/html/helpctrl.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/statbmp.h>

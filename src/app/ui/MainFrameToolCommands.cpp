@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include <wx/html/helpctrl.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -12,6 +11,7 @@
 #include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameNetManager.h"
+#include "app/ui/ThemedHelpController.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/SessionContextMenu.h"
 #include "commands/CommandIds.h"

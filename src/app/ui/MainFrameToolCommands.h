@@ -11,7 +11,7 @@
 #include "app/ui/MainFrameComponent.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
 
-class wxHtmlHelpController;
+class ThemedHelpController;
 class wxIdleEvent;
 class wxUpdateUIEvent;
 
@@ -51,8 +51,8 @@ public:
     void OnUserForumsSupport(wxCommandEvent& event);
     // The page the help index opens.
     static const wxString kHelpIndexPage;
-    // The help window's controller (the window itself is made when a page is shown).
-    wxHtmlHelpController* GetHelpController() const { return m_helpCtrl.get(); }
+    // The help window's controller, made at the first page asked for (the window itself when a page is shown).
+    ThemedHelpController* GetHelpController() const { return m_helpCtrl.get(); }
     // Shows a page of the program's help book; false when the book or the page is not there.
     bool ShowHelpPage(const wxString& page);
     void OnMGx(wxCommandEvent& event);
@@ -69,9 +69,6 @@ public:
     void OnEditInSiblingEditor(wxCommandEvent& event);
     void OnUpdateEditInSiblingEditor(wxUpdateUIEvent& event);
     void OnOnlineHelp(wxCommandEvent& event);
-
-    // Made with the frame, before any help page is asked for.
-    void MakeHelpController();
 
     // The notices that the sibling file finder or secure-delete product is not installed.
     void ShowIPM_PF();
@@ -94,7 +91,7 @@ private:
     void OnIdleFinishStartUp(wxIdleEvent& event);
     std::future<InstalledApps> m_installedAppsLookup;
 
-    std::unique_ptr<wxHtmlHelpController> m_helpCtrl;
+    std::unique_ptr<ThemedHelpController> m_helpCtrl;
     vdxFindDuplicatesDlg* m_pFindDuplicates = nullptr;
     bool m_bHelpBookAdded = false;
     wxDECLARE_EVENT_TABLE();

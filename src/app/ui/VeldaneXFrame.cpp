@@ -10,7 +10,6 @@
 #include "app/ui/MainFrameStartPage.h"
 #include "app/ui/VeldaneXFrame.h"
 
-#include <wx/html/helpctrl.h>
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
 
@@ -190,7 +189,6 @@ void VeldaneXFrame::Init()
     m_auiManager->SetManagedWindow(this);
     m_auiManager->SetDockSizeConstraint(0.75, 0.75);
     kortaThemes::InstallThemedDockArt(*m_auiManager);
-    m_toolCommands->MakeHelpController();
     if (wxAuiNotebook* sessions = GetNotebook()) {
         sessions->SetArtProvider(new kortaThemes::kortaTabArt(kortaThemes::ThemePropertyTabArt::FILE_TABS));
         if (wxAuiManager* sessionDocks = wxAuiManager::GetManager(sessions))

@@ -45,7 +45,6 @@ namespace vd {
 struct CommandStateInputs;
 }
 class wxMenu;
-class wxHtmlHelpController;
 class wxTreeEvent;
 class wxListEvent;
 struct directory_result_file_data;

@@ -6,12 +6,6 @@
 // definitions stand in for the library's own: the first call of each looks its function up in the library,
 // loaded then, and later calls go straight there. Their declarations are the library's headers, so a signature
 // that differs from the library's does not compile.
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
@@ -19,39 +13,24 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include "foundation/system/LibraryOnFirstUse.h"
+
 // Named: the area's files may be compiled together.
 namespace crypto_on_first_use {
 
 // The library's version the headers describe: the same one the loader took when the program linked it.
 constexpr const char* kCryptoLibrary = "libcrypto.so.3";
 
-void* Library()
+vd::LibraryOnFirstUse& Library()
 {
-    static void* library = nullptr;
-    static std::once_flag loaded;
-    std::call_once(loaded, [] { library = dlopen(kCryptoLibrary, RTLD_NOW | RTLD_LOCAL); });
+    static vd::LibraryOnFirstUse library(kCryptoLibrary);
     return library;
-}
-
-// A function missing is what a start without the linked library was: the loader refused it. The program
-// cannot go on without the function, and says which one before it ends.
-void* Symbol(const char* name)
-{
-    void* library = Library();
-    void* symbol = library ? dlsym(library, name) : nullptr;
-    if (!symbol) {
-        // The loader's text is gone when another thread asked it since.
-        const char* why = library ? name : dlerror();
-        std::fprintf(stderr, "%s: %s\n", kCryptoLibrary, why ? why : "cannot be loaded");
-        std::abort();
-    }
-    return symbol;
 }
 
 template <typename Function>
 Function Real(const char* name)
 {
-    return reinterpret_cast<Function>(Symbol(name));
+    return Library().Real<Function>(name);
 }
 
 } // namespace crypto_on_first_use

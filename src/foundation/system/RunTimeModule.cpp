@@ -3,7 +3,10 @@
 
 #include <dlfcn.h>
 
+#include <vector>
+
 #include <wx/intl.h>
+#include <wx/module.h>
 
 #include "foundation/paths/NativePath.h"
 
@@ -17,7 +20,53 @@ wxString LoaderText(const wxString& path)
     return text ? wxString::FromUTF8(text) : path;
 }
 
+// The toolkit's list of the parts it started is kept for the classes derived from its part class alone.
+class ToolkitStartedParts : public wxModule {
+public:
+    static bool Has(const wxClassInfo* kind)
+    {
+        for (const wxModule* part : ms_modules)
+            if (part->GetClassInfo() == kind)
+                return true;
+        return false;
+    }
+};
+
+// Parts started late are never stopped: a loaded module stays to the end of the run, and so do its libraries.
+std::vector<wxModule*>& LateParts()
+{
+    static std::vector<wxModule*> parts;
+    return parts;
+}
+
+bool StartedLate(const wxClassInfo* kind)
+{
+    for (const wxModule* part : LateParts())
+        if (part->GetClassInfo() == kind)
+            return true;
+    return false;
+}
+
 } // namespace
+
+void StartLateToolkitParts()
+{
+    // Before the toolkit's start, that start takes every part loaded by then.
+    if (!wxModule::AreInitialized())
+        return;
+    const wxClassInfo* const partKind = wxCLASSINFO(wxModule);
+    for (const wxClassInfo* kind = wxClassInfo::GetFirst(); kind; kind = kind->GetNext()) {
+        if (kind == partKind || !kind->IsKindOf(partKind) || ToolkitStartedParts::Has(kind) || StartedLate(kind))
+            continue;
+        auto* part = wxDynamicCast(kind->CreateObject(), wxModule); // null for an abstract kind
+        if (!part)
+            continue;
+        if (part->Init())
+            LateParts().push_back(part);
+        else
+            delete part;
+    }
+}
 
 const void* LoadModuleTable(const wxString& path, const char* entry, int version, bool globalSymbols,
                             wxString& why)

@@ -26,4 +26,21 @@ const Api* LoadModuleApi(const wxString& path, const char* entry, int version, b
     return static_cast<const Api*>(LoadModuleTable(path, entry, version, globalSymbols, why));
 }
 
+// Starts every toolkit part whose class is loaded but that neither the toolkit's start nor an earlier call
+// started; nothing before the toolkit's start. Window thread only.
+void StartLateToolkitParts();
+
+// The same for a module that brings toolkit libraries the program does not link. The toolkit starts the parts
+// of its libraries (their wxModule classes: an HTML view's tag handlers, say) once, at its own start, and only
+// those loaded then; the parts the module's load brought in are started here, once each, and kept to the end of
+// the run.
+template <class Api>
+const Api* LoadToolkitModuleApi(const wxString& path, const char* entry, int version, wxString& why)
+{
+    const Api* api = LoadModuleApi<Api>(path, entry, version, false, why);
+    if (api)
+        StartLateToolkitParts();
+    return api;
+}
+
 } // namespace vd

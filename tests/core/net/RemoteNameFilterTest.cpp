@@ -1,8 +1,18 @@
 // The remote dialogs' own name filter: a whole-name match of a Perl expression, shell-like texts read as such, and
 // texts that do not compile filtering nothing.
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <boost/version.hpp>
+#include <unicode/uvernum.h>
+
 #include "net/RemoteNameFilter.h"
+#include "support/InChildProcess.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace vdtest {
 namespace {
@@ -36,6 +46,47 @@ TEST(RemoteNameFilter, TheWholeNameMustMatchAndWhatDoesNotCompileFiltersNothing)
     EXPECT_TRUE(korta::RemoteNameFilter::Compiles("*"));
     EXPECT_FALSE(korta::RemoteNameFilter::Compiles("["));
     EXPECT_FALSE(korta::RemoteNameFilter::Compiles("(a"));
+}
+
+// Whether the library is mapped into this process (RTLD_NOLOAD only looks; the reference it takes is put back).
+bool Loaded(const std::string& library)
+{
+    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+// The expressions' module comes with the first expression, and the expression library and ICU's i18n library with
+// it; a missing module leaves every filter inactive and is told once.
+TEST(RemoteNameFilter, TheModuleComesWithTheFirstExpressionAndAMissingOneFiltersNothing)
+{
+    const std::string regexLibrary = "libboost_regex.so." + std::to_string(BOOST_VERSION / 100000) + "." +
+                                     std::to_string(BOOST_VERSION / 100 % 1000) + "." +
+                                     std::to_string(BOOST_VERSION % 100);
+    EXPECT_IN_CHILD_PROCESS({
+        EXPECT_FALSE(Loaded(regexLibrary));
+        EXPECT_FALSE(Loaded("libicui18n.so." U_ICU_VERSION_SHORT));
+        EXPECT_FALSE(korta::RemoteNameFilter("*").Active());
+        EXPECT_FALSE(Loaded(regexLibrary)) << "a text that filters nothing needs no expression";
+
+        TempDir dir;
+        korta::RemoteNameFilter::UseModuleForTests(dir.write("libvd_namefilter.so", "not a module").string());
+        {
+            LogCapture log;
+            EXPECT_FALSE(korta::RemoteNameFilter("*.txt").Active());
+            EXPECT_TRUE(korta::RemoteNameFilter("*.txt").Matches("b.md"));
+            EXPECT_FALSE(korta::RemoteNameFilter::Compiles("*.txt"));
+            EXPECT_EQ(log.text.Freq('\n'), 1) << log.text;
+            EXPECT_TRUE(log.text.Contains("Names cannot be filtered: the name filter module cannot be used ("))
+                << log.text;
+        }
+        korta::RemoteNameFilter::UseModuleForTests(wxString());
+        const korta::RemoteNameFilter filter("*.txt");
+        EXPECT_TRUE(filter.Active());
+        EXPECT_FALSE(filter.Matches("b.md"));
+        EXPECT_TRUE(Loaded(regexLibrary));
+    });
 }
 
 } // namespace

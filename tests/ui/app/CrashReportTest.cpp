@@ -1,4 +1,7 @@
 // The crash report: kept with the program's version only when the user agrees, and the user told where it is.
+// Its code is a module loaded at the first report.
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "app/ui/CrashReport.h"
 #include "support/ModalAnswers.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "support/TempHome.h"
 
 namespace vdtest {
@@ -31,6 +35,45 @@ wxString ZipEntry(const wxString& zip, const wxString& name)
         return text.GetString();
     }
     return wxString();
+}
+
+// Whether the toolkit's report library is mapped into this process (RTLD_NOLOAD only looks).
+bool ReportLibraryLoaded()
+{
+    void* handle = ::dlopen("libwx_gtk3u_qa-3.2.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+// A suite of its own, so that its process has made no report before.
+TEST(CrashReportModule, TheReportLibraryComesWithTheFirstReportAndAMissingModuleIsTold)
+{
+    ASSERT_TRUE(wxFileName::FileExists(CrashReportModulePath())) << CrashReportModulePath();
+    EXPECT_FALSE(ReportLibraryLoaded()) << "a run without a report maps no report library";
+    TempDir dir;
+    const wxString notAModule = dir.write("libvd_crashreport.so", "not a library").string();
+    const wxString absent = (dir.path() / "absent" / "libvd_crashreport.so").string();
+    TempHome home;
+    for (const wxString& path : {absent, notAModule}) {
+        SCOPED_TRACE(path.ToStdString());
+        UseCrashReportModuleForTests(path);
+        LogCapture log;
+        ModalAnswers preview(wxID_OK);
+        EXPECT_TRUE(GenerateReport(wxDebugReport::Context_Current).empty());
+        wxLog::FlushActive();
+        EXPECT_EQ(preview.shown, 0) << "no report to look at";
+        EXPECT_TRUE(log.text.Contains("No crash report can be made: the report module cannot be used (")) << log.text;
+        EXPECT_TRUE(log.text.Contains(path)) << log.text;
+    }
+    EXPECT_FALSE(ReportLibraryLoaded());
+    EXPECT_TRUE(std::filesystem::is_empty(home.tmp().path()));
+
+    UseCrashReportModuleForTests(wxString());
+    ModalAnswers preview(wxID_CANCEL);
+    EXPECT_TRUE(GenerateReport(wxDebugReport::Context_Current).empty());
+    EXPECT_EQ(preview.shown, 1) << "the program's own module made the report";
+    EXPECT_TRUE(ReportLibraryLoaded());
 }
 
 TEST(CrashReport, KeptWithTheVersionOnlyWhenTheUserAgrees)

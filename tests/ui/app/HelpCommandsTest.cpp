@@ -1,21 +1,21 @@
 // The Help menu's commands: the help index shows the program's own pages in the help window; the online help,
 // the user forum and the dialogs' Help buttons open the maker's pages in the desktop's browser. The help window's
-// page shows in the theme's colours.
+// page shows in the theme's colours. The help window's code is a module loaded at the first page asked for.
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include <wx/html/helpctrl.h>
-#include <wx/html/helpfrm.h>
-#include <wx/html/helpwnd.h>
-#include <wx/html/htmlwin.h>
+#include <wx/filename.h>
 
 #include "MainFrameFixture.h"
 #include "ThemedPageFixture.h"
 #include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/ThemedHelpController.h"
 #include "commands/CommandIds.h"
+#include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
@@ -23,6 +23,17 @@ namespace vdtest {
 namespace {
 
 constexpr int kHelpIndexId = 30151;
+
+// Whether the library is mapped into this process (RTLD_NOLOAD only looks; the reference it takes is put back).
+bool Loaded(const std::string& library)
+{
+    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+constexpr const char* kHtmlLibrary = "libwx_gtk3u_html-3.2.so.0";
 
 class HelpCommands : public MainFrameTest {
 protected:
@@ -56,19 +67,17 @@ TEST_F(HelpCommands, TheIndexShowsTheProgramsOwnUsingPageInTheHelpWindow)
 {
     StartFrame();
     NotingOpener();
-    wxHtmlHelpController* help = frame_->ToolCommands().GetHelpController();
-    ASSERT_NE(help, nullptr) << "the frame owns its help controller from the start";
-    EXPECT_EQ(help->GetFrame(), nullptr) << "no help window before it is asked for";
+    EXPECT_EQ(frame_->ToolCommands().GetHelpController(), nullptr) << "made at the first page asked for";
     Command(kHelpIndexId);
+    ThemedHelpController* help = frame_->ToolCommands().GetHelpController();
+    ASSERT_NE(help, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return help->GetFrame() && help->GetFrame()->IsShown(); }))
         << "no help window came up";
-    wxHtmlWindow* page = help->GetHelpWindow() ? help->GetHelpWindow()->GetHtmlWindow() : nullptr;
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return page->GetOpenedPage().EndsWith("UsingVeldane.html"); }))
-        << page->GetOpenedPage();
-    EXPECT_EQ(page->GetOpenedPageTitle(), "Using Veldane");
+    ASSERT_NE(help->PageView(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return help->OpenedPage().EndsWith("UsingVeldane.html"); })) << help->OpenedPage();
+    EXPECT_EQ(help->OpenedPageTitle(), "Using Veldane");
     // The page is the program's own, read from its shared data folder, not a web address.
-    const wxString opened = page->GetOpenedPage();
+    const wxString opened = help->OpenedPage();
     EXPECT_FALSE(opened.StartsWith("http")) << opened;
     TakeScreenshot("help-index");
     wxMilliSleep(300);
@@ -97,7 +106,46 @@ TEST_F(HelpCommands, OnlineHelpAndTheForumOpenTheMakersPagesInTheBrowser)
         expected += std::string(row.address) + "\n";
         EXPECT_TRUE(PumpUntil([&] { return Noted() == expected; })) << Noted();
     }
-    EXPECT_EQ(frame_->ToolCommands().GetHelpController()->GetFrame(), nullptr) << "neither opens the help window";
+    EXPECT_EQ(frame_->ToolCommands().GetHelpController(), nullptr) << "neither makes the help window";
+}
+
+// A suite of its own, so that its process has shown no help before.
+using HelpOnFirstUse = MainFrameTest;
+
+TEST_F(HelpOnFirstUse, TheHtmlLibraryComesWithTheFirstPageAndAMissingModuleIsTold)
+{
+    StartFrame();
+    ASSERT_TRUE(wxFileName::FileExists(HelpModulePath())) << HelpModulePath();
+    EXPECT_FALSE(Loaded(kHtmlLibrary)) << "a window without help maps no HTML library";
+    vdtest::TempDir dir;
+    const wxString notAModule = dir.write("libvd_help.so", "not a library").string();
+    const wxString absent = (dir.path() / "absent" / "libvd_help.so").string();
+    for (const wxString& path : {absent, notAModule}) {
+        SCOPED_TRACE(path.ToStdString());
+        UseHelpModuleForTests(path);
+        LogCapture log;
+        Command(kHelpIndexId);
+        Command(kHelpIndexId);
+        EXPECT_EQ(frame_->ToolCommands().GetHelpController(), nullptr);
+        // Told at each ask: the user asked for help each time.
+        EXPECT_EQ(log.text.Freq('\n'), 2) << log.text;
+        EXPECT_TRUE(log.text.Contains("Help cannot be shown: the help module cannot be used (")) << log.text;
+        EXPECT_TRUE(log.text.Contains(path)) << log.text;
+    }
+    EXPECT_FALSE(Loaded(kHtmlLibrary));
+
+    // The program's own module serves the next ask; the page is laid out by the library's tag handlers, which the
+    // toolkit's start did not start: the title comes from one of them.
+    UseHelpModuleForTests(wxString());
+    Command(kHelpIndexId);
+    ThemedHelpController* help = frame_->ToolCommands().GetHelpController();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(Loaded(kHtmlLibrary));
+    ASSERT_TRUE(PumpUntil([&] { return help->GetFrame() && help->GetFrame()->IsShown(); }));
+    ASSERT_TRUE(PumpUntil([&] { return help->OpenedPage().EndsWith("UsingVeldane.html"); })) << help->OpenedPage();
+    EXPECT_EQ(help->OpenedPageTitle(), "Using Veldane");
+    help->GetFrame()->Close();
+    Pump();
 }
 
 // The page view drew its pages black on white in every theme, a bright page in a dark help window.
@@ -106,13 +154,13 @@ using ThemedHelpWindow = ThemedPageTest;
 TEST_F(ThemedHelpWindow, ShowsItsPageOnTheThemesGroundInReadableTextAndFollowsASwitch)
 {
     StartFrame();
-    wxHtmlHelpController* help = frame_->ToolCommands().GetHelpController();
-    ASSERT_NE(help, nullptr);
     Command(kHelpIndexId);
+    ThemedHelpController* help = frame_->ToolCommands().GetHelpController();
+    ASSERT_NE(help, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return help->GetFrame() && help->GetFrame()->IsShown(); }));
-    wxHtmlWindow* page = help->GetHelpWindow() ? help->GetHelpWindow()->GetHtmlWindow() : nullptr;
+    wxWindow* page = help->PageView();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return page->GetOpenedPage().EndsWith("UsingVeldane.html"); }));
+    ASSERT_TRUE(PumpUntil([&] { return help->OpenedPage().EndsWith("UsingVeldane.html"); }));
     for (const char* name : {"Midnight", "Modern Light", "Midnight"}) {
         SCOPED_TRACE(name);
         if (kortaThemes::ThemeLibrary::Get().GetCurrentIterator()->get()->name_ != name)

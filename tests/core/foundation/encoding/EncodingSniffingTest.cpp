@@ -1,13 +1,18 @@
 // Encoding guesses from a sample, the binary test, item kind names and the line-terminator tests.
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <unicode/uvernum.h>
+
 #include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/UnicodeConverter.h"
+#include "support/InChildProcess.h"
 
 using namespace korta_util;
 
@@ -56,6 +61,25 @@ TEST(EncodingSniffing, DetectorAnswersMapOntoTheTable)
     EXPECT_EQ(DetectICU(nullptr, 10), ENC_NONE);
     EXPECT_EQ(DetectEncodingType(nullptr, 10), ENC_ISO_8859_1);
     EXPECT_EQ(DetectUTF16(U(Sample("text", ENC_UTF16LE)), 8), 0);
+}
+
+// The detector's library is loaded at its first call, not with the program.
+TEST(EncodingSniffing, TheDetectorsLibraryComesWithItsFirstCall)
+{
+    const auto loaded = [] {
+        void* handle = ::dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_NOW | RTLD_NOLOAD);
+        if (handle)
+            ::dlclose(handle);
+        return handle != nullptr;
+    };
+    EXPECT_IN_CHILD_PROCESS({
+        EXPECT_FALSE(loaded());
+        EXPECT_EQ(DetectEncodingType(U("\xe6\x97\xa5\x0a"), 4), ENC_ISO_8859_1) << "too short to ask the detector";
+        EXPECT_FALSE(loaded());
+        const std::string greek = Sample("Αυτό είναι ένα ελληνικό κείμενο για τη δοκιμή της ανίχνευσης.\n", ENC_ISO_8859_7);
+        EXPECT_EQ(DetectICU(U(greek), static_cast<int>(greek.size())), ENC_ISO_8859_7);
+        EXPECT_TRUE(loaded());
+    });
 }
 
 TEST(EncodingSniffing, BinaryNeedsFourZeroBytes)
