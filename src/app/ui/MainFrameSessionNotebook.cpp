@@ -518,7 +518,8 @@ void MainFrameSessionNotebook::OnCloseActiveSession(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    if (!CloseOneSession(session, true, true, false))
+    // A changed table is asked about as a changed text is: Close Active Session and its key never drop it unasked.
+    if (!CloseOneSession(session, true, true, true))
         return;
     CompleteSessionClosing(session);
     event.Skip();
