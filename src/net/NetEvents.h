@@ -145,6 +145,12 @@ struct PasswordEventData {
     wxString password;
     bool success = false;
     bool passphrase = false;
+    // Set for the question whether to trust an SSH host key that the known-hosts file lacks, instead of a secret:
+    // the server and the key's "SHA256:" fingerprint. The answer is that fingerprint, given back when the user
+    // trusts it; anything else refuses.
+    wxString host;
+    int port = 0;
+    wxString hostKeyFingerprint;
 };
 
 } // namespace korta

@@ -223,30 +223,44 @@ void NetProtocolCurl::PostLog(const wxString& text, int logType)
                             vd::PostedRecord::Object(new LoggingEventData(text, logType, registrantId_)));
 }
 
-wxString NetProtocolCurl::AskUser(bool passphrase, bool& asked)
+bool NetProtocolCurl::AskOnWindowThread(PasswordEventData& request)
 {
     if (!mayAskUser_ || !eventHandler_)
-        return {};
-    PasswordEventData request;
+        return false;
     request.threadId = threadId_;
     request.operationId = operationId_;
     request.accountId = settings_.accountId;
     request.registrantId = registrantId_;
-    request.passphrase = passphrase;
     auto ticket = std::make_shared<vd::SendTicket>();
     // The record lives here until the ticket says the main thread is done with it.
     if (!vd::PostToHandler(eventHandler_, kortaEVT_NET_PASSWORD_EVENT, kortaID_NET_PASSWORD_PROMPT,
                            vd::PostedRecord::Data(&request, [](void*) {}), ticket))
-        return {};
+        return false;
     // A stop (the user's, or the program ending, whose window thread then waits for this worker and never comes
     // back to its queue) calls off a question the window thread has not begun; one it shows is waited for.
     while (!ticket->WaitFor(kAskStopCheck))
         if (abort_)
             ticket->Cancel();
-    if (!ticket->Handled())
+    return ticket->Handled();
+}
+
+wxString NetProtocolCurl::AskUser(bool passphrase, bool& asked)
+{
+    PasswordEventData request;
+    request.passphrase = passphrase;
+    if (!AskOnWindowThread(request))
         return {};
     asked = !request.password.empty();
     return request.password;
+}
+
+bool NetProtocolCurl::AskToTrustHostKey(const wxString& fingerprint)
+{
+    PasswordEventData request;
+    request.host = settings_.host;
+    request.port = settings_.port;
+    request.hostKeyFingerprint = fingerprint;
+    return AskOnWindowThread(request) && request.password == fingerprint;
 }
 
 bool NetProtocolCurl::SetCredentials(bool& asked)
@@ -601,7 +615,10 @@ vd::HostKeyAnswer NetProtocolCurl::HostKeyFunction(const unsigned char* key, siz
         question = g_hostKeyQuestion;
     }
     const wxString fingerprint = Sha256Fingerprint(key, size);
-    if (!question || !question(settings_.host, settings_.port, fingerprint)) {
+    // Without a question of its own the user is asked, over the road a missing password takes.
+    const bool trusted =
+        question ? question(settings_.host, settings_.port, fingerprint) : AskToTrustHostKey(fingerprint);
+    if (!trusted) {
         hostKeyProblem_ = wxString::Format(
             _("The server's host key (%s) is not known and was not accepted: the connection was refused."),
             fingerprint);

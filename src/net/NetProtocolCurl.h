@@ -17,8 +17,8 @@
 namespace korta {
 
 // The answer to an SSH host key the known-hosts file does not hold: whether to trust it (and add it there).
-// Asked on the worker with the host, the port and the key's "SHA256:" fingerprint. Without one, unknown keys are
-// refused.
+// Asked on the worker with the host, the port and the key's "SHA256:" fingerprint. Without one, the user is asked
+// as for a missing password; where nobody can be asked, unknown keys are refused.
 using HostKeyQuestion = std::function<bool(const wxString& host, int port, const wxString& fingerprint)>;
 void SetHostKeyQuestion(HostKeyQuestion question);
 
@@ -112,6 +112,10 @@ protected:
     void PostLog(const wxString& text, int logType);
     // The password (or pass phrase) the user gives; empty when cancelled or when nobody can be asked.
     wxString AskUser(bool passphrase, bool& asked);
+    // Whether the user trusts an unknown host key, asked the way a password is; false when nobody can be asked.
+    bool AskToTrustHostKey(const wxString& fingerprint);
+    // Hands the request to the window thread and waits for its answer in place; false when it was not answered.
+    bool AskOnWindowThread(PasswordEventData& request);
     bool SetCredentials(bool& asked);
     // The current-folder query that every transfer carries.
     void CurrentFolderQuery(std::vector<wxString>& quote, std::vector<wxString>& postQuote) const;

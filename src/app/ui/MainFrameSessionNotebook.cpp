@@ -425,10 +425,12 @@ void MainFrameSessionNotebook::DelayedInitialization()
     });
 }
 
-void MainFrameSessionNotebook::CloseSessionByNum(int iNum, int*, bool)
+void MainFrameSessionNotebook::CloseSessionByNum(int iNum, int*, bool) { CloseSessionAt(iNum, false, false); }
+
+void MainFrameSessionNotebook::CloseSessionAt(int iNum, bool bAskGit, bool bAskTables)
 {
     vdOpenSession* session = m_frame.GetSessionAt(iNum);
-    if (!session || !CloseOneSession(session, true, false, false))
+    if (!session || !CloseOneSession(session, true, bAskGit, bAskTables))
         return;
     if (m_frame.GetSessionsCount() == 1)
         m_frame.Closing().ShowEmptyFrame();
@@ -515,7 +517,8 @@ void MainFrameSessionNotebook::OnCloseActiveSession(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    if (!CloseOneSession(session, true, true, false))
+    // A changed table is asked about as a changed text is: Close Active Session and its key never drop it unasked.
+    if (!CloseOneSession(session, true, true, true))
         return;
     CompleteSessionClosing(session);
     event.Skip();
@@ -537,11 +540,12 @@ void MainFrameSessionNotebook::OnCloseSession(wxCommandEvent&) { m_frame.Closing
 
 void MainFrameSessionNotebook::OnNotebookPageClose(wxAuiNotebookEvent& event)
 {
-    // A tab's close button closes its session the way the menu does, with its prompts; the notebook
-    // itself never drops the page.
+    // A tab's close button asks every kind of session about its unsaved work, as a double click on the tab
+    // does: a resolved Git conflict or a merged table is never dropped unasked. The notebook itself never
+    // drops the page.
     event.Veto();
     const int page = event.GetSelection();
-    m_frame.CallAfter([this, page] { CloseSessionByNum(page, nullptr, true); });
+    m_frame.CallAfter([this, page] { CloseSessionAt(page, true, true); });
 }
 
 void MainFrameSessionNotebook::OnNextSessionTab(wxCommandEvent&) { m_frame.ActivateNext(); }

@@ -39,6 +39,8 @@ public:
     // The delayed start of the open Git sessions: their text panes take their Git state.
     void DelayedInitialization();
     void CloseSessionByNum(int iNum, int* pnResult, bool bActivateSession);
+    // Closes the session of the tab at iNum after its save prompts: text always, Git and tables when asked.
+    void CloseSessionAt(int iNum, bool bAskGit, bool bAskTables);
     void CompleteSessionClosing(vdOpenSession* pSessionToClose);
     void OnNextSessionTab(wxCommandEvent& event);
     void OnPreviousSessionTab(wxCommandEvent& event);

@@ -20,7 +20,7 @@ RemoteService::RemoteService()
 {
     bridge_ = std::make_unique<RemoteBridge>(&ProgramAccountSettings, &ProgramAccountFor);
     bridge_->SetPasswordAsker([](const korta::PasswordEventData& request) {
-        return korta::CachedOrPromptedSecret(wxTheApp->GetTopWindow(), request);
+        return korta::AnswerRemoteQuestion(wxTheApp->GetTopWindow(), request);
     });
     bridge_->SetWindowWait(&WaitInWindowLoop);
     InstallRemoteBridge(bridge_.get());

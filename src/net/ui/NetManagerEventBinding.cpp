@@ -39,7 +39,7 @@ void BindNetManagerEvents(NetManager& manager)
         if (!parent)
             if (auto* window = dynamic_cast<wxWindow*>(self->RegistrantHandler(request.registrantId)))
                 parent = wxGetTopLevelParent(window);
-        return CachedOrPromptedSecret(parent, request);
+        return AnswerRemoteQuestion(parent, request);
     });
 }
 

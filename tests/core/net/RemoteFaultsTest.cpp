@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -266,6 +267,51 @@ TEST_F(RemoteFaults, HostKeysAreCheckedAskedAboutAndRemembered)
     EXPECT_TRUE(changed->GetErrorString().Contains("has changed")) << changed->GetErrorString();
     EXPECT_EQ(shown.size(), 1u);
     korta::SetHostKeyQuestion(nullptr);
+}
+
+// Without a question of its own the program asks the user about an unknown key the way it asks for a missing
+// password: a refusal, or no answer at all, connects nothing; the fingerprint given back trusts the key.
+TEST_F(RemoteFaults, AnUnknownHostKeyIsAskedOfTheUserOverThePasswordRoad)
+{
+    LoopbackServer& server = Server(Kind::Sshd);
+    const korta::ConnectionSettings s = Sftp(server);
+    const wxString fingerprint = HostFingerprints(server)[0];
+    struct Case {
+        const char* what;
+        std::function<wxString(const wxString& shown)> answer;
+        bool connects;
+    };
+    const Case cases[] = {
+        {"declined", [](const wxString&) { return wxString(); }, false},
+        {"answered with another key", [](const wxString&) { return wxString("SHA256:another"); }, false},
+        {"trusted", [](const wxString& shown) { return shown; }, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<korta::PasswordEventData> asked;
+        events_.answer = [&](const korta::PasswordEventData& request) {
+            asked.push_back(request);
+            return request.hostKeyFingerprint.empty() ? wxString() : c.answer(request.hostKeyFingerprint);
+        };
+        auto protocol = Make(s);
+        protocol->SetMayAskUser(true);
+        EXPECT_EQ(protocol->ListStart(wxString(), wxString(), false), c.connects)
+            << c.what << ": " << protocol->GetErrorString();
+        ASSERT_EQ(asked.size(), 1u) << c.what;
+        EXPECT_EQ(asked[0].hostKeyFingerprint, fingerprint) << c.what;
+        EXPECT_EQ(asked[0].host, "127.0.0.1") << c.what;
+        EXPECT_EQ(asked[0].port, server.port) << c.what;
+        EXPECT_EQ(fs::exists(local_ / "known_hosts"), c.connects) << c.what;
+    }
+    // Remembered: the next connection asks nothing.
+    std::atomic<int> more{0};
+    events_.answer = [&](const korta::PasswordEventData&) {
+        ++more;
+        return wxString();
+    };
+    auto again = Make(s);
+    again->SetMayAskUser(true);
+    EXPECT_TRUE(again->ListStart(wxString(), wxString(), false)) << again->GetErrorString();
+    EXPECT_EQ(more, 0);
 }
 
 TEST_F(RemoteFaults, BrokenTransfersFailInTimeAndLeaveTheTargetAlone)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/aui/auibook.h>
+
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameSessionNotebook.h"
@@ -171,7 +173,7 @@ TEST_F(GitToolSession, OnlyTheMergeToolsGitSessionSavesAndNeitherTakesMergeComma
 // program running.
 TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds)
 {
-    enum How { kCloseCommand, kSaveAndClose, kSaveNothingTaken, kWindowClose, kTabClose };
+    enum How { kCloseCommand, kSaveAndClose, kSaveNothingTaken, kWindowClose, kTabClose, kTakenTabButton };
     struct Row {
         const char* name;
         const char* tool; // the switch, or null for a text compare
@@ -187,6 +189,8 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
         {"merge tool, saved with its conflict left", "-gitm", kSaveNothingTaken, true, 1, conflicted.c_str()},
         {"merge tool, its window closed unsaved", "-gitm", kWindowClose, true, 1, conflicted.c_str()},
         {"conflicted file, its tab closed unsaved", "-gitc", kTabClose, true, 1, conflicted.c_str()},
+        {"merge tool, a side taken, its tab's close button asks and saves", "-gitm", kTakenTabButton, true, 0,
+         "a\nb\nours line\nd\ne\n"},
         {"diff tool, closed by Close Active Session", "-gitdt", kCloseCommand, true, 0, conflicted.c_str()},
         {"text compare, closed by Close Active Session", nullptr, kCloseCommand, false, 0, conflicted.c_str()},
     };
@@ -232,6 +236,21 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
         case kTabClose:
             frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
             break;
+        case kTakenTabButton: {
+            CTextModes& tm = *s->GetTextModes();
+            stGitCheckBoxData box;
+            box.uiResultNum_ = static_cast<unsigned>(tm.GetResult12()->GetList()->ResultNumber());
+            tm.Git().MergeLeftToRightGit(box, 0);
+            ASSERT_TRUE(WaitForCompare(Page(0)));
+            RecordingPrompt yes(wxID_YES);
+            wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
+            close.SetSelection(0);
+            close.SetEventObject(frame_->GetNotebook());
+            frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+            PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; });
+            EXPECT_EQ(yes.asked, 1) << "the taken side is offered for saving";
+            break;
+        }
         }
         // Ending the run is decided while the session closes and queued to the frame: a session that is not to end
         // it is checked once what its close queued has run, not after waiting out PumpUntil's minute.

@@ -201,22 +201,27 @@ TEST_F(MainFrameTest, CloseAllStopsAtTheSessionWhosePromptIsCancelled)
     EXPECT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
 }
 
+// Every kind of session with unsaved work is asked before its tab's close button drops it: a text pair, a Git
+// conflict with a side taken, a merged table.
 TEST_F(MainFrameTest, TabCloseButtonGoesThroughTheSavePrompt)
 {
     StartFrame();
-    TestSessionFrame* session = Open(3);
-    session->m_saveAnswer = false;
-    wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
-    close.SetSelection(0);
-    close.SetEventObject(frame_->GetNotebook());
-    frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
-    Pump();
-    EXPECT_EQ(session->m_savePrompts, 1);
-    EXPECT_EQ(frame_->GetSessionsCount(), 1); // cancelled: the session stays
-    session->m_saveAnswer = true;
-    frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
-    Pump();
-    EXPECT_EQ(frame_->GetSessionsCount(), 0);
+    for (const int mode : {3, 9, 8}) {
+        SCOPED_TRACE(mode);
+        TestSessionFrame* session = Open(mode);
+        session->m_saveAnswer = false;
+        wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
+        close.SetSelection(0);
+        close.SetEventObject(frame_->GetNotebook());
+        frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+        Pump();
+        ASSERT_EQ(frame_->GetSessionsCount(), 1) << "dropped unasked";
+        EXPECT_EQ(session->m_savePrompts, 1); // cancelled: the session stays
+        session->m_saveAnswer = true;
+        frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+        Pump();
+        EXPECT_EQ(frame_->GetSessionsCount(), 0);
+    }
 }
 
 TEST_F(MainFrameTest, GroupAndSaveAllStoresEachSessionUnderItsNewUuid)

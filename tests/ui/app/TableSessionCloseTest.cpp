@@ -2,7 +2,10 @@
 // decides whether the close goes on.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibook.h>
+
 #include "SessionPageFixture.h"
+#include "support/RecordingPrompt.h"
 #include "commands/CommandIds.h"
 #include "table/TableMode.h"
 
@@ -56,6 +59,59 @@ TEST_F(TableSessionClose, TheSessionAnswersFromItsTablesChanges)
                                           L"'.\nDo you want to save these changes?")
                 << c.name;
         }
+    }
+}
+
+// The session closes of the main window (Close Active Session, its key and the tab's close button) ask about a
+// changed table before it goes: Cancel keeps the session and its edit, No lets it close.
+TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
+{
+    enum How { kCloseCommand, kTabButton };
+    struct Case {
+        const char* name;
+        How how;
+        int answer;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"close command, cancel", kCloseCommand, wxID_CANCEL, true},
+        {"close command, no", kCloseCommand, wxID_NO, false},
+        {"tab button, cancel", kTabButton, wxID_CANCEL, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        vdMDIChildFrame* session = NewSession(ID_SESSION_NEW_SESSION_TABLE);
+        ASSERT_NE(session, nullptr);
+        vdSessionDetails* d = session->GetSessionDetails();
+        if (!d->GetTableMode())
+            d->InitTableMode();
+        CTableMode* tm = d->GetTableMode();
+        ASSERT_NE(tm, nullptr);
+        const std::string tag = "c" + std::to_string(n);
+        ASSERT_EQ(tm->LoadTable(1, wxString::FromUTF8(Write(tag + "l.csv", "id,v\n1,a\n2,b\n")).ToStdWstring()), 0);
+        ASSERT_EQ(tm->LoadTable(2, wxString::FromUTF8(Write(tag + "r.csv", "id,v\n1,a\n2,x\n")).ToStdWstring()), 0);
+        ASSERT_TRUE(tm->Compare());
+        ASSERT_TRUE(tm->EditCell(2, 2, 1, "y"));
+        ASSERT_EQ(frame_->GetSessionsCount(), 1);
+        {
+            RecordingPrompt prompt(c.answer);
+            if (c.how == kCloseCommand) {
+                Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+            } else {
+                wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
+                close.SetSelection(0);
+                close.SetEventObject(frame_->GetNotebook());
+                frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+            }
+            Settle();
+            EXPECT_EQ(prompt.asked, 1) << "the changed table was not offered for saving";
+            EXPECT_EQ(frame_->GetSessionsCount(), c.stays ? 1 : 0);
+        }
+        RecordingPrompt no(wxID_NO);
+        Command(ID_SESSION_CLOSE_ALL_SESSIONS);
+        ASSERT_EQ(frame_->GetSessionsCount(), 0);
     }
 }
 

@@ -1,5 +1,6 @@
 // The manager in the windowed program: what a worker posts to it arrives on the main thread through the window
-// sink, reaches the host as a command event, and a worker's password request is answered while the worker waits.
+// sink, reaches the host as a command event, and a worker's password request is answered while the worker waits;
+// its question about an unknown host key is put to the user.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,11 +8,13 @@
 #include <thread>
 
 #include "foundation/services/MessageSink.h"
+#include "net/CredentialCache.h"
 #include "foundation/services/SendTicket.h"
 #include "foundation/ui/WindowMessageSink.h"
 #include "net/NetManager.h"
 #include "net/ui/NetManagerEventBinding.h"
 #include "support/PumpUntil.h"
+#include "support/RecordingPrompt.h"
 
 namespace vdtest {
 namespace {
@@ -58,6 +61,44 @@ TEST(NetManagerEventBinding, AWorkersPostsReachTheHostAndItsPasswordRequestIsAns
         EXPECT_EQ(request.password, "phrase");
     }
     EXPECT_EQ(got, std::vector<wxString>{"op-list"});
+    vd::InstallMessageSink(nullptr);
+}
+
+// The question names the server and the key; only Yes trusts it, by giving the fingerprint back, and a password
+// cached for the account is no answer to it.
+TEST(NetManagerEventBinding, AnUnknownHostKeyIsPutToTheUser)
+{
+    vd::InstallMessageSink(&vd::TheWindowMessageSink());
+    korta::SetFTPCachedPassword(L"ACCOUNT-K", L"cached secret");
+    korta::NET_MANAGER_PARAMS params;
+    {
+        korta::NetManager manager(params);
+        korta::BindNetManagerEvents(manager);
+        for (const int answer : {wxID_YES, wxID_NO}) {
+            SCOPED_TRACE(answer);
+            korta::PasswordEventData request;
+            request.accountId = "ACCOUNT-K";
+            request.host = "127.0.0.1";
+            request.port = 2222;
+            request.hostKeyFingerprint = "SHA256:abcdef";
+            RecordingPrompt prompt(answer);
+            std::atomic<bool> waited{false};
+            std::thread worker([&] {
+                auto ticket = std::make_shared<vd::SendTicket>();
+                vd::PostToHandler(&manager, kortaEVT_NET_PASSWORD_EVENT, korta::kortaID_NET_PASSWORD_PROMPT,
+                                  vd::PostedRecord::Data(&request, [](void*) {}), ticket);
+                ticket->WaitFor(std::chrono::seconds(60));
+                waited = true;
+            });
+            EXPECT_TRUE(PumpUntil([&] { return waited.load(); }));
+            worker.join();
+            EXPECT_EQ(prompt.asked, 1);
+            EXPECT_NE(prompt.message.find(L"127.0.0.1:2222"), std::wstring::npos) << prompt.message;
+            EXPECT_NE(prompt.message.find(L"SHA256:abcdef"), std::wstring::npos) << prompt.message;
+            EXPECT_EQ(request.password, answer == wxID_YES ? wxString("SHA256:abcdef") : wxString());
+        }
+    }
+    korta::ClearFTPCachedPassword();
     vd::InstallMessageSink(nullptr);
 }
 
