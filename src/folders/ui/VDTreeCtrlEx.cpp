@@ -218,7 +218,7 @@ wxString CVDTreeCtrlEx::OnGetSourceText(const kortaTreeListItem& item, int colum
     const auto* row = static_cast<const directory_result_file_data*>(item.Source());
     const bool empty = !vd::folderrow::Exists(row, m_TreeClassIndex);
     if (column == GetMainColumn()) {
-        const wxString& kept = item.GetText(std::size_t(column));
+        const wxString& kept = item.GetText(GetMainWindow()->FaceNumber(), std::size_t(column));
         return !kept.empty() || empty ? kept : Text(vd::folderrow::Name(row, PaneSide()));
     }
     const int pane = m_TreeClassIndex;
