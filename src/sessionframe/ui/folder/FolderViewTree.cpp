@@ -644,6 +644,8 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
             tree->Freeze();
     ClearTree();
     fill->sharedPanes = m_bFolderPanesShareRows ? ShareFolderPaneRows(*fill) : 0u;
+    if (fill->sharedPanes & vd::PaneBitOf(3))
+        m_thirdPaneRows.Share();
     directory_result_file_data* start = dm && dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
     m_pLastFirstVisibleItem = start;
     for (int n = 1; n <= 3; ++n) {
