@@ -357,11 +357,13 @@ void kortaTreeListMainWindow::PrepareExpanderPicture()
 
 void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc)
 {
+    // How the row looks in this window.
+    const kortaTreeListFace& look = item->Face(m_face);
     const long style = GetWindowStyleFlag();
     const bool fullRow = style & kFullRowHighlight;
     const kortaThemes::Compare& compare = kortaThemes::GetCompare(curTheme);
-    const bool textIndexSet = item->Face(m_face).m_textColour != kortaTreeListItem::kNoColour;
-    const bool backIndexSet = item->Face(m_face).m_backColour != kortaTreeListItem::kNoColour;
+    const bool textIndexSet = look.m_textColour != kortaTreeListItem::kNoColour;
+    const bool backIndexSet = look.m_backColour != kortaTreeListItem::kNoColour;
 
     // A font change costs the drawing context a new font description: rows in the normal font keep it.
     const wxFont font = GetItemFont(item);
@@ -369,12 +371,12 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     if (ownFont)
         dc.SetFont(font);
     const wxColour rowText =
-        textIndexSet ? CompareColour(curTheme, item->Face(m_face).m_textColour) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
+        textIndexSet ? CompareColour(curTheme, look.m_textColour) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
     // A selected row's text keeps its colour where that reads on the selection band, as a theme's own colours
     // need not: white rows on a light grey band could not be read.
     const wxColour selectedText = kortaThemes::wxCol(kortaThemes::ReadableTextOn(
-        *compare.GetColorFromDataIndex(textIndexSet ? item->Face(m_face).m_textColour : 0), compare.folderCompare.activeLineBackground));
-    const wxColour background = backIndexSet ? CompareColour(curTheme, item->Face(m_face).m_backColour) : GetBackgroundColour();
+        *compare.GetColorFromDataIndex(textIndexSet ? look.m_textColour : 0), compare.folderCompare.activeLineBackground));
+    const wxColour background = backIndexSet ? CompareColour(curTheme, look.m_backColour) : GetBackgroundColour();
     const int h = RowHeight(item);
     const int off_h = (style & kRowLines) && m_bRowHorzLineDraw ? 1 : 0;
     const int off_w = (style & kColumnLines) ? 1 : 0;
@@ -392,7 +394,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         // that colour (no row line inside it), changes none: most rows are such, and their fill cost as much
         // as a cell's text.
         bool bare = !(style & kRowLines) || off_h == 1;
-        if (item->Face(m_face).m_hasHilight) {
+        if (look.m_hasHilight) {
             wxBrush* brush = focusedLook ? m_hilightBrush : m_hilightUnfocusedBrush;
             brush->SetColour(kortaThemes::wxCol(compare.folderCompare.activeLineBackground));
             dc.SetBrush(*brush);
@@ -408,7 +410,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         }
         bare = bare && background.Alpha() == wxALPHA_OPAQUE && background == GetBackgroundColour();
         if (!bare)
-            dc.DrawRectangle(0, item->Face(m_face).m_y + off_h, totalWidth, h - off_h);
+            dc.DrawRectangle(0, look.m_y + off_h, totalWidth, h - off_h);
     } else {
         dc.SetTextForeground(rowText);
     }
@@ -445,20 +447,20 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
                          ? MainTextLeft(item, textWidth)
                          : AlignedLeft(x_colstart + 2, info, textWidth + image_w + off_w + 2) + image_w;
         const int x = text_x - image_w;
-        const int shift = item->Face(m_face).m_nFileFolder == -1 ? 0 : kTypeIconShift;
+        const int shift = look.m_nFileFolder == -1 ? 0 : kTypeIconShift;
         // The cell is clipped only when what it draws could reach past it: most cells' texts and pictures lie
         // well inside, and a clip set and dropped for each of them cost more than drawing the row. A pixel of
         // room is kept on the right for glyphs that reach past their advance.
-        const bool ownIcons = (column == kActionColumn && item->Face(m_face).m_bActionCol) || item->Face(m_face).m_nFileFolder == 0 ||
-                              item->Face(m_face).m_nFileFolder == 1;
+        const bool ownIcons = (column == kActionColumn && look.m_bActionCol) || look.m_nFileFolder == 0 ||
+                              look.m_nFileFolder == 1;
         const int right = std::max(text_x + shift + textWidth, image != NO_IMAGE ? x + m_imgWidth : x);
         const bool fits = !ownIcons && x >= x_colstart && right + 1 < x_colstart + colWidth && text_h <= h &&
                           (image == NO_IMAGE || m_imgHeight <= h);
         if (!fits)
-            dc.SetClippingRegion(x_colstart, item->Face(m_face).m_y, colWidth, h);
+            dc.SetClippingRegion(x_colstart, look.m_y, colWidth, h);
         if (column == m_main_column) {
             if (!fullRow) {
-                if (item->Face(m_face).m_hasHilight) {
+                if (look.m_hasHilight) {
                     dc.SetBrush(focusedLook ? *m_hilightBrush : *m_hilightUnfocusedBrush);
                     dc.SetPen(focusedLook ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
                     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
@@ -467,7 +469,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
                 } else {
                     dc.SetTextForeground(rowText);
                 }
-                dc.DrawRectangle(text_x, item->Face(m_face).m_y + off_h, text_w, h - off_h);
+                dc.DrawRectangle(text_x, look.m_y + off_h, text_w, h - off_h);
             }
         } else if (!fullRow) {
             dc.SetTextForeground(rowText);
@@ -476,24 +478,24 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
             const bool white = GetBackgroundColour() == *wxWHITE;
             dc.SetPen(white ? wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT), 1, wxPENSTYLE_SOLID)
                             : *wxWHITE_PEN);
-            dc.DrawLine(x_colstart + colWidth - 1, item->Face(m_face).m_y, x_colstart + colWidth - 1, item->Face(m_face).m_y + h);
+            dc.DrawLine(x_colstart + colWidth - 1, look.m_y, x_colstart + colWidth - 1, look.m_y + h);
         }
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         if (image != NO_IMAGE) {
-            if (column == kActionColumn && item->Face(m_face).m_bActionCol && image == kActionImage) {
+            if (column == kActionColumn && look.m_bActionCol && image == kActionImage) {
                 if (m_bmp_drop_down_sync.IsOk())
-                    dc.DrawBitmap(m_bmp_drop_down_sync, x + colWidth - image_w, item->Face(m_face).m_y + img_extraH, false);
+                    dc.DrawBitmap(m_bmp_drop_down_sync, x + colWidth - image_w, look.m_y + img_extraH, false);
                 text_x = x;
             } else if (m_imageListNormal && image < m_imageListNormal->GetImageCount()) {
-                m_imageListNormal->Draw(image, dc, x, item->Face(m_face).m_y + img_extraH, wxIMAGELIST_DRAW_TRANSPARENT);
+                m_imageListNormal->Draw(image, dc, x, look.m_y + img_extraH, wxIMAGELIST_DRAW_TRANSPARENT);
             }
-            if ((item->Face(m_face).m_nFileFolder == 0 || item->Face(m_face).m_nFileFolder == 1) && !text.empty()) {
-                const wxBitmap icon = TypeIcon(item->Face(m_face).m_nFileFolder, GetItemText(item, 0));
+            if ((look.m_nFileFolder == 0 || look.m_nFileFolder == 1) && !text.empty()) {
+                const wxBitmap icon = TypeIcon(look.m_nFileFolder, GetItemText(item, 0));
                 if (icon.IsOk())
-                    dc.DrawBitmap(icon, x + W1 + 2, item->Face(m_face).m_y, true);
+                    dc.DrawBitmap(icon, x + W1 + 2, look.m_y, true);
             }
         }
-        vd::DrawKeptText(dc, font, text, text_x + shift, item->Face(m_face).m_y + text_extraH);
+        vd::DrawKeptText(dc, font, text, text_x + shift, look.m_y + text_extraH);
         // The next column's clip is set alone, not intersected with this one's.
         if (!fits)
             dc.DestroyClippingRegion();
