@@ -139,7 +139,7 @@ public:
     kortaTreeListItem(const kortaTreeListItem&) = delete;
     kortaTreeListItem& operator=(const kortaTreeListItem&) = delete;
     // Rows come from a pool of their own (kortaTreeListChildren::Rows), with room for `faces` faces (up to
-    // kortaTreeListChildren::kMostFaces); the faces past the first are made as new.
+    // kortaTreeListChildren::kMostFaces) as `new (faces) kortaTreeListItem`, which the constructor makes.
     static void* operator new(std::size_t size, unsigned faces = 1);
     static void operator delete(void* p, std::size_t size) noexcept;
     // Paired with the placement form, for a constructor that throws.
