@@ -11,7 +11,8 @@
 kortaRecordPool& kortaTreeListChildren::Rows()
 {
     static kortaRecordPool* const pool = [] {
-        auto* made = new kortaRecordPool(kRowBytes, kRowAlignment);
+        static_assert(kMostFaces <= kortaRecordPool::kMaxKinds);
+        auto* made = new kortaRecordPool({RowBytes(1), RowBytes(2), RowBytes(3)}, kRowAlignment);
         s_rows = made;
         return made;
     }();

@@ -58,6 +58,11 @@ public:
     // child held, so there is none to name.
     static constexpr std::size_t kRowBytes = 20;
     static constexpr std::size_t kRowAlignment = 4;
+    // A row shown by more than one window holds a face for each (kortaTreeListFace) beyond the first, of this
+    // many bytes, and is made as the pool's kind of its number of faces less one.
+    static constexpr std::size_t kFaceBytes = 8;
+    static constexpr unsigned kMostFaces = 3;
+    static constexpr std::size_t RowBytes(unsigned faces) { return kRowBytes + (faces - 1) * kFaceBytes; }
     static kortaRecordPool& Rows();
     // A row's name fits in this many bits (the block's number over the row's place in its block), so that a
     // holder of two names may keep a few bits of its own beside them.

@@ -64,6 +64,8 @@ void UnmapBlock(void* block, std::size_t bytes) { munmap(block, bytes); }
 
 struct kortaRecordPool::Block {
     std::uint32_t number; // in the handles of its records; first, where HandleOf reads it
+    std::uint32_t placeScale; // its kind's; second, where HandleOf reads it
+    std::uint32_t kind;
     // Records given back, chained through their first 4 bytes by place + 1 (0 ends the chain): a place fits
     // records too small or too loosely aligned to hold an address.
     std::uint32_t freed;
@@ -91,17 +93,31 @@ unsigned BitsFor(std::size_t places)
 
 } // namespace
 
-kortaRecordPool::kortaRecordPool(std::size_t recordBytes, std::size_t alignment)
-    : m_record(RoundUp(recordBytes < kChainBytes ? kChainBytes : recordBytes,
-                       alignment < kChainBytes ? kChainBytes : alignment)),
-      // The first record as aligned as every other: they follow it a whole record apart.
-      m_offset(RoundUp(sizeof(Block), alignment < kAlign ? kAlign : alignment)),
-      m_perBlock((kBlockBytes - m_offset) / m_record), m_slotBits(BitsFor(m_perBlock)),
-      // A fill names every row it makes: a division each was the cost of the naming. Offsets in a block are
-      // below 2^16, for which the rounded-up reciprocal gives the exact quotient.
-      m_placeScale(std::uint32_t(((std::uint64_t(1) << 32) + m_record - 1) / m_record))
+kortaRecordPool::kortaRecordPool(std::initializer_list<std::size_t> kindBytes, std::size_t alignment)
+    // The first record as aligned as every other: they follow it a whole record apart.
+    : m_offset(RoundUp(sizeof(Block), alignment < kAlign ? kAlign : alignment))
 {
-    static_assert(offsetof(Block, number) == 0, "HandleOf reads a block's number at its start");
+    static_assert(offsetof(Block, number) == 0 && offsetof(Block, placeScale) == sizeof(std::uint32_t),
+                  "HandleOf reads a block's number and scale at its start");
+    for (const std::size_t bytes : kindBytes) {
+        if (m_kindCount == kMaxKinds)
+            break;
+        Kind& kind = m_kinds[m_kindCount++];
+        kind.record = RoundUp(bytes < kChainBytes ? kChainBytes : bytes, alignment < kChainBytes ? kChainBytes : alignment);
+        kind.perBlock = (kBlockBytes - m_offset) / kind.record;
+        // A fill names every row it makes: a division each was the cost of the naming. Offsets in a block are
+        // below 2^16, for which the rounded-up reciprocal gives the exact quotient.
+        kind.placeScale = std::uint32_t(((std::uint64_t(1) << 32) + kind.record - 1) / kind.record);
+    }
+    std::size_t most = 1;
+    for (unsigned k = 0; k < m_kindCount; ++k)
+        most = m_kinds[k].perBlock > most ? m_kinds[k].perBlock : most;
+    m_slotBits = BitsFor(most);
+}
+
+unsigned kortaRecordPool::KindOf(const void* record) const
+{
+    return BlockOf(record)->kind;
 }
 
 kortaRecordPool::~kortaRecordPool()
@@ -133,7 +149,7 @@ bool kortaRecordPool::Number(Block* b)
             return false;
         number = ++m_numbered;
     }
-    m_table[number] = reinterpret_cast<std::uintptr_t>(b);
+    m_table[number] = reinterpret_cast<std::uintptr_t>(b) | b->kind;
     b->number = number;
     return true;
 }
@@ -147,32 +163,34 @@ void kortaRecordPool::Unnumber(Block* b)
 
 char* kortaRecordPool::RecordAt(Block* b, std::size_t i) const
 {
-    return reinterpret_cast<char*>(b) + m_offset + i * m_record;
+    return reinterpret_cast<char*>(b) + m_offset + i * m_kinds[b->kind].record;
 }
 
 void kortaRecordPool::LinkRoom(Block* b)
 {
+    Block*& room = m_kinds[b->kind].room;
     b->prevRoom = nullptr;
-    b->nextRoom = m_room;
-    if (m_room)
-        m_room->prevRoom = b;
-    m_room = b;
+    b->nextRoom = room;
+    if (room)
+        room->prevRoom = b;
+    room = b;
     b->hasRoom = true;
 }
 
 void kortaRecordPool::UnlinkRoom(Block* b)
 {
-    (b->prevRoom ? b->prevRoom->nextRoom : m_room) = b->nextRoom;
+    (b->prevRoom ? b->prevRoom->nextRoom : m_kinds[b->kind].room) = b->nextRoom;
     if (b->nextRoom)
         b->nextRoom->prevRoom = b->prevRoom;
     b->prevRoom = b->nextRoom = nullptr;
     b->hasRoom = false;
 }
 
-void* kortaRecordPool::Take()
+void* kortaRecordPool::Take(unsigned kindNumber)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    Block* b = m_room;
+    Kind& kind = m_kinds[kindNumber];
+    Block* b = kind.room;
     if (!b) {
         b = static_cast<Block*>(MapBlock(kBlockBytes));
         if (!b)
@@ -184,7 +202,7 @@ void* kortaRecordPool::Take()
         if (m_blocks > 0)
             madvise(b, kBlockBytes, MADV_POPULATE_WRITE);
 #endif
-        *b = Block{0, 0, nullptr, m_all, nullptr, nullptr, 0, 0, false};
+        *b = Block{0, kind.placeScale, kindNumber, 0, nullptr, m_all, nullptr, nullptr, 0, 0, false};
         if (!Number(b)) {
             UnmapBlock(b, kBlockBytes);
             throw std::bad_alloc();
@@ -193,20 +211,20 @@ void* kortaRecordPool::Take()
             m_all->prevAll = b;
         m_all = b;
         ++m_blocks;
-        Poison(RecordAt(b, 0), m_perBlock * m_record);
+        Poison(RecordAt(b, 0), kind.perBlock * kind.record);
         LinkRoom(b);
     }
     void* record;
     if (b->freed) {
         record = RecordAt(b, b->freed - 1);
-        Unpoison(record, m_record);
+        Unpoison(record, kind.record);
         std::memcpy(&b->freed, record, kChainBytes);
     } else {
         record = RecordAt(b, b->fresh++);
-        Unpoison(record, m_record);
+        Unpoison(record, kind.record);
     }
     ++b->live;
-    if (!b->freed && b->fresh == m_perBlock)
+    if (!b->freed && b->fresh == kind.perBlock)
         UnlinkRoom(b);
     return record;
 }
@@ -216,13 +234,14 @@ void kortaRecordPool::Give(void* record) noexcept
     if (!record)
         return;
     std::lock_guard<std::mutex> lock(m_lock);
-    auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(record) & ~std::uintptr_t(kBlockBytes - 1));
+    Block* b = BlockOf(record);
+    const Kind& kind = m_kinds[b->kind];
     std::memcpy(record, &b->freed, kChainBytes);
     b->freed = (HandleOf(record) & ((1u << m_slotBits) - 1)) + 1;
-    Poison(record, m_record);
+    Poison(record, kind.record);
     if (!b->hasRoom)
         LinkRoom(b);
-    if (--b->live > 0 || (m_room == b && !b->nextRoom))
+    if (--b->live > 0 || (kind.room == b && !b->nextRoom))
         return;
     UnlinkRoom(b);
     (b->prevAll ? b->prevAll->nextAll : m_all) = b->nextAll;

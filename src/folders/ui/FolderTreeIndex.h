@@ -84,7 +84,8 @@ private:
 };
 
 // The rows of a third pane, by entry number, beside the index's entries: shorter than the index (empty in a
-// two-way session) where the entries after its end show no row there.
+// two-way session) where the entries after its end show no row there. A third pane that shows the rows the other
+// panes show (kortaTreeListMainWindow::ShareRows) keeps none here: its row is the entry's.
 class FolderThirdPaneRows {
 public:
     const wxTreeItemId& At(std::size_t entry) const
@@ -95,22 +96,37 @@ public:
     // Notes the third pane's row of the entry just added as number `entry`.
     void Added(std::size_t entry, const wxTreeItemId& row)
     {
-        if (!row.IsOk() && entry >= m_rows.size())
+        if (m_shared || (!row.IsOk() && entry >= m_rows.size()))
             return;
         m_rows.resize(entry);
         m_rows.push_back(row);
     }
-    void Clear() { m_rows.clear(); }
+    // Until cleared, the third pane shows the rows of the others.
+    void Share() { m_shared = true; }
+    bool Shared() const { return m_shared; }
+    void Clear()
+    {
+        m_rows.clear();
+        m_rows.shrink_to_fit();
+        m_shared = false;
+    }
 
 private:
     std::vector<wxTreeItemId> m_rows;
+    bool m_shared = false;
 };
 
 // The row of pane 1 to 3 that shows the entry number `at`.
 inline wxTreeItemId FolderPaneRow(const std::vector<stDirTreeListIndex>& entries, const FolderThirdPaneRows& third,
                                   std::size_t at, int pane)
 {
-    return pane == 3 ? third.At(at) : entries[at].Item(pane - 1);
+    if (pane != 3)
+        return entries[at].Item(pane - 1);
+    if (!third.Shared())
+        return third.At(at);
+    // Shared with pane 1 or 2 or both, and shown in all of them or in none.
+    const wxTreeItemId first = entries[at].Item(0);
+    return first.IsOk() ? first : entries[at].Item(1);
 }
 
 // Finds the index entry of a result row: the entries' numbers sorted by their rows' addresses, 4 bytes an

@@ -64,7 +64,7 @@ CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHos
 {
     Create(kThemeIndex, parent, id, pos, size, style);
     CreateColumns();
-    m_RootItem = AddRoot("Directory Root");
+    AddRoot("Directory Root");
     LoadImageList();
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &CVDTreeCtrlEx::OnItemActivated, this);
     Bind(wxEVT_TREE_ITEM_MENU, &CVDTreeCtrlEx::OnItemMenu, this);
@@ -162,7 +162,7 @@ int CVDTreeCtrlEx::MaxNameColWidth()
     // Measured when asked, not for every row of a fill: a text measure costs more than the rest of a row.
     if (m_nMaxNameColWidth < 0) {
         m_nMaxNameColWidth = 0;
-        for (wxTreeItemId item = GetNext(m_RootItem); item.IsOk(); item = GetNext(item)) {
+        for (wxTreeItemId item = GetNext(GetRootItem()); item.IsOk(); item = GetNext(item)) {
             const wxString name = GetItemText(item);
             if (name.empty())
                 continue;
@@ -195,12 +195,31 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
 {
     if (!pItem)
         return {};
+    const bool topLevel = !parent.IsOk();
+    return DressRow(theme, AppendSourceItem(topLevel ? GetRootItem() : parent, pItem, -1, image), pItem, pName, image,
+                    statusType, topLevel);
+}
+
+wxTreeItemId CVDTreeCtrlEx::ShowSharedTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& item,
+                                                   directory_result_file_data* pItem, const wchar_t* pName,
+                                                   int image, int statusType)
+{
+    if (!pItem || !item.IsOk() || GetItemSource(item) != pItem)
+        return {};
+    GetMainWindow()->ShowAppendedRow(item, -1, image);
+    return DressRow(theme, item, pItem, pName, image, statusType, GetItemParent(item) == GetRootItem());
+}
+
+wxTreeItemId CVDTreeCtrlEx::DressRow(const kortaThemes::Theme* theme, const wxTreeItemId& item,
+                                     directory_result_file_data* pItem, const wchar_t* pName, int image,
+                                     int statusType, bool topLevel)
+{
+    if (!item.IsOk())
+        return {};
     m_bShowTypeIconPath = false;
     m_nMaxNameColWidth = -1;
     NoteRowTexts(pItem);
     const bool empty = !vd::folderrow::Exists(pItem, m_TreeClassIndex);
-    const bool topLevel = !parent.IsOk();
-    const wxTreeItemId item = AppendSourceItem(topLevel ? m_RootItem : parent, pItem, -1, image);
     // The cells are made from the row when shown; only a name the row does not hold for this pane's side is
     // kept: a top-level row borrows the name of a side it stands on. Below the top level a side the row lacks
     // shows an empty name.
@@ -218,7 +237,7 @@ wxString CVDTreeCtrlEx::OnGetSourceText(const kortaTreeListItem& item, int colum
     const auto* row = static_cast<const directory_result_file_data*>(item.Source());
     const bool empty = !vd::folderrow::Exists(row, m_TreeClassIndex);
     if (column == GetMainColumn()) {
-        const wxString& kept = item.GetText(std::size_t(column));
+        const wxString& kept = item.GetText(GetMainWindow()->FaceNumber(), std::size_t(column));
         return !kept.empty() || empty ? kept : Text(vd::folderrow::Name(row, PaneSide()));
     }
     const int pane = m_TreeClassIndex;
@@ -286,8 +305,8 @@ void CVDTreeCtrlEx::DeleteChildrenItem()
     m_measuredTexts.clear();
     m_lastMeasured = {};
     m_lastNotedTexts.reset();
-    if (GetCount() > 0 && m_RootItem.IsOk())
-        DeleteChildren(m_RootItem);
+    if (GetRootItem().IsOk())
+        DeleteChildren(GetRootItem());
 }
 
 void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)

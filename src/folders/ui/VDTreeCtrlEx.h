@@ -62,6 +62,11 @@ public:
     wxTreeItemId AppendTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& parent,
                                     directory_result_file_data* pItem, const wchar_t* pName, int image,
                                     int statusType);
+    // Shows in this pane the row that the pane whose rows it shows has just appended for pItem
+    // (kortaTreeListMainWindow::ShareRows), as AppendTreeListItem makes a row of its own.
+    wxTreeItemId ShowSharedTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& item,
+                                        directory_result_file_data* pItem, const wchar_t* pName, int image,
+                                        int statusType);
     wxString OnGetSourceText(const kortaTreeListItem& item, int column) const override;
     // Sets the colour, the action mark and the children mark of an existing row.
     void SetItemFields(const kortaThemes::Theme* theme, const wxTreeItemId& item, directory_result_file_data* pItem,
@@ -100,6 +105,9 @@ public:
 
 private:
     void CreateColumns();
+    // The cells, colours and marks of a row just appended or shown for pItem.
+    wxTreeItemId DressRow(const kortaThemes::Theme* theme, const wxTreeItemId& item, directory_result_file_data* pItem,
+                          const wchar_t* pName, int image, int statusType, bool topLevel);
     void RaiseMax(int& maximum, const wchar_t* text);
     void OnItemActivated(wxTreeEvent& event);
     // Enter activates a row as a double click does, but only toggles it: the key is noted before the base
@@ -127,7 +135,6 @@ private:
     bool m_bDir3Mode;
     int m_iInitialSize;
     CFolderColumns m_columns;
-    wxTreeItemId m_RootItem;
     bool m_bRestoreColumns = true;
     bool m_bLeftBtnClickOnColHeader = false;
     CVD_TreeCombo* m_pCombo = nullptr;

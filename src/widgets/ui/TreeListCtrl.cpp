@@ -280,43 +280,43 @@ void kortaTreeListCtrl::CollapseAndReset(const wxTreeItemId& item)
 wxTreeItemData* kortaTreeListCtrl::GetItemData(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);
-    return i ? i->Data() : nullptr;
+    return i ? i->Data(m_main_win->FaceNumber()) : nullptr;
 }
 
 void kortaTreeListCtrl::SetItemData(const wxTreeItemId& item, wxTreeItemData* data)
 {
     if (kortaTreeListItem* i = ItemOf(item))
-        i->SetData(data);
+        i->SetData(m_main_win->FaceNumber(), data);
 }
 
 bool kortaTreeListCtrl::IsBold(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);
-    return i && i->m_isBold;
+    return i && i->Face(m_main_win->FaceNumber()).m_isBold;
 }
 
 void kortaTreeListCtrl::SetActionColVDX(const wxTreeItemId& item, bool bActionCol)
 {
     if (kortaTreeListItem* i = ItemOf(item))
-        i->m_bActionCol = bActionCol;
+        i->Face(m_main_win->FaceNumber()).m_bActionCol = bActionCol;
 }
 
 bool kortaTreeListCtrl::IsExpanded(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);
-    return i && i->IsExpanded();
+    return i && i->IsExpanded(m_main_win->FaceNumber());
 }
 
 bool kortaTreeListCtrl::IsSelected(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);
-    return i && i->m_hasHilight;
+    return i && i->Face(m_main_win->FaceNumber()).m_hasHilight;
 }
 
 bool kortaTreeListCtrl::HasChildren(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);
-    return i && i->HasChildren();
+    return i && i->HasChildren(m_main_win->FaceNumber());
 }
 
 std::size_t kortaTreeListCtrl::GetChildrenCount(const wxTreeItemId& item, bool recursively) const
@@ -479,7 +479,7 @@ wxString kortaTreeListCtrl::OnGetItemText(wxTreeItemData*, long) const
 
 wxString kortaTreeListCtrl::OnGetSourceText(const kortaTreeListItem& item, int column) const
 {
-    return column >= 0 ? item.GetText(std::size_t(column)) : wxString();
+    return column >= 0 ? item.GetText(m_main_win->FaceNumber(), std::size_t(column)) : wxString();
 }
 
 const void* kortaTreeListCtrl::GetItemSource(const wxTreeItemId& item) const

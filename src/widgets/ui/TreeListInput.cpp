@@ -28,8 +28,8 @@ void kortaTreeListMainWindow::UnselectAllChildren(kortaTreeListItem* item)
     if (!item)
         return;
     item->ForEachInSubtree([this](kortaTreeListItem* next) {
-        if (next->m_hasHilight) {
-            next->m_hasHilight = 0;
+        if (next->Face(m_face).m_hasHilight) {
+            next->Face(m_face).m_hasHilight = 0;
             RefreshLine(next);
             if (next == m_selectItem)
                 m_selectItem = nullptr;
@@ -47,18 +47,18 @@ void kortaTreeListMainWindow::Unselect()
 {
     if (!m_selectItem)
         return;
-    m_selectItem->m_hasHilight = 0;
+    m_selectItem->Face(m_face).m_hasHilight = 0;
     RefreshLine(m_selectItem);
     m_selectItem = nullptr;
 }
 
 bool kortaTreeListMainWindow::TagAllChildrenUntilLast(kortaTreeListItem* crt_item, kortaTreeListItem* last_item)
 {
-    crt_item->m_hasHilight = 1;
+    crt_item->Face(m_face).m_hasHilight = 1;
     RefreshLine(crt_item);
     if (crt_item == last_item)
         return true;
-    if (crt_item->IsExpanded())
+    if (crt_item->IsExpanded(m_face))
         for (kortaTreeListItem* child : crt_item->m_children)
             if (TagAllChildrenUntilLast(child, last_item))
                 return true;
@@ -70,7 +70,7 @@ bool kortaTreeListMainWindow::TagNextChildren(kortaTreeListItem* crt_item, korta
     const bool hideRoot = GetWindowStyleFlag() & kHideRoot;
     while (crt_item->Parent()) {
         kortaTreeListItem* parent = crt_item->Parent();
-        if ((parent->HasChildren() && parent->IsExpanded()) || (parent == m_rootItem && hideRoot)) {
+        if ((parent->HasChildren(m_face) && parent->IsExpanded(m_face)) || (parent == m_rootItem && hideRoot)) {
             const auto& siblings = parent->m_children;
             for (std::size_t i = parent->IndexOf(crt_item) + 1; i < siblings.size(); ++i)
                 if (TagAllChildrenUntilLast(siblings[i], last_item))
@@ -104,15 +104,15 @@ bool kortaTreeListMainWindow::SelectItem(const wxTreeItemId& itemId, const wxTre
         if (!unselected)
             UnselectAll();
         EnsureLayout();
-        kortaTreeListItem* upper = item->m_y <= last->m_y ? item : last;
+        kortaTreeListItem* upper = item->Face(m_face).m_y <= last->Face(m_face).m_y ? item : last;
         kortaTreeListItem* lower = upper == item ? last : item;
         if (!TagAllChildrenUntilLast(upper, lower))
             TagNextChildren(upper, lower);
     } else if (item) {
-        item->m_hasHilight = !item->m_hasHilight;
+        item->Face(m_face).m_hasHilight = !item->Face(m_face).m_hasHilight;
         RefreshLine(item);
         if (unselect_others)
-            m_selectItem = item->m_hasHilight ? item : nullptr;
+            m_selectItem = item->Face(m_face).m_hasHilight ? item : nullptr;
     } else if (!unselected) {
         UnselectAll();
     }
@@ -143,7 +143,7 @@ void kortaTreeListMainWindow::RefreshSelectedUnder(kortaTreeListItem* item)
     if (!item)
         return;
     item->ForEachInSubtree([this](kortaTreeListItem* next) {
-        if (next->m_hasHilight)
+        if (next->Face(m_face).m_hasHilight)
             RefreshLine(next);
         return true;
     });
@@ -200,7 +200,7 @@ void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)
             return;
         // A row the program selected, with no click to make it current, is where the keys start: the first
         // key must not move the selection to the first row.
-        if (m_selectItem && m_selectItem->m_hasHilight) {
+        if (m_selectItem && m_selectItem->Face(m_face).m_hasHilight) {
             m_curItem = m_selectItem;
         } else {
             m_curItem = FirstItem();
@@ -224,7 +224,7 @@ void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)
     const int code = event.GetKeyCode();
     switch (code) {
     case WXK_LEFT:
-        if (cur->IsExpanded())
+        if (cur->IsExpanded(m_face))
             Collapse(cur);
         else
             newItem = ParentOrPrevious(cur);
@@ -233,8 +233,8 @@ void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)
         newItem = ParentOrPrevious(cur);
         break;
     case WXK_RIGHT:
-        if (cur->HasChildren()) {
-            if (cur->m_isCollapsed)
+        if (cur->HasChildren(m_face)) {
+            if (cur->Face(m_face).m_isCollapsed)
                 Expand(cur);
             else if (!cur->m_children.empty())
                 newItem = cur->m_children.front();
@@ -262,7 +262,7 @@ void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)
         }
         break;
     case WXK_RETURN:
-        if (!SendEvent(wxEVT_TREE_ITEM_ACTIVATED, cur) && cur->HasChildren())
+        if (!SendEvent(wxEVT_TREE_ITEM_ACTIVATED, cur) && cur->HasChildren(m_face))
             Toggle(cur);
         break;
     case WXK_SPACE:
@@ -270,18 +270,18 @@ void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)
         break;
     case '+':
     case WXK_ADD:
-        if (cur->HasChildren() && cur->m_isCollapsed)
+        if (cur->HasChildren(m_face) && cur->Face(m_face).m_isCollapsed)
             Expand(cur);
         break;
     case '-':
     case WXK_SUBTRACT:
-        if (cur->HasChildren() && cur->IsExpanded())
+        if (cur->HasChildren(m_face) && cur->IsExpanded(m_face))
             Collapse(cur);
         break;
     case '*':
     case WXK_MULTIPLY:
-        if (cur->HasChildren()) {
-            if (cur->m_isCollapsed)
+        if (cur->HasChildren(m_face)) {
+            if (cur->Face(m_face).m_isCollapsed)
                 ExpandAll(cur);
             else
                 Collapse(cur);
@@ -332,7 +332,7 @@ void kortaTreeListMainWindow::OnMouse(wxMouseEvent& event)
     int flags = 0, column = -1;
     kortaTreeListItem* item = ItemOf(HitTest(pos, flags, column));
     m_curColumn = column;
-    const bool onButton = item && item->HasChildren() && (flags & wxTREE_HITTEST_ONITEMBUTTON);
+    const bool onButton = item && item->HasChildren(m_face) && (flags & wxTREE_HITTEST_ONITEMBUTTON);
     const bool dclickCounts = !m_isDragging && !onButton;
     bool handled = false;
 
@@ -365,13 +365,13 @@ void kortaTreeListMainWindow::OnMouse(wxMouseEvent& event)
         } else if (m_isDragging) {
             if (event.LeftDown())
                 m_lastOnSame = item == m_curItem;
-        } else if ((event.LeftUp() || event.RightUp()) && item && item->m_hasHilight && item != m_curItem) {
+        } else if ((event.LeftUp() || event.RightUp()) && item && item->Face(m_face).m_hasHilight && item != m_curItem) {
             select(false);
-        } else if (event.LeftDown() && item && item->m_hasHilight) {
+        } else if (event.LeftDown() && item && item->Face(m_face).m_hasHilight) {
             m_lastOnSame = item == m_curItem;
-        } else if (event.RightDown() && item && item->m_hasHilight) {
+        } else if (event.RightDown() && item && item->Face(m_face).m_hasHilight) {
             // the context menu acts on the whole selection
-        } else if ((event.LeftDown() || event.RightDown()) && !(item && item->m_hasHilight)) {
+        } else if ((event.LeftDown() || event.RightDown()) && !(item && item->Face(m_face).m_hasHilight)) {
             select(event.LeftDown());
         }
 
@@ -400,7 +400,7 @@ void kortaTreeListMainWindow::OnMouse(wxMouseEvent& event)
             m_editTimer->Stop();
             m_lastOnSame = false;
             if (SelectItem(item, wxTreeItemId(), true) && item) {
-                if (!SendEvent(wxEVT_TREE_ITEM_ACTIVATED, item) && item->HasChildren())
+                if (!SendEvent(wxEVT_TREE_ITEM_ACTIVATED, item) && item->HasChildren(m_face))
                     Toggle(item);
             }
             handled = true;

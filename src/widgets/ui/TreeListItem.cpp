@@ -1,7 +1,9 @@
 // The tree list's row record and the shared placeholder column description.
 #include "widgets/ui/TreeListItem.h"
 
+#include <cassert>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 #include "themes/CompareColours.h"
@@ -18,23 +20,36 @@ const kortaThemes::Theme* TreeListTheme()
 
 kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder,
                                      int image, int selImage, wxTreeItemData* data)
-    : m_parent(parent ? HandleOf(parent) : 0), m_laidOut(0), m_sized(0), m_hasExtras(0), m_bActionCol(0),
-      m_imageCode(1), m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_nFileFolder(0),
-      m_hasOwnHeight(0)
+    : m_parent(parent ? HandleOf(parent) : 0)
 {
-    const std::int8_t kind = std::int8_t(nFileFolder);
-    m_nFileFolder = std::int8_t(kind >= -1 && kind <= 1 ? kind : kOtherFileFolder);
+    for (unsigned face = 0, faces = FaceCount(); face < faces; ++face)
+        new (&Face(face)) kortaTreeListFace();
+    SetKind(0, nFileFolder);
+    SetStateImage(0, wxTreeItemIcon_Normal, short(image));
     if (!texts.empty() || data) {
-        Extras& extras = EnsureExtras();
+        Extras& extras = EnsureExtras(0);
         extras.texts = std::move(texts);
         extras.data = data;
     }
-    SetStateImage(wxTreeItemIcon_Normal, short(image));
-    SetStateImage(wxTreeItemIcon_Selected, short(selImage));
+    SetStateImage(0, wxTreeItemIcon_Selected, short(selImage));
+}
+
+void kortaTreeListItem::ResetFace(unsigned face, int nFileFolder, int image)
+{
+    ClearFace(face);
+    SetKind(face, nFileFolder);
+    SetStateImage(face, wxTreeItemIcon_Normal, short(image));
+}
+
+void kortaTreeListItem::SetKind(unsigned face, int nFileFolder)
+{
+    const std::int8_t kind = std::int8_t(nFileFolder);
+    Face(face).m_nFileFolder = std::int8_t(kind >= -1 && kind <= 1 ? kind : kortaTreeListFace::kOtherFileFolder);
 }
 
 // The fields fill the record to a multiple of 4 bytes with nothing to spare: a field added costs every row 4.
 static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 20);
+static_assert(sizeof(kortaTreeListFace) == 8);
 
 // Rows of texts each hold extras: a byte more in them costs each such row 16 bytes of heap.
 static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem::Extras) == 72);
@@ -44,9 +59,16 @@ static_assert(sizeof(kortaTreeListItem) <= kortaTreeListChildren::kRowBytes &&
 
 namespace {
 
+// A face's entry in the tables beside the rows: rows are at least 4-byte aligned and have fewer faces than that.
+using FaceKey = std::uintptr_t;
+FaceKey KeyOf(const kortaTreeListItem* row, unsigned face)
+{
+    return reinterpret_cast<std::uintptr_t>(row) + face;
+}
+
 struct ExtrasTable {
     std::mutex lock;
-    std::unordered_map<const kortaTreeListItem*, std::unique_ptr<kortaTreeListItem::Extras>> rows;
+    std::unordered_map<FaceKey, std::unique_ptr<kortaTreeListItem::Extras>> rows;
 };
 
 // Never destroyed, as the pool.
@@ -58,7 +80,7 @@ ExtrasTable& RowExtras()
 
 struct OwnHeightTable {
     std::mutex lock;
-    std::unordered_map<const kortaTreeListItem*, std::uint8_t> rows;
+    std::unordered_map<FaceKey, std::uint8_t> rows;
 };
 
 // Never destroyed, as the extras' table; kept apart from the extras, which stay at their size.
@@ -72,36 +94,45 @@ OwnHeightTable& RowOwnHeights()
 
 kortaTreeListItem::~kortaTreeListItem()
 {
-    if (m_hasOwnHeight) {
+    for (unsigned face = 0, faces = FaceCount(); face < faces; ++face)
+        ClearFace(face);
+}
+
+void kortaTreeListItem::ClearFace(unsigned face)
+{
+    kortaTreeListFace& look = Face(face);
+    if (look.m_hasOwnHeight) {
         OwnHeightTable& heights = RowOwnHeights();
         std::lock_guard<std::mutex> lock(heights.lock);
-        heights.rows.erase(this);
+        heights.rows.erase(KeyOf(this, face));
     }
-    if (!m_hasExtras)
-        return;
     std::unique_ptr<Extras> gone;
-    {
+    if (look.m_hasExtras) {
         ExtrasTable& table = RowExtras();
         std::lock_guard<std::mutex> lock(table.lock);
-        const auto at = table.rows.find(this);
+        const auto at = table.rows.find(KeyOf(this, face));
         gone = std::move(at->second);
         table.rows.erase(at);
     }
-    // The row's data is freed outside the lock: its destructor is the owner's code.
+    look = kortaTreeListFace();
+    // The face's data is freed outside the lock: its destructor is the owner's code.
 }
 
-const kortaTreeListItem::Extras* kortaTreeListItem::FindExtras() const
+const kortaTreeListItem::Extras* kortaTreeListItem::FindExtras(unsigned face) const
 {
-    if (!m_hasExtras)
+    if (!Face(face).m_hasExtras)
         return nullptr;
     ExtrasTable& table = RowExtras();
     std::lock_guard<std::mutex> lock(table.lock);
-    return table.rows.find(this)->second.get();
+    return table.rows.find(KeyOf(this, face))->second.get();
 }
 
-void* kortaTreeListItem::operator new(std::size_t size)
+void* kortaTreeListItem::operator new(std::size_t size, unsigned faces)
 {
-    return size == sizeof(kortaTreeListItem) ? kortaTreeListChildren::Rows().Take() : ::operator new(size);
+    if (size != sizeof(kortaTreeListItem))
+        return ::operator new(size);
+    assert(faces >= 1 && faces <= kortaTreeListChildren::kMostFaces);
+    return kortaTreeListChildren::Rows().Take(faces - 1);
 }
 
 void kortaTreeListItem::operator delete(void* p, std::size_t size) noexcept
@@ -112,128 +143,144 @@ void kortaTreeListItem::operator delete(void* p, std::size_t size) noexcept
         ::operator delete(p);
 }
 
-std::uint8_t kortaTreeListItem::OwnHeight() const
+void kortaTreeListItem::operator delete(void* p, unsigned) noexcept
 {
-    if (!m_hasOwnHeight)
+    kortaTreeListChildren::Rows().Give(p);
+}
+
+unsigned kortaTreeListItem::FaceCount() const
+{
+    return kortaTreeListChildren::Rows().KindOf(this) + 1;
+}
+
+std::uint8_t kortaTreeListItem::OwnHeight(unsigned face) const
+{
+    if (!Face(face).m_hasOwnHeight)
         return 0;
     OwnHeightTable& heights = RowOwnHeights();
     std::lock_guard<std::mutex> lock(heights.lock);
-    return heights.rows.find(this)->second;
+    return heights.rows.find(KeyOf(this, face))->second;
 }
 
-void kortaTreeListItem::SetOwnHeight(std::uint8_t height)
+void kortaTreeListItem::SetOwnHeight(unsigned face, std::uint8_t height)
 {
-    if (!height && !m_hasOwnHeight)
+    kortaTreeListFace& look = Face(face);
+    if (!height && !look.m_hasOwnHeight)
         return;
     OwnHeightTable& heights = RowOwnHeights();
     std::lock_guard<std::mutex> lock(heights.lock);
-    heights.rows[this] = height;
-    m_hasOwnHeight = 1;
+    heights.rows[KeyOf(this, face)] = height;
+    look.m_hasOwnHeight = 1;
 }
 
-short kortaTreeListItem::NormalImage() const
+short kortaTreeListItem::NormalImage(unsigned face) const
 {
-    if (m_imageCode != kImageHeldAside)
-        return short(m_imageCode - 1);
-    return FindExtras()->normalImage;
+    const std::uint8_t code = Face(face).m_imageCode;
+    if (code != kortaTreeListFace::kImageHeldAside)
+        return short(code - 1);
+    return FindExtras(face)->normalImage;
 }
 
-short kortaTreeListItem::StateImage(int which) const
+short kortaTreeListItem::StateImage(unsigned face, int which) const
 {
     if (which == wxTreeItemIcon_Normal)
-        return NormalImage();
-    const Extras* extras = FindExtras();
+        return NormalImage(face);
+    const Extras* extras = FindExtras(face);
     if (which <= wxTreeItemIcon_Normal || which >= wxTreeItemIcon_Max || !extras)
         return short(NO_IMAGE);
     return extras->stateImages[which - 1];
 }
 
-void kortaTreeListItem::SetStateImage(int which, short image)
+void kortaTreeListItem::SetStateImage(unsigned face, int which, short image)
 {
+    kortaTreeListFace& look = Face(face);
     if (which == wxTreeItemIcon_Normal) {
-        if (image >= NO_IMAGE && image < kImageHeldAside - 1) {
-            m_imageCode = std::uint8_t(image + 1);
+        if (image >= NO_IMAGE && image < kortaTreeListFace::kImageHeldAside - 1) {
+            look.m_imageCode = std::uint8_t(image + 1);
         } else {
-            EnsureExtras().normalImage = image;
-            m_imageCode = kImageHeldAside;
+            EnsureExtras(face).normalImage = image;
+            look.m_imageCode = kortaTreeListFace::kImageHeldAside;
         }
-    } else if (which > wxTreeItemIcon_Normal && which < wxTreeItemIcon_Max && (image != NO_IMAGE || m_hasExtras))
-        EnsureExtras().stateImages[which - 1] = image;
+    } else if (which > wxTreeItemIcon_Normal && which < wxTreeItemIcon_Max && (image != NO_IMAGE || look.m_hasExtras))
+        EnsureExtras(face).stateImages[which - 1] = image;
 }
 
-kortaTreeListItem::Extras& kortaTreeListItem::EnsureExtras()
+kortaTreeListItem::Extras& kortaTreeListItem::EnsureExtras(unsigned face)
 {
-    if (Extras* extras = FindExtras())
+    if (Extras* extras = FindExtras(face))
         return *extras;
     auto made = std::make_unique<Extras>();
     Extras& extras = *made;
     {
         ExtrasTable& table = RowExtras();
         std::lock_guard<std::mutex> lock(table.lock);
-        table.rows.emplace(this, std::move(made));
+        table.rows.emplace(KeyOf(this, face), std::move(made));
     }
-    m_hasExtras = 1;
+    Face(face).m_hasExtras = 1;
     return extras;
 }
 
-void kortaTreeListItem::SetData(wxTreeItemData* data)
+void kortaTreeListItem::SetData(unsigned face, wxTreeItemData* data)
 {
-    if (data || m_hasExtras)
-        EnsureExtras().data = data;
+    if (data || Face(face).m_hasExtras)
+        EnsureExtras(face).data = data;
 }
 
-void kortaTreeListItem::SetText(int column, int columns, const wxString& text)
+void kortaTreeListItem::SetText(unsigned face, int column, int columns, const wxString& text)
 {
-    const Extras* extras = FindExtras();
+    const Extras* extras = FindExtras(face);
     const std::size_t held = extras ? extras->texts.size() : 0;
     if (column < 0 || (std::size_t(column) >= held && column >= columns))
         return;
-    std::vector<wxString>& texts = EnsureExtras().texts;
+    std::vector<wxString>& texts = EnsureExtras(face).texts;
     if (std::size_t(column) >= texts.size())
         texts.resize(std::size_t(columns));
     texts[std::size_t(column)] = text;
 }
 
-void kortaTreeListItem::SetImage(int column, int columns, short image)
+void kortaTreeListItem::SetImage(unsigned face, int column, int columns, short image)
 {
-    const Extras* extras = FindExtras();
+    const Extras* extras = FindExtras(face);
     const std::size_t held = extras ? extras->images.size() : 0;
     if (column < 0 || (std::size_t(column) >= held && column >= columns))
         return;
-    std::vector<short>& images = EnsureExtras().images;
+    std::vector<short>& images = EnsureExtras(face).images;
     if (std::size_t(column) >= images.size())
         images.resize(std::size_t(columns), short(NO_IMAGE));
     images[std::size_t(column)] = image;
 }
 
-int kortaTreeListItem::GetCurrentImage() const
+int kortaTreeListItem::GetCurrentImage(unsigned face) const
 {
+    const kortaTreeListFace& look = Face(face);
     int image;
-    if (m_isCollapsed)
-        image = m_hasHilight ? StateImage(wxTreeItemIcon_Selected) : NormalImage();
+    if (look.m_isCollapsed)
+        image = look.m_hasHilight ? StateImage(face, wxTreeItemIcon_Selected) : NormalImage(face);
     else
-        image = StateImage(m_hasHilight ? wxTreeItemIcon_SelectedExpanded : wxTreeItemIcon_Expanded);
-    return image == NO_IMAGE ? NormalImage() : image;
+        image = StateImage(face, look.m_hasHilight ? wxTreeItemIcon_SelectedExpanded : wxTreeItemIcon_Expanded);
+    return image == NO_IMAGE ? NormalImage(face) : image;
 }
 
-const wxString& kortaTreeListItem::GetText(std::size_t column) const
+const wxString& kortaTreeListItem::GetText(unsigned face, std::size_t column) const
 {
     static const wxString empty;
-    const Extras* extras = FindExtras();
+    const Extras* extras = FindExtras(face);
     return extras && column < extras->texts.size() ? extras->texts[column] : empty;
 }
 
-short kortaTreeListItem::GetImage(int column) const
+short kortaTreeListItem::GetImage(unsigned face, int column) const
 {
-    const Extras* extras = FindExtras();
+    const Extras* extras = FindExtras(face);
     return extras && column >= 0 && std::size_t(column) < extras->images.size() ? extras->images[column]
                                                                                 : short(NO_IMAGE);
 }
 
-void kortaTreeListItem::EnsureColours()
+void kortaTreeListItem::EnsureColours(unsigned face)
 {
-    if (m_textColour == kNoColour)
-        m_textColour = ColourIndex(kortaThemes::GetCompare(TreeListTheme()).folderCompare.matchText.fg_.dataIndex_);
+    kortaTreeListFace& look = Face(face);
+    if (look.m_textColour == kNoColour)
+        look.m_textColour =
+            ColourIndex(kortaThemes::GetCompare(TreeListTheme()).folderCompare.matchText.fg_.dataIndex_);
 }
 
 std::size_t kortaTreeListItem::IndexOf(const kortaTreeListItem* child) const
@@ -272,9 +319,9 @@ kortaTreeListItem* kortaTreeListItem::PrevSibling() const
     return i > 0 && i != std::size_t(-1) ? parent->m_children[i - 1] : nullptr;
 }
 
-kortaTreeListItem* kortaTreeListItem::PreorderNext(bool expandedOnly) const
+kortaTreeListItem* kortaTreeListItem::PreorderNext(bool expandedOnly, unsigned face) const
 {
-    if (!m_children.empty() && (!expandedOnly || IsExpanded()))
+    if (!m_children.empty() && (!expandedOnly || IsExpanded(face)))
         return m_children.front();
     for (const kortaTreeListItem* item = this; item->Parent(); item = item->Parent())
         if (kortaTreeListItem* next = item->NextSibling())
@@ -282,12 +329,12 @@ kortaTreeListItem* kortaTreeListItem::PreorderNext(bool expandedOnly) const
     return nullptr;
 }
 
-kortaTreeListItem* kortaTreeListItem::PreorderPrev(bool expandedOnly) const
+kortaTreeListItem* kortaTreeListItem::PreorderPrev(bool expandedOnly, unsigned face) const
 {
     kortaTreeListItem* prev = PrevSibling();
     if (!prev)
         return Parent();
-    while (!prev->m_children.empty() && (!expandedOnly || prev->IsExpanded()))
+    while (!prev->m_children.empty() && (!expandedOnly || prev->IsExpanded(face)))
         prev = prev->m_children.back();
     return prev;
 }

@@ -33,7 +33,7 @@ bool kortaTreeListMainWindow::HasExpanders() const
 
 int kortaTreeListMainWindow::RowHeight(const kortaTreeListItem* item) const
 {
-    return (GetWindowStyleFlag() & kVariableRowHeight) ? item->OwnHeight() : m_lineHeight;
+    return (GetWindowStyleFlag() & kVariableRowHeight) ? item->OwnHeight(m_face) : m_lineHeight;
 }
 
 int kortaTreeListMainWindow::GetLineHeight(kortaTreeListItem* item) const
@@ -84,7 +84,7 @@ wxSize kortaTreeListMainWindow::MeasuredSize(const kortaTreeListItem* item, wxDC
 
 wxSize kortaTreeListMainWindow::ShownSize(const kortaTreeListItem* item) const
 {
-    if (!item->m_sized)
+    if (!item->Face(m_face).m_sized)
         return wxSize();
     wxClientDC dc(const_cast<kortaTreeListMainWindow*>(this));
     const wxSize size = MeasuredSize(item, dc);
@@ -95,17 +95,17 @@ void kortaTreeListMainWindow::CalculateSize(kortaTreeListItem* item, wxDC& dc)
 {
     const int height = MeasuredSize(item, dc).y;
     if (GetWindowStyleFlag() & kVariableRowHeight)
-        item->SetOwnHeight(std::uint8_t(std::min(height, 255)));
+        item->SetOwnHeight(m_face, std::uint8_t(std::min(height, 255)));
     if (height > m_lineHeight) {
         m_lineHeight = height;
         MarkDirty(); // every row moves with the common height
     }
-    item->m_sized = 1;
+    item->Face(m_face).m_sized = 1;
 }
 
 void kortaTreeListMainWindow::EnsureSized(kortaTreeListItem* item)
 {
-    if (item && item->m_laidOut && !item->m_sized) {
+    if (item && item->Face(m_face).m_laidOut && !item->Face(m_face).m_sized) {
         wxClientDC dc(this);
         CalculateSize(item, dc);
     }
@@ -118,13 +118,13 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
     if (!hiddenRoot) {
         // Rows are measured when first shown; only a row that may be taller than the rest (its own font,
         // or rows of their own heights) is measured here, so it can raise the common height.
-        if (!item->m_sized && ((style & kVariableRowHeight) || (item->Font() && item->Font()->IsOk())))
+        if (!item->Face(m_face).m_sized && ((style & kVariableRowHeight) || (item->Font(m_face) && item->Font(m_face)->IsOk())))
             CalculateSize(item, dc);
-        item->m_y = y;
-        item->m_laidOut = 1;
+        item->Face(m_face).m_y = y;
+        item->Face(m_face).m_laidOut = 1;
         m_rows.Add(item);
         y += RowHeight(item);
-        if (item->m_isCollapsed)
+        if (item->Face(m_face).m_isCollapsed)
             return;
     }
     // Most rows of a large tree are files: a child with none of its own is placed here rather than through a
@@ -135,12 +135,12 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
             CalculateLevel(child, dc, level + 1, y);
             return;
         }
-        if (!child->m_sized && (measureAll || (child->Font() && child->Font()->IsOk())))
+        if (!child->Face(m_face).m_sized && (measureAll || (child->Font(m_face) && child->Font(m_face)->IsOk())))
             CalculateSize(child, dc);
-        child->m_y = y;
-        child->m_laidOut = 1;
+        child->Face(m_face).m_y = y;
+        child->Face(m_face).m_laidOut = 1;
         m_rows.Add(child);
-        y += measureAll ? child->OwnHeight() : m_lineHeight;
+        y += measureAll ? child->OwnHeight(m_face) : m_lineHeight;
     });
 }
 
@@ -186,7 +186,7 @@ void kortaTreeListMainWindow::CalculatePositions()
     // every top is one the shown rows' arithmetic gives (the height only grows, so this ends).
     for (int height = -1; height != m_lineHeight;) {
         height = m_lineHeight;
-        m_rows.Begin(m_rootItem, m_layoutStyle & kHideRoot, kFirstRowY, ownHeights ? 0 : height);
+        m_rows.Begin(m_rootItem, m_face, m_layoutStyle & kHideRoot, kFirstRowY, ownHeights ? 0 : height);
         int y = kFirstRowY;
         CalculateLevel(m_rootItem, dc, 0, y);
         if (ownHeights)
@@ -203,9 +203,9 @@ void kortaTreeListMainWindow::EnsureLayout()
 int kortaTreeListMainWindow::VisibleBottom() const
 {
     if (m_rows.empty())
-        return m_rootItem && !(GetWindowStyleFlag() & kHideRoot) ? m_rootItem->m_y + RowHeight(m_rootItem) : 0;
+        return m_rootItem && !(GetWindowStyleFlag() & kHideRoot) ? m_rootItem->Face(m_face).m_y + RowHeight(m_rootItem) : 0;
     const kortaTreeListItem* last = m_rows.back();
-    return last->m_y + RowHeight(last) + int(m_rowsToCome) * m_lineHeight;
+    return last->Face(m_face).m_y + RowHeight(last) + int(m_rowsToCome) * m_lineHeight;
 }
 
 int kortaTreeListMainWindow::RowUnits(int yUnit) const
@@ -276,13 +276,13 @@ void kortaTreeListMainWindow::OnScroll(wxScrollWinEvent& event)
 void kortaTreeListMainWindow::Expand(const wxTreeItemId& itemId)
 {
     kortaTreeListItem* item = ItemOf(itemId);
-    if (!item || !item->m_isCollapsed || !item->HasChildren())
+    if (!item || !item->Face(m_face).m_isCollapsed || !item->HasChildren(m_face))
         return;
     wxTreeEvent event(wxEVT_TREE_ITEM_EXPANDING, 0);
     event.SetInt(m_curColumn);
     if (SendEvent(wxEVT_TREE_ITEM_EXPANDING, item, &event) && !event.IsAllowed())
         return;
-    item->m_isCollapsed = 0;
+    item->Face(m_face).m_isCollapsed = 0;
     MarkDirty();
     SendEvent(wxEVT_TREE_ITEM_EXPANDED, item, &event);
 }
@@ -290,22 +290,22 @@ void kortaTreeListMainWindow::Expand(const wxTreeItemId& itemId)
 void kortaTreeListMainWindow::ExpandUnannounced(const wxTreeItemId& itemId)
 {
     kortaTreeListItem* item = ItemOf(itemId);
-    if (!item || !item->m_isCollapsed || !item->HasChildren())
+    if (!item || !item->Face(m_face).m_isCollapsed || !item->HasChildren(m_face))
         return;
-    item->m_isCollapsed = 0;
+    item->Face(m_face).m_isCollapsed = 0;
     MarkDirty();
 }
 
 void kortaTreeListMainWindow::Collapse(const wxTreeItemId& itemId)
 {
     kortaTreeListItem* item = ItemOf(itemId);
-    if (!item || item->m_isCollapsed || !item->HasChildren())
+    if (!item || item->Face(m_face).m_isCollapsed || !item->HasChildren(m_face))
         return;
     wxTreeEvent event(wxEVT_TREE_ITEM_COLLAPSING, 0);
     event.SetInt(m_curColumn);
     if (SendEvent(wxEVT_TREE_ITEM_COLLAPSING, item, &event) && !event.IsAllowed())
         return;
-    item->m_isCollapsed = 1;
+    item->Face(m_face).m_isCollapsed = 1;
     MarkDirty();
     SendEvent(wxEVT_TREE_ITEM_COLLAPSED, item, &event);
 }
@@ -315,7 +315,7 @@ void kortaTreeListMainWindow::Toggle(const wxTreeItemId& itemId)
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item)
         return;
-    if (item->m_isCollapsed)
+    if (item->Face(m_face).m_isCollapsed)
         Expand(item);
     else
         Collapse(item);
@@ -328,7 +328,7 @@ void kortaTreeListMainWindow::ExpandAll(const wxTreeItemId& itemId)
         return;
     item->ForEachInSubtree([this](kortaTreeListItem* next) {
         Expand(next);
-        return next->IsExpanded(); // a vetoed expansion stops the descent
+        return next->IsExpanded(m_face); // a vetoed expansion stops the descent
     });
 }
 
@@ -363,10 +363,10 @@ void kortaTreeListMainWindow::ScrollTo(const wxTreeItemId& itemId)
     const int line = RowHeight(item);
     const int widthUnits = (Header() ? Header()->GetWidth() : 0) / xUnit;
     const int heightUnits = RowUnits(yUnit);
-    if (item->m_y <= top + 2 && !(item->m_y == 0 && top == 0)) {
-        SetScrollbars(xUnit, yUnit, widthUnits, heightUnits, startX, item->m_y / yUnit, true);
-    } else if (item->m_y + line > top + clientHeight) {
-        SetScrollbars(xUnit, yUnit, widthUnits, heightUnits, startX, (item->m_y + line - clientHeight) / yUnit,
+    if (item->Face(m_face).m_y <= top + 2 && !(item->Face(m_face).m_y == 0 && top == 0)) {
+        SetScrollbars(xUnit, yUnit, widthUnits, heightUnits, startX, item->Face(m_face).m_y / yUnit, true);
+    } else if (item->Face(m_face).m_y + line > top + clientHeight) {
+        SetScrollbars(xUnit, yUnit, widthUnits, heightUnits, startX, (item->Face(m_face).m_y + line - clientHeight) / yUnit,
                       true);
     }
 }
@@ -383,7 +383,7 @@ bool kortaTreeListMainWindow::GetBoundingRect(const wxTreeItemId& itemId, wxRect
     GetScrollPixelsPerUnit(&xUnit, &yUnit);
     GetViewStart(&startX, &startY);
     rect.x = RowLeft(item) - startX * xUnit;
-    rect.y = item->m_y - startY * yUnit;
+    rect.y = item->Face(m_face).m_y - startY * yUnit;
     rect.width = ShownSize(item).x;
     rect.height = RowHeight(item);
     return true;
@@ -398,7 +398,7 @@ bool kortaTreeListMainWindow::IsVisible(const wxTreeItemId& itemId, bool fullRow
     for (kortaTreeListItem* parent = item->Parent(); parent; parent = parent->Parent()) {
         if (parent == m_rootItem && hideRoot)
             break;
-        if (parent->m_isCollapsed)
+        if (parent->Face(m_face).m_isCollapsed)
             return false;
     }
     wxRect rect;
@@ -423,13 +423,13 @@ vd::treelist::RowGeometry kortaTreeListMainWindow::Geometry(const kortaTreeListI
 {
     RowGeometry g;
     g.x = RowLeft(item);
-    g.y = item->m_y;
+    g.y = item->Face(m_face).m_y;
     g.height = RowHeight(item);
     const wxSize size = ShownSize(item);
     g.itemHeight = size.y;
     g.textX = MainTextLeftForHit(item);
     g.width = size.x;
-    g.hasChildren = item->HasChildren();
+    g.hasChildren = item->HasChildren(m_face);
     g.expanders = HasExpanders();
     g.btnWidth = m_btnWidth;
     g.btnWidth2 = m_btnWidth2;
@@ -471,7 +471,7 @@ wxTreeItemId kortaTreeListMainWindow::HitTest(const wxPoint& point, int& flags, 
         // The first shown row whose span, both ends included, holds y: rows are sorted by their tops.
         const std::size_t at = m_rows.FirstReaching(p.y, [this](const kortaTreeListItem* row) { return RowHeight(row); });
         kortaTreeListItem* item = at < m_rows.size() ? m_rows[at] : nullptr;
-        if (item && item->m_y <= p.y) {
+        if (item && item->Face(m_face).m_y <= p.y) {
             EnsureSized(item);
             flags = HitRow(Geometry(item), columns, p.x, p.y, column);
             m_curColumn = column;
@@ -485,13 +485,13 @@ wxTreeItemId kortaTreeListMainWindow::HitTest(const wxPoint& point, int& flags, 
 
 void kortaTreeListMainWindow::RefreshLine(kortaTreeListItem* item)
 {
-    if (m_dirty || !item || !item->m_laidOut)
+    if (m_dirty || !item || !item->Face(m_face).m_laidOut)
         return;
     int xUnit = 0, yUnit = 0, startX = 0, startY = 0;
     GetScrollPixelsPerUnit(&xUnit, &yUnit);
     GetViewStart(&startX, &startY);
     const int width = std::max(GetVirtualSize().x, GetClientSize().x);
-    RefreshRect(wxRect(-startX * xUnit, item->m_y - startY * yUnit, width, RowHeight(item)), true);
+    RefreshRect(wxRect(-startX * xUnit, item->Face(m_face).m_y - startY * yUnit, width, RowHeight(item)), true);
 }
 
 void kortaTreeListMainWindow::RefreshSubtree(kortaTreeListItem* item)
@@ -502,7 +502,7 @@ void kortaTreeListMainWindow::RefreshSubtree(kortaTreeListItem* item)
     GetScrollPixelsPerUnit(&xUnit, &yUnit);
     GetViewStart(&startX, &startY);
     const wxSize virt = GetVirtualSize();
-    RefreshRect(wxRect(-startX * xUnit, item->m_y - 2 - startY * yUnit, virt.x, virt.y));
+    RefreshRect(wxRect(-startX * xUnit, item->Face(m_face).m_y - 2 - startY * yUnit, virt.x, virt.y));
     AdjustMyScrollbars();
 }
 
@@ -519,7 +519,7 @@ int kortaTreeListMainWindow::GetItemWidth(int column, kortaTreeListItem* item)
     int width = w + ((GetWindowStyleFlag() & kLinesAtRoot) ? 15 : 10);
     if (HasExpanders())
         width += m_btnWidth + 5;
-    if (item->GetCurrentImage() != NO_IMAGE || item->NormalImage() != NO_IMAGE)
+    if (item->GetCurrentImage(m_face) != NO_IMAGE || item->NormalImage(m_face) != NO_IMAGE)
         width += m_imgWidth;
     width += m_indent * item->Level(GetWindowStyleFlag() & kHideRoot);
     return width;
@@ -536,7 +536,7 @@ int kortaTreeListMainWindow::GetBestColumnWidth(int column, wxTreeItemId parentI
         width = std::max(0, GetItemWidth(column, parent));
     for (kortaTreeListItem* child : parent->m_children) {
         width = std::max(width, GetItemWidth(column, child));
-        if (child->IsExpanded())
+        if (child->IsExpanded(m_face))
             width = std::max(width, GetBestColumnWidth(column, child));
         if (width > maxWidth)
             return maxWidth;

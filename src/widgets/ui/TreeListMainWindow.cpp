@@ -144,8 +144,8 @@ void kortaTreeListMainWindow::SetWindowStyleFlag(long style)
     // Rows of their own heights keep the height their measure found, and rows measured before the style came
     // kept none: every row is measured again.
     if ((changed & kVariableRowHeight) && m_rootItem)
-        m_rootItem->ForEachInSubtree([](kortaTreeListItem* item) {
-            item->m_sized = 0;
+        m_rootItem->ForEachInSubtree([this](kortaTreeListItem* item) {
+            item->Face(m_face).m_sized = 0;
             return true;
         });
     wxScrolledWindow::SetWindowStyleFlag(style);
@@ -203,12 +203,14 @@ wxTreeItemId kortaTreeListMainWindow::AddRoot(const wxString& text, int image, i
     std::vector<wxString> texts(Header()->GetColumnCount());
     if (m_main_column < int(texts.size()))
         texts[m_main_column] = text;
-    m_rootItem = new kortaTreeListItem(nullptr, std::move(texts), -1, image, selImage, data);
+    // With a face for every window that may come to show this one's rows (ShareRows).
+    m_rootItem = new (kortaTreeListChildren::kMostFaces) kortaTreeListItem(nullptr, std::move(texts), -1, image,
+                                                                           selImage, data);
     if (data)
         data->SetId(m_rootItem);
     if (GetWindowStyleFlag() & kHideRoot) {
-        m_rootItem->m_hasPlus = 1;
-        m_rootItem->m_isCollapsed = 0;
+        m_rootItem->Face(m_face).m_hasPlus = 1;
+        m_rootItem->Face(m_face).m_isCollapsed = 0;
         m_curItem = nullptr;
     }
     return m_rootItem;
@@ -232,14 +234,21 @@ wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& paren
                                                        int nFileFolder, int image)
 {
     kortaTreeListItem* parent = ItemOf(parentId);
-    if (!parent || !source)
+    // A window showing another's rows makes none (ShowAppendedRow).
+    if (!parent || !source || m_maker)
         return wxTreeItemId();
     // A row made from its source has no texts nor data of its own: appended straight, as a fill makes each.
     MarkDirty();
-    auto* item = new kortaTreeListItem(parent, {}, nFileFolder, image, -1, nullptr);
-    m_itemCount = kCountUnknown;
+    auto* item = new (m_faces) kortaTreeListItem(parent, {}, nFileFolder, image, -1, nullptr);
     item->SetSource(source);
     parent->m_children.push_back(item);
+    NoteAppended(parent);
+    return item;
+}
+
+void kortaTreeListMainWindow::NoteAppended(const kortaTreeListItem* parent)
+{
+    m_itemCount = kCountUnknown;
     if (m_rowsToCome > 0)
         --m_rowsToCome;
     if (!m_childrenToCome.empty()) {
@@ -247,7 +256,6 @@ wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& paren
         if (coming != m_childrenToCome.end() && --coming->second == 0)
             m_childrenToCome.erase(coming);
     }
-    return item;
 }
 
 void kortaTreeListMainWindow::NoteChildToCome(const wxTreeItemId& item)
@@ -284,10 +292,10 @@ wxTreeItemId kortaTreeListMainWindow::InsertRow(const wxTreeItemId& parentId, st
                                                 int selImage, wxTreeItemData* data)
 {
     kortaTreeListItem* parent = ItemOf(parentId);
-    if (!parent)
+    if (!parent || m_maker)
         return wxTreeItemId();
     MarkDirty();
-    auto* item = new kortaTreeListItem(parent, std::move(texts), nFileFolder, image, selImage, data);
+    auto* item = new (m_faces) kortaTreeListItem(parent, std::move(texts), nFileFolder, image, selImage, data);
     m_itemCount = kCountUnknown;
     if (data)
         data->SetId(item);
@@ -334,6 +342,12 @@ void kortaTreeListMainWindow::Delete(const wxTreeItemId& itemId)
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item || item == m_rootItem)
         return;
+    // The shape is the maker's: a row goes from every window that shows it.
+    if (m_maker) {
+        m_maker->Delete(itemId);
+        return;
+    }
+    BeforeSharedRowsGo(item);
     kortaTreeListItem* parent = item->Parent();
     // Found by its name once it is freed: its block may have gone with it, and the name no longer reads back.
     const std::uint32_t name = kortaTreeListItem::HandleOf(item);
@@ -347,6 +361,16 @@ void kortaTreeListMainWindow::DeleteChildren(const wxTreeItemId& itemId)
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item)
         return;
+    // A window showing another's rows lets go of them all when its own are cleared, and the others keep
+    // showing them; below a row, the shape is the maker's to change.
+    if (m_maker) {
+        if (item == m_rootItem)
+            StopShowingShared();
+        else
+            m_maker->DeleteChildren(itemId);
+        return;
+    }
+    BeforeSharedRowsGo(item);
     // What was still to come went with the rows it was to come under.
     ForgetRowsToCome();
     while (!item->m_children.empty()) {
@@ -357,6 +381,7 @@ void kortaTreeListMainWindow::DeleteChildren(const wxTreeItemId& itemId)
 
 void kortaTreeListMainWindow::DeleteRoot()
 {
+    EndSharing();
     if (!m_rootItem)
         return;
     MarkDirty();
@@ -374,10 +399,10 @@ wxString kortaTreeListMainWindow::GetItemText(const wxTreeItemId& itemId, int co
     if (!item)
         return wxString();
     if (GetWindowStyleFlag() & kVirtual)
-        return m_owner->OnGetItemText(item->Data(), column);
+        return m_owner->OnGetItemText(item->Data(m_face), column);
     if (item->Source())
         return m_owner->OnGetSourceText(*item, column);
-    return column >= 0 ? item->GetText(std::size_t(column)) : wxString();
+    return column >= 0 ? item->GetText(m_face, std::size_t(column)) : wxString();
 }
 
 wxString kortaTreeListMainWindow::GetItemText(wxTreeItemData* data, int column) const
@@ -391,11 +416,11 @@ void kortaTreeListMainWindow::SetItemText(const wxTreeItemId& itemId, int column
     if (!item)
         return;
     const int columns = Header() ? Header()->GetColumnCount() : 0;
-    item->SetText(column, columns, text);
+    item->SetText(m_face, column, columns, text);
     // Measured when next shown: a fill of many rows measures none of them, and only the tree column's text
     // enters the measure at all.
     if (column == m_main_column)
-        item->m_sized = 0;
+        item->Face(m_face).m_sized = 0;
     RefreshLine(item);
 }
 
@@ -405,8 +430,8 @@ int kortaTreeListMainWindow::GetItemImage(const wxTreeItemId& itemId, int column
     if (!item)
         return -1;
     if (column == m_main_column)
-        return item->StateImage(which);
-    return item->GetImage(column);
+        return item->StateImage(m_face, which);
+    return item->GetImage(m_face, column);
 }
 
 void kortaTreeListMainWindow::SetItemImage(const wxTreeItemId& itemId, int column, int image, wxTreeItemIcon which)
@@ -416,18 +441,18 @@ void kortaTreeListMainWindow::SetItemImage(const wxTreeItemId& itemId, int colum
         return;
     const int columns = Header() ? Header()->GetColumnCount() : 0;
     if (column == m_main_column) {
-        item->SetStateImage(which, short(image));
+        item->SetStateImage(m_face, which, short(image));
     } else {
-        item->SetImage(column, columns, short(image));
+        item->SetImage(m_face, column, columns, short(image));
     }
-    item->m_sized = 0; // measured when next shown
+    item->Face(m_face).m_sized = 0; // measured when next shown
     RefreshLine(item);
 }
 
 void kortaTreeListMainWindow::SetItemHasChildren(const wxTreeItemId& itemId, bool has)
 {
     if (kortaTreeListItem* item = ItemOf(itemId)) {
-        item->m_hasPlus = has;
+        item->Face(m_face).m_hasPlus = has;
         RefreshLine(item);
     }
 }
@@ -435,31 +460,31 @@ void kortaTreeListMainWindow::SetItemHasChildren(const wxTreeItemId& itemId, boo
 void kortaTreeListMainWindow::SetItemBold(const wxTreeItemId& itemId, bool bold)
 {
     kortaTreeListItem* item = ItemOf(itemId);
-    if (!item || bool(item->m_isBold) == bold)
+    if (!item || bool(item->Face(m_face).m_isBold) == bold)
         return;
-    item->m_isBold = bold;
-    item->m_sized = 0;
+    item->Face(m_face).m_isBold = bold;
+    item->Face(m_face).m_sized = 0;
     RefreshLine(item);
 }
 
 void kortaTreeListMainWindow::SetItemFont(const wxTreeItemId& itemId, const wxFont& font)
 {
     if (kortaTreeListItem* item = ItemOf(itemId)) {
-        auto& own = item->EnsureExtras().font;
+        auto& own = item->EnsureExtras(m_face).font;
         if (!own)
             own = std::make_unique<wxFont>(font);
         else
             *own = font;
-        item->m_sized = 0;
+        item->Face(m_face).m_sized = 0;
         RefreshLine(item);
     }
 }
 
 wxFont kortaTreeListMainWindow::GetItemFont(const kortaTreeListItem* item) const
 {
-    if (const wxFont* own = item->Font(); own && own->IsOk())
+    if (const wxFont* own = item->Font(m_face); own && own->IsOk())
         return *own;
-    return item->m_isBold ? m_boldFont : m_normalFont;
+    return item->Face(m_face).m_isBold ? m_boldFont : m_normalFont;
 }
 
 std::size_t kortaTreeListMainWindow::GetItemTextColorIndex(const wxTreeItemId& itemId)
@@ -467,14 +492,14 @@ std::size_t kortaTreeListMainWindow::GetItemTextColorIndex(const wxTreeItemId& i
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item)
         return 0;
-    item->EnsureColours();
-    return item->m_textColour;
+    item->EnsureColours(m_face);
+    return item->Face(m_face).m_textColour;
 }
 
 void kortaTreeListMainWindow::SetItemTextColorIndex(const wxTreeItemId& itemId, std::size_t index)
 {
     if (kortaTreeListItem* item = ItemOf(itemId)) {
-        item->m_textColour = kortaTreeListItem::ColourIndex(index);
+        item->Face(m_face).m_textColour = kortaTreeListItem::ColourIndex(index);
         RefreshLine(item);
     }
 }
@@ -484,15 +509,15 @@ std::size_t kortaTreeListMainWindow::GetItemBackgroundColorIndex(const wxTreeIte
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item)
         return 0;
-    item->EnsureColours();
-    return item->m_backColour == kortaTreeListItem::kNoColour ? 0 : item->m_backColour;
+    item->EnsureColours(m_face);
+    return item->Face(m_face).m_backColour == kortaTreeListItem::kNoColour ? 0 : item->Face(m_face).m_backColour;
 }
 
 void kortaTreeListMainWindow::SetItemBackgroundColorIndex(const wxTreeItemId& itemId, std::size_t index)
 {
     if (kortaTreeListItem* item = ItemOf(itemId)) {
-        item->EnsureColours();
-        item->m_backColour = kortaTreeListItem::ColourIndex(index);
+        item->EnsureColours(m_face);
+        item->Face(m_face).m_backColour = kortaTreeListItem::ColourIndex(index);
         RefreshLine(item);
     }
 }
@@ -525,6 +550,11 @@ void kortaTreeListMainWindow::SortChildren(const wxTreeItemId& itemId)
     item->m_children.Sort(
         [](kortaTreeListItem* a, kortaTreeListItem* b) { return s_treeBeingSorted->OnCompareItems(a, b) < 0; });
     s_treeBeingSorted = nullptr;
+    // The order is the rows' shape: every window that shows them lays them out anew.
+    kortaTreeListMainWindow* maker = m_maker ? m_maker : this;
+    maker->MarkDirty();
+    for (kortaTreeListMainWindow* sharer : maker->m_sharers)
+        sharer->MarkDirty();
 }
 
 kortaTreeListItem* kortaTreeListMainWindow::FirstItem() const
@@ -580,8 +610,8 @@ std::size_t kortaTreeListMainWindow::GetSelections(wxArrayTreeItemIds& ids) cons
     if (!m_rootItem)
         return 0;
     // Not by GetNext, which would look each item up among its siblings.
-    m_rootItem->ForEachInSubtree([&ids](kortaTreeListItem* item) {
-        if (item->m_hasHilight)
+    m_rootItem->ForEachInSubtree([this, &ids](kortaTreeListItem* item) {
+        if (item->Face(m_face).m_hasHilight)
             ids.Add(item);
         return true;
     });
@@ -591,13 +621,13 @@ std::size_t kortaTreeListMainWindow::GetSelections(wxArrayTreeItemIds& ids) cons
 wxTreeItemId kortaTreeListMainWindow::GetNext(const wxTreeItemId& itemId) const
 {
     const kortaTreeListItem* item = ItemOf(itemId);
-    return item ? wxTreeItemId(item->PreorderNext(false)) : wxTreeItemId();
+    return item ? wxTreeItemId(item->PreorderNext(false, m_face)) : wxTreeItemId();
 }
 
 wxTreeItemId kortaTreeListMainWindow::GetPrev(const wxTreeItemId& itemId) const
 {
     const kortaTreeListItem* item = ItemOf(itemId);
-    return item ? wxTreeItemId(item->PreorderPrev(false)) : wxTreeItemId();
+    return item ? wxTreeItemId(item->PreorderPrev(false, m_face)) : wxTreeItemId();
 }
 
 wxTreeItemId kortaTreeListMainWindow::GetFirstExpandedItem() const
@@ -608,13 +638,13 @@ wxTreeItemId kortaTreeListMainWindow::GetFirstExpandedItem() const
 wxTreeItemId kortaTreeListMainWindow::GetNextExpanded(const wxTreeItemId& itemId) const
 {
     const kortaTreeListItem* item = ItemOf(itemId);
-    return item ? wxTreeItemId(item->PreorderNext(true)) : wxTreeItemId();
+    return item ? wxTreeItemId(item->PreorderNext(true, m_face)) : wxTreeItemId();
 }
 
 wxTreeItemId kortaTreeListMainWindow::GetPrevExpanded(const wxTreeItemId& itemId) const
 {
     const kortaTreeListItem* item = ItemOf(itemId);
-    return item ? wxTreeItemId(item->PreorderPrev(true)) : wxTreeItemId();
+    return item ? wxTreeItemId(item->PreorderPrev(true, m_face)) : wxTreeItemId();
 }
 
 wxTreeItemId kortaTreeListMainWindow::GetFirstVisibleItem(bool fullRow)

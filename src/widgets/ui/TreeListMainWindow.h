@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
@@ -96,6 +97,22 @@ public:
     void SetCurrentItem(kortaTreeListItem* item) { m_curItem = item; }
     void SortChildren(const wxTreeItemId& item);
     wxTreeItemId FindItem(const wxTreeItemId& item, const wxString& str, int mode);
+
+    // The face of the rows this window shows them in (kortaTreeListFace): 0 but for a window that shows the
+    // rows of another.
+    unsigned FaceNumber() const { return m_face; }
+    // Windows that show the same rows side by side hold their shape once (TreeListSharing.cpp): the first of
+    // `windows` makes every row, with a face for each of them, and the others show its rows, each in its face
+    // (its place in `windows`), making none. Each window leaves what it shared before; every one must hold no
+    // rows. At most kortaTreeListChildren::kMostFaces windows.
+    static void ShareRows(const std::vector<kortaTreeListMainWindow*>& windows);
+    // Every window that shows this one's rows, or whose rows this one shows, goes back to rows of its own.
+    void EndSharing();
+    // Shows in this window's face the row its maker has just appended, as AppendSourceItem would have made it
+    // here.
+    void ShowAppendedRow(const wxTreeItemId& item, int nFileFolder, int image);
+    // The window whose rows this one shows; null while it shows its own.
+    kortaTreeListMainWindow* RowMaker() const { return m_maker; }
 
     // Traversal.
     wxTreeItemId GetRootItem() const { return m_rootItem; }
@@ -264,6 +281,22 @@ private:
     int m_main_column = 0;
     wxFont m_normalFont, m_boldFont;
     kortaTreeListItem* m_rootItem = nullptr;
+    unsigned m_face = 0;
+    // Sharing rows: the window that makes the rows shown here (null for a window's own), the windows that show
+    // this one's rows, the faces it makes its rows with, and the root of its own kept while it shows another's.
+    kortaTreeListMainWindow* m_maker = nullptr;
+    std::vector<kortaTreeListMainWindow*> m_sharers;
+    unsigned m_faces = 1;
+    kortaTreeListItem* m_ownRoot = nullptr;
+    void ShowRowsOf(kortaTreeListMainWindow* maker, unsigned face);
+    void StopShowingShared();
+    // Drops every reference this window keeps to rows (current, selected, anchor, dragged, edited, shown, to
+    // come), without events: the rows are going, or are someone else's.
+    void LetGoOfRows();
+    // What other windows showing these rows must know before rows below `item` go (all rows when the root).
+    void BeforeSharedRowsGo(const kortaTreeListItem* item);
+    // The count and what is to come after a row was appended under `parent`.
+    void NoteAppended(const kortaTreeListItem* parent);
     kortaTreeListItem* m_curItem = nullptr;
     kortaTreeListItem* m_shiftItem = nullptr;
     kortaTreeListItem* m_selectItem = nullptr;

@@ -141,14 +141,14 @@ void kortaTreeListMainWindow::PaintTo(wxDC& dc, const wxRect& exposed)
     std::vector<kortaTreeListItem*> page;
     for (std::size_t at = first; at < last; ++at) {
         kortaTreeListItem* row = m_rows[at];
-        if (!row || row->m_y >= bottom)
+        if (!row || row->Face(m_face).m_y >= bottom)
             break;
         page.push_back(row);
     }
     // Rows shown for the first time are measured here with the paint's own context: a window context made for
     // each of them cost more than its paint.
     for (kortaTreeListItem* row : page)
-        if (row->m_laidOut && !row->m_sized)
+        if (row->Face(m_face).m_laidOut && !row->Face(m_face).m_sized)
             CalculateSize(row, dc);
     if (page.empty())
         return;
@@ -179,7 +179,7 @@ void kortaTreeListMainWindow::PaintRowLines(const kortaThemes::Theme* curTheme, 
     for (const bool below : {false, true}) {
         LineBatch lines(dc);
         for (const kortaTreeListItem* row : page) {
-            const int y = row->m_y + (below ? RowHeight(row) : 0);
+            const int y = row->Face(m_face).m_y + (below ? RowHeight(row) : 0);
             lines.Add(0, y, totalWidth, y);
         }
     }
@@ -191,8 +191,8 @@ void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, const std::vector<kortaT
     const bool hideRoot = style & kHideRoot;
     const bool buttons = HasExpanders();
     const int mainWidth = Header()->GetColumnWidth(m_main_column);
-    const int pageTop = page.front()->m_y;
-    const int pageBottom = page.back()->m_y + RowHeight(page.back());
+    const int pageTop = page.front()->Face(m_face).m_y;
+    const int pageBottom = page.back()->Face(m_face).m_y + RowHeight(page.back());
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(m_dottedPen);
     // One clip of the tree column for the page: the lines of a row were clipped to the row's band, and a line
@@ -234,7 +234,7 @@ void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, const std::vector<kortaT
         for (const auto& [item, line] : lines.clipped) {
             // A line starting a pixel above its band's edge keeps the row's own clip.
             dc.DestroyClippingRegion();
-            dc.SetClippingRegion(x_maincol, item->m_y, mainWidth, RowHeight(item));
+            dc.SetClippingRegion(x_maincol, item->Face(m_face).m_y, mainWidth, RowHeight(item));
             dc.DrawLine(line.x, line.y, line.x, line.y + line.height);
         }
         if (!lines.clipped.empty()) {
@@ -243,7 +243,7 @@ void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, const std::vector<kortaT
         }
     }
     for (const kortaTreeListItem* row : page)
-        if (row->HasChildren())
+        if (row->HasChildren(m_face))
             PaintExpander(row, dc, x_maincol, pageTop, pageBottom);
     dc.DestroyClippingRegion();
 }
@@ -253,14 +253,14 @@ void kortaTreeListMainWindow::AddConnectorLines(const kortaTreeListItem* item, i
 {
     const int h = RowHeight(item);
     const int x = RowLeft(item);
-    const int y_top = item->m_y;
+    const int y_top = item->Face(m_face).m_y;
     const int y_mid = y_top + h / 2;
     const int y_bottom = y_top + h;
     int x2 = x - m_indent;
     if (x2 <= x_maincol + 1)
         x2 = x_maincol + 2;
     auto across = [&](int from, int to) { lines.across.emplace_back(from, y_mid, to - from, 0); };
-    if (buttons && item->HasChildren()) {
+    if (buttons && item->HasChildren(m_face)) {
         across(x2, x - m_btnWidth2);
         const int right = x + (m_btnWidth - m_btnWidth2);
         across(right, right + 5);
@@ -292,7 +292,7 @@ void kortaTreeListMainWindow::AddConnectorLines(const kortaTreeListItem* item, i
         else if (more)
             down(RowLeft(parent), y_top, y_bottom);
     }
-    if (item->IsExpanded() && !item->m_children.empty()) {
+    if (item->IsExpanded(m_face) && !item->m_children.empty()) {
         const int oldY = m_imgWidth > 0 ? y_mid + m_imgHeight2 : y_mid + h / 2;
         down(x, oldY, y_bottom);
     }
@@ -304,10 +304,10 @@ void kortaTreeListMainWindow::PaintExpander(const kortaTreeListItem* item, wxDC&
     const long style = GetWindowStyleFlag();
     const int h = RowHeight(item);
     const int x = RowLeft(item);
-    const int y_mid = item->m_y + h / 2;
+    const int y_mid = item->Face(m_face).m_y + h / 2;
     const int mainWidth = Header()->GetColumnWidth(m_main_column);
     if (m_imageListButtons) {
-        const int image = (item->IsExpanded() ? 2 : 0) + (item->m_hasHilight ? 1 : 0);
+        const int image = (item->IsExpanded(m_face) ? 2 : 0) + (item->Face(m_face).m_hasHilight ? 1 : 0);
         const int bx = x - m_btnWidth2 + 2, by = y_mid - m_btnHeight2;
         // Within the tree column's clip: a clip set is met with the one in place.
         dc.SetClippingRegion(bx, by, m_btnWidth, m_btnHeight);
@@ -319,7 +319,7 @@ void kortaTreeListMainWindow::PaintExpander(const kortaTreeListItem* item, wxDC&
         dc.SetPen(*wxBLACK_PEN);
         dc.SetBrush(*m_hilightBrush);
         wxPoint arrow[3];
-        if (item->IsExpanded()) {
+        if (item->IsExpanded(m_face)) {
             const int third = m_btnHeight / 3;
             arrow[0] = wxPoint(x - m_btnWidth2 - 1, y_mid - third);
             arrow[1] = wxPoint(x + m_btnWidth2 + 1, y_mid - third);
@@ -334,7 +334,7 @@ void kortaTreeListMainWindow::PaintExpander(const kortaTreeListItem* item, wxDC&
     } else if (style & kHasButtons) {
         vd::CExpanderPictures::Instance().Draw(
             this, dc, wxRect(x - m_btnWidth2, y_mid - m_btnHeight2, m_btnWidth, m_btnHeight),
-            item->IsExpanded() ? int(wxCONTROL_EXPANDED) : 0);
+            item->IsExpanded(m_face) ? int(wxCONTROL_EXPANDED) : 0);
     }
 }
 
@@ -357,11 +357,13 @@ void kortaTreeListMainWindow::PrepareExpanderPicture()
 
 void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc)
 {
+    // How the row looks in this window.
+    const kortaTreeListFace& look = item->Face(m_face);
     const long style = GetWindowStyleFlag();
     const bool fullRow = style & kFullRowHighlight;
     const kortaThemes::Compare& compare = kortaThemes::GetCompare(curTheme);
-    const bool textIndexSet = item->m_textColour != kortaTreeListItem::kNoColour;
-    const bool backIndexSet = item->m_backColour != kortaTreeListItem::kNoColour;
+    const bool textIndexSet = look.m_textColour != kortaTreeListItem::kNoColour;
+    const bool backIndexSet = look.m_backColour != kortaTreeListItem::kNoColour;
 
     // A font change costs the drawing context a new font description: rows in the normal font keep it.
     const wxFont font = GetItemFont(item);
@@ -369,12 +371,12 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     if (ownFont)
         dc.SetFont(font);
     const wxColour rowText =
-        textIndexSet ? CompareColour(curTheme, item->m_textColour) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
+        textIndexSet ? CompareColour(curTheme, look.m_textColour) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
     // A selected row's text keeps its colour where that reads on the selection band, as a theme's own colours
     // need not: white rows on a light grey band could not be read.
     const wxColour selectedText = kortaThemes::wxCol(kortaThemes::ReadableTextOn(
-        *compare.GetColorFromDataIndex(textIndexSet ? item->m_textColour : 0), compare.folderCompare.activeLineBackground));
-    const wxColour background = backIndexSet ? CompareColour(curTheme, item->m_backColour) : GetBackgroundColour();
+        *compare.GetColorFromDataIndex(textIndexSet ? look.m_textColour : 0), compare.folderCompare.activeLineBackground));
+    const wxColour background = backIndexSet ? CompareColour(curTheme, look.m_backColour) : GetBackgroundColour();
     const int h = RowHeight(item);
     const int off_h = (style & kRowLines) && m_bRowHorzLineDraw ? 1 : 0;
     const int off_w = (style & kColumnLines) ? 1 : 0;
@@ -392,7 +394,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         // that colour (no row line inside it), changes none: most rows are such, and their fill cost as much
         // as a cell's text.
         bool bare = !(style & kRowLines) || off_h == 1;
-        if (item->m_hasHilight) {
+        if (look.m_hasHilight) {
             wxBrush* brush = focusedLook ? m_hilightBrush : m_hilightUnfocusedBrush;
             brush->SetColour(kortaThemes::wxCol(compare.folderCompare.activeLineBackground));
             dc.SetBrush(*brush);
@@ -408,7 +410,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         }
         bare = bare && background.Alpha() == wxALPHA_OPAQUE && background == GetBackgroundColour();
         if (!bare)
-            dc.DrawRectangle(0, item->m_y + off_h, totalWidth, h - off_h);
+            dc.DrawRectangle(0, look.m_y + off_h, totalWidth, h - off_h);
     } else {
         dc.SetTextForeground(rowText);
     }
@@ -427,8 +429,8 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         if (!info.IsShown())
             continue;
         const int colWidth = info.GetWidth();
-        const int image = column != m_main_column ? item->GetImage(column)
-                          : m_imageListNormal            ? item->GetCurrentImage()
+        const int image = column != m_main_column ? item->GetImage(m_face, column)
+                          : m_imageListNormal            ? item->GetCurrentImage(m_face)
                                                          : NO_IMAGE;
         const wxString text = column == m_main_column ? mainText : GetItemText(item, column);
         // A cell that draws nothing is passed by: a column of no width clips all away, and an empty cell
@@ -445,20 +447,20 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
                          ? MainTextLeft(item, textWidth)
                          : AlignedLeft(x_colstart + 2, info, textWidth + image_w + off_w + 2) + image_w;
         const int x = text_x - image_w;
-        const int shift = item->m_nFileFolder == -1 ? 0 : kTypeIconShift;
+        const int shift = look.m_nFileFolder == -1 ? 0 : kTypeIconShift;
         // The cell is clipped only when what it draws could reach past it: most cells' texts and pictures lie
         // well inside, and a clip set and dropped for each of them cost more than drawing the row. A pixel of
         // room is kept on the right for glyphs that reach past their advance.
-        const bool ownIcons = (column == kActionColumn && item->m_bActionCol) || item->m_nFileFolder == 0 ||
-                              item->m_nFileFolder == 1;
+        const bool ownIcons = (column == kActionColumn && look.m_bActionCol) || look.m_nFileFolder == 0 ||
+                              look.m_nFileFolder == 1;
         const int right = std::max(text_x + shift + textWidth, image != NO_IMAGE ? x + m_imgWidth : x);
         const bool fits = !ownIcons && x >= x_colstart && right + 1 < x_colstart + colWidth && text_h <= h &&
                           (image == NO_IMAGE || m_imgHeight <= h);
         if (!fits)
-            dc.SetClippingRegion(x_colstart, item->m_y, colWidth, h);
+            dc.SetClippingRegion(x_colstart, look.m_y, colWidth, h);
         if (column == m_main_column) {
             if (!fullRow) {
-                if (item->m_hasHilight) {
+                if (look.m_hasHilight) {
                     dc.SetBrush(focusedLook ? *m_hilightBrush : *m_hilightUnfocusedBrush);
                     dc.SetPen(focusedLook ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
                     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
@@ -467,7 +469,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
                 } else {
                     dc.SetTextForeground(rowText);
                 }
-                dc.DrawRectangle(text_x, item->m_y + off_h, text_w, h - off_h);
+                dc.DrawRectangle(text_x, look.m_y + off_h, text_w, h - off_h);
             }
         } else if (!fullRow) {
             dc.SetTextForeground(rowText);
@@ -476,24 +478,24 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
             const bool white = GetBackgroundColour() == *wxWHITE;
             dc.SetPen(white ? wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT), 1, wxPENSTYLE_SOLID)
                             : *wxWHITE_PEN);
-            dc.DrawLine(x_colstart + colWidth - 1, item->m_y, x_colstart + colWidth - 1, item->m_y + h);
+            dc.DrawLine(x_colstart + colWidth - 1, look.m_y, x_colstart + colWidth - 1, look.m_y + h);
         }
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         if (image != NO_IMAGE) {
-            if (column == kActionColumn && item->m_bActionCol && image == kActionImage) {
+            if (column == kActionColumn && look.m_bActionCol && image == kActionImage) {
                 if (m_bmp_drop_down_sync.IsOk())
-                    dc.DrawBitmap(m_bmp_drop_down_sync, x + colWidth - image_w, item->m_y + img_extraH, false);
+                    dc.DrawBitmap(m_bmp_drop_down_sync, x + colWidth - image_w, look.m_y + img_extraH, false);
                 text_x = x;
             } else if (m_imageListNormal && image < m_imageListNormal->GetImageCount()) {
-                m_imageListNormal->Draw(image, dc, x, item->m_y + img_extraH, wxIMAGELIST_DRAW_TRANSPARENT);
+                m_imageListNormal->Draw(image, dc, x, look.m_y + img_extraH, wxIMAGELIST_DRAW_TRANSPARENT);
             }
-            if ((item->m_nFileFolder == 0 || item->m_nFileFolder == 1) && !text.empty()) {
-                const wxBitmap icon = TypeIcon(item->m_nFileFolder, GetItemText(item, 0));
+            if ((look.m_nFileFolder == 0 || look.m_nFileFolder == 1) && !text.empty()) {
+                const wxBitmap icon = TypeIcon(look.m_nFileFolder, GetItemText(item, 0));
                 if (icon.IsOk())
-                    dc.DrawBitmap(icon, x + W1 + 2, item->m_y, true);
+                    dc.DrawBitmap(icon, x + W1 + 2, look.m_y, true);
             }
         }
-        vd::DrawKeptText(dc, font, text, text_x + shift, item->m_y + text_extraH);
+        vd::DrawKeptText(dc, font, text, text_x + shift, look.m_y + text_extraH);
         // The next column's clip is set alone, not intersected with this one's.
         if (!fits)
             dc.DestroyClippingRegion();
@@ -511,7 +513,7 @@ int kortaTreeListMainWindow::RowLeft(const kortaTreeListItem* item) const
 int kortaTreeListMainWindow::MainTextLeft(const kortaTreeListItem* item, int textWidth) const
 {
     const int x = RowLeft(item) + 2 + (HasExpanders() ? (m_btnWidth - m_btnWidth2) + 5 : -(m_indent / 2));
-    const int image = m_imageListNormal ? item->GetCurrentImage() : NO_IMAGE;
+    const int image = m_imageListNormal ? item->GetCurrentImage(m_face) : NO_IMAGE;
     const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
     const int off_w = (GetWindowStyleFlag() & kColumnLines) ? 1 : 0;
     return AlignedLeft(x, Header()->GetColumn(m_main_column), textWidth + image_w + off_w + 2) + image_w;

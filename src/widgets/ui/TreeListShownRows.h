@@ -12,9 +12,9 @@ class kortaTreeListShownRows {
 public:
     static constexpr std::size_t npos = std::size_t(-1);
 
-    // A layout begins from `root` (itself not shown when hidden), its rows placed from `firstTop` on; 0 for
-    // `lineHeight` keeps the rows' list, for rows of their own heights.
-    void Begin(const kortaTreeListItem* root, bool hiddenRoot, int firstTop, int lineHeight);
+    // A layout of the rows' face number `face` begins from `root` (itself not shown when hidden), its rows placed
+    // from `firstTop` on; 0 for `lineHeight` keeps the rows' list, for rows of their own heights.
+    void Begin(const kortaTreeListItem* root, unsigned face, bool hiddenRoot, int firstTop, int lineHeight);
     // The layout placed the next row.
     void Add(kortaTreeListItem* row)
     {
@@ -54,6 +54,7 @@ private:
     kortaTreeListItem* RowAt(int top) const;
 
     const kortaTreeListItem* m_root = nullptr;
+    unsigned m_face = 0;
     bool m_hiddenRoot = false;
     int m_firstTop = 0;
     int m_lineHeight = 0;

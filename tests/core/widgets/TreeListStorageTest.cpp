@@ -288,4 +288,60 @@ TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
     }
 }
 
+// Records of several kinds from one pool: each kind packs blocks of its own, and every record of any kind has a
+// name of its own that reads back, is found among children by its address, and tells its kind.
+TEST(TreeListRowPool, RecordsOfEachKindAreNamedAlikeAndKeepToBlocksOfTheirKind)
+{
+    constexpr std::size_t kinds[] = {kortaTreeListChildren::RowBytes(1), kortaTreeListChildren::RowBytes(2),
+                                     kortaTreeListChildren::RowBytes(3)};
+    kortaRecordPool pool({kinds[0], kinds[1], kinds[2]}, kortaTreeListChildren::kRowAlignment);
+    for (unsigned kind = 0; kind < 3; ++kind) {
+        EXPECT_LE(pool.RecordsPerBlock(kind) * kinds[kind], kortaRecordPool::kBlockBytes);
+        EXPECT_GE(pool.RecordsPerBlock(kind) * kinds[kind] + 128 + kinds[kind], kortaRecordPool::kBlockBytes);
+    }
+    // Taken in turns, two blocks and more of each kind, each record filled to its end with its own pattern.
+    std::vector<unsigned char*> records;
+    std::vector<unsigned> kindOf;
+    const std::size_t each = pool.RecordsPerBlock(0) * 5 / 2;
+    for (std::size_t i = 0; i < each * 3; ++i) {
+        const unsigned kind = unsigned(i % 3);
+        auto* r = static_cast<unsigned char*>(pool.Take(kind));
+        std::memset(r, int(i & 0xFF), kinds[kind]);
+        records.push_back(r);
+        kindOf.push_back(kind);
+    }
+    std::size_t expectedBlocks = 0;
+    for (unsigned kind = 0; kind < 3; ++kind)
+        expectedBlocks += (each + pool.RecordsPerBlock(kind) - 1) / pool.RecordsPerBlock(kind);
+    EXPECT_EQ(pool.Blocks(), expectedBlocks);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ASSERT_EQ(pool.KindOf(records[i]), kindOf[i]) << "record " << i;
+        ASSERT_EQ(records[i][kinds[kindOf[i]] - 1], (i & 0xFF)) << "record " << i << " was overwritten";
+    }
+    ExpectNamedByHandles(pool, records);
+    // Among names of every kind, an address matches its own record's name only.
+    std::vector<std::uint32_t> names;
+    for (std::size_t i = 0; i < records.size(); i += 97)
+        names.push_back(pool.HandleOf(records[i]));
+    for (std::size_t i = 0; i < records.size(); i += 97) {
+        const kortaRecordPool::Matcher matches = pool.MatcherOf(records[i]);
+        ASSERT_EQ(std::count_if(names.begin(), names.end(), matches), 1) << "record " << i;
+        ASSERT_TRUE(matches(pool.HandleOf(records[i])));
+        EXPECT_FALSE(pool.MatcherOf(records[i] + 4)(pool.HandleOf(records[i]))) << "inside record " << i;
+    }
+    // Every record of the middle kind goes back: its blocks go, the others' records keep their names.
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (kindOf[i] == 1)
+            pool.Give(records[i]);
+    std::vector<unsigned char*> kept;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (kindOf[i] != 1)
+            kept.push_back(records[i]);
+    EXPECT_EQ(pool.Blocks(), expectedBlocks - (each + pool.RecordsPerBlock(1) - 1) / pool.RecordsPerBlock(1) + 1)
+        << "one empty block of the kind is kept for its next record";
+    ExpectNamedByHandles(pool, kept);
+    for (unsigned char* r : kept)
+        pool.Give(r);
+}
+
 } // namespace

@@ -26,6 +26,7 @@
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
 #include "sessionframe/ui/folder/FolderView.h"
+#include "widgets/ui/TreeListItem.h"
 
 namespace {
 
@@ -218,6 +219,42 @@ TEST_F(FolderResultTree, ThreeWayPanesStayAlignedAndTheMiddleShowsItsStatus)
               2 * f->View<vdFolderView>().FolderTree(1)->GetImageList()->GetSize().x)
         << "the middle pane shows two pictures per row, one for each neighbour";
     Screenshot("folder-result-three-way");
+}
+
+// The panes show one set of rows: an entry's row is the same in every pane, made once with a face for each, and
+// each pane shows it with its own picture; a fill made again shares its rows again.
+TEST_F(FolderResultTree, EveryPaneShowsOneSetOfRowsInItsOwnLook)
+{
+    const std::wstring a = Folder("a", {{"all.txt", "1"}, {"only-a.txt", "a"}, {"sub/in.txt", "s"}});
+    const std::wstring b = Folder("b", {{"all.txt", "1"}, {"sub/in.txt", "t"}});
+    const std::wstring c = Folder("c", {{"all.txt", "1"}, {"only-c.txt", "c"}});
+    struct Case {
+        int mode;
+        std::vector<std::wstring> folders;
+    };
+    for (const Case& c : {Case{VD_MODE_FOLDER, {a, b}}, Case{VD_MODE_FOLDER_3WAY, {a, b, c}}}) {
+        SCOPED_TRACE(c.folders.size());
+        vdMDIChildFrame* f = CompareFolders(c.mode, c.folders);
+        vdFolderView& view = f->View<vdFolderView>();
+        const int panes = int(c.folders.size());
+        for (int fill = 0; fill < 2; ++fill) {
+            ASSERT_FALSE(view.m_lTreeListIndex.empty());
+            for (const stDirTreeListIndex& entry : view.m_lTreeListIndex) {
+                const wxTreeItemId row = view.FolderEntryItem(entry, 1);
+                ASSERT_TRUE(row.IsOk());
+                EXPECT_EQ(static_cast<const kortaTreeListItem*>(row.GetID())->FaceCount(), unsigned(panes));
+                for (int pane = 2; pane <= panes; ++pane)
+                    ASSERT_EQ(view.FolderEntryItem(entry, pane), row) << "pane " << pane;
+            }
+            // The last pane's pictures are of the first pane's list (the middle one of three has its own).
+            const std::size_t onlyA = IndexOf(Rows(*f, 1), "only-a.txt");
+            ASSERT_LT(onlyA, Rows(*f, panes).size());
+            EXPECT_NE(Rows(*f, 1)[onlyA].image, Rows(*f, panes)[onlyA].image)
+                << "the side without the file shows the missing side's picture on the same row";
+            EXPECT_EQ(Rows(*f, panes)[onlyA].name, "");
+            view.FillTree(nullptr);
+        }
+    }
 }
 
 TEST_F(FolderResultTree, ExpandingAFolderComparesItAndEveryPaneFollows)

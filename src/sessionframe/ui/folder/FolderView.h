@@ -360,6 +360,12 @@ public:
     void FillFolderRows(bool bFirstPageFirst);
     // Appends rows from the fill's next one: every row when pageRows is 0, else until every pane holds pageRows.
     void AppendFolderRows(FolderFill& fill, std::size_t pageRows);
+    // Has the fill's valid panes share one set of rows (kortaTreeListMainWindow::ShareRows); the panes that do,
+    // as bits, none when fewer than two are valid.
+    unsigned ShareFolderPaneRows(const FolderFill& fill);
+    // A fill whose panes could not share their rows, stopped with its trees frozen, made again from the start
+    // with rows of each pane's own.
+    void RefillWithPaneRowsOfTheirOwn(FolderFill& fill, bool bFirstPageFirst);
     // What appending the rows after the fill's next would add: the panes' rows and connecting lines to come, the
     // column widths, whether a row differs.
     void NoteFolderRowsToCome(FolderFill& fill);
@@ -383,6 +389,10 @@ public:
     // Every row was closed while a compare ran: the result's rows close, and stay closed, once it has ended.
     bool m_bCollapseAllDue = false;
     // Set while one pane's change is copied to the others, so their events do not echo back.
+    // The panes of a fill show one set of rows, each in a face of its own (ShareFolderPaneRows), unless a row
+    // comes that some of them do not show (a side that takes part without a name): such a fill is made again
+    // with this off.
+    bool m_bFolderPanesShareRows = true;
     bool m_bMirroringFolderPanes = false;
 
     // ---- the end of a folder build on the window thread (FolderViewValidate.cpp) ----

@@ -11,6 +11,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <wx/intl.h>
 #include <wx/app.h>
@@ -34,6 +35,7 @@
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
+#include "widgets/ui/TreeListMainWindow.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/RunOnThreads.h"
@@ -492,6 +494,11 @@ struct vdFolderView::FolderFill {
     directory_result_file_data* next = nullptr;
     // The rows each pane shows so far (counted only while a first page is filled).
     std::size_t shown[3] = {};
+    // The panes (as bits) that show one set of rows, made by the first of them and shown by the others
+    // (kortaTreeListMainWindow::ShareRows), and whether a row came that they would not all show: the fill stops
+    // there, to be made again with rows of each pane's own.
+    unsigned sharedPanes = 0;
+    bool shapeDiffers = false;
 
     bool StatusDiffers(std::uint64_t status) { return statusDiffers.Of(status, loaded); }
     StatusDifferenceMemo statusDiffers;
@@ -529,6 +536,17 @@ struct PaneRowBits {
                 bits.named |= bit;
         }
     return bits;
+}
+
+// Whether the panes of `panes` (as bits) either all show a row or none does: only then can they share it.
+bool ShownInAllOrNone(const std::array<PaneRow, 3>& shown, unsigned panes)
+{
+    unsigned showing = 0;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (shown[vd::ZeroBasedOf(pane)] != PaneRow::None)
+            showing |= vd::PaneBitOf(pane);
+    showing &= panes;
+    return showing == 0 || showing == panes;
 }
 
 std::array<PaneRow, 3> PaneRows(const vdFolderView::FolderFill& fill, const directory_result_file_data* row)
@@ -625,6 +643,9 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
         if (tree)
             tree->Freeze();
     ClearTree();
+    fill->sharedPanes = m_bFolderPanesShareRows ? ShareFolderPaneRows(*fill) : 0u;
+    if (fill->sharedPanes & vd::PaneBitOf(3))
+        m_thirdPaneRows.Share();
     directory_result_file_data* start = dm && dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
     m_pLastFirstVisibleItem = start;
     for (int n = 1; n <= 3; ++n) {
@@ -660,8 +681,13 @@ void vdFolderView::FillFolderRows(bool bFirstPageFirst)
     bool opensLate = false;
     for (std::size_t at = 0; fill->next && !opensLate && at < m_lTreeListIndex.size(); ++at)
         opensLate = OpensOnlyWithChildren(m_lTreeListIndex, m_thirdPaneRows, at, trees);
-    if (opensLate)
+    if (opensLate && !fill->shapeDiffers)
         AppendFolderRows(*fill, 0);
+    if (fill->shapeDiffers) {
+        m_bMirroringFolderPanes = fill->mirroring;
+        RefillWithPaneRowsOfTheirOwn(*fill, bFirstPageFirst);
+        return;
+    }
     if (fill->next)
         NoteFolderRowsToCome(*fill);
     else
@@ -711,6 +737,11 @@ void vdFolderView::CompleteFolderFill()
         if (tree)
             tree->Freeze();
     AppendFolderRows(*fill, 0);
+    if (fill->shapeDiffers) {
+        m_bMirroringFolderPanes = mirroring;
+        RefillWithPaneRowsOfTheirOwn(*fill, false);
+        return;
+    }
     fill->entryOf = {};
     for (CVDTreeCtrlEx* tree : fill->trees)
         if (tree)
@@ -726,6 +757,28 @@ void vdFolderView::CompleteFolderFill()
             tree->GetMainWindow()->EnsureLayout();
         }
     m_bMirroringFolderPanes = mirroring;
+}
+
+unsigned vdFolderView::ShareFolderPaneRows(const FolderFill& fill)
+{
+    std::vector<kortaTreeListMainWindow*> windows;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (fill.valid[vd::ZeroBasedOf(pane)])
+            windows.push_back(fill.trees[vd::ZeroBasedOf(pane)]->GetMainWindow());
+    if (windows.size() < 2)
+        return 0;
+    kortaTreeListMainWindow::ShareRows(windows);
+    return fill.validPanes;
+}
+
+void vdFolderView::RefillWithPaneRowsOfTheirOwn(FolderFill& fill, bool bFirstPageFirst)
+{
+    for (CVDTreeCtrlEx* tree : fill.trees)
+        if (tree)
+            tree->Thaw();
+    const bool sharing = std::exchange(m_bFolderPanesShareRows, false);
+    FillFolderRows(bFirstPageFirst);
+    m_bFolderPanesShareRows = sharing;
 }
 
 void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
@@ -757,7 +810,21 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
         const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
         const std::size_t children = ShownChildCount(row);
         const std::array<PaneRow, 3> shown = PaneRows(fill, row);
+        if (fill.sharedPanes && !ShownInAllOrNone(shown, fill.sharedPanes)) {
+            fill.shapeDiffers = true;
+            break;
+        }
         wxTreeItemId third;
+        // The row made by the first pane that shares its rows, shown by the others.
+        wxTreeItemId made;
+        auto appendRow = [&](CVDTreeCtrlEx* tree, int pane, const wchar_t* name, int image, int colourClass) {
+            if (made.IsOk() && (fill.sharedPanes & vd::PaneBitOf(pane)))
+                return tree->ShowSharedTreeListItem(fill.theme, made, row, name, image, colourClass);
+            const wxTreeItemId item = tree->AppendTreeListItem(fill.theme, parentRow(pane), row, name, image, colourClass);
+            if (fill.sharedPanes & vd::PaneBitOf(pane))
+                made = item;
+            return item;
+        };
         for (int pane = 1; pane <= 3; ++pane) {
             CVDTreeCtrlEx* tree = fill.trees[vd::ZeroBasedOf(pane)];
             wxTreeItemId item;
@@ -778,7 +845,7 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
                     image = tree->StatusImage(code, -1, root, hidden);
                     colourClass = FolderStatusColourClass(code, false);
                 }
-                item = tree->AppendTreeListItem(fill.theme, parentRow(pane), row, name, image, root ? 0 : colourClass);
+                item = appendRow(tree, pane, name, image, root ? 0 : colourClass);
             } else if (shown[vd::ZeroBasedOf(pane)] == PaneRow::Placeholder) {
                 const bool folder = row->btAutodetect == 4;
                 const bool middleOfThree = pane == 2 && fill.threeWay && fill.named[0] && fill.named[2];
@@ -787,8 +854,7 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
                     picture = middleOfThree ? kPlaceholderMiddleNotComparedThreeWay : kPlaceholderNotCompared;
                 else if (middleOfThree)
                     picture = folder ? kPlaceholderMiddleThreeWayFolder : kPlaceholderMiddleThreeWayFile;
-                item = tree->AppendTreeListItem(fill.theme, parentRow(pane), row, nullptr, picture,
-                                                kRowColourPlaceholder);
+                item = appendRow(tree, pane, nullptr, picture, kRowColourPlaceholder);
                 entry.SetCountsAsDifference(true);
             } else {
                 continue;
@@ -796,8 +862,9 @@ void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
             if (pageRows && ShownNow(*tree, item))
                 ++fill.shown[vd::ZeroBasedOf(pane)];
             // The row's children come next in the walk: room for them all at once, rather than the doubling's
-            // slack and copies on the way, which added a fifth to what a large tree's rows hold.
-            if (children)
+            // slack and copies on the way, which added a fifth to what a large tree's rows hold. Shared rows
+            // hold their children once.
+            if (children && !tree->GetMainWindow()->RowMaker())
                 tree->ReserveChildren(item, children);
             if (pane == 3)
                 third = item;

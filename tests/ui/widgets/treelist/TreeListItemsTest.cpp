@@ -156,15 +156,15 @@ TEST_F(TreeListItems, ANormalImageOfAnyIndexStaysWithItsRow)
             ASSERT_EQ(tree_->GetItemImage(made), next) << "after " << image;
             ASSERT_EQ(tree_->GetItemImage(made, 0, wxTreeItemIcon_Selected), 3);
             const auto* row = static_cast<const kortaTreeListItem*>(plain.GetID());
-            ASSERT_EQ(row->GetCurrentImage(), next) << "a closed row shows its normal image";
+            ASSERT_EQ(row->GetCurrentImage(0), next) << "a closed row shows its normal image";
         }
         tree_->SetItemImage(made, 0, image);
         tree_->Expand(b_);
         tree_->SetItemImage(b_, 0, image);
-        EXPECT_EQ(static_cast<const kortaTreeListItem*>(b_.GetID())->GetCurrentImage(), image)
+        EXPECT_EQ(static_cast<const kortaTreeListItem*>(b_.GetID())->GetCurrentImage(0), image)
             << "an open row without an image of its state falls back to the normal one";
         tree_->SetItemImage(b_, 0, 9, wxTreeItemIcon_Expanded);
-        EXPECT_EQ(static_cast<const kortaTreeListItem*>(b_.GetID())->GetCurrentImage(), 9);
+        EXPECT_EQ(static_cast<const kortaTreeListItem*>(b_.GetID())->GetCurrentImage(0), 9);
         EXPECT_EQ(tree_->GetItemImage(b_), image);
         tree_->SetItemImage(b_, 0, -1, wxTreeItemIcon_Expanded);
         tree_->Collapse(b_);
@@ -182,7 +182,7 @@ TEST_F(TreeListItems, ARowsFileOrFolderKindAnswersAsGiven)
         const auto* row = static_cast<const kortaTreeListItem*>(id.GetID());
         const int given = std::int8_t(kind);
         for (const int asked : {-1, 0, 1})
-            EXPECT_EQ(row->m_nFileFolder == asked, given == asked) << kind << " asked as " << asked;
+            EXPECT_EQ(row->Face(0).m_nFileFolder == asked, given == asked) << kind << " asked as " << asked;
         tree_->Delete(id);
     }
 }

@@ -27,7 +27,7 @@ protected:
         const bool rootHidden = top && (style_ & kHideRoot);
         if (!rootHidden)
             (under ? hidden : shown).push_back(row);
-        const bool open = rootHidden || row->IsExpanded();
+        const bool open = rootHidden || row->IsExpanded(0);
         for (kortaTreeListItem* child : row->m_children)
             Walk(child, false, shown, hidden, under || !open);
     }
