@@ -222,6 +222,7 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
     // Taking the item out again would replace a copy saved since: that copy waits for the archive first.
     if (wxString error; !TakeChangedCopies(*p, error))
         return Fail(error);
+    const std::map<wxString, CopyStamp> before = StampsBelow(p->unpack, *item);
     int ok = 0;
     wxString password = ArchivePassword(nFrame);
     if (IsZipKind(p->kind)) {
@@ -260,7 +261,7 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
             m_sLastError = wxString::Format(_("%s could not be taken out of %s"), *item, p->archive);
         return 0;
     }
-    RecordCopies(*p, *item);
+    RecordCopies(*p, *item, before);
     if (sPathToClean)
         *sPathToClean = p->unpack;
     sUnPath = extracted;
@@ -289,22 +290,36 @@ wxString vdArchivePanes::MergeFolderOf(Pane& p)
     return p.merged;
 }
 
-void vdArchivePanes::RecordCopies(Pane& p, const wxString& sItem)
+std::map<wxString, vdArchivePanes::CopyStamp> vdArchivePanes::StampsBelow(const wxString& sUnpack,
+                                                                           const wxString& sItem)
+{
+    std::vector<std::string> files;
+    if (wxDirExists(sUnpack + "/" + sItem))
+        vd_archive::FolderFiles(korta_util::PathToNative(sUnpack), korta_util::PathToNative(sItem), files);
+    else
+        files.push_back(korta_util::PathToNative(sItem));
+    std::map<wxString, CopyStamp> stamps;
+    for (const std::string& file : files) {
+        const wxString relative = korta_util::NativeToPath(file);
+        if (const std::optional<CopyStamp> stamp = StampOf(sUnpack + "/" + relative))
+            stamps.emplace(relative, *stamp);
+    }
+    return stamps;
+}
+
+void vdArchivePanes::RecordCopies(Pane& p, const wxString& sItem, const std::map<wxString, CopyStamp>& before)
 {
     // RAR archives are only read: what is saved into their copies stays there.
     if (!IsZipKind(p.kind) && !IsTarKind(p.kind))
         return;
-    std::vector<std::string> files;
-    const wxString path = p.unpack + "/" + sItem;
-    if (wxDirExists(path))
-        vd_archive::FolderFiles(korta_util::PathToNative(p.unpack), korta_util::PathToNative(sItem), files);
-    else
-        files.push_back(korta_util::PathToNative(sItem));
     std::lock_guard<std::mutex> guard(m_copiesLock);
-    for (const std::string& file : files) {
-        const wxString relative = korta_util::NativeToPath(file);
-        if (const std::optional<CopyStamp> stamp = StampOf(p.unpack + "/" + relative))
-            p.copies[relative] = *stamp;
+    for (const auto& [relative, stamp] : StampsBelow(p.unpack, sItem)) {
+        // Extraction writes each member as a new file, so a file it left as it was is none of its members (a
+        // backup or an editor's swap file beside a copy) and must never be packed. A copy noted before is a
+        // member even if its new file happens to match the old stamp.
+        const auto old = before.find(relative);
+        if (old == before.end() || !(old->second == stamp) || p.copies.contains(relative))
+            p.copies[relative] = stamp;
     }
 }
 
@@ -347,6 +362,18 @@ bool vdArchivePanes::TakeChangedCopies(Pane& p, wxString& sError)
     return true;
 }
 
+void vdArchivePanes::RemoveMergedItem(const wxString& sPath)
+{
+    struct stat st {};
+    const std::string native = korta_util::PathToNative(sPath);
+    if (::lstat(native.c_str(), &st) != 0)
+        return;
+    if (S_ISDIR(st.st_mode))
+        korta_util::vdw_delete_dir(sPath.wc_str());
+    else
+        ::unlink(native.c_str());
+}
+
 void vdArchivePanes::ForgetCopies(Pane& p)
 {
     std::lock_guard<std::mutex> guard(m_copiesLock);
@@ -373,12 +400,20 @@ bool vdArchivePanes::QueueArchiveDelete(int nFrame, const wxString& sFolder, con
     const std::optional<wxString> member = MemberOf(*p, sFolder, sName);
     if (!member)
         return false;
-    // The deletion is the user's later word on the member: a copy of it saved before must not bring it back.
+    // The deletion is the user's later word on the member: a copy of it saved before, noted or already taken
+    // into the merge folder, must not bring it back, through any pane that shows this archive. Taken under the
+    // lock that guards that taking.
     {
         std::lock_guard<std::mutex> guard(m_copiesLock);
-        std::erase_if(p->copies, [&](const auto& copy) {
-            return copy.first == *member || copy.first.StartsWith(*member + "/");
-        });
+        for (Pane& same : m_panes) {
+            if (same.kind != p->kind || same.archive != p->archive)
+                continue;
+            std::erase_if(same.copies, [&](const auto& copy) {
+                return copy.first == *member || copy.first.StartsWith(*member + "/");
+            });
+            if (!same.merged.empty())
+                RemoveMergedItem(same.merged + "/" + *member);
+        }
     }
     // Kept as the folder result shows it; each repack classifies it against the archives of that moment.
     stMergeOperations op;

@@ -113,13 +113,18 @@ private:
     static std::optional<CopyStamp> StampOf(const wxString& sPath);
     // The pane's merge folder, made on first need; empty when it cannot be.
     wxString MergeFolderOf(Pane& p);
-    // Notes every file the item (a file, or a folder with what it holds) brought into the unpack folder.
-    void RecordCopies(Pane& p, const wxString& sItem);
+    // The stamps of the plain files of the item (a file, or a folder with what it holds) below the unpack folder.
+    static std::map<wxString, CopyStamp> StampsBelow(const wxString& sUnpack, const wxString& sItem);
+    // Notes every file the extraction of the item wrote into the unpack folder; `before` holds the item's
+    // files as they were before it.
+    void RecordCopies(Pane& p, const wxString& sItem, const std::map<wxString, CopyStamp>& before);
     bool HasChangedCopies(const Pane& p) const;
     // Puts each copy changed since it was taken out into the merge folder at its own path, so that the next
     // write of the archive takes it; false with the reason when one cannot be put there.
     bool TakeChangedCopies(Pane& p, wxString& sError);
     void ForgetCopies(Pane& p);
+    // Removes a file or a folder with what it holds from the merge folder; nothing there is no fault.
+    static void RemoveMergedItem(const wxString& sPath);
     // Writes the pane's archive anew from the queue and the files of sFolder (none when empty).
     bool Rewrite(const Pane& p, const wxString& sFolder, const std::vector<stMergeOperations>& queue, wxString& sError);
     // The item's path inside the pane's archive, from the folder the result shows it in; none when it would

@@ -333,3 +333,82 @@ TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpen
 }
 
 } // namespace
+
+namespace {
+
+// The archives a pane writes anew, with the commands that make and list them.
+struct WritableKind {
+    unsigned long code;
+    const char* name;
+    const char* make;
+    const char* show; // prints one member: archive, then member
+    const char* list; // prints the member names, one a line
+};
+constexpr WritableKind kWritableKinds[] = {
+    {ak::VD_ARCHIVE_ZIP, "w.zip", "zip -qr OUT .", "unzip -p", "unzip -Z1"},
+    {ak::VD_ARCHIVE_TAR, "w.tar", "tar -cf OUT top.txt sub docs", "tar -xOf", "tar -tf"}};
+
+std::string MemberNames(const WritableKind& k, const fs::path& archive)
+{
+    return PanesOut(std::string(k.list) + " '" + archive.string() + "'");
+}
+
+TEST(ArchivePanes, AMemberDeletedAfterItsSavedCopyWasTakenIntoTheMergeFolderStaysDeleted)
+{
+    for (const WritableKind& k : kWritableKinds) {
+        SCOPED_TRACE(k.name);
+        Fixture f;
+        const fs::path archive = f.Make(k.name, k.make);
+        vdArchivePanes panes;
+        panes.SetPane(1, k.code, PanesWide(archive));
+        // The third pane shows the same archive: a deletion through it is as final as one through the first.
+        panes.SetPane(3, k.code, PanesWide(archive));
+        // A member and a folder's member saved; taking out another item moves both saved copies into the merge
+        // folder before their deletions are queued.
+        wxString copy;
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "top.txt", copy, PanesWide(archive), 0, nullptr), 1);
+        std::ofstream(copy.ToStdString()) << "saved, then deleted\n";
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "docs", copy, PanesWide(archive), 0, nullptr), 1);
+        std::ofstream((copy + "/a.txt").ToStdString()) << "saved, then deleted with its folder\n";
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "sub", copy, PanesWide(archive), 0, nullptr), 1);
+        ASSERT_TRUE(fs::exists(panes.MergeFolder(1).ToStdString() + "/top.txt"));
+        ASSERT_TRUE(panes.QueueArchiveDelete(3, PanesWide(archive), "top.txt"));
+        ASSERT_TRUE(panes.QueueArchiveDelete(1, PanesWide(archive), "docs"));
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        const std::string names = MemberNames(k, archive);
+        EXPECT_EQ(names.find("top.txt"), std::string::npos) << names;
+        EXPECT_EQ(names.find("docs/a.txt"), std::string::npos) << names;
+        EXPECT_NE(names.find("sub/dir/deep.txt"), std::string::npos) << names;
+        EXPECT_FALSE(panes.HasPendingChanges());
+    }
+}
+
+TEST(ArchivePanes, FilesBesideAFolderTakenOutAgainThatAreNoMembersAreNeverPacked)
+{
+    for (const WritableKind& k : kWritableKinds) {
+        SCOPED_TRACE(k.name);
+        Fixture f;
+        const fs::path archive = f.Make(k.name, k.make);
+        vdArchivePanes panes;
+        panes.SetPane(1, k.code, PanesWide(archive));
+        // A backup and a swap file left beside a member are in the folder when it is taken out again.
+        wxString folder;
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "sub", folder, PanesWide(archive), 0, nullptr), 1);
+        const std::string dir = (folder + "/dir/").ToStdString();
+        std::ofstream(dir + "deep.txt.bak") << "deep bytes\n";
+        std::ofstream(dir + ".deep.txt.swp") << "swap\n";
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "sub", folder, PanesWide(archive), 0, nullptr), 1);
+        EXPECT_FALSE(panes.HasPendingChanges());
+        std::ofstream(dir + "deep.txt.bak") << "deep bytes, backed up again\n";
+        std::ofstream(dir + ".deep.txt.swp") << "swap changed\n";
+        EXPECT_FALSE(panes.HasPendingChanges()) << "only files that are no members changed";
+        std::ofstream(dir + "deep.txt") << "deep edited\n";
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        const std::string names = MemberNames(k, archive);
+        EXPECT_EQ(names.find(".bak"), std::string::npos) << names;
+        EXPECT_EQ(names.find(".swp"), std::string::npos) << names;
+        EXPECT_EQ(PanesOut(std::string(k.show) + " '" + archive.string() + "' sub/dir/deep.txt"), "deep edited\n");
+    }
+}
+
+} // namespace
