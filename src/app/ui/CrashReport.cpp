@@ -13,7 +13,7 @@ namespace {
 ModuleOnFirstUse<vd::CrashReportModuleApi>& ReportModule()
 {
     static ModuleOnFirstUse<vd::CrashReportModuleApi> module("libvd_crashreport.so", vd::kCrashReportModuleEntry,
-                                                             vd::kCrashReportModuleVersion);
+                                                             vd::kCrashReportModuleVersion, ModuleParts::None);
     return module;
 }
 
@@ -29,6 +29,8 @@ wxString GenerateReport(wxDebugReport::Context ctx)
     }
     return api->generate(ctx, kVdxVersion);
 }
+
+void PrepareCrashReport() { ReportModule().Path(); }
 
 wxString CrashReportModulePath() { return ReportModule().Path(); }
 

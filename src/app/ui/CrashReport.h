@@ -9,7 +9,12 @@
 // that file, or empty when the user declined or it could not be written. The report's code is a module loaded at
 // the first report (the toolkit's report library stays out of a run that never fails): without it, the user is
 // told why and no report is made.
+// Called from the fatal-signal handler, on whichever thread failed.
 wxString GenerateReport(wxDebugReport::Context ctx);
+
+// Works out where the report module is, at start-up, so that a report made from the fatal-signal handler has only
+// the module to open.
+void PrepareCrashReport();
 
 // Where the report module is looked for, and a module to load in its place at the next report (empty: the
 // program's own again).

@@ -54,7 +54,7 @@ void VeldaneXFrame::OnMenuCommand(wxCommandEvent& event)
     // The session closes keep their prompts: a session with unsaved edits is never dropped unasked.
     case kCloseActiveSession:
         if (GetActiveSession())
-            m_sessionNotebook->CloseSessionByNum(GetNotebook()->GetSelection(), nullptr, true);
+            m_sessionNotebook->CloseSessionAt(GetNotebook()->GetSelection(), true, true);
         break;
     case kCloseAllSessions: CloseAllSessionsForLoad(); break;
     case kCloseAllButActive: m_sessionNotebook->CloseSessionsFromLast(true, false); break;

@@ -7,24 +7,40 @@
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/system/RunTimeModule.h"
 
+// Whether the module's libraries bring toolkit parts that must be started after its load (an HTML view's tag
+// handlers) or none (the debug report library has no part of that kind).
+enum class ModuleParts { None, Toolkit };
+
 template <class Api>
 class ModuleOnFirstUse {
 public:
-    ModuleOnFirstUse(const char* fileName, const char* entry, int version)
-        : m_fileName(fileName), m_entry(entry), m_version(version)
+    ModuleOnFirstUse(const char* fileName, const char* entry, int version, ModuleParts parts)
+        : m_fileName(fileName), m_entry(entry), m_version(version), m_parts(parts)
     {
     }
 
     // Where the module is looked for: ../lib/vdx from the program's folder, as installed and as a build lays it out.
-    wxString Path() const { return m_pathForTests.empty() ? vd::ModulePath(m_fileName) : m_pathForTests; }
+    // Worked out at the first call and kept, so that a load from a fatal-signal handler only opens the file.
+    wxString Path()
+    {
+        if (!m_pathForTests.empty())
+            return m_pathForTests;
+        if (m_path.empty())
+            m_path = vd::ModulePath(m_fileName);
+        return m_path;
+    }
 
     // The module's table, loaded at the first call and kept; null when it cannot be used, with `why` the loader's
-    // reason, the same at every call after a failed load. Window thread only.
+    // reason, the same at every call after a failed load. A module with toolkit parts: window thread only. One
+    // without may be loaded off the window thread (the crash report's, from the fatal-signal handler), once its
+    // Path() was taken at start-up: its load does no more than open the module and call its entry.
     const Api* Get(wxString& why)
     {
         if (!m_tried) {
             m_tried = true;
-            m_api = vd::LoadToolkitModuleApi<Api>(Path(), m_entry, m_version, m_why);
+            m_api = m_parts == ModuleParts::Toolkit
+                        ? vd::LoadToolkitModuleApi<Api>(Path(), m_entry, m_version, m_why)
+                        : vd::LoadModuleApi<Api>(Path(), m_entry, m_version, false, m_why);
         }
         why = m_why;
         return m_api;
@@ -43,6 +59,8 @@ private:
     const char* m_fileName;
     const char* m_entry;
     int m_version;
+    ModuleParts m_parts;
+    wxString m_path;
     wxString m_pathForTests;
     bool m_tried = false;
     const Api* m_api = nullptr;

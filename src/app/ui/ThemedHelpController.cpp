@@ -14,7 +14,8 @@ namespace {
 
 ModuleOnFirstUse<vd::HelpModuleApi>& HelpModule()
 {
-    static ModuleOnFirstUse<vd::HelpModuleApi> module("libvd_help.so", vd::kHelpModuleEntry, vd::kHelpModuleVersion);
+    static ModuleOnFirstUse<vd::HelpModuleApi> module("libvd_help.so", vd::kHelpModuleEntry, vd::kHelpModuleVersion,
+                                                       ModuleParts::Toolkit);
     return module;
 }
 

@@ -102,6 +102,7 @@ bool VeldaneXApp::OnInit()
     // errors and what was asked for. A debug flag on the command line lets them through again.
     wxLog::SetLogLevel(wxLOG_Info);
     // A crash then ends with the report of what happened rather than without a word.
+    PrepareCrashReport();
     wxHandleFatalExceptions(true);
     ReadSettingsOnce();
     // The store only keeps what reading its files passed by; the user is told here, where a window may show it.

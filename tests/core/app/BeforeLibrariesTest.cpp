@@ -14,11 +14,17 @@ namespace {
 
 TEST(BeforeLibraries, GlibAllocatesWithMallocUnlessTheUserChose)
 {
-    if (std::getenv("G_SLICE"))
+    // From 2.76 the slices are plain malloc whatever is asked: there is nothing to tell apart.
+    if (glib_check_version(2, 76, 0) == nullptr)
+        GTEST_SKIP() << "this GLib allocates with malloc at any setting";
+    // The child below runs this body again with the setting it was given, and must reach its own check.
+    const bool child = vdtest::InTestsChildProcess();
+    if (std::getenv("G_SLICE") && !child)
         GTEST_SKIP() << "this run was started with the user's own G_SLICE";
-    EXPECT_TRUE(g_slice_get_config(G_SLICE_CONFIG_ALWAYS_MALLOC));
-    EXPECT_EQ(g_getenv("G_SLICE"), nullptr) << "nothing a started program would inherit";
-
+    if (!child) {
+        EXPECT_TRUE(g_slice_get_config(G_SLICE_CONFIG_ALWAYS_MALLOC));
+        EXPECT_EQ(g_getenv("G_SLICE"), nullptr) << "nothing a started program would inherit";
+    }
     // A fresh run started with the user's own setting keeps the slices.
     vdtest::ScopedEnv users("G_SLICE", std::string("debug-blocks"));
     EXPECT_IN_CHILD_PROCESS(EXPECT_FALSE(g_slice_get_config(G_SLICE_CONFIG_ALWAYS_MALLOC)));

@@ -62,11 +62,13 @@ TEST_F(TableSessionClose, TheSessionAnswersFromItsTablesChanges)
     }
 }
 
-// The session closes of the main window (Close Active Session, its key and the tab's close button) ask about a
-// changed table before it goes: Cancel keeps the session and its edit, No lets it close.
+// The session closes of the main window (Close Active Session, its key, the output pane's menu item and the tab's
+// close button) ask about a changed table before it goes: Cancel keeps the session and its edit, No lets it close.
 TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
 {
-    enum How { kCloseCommand, kTabButton };
+    enum How { kCloseCommand, kOutputMenuItem, kTabButton };
+    // The output pane's context menu sends its own small ids to the frame's last menu row.
+    constexpr int kOutputMenuCloseActive = 2;
     struct Case {
         const char* name;
         How how;
@@ -76,6 +78,8 @@ TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
     const Case cases[] = {
         {"close command, cancel", kCloseCommand, wxID_CANCEL, true},
         {"close command, no", kCloseCommand, wxID_NO, false},
+        {"output menu item, cancel", kOutputMenuItem, wxID_CANCEL, true},
+        {"output menu item, no", kOutputMenuItem, wxID_NO, false},
         {"tab button, cancel", kTabButton, wxID_CANCEL, true},
     };
     int n = 0;
@@ -99,6 +103,8 @@ TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
             RecordingPrompt prompt(c.answer);
             if (c.how == kCloseCommand) {
                 Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+            } else if (c.how == kOutputMenuItem) {
+                Command(kOutputMenuCloseActive);
             } else {
                 wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
                 close.SetSelection(0);

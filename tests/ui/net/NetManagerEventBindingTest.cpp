@@ -95,6 +95,8 @@ TEST(NetManagerEventBinding, AnUnknownHostKeyIsPutToTheUser)
             EXPECT_EQ(prompt.asked, 1);
             EXPECT_NE(prompt.message.find(L"127.0.0.1:2222"), std::wstring::npos) << prompt.message;
             EXPECT_NE(prompt.message.find(L"SHA256:abcdef"), std::wstring::npos) << prompt.message;
+            // A stray Enter must not trust a key nobody looked at.
+            EXPECT_TRUE((prompt.style & wxYES_NO) == wxYES_NO && (prompt.style & wxNO_DEFAULT)) << prompt.style;
             EXPECT_EQ(request.password, answer == wxID_YES ? wxString("SHA256:abcdef") : wxString());
         }
     }

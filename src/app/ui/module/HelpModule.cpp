@@ -1,4 +1,4 @@
-// The help module: the only code that links the toolkit's HTML library (see app/ui/HelpWindow.h).
+// The help module: the only code that links the toolkit's HTML library (see app/ui/ThemedHelpController.h).
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlproc.h>
