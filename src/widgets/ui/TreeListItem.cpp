@@ -50,6 +50,8 @@ void kortaTreeListItem::SetKind(unsigned face, int nFileFolder)
 // The fields fill the record to a multiple of 4 bytes with nothing to spare: a field added costs every row 4.
 static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 20);
 static_assert(sizeof(kortaTreeListFace) == 8);
+static_assert((std::uint64_t{1} << kortaTreeListFace::kTopBits) > std::uint64_t{10'000'000} * 50,
+              "a face's top must reach the last of ten million rows of 50 pixels");
 
 // Rows of texts each hold extras: a byte more in them costs each such row 16 bytes of heap.
 static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem::Extras) == 72);

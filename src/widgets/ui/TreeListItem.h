@@ -93,13 +93,14 @@ extern kortaTreeListColumnInfo wxInvalidTreeListColumnInfo;
 // selected and measured state. A window may show the rows of another in a face of its own
 // (kortaTreeListMainWindow::FaceNumber); the rows' shape (parent, children, source) is held once for all of them.
 struct kortaTreeListFace {
-    // The top takes 28 bits, room for the tops of some seven million rows of 19 pixels, so that the four marks
-    // beside it leave a face at 8 bytes: a large tree holds a face a row and window.
-    static constexpr unsigned kTopBits = 28;
+    // The top takes 29 bits, room for the tops of the ten million rows of the largest tree scanned at up to 50
+    // pixels a row, so that the three marks beside it leave a face at 8 bytes: a large tree holds a face a row
+    // and window. Tops are never negative.
+    static constexpr unsigned kTopBits = 29;
     // The row's top in the last layout. Its left and its text's left follow from its level and the layout's
     // indents, and its place among the shown rows from its top (kortaTreeListMainWindow::RowLeft, ShownIndex):
     // held here they cost every row of a large tree 12 bytes.
-    std::int32_t m_y : kTopBits = 0;
+    std::uint32_t m_y : kTopBits = 0;
     // The item has been placed by a layout.
     std::uint32_t m_laidOut : 1 = 0;
     // The row has been measured, which it is when first shown (not when laid out, so large trees lay out
@@ -109,7 +110,6 @@ struct kortaTreeListFace {
     std::uint32_t m_sized : 1 = 0;
     // The face has an entry in the extras table: faces without one never look there.
     std::uint32_t m_hasExtras : 1 = 0;
-    std::uint32_t m_bActionCol : 1 = 0;
     // Colour indexes into the current theme's compare colours, resolved when the row is painted; kNoColour
     // while unset. A theme has far fewer than 255 compare colours, so an index fits a byte.
     static constexpr std::uint8_t kNoColour = 0xFF;
@@ -128,6 +128,7 @@ struct kortaTreeListFace {
     std::int8_t m_nFileFolder : 2 = 0;
     // The face has an entry in the own heights' table (kortaTreeListItem::OwnHeight).
     std::uint8_t m_hasOwnHeight : 1 = 0;
+    std::uint8_t m_bActionCol : 1 = 0;
 };
 
 class kortaTreeListItem final {

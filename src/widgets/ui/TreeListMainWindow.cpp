@@ -292,8 +292,11 @@ wxTreeItemId kortaTreeListMainWindow::InsertRow(const wxTreeItemId& parentId, st
                                                 int selImage, wxTreeItemData* data)
 {
     kortaTreeListItem* parent = ItemOf(parentId);
-    if (!parent || m_maker)
+    if (!parent || m_maker) {
+        // The row would have owned its data: refused, nobody else does.
+        delete data;
         return wxTreeItemId();
+    }
     MarkDirty();
     auto* item = new (m_faces) kortaTreeListItem(parent, std::move(texts), nFileFolder, image, selImage, data);
     m_itemCount = kCountUnknown;

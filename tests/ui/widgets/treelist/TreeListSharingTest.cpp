@@ -130,9 +130,16 @@ TEST_F(TreeListSharing, EachPaneKeepsItsOwnLookOpeningAndSelectionOfTheRows)
     EXPECT_FALSE(left_->IsSelected(a2_));
     EXPECT_FALSE(left_->GetSelection().IsOk());
 
-    // The pane that shows another's rows makes none of its own.
+    // The pane that shows another's rows makes none of its own, and frees the data such a row would have owned.
+    struct Recorded : wxTreeItemData {
+        explicit Recorded(bool& gone) : gone(gone) {}
+        ~Recorded() override { gone = true; }
+        bool& gone;
+    };
+    bool dataGone = false;
     EXPECT_FALSE(right_->AppendSourceItem(right_->GetRootItem(), "C", -1, 0).IsOk());
-    EXPECT_FALSE(right_->AppendItem(a_, "c").IsOk());
+    EXPECT_FALSE(right_->AppendItem(a_, "c", -1, -1, -1, new Recorded(dataGone)).IsOk());
+    EXPECT_TRUE(dataGone) << "the refused row's data was kept by nobody";
     EXPECT_EQ(left_->GetCount(), 4u);
 }
 
