@@ -261,18 +261,29 @@ std::string PanesOut(const std::string& command)
     return out;
 }
 
+// The archives a pane writes anew, with the commands that make and list them.
+struct WritableKind {
+    unsigned long code;
+    const char* name;
+    const char* make;
+    const char* show; // prints one member: archive, then member
+    const char* list; // prints the member names, one a line
+};
+constexpr WritableKind kWritableKinds[] = {
+    {ak::VD_ARCHIVE_ZIP, "w.zip", "zip -qr OUT .", "unzip -p", "unzip -Z1"},
+    {ak::VD_ARCHIVE_TAR, "w.tar", "tar -cf OUT top.txt sub docs", "tar -xOf", "tar -tf"}};
+
+std::string MemberNames(const WritableKind& k, const fs::path& archive)
+{
+    return PanesOut(std::string(k.list) + " '" + archive.string() + "'");
+}
+
 TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpenedCopiesDoNot)
 {
-    struct Kind {
-        unsigned long code;
-        const char* name;
-        const char* make;
-        const char* show; // prints one member: archive, then member
-        const char* list; // prints the member names, one a line
-    };
-    const Kind kinds[] = {{ak::VD_ARCHIVE_ZIP, "m.zip", "zip -qr OUT .", "unzip -p", "unzip -Z1"},
-                          {ak::VD_ARCHIVE_TARGZ, "m.tar.gz", "tar -czf OUT top.txt sub docs", "tar -xzOf", "tar -tzf"}};
-    for (const Kind& k : kinds) {
+    const WritableKind kinds[] = {
+        {ak::VD_ARCHIVE_ZIP, "m.zip", "zip -qr OUT .", "unzip -p", "unzip -Z1"},
+        {ak::VD_ARCHIVE_TARGZ, "m.tar.gz", "tar -czf OUT top.txt sub docs", "tar -xzOf", "tar -tzf"}};
+    for (const WritableKind& k : kinds) {
         SCOPED_TRACE(k.name);
         Fixture f;
         const fs::path archive = f.Make(k.name, k.make);
@@ -306,7 +317,7 @@ TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpen
         EXPECT_EQ(PanesOut(show + "docs/a.txt"), "merged a\n");
         EXPECT_EQ(PanesOut(show + "fresh/n.txt"), "new\n");
         EXPECT_EQ(PanesOut(show + "top.txt"), "edited copy\n");
-        const std::string names = PanesOut(std::string(k.list) + " '" + archive.string() + "'");
+        const std::string names = MemberNames(k, archive);
         std::istringstream lines(names);
         int tops = 0;
         for (std::string line; std::getline(lines, line);)
@@ -330,27 +341,6 @@ TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpen
     EXPECT_EQ(panes.PrepareForChangingArchive(1, "a.txt", target, PanesWide(f.dir / "r.rar"), 1, nullptr), 0);
     EXPECT_EQ(target, "kept");
     EXPECT_FALSE(panes.LastError().empty());
-}
-
-} // namespace
-
-namespace {
-
-// The archives a pane writes anew, with the commands that make and list them.
-struct WritableKind {
-    unsigned long code;
-    const char* name;
-    const char* make;
-    const char* show; // prints one member: archive, then member
-    const char* list; // prints the member names, one a line
-};
-constexpr WritableKind kWritableKinds[] = {
-    {ak::VD_ARCHIVE_ZIP, "w.zip", "zip -qr OUT .", "unzip -p", "unzip -Z1"},
-    {ak::VD_ARCHIVE_TAR, "w.tar", "tar -cf OUT top.txt sub docs", "tar -xOf", "tar -tf"}};
-
-std::string MemberNames(const WritableKind& k, const fs::path& archive)
-{
-    return PanesOut(std::string(k.list) + " '" + archive.string() + "'");
 }
 
 TEST(ArchivePanes, AMemberDeletedAfterItsSavedCopyWasTakenIntoTheMergeFolderStaysDeleted)

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/aui/auibook.h>
-
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameSessionNotebook.h"
@@ -243,10 +241,7 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
             tm.Git().MergeLeftToRightGit(box, 0);
             ASSERT_TRUE(WaitForCompare(Page(0)));
             RecordingPrompt yes(wxID_YES);
-            wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
-            close.SetSelection(0);
-            close.SetEventObject(frame_->GetNotebook());
-            frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+            PressTabCloseButton(0);
             PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; });
             EXPECT_EQ(yes.asked, 1) << "the taken side is offered for saving";
             break;

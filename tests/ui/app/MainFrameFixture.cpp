@@ -1,6 +1,9 @@
 // The main-frame fixture's steps, compiled once for every test file that uses it.
 #include "app/ui/MainFrameStartPage.h"
 #include "MainFrameFixture.h"
+
+#include <wx/aui/auibook.h>
+
 #include "support/EventWait.h"
 
 #include "foundation/services/UiScale.h"
@@ -91,6 +94,14 @@ TestSessionFrame* MainFrameTest::Open(int mode, const wxString& file1, const wxS
     }
     Pump();
     return session;
+}
+
+void MainFrameTest::PressTabCloseButton(int page)
+{
+    wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
+    close.SetSelection(page);
+    close.SetEventObject(frame_->GetNotebook());
+    frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
 }
 
 } // namespace vdtest

@@ -60,6 +60,8 @@ protected:
         frame_->GetEventHandler()->ProcessEvent(event);
         Pump();
     }
+    // A click on the close button of the tab at `page`, as the notebook reports it.
+    void PressTabCloseButton(int page);
     TestSessionFrame* Session(int page) const
     {
         return dynamic_cast<TestSessionFrame*>(frame_->GetNotebook()->GetPage(page));

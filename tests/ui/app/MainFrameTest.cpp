@@ -210,15 +210,12 @@ TEST_F(MainFrameTest, TabCloseButtonGoesThroughTheSavePrompt)
         SCOPED_TRACE(mode);
         TestSessionFrame* session = Open(mode);
         session->m_saveAnswer = false;
-        wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
-        close.SetSelection(0);
-        close.SetEventObject(frame_->GetNotebook());
-        frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+        PressTabCloseButton(0);
         Pump();
         ASSERT_EQ(frame_->GetSessionsCount(), 1) << "dropped unasked";
         EXPECT_EQ(session->m_savePrompts, 1); // cancelled: the session stays
         session->m_saveAnswer = true;
-        frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+        PressTabCloseButton(0);
         Pump();
         EXPECT_EQ(frame_->GetSessionsCount(), 0);
     }

@@ -2,8 +2,6 @@
 // decides whether the close goes on.
 #include <gtest/gtest.h>
 
-#include <wx/aui/auibook.h>
-
 #include "SessionPageFixture.h"
 #include "support/RecordingPrompt.h"
 #include "commands/CommandIds.h"
@@ -106,10 +104,7 @@ TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
             } else if (c.how == kOutputMenuItem) {
                 Command(kOutputMenuCloseActive);
             } else {
-                wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, frame_->GetNotebook()->GetId());
-                close.SetSelection(0);
-                close.SetEventObject(frame_->GetNotebook());
-                frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+                PressTabCloseButton(0);
             }
             Settle();
             EXPECT_EQ(prompt.asked, 1) << "the changed table was not offered for saving";
