@@ -207,18 +207,21 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
         VeldaneXApp::SetExitStatus(-1);
         vdMDIChildFrame* s = StartedFromCommandLine(args);
         ASSERT_NE(s, nullptr);
+        // The merged text takes the left side's change, as a click on its merge button does.
+        const auto takeLeft = [&] {
+            stGitCheckBoxData box;
+            box.uiResultNum_ = static_cast<unsigned>(s->GetTextModes()->GetResult12()->GetList()->ResultNumber());
+            s->GetTextModes()->Git().MergeLeftToRightGit(box, 0);
+            return WaitForCompare(Page(0));
+        };
         switch (row.how) {
         case kCloseCommand:
             Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
             break;
         case kSaveAndClose: {
-            CTextModes& tm = *s->GetTextModes();
-            stGitCheckBoxData box;
-            box.uiResultNum_ = static_cast<unsigned>(tm.GetResult12()->GetList()->ResultNumber());
-            tm.Git().MergeLeftToRightGit(box, 0);
-            ASSERT_TRUE(WaitForCompare(Page(0)));
+            ASSERT_TRUE(takeLeft());
             RecordingPrompt yes(wxID_YES);
-            ASSERT_TRUE(tm.Git().SaveGitResult(true));
+            ASSERT_TRUE(s->GetTextModes()->Git().SaveGitResult(true));
             break;
         }
         case kSaveNothingTaken: {
@@ -235,11 +238,7 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
             frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
             break;
         case kTakenTabButton: {
-            CTextModes& tm = *s->GetTextModes();
-            stGitCheckBoxData box;
-            box.uiResultNum_ = static_cast<unsigned>(tm.GetResult12()->GetList()->ResultNumber());
-            tm.Git().MergeLeftToRightGit(box, 0);
-            ASSERT_TRUE(WaitForCompare(Page(0)));
+            ASSERT_TRUE(takeLeft());
             RecordingPrompt yes(wxID_YES);
             PressTabCloseButton(0);
             PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; });

@@ -27,6 +27,7 @@
 #include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/DeferredPane.h"
 #include "widgets/ui/StatusToIndex.h"
+#include "support/DefaultThemes.h"
 
 namespace vdtest {
 namespace {
@@ -441,9 +442,7 @@ protected:
     {
         vd::GetAppServices()->m_giFilterDirHide = 0;
         // The program's default theme, as at start-up, so that View > Themes has its items.
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vdtest::StartDefaultThemes();
         StartFrame();
         standIn_ = dynamic_cast<vdDeferredPane*>(frame_->GetAuiManager()->GetPane("Legend & Filters").window);
         ASSERT_NE(standIn_, nullptr);

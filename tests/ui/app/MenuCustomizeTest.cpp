@@ -26,6 +26,7 @@
 #include "support/ModalScript.h"
 #include "widgets/ui/BmpProvider.h"
 #include "support/RecordingPrompt.h"
+#include "support/DefaultThemes.h"
 
 namespace vdtest {
 namespace {
@@ -106,9 +107,7 @@ protected:
     MenuCustomize()
     {
         vdBmpProvider::Init(100);
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vdtest::StartDefaultThemes();
     }
     ~MenuCustomize() override
     {

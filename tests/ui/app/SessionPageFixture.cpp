@@ -4,6 +4,7 @@
 #include "app/ui/MainFrameStartPage.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandTable.h"
+#include "support/DefaultThemes.h"
 
 namespace vdtest {
 
@@ -126,9 +127,7 @@ SessionPageTest::SessionPageTest()
 {
     VeldaneXFrame::SetSessionMaker(&MainFrameSessionNotebook::MakeSessionPage);
     // The program's default theme, as at start-up: the session's panes paint with it.
-    kortaThemes::ThemeLibrary::Done();
-    kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-    kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+    vdtest::StartDefaultThemes();
 }
 
 SessionPageTest::~SessionPageTest()

@@ -27,6 +27,7 @@
 #include "support/TempDir.h"
 #include "support/TempHome.h"
 #include "themes/ThemeLibrary.h"
+#include "support/DefaultThemes.h"
 
 namespace fs = std::filesystem;
 
@@ -53,9 +54,7 @@ protected:
     FindDuplicatesRemote()
     {
         vdConfig::SetupPaths("", "");
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vdtest::StartDefaultThemes();
     }
     ~FindDuplicatesRemote() override
     {

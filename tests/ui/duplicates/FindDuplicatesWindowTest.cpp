@@ -35,6 +35,7 @@
 #include "support/TempDir.h"
 #include "support/TempHome.h"
 #include "themes/ThemeLibrary.h"
+#include "support/DefaultThemes.h"
 
 namespace fs = std::filesystem;
 
@@ -66,9 +67,7 @@ protected:
     FindDuplicatesWindow()
     {
         vdConfig::SetupPaths("", "");
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vdtest::StartDefaultThemes();
     }
     ~FindDuplicatesWindow() override
     {

@@ -5,12 +5,11 @@
 
 #include "config/Config.h"
 #include "themes/ThemeLibrary.h"
+#include "support/DefaultThemes.h"
 
 inline wxFrame* FolderPaneFrame(const char* title)
 {
     vdConfig::SetupPaths("", "");
-    kortaThemes::ThemeLibrary::Done();
-    kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-    kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+    vdtest::StartDefaultThemes();
     return new wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), wxSize(600, 300));
 }

@@ -24,6 +24,7 @@
 #include "support/ScreenPixels.h"
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
+#include "support/DefaultThemes.h"
 
 namespace vdtest {
 namespace {
@@ -59,9 +60,7 @@ protected:
     void SetUp() override
     {
         vdConfig::SetupPaths("", "");
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vdtest::StartDefaultThemes();
         frame_ = new wxFrame(nullptr, wxID_ANY, "action combo", wxPoint(0, 0), wxSize(1200, 400));
     }
     void TearDown() override

@@ -28,6 +28,7 @@
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "themes/ThemeLibrary.h"
+#include "support/DefaultThemes.h"
 
 class RecordingHost : public vdSessionHost {
 public:
@@ -43,9 +44,7 @@ protected:
     {
         vdConfig::SetupPaths("", "");
         // The program's default theme, as at start-up.
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vdtest::StartDefaultThemes();
         vd::InstallMessageSink(&vd::TheWindowMessageSink());
         InstallSessionHost(&host_);
         top_ = new wxFrame(nullptr, wxID_ANY, "sessions", wxDefaultPosition, wxSize(1000, 700));

@@ -9,6 +9,7 @@
 #include "config/Config.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
+#include "support/DefaultThemes.h"
 
 namespace vdtest {
 
@@ -18,9 +19,7 @@ protected:
     void SetUp() override
     {
         vdConfig::SetupPaths("", "");
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vdtest::StartDefaultThemes();
         frame_ = new wxFrame(nullptr, wxID_ANY, title_, wxDefaultPosition, size_);
         if (show_)
             frame_->Show();

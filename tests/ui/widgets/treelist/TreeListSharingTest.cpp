@@ -16,6 +16,7 @@
 #include "widgets/ui/TreeListCtrl.h"
 #include "widgets/ui/TreeListItem.h"
 #include "widgets/ui/TreeListMainWindow.h"
+#include "support/DefaultThemes.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ protected:
     void SetUp() override
     {
         vdConfig::SetupPaths("", "");
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vdtest::StartDefaultThemes();
         frame_ = new wxFrame(nullptr, wxID_ANY, "shared rows", wxPoint(0, 0), wxSize(800, 420));
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         for (SourceRowsTreeList** made : {&left_, &right_}) {
