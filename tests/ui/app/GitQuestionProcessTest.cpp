@@ -85,6 +85,18 @@ TEST(GitQuestionProcess, StaysAboveTheStartsResultAndNoByItsKeyWritesNoGitSettin
         EXPECT_FALSE(coveredSince) << "the window \"" << cover << "\" lies over the question";
         EXPECT_LT(longestCover, std::chrono::milliseconds(1000)) << "\"" << cover << "\" covered the question";
 
+        // The question must still be there for its key; when it is not, what the program shows and says tells why.
+        if (!QuestionShown(pid)) {
+            std::string shown;
+            for (const std::string& title : ShownTitlesOf(pid))
+                shown += " \"" + title + "\"";
+            const std::optional<int> ended = WaitFor(pid, std::chrono::milliseconds(0));
+            if (!ended)
+                Stop(pid);
+            FAIL() << "the question went before its key; shown:" << (shown.empty() ? " nothing" : shown)
+                   << (ended ? "; the program ended with " + std::to_string(*ended) : "; the program still ran")
+                   << "\n" << readBytes(io / "err");
+        }
         ASSERT_TRUE(PressKey(pid, "alt+n"));
         const bool answered = Within(std::chrono::seconds(20), [&] { return !QuestionShown(pid); });
         EXPECT_TRUE(answered) << "No by its key closes the question";
