@@ -143,10 +143,13 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
             m_tm.InvalidateControls();
         return;
     }
-    // What a save needs is the compared text, whichever of the session's views are built.
-    if (!d || !m_tm.m_pMTW->GetInited() || !m_tm.m_pF1 || !m_tm.m_pF2 || (m_tm.m_bIs3ModeOnCreate && !m_tm.m_pF3))
-        return;
+    // What a save needs is the compared text, whichever of the session's views are built. A session whose
+    // other file was closed still holds the edits and merges of the one left, and saves those.
     const bool three = m_tm.m_bIs3ModeOnCreate != 0;
+    const bool present[3] = {m_tm.GetDocument(1) != nullptr, m_tm.GetDocument(2) != nullptr,
+                             three && m_tm.GetDocument(3) != nullptr};
+    if (!d || !m_tm.m_pMTW->GetInited() || !(present[0] || present[1] || present[2]))
+        return;
     vd::stSaveFilesChoice choice;
     choice.bSaveAsFTP = bSaveAsFTP != 0;
     choice.b3Way = three;
@@ -175,6 +178,8 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         choice.save[1] = secondLR || secondRL;
     }
     choice.save[2] = three && (m_tm.m_nLR_Undo23 > 0 || (undo & kEditedFile3));
+    for (int slot = 0; slot < 3; ++slot)
+        choice.save[slot] = choice.save[slot] && present[slot];
 
     if ((d->m_wNonTXT[0] || d->m_wNonTXT[1] || d->m_wNonTXT[2]) &&
         vd::GetPrompt().MessageBox(ConvertedDocumentQuestion(), Caption(), wxYES_NO | wxICON_WARNING) != wxID_YES)
@@ -182,6 +187,8 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
     if (!m_tm.m_bIsGitModeOnCreate && !m_tm.m_pParentSession->ChooseFilesToSave(choice))
         return;
     for (int slot = 0; slot < 3; ++slot) {
+        // A pane without a file has nothing to write, whatever name was typed beside it.
+        choice.save[slot] = choice.save[slot] && present[slot];
         if (choice.ftp[slot])
             d->m_stFTPData[slot]._sRemoteFTPFile = choice.ftpNames[slot];
         if (choice.page[slot])
