@@ -8,6 +8,7 @@
 #include "EditCommandsFixture.h"
 #include "ThemedScreenshots.h"
 #include "model/MainTextWrapper.h"
+#include "TextRowClick.h"
 #include "support/ShownRows.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -15,17 +16,6 @@ namespace vdtest {
 namespace {
 
 class EditRowsTyping : public MainFrameEditCommands {};
-
-// Clicks into the text of a shown row of the list, just after its first character, as a user places the caret.
-void ClickIntoRow(wxUIActionSimulator& input, CListCtrlText3Ex* list, int row)
-{
-    const int y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
-    int x = 0;
-    while (x < list->GetClientSize().GetWidth() && list->PositionAt(row, x) < 1)
-        ++x;
-    input.MouseMove(list->ClientToScreen(wxPoint(x, y)));
-    input.MouseClick();
-}
 
 TEST_F(EditRowsTyping, EnterAboveALongerBlockShowsEachLineOnce)
 {

@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
+#include "TextRowClick.h"
 #include "commands/CommandIds.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
@@ -14,17 +15,6 @@
 
 namespace vdtest {
 namespace {
-
-// Clicks into the text of a shown row of the list, just after its first character, as a user places the caret.
-void ClickIntoRow(wxUIActionSimulator& input, CListCtrlText3Ex* list, int row)
-{
-    const int y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
-    int x = 0;
-    while (x < list->GetClientSize().GetWidth() && list->PositionAt(row, x) < 1)
-        ++x;
-    input.MouseMove(list->ClientToScreen(wxPoint(x, y)));
-    input.MouseClick();
-}
 
 class SessionSaveOneFile : public SessionPageTest {
 protected:
