@@ -256,6 +256,10 @@ const std::map<std::wstring, Rule>& Rules()
                     return A::Enable(in.textController && q.ResultSaveEnabled(false) && in.ready);
                 if (s.Table())
                     return A::Enable(in.tableController && q.ResultSaveEnabled(true) && in.ready);
+                // A binary session reports its summary and page once its compare of both files has ended.
+                if (s.Binary())
+                    return A::Enable(!in.busy && in.ready && in.inputSet[0] && in.inputSet[1] &&
+                                     in.comparisonCompleted && !in.binaryRunning);
                 return A::Enable(false);
             };
         for (const wchar_t* id : {L"ID_FILE_PRINT_PREVIEW", L"ID_FILE_PRINT_PREVIEW_TB"})

@@ -262,4 +262,31 @@ TEST(CommandState, TextThreeWayAndGitSessionsFollowTheirInputs)
     EXPECT_FALSE(vd::DecideCommandState(IdOf(L"ID_NOGRP_STOP_COMPARE"), two, q).enable);
 }
 
+// A binary pair's reports are offered once its compare has ended, and not while it runs or lacks a file.
+TEST(CommandState, ABinarySessionOffersItsReportsOnceItsCompareEnded)
+{
+    AllYes q;
+    struct Case {
+        const char* name;
+        void (*change)(CommandStateInputs&);
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"compared", [](CommandStateInputs&) {}, true},
+        {"not compared yet", [](CommandStateInputs& in) { in.comparisonCompleted = false; }, false},
+        {"still running", [](CommandStateInputs& in) { in.binaryRunning = true; }, false},
+        {"busy", [](CommandStateInputs& in) { in.busy = true; }, false},
+        {"the second file missing", [](CommandStateInputs& in) { in.inputSet[1] = false; }, false},
+    };
+    for (const int mode : {VD_MODE_BINARY_FAST, VD_MODE_BINARY_SMART})
+        for (const Case& c : cases) {
+            CommandStateInputs in = OpenSession(mode);
+            in.comparisonCompleted = true;
+            c.change(in);
+            for (const wchar_t* id : {L"ID_FILE_SAVE_RESULT", L"ID_FILE_SAVE_HTML_RESULT"})
+                EXPECT_EQ(vd::DecideCommandState(IdOf(id), in, q), CommandAnswer::Enable(c.enabled))
+                    << mode << " " << c.name << " " << wxString(id);
+        }
+}
+
 } // namespace

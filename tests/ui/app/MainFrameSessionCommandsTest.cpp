@@ -255,6 +255,7 @@ TEST_F(MainFrameSessionCommands, ABinarySessionSavesItsSummaryAndItsPage)
           "<span class=\"text_diff diff_bin\">58</span>"}},
     };
     for (const Save& save : saves) {
+        EXPECT_TRUE(Enabled(save.command)) << "offered in the menu after the compare";
         const std::string text = SaveThroughChooser(save.command, "report", save.extension);
         ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
         for (const std::string& part : save.parts)

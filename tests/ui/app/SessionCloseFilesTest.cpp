@@ -19,12 +19,6 @@ namespace {
 
 class SessionCloseFiles : public SessionPageTest {
 protected:
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        frame_->GetEventHandler()->ProcessEvent(update);
-        return update.GetEnabled();
-    }
     const vdSessionDetails& Record() const { return *page_->GetSessionFrame()->GetSessionDetails(); }
 
     vdSessionPage* page_ = nullptr;

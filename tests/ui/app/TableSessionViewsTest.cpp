@@ -26,13 +26,6 @@ namespace {
 
 class TableSessionViews : public TableSessionFixture {
 protected:
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame_);
-        frame_->GetEventHandler()->ProcessEvent(update);
-        return update.GetSetEnabled() && update.GetEnabled();
-    }
     static std::string Clipboard()
     {
         std::string text;
