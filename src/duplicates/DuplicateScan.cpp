@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 #include "duplicates/ContentPrefetch.h"
@@ -109,6 +110,33 @@ bool DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st)
     return true;
 }
 
+namespace {
+
+// The folder of a member inside its archive ("" at the archive's top), without its trailing "/".
+wxString FolderOfMember(const wxString& sName)
+{
+    const int slash = sName.Find('/', true);
+    return slash == wxNOT_FOUND ? wxString() : sName.Left(static_cast<size_t>(slash));
+}
+
+// The one folder at the archive's top that every member lies in, or "" when they do not share one.
+wxString TopFolderOf(const std::vector<TarMember>& members)
+{
+    wxString top;
+    for (const TarMember& m : members) {
+        const int slash = m.sName.Find('/');
+        if (slash == wxNOT_FOUND)
+            return wxString();
+        const wxString first = m.sName.Left(static_cast<size_t>(slash));
+        if (!top.empty() && first != top)
+            return wxString();
+        top = first;
+    }
+    return top;
+}
+
+} // namespace
+
 void DuplicateScan::WalkTar(const wxString& sArchive, const struct stat& st)
 {
     // An archive reached twice would make each of its members its own duplicate.
@@ -119,9 +147,16 @@ void DuplicateScan::WalkTar(const wxString& sArchive, const struct stat& st)
     std::vector<TarMember> members;
     if (!ListTarMembers(sArchive, members))
         ++m_stats.unreadableFolders;
+    // With subfolders left out only the files directly in the archive's top are searched: in its one top folder
+    // when all its members lie in one, as an archive made of a folder has them.
+    std::optional<wxString> top;
+    if (m_criteria.m_bIgnoreSubFolders)
+        top = TopFolderOf(members);
     for (TarMember& m : members) {
         const wxString name = vdxFDUtils::GetFileName(m.sName);
         if (name.empty() || (m_criteria.m_bIgnoreHiddenFiles && name.StartsWith(".")))
+            continue;
+        if (top && FolderOfMember(m.sName) != *top)
             continue;
         const wxString full = sArchive + "/" + m.sName;
         if (EnumerateDir(m_criteria, full, false) && EnumerateFile(m_criteria, name) &&
@@ -197,6 +232,13 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
     // Linked folders are never entered, so a link back up the tree cannot make the walk endless.
     if (IsLink(sFolder))
         return true;
+    // A tar archive given as a search folder is searched itself.
+    if (struct stat st; korta_util::ArchiveKindOfName(vdxFDUtils::GetFileName(sFolder)) == korta_util::VD_ARCHIVE_TAR &&
+                        stat(sFolder.fn_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (EnumerateDir(m_criteria, sFolder, true))
+            WalkTar(sFolder, st);
+        return true;
+    }
     std::unique_ptr<DIR, DirCloser> dir(opendir(sFolder.fn_str()));
     if (!dir) {
         struct stat st;
@@ -241,7 +283,8 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
             continue;
         }
         if (kind == korta_util::VD_ARCHIVE_TAR) {
-            if (EnumerateDir(m_criteria, full, true))
+            // An archive is searched like a subfolder: not at all when subfolders are left out.
+            if (bSubfolders && EnumerateDir(m_criteria, full, true))
                 WalkTar(full, st);
             continue;
         }

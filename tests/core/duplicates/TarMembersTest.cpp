@@ -207,6 +207,52 @@ TEST(TarMembers, AMemberIsExtractedOnlyInsideItsFolder)
     EXPECT_FALSE(ExtractTarMember((dir.path() / "a.tar").string(), "missing.txt", folder, extracted, error));
 }
 
+// Subfolders left out: an archive inside a searched folder is skipped like a subfolder; an archive given as the
+// search folder is searched at its top, in its one top folder when it has one.
+TEST(TarMembers, LeavingSubfoldersOutKeepsToTheTopOfAnArchive)
+{
+    vdtest::TempDir dir;
+    const fs::path src = dir.path() / "src", root = dir.path() / "root";
+    for (const char* name : {"top/a.txt", "top/c.txt", "top/sub/b.txt", "loose/d.txt", "loose/d2.txt", "loose/deep/e.txt"})
+        dir.write("src/" + std::string(name), "same bytes");
+    dir.write("root/x.txt", "same bytes");
+    dir.write("root/y.txt", "same bytes");
+    Shell("cd '" + src.string() + "' && tar -cf '" + (root / "m.tar").string() + "' top");
+    Shell("cd '" + (src / "loose").string() + "' && tar -cf '" + (dir.path() / "l.tar").string() + "' d.txt d2.txt deep");
+    struct Case {
+        const char* name;
+        fs::path search;
+        bool subfolders;
+        Group found;
+    };
+    const Case cases[] = {
+        {"folder, subfolders", root, true,
+         {"root/m.tar/top/a.txt", "root/m.tar/top/c.txt", "root/m.tar/top/sub/b.txt", "root/x.txt", "root/y.txt"}},
+        {"folder, no subfolders", root, false, {"root/x.txt", "root/y.txt"}},
+        {"archive of a folder, subfolders", root / "m.tar", true,
+         {"root/m.tar/top/a.txt", "root/m.tar/top/c.txt", "root/m.tar/top/sub/b.txt"}},
+        {"archive of a folder, no subfolders", root / "m.tar", false, {"root/m.tar/top/a.txt", "root/m.tar/top/c.txt"}},
+        // Loose files at the archive's top: those are its top, the folder beside them is a subfolder.
+        {"archive of loose files, no subfolders", dir.path() / "l.tar", false, {"l.tar/d.txt", "l.tar/d2.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdxDuplicateCriteria criteria;
+        criteria.m_bFileContent = 1;
+        criteria.m_bIgnoreSubFolders = c.subfolders ? 0 : 1;
+        criteria.m_sSearchFolderPaths.Add(c.search.string());
+        DuplicateScanControl control;
+        DuplicateScan scan(criteria, control);
+        ASSERT_TRUE(scan.Run());
+        Group found;
+        for (const auto& [key, files] : scan.Matcher().Groups())
+            for (const stDupFileData& f : files)
+                found.push_back(fs::path(f.sFilePath.ToStdString()).lexically_relative(dir.path()).string());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.found);
+    }
+}
+
 TEST(TarMembers, APathSplitsAtItsFirstArchiveThatIsAFile)
 {
     vdtest::TempDir dir;
