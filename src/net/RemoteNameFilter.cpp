@@ -1,13 +1,10 @@
 // The remote dialogs' own name filter over Perl-syntax expressions, compiled and matched by the name filter module.
 #include "net/RemoteNameFilter.h"
 
-#include <mutex>
-
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "foundation/paths/ProgramPaths.h"
-#include "foundation/system/RunTimeModule.h"
+#include "foundation/system/ModuleOnFirstUse.h"
 #include "net/NameFilterModuleApi.h"
 
 namespace korta {
@@ -27,28 +24,25 @@ struct RemoteNameFilter::Expression {
 
 namespace {
 
-std::mutex g_moduleMutex;
-// Under g_moduleMutex. Loaded once and kept: compiled filters outlive any one caller.
-bool g_moduleTried = false;
-const vd::NameFilterModuleApi* g_module = nullptr;
-wxString g_moduleForTests;
+// Loaded once and kept: compiled filters outlive any one caller.
+ModuleOnFirstUse<vd::NameFilterModuleApi>& FilterModule()
+{
+    static ModuleOnFirstUse<vd::NameFilterModuleApi> module("libvd_namefilter.so", vd::kNameFilterModuleEntry,
+                                                            vd::kNameFilterModuleVersion, ModuleParts::None);
+    return module;
+}
 
 // The module is loaded at the first filter that needs an expression: a run that filters no remote listing maps
 // neither it nor the expression library and the ICU library that one links. A missing module leaves every
 // filter inactive, told once with the loader's reason.
 const vd::NameFilterModuleApi* Module()
 {
-    std::lock_guard<std::mutex> lock(g_moduleMutex);
-    if (!g_moduleTried) {
-        g_moduleTried = true;
-        wxString why;
-        const wxString path = g_moduleForTests.empty() ? vd::ModulePath("libvd_namefilter.so") : g_moduleForTests;
-        g_module = vd::LoadModuleApi<vd::NameFilterModuleApi>(path, vd::kNameFilterModuleEntry,
-                                                              vd::kNameFilterModuleVersion, false, why);
-        if (!g_module)
-            wxLogError(_("Names cannot be filtered: the name filter module cannot be used (%s)."), why);
-    }
-    return g_module;
+    wxString why;
+    bool triedNow = false;
+    const vd::NameFilterModuleApi* api = FilterModule().Get(why, &triedNow);
+    if (!api && triedNow)
+        wxLogError(_("Names cannot be filtered: the name filter module cannot be used (%s)."), why);
+    return api;
 }
 
 // A filter typed as a shell pattern ("*.txt") reads as the expression ".*.txt".
@@ -92,12 +86,6 @@ bool RemoteNameFilter::Matches(const wxString& name) const
 
 bool RemoteNameFilter::Compiles(const wxString& text) { return Compile(ExpressionText(text)) != nullptr; }
 
-void RemoteNameFilter::UseModuleForTests(const wxString& path)
-{
-    std::lock_guard<std::mutex> lock(g_moduleMutex);
-    g_moduleForTests = path;
-    g_moduleTried = false;
-    g_module = nullptr;
-}
+void RemoteNameFilter::UseModuleForTests(const wxString& path) { FilterModule().UseForTests(path); }
 
 } // namespace korta

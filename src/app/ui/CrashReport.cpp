@@ -6,7 +6,7 @@
 
 #include "app/CommandLineRun.h"
 #include "app/ui/CrashReportModuleApi.h"
-#include "app/ui/ModuleOnFirstUse.h"
+#include "foundation/system/ModuleOnFirstUse.h"
 
 namespace {
 

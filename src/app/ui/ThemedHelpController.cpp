@@ -5,8 +5,8 @@
 #include <wx/log.h>
 
 #include "app/ui/HelpModuleApi.h"
-#include "app/ui/ModuleOnFirstUse.h"
 #include "foundation/display/PageColours.h"
+#include "foundation/system/ModuleOnFirstUse.h"
 #include "themes/ThemePageColours.h"
 #include "themes/ui/ThemeSwitchWatch.h"
 

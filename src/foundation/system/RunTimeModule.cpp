@@ -20,16 +20,20 @@ wxString LoaderText(const wxString& path)
     return text ? wxString::FromUTF8(text) : path;
 }
 
+// Whether a part of that class is in the list.
+template <class Parts>
+bool HoldsPartOf(const Parts& parts, const wxClassInfo* kind)
+{
+    for (const wxModule* part : parts)
+        if (part->GetClassInfo() == kind)
+            return true;
+    return false;
+}
+
 // The toolkit's list of the parts it started is kept for the classes derived from its part class alone.
 class ToolkitStartedParts : public wxModule {
 public:
-    static bool Has(const wxClassInfo* kind)
-    {
-        for (const wxModule* part : ms_modules)
-            if (part->GetClassInfo() == kind)
-                return true;
-        return false;
-    }
+    static bool Has(const wxClassInfo* kind) { return HoldsPartOf(ms_modules, kind); }
 };
 
 // Parts started late are never stopped: a loaded module stays to the end of the run, and so do its libraries.
@@ -37,14 +41,6 @@ std::vector<wxModule*>& LateParts()
 {
     static std::vector<wxModule*> parts;
     return parts;
-}
-
-bool StartedLate(const wxClassInfo* kind)
-{
-    for (const wxModule* part : LateParts())
-        if (part->GetClassInfo() == kind)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -56,7 +52,8 @@ void StartLateToolkitParts()
         return;
     const wxClassInfo* const partKind = wxCLASSINFO(wxModule);
     for (const wxClassInfo* kind = wxClassInfo::GetFirst(); kind; kind = kind->GetNext()) {
-        if (kind == partKind || !kind->IsKindOf(partKind) || ToolkitStartedParts::Has(kind) || StartedLate(kind))
+        if (kind == partKind || !kind->IsKindOf(partKind) || ToolkitStartedParts::Has(kind) ||
+            HoldsPartOf(LateParts(), kind))
             continue;
         auto* part = wxDynamicCast(kind->CreateObject(), wxModule); // null for an abstract kind
         if (!part)

@@ -1,6 +1,8 @@
-// A module of the program's own that brings toolkit libraries a run seldom needs (the help window's, the crash
-// report's): loaded at its first use, so a run that never needs it maps none of them.
+// A module of the program's own that brings libraries a run seldom needs (the help window's, the crash report's,
+// the remote name filter's): loaded at its first use, so a run that never needs it maps none of them.
 #pragma once
+
+#include <mutex>
 
 #include <wx/string.h>
 
@@ -23,25 +25,27 @@ public:
     // Worked out at the first call and kept, so that a load from a fatal-signal handler only opens the file.
     wxString Path()
     {
-        if (!m_pathForTests.empty())
-            return m_pathForTests;
-        if (m_path.empty())
-            m_path = vd::ModulePath(m_fileName);
-        return m_path;
+        std::lock_guard<std::mutex> lock(m_lock);
+        return PathLocked();
     }
 
     // The module's table, loaded at the first call and kept; null when it cannot be used, with `why` the loader's
-    // reason, the same at every call after a failed load. A module with toolkit parts: window thread only. One
-    // without may be loaded off the window thread (the crash report's, from the fatal-signal handler), once its
-    // Path() was taken at start-up: its load does no more than open the module and call its entry.
-    const Api* Get(wxString& why)
+    // reason, the same at every call after a failed load; `triedNow`, when given, tells whether this call made the
+    // try. A module with toolkit parts: window thread only. One without may be loaded from any thread (the crash
+    // report's, from the fatal-signal handler, once its Path() was taken at start-up: its load does no more than
+    // open the module and call its entry).
+    const Api* Get(wxString& why, bool* triedNow = nullptr)
     {
-        if (!m_tried) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const bool trying = !m_tried;
+        if (trying) {
             m_tried = true;
             m_api = m_parts == ModuleParts::Toolkit
-                        ? vd::LoadToolkitModuleApi<Api>(Path(), m_entry, m_version, m_why)
-                        : vd::LoadModuleApi<Api>(Path(), m_entry, m_version, false, m_why);
+                        ? vd::LoadToolkitModuleApi<Api>(PathLocked(), m_entry, m_version, m_why)
+                        : vd::LoadModuleApi<Api>(PathLocked(), m_entry, m_version, false, m_why);
         }
+        if (triedNow)
+            *triedNow = trying;
         why = m_why;
         return m_api;
     }
@@ -49,6 +53,7 @@ public:
     // Loads from `path` at the next use; an empty path is the program's own module again.
     void UseForTests(const wxString& path)
     {
+        std::lock_guard<std::mutex> lock(m_lock);
         m_pathForTests = path;
         m_tried = false;
         m_api = nullptr;
@@ -56,10 +61,20 @@ public:
     }
 
 private:
+    wxString PathLocked()
+    {
+        if (!m_pathForTests.empty())
+            return m_pathForTests;
+        if (m_path.empty())
+            m_path = vd::ModulePath(m_fileName);
+        return m_path;
+    }
+
     const char* m_fileName;
     const char* m_entry;
     int m_version;
     ModuleParts m_parts;
+    std::mutex m_lock;
     wxString m_path;
     wxString m_pathForTests;
     bool m_tried = false;
