@@ -4,7 +4,6 @@
 // the reason of every request that fails.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +24,7 @@
 #include "support/ScopedEnv.h"
 #include "support/TestDirs.h"
 #include "support/TempDir.h"
+#include "support/LibraryMapped.h"
 
 namespace vdtest {
 namespace {
@@ -98,16 +98,8 @@ TEST(NetManager, TakesAUsableFolderOrMakesAPrivateOne)
     });
 }
 
-// Whether the transfer module is mapped into this process (RTLD_NOLOAD only looks; the reference it takes is put
-// back at once).
-bool TransferModuleLoaded()
-{
-    const std::string path = vd::ModulePath("libvd_transfer.so").ToStdString();
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        ::dlclose(handle);
-    return handle != nullptr;
-}
+// Whether the transfer module is mapped into this process.
+bool TransferModuleLoaded() { return LibraryMapped(vd::ModulePath("libvd_transfer.so").ToStdString()); }
 
 // Stands for an installed remote-file service; answers 7 for every server.
 struct SomeService : vd::RemoteOperations {

@@ -1,7 +1,5 @@
 // The remote dialogs' own name filter: a whole-name match of a Perl expression, shell-like texts read as such, and
 // texts that do not compile filtering nothing.
-#include <dlfcn.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "support/InChildProcess.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/LibraryMapped.h"
 
 namespace vdtest {
 namespace {
@@ -48,15 +47,6 @@ TEST(RemoteNameFilter, TheWholeNameMustMatchAndWhatDoesNotCompileFiltersNothing)
     EXPECT_FALSE(korta::RemoteNameFilter::Compiles("(a"));
 }
 
-// Whether the library is mapped into this process (RTLD_NOLOAD only looks; the reference it takes is put back).
-bool Loaded(const std::string& library)
-{
-    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        ::dlclose(handle);
-    return handle != nullptr;
-}
-
 // The expressions' module comes with the first expression, and the expression library and ICU's i18n library with
 // it; a missing module leaves every filter inactive and is told once.
 TEST(RemoteNameFilter, TheModuleComesWithTheFirstExpressionAndAMissingOneFiltersNothing)
@@ -65,10 +55,10 @@ TEST(RemoteNameFilter, TheModuleComesWithTheFirstExpressionAndAMissingOneFilters
                                      std::to_string(BOOST_VERSION / 100 % 1000) + "." +
                                      std::to_string(BOOST_VERSION % 100);
     EXPECT_IN_CHILD_PROCESS({
-        EXPECT_FALSE(Loaded(regexLibrary));
-        EXPECT_FALSE(Loaded("libicui18n.so." U_ICU_VERSION_SHORT));
+        EXPECT_FALSE(LibraryMapped(regexLibrary));
+        EXPECT_FALSE(LibraryMapped("libicui18n.so." U_ICU_VERSION_SHORT));
         EXPECT_FALSE(korta::RemoteNameFilter("*").Active());
-        EXPECT_FALSE(Loaded(regexLibrary)) << "a text that filters nothing needs no expression";
+        EXPECT_FALSE(LibraryMapped(regexLibrary)) << "a text that filters nothing needs no expression";
 
         TempDir dir;
         korta::RemoteNameFilter::UseModuleForTests(dir.write("libvd_namefilter.so", "not a module").string());
@@ -85,7 +75,7 @@ TEST(RemoteNameFilter, TheModuleComesWithTheFirstExpressionAndAMissingOneFilters
         const korta::RemoteNameFilter filter("*.txt");
         EXPECT_TRUE(filter.Active());
         EXPECT_FALSE(filter.Matches("b.md"));
-        EXPECT_TRUE(Loaded(regexLibrary));
+        EXPECT_TRUE(LibraryMapped(regexLibrary));
     });
 }
 

@@ -1,7 +1,5 @@
 // The crash report: kept with the program's version only when the user agrees, and the user told where it is.
 // Its code is a module loaded at the first report.
-#include <dlfcn.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
+#include "support/LibraryMapped.h"
 
 namespace vdtest {
 namespace {
@@ -37,14 +36,8 @@ wxString ZipEntry(const wxString& zip, const wxString& name)
     return wxString();
 }
 
-// Whether the toolkit's report library is mapped into this process (RTLD_NOLOAD only looks).
-bool ReportLibraryLoaded()
-{
-    void* handle = ::dlopen("libwx_gtk3u_qa-3.2.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        ::dlclose(handle);
-    return handle != nullptr;
-}
+// Whether the toolkit's report library is mapped into this process.
+bool ReportLibraryLoaded() { return LibraryMapped("libwx_gtk3u_qa-3.2.so.0"); }
 
 // A suite of its own, so that its process has made no report before.
 TEST(CrashReportModule, TheReportLibraryComesWithTheFirstReportAndAMissingModuleIsTold)

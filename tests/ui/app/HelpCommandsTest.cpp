@@ -1,7 +1,6 @@
 // The Help menu's commands: the help index shows the program's own pages in the help window; the online help,
 // the user forum and the dialogs' Help buttons open the maker's pages in the desktop's browser. The help window's
 // page shows in the theme's colours. The help window's code is a module loaded at the first page asked for.
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -18,20 +17,12 @@
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "support/LibraryMapped.h"
 
 namespace vdtest {
 namespace {
 
 constexpr int kHelpIndexId = 30151;
-
-// Whether the library is mapped into this process (RTLD_NOLOAD only looks; the reference it takes is put back).
-bool Loaded(const std::string& library)
-{
-    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        ::dlclose(handle);
-    return handle != nullptr;
-}
 
 constexpr const char* kHtmlLibrary = "libwx_gtk3u_html-3.2.so.0";
 
@@ -116,7 +107,7 @@ TEST_F(HelpOnFirstUse, TheHtmlLibraryComesWithTheFirstPageAndAMissingModuleIsTol
 {
     StartFrame();
     ASSERT_TRUE(wxFileName::FileExists(HelpModulePath())) << HelpModulePath();
-    EXPECT_FALSE(Loaded(kHtmlLibrary)) << "a window without help maps no HTML library";
+    EXPECT_FALSE(LibraryMapped(kHtmlLibrary)) << "a window without help maps no HTML library";
     vdtest::TempDir dir;
     const wxString notAModule = dir.write("libvd_help.so", "not a library").string();
     const wxString absent = (dir.path() / "absent" / "libvd_help.so").string();
@@ -132,7 +123,7 @@ TEST_F(HelpOnFirstUse, TheHtmlLibraryComesWithTheFirstPageAndAMissingModuleIsTol
         EXPECT_TRUE(log.text.Contains("Help cannot be shown: the help module cannot be used (")) << log.text;
         EXPECT_TRUE(log.text.Contains(path)) << log.text;
     }
-    EXPECT_FALSE(Loaded(kHtmlLibrary));
+    EXPECT_FALSE(LibraryMapped(kHtmlLibrary));
 
     // The program's own module serves the next ask; the page is laid out by the library's tag handlers, which the
     // toolkit's start did not start: the title comes from one of them.
@@ -140,7 +131,7 @@ TEST_F(HelpOnFirstUse, TheHtmlLibraryComesWithTheFirstPageAndAMissingModuleIsTol
     Command(kHelpIndexId);
     ThemedHelpController* help = frame_->ToolCommands().GetHelpController();
     ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(Loaded(kHtmlLibrary));
+    EXPECT_TRUE(LibraryMapped(kHtmlLibrary));
     ASSERT_TRUE(PumpUntil([&] { return help->GetFrame() && help->GetFrame()->IsShown(); }));
     ASSERT_TRUE(PumpUntil([&] { return help->OpenedPage().EndsWith("UsingVeldane.html"); })) << help->OpenedPage();
     EXPECT_EQ(help->OpenedPageTitle(), "Using Veldane");

@@ -1,6 +1,4 @@
 // Encoding guesses from a sample, the binary test, item kind names and the line-terminator tests.
-#include <dlfcn.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/UnicodeConverter.h"
 #include "support/InChildProcess.h"
+#include "support/LibraryMapped.h"
 
 using namespace korta_util;
 
@@ -66,12 +65,7 @@ TEST(EncodingSniffing, DetectorAnswersMapOntoTheTable)
 // The detector's library is loaded at its first call, not with the program.
 TEST(EncodingSniffing, TheDetectorsLibraryComesWithItsFirstCall)
 {
-    const auto loaded = [] {
-        void* handle = ::dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_NOW | RTLD_NOLOAD);
-        if (handle)
-            ::dlclose(handle);
-        return handle != nullptr;
-    };
+    const auto loaded = [] { return vdtest::LibraryMapped("libicui18n.so." U_ICU_VERSION_SHORT); };
     EXPECT_IN_CHILD_PROCESS({
         EXPECT_FALSE(loaded());
         EXPECT_EQ(DetectEncodingType(U("\xe6\x97\xa5\x0a"), 4), ENC_ISO_8859_1) << "too short to ask the detector";
