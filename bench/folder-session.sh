@@ -57,6 +57,11 @@ mkdir -p "$work/e1" "$work/e2"
 echo same >"$work/e1/f"; echo same >"$work/e2/f"
 read -r _ _ _ _ base_kb _ < <(run_session_on "$work/e1" "$work/e2")
 read -r _ _ hbase_kb < <(bench_once /dev/null "$work/time" "$headless" "$work/e1" "$work/e2" --method size-date || true)
+# Private and file-mapped memory apart, one run each, sampled (bench/memory_split.py): the libraries' mapped code
+# and data are clean pages shared with every program that maps them, most of the window's peak above the engine's.
+read -r s_private s_mapped _ < <(DISPLAY=$display HOME="$work/home" NO_AT_BRIDGE=1 GTK_A11Y=none \
+    python3 "$root/bench/memory_split.py" "$tool" -d -r -dmb "$a" "$b")
+read -r h_private h_mapped _ < <(python3 "$root/bench/memory_split.py" "$headless" "$a" "$b" --method size-date)
 ratio() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }'; }
 printf "trees: 2 x %d files in %d folders; %s result rows, %s shown with every folder open\n" "$files" "$folders" "$rows" "$shown"
 printf "%-14s %10s %12s %12s %10s %12s\n" run paint_s expand_all_ms repaint_ms scroll_ms peak_kib
@@ -65,6 +70,7 @@ printf "%-14s %10s %12s %12s %10s %12s\n" bench-folder "$hwall" - - - "$hkb"
 echo "painted / headless compare: $(ratio "$paint" "$hwall")x (goal <= 1.1)"
 echo "repaint ${repaint} ms, page scroll ${scroll} ms (goal: repaint <= 5)"
 echo "session peak / headless peak: $(ratio "$peak" "$hkb")x (goal <= 2)"
+echo "private memory: session $s_private KiB, headless $h_private KiB: $(ratio "$s_private" "$h_private")x; file-mapped: $s_mapped and $h_mapped KiB"
 echo "above a one-row compare: session $(( peak - base_kb )) KiB (from $base_kb), bench-folder $(( hkb - hbase_kb )) KiB (from $hbase_kb)"
 echo "best of $runs runs; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -f "$work/runs" "$work/headless" "$work/time"
