@@ -2,6 +2,7 @@
 #include "config/SavedAnswers.h"
 
 #include "config/Config.h"
+#include "foundation/services/CopyQuestion.h"
 #include "foundation/services/MessageBoxButtons.h"
 
 namespace vd {
@@ -18,6 +19,15 @@ void UpdatePromptOnMerge(int iValue)
 {
     if (vdConfig* config = vdConfig::Instance())
         config->SetPromptOnMerge(PromptOnMergeValue(iValue));
+}
+
+bool ConfirmCopyWithSettings(bool bOverwrites)
+{
+    vdConfig* config = vdConfig::Instance();
+    unsigned saved = config ? static_cast<unsigned>(config->PromptOnMerge()) : 1u;
+    const bool copy = ConfirmCopy(bOverwrites, saved);
+    UpdatePromptOnMerge(static_cast<int>(saved));
+    return copy;
 }
 
 } // namespace vd
