@@ -23,8 +23,7 @@ void UpdatePromptOnMerge(int iValue)
 
 bool ConfirmCopyWithSettings(bool bOverwrites)
 {
-    vdConfig* config = vdConfig::Instance();
-    unsigned saved = config ? static_cast<unsigned>(config->PromptOnMerge()) : 1u;
+    unsigned saved = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
     const bool copy = ConfirmCopy(bOverwrites, saved);
     UpdatePromptOnMerge(static_cast<int>(saved));
     return copy;
