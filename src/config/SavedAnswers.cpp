@@ -2,6 +2,7 @@
 #include "config/SavedAnswers.h"
 
 #include "config/Config.h"
+#include "foundation/services/CopyQuestion.h"
 #include "foundation/services/MessageBoxButtons.h"
 
 namespace vd {
@@ -18,6 +19,14 @@ void UpdatePromptOnMerge(int iValue)
 {
     if (vdConfig* config = vdConfig::Instance())
         config->SetPromptOnMerge(PromptOnMergeValue(iValue));
+}
+
+bool ConfirmCopyWithSettings(bool bOverwrites)
+{
+    unsigned saved = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
+    const bool copy = ConfirmCopy(bOverwrites, saved);
+    UpdatePromptOnMerge(static_cast<int>(saved));
+    return copy;
 }
 
 } // namespace vd

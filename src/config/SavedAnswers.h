@@ -9,5 +9,8 @@ namespace vd {
 int PromptOnMergeValue(int iValue);
 // Stores the merge question's value, as above, into "Prompt on merge".
 void UpdatePromptOnMerge(int iValue);
+// The copy question (foundation/services/CopyQuestion.h) with its answer kept in "Prompt on merge", as the
+// folder merge keeps it. True to copy.
+bool ConfirmCopyWithSettings(bool bOverwrites);
 
 } // namespace vd

@@ -3,14 +3,13 @@
 #include "folders/DirModes.h"
 
 #include <wx/defs.h>
-#include <wx/intl.h>
 
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
-#include "foundation/services/Prompt.h"
+#include "foundation/services/CopyQuestion.h"
 #include "model/CompareModes.h"
 
 using namespace vd::folderrow;
@@ -180,16 +179,8 @@ std::unique_ptr<CDirMergeD3M> MergeCommand(CDirModes& modes, vdFolderOpHost* pHo
     // Accept-all takes the tree from its first row, whatever is selected.
     const std::vector<directory_result_file_data*> rows =
         bWholeTree ? std::vector<directory_result_file_data*>{root} : selection;
-    if (savedPrompt & 1) {
-        const wxString text = modes.GetIsNoIsNotExist(rows) ? _("Do you really want to copy/overwrite marked files?")
-                                                            : _("Do you really want to copy selected files?");
-        bool aux = false;
-        const int answer = vd::GetPrompt().MessageBoxRemembered(text.ToStdWstring(), _("Veldane").ToStdWstring(),
-                                                                wxYES_NO | wxICON_QUESTION, {}, savedPrompt,
-                                                                std::wstring(), aux);
-        if (answer != wxID_YES)
-            return nullptr;
-    }
+    if (!vd::ConfirmCopy(modes.GetIsNoIsNotExist(rows), savedPrompt))
+        return nullptr;
     auto merge = modes.PrepareMerge(pHost, nPair, bLeftToRight, rows);
     if (merge) {
         merge->prompt = 1;

@@ -116,7 +116,10 @@ bool NetProtocolCurl::FinishDownload(bool transferred, const wxString& partial, 
         ::unlink(from.c_str());
         return false;
     }
-    ::chmod(from.c_str(), kFileMode & ~ProcessUmask());
+    // A file written over keeps its permissions, as one truncated in place would.
+    struct stat existing {};
+    const bool replaces = ::stat(to.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    ::chmod(from.c_str(), replaces ? existing.st_mode & 07777 : kFileMode & ~ProcessUmask());
     if (::rename(from.c_str(), to.c_str()) != 0) {
         ::unlink(from.c_str());
         errorString_ = _("Unable to open local file: ") + target;

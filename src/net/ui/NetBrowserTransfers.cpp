@@ -1,11 +1,15 @@
 // The browser's transfers between its panes, the results that come back and the progress it shows.
+#include <algorithm>
+
 #include <wx/filename.h>
 
+#include "config/SavedAnswers.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/text/HexCodec.h"
 #include "net/NetEvents.h"
 #include "net/ui/EventPayload.h"
 #include "net/NetThreadFileBased.h"
+#include "net/ServerPath.h"
 #include "net/ui/NetBrowserDialog.h"
 #include "net/ui/RemoteListHelpers.h"
 
@@ -27,10 +31,18 @@ void NetBrowserDialog::OnRemoteUpload(wxCommandEvent&)
     GetSelectedFileItems(listLocalFiles_, items);
     if (items.empty())
         return;
-    if (NetThreadFileBased* thread = GetThread()) {
-        CloseToAbort();
-        thread->BatchUploadStart(remotePath_, localPath_, items, registrantId_, GenerateUUID(), NET_USER_DATA_DEFAULT);
-    }
+    NetThreadFileBased* thread = GetThread();
+    if (!thread)
+        return;
+    // The listing of the remote folder says what the upload would write over there.
+    const bool overwrites = std::any_of(items.begin(), items.end(), [this](const FileItem& item) {
+        return std::any_of(fileItemList_.begin(), fileItemList_.end(),
+                           [&item](const FileItem& listed) { return listed.name == item.name; });
+    });
+    if (overwrites && !vd::ConfirmCopyWithSettings(true))
+        return;
+    CloseToAbort();
+    thread->BatchUploadStart(remotePath_, localPath_, items, registrantId_, GenerateUUID(), NET_USER_DATA_DEFAULT);
 }
 
 void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
@@ -39,11 +51,19 @@ void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
     GetSelectedFileItems(listRemoteFiles_, items);
     if (items.empty())
         return;
-    if (NetThreadFileBased* thread = GetThread()) {
-        CloseToAbort();
-        thread->BatchDownloadStart(remotePath_, localPath_, items, true, registrantId_, GenerateUUID(),
-                                   NET_USER_DATA_DEFAULT);
-    }
+    NetThreadFileBased* thread = GetThread();
+    if (!thread)
+        return;
+    // Each item lands under its sanitised name in the local folder, as the batch download writes it.
+    const bool overwrites = std::any_of(items.begin(), items.end(), [this](const FileItem& item) {
+        return wxFileName::Exists(wxFileName(localPath_, SanitizePathComponent(item.name)).GetFullPath(),
+                                  wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
+    });
+    if (overwrites && !vd::ConfirmCopyWithSettings(true))
+        return;
+    CloseToAbort();
+    thread->BatchDownloadStart(remotePath_, localPath_, items, true, registrantId_, GenerateUUID(),
+                               NET_USER_DATA_DEFAULT);
 }
 
 void NetBrowserDialog::OnBitmapbuttonDownloadClick(wxCommandEvent& event)

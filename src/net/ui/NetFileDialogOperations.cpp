@@ -288,7 +288,12 @@ void NetFileDialog::OnRemoteFileSave()
     const FileItem& entry = entries.front();
     const long existing = korta::FindItemByName(listRemoteFiles_, entry.name);
     const FileItem* shown = existing >= 0 ? RowEntry(listRemoteFiles_, existing) : nullptr;
-    if (shown && shown->remotePath == folder) {
+    // A file the name filter keeps out of the rows is on the server all the same.
+    const bool listed = connected_ && entry.remotePath == remotePath_ &&
+                        std::any_of(fileItemList_.begin(), fileItemList_.end(), [&entry](const FileItem& item) {
+                            return item.type != FileItemType::Directory && item.name == entry.name;
+                        });
+    if ((shown && shown->remotePath == folder) || listed) {
         const wxString question =
             wxString::Format(_("The file, %s, already exists on the server.\nDo you want to replace it?"), entry.name);
         if (Ask(question, _("File Already Exists"), wxYES_NO) != wxID_YES)

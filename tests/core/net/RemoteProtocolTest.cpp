@@ -193,6 +193,14 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
     EXPECT_EQ(readBytes(temporary), kContent);
     fs::remove(temporary);
 
+    // Fetched over a local file, the bytes are the server's and the permissions stay the local file's.
+    const fs::path script = local_.write("run.sh", "old");
+    fs::permissions(script, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    ASSERT_TRUE(protocol->FileDownloadStart(folder, "doc.pdf", script.string(), nullptr)) << protocol->GetErrorString();
+    EXPECT_EQ(readBytes(script), kContent);
+    EXPECT_EQ(fs::status(script).permissions() & fs::perms::mask,
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+
     auto* curl = static_cast<korta::NetProtocolCurl*>(protocol.get());
     // The path form, which its base's form of the same arguments would hide.
     bool (korta::NetProtocolCurl::*pathForm)(const wxString&, wxString, wxDateTime*) =

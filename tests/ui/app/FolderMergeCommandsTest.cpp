@@ -19,6 +19,7 @@
 #include "folders/DirModes.h"
 #include "folders/ui/FolderDeletePrompt.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/MessageBoxButtons.h"
 #include "support/HeldFolder.h"
 #include "support/SmallDisk.h"
 #include "themes/Compare.h"
@@ -115,6 +116,22 @@ TEST_F(FolderMergeCommands, SelectedRowsAreCopiedEitherWayAfterTheQuestionAndSho
         EXPECT_EQ(none.asked, 0);
     }
     EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "left again, longer");
+
+    // "Do not show again" ticked with No: later copies are refused without a question, never made silently.
+    Command(ID_MERGE_PROMPT_ON_MERGE);
+    Write("a/changed.txt", "left a third time");
+    SameTimes(a);
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(WaitShown(*f));
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "asked" : "remembered");
+        Select(*f, {"changed.txt"});
+        RecordingPrompt no(first ? wxID_NO : wxID_YES);
+        no.savedOut = kMsgResultNo << 1;
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+        EXPECT_EQ(no.asked, first ? 1 : 0);
+        EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "left again, longer");
+    }
 }
 
 TEST_F(FolderMergeCommands, AcceptAllAndThreeWayPairsCopyFromTheirSourceToTheirTarget)

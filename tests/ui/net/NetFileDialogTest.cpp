@@ -491,6 +491,21 @@ TEST_P(NetFileDialogServer, SaveAsUploadsTheLocalFileAndAsksBeforeReplacing)
     }
     wxYield();
     EXPECT_EQ(Read(folder_ / "a.txt"), "alpha") << "declined: the server's file stays";
+    // Kept out of the rows by the name filter, the file is asked about all the same.
+    dlg->comboboxRemoteFilter_->ChangeValue("*.md");
+    Enter(dlg->comboboxRemoteFilter_);
+    ASSERT_LT(Row(dlg, "a.txt"), 0);
+    dlg->textFile_->ChangeValue("a.txt");
+    {
+        RecordingPrompt no(wxID_NO);
+        Click(dlg->btnOpen_);
+        EXPECT_EQ(no.asked, 1);
+        EXPECT_EQ(no.caption, L"File Already Exists");
+    }
+    wxYield();
+    EXPECT_EQ(Read(folder_ / "a.txt"), "alpha");
+    dlg->comboboxRemoteFilter_->ChangeValue("*");
+    Enter(dlg->comboboxRemoteFilter_);
     dlg->textFile_->SetValue("saved.txt");
     Click(dlg->btnOpen_);
     ASSERT_TRUE(PumpUntil([&] { return Received(korta::kortaID_NET_PROTOCOL_FILE_SAVE) != nullptr; }));

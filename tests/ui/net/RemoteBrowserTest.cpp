@@ -10,10 +10,13 @@
 #include <wx/msgdlg.h>
 
 #include "RemoteWindowFixture.h"
+#include "config/Config.h"
+#include "foundation/services/MessageBoxButtons.h"
 #include "net/accounts/Account.h"
 #include "net/ui/NetBrowserDialog.h"
 #include "net/ui/NetControls.h"
 #include "support/ModalAnswers.h"
+#include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 
 namespace vdtest {
@@ -229,6 +232,96 @@ TEST_P(RemoteBrowser, FilesMoveBothWaysBetweenThePanes)
     EXPECT_TRUE(PumpUntil([&] { return fs::exists(here / "deeper/d.txt"); })) << "a folder comes with its files";
     std::ifstream sent(server_->root / "moves/up.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sent), {}), "from here");
+}
+
+// A file of the same name on the other side is written over only when the user says so, asked as a folder
+// session's copy asks and remembered in its setting: No keeps it byte for byte, in both directions. A download
+// that then fails, its file gone from the server, leaves the local file as it was and nothing beside it.
+TEST_P(RemoteBrowser, ATransferOntoAFileOfTheSameNameAsksFirstAndNoKeepsIt)
+{
+    OnServer({{"ow/down.txt", "server bytes"}, {"ow/up.txt", "server old"}, {"ow/fresh.txt", "new here"}});
+    const fs::path here = local_.path() / "ow-here";
+    fs::create_directories(here);
+    const auto write = [](const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    write(here / "down.txt", "local\r\nbytes");
+    write(here / "up.txt", "local new");
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/ow"));
+    vdConfig* config = vdConfig::Instance();
+    const int kept = config->PromptOnMerge();
+
+    struct Case {
+        const char* what;
+        int stored; // the setting before the transfer
+        int answer;
+        bool asked, written;
+    };
+    const Case cases[] = {{"asked, no", 1, wxID_NO, true, false},
+                          {"remembered no", kMsgResultNo << 1, wxID_YES, false, false},
+                          {"asked, yes", 1, wxID_YES, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool download : {true, false}) {
+            SCOPED_TRACE(download ? "download" : "upload");
+            const fs::path target = download ? here / "down.txt" : server_->root / "ow/up.txt";
+            const std::string before = read(target), after = download ? "server bytes" : "local new";
+            config->SetPromptOnMerge(c.stored);
+            RecordingPrompt prompt(c.answer);
+            Select(download ? browser->RemoteList() : browser->LocalList(), {download ? "down.txt" : "up.txt"});
+            Click(*browser, download ? korta::ID_BITMAPBUTTON_DOWNLOAD : korta::ID_BITMAPBUTTON_UPLOAD);
+            EXPECT_EQ(prompt.asked, c.asked ? 1 : 0);
+            if (c.asked) {
+                EXPECT_NE(prompt.message.find(L"copy/overwrite"), std::wstring::npos) << prompt.message;
+            }
+            if (c.written) {
+                EXPECT_TRUE(PumpUntil([&] { return read(target) == after; })) << read(target);
+                EXPECT_TRUE(Idle(*browser));
+            } else {
+                EXPECT_EQ(browser->AbortCloseButton()->GetLabel(), _("Close")) << "nothing was started";
+                EXPECT_EQ(read(target), before);
+            }
+            write(here / "down.txt", "local\r\nbytes");
+        }
+    }
+
+    // Nothing of that name here: nothing to ask.
+    {
+        config->SetPromptOnMerge(1);
+        RecordingPrompt prompt(wxID_NO);
+        Select(browser->RemoteList(), {"fresh.txt"});
+        Click(*browser, korta::ID_BITMAPBUTTON_DOWNLOAD);
+        EXPECT_TRUE(PumpUntil([&] { return read(here / "fresh.txt") == "new here"; }));
+        EXPECT_TRUE(Idle(*browser));
+        EXPECT_EQ(prompt.asked, 0);
+    }
+
+    // Gone from the server after it was listed: the download fails and the local file stays whole.
+    fs::remove(server_->root / "ow/down.txt");
+    {
+        config->SetPromptOnMerge(1);
+        RecordingPrompt prompt(wxID_YES);
+        Select(browser->RemoteList(), {"down.txt"});
+        browser->Status()->SetStatusText(wxEmptyString, 0);
+        Click(*browser, korta::ID_BITMAPBUTTON_DOWNLOAD);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_TRUE(PumpUntil([&] { return !browser->Status()->GetStatusText(0).empty(); }));
+        EXPECT_TRUE(Idle(*browser));
+    }
+    EXPECT_EQ(read(here / "down.txt"), "local\r\nbytes");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(here))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"down.txt", "fresh.txt", "up.txt"})) << "nothing half-written kept";
+    config->SetPromptOnMerge(kept);
 }
 
 TEST_P(RemoteBrowser, TheNameFilterIsMatchedHereAndRemembered)

@@ -1,0 +1,25 @@
+// The question asked before copied files are written into place.
+#include "foundation/services/CopyQuestion.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include "foundation/services/MessageBoxButtons.h"
+#include "foundation/services/Prompt.h"
+
+namespace vd {
+
+bool ConfirmCopy(bool bOverwrites, unsigned& savedValue)
+{
+    if (!(savedValue & 1))
+        return (savedValue >> 1) != kMsgResultNo;
+    const wxString text = bOverwrites ? wxGetTranslation("Do you really want to copy/overwrite marked files?")
+                                      : wxGetTranslation("Do you really want to copy selected files?");
+    bool aux = false;
+    const int answer =
+        GetPrompt().MessageBoxRemembered(text.ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
+                                         wxYES_NO | wxICON_QUESTION, {}, savedValue, std::wstring(), aux);
+    return answer == wxID_YES;
+}
+
+} // namespace vd
