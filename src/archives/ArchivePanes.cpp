@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -64,6 +65,21 @@ const vdArchivePanes::Pane* vdArchivePanes::At(int pane) const
     return pane >= 1 && pane <= 3 ? &m_panes[static_cast<size_t>(vd::ZeroBasedOf(pane))] : nullptr;
 }
 
+bool vdArchivePanes::SameArchive(const Pane& a, const Pane& b)
+{
+    return a.kind && a.kind == b.kind && a.archive == b.archive;
+}
+
+wxString vdArchivePanes::SharedMergeFolder(const Pane& p) const
+{
+    if (!p.merged.empty() && wxDirExists(p.merged))
+        return p.merged;
+    for (const Pane& same : m_panes)
+        if (SameArchive(same, p) && !same.merged.empty() && wxDirExists(same.merged))
+            return same.merged;
+    return wxString();
+}
+
 int vdArchivePanes::Fail(const wxString& sWhy)
 {
     m_sLastError = sWhy;
@@ -79,9 +95,13 @@ void vdArchivePanes::SetPane(int pane, unsigned long ulKind, const wxString& sAr
         ulKind = 0;
     if (p->kind == ulKind && p->archive == sArchivePath)
         return;
-    // What another archive left in the pane's folders is not this one's.
+    // What another archive left in the pane's folders is not this one's; a merge folder still shared with a
+    // pane showing the old archive stays that pane's.
+    const bool shared = !p->merged.empty() && std::any_of(m_panes.begin(), m_panes.end(), [&](const Pane& other) {
+        return &other != p && other.merged == p->merged;
+    });
     for (wxString* folder : {&p->unpack, &p->merged}) {
-        if (!folder->empty())
+        if (!folder->empty() && !(folder == &p->merged && shared))
             korta_util::vdw_delete_dir(folder->wc_str());
         folder->clear();
     }
@@ -112,7 +132,7 @@ wxString vdArchivePanes::UnpackFolder(int pane) const
 wxString vdArchivePanes::MergeFolder(int pane) const
 {
     const Pane* p = At(pane);
-    return p ? p->merged : wxString();
+    return p ? SharedMergeFolder(*p) : wxString();
 }
 
 bool vdArchivePanes::HasMergedFiles(const Pane& p)
@@ -253,6 +273,11 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
     // A password the reader learned serves the pane's next extraction.
     if (!password.empty())
         SetArchivePassword(nFrame, password);
+    // Until the archive is written its bytes of a member saved or merged into since are stale: opening them would
+    // show the old content, and a further save would overwrite the first.
+    std::map<wxString, CopyStamp> notBefore = before;
+    if (wxString error; ok && !PutBackPendingCopies(*p, *item, notBefore, error))
+        return Fail(error);
     const wxString extracted = p->unpack + "/" + *item;
     if (ok && !wxFileExists(extracted) && !wxDirExists(extracted))
         return Fail(wxString::Format(_("%s is not in the archive %s"), *item, p->archive));
@@ -261,7 +286,7 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
             m_sLastError = wxString::Format(_("%s could not be taken out of %s"), *item, p->archive);
         return 0;
     }
-    RecordCopies(*p, *item, before);
+    RecordCopies(*p, *item, notBefore);
     if (sPathToClean)
         *sPathToClean = p->unpack;
     sUnPath = extracted;
@@ -279,12 +304,25 @@ std::optional<vdArchivePanes::CopyStamp> vdArchivePanes::StampOf(const wxString&
 
 wxString vdArchivePanes::MergeFolderOf(Pane& p)
 {
-    if (!p.merged.empty() && wxDirExists(p.merged))
-        return p.merged;
+    // One folder for every pane showing the archive: its write takes what was merged or saved through any of
+    // them, and a member changed through two keeps the later change.
+    if (const wxString shared = SharedMergeFolder(p); !shared.empty())
+        return p.merged = shared;
     const wxString session = SessionFolder();
-    const int pane = static_cast<int>(&p - m_panes.data()) + 1;
-    const wxString merged = session + wxString::Format("/VDMerged%d", pane);
-    if (session.empty() || (!wxDirExists(merged) && !wxFileName::Mkdir(merged, 0700, 0)))
+    if (session.empty())
+        return wxString();
+    // Named after the pane, unless another pane still holds that name for the archive it shows.
+    const int own = static_cast<int>(&p - m_panes.data()) + 1;
+    wxString merged;
+    for (const int pane : {own, 1, 2, 3}) {
+        const wxString name = session + wxString::Format("/VDMerged%d", pane);
+        if (std::none_of(m_panes.begin(), m_panes.end(),
+                         [&](const Pane& other) { return &other != &p && other.merged == name; })) {
+            merged = name;
+            break;
+        }
+    }
+    if (!wxDirExists(merged) && !wxFileName::Mkdir(merged, 0700, 0))
         return wxString();
     p.merged = merged;
     return p.merged;
@@ -335,12 +373,31 @@ bool vdArchivePanes::HasChangedCopies(const Pane& p) const
 bool vdArchivePanes::TakeChangedCopies(Pane& p, wxString& sError)
 {
     std::lock_guard<std::mutex> guard(m_copiesLock);
-    for (auto& [relative, stamp] : p.copies) {
-        const wxString source = p.unpack + "/" + relative;
-        const std::optional<CopyStamp> now = StampOf(source);
-        // A copy deleted is no deletion from the archive; one unchanged is the archive's own content.
-        if (!now || *now == stamp)
+    struct Changed {
+        const Pane* pane;
+        const wxString* relative;
+        CopyStamp* stamp;
+        CopyStamp now;
+    };
+    std::vector<Changed> changed;
+    for (Pane& same : m_panes) {
+        if (&same != &p && !SameArchive(same, p))
             continue;
+        for (auto& [relative, stamp] : same.copies) {
+            const std::optional<CopyStamp> now = StampOf(same.unpack + "/" + relative);
+            // A copy deleted is no deletion from the archive; one unchanged is the archive's own content.
+            if (now && !(*now == stamp))
+                changed.push_back({&same, &relative, &stamp, *now});
+        }
+    }
+    // Oldest save first, so that of one member saved through two panes the later save is what stays.
+    std::stable_sort(changed.begin(), changed.end(), [](const Changed& a, const Changed& b) {
+        return std::pair(a.now.mtimeSec, a.now.mtimeNsec) < std::pair(b.now.mtimeSec, b.now.mtimeNsec);
+    });
+    for (const Changed& c : changed) {
+        const wxString& relative = *c.relative;
+        const wxString source = c.pane->unpack + "/" + relative;
+        const CopyStamp& now = c.now;
         const wxString merged = MergeFolderOf(p);
         if (merged.empty()) {
             sError = _("No folder can be made to unpack the archive into");
@@ -355,9 +412,40 @@ bool vdArchivePanes::TakeChangedCopies(Pane& p, wxString& sError)
             return false;
         }
         // The member takes the time the copy was saved at, as a file merged in takes its own.
-        const timespec times[2] = {{0, UTIME_OMIT}, {now->mtimeSec, now->mtimeNsec}};
+        const timespec times[2] = {{0, UTIME_OMIT}, {now.mtimeSec, now.mtimeNsec}};
         ::utimensat(AT_FDCWD, korta_util::PathToNative(target).c_str(), times, 0);
-        stamp = *now;
+        *c.stamp = now;
+    }
+    return true;
+}
+
+bool vdArchivePanes::PutBackPendingCopies(Pane& p, const wxString& sItem, std::map<wxString, CopyStamp>& before,
+                                         wxString& sError)
+{
+    const wxString merged = SharedMergeFolder(p);
+    if (merged.empty())
+        return true;
+    std::vector<std::string> files;
+    if (wxDirExists(merged + "/" + sItem))
+        vd_archive::FolderFiles(korta_util::PathToNative(merged), korta_util::PathToNative(sItem), files);
+    else if (StampOf(merged + "/" + sItem))
+        files.push_back(korta_util::PathToNative(sItem));
+    for (const std::string& file : files) {
+        const wxString relative = korta_util::NativeToPath(file);
+        const wxString source = merged + "/" + relative;
+        const wxString target = p.unpack + "/" + relative;
+        const std::optional<CopyStamp> stamp = StampOf(source);
+        const int slash = relative.Find('/', true);
+        if (slash != wxNOT_FOUND && !vd_archive::MakeMemberFolders(p.unpack, relative.Left(slash), sError))
+            return false;
+        if (!stamp || !korta_util::CopyFileTo(source.wc_str(), target.wc_str(), false)) {
+            sError = wxString::Format(_("%s cannot be copied to %s"), source, target);
+            return false;
+        }
+        // The copy shows the time of the change it carries, as the member will once written.
+        const timespec times[2] = {{0, UTIME_OMIT}, {stamp->mtimeSec, stamp->mtimeNsec}};
+        ::utimensat(AT_FDCWD, korta_util::PathToNative(target).c_str(), times, 0);
+        before.erase(relative);
     }
     return true;
 }
@@ -514,10 +602,11 @@ bool vdArchivePanes::AddToArchive()
     for (const bool zips : {true, false})
         for (Pane& p : m_panes)
             if ((zips ? IsZipKind(p.kind) : IsTarKind(p.kind)) &&
-                std::none_of(order.begin(), order.end(), [&](const Pane* o) { return o->archive == p.archive; }))
+                std::none_of(order.begin(), order.end(), [&](const Pane* o) { return SameArchive(*o, p); }))
                 order.push_back(&p);
     struct Work {
         Pane* pane;
+        wxString merged; // shared by every pane showing the archive
         std::uint64_t bytes;
     };
     std::vector<Work> work;
@@ -529,14 +618,15 @@ bool vdArchivePanes::AddToArchive()
         else
             GetMergeOperationsDetailsForTar(p->archive, queued);
         bool emptyFile = false;
-        const std::uint64_t added = vd_archive::GetDirDetails(p->merged, &emptyFile, wxString());
+        const wxString merged = SharedMergeFolder(*p);
+        const std::uint64_t added = vd_archive::GetDirDetails(merged, &emptyFile, wxString());
         const std::vector<stMergeOperations> queue = PendingChanges();
         const bool changed = std::any_of(queue.begin(), queue.end(), [&](const stMergeOperations& op) {
             return op.sPathFrom == p->archive && (op.btMode == kMergeOpDelete || op.btMode == kMergeOpFromArchive);
         });
         if (!changed && added == 0 && !emptyFile)
             continue;
-        work.push_back({p, queued + added});
+        work.push_back({p, merged, queued + added});
         total += queued + added;
     }
     if (work.empty())
@@ -551,12 +641,14 @@ bool vdArchivePanes::AddToArchive()
         // Copies taken out and only opened are the archive's own content: the queue, what merges wrote and the
         // copies saved since change it.
         wxString error;
-        if (Rewrite(p, p.merged, PendingChanges(), error)) {
+        if (Rewrite(p, w.merged, PendingChanges(), error)) {
             written.push_back(p.archive);
-            // Copies taken out before no longer match the archive. Their notes stay: an editor that still
-            // holds one and saves it again makes it anew, and that copy goes in at the next write.
-            if (!p.unpack.empty())
-                korta_util::vdw_delete_dir(p.unpack.wc_str());
+            // Copies taken out before, through any pane showing the archive, no longer match it. Their notes
+            // stay: an editor that still holds one and saves it again makes it anew, and that copy goes in at
+            // the next write.
+            for (const Pane& same : m_panes)
+                if (SameArchive(same, p) && !same.unpack.empty())
+                    korta_util::vdw_delete_dir(same.unpack.wc_str());
         } else {
             m_sLastError = error;
             allWritten = false;

@@ -37,7 +37,8 @@ public:
     int PrepareUnArcFolder(int nFrame, int bClear);
     // The pane's unpack folder (no "/" at its end) once prepared; empty before.
     wxString UnpackFolder(int pane) const;
-    // Where merges into the pane's archive write until it is written anew; empty before the first merge.
+    // Where merges into the pane's archive write until it is written anew; empty before the first merge. Every
+    // pane showing the same archive shares it.
     wxString MergeFolder(int pane) const;
 
     // The pane's password, held in memory for the session only. These two may be called from a compare's
@@ -51,7 +52,8 @@ public:
     // is to write it in the pane's merge folder, its folders made (never for a RAR archive). sPathToClean (may
     // be null) receives the folder the caller may remove afterwards. For a pane that is no archive: 1 and sUnPath
     // unchanged. 0 when the item cannot be brought there (LastError says why): then sUnPath is unchanged and
-    // *sPathToClean empty.
+    // *sPathToClean empty. A member saved or merged into since the archive was last written is taken out as
+    // that copy, through whichever pane showing the archive it was changed.
     int PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
                                   const wxString& szPathToInclude, int bForDirMerge, wxString* sPathToClean);
     // Queues the deletion of the item sName of the folder sFolder (as the folder result shows it) of pane
@@ -105,13 +107,18 @@ private:
     };
     Pane* At(int pane);
     const Pane* At(int pane) const;
+    // Both panes show one archive (a pane that is no archive shows none).
+    static bool SameArchive(const Pane& a, const Pane& b);
+    // The merge folder of the panes showing the pane's archive, when one is there; empty else.
+    wxString SharedMergeFolder(const Pane& p) const;
     // The session's own folder in the temporary folder (0700), made on first need; empty when it cannot be.
     wxString SessionFolder();
     int Fail(const wxString& sWhy);
     static bool HasMergedFiles(const Pane& p);
     // The stamp of a plain file; none for anything else or nothing there.
     static std::optional<CopyStamp> StampOf(const wxString& sPath);
-    // The pane's merge folder, made on first need; empty when it cannot be.
+    // The merge folder of the pane's archive, made on first need (or the one another pane showing the archive
+    // made); empty when it cannot be.
     wxString MergeFolderOf(Pane& p);
     // The stamps of the plain files of the item (a file, or a folder with what it holds) below the unpack folder.
     static std::map<wxString, CopyStamp> StampsBelow(const wxString& sUnpack, const wxString& sItem);
@@ -119,9 +126,15 @@ private:
     // files as they were before it.
     void RecordCopies(Pane& p, const wxString& sItem, const std::map<wxString, CopyStamp>& before);
     bool HasChangedCopies(const Pane& p) const;
-    // Puts each copy changed since it was taken out into the merge folder at its own path, so that the next
-    // write of the archive takes it; false with the reason when one cannot be put there.
+    // Puts each copy changed since it was taken out, through any pane showing the pane's archive, into the merge
+    // folder at its own path, so that the next write of the archive takes it; of two saves of one member the
+    // later goes there. False with the reason when one cannot be put there.
     bool TakeChangedCopies(Pane& p, wxString& sError);
+    // Puts what the merge folder holds of the item just taken out over the archive's bytes in the unpack folder,
+    // and drops those files from `before` so that they are noted as copies; false with the reason when one
+    // cannot be put there.
+    bool PutBackPendingCopies(Pane& p, const wxString& sItem, std::map<wxString, CopyStamp>& before,
+                              wxString& sError);
     void ForgetCopies(Pane& p);
     // Removes a file or a folder with what it holds from the merge folder; nothing there is no fault.
     static void RemoveMergedItem(const wxString& sPath);

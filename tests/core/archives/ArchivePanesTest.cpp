@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -298,13 +299,13 @@ TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpen
         EXPECT_EQ(Slurp(folder + "/dir/deep.txt"), "deep bytes\n");
         EXPECT_FALSE(panes.HasPendingChanges());
         // The copy saved from an editor is the user's change to the member, and the editor's backup beside it
-        // is nobody's; opening the member again shows the archive's bytes and loses nothing of the change.
+        // is nobody's; opening the member again shows the saved copy.
         std::ofstream(opened.ToStdString()) << "edited copy\n";
         std::ofstream((opened + ".bak").ToStdString()) << "top\n";
         std::ofstream((folder + "/dir/deep.txt").ToStdString()) << "deep edited\n";
         EXPECT_TRUE(panes.HasPendingChanges());
         ASSERT_EQ(panes.PrepareForChangingArchive(1, "top.txt", opened, PanesWide(archive), 0, nullptr), 1);
-        EXPECT_EQ(Slurp(opened), "top\n");
+        EXPECT_EQ(Slurp(opened), "edited copy\n");
         // Two merges in: a member anew, a file in a new folder.
         wxString target;
         ASSERT_EQ(panes.PrepareForChangingArchive(1, "a.txt", target, PanesWide(archive) + "/docs", 1, nullptr), 1);
@@ -369,6 +370,116 @@ TEST(ArchivePanes, AMemberDeletedAfterItsSavedCopyWasTakenIntoTheMergeFolderStay
         EXPECT_EQ(names.find("top.txt"), std::string::npos) << names;
         EXPECT_EQ(names.find("docs/a.txt"), std::string::npos) << names;
         EXPECT_NE(names.find("sub/dir/deep.txt"), std::string::npos) << names;
+        EXPECT_FALSE(panes.HasPendingChanges());
+    }
+}
+
+// Takes the item out through the pane and answers its path; empty when it cannot be.
+wxString TakeOut(vdArchivePanes& panes, int pane, const wxString& folder, const wxString& name)
+{
+    wxString path;
+    EXPECT_EQ(panes.PrepareForChangingArchive(pane, name, path, folder, 0, nullptr), 1) << panes.LastError();
+    return path;
+}
+
+// Saves the copy as an editor does, `age` seconds ago, so that which of two saves is the later one is plain.
+void SaveCopy(const wxString& path, const std::string& bytes, int age)
+{
+    std::ofstream(path.ToStdString(), std::ios::binary | std::ios::trunc) << bytes;
+    fs::last_write_time(path.ToStdString(), fs::file_time_type::clock::now() - std::chrono::seconds(age));
+}
+
+TEST(ArchivePanes, AnArchiveInTwoPanesTakesWhatWasSavedOrMergedThroughEitherAndTheLaterSave)
+{
+    const struct {
+        WritableKind kind;
+        int first, second;
+    } rows[] = {{kWritableKinds[0], 1, 2}, {kWritableKinds[1], 3, 2}, {kWritableKinds[1], 1, 3}};
+    for (const auto& r : rows) {
+        const WritableKind& k = r.kind;
+        SCOPED_TRACE(std::string(k.name) + " in panes " + std::to_string(r.first) + " and " + std::to_string(r.second));
+        Fixture f;
+        f.dir.write("src/docs/b.txt", "old b\n");
+        const fs::path archive = f.Make(k.name, k.make);
+        const wxString top = PanesWide(archive);
+        vdArchivePanes panes;
+        panes.SetPane(r.first, k.code, top);
+        panes.SetPane(r.second, k.code, top);
+        // A member saved through each pane alone.
+        SaveCopy(TakeOut(panes, r.second, top, "top.txt"), "top through the second pane\n", 30);
+        SaveCopy(TakeOut(panes, r.first, top + "/docs", "a.txt"), "a through the first pane\n", 30);
+        // Members saved through both: the later save wins, whichever pane it came through.
+        const wxString b1 = TakeOut(panes, r.first, top + "/docs", "b.txt");
+        const wxString b2 = TakeOut(panes, r.second, top + "/docs", "b.txt");
+        SaveCopy(b1, "b earlier, first pane\n", 20);
+        SaveCopy(b2, "b later, second pane\n", 10);
+        const wxString deep1 = TakeOut(panes, r.first, top + "/sub/dir", "deep.txt");
+        const wxString deep2 = TakeOut(panes, r.second, top + "/sub/dir", "deep.txt");
+        SaveCopy(deep2, "deep earlier, second pane\n", 20);
+        SaveCopy(deep1, "deep later, first pane\n", 10);
+        // A merge into the second pane.
+        wxString target;
+        ASSERT_EQ(panes.PrepareForChangingArchive(r.second, "n.txt", target, top + "/fresh", 1, nullptr), 1);
+        std::ofstream(target.ToStdString()) << "merged through the second pane\n";
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        const std::string show = std::string(k.show) + " '" + archive.string() + "' ";
+        EXPECT_EQ(PanesOut(show + "top.txt"), "top through the second pane\n");
+        EXPECT_EQ(PanesOut(show + "docs/a.txt"), "a through the first pane\n");
+        EXPECT_EQ(PanesOut(show + "docs/b.txt"), "b later, second pane\n");
+        EXPECT_EQ(PanesOut(show + "sub/dir/deep.txt"), "deep later, first pane\n");
+        EXPECT_EQ(PanesOut(show + "fresh/n.txt"), "merged through the second pane\n");
+        EXPECT_FALSE(panes.HasPendingChanges()) << "nothing is left behind in either pane";
+        // Either pane takes out what was written.
+        EXPECT_EQ(Slurp(TakeOut(panes, r.first, top, "top.txt")), "top through the second pane\n");
+        EXPECT_EQ(Slurp(TakeOut(panes, r.second, top + "/sub/dir", "deep.txt")), "deep later, first pane\n");
+        // The first pane turns to another archive while a merge through the second waits: that merge stays the
+        // second pane's, and what goes into the other archive stays out of this one.
+        ASSERT_EQ(panes.PrepareForChangingArchive(r.second, "late.txt", target, top, 1, nullptr), 1);
+        std::ofstream(target.ToStdString()) << "late\n";
+        const fs::path other = f.Make(std::string("other-") + k.name, k.make);
+        panes.SetPane(r.first, k.code, PanesWide(other));
+        ASSERT_EQ(panes.PrepareForChangingArchive(r.first, "elsewhere.txt", target, PanesWide(other), 1, nullptr), 1);
+        std::ofstream(target.ToStdString()) << "elsewhere\n";
+        EXPECT_NE(panes.MergeFolder(r.first), panes.MergeFolder(r.second));
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        EXPECT_EQ(PanesOut(show + "late.txt"), "late\n");
+        EXPECT_EQ(MemberNames(k, archive).find("elsewhere.txt"), std::string::npos);
+        EXPECT_EQ(PanesOut(std::string(k.show) + " '" + other.string() + "' elsewhere.txt"), "elsewhere\n");
+    }
+}
+
+TEST(ArchivePanes, AMemberTakenOutAgainBeforeTheArchiveIsWrittenShowsWhatWasSavedOrMergedIntoIt)
+{
+    for (const WritableKind& k : kWritableKinds) {
+        SCOPED_TRACE(k.name);
+        Fixture f;
+        const fs::path archive = f.Make(k.name, k.make);
+        const wxString top = PanesWide(archive);
+        vdArchivePanes panes;
+        panes.SetPane(1, k.code, top);
+        panes.SetPane(3, k.code, top);
+        SaveCopy(TakeOut(panes, 1, top, "top.txt"), "saved once\n", 20);
+        const wxString again = TakeOut(panes, 1, top, "top.txt");
+        EXPECT_EQ(Slurp(again), "saved once\n");
+        EXPECT_EQ(Slurp(TakeOut(panes, 3, top, "top.txt")), "saved once\n") << "through the other pane too";
+        // A folder taken out again holds its member's saved copy; a member merged in shows what was merged.
+        SaveCopy(TakeOut(panes, 1, top, "sub") + "/dir/deep.txt", "deep saved\n", 20);
+        EXPECT_EQ(Slurp(TakeOut(panes, 1, top, "sub") + "/dir/deep.txt"), "deep saved\n");
+        wxString target;
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "a.txt", target, top + "/docs", 1, nullptr), 1);
+        std::ofstream(target.ToStdString()) << "merged a\n";
+        EXPECT_EQ(Slurp(TakeOut(panes, 3, top + "/docs", "a.txt")), "merged a\n");
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "n.txt", target, top + "/fresh", 1, nullptr), 1);
+        std::ofstream(target.ToStdString()) << "merged anew\n";
+        EXPECT_EQ(Slurp(TakeOut(panes, 3, top + "/fresh", "n.txt")), "merged anew\n") << "not in the archive yet";
+        // A further edit of the copy taken out again builds on the first and is what the archive gets.
+        SaveCopy(again, Slurp(again) + "and more\n", 10);
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        const std::string show = std::string(k.show) + " '" + archive.string() + "' ";
+        EXPECT_EQ(PanesOut(show + "top.txt"), "saved once\nand more\n");
+        EXPECT_EQ(PanesOut(show + "sub/dir/deep.txt"), "deep saved\n");
+        EXPECT_EQ(PanesOut(show + "docs/a.txt"), "merged a\n");
+        EXPECT_EQ(Slurp(TakeOut(panes, 1, top, "top.txt")), "saved once\nand more\n");
         EXPECT_FALSE(panes.HasPendingChanges());
     }
 }

@@ -309,6 +309,65 @@ TEST_F(ArchiveFolderSession, FilesMergedIntoAndOutOfAnArchivePaneAreWrittenWhere
     }
 }
 
+TEST_F(ArchiveFolderSession, AZipInBothPanesKeepsWhatWasSavedThroughEachAndOpensTheSavedCopies)
+{
+    const std::string arc = Tree("arc", {{"a.txt", "a\n"}, {"b.txt", "b\n"}});
+    Shell("cd '" + arc + "' && zip -q '" + Path("same.zip") + "' a.txt b.txt");
+    RecordingPrompt prompt;
+    vdMDIChildFrame* f = Open({Path("same.zip"), Path("same.zip")});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "b.txt").IsOk(); }));
+    // The pair as the text session that a double click opens shows it, side 1 and side 2.
+    const auto openPair = [&](const std::string& row) -> std::pair<std::string, std::string> {
+        ShowTab(f);
+        const std::size_t before = frame_->GetNotebook()->GetPageCount();
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+        DoubleClick(tree, Row(tree, row));
+        vdMDIChildFrame* opened = OpenedAfter(before);
+        if (!opened || opened == f)
+            return {};
+        const vdSessionDetails& d = *opened->GetSessionDetails();
+        return {std::string(wxString(d.GetFileName(1)).utf8_string()), std::string(wxString(d.GetFileName(2)).utf8_string())};
+    };
+    const auto save = [](const std::string& path, const char* bytes) {
+        FILE* out = std::fopen(path.c_str(), "w");
+        ASSERT_NE(out, nullptr) << path;
+        std::fputs(bytes, out);
+        std::fclose(out);
+    };
+    const auto [a1, a2] = openPair("a.txt");
+    ASSERT_NE(a1.find("/VDUnzip1/a.txt"), std::string::npos) << a1 << " " << prompt.message;
+    ASSERT_NE(a2.find("/VDUnzip2/a.txt"), std::string::npos) << a2;
+    save(a1, "a saved through pane 1\n");
+    const auto [b1, b2] = openPair("b.txt");
+    ASSERT_FALSE(b2.empty()) << prompt.message;
+    save(b2, "b saved through pane 2\n");
+    // Opened again before the archive is written, both sides show the saved copies.
+    const auto [again1, again2] = openPair("a.txt");
+    EXPECT_EQ(Bytes(again1), "a saved through pane 1\n");
+    EXPECT_EQ(Bytes(again2), "a saved through pane 1\n");
+    const auto member = [&](const char* name) {
+        std::string out;
+        if (FILE* p = ::popen(("unzip -p '" + Path("same.zip") + "' " + name).c_str(), "r")) {
+            char buffer[256];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+                out.append(buffer, n);
+            ::pclose(p);
+        }
+        return out;
+    };
+    ShowTab(f);
+    // The pointer leaves the folder panes before the session goes, as it does for the menu command.
+    wxUIActionSimulator().MouseMove(0, 0);
+    Pump();
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return member("b.txt") != "b\n" || member("a.txt") != "a\n"; }))
+        << "closing the session writes the archive";
+    EXPECT_EQ(member("a.txt"), "a saved through pane 1\n");
+    EXPECT_EQ(member("b.txt"), "b saved through pane 2\n");
+}
+
 TEST_F(ArchiveFolderSession, ClosingAPaneOrTheSessionWritesWhatWasMergedIntoItsArchive)
 {
     const std::string src = Tree("src", {{"a.txt", "a\n"}});
