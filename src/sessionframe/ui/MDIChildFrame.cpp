@@ -140,14 +140,25 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
     // The configured defaults first: the stored string then puts back what the session kept.
     CommonInit1();
     m_pSessionDetails->StringToSession(stored, -1);
+    // A version session's inputs were temporary copies of its versions, gone with it: it fetches the versions
+    // again (below) and never looks for the copies.
+    const bool versions = mode == VD_MODE_GIT && m_pSessionDetails->Git().GetGitVersionMode();
+    if (versions) {
+        m_pSessionDetails->SetFirstObject(L"");
+        m_pSessionDetails->SetSecondObject(L"");
+        for (int slot = 1; slot <= 2; ++slot)
+            m_pSessionDetails->SetFileNameSet(slot, false);
+    }
     m_strUUID = m_pSessionDetails->GetSessionUUID();
     CreateEx(parent, title, bNoGUI);
     const unsigned flags = m_pSessionDetails->Git().GetGitCreationFlags();
     // The flags' own bit stands for a fresh session; a reloaded one keeps the value its string gave.
     const bool bLoadedFromKorta = m_pSessionDetails->GetLoadedFromKorta();
     CommonInit2(bForceToCompare, flags, bNoGUI, bOnStartup);
-    // A Git diff, version or pane session comes back as the single-file Git session it was, on its result file.
-    if (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_FROM_PANE)) {
+    // A Git diff or pane session comes back as the single-file Git session it was, on its result file. A version
+    // session has no result file and was no single-file session: a conflicted-file compare of its versions would
+    // show nothing.
+    if ((flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_FROM_PANE)) && !versions) {
         std::wstring result = m_pSessionDetails->Git().GetGitFilePath(vd::GitPathKind::Result);
         if (result.empty())
             result = m_pSessionDetails->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
@@ -155,6 +166,11 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
         m_pSessionDetails->SetLoadedFromKorta(bLoadedFromKorta);
         UpdateTabCaption(false);
     }
+    // The versions a version session showed live in temporary files that went with it: it fetches them again
+    // from the repository, file, branches and commits its string kept.
+    if (!bNoGUI && versions && m_pGitView->ResumeGitVersionSession())
+        if (vdSessionHost* host = GetSessionHost(); host && !m_pSessionDetails->Git().GetVCFileName().empty())
+            host->SetGitSessionIcon(GetSessionId(), m_pSessionDetails->Git().GetVCFileName());
 }
 
 vdMDIChildFrame::~vdMDIChildFrame()

@@ -18,6 +18,7 @@
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/ProgramGit.h"
+#include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/display/ColourMath.h"
@@ -802,6 +803,86 @@ TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)
     Pick(commits2, 1);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Index/staged"));
     EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
+}
+
+// A version session kept as a saved session, or left open at exit, and opened again once its own session (and
+// with it the temporary files of its versions) has gone: it shows again the repository, the file and each pane's
+// branch and commit it was on. A branch deleted since is replaced by the current branch and its default version;
+// the other pane keeps what it kept.
+TEST_F(GitVersionSession, ASavedVersionSessionReopensOnTheVersionsItShowed)
+{
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
+    Pick(git->Combos(1)->BranchCombo(), git->Combos(1)->BranchCombo()->FindString("other"));
+    ASSERT_TRUE(ShowsVersions(s, Hash("other"), "Working tree"));
+    Pick(git->Combos(2)->CommitCombo(), 3);
+    ASSERT_TRUE(ShowsVersions(s, Hash("other"), Hash("HEAD~1")));
+    const wxString saved = page_->GetSettings(false);
+    const std::wstring shown1 = s->GetSessionDetails()->GetFileName(1);
+
+    const auto closeAll = [this] {
+        while (frame_->GetSessionsCount() > 0)
+            frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
+        page_ = nullptr;
+        ASSERT_TRUE(PumpUntil([this] { return frame_->GetSessionsCount() == 0; }));
+    };
+    closeAll();
+    ASSERT_FALSE(wxFileName::FileExists(shown1)) << "the version files outlived their session";
+
+    const std::wstring repository = wxString::FromUTF8(repo_.path().string()).ToStdWstring();
+    const auto reopened = [&](const char* branch1, const std::string& hash1) {
+        ASSERT_EQ(frame_->GetSessionsCount(), 1);
+        page_ = Page(0);
+        vdMDIChildFrame* r = page_->GetSessionFrame();
+        ASSERT_TRUE(r->IsGitVersionMode());
+        vdGitVersionSession* versions = r->View<vdGitView>().GetGitVersionSession();
+        ASSERT_NE(versions, nullptr);
+        ASSERT_TRUE(ShowsVersions(r, hash1, Hash("HEAD~1")))
+            << wxString(r->GetSessionDetails()->Git().GetVCCommit(1)).utf8_string() << " / "
+            << wxString(r->GetSessionDetails()->Git().GetVCCommit(2)).utf8_string()
+            << (r->GetSessionDetails()->m_bCompareNothing ? ", nothing compared" : "");
+        const vdSessionDetails* d = r->GetSessionDetails();
+        EXPECT_EQ(ReadAll(d->GetFileName(1)), Show(hash1));
+        EXPECT_EQ(ReadAll(d->GetFileName(2)), Show("HEAD~1"));
+        EXPECT_EQ(versions->RepositoryBar()->GetVersionComboText(vd::kGitRepositoryCombo, -1), repository);
+        EXPECT_EQ(versions->RepositoryBar()->FileCombo()->GetStringSelection(), "f.txt");
+        EXPECT_EQ(versions->Combos(1)->BranchCombo()->GetStringSelection(), branch1);
+        EXPECT_EQ(versions->Combos(2)->BranchCombo()->GetStringSelection(), "main");
+        EXPECT_EQ(d->Git().GetVCBranch(1), wxString::FromUTF8(branch1).ToStdWstring());
+        EXPECT_EQ(page_->GetTitle().ToStdWstring(), L"f.txt : " + repo_.path().filename().wstring());
+    };
+    {
+        SCOPED_TRACE("loaded as a saved session");
+        RecordingPrompt prompt;
+        ASSERT_TRUE(frame_->LoadSavedSession(saved));
+        reopened("other", Hash("other"));
+        EXPECT_EQ(prompt.asked, 0) << wxString(prompt.message).utf8_string();
+        closeAll();
+    }
+    {
+        SCOPED_TRACE("reopened at start-up");
+        RecordingPrompt prompt;
+        const bool reload = vdConfig::Instance()->ReloadPreviouslySession();
+        vdConfig::Instance()->SetOpenFiles(wxArrayString(1, &saved));
+        vdConfig::Instance()->SetReloadPreviouslySession(true);
+        DestroyFrame();
+        StartFrame();
+        vdConfig::Instance()->SetOpenFiles(wxArrayString());
+        vdConfig::Instance()->SetReloadPreviouslySession(reload);
+        ASSERT_TRUE(RunStartUpCommandLine({}));
+        VeldaneXApp::StartStartupSession(frame_);
+        reopened("other", Hash("other"));
+        EXPECT_EQ(prompt.asked, 0) << wxString(prompt.message).utf8_string();
+        closeAll();
+    }
+    {
+        SCOPED_TRACE("its left branch deleted since");
+        ASSERT_EQ(Git(repo_, {"branch", "-qD", "other"}), 0);
+        ASSERT_TRUE(frame_->LoadSavedSession(saved));
+        reopened("main", Hash("HEAD"));
+    }
 }
 
 TEST_F(GitVersionSession, AFileInNoRepositoryIsRefusedWithAMessageAndNothingIsLoaded)

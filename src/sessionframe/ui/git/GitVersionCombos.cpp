@@ -168,14 +168,14 @@ void vdGitVersionCombos::OnUpdateBranchesAndCommits(bool bKeep, const wxString& 
     wxString previous;
     const wxString preferred = OnSelChangeGitBranchCombo(sBranch, bKeep ? &previous : nullptr, false, true, false);
     const wxString text = bKeep ? previous : preferred;
-    if (!sFullHash.empty()) {
+    if (!sFullHash.empty())
         for (std::size_t i = 0; i < m_commits.size(); ++i)
             if (sFullHash.IsSameAs(m_commits[i].wsFullHash_, false)) {
                 SelectCommit(static_cast<int>(i), true);
                 return;
             }
-        return;
-    }
+    // A commit the branch does not list (gone, or of a stored session's other history) leaves the pane on its
+    // default rather than on nothing to load.
     const int index = text.empty() ? (m_pCommit->GetCount() > 0 ? 0 : -1) : m_pCommit->FindString(text, false);
     if (index >= 0)
         SelectCommit(index, true);

@@ -8,6 +8,7 @@
 #include "sessionframe/ui/git/GitVersionCombos.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "themes/ui/KortaComboBox.h"
 #include "text/TextModes.h"
 
 vdGitVersionSession::vdGitVersionSession(vdMDIChildFrame* session)
@@ -49,6 +50,17 @@ vdGitVersionSession::~vdGitVersionSession()
 
 bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
 {
+    return Open(file, {}, reason);
+}
+
+bool vdGitVersionSession::Resume(const stGitKeptVersions& kept, std::wstring& reason)
+{
+    // A session that had only its repository chosen names the repository's folder, as the repositories pane does.
+    return Open(kept.wsFile.empty() ? kept.wsRepository : kept.wsFile, kept, reason);
+}
+
+bool vdGitVersionSession::Open(const std::wstring& file, const stGitKeptVersions& kept, std::wstring& reason)
+{
     vd::GitVersionQueries* git = vd::GetGitVersionQueries();
     const std::wstring repository = git ? git->RepositoryOf(file) : std::wstring();
     if (repository.empty()) {
@@ -65,10 +77,18 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
         d->Git().SetVCRepositoryPath(repository);
         d->Git().SetVCFileName(m_pBar->GetVersionComboText(vd::kGitFileCombo, -1));
     }
-    // Both panes start on the current branch, as the user would pick it.
+    // Each pane starts on the branch kept for it while the repository still lists it, else on the current
+    // branch, as the user would pick it; a commit kept that the branch no longer lists gives the branch's default.
     const std::wstring active = m_pCombos1->ActiveBranch().ToStdWstring();
+    std::wstring branches[2];
+    for (int pane = 1; pane <= 2; ++pane) {
+        const std::wstring& wanted = kept.wsBranches[pane - 1];
+        branches[pane - 1] =
+            !wanted.empty() && Combos(pane)->BranchCombo()->FindString(wanted, false) != wxNOT_FOUND ? wanted : active;
+    }
     if (CTextModes* tm = m_pSession->GetTextModes())
-        tm->Git().TryToCloseCommitFilesOnGitFileComboChange(vd::kGitFileCombo, active, active, L"", L"", false, false);
+        tm->Git().TryToCloseCommitFilesOnGitFileComboChange(vd::kGitFileCombo, branches[0], branches[1],
+                                                            kept.wsCommits[0], kept.wsCommits[1], false, false);
     return true;
 }
 

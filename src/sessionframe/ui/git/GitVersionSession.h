@@ -14,6 +14,15 @@ class vdGitRepositoryBar;
 class vdGitVersionCombos;
 class vdMDIChildFrame;
 
+// What a stored version session kept: its repository, its file (full path, may be empty) and each pane's branch
+// and commit (the full hash, or the entry text of the working tree or the staged version).
+struct stGitKeptVersions {
+    std::wstring wsRepository;
+    std::wstring wsFile;
+    std::wstring wsBranches[2];
+    std::wstring wsCommits[2];
+};
+
 class vdGitVersionSession : public vd::GitVersionSelectors {
 public:
     explicit vdGitVersionSession(vdMDIChildFrame* session);
@@ -26,6 +35,9 @@ public:
     // on the current branch in both panes. False, with the reason, when the file is in no work tree or git cannot
     // be asked.
     bool Start(const std::wstring& file, std::wstring& reason) override;
+    // Start on what a stored session kept: its file, or its repository when it had no file chosen, with each
+    // pane's branch and commit where they are still there.
+    bool Resume(const stGitKeptVersions& kept, std::wstring& reason);
 
     // The repository combo takes the program's known repositories.
     void OnUpdateRepositoriesComboboxes();
@@ -42,6 +54,7 @@ public:
     void SetVersionPath(const std::wstring& pathInside) override;
 
 private:
+    bool Open(const std::wstring& file, const stGitKeptVersions& kept, std::wstring& reason);
     void Report(unsigned comboId);
     void HandOver();
 

@@ -96,24 +96,51 @@ bool vdGitView::GitVersionSelection(std::wstring& file, std::wstring& repository
     return true;
 }
 
-bool vdGitView::InitGitVersionSession(const std::wstring& file)
+vdGitVersionSession* vdGitView::MakeGitVersionSession()
 {
     vdTextView& text = Text();
     if (!m_frame.IsGitVersionMode() || !text.m_pTMSViewSizerMain || !text.m_pTxtCompareFrm1 ||
         !text.m_pTxtCompareFrm2)
-        return false;
+        return nullptr;
     if (!m_pGitVersions) {
         m_pGitVersions = std::make_unique<vdGitVersionSession>(&m_frame);
         // The row above the panes' bars, which no other session uses.
         text.m_pTMSViewSizerMain->Add(m_pGitVersions->RepositoryBar(), wxGBPosition(1, 0), wxDefaultSpan, wxEXPAND);
         m_frame.Layout();
     }
+    return m_pGitVersions.get();
+}
+
+bool vdGitView::Refused(const std::wstring& reason)
+{
+    vd::GetPrompt().MessageBox(reason, wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+    return false;
+}
+
+bool vdGitView::InitGitVersionSession(const std::wstring& file)
+{
+    vdGitVersionSession* versions = MakeGitVersionSession();
+    if (!versions)
+        return false;
     if (file.empty())
         return true;
     std::wstring reason;
-    if (!m_pGitVersions->Start(file, reason)) {
-        vd::GetPrompt().MessageBox(reason, wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+    return versions->Start(file, reason) || Refused(reason);
+}
+
+bool vdGitView::ResumeGitVersionSession()
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    vdGitVersionSession* versions = d ? MakeGitVersionSession() : nullptr;
+    if (!versions)
         return false;
-    }
-    return true;
+    const vdGitSessionDetails& git = d->Git();
+    const stGitKeptVersions kept{git.GetVCRepositoryPath(),
+                                 git.GetVCFileName(),
+                                 {git.GetVCBranch(1), git.GetVCBranch(2)},
+                                 {git.GetVCCommit(1), git.GetVCCommit(2)}};
+    if (kept.wsRepository.empty() && kept.wsFile.empty())
+        return true;
+    std::wstring reason;
+    return versions->Resume(kept, reason) || Refused(reason);
 }

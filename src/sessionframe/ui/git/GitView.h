@@ -46,6 +46,9 @@ public:
     // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
     // work tree is refused with a message and the session keeps its empty panes.
     bool InitGitVersionSession(const std::wstring& file);
+    // The same for a version session rebuilt from its stored string: the selectors start on the repository, file,
+    // branches and commits its record kept, where they are still there (else the current branch and its default).
+    bool ResumeGitVersionSession();
     // The repository bar's selected file (its path inside the repository) and the repository's name; false
     // without a version session.
     bool GitVersionSelection(std::wstring& file, std::wstring& repository) const;
@@ -82,6 +85,10 @@ public:
 
 private:
     vdTextView& Text() const;
+    // The version session's selectors, made on first use; null outside a version session or before its panes.
+    vdGitVersionSession* MakeGitVersionSession();
+    // Tells the user why the selectors could not start; false.
+    static bool Refused(const std::wstring& reason);
     // The conflict commands reach the view from the frame's windows (GitViewConflicts.cpp).
     void BindConflictCommands();
 
