@@ -101,7 +101,9 @@ function(vd_embed_picture_strips target order rows)
     add_custom_command(
       OUTPUT ${out}/${name}.png
       COMMAND ${VD_RSVG_CONVERT} --zoom=${zoom} --format=png --output=${out}/${name}.png ${out}/${svg}.svg
-      DEPENDS ${out}/${svg}.svg
+      # Rows unfiltered: the start decodes the wide command strips beside its windows, and waits for them.
+      COMMAND ${VD_PYTHON3} ${CMAKE_SOURCE_DIR}/cmake/PlainPngRows.py ${out}/${name}.png
+      DEPENDS ${out}/${svg}.svg ${CMAKE_SOURCE_DIR}/cmake/PlainPngRows.py
       COMMENT "Rendering the picture strip ${name}"
       VERBATIM)
     list(APPEND pngs ${out}/${name}.png)

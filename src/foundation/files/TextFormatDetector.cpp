@@ -183,6 +183,10 @@ int CTextFormatDetector::CharsetUTF8(std::uint64_t NumBytesToCheck, bool& bUTF8B
         if (text.find(declaration) != std::string::npos)
             return 1;
     for (std::uint64_t i = 0; i < n; ++i) {
+        // Only the lead of a two- or three-byte sequence (0xC0 to 0xEF) can begin a sign: no other byte needs
+        // the bytes after it read.
+        if (b[i] < 0xC0)
+            continue;
         const std::uint64_t left = n - i;
         const int b1 = left >= 2 ? b[i + 1] : -1;
         const int b2 = left >= 3 ? b[i + 2] : -1;

@@ -16,11 +16,13 @@ namespace {
 
 // Side of the tool's image before scaling.
 constexpr unsigned kToolImageSide = 16;
+// The scale GoImage asks its pictures at.
+constexpr unsigned kGoImageScale = 100;
 
 // Until the image provider is installed, the toolkit's stock images stand in.
 wxBitmap GoImage(int iImageId, bool bEnabled)
 {
-    wxBitmap bmp = vd::GetCommandImage(iImageId, 100, bEnabled ? imagesNormal : imagesDisabled);
+    wxBitmap bmp = vd::GetCommandImage(iImageId, kGoImageScale, bEnabled ? imagesNormal : imagesDisabled);
     if (bmp.IsOk())
         return bmp;
     const wxSize size(vd::VDScale(kToolImageSide), vd::VDScale(kToolImageSide));
@@ -36,6 +38,10 @@ wxAuiToolBar* CreateGoToolBar(wxWindow* parent, int iHeight)
     bar->SetArtProvider(new kortaThemes::kortaToolBarArt);
     bar->SetToolBitmapSize(wxSize(vd::VDScale(kToolImageSide), vd::VDScale(kToolImageSide)));
     bar->AddTool(kGoToolId, wxString(), GoImage(kGoImageGo, false), _("Go"));
+    // The pictures the tool turns to when its session's compare ends are cut from the strip the start decoded
+    // for the bars, instead of the strip being decoded again on the window thread then.
+    vd::KeepListedCommandImages({kGoImageGo, kGoImageRefresh, kGoImageStop}, ScaleFactorToSizeType(kGoImageScale),
+                                {imagesNormal});
     bar->SetToolBorderPadding(3);
     bar->Realize();
     if (iHeight > 0) {

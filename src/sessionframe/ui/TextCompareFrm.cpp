@@ -44,6 +44,14 @@ wxString ShortCodePageName(const wxString& name)
     return dash == wxNOT_FOUND ? name : name.Left(static_cast<size_t>(dash));
 }
 
+// A box's least width, set only when it changes: setting it drops the box's best size, and measuring that again
+// measures every entry of its list, at each of the bar's resizes.
+void SetLeastWidth(wxWindow& box, int width)
+{
+    if (box.GetMinSize() != wxSize(width, -1))
+        box.SetMinSize(wxSize(width, -1));
+}
+
 } // namespace
 
 vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI)
@@ -110,19 +118,27 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
     const wxString shown = m_pCodePage->GetCount() == 0 ? wxString() : m_sCodePage;
     const int height = m_pCodePage->GetBestSize().y;
     const auto width = [this, height](const wxString& name) {
-        int x = 0;
-        m_pCodePage->GetTextExtent(name.empty() ? wxString(" ") : name, &x, nullptr, nullptr, nullptr,
-                                   &m_codePageFont);
-        return vdxComboBox::WidthForText(x, height);
+        const wxString text = name.empty() ? wxString(" ") : name;
+        std::array<std::pair<wxString, int>, 2>& known = m_codePageWidths; // the last measured first
+        if (known[0].first != text) {
+            if (known[1].first != text) {
+                known[1] = {text, 0};
+                m_pCodePage->GetTextExtent(text, &known[1].second, nullptr, nullptr, nullptr, &m_codePageFont);
+            }
+            std::swap(known[0], known[1]);
+        }
+        return vdxComboBox::WidthForText(known[0].second, height);
     };
     // The path box needs its least width, and more where the file's name is wider: a box cut to a few letters
     // names no file. The code page falls back to its short name first, and the tools before it.
     int boxLeast = m_pFileCombo->GetBestSize().x;
     const wxString name = wxFileName(m_pFileCombo->GetWindowText()).GetFullName();
     if (!name.empty()) {
-        int x = 0;
-        m_pFileCombo->GetTextExtent(name, &x, nullptr, nullptr, nullptr, &m_pathFont);
-        boxLeast = std::max(boxLeast, vdxComboBox::WidthForText(x, m_pFileCombo->GetBestSize().y));
+        if (m_nameWidth.first != name) {
+            m_nameWidth = {name, 0};
+            m_pFileCombo->GetTextExtent(name, &m_nameWidth.second, nullptr, nullptr, nullptr, &m_pathFont);
+        }
+        boxLeast = std::max(boxLeast, vdxComboBox::WidthForText(m_nameWidth.second, m_pFileCombo->GetBestSize().y));
     }
     // Open and Close give way first in a narrow bar (the File menu has both): the path box keeps its least
     // width beside the short code page.
@@ -134,8 +150,8 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
     if (showTools)
         room -= tools;
     const int comboWidth = room - width(shown) >= boxLeast ? width(shown) : width(ShortCodePageName(shown));
-    m_pCodePage->SetMinSize(wxSize(comboWidth, -1));
-    m_pFileCombo->SetMinSize(wxSize(std::clamp(room - comboWidth, 0, boxLeast), -1));
+    SetLeastWidth(*m_pCodePage, comboWidth);
+    SetLeastWidth(*m_pFileCombo, std::clamp(room - comboWidth, 0, boxLeast));
 }
 
 void vdxTextCompareFrm::ShowPaneTools(bool bShow)

@@ -2,7 +2,9 @@
 // its list and horizontal scroll bar fill.
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include <wx/font.h>
 
@@ -141,6 +143,10 @@ private:
     wxString m_sCodePage; // the whole name of the code page shown
     wxFont m_codePageFont; // the combo's font, measured with
     wxFont m_pathFont;     // the path box's, to measure its file's name
+    // The texts FitCodePage measured last with each font and their widths: the bar's every resize asks again
+    // for the same few names (a code page's whole and short name, the file's name).
+    std::array<std::pair<wxString, int>, 2> m_codePageWidths;
+    std::pair<wxString, int> m_nameWidth;
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
     bool m_bDropHereWanted = false;

@@ -128,17 +128,29 @@ void vdxComboBox::ShortenPath(wxString& path, wxClientDC& dc) const
     const int room = GetTextRoom();
     if (path.empty() || room <= 0)
         return;
-    const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
-    if (measure(path) <= room)
-        return;
-    // Middle folders give way first, measured against the text's own room (the button counts as square).
+    // Only the kept context measures as the shown box does from one call to the next.
+    const bool remembered = m_bMeasureDCKept && &dc == m_measureDC.get();
+    if (remembered)
+        for (const ShortenedPath& known : m_shortened)
+            if (known.room == room && known.path == path && known.font == dc.GetFont()) {
+                path = known.shortened;
+                return;
+            }
     const wxString whole = path;
-    const wxRect rect(GetPosition(), wxSize(room + GetSize().y, GetSize().y));
-    korta_util::GetShortenPath(path, &rect, &dc, nullptr);
-    // Where even the root and the name around the marker do not fit, the end of the path is what tells the
-    // file: the last folders and the name, or the name alone.
-    if (measure(path) > room)
-        path = vd::FitPathTail(whole, room, measure);
+    const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
+    if (measure(path) > room) {
+        // Middle folders give way first, measured against the text's own room (the button counts as square).
+        const wxRect rect(GetPosition(), wxSize(room + GetSize().y, GetSize().y));
+        korta_util::GetShortenPath(path, &rect, &dc, nullptr);
+        // Where even the root and the name around the marker do not fit, the end of the path is what tells the
+        // file: the last folders and the name, or the name alone.
+        if (measure(path) > room)
+            path = vd::FitPathTail(whole, room, measure);
+    }
+    if (remembered) {
+        m_shortened[m_iNextShortened] = {whole, room, dc.GetFont(), path};
+        m_iNextShortened = (m_iNextShortened + 1) % m_shortened.size();
+    }
 }
 
 void vdxComboBox::UpdateTextWidth()
