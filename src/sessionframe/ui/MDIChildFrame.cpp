@@ -190,8 +190,10 @@ void vdMDIChildFrame::CloseSession()
     StopCompare();
     JoinCompareThread();
     JoinReportWorker();
-    for (const std::unique_ptr<vdSessionView>& view : m_views)
+    for (const std::unique_ptr<vdSessionView>& view : m_views) {
         view->EndWorker();
+        view->ReleaseResult();
+    }
     DeleteSessionData();
 }
 

@@ -57,6 +57,9 @@ public:
     virtual void StopCompare() {}
     // Stops a running compare and waits for its worker, which must end before the session's record goes.
     virtual void EndWorker() {}
+    // The session's record is about to go: the view's panes let go of what they read from its result. A closed
+    // page is deleted only when the program is next idle, and its panes take the pointer's events until then.
+    virtual void ReleaseResult() {}
 
     // ---- difference navigation ----
     virtual void GoNext() = 0;

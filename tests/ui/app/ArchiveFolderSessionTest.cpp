@@ -358,9 +358,6 @@ TEST_F(ArchiveFolderSession, AZipInBothPanesKeepsWhatWasSavedThroughEachAndOpens
         return out;
     };
     ShowTab(f);
-    // The pointer leaves the folder panes before the session goes, as it does for the menu command.
-    wxUIActionSimulator().MouseMove(0, 0);
-    Pump();
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return member("b.txt") != "b\n" || member("a.txt") != "a\n"; }))
         << "closing the session writes the archive";

@@ -74,6 +74,8 @@ public:
     bool LoadRemoteInput(int pane, const std::wstring& url) override;
     // A running merge, delete or synchronisation is stopped and joined.
     void EndWorker() override { EndFolderOp(); }
+    // The panes' rows point into the result's rows: they go first.
+    void ReleaseResult() override { ClearTree(); }
     void GoNext() override { StepFolderDifference(true); }
     void GoPrev() override { StepFolderDifference(false); }
     bool CanGoNext() const override;
