@@ -163,6 +163,43 @@ TEST_F(MainFrameSessionCommands, TheStopToolEndsALongReportAfterTheRowsWrittenSo
     }
 }
 
+// The panes paint no rows while a report is written; what was uncovered meanwhile (the file chooser's place, a
+// menu's) paints its rows again once the report is done, not only at the next compare.
+TEST_F(MainFrameSessionCommands, PanesUncoveredWhileAReportIsWrittenPaintTheirRowsAfterIt)
+{
+    const std::string lines = LinesPastTheProgressBound();
+    vdMDIChildFrame* s = Open({lines, lines});
+    ASSERT_NE(s, nullptr);
+    CListCtrlText3Ex* list = s->TextView().GetPaneList(1);
+    ASSERT_NE(list, nullptr);
+    list->Update();
+    wxRegion painted;
+    list->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        painted.Union(list->GetUpdateRegion());
+        event.Skip();
+    });
+    const std::string report = Write("uncovered.txt", "");
+    std::filesystem::remove(report);
+    {
+        HoldingSink sink(L"Save plain text result 25%");
+        TypeIntoFileChooser chooser(wxString::FromUTF8(report.substr(0, report.size() - 4)));
+        Command(ID_FILE_SAVE_RESULT);
+        ASSERT_TRUE(PumpUntil([&] { return sink.Held(); }));
+        ASSERT_TRUE(s->IsInProgress());
+        list->Refresh(false);
+        list->Update();
+        ASSERT_FALSE(painted.IsEmpty()) << "the list paints while the report is written";
+        painted.Clear();
+        sink.Release();
+        ASSERT_TRUE(WaitForReport());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !s->IsInProgress(); }));
+    Pump();
+    list->Update();
+    EXPECT_EQ(painted.Contains(list->GetClientRect()), wxInRegion) << "the whole list paints its rows again";
+    EXPECT_TRUE(yes_.messages.empty());
+}
+
 // Closing a session while its long plain-text report is written ends the report after the lines so far instead
 // of waiting for the rest: the file is whole, closed by its summary, and the session goes.
 TEST_F(MainFrameSessionCommands, ClosingTheSessionEndsItsLongTextReport)
