@@ -75,8 +75,10 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
 {
     vdMDIChildFrame* s = Open({"same\nleft only\nend\n", "same\nright only\nend\n"});
     ASSERT_NE(s, nullptr);
-    const std::string report = Write("report.txt", "");
-    std::filesystem::remove(report);
+    const std::filesystem::path folder = std::filesystem::path(Write("reports", "")).replace_filename("reports");
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    const std::string report = (folder / "report.txt").string();
     {
         // The chooser offers "result.txt" with its name selected: what is typed takes the name's place, and the
         // extension stays.
@@ -91,6 +93,17 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
     const std::string text = readBytes(report);
     EXPECT_NE(text.find("left only"), std::string::npos) << text;
     EXPECT_NE(text.find("right only"), std::string::npos) << text;
+
+    // The folder chosen is where the next save of a result starts, in this session and after a restart.
+    EXPECT_EQ(vdConfig::Instance()->SavePath(), wxString(folder.string()));
+    {
+        const std::string page = (folder / "report.html").string();
+        TypeIntoFileChooser chooser(wxString::FromUTF8(page.substr(0, page.size() - 5)));
+        Command(ID_FILE_SAVE_HTML_RESULT);
+        ASSERT_EQ(chooser.shown, 1);
+        EXPECT_EQ(chooser.directory, wxString(folder.string()));
+    }
+    ASSERT_TRUE(WaitForReport());
 }
 
 // The numbers 1 to one past the rows from which a report shows its progress, a line each: a pair of them makes a
