@@ -142,11 +142,20 @@ bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out
     const stWrappedBlock* block = s.wrapped ? s.wrapped->ShownRow(pane, row, s.showFilter) : nullptr;
     if (s.wrapped && !block)
         return false;
-    const int index = block ? static_cast<int>(block->nLineNum) + 1 : row + 1;
+    int index = block ? static_cast<int>(block->nLineNum) + 1 : row + 1;
     if (block) {
         out.line = static_cast<int>(block->nLineNum);
         out.wrapContinuation = block->bSoft;
         out.wrapPadding = block->bFaked;
+    } else if (s.showFilter == 1 || s.showFilter == 2) {
+        // A filtered pane lists only its differing (or matching) lines: its row n is the n-th of them.
+        const auto table = static_cast<unsigned char>(out.table);
+        const unsigned line = s.showFilter == 1 ? mtw.GetVirtLineNumByDiffAndFakeNum(table, row + 1)
+                                                : mtw.GetVirtLineNumByMatchNum(table, row + 1);
+        if (line == 0)
+            return false;
+        index = static_cast<int>(line);
+        out.line = index - 1;
     }
     if (s.file1 && s.file2) {
         out.nDiff11 = StateIn(mtw, 0, index);

@@ -22,6 +22,7 @@ public:
 
     int shown = 0;
     wxString title;
+    wxString directory; // the folder the chooser starts in
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -35,6 +36,7 @@ protected:
         current_ = chooser;
         ++shown;
         title = chooser->GetMessage();
+        directory = chooser->GetDirectory();
         typed_ = false;
         polls_ = 0;
         poll_.Start(kPollMs);

@@ -2,11 +2,13 @@
 // folder session as a report.
 #include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "app/ui/MainFrameSessionCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
+#include "config/Config.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
@@ -79,9 +81,12 @@ void MainFrameSessionCommands::SaveActiveResult(bool bHtml, const wxString& titl
                                          korta_util::IsBSModes(d->GetCompareMode())));
     if (!d || !reported || s->IsInProgress())
         return;
-    wxFileDialog dialog(&m_frame, title, wxString(), name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    // The chooser starts where the last result went, and remembers where this one goes.
+    vdConfig* config = vdConfig::Instance();
+    wxFileDialog dialog(&m_frame, title, config->SavePath(), name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
         return;
+    config->SetSavePath(wxFileName(dialog.GetPath()).GetPath());
     // A folder report shows the columns the panes show.
     if (const vdFolderView* folders = d->IsDSModes() ? s->GetView<vdFolderView>() : nullptr) {
         DirTreeFrame* panes[3] = {folders->GetDirFrm1(), folders->GetDirFrm2(), folders->GetDirFrm3()};

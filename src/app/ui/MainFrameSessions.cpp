@@ -164,7 +164,9 @@ bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* p
     request.iMode = mode;
     request.sTitle = title;
     request.sSessionString = stored;
-    if (MakeSession(request)) {
+    if (wxAuiMDIChildFrame* page = MakeSession(request)) {
+        // A saved session's tab shows its mode as a new session's does.
+        m_sessionNotebook->SetSessionTabImage(page, mode);
         SyncActiveSession();
         m_menus->UpdateActiveSessionMenus();
         if (psLoaded)

@@ -110,6 +110,8 @@ void vdSessionFrameEvents::OnSetGoBtnState(wxCommandEvent& event)
     // shows nothing until it paints again.
     if (vdTableView* table = m_frame.GetView<vdTableView>(); table && !params->bAux3)
         table->RepaintTablesPaintedWhileBusy();
+    if (vdTextView* text = m_frame.GetView<vdTextView>(); text && !params->bAux3)
+        text->RepaintPanesPaintedWhileBusy();
     // A table compare's result paints now rather than at the display's next frame, up to a frame later: its
     // grids could not paint it before, while the compare still counted as running.
     if (!params->bAux2 && !params->bAux3 && korta_util::IsTableMode(m_frame.GetCompareMode()))

@@ -75,8 +75,10 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
 {
     vdMDIChildFrame* s = Open({"same\nleft only\nend\n", "same\nright only\nend\n"});
     ASSERT_NE(s, nullptr);
-    const std::string report = Write("report.txt", "");
-    std::filesystem::remove(report);
+    const std::filesystem::path folder = std::filesystem::path(Write("reports", "")).replace_filename("reports");
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    const std::string report = (folder / "report.txt").string();
     {
         // The chooser offers "result.txt" with its name selected: what is typed takes the name's place, and the
         // extension stays.
@@ -91,6 +93,17 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
     const std::string text = readBytes(report);
     EXPECT_NE(text.find("left only"), std::string::npos) << text;
     EXPECT_NE(text.find("right only"), std::string::npos) << text;
+
+    // The folder chosen is where the next save of a result starts, in this session and after a restart.
+    EXPECT_EQ(vdConfig::Instance()->SavePath(), wxString(folder.string()));
+    {
+        const std::string page = (folder / "report.html").string();
+        TypeIntoFileChooser chooser(wxString::FromUTF8(page.substr(0, page.size() - 5)));
+        Command(ID_FILE_SAVE_HTML_RESULT);
+        ASSERT_EQ(chooser.shown, 1);
+        EXPECT_EQ(chooser.directory, wxString(folder.string()));
+    }
+    ASSERT_TRUE(WaitForReport());
 }
 
 // The numbers 1 to one past the rows from which a report shows its progress, a line each: a pair of them makes a
@@ -161,6 +174,43 @@ TEST_F(MainFrameSessionCommands, TheStopToolEndsALongReportAfterTheRowsWrittenSo
         EXPECT_NE(text.find(c.early), std::string::npos);
         EXPECT_EQ(text.find(c.late), std::string::npos);
     }
+}
+
+// The panes paint no rows while a report is written; what was uncovered meanwhile (the file chooser's place, a
+// menu's) paints its rows again once the report is done, not only at the next compare.
+TEST_F(MainFrameSessionCommands, PanesUncoveredWhileAReportIsWrittenPaintTheirRowsAfterIt)
+{
+    const std::string lines = LinesPastTheProgressBound();
+    vdMDIChildFrame* s = Open({lines, lines});
+    ASSERT_NE(s, nullptr);
+    CListCtrlText3Ex* list = s->TextView().GetPaneList(1);
+    ASSERT_NE(list, nullptr);
+    list->Update();
+    wxRegion painted;
+    list->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        painted.Union(list->GetUpdateRegion());
+        event.Skip();
+    });
+    const std::string report = Write("uncovered.txt", "");
+    std::filesystem::remove(report);
+    {
+        HoldingSink sink(L"Save plain text result 25%");
+        TypeIntoFileChooser chooser(wxString::FromUTF8(report.substr(0, report.size() - 4)));
+        Command(ID_FILE_SAVE_RESULT);
+        ASSERT_TRUE(PumpUntil([&] { return sink.Held(); }));
+        ASSERT_TRUE(s->IsInProgress());
+        list->Refresh(false);
+        list->Update();
+        ASSERT_FALSE(painted.IsEmpty()) << "the list paints while the report is written";
+        painted.Clear();
+        sink.Release();
+        ASSERT_TRUE(WaitForReport());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !s->IsInProgress(); }));
+    Pump();
+    list->Update();
+    EXPECT_EQ(painted.Contains(list->GetClientRect()), wxInRegion) << "the whole list paints its rows again";
+    EXPECT_TRUE(yes_.messages.empty());
 }
 
 // Closing a session while its long plain-text report is written ends the report after the lines so far instead

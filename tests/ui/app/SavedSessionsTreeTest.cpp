@@ -138,6 +138,30 @@ TEST_F(SavedSessionsTreeTest, DoubleClickOpensASessionAndTheNodeFollowsItsNewUui
     EXPECT_EQ(frame_->GetSessionsCount(), kMaxLoadedSessions);
 }
 
+// A session opened from the tree carries its mode's picture on its tab, the one a new session of that mode has.
+TEST_F(SavedSessionsTreeTest, ASessionOpenedFromTheTreeShowsItsModesPictureOnItsTab)
+{
+    StartWith({"u1;Text;3;/t/a;/t/b", "u2;Folders;1;/t/c;/t/d", "u3;Bytes;5;/t/e;/t/f", "u4;Rows;8;/t/g;/t/h"});
+    wxAuiNotebook* tabs = frame_->GetNotebook();
+    const auto pixels = [](const wxBitmap& picture) {
+        const wxImage image = picture.ConvertToImage();
+        return std::string(reinterpret_cast<const char*>(image.GetData()),
+                           static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
+    };
+    const std::pair<const char*, int> cases[] = {{"Text", 3}, {"Folders", 1}, {"Bytes", 5}, {"Rows", 8}};
+    for (const auto& [label, mode] : cases) {
+        SCOPED_TRACE(label);
+        ASSERT_NE(Open(mode), nullptr);
+        const wxBitmap made = tabs->GetPageBitmap(tabs->GetPageCount() - 1);
+        ASSERT_TRUE(made.IsOk());
+        DoubleClick(label);
+        const wxBitmap loaded = tabs->GetPageBitmap(tabs->GetPageCount() - 1);
+        ASSERT_EQ(Session(static_cast<int>(tabs->GetPageCount()) - 1)->GetTitle(), label);
+        ASSERT_TRUE(loaded.IsOk()) << "the loaded tab has no picture";
+        EXPECT_EQ(pixels(loaded), pixels(made));
+    }
+}
+
 TEST_F(SavedSessionsTreeTest, LoadingAGroupOffersToCloseTheOpenSessionsThroughTheirCloseCommand)
 {
     struct Row {

@@ -94,6 +94,37 @@ TEST_F(ViewModes, SwitchingTheOrientationLaysTheTextPanesOutAnew)
     EXPECT_NEAR(one->GetSize().x, two->GetSize().x, 2);
 }
 
+// Under a show filter each pane lists its differing lines, or its matching ones, and not its first lines.
+TEST_F(ViewModes, AShowFilterListsTheDifferingOrTheMatchingLines)
+{
+    struct Case {
+        const char* name;
+        bool relationLines;
+        int filter;
+        std::vector<std::string> left, right;
+    };
+    const Case cases[] = {
+        {"aligned, differences", false, 1, {"b", "d"}, {"X", "Y"}},
+        {"aligned, matches", false, 2, {"a", "c"}, {"a", "c"}},
+        {"relation lines, differences", true, 1, {"b", "d"}, {"X", "Y"}},
+        {"relation lines, matches", true, 2, {"a", "c"}, {"a", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nb\nc\nd\n", "a\nX\nc\nY\n"}, c.relationLines);
+        ASSERT_NE(f, nullptr);
+        f->ShowTextLines(c.filter);
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_EQ(f->GetSessionDetails()->GetTextShowMode(), c.filter);
+        for (std::size_t row = 0; row < c.left.size(); ++row) {
+            EXPECT_EQ(RowText(*f, 1, static_cast<int>(row)), c.left[row]) << "row " << row;
+            EXPECT_EQ(RowText(*f, 2, static_cast<int>(row)), c.right[row]) << "row " << row;
+        }
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(50));
+    }
+}
+
 TEST_F(ViewModes, TheRelationLinesToggleWidensTheStripRemembersTheChoiceAndCompares)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nb\nc\n", "a\nc\n"});

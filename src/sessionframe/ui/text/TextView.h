@@ -210,6 +210,8 @@ public:
 
     // What the pane lists paint from and how they scroll (TextPaneSession).
     const vd::stTextPaneState* GetPaneState() override;
+    // The session's work is over: the lists and maps that painted nothing while it ran paint their rows.
+    void RepaintPanesPaintedWhileBusy();
     int GetScrollColumns(int pane) override;
 
     // ---- the caret and the character selection of the panes (TextViewSelection.cpp) ----
@@ -392,6 +394,7 @@ public:
     // Sends the scroll events of a horizontal bar to the controller.
     void BindHScroll(VDScrollBar* bar);
     void RefreshPaneLists(bool bErase);
+    bool m_bPaneStateRefusedWhileBusy = false; // a paint found the session busy and drew no rows
     void OnPaneHScroll(wxScrollEvent& event);
     void OnWMTMSInitAll(wxCommandEvent& event);
     void OnCopyCommand(wxCommandEvent& event);

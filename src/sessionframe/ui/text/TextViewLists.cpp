@@ -221,6 +221,19 @@ void vdTextView::RefreshPaneLists(bool bErase)
             list->Refresh(bErase);
 }
 
+void vdTextView::RepaintPanesPaintedWhileBusy()
+{
+    // A report's worker ends without a new compare, so nothing else repaints what was uncovered meanwhile.
+    if (!m_bPaneStateRefusedWhileBusy || m_frame.IsInProgress() || m_frame.InCriticalSection())
+        return;
+    m_bPaneStateRefusedWhileBusy = false;
+    RefreshPaneLists(false);
+    for (wxWindow* map : std::initializer_list<wxWindow*>{m_pList_Left, m_pList_Right, m_pScaleMap_Left,
+                                                          m_pScaleMap_Right})
+        if (map)
+            map->Refresh(false);
+}
+
 double vdTextView::GetControlCharWidth()
 {
     if (m_pList1 && m_pList1->GetCtrlCharWidth() > 0)
@@ -254,9 +267,14 @@ void vdTextView::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, boo
 const vd::stTextPaneState* vdTextView::GetPaneState()
 {
     CTextModes* tm = m_frame.GetTextModes();
-    // Nothing is painted while a compare may change the tables.
-    if (!tm || !Record() || m_frame.IsInProgress() || m_frame.InCriticalSection() || !tm->GetMTW() ||
-        !tm->GetMTW()->GetInited())
+    if (!tm || !Record())
+        return nullptr;
+    // Nothing is painted while a compare may change the tables; what was asked for then is painted at the end.
+    if (m_frame.IsInProgress() || m_frame.InCriticalSection()) {
+        m_bPaneStateRefusedWhileBusy = true;
+        return nullptr;
+    }
+    if (!tm->GetMTW() || !tm->GetMTW()->GetInited())
         return nullptr;
     const vdSessionDetails& d = *Record();
     vd::stTextPaneState& s = m_paneState;

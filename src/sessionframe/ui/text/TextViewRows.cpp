@@ -74,6 +74,7 @@ wxString vdTextView::GetSelectedText()
     // Wrapped rows copy their whole line once, from the line's first row.
     vd::stTextPaneState whole = *state;
     whole.wrapped = nullptr;
+    whole.showFilter = 0;
     for (unsigned row : rows) {
         if (!vd::ReadTextRow(*state, pane, static_cast<int>(row), data) || !data.text || data.realLine == 0 ||
             data.wrapContinuation)
