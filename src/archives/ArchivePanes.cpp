@@ -95,11 +95,13 @@ void vdArchivePanes::SetPane(int pane, unsigned long ulKind, const wxString& sAr
         ulKind = 0;
     if (p->kind == ulKind && p->archive == sArchivePath)
         return;
-    // What another archive left in the pane's folders is not this one's; a merge folder still shared with a
-    // pane showing the old archive stays that pane's.
-    const bool shared = !p->merged.empty() && std::any_of(m_panes.begin(), m_panes.end(), [&](const Pane& other) {
-        return &other != p && other.merged == p->merged;
-    });
+    // What another archive left in the pane's folders is not this one's; the merge folder of an archive another
+    // pane still shows stays that pane's (it may hold saves taken through this pane for it).
+    const auto heir = std::find_if(m_panes.begin(), m_panes.end(),
+                                   [&](const Pane& other) { return &other != p && SameArchive(other, *p); });
+    const bool shared = !p->merged.empty() && heir != m_panes.end();
+    if (shared && heir->merged.empty())
+        heir->merged = p->merged;
     for (wxString* folder : {&p->unpack, &p->merged}) {
         if (!folder->empty() && !(folder == &p->merged && shared))
             korta_util::vdw_delete_dir(folder->wc_str());
@@ -494,7 +496,7 @@ bool vdArchivePanes::QueueArchiveDelete(int nFrame, const wxString& sFolder, con
     {
         std::lock_guard<std::mutex> guard(m_copiesLock);
         for (Pane& same : m_panes) {
-            if (same.kind != p->kind || same.archive != p->archive)
+            if (!SameArchive(same, *p))
                 continue;
             std::erase_if(same.copies, [&](const auto& copy) {
                 return copy.first == *member || copy.first.StartsWith(*member + "/");

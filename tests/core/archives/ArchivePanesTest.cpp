@@ -448,6 +448,27 @@ TEST(ArchivePanes, AnArchiveInTwoPanesTakesWhatWasSavedOrMergedThroughEitherAndT
     }
 }
 
+TEST(ArchivePanes, ASaveTakenInThroughOnePaneStaysWhenThatPaneTurnsToAnotherArchive)
+{
+    for (const WritableKind& k : kWritableKinds) {
+        SCOPED_TRACE(k.name);
+        Fixture f;
+        const fs::path archive = f.Make(k.name, k.make);
+        const fs::path other = f.Make(std::string("other-") + k.name, k.make);
+        const wxString top = PanesWide(archive);
+        vdArchivePanes panes;
+        panes.SetPane(1, k.code, top);
+        panes.SetPane(2, k.code, top);
+        SaveCopy(TakeOut(panes, 2, top, "top.txt"), "saved through the second pane\n", 20);
+        // Taking something out through the first pane takes the second pane's save into the merge folder first.
+        TakeOut(panes, 1, top + "/docs", "a.txt");
+        panes.SetPane(1, k.code, PanesWide(other));
+        EXPECT_TRUE(panes.HasPendingChanges());
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        EXPECT_EQ(PanesOut(std::string(k.show) + " '" + archive.string() + "' top.txt"), "saved through the second pane\n");
+    }
+}
+
 TEST(ArchivePanes, AMemberTakenOutAgainBeforeTheArchiveIsWrittenShowsWhatWasSavedOrMergedIntoIt)
 {
     for (const WritableKind& k : kWritableKinds) {
