@@ -22,10 +22,22 @@ namespace {
 // A loaded machine starting many servers at once can take a while per server.
 constexpr auto kStartLimit = std::chrono::seconds(60);
 
+// The server's handler only sets a flag: a signal that lands just before it goes to sleep waiting for clients is
+// seen at the next client request, and a test whose clients are gone would wait forever. Each repeat wakes it;
+// a server that still has not gone after some seconds is killed.
 void StopServer(pid_t server)
 {
-    ::kill(server, SIGTERM);
-    while (::waitpid(server, nullptr, 0) < 0 && errno == EINTR) {
+    constexpr auto kRepeat = std::chrono::milliseconds(200);
+    constexpr int kRepeatsBeforeKill = 25;
+    for (int repeat = 0;; ++repeat) {
+        ::kill(server, repeat < kRepeatsBeforeKill ? SIGTERM : SIGKILL);
+        const auto next = std::chrono::steady_clock::now() + kRepeat;
+        do {
+            const pid_t gone = ::waitpid(server, nullptr, WNOHANG);
+            if (gone == server || (gone < 0 && errno != EINTR))
+                return;
+            ::usleep(5000);
+        } while (std::chrono::steady_clock::now() < next);
     }
 }
 
