@@ -31,8 +31,9 @@ protected:
     void Close(How how)
     {
         switch (how) {
-        case kCloseCommand: Command(ID_SESSION_CLOSE_ACTIVE_SESSION); break;
-        case kOutputMenuItem: Command(kOutputMenuCloseActive); break;
+        // Sent without a pump after them: the closed page is still there for the events that follow.
+        case kCloseCommand: Send(ID_SESSION_CLOSE_ACTIVE_SESSION); break;
+        case kOutputMenuItem: Send(kOutputMenuCloseActive); break;
         case kTabButton: PressTabCloseButton(frame_->GetNotebook()->GetSelection()); break;
         case kCloseKey: {
             wxUIActionSimulator keys;
@@ -40,6 +41,11 @@ protected:
             break;
         }
         }
+    }
+    void Send(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame_->GetEventHandler()->ProcessEvent(event);
     }
     // The pointer rests on `at` (in window's coordinates) through the display, then the session goes the given way;
     // the window, while it is still there, takes more pointer events at the same place, as a pane under a resting
@@ -56,6 +62,10 @@ protected:
         wxWeakRef<wxWindow> alive(window);
         Close(how);
         ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == before - 1; })) << "the session closed";
+        // A command closes the session while it is handled; a key or the tab's button close it later, in the pump
+        // that also lets the page go, so their page takes only the display's own pointer events.
+        if (how == kCloseCommand || how == kOutputMenuItem)
+            ASSERT_TRUE(alive) << "the closed session's page waits for the program to be idle";
         for (wxEventType type : {wxEVT_MOTION, wxEVT_ENTER_WINDOW, wxEVT_MOTION, wxEVT_LEAVE_WINDOW}) {
             if (!alive)
                 break;
