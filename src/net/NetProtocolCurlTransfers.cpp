@@ -116,10 +116,11 @@ bool NetProtocolCurl::FinishDownload(bool transferred, const wxString& partial, 
         ::unlink(from.c_str());
         return false;
     }
-    // A file written over keeps its permissions, as one truncated in place would.
+    // A file written over keeps its read, write and run permissions, as one truncated in place would; it loses
+    // set-user and set-group ids, as a write by anyone but root clears them.
     struct stat existing {};
     const bool replaces = ::stat(to.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    ::chmod(from.c_str(), replaces ? existing.st_mode & 07777 : kFileMode & ~ProcessUmask());
+    ::chmod(from.c_str(), replaces ? existing.st_mode & 0777 : kFileMode & ~ProcessUmask());
     if (::rename(from.c_str(), to.c_str()) != 0) {
         ::unlink(from.c_str());
         errorString_ = _("Unable to open local file: ") + target;

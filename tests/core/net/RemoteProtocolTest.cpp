@@ -193,9 +193,10 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
     EXPECT_EQ(readBytes(temporary), kContent);
     fs::remove(temporary);
 
-    // Fetched over a local file, the bytes are the server's and the permissions stay the local file's.
+    // Fetched over a local file, the bytes are the server's and the permissions stay the local file's, all but
+    // a set-user id: the server's bytes must not run as the file's owner.
     const fs::path script = local_.write("run.sh", "old");
-    fs::permissions(script, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    fs::permissions(script, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::set_uid);
     ASSERT_TRUE(protocol->FileDownloadStart(folder, "doc.pdf", script.string(), nullptr)) << protocol->GetErrorString();
     EXPECT_EQ(readBytes(script), kContent);
     EXPECT_EQ(fs::status(script).permissions() & fs::perms::mask,
