@@ -4,7 +4,8 @@
 The renderer picks each row's filter for the smallest file; undoing the costliest of them (the Paeth filter) was a
 third of the time a wide strip took to decode. Unfiltered, the strips are no larger: their pictures are flat
 colours that the compressor finds as they are. Usage: PlainPngRows.py FILE (rewritten in place). A file that is
-not 8 bits a sample or is interlaced is left as it is; the rewritten pixels are checked against the original's.
+not 8 bits a sample or is interlaced is left as it is; the rows are checked by filtering them again as the
+original stored them.
 """
 import struct
 import sys
@@ -57,6 +58,33 @@ def unfiltered_rows(raw, width, height, bpp):
     return rows
 
 
+def filtered_again(rows, kinds, bpp):
+    """The rows filtered as the original stored them: the forward form of what unfiltered_rows undid, so that
+    the two agree only when the rows are the original's pixels."""
+    out, prev = [], bytes(len(rows[0])) if rows else b""
+    for kind, line in zip(kinds, rows):
+        stored = bytearray(len(line))
+        for x in range(len(line)):
+            a = line[x - bpp] if x >= bpp else 0
+            b = prev[x]
+            c = prev[x - bpp] if x >= bpp else 0
+            if kind == 0:
+                guess = 0
+            elif kind == 1:
+                guess = a
+            elif kind == 2:
+                guess = b
+            elif kind == 3:
+                guess = (a + b) >> 1
+            else:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                guess = a if pa <= pb and pa <= pc else b if pb <= pc else c
+            stored[x] = (line[x] - guess) & 0xFF
+        out.append(bytes([kind]) + bytes(stored))
+        prev = line
+    return b"".join(out)
+
+
 def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
 
@@ -69,12 +97,13 @@ def main(path):
     if depth != 8 or interlace != 0 or colour not in PIXEL_BYTES:
         return
     bpp = PIXEL_BYTES[colour]
-    rows = unfiltered_rows(zlib.decompress(b"".join(b for k, b in chunks if k == b"IDAT")), width, height, bpp)
-    plain = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    raw = zlib.decompress(b"".join(b for k, b in chunks if k == b"IDAT"))
+    rows = unfiltered_rows(raw, width, height, bpp)
     stride = width * bpp
-    decoded = zlib.decompress(plain)
-    if [decoded[y * (stride + 1) + 1:(y + 1) * (stride + 1)] for y in range(height)] != rows:
-        raise SystemExit(f"{path}: rewritten pixels differ")
+    kinds = [raw[y * (stride + 1)] for y in range(height)]
+    if filtered_again(rows, kinds, bpp) != raw[:height * (stride + 1)]:
+        raise SystemExit(f"{path}: the unfiltered rows are not the original's pixels")
+    plain = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
     out, placed = [SIGNATURE], False
     for kind, body in chunks:
         if kind != b"IDAT":
