@@ -4,15 +4,12 @@
 #include <wx/defs.h>
 #include <wx/intl.h>
 
-#include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 
 namespace vd {
 
 bool ConfirmCopy(bool bOverwrites, unsigned& savedValue)
 {
-    if (!(savedValue & 1))
-        return (savedValue >> 1) != kMsgResultNo;
     const wxString text = bOverwrites ? wxGetTranslation("Do you really want to copy/overwrite marked files?")
                                       : wxGetTranslation("Do you really want to copy selected files?");
     bool aux = false;
