@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 namespace vdtest {
@@ -186,9 +187,10 @@ TEST_F(MainFrameSessionCommands, PanesUncoveredWhileAReportIsWrittenPaintTheirRo
     CListCtrlText3Ex* list = s->TextView().GetPaneList(1);
     ASSERT_NE(list, nullptr);
     list->Update();
-    wxRegion painted;
-    list->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        painted.Union(list->GetUpdateRegion());
+    // Held by the handler too: the list goes on painting while the frame is torn down after the test.
+    const auto painted = std::make_shared<wxRegion>();
+    list->Bind(wxEVT_PAINT, [painted, list](wxPaintEvent& event) {
+        painted->Union(list->GetUpdateRegion());
         event.Skip();
     });
     const std::string report = Write("uncovered.txt", "");
@@ -201,15 +203,15 @@ TEST_F(MainFrameSessionCommands, PanesUncoveredWhileAReportIsWrittenPaintTheirRo
         ASSERT_TRUE(s->IsInProgress());
         list->Refresh(false);
         list->Update();
-        ASSERT_FALSE(painted.IsEmpty()) << "the list paints while the report is written";
-        painted.Clear();
+        ASSERT_FALSE(painted->IsEmpty()) << "the list paints while the report is written";
+        painted->Clear();
         sink.Release();
         ASSERT_TRUE(WaitForReport());
     }
     ASSERT_TRUE(PumpUntil([&] { return !s->IsInProgress(); }));
     Pump();
     list->Update();
-    EXPECT_EQ(painted.Contains(list->GetClientRect()), wxInRegion) << "the whole list paints its rows again";
+    EXPECT_EQ(painted->Contains(list->GetClientRect()), wxInRegion) << "the whole list paints its rows again";
     EXPECT_TRUE(yes_.messages.empty());
 }
 
