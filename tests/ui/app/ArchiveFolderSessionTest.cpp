@@ -86,8 +86,8 @@ protected:
                    wxString(d.m_sArcPath[pane - 1]) == wxString::FromUTF8(path) && f->m_bComparisonCompleted;
         }));
     }
-    // Opens the row's pair and answers the file the new session shows on side 2.
-    std::string OpenPairSide2(vdMDIChildFrame* f, const std::string& row)
+    // Opens the row's pair and answers the files the new text session shows on sides 1 and 2.
+    std::pair<std::string, std::string> OpenPair(vdMDIChildFrame* f, const std::string& row)
     {
         ShowTab(f);
         const std::size_t before = frame_->GetNotebook()->GetPageCount();
@@ -97,8 +97,10 @@ protected:
         if (!opened || opened == f)
             return {};
         EXPECT_EQ(opened->GetCompareMode(), VD_MODE_TEXT);
-        return std::string(wxString(opened->GetSessionDetails()->GetFileName(2)).utf8_string());
+        const vdSessionDetails& d = *opened->GetSessionDetails();
+        return {std::string(wxString(d.GetFileName(1)).utf8_string()), std::string(wxString(d.GetFileName(2)).utf8_string())};
     }
+    std::string OpenPairSide2(vdMDIChildFrame* f, const std::string& row) { return OpenPair(f, row).second; }
 };
 
 TEST_F(ArchiveFolderSession, MembersPairWithTheFolderAndAPairOpensFromTheUnpackFolder)
@@ -317,33 +319,21 @@ TEST_F(ArchiveFolderSession, AZipInBothPanesKeepsWhatWasSavedThroughEachAndOpens
     vdMDIChildFrame* f = Open({Path("same.zip"), Path("same.zip")});
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "b.txt").IsOk(); }));
-    // The pair as the text session that a double click opens shows it, side 1 and side 2.
-    const auto openPair = [&](const std::string& row) -> std::pair<std::string, std::string> {
-        ShowTab(f);
-        const std::size_t before = frame_->GetNotebook()->GetPageCount();
-        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
-        DoubleClick(tree, Row(tree, row));
-        vdMDIChildFrame* opened = OpenedAfter(before);
-        if (!opened || opened == f)
-            return {};
-        const vdSessionDetails& d = *opened->GetSessionDetails();
-        return {std::string(wxString(d.GetFileName(1)).utf8_string()), std::string(wxString(d.GetFileName(2)).utf8_string())};
-    };
     const auto save = [](const std::string& path, const char* bytes) {
         FILE* out = std::fopen(path.c_str(), "w");
         ASSERT_NE(out, nullptr) << path;
         std::fputs(bytes, out);
         std::fclose(out);
     };
-    const auto [a1, a2] = openPair("a.txt");
+    const auto [a1, a2] = OpenPair(f, "a.txt");
     ASSERT_NE(a1.find("/VDUnzip1/a.txt"), std::string::npos) << a1 << " " << prompt.message;
     ASSERT_NE(a2.find("/VDUnzip2/a.txt"), std::string::npos) << a2;
     save(a1, "a saved through pane 1\n");
-    const auto [b1, b2] = openPair("b.txt");
+    const auto [b1, b2] = OpenPair(f, "b.txt");
     ASSERT_FALSE(b2.empty()) << prompt.message;
     save(b2, "b saved through pane 2\n");
     // Opened again before the archive is written, both sides show the saved copies.
-    const auto [again1, again2] = openPair("a.txt");
+    const auto [again1, again2] = OpenPair(f, "a.txt");
     EXPECT_EQ(Bytes(again1), "a saved through pane 1\n");
     EXPECT_EQ(Bytes(again2), "a saved through pane 1\n");
     const auto member = [&](const char* name) {

@@ -482,26 +482,22 @@ TEST_P(NetFileDialogServer, SaveAsUploadsTheLocalFileAndAsksBeforeReplacing)
     EXPECT_EQ(dlg->textFile_->GetValue(), "a.txt");
     dlg->SetCloseAfterTransfer(false);
     ASSERT_TRUE(Connect(dlg, Folder()));
-    dlg->textFile_->ChangeValue("a.txt");
-    {
+    // Saving as a.txt again, the replace question answered No.
+    const auto declineReplace = [&] {
+        dlg->textFile_->ChangeValue("a.txt");
         RecordingPrompt no(wxID_NO);
         Click(dlg->btnOpen_);
         EXPECT_EQ(no.asked, 1);
         EXPECT_EQ(no.caption, L"File Already Exists");
-    }
+    };
+    declineReplace();
     wxYield();
     EXPECT_EQ(Read(folder_ / "a.txt"), "alpha") << "declined: the server's file stays";
     // Kept out of the rows by the name filter, the file is asked about all the same.
     dlg->comboboxRemoteFilter_->ChangeValue("*.md");
     Enter(dlg->comboboxRemoteFilter_);
     ASSERT_LT(Row(dlg, "a.txt"), 0);
-    dlg->textFile_->ChangeValue("a.txt");
-    {
-        RecordingPrompt no(wxID_NO);
-        Click(dlg->btnOpen_);
-        EXPECT_EQ(no.asked, 1);
-        EXPECT_EQ(no.caption, L"File Already Exists");
-    }
+    declineReplace();
     wxYield();
     EXPECT_EQ(Read(folder_ / "a.txt"), "alpha");
     dlg->comboboxRemoteFilter_->ChangeValue("*");
