@@ -3,6 +3,7 @@
 #include "widgets/ui/VdxComboBox.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -130,12 +131,14 @@ void vdxComboBox::ShortenPath(wxString& path, wxClientDC& dc) const
         return;
     // Only the kept context measures as the shown box does from one call to the next.
     const bool remembered = m_bMeasureDCKept && &dc == m_measureDC.get();
-    if (remembered)
-        for (const ShortenedPath& known : m_shortened)
-            if (known.room == room && known.path == path && known.font == dc.GetFont()) {
-                path = known.shortened;
-                return;
-            }
+    if (remembered) {
+        if (m_shortened.room != room || !(m_shortened.font == dc.GetFont()))
+            m_shortened = {room, dc.GetFont(), {}};
+        if (const auto known = m_shortened.byPath.find(path); known != m_shortened.byPath.end()) {
+            path = known->second;
+            return;
+        }
+    }
     const wxString whole = path;
     const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
     if (measure(path) > room) {
@@ -148,8 +151,11 @@ void vdxComboBox::ShortenPath(wxString& path, wxClientDC& dc) const
             path = vd::FitPathTail(whole, room, measure);
     }
     if (remembered) {
-        m_shortened[m_iNextShortened] = {whole, room, dc.GetFont(), path};
-        m_iNextShortened = (m_iNextShortened + 1) % m_shortened.size();
+        // A box's entries are its history: a bound keeps a long-lived box from holding every path it showed.
+        constexpr std::size_t kMostShortened = 64;
+        if (m_shortened.byPath.size() >= kMostShortened)
+            m_shortened.byPath.clear();
+        m_shortened.byPath.emplace(whole, path);
     }
 }
 

@@ -4,8 +4,7 @@
 // encoding. Every instance takes files dropped on it for its pane.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <map>
 #include <memory>
 
 #include <wx/combobox.h>
@@ -139,16 +138,14 @@ private:
     int m_iForbiddenItem = -1;
     mutable std::unique_ptr<wxClientDC> m_measureDC;
     mutable bool m_bMeasureDCKept = false; // made while the box was on screen
-    // Paths the kept context shortened, with the room and font they were shortened for: a resize that leaves
-    // the room as it was labels every entry again.
-    struct ShortenedPath {
-        wxString path;
+    // Paths the kept context shortened for one room and font: a resize that leaves the room as it was labels
+    // every entry again. Another room or font starts them anew.
+    struct ShortenedPaths {
         int room = 0;
         wxFont font;
-        wxString shortened;
+        std::map<wxString, wxString> byPath;
     };
-    mutable std::array<ShortenedPath, 8> m_shortened;
-    mutable std::size_t m_iNextShortened = 0; // the entry the next new path takes
+    mutable ShortenedPaths m_shortened;
     int m_iPreviousSelectedItem = -1;
     vdxDropTarget* m_pCmbDropTarget = nullptr; // owned by the window
     korta_util::TARGET_TYPE m_tType;
