@@ -22,6 +22,8 @@ USER = "tester"
 PASSWORD = "pa$$ word\"x"
 PASSPHRASE = "phrase of the key"
 START_SECONDS = 20
+# Starts on another free port when one was taken by another process before the server could bind it.
+START_ATTEMPTS = 5
 
 
 def free_port():
@@ -133,16 +135,48 @@ def faults_server(folder, port):
     return ["/usr/bin/python3", script, os.path.join(folder, "root"), str(port), USER, PASSWORD]
 
 
+def listening_sockets(port):
+    """The inodes of the sockets listening on the port (TCP, IPv4 and IPv6)."""
+    inodes = set()
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        try:
+            with open(table) as rows:
+                next(rows)
+                for row in rows:
+                    fields = row.split()
+                    if fields[3] == "0A" and int(fields[1].rsplit(":", 1)[1], 16) == port:
+                        inodes.add(fields[9])
+        except OSError:
+            pass
+    return inodes
+
+
+def listens_on(pid, port):
+    """Whether the process itself holds a socket listening on the port: a connection alone may reach another
+    test's server that took the port between free_port() and our server's start, and ours then exits."""
+    inodes = listening_sockets(port)
+    try:
+        fds = os.listdir("/proc/%d/fd" % pid)
+    except OSError:
+        return False
+    for fd in fds:
+        try:
+            link = os.readlink("/proc/%d/fd/%s" % (pid, fd))
+        except OSError:
+            continue
+        if link.startswith("socket:[") and link[8:-1] in inodes:
+            return True
+    return False
+
+
 def wait_for_port(port, proc):
     deadline = time.time() + START_SECONDS
     while time.time() < deadline:
         if proc.poll() is not None:
             return False
-        try:
-            with socket.create_connection(("127.0.0.1", port), timeout=1):
-                return True
-        except OSError:
-            time.sleep(0.05)
+        if listens_on(proc.pid, port):
+            return True
+        time.sleep(0.05)
     return False
 
 
@@ -158,15 +192,27 @@ def main():
     limit = float(sys.argv[3]) if len(sys.argv) > 3 else 600
     os.makedirs(os.path.join(folder, "root"), exist_ok=True)
     os.chmod(folder, 0o755)
-    port = free_port()
-    info = {"port": port, "user": USER, "password": PASSWORD, "root": os.path.join(folder, "root"),
-            "passphrase": PASSPHRASE}
     tls, keys = None, None
     if kind in ("ftp", "ftps-implicit", "web-tls"):
         tls = make_tls(folder)
-        info.update({"ca": tls["ca"], "other_ca": tls["other_ca"]})
     if kind in ("sftp-proftpd", "sshd"):
         keys = make_keys(folder)
+    for attempt in range(START_ATTEMPTS):
+        status = serve(kind, folder, limit, test, tls, keys, last=attempt == START_ATTEMPTS - 1)
+        if status is not None:
+            return status
+    return 1
+
+
+def serve(kind, folder, limit, test, tls, keys, last):
+    """Starts the server on a free port and serves until the test is done; None when another process took the
+    port first (the caller tries another), else the exit status."""
+    port = free_port()
+    info = {"port": port, "user": USER, "password": PASSWORD, "root": os.path.join(folder, "root"),
+            "passphrase": PASSPHRASE}
+    if tls:
+        info.update({"ca": tls["ca"], "other_ca": tls["other_ca"]})
+    if keys:
         info.update({"key_plain": keys["id_plain"], "key_phrase": keys["id_phrase"]})
     if kind == "sshd":
         # sshd run by root wants its privilege separation folder, which the system's service would make.
@@ -188,6 +234,8 @@ def main():
     proc = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
     try:
         if not wait_for_port(port, proc):
+            if not last and proc.poll() is not None and listening_sockets(port):
+                return None
             print(json.dumps({"error": "server did not start: " + open(log.name, errors="replace").read()[-2000:]}),
                   flush=True)
             return 1
