@@ -14,11 +14,13 @@
 
 #include "archives/ArchivePanes.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "support/CommandOutput.h"
 #include "support/StoredRar.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 namespace ak = korta_util;
+using vdtest::CommandOutput;
 
 namespace {
 
@@ -225,15 +227,7 @@ TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
     EXPECT_EQ(panes.PendingChanges()[1].sPathFrom, PanesWide(tgz) + "/sub/dir/");
     EXPECT_EQ(panes.PendingChanges()[1].sFileName, "deep.txt");
     ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
-    std::string listed;
-    if (FILE* p = ::popen(("tar -tzf '" + tgz.string() + "' | grep -v '/$'").c_str(), "r")) {
-        char buffer[512];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-            listed.append(buffer, n);
-        ::pclose(p);
-    }
-    EXPECT_EQ(listed, "top.txt\n");
+    EXPECT_EQ(CommandOutput("tar -tzf '" + tgz.string() + "' | grep -v '/$'"), "top.txt\n");
     EXPECT_EQ(PanesShell("unzip -l '" + zip.string() + "' docs/a.txt > /dev/null"), 11 * 256) << "gone from the zip";
     EXPECT_EQ(PanesShell("unzip -l '" + zip.string() + "' top.txt > /dev/null"), 0);
     EXPECT_TRUE(panes.PendingChanges().empty());
@@ -249,19 +243,6 @@ TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
 
 namespace {
 
-std::string PanesOut(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
 // The archives a pane writes anew, with the commands that make and list them.
 struct WritableKind {
     unsigned long code;
@@ -276,7 +257,7 @@ constexpr WritableKind kWritableKinds[] = {
 
 std::string MemberNames(const WritableKind& k, const fs::path& archive)
 {
-    return PanesOut(std::string(k.list) + " '" + archive.string() + "'");
+    return CommandOutput(std::string(k.list) + " '" + archive.string() + "'");
 }
 
 TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpenedCopiesDoNot)
@@ -315,9 +296,9 @@ TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpen
         EXPECT_TRUE(panes.HasPendingChanges());
         ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
         const std::string show = std::string(k.show) + " '" + archive.string() + "' ";
-        EXPECT_EQ(PanesOut(show + "docs/a.txt"), "merged a\n");
-        EXPECT_EQ(PanesOut(show + "fresh/n.txt"), "new\n");
-        EXPECT_EQ(PanesOut(show + "top.txt"), "edited copy\n");
+        EXPECT_EQ(CommandOutput(show + "docs/a.txt"), "merged a\n");
+        EXPECT_EQ(CommandOutput(show + "fresh/n.txt"), "new\n");
+        EXPECT_EQ(CommandOutput(show + "top.txt"), "edited copy\n");
         const std::string names = MemberNames(k, archive);
         std::istringstream lines(names);
         int tops = 0;
@@ -325,14 +306,14 @@ TEST(ArchivePanes, WhatMergesWriteAndCopiesSavedSinceGoIntoTheArchiveAndOnlyOpen
             tops += line == "top.txt" ? 1 : 0;
         EXPECT_EQ(tops, 1) << "the saved copy takes the member's place: " << names;
         EXPECT_EQ(names.find("top.txt.bak"), std::string::npos) << names;
-        EXPECT_EQ(PanesOut(show + "sub/dir/deep.txt"), "deep edited\n");
+        EXPECT_EQ(CommandOutput(show + "sub/dir/deep.txt"), "deep edited\n");
         EXPECT_FALSE(panes.HasPendingChanges());
         // The editor still holds the copy and saves it once more, after the archive was written.
         fs::create_directories(fs::path(opened.ToStdString()).parent_path());
         std::ofstream(opened.ToStdString()) << "edited twice\n";
         EXPECT_TRUE(panes.HasPendingChanges());
         ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
-        EXPECT_EQ(PanesOut(show + "top.txt"), "edited twice\n");
+        EXPECT_EQ(CommandOutput(show + "top.txt"), "edited twice\n");
     }
     // A RAR archive is only read: no merge target is given.
     Fixture f;
@@ -423,11 +404,11 @@ TEST(ArchivePanes, AnArchiveInTwoPanesTakesWhatWasSavedOrMergedThroughEitherAndT
         std::ofstream(target.ToStdString()) << "merged through the second pane\n";
         ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
         const std::string show = std::string(k.show) + " '" + archive.string() + "' ";
-        EXPECT_EQ(PanesOut(show + "top.txt"), "top through the second pane\n");
-        EXPECT_EQ(PanesOut(show + "docs/a.txt"), "a through the first pane\n");
-        EXPECT_EQ(PanesOut(show + "docs/b.txt"), "b later, second pane\n");
-        EXPECT_EQ(PanesOut(show + "sub/dir/deep.txt"), "deep later, first pane\n");
-        EXPECT_EQ(PanesOut(show + "fresh/n.txt"), "merged through the second pane\n");
+        EXPECT_EQ(CommandOutput(show + "top.txt"), "top through the second pane\n");
+        EXPECT_EQ(CommandOutput(show + "docs/a.txt"), "a through the first pane\n");
+        EXPECT_EQ(CommandOutput(show + "docs/b.txt"), "b later, second pane\n");
+        EXPECT_EQ(CommandOutput(show + "sub/dir/deep.txt"), "deep later, first pane\n");
+        EXPECT_EQ(CommandOutput(show + "fresh/n.txt"), "merged through the second pane\n");
         EXPECT_FALSE(panes.HasPendingChanges()) << "nothing is left behind in either pane";
         // Either pane takes out what was written.
         EXPECT_EQ(Slurp(TakeOut(panes, r.first, top, "top.txt")), "top through the second pane\n");
@@ -442,9 +423,9 @@ TEST(ArchivePanes, AnArchiveInTwoPanesTakesWhatWasSavedOrMergedThroughEitherAndT
         std::ofstream(target.ToStdString()) << "elsewhere\n";
         EXPECT_NE(panes.MergeFolder(r.first), panes.MergeFolder(r.second));
         ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
-        EXPECT_EQ(PanesOut(show + "late.txt"), "late\n");
+        EXPECT_EQ(CommandOutput(show + "late.txt"), "late\n");
         EXPECT_EQ(MemberNames(k, archive).find("elsewhere.txt"), std::string::npos);
-        EXPECT_EQ(PanesOut(std::string(k.show) + " '" + other.string() + "' elsewhere.txt"), "elsewhere\n");
+        EXPECT_EQ(CommandOutput(std::string(k.show) + " '" + other.string() + "' elsewhere.txt"), "elsewhere\n");
     }
 }
 
@@ -465,7 +446,7 @@ TEST(ArchivePanes, ASaveTakenInThroughOnePaneStaysWhenThatPaneTurnsToAnotherArch
         panes.SetPane(1, k.code, PanesWide(other));
         EXPECT_TRUE(panes.HasPendingChanges());
         ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
-        EXPECT_EQ(PanesOut(std::string(k.show) + " '" + archive.string() + "' top.txt"), "saved through the second pane\n");
+        EXPECT_EQ(CommandOutput(std::string(k.show) + " '" + archive.string() + "' top.txt"), "saved through the second pane\n");
     }
 }
 
@@ -497,9 +478,9 @@ TEST(ArchivePanes, AMemberTakenOutAgainBeforeTheArchiveIsWrittenShowsWhatWasSave
         SaveCopy(again, Slurp(again) + "and more\n", 10);
         ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
         const std::string show = std::string(k.show) + " '" + archive.string() + "' ";
-        EXPECT_EQ(PanesOut(show + "top.txt"), "saved once\nand more\n");
-        EXPECT_EQ(PanesOut(show + "sub/dir/deep.txt"), "deep saved\n");
-        EXPECT_EQ(PanesOut(show + "docs/a.txt"), "merged a\n");
+        EXPECT_EQ(CommandOutput(show + "top.txt"), "saved once\nand more\n");
+        EXPECT_EQ(CommandOutput(show + "sub/dir/deep.txt"), "deep saved\n");
+        EXPECT_EQ(CommandOutput(show + "docs/a.txt"), "merged a\n");
         EXPECT_EQ(Slurp(TakeOut(panes, 1, top, "top.txt")), "saved once\nand more\n");
         EXPECT_FALSE(panes.HasPendingChanges());
     }
@@ -529,7 +510,7 @@ TEST(ArchivePanes, FilesBesideAFolderTakenOutAgainThatAreNoMembersAreNeverPacked
         const std::string names = MemberNames(k, archive);
         EXPECT_EQ(names.find(".bak"), std::string::npos) << names;
         EXPECT_EQ(names.find(".swp"), std::string::npos) << names;
-        EXPECT_EQ(PanesOut(std::string(k.show) + " '" + archive.string() + "' sub/dir/deep.txt"), "deep edited\n");
+        EXPECT_EQ(CommandOutput(std::string(k.show) + " '" + archive.string() + "' sub/dir/deep.txt"), "deep edited\n");
     }
 }
 

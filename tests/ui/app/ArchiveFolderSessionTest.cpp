@@ -22,6 +22,7 @@
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/folder/FolderView.h"
+#include "support/CommandOutput.h"
 #include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -229,15 +230,7 @@ TEST_F(ArchiveFolderSession, AMemberDeletedFromATarPaneIsWrittenOutOfTheArchive)
     ASSERT_TRUE(PumpUntil([&] {
         return f->m_bComparisonCompleted.load() && !Row(f->View<vdFolderView>().FolderTree(2), "gone.txt").IsOk();
     })) << "the archive is written and listed again";
-    std::string listed;
-    if (FILE* p = ::popen(("tar -tzf '" + Path("t.tar.gz") + "'").c_str(), "r")) {
-        char buffer[256];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-            listed.append(buffer, n);
-        ::pclose(p);
-    }
-    EXPECT_EQ(listed, "keep.txt\n");
+    EXPECT_EQ(CommandOutput("tar -tzf '" + Path("t.tar.gz") + "'"), "keep.txt\n");
     EXPECT_EQ(Bytes(fs::path(src) / "gone.txt"), "g\n") << "the folder side is left alone";
     EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "gone.txt").IsOk());
 }
@@ -276,15 +269,7 @@ TEST_F(ArchiveFolderSession, FilesMergedIntoAndOutOfAnArchivePaneAreWrittenWhere
             EXPECT_TRUE(korta_util::IsArchive(static_cast<unsigned long long>(f->GetSessionDetails()->m_iArcType[1])));
         }
         const auto member = [&](const std::string& name) {
-            std::string out;
-            if (FILE* p = ::popen((std::string(k.print) + " '" + archive + "' '" + name + "' 2>/dev/null").c_str(), "r")) {
-                char buffer[256];
-                size_t n;
-                while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-                    out.append(buffer, n);
-                ::pclose(p);
-            }
-            return out;
+            return CommandOutput(std::string(k.print) + " '" + archive + "' '" + name + "' 2>/dev/null");
         };
         Select(*f, {"changed.txt", "only-left.txt", "sub"});
         {
@@ -336,17 +321,7 @@ TEST_F(ArchiveFolderSession, AZipInBothPanesKeepsWhatWasSavedThroughEachAndOpens
     const auto [again1, again2] = OpenPair(f, "a.txt");
     EXPECT_EQ(Bytes(again1), "a saved through pane 1\n");
     EXPECT_EQ(Bytes(again2), "a saved through pane 1\n");
-    const auto member = [&](const char* name) {
-        std::string out;
-        if (FILE* p = ::popen(("unzip -p '" + Path("same.zip") + "' " + name).c_str(), "r")) {
-            char buffer[256];
-            size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-                out.append(buffer, n);
-            ::pclose(p);
-        }
-        return out;
-    };
+    const auto member = [&](const char* name) { return CommandOutput("unzip -p '" + Path("same.zip") + "' " + name); };
     ShowTab(f);
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return member("b.txt") != "b\n" || member("a.txt") != "a\n"; }))
@@ -361,17 +336,7 @@ TEST_F(ArchiveFolderSession, ClosingAPaneOrTheSessionWritesWhatWasMergedIntoItsA
     const std::string arc = Tree("arc", {{"a.txt", "a\n"}});
     SameTimes(src);
     Shell("cd '" + arc + "' && zip -q '" + Path("c.zip") + "' a.txt");
-    const auto listed = [&] {
-        std::string out;
-        if (FILE* p = ::popen(("unzip -Z1 '" + Path("c.zip") + "'").c_str(), "r")) {
-            char buffer[256];
-            size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-                out.append(buffer, n);
-            ::pclose(p);
-        }
-        return out;
-    };
+    const auto listed = [&] { return CommandOutput("unzip -Z1 '" + Path("c.zip") + "'"); };
     // A merge that has written into the pane's merge folder, the archive not yet written.
     const auto mergeInto = [&](vdMDIChildFrame* f, const char* name) {
         wxString target;
