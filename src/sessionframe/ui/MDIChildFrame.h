@@ -95,6 +95,12 @@ public:
     }
     // The view's windows in place of the other layouts.
     void ShowView(vdSessionView& view);
+    // Every view's panes that painted nothing while the session was busy paint now.
+    void RepaintViewsPaintedWhileBusy() const
+    {
+        for (const std::unique_ptr<vdSessionView>& view : m_views)
+            view->RepaintPaintedWhileBusy();
+    }
     // The text layout's view: made with the frame, since the text controller asks for its windows from any
     // thread; a Git session's windows are the text layout's too.
     vdTextView& TextView() const { return *m_pTextView; }

@@ -106,12 +106,10 @@ void vdSessionFrameEvents::OnSetGoBtnState(wxCommandEvent& event)
         m_frame.SetGoBtnState(params->bAux3 ? VD_GO_ABORT : VD_GO_REFRESH, false);
     if (params->bAux1)
         m_frame.SetGoStateOnClose();
-    // The compare's end: a grid painted after it handed its result over, while it still counted as running,
-    // shows nothing until it paints again.
-    if (vdTableView* table = m_frame.GetView<vdTableView>(); table && !params->bAux3)
-        table->RepaintTablesPaintedWhileBusy();
-    if (vdTextView* text = m_frame.GetView<vdTextView>(); text && !params->bAux3)
-        text->RepaintPanesPaintedWhileBusy();
+    // The compare's or the report's end: a pane painted while the session still counted as running shows
+    // nothing until it paints again.
+    if (!params->bAux3)
+        m_frame.RepaintViewsPaintedWhileBusy();
     // A table compare's result paints now rather than at the display's next frame, up to a frame later: its
     // grids could not paint it before, while the compare still counted as running.
     if (!params->bAux2 && !params->bAux3 && korta_util::IsTableMode(m_frame.GetCompareMode()))

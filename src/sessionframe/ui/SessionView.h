@@ -60,6 +60,9 @@ public:
     // The session's record is about to go: the view's panes let go of what they read from its result. A closed
     // page is deleted only when the program is next idle, and its panes take the pointer's events until then.
     virtual void ReleaseResult() {}
+    // The session's work is over: the panes that painted nothing while it ran (a compare still handing its result
+    // over, a report being written) paint what they skipped.
+    virtual void RepaintPaintedWhileBusy() {}
 
     // ---- difference navigation ----
     virtual void GoNext() = 0;

@@ -110,7 +110,7 @@ public:
     void ShowTableResult();
     // Once a compare no longer holds the tables: the grids and the map painted meanwhile, without them, paint
     // them.
-    void RepaintTablesPaintedWhileBusy();
+    void RepaintPaintedWhileBusy() override;
     // What the table grids read through (vdTableGridSession).
     CTableMode* GetTableGridMode() const override;
     bool IsTableGridBusy() const override;

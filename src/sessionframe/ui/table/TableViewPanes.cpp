@@ -370,7 +370,7 @@ CTableMode* vdTableView::GetTableGridMode() const
 
 bool vdTableView::IsTableGridBusy() const { return m_frame.IsInProgress(); }
 
-void vdTableView::RepaintTablesPaintedWhileBusy()
+void vdTableView::RepaintPaintedWhileBusy()
 {
     if (!korta_util::IsTableMode(m_frame.GetCompareMode()) || m_frame.IsInProgress())
         return;

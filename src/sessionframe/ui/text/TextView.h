@@ -211,7 +211,7 @@ public:
     // What the pane lists paint from and how they scroll (TextPaneSession).
     const vd::stTextPaneState* GetPaneState() override;
     // The session's work is over: the lists and maps that painted nothing while it ran paint their rows.
-    void RepaintPanesPaintedWhileBusy();
+    void RepaintPaintedWhileBusy() override;
     int GetScrollColumns(int pane) override;
 
     // ---- the caret and the character selection of the panes (TextViewSelection.cpp) ----
@@ -394,7 +394,6 @@ public:
     // Sends the scroll events of a horizontal bar to the controller.
     void BindHScroll(VDScrollBar* bar);
     void RefreshPaneLists(bool bErase);
-    bool m_bPaneStateRefusedWhileBusy = false; // a paint found the session busy and drew no rows
     void OnPaneHScroll(wxScrollEvent& event);
     void OnWMTMSInitAll(wxCommandEvent& event);
     void OnCopyCommand(wxCommandEvent& event);
@@ -436,6 +435,7 @@ private:
     void OnIdleCheckComparedRows(wxIdleEvent& event);
 
     vdMDIChildFrame& m_frame;
+    bool m_bPaneStateRefusedWhileBusy = false; // a paint found the session busy and drew no rows
     std::unique_ptr<vdTextSplitButtons> m_pSplitButtons;
     std::unique_ptr<vdTextPaneSizes> m_pPaneSizes;
     std::unique_ptr<vdTextDropHere> m_pDropHere;

@@ -221,7 +221,7 @@ void vdTextView::RefreshPaneLists(bool bErase)
             list->Refresh(bErase);
 }
 
-void vdTextView::RepaintPanesPaintedWhileBusy()
+void vdTextView::RepaintPaintedWhileBusy()
 {
     // A report's worker ends without a new compare, so nothing else repaints what was uncovered meanwhile.
     if (!m_bPaneStateRefusedWhileBusy || m_frame.IsInProgress() || m_frame.InCriticalSection())
