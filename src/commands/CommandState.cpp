@@ -103,8 +103,9 @@ A ShowModeRule(const CommandStateInputs& in, Q& q, int showMode)
         return A::EnableCheck(enable, enable && q.ShowMode() == showMode, true);
     }
     if (s.AnyFolder()) {
-        const bool on = q.ShowFilterEnabled(showMode);
-        return A::EnableCheck(on, on, true);
+        bool checked = false;
+        const bool on = q.ShowFilterEnabled(showMode, checked);
+        return A::EnableCheck(on, on && checked, true);
     }
     return A::Enable(false);
 }

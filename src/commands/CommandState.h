@@ -93,7 +93,12 @@ public:
     // The folder controller's next-difference navigation is on and a row is selected.
     virtual bool FolderNextEnabled() { return false; }
     virtual int ShowMode() { return 0; }
-    virtual bool ShowFilterEnabled(int /*filter*/) { return false; }
+    // Show filter 0 all, 1 differences, 2 matches of a folder session: enabled, and checked when in force.
+    virtual bool ShowFilterEnabled(int /*filter*/, bool& checked)
+    {
+        checked = false;
+        return false;
+    }
     virtual bool EditUndoEnabled() { return false; }
     // Text (bTable false) or table controller.
     virtual bool MergedSaveEnabled(bool /*bTable*/) { return false; }

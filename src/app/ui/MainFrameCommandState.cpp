@@ -85,10 +85,29 @@ public:
         }
         return vd::CommandAnswer::Enable(false);
     }
-    bool ShowFilterEnabled(int) override
+    bool ShowFilterEnabled(int filter, bool& checked) override
     {
-        vdSessionView* view = m_s ? m_s->CommandView() : nullptr;
-        return view && view->CanChangeShowMode();
+        checked = false;
+        return m_s && m_s->IsShowFilterEnabled(filter, checked);
+    }
+    vd::CommandAnswer ShowFilterTool(int which) override
+    {
+        if (!m_s)
+            return vd::CommandAnswer::Enable(false);
+        const bool table = korta_util::IsTableMode(m_s->GetCompareMode());
+        bool checked = false;
+        // Differences and matching: a table asks which, rows or columns, so its tools are never pressed.
+        if (which == 0 || which == 1) {
+            if (table)
+                return vd::CommandAnswer::EnableCheck(true, false, true);
+            const bool on = m_s->IsShowFilterEnabled(which == 0 ? 1 : 2, checked);
+            return vd::CommandAnswer::EnableCheck(on, on && checked, true);
+        }
+        // The table's row and column filters: diff row, match row, diff column, match column.
+        static constexpr int kTableFilters[] = {1, 4, 2, 8};
+        if (which < 2 || which > 5 || !table)
+            return vd::CommandAnswer::Enable(false);
+        return vd::CommandAnswer::Enable(m_s->IsShowFilterEnabled(kTableFilters[which - 2], checked));
     }
     bool FolderFilter(int bit, bool& checked) override
     {

@@ -278,6 +278,7 @@ public:
     void UndoAllMerges();
     // The show filter, the flip and closing every input, as CommandView() answers them.
     void ShowTextLines(int iShowMode);
+    bool IsShowFilterEnabled(int iFilterId, bool& bChecked);
     bool FlipFrames();
     bool CanFlipFrames();
     void CloseAll(bool bAllowGitClosing);

@@ -70,6 +70,12 @@ void vdMDIChildFrame::ShowTextLines(int iShowMode)
         view->ShowTextLines(iShowMode);
 }
 
+bool vdMDIChildFrame::IsShowFilterEnabled(int iFilterId, bool& bChecked)
+{
+    vdSessionView* view = CommandView();
+    return view && view->IsShowFilterEnabled(iFilterId, bChecked);
+}
+
 bool vdMDIChildFrame::FlipFrames()
 {
     vdSessionView* view = CommandView();

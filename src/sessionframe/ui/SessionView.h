@@ -106,9 +106,12 @@ public:
     // Whether the main frame's Cut and Paste go to the view's panes rather than to a focused path box.
     virtual bool IsEditCutEnabled() { return false; }
     virtual bool IsEditPasteEnabled() { return false; }
-    // The show filter: 0 every line, 1 the differences only, 2 the matching lines only; whether it can change.
+    // The show filter: 0 every line, 1 the differences only, 2 the matching lines only.
     virtual void ShowTextLines(int /*iShowMode*/) {}
-    virtual bool CanChangeShowMode() { return false; }
+    // Whether the show filter iFilterId (text and folders: 0 all, 1 differences, 2 matches; tables: the table
+    // filter code) can be chosen now; bChecked tells whether it is the one in force. Disabled leaves bChecked
+    // untouched.
+    virtual bool IsShowFilterEnabled(int /*iFilterId*/, bool& /*bChecked*/) { return false; }
     // The other pane of the active pair becomes the active one.
     virtual void SwitchActivePane() {}
     // The flip command: two panes exchange their inputs; false when nothing was flipped; whether it can now.

@@ -1,7 +1,6 @@
 // Text colours of the themed label and group box by enabled state.
 #include "themes/ui/KortaStaticText.h"
 
-#include "themes/DisabledColours.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace kortaThemes {
@@ -10,8 +9,7 @@ namespace {
 
 void ApplyTextColour(wxWindow* window, const Color& text)
 {
-    window->SetForegroundColour(
-        wxCol(window->IsEnabled() ? text : GetDisabledColor(GetParentPanelBgColor(window), text)));
+    SetTextColour(window, text);
     window->Refresh(false, nullptr);
 }
 

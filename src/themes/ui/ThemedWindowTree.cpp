@@ -1,4 +1,5 @@
-// Colours the plain toolkit windows of a dialog: panels and labels in the dialog colours, fields in the input colours.
+// Colours the plain toolkit windows of a dialog: panels, labels and buttons in the dialog colours, fields in the
+// input colours, the text of each dimmed while it is disabled.
 #include "themes/ui/ThemedWindowTree.h"
 
 #include <wx/listbox.h>
@@ -49,8 +50,8 @@ void ThemedWindowTree::ColourPlainWindows(wxWindow* window)
         return;
     }
     if (!themed) {
-        window->SetBackgroundColour(wxCol(theme_.color.background));
-        window->SetForegroundColour(wxCol(theme_.color.text));
+        window->SetBackgroundColour(wxCol(theme_->color.background));
+        ColourText(window);
     }
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
@@ -64,6 +65,14 @@ void ThemedWindowTree::ColourField(wxWindow* field)
             SetFieldColours(field, colours->color.background, colours->color.text);
         });
     SetFieldColours(field, field_->color.background, field_->color.text);
+}
+
+void ThemedWindowTree::ColourText(wxWindow* window)
+{
+    // A text colour of our own hides the toolkit's dimmed look of a disabled control: it dims here instead.
+    if (!watching_ && window != top_)
+        WatchEnabledState(window, [colours = theme_, window] { SetTextColour(window, colours->color.text); });
+    SetTextColour(window, theme_->color.text);
 }
 
 void ThemedWindowTree::OnTopDestroy(wxWindowDestroyEvent& event)

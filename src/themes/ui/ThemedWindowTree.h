@@ -1,6 +1,6 @@
-// Theme colours for the toolkit windows of a dialog that have no themed class of their own (radio boxes,
-// group boxes made by sizers, notebooks and their tabs, links, plain entry fields, lists and trees): registered once
-// for the whole dialog.
+// Theme colours for the toolkit windows of a dialog that have no themed class of their own (push buttons, radio
+// boxes, group boxes made by sizers, notebooks and their tabs, links, plain entry fields, lists and trees):
+// registered once for the whole dialog.
 #pragma once
 
 #include <memory>
@@ -20,21 +20,24 @@ public:
     static ThemedWindowTree* Attach(wxWindow* top);
 
     void ApplyTheme() override;
-    ThemeProperty& GetThemeProperty() override { return theme_; }
+    ThemeProperty& GetThemeProperty() override { return *theme_; }
 
 private:
     explicit ThemedWindowTree(wxWindow* top);
     void ColourPlainWindows(wxWindow* window);
     void ColourField(wxWindow* field);
+    void ColourText(wxWindow* window);
     void OnTopDestroy(wxWindowDestroyEvent& event);
 
     wxWindow* top_;
-    ThemePropertyPanel theme_{ThemePropertyPanel::PF_NONDOCKABLE};
+    // Shared with the watches of the windows' enabled state, as the field colours are.
+    std::shared_ptr<ThemePropertyPanel> theme_ =
+        std::make_shared<ThemePropertyPanel>(ThemePropertyPanel::PF_NONDOCKABLE);
     // Entry fields and lists take the input-field colours, as the themed text control and list do.
     // Shared with the fields' watches, which may outlast the tree while the dialog is destroyed.
     std::shared_ptr<ThemePropertyTextCtrl> field_ =
         std::make_shared<ThemePropertyTextCtrl>(ThemePropertyTextCtrl::DEFAULT);
-    // Fields are watched for their enabled state once, on the first colouring.
+    // Fields and controls are watched for their enabled state once, on the first colouring.
     bool watching_ = false;
 };
 

@@ -83,11 +83,15 @@ Gradient GetDisabledGradient(wxWindow* window, const Gradient& gradient)
     return GetDisabledGradient(GetParentPanelBgColor(window), gradient);
 }
 
+void SetTextColour(wxWindow* window, const Color& text)
+{
+    window->SetForegroundColour(wxCol(window->IsEnabled() ? text : GetDisabledColor(window, text)));
+}
+
 void SetFieldColours(wxWindow* field, const Color& background, const Color& text)
 {
-    const bool enabled = field->IsEnabled();
-    field->SetBackgroundColour(wxCol(enabled ? background : GetDisabledColor(field, background)));
-    field->SetForegroundColour(wxCol(enabled ? text : GetDisabledColor(field, text)));
+    field->SetBackgroundColour(wxCol(field->IsEnabled() ? background : GetDisabledColor(field, background)));
+    SetTextColour(field, text);
 }
 
 wxPen SolidPen(const Color& colour, int width)

@@ -25,6 +25,9 @@ wxColour wxGetParentPanelBgColor(wxWindow* window);
 Color GetParentPanelBgColor(wxWindow* window);
 Color GetDisabledColor(wxWindow* window, const Color& color);
 Gradient GetDisabledGradient(wxWindow* window, const Gradient& gradient);
+// A control's text colour: the theme's own while the control is enabled, moved toward the panel around it while
+// disabled, as the toolkit dims a disabled control's label; a colour set by hand would otherwise hide that.
+void SetTextColour(wxWindow* window, const Color& text);
 // An entry field's background and text: the theme's own while the field is enabled, moved toward the panel
 // around it while disabled, so that a field the user cannot type in does not look like one he can.
 void SetFieldColours(wxWindow* field, const Color& background, const Color& text);

@@ -24,7 +24,11 @@ public:
     bool GoPrevCharEnabled() override { return true; }
     bool GoToolUsable() override { return true; }
     bool FolderNextEnabled() override { return true; }
-    bool ShowFilterEnabled(int) override { return true; }
+    bool ShowFilterEnabled(int, bool& checked) override
+    {
+        checked = true;
+        return true;
+    }
     bool EditUndoEnabled() override { return true; }
     bool MergedSaveEnabled(bool) override { return true; }
     bool ResultSaveEnabled(bool) override { return true; }
@@ -211,6 +215,25 @@ TEST(CommandState, ModeChecksOptionsAndSyncControls)
     sync.syncCheckBox = true;
     EXPECT_EQ(vd::DecideCommandState(29999, sync, q), CommandAnswer::EnableCheck(true, true));
     EXPECT_EQ(vd::DecideCommandState(29999, folder, q), CommandAnswer::EnableCheck(false, false));
+}
+
+// A folder session's View filters are all enabled, but only the one in force is checked.
+TEST(CommandState, AFolderSessionChecksOnlyTheShowFilterInForce)
+{
+    class DifferencesShown : public AllYes {
+    public:
+        bool ShowFilterEnabled(int filter, bool& checked) override
+        {
+            checked = filter == 1;
+            return true;
+        }
+    } q;
+    const CommandStateInputs in = OpenSession(VD_MODE_FOLDER);
+    EXPECT_EQ(vd::DecideCommandState(IdOf(L"ID_VIEW_ALL"), in, q), CommandAnswer::EnableCheck(true, false, true));
+    EXPECT_EQ(vd::DecideCommandState(IdOf(L"ID_VIEW_DIFFERENCES"), in, q),
+              CommandAnswer::EnableCheck(true, true, true));
+    EXPECT_EQ(vd::DecideCommandState(IdOf(L"ID_VIEW_MATCHING"), in, q),
+              CommandAnswer::EnableCheck(true, false, true));
 }
 
 TEST(CommandState, TheRecursionToolIsOnInFolderSessionsAndPressedWhileTheyRecurse)

@@ -1,11 +1,12 @@
 // The drop-down menus of toolbar buttons in real sessions: a table session's filter and merge-place menus and a
-// text session's browser-view toggles, the filter buttons filtering a text session at once, and the folder-sync
-// button switching a folder session or opening a synchronisation, the folder-modes menu turning a session into a
-// folder compare of either form.
+// text session's browser-view toggles, the filter buttons filtering a text session at once and showing the filter
+// in force however it was chosen, and the folder-sync button switching a folder session or opening a
+// synchronisation, the folder-modes menu turning a session into a folder compare of either form.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <wx/aui/auibar.h>
 #include <wx/menu.h>
 
 #include <wx/checkbox.h>
@@ -34,6 +35,34 @@ std::string Items(const std::unique_ptr<wxMenu>& menu)
 
 class ToolbarPopups : public FolderSessionPage {
 protected:
+    // The show-filter tools as the tool bar shows them once it has asked for their state: "*" after a pressed
+    // one, "-" before one that is off.
+    std::string FilterTools()
+    {
+        Pump();
+        std::string out;
+        const std::pair<int, const char*> tools[] = {
+            {ID_VIEW_ALL, "All"}, {ID_VIEW_DIFFERENCES_TB, "Diffs"}, {ID_VIEW_MATCHING_TB, "Match"}};
+        for (const auto& [id, name] : tools) {
+            wxAuiToolBar* bar = ToolBarWith(id);
+            if (!bar) {
+                out += std::string(name) + "? ";
+                continue;
+            }
+            out += std::string(bar->GetToolEnabled(id) ? "" : "-") + name + (bar->GetToolToggled(id) ? "* " : " ");
+        }
+        out.pop_back();
+        return out;
+    }
+    wxAuiToolBar* ToolBarWith(int id) const
+    {
+        for (const wxString& name : frame_->Menus().GetToolbarNames())
+            if (auto* bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane(name).window);
+                bar && bar->FindTool(id))
+                return bar;
+        return nullptr;
+    }
+
     vdMDIChildFrame* OpenSession(const std::vector<std::string>& args)
     {
         StartFrame();
@@ -87,6 +116,89 @@ TEST_F(ToolbarPopups, ATextSessionFiltersAtOnceAndTogglesItsNamedPanes)
     EXPECT_EQ(f->GetShowMode(), 1) << "differences only";
     Command(ID_VIEW_MATCHING_TB);
     EXPECT_EQ(f->GetShowMode(), 2) << "matches only";
+}
+
+// Whichever way a filter is chosen, from the View menu or from the tool bar, the tools show it: the one chosen
+// pressed, the others not, in every mode whose tools filter at once.
+TEST_F(ToolbarPopups, TheFilterToolsShowTheFilterInForceHoweverItWasChosen)
+{
+    const std::string a = Tree("a", {{"f.txt", "left"}, {"same.txt", "x"}});
+    const std::string b = Tree("b", {{"f.txt", "right"}, {"same.txt", "x"}});
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"text", {Write("a.txt", "same\nold\n"), Write("b.txt", "same\nnew\n")}},
+        {"three-way text", {Write("x.txt", "same\none\n"), Write("y.txt", "same\ntwo\n"), Write("z.txt", "same\n3\n")}},
+        {"folder", {a, b}},
+    };
+    struct Step {
+        int command;
+        const char* tools;
+    };
+    const Step steps[] = {
+        {ID_VIEW_DIFFERENCES, "All Diffs* Match"},    // View > Just Differences
+        {ID_VIEW_MATCHING, "All Diffs Match*"},       // View > Just Matching
+        {ID_VIEW_DIFFERENCES_TB, "All Diffs* Match"}, // the Diffs tool
+        {ID_VIEW_ALL, "All* Diffs Match"},            // the All tool, as View > All
+        {ID_VIEW_MATCHING_TB, "All Diffs Match*"},    // the Match tool
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& arg : c.args)
+            SameTimes(arg);
+        vdMDIChildFrame* f = OpenSession(c.args);
+        ASSERT_NE(f, nullptr);
+        if (c.args.size() == 3) {
+            ASSERT_EQ(f->GetCompareMode(), VD_MODE_TEXT_3WAY);
+        }
+        if (korta_util::IsDSModes(f->GetCompareMode())) {
+            ASSERT_TRUE(WaitShown(*f));
+        }
+        EXPECT_EQ(FilterTools(), "All* Diffs Match");
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.command);
+            Command(step.command);
+            EXPECT_EQ(FilterTools(), step.tools);
+        }
+        DestroyFrame();
+    }
+}
+
+// A table filters rows or columns, which its filter tools ask for: they stay enabled and are never pressed, and
+// the rows and columns they offer can be chosen; All shows whether every row is shown.
+TEST_F(ToolbarPopups, ATableSessionsFilterToolsOfferTheRowAndColumnFilters)
+{
+    vdMDIChildFrame* f = OpenSession({"-tb", Write("l.csv", "a,b\n1,2\n"), Write("r.csv", "a,b\n1,3\n")});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(FilterTools(), "All* Diffs Match");
+    for (int id : {ID_SHOW_DIFF_ROW, ID_SHOW_DIFF_COLUMN, ID_SHOW_MATCH_ROW, ID_SHOW_MATCH_COLUMN})
+        EXPECT_TRUE(Enabled(id)) << id;
+    Command(ID_SHOW_DIFF_ROW);
+    ASSERT_NE(f->GetShowMode(), 0);
+    EXPECT_EQ(FilterTools(), "All Diffs Match");
+    Command(ID_VIEW_ALL);
+    EXPECT_EQ(FilterTools(), "All* Diffs Match");
+}
+
+// A session of the last run, stored with its filter, reopened at start-up shows that filter on the tools.
+TEST_F(ToolbarPopups, AReopenedSessionShowsItsStoredFilterOnTheTools)
+{
+    const std::string a = Write("a.txt", "same\nold\n"), b = Write("b.txt", "same\nnew\n");
+    // A text session (mode 3) of the two files whose text settings end with the line-number switch and the
+    // show filter: 1, Just Differences.
+    const wxString stored = wxString::FromUTF8("u1;Text;3;" + a + ";" + b + ";0;0;;;;;0;0;0;;;0;4;1;1");
+    vdConfig::Instance()->SetReloadPreviouslySession(true);
+    vdConfig::Instance()->SetOpenFiles(wxArrayString(1, &stored));
+    StartFrame();
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    vdMDIChildFrame* f = Page(0) ? Page(0)->GetSessionFrame() : nullptr;
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
+    ASSERT_EQ(f->GetShowMode(), 1);
+    EXPECT_EQ(FilterTools(), "All Diffs* Match");
 }
 
 TEST_F(ToolbarPopups, TheFolderSyncButtonSwitchesAFolderSessionOrOpensASynchronisation)

@@ -1,12 +1,13 @@
 // The find-duplicates window under a real display: a search on its worker over trees the tests write, its groups
-// and locations, deleting to the real trash of a private home, renaming, pausing and cancelling, and the set-up
-// kept between windows.
+// and locations, deleting to the real trash of a private home, renaming, pausing and cancelling, the set-up
+// kept between windows, and its disabled buttons looking disabled in the dark and the light theme.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,7 @@
 #include "support/TempDir.h"
 #include "support/TempHome.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
 #include "support/DefaultThemes.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +45,22 @@ namespace vdtest {
 namespace {
 
 using Dlg = vdxFindDuplicatesDlg;
+
+// How many pixels of the window's label area, as the screen shows it, have the colour (within a step of
+// rounding per channel).
+int PixelsOfColour(const wxImage& screen, wxWindow* window, const wxColour& colour)
+{
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    wxRect area = window->GetScreenRect();
+    area.Deflate(4); // the label only, not the border around it
+    area.Intersect(wxRect(0, 0, screen.GetWidth(), screen.GetHeight()));
+    int count = 0;
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x)
+            count += near(screen.GetRed(x, y), colour.Red()) && near(screen.GetGreen(x, y), colour.Green()) &&
+                     near(screen.GetBlue(x, y), colour.Blue());
+    return count;
+}
 
 // What the window asks of the main window, kept for the test to look at.
 class HostRecord : public FindDuplicatesHost {
@@ -742,6 +760,39 @@ TEST_F(FindDuplicatesWindow, TheBrowseDialogFillsTheFolderFieldWithAFolderOnly)
     pick(file);
     EXPECT_EQ(prompt.message, L"You are trying to load a file name. Please select a folder name.");
     EXPECT_TRUE(Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->GetValue().empty());
+}
+
+// "Cancel Search" is disabled while no search runs: its label must not be drawn in the colour of the enabled
+// "Close" beside it, in the dark default theme as in the light one.
+TEST_F(FindDuplicatesWindow, ADisabledButtonsLabelIsDimmedInTheDarkAndTheLightTheme)
+{
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().SetCurrent(theme);
+        ASSERT_EQ((*kortaThemes::ThemeLibrary::Get().GetCurrentIterator())->name_, theme);
+        Open();
+        auto* cancel = Find<wxButton>(Dlg::ID_CANCEL_SEARCH);
+        auto* close = Find<wxButton>(Dlg::ID_CLOSE);
+        ASSERT_TRUE(cancel && close);
+        ASSERT_FALSE(cancel->IsEnabled());
+        ASSERT_TRUE(close->IsEnabled());
+        const wxColour enabled = close->GetForegroundColour(), disabled = cancel->GetForegroundColour();
+        EXPECT_NE(disabled, enabled) << "the control holds the enabled colour";
+        // The picture, once the window is drawn: the enabled label shows in its colour, the disabled one only
+        // in its dimmed one.
+        const std::string path = (files_.path() / "screen.png").string();
+        wxImage screen;
+        ASSERT_TRUE(PumpUntil([&] {
+            if (!dlg_->IsShownOnScreen() || std::system(("import -window root '" + path + "'").c_str()) != 0)
+                return false;
+            screen = wxImage(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+            return screen.IsOk() && PixelsOfColour(screen, close, enabled) > 0 &&
+                   PixelsOfColour(screen, cancel, disabled) > 0;
+        })) << "the labels never showed in their colours";
+        TakeScreenshot(std::string("find-duplicates-disabled-") + theme);
+        EXPECT_EQ(PixelsOfColour(screen, cancel, enabled), 0) << "the disabled label is drawn as an enabled one";
+        CloseWindow();
+    }
 }
 
 } // namespace

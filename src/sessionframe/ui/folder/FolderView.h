@@ -312,6 +312,8 @@ public:
     bool FlipFrames() override;
     bool CanFlipFrames() override;
     void CloseAll(bool bAllowGitClosing) override;
+    // The View menu's and the tool bar's show filters over the folder rows (FolderViewFilter.cpp).
+    bool IsShowFilterEnabled(int iFilterId, bool& bChecked) override;
     // ---- selected, marked and hidden folder rows (FolderViewMarks.cpp) ----
     // Rebuilds the selected-row list from pane treeIndex's selection and selects the same rows in the others.
     void SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item);

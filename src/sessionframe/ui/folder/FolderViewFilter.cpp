@@ -7,11 +7,27 @@
 #include <wx/intl.h>
 
 #include "folders/DirModes.h"
+#include "folders/FolderSettings.h"
 #include "folders/FolderResult.h"
 #include "folders/ui/SetFolderFiltersDlg.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
+
+bool vdFolderView::IsShowFilterEnabled(int iFilterId, bool& bChecked)
+{
+    const vdSessionDetails* d = Record();
+    if (!d || m_frame.m_bSessionClosed)
+        return false;
+    bool nameSet[3];
+    wxString names[3];
+    for (int side = 0; side < 3; ++side) {
+        nameSet[side] = d->IsFileNameSet(side + 1);
+        names[side] = d->GetFileName(side + 1);
+    }
+    return IsFolderShowFilterEnabled(iFilterId, bChecked, d->GetFolderSettings(), nameSet, names,
+                                     m_frame.IsToolbarEnabledOnCompare(), m_frame.m_nFMSThreadsCounter);
+}
 
 bool vdFolderView::OnFileFilter(wxWindow* parent)
 {

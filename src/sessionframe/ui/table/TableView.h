@@ -78,8 +78,9 @@ public:
         return FindInTables(text, matchCase, wholeWord, down);
     }
     void MSave(int /*bSaveAsFTP*/) override { SaveTables(); }
-    // The table sides' save, clipboard, pane-command and close states (TableViewCommands.cpp).
+    // The table sides' save, clipboard, pane-command, show-filter and close states (TableViewCommands.cpp).
     bool CanSaveChanges() override;
+    bool IsShowFilterEnabled(int iFilterId, bool& bChecked) override;
     bool IsEditCutEnabled() override;
     bool IsEditPasteEnabled() override;
     bool CanUsePaneCommands() override;

@@ -1,5 +1,5 @@
-// vdTableView: the states of the commands every mode is asked (save, cut, paste, the pane commands) in a table
-// session, and closing both sides with the session kept.
+// vdTableView: the states of the commands every mode is asked (save, cut, paste, show filters, the pane
+// commands) in a table session, and closing both sides with the session kept.
 #include "sessionframe/ui/table/TableView.h"
 
 #include "session/SessionDetails.h"
@@ -10,6 +10,17 @@ bool vdTableView::CanSaveChanges()
 {
     CTableMode* tm = GetTableGridMode();
     return tm && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() && tm->OnUpdateMSave() != 0;
+}
+
+bool vdTableView::IsShowFilterEnabled(int iFilterId, bool& bChecked)
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    if (!d || m_frame.m_bSessionClosed)
+        return false;
+    const bool enabled =
+        (d->IsFileNameSet(1) || d->IsFileNameSet(3)) && d->IsFileNameSet(2) && m_frame.IsToolbarEnabledOnCompare();
+    bChecked = enabled && iFilterId == d->GetTableShowMode(-1);
+    return enabled;
 }
 
 bool vdTableView::IsEditCutEnabled()

@@ -130,7 +130,7 @@ public:
     bool IsEditCutEnabled() override;
     bool IsEditPasteEnabled() override;
     void ShowTextLines(int iShowMode) override;
-    bool CanChangeShowMode() override;
+    bool IsShowFilterEnabled(int iFilterId, bool& bChecked) override;
     void SwitchActivePane() override;
     bool FlipFrames() override;
     bool CanFlipFrames() override;

@@ -7,13 +7,16 @@
 #include "text/TextModes.h"
 #include "textview/ui/RelPane.h"
 
-bool vdTextView::CanChangeShowMode()
+bool vdTextView::IsShowFilterEnabled(int iFilterId, bool& bChecked)
 {
     const vdSessionDetails* d = Record();
-    if (!d || m_frame.m_bSessionClosed || !m_frame.IsTSOrGitMode(0) || !m_frame.GetTextModes())
+    if (!d || m_frame.m_bSessionClosed)
         return false;
-    return (d->IsFileNameSet(1) || d->IsFileNameSet(3)) && d->IsFileNameSet(2) &&
-           m_frame.TextState().m_bEnToolbarOnComp;
+    const bool enabled = m_frame.IsTSOrGitMode(0) && m_frame.GetTextModes() &&
+                         (d->IsFileNameSet(1) || d->IsFileNameSet(3)) && d->IsFileNameSet(2) &&
+                         m_frame.TextState().m_bEnToolbarOnComp;
+    bChecked = enabled && iFilterId == d->GetTextShowMode();
+    return enabled;
 }
 
 void vdTextView::ShowTextLines(int iShowMode)
