@@ -139,7 +139,7 @@ bool TarRecordReader::ReadRecord(char* record)
 bool TarRecordReader::Next(TarRecordMember& member)
 {
     member = TarRecordMember();
-    std::string longName, paxPath, paxSize;
+    std::string longName, longLink, paxPath, paxSize, paxLink;
     char record[kRecord];
     for (;;) {
         if (!ReadRecord(record))
@@ -171,12 +171,17 @@ bool TarRecordReader::Next(TarRecordMember& member)
             }
             if (type == kGnuLongName)
                 longName = body.substr(0, body.find('\0'));
+            if (type == kGnuLongLink)
+                longLink = body.substr(0, body.find('\0'));
             if (type == kPaxMember) {
-                const std::string path = PaxValue(body, "path"), bytes = PaxValue(body, "size");
+                const std::string path = PaxValue(body, "path"), bytes = PaxValue(body, "size"),
+                                  link = PaxValue(body, "linkpath");
                 if (!path.empty())
                     paxPath = path;
                 if (!bytes.empty())
                     paxSize = bytes;
+                if (!link.empty())
+                    paxLink = link;
             }
             continue;
         }
@@ -194,6 +199,9 @@ bool TarRecordReader::Next(TarRecordMember& member)
         }
         member.paddedSize = HasNoData(type) ? 0 : Padded(size);
         member.name = wxString(raw.c_str(), MemberNameBytes());
+        member.type = type;
+        const std::string link = !paxLink.empty() ? paxLink : !longLink.empty() ? longLink : Field(record, 157, 100);
+        member.linkName = wxString(link.c_str(), MemberNameBytes());
         if (type == '5' && !member.name.EndsWith("/"))
             member.name += "/";
         return true;

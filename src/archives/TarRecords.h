@@ -20,6 +20,9 @@ struct TarRecordMember {
     std::uint64_t paddedSize = 0;
     // A header for the whole archive, not a member of its own: kept wherever it stands.
     bool global = false;
+    // The header's type flag, and the name a link points at, whole (from a long-link or extended header).
+    char type = '0';
+    wxString linkName;
 };
 
 class TarRecordReader {

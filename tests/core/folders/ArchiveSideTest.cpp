@@ -103,6 +103,29 @@ struct ArchiveTree {
     }
 };
 
+// A hard link made by tar has no data of its own; the side shows and compares it as its target.
+TEST(ArchiveSide, HardLinkedNamesCompareAsTheirTargetsContent)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "src", {{"a.txt", "same bytes\n", 0}, {"d/x.bin", std::string(9000, 'x'), 2}});
+    ASSERT_EQ(RunShell("cd " + Quoted(dir / "src") + " && ln a.txt b.txt && ln d/x.bin d/y.bin"), 0);
+    const fsys::path archive = dir / "l.tar.gz";
+    ASSERT_EQ(RunShell("tar -C " + Quoted(dir / "src") + " -czf " + Quoted(archive) + " a.txt b.txt d"), 0);
+    // The folder side holds the names as separate files; one of them differs. An archive side is compared by
+    // size and time, so the difference is one of size.
+    vdtest::WriteTree(dir / "other", {{"a.txt", "same bytes\n", 0}, {"b.txt", "same bytes, more\n", 0},
+                                      {"d/x.bin", std::string(9000, 'x'), 2}, {"d/y.bin", std::string(9000, 'x'), 2}});
+    for (int method : {kFMSBasic, kFMSFull}) {
+        SCOPED_TRACE(method);
+        const vdtest::CompareRun run = vdtest::RunSideCompare({WidePath(dir / "src") + "/", WidePath(archive)}, method);
+        EXPECT_EQ(run.result, 1);
+        EXPECT_EQ(run.lines, (Lines{"=\ta.txt", "=\tb.txt", "=\td/x.bin", "=\td/y.bin"}));
+    }
+    const vdtest::CompareRun run = vdtest::RunSideCompare({WidePath(dir / "other") + "/", WidePath(archive)}, kFMSFull);
+    EXPECT_EQ(run.counts.same, 3u);
+    EXPECT_EQ(run.counts.different, 1u);
+}
+
 TEST(ArchiveSide, AFolderInsideTheArchiveAndAFlatCompareListWhatLiesBelow)
 {
     vdtest::TempDir dir;
@@ -182,10 +205,12 @@ TEST(ArchiveSide, HostileDuplicateAndDamagedMembers)
     {
         ArchiveTree hostile(tar);
         // The toolkit's reader drops a leading "/", as extraction does.
-        EXPECT_EQ(Chain(hostile.tree.root->pFirstFile), (Lines{"abs.txt", "d.txt", "ok.txt"}));
+        // The hard link h is ok.txt's content under a second name.
+        EXPECT_EQ(Chain(hostile.tree.root->pFirstFile), (Lines{"abs.txt", "d.txt", "h", "ok.txt"}));
         EXPECT_EQ(Child(hostile.tree.root->pFirstFile, "d.txt")->FileData.nFileSize, 2u);
+        EXPECT_EQ(Child(hostile.tree.root->pFirstFile, "h")->FileData.nFileSize, 1u);
         EXPECT_EQ(hostile.tree.root->pFirstFolder, nullptr);
-        EXPECT_EQ(hostile.listing.nRefused, 4u);
+        EXPECT_EQ(hostile.listing.nRefused, 3u);
         EXPECT_TRUE(hostile.listing.sError.empty());
     }
     // A cut archive keeps what was read before the cut and tells that the side is not whole.
