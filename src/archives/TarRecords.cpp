@@ -3,6 +3,7 @@
 #include "archives/TarRecords.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "archives/MemberFiles.h"
@@ -109,6 +110,24 @@ std::string PaxValue(const std::string& records, const std::string& key)
     return found;
 }
 
+bool AsPlainFileHeader(std::string& header, std::uint64_t size)
+{
+    // Eleven octal digits; larger members would need an extended header of their own.
+    if (header.size() < kRecord || size >= (std::uint64_t(1) << 33))
+        return false;
+    char* record = header.data() + header.size() - kRecord;
+    record[156] = '0';
+    std::memset(record + 157, 0, 100);
+    std::snprintf(record + 124, 12, "%011llo", static_cast<unsigned long long>(size));
+    std::memset(record + 148, ' ', 8);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < kRecord; ++i)
+        sum += static_cast<unsigned char>(record[i]);
+    std::snprintf(record + 148, 8, "%06o", sum);
+    record[155] = ' ';
+    return true;
+}
+
 bool TarRecordReader::ReadExactly(char* into, std::size_t size)
 {
     while (size > 0) {
@@ -198,6 +217,7 @@ bool TarRecordReader::Next(TarRecordMember& member)
             return false;
         }
         member.paddedSize = HasNoData(type) ? 0 : Padded(size);
+        member.size = HasNoData(type) ? 0 : size;
         member.name = wxString(raw.c_str(), MemberNameBytes());
         member.type = type;
         const std::string link = !paxLink.empty() ? paxLink : !longLink.empty() ? longLink : Field(record, 157, 100);

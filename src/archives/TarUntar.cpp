@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -589,6 +590,47 @@ namespace {
 // Bytes copied at a time while an archive is written anew.
 constexpr size_t kRewriteBlock = 1024 * 1024;
 
+// Hard links the rewrite keeps whose target it leaves out (deleted, or replaced by a file written anew): by the
+// link's place among the members (from 1), the place of the plain member whose bytes it stands for.
+std::map<std::size_t, std::size_t> OrphanedLinks(const wxString& sArchive, const wxString& kind,
+                                                 const std::function<bool(const wxString&)>& dropped)
+{
+    std::map<std::size_t, std::size_t> orphans;
+    ArchiveInput in(sArchive, kind);
+    if (!in.IsOk())
+        return orphans;
+    vd_archive::TarRecordReader records(in.Data());
+    vd_archive::TarRecordMember member;
+    std::unordered_map<std::wstring, std::size_t> plain; // what each path holds so far
+    std::vector<bool> droppedAt(1, false);
+    std::size_t place = 0;
+    while (records.Next(member)) {
+        if (member.global)
+            continue;
+        ++place;
+        const bool gone = dropped(member.name);
+        droppedAt.push_back(gone);
+        const std::optional<wxString> path = vd_archive::SafeMemberPath(member.name);
+        std::optional<std::size_t> holds;
+        if (member.type == wxTAR_LNKTYPE) {
+            if (const std::optional<wxString> to = vd_archive::SafeMemberPath(member.linkName))
+                if (const auto found = plain.find(to->ToStdWstring()); found != plain.end())
+                    holds = found->second;
+            if (holds && !gone && droppedAt[*holds])
+                orphans[place] = *holds;
+        } else if (member.type == wxTAR_REGTYPE || member.type == wxTAR_CONTTYPE || member.type == '\0') {
+            holds = place;
+        }
+        if (path && holds)
+            plain[path->ToStdWstring()] = *holds;
+        else if (path)
+            plain.erase(path->ToStdWstring());
+        if (!records.SkipData(member))
+            break;
+    }
+    return orphans;
+}
+
 bool CopyAll(wxInputStream& from, wxOutputStream& to, std::vector<char>& buffer)
 {
     for (;;) {
@@ -666,12 +708,49 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             ArchiveInput in(szTarPath, kind);
             if (!in.IsOk())
                 return Fail(szTarPath + ": the archive cannot be opened");
+            // A hard link whose target goes would name nothing: it takes the target's bytes as a file of its own,
+            // kept aside while the target is passed over.
+            const std::map<std::size_t, std::size_t> orphans = OrphanedLinks(
+                szTarPath, kind, [&](const wxString& name) { return removed(name) || replaced(name); });
+            struct Kept {
+                std::unique_ptr<FILE, int (*)(FILE*)> file{nullptr, &std::fclose};
+                std::uint64_t size = 0;
+            };
+            std::map<std::size_t, Kept> keptAside;
+            for (const auto& [link, target] : orphans)
+                keptAside.try_emplace(target);
             // Kept members are copied record for record: names, owners and extended headers stay as they were.
             vd_archive::TarRecordReader members(in.Data());
             vd_archive::TarRecordMember member;
+            std::size_t place = 0;
             while (ok && members.Next(member)) {
+                if (!member.global)
+                    ++place;
                 if (!member.global && (removed(member.name) || replaced(member.name))) {
-                    ok = members.SkipData(member);
+                    const auto aside = keptAside.find(place);
+                    if (aside == keptAside.end()) {
+                        ok = members.SkipData(member);
+                        continue;
+                    }
+                    aside->second.file.reset(std::tmpfile());
+                    aside->second.size = member.size;
+                    ok = aside->second.file != nullptr;
+                    if (ok) {
+                        wxFileOutputStream out(::dup(::fileno(aside->second.file.get())));
+                        ok = members.CopyData(member, out) && out.Close();
+                    }
+                    continue;
+                }
+                if (const auto orphan = orphans.find(place); orphan != orphans.end()) {
+                    const Kept& aside = keptAside[orphan->second];
+                    std::string header = member.header;
+                    ok = aside.file && vd_archive::AsPlainFileHeader(header, aside.size) &&
+                         ::lseek(::fileno(aside.file.get()), 0, SEEK_SET) == 0 &&
+                         data.WriteAll(header.data(), header.size());
+                    if (ok) {
+                        wxFileInputStream bytes(::dup(::fileno(aside.file.get())));
+                        ok = bytes.IsOk() && CopyAll(bytes, data, buffer);
+                    }
                     continue;
                 }
                 ok = data.WriteAll(member.header.data(), member.header.size()) && members.CopyData(member, data);
