@@ -34,6 +34,10 @@ void ListZip(const wxString& sArchive, stArchiveListing& out)
             ++out.nRefused;
             continue;
         }
+        if (e.mtimeNs) {
+            out.members.push_back({*path, folder ? 0 : e.uncompressedSize, vd_archive::TimeFromNanoseconds(*e.mtimeNs), folder});
+            continue;
+        }
         auto known = times.find(e.dosDateTime);
         if (known == times.end()) {
             wxDateTime when;

@@ -108,6 +108,12 @@ wxMBConv& MemberNameBytes()
     return conv;
 }
 
+wxDateTime TimeFromNanoseconds(std::int64_t ns)
+{
+    const std::int64_t seconds = ns / 1000000000 - (ns % 1000000000 < 0 ? 1 : 0);
+    return wxDateTime(static_cast<time_t>(seconds));
+}
+
 wxString WithoutTrailingSlash(wxString sName)
 {
     if (sName.EndsWith("/"))

@@ -23,6 +23,9 @@ std::optional<wxString> SafeMemberPath(const wxString& sMemberName);
 // code pages) kept as private characters, so that such a name is written back to disk byte for byte.
 wxMBConv& MemberNameBytes();
 
+// A time in nanoseconds since 1970 as the whole seconds a folder compare takes of a file's time (rounded down).
+wxDateTime TimeFromNanoseconds(std::int64_t ns);
+
 // The name less one trailing "/" (a folder member's mark).
 wxString WithoutTrailingSlash(wxString sName);
 

@@ -3,6 +3,7 @@
 #include "archives/TarRecords.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "archives/MemberFiles.h"
@@ -109,6 +110,24 @@ std::string PaxValue(const std::string& records, const std::string& key)
     return found;
 }
 
+bool AsPlainFileHeader(std::string& header, std::uint64_t size)
+{
+    // Eleven octal digits; larger members would need an extended header of their own.
+    if (header.size() < kRecord || size >= (std::uint64_t(1) << 33))
+        return false;
+    char* record = header.data() + header.size() - kRecord;
+    record[156] = '0';
+    std::memset(record + 157, 0, 100);
+    std::snprintf(record + 124, 12, "%011llo", static_cast<unsigned long long>(size));
+    std::memset(record + 148, ' ', 8);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < kRecord; ++i)
+        sum += static_cast<unsigned char>(record[i]);
+    std::snprintf(record + 148, 8, "%06o", sum);
+    record[155] = ' ';
+    return true;
+}
+
 bool TarRecordReader::ReadExactly(char* into, std::size_t size)
 {
     while (size > 0) {
@@ -139,7 +158,7 @@ bool TarRecordReader::ReadRecord(char* record)
 bool TarRecordReader::Next(TarRecordMember& member)
 {
     member = TarRecordMember();
-    std::string longName, paxPath, paxSize;
+    std::string longName, longLink, paxPath, paxSize, paxLink;
     char record[kRecord];
     for (;;) {
         if (!ReadRecord(record))
@@ -171,12 +190,17 @@ bool TarRecordReader::Next(TarRecordMember& member)
             }
             if (type == kGnuLongName)
                 longName = body.substr(0, body.find('\0'));
+            if (type == kGnuLongLink)
+                longLink = body.substr(0, body.find('\0'));
             if (type == kPaxMember) {
-                const std::string path = PaxValue(body, "path"), bytes = PaxValue(body, "size");
+                const std::string path = PaxValue(body, "path"), bytes = PaxValue(body, "size"),
+                                  link = PaxValue(body, "linkpath");
                 if (!path.empty())
                     paxPath = path;
                 if (!bytes.empty())
                     paxSize = bytes;
+                if (!link.empty())
+                    paxLink = link;
             }
             continue;
         }
@@ -193,7 +217,11 @@ bool TarRecordReader::Next(TarRecordMember& member)
             return false;
         }
         member.paddedSize = HasNoData(type) ? 0 : Padded(size);
+        member.size = HasNoData(type) ? 0 : size;
         member.name = wxString(raw.c_str(), MemberNameBytes());
+        member.type = type;
+        const std::string link = !paxLink.empty() ? paxLink : !longLink.empty() ? longLink : Field(record, 157, 100);
+        member.linkName = wxString(link.c_str(), MemberNameBytes());
         if (type == '5' && !member.name.EndsWith("/"))
             member.name += "/";
         return true;

@@ -16,10 +16,14 @@ struct TarRecordMember {
     std::string header;
     // The name extraction gives the member ("./" and all), "/" added to a folder's.
     wxString name;
-    // Data bytes after the header, rounded up to whole records.
+    // Data bytes after the header, rounded up to whole records, and how many of them are the member's.
     std::uint64_t paddedSize = 0;
+    std::uint64_t size = 0;
     // A header for the whole archive, not a member of its own: kept wherever it stands.
     bool global = false;
+    // The header's type flag, and the name a link points at, whole (from a long-link or extended header).
+    char type = '0';
+    wxString linkName;
 };
 
 class TarRecordReader {
@@ -39,6 +43,10 @@ private:
     wxInputStream& m_data;
     bool m_damaged = false;
 };
+
+// The member's header records as those of a plain file of `size` bytes: its own header retyped, its link name
+// dropped and its checksum made anew; the records before it stay. False when the size does not fit the field.
+bool AsPlainFileHeader(std::string& header, std::uint64_t size);
 
 // The size field of a header: octal digits, or the base-256 form for large members; false when neither.
 bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size);

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/filename.h>
@@ -103,14 +107,27 @@ wxString SingleItemName(const wxString& sArchive)
 }
 
 // The members of a tar stream with their whole names: the toolkit reads pax records itself but not the long-name
-// members GNU tar writes before a member whose name is over 100 bytes.
+// members GNU tar writes before a member whose name is over 100 bytes. A hard link carries no data of its own: it
+// stands for the last plain member of its target's name met before it, which Target() names.
 class TarMembers {
 public:
-    explicit TarMembers(wxInputStream& data) : m_tar(data, vd_archive::MemberNameBytes()) {}
+    // A plain member a hard link stands for: its place in the stream and its size.
+    struct Plain {
+        std::size_t index = 0;
+        std::uint64_t size = 0;
+    };
+
+    // wholeLinks, when given, reads every member's link name whole: the toolkit keeps only the header's 100 bytes
+    // of a name an extended header carries. It is called once, when a link's name fills those bytes.
+    using LinkNames = std::function<std::vector<wxString>()>;
+    explicit TarMembers(wxInputStream& data, LinkNames wholeLinks = {})
+        : m_tar(data, vd_archive::MemberNameBytes()), m_wholeLinks(std::move(wholeLinks))
+    {
+    }
     // The next member, or null at the end; sName is its name, "/" added to a folder's.
     wxTarEntry* Next(wxString& sName)
     {
-        wxString longName;
+        wxString longName, longLink;
         for (;;) {
             m_entry.reset(m_tar.GetNextEntry());
             if (!m_entry)
@@ -120,15 +137,26 @@ public:
                 longName = ReadName();
                 continue;
             }
-            if (type == kGnuLongLink)
+            if (type == kGnuLongLink) {
+                longLink = ReadName();
                 continue;
+            }
+            ++m_index;
             sName = longName.empty() ? m_entry->GetInternalName()
                                      : wxTarEntry::GetInternalName(longName, wxPATH_UNIX);
             if (m_entry->IsDir() && !sName.EndsWith("/"))
                 sName += "/";
+            Note(sName, longLink.empty() ? HeaderLink() : longLink);
             return m_entry.get();
         }
     }
+    // Where the current member stands in the stream, counting from 1.
+    std::size_t Index() const { return m_index; }
+    bool IsHardLink() const { return m_entry && m_entry->GetTypeFlag() == wxTAR_LNKTYPE; }
+    // For a hard link: the plain member it stands for, or nothing when no member of its target's name came before.
+    const std::optional<Plain>& Target() const { return m_target; }
+    // The target's name as the link gives it.
+    const wxString& LinkName() const { return m_linkName; }
     wxInputStream& Data() { return m_tar; }
     bool Damaged() const
     {
@@ -141,6 +169,48 @@ private:
     static constexpr int kGnuLongLink = 'K';
     // Longest long name taken; a longer one is cut there (no file system takes more).
     static constexpr size_t kMaxLongName = 64 * 1024;
+
+    static bool IsPlain(int type) { return type == wxTAR_REGTYPE || type == wxTAR_CONTTYPE || type == 0; }
+
+    static constexpr size_t kHeaderLinkBytes = 100;
+
+    wxString HeaderLink()
+    {
+        const wxString link = m_entry->GetLinkName();
+        if (m_entry->GetTypeFlag() != wxTAR_LNKTYPE || !m_wholeLinks ||
+            std::strlen(link.mb_str(vd_archive::MemberNameBytes())) < kHeaderLinkBytes)
+            return link;
+        if (m_links.empty())
+            m_links = m_wholeLinks();
+        return m_index < m_links.size() ? m_links[m_index] : link;
+    }
+
+    // Keeps what each path holds so far, so that a later link to it finds its data.
+    void Note(const wxString& sName, const wxString& sLink)
+    {
+        m_target.reset();
+        m_linkName.clear();
+        const std::optional<wxString> path = vd_archive::SafeMemberPath(sName);
+        const int type = m_entry->GetTypeFlag();
+        if (type == wxTAR_LNKTYPE) {
+            m_linkName = sLink;
+            if (const std::optional<wxString> to = vd_archive::SafeMemberPath(sLink)) {
+                const auto found = m_plain.find(to->ToStdWstring());
+                if (found != m_plain.end())
+                    m_target = found->second;
+            }
+        } else if (IsPlain(type)) {
+            m_target = Plain{m_index, static_cast<std::uint64_t>(m_entry->GetSize())};
+        }
+        if (!path)
+            return;
+        if (m_target)
+            m_plain[path->ToStdWstring()] = *m_target;
+        else
+            m_plain.erase(path->ToStdWstring());
+        if (type != wxTAR_LNKTYPE)
+            m_target.reset();
+    }
 
     wxString ReadName()
     {
@@ -158,7 +228,34 @@ private:
 
     wxTarInputStream m_tar;
     std::unique_ptr<wxTarEntry> m_entry;
+    std::size_t m_index = 0;
+    std::unordered_map<std::wstring, Plain> m_plain;
+    std::optional<Plain> m_target;
+    wxString m_linkName;
+    LinkNames m_wholeLinks;
+    std::vector<wxString> m_links; // by place, from 1
 };
+
+// Every member's link name by its place (from 1), read from the records themselves.
+TarMembers::LinkNames WholeLinkNames(const wxString& sArchive, const wxString& kind)
+{
+    return [sArchive, kind] {
+        std::vector<wxString> names(1);
+        ArchiveInput in(sArchive, kind);
+        if (!in.IsOk())
+            return names;
+        vd_archive::TarRecordReader records(in.Data());
+        vd_archive::TarRecordMember member;
+        while (records.Next(member)) {
+            if (member.global)
+                continue;
+            names.push_back(member.linkName);
+            if (!records.SkipData(member))
+                break;
+        }
+        return names;
+    };
+}
 
 } // namespace
 
@@ -250,7 +347,15 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
                                  const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
                                  std::uint64_t& budget, bool& bDamaged)
 {
-    TarMembers members(stream);
+    // Hard links are written once the stream has passed: their data is their target's, read in a second pass.
+    struct Linked {
+        std::size_t target;
+        wxString sRelative;
+        wxDateTime when;
+    };
+    std::vector<Linked> linked;
+    const wxString kind = KindOf(sArchive);
+    TarMembers members(stream, WholeLinkNames(sArchive, kind));
     wxString name;
     while (wxTarEntry* entry = members.Next(name)) {
         if (!IsSelected(name, sWanted))
@@ -261,8 +366,8 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
             continue;
         }
         const int type = entry->GetTypeFlag();
-        // Links, devices and pipes are never made: a link could lead a later member out of the folder.
-        if (type != wxTAR_REGTYPE && type != wxTAR_CONTTYPE && type != 0)
+        // Symbolic links, devices and pipes are never made: a link could lead a later member out of the folder.
+        if (type != wxTAR_REGTYPE && type != wxTAR_CONTTYPE && type != 0 && type != wxTAR_LNKTYPE)
             continue;
         wxString member = name;
         if (bIgnoreFilePath && member.Find('/') != wxNOT_FOUND)
@@ -271,6 +376,15 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
         if (!relative)
             return Fail(sArchive + ": the member \"" + name +
                         "\" would be written outside the unpack folder");
+        // A later member of the path stands over a link met before it.
+        std::erase_if(linked, [&](const Linked& l) { return l.sRelative == *relative; });
+        if (members.IsHardLink()) {
+            if (!members.Target())
+                return Fail(sArchive + ": the member \"" + name + "\" is a hard link to \"" + members.LinkName() +
+                            "\", which the archive does not hold before it");
+            linked.push_back({members.Target()->index, *relative, DosTime(entry->GetDateTime())});
+            continue;
+        }
         const vd_archive::MemberWrite w = vd_archive::WriteMember(
             sFolder, *relative, members.Data(), static_cast<std::uint64_t>(entry->GetSize()),
             DosTime(entry->GetDateTime()), budget);
@@ -278,6 +392,37 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
             return Fail(sArchive + ": " + w.sError);
     }
     bDamaged = members.Damaged();
+    if (linked.empty() || bDamaged)
+        return 1;
+    std::stable_sort(linked.begin(), linked.end(), [](const Linked& a, const Linked& b) { return a.target < b.target; });
+    ArchiveInput again(sArchive, kind);
+    if (!again.IsOk())
+        return Fail(sArchive + ": the archive cannot be opened");
+    // Links repeat bytes the archive holds once, so even a plain tar's links are held to the limits of a
+    // compressed one.
+    std::uint64_t linkBudget = again.FileSize() * m_limits.expansion + m_limits.freeBytes;
+    TarMembers second(again.Data());
+    auto next = linked.begin();
+    while (next != linked.end()) {
+        const wxTarEntry* entry = second.Next(name);
+        if (!entry)
+            break;
+        if (second.Index() != next->target)
+            continue;
+        const auto size = static_cast<std::uint64_t>(entry->GetSize());
+        // The first link of a target takes the stream's bytes; the others copy what it wrote.
+        const Linked& first = *next;
+        vd_archive::MemberWrite w = vd_archive::WriteMember(sFolder, first.sRelative, second.Data(),
+                                                            size, first.when, linkBudget);
+        for (++next; w.ok && next != linked.end() && next->target == first.target; ++next) {
+            wxFileInputStream copy(sFolder + "/" + first.sRelative);
+            w = vd_archive::WriteMember(sFolder, next->sRelative, copy, size, next->when, linkBudget);
+        }
+        if (!w.ok)
+            return Fail(sArchive + ": " + w.sError);
+    }
+    if (next != linked.end() || second.Damaged() || again.Damaged())
+        return Fail(sArchive + ": the archive is damaged or cut short");
     return 1;
 }
 
@@ -360,11 +505,15 @@ std::int64_t vdxTarUntar::GetArchiveDetails(const wxString& sFileName, const wxS
         ArchiveInput in(source, kind);
         if (!in.IsOk())
             return 0;
-        TarMembers members(in.Data());
+        TarMembers members(in.Data(), WholeLinkNames(source, kind));
         wxString name;
-        while (wxTarEntry* entry = members.Next(name))
-            if (!count(name, entry->GetSize()))
+        while (wxTarEntry* entry = members.Next(name)) {
+            const std::int64_t size = members.IsHardLink()
+                ? (members.Target() ? static_cast<std::int64_t>(members.Target()->size) : 0)
+                : static_cast<std::int64_t>(entry->GetSize());
+            if (!count(name, size))
                 break;
+        }
         return total;
     }
     if (IsKind(kind, {"gz", "bz2", "tar.bz2", "tbz", "tb2"})) {
@@ -411,7 +560,7 @@ void vdxTarUntar::ListMembers(const wxString& sArchive, stArchiveListing& out)
                                    false});
         return;
     }
-    TarMembers members(in.Data());
+    TarMembers members(in.Data(), WholeLinkNames(sArchive, kind));
     wxString name;
     while (wxTarEntry* entry = members.Next(name)) {
         if (name == "./" || name == ".")
@@ -419,13 +568,18 @@ void vdxTarUntar::ListMembers(const wxString& sArchive, stArchiveListing& out)
         const int type = entry->GetTypeFlag();
         const bool folder = entry->IsDir();
         const std::optional<wxString> path = vd_archive::SafeMemberPath(name);
-        // What extraction never makes is not offered: links, devices, pipes, and names leaving the folder.
-        if (!path || (!folder && type != wxTAR_REGTYPE && type != wxTAR_CONTTYPE && type != 0)) {
+        // What extraction never makes is not offered: symbolic links, devices, pipes, and names leaving the
+        // folder. A hard link is its target's content; one to a member the archive lacks is listed, so that
+        // opening it tells why it has no content.
+        const bool hard = members.IsHardLink();
+        if (!path || (!folder && !hard && type != wxTAR_REGTYPE && type != wxTAR_CONTTYPE && type != 0)) {
             ++out.nRefused;
             continue;
         }
-        out.members.push_back({*path, folder ? 0 : static_cast<std::uint64_t>(entry->GetSize()),
-                               entry->GetDateTime(), folder});
+        const std::uint64_t size = folder ? 0
+            : hard ? (members.Target() ? members.Target()->size : 0)
+                   : static_cast<std::uint64_t>(entry->GetSize());
+        out.members.push_back({*path, size, entry->GetDateTime(), folder});
     }
     if (members.Damaged() || in.Damaged())
         out.sError = sArchive + ": the archive is damaged or cut short";
@@ -435,6 +589,47 @@ namespace {
 
 // Bytes copied at a time while an archive is written anew.
 constexpr size_t kRewriteBlock = 1024 * 1024;
+
+// Hard links the rewrite keeps whose target it leaves out (deleted, or replaced by a file written anew): by the
+// link's place among the members (from 1), the place of the plain member whose bytes it stands for.
+std::map<std::size_t, std::size_t> OrphanedLinks(const wxString& sArchive, const wxString& kind,
+                                                 const std::function<bool(const wxString&)>& dropped)
+{
+    std::map<std::size_t, std::size_t> orphans;
+    ArchiveInput in(sArchive, kind);
+    if (!in.IsOk())
+        return orphans;
+    vd_archive::TarRecordReader records(in.Data());
+    vd_archive::TarRecordMember member;
+    std::unordered_map<std::wstring, std::size_t> plain; // what each path holds so far
+    std::vector<bool> droppedAt(1, false);
+    std::size_t place = 0;
+    while (records.Next(member)) {
+        if (member.global)
+            continue;
+        ++place;
+        const bool gone = dropped(member.name);
+        droppedAt.push_back(gone);
+        const std::optional<wxString> path = vd_archive::SafeMemberPath(member.name);
+        std::optional<std::size_t> holds;
+        if (member.type == wxTAR_LNKTYPE) {
+            if (const std::optional<wxString> to = vd_archive::SafeMemberPath(member.linkName))
+                if (const auto found = plain.find(to->ToStdWstring()); found != plain.end())
+                    holds = found->second;
+            if (holds && !gone && droppedAt[*holds])
+                orphans[place] = *holds;
+        } else if (member.type == wxTAR_REGTYPE || member.type == wxTAR_CONTTYPE || member.type == '\0') {
+            holds = place;
+        }
+        if (path && holds)
+            plain[path->ToStdWstring()] = *holds;
+        else if (path)
+            plain.erase(path->ToStdWstring());
+        if (!records.SkipData(member))
+            break;
+    }
+    return orphans;
+}
 
 bool CopyAll(wxInputStream& from, wxOutputStream& to, std::vector<char>& buffer)
 {
@@ -513,12 +708,49 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             ArchiveInput in(szTarPath, kind);
             if (!in.IsOk())
                 return Fail(szTarPath + ": the archive cannot be opened");
+            // A hard link whose target goes would name nothing: it takes the target's bytes as a file of its own,
+            // kept aside while the target is passed over.
+            const std::map<std::size_t, std::size_t> orphans = OrphanedLinks(
+                szTarPath, kind, [&](const wxString& name) { return removed(name) || replaced(name); });
+            struct Kept {
+                std::unique_ptr<FILE, int (*)(FILE*)> file{nullptr, &std::fclose};
+                std::uint64_t size = 0;
+            };
+            std::map<std::size_t, Kept> keptAside;
+            for (const auto& [link, target] : orphans)
+                keptAside.try_emplace(target);
             // Kept members are copied record for record: names, owners and extended headers stay as they were.
             vd_archive::TarRecordReader members(in.Data());
             vd_archive::TarRecordMember member;
+            std::size_t place = 0;
             while (ok && members.Next(member)) {
+                if (!member.global)
+                    ++place;
                 if (!member.global && (removed(member.name) || replaced(member.name))) {
-                    ok = members.SkipData(member);
+                    const auto aside = keptAside.find(place);
+                    if (aside == keptAside.end()) {
+                        ok = members.SkipData(member);
+                        continue;
+                    }
+                    aside->second.file.reset(std::tmpfile());
+                    aside->second.size = member.size;
+                    ok = aside->second.file != nullptr;
+                    if (ok) {
+                        wxFileOutputStream out(::dup(::fileno(aside->second.file.get())));
+                        ok = members.CopyData(member, out) && out.Close();
+                    }
+                    continue;
+                }
+                if (const auto orphan = orphans.find(place); orphan != orphans.end()) {
+                    const Kept& aside = keptAside[orphan->second];
+                    std::string header = member.header;
+                    ok = aside.file && vd_archive::AsPlainFileHeader(header, aside.size) &&
+                         ::lseek(::fileno(aside.file.get()), 0, SEEK_SET) == 0 &&
+                         data.WriteAll(header.data(), header.size());
+                    if (ok) {
+                        wxFileInputStream bytes(::dup(::fileno(aside.file.get())));
+                        ok = bytes.IsOk() && CopyAll(bytes, data, buffer);
+                    }
                     continue;
                 }
                 ok = data.WriteAll(member.header.data(), member.header.size()) && members.CopyData(member, data);

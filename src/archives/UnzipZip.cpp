@@ -11,6 +11,7 @@
 
 #include "archives/MemberFiles.h"
 #include "archives/ZipCrypto.h"
+#include "archives/ZipDirectory.h"
 #include "foundation/files/OpenForReading.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr unsigned kReadChunk = 65536;
 // A member name is read through this many bytes; longer names are cut there.
 constexpr uLong kNameBytes = 4096;
 constexpr uLong kCommentBytes = 255;
+// An extra field is at most this long; the reader asks for it whole, for the extended time fields.
+constexpr uLong kExtraBytes = 0xffff;
 // The compression method of AES-encrypted members, which the zip library here cannot read.
 constexpr std::uint64_t kAesMethod = 99;
 // A wrong password is asked again this many times before the member fails.
@@ -133,7 +136,8 @@ int CUnzipZip::GetFileInfoUnzip(UZ_FileInfo_VD& info, wxString* psArchiveName)
     unz_file_info64 raw{};
     char name[kNameBytes + 1] = {};
     char comment[kCommentBytes + 1] = {};
-    if (unzGetCurrentFileInfo64(Handle(m_uzFileUnzip), &raw, name, kNameBytes, nullptr, 0, comment,
+    std::vector<unsigned char> extra(kExtraBytes);
+    if (unzGetCurrentFileInfo64(Handle(m_uzFileUnzip), &raw, name, kNameBytes, extra.data(), kExtraBytes, comment,
                                 kCommentBytes) != UNZ_OK)
         return 0;
     info.szFileName = MemberName(name);
@@ -149,6 +153,7 @@ int CUnzipZip::GetFileInfoUnzip(UZ_FileInfo_VD& info, wxString* psArchiveName)
     info.dwInternalAttrib = raw.internal_fa;
     info.dwExternalAttrib = raw.external_fa;
     info.bFolder = !info.szFileName.empty() && info.szFileName.EndsWith("/") ? 1 : 0;
+    info.llModTimeNs = vd_archive::ExtraFieldTime(extra.data(), std::min<std::size_t>(raw.size_file_extra, kExtraBytes));
     if (psArchiveName)
         *psArchiveName = info.szFileName;
     return 1;
@@ -254,8 +259,12 @@ int CUnzipZip::UnzipFile(const wxChar* szFolder, int bIgnoreFilePath, wxString s
         return Fail(m_sFileNameZip + ": the member \"" + info.szFileName +
                     "\" would be written outside the unpack folder");
     unzFile zip = Handle(m_uzFileUnzip);
+    // The same time the folder compare lists the member with.
     wxDateTime when;
-    when.SetFromDOS(static_cast<unsigned long>(info.dwDosDate));
+    if (info.llModTimeNs)
+        when = vd_archive::TimeFromNanoseconds(*info.llModTimeNs);
+    else
+        when.SetFromDOS(static_cast<unsigned long>(info.dwDosDate));
     const auto damaged = [&](const wxString& why) { return m_sFileNameZip + ": \"" + info.szFileName + "\": " + why; };
     if (!(info.dwFlags & 1)) {
         if (unzOpenCurrentFile(zip) != UNZ_OK)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -26,6 +27,8 @@ struct UZ_FileInfo_VD {
     std::uint64_t dwVersion = 0, dwVersionNeeded = 0, dwFlags = 0, dwCompressionMethod = 0, dwDosDate = 0, dwCRC = 0;
     std::uint64_t dwCompressedSize = 0, dwUncompressedSize = 0, dwInternalAttrib = 0, dwExternalAttrib = 0;
     int bFolder = 0;
+    // The modification time in nanoseconds since 1970 from an extended time field, when the entry has one.
+    std::optional<std::int64_t> llModTimeNs;
 };
 
 class CUnzipZip {

@@ -153,10 +153,42 @@ bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entr
             }
             x += 4 + len;
         }
+        e.mtimeNs = ExtraFieldTime(extra, extraLen);
         entries.push_back(std::move(e));
         at += kCentralHeaderSize + nameLen + extraLen + commentLen;
     }
     return true;
+}
+
+std::optional<std::int64_t> ExtraFieldTime(const unsigned char* extra, std::size_t size)
+{
+    // 100 ns steps from 1601 to 1970.
+    constexpr std::int64_t kNtfsEpoch = 116444736000000000;
+    std::optional<std::int64_t> unixTime;
+    for (std::size_t x = 0; extra && x + 4 <= size;) {
+        const std::uint16_t id = U16(extra + x), len = U16(extra + x + 2);
+        if (x + 4 + len > size)
+            break;
+        const unsigned char* v = extra + x + 4;
+        if (id == kNtfsTimeExtraId && len >= 4) {
+            // Tagged attributes after 4 reserved bytes; tag 1 holds the modification, access and creation times.
+            for (std::size_t t = 4; t + 4 <= len;) {
+                const std::uint16_t tag = U16(v + t), tagLen = U16(v + t + 2);
+                if (t + 4 + tagLen > len)
+                    break;
+                if (tag == 1 && tagLen >= 8) {
+                    const auto ticks = static_cast<std::int64_t>(U64(v + t + 4));
+                    if (ticks >= kNtfsEpoch)
+                        return (ticks - kNtfsEpoch) * 100;
+                }
+                t += 4 + tagLen;
+            }
+        } else if (id == kUnixTimeExtraId && len >= 5 && (v[0] & 1)) {
+            unixTime = static_cast<std::int64_t>(U32(v + 1)) * 1000000000;
+        }
+        x += 4 + len;
+    }
+    return unixTime;
 }
 
 } // namespace vd_archive

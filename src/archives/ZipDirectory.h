@@ -1,6 +1,9 @@
 // Reading a zip archive's central directory in one go: the entries as it records them, without a read per entry.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,5 +13,9 @@ namespace vd_archive {
 
 // The archive's entries in directory order; false (with the reason) when the file holds no whole directory.
 bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error);
+
+// The modification time an entry's extra field carries, in nanoseconds since 1970: its NTFS time when it has
+// one, else its Unix time; nothing when it has neither.
+std::optional<std::int64_t> ExtraFieldTime(const unsigned char* extra, std::size_t size);
 
 } // namespace vd_archive

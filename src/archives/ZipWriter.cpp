@@ -61,6 +61,30 @@ public:
     std::vector<unsigned char> b;
 };
 
+// The entry's own time in the two extended time fields other tools read: NTFS times to 100 ns, so that a file
+// copied in keeps the time it is compared by, and Unix seconds. Written in the local and the central header.
+Bytes TimeExtra(const ZipEntryRecord& e)
+{
+    Bytes x;
+    if (!e.mtimeNs || *e.mtimeNs < 0)
+        return x;
+    constexpr std::int64_t kNtfsEpoch = 116444736000000000; // 100 ns steps from 1601 to 1970
+    const auto ticks = static_cast<std::uint64_t>(*e.mtimeNs / 100 + kNtfsEpoch);
+    x.u16(kNtfsTimeExtraId).u16(32).u32(0).u16(1).u16(24).u64(ticks).u64(ticks).u64(ticks);
+    const std::int64_t seconds = *e.mtimeNs / 1000000000;
+    if (seconds <= 0xffffffffll) {
+        x.u16(kUnixTimeExtraId).u16(5);
+        x.b.push_back(1); // the modification time only
+        x.u32(static_cast<std::uint32_t>(seconds));
+    }
+    return x;
+}
+
+std::int64_t Nanoseconds(const struct timespec& t)
+{
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 std::uint32_t Clamp32(std::uint64_t v) { return v >= kMax32 ? kMax32 : static_cast<std::uint32_t>(v); }
 
 std::uint32_t DosDateTime(time_t when)
@@ -149,9 +173,12 @@ void ZipWriter::LocalHeader(const ZipEntryRecord& e, bool zip64)
         h.u32(kMax32).u32(kMax32);
     else
         h.u32(after ? 0 : Clamp32(e.compressedSize)).u32(after ? 0 : Clamp32(e.uncompressedSize));
-    h.u16(static_cast<std::uint16_t>(e.name.size())).u16(zip64 ? 20 : 0).raw(e.name);
+    const Bytes times = TimeExtra(e);
+    h.u16(static_cast<std::uint16_t>(e.name.size())).u16(static_cast<std::uint16_t>((zip64 ? 20 : 0) + times.b.size()));
+    h.raw(e.name);
     if (zip64)
         h.u16(kZip64ExtraId).u16(16).u64(after ? 0 : e.uncompressedSize).u64(after ? 0 : e.compressedSize);
+    h.b.insert(h.b.end(), times.b.begin(), times.b.end());
     Put(h.b.data(), h.b.size());
 }
 
@@ -203,7 +230,7 @@ bool ZipWriter::AddFolder(const std::string& name, const std::string& path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        st.st_mtime = ::time(nullptr);
+        ::clock_gettime(CLOCK_REALTIME, &st.st_mtim);
     ZipEntryRecord e;
     e.name = name;
     e.versionMadeBy = kMadeByUnix;
@@ -211,6 +238,7 @@ bool ZipWriter::AddFolder(const std::string& name, const std::string& path)
     e.flags = NameFlags(name);
     e.method = kMethodStored;
     e.dosDateTime = DosDateTime(st.st_mtime);
+    e.mtimeNs = Nanoseconds(st.st_mtim);
     e.externalAttrib = static_cast<std::uint32_t>((S_IFDIR | (st.st_mode & 07777)) << 16) | kDosFolderAttrib;
     e.offset = m_offset;
     LocalHeader(e, false);
@@ -234,6 +262,7 @@ bool ZipWriter::AddFile(const std::string& name, const std::string& path, const 
     e.flags = static_cast<std::uint16_t>(kFlagSizesAfterData | NameFlags(name) | (password.empty() ? 0 : kFlagEncrypted));
     e.method = kMethodDeflated;
     e.dosDateTime = DosDateTime(st.st_mtime);
+    e.mtimeNs = Nanoseconds(st.st_mtim);
     e.externalAttrib = static_cast<std::uint32_t>((S_IFREG | (st.st_mode & 07777)) << 16);
     e.offset = m_offset;
     LocalHeader(e, zip64);
@@ -317,13 +346,15 @@ bool ZipWriter::Finish()
         h.u32(e.crc);
         h.u32(bigSizes ? kMax32 : static_cast<std::uint32_t>(e.compressedSize));
         h.u32(bigSizes ? kMax32 : static_cast<std::uint32_t>(e.uncompressedSize));
+        const Bytes times = TimeExtra(e);
         h.u16(static_cast<std::uint16_t>(e.name.size()));
-        h.u16(static_cast<std::uint16_t>(extra.b.empty() ? 0 : extra.b.size() + 4));
+        h.u16(static_cast<std::uint16_t>((extra.b.empty() ? 0 : extra.b.size() + 4) + times.b.size()));
         h.u16(0).u16(0).u16(e.internalAttrib).u32(e.externalAttrib);
         h.u32(bigOffset ? kMax32 : static_cast<std::uint32_t>(e.offset)).raw(e.name);
         if (!extra.b.empty())
             h.u16(kZip64ExtraId).u16(static_cast<std::uint16_t>(extra.b.size()));
         h.b.insert(h.b.end(), extra.b.begin(), extra.b.end());
+        h.b.insert(h.b.end(), times.b.begin(), times.b.end());
         Put(h.b.data(), h.b.size());
     }
     const std::uint64_t size = m_offset - start;

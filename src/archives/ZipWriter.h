@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct ZipEntryRecord {
     std::uint32_t externalAttrib = 0;
     std::uint64_t offset = 0; // of the local header, set by the writer
     bool zip64 = false;       // carries 64-bit sizes, set by the writer
+    // The modification time to the nanosecond since 1970 (UTC), from an extended time field; the two-second
+    // MS-DOS time alone would make a copied file's time differ from its source's.
+    std::optional<std::int64_t> mtimeNs;
 };
 
 class ZipWriter {

@@ -76,6 +76,59 @@ TEST(TarRewrite, EveryTarKindKeepsDeletesReplacesAndAddsMembers)
     }
 }
 
+// A hard link names its target: when a rewrite drops the target, the links kept take its bytes as files.
+TEST(TarRewrite, HardLinksKeepTheirContentWhenTheirTargetIsDeletedOrReplaced)
+{
+    for (const char* format : {"gnu", "pax"}) {
+        SCOPED_TRACE(format);
+        vdtest::TempDir dir;
+        dir.write("src/a.txt", std::string(1500, 'a'));
+        dir.write("src/keep.txt", "kept\n");
+        ASSERT_EQ(RewriteShell("cd " + Q(dir / "src") + " && ln a.txt b.txt && ln a.txt c.txt"), 0);
+        struct Row {
+            const char* name;
+            std::vector<const char*> deleted;
+            const char* replaced; // written anew through the unpack folder
+            const char* listed;
+        };
+        const Row rows[] = {
+            {"target deleted", {"a.txt"}, nullptr, "b.txt\nc.txt\nkeep.txt\n"},
+            {"target replaced", {}, "a.txt", "a.txt\nb.txt\nc.txt\nkeep.txt\n"},
+            {"target and one link deleted", {"a.txt", "b.txt"}, nullptr, "c.txt\nkeep.txt\n"},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const fs::path archive = dir / (std::string(row.name) + ".tar");
+            ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " --format=" + format + " -cf " + Q(archive) +
+                                   " a.txt b.txt c.txt keep.txt"),
+                      0);
+            std::vector<stMergeOperations> queue;
+            for (const char* d : row.deleted)
+                queue.push_back(Deletion(archive, d));
+            fs::remove_all(dir / "unpack");
+            fs::create_directories(dir / "unpack");
+            if (row.replaced)
+                dir.write(std::string("unpack/") + row.replaced, "new\n");
+            vdxTarUntar tar(0, false);
+            ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), queue), 1)
+                << tar.LastError();
+            EXPECT_EQ(CommandOutput("tar -tf " + Q(archive) + " | sort"), row.listed);
+            const fs::path out = dir / (std::string("out-") + row.name);
+            fs::create_directories(out);
+            ASSERT_EQ(RewriteShell("tar -C " + Q(out) + " -xf " + Q(archive)), 0) << "the real tar reads it whole";
+            for (const char* link : {"b.txt", "c.txt"}) {
+                if (std::string(row.listed).find(link) != std::string::npos) {
+                    EXPECT_EQ(vdtest::readBytes(out / link), std::string(1500, 'a')) << link;
+                }
+            }
+            if (row.replaced) {
+                EXPECT_EQ(vdtest::readBytes(out / row.replaced), "new\n");
+            }
+            EXPECT_EQ(vdtest::readBytes(out / "keep.txt"), "kept\n");
+        }
+    }
+}
+
 // A deletion changes nothing of the members kept: their "./" names, owners, modes, times, long and pax names.
 TEST(TarRewrite, KeptMembersComeBackAsTheArchiveHadThem)
 {

@@ -156,7 +156,8 @@ TEST(TarUntar, HostileMembersNeverWriteOutsideTheUnpackFolder)
         {"inner parent", "f('a/../../canary/y')", 0, {}},
         // The link is never made, so the member below it lands in a plain folder of that name.
         {"link out then through it", "l('ln', 'CANARY', tarfile.SYMTYPE)\nf('ln/z')", 1, {"ln", "ln/z"}},
-        {"hard link", "f('ok.txt', b'fine')\nl('hard', 'CANARY/t', tarfile.LNKTYPE)", 1, {"ok.txt"}},
+        // A hard link to a name the archive does not hold has no content to take: an error, not an empty file.
+        {"hard link", "f('ok.txt', b'fine')\nl('hard', 'CANARY/t', tarfile.LNKTYPE)", 0, {"ok.txt"}},
         {"duplicate names", "f('d.txt', b'one')\nf('d.txt', b'two')", 1, {"d.txt"}},
         {"dot components", "f('./a/./b.txt', b'b')", 1, {"a", "a/b.txt"}},
         {"backslash kept as a character", "f('a\\\\..\\\\..\\\\w', b'w')", 1, {"a\\..\\..\\w"}},
@@ -245,6 +246,68 @@ TEST(TarUntar, LongAndNonAsciiNamesOfEachTarFormatSurvive)
         ASSERT_EQ(tar.UnPackTo(archive.string(), all, W(dir / "out").wc_str(), 0, ""), 1) << tar.LastError();
         EXPECT_EQ(vdtest::Tree(dir / "out"), vdtest::Tree(dir / "src"));
     }
+}
+
+// Two names of one file: tar stores the second as a link with no data of its own.
+TEST(TarUntar, AHardLinkExtractsAndMeasuresAsItsTarget)
+{
+    const std::string longDir = std::string(120, 'd');
+    for (const char* format : {"gnu", "pax"}) {
+        SCOPED_TRACE(format);
+        vdtest::TempDir dir;
+        const fs::path src = dir / "src";
+        dir.write("src/a.txt", "shared bytes\n");
+        dir.write("src/" + longDir + "/long.txt", std::string(5000, 'L'));
+        ASSERT_EQ(Sh("cd '" + src.string() + "' && ln a.txt b.txt && ln a.txt c.txt && ln " + longDir +
+                     "/long.txt " + longDir + "/again.txt && touch -d '2021-03-04 05:06:08' a.txt"),
+                  0);
+        for (const char* kind : {"a.tar", "a.tar.gz"}) {
+            SCOPED_TRACE(kind);
+            const fs::path archive = dir / kind;
+            ASSERT_EQ(Sh("tar -C '" + src.string() + "' --format=" + format + " -caf '" + archive.string() +
+                         "' a.txt b.txt c.txt " + longDir),
+                      0);
+            const fs::path all = dir / (std::string("all-") + kind);
+            vdxTarUntar tar(1, false);
+            wxString everything;
+            ASSERT_EQ(tar.UnPackTo(archive.string(), everything, W(all).wc_str(), 0, ""), 1) << tar.LastError();
+            EXPECT_EQ(vdtest::Tree(all), vdtest::Tree(src));
+            for (const std::string& f : {std::string("b.txt"), std::string("c.txt"), longDir + "/again.txt"})
+                EXPECT_EQ(vdtest::readBytes(all / f), vdtest::readBytes(src / f)) << f;
+            EXPECT_EQ(fs::last_write_time(all / "c.txt"), fs::last_write_time(src / "a.txt"));
+            // Alone, without its target selected, as opening one item of a folder compare does.
+            const fs::path one = dir / (std::string("one-") + kind);
+            wxString wanted = "c.txt";
+            ASSERT_EQ(tar.UnPackTo(archive.string(), wanted, W(one).wc_str(), 0, ""), 1) << tar.LastError();
+            EXPECT_EQ(vdtest::Tree(one), std::vector<std::string>{"c.txt"});
+            EXPECT_EQ(vdtest::readBytes(one / "c.txt"), "shared bytes\n");
+            EXPECT_EQ(tar.GetArchiveDetails("b.txt", archive.string(), 0, 0), 13);
+            EXPECT_EQ(tar.GetArchiveDetails(longDir + "/again.txt", archive.string(), 0, 0), 5000);
+            EXPECT_EQ(tar.GetArchiveDetails("", archive.string(), 0, 1), 3 * 13 + 2 * 5000);
+        }
+    }
+}
+
+TEST(TarUntar, AHardLinkTakesTheContentItsTargetHadWhenTheLinkWasWritten)
+{
+    vdtest::TempDir dir;
+    const fs::path archive = dir / "l.tar.gz";
+    // old.txt is written again after the link, and the link names a member that comes only after it.
+    WriteHostile(archive, "f('old.txt', b'first')\nl('keep.txt', 'old.txt', tarfile.LNKTYPE)\n"
+                          "f('old.txt', b'second')\nl('early.txt', 'late.txt', tarfile.LNKTYPE)\n"
+                          "f('late.txt', b'late')\nl('./via.txt', './keep.txt', tarfile.LNKTYPE)");
+    vdxTarUntar tar(1, false);
+    for (const char* name : {"keep.txt", "via.txt"}) {
+        SCOPED_TRACE(name);
+        wxString wanted = name;
+        ASSERT_EQ(tar.UnPackTo(archive.string(), wanted, W(dir / name).wc_str(), 0, ""), 1) << tar.LastError();
+        EXPECT_EQ(vdtest::readBytes(dir / name / name), "first");
+    }
+    wxString early = "early.txt";
+    EXPECT_EQ(tar.UnPackTo(archive.string(), early, W(dir / "early").wc_str(), 0, ""), 0);
+    EXPECT_TRUE(tar.LastError().Contains("hard link")) << tar.LastError();
+    EXPECT_TRUE(tar.LastError().Contains("late.txt")) << tar.LastError();
+    EXPECT_FALSE(fs::exists(dir / "early/early.txt"));
 }
 
 } // namespace

@@ -2,16 +2,19 @@
 // was made from, compared at a folder inside the archive, flat, and with hostile, duplicate and damaged members.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "FolderTrees.h"
 #include "archives/ArchiveMembers.h"
+#include "archives/ArchivePanes.h"
 #include "folders/ArchiveScan.h"
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
+#include "folders/FolderOpStage.h"
 #include "folders/FolderSettings.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "support/StoredRar.h"
@@ -103,6 +106,81 @@ struct ArchiveTree {
     }
 };
 
+// A hard link made by tar has no data of its own; the side shows and compares it as its target.
+TEST(ArchiveSide, HardLinkedNamesCompareAsTheirTargetsContent)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "src", {{"a.txt", "same bytes\n", 0}, {"d/x.bin", std::string(9000, 'x'), 2}});
+    ASSERT_EQ(RunShell("cd " + Quoted(dir / "src") + " && ln a.txt b.txt && ln d/x.bin d/y.bin"), 0);
+    const fsys::path archive = dir / "l.tar.gz";
+    ASSERT_EQ(RunShell("tar -C " + Quoted(dir / "src") + " -czf " + Quoted(archive) + " a.txt b.txt d"), 0);
+    // The folder side holds the names as separate files; one of them differs. An archive side is compared by
+    // size and time, so the difference is one of size.
+    vdtest::WriteTree(dir / "other", {{"a.txt", "same bytes\n", 0}, {"b.txt", "same bytes, more\n", 0},
+                                      {"d/x.bin", std::string(9000, 'x'), 2}, {"d/y.bin", std::string(9000, 'x'), 2}});
+    for (int method : {kFMSBasic, kFMSFull}) {
+        SCOPED_TRACE(method);
+        const vdtest::CompareRun run = vdtest::RunSideCompare({WidePath(dir / "src") + "/", WidePath(archive)}, method);
+        EXPECT_EQ(run.result, 1);
+        EXPECT_EQ(run.lines, (Lines{"=\ta.txt", "=\tb.txt", "=\td/x.bin", "=\td/y.bin"}));
+    }
+    const vdtest::CompareRun run = vdtest::RunSideCompare({WidePath(dir / "other") + "/", WidePath(archive)}, kFMSFull);
+    EXPECT_EQ(run.counts.same, 3u);
+    EXPECT_EQ(run.counts.different, 1u);
+}
+
+// Zip's own time field has two-second steps; the extended time fields hold the second itself.
+TEST(ArchiveSide, ZipMembersKeepOddSecondsInAndOutOfTheArchive)
+{
+    vdtest::TempDir dir;
+    // Odd seconds, which the two-second field cannot hold.
+    vdtest::WriteTree(dir / "src", {{"a.txt", "alpha\n", 1}, {"d/b.txt", "beta\n", 3}});
+    vdtest::WriteTree(dir / "more", {{"n.txt", "new\n", 5}});
+    const fsys::path archive = dir / "a.zip";
+    ASSERT_EQ(RunShell("cd " + Quoted(dir / "src") + " && zip -qr " + Quoted(archive) + " ."), 0);
+    const Lines same = {"=\ta.txt", "=\td/b.txt"};
+    EXPECT_EQ(vdtest::RunSideCompare({WidePath(dir / "src") + "/", WidePath(archive)}, kFMSBasic).lines, same)
+        << "as the zip tool wrote them";
+
+    // A file merged in, as the merge executor copies it, then the archive written anew around it.
+    vdArchivePanes panes;
+    panes.SetPane(2, korta_util::VD_ARCHIVE_ZIP, WidePath(archive));
+    wxString target;
+    ASSERT_EQ(panes.PrepareForChangingArchive(2, "n.txt", target, WidePath(archive), 1, nullptr), 1);
+    ASSERT_TRUE(vd::folderop::CopyOneFile((dir / "more/n.txt").string(), target.ToStdString(),
+                                          vdtest::kTreeTimeBase + 5));
+    ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+    EXPECT_EQ(vdtest::RunSideCompare({WidePath(dir / "more") + "/", WidePath(archive)}, kFMSBasic).lines,
+              (Lines{"=\tn.txt", ">\ta.txt", ">\td/b.txt"}));
+    EXPECT_EQ(vdtest::RunSideCompare({WidePath(dir / "src") + "/", WidePath(archive)}, kFMSBasic).lines,
+              (Lines{"=\ta.txt", "=\td/b.txt", ">\tn.txt"}))
+        << "members copied by the rewrite keep their times";
+
+    // A member merged out gets the time the compare showed for it.
+    wxString member;
+    ASSERT_EQ(panes.PrepareForChangingArchive(2, "b.txt", member, WidePath(archive) + "/d", 0, nullptr), 1);
+    EXPECT_EQ(fsys::last_write_time(member.ToStdString()), fsys::last_write_time(dir / "src/d/b.txt"));
+    stArchiveListing listing;
+    wxString password;
+    ListArchiveMembers(WidePath(archive), korta_util::VD_ARCHIVE_ZIP, listing, password, nullptr);
+    const auto b = std::find_if(listing.members.begin(), listing.members.end(),
+                                [](const stArchiveMember& m) { return m.sPath == "d/b.txt"; });
+    ASSERT_NE(b, listing.members.end());
+    EXPECT_EQ(b->when.GetTicks(), vdtest::kTreeTimeBase + 3);
+    fsys::create_directories(dir / "out/d");
+    ASSERT_TRUE(vd::folderop::CopyOneFile(member.ToStdString(), (dir / "out/d/b.txt").string(), b->when.GetTicks()));
+    EXPECT_EQ(vdtest::RunSideCompare({WidePath(dir / "out") + "/", WidePath(archive)}, kFMSBasic).lines,
+              (Lines{"=\td/b.txt", ">\ta.txt", ">\tn.txt"}));
+
+    // Other tools read the times this program wrote.
+    ASSERT_EQ(RunShell("unzip -qo " + Quoted(archive) + " -d " + Quoted(dir / "unzipped")), 0);
+    for (const char* f : {"a.txt", "d/b.txt", "n.txt"}) {
+        SCOPED_TRACE(f);
+        const fsys::path from = fsys::exists(dir / "src" / f) ? dir / "src" / f : dir / "more" / f;
+        EXPECT_EQ(fsys::last_write_time(dir / "unzipped" / f), fsys::last_write_time(from));
+    }
+}
+
 TEST(ArchiveSide, AFolderInsideTheArchiveAndAFlatCompareListWhatLiesBelow)
 {
     vdtest::TempDir dir;
@@ -182,10 +260,12 @@ TEST(ArchiveSide, HostileDuplicateAndDamagedMembers)
     {
         ArchiveTree hostile(tar);
         // The toolkit's reader drops a leading "/", as extraction does.
-        EXPECT_EQ(Chain(hostile.tree.root->pFirstFile), (Lines{"abs.txt", "d.txt", "ok.txt"}));
+        // The hard link h is ok.txt's content under a second name.
+        EXPECT_EQ(Chain(hostile.tree.root->pFirstFile), (Lines{"abs.txt", "d.txt", "h", "ok.txt"}));
         EXPECT_EQ(Child(hostile.tree.root->pFirstFile, "d.txt")->FileData.nFileSize, 2u);
+        EXPECT_EQ(Child(hostile.tree.root->pFirstFile, "h")->FileData.nFileSize, 1u);
         EXPECT_EQ(hostile.tree.root->pFirstFolder, nullptr);
-        EXPECT_EQ(hostile.listing.nRefused, 4u);
+        EXPECT_EQ(hostile.listing.nRefused, 3u);
         EXPECT_TRUE(hostile.listing.sError.empty());
     }
     // A cut archive keeps what was read before the cut and tells that the side is not whole.
