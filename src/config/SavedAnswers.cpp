@@ -21,10 +21,10 @@ void UpdatePromptOnMerge(int iValue)
         config->SetPromptOnMerge(PromptOnMergeValue(iValue));
 }
 
-bool ConfirmCopyWithSettings(bool bOverwrites)
+bool ConfirmCopyWithSettings(bool bOverwrites, bool* refusedUnasked)
 {
     unsigned saved = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
-    const bool copy = ConfirmCopy(bOverwrites, saved);
+    const bool copy = ConfirmCopy(bOverwrites, saved, refusedUnasked);
     UpdatePromptOnMerge(static_cast<int>(saved));
     return copy;
 }

@@ -10,7 +10,7 @@ int PromptOnMergeValue(int iValue);
 // Stores the merge question's value, as above, into "Prompt on merge".
 void UpdatePromptOnMerge(int iValue);
 // The copy question (foundation/services/CopyQuestion.h) with its answer kept in "Prompt on merge", as the
-// folder merge keeps it. True to copy.
-bool ConfirmCopyWithSettings(bool bOverwrites);
+// folder merge keeps it. True to copy; `refusedUnasked` as there.
+bool ConfirmCopyWithSettings(bool bOverwrites, bool* refusedUnasked = nullptr);
 
 } // namespace vd

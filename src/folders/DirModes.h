@@ -235,13 +235,15 @@ public:
     // whether to copy (or overwrite, when a row is on every loaded side) and keeps the answer as the prompt
     // says; then queues the selection, or with bWholeTree the whole tree from its first row. Null when the
     // command ends (another pair, no result, the question refused). bPromptNewer: ask before an older item
-    // goes over a newer one.
+    // goes over a newer one. *pbRefusedUnasked, when given, says a remembered No refused without asking.
     std::unique_ptr<CDirMergeD3M> OnMergeLeftToRight(vdFolderOpHost* pHost, int nPair, bool bWholeTree,
                                                      const std::vector<directory_result_file_data*>& selection,
-                                                     unsigned& savedPrompt, bool bPromptNewer);
+                                                     unsigned& savedPrompt, bool bPromptNewer,
+                                                     bool* pbRefusedUnasked = nullptr);
     std::unique_ptr<CDirMergeD3M> OnMergeRightToLeft(vdFolderOpHost* pHost, int nPair, bool bWholeTree,
                                                      const std::vector<directory_result_file_data*>& selection,
-                                                     unsigned& savedPrompt, bool bPromptNewer);
+                                                     unsigned& savedPrompt, bool bPromptNewer,
+                                                     bool* pbRefusedUnasked = nullptr);
     // A selected row is present on every loaded side (a merge of it overwrites).
     bool GetIsNoIsNotExist(const std::vector<directory_result_file_data*>& selection) const;
     // The executor of a delete of the rows (those with a parent row).

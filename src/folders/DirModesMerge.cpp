@@ -169,7 +169,7 @@ namespace {
 std::unique_ptr<CDirMergeD3M> MergeCommand(CDirModes& modes, vdFolderOpHost* pHost, int nPair, bool bLeftToRight,
                                            bool bWholeTree,
                                            const std::vector<directory_result_file_data*>& selection,
-                                           unsigned& savedPrompt, bool bPromptNewer)
+                                           unsigned& savedPrompt, bool bPromptNewer, bool* pbRefusedUnasked)
 {
     int left = 0, right = 0;
     CDirResultNew* result = modes.GetDirResult();
@@ -179,7 +179,7 @@ std::unique_ptr<CDirMergeD3M> MergeCommand(CDirModes& modes, vdFolderOpHost* pHo
     // Accept-all takes the tree from its first row, whatever is selected.
     const std::vector<directory_result_file_data*> rows =
         bWholeTree ? std::vector<directory_result_file_data*>{root} : selection;
-    if (!vd::ConfirmCopy(modes.GetIsNoIsNotExist(rows), savedPrompt))
+    if (!vd::ConfirmCopy(modes.GetIsNoIsNotExist(rows), savedPrompt, pbRefusedUnasked))
         return nullptr;
     auto merge = modes.PrepareMerge(pHost, nPair, bLeftToRight, rows);
     if (merge) {
@@ -193,16 +193,20 @@ std::unique_ptr<CDirMergeD3M> MergeCommand(CDirModes& modes, vdFolderOpHost* pHo
 
 std::unique_ptr<CDirMergeD3M> CDirModes::OnMergeLeftToRight(vdFolderOpHost* pHost, int nPair, bool bWholeTree,
                                                             const std::vector<directory_result_file_data*>& selection,
-                                                            unsigned& savedPrompt, bool bPromptNewer)
+                                                            unsigned& savedPrompt, bool bPromptNewer,
+                                                            bool* pbRefusedUnasked)
 {
-    return MergeCommand(*this, pHost, nPair, true, bWholeTree, selection, savedPrompt, bPromptNewer);
+    return MergeCommand(*this, pHost, nPair, true, bWholeTree, selection, savedPrompt, bPromptNewer,
+                        pbRefusedUnasked);
 }
 
 std::unique_ptr<CDirMergeD3M> CDirModes::OnMergeRightToLeft(vdFolderOpHost* pHost, int nPair, bool bWholeTree,
                                                             const std::vector<directory_result_file_data*>& selection,
-                                                            unsigned& savedPrompt, bool bPromptNewer)
+                                                            unsigned& savedPrompt, bool bPromptNewer,
+                                                            bool* pbRefusedUnasked)
 {
-    return MergeCommand(*this, pHost, nPair, false, bWholeTree, selection, savedPrompt, bPromptNewer);
+    return MergeCommand(*this, pHost, nPair, false, bWholeTree, selection, savedPrompt, bPromptNewer,
+                        pbRefusedUnasked);
 }
 
 std::unique_ptr<CDirMergeD3M> CDirModes::PrepareDelete(vdFolderOpHost* pHost,

@@ -99,6 +99,7 @@ public:
     virtual bool ListCRCStart(const wxString&, int, int&) { return false; }
     virtual bool LinkOpenStart(const wxString&, const wxString&, wxString, bool) { return false; }
     virtual bool BatchUploadStart(const wxString&, const wxString&, const FileItemList&) { return false; }
+    virtual bool BatchUploadReplacesStart(const wxString&, const wxString&, const FileItemList&) { return false; }
     virtual bool BatchDownloadStart(const wxString&, const wxString&, const FileItemList&, wxUint64, bool,
                                     const wxArrayString&, const wxArrayString&, int)
     {

@@ -53,6 +53,12 @@ public:
                        bool dirOnly) override;
     bool BatchUploadStart(const wxString& remotePath, const wxString& localPath,
                           const FileItemList& itemList) override;
+    // What BatchUploadStart with the same arguments would write over, sending nothing: the server is asked, by
+    // listings without a name filter into every folder it has already, so a file a filtered listing hid counts
+    // too. GetFileItemList() then holds the first such file, with its full remote path, or is empty when the
+    // upload writes over nothing; a folder the server has but would not list stands in for what it may hold.
+    bool BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath,
+                                  const FileItemList& itemList) override;
     bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& itemList,
                             wxUint64 flags, bool recursive, const wxArrayString& matchFileSpec,
                             const wxArrayString& ignoreFileSpec, int crcIntegrity) override;
@@ -128,6 +134,9 @@ protected:
     // An upload that may overwrite: sent under a temporary name beside the target, which it takes once whole, so
     // a failed transfer leaves the file that stood there as it was.
     bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath);
+    // BatchUploadReplacesStart's walk of one folder; true once it can stop (something found, or an abort).
+    bool FindUploadReplaced(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
+                            FileItemList& replaced);
     // A name in the current folder, joined with the account's separator; an absolute path unchanged.
     wxString InCurrentFolder(const wxString& name) const;
     // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.

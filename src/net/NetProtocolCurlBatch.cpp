@@ -1,6 +1,8 @@
 // Batches of remote items: uploads of local files and folders, deletions and downloads of remote trees, with
 // their filters, checksum walks and abort between items.
 
+#include <algorithm>
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -79,6 +81,72 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
     // Each item says whether it reached the server.
     fileItemList_ = items;
     return true;
+}
+
+bool NetProtocolCurl::BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath,
+                                               const FileItemList& itemList)
+{
+    if (!DoConnectionSetup(false))
+        return false;
+    const wxString remembered = remotePath_;
+    FileItemList replaced;
+    FindUploadReplaced(remotePath, localPath, itemList, replaced);
+    remotePath_ = remembered;
+    fileItemList_ = replaced;
+    return true;
+}
+
+bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxString& localPath,
+                                         const FileItemList& items, FileItemList& replaced)
+{
+    const auto stopped = [this]() -> bool {
+        if (abort_)
+            canceled_ = true;
+        return abort_;
+    };
+    const auto found = [&replaced](FileItem item, const wxString& path) {
+        item.fullRemoteFilePath = path;
+        replaced.push_back(item);
+        return true;
+    };
+    if (stopped())
+        return true;
+    // No filter: the account's name filter would hide files the upload still writes over. A listing cut short
+    // by an abort says nothing of the folder.
+    const bool listed = ListStart(remotePath, wxString(), false);
+    if (stopped())
+        return true;
+    if (!listed) {
+        FileItem folder;
+        folder.name = remotePath;
+        folder.type = FileItemType::Directory;
+        return found(folder, remotePath);
+    }
+    const FileItemList there = fileItemList_;
+    for (const FileItem& item : items) {
+        const auto onServer = std::find_if(there.begin(), there.end(),
+                                           [&item](const FileItem& entry) { return entry.name == item.name; });
+        if (onServer == there.end())
+            continue;
+        if (IsFile(item.type) && !IsFolder(onServer->type))
+            return found(*onServer, BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(),
+                                                       item.name.ToStdWstring(), false));
+        // Into a folder that is there already, each of the local folder's entries may write over one of its own.
+        if (!IsFolder(item.type) || IsFile(onServer->type))
+            continue;
+        const wxString localFolder = WithSlash(localPath) + item.name;
+        if (!wxDir::Exists(localFolder))
+            continue;
+        FileItemList entries;
+        SingleDirTraverser traverser(entries);
+        wxDir(localFolder).Traverse(traverser, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        if (!entries.empty() &&
+            FindUploadReplaced(BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(),
+                                                  item.name.ToStdWstring(), true),
+                               localFolder, entries, replaced))
+            return true;
+    }
+    return false;
 }
 
 bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)

@@ -259,6 +259,18 @@ bool NetThreadFileBased::BatchUploadStart(const wxString& remotePath, const wxSt
     return Queue(std::move(params));
 }
 
+bool NetThreadFileBased::BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath,
+                                                  const FileItemList& items, const RegistrantUID& registrantId,
+                                                  const OperationUID& operationId)
+{
+    auto params = Record(BatchUploadCmd, registrantId, operationId);
+    params->remotePath = remotePath;
+    params->fullLocalFilePath = localPath;
+    params->itemList = items;
+    params->checkOnly = true;
+    return Queue(std::move(params));
+}
+
 bool NetThreadFileBased::BatchDeleteStart(const wxString& remotePath, const FileItemList& items, bool recursive,
                                           const RegistrantUID& registrantId, const OperationUID& operationId,
                                           const NET_USER_DATA& userData)
@@ -438,7 +450,9 @@ bool NetThreadFileBased::RunOperation(NET_THREAD_FILE_COMMAND_PARAMS& p)
     case BatchDownloadCmd:
         return protocol.BatchDownloadStart(p.remotePath, p.fullLocalFilePath, p.itemList, p.flags, p.recursive,
                                            p.matchFileSpec, p.ignoreFileSpec, p.iIntegrity);
-    case BatchUploadCmd: return protocol.BatchUploadStart(p.remotePath, p.fullLocalFilePath, p.itemList);
+    case BatchUploadCmd:
+        return p.checkOnly ? protocol.BatchUploadReplacesStart(p.remotePath, p.fullLocalFilePath, p.itemList)
+                           : protocol.BatchUploadStart(p.remotePath, p.fullLocalFilePath, p.itemList);
     case BatchDeleteCmd: return protocol.BatchDeleteStart(p.remotePath, p.itemList, p.recursive);
     default: return false; // a checksum of its own is asked through a listing or a batch
     }

@@ -35,6 +35,7 @@ struct NET_THREAD_FILE_COMMAND_PARAMS {
     bool home = false;
     bool recursive = false;
     bool dirOnly = false;
+    bool checkOnly = false;      // BatchUploadCmd: only find what the upload would write over
     int iGetCRC = 0;
     int iIntegrity = 0;
     wxUint64 flags = 0;
@@ -90,6 +91,10 @@ public:
     bool BatchUploadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
                           const RegistrantUID& registrantId, const OperationUID& operationId,
                           const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+    // Finds on the server what that upload would write over, sending nothing; the batch upload's result tells it
+    // (NetProtocolCurl::BatchUploadReplacesStart).
+    bool BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
+                                  const RegistrantUID& registrantId, const OperationUID& operationId);
     bool BatchDeleteStart(const wxString& remotePath, const FileItemList& items, bool recursive,
                           const RegistrantUID& registrantId, const OperationUID& operationId,
                           const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);

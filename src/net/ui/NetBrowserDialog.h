@@ -9,6 +9,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -203,7 +204,11 @@ protected:
     void OnBitmapbuttonDownloadClick(wxCommandEvent& event);
     void OnBitmapbuttonUploadClick(wxCommandEvent& event);
     void OnRemoteChangeResponse(wxCommandEvent& event);
+    // The server's word on what an upload would write over, then the upload's own result.
+    void OnBatchUploadResponse(wxCommandEvent& event);
     void OnBatchDownloadResponse(wxCommandEvent& event);
+    // The copy question before a transfer writes over something; a remembered No is told on the status line.
+    bool ConfirmReplacing();
     void OnButtonOnlyResponse(wxCommandEvent& event);
     void OnFileResponse(wxCommandEvent& event);
     void OnProgressResponse(wxCommandEvent& event);
@@ -257,6 +262,16 @@ protected:
     // The entries of new rows waiting for their names, until the pane is filled again.
     std::list<korta::FileItem> newLocalRows_;
     std::list<korta::FileItem> newRemoteRows_;
+    // An upload waiting for the server to say what it would write over: the check's operation, the account and
+    // folders it was asked for (the panes may have moved on since), and the items.
+    struct PendingUpload {
+        wxString operationId;
+        wxString accountId;
+        wxString remotePath;
+        wxString localPath;
+        FileItemList items;
+    };
+    std::optional<PendingUpload> pendingUpload_;
     // The account ids of the chooser's entries, in entry order.
     std::vector<wxString> chooserIds_;
 

@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "config/SavedAnswers.h"
+#include "foundation/services/CopyQuestion.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/text/HexCodec.h"
 #include "net/NetEvents.h"
@@ -34,15 +35,53 @@ void NetBrowserDialog::OnRemoteUpload(wxCommandEvent&)
     NetThreadFileBased* thread = GetThread();
     if (!thread)
         return;
-    // The listing of the remote folder says what the upload would write over there.
-    const bool overwrites = std::any_of(items.begin(), items.end(), [this](const FileItem& item) {
-        return std::any_of(fileItemList_.begin(), fileItemList_.end(),
-                           [&item](const FileItem& listed) { return listed.name == item.name; });
-    });
-    if (overwrites && !vd::ConfirmCopyWithSettings(true))
+    // The server says what the upload would write over: the rows shown may be filtered, and a folder's files
+    // lie below it. The upload follows when its answer comes.
+    pendingUpload_ = PendingUpload{GenerateUUID(), currentAccountId_, remotePath_, localPath_, items};
+    CloseToAbort();
+    if (!thread->BatchUploadReplacesStart(remotePath_, localPath_, items, registrantId_, pendingUpload_->operationId)) {
+        pendingUpload_.reset();
+        AbortToClose();
+    }
+}
+
+void NetBrowserDialog::OnBatchUploadResponse(wxCommandEvent& event)
+{
+    const auto* data = dynamic_cast<const NetEventData*>(event.GetClientObject());
+    if (!data || !pendingUpload_ || data->operationId_ != pendingUpload_->operationId) {
+        OnRemoteChangeResponse(event);
+        return;
+    }
+    const auto payload = TakePayload(event, data);
+    AbortToClose();
+    const PendingUpload upload = std::move(*pendingUpload_);
+    pendingUpload_.reset();
+    // Stopped, closed meanwhile, or the server could not be asked: nothing is sent unasked.
+    if (data->canceled_ || !IsShown())
+        return;
+    if (!data->success_) {
+        SetStatus(data->error_);
+        return;
+    }
+    if (!data->fileItemList_.empty() && !ConfirmReplacing())
+        return;
+    NetThreadFileBased* thread = upload.accountId == currentAccountId_ ? GetThread() : nullptr;
+    if (!thread)
         return;
     CloseToAbort();
-    thread->BatchUploadStart(remotePath_, localPath_, items, registrantId_, GenerateUUID(), NET_USER_DATA_DEFAULT);
+    thread->BatchUploadStart(upload.remotePath, upload.localPath, upload.items, registrantId_, GenerateUUID(),
+                             NET_USER_DATA_DEFAULT);
+}
+
+bool NetBrowserDialog::ConfirmReplacing()
+{
+    bool refusedUnasked = false;
+    if (vd::ConfirmCopyWithSettings(true, &refusedUnasked))
+        return true;
+    // Without a question on the screen the refusal would pass unseen.
+    if (refusedUnasked)
+        SetStatus(vd::CopyRefusedUnaskedText());
+    return false;
 }
 
 void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
@@ -59,7 +98,7 @@ void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
         return wxFileName::Exists(wxFileName(localPath_, SanitizePathComponent(item.name)).GetFullPath(),
                                   wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
     });
-    if (overwrites && !vd::ConfirmCopyWithSettings(true))
+    if (overwrites && !ConfirmReplacing())
         return;
     CloseToAbort();
     thread->BatchDownloadStart(remotePath_, localPath_, items, true, registrantId_, GenerateUUID(),

@@ -177,6 +177,32 @@ TEST_P(RemoteBatch, AnAbortStopsAtTheNextItem)
     EXPECT_TRUE(Tree(down).empty());
 }
 
+// The question before an upload is decided by the server: the check walks the folders the server has already,
+// names the first file the upload would write over, and sends nothing either way.
+TEST_P(RemoteBatch, AnUploadCheckNamesWhatItWouldWriteOverAndSendsNothing)
+{
+    const fs::path up = LocalTree();
+    ASSERT_TRUE(protocol_->BatchUploadReplacesStart(remote_, up.string(), {Folder("top")}))
+        << protocol_->GetErrorString();
+    EXPECT_TRUE(protocol_->GetFileItemList().empty()) << "nothing there yet";
+    EXPECT_TRUE(Tree(serverFolder_).empty()) << "nothing sent";
+
+    // Only a file below a folder that is there already counts, however deep; a folder of the same name does not.
+    fs::create_directories(serverFolder_ / "top/sub");
+    ASSERT_TRUE(protocol_->BatchUploadReplacesStart(remote_, up.string(), {Folder("top")}));
+    EXPECT_TRUE(protocol_->GetFileItemList().empty());
+    std::ofstream(serverFolder_ / "top/sub/b \xc3\xa9 'q'.txt", std::ios::binary) << "server";
+    ASSERT_TRUE(protocol_->BatchUploadReplacesStart(remote_, up.string(), {Folder("top")}));
+    const FileItemList replaced = protocol_->GetFileItemList();
+    ASSERT_EQ(replaced.size(), 1u);
+    const korta::FileItem& found = replaced.front();
+    EXPECT_EQ(found.name, wxString::FromUTF8("b \xc3\xa9 'q'.txt"));
+    EXPECT_TRUE(found.fullRemoteFilePath.EndsWith(wxString::FromUTF8("/batch/top/sub/b \xc3\xa9 'q'.txt")))
+        << found.fullRemoteFilePath;
+    EXPECT_EQ(readBytes(serverFolder_ / "top/sub/b \xc3\xa9 'q'.txt"), "server");
+    EXPECT_EQ(Tree(serverFolder_), (std::vector<std::string>{"top", "top/sub", "top/sub/b \xc3\xa9 'q'.txt"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RemoteBatch,
                          testing::Values(BatchCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
                                          BatchCase{"sftp", Kind::Sshd, korta::ProtocolTypeSFTP}),

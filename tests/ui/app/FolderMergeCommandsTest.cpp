@@ -117,7 +117,8 @@ TEST_F(FolderMergeCommands, SelectedRowsAreCopiedEitherWayAfterTheQuestionAndSho
     }
     EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "left again, longer");
 
-    // "Do not show again" ticked with No: later copies are refused without a question, never made silently.
+    // "Do not show again" ticked with No: later copies are refused without a question, never made silently, and
+    // the status bar says why and how to be asked again.
     Command(ID_MERGE_PROMPT_ON_MERGE);
     Write("a/changed.txt", "left a third time");
     SameTimes(a);
@@ -126,11 +127,14 @@ TEST_F(FolderMergeCommands, SelectedRowsAreCopiedEitherWayAfterTheQuestionAndSho
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "asked" : "remembered");
         Select(*f, {"changed.txt"});
+        frame_->GetStatusBar()->SetStatusText(wxEmptyString, 0);
         RecordingPrompt no(first ? wxID_NO : wxID_YES);
         no.savedOut = kMsgResultNo << 1;
         ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
         EXPECT_EQ(no.asked, first ? 1 : 0);
         EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "left again, longer");
+        const wxString told = frame_->GetStatusBar()->GetStatusText(0);
+        EXPECT_EQ(told.Contains("Nothing was copied") && told.Contains("\"Prompt On Merge\""), !first) << told;
     }
 }
 

@@ -235,8 +235,9 @@ TEST_P(RemoteBrowser, FilesMoveBothWaysBetweenThePanes)
 }
 
 // A file of the same name on the other side is written over only when the user says so, asked as a folder
-// session's copy asks and remembered in its setting: No keeps it byte for byte, in both directions. A download
-// that then fails, its file gone from the server, leaves the local file as it was and nothing beside it.
+// session's copy asks and remembered in its setting: No keeps it byte for byte, in both directions, and a
+// remembered No says on the status line why nothing happened. A download that then fails, its file gone from the
+// server, leaves the local file as it was and nothing beside it.
 TEST_P(RemoteBrowser, ATransferOntoAFileOfTheSameNameAsksFirstAndNoKeepsIt)
 {
     OnServer({{"ow/down.txt", "server bytes"}, {"ow/up.txt", "server old"}, {"ow/fresh.txt", "new here"}});
@@ -275,17 +276,25 @@ TEST_P(RemoteBrowser, ATransferOntoAFileOfTheSameNameAsksFirstAndNoKeepsIt)
             const std::string before = read(target), after = download ? "server bytes" : "local new";
             config->SetPromptOnMerge(c.stored);
             RecordingPrompt prompt(c.answer);
+            browser->Status()->SetStatusText(wxEmptyString, 0);
             Select(download ? browser->RemoteList() : browser->LocalList(), {download ? "down.txt" : "up.txt"});
             Click(*browser, download ? korta::ID_BITMAPBUTTON_DOWNLOAD : korta::ID_BITMAPBUTTON_UPLOAD);
+            // An upload asks once the server has said what it would write over.
+            EXPECT_TRUE(PumpUntil([&] {
+                return prompt.asked > 0 || (c.written ? read(target) == after
+                                                      : browser->AbortCloseButton()->GetLabel() == _("Close"));
+            }));
             EXPECT_EQ(prompt.asked, c.asked ? 1 : 0);
             if (c.asked) {
                 EXPECT_NE(prompt.message.find(L"copy/overwrite"), std::wstring::npos) << prompt.message;
             }
+            const bool told = browser->Status()->GetStatusText(0).Contains("\"Prompt On Merge\"");
+            EXPECT_EQ(told, !c.asked && !c.written) << browser->Status()->GetStatusText(0);
             if (c.written) {
                 EXPECT_TRUE(PumpUntil([&] { return read(target) == after; })) << read(target);
                 EXPECT_TRUE(Idle(*browser));
             } else {
-                EXPECT_EQ(browser->AbortCloseButton()->GetLabel(), _("Close")) << "nothing was started";
+                EXPECT_TRUE(Idle(*browser)) << "nothing was started";
                 EXPECT_EQ(read(target), before);
             }
             write(here / "down.txt", "local\r\nbytes");
@@ -321,6 +330,77 @@ TEST_P(RemoteBrowser, ATransferOntoAFileOfTheSameNameAsksFirstAndNoKeepsIt)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"down.txt", "fresh.txt", "up.txt"})) << "nothing half-written kept";
+    config->SetPromptOnMerge(kept);
+}
+
+// An upload asks the server, not the rows shown, what it would write over: a file the server's name filter kept
+// out of the listing counts, a folder of the same name counts only for the files below it that are there
+// already, and a folder whose files are all new goes up unasked into the folder that is there.
+TEST_P(RemoteBrowser, AnUploadAsksOnlyWhereTheServerHasTheFileAlready)
+{
+    OnServer({{"srv/hidden.dat", "server dat"}, {"srv/shown.txt", "s"}, {"srv/dir/sub/deep.txt", "server deep"},
+              {"srv/dir/kept.txt", "k"}, {"srv/same/other.txt", "o"}});
+    const fs::path here = local_.path() / "srv-here";
+    const auto write = [](const fs::path& path, const std::string& bytes) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    write(here / "hidden.dat", "local dat");
+    write(here / "dir/sub/deep.txt", "local deep");
+    write(here / "dir/new.txt", "new in dir");
+    write(here / "same/a.txt", "a");
+    write(here / "same/sub/b.txt", "b");
+    korta::AccountData account = Account(kAccount, "Loopback", server_->port);
+    account[korta::keys::kFilterType] = "FilterTypeRemote";
+    korta::AccountList accounts;
+    accounts.Insert(account);
+    manager_->SetAccountList(accounts);
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/srv"));
+    vdConfig* config = vdConfig::Instance();
+    const int kept = config->PromptOnMerge();
+    config->SetPromptOnMerge(1);
+    const fs::path srv = server_->root / "srv";
+    const auto upload = [&](const wxString& name, int answer, const std::function<bool()>& done) {
+        RecordingPrompt prompt(answer);
+        Select(browser->LocalList(), {name});
+        Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+        EXPECT_TRUE(PumpUntil([&] { return prompt.asked > 0 || done(); }));
+        EXPECT_TRUE(Idle(*browser));
+        return prompt.asked;
+    };
+
+    // The filter the server applies keeps the file out of the rows; it is asked about all the same. (An SFTP
+    // server takes no filter with its listing.)
+    if (!GetParam().sftp) {
+        Enter(*browser, browser->RemoteFilterBox(), "*.txt");
+        ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->RemoteList(), "hidden.dat") < 0; }));
+        ASSERT_TRUE(Idle(*browser));
+        EXPECT_EQ(upload("hidden.dat", wxID_NO, [] { return false; }), 1);
+        EXPECT_EQ(read(srv / "hidden.dat"), "server dat");
+        Enter(*browser, browser->RemoteFilterBox(), "");
+        ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->RemoteList(), "same") >= 0; }));
+        ASSERT_TRUE(Idle(*browser));
+    }
+    // Nothing below the folder is on the server yet: no question, and its files join the folder there.
+    EXPECT_EQ(upload("same", wxID_NO, [&] { return read(srv / "same/sub/b.txt") == "b"; }), 0);
+    EXPECT_EQ(read(srv / "same/a.txt"), "a");
+    EXPECT_EQ(read(srv / "same/other.txt"), "o");
+
+    // A file deep below is there: No sends nothing of the folder, Yes sends it whole.
+    EXPECT_EQ(upload("dir", wxID_NO, [] { return false; }), 1);
+    EXPECT_EQ(read(srv / "dir/sub/deep.txt"), "server deep");
+    EXPECT_FALSE(fs::exists(srv / "dir/new.txt"));
+    EXPECT_EQ(upload("dir", wxID_YES, [] { return false; }), 1);
+    EXPECT_TRUE(PumpUntil([&] { return read(srv / "dir/sub/deep.txt") == "local deep"; }));
+    EXPECT_TRUE(PumpUntil([&] { return read(srv / "dir/new.txt") == "new in dir"; }));
+    EXPECT_EQ(read(srv / "dir/kept.txt"), "k");
     config->SetPromptOnMerge(kept);
 }
 

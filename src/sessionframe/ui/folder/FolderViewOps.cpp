@@ -20,6 +20,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/CopyQuestion.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/StatusInfo.h"
 #include "model/CompareModes.h"
@@ -90,10 +91,14 @@ bool vdFolderView::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree
     auto host = MakeFolderOpHost(*dm);
     unsigned saved = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
     const bool newer = Record()->m_bOnReplaceNewerFile;
+    bool refusedUnasked = false;
     std::unique_ptr<CDirMergeD3M> merge =
-        bLeftToRight ? dm->OnMergeLeftToRight(host.get(), nPair, bWholeTree, rows, saved, newer)
-                     : dm->OnMergeRightToLeft(host.get(), nPair, bWholeTree, rows, saved, newer);
+        bLeftToRight ? dm->OnMergeLeftToRight(host.get(), nPair, bWholeTree, rows, saved, newer, &refusedUnasked)
+                     : dm->OnMergeRightToLeft(host.get(), nPair, bWholeTree, rows, saved, newer, &refusedUnasked);
     vd::UpdatePromptOnMerge(static_cast<int>(saved));
+    // A remembered No shows no question: without a word the command would seem to do nothing.
+    if (refusedUnasked)
+        ShowFolderRowState(vd::CopyRefusedUnaskedText().ToStdWstring());
     if (!merge)
         return false;
     m_folderOpHost = std::move(host);
