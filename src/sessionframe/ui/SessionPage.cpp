@@ -100,6 +100,12 @@ wxString vdSessionPage::GetSettings(bool)
         if (frm && frm->GetFileCombo())
             source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
                 frm->GetFileCombo()->GetWindowText().ToStdWstring();
+        // A two-way session's third box is made only when the session uses the pane; it would show the
+        // record's name.
+        else if (frm && !frm->GetAddressBar() && !f.m_bNoGUI && f.GetSessionDetails() &&
+                 f.GetSessionDetails()->IsFileNameSet(pane))
+            source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
+                f.GetSessionDetails()->SelectFileName(static_cast<unsigned char>(pane), 0);
     }
     source.bHidePaths = f.View<vdFolderView>().GetFolderHidePaths(source.hidePaths);
     f.View<vdFolderView>().GetFolderColumnLayouts(source.columnsData);

@@ -87,6 +87,8 @@ public:
     wxString PaneOpenStartFolder(int pane, const wxString& shown);
     // The path history behind pane's path box.
     vdxStringList* HistoryOf(int pane);
+    // Puts a pane's history into its box again, also into a box made after the history was read.
+    void FillPathBoxList(int pane);
     vdxStringList m_slHistory1, m_slHistory2, m_slHistory3;
 
 private:
@@ -96,7 +98,6 @@ private:
     int PaneOfPathBox(const wxObject* box) const;
     // The session's record; null once the session is closed.
     vdSessionDetails* Details() const;
-    void FillPathBoxList(int pane);
 
     // The frame owns the component, so it outlives it.
     vdMDIChildFrame& m_frame;

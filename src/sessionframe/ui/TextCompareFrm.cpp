@@ -54,10 +54,10 @@ void SetLeastWidth(wxWindow& box, int width)
 
 } // namespace
 
-vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI)
+vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI, bool bDeferWindows)
     : kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
                  wxDefaultSize, wxNO_BORDER),
-      m_iFrameNum(iFrameNum)
+      m_iFrameNum(iFrameNum), m_bNoGUI(bNoGUI)
 {
     SetName("TextFrame");
     m_pListSlot = new wxPanel(this, wxID_ANY);
@@ -70,12 +70,25 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
         Hide();
         return;
     }
-    // The bar follows the theme like the panes below it, not the toolkit's light default.
     auto* session = dynamic_cast<vdMDIChildFrame*>(parent);
     const vdSessionDetails* details = session ? session->GetSessionDetails() : nullptr;
+    m_uBarGitFlags = details ? details->Git().GetGitCreationFlags() : 0u;
+    // Files dropped on the pane (its text, or its panel while empty) load into it; the path box has its own.
+    SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_LIST));
+    if (!bDeferWindows)
+        CreateWindows();
+}
+
+void vdxTextCompareFrm::CreateWindows()
+{
+    if (m_bNoGUI || m_pAddressBarCtrl)
+        return;
+    // The bar follows the theme like the panes below it, not the toolkit's light default.
+    wxWindow* parent = GetParent();
+    auto* session = dynamic_cast<vdMDIChildFrame*>(parent);
+    const int iFrameNum = m_iFrameNum;
     m_pAddressBarCtrl = new vdxAddressToolBar(session ? session->GetSessionId() : 0, iFrameNum, parent,
-                                              vd::addressbar::kTextPaneBar, this,
-                                              details ? details->Git().GetGitCreationFlags() : 0u);
+                                              vd::addressbar::kTextPaneBar, this, m_uBarGitFlags);
     m_pFileCombo = m_pAddressBarCtrl->GetFileNameCombo();
     m_pFileTools = m_pAddressBarCtrl->GetTools();
     m_pViewTools = m_pAddressBarCtrl->GetViewTools();
@@ -99,8 +112,6 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
     m_pAddressBarCtrl->GetSizer()->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
     m_pPaneTools->Hide();
-    // Files dropped on the pane (its text, or its panel while empty) load into it; the path box has its own.
-    SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_LIST));
     m_pAddressBarCtrl->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         FitCodePage(event.GetSize().x);
         event.Skip();
@@ -270,7 +281,8 @@ void vdxTextCompareFrm::EnableCodePage(bool bEnable)
 
 bool vdxTextCompareFrm::ShowDropHere(bool bShow)
 {
-    if (!m_pAddressBarCtrl)
+    // The panel is the pane's own: a pane whose bar is not made yet takes it as well.
+    if (m_bNoGUI)
         return false;
     const bool wasShown = IsDropHereShown();
     m_bDropHereWanted = bShow;

@@ -26,8 +26,12 @@ class wxSizer;
 class vdxTextCompareFrm : public kortaThemes::kortaPanel, public vdAddressBarTarget {
 public:
     // Frame number 1..3. The address bar is made as a child of the session frame, which lays it out in its
-    // address grid; the pane holds the list slot.
-    vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI);
+    // address grid; the pane holds the list slot. With bDeferWindows the bar waits for CreateWindows: a two-way
+    // session's third pane is never shown, and its bar is a good part of the session's start.
+    vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI, bool bDeferWindows = false);
+    // Makes the address bar a deferred pane waits for, as the pane would have made it (with the session's Git
+    // flags of then); nothing for a pane that has its bar or has no windows.
+    void CreateWindows();
 
     int GetFrameNum() const { return m_iFrameNum; }
     vdxAddressToolBar* GetAddressBar() const { return m_pAddressBarCtrl; }
@@ -136,6 +140,8 @@ private:
     void OnCodePageClick();
 
     int m_iFrameNum;
+    bool m_bNoGUI; // a pane without windows, standing in for a session that is never shown
+    unsigned m_uBarGitFlags = 0; // the session's Git flags when the pane was made, which its bar is made with
     vdxAddressToolBar* m_pAddressBarCtrl = nullptr;
     vdxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pPaneTools = nullptr;

@@ -187,7 +187,7 @@ int CListCtrlWnd::SetItemCountEx(int bReset, int iCount, bool bAddRuler, unsigne
     vd::ItemCountRange(g, iCount, bAddRuler, info);
     m_i64TotalCount = iCount;
     if (m_nItemHeight > 0)
-        SetScrollbar(wxVERTICAL, info.nPos, VerticalThumb(), info.nMax, true);
+        SetVerticalBar(info.nPos, VerticalThumb(), info.nMax);
     m_scrollInfo = info;
     Refresh();
     return 1;
@@ -237,8 +237,16 @@ int CListCtrlWnd::SetScrollInfo(int nBar, tagSCROLLINFO* lpScrollInfo)
     if (nBar != wxVERTICAL)
         SetScrollbar(nBar, lpScrollInfo->nPos, static_cast<int>(lpScrollInfo->nPage), lpScrollInfo->nMax, true);
     else if (m_nItemHeight >= 1)
-        SetScrollbar(wxVERTICAL, lpScrollInfo->nPos, VerticalThumb(), lpScrollInfo->nMax, true);
+        SetVerticalBar(lpScrollInfo->nPos, VerticalThumb(), lpScrollInfo->nMax);
     return 1;
+}
+
+void CListCtrlWnd::SetVerticalBar(int pos, int thumb, int range)
+{
+    if (CanScroll(wxVERTICAL) && GetScrollPos(wxVERTICAL) == pos && GetScrollThumb(wxVERTICAL) == thumb &&
+        GetScrollRange(wxVERTICAL) == range)
+        return;
+    SetScrollbar(wxVERTICAL, pos, thumb, range, true);
 }
 
 int CListCtrlWnd::GetScrollPosNew(unsigned nScrollID, long long& nScrollPos)

@@ -187,6 +187,9 @@ protected:
     vd::stListGeometry Geometry() const;
     bool RulerShown() const { return m_ColumnRulerDrawData.iRulerHeight > 0 && m_ColumnRulerDrawData.bDisplayColumnRuler; }
     void RefreshScrollRecord(int nBar, tagSCROLLINFO& info);
+    // The vertical bar set to a position, page and range; a bar that holds them already is left alone (the
+    // toolkit runs its adjustment's updates for the same values, and a compare sets its counts several times).
+    void SetVerticalBar(int pos, int thumb, int range);
 
     int m_bClientWidthSel = 1;
     wxClientDC* m_DC = nullptr;

@@ -76,7 +76,8 @@ TEST_F(NavigationToolsLayout, EachLayoutsBarsHoldTheirToolsAndSwitchingMovesThem
                 f->ViewHorizontal(false, 0, false);
             Pump(std::chrono::milliseconds(50));
             ASSERT_EQ(f->GetVerticalMode(), vertical);
-            for (int pane = 1; pane <= 3; ++pane) {
+            // A two-way session makes no bar for its third pane.
+            for (int pane = 1; pane <= c.panes; ++pane) {
                 wxAuiToolBar* tools = PaneTools(*f, pane);
                 EXPECT_EQ(Ids(tools), vertical ? std::vector<int>{} : navigation) << "pane " << pane;
                 EXPECT_EQ(tools->IsShown(), !vertical) << "pane " << pane;

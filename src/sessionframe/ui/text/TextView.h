@@ -144,6 +144,9 @@ public:
     void ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mode, bool bForbidCRChange,
                            bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical);
     void UpdateTMSCompareMode(bool b3Mode, bool bVertical);
+    // A two-way session makes its third pane without the pane's address bar and list: they are made here once
+    // the session uses the pane (turned three-way or Git), with what they would have taken while they waited.
+    void CreateThirdPaneWindows();
 
     // ---- the text controller's windows, which the session hands out as vdTextSessionFrame (TextViewLists.cpp,
     // TextViewLayout.cpp) ----
@@ -384,6 +387,10 @@ public:
 
     // Makes the list and scroll bar of each pane and hands them to the text controller.
     void CreatePaneViews();
+    // The list and scroll bar of one pane and the controller's views of them and of the pane.
+    void CreatePaneList(int pane, const wxFont& font);
+    // The font a new pane list starts with: the controller's, or a fixed one where the toolkit cannot make it.
+    wxFont NewPaneListFont() const;
     // Makes the scrollable maps and the lines of the line-detail pane.
     void CreateSideViews(const wxFont& font);
     // Window id of the line-detail pane's horizontal scroll bar.

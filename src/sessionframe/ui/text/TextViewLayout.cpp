@@ -17,8 +17,10 @@
 #include "sessionframe/ui/SessionNotice.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/TextViewWindows.h"
+#include "text/TextModes.h"
 #include "textview/ui/RelPane.h"
 #include "widgets/ui/AddressBarTools.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
         d.Git().SetGitCreationFlags(flags | VD_GIT_CREATE_CONFLICTS);
 
     if (m_pTMSSizer) {
+        if (!bNoGUI && iNewMode != VD_MODE_TEXT)
+            CreateThirdPaneWindows();
         m_frame.SetSizer(m_pTMSSizer, false);
         bool old = false;
         bool changed = false;
@@ -92,7 +96,7 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
     m_relPaneViews[0] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane12);
     m_relPaneViews[1] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane23);
     m_relPaneViews[2] = std::make_unique<vdTextRelPaneWindow>(m_pRelPaneGit);
-    m_pTxtCompareFrm3 = new vdxTextCompareFrm(&m_frame, 3, false);
+    m_pTxtCompareFrm3 = new vdxTextCompareFrm(&m_frame, 3, false, iNewMode == VD_MODE_TEXT);
     m_frame.m_pErrorNotice = new vdSessionNotice(&m_frame);
     m_frame.m_pErrorNotice->Hide();
 
@@ -173,6 +177,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
 
     wxWindow* bar1 = m_pTxtCompareFrm1->GetAddressBar();
     wxWindow* bar2 = m_pTxtCompareFrm2->GetAddressBar();
+    // Null while a two-way session's third pane waits for its windows.
     wxWindow* bar3 = m_pTxtCompareFrm3->GetAddressBar();
     if (!bVertical) {
         vd::PlaceInGrid(bars, bar1, 0, 0);
@@ -185,7 +190,8 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
         vd::PlaceInGrid(panes, bar2, 2, 0);
         vd::PlaceInGrid(panes, m_pTxtCompareFrm2, 3, 0);
         vd::PlaceInGrid(panes, m_pRelPane23, 4, 0);
-        vd::PlaceInGrid(panes, bar3, 5, 0);
+        if (bar3)
+            vd::PlaceInGrid(panes, bar3, 5, 0);
         vd::PlaceInGrid(panes, m_pRelPaneGit, 6, 0);
         vd::PlaceInGrid(panes, m_pTxtCompareFrm3, 7, 0);
     } else {
@@ -194,7 +200,8 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
         vd::PlaceInGrid(bars, m_toolbarGoButtonTMS1, 0, 2);
         vd::PlaceInGrid(bars, bar2, 0, 3);
         vd::PlaceInGrid(bars, m_toolbarGoButtonTMS2, 0, 4);
-        vd::PlaceInGrid(bars, bar3, 0, 5);
+        if (bar3)
+            vd::PlaceInGrid(bars, bar3, 0, 5);
         vd::PlaceInGrid(panes, m_pTxtCompareFrm1, 0, 0);
         vd::PlaceInGrid(panes, m_pRelPane12, 0, 1);
         vd::PlaceInGrid(panes, m_pTxtCompareFrm2, 0, 2);
@@ -215,6 +222,8 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
                                                                           : 1u;
     for (vdxTextCompareFrm* pane : {m_pTxtCompareFrm1, m_pTxtCompareFrm2, m_pTxtCompareFrm3}) {
         wxAuiToolBar* tools = pane->GetPaneTools();
+        if (!tools)
+            continue;
         // Taken off first, so that a bar built with its go tool gets the tools in their order.
         DeletePGBarTools(tools);
         if (!bVertical)
@@ -249,13 +258,37 @@ void vdTextView::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
     m_pAddressBarReviewTMS->Show(review);
     m_pTxtCompareFrm1->GetAddressBar()->Show(!review);
     m_pTxtCompareFrm2->GetAddressBar()->Show(!review);
-    m_pTxtCompareFrm3->GetAddressBar()->Show(b3Mode && !review);
+    if (wxWindow* bar3 = m_pTxtCompareFrm3->GetAddressBar())
+        bar3->Show(b3Mode && !review);
     m_toolbarGoButtonTMS1->Show(bVertical);
     m_toolbarGoButtonTMS2->Show(b3Mode && bVertical);
     m_pTxtCompareFrm3->Show(b3Mode || conflicts);
     m_pRelPane12->Show(true);
     m_pTxtCompareFrm1->Show(true);
     m_pTxtCompareFrm2->Show(true);
+}
+
+void vdTextView::CreateThirdPaneWindows()
+{
+    vdxTextCompareFrm* pane = m_pTxtCompareFrm3;
+    if (!pane || pane->GetAddressBar() || !Record())
+        return;
+    pane->CreateWindows();
+    wxWindow* bar = pane->GetAddressBar();
+    if (!bar)
+        return;
+    // Tab reaches the bar where it would have stood, made with its pane.
+    bar->MoveAfterInTabOrder(pane);
+    if (m_pList1)
+        CreatePaneList(3, NewPaneListFont());
+    // The path history the box missed, and the name the record holds for the pane (as the start showed it).
+    m_frame.PathBoxes().FillPathBoxList(3);
+    if (vdxComboBox* box = pane->GetFileCombo(); box && Record()->IsFileNameSet(3)) {
+        const wxString name = Record()->SelectFileName(3, 0);
+        box->SetWindowText(name, name, true);
+    }
+    if (CTextModes* tm = m_frame.GetTextModes(); tm && m_paneViews[2])
+        tm->SetCodeIcon(3);
 }
 
 vd::GitReviewBar* vdTextView::GetReviewBar() { return m_pAddressBarReviewTMS; }

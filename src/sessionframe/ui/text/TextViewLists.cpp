@@ -93,6 +93,40 @@ wxFont vdTextView::GetPaneFont()
     return list ? list->GetFont() : wxNullFont;
 }
 
+wxFont vdTextView::NewPaneListFont() const
+{
+    const CTextModes* tm = m_frame.GetTextModes();
+    wxFont font = tm ? kortaThemes::GetWxFont(tm->lastFont_) : wxFont();
+    if (!font.IsOk())
+        font = wxFont(wxFontInfo(kFallbackFontPoints).Family(wxFONTFAMILY_TELETYPE));
+    return font;
+}
+
+void vdTextView::CreatePaneList(int n, const wxFont& font)
+{
+    vdxTextCompareFrm* pane = TextPane(n);
+    CListCtrlText3Ex*& list = n == 1 ? m_pList1 : n == 2 ? m_pList2 : m_pList3;
+    if (!pane || list)
+        return;
+    wxPanel* slot = pane->GetListSlot();
+    list = new CListCtrlText3Ex(this, slot, kPaneListIds[vd::ZeroBasedOf(n)]);
+    list->SetFrameID(static_cast<unsigned char>(vd::ZeroBasedOf(n)));
+    list->SetFontNew(font, 0);
+    list->SetDisplayColumnRuler(m_frame.m_bDisplayColumnRuler);
+    auto* bar = new VDScrollBar(slot, kPaneScrollIds[vd::ZeroBasedOf(n)]);
+    BindHScroll(bar);
+    // The text column fills what the gutter leaves, so its width follows the pane's.
+    list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        ScheduleColumnWidths();
+    });
+    pane->SetList(list, bar);
+    (n == 1 ? m_pScroll1 : n == 2 ? m_pScroll2 : m_pScroll3) = bar;
+    m_listViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextListWindow>(list);
+    m_barViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextScrollBarWindow>(bar);
+    m_paneViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextPaneFrameWindow>(pane);
+}
+
 void vdTextView::CreatePaneViews()
 {
     CTextModes* tm = m_frame.GetTextModes();
@@ -100,33 +134,15 @@ void vdTextView::CreatePaneViews()
         return;
     // Made once for the panes; a session that turns three-way later gets what only three-way sessions have.
     const bool first = !m_pList1;
-    wxFont font = kortaThemes::GetWxFont(tm->lastFont_);
-    if (!font.IsOk())
-        font = wxFont(wxFontInfo(kFallbackFontPoints).Family(wxFONTFAMILY_TELETYPE));
+    const wxFont font = NewPaneListFont();
     for (int n = 1; n <= 3; ++n) {
         vdxTextCompareFrm* pane = TextPane(n);
-        if (!pane)
+        // A two-way session's third pane gets its list with its address bar.
+        if (!pane || !pane->GetAddressBar())
             continue;
+        CreatePaneList(n, font);
         wxPanel* slot = pane->GetListSlot();
-        CListCtrlText3Ex*& list = n == 1 ? m_pList1 : n == 2 ? m_pList2 : m_pList3;
-        if (!list) {
-            list = new CListCtrlText3Ex(this, slot, kPaneListIds[vd::ZeroBasedOf(n)]);
-            list->SetFrameID(static_cast<unsigned char>(vd::ZeroBasedOf(n)));
-            list->SetFontNew(font, 0);
-            list->SetDisplayColumnRuler(m_frame.m_bDisplayColumnRuler);
-            auto* bar = new VDScrollBar(slot, kPaneScrollIds[vd::ZeroBasedOf(n)]);
-            BindHScroll(bar);
-            // The text column fills what the gutter leaves, so its width follows the pane's.
-            list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-                event.Skip();
-                ScheduleColumnWidths();
-            });
-            pane->SetList(list, bar);
-            (n == 1 ? m_pScroll1 : n == 2 ? m_pScroll2 : m_pScroll3) = bar;
-            m_listViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextListWindow>(list);
-            m_barViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextScrollBarWindow>(bar);
-            m_paneViews[vd::ZeroBasedOf(n)] = std::make_unique<vdTextPaneFrameWindow>(pane);
-        }
+        CListCtrlText3Ex* list = n == 1 ? m_pList1 : n == 2 ? m_pList2 : m_pList3;
         if (n == 3)
             list->SetGitResultCtrl(m_frame.IsGitConflictMode());
         // The left map follows pair 1-2 beside pane 1; the right map pair 2-3 beside pane 3.
