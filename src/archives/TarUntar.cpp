@@ -379,6 +379,10 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
         // A later member of the path stands over a link met before it.
         std::erase_if(linked, [&](const Linked& l) { return l.sRelative == *relative; });
         if (members.IsHardLink()) {
+            // A link with nothing to stand for is left out of a folder or the whole archive, as the listing
+            // leaves it; asked for by name it is an error, not an empty file.
+            if (!members.Target() && !vd_archive::WithoutTrailingSlash(name).IsSameAs(sWanted, false))
+                continue;
             if (!members.Target())
                 return Fail(sArchive + ": the member \"" + name + "\" is a hard link to \"" + members.LinkName() +
                             "\", which the archive does not hold before it");
@@ -616,7 +620,8 @@ std::map<std::size_t, std::size_t> OrphanedLinks(const wxString& sArchive, const
             if (const std::optional<wxString> to = vd_archive::SafeMemberPath(member.linkName))
                 if (const auto found = plain.find(to->ToStdWstring()); found != plain.end())
                     holds = found->second;
-            if (holds && !gone && droppedAt[*holds])
+            // Dropping the name it links to (a link in a chain, say) leaves it as bare as dropping the bytes.
+            if (holds && !gone && (droppedAt[*holds] || dropped(member.linkName)))
                 orphans[place] = *holds;
         } else if (member.type == wxTAR_REGTYPE || member.type == wxTAR_CONTTYPE || member.type == '\0') {
             holds = place;
@@ -726,19 +731,28 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             while (ok && members.Next(member)) {
                 if (!member.global)
                     ++place;
-                if (!member.global && (removed(member.name) || replaced(member.name))) {
-                    const auto aside = keptAside.find(place);
-                    if (aside == keptAside.end()) {
-                        ok = members.SkipData(member);
-                        continue;
-                    }
-                    aside->second.file.reset(std::tmpfile());
-                    aside->second.size = member.size;
-                    ok = aside->second.file != nullptr;
+                const bool gone = !member.global && (removed(member.name) || replaced(member.name));
+                if (const auto aside = member.global ? keptAside.end() : keptAside.find(place);
+                    aside != keptAside.end()) {
+                    Kept& kept = aside->second;
+                    kept.file.reset(std::tmpfile());
+                    kept.size = member.size;
+                    ok = kept.file != nullptr;
                     if (ok) {
-                        wxFileOutputStream out(::dup(::fileno(aside->second.file.get())));
+                        wxFileOutputStream out(::dup(::fileno(kept.file.get())));
                         ok = members.CopyData(member, out) && out.Close();
                     }
+                    // A target kept while a link to it goes (a chain of links) is written from the copy.
+                    if (ok && !gone) {
+                        ok = ::lseek(::fileno(kept.file.get()), 0, SEEK_SET) == 0 &&
+                             data.WriteAll(member.header.data(), member.header.size());
+                        wxFileInputStream bytes(::dup(::fileno(kept.file.get())));
+                        ok = ok && bytes.IsOk() && CopyAll(bytes, data, buffer);
+                    }
+                    continue;
+                }
+                if (gone) {
+                    ok = members.SkipData(member);
                     continue;
                 }
                 if (const auto orphan = orphans.find(place); orphan != orphans.end()) {

@@ -162,8 +162,6 @@ bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entr
 
 std::optional<std::int64_t> ExtraFieldTime(const unsigned char* extra, std::size_t size)
 {
-    // 100 ns steps from 1601 to 1970.
-    constexpr std::int64_t kNtfsEpoch = 116444736000000000;
     std::optional<std::int64_t> unixTime;
     for (std::size_t x = 0; extra && x + 4 <= size;) {
         const std::uint16_t id = U16(extra + x), len = U16(extra + x + 2);
@@ -184,7 +182,7 @@ std::optional<std::int64_t> ExtraFieldTime(const unsigned char* extra, std::size
                 t += 4 + tagLen;
             }
         } else if (id == kUnixTimeExtraId && len >= 5 && (v[0] & 1)) {
-            unixTime = static_cast<std::int64_t>(U32(v + 1)) * 1000000000;
+            unixTime = static_cast<std::int64_t>(static_cast<std::int32_t>(U32(v + 1))) * 1000000000;
         }
         x += 4 + len;
     }

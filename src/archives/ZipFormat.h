@@ -16,6 +16,8 @@ inline constexpr std::uint16_t kZip64ExtraId = 0x0001;
 // Extended time fields: NTFS times in 100 ns steps since 1601, and Unix seconds since 1970.
 inline constexpr std::uint16_t kNtfsTimeExtraId = 0x000a;
 inline constexpr std::uint16_t kUnixTimeExtraId = 0x5455;
+// Where the NTFS count starts: 1970 in 100 ns steps from 1601. The Unix field holds signed 32-bit seconds.
+inline constexpr std::int64_t kNtfsEpoch = 116444736000000000;
 // A 32- or 16-bit field at its maximum says that the value stands in a 64-bit record.
 inline constexpr std::uint32_t kMax32 = 0xffffffffu;
 inline constexpr std::uint16_t kMax16 = 0xffffu;

@@ -68,11 +68,10 @@ Bytes TimeExtra(const ZipEntryRecord& e)
     Bytes x;
     if (!e.mtimeNs || *e.mtimeNs < 0)
         return x;
-    constexpr std::int64_t kNtfsEpoch = 116444736000000000; // 100 ns steps from 1601 to 1970
     const auto ticks = static_cast<std::uint64_t>(*e.mtimeNs / 100 + kNtfsEpoch);
     x.u16(kNtfsTimeExtraId).u16(32).u32(0).u16(1).u16(24).u64(ticks).u64(ticks).u64(ticks);
     const std::int64_t seconds = *e.mtimeNs / 1000000000;
-    if (seconds <= 0xffffffffll) {
+    if (seconds <= 0x7fffffffll) {
         x.u16(kUnixTimeExtraId).u16(5);
         x.b.push_back(1); // the modification time only
         x.u32(static_cast<std::uint32_t>(seconds));

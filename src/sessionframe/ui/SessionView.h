@@ -109,8 +109,7 @@ public:
     // The show filter: 0 every line, 1 the differences only, 2 the matching lines only.
     virtual void ShowTextLines(int /*iShowMode*/) {}
     // Whether the show filter iFilterId (text and folders: 0 all, 1 differences, 2 matches; tables: the table
-    // filter code) can be chosen now; bChecked tells whether it is the one in force. Disabled leaves bChecked
-    // untouched.
+    // filter code) can be chosen now; bChecked tells whether it is the one in force.
     virtual bool IsShowFilterEnabled(int /*iFilterId*/, bool& /*bChecked*/) { return false; }
     // The other pane of the active pair becomes the active one.
     virtual void SwitchActivePane() {}

@@ -129,6 +129,32 @@ TEST(TarRewrite, HardLinksKeepTheirContentWhenTheirTargetIsDeletedOrReplaced)
     }
 }
 
+// A link may name another link: deleting the middle one leaves the last naming a member the archive lost.
+TEST(TarRewrite, ALinkToADeletedLinkKeepsItsContent)
+{
+    vdtest::TempDir dir;
+    const fs::path script = dir.write("chain.py", "import io, sys, tarfile\n"
+                                                  "t = tarfile.open(sys.argv[1], 'w')\n"
+                                                  "i = tarfile.TarInfo('a.txt'); i.size = 4\n"
+                                                  "t.addfile(i, io.BytesIO(b'data'))\n"
+                                                  "for name, to in (('b.txt', 'a.txt'), ('c.txt', 'b.txt')):\n"
+                                                  "    i = tarfile.TarInfo(name); i.type = tarfile.LNKTYPE\n"
+                                                  "    i.linkname = to; t.addfile(i)\n"
+                                                  "t.close()\n");
+    const fs::path archive = dir / "chain.tar";
+    ASSERT_EQ(RewriteShell("python3 " + Q(script) + " " + Q(archive)), 0);
+    fs::create_directories(dir / "unpack");
+    vdxTarUntar tar(0, false);
+    ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
+                                   {Deletion(archive, "b.txt")}),
+              1)
+        << tar.LastError();
+    EXPECT_EQ(CommandOutput("tar -tf " + Q(archive)), "a.txt\nc.txt\n");
+    fs::create_directories(dir / "out");
+    ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "out") + " -xf " + Q(archive)), 0) << "the real tar reads it whole";
+    EXPECT_EQ(vdtest::readBytes(dir / "out/c.txt"), "data");
+}
+
 // A deletion changes nothing of the members kept: their "./" names, owners, modes, times, long and pax names.
 TEST(TarRewrite, KeptMembersComeBackAsTheArchiveHadThem)
 {

@@ -156,8 +156,8 @@ TEST(TarUntar, HostileMembersNeverWriteOutsideTheUnpackFolder)
         {"inner parent", "f('a/../../canary/y')", 0, {}},
         // The link is never made, so the member below it lands in a plain folder of that name.
         {"link out then through it", "l('ln', 'CANARY', tarfile.SYMTYPE)\nf('ln/z')", 1, {"ln", "ln/z"}},
-        // A hard link to a name the archive does not hold has no content to take: an error, not an empty file.
-        {"hard link", "f('ok.txt', b'fine')\nl('hard', 'CANARY/t', tarfile.LNKTYPE)", 0, {"ok.txt"}},
+        // A hard link to a name the archive does not hold has no content to take: left out of the whole.
+        {"hard link", "f('ok.txt', b'fine')\nl('hard', 'CANARY/t', tarfile.LNKTYPE)", 1, {"ok.txt"}},
         {"duplicate names", "f('d.txt', b'one')\nf('d.txt', b'two')", 1, {"d.txt"}},
         {"dot components", "f('./a/./b.txt', b'b')", 1, {"a", "a/b.txt"}},
         {"backslash kept as a character", "f('a\\\\..\\\\..\\\\w', b'w')", 1, {"a\\..\\..\\w"}},
@@ -303,11 +303,17 @@ TEST(TarUntar, AHardLinkTakesTheContentItsTargetHadWhenTheLinkWasWritten)
         ASSERT_EQ(tar.UnPackTo(archive.string(), wanted, W(dir / name).wc_str(), 0, ""), 1) << tar.LastError();
         EXPECT_EQ(vdtest::readBytes(dir / name / name), "first");
     }
+    // Asked for by name, a link with nothing before it to stand for is an error, not an empty file; unpacked
+    // with the rest, it is left out and the rest is written.
     wxString early = "early.txt";
     EXPECT_EQ(tar.UnPackTo(archive.string(), early, W(dir / "early").wc_str(), 0, ""), 0);
     EXPECT_TRUE(tar.LastError().Contains("hard link")) << tar.LastError();
     EXPECT_TRUE(tar.LastError().Contains("late.txt")) << tar.LastError();
     EXPECT_FALSE(fs::exists(dir / "early/early.txt"));
+    wxString all;
+    ASSERT_EQ(tar.UnPackTo(archive.string(), all, W(dir / "all").wc_str(), 0, ""), 1) << tar.LastError();
+    EXPECT_EQ(vdtest::Tree(dir / "all"), (std::vector<std::string>{"keep.txt", "late.txt", "old.txt", "via.txt"}));
+    EXPECT_EQ(vdtest::readBytes(dir / "all/old.txt"), "second");
 }
 
 } // namespace

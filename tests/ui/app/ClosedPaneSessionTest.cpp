@@ -139,6 +139,10 @@ TEST_F(ClosedPaneSessionTest, AThreeWayFolderSessionReopensWithItsClosedPanesEmp
         ASSERT_TRUE(WaitForCompare(page));
         vdSessionDetails& d = *f->GetSessionDetails();
         const std::vector<std::string> before = Panes(f);
+        const std::string folders[3] = {f1, f2, f3};
+        ASSERT_EQ(before.size(), 3u);
+        for (std::size_t pane = 0; pane < 3; ++pane)
+            ASSERT_NE(before[pane].find(folders[pane]), std::string::npos) << before[pane];
         d.SetRecursy(d.GetRecursy(-1) ? 0 : 1, -1);
         d.SetIgnoreTimestampDifferences(d.GetIgnoreTimestampDifferences(-1) == 1 ? 0 : 1, -1);
         const int recursy = d.GetRecursy(-1), ignoreTimes = d.GetIgnoreTimestampDifferences(-1);
