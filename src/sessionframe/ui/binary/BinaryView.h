@@ -105,6 +105,8 @@ public:
     void FlipNames() override;
     void SetFileNameToDelete(const std::wstring& path) override;
     void ClosePaneFile(int pane) override;
+    int ActivePane() override { return GetActiveView(); }
+    void ClosePane(int pane) override { ClosePaneFile(pane); }
     void PaneClosed(int pane) override;
     std::wstring OpenStartFolder(int pane, const std::wstring& shown) override;
     void RememberOpenedPaths() override;

@@ -72,6 +72,8 @@ public:
     bool CanMarkDiffChars(bool bNext) override;
     // The other side becomes the active one (TableViewActiveSide.cpp).
     void SwitchActivePane() override;
+    int ActivePane() override;
+    void ClosePane(int pane) override;
     bool ShowGoToDialog() override { return ShowTableGoToDialog(); }
     bool FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down) override
     {
