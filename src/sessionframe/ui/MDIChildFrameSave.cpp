@@ -16,15 +16,21 @@
 #include "text/SaveFilesChoice.h"
 #include "text/TextModes.h"
 #include "sessionframe/ui/SaveMerge.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/table/TableView.h"
 
 void vdMDIChildFrame::OnFileSaveAs()
 {
     if (!m_pSessionDetails || m_bSessionClosed || IsInProgress())
         return;
-    // A table session writes its active side from its own tables, not through the text controller.
+    // A table session writes its active side from its own tables, a binary session copies its active pane's
+    // file; neither goes through the text controller.
     if (korta_util::IsTableMode(GetCompareMode())) {
         View<vdTableView>().SaveActiveSideAs();
+        return;
+    }
+    if (korta_util::IsBSModes(GetCompareMode())) {
+        View<vdBinaryView>().SaveActivePaneAs();
         return;
     }
     CTextModes* tm = GetTextModes();
