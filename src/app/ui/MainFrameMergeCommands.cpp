@@ -1,9 +1,10 @@
 // MainFrameEditCommands: the merge commands of three-way pairs and of folder sessions, taking a whole side, deleting
-// the selected folder rows, and the merge switches (prompt on merge, refresh after merge, merge buttons on the
-// splitter), handed to the session of the selected tab.
+// the selected folder rows or the active pane's file, and the merge switches (prompt on merge, refresh after merge,
+// merge buttons on the splitter), handed to the session of the selected tab.
 #include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
+#include <wx/filefn.h>
 #include <wx/intl.h>
 
 #include "commands/CommandIds.h"
@@ -12,8 +13,10 @@
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/folder/FolderView.h"
 
@@ -194,11 +197,29 @@ void MainFrameEditCommands::OnShowMergeButtonsOnSplitter(wxCommandEvent& event)
 
 void MainFrameEditCommands::OnDeleteFileFolderSelected(wxCommandEvent&)
 {
-    // Typing in a path box keeps its own Delete key; the session's rows are left alone then.
+    // Typing in a path box keeps its own Delete key; the session's rows and files are left alone then.
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
-    if (!IsFolderSession(session) || session->PathBoxes().IsComboFocused(nullptr))
+    if (!session || !session->GetSessionDetails() || session->PathBoxes().IsComboFocused(nullptr))
         return;
-    session->View<vdFolderView>().DeleteFolderRows();
+    if (IsFolderSession(session)) {
+        session->View<vdFolderView>().DeleteFolderRows();
+        return;
+    }
+    // Any other session removes the file of its active pane, after a question naming it.
+    vdSessionView* view = session->CommandView();
+    const int pane = view ? view->ActivePane() : 0;
+    if (pane < 1 || pane > 3 || !session->GetSessionDetails()->IsFileNameSet(pane))
+        return;
+    const wxString path = session->GetSessionDetails()->GetFileName(pane);
+    wxString question = _("Are you sure you want to delete %filename%?");
+    question.Replace("%filename%", path, false);
+    if (vd::GetPrompt().MessageBox(question.ToStdWstring(), _("Veldane").ToStdWstring(),
+                                   wxYES_NO | wxICON_WARNING) != wxID_YES)
+        return;
+    // A pane that kept its file (its save question was cancelled) keeps it on disk too.
+    view->ClosePane(pane);
+    if (!session->GetSessionDetails()->IsFileNameSet(pane) && wxFileExists(path))
+        wxRemoveFile(path);
 }
 
 void MainFrameEditCommands::OnSetFilter(wxCommandEvent&)

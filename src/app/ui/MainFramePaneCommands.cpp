@@ -9,6 +9,7 @@
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "text/TextModes.h"
@@ -118,6 +119,14 @@ void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
     // A table session copies the rows, columns or cell chosen last.
     if (event.GetId() == ID_EDIT_COPY && TableEditCommand(ID_EDIT_COPY, true))
         return;
+    // A binary session takes no other pane command, but its Save As copies the active pane's file.
+    if (event.GetId() == ID_FILE_SAVE_AS) {
+        vdMDIChildFrame* active = m_frame.GetActiveSessionFrame();
+        if (active && korta_util::IsBSModes(active->GetCompareMode())) {
+            active->OnFileSaveAs();
+            return;
+        }
+    }
     vdMDIChildFrame* session = PaneCommandSession();
     if (!session) {
         event.Skip();
@@ -139,6 +148,14 @@ void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
 
 void MainFrameEditCommands::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
+    if (event.GetId() == ID_FILE_SAVE_AS) {
+        vdMDIChildFrame* active = m_frame.GetActiveSessionFrame();
+        if (active && korta_util::IsBSModes(active->GetCompareMode())) {
+            const vdSessionDetails* d = active->GetSessionDetails();
+            event.Enable(d && !active->IsInProgress() && (d->IsFileNameSet(1) || d->IsFileNameSet(2)));
+            return;
+        }
+    }
     vdMDIChildFrame* session = PaneCommandSession();
     if (session && korta_util::IsTableMode(session->GetCompareMode()) &&
         (event.GetId() == ID_EDIT_COPY || event.GetId() == ID_EDIT_ADD_BOOKMARK ||

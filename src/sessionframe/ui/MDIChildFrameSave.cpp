@@ -1,5 +1,5 @@
-// vdMDIChildFrame: Save As of the active pane, and the open-file, "Save files" and save-as dialogs that the text
-// controller asks for.
+// vdMDIChildFrame: Save As of the active pane or table side, and the open-file, "Save files" and save-as dialogs
+// that the text controller asks for.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <vector>
@@ -16,11 +16,25 @@
 #include "text/SaveFilesChoice.h"
 #include "text/TextModes.h"
 #include "sessionframe/ui/SaveMerge.h"
+#include "sessionframe/ui/binary/BinaryView.h"
+#include "sessionframe/ui/table/TableView.h"
 
 void vdMDIChildFrame::OnFileSaveAs()
 {
+    if (!m_pSessionDetails || m_bSessionClosed || IsInProgress())
+        return;
+    // A table session writes its active side from its own tables, a binary session copies its active pane's
+    // file; neither goes through the text controller.
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        View<vdTableView>().SaveActiveSideAs();
+        return;
+    }
+    if (korta_util::IsBSModes(GetCompareMode())) {
+        View<vdBinaryView>().SaveActivePaneAs();
+        return;
+    }
     CTextModes* tm = GetTextModes();
-    if (!tm || !m_pSessionDetails || m_bSessionClosed || IsInProgress())
+    if (!tm)
         return;
     if (!tm->Saving().SaveActivePaneAs())
         return;

@@ -123,4 +123,8 @@ public:
     virtual bool CanCloseFiles() { return false; }
     // Every input closed, the session kept (a Git session's files only with bAllowGitClosing).
     virtual void CloseAll(bool /*bAllowGitClosing*/) {}
+    // For the delete command: the active pane (0 when the view has none to offer) and emptying it, so that
+    // nothing holds its file open while the file is removed.
+    virtual int ActivePane() { return 0; }
+    virtual void ClosePane(int /*pane*/) {}
 };

@@ -1,6 +1,6 @@
 // Binary sessions in the main frame: two generated files opened from the command line (fast and smart) and by
 // the Mode menu, compared on the worker and shown in both hex views; the question before a long smart compare;
-// next and previous difference, find, both
+// next and previous difference, find, Save As of a pane, both
 // layouts, a file dropped on a pane and a folder refused, the views' menu; empty, missing, unreadable files and
 // one that changes size while shown; screenshots in the dark default and a light theme.
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
@@ -38,6 +40,7 @@
 #include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "support/TypeIntoFileChooser.h"
 #include "support/ScreenPixels.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
@@ -299,6 +302,30 @@ TEST_F(BinarySession, NextAndPreviousDifferenceWalkTheBlocksInOrder)
     Command(ID_EDIT_PREVIOUS_DIFFERENCE);
     EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[1]));
     EXPECT_EQ(prompt.asked, 0) << "no end-of-list notice while blocks remain";
+}
+
+// Save As copies the active pane's file under the name chosen, and the pane goes on with that name.
+TEST_F(BinarySession, SaveAsCopiesTheActivePanesFileAndThePaneTakesTheNewName)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Side()->BinaryState().m_nActiveView = 2; // as a click in the second pane makes it
+    ASSERT_TRUE(Enabled(ID_FILE_SAVE_AS));
+    const std::string stem = (std::filesystem::path(two_).parent_path() / "copy").string();
+    const std::string target = stem + ".bin";
+    {
+        // The chooser offers the pane's name with its extension left out of the selection.
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_EQ(chooser.shown, 1) << "no name was asked for";
+    }
+    Pump();
+    ASSERT_TRUE(std::filesystem::exists(target)) << "nothing was written";
+    EXPECT_EQ(std::filesystem::file_size(target), kFileBytes);
+    std::ifstream copy(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), Changed(Generated(kFileBytes)));
+    EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(target).ToStdWstring());
+    EXPECT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), wxString::FromUTF8(target));
+    EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
 }
 
 TEST_F(BinarySession, FindMovesToTheBytesAndTheTextAsked)

@@ -1,7 +1,7 @@
 // A table session of two CSV files at work, driven through the main frame's commands and events on the grids:
 // rows, columns, cells and selections merged both ways and each undone, a whole side taken over, the row menu's
 // copy and paste, and the save command writing both files byte for byte in their own encodings and line ends;
-// a save that cannot write keeps the changes and leaves the file as it was.
+// a save that cannot write keeps the changes and leaves the file as it was; Save As writes one side elsewhere.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +25,7 @@
 #include "support/PumpUntil.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypeIntoFileChooser.h"
 #include "support/Screenshot.h"
 #include "table/TableContextMenus.h"
 #include "table/TableData.h"
@@ -306,6 +307,34 @@ TEST_F(TableSessionWork, ASaveThatCannotWriteShowsWhyKeepsTheMergeAndTheFile)
     EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n");
     Command(ID_MERGE_UNDO);
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum") << "the undo of a saved merge still works";
+}
+
+// Save As writes the active side, merges included, under the name chosen; the side then shows that file and the
+// file it was read from stays as it was.
+TEST_F(TableSessionWork, SaveAsWritesTheActiveSideUnderTheChosenName)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
+    PickRow(f, 2, 3);
+    ASSERT_TRUE(Offered(ID_FILE_SAVE_AS));
+    const std::string stem = (std::filesystem::path(rightPath_).parent_path() / "saved").string();
+    const std::string target = stem + ".csv";
+    {
+        // The chooser offers the side's name with its extension left out of the selection: a name typed over
+        // it keeps ".csv".
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_EQ(chooser.shown, 1) << "no name was asked for";
+    }
+    Pump();
+    EXPECT_EQ(Bytes(target), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n");
+    EXPECT_EQ(Bytes(rightPath_), kRight) << "the side's old file was written";
+    EXPECT_EQ(Bytes(leftPath_), kLeft);
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(target).ToStdWstring());
+    EXPECT_EQ(Cell(f, 2, 2, 1), "pear");
 }
 
 TEST_F(TableSessionWork, FindWalksTheActiveSideAndGoToRowTakesTheGridsThere)

@@ -591,6 +591,26 @@ void vdBinaryView::SetFileNameToDelete(const std::wstring& path)
         app->SendFileNameToDelete(path.c_str(), Record()->GetSessionID());
 }
 
+bool vdBinaryView::SaveActivePaneAs()
+{
+    vdSessionDetails* d = Record();
+    const int pane = GetActiveView();
+    if (!d || (pane != 1 && pane != 2) || !d->IsFileNameSet(pane) || d->GetFileName(pane).empty())
+        return false;
+    const std::wstring current = d->GetFileName(pane);
+    std::wstring chosen = current;
+    if (!m_frame.ChooseSaveName(pane, chosen))
+        return false;
+    // The bytes shown are the file's own, so the file is copied; a failed copy leaves the session as it was.
+    if (chosen != current && !wxCopyFile(current, chosen, true))
+        return false;
+    d->SetFileName(pane, chosen);
+    if (vdxBinaryCompareFrm* p = Pane(pane))
+        p->SetFileName(false, chosen);
+    m_frame.UpdateTabCaption(false);
+    return true;
+}
+
 void vdBinaryView::ClosePaneFile(int pane)
 {
     if (vdxBinaryCompareFrm* p = Pane(pane))

@@ -105,6 +105,11 @@ public:
     void FlipNames() override;
     void SetFileNameToDelete(const std::wstring& path) override;
     void ClosePaneFile(int pane) override;
+    int ActivePane() override { return GetActiveView(); }
+    void ClosePane(int pane) override { ClosePaneFile(pane); }
+    // Save As of the active pane: its file copied under a name the user chooses, which the pane then shows;
+    // false when nothing was copied.
+    bool SaveActivePaneAs();
     void PaneClosed(int pane) override;
     std::wstring OpenStartFolder(int pane, const std::wstring& shown) override;
     void RememberOpenedPaths() override;

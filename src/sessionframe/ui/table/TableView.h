@@ -72,6 +72,8 @@ public:
     bool CanMarkDiffChars(bool bNext) override;
     // The other side becomes the active one (TableViewActiveSide.cpp).
     void SwitchActivePane() override;
+    int ActivePane() override;
+    void ClosePane(int pane) override;
     bool ShowGoToDialog() override { return ShowTableGoToDialog(); }
     bool FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down) override
     {
@@ -206,6 +208,9 @@ public:
     void UndoTableChange(bool bAll);
     // The save command: the changed sides, after the "Save files" dialog, each under the name chosen.
     void SaveTables();
+    // Save As of the active side: written under a name the user chooses, which the side then shows; false when
+    // nothing was written.
+    bool SaveActiveSideAs();
     // A grid's cut, paste or deletion changed a table.
     void OnTableGridChanged() override;
     void OnTableSheetChosen(int side, const wxString& sheet) override;

@@ -83,6 +83,18 @@ void vdTableView::OnTableSideTool(int side, int toolId)
     m_frame.Layout();
 }
 
+int vdTableView::ActivePane()
+{
+    const CTableMode* tm = GetTableGridMode();
+    return tm ? tm->m_nActiveView : 0;
+}
+
+void vdTableView::ClosePane(int side)
+{
+    // As the side's Close tool does: a changed side is offered for saving first.
+    OnTableSideTool(side, kCloseTool);
+}
+
 bool vdTableView::IsTableSideToolEnabled(int side, int toolId)
 {
     vdxTableCompareFrm* pane = TablePane(side);

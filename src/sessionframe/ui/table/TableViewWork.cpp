@@ -190,6 +190,28 @@ void vdTableView::SaveTables()
     m_frame.UpdateTabCaption(false);
 }
 
+bool vdTableView::SaveActiveSideAs()
+{
+    CTableMode* tm = WorkingTableMode();
+    vdSessionDetails* d = Record();
+    const int side = tm ? tm->m_nActiveView : 0;
+    if (!d || (side != 1 && side != 2) || !d->IsFileNameSet(side) || !tm->RemoteCopy(side).empty())
+        return false;
+    std::wstring chosen = tm->GetFileName(side);
+    if (!m_frame.ChooseSaveName(side, chosen))
+        return false;
+    std::wstring name = tm->GetFileName(side);
+    int answer = 0, result = 0;
+    // A failed write has shown why and keeps the side's changes.
+    if (!tm->SaveFileAs(name, chosen, static_cast<unsigned char>(side), answer, &result, true))
+        return false;
+    d->SetFileName(side, tm->GetFileName(side));
+    m_frame.DateFilesOnRefresh(0, 1, 0, 0);
+    ShowTableNames();
+    m_frame.UpdateTabCaption(false);
+    return true;
+}
+
 namespace {
 
 // The grid row (shown item) of an aligned row, and the grid column of an aligned column; -1 when not shown.

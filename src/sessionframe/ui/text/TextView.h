@@ -135,6 +135,8 @@ public:
     bool FlipFrames() override;
     bool CanFlipFrames() override;
     void CloseActiveFile() override;
+    int ActivePane() override;
+    void ClosePane(int pane) override;
     bool CloseAllFiles() override;
     bool CanCloseFiles() override;
     void CloseAll(bool bAllowGitClosing) override;

@@ -29,8 +29,19 @@ void vdTextView::CloseActiveFile()
     CTextModes* tm = m_frame.GetTextModes();
     if (!CanCloseFiles() || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0))
         return;
-    const int pane = tm->m_nActiveView;
-    if (pane < 1 || pane > 3)
+    ClosePane(tm->m_nActiveView);
+}
+
+int vdTextView::ActivePane()
+{
+    const CTextModes* tm = m_frame.GetTextModes();
+    return tm && korta_util::IsTSModes(m_frame.GetCompareMode(), 0) ? tm->m_nActiveView : 0;
+}
+
+void vdTextView::ClosePane(int pane)
+{
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!tm || pane < 1 || pane > 3)
         return;
     // The pane empties its box and turns its Close tool off with the file.
     if (vdxTextCompareFrm* frame = TextPane(pane))

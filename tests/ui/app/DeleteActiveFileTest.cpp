@@ -1,0 +1,110 @@
+// The Delete command of a text, table or binary session removes the file of the active pane from the disk after
+// a question that names it, and empties that pane; No leaves the file and the session as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <wx/utils.h>
+
+#include "TableSessionFixture.h"
+#include "commands/CommandIds.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/binary/BinaryView.h"
+#include "support/PumpUntil.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
+
+namespace vdtest {
+namespace {
+
+class DeleteActiveFile : public TableSessionFixture {
+protected:
+    // A session of two files started from the command line with `sw` and compared.
+    vdMDIChildFrame* Opened(const std::string& sw, const std::string& left, const std::string& right)
+    {
+        StartFrame();
+        if (!RunCommandLine({sw, left, right}))
+            return nullptr;
+        VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
+        vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
+        if (!f || !PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }))
+            return nullptr;
+        Pump();
+        return f;
+    }
+};
+
+TEST_F(DeleteActiveFile, TheActivePanesFileGoesAfterYesAndStaysAfterNo)
+{
+    struct Case {
+        const char* name;
+        const char* sw;
+        const char* ext;
+        std::string content;
+        std::function<void(vdMDIChildFrame*)> activateSecond; // as a click in the second pane does
+    };
+    const Case cases[] = {
+        {"text", "-t", "txt", "a\nb\n", [](vdMDIChildFrame* f) { f->GetTextModes()->SwitchPanes(2); }},
+        {"table", "-tb", "csv", "k,v\n1,a\n", [](vdMDIChildFrame* f) { PickRow(f, 2, 1); }},
+        {"binary", "-p", "bin", std::string("\x01\x02\x03", 3),
+         [](vdMDIChildFrame* f) { f->GetView<vdBinaryView>()->BinaryState().m_nActiveView = 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string left = Write(std::string(c.name) + "-left." + c.ext, c.content);
+        const std::string right = Write(std::string(c.name) + "-right." + c.ext, c.content + c.content);
+        vdMDIChildFrame* f = Opened(c.sw, left, right);
+        ASSERT_NE(f, nullptr);
+        c.activateSecond(f);
+        f->SetFocus();
+        Pump();
+        ASSERT_FALSE(f->PathBoxes().IsComboFocused(nullptr)) << "a path box keeps its own Delete key";
+        ASSERT_TRUE(Enabled(ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+        const std::wstring question =
+            L"Are you sure you want to delete " + wxString::FromUTF8(right).ToStdWstring() + L"?";
+        {
+            RecordingPrompt no(wxID_NO);
+            Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+            EXPECT_EQ(no.asked, 1) << "nothing was asked";
+            EXPECT_EQ(no.message, question);
+        }
+        EXPECT_TRUE(std::filesystem::exists(right)) << "No deleted the file";
+        EXPECT_TRUE(f->GetSessionDetails()->IsFileNameSet(2)) << "No closed the pane";
+        {
+            RecordingPrompt yes(wxID_YES);
+            Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+            EXPECT_EQ(yes.asked, 1);
+        }
+        EXPECT_FALSE(std::filesystem::exists(right)) << "the file is still on disk";
+        EXPECT_TRUE(std::filesystem::exists(left)) << "the other pane's file went too";
+        EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(2)) << "the pane still holds the deleted file";
+        EXPECT_TRUE(f->GetSessionDetails()->IsFileNameSet(1));
+    }
+}
+
+// A changed side is offered for saving before it closes; cancelling that keeps the side and its file.
+TEST_F(DeleteActiveFile, CancellingTheSaveQuestionOfAChangedSideKeepsItsFile)
+{
+    vdMDIChildFrame* f = Tables(vdtest::kLeft, vdtest::kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
+    PickRow(f, 2, 2);
+    f->SetFocus();
+    Pump();
+    {
+        RecordingPrompt answers({wxID_YES}, wxID_CANCEL); // delete: yes; save the changes first: cancel
+        Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+        EXPECT_EQ(answers.asked, 2) << "the changed side was not offered for saving";
+    }
+    EXPECT_EQ(Bytes(rightPath_), vdtest::kRight) << "the file went although its side stayed";
+    EXPECT_TRUE(f->GetSessionDetails()->IsFileNameSet(2));
+    EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "the merge was lost";
+}
+
+} // namespace
+} // namespace vdtest
