@@ -684,6 +684,43 @@ TEST_F(ProgramGitCore, TheBranchBrowserShowsABranchNotCheckedOutFromATemporaryRe
     pane->SetGitCore(&git);
 }
 
+// A branch chosen in the repositories pane comes with the refresh flag, so its search hands back the whole tree
+// at once: those rows are the branch, checked out or not, also when it was shown before.
+TEST_F(ProgramGitCore, TheBranchBrowserShowsTheRowsOfARefreshingSearch)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    repo.write("keep.txt", "main\n");
+    ASSERT_EQ(Git(repo, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "main"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-qb", "other"}), 0);
+    repo.write("docs/read me.md", "x\n");
+    ASSERT_EQ(Git(repo, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "other"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-q", "main"}), 0);
+    repo.write("keep.txt", "changed in the work tree\n");
+    const std::wstring root = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+
+    ProgramGit().m_bGit = true;
+    auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(pane, nullptr);
+    const auto settled = [&](const std::vector<std::wstring>& rows) {
+        return PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetShownPaths() == rows; });
+    };
+    const std::vector<std::wstring> mainRows{root, L" Branch: ", root + L"/keep.txt"};
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root, L"main"});
+    ASSERT_TRUE(settled(mainRows)) << pane->GetShownPaths().size() << " rows";
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch | CVD_BranchBrowserPane::kRefresh,
+                                 {root, L"main"});
+    EXPECT_TRUE(settled(mainRows)) << pane->GetShownPaths().size() << " rows";
+
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kRefresh, {root, L"other"});
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetRecentRepositoryName() == root; }));
+    const std::wstring temp = pane->GetRecentPath();
+    EXPECT_TRUE(settled({temp, L" Branch: ", temp + L"/docs", temp + L"/keep.txt"}))
+        << pane->GetShownPaths().size() << " rows";
+}
+
 // The conflicts pane lists what git leaves unmerged after a merge, and a file resolved meanwhile leaves at the
 // next refresh; the branch browser's conflicted file asks the conflicts pane to open it, as its own rows do.
 TEST_F(ProgramGitCore, TheConflictsPaneListsGitsUnmergedFilesAndTheBranchTreeOpensThemThroughIt)
