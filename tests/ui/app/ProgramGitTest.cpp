@@ -400,6 +400,53 @@ TEST_F(ProgramGitCore, TheGitMenusRepositoryAndFileCommandsAnswerWhenChosen)
     EXPECT_TRUE(pane->GetRepositoryPaths().empty());
 }
 
+// The Git menu's Refresh Repository and Refresh Branch dock their pane and read again what it shows: a repository
+// known only to the saved list, a file committed since the branch was shown.
+TEST_F(ProgramGitCore, TheRefreshMenusRepositoryAndBranchItemsReadTheirPaneAgain)
+{
+    const auto choose = [this](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(command);
+    };
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    CommitFiles(repo, {{"keep.txt", "main\n"}}, "main");
+    const std::wstring root = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+    config_->SetGit(true);
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    git.m_bGitAutoScanRepositories = false;
+
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(browser, nullptr);
+    browser->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root, L"main"});
+    ASSERT_TRUE(PumpUntil([&] { return !browser->IsScanningRunning() && browser->GetShownPaths().size() == 3; }));
+    CommitFiles(repo, {{"later.txt", "x\n"}}, "later");
+    ASSERT_TRUE(Hidden(_("Branch browser")));
+    choose(ID_GIT_REPOSITORY_REFRESH_BRANCH);
+    EXPECT_TRUE(Docked(_("Branch browser")));
+    EXPECT_TRUE(PumpUntil([&] {
+        return !browser->IsScanningRunning() &&
+               browser->GetShownPaths() ==
+                   std::vector<std::wstring>{root, L" Branch: ", root + L"/keep.txt", root + L"/later.txt"};
+    })) << browser->GetShownPaths().size() << " rows";
+
+    stGitListItem item;
+    item.wsFullPath_ = root;
+    item.wsName_ = L"saved";
+    git.m_gitRepositories.AddItem(item);
+    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+    ASSERT_NE(repositories, nullptr);
+    ASSERT_TRUE(repositories->GetRepositoryPaths().empty());
+    ASSERT_TRUE(Hidden(_("Repositories")));
+    choose(ID_GIT_REPOSITORY_REFRESH_REPOSITORY);
+    EXPECT_TRUE(Docked(_("Repositories")));
+    EXPECT_TRUE(PumpUntil([&] {
+        return !repositories->IsScanningRunning() && repositories->GetRepositoryPaths().size() == 1;
+    }));
+}
+
 // The Git panes' switches, in the View menu and the Git menu alike: checked exactly while the pane is on screen,
 // each click hides a shown pane or docks a hidden one; with Git off they are disabled and unchecked.
 TEST_F(ProgramGitCore, EachGitPaneSwitchIsCheckedWhileItsPaneShowsAndTogglesIt)
