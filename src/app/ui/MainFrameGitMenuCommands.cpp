@@ -1,5 +1,6 @@
 // The Git menu's repository and file commands: Add Repository asks for a folder and searches it for
-// repositories, Refresh Active Repository refreshes what follows the active repository, and Diff, Compare
+// repositories, Refresh Active Repository refreshes what follows the active repository, the Refresh submenu's
+// Repository and Branch items read the repositories pane and the branch browser again, and Diff, Compare
 // Versions, Resolve conflicts and Blame work on the file selected in the Conflicts pane or the Branch browser,
 // whichever has the focus or had it last.
 #include "app/ui/MainFrameGitMenuCommands.h"
@@ -25,15 +26,38 @@ CVD_WS_GitRepositoriesPane* RepositoriesPane(VeldaneXFrame& frame)
     return dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame.GitPanes().GetGitRepositoriesPane());
 }
 
+// A command acting on a Git pane shows it first, docked, when it is not on screen.
+void ShowDocked(VeldaneXFrame& frame, const wxString& sPaneName)
+{
+    if (!frame.DockedPanes().IsVDDockWndVisible(sPaneName))
+        frame.DockedPanes().EditMainOnBarCheck(sPaneName, false, true);
+}
+
 void AddRepository(VeldaneXFrame& frame)
 {
     CVD_WS_GitRepositoriesPane* pane = RepositoriesPane(frame);
     if (!pane || !vdConfig::Instance()->Git())
         return;
-    const wxString repositories = _("Repositories");
-    if (!frame.DockedPanes().IsVDDockWndVisible(repositories))
-        frame.DockedPanes().EditMainOnBarCheck(repositories, false, true);
+    ShowDocked(frame, _("Repositories"));
     pane->GitRepositoryAddBtn();
+}
+
+// The Refresh submenu's Repository item: the repositories pane's own refresh button.
+void RefreshRepositories(VeldaneXFrame& frame)
+{
+    if (CVD_WS_GitRepositoriesPane* pane = RepositoriesPane(frame)) {
+        ShowDocked(frame, _("Repositories"));
+        pane->GitRepositoryRefreshBtn();
+    }
+}
+
+// The Refresh submenu's Branch item: the branch the branch browser shows, read again.
+void RefreshBranch(VeldaneXFrame& frame)
+{
+    if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(frame.GitPanes().GetGitBranchBrowserPane())) {
+        ShowDocked(frame, _("Branch browser"));
+        pane->RefreshBranch();
+    }
 }
 
 // A file command of the Git menu: the action it asks of the pane and which panes' rows it takes (1: a conflicted
@@ -79,6 +103,9 @@ void BindGitMenuCommands(VeldaneXFrame& frame)
     BindGitConflictCommands(frame);
     VeldaneXFrame* main = &frame;
     main->Bind(wxEVT_MENU, [main](wxCommandEvent&) { AddRepository(*main); }, ID_GIT_REPOSITORY_ADD);
+    main->Bind(
+        wxEVT_MENU, [main](wxCommandEvent&) { RefreshRepositories(*main); }, ID_GIT_REPOSITORY_REFRESH_REPOSITORY);
+    main->Bind(wxEVT_MENU, [main](wxCommandEvent&) { RefreshBranch(*main); }, ID_GIT_REPOSITORY_REFRESH_BRANCH);
     main->Bind(
         wxEVT_MENU,
         [main](wxCommandEvent&) {

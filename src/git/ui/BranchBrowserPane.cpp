@@ -63,11 +63,12 @@ public:
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override
     {
+        // The whole tree of the search: the emptied list takes it as it is. Its items carry no update mark, so a
+        // pass removing what was not updated would drop every row.
         Hand([items](CVD_BranchBrowserPane* pane) {
             pane->m_pBranchTree->ResetAllItems();
             for (const stGitListItem& item : items)
                 pane->m_pBranchTree->AddItem(item, true);
-            pane->m_pBranchTree->RemoveNotUpdatedItems();
             pane->ShowRows();
         });
     }

@@ -400,6 +400,53 @@ TEST_F(ProgramGitCore, TheGitMenusRepositoryAndFileCommandsAnswerWhenChosen)
     EXPECT_TRUE(pane->GetRepositoryPaths().empty());
 }
 
+// The Git menu's Refresh Repository and Refresh Branch dock their pane and read again what it shows: a repository
+// known only to the saved list, a file committed since the branch was shown.
+TEST_F(ProgramGitCore, TheRefreshMenusRepositoryAndBranchItemsReadTheirPaneAgain)
+{
+    const auto choose = [this](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(command);
+    };
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    CommitFiles(repo, {{"keep.txt", "main\n"}}, "main");
+    const std::wstring root = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+    config_->SetGit(true);
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    git.m_bGitAutoScanRepositories = false;
+
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(browser, nullptr);
+    browser->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root, L"main"});
+    ASSERT_TRUE(PumpUntil([&] { return !browser->IsScanningRunning() && browser->GetShownPaths().size() == 3; }));
+    CommitFiles(repo, {{"later.txt", "x\n"}}, "later");
+    ASSERT_TRUE(Hidden(_("Branch browser")));
+    choose(ID_GIT_REPOSITORY_REFRESH_BRANCH);
+    EXPECT_TRUE(Docked(_("Branch browser")));
+    EXPECT_TRUE(PumpUntil([&] {
+        return !browser->IsScanningRunning() &&
+               browser->GetShownPaths() ==
+                   std::vector<std::wstring>{root, L" Branch: ", root + L"/keep.txt", root + L"/later.txt"};
+    })) << browser->GetShownPaths().size() << " rows";
+
+    stGitListItem item;
+    item.wsFullPath_ = root;
+    item.wsName_ = L"saved";
+    git.m_gitRepositories.AddItem(item);
+    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+    ASSERT_NE(repositories, nullptr);
+    ASSERT_TRUE(repositories->GetRepositoryPaths().empty());
+    ASSERT_TRUE(Hidden(_("Repositories")));
+    choose(ID_GIT_REPOSITORY_REFRESH_REPOSITORY);
+    EXPECT_TRUE(Docked(_("Repositories")));
+    EXPECT_TRUE(PumpUntil([&] {
+        return !repositories->IsScanningRunning() && repositories->GetRepositoryPaths().size() == 1;
+    }));
+}
+
 // The Git panes' switches, in the View menu and the Git menu alike: checked exactly while the pane is on screen,
 // each click hides a shown pane or docks a hidden one; with Git off they are disabled and unchecked.
 TEST_F(ProgramGitCore, EachGitPaneSwitchIsCheckedWhileItsPaneShowsAndTogglesIt)
@@ -682,6 +729,43 @@ TEST_F(ProgramGitCore, TheBranchBrowserShowsABranchNotCheckedOutFromATemporaryRe
     EXPECT_FALSE(fs::exists(second));
     EXPECT_TRUE(pane->GetShownPaths().empty());
     pane->SetGitCore(&git);
+}
+
+// A branch chosen in the repositories pane comes with the refresh flag, so its search hands back the whole tree
+// at once: those rows are the branch, checked out or not, also when it was shown before.
+TEST_F(ProgramGitCore, TheBranchBrowserShowsTheRowsOfARefreshingSearch)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    repo.write("keep.txt", "main\n");
+    ASSERT_EQ(Git(repo, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "main"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-qb", "other"}), 0);
+    repo.write("docs/read me.md", "x\n");
+    ASSERT_EQ(Git(repo, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "other"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-q", "main"}), 0);
+    repo.write("keep.txt", "changed in the work tree\n");
+    const std::wstring root = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+
+    ProgramGit().m_bGit = true;
+    auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(pane, nullptr);
+    const auto settled = [&](const std::vector<std::wstring>& rows) {
+        return PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetShownPaths() == rows; });
+    };
+    const std::vector<std::wstring> mainRows{root, L" Branch: ", root + L"/keep.txt"};
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root, L"main"});
+    ASSERT_TRUE(settled(mainRows)) << pane->GetShownPaths().size() << " rows";
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch | CVD_BranchBrowserPane::kRefresh,
+                                 {root, L"main"});
+    EXPECT_TRUE(settled(mainRows)) << pane->GetShownPaths().size() << " rows";
+
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kRefresh, {root, L"other"});
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetRecentRepositoryName() == root; }));
+    const std::wstring temp = pane->GetRecentPath();
+    EXPECT_TRUE(settled({temp, L" Branch: ", temp + L"/docs", temp + L"/keep.txt"}))
+        << pane->GetShownPaths().size() << " rows";
 }
 
 // The conflicts pane lists what git leaves unmerged after a merge, and a file resolved meanwhile leaves at the
