@@ -159,7 +159,11 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
         mapRepositories saved;
         git.m_gitRepositories.CopyList(saved);
         SR_AddSavedRepositoriesToList(target, saved);
-        if (!git.m_gitRepositories.m_bPreloadedIconsFound && !walk.Has(sf::kABScanningOnly)) {
+        // Saved icons are what an earlier search saw. A refresh (fresh states asked for) reads every listed
+        // repository again here: the walk reaches one late in a large folder tree, or never when it lies outside
+        // the folders walked, and its row would keep a stale state meanwhile.
+        const bool readStates = !git.m_gitRepositories.m_bPreloadedIconsFound || walk.Has(sf::kIgnoreCached);
+        if (readStates && !walk.Has(sf::kABScanningOnly)) {
             git.m_gitRepositories.AddSavedRepositoriesToList(target);
             git.m_gitRepositories.SaveList(true);
         }

@@ -36,6 +36,7 @@
 #include "git/ui/GitExcludeFoldersDlg.h"
 #include "git/ResolvedGitFile.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitRepositoriesListCtrl.h"
 #include "git/ui/GitTreeCtrl.h"
 #include "git/GitScanMessages.h"
 #include "git/GitScanTarget.h"
@@ -80,6 +81,7 @@ protected:
         git.m_sGitEmail.clear();
         git.m_sGitPath.clear();
         git.m_gitRepositories.ResetList();
+        git.m_gitRepositories.m_bPreloadedIconsFound = false;
     }
 
     static std::string GlobalConfig(const std::string& key)
@@ -445,6 +447,77 @@ TEST_F(ProgramGitCore, TheRefreshMenusRepositoryAndBranchItemsReadTheirPaneAgain
     EXPECT_TRUE(PumpUntil([&] {
         return !repositories->IsScanningRunning() && repositories->GetRepositoryPaths().size() == 1;
     }));
+}
+
+// Each refresh of the repositories pane, its own button as the Git menu's Refresh Repository, reads the state of
+// every listed repository again: git changed it behind the program's back, the repository lies outside the home
+// folder the disk walk searches, and what the list holds is the clean state a previous run stored.
+TEST_F(ProgramGitCore, EachRepositoriesRefreshReadsTheListedRepositorysStateAgain)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    CommitFiles(repo, {{"a.txt", "base\n"}}, "base");
+    ASSERT_EQ(Git(repo, {"checkout", "-qb", "theirs"}), 0);
+    CommitFiles(repo, {{"a.txt", "theirs\n"}}, "theirs");
+    ASSERT_EQ(Git(repo, {"checkout", "-q", "main"}), 0);
+    CommitFiles(repo, {{"a.txt", "ours\n"}}, "ours");
+    const std::wstring root = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+    config_->SetGit(true);
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    git.m_bGitAutoScanRepositories = false;
+    stGitListItem stored;
+    stored.wsFullPath_ = root;
+    stored.wsName_ = L"repo";
+    stored.iRepositoryIconNum_ = 6;
+    git.m_gitRepositories.AddItem(stored);
+    git.m_gitRepositories.SaveList(false);
+    git.m_gitRepositories.ResetList(); // as a new start finds it: read from the file
+
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+    ASSERT_NE(pane, nullptr);
+    CVDGitRepositoriesListCtrl* list = pane->GetRepositoriesList();
+    const auto pressButton = [pane] {
+        wxCommandEvent click(wxEVT_BUTTON, CVD_WS_GitRepositoriesPane::kRefreshButtonId);
+        pane->ProcessWindowEvent(click);
+    };
+    const auto chooseMenu = [this] {
+        wxCommandEvent command(wxEVT_MENU, ID_GIT_REPOSITORY_REFRESH_REPOSITORY);
+        command.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(command);
+    };
+    // The row's icon and whether its Resolve conflicts button is enabled, as the pane paints them.
+    const auto shown = [list](int& icon, bool& resolvable) {
+        stGitListItem row;
+        if (list->RowsCount() != 1 || !list->GetItem(0, row))
+            return false;
+        list->Refresh();
+        list->Update();
+        icon = row.iRepositoryIconNum_;
+        for (const auto& button : list->SelectedArea().Buttons())
+            if (button.iId_ == CVDGitListSelectedItem::kIdResolveConflicts)
+                resolvable = button.bEnabled_;
+        return true;
+    };
+    const auto refreshShows = [&](const std::function<void()>& refresh, int wantedIcon, bool wantedResolvable) {
+        refresh();
+        int icon = -1;
+        bool resolvable = !wantedResolvable;
+        const bool reached = PumpUntil([&] {
+            return !pane->IsScanningRunning() && shown(icon, resolvable) && icon == wantedIcon &&
+                   resolvable == wantedResolvable;
+        });
+        EXPECT_TRUE(reached) << "icon " << icon << ", resolve conflicts " << (resolvable ? "on" : "off");
+        return reached;
+    };
+
+    ASSERT_TRUE(refreshShows(chooseMenu, 6, false)) << "the stored state";
+    EXPECT_NE(Git(repo, {"merge", "-q", "theirs"}), 0);
+    EXPECT_TRUE(refreshShows(pressButton, CVDGitRepositoriesListCtrl::kConflictIcon, true)) << "conflicted";
+    ASSERT_EQ(Git(repo, {"merge", "--abort"}), 0);
+    EXPECT_TRUE(refreshShows(chooseMenu, 6, false)) << "clean again";
+    repo.write("a.txt", "changed\n");
+    EXPECT_TRUE(refreshShows(pressButton, 7, false)) << "dirty";
 }
 
 // The Git panes' switches, in the View menu and the Git menu alike: checked exactly while the pane is on screen,
