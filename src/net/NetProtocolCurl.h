@@ -54,9 +54,12 @@ public:
     bool BatchUploadStart(const wxString& remotePath, const wxString& localPath,
                           const FileItemList& itemList) override;
     // What BatchUploadStart with the same arguments would write over, sending nothing: the server is asked, by
-    // listings without a name filter into every folder it has already, so a file a filtered listing hid counts
-    // too. GetFileItemList() then holds the first such file, with its full remote path, or is empty when the
-    // upload writes over nothing; a folder the server has but would not list stands in for what it may hold.
+    // listings into every folder it has already, so a file a browser's filter hid counts too. The listings take
+    // no filter of their own: each sends the account's LIST filter, as the upload's own listings do (the "-al"
+    // a new account has shows dotfiles; a name pattern set there hides what it does not match, where the rows
+    // shown still tell). Names match ignoring case (SameRemoteName). GetFileItemList() then holds the first
+    // such file, with its full remote path, or is empty when the upload writes over nothing; a folder the
+    // server has but would not list stands in for what it may hold.
     bool BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath,
                                   const FileItemList& itemList) override;
     bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& itemList,

@@ -111,8 +111,8 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
     };
     if (stopped())
         return true;
-    // No filter: the account's name filter would hide files the upload still writes over. A listing cut short
-    // by an abort says nothing of the folder.
+    // Not the browser's filter, which would hide files the upload still writes over: the account's LIST filter
+    // only, as the upload lists. A listing cut short by an abort says nothing of the folder.
     const bool listed = ListStart(remotePath, wxString(), false);
     if (stopped())
         return true;
@@ -124,13 +124,16 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
     }
     const FileItemList there = fileItemList_;
     for (const FileItem& item : items) {
-        const auto onServer = std::find_if(there.begin(), there.end(),
-                                           [&item](const FileItem& entry) { return entry.name == item.name; });
+        // A server that ignores case writes "Readme.txt" over "README.TXT": the server's own name is the one
+        // named and walked into.
+        const auto onServer = std::find_if(there.begin(), there.end(), [&item](const FileItem& entry) {
+            return SameRemoteName(entry.name, item.name);
+        });
         if (onServer == there.end())
             continue;
         if (IsFile(item.type) && !IsFolder(onServer->type))
             return found(*onServer, BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(),
-                                                       item.name.ToStdWstring(), false));
+                                                       onServer->name.ToStdWstring(), false));
         // Into a folder that is there already, each of the local folder's entries may write over one of its own.
         if (!IsFolder(item.type) || IsFile(onServer->type))
             continue;
@@ -142,7 +145,7 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
         wxDir(localFolder).Traverse(traverser, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
         if (!entries.empty() &&
             FindUploadReplaced(BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(),
-                                                  item.name.ToStdWstring(), true),
+                                                  onServer->name.ToStdWstring(), true),
                                localFolder, entries, replaced))
             return true;
     }

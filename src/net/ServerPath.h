@@ -25,6 +25,10 @@ void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& vol
 // The last component of a full remote path: the file a path names, empty for a folder path.
 wxString RemoteFileName(ServerType serverType, const wxString& path);
 
+// Two entry names that may be one file on the server: the same but for case, as a server that ignores case sees
+// them. For the questions before something is written over, where asking once too often is harmless.
+inline bool SameRemoteName(const wxString& a, const wxString& b) { return a.IsSameAs(b, false); }
+
 // A name as one component of a local path: "?", "|", "<", ">", ":", "\\", "/", '"' and "*" become "_".
 wxString SanitizePathComponent(wxString name);
 

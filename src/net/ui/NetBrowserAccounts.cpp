@@ -81,6 +81,7 @@ void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)
                 return;
             AbortToClose();
             thread->AbortAll();
+            pendingUpload_.reset();
             thread->CloseStart(registrantId_, GenerateUUID());
             connected_ = false;
             EnableControls();
@@ -187,8 +188,10 @@ void NetBrowserDialog::OnAccountEvent(wxCommandEvent& event)
         const AccountList list = data->GetAccountList();
         const bool kept = list.Find(current);
         if (!kept)
-            if (NetThreadFileBased* thread = GetThread())
+            if (NetThreadFileBased* thread = GetThread()) {
                 thread->AbortAll();
+                pendingUpload_.reset();
+            }
         accountList_ = std::make_unique<AccountList>(list);
         account_.reset();
         LoadAccountsToComboBox();
@@ -264,6 +267,7 @@ void NetBrowserDialog::OnClose()
 {
     if (NetThreadFileBased* thread = GetThread()) {
         thread->AbortAll();
+        pendingUpload_.reset();
         AbortToClose();
         thread->CloseStart(registrantId_, GenerateUUID());
     }
@@ -294,6 +298,7 @@ void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
         // Queued commands go without a result. The stopped one is no longer asked about, so the button's next
         // press closes the window, as its label now says; a command started meanwhile sets it back to Abort.
         thread->AbortAll();
+        pendingUpload_.reset();
         AbortToClose();
         return;
     }

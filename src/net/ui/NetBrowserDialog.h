@@ -263,13 +263,15 @@ protected:
     std::list<korta::FileItem> newLocalRows_;
     std::list<korta::FileItem> newRemoteRows_;
     // An upload waiting for the server to say what it would write over: the check's operation, the account and
-    // folders it was asked for (the panes may have moved on since), and the items.
+    // folders it was asked for (the panes may have moved on since), the items, and whether a row shown then had
+    // an item's name. Cleared with every AbortAll, so a result that comes after a stop starts nothing.
     struct PendingUpload {
         wxString operationId;
         wxString accountId;
         wxString remotePath;
         wxString localPath;
         FileItemList items;
+        bool shown = false;
     };
     std::optional<PendingUpload> pendingUpload_;
     // The account ids of the chooser's entries, in entry order.

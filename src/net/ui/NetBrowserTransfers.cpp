@@ -35,9 +35,20 @@ void NetBrowserDialog::OnRemoteUpload(wxCommandEvent&)
     NetThreadFileBased* thread = GetThread();
     if (!thread)
         return;
+    // One question at a time: a second upload would take the place of the first, which would then never go.
+    if (pendingUpload_) {
+        SetStatus(_("An upload is waiting for the server to say what it would replace; upload again once it has."));
+        return;
+    }
     // The server says what the upload would write over: the rows shown may be filtered, and a folder's files
-    // lie below it. The upload follows when its answer comes.
-    pendingUpload_ = PendingUpload{GenerateUUID(), currentAccountId_, remotePath_, localPath_, items};
+    // lie below it. The rows count too, for a file the check's listing leaves out (a name pattern in the
+    // account's LIST filter). The upload follows when its answer comes.
+    const bool shown = std::any_of(items.begin(), items.end(), [this](const FileItem& item) {
+        return item.type != FileItemType::Directory && item.type != FileItemType::LinkDirectory &&
+               std::any_of(fileItemList_.begin(), fileItemList_.end(),
+                           [&item](const FileItem& listed) { return SameRemoteName(listed.name, item.name); });
+    });
+    pendingUpload_ = PendingUpload{GenerateUUID(), currentAccountId_, remotePath_, localPath_, items, shown};
     CloseToAbort();
     if (!thread->BatchUploadReplacesStart(remotePath_, localPath_, items, registrantId_, pendingUpload_->operationId)) {
         pendingUpload_.reset();
@@ -63,7 +74,7 @@ void NetBrowserDialog::OnBatchUploadResponse(wxCommandEvent& event)
         SetStatus(data->error_);
         return;
     }
-    if (!data->fileItemList_.empty() && !ConfirmReplacing())
+    if ((upload.shown || !data->fileItemList_.empty()) && !ConfirmReplacing())
         return;
     NetThreadFileBased* thread = upload.accountId == currentAccountId_ ? GetThread() : nullptr;
     if (!thread)

@@ -387,6 +387,7 @@ void NetFileDialog::HandleAccountSelection(const wxString& id)
                 return;
             AbortToClose();
             thread->AbortAll();
+            pendingSave_.reset();
             thread->CloseStart(registrantId_, NewOperationId());
             connected_ = false;
             EnableControls();
@@ -480,6 +481,7 @@ void NetFileDialog::OnButtonConnectClick(wxCommandEvent& event)
     } else if (thread && AskAbort()) {
         AbortToClose();
         thread->AbortAll();
+        pendingSave_.reset();
         thread->CloseStart(registrantId_, NewOperationId());
     }
     event.Skip();
@@ -605,8 +607,10 @@ void NetFileDialog::OnAccountEvent(wxCommandEvent& event)
         const korta::AccountList list = netManager_->GetAccountList();
         const bool gone = !currentAccountId_.empty() && !list.Find(currentAccountId_);
         if (gone)
-            if (korta::NetThreadFileBased* thread = GetThread())
+            if (korta::NetThreadFileBased* thread = GetThread()) {
                 thread->AbortAll();
+                pendingSave_.reset();
+            }
         accountList_ = std::make_unique<korta::AccountList>(list);
         account_.reset();
         LoadAccountsToComboBox();
@@ -634,6 +638,7 @@ void NetFileDialog::OnProtocolEvent(wxCommandEvent& event)
     case korta::kortaID_NET_PROTOCOL_FILE_DOWNLOAD:
     case korta::kortaID_NET_PROTOCOL_REMOTE_CRC: OnFileDownloadResponse(data, event.GetId()); break;
     case korta::kortaID_NET_PROTOCOL_FILE_UPLOAD: OnFileUploadResponse(data); break;
+    case korta::kortaID_NET_PROTOCOL_BATCH_UPLOAD: OnSaveCheckResponse(data); break;
     case korta::kortaID_NET_PROTOCOL_FILE_DELETE:
     case korta::kortaID_NET_PROTOCOL_FILE_CREATE:
     case korta::kortaID_NET_PROTOCOL_FOLDER_CREATE:
@@ -676,6 +681,7 @@ void NetFileDialog::OnCloseClick(wxCommandEvent& event)
     } else if (AskAbort()) {
         // The stopped command is no longer asked about: the next press closes, as the label says.
         thread->AbortAll();
+        pendingSave_.reset();
         AbortToClose();
     }
 }
@@ -692,6 +698,7 @@ void NetFileDialog::OnClose()
 {
     if (korta::NetThreadFileBased* thread = GetThread()) {
         thread->AbortAll();
+        pendingSave_.reset();
         AbortToClose();
         thread->CloseStart(registrantId_, NewOperationId());
         // Shown again before the close has answered, the dialog connects anew rather than closing once more.

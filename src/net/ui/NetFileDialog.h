@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/listctrl.h>
@@ -210,6 +211,8 @@ private:
     void OnRemotePermissions(wxCommandEvent& event);
     void MakeNewRow(bool folder);
     void OnFileDownloadResponse(korta::NetEventData* data, int resultId);
+    // The server's word on whether a Save As writes over a file; the upload follows, after the question.
+    void OnSaveCheckResponse(korta::NetEventData* data);
     void OnFileUploadResponse(korta::NetEventData* data);
     void OnLinkOpenResponse(korta::NetEventData* data);
     void OnItemResponse(korta::NetEventData* data, bool touchesCloseButton);
@@ -238,6 +241,17 @@ private:
     korta::FileItemSortType sortType_ = korta::SORT_NAME;
     bool entered_ = false;
     std::vector<korta::FileItem> openFilesPending_;
+    // A Save As waiting for the server to say whether the file is there: the check's operation, the account, the
+    // full remote path and name it was asked for, and whether a row shown then had the name. Cleared with every
+    // AbortAll, so a result that comes after a stop writes nothing.
+    struct PendingSave {
+        wxString operationId;
+        wxString accountId;
+        wxString path;
+        wxString name;
+        bool shown = false;
+    };
+    std::optional<PendingSave> pendingSave_;
     bool returnNameOnly_ = false;
     std::uint32_t netStyleFlags_ = 0;
     std::uint32_t netButtonStyleFlags_ = 0;

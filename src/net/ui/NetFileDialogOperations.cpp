@@ -286,26 +286,65 @@ void NetFileDialog::OnRemoteFileSave()
     if (entries.empty())
         return;
     const FileItem& entry = entries.front();
-    const long existing = korta::FindItemByName(listRemoteFiles_, entry.name);
-    const FileItem* shown = existing >= 0 ? RowEntry(listRemoteFiles_, existing) : nullptr;
-    // A file the name filter keeps out of the rows is on the server all the same.
-    const bool listed = connected_ && entry.remotePath == remotePath_ &&
-                        std::any_of(fileItemList_.begin(), fileItemList_.end(), [&entry](const FileItem& item) {
-                            return item.type != FileItemType::Directory && item.name == entry.name;
-                        });
-    if ((shown && shown->remotePath == folder) || listed) {
-        const wxString question =
-            wxString::Format(_("The file, %s, already exists on the server.\nDo you want to replace it?"), entry.name);
-        if (Ask(question, _("File Already Exists"), wxYES_NO) != wxID_YES)
-            return;
-    }
     korta::NetThreadFileBased* thread = GetThread();
     if (!thread)
         return;
+    // One save at a time: a second one would take the place of the first while the server is asked.
+    if (pendingSave_) {
+        SetStatus(_("A save is waiting for the server to say whether the file is there; save again once it has."));
+        return;
+    }
+    const long existing = korta::FindItemByName(listRemoteFiles_, entry.name);
+    const FileItem* shown = existing >= 0 ? RowEntry(listRemoteFiles_, existing) : nullptr;
+    // The rows tell of a file the server's listing may leave out (a dotfile); a file a name filter keeps out of
+    // the rows the server is asked about below.
+    const bool listed = connected_ && entry.remotePath == remotePath_ &&
+                        std::any_of(fileItemList_.begin(), fileItemList_.end(), [&entry](const FileItem& item) {
+                            return item.type != FileItemType::Directory && korta::SameRemoteName(item.name, entry.name);
+                        });
+    FileItem target;
+    target.name = entry.name;
+    target.type = FileItemType::File;
+    pendingSave_ = PendingSave{NewOperationId(), currentAccountId_,
+                               korta::BuildPathFromParts(account->GetServerType(), entry.remotePath.ToStdWstring(),
+                                                         entry.name.ToStdWstring(), false),
+                               entry.name, (shown && shown->remotePath == folder) || listed};
     CloseToAbort();
-    const wxString path = korta::BuildPathFromParts(account->GetServerType(), entry.remotePath.ToStdWstring(),
-                                                    entry.name.ToStdWstring(), false);
-    thread->FileUploadStart(path, saveAsLocalPath_, registrantId_, NewOperationId(), korta::NET_USER_DATA_DEFAULT);
+    // The upload's own check (one question for the browser and this dialog): what a one-file upload of the name
+    // into the folder would write over, the dialog's filter left out.
+    const wxString localFolder = wxFileName(saveAsLocalPath_).GetPath();
+    if (!thread->BatchUploadReplacesStart(entry.remotePath, localFolder, {target}, registrantId_,
+                                          pendingSave_->operationId)) {
+        pendingSave_.reset();
+        AbortToClose();
+    }
+}
+
+void NetFileDialog::OnSaveCheckResponse(NetEventData* data)
+{
+    if (!data || !pendingSave_ || data->operationId_ != pendingSave_->operationId)
+        return;
+    AbortToClose();
+    const PendingSave save = std::move(*pendingSave_);
+    pendingSave_.reset();
+    // Stopped, closed meanwhile, or the server could not be asked: nothing is written unasked.
+    if (data->canceled_ || !IsShown())
+        return;
+    if (!data->success_) {
+        SetStatus(data->error_);
+        return;
+    }
+    if (save.shown || !data->fileItemList_.empty()) {
+        const wxString question =
+            wxString::Format(_("The file, %s, already exists on the server.\nDo you want to replace it?"), save.name);
+        if (Ask(question, _("File Already Exists"), wxYES_NO) != wxID_YES)
+            return;
+    }
+    korta::NetThreadFileBased* thread = save.accountId == currentAccountId_ ? GetThread() : nullptr;
+    if (!thread)
+        return;
+    CloseToAbort();
+    thread->FileUploadStart(save.path, saveAsLocalPath_, registrantId_, NewOperationId(), korta::NET_USER_DATA_DEFAULT);
 }
 
 void NetFileDialog::OnFileUploadResponse(NetEventData* data)

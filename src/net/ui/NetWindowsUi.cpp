@@ -26,6 +26,7 @@ const EventIdList& FileDialogEvents()
         kortaID_NET_PROTOCOL_FOLDER_CREATE,  kortaID_NET_PROTOCOL_FOLDER_DELETE,  kortaID_NET_PROTOCOL_CHANGE_PERMISSIONS,
         kortaID_NET_PROTOCOL_RENAME,         kortaID_NET_PROTOCOL_LIST,           kortaID_NET_PROTOCOL_LINK_OPEN,
         kortaID_NET_PROTOCOL_BATCH_DELETE,   kortaID_NET_PROTOCOL_REMOTE_CRC,     kortaID_NET_PROTOCOL_PROGRESS,
+        kortaID_NET_PROTOCOL_BATCH_UPLOAD, // a Save As's check of what it would replace
         kortaID_NET_PROTOCOL_PROGRESS_BEGIN, kortaID_NET_PROTOCOL_PROGRESS_END,   kortaID_NET_ACCOUNTS_ALL,
     };
     return ids;

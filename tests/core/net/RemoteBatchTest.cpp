@@ -203,6 +203,43 @@ TEST_P(RemoteBatch, AnUploadCheckNamesWhatItWouldWriteOverAndSendsNothing)
     EXPECT_EQ(Tree(serverFolder_), (std::vector<std::string>{"top", "top/sub", "top/sub/b \xc3\xa9 'q'.txt"}));
 }
 
+// A server that ignores case writes "Readme.txt" over "README.TXT": the check names the file there whatever its
+// case, also below a folder whose name differs only in case, and still finds nothing where no name matches.
+TEST_P(RemoteBatch, AnUploadCheckMatchesNamesIgnoringCase)
+{
+    std::ofstream(serverFolder_ / "README.TXT", std::ios::binary) << "server readme";
+    fs::create_directories(serverFolder_ / "Docs");
+    std::ofstream(serverFolder_ / "Docs/Notes.md", std::ios::binary) << "server notes";
+    local_.write("case/Readme.txt", "local readme");
+    local_.write("case/docs/notes.MD", "local notes");
+    local_.write("case/other.txt", "other");
+    korta::FileItem file;
+    file.type = korta::FileItemType::File;
+    const struct {
+        const char* what;
+        korta::FileItem item;
+        const char* found; // the server's name of what would be written over, or nullptr
+    } cases[] = {{"file", [&] { auto f = file; f.name = "Readme.txt"; return f; }(), "README.TXT"},
+                 {"folder", Folder("docs"), "Notes.md"},
+                 {"no match", [&] { auto f = file; f.name = "other.txt"; return f; }(), nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(protocol_->BatchUploadReplacesStart(remote_, (local_ / "case").string(), {c.item}))
+            << protocol_->GetErrorString();
+        const FileItemList replaced = protocol_->GetFileItemList();
+        if (!c.found) {
+            EXPECT_TRUE(replaced.empty()) << replaced.front().fullRemoteFilePath;
+            continue;
+        }
+        ASSERT_EQ(replaced.size(), 1u);
+        EXPECT_EQ(replaced.front().name, c.found);
+        EXPECT_TRUE(replaced.front().fullRemoteFilePath.EndsWith(wxString("/") + c.found))
+            << replaced.front().fullRemoteFilePath;
+    }
+    EXPECT_EQ(readBytes(serverFolder_ / "README.TXT"), "server readme");
+    EXPECT_EQ(Tree(serverFolder_), (std::vector<std::string>{"Docs", "Docs/Notes.md", "README.TXT"})) << "nothing sent";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RemoteBatch,
                          testing::Values(BatchCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
                                          BatchCase{"sftp", Kind::Sshd, korta::ProtocolTypeSFTP}),

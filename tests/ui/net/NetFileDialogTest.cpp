@@ -95,7 +95,13 @@ protected:
         manager_ = std::make_unique<korta::NetManager>(params);
         korta::BindNetManagerEvents(*manager_);
         korta::AccountList list;
-        list.Insert(korta::AccountData{{korta::keys::kAccountId, "LOOP"},
+        list.Insert(LoopAccount());
+        manager_->SetAccountList(list);
+        windows_ = std::make_unique<korta::NetWindowsUi>(*manager_);
+    }
+    korta::AccountData LoopAccount() const
+    {
+        return korta::AccountData{{korta::keys::kAccountId, "LOOP"},
                                        {korta::keys::kAccountName, "loopback"},
                                        {korta::keys::kAccountType, GetParam().accountType},
                                        {korta::keys::kProtocol, GetParam().protocol},
@@ -105,9 +111,7 @@ protected:
                                        {korta::keys::kPassword, wxString::FromUTF8(server_->password)},
                                        {korta::keys::kNoPassword, "false"},
                                        {korta::keys::kExtendedCommands, "false"},
-                                       {korta::keys::kPassiveMode, "true"}});
-        manager_->SetAccountList(list);
-        windows_ = std::make_unique<korta::NetWindowsUi>(*manager_);
+                                       {korta::keys::kPassiveMode, "true"}};
     }
     void TearDown() override
     {
@@ -487,6 +491,9 @@ TEST_P(NetFileDialogServer, SaveAsUploadsTheLocalFileAndAsksBeforeReplacing)
         dlg->textFile_->ChangeValue("a.txt");
         RecordingPrompt no(wxID_NO);
         Click(dlg->btnOpen_);
+        // Asked once the server has said the file is there.
+        EXPECT_TRUE(PumpUntil([&] { return no.asked > 0; }, std::chrono::seconds(20)));
+        EXPECT_TRUE(Relisted(dlg, [] { return true; }));
         EXPECT_EQ(no.asked, 1);
         EXPECT_EQ(no.caption, L"File Already Exists");
     };
@@ -508,6 +515,55 @@ TEST_P(NetFileDialogServer, SaveAsUploadsTheLocalFileAndAsksBeforeReplacing)
     EXPECT_EQ(Read(folder_ / "saved.txt"), "merged bytes");
     EXPECT_EQ(Received(korta::kortaID_NET_PROTOCOL_FILE_SAVE)->data.url_, Url("/saved.txt"));
     ASSERT_TRUE(Relisted(dlg, [&] { return Row(dlg, "saved.txt") >= 0; })) << "listed again after the upload";
+    fs::remove(local);
+}
+
+// The replace question is the server's to decide, not the rows': a file a filter the server applies keeps out of
+// the listing is asked about (FTP; an SFTP server takes no filter), and so is "A.TXT", which a server that ignores
+// case writes over "a.txt". No leaves the server's file as it was and writes nothing.
+TEST_P(NetFileDialogServer, SaveAsAsksTheServerWhetherTheFileIsThere)
+{
+    korta::AccountData account = LoopAccount();
+    account[korta::keys::kFilterType] = "FilterTypeRemote";
+    korta::AccountList list;
+    list.Insert(account);
+    manager_->SetAccountList(list);
+    const fs::path local = fs::temp_directory_path() / ("netfiledialog-ask-" + std::string(GetParam().name) + ".txt");
+    std::ofstream(local, std::ios::binary) << "merged bytes";
+    korta::NET_SHOW_FILEDLG_PARAMS params;
+    ASSERT_TRUE(manager_->ShowNetSaveAsDialog(nullptr, wxString::FromUTF8(local.string()), Folder("/a.txt"),
+                                              "a.txt", "LOOP", params));
+    Dlg* dlg = windows_->FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->SetCloseAfterTransfer(false);
+    ASSERT_TRUE(Connect(dlg, Folder()));
+    const bool ftp = std::string(GetParam().scheme) == "ftp";
+    struct Case {
+        const char* name;
+        const char* filter;
+    };
+    std::vector<Case> cases{{"A.TXT", ""}};
+    if (ftp)
+        cases.insert(cases.begin(), {"a.txt", "*.md"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg->comboboxRemoteFilter_->ChangeValue(c.filter);
+        Enter(dlg->comboboxRemoteFilter_);
+        // The server's filter hides the file from the rows.
+        const bool shows = std::string(c.filter).empty();
+        ASSERT_TRUE(Relisted(dlg, [&] { return Row(dlg, "notes.md") >= 0 && (Row(dlg, "a.txt") >= 0) == shows; }));
+        dlg->textFile_->ChangeValue(c.name);
+        RecordingPrompt no(wxID_NO);
+        Click(dlg->btnOpen_);
+        // Unasked, the save would come: the local bytes on the server under the typed name.
+        EXPECT_TRUE(PumpUntil([&] { return no.asked > 0 || Read(folder_ / c.name) == "merged bytes"; },
+                              std::chrono::seconds(20)));
+        EXPECT_TRUE(Relisted(dlg, [] { return true; }));
+        EXPECT_EQ(no.asked, 1);
+        EXPECT_EQ(no.caption, L"File Already Exists");
+    }
+    EXPECT_EQ(Read(folder_ / "a.txt"), "alpha");
+    EXPECT_FALSE(fs::exists(folder_ / "A.TXT")) << "nothing written";
     fs::remove(local);
 }
 

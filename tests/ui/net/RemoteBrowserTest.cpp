@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -402,6 +403,113 @@ TEST_P(RemoteBrowser, AnUploadAsksOnlyWhereTheServerHasTheFileAlready)
     EXPECT_TRUE(PumpUntil([&] { return read(srv / "dir/new.txt") == "new in dir"; }));
     EXPECT_EQ(read(srv / "dir/kept.txt"), "k");
     config->SetPromptOnMerge(kept);
+}
+
+// The question also comes when the rows shown have the name though the server's check does not see it, and names
+// match ignoring case: a file the account's own LIST filter leaves out of the check's listing while the pane's
+// "-al" shows it, and "Readme.txt", which a server that ignores case writes over "README.txt". No keeps each file
+// there and sends nothing.
+TEST_P(RemoteBrowser, AnUploadAsksWhenTheRowsOrTheServerHaveTheNameInAnyCase)
+{
+    OnServer({{"rows/data.dat", "server data"}, {"rows/README.txt", "server readme"}});
+    const fs::path here = local_.path() / "rows-here";
+    fs::create_directories(here);
+    std::ofstream(here / "data.dat", std::ios::binary) << "local data";
+    std::ofstream(here / "Readme.txt", std::ios::binary) << "local readme";
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    korta::AccountData account = Account(kAccount, "Loopback", server_->port);
+    account[korta::keys::kFilterType] = "FilterTypeRemote";
+    account[korta::keys::kListFilter] = "*.txt";
+    korta::AccountList accounts;
+    accounts.Insert(account);
+    manager_->SetAccountList(accounts);
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    // The pane asks for every entry (an SFTP listing has them all, whatever the filter).
+    if (!GetParam().sftp)
+        browser->RemoteFilterBox()->SetValue("-al");
+    ASSERT_TRUE(ListRemote(*browser, "/rows"));
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->RemoteList(), "data.dat") >= 0; }));
+    ASSERT_TRUE(Idle(*browser));
+    vdConfig* config = vdConfig::Instance();
+    const int kept = config->PromptOnMerge();
+    config->SetPromptOnMerge(1);
+    const fs::path srv = server_->root / "rows";
+    for (const char* name : {"data.dat", "Readme.txt"}) {
+        SCOPED_TRACE(name);
+        RecordingPrompt prompt(wxID_NO);
+        ASSERT_GE(RowOf(*browser->LocalList(), name), 0);
+        Select(browser->LocalList(), {name});
+        Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+        // Unasked, the upload would come: the local bytes on the server under the local name.
+        EXPECT_TRUE(PumpUntil([&] { return prompt.asked > 0 || read(srv / name) == read(here / name); },
+                              std::chrono::seconds(20)));
+        EXPECT_TRUE(Idle(*browser));
+        EXPECT_EQ(prompt.asked, 1);
+    }
+    EXPECT_EQ(read(srv / "data.dat"), "server data");
+    EXPECT_EQ(read(srv / "README.txt"), "server readme");
+    EXPECT_FALSE(fs::exists(srv / "Readme.txt"));
+    config->SetPromptOnMerge(kept);
+}
+
+// While the server is asked about one upload, a second is refused on the status line rather than put in its place:
+// the first still goes, the second does not.
+TEST_P(RemoteBrowser, ASecondUploadWhileTheFirstIsCheckedIsRefusedAndTheFirstGoes)
+{
+    OnServer({{"two/kept.txt", "k"}});
+    const fs::path here = local_.path() / "two-here";
+    fs::create_directories(here);
+    std::ofstream(here / "first.txt", std::ios::binary) << "first";
+    std::ofstream(here / "second.txt", std::ios::binary) << "second";
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/two"));
+    // No events run between the two presses: the first check's answer cannot have come.
+    Select(browser->LocalList(), {"first.txt"});
+    Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+    browser->Status()->SetStatusText(wxEmptyString, 0);
+    Select(browser->LocalList(), {"second.txt"});
+    Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+    EXPECT_TRUE(browser->Status()->GetStatusText(0).Contains("waiting")) << browser->Status()->GetStatusText(0);
+    const fs::path srv = server_->root / "two";
+    EXPECT_TRUE(PumpUntil([&] { return fs::exists(srv / "first.txt"); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(Idle(*browser));
+    EXPECT_FALSE(fs::exists(srv / "second.txt"));
+}
+
+// An upload stopped while the server is asked sends nothing, even when the check had ended and its answer was
+// still on its way: here the window is closed and shown again before that answer is read.
+TEST_P(RemoteBrowser, AnUploadClosedDuringItsCheckNeverStarts)
+{
+    OnServer({{"late/kept.txt", "k"}});
+    const fs::path here = local_.path() / "late-here";
+    fs::create_directories(here);
+    std::ofstream(here / "late.txt", std::ios::binary) << "late";
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/late"));
+    Select(browser->LocalList(), {"late.txt"});
+    Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+    // Events are not run meanwhile, so the check's answer waits while the check itself ends on the worker. Should
+    // the check still run after this, the press stops it instead (the question answered Yes): nothing goes either way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    {
+        ModalAnswers stop(wxID_YES);
+        Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
+    }
+    controls_->ShowNetBrowserDialog(frame_);
+    ASSERT_TRUE(PumpUntil([&] { return browser->IsShown(); }));
+    const fs::path srv = server_->root / "late";
+    EXPECT_FALSE(PumpUntil([&] { return fs::exists(srv / "late.txt"); }, std::chrono::seconds(4)))
+        << "the closed upload went after all";
+    EXPECT_TRUE(Idle(*browser));
 }
 
 TEST_P(RemoteBrowser, TheNameFilterIsMatchedHereAndRemembered)
