@@ -213,7 +213,9 @@ const std::map<std::wstring, Rule>& Rules()
             if (s.Binary())
                 return A::Enable(in.inputSet[0] || in.inputSet[1]);
             if (s.Table())
-                return A::Enable(in.tableController && ActiveInputSet(in, in.tableActiveView));
+                // A server's side is saved back through its own save, not under a local name.
+                return A::Enable(in.tableController && ActiveInputSet(in, in.tableActiveView) &&
+                                 !in.remoteInput[in.tableActiveView - 1]);
             return A::Enable(false);
         };
         r[L"ID_FILE_CLOSE_ALL_FILES"] = [](auto& in, Q&) {

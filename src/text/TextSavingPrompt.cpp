@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 
 #include "foundation/files/FileTests.h"
+#include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
@@ -107,11 +108,7 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
 bool CTextSaving::MayReplaceChosenFile(int pane, const std::wstring& target)
 {
     vdSessionDetails* d = m_tm.Details();
-    // The pane's own file is what a save replaces anyway; another file there is the user's to give up.
-    if (!d || target == d->GetFileName(pane) || !korta_util::IsFileExistW(target.c_str(), true))
-        return true;
-    const std::wstring question = target + Tr(" already exists.\nDo you want to replace it?");
-    return vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxICON_WARNING) == wxID_YES;
+    return !d || korta_util::MayReplaceChosenFile(target, d->GetFileName(pane));
 }
 
 int CTextSaving::SaveActivePaneAs()

@@ -193,6 +193,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.activePaneReadOnly = d->m_btReadOnlyMerge != 0 && s->GetActiveFrame() == d->m_btReadOnlyMerge;
     for (int slot = 1; slot <= 3; ++slot) {
         in.inputSet[vd::ZeroBasedOf(slot)] = d->IsFileNameSet(slot);
+        in.remoteInput[vd::ZeroBasedOf(slot)] = d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(slot))] != 0;
         in.namePresent[vd::ZeroBasedOf(slot)] = !d->GetFileName(slot).empty();
         in.textPath[vd::ZeroBasedOf(slot)] = !s->GetFileName(slot).empty();
     }
@@ -218,6 +219,8 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.refreshAfterMerge = d->m_bRefreshAfterMerge;
     in.folderRecursive = korta_util::IsDSModes(in.mode) && d->GetRecursy(-1) != 0;
     in.tableController = d->GetTableMode() != nullptr;
+    if (const CTableMode* table = d->GetTableMode())
+        in.tableActiveView = table->m_nActiveView;
     // A table session keeps its walk and its compare state in its controller, a binary one in its navigator.
     if ((korta_util::IsTableMode(in.mode) && d->GetTableMode()) || korta_util::IsBSModes(in.mode))
         in.goToNext = s->GetGoNextEnabled();

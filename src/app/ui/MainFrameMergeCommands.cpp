@@ -4,13 +4,21 @@
 #include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
@@ -205,21 +213,45 @@ void MainFrameEditCommands::OnDeleteFileFolderSelected(wxCommandEvent&)
         session->View<vdFolderView>().DeleteFolderRows();
         return;
     }
-    // Any other session removes the file of its active pane, after a question naming it.
+    // Any other session removes the file of its active pane, after a question naming it; not while a compare
+    // reads the panes.
     vdSessionView* view = session->CommandView();
+    vdSessionDetails* d = session->GetSessionDetails();
     const int pane = view ? view->ActivePane() : 0;
-    if (pane < 1 || pane > 3 || !session->GetSessionDetails()->IsFileNameSet(pane))
+    if (pane < 1 || pane > 3 || !d->IsFileNameSet(pane) || session->IsInProgress())
         return;
-    const wxString path = session->GetSessionDetails()->GetFileName(pane);
+    const std::wstring caption = _("Veldane").ToStdWstring();
+    const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+    // A server's file or a web page has no file here to remove: the pane's name is its address.
+    if (d->m_bFTPFile[slot] || d->m_bPagePath[slot]) {
+        const wxString address = d->m_bPagePath[slot] ? wxString(d->m_sPagePath[slot]) : wxString(d->GetFileName(pane));
+        vd::GetPrompt().MessageBox(
+            wxString::Format(_("%s is not a file on this computer and cannot be deleted."), address).ToStdWstring(),
+            caption, wxOK | wxICON_INFORMATION);
+        return;
+    }
+    const wxString path = d->GetFileName(pane);
     wxString question = _("Are you sure you want to delete %filename%?");
     question.Replace("%filename%", path, false);
-    if (vd::GetPrompt().MessageBox(question.ToStdWstring(), _("Veldane").ToStdWstring(),
-                                   wxYES_NO | wxICON_WARNING) != wxID_YES)
+    if (vd::GetPrompt().MessageBox(question.ToStdWstring(), caption, wxYES_NO | wxICON_WARNING) != wxID_YES)
         return;
+    const auto notDeleted = [&](int error) {
+        vd::GetPrompt().MessageBox(
+            wxString::Format(_("The file %s could not be deleted: %s"), path, wxString(std::strerror(error)))
+                .ToStdWstring(),
+            caption, wxOK | wxICON_ERROR);
+    };
+    const std::string native = korta_util::PathToNative(path);
+    // A folder that takes no changes keeps its files: the pane keeps its file too.
+    const std::string folder = std::filesystem::path(native).parent_path().string();
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
+        notDeleted(errno);
+        return;
+    }
     // A pane that kept its file (its save question was cancelled) keeps it on disk too.
     view->ClosePane(pane);
-    if (!session->GetSessionDetails()->IsFileNameSet(pane) && wxFileExists(path))
-        wxRemoveFile(path);
+    if (!d->IsFileNameSet(pane) && wxFileExists(path) && ::unlink(native.c_str()) != 0)
+        notDeleted(errno);
 }
 
 void MainFrameEditCommands::OnSetFilter(wxCommandEvent&)

@@ -155,6 +155,11 @@ void MainFrameEditCommands::OnUpdatePaneCommand(wxUpdateUIEvent& event)
             event.Enable(d && !active->IsInProgress() && (d->IsFileNameSet(1) || d->IsFileNameSet(2)));
             return;
         }
+        // A table session's follows its active side, which a server's side is not saved from.
+        if (active && korta_util::IsTableMode(active->GetCompareMode())) {
+            m_frame.OnUpdateDefaultCommand(event);
+            return;
+        }
     }
     vdMDIChildFrame* session = PaneCommandSession();
     if (session && korta_util::IsTableMode(session->GetCompareMode()) &&

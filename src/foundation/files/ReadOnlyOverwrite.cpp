@@ -3,9 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <wx/defs.h>
 #include <wx/intl.h>
 
+#include "foundation/files/FileTests.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
 
@@ -43,6 +46,26 @@ void RestoreWidenedMode(std::string& widenedPath, unsigned oldMode)
         return;
     ::chmod(widenedPath.c_str(), static_cast<mode_t>(oldMode));
     widenedPath.clear();
+}
+
+bool MayReplaceChosenFile(const std::wstring& target, const std::wstring& own, const std::vector<std::wstring>& held)
+{
+    // The pane's own file is what a save replaces anyway.
+    if (target == own)
+        return true;
+    const std::wstring caption = wxGetTranslation("Veldane").ToStdWstring();
+    // Written over, the other pane would show what its file no longer holds.
+    if (std::find(held.begin(), held.end(), target) != held.end()) {
+        const std::wstring refusal =
+            target + wxGetTranslation(" is open in another pane of this session.\nSave under another name.")
+                         .ToStdWstring();
+        vd::GetPrompt().MessageBox(refusal, caption, wxOK | wxICON_ERROR);
+        return false;
+    }
+    if (!IsFileExistW(target.c_str(), true))
+        return true;
+    const std::wstring question = target + wxGetTranslation(" already exists.\nDo you want to replace it?").ToStdWstring();
+    return vd::GetPrompt().MessageBox(question, caption, wxYES_NO | wxICON_WARNING) == wxID_YES;
 }
 
 } // namespace korta_util

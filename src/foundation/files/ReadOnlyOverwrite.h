@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace korta_util {
 
@@ -11,5 +12,10 @@ namespace korta_util {
 int AskToOverwriteReadOnly(const std::wstring& path, int* pbNo, std::string& widenedPath, unsigned& oldMode);
 // Gives a file widened by AskToOverwriteReadOnly its own mode back once it is written; nothing for an empty path.
 void RestoreWidenedMode(std::string& widenedPath, unsigned oldMode);
+// Whether a save of a pane may write `target`, chosen for it by name: its own file `own` or a missing one
+// without a question; a file another pane of the session holds (`held`) refused, said to the user; any other
+// existing file once the user agrees to replace it.
+bool MayReplaceChosenFile(const std::wstring& target, const std::wstring& own,
+                          const std::vector<std::wstring>& held = {});
 
 } // namespace korta_util

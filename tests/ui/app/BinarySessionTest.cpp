@@ -328,6 +328,58 @@ TEST_F(BinarySession, SaveAsCopiesTheActivePanesFileAndThePaneTakesTheNewName)
     EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
 }
 
+// A name chosen that holds another file is replaced only after the user agrees; the other pane's own file is
+// refused outright, since the session shows it.
+TEST_F(BinarySession, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherPanesFile)
+{
+    // Names without an extension: the chooser keeps the offered name's extension after a name typed whole. The
+    // files named stand outside the folder the chooser lists, whose completion would take the typed keys.
+    std::filesystem::create_directory(std::filesystem::path(one_).parent_path() / "left");
+    one_ = Write("left/first", Generated(kFileBytes));
+    two_ = Write("second", Changed(Generated(kFileBytes)));
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Side()->BinaryState().m_nActiveView = 2;
+    const std::string kept = Write("left/kept", "kept");
+    const std::wstring second = wxString::FromUTF8(two_).ToStdWstring();
+    struct Case {
+        const char* name;
+        std::string target;
+        int answer;
+        const wchar_t* asked; // the end of the one message shown
+        std::string expected; // the bytes of the file named afterwards
+        bool taken;           // the pane goes on under the chosen name
+    };
+    const Case cases[] = {
+        {"declined", kept, wxID_NO, L" already exists.\nDo you want to replace it?", "kept",
+         false},
+        {"the other pane's file", one_, wxID_YES, L"Save under another name.",
+         Generated(kFileBytes), false},
+        {"agreed", kept, wxID_YES, L" already exists.\nDo you want to replace it?",
+         Changed(Generated(kFileBytes)), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            RecordingPrompt prompt(c.answer);
+            TypeIntoFileChooser chooser(wxString::FromUTF8(c.target));
+            Command(ID_FILE_SAVE_AS);
+            ASSERT_EQ(chooser.shown, 1);
+            EXPECT_EQ(prompt.asked, 1) << "nothing was said before the file was written";
+            const std::wstring end = c.asked;
+            EXPECT_TRUE(prompt.message.size() > end.size() &&
+                        prompt.message.compare(prompt.message.size() - end.size(), end.size(), end) == 0)
+                << wxString(prompt.message).ToStdString();
+        }
+        Pump();
+        std::ifstream in(c.target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.expected);
+        EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(2),
+                  c.taken ? wxString::FromUTF8(c.target).ToStdWstring() : second);
+    }
+    EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
+    EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
 TEST_F(BinarySession, FindMovesToTheBytesAndTheTextAsked)
 {
     ASSERT_TRUE(OpenFromCommandLine("-x"));

@@ -10,9 +10,11 @@
 
 #include "TableSessionFixture.h"
 #include "commands/CommandIds.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "support/PumpUntil.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 
@@ -104,6 +106,47 @@ TEST_F(DeleteActiveFile, CancellingTheSaveQuestionOfAChangedSideKeepsItsFile)
     EXPECT_EQ(Bytes(rightPath_), vdtest::kRight) << "the file went although its side stayed";
     EXPECT_TRUE(f->GetSessionDetails()->IsFileNameSet(2));
     EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "the merge was lost";
+}
+
+// A pane that names a server's file has nothing here to delete: it is refused before any question and kept. A
+// file whose folder takes no change is kept with its pane, and the user is told why.
+TEST_F(DeleteActiveFile, AServersFileOrAFileThatCannotGoIsKeptAndSaidSo)
+{
+    vdMDIChildFrame* f = Tables(vdtest::kLeft, vdtest::kRight);
+    ASSERT_NE(f, nullptr);
+    vdSessionDetails* d = f->GetSessionDetails();
+    PickRow(f, 1, 1);
+    f->SetFocus();
+    Pump();
+    {
+        // A compare's fetched side: named by its address, read from a local copy.
+        const std::wstring local = d->GetFileName(1);
+        vd::SetRemoteFile(*d, 1, L"ftp://127.0.0.1/far/left.csv");
+        d->m_stFTPData[0]._sLocalFTPDir = local;
+        RecordingPrompt notice(wxID_YES);
+        Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+        EXPECT_EQ(notice.asked, 1);
+        EXPECT_NE(notice.message.find(L"ftp://127.0.0.1/far/left.csv is not a file on this computer"),
+                  std::wstring::npos)
+            << wxString(notice.message).ToStdString();
+        EXPECT_TRUE(d->IsFileNameSet(1)) << "the server's side was emptied";
+        EXPECT_TRUE(std::filesystem::exists(leftPath_)) << "its local copy went";
+    }
+    PickRow(f, 2, 1);
+    f->SetFocus();
+    Pump();
+    const std::filesystem::path folder = std::filesystem::path(rightPath_).parent_path();
+    ASSERT_TRUE(ReadOnly(folder, true));
+    RecordingPrompt answers(wxID_YES);
+    Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+    ReadOnly(folder, false);
+    ASSERT_EQ(answers.asked, 2) << "the failed delete said nothing";
+    const std::wstring why = L"could not be deleted: ";
+    EXPECT_NE(answers.message.find(wxString::FromUTF8(rightPath_).ToStdWstring() + L" " + why), std::wstring::npos)
+        << wxString(answers.message).ToStdString();
+    EXPECT_GT(answers.message.size(), answers.message.find(why) + why.size()) << "no reason given";
+    EXPECT_EQ(Bytes(rightPath_), vdtest::kRight);
+    EXPECT_TRUE(d->IsFileNameSet(2)) << "the side was emptied although its file stayed";
 }
 
 } // namespace

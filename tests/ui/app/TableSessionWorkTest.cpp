@@ -19,6 +19,7 @@
 #include "app/ui/MainFrameEditCommands.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "support/ModalAnswers.h"
 #include "support/PopupKeys.h"
@@ -335,6 +336,64 @@ TEST_F(TableSessionWork, SaveAsWritesTheActiveSideUnderTheChosenName)
     EXPECT_EQ(Bytes(leftPath_), kLeft);
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(target).ToStdWstring());
     EXPECT_EQ(Cell(f, 2, 2, 1), "pear");
+}
+
+// A name chosen that holds another file is written over only after the user agrees; the other side's own file
+// is refused outright, since the session shows it.
+TEST_F(TableSessionWork, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherSidesFile)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 2, 1);
+    const std::string kept = Write("kept.csv", "a,b\n");
+    const auto stemOf = [](const std::string& file) { return std::filesystem::path(file).replace_extension().string(); };
+    const std::wstring second = wxString::FromUTF8(rightPath_).ToStdWstring();
+    struct Case {
+        const char* name;
+        std::string stem;
+        int answer;
+        const wchar_t* asked; // the end of the one message shown
+        std::string expected; // the bytes of the file named afterwards
+        bool taken;           // the side goes on under the chosen name
+    };
+    const Case cases[] = {
+        {"declined", stemOf(kept), wxID_NO, L" already exists.\nDo you want to replace it?", "a,b\n", false},
+        {"the other side's file", stemOf(leftPath_), wxID_YES, L"Save under another name.", kLeft, false},
+        {"agreed", stemOf(kept), wxID_YES, L" already exists.\nDo you want to replace it?", kRight, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = c.stem + ".csv";
+        {
+            RecordingPrompt prompt(c.answer);
+            TypeIntoFileChooser chooser(wxString::FromUTF8(c.stem));
+            Command(ID_FILE_SAVE_AS);
+            ASSERT_EQ(chooser.shown, 1);
+            EXPECT_EQ(prompt.asked, 1) << "nothing was said before the file was written";
+            const std::wstring end = c.asked;
+            EXPECT_TRUE(prompt.message.size() > end.size() &&
+                        prompt.message.compare(prompt.message.size() - end.size(), end.size(), end) == 0)
+                << wxString(prompt.message).ToStdString();
+        }
+        Pump();
+        EXPECT_EQ(Bytes(target), c.expected);
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(2),
+                  c.taken ? wxString::FromUTF8(target).ToStdWstring() : second);
+    }
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(leftPath_).ToStdWstring());
+}
+
+// A side that names a server's file is saved back there by Save, so Save As is not offered for it; the other
+// side's still is.
+TEST_F(TableSessionWork, SaveAsIsNotOfferedForAServersSide)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    vd::SetRemoteFile(*f->GetSessionDetails(), 2, L"ftp://127.0.0.1/far/right.csv");
+    PickRow(f, 2, 1);
+    EXPECT_FALSE(Offered(ID_FILE_SAVE_AS)) << "offered for the server's side";
+    PickRow(f, 1, 1);
+    EXPECT_TRUE(Offered(ID_FILE_SAVE_AS)) << "not offered for the local side";
 }
 
 TEST_F(TableSessionWork, FindWalksTheActiveSideAndGoToRowTakesTheGridsThere)

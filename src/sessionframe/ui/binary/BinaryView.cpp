@@ -17,6 +17,7 @@
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
@@ -27,6 +28,7 @@
 #include "session/SessionHost.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionInputs.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
 #include "textview/Navigation.h"
 #include "textview/ui/RowFill.h"
@@ -599,11 +601,16 @@ bool vdBinaryView::SaveActivePaneAs()
         return false;
     const std::wstring current = d->GetFileName(pane);
     std::wstring chosen = current;
-    if (!m_frame.ChooseSaveName(pane, chosen))
+    const int other = 3 - pane;
+    if (!m_frame.ChooseSaveName(pane, chosen) ||
+        !korta_util::MayReplaceChosenFile(chosen, current, {d->GetFileName(other), vd::ComparedPath(*d, other)}))
         return false;
-    // The bytes shown are the file's own, so the file is copied; a failed copy leaves the session as it was.
-    if (chosen != current && !wxCopyFile(current, chosen, true))
+    // The bytes shown are the file's own, so the file is copied (a server's file from its local copy); a failed
+    // copy leaves the session as it was.
+    if (chosen != current && !wxCopyFile(vd::ComparedPath(*d, pane), chosen, true))
         return false;
+    // The pane now shows the local file saved, no longer the server's.
+    m_frame.Inputs().ForgetRemoteInput(pane);
     d->SetFileName(pane, chosen);
     if (vdxBinaryCompareFrm* p = Pane(pane))
         p->SetFileName(false, chosen);

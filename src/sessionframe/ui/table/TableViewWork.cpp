@@ -12,6 +12,7 @@
 #include "config/Config.h"
 #include "config/SavedAnswers.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/files/UniqueNames.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/compare/CompareMode.h"
@@ -198,7 +199,9 @@ bool vdTableView::SaveActiveSideAs()
     if (!d || (side != 1 && side != 2) || !d->IsFileNameSet(side) || !tm->RemoteCopy(side).empty())
         return false;
     std::wstring chosen = tm->GetFileName(side);
-    if (!m_frame.ChooseSaveName(side, chosen))
+    const int other = 3 - side;
+    if (!m_frame.ChooseSaveName(side, chosen) ||
+        !korta_util::MayReplaceChosenFile(chosen, tm->GetFileName(side), {tm->GetFileName(other), d->GetFileName(other)}))
         return false;
     std::wstring name = tm->GetFileName(side);
     int answer = 0, result = 0;
