@@ -51,6 +51,7 @@ protected:
 private:
     static constexpr int kPollMs = 50;
     static constexpr int kGiveUpAfterPolls = 1200; // a minute: far beyond a chooser that takes its keys
+    static constexpr int kEnterAgainPolls = 40;    // two seconds
 
     void Step()
     {
@@ -61,7 +62,16 @@ private:
             current_->EndModal(wxID_CANCEL);
             return;
         }
-        if (typed_ || !current_->IsShownOnScreen())
+        if (typed_) {
+            // A busy machine may show the chooser's completion list between the path and Enter, and that
+            // list takes the key: Enter again while the chooser stays up, its entry holding the path.
+            if (++pollsSinceTyped_ % kEnterAgainPolls == 0 && current_->IsShownOnScreen()) {
+                current_->SetFocus();
+                wxUIActionSimulator().Char(WXK_RETURN);
+            }
+            return;
+        }
+        if (!current_->IsShownOnScreen())
             return;
         // The chooser takes the keyboard once it is on screen; a typed "/" opens its location box.
         current_->SetFocus();
@@ -69,6 +79,7 @@ private:
         keys.Text(path_.utf8_str());
         keys.Char(WXK_RETURN);
         typed_ = true;
+        pollsSinceTyped_ = 0;
     }
 
     wxString path_;
@@ -76,6 +87,7 @@ private:
     wxTimer poll_;
     bool typed_ = false;
     int polls_ = 0;
+    int pollsSinceTyped_ = 0;
 };
 
 } // namespace vdtest

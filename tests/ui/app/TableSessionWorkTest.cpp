@@ -342,10 +342,15 @@ TEST_F(TableSessionWork, SaveAsWritesTheActiveSideUnderTheChosenName)
 // is refused outright, since the session shows it.
 TEST_F(TableSessionWork, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherSidesFile)
 {
-    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    // Each case names a file outside the folder the chooser lists (the one the case before chose in), whose
+    // completion would take the typed keys.
+    const std::string right = Write("right.csv", kRight);
+    for (const char* folder : {"declined", "other", "agreed"})
+        std::filesystem::create_directory(std::filesystem::path(right).parent_path() / folder);
+    vdMDIChildFrame* f = TablesAt(Write("other/left.csv", kLeft), right);
     ASSERT_NE(f, nullptr);
     PickRow(f, 2, 1);
-    const std::string kept = Write("kept.csv", "a,b\n");
+    const std::string declined = Write("declined/kept.csv", "a,b\n"), agreed = Write("agreed/kept.csv", "a,b\n");
     const auto stemOf = [](const std::string& file) { return std::filesystem::path(file).replace_extension().string(); };
     const std::wstring second = wxString::FromUTF8(rightPath_).ToStdWstring();
     struct Case {
@@ -357,9 +362,9 @@ TEST_F(TableSessionWork, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherSidesFi
         bool taken;           // the side goes on under the chosen name
     };
     const Case cases[] = {
-        {"declined", stemOf(kept), wxID_NO, L" already exists.\nDo you want to replace it?", "a,b\n", false},
+        {"declined", stemOf(declined), wxID_NO, L" already exists.\nDo you want to replace it?", "a,b\n", false},
         {"the other side's file", stemOf(leftPath_), wxID_YES, L"Save under another name.", kLeft, false},
-        {"agreed", stemOf(kept), wxID_YES, L" already exists.\nDo you want to replace it?", kRight, true},
+        {"agreed", stemOf(agreed), wxID_YES, L" already exists.\nDo you want to replace it?", kRight, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
