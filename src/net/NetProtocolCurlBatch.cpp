@@ -44,6 +44,16 @@ bool MatchesAny(const wxArrayString& patterns, const wxString& name)
 
 bool MakeFolder(const wxString& path) { return wxFileName::Mkdir(path, kFolderMode, wxPATH_MKDIR_FULL); }
 
+// The entries of a local folder an upload sends (hidden ones too); false when the folder is not there.
+bool LocalFolderEntries(const wxString& folder, FileItemList& entries)
+{
+    if (!wxDir::Exists(folder))
+        return false;
+    SingleDirTraverser traverser(entries);
+    wxDir(folder).Traverse(traverser, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    return true;
+}
+
 } // namespace
 
 bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxString& localPath,
@@ -56,11 +66,9 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
         item.success = false;
         if (IsFolder(item.type)) {
             const wxString localFolder = WithSlash(localPath) + item.name;
-            if (!wxDir::Exists(localFolder))
-                continue;
             FileItemList entries;
-            SingleDirTraverser traverser(entries);
-            wxDir(localFolder).Traverse(traverser, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+            if (!LocalFolderEntries(localFolder, entries))
+                continue;
             const wxString remoteFolder =
                 BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), true);
             // A folder that is there already takes the contents as well.
@@ -138,11 +146,9 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
         if (!IsFolder(item.type) || IsFile(onServer->type))
             continue;
         const wxString localFolder = WithSlash(localPath) + item.name;
-        if (!wxDir::Exists(localFolder))
-            continue;
         FileItemList entries;
-        SingleDirTraverser traverser(entries);
-        wxDir(localFolder).Traverse(traverser, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        if (!LocalFolderEntries(localFolder, entries))
+            continue;
         if (!entries.empty() &&
             FindUploadReplaced(BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(),
                                                   onServer->name.ToStdWstring(), true),
