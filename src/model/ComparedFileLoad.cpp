@@ -60,7 +60,7 @@ int SessionFileOf(unsigned char fileNum) { return fileNum == 0 ? 1 : fileNum <= 
 void DetectInto(CTextFile* pFile, korta_util::CVD_CPData& cp)
 {
     CTextFormatDetector detector;
-    detector.Detect(pFile, false, cp, true);
+    detector.DetectUnlessKept(pFile, cp);
     if (cp.iConversionType_ == korta_util::kCTUtf16LE)
         cp.uiCodePage_ = ENC_UTF16LE;
     else if (cp.iConversionType_ == korta_util::kCTUtf16BE)

@@ -189,7 +189,7 @@ void CTextSaving::ReopenInputs()
             continue;
         // A new file in the pane: its encoding is found anew, and the pane shows it as loaded.
         CTextFormatDetector detector;
-        detector.Detect(file.get(), true, d->m_cpData[vd::ZeroBasedOf(pane)], true);
+        detector.DetectAndKeep(file.get(), d->m_cpData[vd::ZeroBasedOf(pane)]);
         (pane == 1 ? m_tm.m_bFirstLoaded : pane == 2 ? m_tm.m_bSecondLoaded : m_tm.m_bThirdLoaded) = 1;
         (pane == 1 ? m_tm.m_bFirst : pane == 2 ? m_tm.m_bSecond : m_tm.m_bThird) = 1;
         d->m_sInitDir[vd::ZeroBasedOf(pane)] = name;

@@ -103,6 +103,13 @@ public:
     std::FILE* m_pLineInfoFile = nullptr;
     std::wstring m_LineInfoFileName;
     std::wstring m_sCopyFilePath;
+    // What a detection on the window thread left in the session's code-page descriptor (its text form) and the
+    // bytes it read; the compare's reading takes it instead of detecting the same bytes again.
+    struct stKeptDetection {
+        std::string bytes;
+        std::wstring result;
+    };
+    stKeptDetection m_keptDetection;
 
 private:
     // Reads and scans up to one chunk from the offset; the bytes taken, 0 at the end or on failure.

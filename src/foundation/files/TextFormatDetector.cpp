@@ -1,6 +1,7 @@
 // CTextFormatDetector: decides how a compared file's bytes are read as text: conversion type and line terminators.
 #include "foundation/files/TextFormatDetector.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/FileMapCommon.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/encoding/Utf8Symbols.h"
 
@@ -313,6 +315,52 @@ int CTextFormatDetector::Detect(CTextFile* pFile, bool, korta_util::CVD_CPData& 
     cpData.SetConversionType(result, bCheckCP, m_lpFile, static_cast<std::size_t>(sampleLength));
     cpData.iLTType_ = lineType;
     return result;
+}
+
+namespace {
+
+// The bytes a detection of the file read, as far as the disk tells them apart: the mapped path and the one the
+// UTF-16 test reads, each with its file's identity, size and change time, and how the file is mapped.
+std::string DetectedBytesKey(const CTextFile& file)
+{
+    std::string key = file.IsEntirelyMapped() ? "whole" : "windowed";
+    const std::wstring read = file.GetFilePath();
+    const std::wstring mapped = file.GetFilePathNew(-1);
+    for (const std::wstring& path : {read, mapped}) {
+        struct stat st {};
+        const std::string native = korta_util::PathToNative(path);
+        if (native.empty() || ::stat(native.c_str(), &st) != 0)
+            return {};
+        key += '\n' + native + '|' + std::to_string(st.st_dev) + '|' + std::to_string(st.st_ino) + '|' +
+               std::to_string(st.st_size) + '|' + std::to_string(st.st_mtim.tv_sec) + '.' +
+               std::to_string(st.st_mtim.tv_nsec) + '|' + std::to_string(st.st_ctim.tv_sec) + '.' +
+               std::to_string(st.st_ctim.tv_nsec);
+        if (mapped == read)
+            break;
+    }
+    return key;
+}
+
+} // namespace
+
+void CTextFormatDetector::DetectAndKeep(CTextFile* pFile, korta_util::CVD_CPData& cpData)
+{
+    Detect(pFile, true, cpData, true);
+    if (!pFile)
+        return;
+    pFile->m_keptDetection.bytes = DetectedBytesKey(*pFile);
+    pFile->m_keptDetection.result = pFile->m_keptDetection.bytes.empty() ? std::wstring() : cpData.GetAsString();
+}
+
+void CTextFormatDetector::DetectUnlessKept(CTextFile* pFile, korta_util::CVD_CPData& cpData)
+{
+    if (pFile && !pFile->m_keptDetection.result.empty()) {
+        CTextFile::stKeptDetection kept;
+        std::swap(kept, pFile->m_keptDetection);
+        if (kept.result == cpData.GetAsString() && kept.bytes == DetectedBytesKey(*pFile))
+            return;
+    }
+    Detect(pFile, false, cpData, true);
 }
 
 int CTextFormatDetector::DetectBinSample(const unsigned char* sample, std::uint64_t length, std::uint64_t read,

@@ -23,6 +23,12 @@ public:
     // Detects an opened compared file and writes the result into cpData; returns the conversion type
     // (ANSI when nothing was detected, unless the file ends in a lone CR).
     int Detect(CTextFile* pFile, bool bShowMessage, korta_util::CVD_CPData& cpData, bool bCheckCP);
+    // Detect (with the code page), and the file keeps what it left in cpData for the next reading of the same
+    // bytes: a refresh detects on the window thread to show the code page, and its compare reads the file again.
+    void DetectAndKeep(CTextFile* pFile, korta_util::CVD_CPData& cpData);
+    // Detect (with the code page), unless cpData holds what a kept detection of the file's same bytes left in
+    // it: detecting again would leave the same. A kept detection is taken once.
+    void DetectUnlessKept(CTextFile* pFile, korta_util::CVD_CPData& cpData);
     // Detects the file of a binary compare from the buffer it hands out (the whole mapping, or its first
     // window); returns the type as found (0 for an empty file) and leaves cpData as it is. A template so
     // that this library needs nothing of the binary compare's file but these two calls.

@@ -2,6 +2,8 @@
 #include "textview/ui/ListCtrlWnd.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include <wx/utils.h>
 
@@ -30,6 +32,19 @@ constexpr std::size_t kGlyphSampleRun = 8;
 
 // Whether the application draws at 150 % or more.
 bool LargeScale() { return korta_util::GetScale() >= 150; }
+
+// What SetFontNew measures of a font, by the font's description: the same in every list that takes the font, and
+// each measure costs the toolkit a text layout (a session's lists all take one font).
+struct FontMeasures {
+    int letterHeight = -1;     // of "A"; -1 until a list that measures it has
+    double symbolWidth = -1;   // the average advance; -1 until measured
+};
+
+FontMeasures& MeasuresOf(const std::string& fontKey)
+{
+    static std::map<std::string, FontMeasures> measures;
+    return measures[fontKey];
+}
 
 } // namespace
 
@@ -591,24 +606,32 @@ int CListCtrlWnd::CalculateNewSelectedLine(int operation, int& lineNumberOut)
 
 void CListCtrlWnd::SetFontNew(const wxFont& lfFont, int)
 {
+    // Widths measured in another font are another font's: the caches keep each font apart.
+    const std::string fontKey = lfFont.GetNativeFontInfoDesc().ToStdString();
+    FontMeasures& measures = MeasuresOf(fontKey);
     if (m_btFrameID == 3 || m_btFrameID == 4) {
         m_nItemHeight = m_iDiffMapRowHeight;
     } else {
         SetFont(lfFont);
-        int w = 0, h = 0;
-        GetTextExtent(wxT("A"), &w, &h);
+        if (measures.letterHeight < 0) {
+            int w = 0;
+            GetTextExtent(wxT("A"), &w, &measures.letterHeight);
+        }
+        const int h = measures.letterHeight;
         m_nItemHeight = std::max(h, m_nControlID == kGitPaneListId ? 22 : 18);
         SetMinSize(wxSize(-1, h + 4));
     }
     m_nItemHeight = std::abs(m_nItemHeight);
     SetFont(lfFont);
     m_fontNew = lfFont;
-    // Widths measured in another font are another font's: the cache keeps each font apart.
-    m_fontKey = lfFont.GetNativeFontInfoDesc().ToStdString();
+    m_fontKey = fontKey;
     UpdateCountPerPage();
-    m_dbSymbolWidth = 0;
-    m_dbSymbolWidth = GetStringWidthW(vd::kAverageWidthSample, vd::kAverageWidthSampleLength) /
-                      static_cast<double>(vd::kAverageWidthSampleLength);
+    if (measures.symbolWidth < 0) {
+        m_dbSymbolWidth = 0;
+        measures.symbolWidth = GetStringWidthW(vd::kAverageWidthSample, vd::kAverageWidthSampleLength) /
+                               static_cast<double>(vd::kAverageWidthSampleLength);
+    }
+    m_dbSymbolWidth = measures.symbolWidth;
     if (m_btFrameID <= 2) {
         m_ColumnRulerDrawData.iRulerHeight = static_cast<int>(lfFont.GetPixelSize().GetHeight() * 0.85);
         wxFont ruler = lfFont;

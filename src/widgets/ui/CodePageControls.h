@@ -16,6 +16,12 @@ bool PaneHasInput(int sessionId, int frameNum);
 template <class DropDown>
 void ShowOnlyCodePageName(DropDown& box, const wxString& name, bool paneHasInput)
 {
+    // A load and the compare's end show the name again: one the box shows already is left as it stands, for a
+    // list filled anew costs the toolkit its measures again.
+    const bool shown = paneHasInput ? box.GetCount() == 1 && box.GetString(0) == name && box.GetSelection() == 0
+                                    : box.GetCount() == 0;
+    if (shown && box.IsThisEnabled() == paneHasInput && box.GetToolTipText() == (paneHasInput ? name : wxString()))
+        return;
     box.Clear();
     box.Enable(paneHasInput);
     if (!paneHasInput) {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <wx/gbsizer.h>
+
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "session/GitPathKind.h"
@@ -48,8 +50,15 @@ TEST_F(GitReviewSession, TheVersionsTakeThePanesAreComparedAndGoWithTheSession)
     EXPECT_EQ(Held(s, 2, 3), "four");
     EXPECT_TRUE(std::filesystem::exists(left_)) << "the files shown before are the user's and stay";
     // The review bar names the reviewed file, and the record keeps it.
-    ASSERT_NE(s->TextView().m_pAddressBarReviewTMS, nullptr);
-    EXPECT_EQ(s->TextView().m_pAddressBarReviewTMS->GetReviewFile(), L"src/reviewed.txt");
+    vdGitReviewBar* bar = s->TextView().m_pAddressBarReviewTMS;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetReviewFile(), L"src/reviewed.txt");
+    // Made for the review of a session that was none, the bar takes its cell in the bars' row, and stands there
+    // as the layout has it: where the panes' path bars show, it does not.
+    wxGBSizerItem* cell = s->TextView().m_pTMSViewAddressBarsSizer->FindItem(bar);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetPos(), wxGBPosition(0, 1));
+    EXPECT_NE(bar->IsShown(), s->TextView().m_pTxtCompareFrm1->GetAddressBar()->IsShown());
     EXPECT_EQ(s->GetSessionDetails()->Git().GetGitFilePath(vd::GitPathKind::Review), L"src/reviewed.txt");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);

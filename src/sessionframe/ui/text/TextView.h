@@ -149,6 +149,9 @@ public:
     // A two-way session makes its third pane without the pane's address bar and list: they are made here once
     // the session uses the pane (turned three-way or Git), with what they would have taken while they waited.
     void CreateThirdPaneWindows();
+    // The review bar, made the first time a review shows or names it (null before the text layout is built): a
+    // session that is no review never needs it.
+    vdGitReviewBar* ReviewBar();
 
     // ---- the text controller's windows, which the session hands out as vdTextSessionFrame (TextViewLists.cpp,
     // TextViewLayout.cpp) ----
@@ -363,6 +366,8 @@ public:
     wxAuiToolBar* m_toolbarGoButtonTMS1 = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTMS2 = nullptr;
     vdGitReviewBar* m_pAddressBarReviewTMS = nullptr;
+    // Whether the layout last showed the review bar: a bar made later starts so.
+    bool m_bReviewBarShown = true;
     wxBoxSizer* m_pTMSSizer = nullptr;
     wxGridBagSizer* m_pTMSViewSizerMain = nullptr;
     wxGridBagSizer* m_pTMSViewAddressBarsSizer = nullptr;

@@ -79,8 +79,6 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
     m_pTMSViewSizerMain->AddGrowableCol(0);
     m_pTMSViewSizerMain->AddGrowableRow(3);
 
-    m_pAddressBarReviewTMS = new vdGitReviewBar(&m_frame, vd::addressbar::kTextReviewBar);
-    m_pAddressBarReviewTMS->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pTxtCompareFrm1 = new vdxTextCompareFrm(&m_frame, 1, false);
     m_pRelPane12 = MakeRelPane(this, &m_frame, kRelPane12Id);
     const int goHeight =
@@ -116,7 +114,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
 {
     if (!m_pTMSViewAddressBarsSizer || !m_pTMSViewTextControlsSizer || !Record() || !m_pTxtCompareFrm1 ||
         !m_pTxtCompareFrm2 || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS1 || !m_toolbarGoButtonTMS2 ||
-        !m_pAddressBarReviewTMS || !m_pRelPane12 || !m_pRelPane23)
+        !m_pRelPane12 || !m_pRelPane23)
         return;
     const bool current = iOldVertical >= 0 ? iOldVertical != 0 : m_frame.GetVerticalMode();
     const bool same = current == bVertical;
@@ -179,10 +177,12 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
     wxWindow* bar2 = m_pTxtCompareFrm2->GetAddressBar();
     // Null while a two-way session's third pane waits for its windows.
     wxWindow* bar3 = m_pTxtCompareFrm3->GetAddressBar();
+    // Null until a review shows or names it; its cell then stays empty, as a hidden bar's would.
+    wxWindow* reviewBar = review ? ReviewBar() : m_pAddressBarReviewTMS;
     if (!bVertical) {
         vd::PlaceInGrid(bars, bar1, 0, 0);
         if (review) {
-            vd::PlaceInGrid(bars, m_pAddressBarReviewTMS, 0, 1);
+            vd::PlaceInGrid(bars, reviewBar, 0, 1);
             vd::PlaceInGrid(bars, m_toolbarGoButtonTMS1, 0, 2);
         }
         vd::PlaceInGrid(panes, m_pTxtCompareFrm1, 0, 0);
@@ -196,7 +196,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
         vd::PlaceInGrid(panes, m_pTxtCompareFrm3, 7, 0);
     } else {
         vd::PlaceInGrid(bars, bar1, 0, 0);
-        vd::PlaceInGrid(bars, m_pAddressBarReviewTMS, 0, 1);
+        vd::PlaceInGrid(bars, reviewBar, 0, 1);
         vd::PlaceInGrid(bars, m_toolbarGoButtonTMS1, 0, 2);
         vd::PlaceInGrid(bars, bar2, 0, 3);
         vd::PlaceInGrid(bars, m_toolbarGoButtonTMS2, 0, 4);
@@ -255,7 +255,9 @@ void vdTextView::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
                         (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_CONFLICTS)) != 0;
     m_pRelPane23->Show(b3Mode && !anyGit);
     m_pRelPaneGit->Show(conflicts);
-    m_pAddressBarReviewTMS->Show(review);
+    m_bReviewBarShown = review;
+    if (wxWindow* bar = review ? ReviewBar() : m_pAddressBarReviewTMS)
+        bar->Show(review);
     m_pTxtCompareFrm1->GetAddressBar()->Show(!review);
     m_pTxtCompareFrm2->GetAddressBar()->Show(!review);
     if (wxWindow* bar3 = m_pTxtCompareFrm3->GetAddressBar())
@@ -291,4 +293,21 @@ void vdTextView::CreateThirdPaneWindows()
         tm->SetCodeIcon(3);
 }
 
-vd::GitReviewBar* vdTextView::GetReviewBar() { return m_pAddressBarReviewTMS; }
+vdGitReviewBar* vdTextView::ReviewBar()
+{
+    if (m_pAddressBarReviewTMS || !m_pTMSSizer || !m_pTxtCompareFrm1)
+        return m_pAddressBarReviewTMS;
+    auto* bar = new vdGitReviewBar(&m_frame, vd::addressbar::kTextReviewBar);
+    m_pAddressBarReviewTMS = bar;
+    bar->SetGitStatus(m_frame.m_iGitStatusIcon);
+    bar->Show(m_bReviewBarShown);
+    // Tab reaches it where it would have stood, made before the first pane.
+    bar->MoveBeforeInTabOrder(m_pTxtCompareFrm1);
+    // Side by side the bars' row holds a cell for it between the first pane's bar and its go tool.
+    wxGridBagSizer* bars = m_pTMSViewAddressBarsSizer;
+    if (bars && bars->FindItem(m_toolbarGoButtonTMS1) && !bars->FindItemAtPosition(wxGBPosition(0, 1)))
+        vd::PlaceInGrid(bars, bar, 0, 1);
+    return bar;
+}
+
+vd::GitReviewBar* vdTextView::GetReviewBar() { return ReviewBar(); }

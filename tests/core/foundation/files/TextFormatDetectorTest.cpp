@@ -190,6 +190,52 @@ TEST(TextFormatDetector, WithoutAFileOrWithFrozenDetection)
     EXPECT_EQ(detector.Detect(dir.path().wstring().c_str()), 0);
 }
 
+// A refresh detects on the window thread and keeps what it found for the compare's reading of the file, which
+// takes it once; bytes or a descriptor changed in between are detected again.
+TEST(TextFormatDetector, AKeptDetectionServesOnlyTheSameBytesAndDescriptor)
+{
+    vdtest::TempDir dir;
+    const fs::path file = dir.write("kept.txt", "plain text\nmore\n");
+    const std::string utf16("\xFF\xFEu\0t\0f\0\n\0", 10);
+    StubSession session(VD_MODE_TEXT);
+    struct Case {
+        const char* name;
+        bool rewrite;      // the file is written again (as UTF-16) after the detection was kept
+        bool chooseUtf8;   // the descriptor is set to UTF-8 after the detection was kept
+        int conversion;    // what the reading then finds
+    } cases[] = {
+        {"the same bytes and descriptor take the kept detection", false, false, 1},
+        {"rewritten bytes are detected again", true, false, 3},
+        {"a descriptor set since is detected again", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("kept.txt", "plain text\nmore\n");
+        CTextFile text(&session, 0, 1, file.wstring().c_str(), 1);
+        ASSERT_EQ(text.Open(nullptr, false), 0);
+        korta_util::CVD_CPData cp;
+        CTextFormatDetector detector;
+        detector.DetectAndKeep(&text, cp);
+        ASSERT_EQ(cp.iConversionType_, 1);
+        text.Close();
+        if (c.rewrite)
+            dir.write("kept.txt", utf16);
+        if (c.chooseUtf8) {
+            cp.iConversionType_ = 2;
+            cp.uiCodePage_ = ENC_UTF8;
+        }
+        ASSERT_EQ(text.Open(nullptr, false), 0);
+        detector.DetectUnlessKept(&text, cp);
+        EXPECT_EQ(cp.iConversionType_, c.conversion);
+        EXPECT_TRUE(text.m_keptDetection.result.empty()) << "taken once";
+
+        // Without a kept detection the reading detects: a descriptor set by hand is detected over.
+        cp.iConversionType_ = 2;
+        detector.DetectUnlessKept(&text, cp);
+        EXPECT_EQ(cp.iConversionType_, c.rewrite ? 3 : 1);
+    }
+}
+
 TEST(TextFormatDetector, UTF16TestAndUTF8Walk)
 {
     struct Row {
