@@ -342,6 +342,9 @@ const std::map<std::wstring, Rule>& Rules()
             const Modes s(in);
             if (!in.session || !in.ready || !in.record)
                 return A::Enable(false);
+            // A running compare reads the panes' files: none goes from under it.
+            if ((s.TextOrTable() || s.Binary()) && (in.busy || in.binaryRunning))
+                return A::Enable(false);
             if (s.TextOrTable())
                 return A::Enable(Open(in) && AnyInput(in));
             if (s.Binary())

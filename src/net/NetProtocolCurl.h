@@ -59,7 +59,9 @@ public:
     // a new account has shows dotfiles; a name pattern set there hides what it does not match, where the rows
     // shown still tell). Names match ignoring case (SameRemoteName). GetFileItemList() then holds the first
     // such file, with its full remote path, or is empty when the upload writes over nothing; a folder the
-    // server has but would not list stands in for what it may hold.
+    // server has but would not list stands in for what it may hold. A listing that names nothing may be a
+    // refused one, so each file is then asked about by its own path; a file the server would not tell of also
+    // gets the folder in its place.
     bool BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath,
                                   const FileItemList& itemList) override;
     bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& itemList,
@@ -140,6 +142,10 @@ protected:
     // BatchUploadReplacesStart's walk of one folder; true once it can stop (something found, or an abort).
     bool FindUploadReplaced(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
                             FileItemList& replaced);
+    // Whether a file is on the server, asked of the file itself, for a folder whose listing named nothing: a
+    // folder the user may write but not list answers its listing with nothing at all.
+    enum class FilePresence { There, Absent, Unknown };
+    FilePresence ProbeFile(const wxString& fullRemoteFilePath);
     // A name in the current folder, joined with the account's separator; an absolute path unchanged.
     wxString InCurrentFolder(const wxString& name) const;
     // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.
@@ -147,6 +153,7 @@ protected:
     static constexpr long kReplyFileStatus = 213;
     static constexpr long kReplyUnknownCommand = 500;
     static constexpr long kReplyNotImplemented = 502;
+    static constexpr long kReplyFileUnavailable = 550;
     static constexpr int kCrcDetect = 2;
     static constexpr int kCrcGet = 3;
 

@@ -124,13 +124,31 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
     const bool listed = ListStart(remotePath, wxString(), false);
     if (stopped())
         return true;
-    if (!listed) {
+    const FileItemList there = fileItemList_;
+    const auto folderStandsIn = [&found, &remotePath] {
         FileItem folder;
         folder.name = remotePath;
         folder.type = FileItemType::Directory;
         return found(folder, remotePath);
-    }
-    const FileItemList there = fileItemList_;
+    };
+    if (!listed)
+        return folderStandsIn();
+    // A server refuses the listing of a folder the user may write but not list by listing nothing: a file
+    // missing from such a listing is asked about by its own path.
+    if (there.empty())
+        for (const FileItem& item : items) {
+            if (!IsFile(item.type))
+                continue;
+            const wxString path =
+                BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), false);
+            const FilePresence presence = ProbeFile(path);
+            if (stopped())
+                return true;
+            if (presence == FilePresence::There)
+                return found(item, path);
+            if (presence == FilePresence::Unknown)
+                return folderStandsIn();
+        }
     for (const FileItem& item : items) {
         // A server that ignores case writes "Readme.txt" over "README.TXT": the server's own name is the one
         // named and walked into.
@@ -156,6 +174,34 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
             return true;
     }
     return false;
+}
+
+NetProtocolCurl::FilePresence NetProtocolCurl::ProbeFile(const wxString& fullRemoteFilePath)
+{
+    if (!CommandSafe(fullRemoteFilePath))
+        return FilePresence::Unknown;
+    const wxString told = errorString_;
+    FilePresence presence = FilePresence::Unknown;
+    if (IsSftp()) {
+        // A request without a body opens the file and reads its attributes; a folder the user may not read
+        // refuses the open whether the file is there or not.
+        SetUrl(BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false));
+        SendCommands({}, true);
+        presence = retCode_ == vd::kTransferOk                   ? FilePresence::There
+                   : retCode_ == vd::kTransferRemoteFileNotFound ? FilePresence::Absent
+                                                                 : FilePresence::Unknown;
+    } else {
+        // The modification time is told of any file the user may reach, listed or not; "no such file" is 550.
+        wxDateTime when;
+        bool unsupported = false;
+        if (GetDateTime(fullRemoteFilePath, when, unsupported))
+            presence = FilePresence::There;
+        else if (!unsupported && queryReply_ == kReplyFileUnavailable)
+            presence = FilePresence::Absent;
+    }
+    errorString_ = told;
+    retCode_ = vd::kTransferOk;
+    return presence;
 }
 
 bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)

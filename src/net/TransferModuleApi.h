@@ -71,6 +71,7 @@ inline constexpr int kTransferFileSizeExceeded = 63;
 inline constexpr int kTransferUseSslFailed = 64;
 inline constexpr int kTransferLoginDenied = 67;
 inline constexpr int kTransferRemoteDiskFull = 70;
+inline constexpr int kTransferRemoteFileNotFound = 78;
 inline constexpr int kTransferSsh = 79;
 
 // The kinds of text the library hands its log, with its values.

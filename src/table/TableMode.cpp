@@ -60,6 +60,16 @@ bool CTableMode::SelectSheet(int n, const std::wstring& name)
     return true;
 }
 
+void CTableMode::TakeSavedSheetFile(int side, const std::wstring& path)
+{
+    if (side != 1 && side != 2)
+        return;
+    (side == 2 ? m_mSheets2 : m_mSheets1).clear();
+    (side == 2 ? m_vwsSheetNames2 : m_vwsSheetNames1).clear();
+    (side == 2 ? m_sSelectedSheet2 : m_sSelectedSheet1).clear();
+    (side == 2 ? m_sFileName2 : m_sFileName1) = path;
+}
+
 bool CTableMode::LoadSheet(int n, bool /*bReload*/)
 {
     const XlsSheetMap& sheets = n == 2 ? m_mSheets2 : m_mSheets1;

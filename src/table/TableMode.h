@@ -71,6 +71,8 @@ public:
     const std::wstring& GetSelectedSheet(int n) const { return n == 2 ? m_sSelectedSheet2 : m_sSelectedSheet1; }
     // Makes a sheet of input n the one its side shows from the next compare on; false for a name it lacks.
     bool SelectSheet(int n, const std::wstring& name);
+    // Side 1 or 2, a sheet just saved as a text file, is that file from now on: its sheets are forgotten.
+    void TakeSavedSheetFile(int side, const std::wstring& path);
 
     // Loads side 1 or 2 from a delimited text (separator 0: found from the text; bit 0 of the first-row mode:
     // a header row): 0, or the load's code. A new side starts the merge undo afresh.

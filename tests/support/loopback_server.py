@@ -7,7 +7,8 @@
 # KIND: ftp (plain and explicit TLS on one port), ftps-implicit, sftp-proftpd (password and key logins),
 # sshd (key logins), faults (a scripted server that drops or stalls downloads), web and web-tls (HTTP and
 # HTTPS with answers that go wrong, web_server.py). FOLDER holds the server's
-# files; its "root" sub-folder is what the user sees.
+# files; its "root" sub-folder is what the user sees. On the proftpd servers (ftp, ftps-implicit, sftp-proftpd) a
+# folder "write-only" made there takes uploads but refuses its listing and downloads.
 import json
 import os
 import select
@@ -89,6 +90,9 @@ def proftpd_conf(folder, port, kind, tls, keys):
         "PassivePorts %d %d" % (port + 1, port + 40), "TimeoutIdle 120", "AllowStoreRestart on",
         "<IfModule mod_facts.c>", "FactsAdvertise on", "</IfModule>",
         "<Limit SITE_CHMOD>", "AllowAll", "</Limit>",
+        # A drop folder: files go in, but its listing and reads are refused (a listing then names nothing).
+        "<Directory %s/write-only>" % root, "<Limit READ LIST NLST MLSD MLST STAT>", "DenyAll", "</Limit>",
+        "</Directory>",
     ]
     if tls:
         lines += ["<IfModule mod_digest.c>", "DigestEngine on", "</IfModule>"]

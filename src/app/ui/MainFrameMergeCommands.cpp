@@ -218,7 +218,7 @@ void MainFrameEditCommands::OnDeleteFileFolderSelected(wxCommandEvent&)
     vdSessionView* view = session->CommandView();
     vdSessionDetails* d = session->GetSessionDetails();
     const int pane = view ? view->ActivePane() : 0;
-    if (pane < 1 || pane > 3 || !d->IsFileNameSet(pane) || session->IsInProgress())
+    if (pane < 1 || pane > 3 || !d->IsFileNameSet(pane) || session->IsInProgress() || session->IsCompareRunning())
         return;
     const std::wstring caption = _("Veldane").ToStdWstring();
     const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));

@@ -9,6 +9,7 @@
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/table/TableView.h"
@@ -150,9 +151,14 @@ void MainFrameEditCommands::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
     if (event.GetId() == ID_FILE_SAVE_AS) {
         vdMDIChildFrame* active = m_frame.GetActiveSessionFrame();
+        // A binary session's follows its active pane; a server's pane, like a table's server side, is not
+        // saved under a local name.
         if (active && korta_util::IsBSModes(active->GetCompareMode())) {
             const vdSessionDetails* d = active->GetSessionDetails();
-            event.Enable(d && !active->IsInProgress() && (d->IsFileNameSet(1) || d->IsFileNameSet(2)));
+            vdSessionView* view = active->CommandView();
+            const int pane = view ? view->ActivePane() : 0;
+            event.Enable(d && !active->IsInProgress() && (pane == 1 || pane == 2) && d->IsFileNameSet(pane) &&
+                         !d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]);
             return;
         }
         // A table session's follows its active side, which a server's side is not saved from.

@@ -27,7 +27,8 @@ static_assert(vd::kTransferOk == CURLE_OK && vd::kTransferUrlMalformat == CURLE_
               vd::kTransferAbortedByCallback == CURLE_ABORTED_BY_CALLBACK &&
               vd::kTransferPeerFailedVerification == CURLE_PEER_FAILED_VERIFICATION &&
               vd::kTransferUseSslFailed == CURLE_USE_SSL_FAILED && vd::kTransferLoginDenied == CURLE_LOGIN_DENIED &&
-              vd::kTransferRemoteDiskFull == CURLE_REMOTE_DISK_FULL && vd::kTransferSsh == CURLE_SSH);
+              vd::kTransferRemoteDiskFull == CURLE_REMOTE_DISK_FULL && vd::kTransferSsh == CURLE_SSH &&
+              vd::kTransferRemoteFileNotFound == CURLE_REMOTE_FILE_NOT_FOUND);
 static_assert(vd::kSshAuthPublicKey == CURLSSH_AUTH_PUBLICKEY && vd::kSshAuthPassword == CURLSSH_AUTH_PASSWORD &&
               vd::kSshAuthKeyboard == CURLSSH_AUTH_KEYBOARD);
 static_assert(int(vd::HostKeyMatch::Ok) == CURLKHMATCH_OK && int(vd::HostKeyMatch::Mismatch) == CURLKHMATCH_MISMATCH &&

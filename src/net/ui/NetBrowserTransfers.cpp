@@ -74,6 +74,13 @@ void NetBrowserDialog::OnBatchUploadResponse(wxCommandEvent& event)
         SetStatus(data->error_);
         return;
     }
+    // A folder in place of a file: the server would not tell what the folder holds, and the user is told why
+    // the question comes.
+    const bool unchecked = !upload.shown && !data->fileItemList_.empty() &&
+                           data->fileItemList_.front().type == FileItemType::Directory;
+    if (unchecked)
+        SetStatus(wxString::Format(_("The server would not tell what %s holds: the upload may replace files there."),
+                                   data->fileItemList_.front().fullRemoteFilePath));
     if ((upload.shown || !data->fileItemList_.empty()) && !ConfirmReplacing())
         return;
     NetThreadFileBased* thread = upload.accountId == currentAccountId_ ? GetThread() : nullptr;

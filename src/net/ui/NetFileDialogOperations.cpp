@@ -334,7 +334,17 @@ void NetFileDialog::OnSaveCheckResponse(NetEventData* data)
         SetStatus(data->error_);
         return;
     }
-    if (save.shown || !data->fileItemList_.empty()) {
+    // The folder in place of a file: the server would not say whether the file is there, so the question
+    // cannot claim it is, nor may the save go unasked.
+    const bool unchecked = !save.shown && !data->fileItemList_.empty() &&
+                           data->fileItemList_.front().type == FileItemType::Directory;
+    if (unchecked) {
+        const wxString question = wxString::Format(
+            _("The server would not tell whether the file, %s, already exists.\nDo you want to save it anyway?"),
+            save.name);
+        if (Ask(question, _("Veldane"), wxYES_NO) != wxID_YES)
+            return;
+    } else if (save.shown || !data->fileItemList_.empty()) {
         const wxString question =
             wxString::Format(_("The file, %s, already exists on the server.\nDo you want to replace it?"), save.name);
         if (Ask(question, _("File Already Exists"), wxYES_NO) != wxID_YES)

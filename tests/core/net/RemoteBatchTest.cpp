@@ -245,6 +245,69 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RemoteBatch,
                                          BatchCase{"sftp", Kind::Sshd, korta::ProtocolTypeSFTP}),
                          [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
 
+// A folder the user may write but not list gives a listing that names nothing: the check asks about each file by
+// its own path, and where the server will not tell, the folder stands in for what it may hold. A folder that is
+// listed and empty still writes over nothing.
+TEST(RemoteUploadCheck, AFolderThatIsNotListedIsNotTakenForEmpty)
+{
+    NeedTransfer();
+    const struct {
+        const char* name;
+        Kind kind;
+        korta::ProtocolType protocol;
+        bool tellsOfFiles; // answers for a file of the folder (FTP's modification time); SFTP's open is refused
+    } servers[] = {{"ftp", Kind::Ftp, korta::ProtocolTypeFTP, true},
+                   {"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP, false}};
+    TempDir local;
+    local.write("up/there.txt", "new");
+    local.write("up/new.txt", "new");
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    for (const auto& server : servers) {
+        SCOPED_TRACE(server.name);
+        LoopbackServer& loopback = SharedServer(server.kind);
+        ASSERT_TRUE(loopback.problem().empty()) << loopback.problem();
+        const fs::path drop = loopback.root / "write-only", open = loopback.root / "open-empty";
+        fs::remove_all(drop);
+        fs::remove_all(open);
+        fs::create_directories(drop);
+        fs::create_directories(open);
+        std::ofstream(drop / "there.txt", std::ios::binary) << "server";
+        korta::ConnectionSettings s = SettingsFor(loopback, server.protocol);
+        s.knownHostsFile = (local / "known_hosts").string();
+        wxEvtHandler handler;
+        std::unique_ptr<korta::NetProtocolCurl> protocol(
+            static_cast<korta::NetProtocolCurl*>(korta::ProtocolFactory(s, &handler)));
+        ASSERT_TRUE(protocol->ListStart("/write-only/", wxString(), false)) << protocol->GetErrorString();
+        ASSERT_TRUE(protocol->GetFileItemList().empty()) << "the server lists the drop folder";
+        const auto check = [&](const char* folder, const char* name) {
+            korta::FileItem file;
+            file.name = name;
+            file.type = korta::FileItemType::File;
+            EXPECT_TRUE(protocol->BatchUploadReplacesStart(folder, (local / "up").string(), {file}))
+                << protocol->GetErrorString();
+            return protocol->GetFileItemList();
+        };
+        const FileItemList there = check("/write-only/", "there.txt");
+        ASSERT_EQ(there.size(), 1u) << "the file in the unlisted folder counts as nothing there";
+        if (server.tellsOfFiles) {
+            EXPECT_EQ(there.front().type, korta::FileItemType::File);
+            EXPECT_TRUE(there.front().fullRemoteFilePath.EndsWith("/write-only/there.txt"))
+                << there.front().fullRemoteFilePath;
+            EXPECT_TRUE(check("/write-only/", "new.txt").empty()) << "a file the server says is not there";
+        } else {
+            EXPECT_EQ(there.front().type, korta::FileItemType::Directory) << "the folder stands in";
+            EXPECT_EQ(check("/write-only/", "new.txt").size(), 1u) << "the server told nothing of the file";
+        }
+        EXPECT_TRUE(check("/open-empty/", "new.txt").empty()) << "an empty folder that is listed";
+        EXPECT_EQ(readBytes(drop / "there.txt"), "server") << "the check sent something";
+        EXPECT_EQ(Tree(drop), std::vector<std::string>{"there.txt"});
+        EXPECT_TRUE(Tree(open).empty());
+        fs::remove_all(drop);
+        fs::remove_all(open);
+    }
+    korta::SetHostKeyQuestion(nullptr);
+}
+
 // The checksum walk fetches nothing and records every file with the server's digest.
 TEST(RemoteChecksums, AreAskedOfTheServerForEveryFile)
 {

@@ -32,6 +32,7 @@
 #include "binary/ui/BinaryCtrl.h"
 #include "commands/CommandIds.h"
 #include "engines/BinaryResultWrapper.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
@@ -378,6 +379,29 @@ TEST_F(BinarySession, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherPanesFile)
     }
     EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
     EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+// A pane that names a server's file is saved back there, not under a local name: Save As is not offered for it,
+// and the command itself writes nothing and asks for no name; the local pane's still is offered.
+TEST_F(BinarySession, SaveAsIsNotOfferedForAServersPane)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdSessionDetails* d = Frame()->GetSessionDetails();
+    vd::SetRemoteFile(*d, 2, L"ftp://127.0.0.1/far/two.bin");
+    d->m_stFTPData[1]._sLocalFTPDir = wxString::FromUTF8(two_).ToStdWstring();
+    Side()->BinaryState().m_nActiveView = 2; // as a click in the second pane makes it
+    EXPECT_FALSE(Enabled(ID_FILE_SAVE_AS)) << "offered for the server's pane";
+    {
+        ModalAnswers chooser(wxID_CANCEL);
+        RecordingPrompt prompt(wxID_YES);
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_EQ(chooser.shown, 0) << "a name was asked for the server's pane";
+        EXPECT_EQ(prompt.asked, 0);
+    }
+    EXPECT_EQ(d->GetFileName(2), L"ftp://127.0.0.1/far/two.bin");
+    EXPECT_TRUE(d->m_bFTPFile[1]) << "the pane stopped being the server's";
+    Side()->BinaryState().m_nActiveView = 1;
+    EXPECT_TRUE(Enabled(ID_FILE_SAVE_AS)) << "not offered for the local pane";
 }
 
 TEST_F(BinarySession, FindMovesToTheBytesAndTheTextAsked)

@@ -108,6 +108,42 @@ TEST_F(DeleteActiveFile, CancellingTheSaveQuestionOfAChangedSideKeepsItsFile)
     EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "the merge was lost";
 }
 
+// While a compare reads the panes Delete is neither offered nor done: no question, the file and its pane stay.
+// Once the compare has ended it is offered again.
+TEST_F(DeleteActiveFile, NothingIsDeletedWhileACompareRuns)
+{
+    const struct {
+        const char* name;
+        const char* sw;
+        const char* ext;
+        std::string content;
+    } cases[] = {
+        {"text", "-t", "txt", "a\nb\n"},
+        {"table", "-tb", "csv", "k,v\n1,a\n"},
+        {"binary", "-p", "bin", std::string("\x01\x02\x03", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string left = Write(std::string("running-") + c.name + "-left." + c.ext, c.content);
+        const std::string right = Write(std::string("running-") + c.name + "-right." + c.ext, c.content + c.content);
+        vdMDIChildFrame* f = Opened(c.sw, left, right);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->GetSessionDetails()->IsFileNameSet(1));
+        f->Compare(0);
+        ASSERT_TRUE(f->IsInProgress() || f->IsCompareRunning()) << "the compare ended before the test could act";
+        EXPECT_FALSE(Offered(ID_EDIT_DELETE_FILE_FOLDER_SELECTED)) << "offered while the compare runs";
+        {
+            RecordingPrompt prompt(wxID_YES);
+            Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+            EXPECT_EQ(prompt.asked, 0) << wxString(prompt.message).ToStdString();
+        }
+        EXPECT_TRUE(std::filesystem::exists(left)) << "deleted while the compare ran";
+        EXPECT_TRUE(f->GetSessionDetails()->IsFileNameSet(1)) << "the pane was emptied";
+        ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress() && !f->IsCompareRunning(); }));
+        EXPECT_TRUE(Offered(ID_EDIT_DELETE_FILE_FOLDER_SELECTED)) << "not offered once the compare ended";
+    }
+}
+
 // A pane that names a server's file has nothing here to delete: it is refused before any question and kept. A
 // file whose folder takes no change is kept with its pane, and the user is told why.
 TEST_F(DeleteActiveFile, AServersFileOrAFileThatCannotGoIsKeptAndSaidSo)

@@ -206,6 +206,45 @@ TEST_F(TableSideChanges, ASpreadsheetSideIsSavedAsACsvFileBesideItsWorkbook)
     EXPECT_EQ(Cell(f, 1, 2, 1), "plum");
 }
 
+// After the save a spreadsheet side is the CSV file written: its box names it, and a refresh reads that file, not
+// the workbook, which stays as it was.
+TEST_F(TableSideChanges, ASavedSpreadsheetSideBecomesTheCsvFileWritten)
+{
+    const std::filesystem::path left = dir_.path() / "pair-left.xlsx", right = dir_.path() / "pair-right.xlsx";
+    ASSERT_TRUE(MakeXlsx(left, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}, {"2", "'pear'"}}}}));
+    ASSERT_TRUE(MakeXlsx(right, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}, {"2", "'plum'"}}}}));
+    const std::string workbook = Bytes(left.string());
+    vdMDIChildFrame* f = TablesAt(left.string(), right.string());
+    ASSERT_NE(f, nullptr);
+    PickCellOnBoth(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "plum");
+    EXPECT_EQ(Save(), 1);
+    const std::string csv = left.string() + ".csv";
+    ASSERT_TRUE(std::filesystem::exists(csv)) << "no CSV file beside the workbook";
+    EXPECT_EQ(Bytes(csv), "id\tname\n1\tapple\n2\tplum\n");
+    EXPECT_EQ(Bytes(left.string()), workbook) << "the workbook was written";
+    EXPECT_EQ(Box(f, 1).GetWindowText(), wxString::FromUTF8(csv)) << "the box does not name the file written";
+    EXPECT_EQ(f->GetSessionDetails()->SelectFileName(1, 0), Wide(csv));
+    EXPECT_EQ(Box(f, 2).GetWindowText(), wxString::FromUTF8(right.string())) << "the unsaved side changed its name";
+    // Another program changes the CSV file: the refresh shows that change, so it read the file written.
+    WriteText(csv, "id\tname\n1\tapple\n2\tquince\n");
+    f->m_bComparisonCompleted = false;
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(Compared(f));
+    EXPECT_EQ(Cell(f, 1, 2, 1), "quince") << "the refresh read the workbook";
+    EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
+    EXPECT_EQ(Box(f, 1).GetWindowText(), wxString::FromUTF8(csv));
+    // A second save of that side writes the CSV file itself; no other name is made up beside it.
+    PickCellOnBoth(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Bytes(csv), "id\tname\n1\tapple\n2\tplum\n");
+    EXPECT_FALSE(std::filesystem::exists(left.string() + "_0.csv"));
+    EXPECT_FALSE(std::filesystem::exists(csv + ".csv"));
+    EXPECT_EQ(Bytes(left.string()), workbook);
+}
+
 // A side read again in another encoding: its merges are asked about first (Cancel changes nothing), its cells
 // then read in the encoding chosen, which its save keeps.
 TEST_F(TableSideChanges, AnEncodingChosenForASideReadsItAgainInThatEncoding)

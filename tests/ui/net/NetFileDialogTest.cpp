@@ -567,6 +567,63 @@ TEST_P(NetFileDialogServer, SaveAsAsksTheServerWhetherTheFileIsThere)
     fs::remove(local);
 }
 
+// A folder the user may write but not list shows no rows. A file there is still asked about: as being there when
+// the server tells of it (FTP), else with a question that says the server would not tell (SFTP), also for a new
+// name. Only Yes writes.
+TEST_P(NetFileDialogServer, SaveAsIntoAFolderThatIsNotListedStillAsks)
+{
+    const fs::path drop = server_->root / "write-only";
+    fs::remove_all(drop);
+    fs::create_directories(drop);
+    std::ofstream(drop / "there.txt", std::ios::binary) << "server";
+    const fs::path local = fs::temp_directory_path() / ("netfiledialog-drop-" + std::string(GetParam().name) + ".txt");
+    std::ofstream(local, std::ios::binary) << "merged bytes";
+    korta::NET_SHOW_FILEDLG_PARAMS params;
+    ASSERT_TRUE(manager_->ShowNetSaveAsDialog(nullptr, wxString::FromUTF8(local.string()), "/write-only/there.txt",
+                                              "there.txt", "LOOP", params));
+    Dlg* dlg = windows_->FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->SetCloseAfterTransfer(false);
+    dlg->comboboxRemoteDirectory_->ChangeValue("/write-only/");
+    Click(dlg->btnConnectDisconnect_);
+    ASSERT_TRUE(Relisted(dlg, [&] { return Same(dlg->GetRemotePath(), "/write-only"); }))
+        << dlg->statusBar_->GetStatusText(0);
+    ASSERT_LT(Row(dlg, "there.txt"), 0) << "the server lists the folder";
+    const bool ftp = std::string(GetParam().scheme) == "ftp";
+    const struct {
+        const char* name;
+        int answer;
+        bool asked;            // a question comes at all
+        const wchar_t* caption; // the replace question's, or the one telling the server would not say
+        const char* after;     // the server's file afterwards, or nullptr for none
+    } cases[] = {
+        {"there.txt", wxID_NO, true, ftp ? L"File Already Exists" : L"Veldane", "server"},
+        {"new.txt", wxID_NO, !ftp, L"Veldane", ftp ? "merged bytes" : nullptr},
+        {"there.txt", wxID_YES, true, ftp ? L"File Already Exists" : L"Veldane", "merged bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.answer == wxID_YES ? ", Yes" : ", No"));
+        dlg->textFile_->ChangeValue(c.name);
+        RecordingPrompt prompt(c.answer);
+        Click(dlg->btnOpen_);
+        EXPECT_TRUE(PumpUntil([&] { return prompt.asked > 0 || Read(drop / c.name) == "merged bytes"; },
+                              std::chrono::seconds(20)));
+        EXPECT_TRUE(Relisted(dlg, [] { return true; }));
+        EXPECT_EQ(prompt.asked, c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(prompt.caption, c.caption);
+            const bool claims = prompt.message.find(L"already exists on the server") != std::wstring::npos;
+            EXPECT_EQ(claims, ftp) << prompt.message;
+        }
+        if (c.after)
+            EXPECT_EQ(Read(drop / c.name), c.after);
+        else
+            EXPECT_FALSE(fs::exists(drop / c.name)) << "written unasked";
+    }
+    fs::remove(local);
+    fs::remove_all(drop);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, NetFileDialogServer,
                          testing::Values(ServerCase{"ftp", LoopbackServer::Kind::Ftp, "AccountTypeFTP", "FTP", "ftp"},
                                          ServerCase{"sftp", LoopbackServer::Kind::SftpPassword, "AccountTypeSFTP", "SFTP", "sftp"}),

@@ -405,6 +405,54 @@ TEST_P(RemoteBrowser, AnUploadAsksOnlyWhereTheServerHasTheFileAlready)
     config->SetPromptOnMerge(kept);
 }
 
+// A folder the user may write but not list shows no rows, yet an upload onto a file there still asks: FTP tells of
+// the file itself; SFTP would not say, which the status line tells with the question, also for a new name.
+TEST_P(RemoteBrowser, AnUploadIntoAFolderThatIsNotListedStillAsks)
+{
+    fs::remove_all(server_->root / "write-only");
+    OnServer({{"write-only/there.txt", "server"}});
+    const fs::path here = local_.path() / "drop-here";
+    fs::create_directories(here);
+    std::ofstream(here / "there.txt", std::ios::binary) << "local";
+    std::ofstream(here / "new.txt", std::ios::binary) << "new";
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/write-only"));
+    ASSERT_LT(RowOf(*browser->RemoteList(), "there.txt"), 0) << "the server lists the folder";
+    vdConfig* config = vdConfig::Instance();
+    const int kept = config->PromptOnMerge();
+    config->SetPromptOnMerge(1);
+    const fs::path drop = server_->root / "write-only";
+    const bool sftp = GetParam().sftp;
+    const struct {
+        const char* name;
+        bool asked;
+    } cases[] = {{"there.txt", true}, {"new.txt", sftp}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPrompt prompt(wxID_NO);
+        Select(browser->LocalList(), {c.name});
+        Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+        // Unasked, the upload would come: the local bytes on the server.
+        const auto sent = [&] {
+            std::ifstream in(drop / c.name, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            return bytes == "local" || bytes == "new";
+        };
+        EXPECT_TRUE(PumpUntil([&] { return prompt.asked > 0 || sent(); }));
+        EXPECT_TRUE(Idle(*browser));
+        EXPECT_EQ(prompt.asked, c.asked ? 1 : 0);
+        const bool told = browser->Status()->GetStatusText(0).Contains("would not tell");
+        EXPECT_EQ(told, sftp) << browser->Status()->GetStatusText(0);
+    }
+    std::ifstream in(drop / "there.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "server") << "the file was replaced";
+    EXPECT_EQ(fs::exists(drop / "new.txt"), !sftp);
+    config->SetPromptOnMerge(kept);
+    fs::remove_all(drop);
+}
+
 // The question also comes when the rows shown have the name though the server's check does not see it, and names
 // match ignoring case: a file the account's own LIST filter leaves out of the check's listing while the pane's
 // "-al" shows it, and "Readme.txt", which a server that ignores case writes over "README.txt". No keeps each file

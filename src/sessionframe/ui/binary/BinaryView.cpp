@@ -599,18 +599,18 @@ bool vdBinaryView::SaveActivePaneAs()
     const int pane = GetActiveView();
     if (!d || (pane != 1 && pane != 2) || !d->IsFileNameSet(pane) || d->GetFileName(pane).empty())
         return false;
+    // A server's pane is saved back to the server, never under a local name (as a table's server side).
+    if (d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))])
+        return false;
     const std::wstring current = d->GetFileName(pane);
     std::wstring chosen = current;
     const int other = 3 - pane;
     if (!m_frame.ChooseSaveName(pane, chosen) ||
         !korta_util::MayReplaceChosenFile(chosen, current, {d->GetFileName(other), vd::ComparedPath(*d, other)}))
         return false;
-    // The bytes shown are the file's own, so the file is copied (a server's file from its local copy); a failed
-    // copy leaves the session as it was.
+    // The bytes shown are the file's own, so the file is copied; a failed copy leaves the session as it was.
     if (chosen != current && !wxCopyFile(vd::ComparedPath(*d, pane), chosen, true))
         return false;
-    // The pane now shows the local file saved, no longer the server's.
-    m_frame.Inputs().ForgetRemoteInput(pane);
     d->SetFileName(pane, chosen);
     if (vdxBinaryCompareFrm* p = Pane(pane))
         p->SetFileName(false, chosen);

@@ -211,6 +211,9 @@ public:
     // Save As of the active side: written under a name the user chooses, which the side then shows; false when
     // nothing was written.
     bool SaveActiveSideAs();
+    // A sheet side just written under a name other than its workbook's becomes that file: its box names it and
+    // the next compare reads it. The workbook is never rewritten, so it is no longer what the side holds.
+    void TakeSavedSheetFile(CTableMode& tm, int side, const std::wstring& written);
     // A grid's cut, paste or deletion changed a table.
     void OnTableGridChanged() override;
     void OnTableSheetChosen(int side, const wxString& sheet) override;

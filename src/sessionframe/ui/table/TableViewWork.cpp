@@ -174,6 +174,7 @@ void vdTableView::SaveTables()
         if (!remote && tm->SkipReadOnly3Mode(choice.names[slot], &declined))
             continue;
         int answer = 0, result = 0;
+        const bool sheet = !remote && !tm->GetSheetNames(side).empty();
         // A failed write shows its error and keeps the side's changes; the other side is still offered. A failed
         // upload ends the command: the local copy is written, the changes stay unsaved for another try.
         if (!tm->SaveSideAs(static_cast<unsigned char>(side), choice.names[slot], answer, &result)) {
@@ -181,6 +182,8 @@ void vdTableView::SaveTables()
                 break;
             continue;
         }
+        if (sheet)
+            TakeSavedSheetFile(*tm, side, choice.names[slot]);
         // The record keeps a server's file by its address.
         if (!remote)
             d->SetFileName(side, tm->GetFileName(side));
@@ -205,14 +208,29 @@ bool vdTableView::SaveActiveSideAs()
         return false;
     std::wstring name = tm->GetFileName(side);
     int answer = 0, result = 0;
+    const bool sheet = !tm->GetSheetNames(side).empty();
     // A failed write has shown why and keeps the side's changes.
     if (!tm->SaveFileAs(name, chosen, static_cast<unsigned char>(side), answer, &result, true))
         return false;
+    if (sheet)
+        TakeSavedSheetFile(*tm, side, chosen);
     d->SetFileName(side, tm->GetFileName(side));
     m_frame.DateFilesOnRefresh(0, 1, 0, 0);
     ShowTableNames();
     m_frame.UpdateTabCaption(false);
     return true;
+}
+
+void vdTableView::TakeSavedSheetFile(CTableMode& tm, int side, const std::wstring& written)
+{
+    vdSessionDetails* d = Record();
+    if (!d || (side != 1 && side != 2))
+        return;
+    tm.TakeSavedSheetFile(side, written);
+    d->ResetNonTXTData(kSpreadsheetDocument, static_cast<unsigned char>(side), true);
+    (side == 2 ? d->m_mXlsSheets2 : d->m_mXlsSheets1).clear();
+    if (vdxTableCompareFrm* panel = TablePane(side))
+        panel->ShowSheets({}, std::wstring());
 }
 
 namespace {
