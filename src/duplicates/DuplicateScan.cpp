@@ -99,12 +99,21 @@ DuplicateScan::DuplicateScan(const vdxDuplicateCriteria& criteria, DuplicateScan
 {
 }
 
-bool DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st)
+bool DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st, bool bViaLink)
 {
-    if (!m_seen.emplace(static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)).second) {
+    const std::pair<std::uint64_t, std::uint64_t> id{static_cast<std::uint64_t>(st.st_dev),
+                                                     static_cast<std::uint64_t>(st.st_ino)};
+    if (!m_seen.insert(id).second) {
         ++m_stats.sameFileAgain;
+        // The file's own path, not the link's: names are compared, and what is acted on is the file itself.
+        if (const auto linked = m_metThroughLink.find(id); !bViaLink && linked != m_metThroughLink.end()) {
+            m_found[linked->second].path = PackedPath(sFullPath);
+            m_metThroughLink.erase(linked);
+        }
         return false;
     }
+    if (bViaLink)
+        m_metThroughLink.emplace(id, m_found.size());
     m_found.push_back(Found{PackedPath(sFullPath), static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
                             static_cast<std::uint32_t>(st.st_mode)});
     return true;
@@ -290,7 +299,7 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
         }
         if (EnumerateDir(m_criteria, full, false) && EnumerateFile(m_criteria, name) &&
             vdxFDUtils::ApplyIgnoreOptions(m_criteria, full, static_cast<std::uint64_t>(st.st_size)))
-            Keep(full, st);
+            Keep(full, st, isLink);
     }
     return true;
 }
@@ -380,6 +389,7 @@ bool DuplicateScan::Run()
     m_stats.filesFound = m_found.size();
     // Only the walk asks whether a file was met before.
     std::set<std::pair<std::uint64_t, std::uint64_t>>().swap(m_seen);
+    m_metThroughLink.clear();
     const unsigned count = static_cast<unsigned>(m_found.size());
     const unsigned step = count <= kStepPerFileUpTo ? 1 : count / kStepPerFileUpTo;
     m_uiRange = count <= kStepPerFileUpTo ? count + 2 : count / step + 2;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -88,7 +89,8 @@ private:
     bool WalkRemote(const wxString& sFolder, bool bSubfolders);
     // The archive's members as found files, the archive itself kept once like any file.
     void WalkTar(const wxString& sArchive, const struct stat& st);
-    bool Keep(const wxString& sFullPath, const struct stat& st);
+    // Keeps a file met for the first time; bViaLink tells that sFullPath is a link to it.
+    bool Keep(const wxString& sFullPath, const struct stat& st, bool bViaLink);
     // Puts every found file the matching may compare by content into the reading ahead; digests[i] is then the
     // digest of found file i, null for those it leaves to the matching. alone[i] tells a file that no other
     // found file can equal by content: none shares its size (and name, when names count).
@@ -120,6 +122,9 @@ private:
     std::deque<Found> m_found;
     // Device and inode of every file kept, so no file is ever its own duplicate.
     std::set<std::pair<std::uint64_t, std::uint64_t>> m_seen;
+    // Of the files first met through a link, where they are in m_found: met again under a path of their own
+    // names, they are kept under that path instead.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> m_metThroughLink;
     unsigned m_uiRange = 0;
     RemoteFolderSource* m_pRemote = nullptr;
     std::vector<RemoteCopy> m_remoteCopies;

@@ -60,7 +60,7 @@ bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file,
             WriteResFile(h_file, row.text);
             TextReportLineUtf8(mtw, static_cast<unsigned char>(row.table), row.line, d->m_nTabLength, line);
             line += '\n';
-            h_file->Write(line);
+            WriteResFileUtf8(h_file, line);
             break;
         }
     });

@@ -124,7 +124,7 @@ bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file
         out += marker;
         out += line;
         out += '\n';
-        h_file->Write(out);
+        WriteResFileUtf8(h_file, out);
     }
     if (nShowID == 0 && last != 0)
         WriteResFile(h_file, kRunRule);

@@ -2,6 +2,7 @@
 #include "reports/ReportFile.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,14 +11,19 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
+#include "config/Config.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/FdWrite.h"
+#include "foundation/services/AppServices.h"
 #include "reports/ChunkWriter.h"
 
 namespace {
@@ -52,6 +58,66 @@ wxString ResolvedTarget(const wxString& target)
     return target;
 }
 
+// The user's choice of saving results in Unicode: the running program's, else (a report run) the stored one.
+bool SaveResultsInUnicode()
+{
+    if (const vd::AppServices* app = vd::GetAppServices())
+        return app->m_bSaveResInUnicode != 0;
+    return vdConfig::Instance()->BackupSaveResultInUnicode();
+}
+
+// Whether the locale's multibyte encoding is the UTF-8 the text is built in, so that it goes out as it is. The
+// plain C locale names no encoding at all: there the program's own, UTF-8, is kept, as the command line does for
+// file names.
+bool LocaleWritesUtf8()
+{
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "ANSI_X3.4-1968") == 0);
+}
+
+// The text in the locale's multibyte encoding, character by character so that a NUL goes out as one byte; false
+// when a character has no form there.
+bool ToLocaleBytes(const wchar_t* text, std::size_t length, std::string& out)
+{
+    out.clear();
+    out.reserve(length);
+    std::mbstate_t state{};
+    char bytes[MB_LEN_MAX];
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::size_t n = std::wcrtomb(bytes, text[i], &state);
+        if (n == static_cast<std::size_t>(-1))
+            return false;
+        out.append(bytes, n);
+    }
+    return true;
+}
+
+// Text that cannot go out as its UTF-8: converted whole with Unicode; without it one byte per character, so a
+// piece whose converted form is longer than its character count is refused. A refused piece ends the report
+// rather than leaving a hole in it.
+bool WriteConverted(vdReportFile& file, const wchar_t* text, std::size_t length, bool unicode)
+{
+    std::string bytes;
+    if (ToLocaleBytes(text, length, bytes) && (unicode || bytes.size() <= length))
+        return file.Write(bytes);
+    if (unicode)
+        return file.FailOnText(wxString::Format(_("Text of the result has no form in the system's encoding (%s)"),
+                                                wxString(nl_langinfo(CODESET), wxConvLibc)));
+    return file.FailOnText(_("Text of the result cannot be written without Unicode (tick \"Save result in "
+                             "Unicode\" under Preferences, Backup & Save)"));
+}
+
+// Whether the report's text goes out as the UTF-8 it is built in; otherwise `unicode` is the user's choice the
+// conversion follows.
+bool KeepsUtf8(const vdReportFile& file, bool& unicode)
+{
+    unicode = true;
+    if (file.InMemory())
+        return true;
+    unicode = SaveResultsInUnicode();
+    return unicode && LocaleWritesUtf8();
+}
+
 } // namespace
 
 vdReportFile::vdReportFile() = default;
@@ -66,11 +132,21 @@ bool vdReportFile::Fail(int error)
     return false;
 }
 
+bool vdReportFile::FailOnText(const wxString& why)
+{
+    if (m_error.empty()) {
+        m_error = why;
+        m_textFailed = true;
+    }
+    return false;
+}
+
 bool vdReportFile::Open(const wxString& target, bool append)
 {
     IgnoreFileSizeSignal();
     Undo();
     m_error.clear();
+    m_textFailed = false;
     m_buffer.clear();
     if (m_memory)
         return true;
@@ -232,9 +308,25 @@ bool WriteResFile(vdReportFile* h_file, const wxString& sText)
         return true;
     if (!h_file || !h_file->IsOpened())
         return false;
+    bool unicode = true;
+    if (!KeepsUtf8(*h_file, unicode))
+        return WriteConverted(*h_file, sText.wc_str(), sText.length(), unicode);
     // By length, not up to a NUL: a line holding one is written whole.
     const wxScopedCharBuffer utf8 = sText.utf8_str();
     return h_file->Write(std::string_view(utf8.data(), utf8.length()));
+}
+
+bool WriteResFileUtf8(vdReportFile* h_file, std::string_view utf8)
+{
+    if (utf8.empty())
+        return true;
+    if (!h_file || !h_file->IsOpened())
+        return false;
+    bool unicode = true;
+    if (KeepsUtf8(*h_file, unicode))
+        return h_file->Write(utf8);
+    const std::wstring wide = vd::DecodeUtf8Lenient(utf8.data(), utf8.size());
+    return WriteConverted(*h_file, wide.data(), wide.size(), unicode);
 }
 
 void AddLineToResFile(vdReportFile* hFile, int nLineLength)

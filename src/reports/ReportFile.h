@@ -42,6 +42,12 @@ public:
     bool Commit();
     // Why the report failed: the system's text for the first error; empty while all is well.
     const wxString& Error() const { return m_error; }
+    // Ends the report for a fault of its text, not of the file: a piece the chosen encoding cannot hold. Error()
+    // is then `why` alone, a whole message for the caller to show. False, as every failed write.
+    bool FailOnText(const wxString& why);
+    bool TextFailed() const { return m_textFailed; }
+    // A report in memory is read back as UTF-8 by its caller, whatever the user chose for saved results.
+    bool InMemory() const { return m_memory != nullptr; }
 
 private:
     // Hands the gathered bytes to the writer thread (made on first need); false once a write failed.
@@ -60,12 +66,18 @@ private:
     off_t m_oldLength = 0;   // append: where the old bytes end
     wxString m_target, m_temporary;
     wxString m_error;
+    bool m_textFailed = false;
 };
 
-// Writes report text whole, as UTF-8 whatever the locale; false for a null text, a closed or failed file.
+// Writes report text whole in the encoding the user chose for saved results ("Save result in Unicode"): with it,
+// the locale's multibyte encoding (UTF-8 in the plain C locale too); without it, one byte per character, and a
+// piece that needs more, or has no form in the locale, is not written and fails the report (FailOnText). A
+// report in memory is UTF-8. False for a null text, a closed or failed file.
 bool WriteResFileT(vdReportFile* h_file, const wxChar* pwsText);
 // The same for a string; true without writing for empty text.
 bool WriteResFile(vdReportFile* h_file, const wxString& sText);
+// The same for text already built as UTF-8 bytes (report bodies, made without wide text in between).
+bool WriteResFileUtf8(vdReportFile* h_file, std::string_view utf8);
 // A separator line: nLineLength "-" and a line break; nothing for a closed file or a length of 0 or less.
 void AddLineToResFile(vdReportFile* hFile, int nLineLength);
 // The text with its control characters (a line break in a file name, say) as their visible pictures, so that it

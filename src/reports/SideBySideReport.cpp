@@ -392,7 +392,7 @@ private:
             }
         }
         out += '\n';
-        m_file->Write(out);
+        WriteResFileUtf8(m_file, out);
     }
 
     void Spaces(int n)

@@ -170,7 +170,8 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
         WriteResFile(&file, summary);
         AddLineToResFile(&file, ruler);
     }
+    // Text the chosen encoding cannot hold is its own whole message: it tells the user what to change.
     if (!file.Commit())
-        return fail(_("Cannot close temp file") + " (" + file.Error() + ")");
+        return fail(file.TextFailed() ? file.Error() : _("Cannot close temp file") + " (" + file.Error() + ")");
     return true;
 }

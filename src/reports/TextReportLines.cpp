@@ -262,7 +262,7 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
         out += "\n";
         origin({});
     }
-    t.file->Write(out);
+    WriteResFileUtf8(t.file, out);
     return true;
 }
 

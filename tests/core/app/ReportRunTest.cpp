@@ -167,6 +167,33 @@ TEST_F(ReportRun, NonAsciiLinesAndPathsArriveWholeAsUtf8)
     EXPECT_NE(report.find("\t!>\t✓ neu\n"), std::string::npos) << report;
 }
 
+// Without "Save result in Unicode" a line that needs more than a byte per character is not written: the run says
+// why and what to tick, exits 2 and leaves the old report, replaced or appended; a result in plain ASCII is
+// written as ever.
+TEST_F(ReportRun, WithoutUnicodeANonAsciiLineFailsTheReportAndNamesTheOption)
+{
+    Config().SetBackupSaveResultInUnicode(false);
+    Restart();
+    const std::string a = File("a.txt", "same\nold");
+    const std::string b = File("b.txt", "same\nnew");
+    const std::string accented = File("c.txt", "same\nMaß");
+    const std::string old = "the old report\n";
+    const std::string report = File("out.txt", old);
+    for (const char* option : {"-o", "-op"}) {
+        SCOPED_TRACE(option);
+        const RunOutcome r = Vdx({option, report, a, accented});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("cannot be written without Unicode"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("\"Save result in Unicode\""), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(": " + report + "\n"), std::string::npos) << r.err;
+        EXPECT_TRUE(Report("out.txt") == old) << Report("out.txt");
+    }
+    const RunOutcome plain = Vdx({"-o", report, a, b});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(Body(Report("out.txt")), "1\t  \tsame\n=======\n2\t* \told\n \t* \tnew\n");
+}
+
 // What the report calls a difference is what differs: an empty file is a side whose every line is added or
 // deleted, and a blank line the options ignore is listed as matching, opposite nothing, with every other line.
 TEST_F(ReportRun, TheVerdictCountsWhatDiffersAndTheListingHoldsEveryLine)

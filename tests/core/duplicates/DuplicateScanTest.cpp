@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each group as the sorted names of its files relative to the root, the groups sorted.
+// Each group as the sorted paths of its files relative to the root, as found (a link stays a link), the groups
+// sorted.
 using GroupSet = std::set<std::vector<std::string>>;
 
 GroupSet Found(const DuplicateMatcher& m, const fs::path& root)
@@ -27,7 +28,7 @@ GroupSet Found(const DuplicateMatcher& m, const fs::path& root)
     for (const auto& [key, files] : m.Groups()) {
         std::vector<std::string> names;
         for (const stDupFileData& f : files)
-            names.push_back(fs::relative(f.sFilePath.ToStdString(), root).string());
+            names.push_back(fs::path(f.sFilePath.ToStdString()).lexically_relative(root).string());
         std::sort(names.begin(), names.end());
         out.insert(names);
     }
@@ -86,6 +87,34 @@ TEST(DuplicateScan, OneFileReachedTwiceIsNeverItsOwnDuplicate)
                 (g == std::vector<std::string>{"a/hard.txt", "b/copy.txt"}));
     EXPECT_EQ(stats.sameFileAgain, 2u); // the hard link and the link to alone.txt
     EXPECT_EQ(stats.notRegularFiles, 1u);
+}
+
+// A file reached first through a link and then under its own path is kept under its own path: by name it is
+// then a duplicate of its copy, which the link's name would have hidden. The search folders go in reverse text
+// order, so b, with the link, is walked before a.
+TEST(DuplicateScan, AFileReachedThroughALinkFirstIsKeptUnderItsOwnPath)
+{
+    vdtest::TempDir dir;
+    const fs::path root = dir.path();
+    dir.write("a/h1.txt", "payload");
+    dir.write("b/h1.txt", "payload");
+    fs::create_symlink(root / "a/h1.txt", root / "b/alias.txt");
+    struct Case {
+        const char* name;
+        bool byName;
+    };
+    for (const Case& c : {Case{"by name", true}, Case{"by content", false}}) {
+        SCOPED_TRACE(c.name);
+        vdxDuplicateCriteria criteria;
+        criteria.m_bFileName = c.byName ? 1 : 0;
+        criteria.m_bFileContent = c.byName ? 0 : 1;
+        criteria.m_sSearchFolderPaths.Add((root / "a").string());
+        criteria.m_sSearchFolderPaths.Add((root / "b").string());
+        DuplicateScanStats stats;
+        const GroupSet groups = Search(criteria, root, &stats);
+        EXPECT_EQ(groups, (GroupSet{{"a/h1.txt", "b/h1.txt"}}));
+        EXPECT_EQ(stats.sameFileAgain, 1u);
+    }
 }
 
 TEST(DuplicateScan, FiltersAndIgnoreOptionsLeaveFilesOut)

@@ -1,5 +1,6 @@
-// Report files put in place whole or not at all, report text as UTF-8, separator lines, and header and footer templates expanded per compared file.
+// Report files put in place whole or not at all, report text in the encoding chosen for results, separator lines, and header and footer templates expanded per compared file.
 #include <algorithm>
+#include <clocale>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
 #include "session/SessionDetails.h"
@@ -196,6 +198,85 @@ TEST(ReportFile, AFullDiskKeepsTheOldReportByteForByte)
     if (!disk.Mounted())
         GTEST_SKIP() << "no small file system can be mounted here";
     ExpectFullDiskKeepsTheOldReport(disk.path(), 1024 * 1024);
+}
+
+// The C library's character type locale and the program's choice of saving results in Unicode, for one case.
+class ResultEncoding {
+public:
+    ResultEncoding(const char* locale, bool unicode) : before_(std::setlocale(LC_CTYPE, nullptr))
+    {
+        located_ = std::setlocale(LC_CTYPE, locale) != nullptr;
+        app_.m_bSaveResInUnicode = unicode ? 1 : 0;
+        vd::InstallAppServices(&app_);
+    }
+    ~ResultEncoding()
+    {
+        vd::InstallAppServices(nullptr);
+        std::setlocale(LC_CTYPE, before_.c_str());
+    }
+    ResultEncoding(const ResultEncoding&) = delete;
+    ResultEncoding& operator=(const ResultEncoding&) = delete;
+    bool Located() const { return located_; }
+
+private:
+    std::string before_;
+    bool located_ = false;
+    vd::AppServices app_;
+};
+
+// With Unicode a piece goes out in the locale's encoding, UTF-8 as before (the plain C locale names none, so it
+// keeps UTF-8 too); without it a piece must fit one byte per character. One that does not is not written, and the
+// report fails with the cause rather than standing with the piece missing. Wide text and text built as UTF-8
+// bytes take the same way.
+TEST(ReportFile, AResultIsWrittenInTheChosenEncodingOrNotAtAll)
+{
+    const std::string wide = "Größe ✓ 名前\n";
+    const std::string nul("a\0b\n", 4);
+    struct Case {
+        const char* locale;
+        bool unicode;
+        std::string piece;
+        bool written;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", true, wide, true},        {"C.UTF-8", true, "", true},
+        {"C.UTF-8", true, nul, true},         {"C", true, wide, true},
+        {"C.UTF-8", false, "plain\n", true},  {"C.UTF-8", false, nul, true},
+        {"C.UTF-8", false, "", true},         {"C.UTF-8", false, wide, false},
+        {"C.UTF-8", false, "Größe\n", false}, {"C", false, "plain\n", true},
+        {"C", false, "Größe\n", false},
+    };
+    TempDir dir;
+    for (const Case& c : cases)
+        for (const bool bytes : {false, true}) {
+            SCOPED_TRACE(std::string(c.locale) + (c.unicode ? ", Unicode, " : ", one byte, ") +
+                         (bytes ? "UTF-8 bytes: " : "wide text: ") + c.piece);
+            ResultEncoding encoding(c.locale, c.unicode);
+            ASSERT_TRUE(encoding.Located());
+            const auto path = dir.write("r.txt", "old report\n");
+            vdReportFile file;
+            ASSERT_TRUE(file.Open(path.string(), false)) << file.Error();
+            EXPECT_TRUE(WriteResFile(&file, "head\n"));
+            const wxString text(c.piece.data(), wxConvUTF8, c.piece.size());
+            ASSERT_EQ(text.empty(), c.piece.empty()) << "the case's text reads as UTF-8";
+            EXPECT_EQ(bytes ? WriteResFileUtf8(&file, c.piece) : WriteResFile(&file, text), c.written);
+            EXPECT_EQ(WriteResFileUtf8(&file, "tail\n"), c.written) << "nothing is written after a refused piece";
+            EXPECT_EQ(file.Commit(), c.written) << file.Error();
+            EXPECT_EQ(file.TextFailed(), !c.written);
+            EXPECT_EQ(vdtest::readBytes(path), c.written ? "head\n" + c.piece + "tail\n" : "old report\n");
+            if (!c.written) {
+                EXPECT_NE(file.Error().Find("Save result in Unicode"), wxNOT_FOUND) << file.Error();
+            }
+            EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"r.txt"});
+        }
+    // A report in memory is read back as UTF-8, so the choice for saved results does not reach it.
+    ResultEncoding encoding("C.UTF-8", false);
+    std::string bytes;
+    vdReportFile memory(bytes);
+    EXPECT_TRUE(WriteResFile(&memory, wxString::FromUTF8(wide)));
+    EXPECT_TRUE(WriteResFileUtf8(&memory, wide));
+    EXPECT_TRUE(memory.Commit());
+    EXPECT_EQ(bytes, wide + wide);
 }
 
 using ReportHeader = vdtest::ConfigHome;
