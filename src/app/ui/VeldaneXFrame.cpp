@@ -158,6 +158,9 @@ VeldaneXFrame::~VeldaneXFrame()
         while (sessions->GetPageCount() > 0) {
             wxWindow* page = sessions->GetPage(sessions->GetPageCount() - 1);
             sessions->RemovePage(sessions->GetPageCount() - 1);
+            // The services outlive the frame: a page removed may still be the session on top (the last one is),
+            // and neither a worker still reporting nor the next frame's first compare may read it once freed.
+            SyncActiveSession();
             wxPendingDelete.DeleteObject(page);
             delete page;
         }

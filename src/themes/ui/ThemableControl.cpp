@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include "themes/ui/RemoteFileControls.h"
+#include "themes/ui/ThemedWindowTree.h"
 #include "themes/ui/ToolkitLook.h"
 
 namespace kortaThemes {
@@ -76,6 +77,12 @@ void ThemableControl::ApplyThemes()
         if (auto* window = dynamic_cast<wxWindow*>(object))
             window->Refresh(false, nullptr);
     }
+    // A dialog's plain windows are grounds for its themed controls, so their tree came first; but they stand on
+    // its themed panels too, which had the old colour then: the tree colours once more, and disabled controls
+    // dim toward the panels' new colour.
+    for (const auto& [depth, object] : snapshot)
+        if (auto* tree = dynamic_cast<ThemedWindowTree*>(object); tree && controls.count(object))
+            tree->ApplyTheme();
     // A transfer queue's rows were laid out again for their new fonts: its scrolled area follows them.
     for (ThemableControl* object : controls)
         if (auto* queue = dynamic_cast<rizorEvoQueueControl*>(object))

@@ -14,9 +14,24 @@
 
 namespace kortaThemes {
 
+namespace {
+
+// Themed windows colour themselves, and a themed control's inner windows are its own; only a themed panel or
+// group box holds others' windows.
+bool KeepsItsOwnWindows(wxWindow* window)
+{
+    return dynamic_cast<ThemableControl*>(window) && !dynamic_cast<kortaPanel*>(window) &&
+           !dynamic_cast<kortaStaticBox*>(window);
+}
+
+} // namespace
+
 ThemedWindowTree::ThemedWindowTree(wxWindow* top) : ThemableControl(ThemePropertyPanel::PF_NONDOCKABLE), top_(top)
 {
     top_->Bind(wxEVT_DESTROY, &ThemedWindowTree::OnTopDestroy, this);
+    // Windows are added after the first colouring too (a page built when first shown, a row added to a
+    // dialog): the toolkit tells each one's making up through its parents as it is realised.
+    top_->Bind(wxEVT_CREATE, &ThemedWindowTree::OnWindowCreate, this);
 }
 
 ThemedWindowTree* ThemedWindowTree::Attach(wxWindow* top)
@@ -31,46 +46,71 @@ void ThemedWindowTree::ApplyTheme()
     // The registry reloads only the dialog's own set.
     field_->Load(ThemePropertyTextCtrl::DEFAULT);
     ColourPlainWindows(top_);
-    watching_ = true;
     top_->Refresh();
 }
 
 void ThemedWindowTree::ColourPlainWindows(wxWindow* window)
 {
-    // Themed windows colour themselves, and a themed control's inner windows are its own; only a themed
-    // panel holds others' windows.
+    const bool first = TakeIn(window);
     const bool themed = window != top_ && dynamic_cast<ThemableControl*>(window);
-    if (themed && !dynamic_cast<kortaPanel*>(window))
+    if (window != top_ && KeepsItsOwnWindows(window))
         return;
     // Lists of rows (and the trees of folder choosers) are fields too: they must show on the panel, and a
     // theme change must reach them, as their own colours stay whatever the toolkit's look was when made.
     if (!themed && (dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxListBox*>(window) ||
                     dynamic_cast<wxListCtrl*>(window) || dynamic_cast<wxTreeCtrl*>(window))) {
-        ColourField(window);
+        ColourField(window, first);
         return;
     }
     if (!themed) {
         window->SetBackgroundColour(wxCol(theme_->color.background));
-        ColourText(window);
+        ColourText(window, first);
     }
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
             ColourPlainWindows(child);
 }
 
-void ThemedWindowTree::ColourField(wxWindow* field)
+bool ThemedWindowTree::TakeIn(wxWindow* window)
 {
-    if (!watching_)
+    if (!taken_->insert(window).second)
+        return false;
+    // The set outlives the tree while the top window is destroyed, and a window made later may reuse the address.
+    window->Bind(wxEVT_DESTROY, [taken = taken_, window](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == window)
+            taken->erase(window);
+    });
+    return true;
+}
+
+void ThemedWindowTree::OnWindowCreate(wxWindowCreateEvent& event)
+{
+    event.Skip();
+    wxWindow* window = event.GetWindow();
+    // Those coloured already are realised when the top window is first shown; another top window and what is
+    // under it or under a themed control are not this tree's.
+    if (!window || window->IsTopLevel() || taken_->count(window))
+        return;
+    for (wxWindow* parent = window->GetParent(); parent != top_; parent = parent->GetParent())
+        if (!parent || parent->IsTopLevel() || KeepsItsOwnWindows(parent))
+            return;
+    ColourPlainWindows(window);
+}
+
+void ThemedWindowTree::ColourField(wxWindow* field, bool watch)
+{
+    if (watch)
         WatchEnabledState(field, [colours = field_, field] {
             SetFieldColours(field, colours->color.background, colours->color.text);
         });
     SetFieldColours(field, field_->color.background, field_->color.text);
 }
 
-void ThemedWindowTree::ColourText(wxWindow* window)
+void ThemedWindowTree::ColourText(wxWindow* window, bool watch)
 {
     // A text colour of our own hides the toolkit's dimmed look of a disabled control: it dims here instead.
-    if (!watching_ && window != top_)
+    if (watch && window != top_)
         WatchEnabledState(window, [colours = theme_, window] { SetTextColour(window, colours->color.text); });
     SetTextColour(window, theme_->color.text);
 }

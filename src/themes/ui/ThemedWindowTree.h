@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 
 #include <wx/sizer.h>
 #include <wx/window.h>
@@ -15,8 +16,8 @@ namespace kortaThemes {
 
 class ThemedWindowTree : public ThemableControl {
 public:
-    // Colours the top window and every plain window below it now and on every theme change, for as long as
-    // the top window lives.
+    // Colours the top window and every plain window below it, now, on every theme change and as windows are
+    // added below it later, for as long as the top window lives.
     static ThemedWindowTree* Attach(wxWindow* top);
 
     void ApplyTheme() override;
@@ -25,8 +26,11 @@ public:
 private:
     explicit ThemedWindowTree(wxWindow* top);
     void ColourPlainWindows(wxWindow* window);
-    void ColourField(wxWindow* field);
-    void ColourText(wxWindow* window);
+    // Records a window the walk reached; true the first time, when its enabled state is to be watched.
+    bool TakeIn(wxWindow* window);
+    void OnWindowCreate(wxWindowCreateEvent& event);
+    void ColourField(wxWindow* field, bool watch);
+    void ColourText(wxWindow* window, bool watch);
     void OnTopDestroy(wxWindowDestroyEvent& event);
 
     wxWindow* top_;
@@ -37,8 +41,9 @@ private:
     // Shared with the fields' watches, which may outlast the tree while the dialog is destroyed.
     std::shared_ptr<ThemePropertyTextCtrl> field_ =
         std::make_shared<ThemePropertyTextCtrl>(ThemePropertyTextCtrl::DEFAULT);
-    // Fields and controls are watched for their enabled state once, on the first colouring.
-    bool watching_ = false;
+    // Every window the walk reached, so that each is watched for its enabled state once, whether it was there
+    // at the first colouring or came later. Shared with the windows' destroy handlers.
+    std::shared_ptr<std::unordered_set<wxWindow*>> taken_ = std::make_shared<std::unordered_set<wxWindow*>>();
 };
 
 // A group-box sizer whose box is a themed group box with the dialog's text colour.

@@ -71,6 +71,40 @@ TEST_F(MainFrameExitTest, ExitStoresTheOpenSessionsAndTheNextStartReopensThem)
     EXPECT_EQ(frame_->DockedPanes().GetSessionTree()->GetSessionListStringArray(), tree);
 }
 
+// The services outlive the frame: a frame gone, by the close a user asks for or destroyed outright, must not leave
+// its session on top for the next frame's workers, which read the session on top when their progress ends.
+TEST_F(MainFrameExitTest, AFrameGoneLeavesNoSessionOnTopForTheNextStart)
+{
+    const auto onTop = [this] {
+        vd::SessionContext* session = nullptr;
+        services_.WithActiveSession([&session](vd::SessionContext* s) { session = s; });
+        return session;
+    };
+    const std::pair<const char*, std::function<bool()>> ends[] = {
+        {"closed", [this] { return CloseFrame(); }},
+        {"destroyed", [this] { DestroyFrame(); return true; }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        StartFrame();
+        TestSessionFrame* first = Open(VD_MODE_TEXT, "/tmp/g1", "/tmp/g2");
+        ASSERT_TRUE(first);
+        ASSERT_EQ(onTop(), static_cast<vd::SessionContext*>(first));
+        ASSERT_TRUE(end());
+        EXPECT_EQ(onTop(), nullptr) << "the gone frame's session is still on top";
+        EXPECT_EQ(services_.ActiveSessionId(), 0);
+
+        StartFrame();
+        TestSessionFrame* next = Open(VD_MODE_TEXT, "/tmp/n1", "/tmp/n2");
+        ASSERT_TRUE(next);
+        EXPECT_EQ(onTop(), static_cast<vd::SessionContext*>(next));
+        // A worker's end reads the session on top to clear the stop mark.
+        services_.SetProgressStopData(next->GetSessionId(), 0);
+        EXPECT_EQ(services_.ActiveSessionId(), next->GetSessionId());
+        DestroyFrame();
+    }
+}
+
 TEST_F(MainFrameExitTest, OnlyTheLastOfSeveralEmptySessionsIsKept)
 {
     StartFrame();

@@ -187,7 +187,7 @@ void ForEachWindow(wxWindow* window, const std::function<void(wxWindow*)>& visit
 bool InsideThemedControl(wxWindow* window, wxWindow* top)
 {
     for (wxWindow* p = window->GetParent(); p && p != top; p = p->GetParent())
-        if (dynamic_cast<ThemableControl*>(p) && !dynamic_cast<kortaPanel*>(p))
+        if (dynamic_cast<ThemableControl*>(p) && !dynamic_cast<kortaPanel*>(p) && !dynamic_cast<kortaStaticBox*>(p))
             return true;
     return false;
 }

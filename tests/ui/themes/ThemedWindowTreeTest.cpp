@@ -1,6 +1,8 @@
 // A dialog's plain toolkit windows coloured as one tree: panels, labels and buttons in the dialog's colours, plain
-// entry fields and lists in the input-field colours, each dimmed while disabled, and all of it again on a theme
-// change.
+// entry fields and lists in the input-field colours, each dimmed while disabled, inside themed group boxes too and
+// when added after the dialog was themed, and all of it again on a theme change.
+#include <chrono>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,11 +11,15 @@
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "TestThemeFrame.h"
+#include "support/EventWait.h"
+#include "themes/ui/KortaPanel.h"
 #include "themes/ui/ThemedWindowTree.h"
+#include "themes/ui/ToolkitThemeValues.h"
 
 using namespace kortaThemes;
 
@@ -23,6 +29,16 @@ std::string Html(const wxColour& colour)
 {
     return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
 }
+
+// A dark and a light dialog look, with a control's label as it shows enabled and disabled in each.
+struct Look {
+    const char* name;
+    Color background, text;
+    const char *enabled, *disabled;
+};
+// (200 x 63 + 40 x 192) / 255 = 79; (30 x 63 + 245 x 192) / 255 = 191.
+const Look kLooks[] = {{"dark", Color(40, 40, 40), Color(200, 200, 200), "#C8C8C8", "#4F4F4F"},
+                       {"light", Color(245, 245, 245), Color(30, 30, 30), "#1E1E1E", "#BFBFBF"}};
 
 class ThemedWindowTreeColours : public vdtest::TestThemeFrame {
 protected:
@@ -35,6 +51,11 @@ protected:
         w.dialogText.color_ = Color(200, 200, 200);
         w.inputFieldBackground.color_ = Color(0, 0, 0);
         w.inputFieldText.color_ = Color(255, 255, 255);
+    }
+    void UseLook(const Look& look)
+    {
+        theme_->windowLayout_.dialogBackground.color_ = look.background;
+        theme_->windowLayout_.dialogText.color_ = look.text;
     }
 };
 
@@ -77,18 +98,9 @@ TEST_F(ThemedWindowTreeColours, EntryFieldsAndListsTakeTheInputColoursAndDimWhil
 // colour set on it would otherwise stand for every state.
 TEST_F(ThemedWindowTreeColours, PlainControlsDimTheirLabelsWhileDisabledInDarkAndLightThemes)
 {
-    struct Look {
-        const char* name;
-        Color background, text;
-        const char *enabled, *disabled;
-    };
-    // (200 x 63 + 40 x 192) / 255 = 79; (30 x 63 + 245 x 192) / 255 = 191.
-    const Look looks[] = {{"dark", Color(40, 40, 40), Color(200, 200, 200), "#C8C8C8", "#4F4F4F"},
-                          {"light", Color(245, 245, 245), Color(30, 30, 30), "#1E1E1E", "#BFBFBF"}};
-    for (const Look& look : looks) {
+    for (const Look& look : kLooks) {
         SCOPED_TRACE(look.name);
-        theme_->windowLayout_.dialogBackground.color_ = look.background;
-        theme_->windowLayout_.dialogText.color_ = look.text;
+        UseLook(look);
         auto* dialog = new wxDialog(frame_, wxID_ANY, "dialog");
         auto* page = new wxPanel(dialog);
         auto* on = new wxButton(page, wxID_ANY, "Close");
@@ -110,6 +122,125 @@ TEST_F(ThemedWindowTreeColours, PlainControlsDimTheirLabelsWhileDisabledInDarkAn
         page->Enable();
         EXPECT_EQ(Html(on->GetForegroundColour()), look.enabled);
         EXPECT_EQ(Html(check->GetForegroundColour()), look.disabled) << "still disabled itself";
+        dialog->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// A group box made by the themed box sizer colours itself but holds the dialog's own controls: a plain radio box
+// or button in it is coloured, and dimmed while disabled, as one on the page is.
+TEST_F(ThemedWindowTreeColours, PlainControlsInAThemedGroupBoxDimWhileDisabled)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        UseLook(look);
+        auto* dialog = new wxDialog(frame_, wxID_ANY, "dialog");
+        auto* page = new wxPanel(dialog);
+        wxStaticBoxSizer* group = NewThemedBoxSizer(wxVERTICAL, page, "Compare options");
+        wxStaticBox* box = group->GetStaticBox();
+        const wxString modes[] = {"Text mode", "Binary mode"};
+        auto* radio = new wxRadioBox(box, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 2, modes, 1,
+                                     wxRA_SPECIFY_ROWS);
+        auto* on = new wxButton(box, wxID_ANY, "Browse");
+        radio->Disable();
+        ThemedWindowTree::Attach(dialog);
+
+        EXPECT_EQ(Html(radio->GetForegroundColour()), look.disabled) << "the radio box looks enabled";
+        EXPECT_EQ(Html(on->GetForegroundColour()), look.enabled);
+        EXPECT_EQ(Html(on->GetBackgroundColour()), Html(wxCol(look.background)));
+        radio->Enable();
+        EXPECT_EQ(Html(radio->GetForegroundColour()), look.enabled) << "enabled later, it brightens at once";
+        page->Disable();
+        EXPECT_EQ(Html(on->GetForegroundColour()), look.disabled) << "a disabled page dims what its boxes hold";
+        page->Enable();
+        EXPECT_EQ(Html(on->GetForegroundColour()), look.enabled);
+        dialog->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// A theme switch recolours a themed page after the tree that colours the plain controls on it: a disabled control
+// there dims toward the page's new colour, not the old one, going to the light look and back to the dark.
+TEST_F(ThemedWindowTreeColours, ASwitchDimsDisabledControlsTowardTheirThemedPagesNewColour)
+{
+    UseLook(kLooks[0]);
+    auto* dialog = new wxDialog(frame_, wxID_ANY, "dialog");
+    auto* page = new kortaPanel(ThemePropertyPanel::PF_NONDOCKABLE, dialog);
+    wxStaticBoxSizer* group = NewThemedBoxSizer(wxVERTICAL, page, "Compare options");
+    const wxString modes[] = {"Text mode", "Binary mode"};
+    auto* radio = new wxRadioBox(group->GetStaticBox(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 2, modes, 1, wxRA_SPECIFY_ROWS);
+    auto* button = new wxButton(page, wxID_ANY, "Remove Rule");
+    radio->Disable();
+    button->Disable();
+    ThemedWindowTree::Attach(dialog);
+    for (const Look& look : {kLooks[1], kLooks[0]}) {
+        SCOPED_TRACE(look.name);
+        UseLook(look);
+        ThemableControl::ApplyThemes();
+        ASSERT_EQ(Html(page->GetBackgroundColour()), Html(wxCol(look.background)));
+        EXPECT_EQ(Html(radio->GetForegroundColour()), look.disabled) << "dimmed toward the page's old colour";
+        EXPECT_EQ(Html(button->GetForegroundColour()), look.disabled);
+    }
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+// Windows added to a dialog already themed and shown (a row added, a page built when first shown) are coloured
+// and watched as those there from the start, and a theme change reaches them; a themed control's own inner
+// windows stay its own.
+TEST_F(ThemedWindowTreeColours, ControlsAddedLaterAreColouredAndDimWhileDisabled)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        UseLook(look);
+        auto* dialog = new wxDialog(frame_, wxID_ANY, "dialog", wxDefaultPosition, wxSize(300, 300));
+        auto* page = new wxPanel(dialog);
+        ThemedWindowTree::Attach(dialog);
+        dialog->Show();
+        // Each window is told made once the toolkit has it on screen: the test waits for those it adds.
+        std::set<wxObject*> made;
+        dialog->Bind(wxEVT_CREATE, [&made](wxWindowCreateEvent& event) {
+            event.Skip();
+            made.insert(event.GetEventObject());
+        });
+
+        auto* row = new wxButton(page, wxID_ANY, "Remove Rule", wxPoint(0, 0));
+        row->Disable();
+        auto* later = new wxPanel(page, wxID_ANY, wxPoint(0, 40), wxSize(300, 200));
+        auto* check = new wxCheckBox(later, wxID_ANY, "Recursive compare", wxPoint(0, 0));
+        check->Disable();
+        auto* on = new wxButton(later, wxID_ANY, "Close", wxPoint(0, 40));
+        auto* field = new wxTextCtrl(later, wxID_ANY, "", wxPoint(0, 80));
+        const std::vector<wxWindow*> added = {row, later, check, on, field};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const auto allMade = [&] {
+            for (wxWindow* w : added)
+                if (!made.count(w))
+                    return false;
+            return true;
+        };
+        while (!allMade() && std::chrono::steady_clock::now() < deadline) {
+            vdtest::WaitForEvent();
+            wxTheApp->Yield(true);
+        }
+        ASSERT_TRUE(allMade()) << "the toolkit never realised the windows added";
+
+        EXPECT_EQ(Html(later->GetBackgroundColour()), Html(wxCol(look.background)));
+        EXPECT_EQ(Html(row->GetForegroundColour()), look.disabled) << "a row added disabled looks enabled";
+        EXPECT_EQ(Html(check->GetForegroundColour()), look.disabled) << "a page built later shows enabled";
+        EXPECT_EQ(Html(on->GetForegroundColour()), look.enabled);
+        EXPECT_EQ(Html(field->GetBackgroundColour()), "#000000") << "a field added later takes the input colours";
+        check->Enable();
+        EXPECT_EQ(Html(check->GetForegroundColour()), look.enabled) << "watched: enabled, it brightens at once";
+        later->Disable();
+        EXPECT_EQ(Html(on->GetForegroundColour()), look.disabled) << "watched: a disabled page dims it";
+        later->Enable();
+        EXPECT_EQ(Html(on->GetForegroundColour()), look.enabled);
+
+        theme_->windowLayout_.dialogText.color_ = Color(90, 160, 220);
+        ThemableControl::ApplyThemes();
+        EXPECT_EQ(Html(on->GetForegroundColour()), "#5AA0DC") << "a theme change reaches the windows added";
         dialog->Destroy();
         wxTheApp->ProcessIdle();
     }
