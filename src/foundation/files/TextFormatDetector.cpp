@@ -9,6 +9,7 @@
 #include <new>
 
 #include "foundation/services/CPData.h"
+#include "foundation/encoding/CodePageSettings.h"
 #include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/FileMapCommon.h"
@@ -320,16 +321,22 @@ int CTextFormatDetector::Detect(CTextFile* pFile, bool, korta_util::CVD_CPData& 
 namespace {
 
 // The bytes a detection of the file read, as far as the disk tells them apart: the mapped path and the one the
-// UTF-16 test reads, each with its file's identity, size and change time, and how the file is mapped.
+// UTF-16 test reads, each with its file's identity, size and change time, how the file is mapped, and the two
+// settings that decide an ANSI result's code page. Empty when a path cannot be read, or when the mapped path's
+// size is not the mapped size: then the disk holds other bytes than the mapping (a save or a log went on).
 std::string DetectedBytesKey(const CTextFile& file)
 {
-    std::string key = file.IsEntirelyMapped() ? "whole" : "windowed";
+    const korta_util::CodePageSettings settings = korta_util::GetCodePageSettings();
+    std::string key = std::string(file.IsEntirelyMapped() ? "whole" : "windowed") + '|' +
+                      std::to_string(settings.m_DefaultCodePage) + '|' + std::to_string(settings.m_DefaultEncoding);
     const std::wstring read = file.GetFilePath();
     const std::wstring mapped = file.GetFilePathNew(-1);
-    for (const std::wstring& path : {read, mapped}) {
+    for (const std::wstring& path : {mapped, read}) {
         struct stat st {};
         const std::string native = korta_util::PathToNative(path);
         if (native.empty() || ::stat(native.c_str(), &st) != 0)
+            return {};
+        if (path == mapped && static_cast<std::uint64_t>(st.st_size) != file.GetFileSize())
             return {};
         key += '\n' + native + '|' + std::to_string(st.st_dev) + '|' + std::to_string(st.st_ino) + '|' +
                std::to_string(st.st_size) + '|' + std::to_string(st.st_mtim.tv_sec) + '.' +
@@ -345,11 +352,14 @@ std::string DetectedBytesKey(const CTextFile& file)
 
 void CTextFormatDetector::DetectAndKeep(CTextFile* pFile, korta_util::CVD_CPData& cpData)
 {
+    // Taken on both sides of the detection: a file changed while it ran is not known by what it read.
+    const std::string before = pFile ? DetectedBytesKey(*pFile) : std::string();
     Detect(pFile, true, cpData, true);
     if (!pFile)
         return;
-    pFile->m_keptDetection.bytes = DetectedBytesKey(*pFile);
-    pFile->m_keptDetection.result = pFile->m_keptDetection.bytes.empty() ? std::wstring() : cpData.GetAsString();
+    pFile->m_keptDetection = {};
+    if (!before.empty() && before == DetectedBytesKey(*pFile))
+        pFile->m_keptDetection = {before, cpData.GetAsString()};
 }
 
 void CTextFormatDetector::DetectUnlessKept(CTextFile* pFile, korta_util::CVD_CPData& cpData)

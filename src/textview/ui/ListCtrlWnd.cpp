@@ -36,8 +36,8 @@ bool LargeScale() { return korta_util::GetScale() >= 150; }
 // What SetFontNew measures of a font, by the font's description: the same in every list that takes the font, and
 // each measure costs the toolkit a text layout (a session's lists all take one font).
 struct FontMeasures {
-    int letterHeight = -1;     // of "A"; -1 until a list that measures it has
-    double symbolWidth = -1;   // the average advance; -1 until measured
+    int letterHeight = -1;     // of "A"; -1 until a list has measured it above zero
+    double symbolWidth = -1;   // the average advance; the same
 };
 
 FontMeasures& MeasuresOf(const std::string& fontKey)
@@ -613,11 +613,14 @@ void CListCtrlWnd::SetFontNew(const wxFont& lfFont, int)
         m_nItemHeight = m_iDiffMapRowHeight;
     } else {
         SetFont(lfFont);
-        if (measures.letterHeight < 0) {
+        int h = measures.letterHeight;
+        if (h <= 0) {
             int w = 0;
-            GetTextExtent(wxT("A"), &w, &measures.letterHeight);
+            GetTextExtent(wxT("A"), &w, &h);
+            // A font the toolkit cannot lay out yet measures nothing: that is measured again, not kept.
+            if (h > 0)
+                measures.letterHeight = h;
         }
-        const int h = measures.letterHeight;
         m_nItemHeight = std::max(h, m_nControlID == kGitPaneListId ? 22 : 18);
         SetMinSize(wxSize(-1, h + 4));
     }
@@ -626,12 +629,15 @@ void CListCtrlWnd::SetFontNew(const wxFont& lfFont, int)
     m_fontNew = lfFont;
     m_fontKey = fontKey;
     UpdateCountPerPage();
-    if (measures.symbolWidth < 0) {
+    double symbolWidth = measures.symbolWidth;
+    if (symbolWidth <= 0) {
         m_dbSymbolWidth = 0;
-        measures.symbolWidth = GetStringWidthW(vd::kAverageWidthSample, vd::kAverageWidthSampleLength) /
-                               static_cast<double>(vd::kAverageWidthSampleLength);
+        symbolWidth = GetStringWidthW(vd::kAverageWidthSample, vd::kAverageWidthSampleLength) /
+                      static_cast<double>(vd::kAverageWidthSampleLength);
+        if (symbolWidth > 0)
+            measures.symbolWidth = symbolWidth;
     }
-    m_dbSymbolWidth = measures.symbolWidth;
+    m_dbSymbolWidth = symbolWidth;
     if (m_btFrameID <= 2) {
         m_ColumnRulerDrawData.iRulerHeight = static_cast<int>(lfFont.GetPixelSize().GetHeight() * 0.85);
         wxFont ruler = lfFont;

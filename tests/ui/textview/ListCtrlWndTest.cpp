@@ -66,6 +66,43 @@ TEST_F(ListWindow, FontMetrics)
     EXPECT_GE(git->GetItemHeight(), 22);
 }
 
+// A list whose toolkit measures every text as nothing, as a font not yet laid out can.
+class UnmeasuringList : public CListCtrlWnd {
+public:
+    using CListCtrlWnd::CListCtrlWnd;
+
+protected:
+    void DoGetTextExtent(const wxString&, int* x, int* y, int* descent, int* externalLeading,
+                         const wxFont*) const override
+    {
+        for (int* out : {x, y, descent, externalLeading})
+            if (out)
+                *out = 0;
+    }
+};
+
+// Font measures are shared by every list of the font; one that measured nothing must not leave that to the others.
+TEST_F(ListWindow, AFontThatMeasuresNothingIsMeasuredAgain)
+{
+    // A font no other test takes, large enough that its letters are taller than the least row height.
+    const wxFont font(wxFontInfo(31).Family(wxFONTFAMILY_TELETYPE).Italic());
+    auto* blind = new UnmeasuringList(2, frame_, 11023, wxPoint(0, 0), wxSize(400, 100));
+    blind->SetFrameID(0);
+    blind->SetFontNew(font, 0);
+    EXPECT_EQ(blind->GetItemHeight(), 18);
+    EXPECT_EQ(blind->GetCtrlCharWidth(), 0.0);
+
+    auto* list = new RecordingList(2, frame_, 11023, wxPoint(0, 0), wxSize(400, 100));
+    list->SetFrameID(0);
+    list->SetFontNew(font, 0);
+    int letterWidth = 0;
+    int letterHeight = 0;
+    list->GetTextExtent(wxT("A"), &letterWidth, &letterHeight);
+    ASSERT_GT(letterHeight, 18);
+    EXPECT_EQ(list->GetItemHeight(), letterHeight);
+    EXPECT_GT(list->GetCtrlCharWidth(), letterWidth / 2.0);
+}
+
 TEST_F(ListWindow, ScrollRangeWithTheRulerRow)
 {
     RecordingList* list = MakeList(11023, 0, 20);

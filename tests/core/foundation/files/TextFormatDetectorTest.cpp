@@ -7,6 +7,7 @@
 
 #include "support/StubSession.h"
 #include "foundation/services/CPData.h"
+#include "foundation/encoding/CodePageSettings.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/WholeFileMap.h"
 #include "foundation/files/WindowedFileMap.h"
@@ -190,49 +191,94 @@ TEST(TextFormatDetector, WithoutAFileOrWithFrozenDetection)
     EXPECT_EQ(detector.Detect(dir.path().wstring().c_str()), 0);
 }
 
+namespace {
+
+korta_util::CodePageSettings g_settings;
+korta_util::CodePageSettings TestSettings() { return g_settings; }
+
+// Installs the store's defaults through a provider the test can change, and takes it away afterwards.
+struct SettingsScope {
+    SettingsScope()
+    {
+        g_settings = {};
+        korta_util::InstallCodePageSettingsProvider(&TestSettings);
+    }
+    ~SettingsScope() { korta_util::InstallCodePageSettingsProvider(nullptr); }
+};
+
+} // namespace
+
 // A refresh detects on the window thread and keeps what it found for the compare's reading of the file, which
-// takes it once; bytes or a descriptor changed in between are detected again.
+// takes it once; bytes, settings or a descriptor changed in between are detected again, and so is a file that
+// changed while the refresh detected it.
 TEST(TextFormatDetector, AKeptDetectionServesOnlyTheSameBytesAndDescriptor)
 {
     vdtest::TempDir dir;
-    const fs::path file = dir.write("kept.txt", "plain text\nmore\n");
+    const std::string plain = "plain text\nmore\n";
+    const fs::path file = dir.write("kept.txt", plain);
     const std::string utf16("\xFF\xFEu\0t\0f\0\n\0", 10);
     StubSession session(VD_MODE_TEXT);
+    SettingsScope settings;
+    enum Change { kMarkKeptAsUtf8, kRewrite, kChooseUtf8, kDefaultCodePage, kGrowWhileOpen };
     struct Case {
         const char* name;
-        bool rewrite;      // the file is written again (as UTF-16) after the detection was kept
-        bool chooseUtf8;   // the descriptor is set to UTF-8 after the detection was kept
+        Change change;
         int conversion;    // what the reading then finds
+        unsigned codePage; // and its code page; 0 when any
+        int detectedAgain; // what a reading without a kept detection finds
     } cases[] = {
-        {"the same bytes and descriptor take the kept detection", false, false, 1},
-        {"rewritten bytes are detected again", true, false, 3},
-        {"a descriptor set since is detected again", false, true, 1},
+        // Detecting these bytes again would say ANSI: a UTF-8 reading shows that the kept one was taken.
+        {"the same bytes and descriptor take the kept detection", kMarkKeptAsUtf8, 2, ENC_UTF8, 1},
+        {"rewritten bytes are detected again", kRewrite, 3, 0, 3},
+        {"a descriptor set since is detected again", kChooseUtf8, 1, 0, 1},
+        {"a default code page set since is detected again", kDefaultCodePage, 1, ENC_ISO_8859_15, 1},
+        {"a file grown after the refresh mapped it is not kept", kGrowWhileOpen, 2, ENC_UTF8, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dir.write("kept.txt", "plain text\nmore\n");
+        g_settings = {};
+        dir.write("kept.txt", plain);
         CTextFile text(&session, 0, 1, file.wstring().c_str(), 1);
         ASSERT_EQ(text.Open(nullptr, false), 0);
+        if (c.change == kGrowWhileOpen)
+            dir.write("kept.txt", plain + "caf\xC3\xA9\n");
         korta_util::CVD_CPData cp;
         CTextFormatDetector detector;
         detector.DetectAndKeep(&text, cp);
-        ASSERT_EQ(cp.iConversionType_, 1);
+        ASSERT_EQ(cp.iConversionType_, 1) << "the mapped bytes are plain";
+        EXPECT_EQ(text.m_keptDetection.result.empty(), c.change == kGrowWhileOpen);
         text.Close();
-        if (c.rewrite)
-            dir.write("kept.txt", utf16);
-        if (c.chooseUtf8) {
+        switch (c.change) {
+        case kMarkKeptAsUtf8:
             cp.iConversionType_ = 2;
             cp.uiCodePage_ = ENC_UTF8;
+            text.m_keptDetection.result = cp.GetAsString();
+            break;
+        case kRewrite:
+            dir.write("kept.txt", utf16);
+            break;
+        case kChooseUtf8:
+            cp.iConversionType_ = 2;
+            cp.uiCodePage_ = ENC_UTF8;
+            break;
+        case kDefaultCodePage:
+            g_settings.m_DefaultCodePage = ENC_ISO_8859_15;
+            break;
+        default:
+            break;
         }
         ASSERT_EQ(text.Open(nullptr, false), 0);
         detector.DetectUnlessKept(&text, cp);
         EXPECT_EQ(cp.iConversionType_, c.conversion);
+        if (c.codePage != 0) {
+            EXPECT_EQ(cp.uiCodePage_, c.codePage);
+        }
         EXPECT_TRUE(text.m_keptDetection.result.empty()) << "taken once";
 
         // Without a kept detection the reading detects: a descriptor set by hand is detected over.
-        cp.iConversionType_ = 2;
+        cp.iConversionType_ = c.detectedAgain == 2 ? 1 : 2;
         detector.DetectUnlessKept(&text, cp);
-        EXPECT_EQ(cp.iConversionType_, c.rewrite ? 3 : 1);
+        EXPECT_EQ(cp.iConversionType_, c.detectedAgain);
     }
 }
 
