@@ -620,6 +620,20 @@ TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
     Side()->ChangeBMSViewMode(true);
     Pump();
     EXPECT_FALSE(stacked());
+
+    // The Layout menu's commands and the command line's switches reach the binary panes too.
+    ASSERT_TRUE(Enabled(ID_WINDOW_HORIZONTAL_LAYOUT));
+    Command(ID_WINDOW_HORIZONTAL_LAYOUT);
+    Pump();
+    EXPECT_TRUE(stacked()) << "Layout > Horizontal";
+    EXPECT_FALSE(Frame()->GetSessionDetails()->m_bBinVertical);
+    Command(ID_WINDOW_VERTICAL_LAYOUT);
+    Pump();
+    EXPECT_FALSE(stacked()) << "Layout > Vertical";
+    ASSERT_TRUE(RunCommandLine({"-x", "-horz", one_, two_}));
+    ASSERT_TRUE(WaitForRows());
+    ASSERT_EQ(Frame()->GetCompareMode(), VD_MODE_BINARY_SMART);
+    EXPECT_TRUE(stacked()) << "-horz";
 }
 
 TEST_F(BinarySession, TheModeMenuTurnsATextSessionBinaryWithItsFiles)
