@@ -636,6 +636,24 @@ TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
     EXPECT_TRUE(stacked()) << "-horz";
 }
 
+// A saved binary session opens with its files and compares, as saved text, folder and table sessions do.
+TEST_F(BinarySession, ASavedSessionOpensWithItsFilesAndCompares)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    const wxString saved = Page(0)->GetSettings(false);
+    while (frame_->GetSessionsCount() > 0)
+        frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->GetSessionsCount() == 0; }));
+
+    ASSERT_TRUE(frame_->LoadSavedSession(saved));
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Frame()->GetCompareMode(), VD_MODE_BINARY_SMART);
+    EXPECT_TRUE(VeldaneXApp::StartStartupSession(frame_));
+    ASSERT_TRUE(WaitForRows()) << "both files are shown and compared";
+    EXPECT_EQ(Pane(1)->GetFileName(), wxString(one_));
+    EXPECT_EQ(Pane(2)->GetFileName(), wxString(two_));
+}
+
 TEST_F(BinarySession, TheModeMenuTurnsATextSessionBinaryWithItsFiles)
 {
     StartFrame();
