@@ -215,22 +215,9 @@ void CTextMergeUndo::EditMergeUndoRedo(unsigned char, bool, bool)
     m_tm.reload(1, 0, kCompareFull, -1, -1, 255);
 }
 
-void CTextMergeUndo::ToOriginal()
+// Undo of all merges outside Git sessions: the active pair is read again from its files.
+void CTextMergeUndo::RestorePairFromDisk()
 {
-    vdSessionDetails* d = m_tm.Details();
-    const bool pair12 = m_tm.m_nViewMode == VD_VIEW_PAIR12 || m_tm.IsGit();
-    CMerge3Mode* merge = pair12 ? m_tm.m_pMerge3Mode12.get() : m_tm.m_pMerge3Mode23.get();
-    if (!d || !merge)
-        return;
-    const int answer = vd::GetPrompt().MessageBox(wxGetTranslation("Do you really want to undo all merges?").ToStdWstring(),
-                                                  wxGetTranslation("Confirm").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
-    if (answer != wxID_YES)
-        return;
-    if (m_tm.m_pNavigator)
-        m_tm.m_pNavigator->ResetLast();
-    m_tm.m_pParentSession->ResetMergedBlocks();
-    if (m_tm.m_pUndoRedo)
-        m_tm.m_pUndoRedo->DeleteUndoRedo();
     m_tm.SetNeedScrollData(false, false);
     const bool filter0 = m_tm.ShowFilter() == 0;
     for (vd::TextList which : {vd::TextList::Pane1, vd::TextList::Pane2, vd::TextList::BottomTop,
@@ -257,6 +244,34 @@ void CTextMergeUndo::ToOriginal()
             m_tm.Editing().RemoveUndoLines(file);
     }
     m_tm.reload(1, 0, kCompareFull, -1, -1, 255);
+}
+
+void CTextMergeUndo::ToOriginal()
+{
+    vdSessionDetails* d = m_tm.Details();
+    const bool pair12 = m_tm.m_nViewMode == VD_VIEW_PAIR12 || m_tm.IsGit();
+    CMerge3Mode* merge = pair12 ? m_tm.m_pMerge3Mode12.get() : m_tm.m_pMerge3Mode23.get();
+    if (!d || !merge)
+        return;
+    const int answer = vd::GetPrompt().MessageBox(wxGetTranslation("Do you really want to undo all merges?").ToStdWstring(),
+                                                  wxGetTranslation("Confirm").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
+    if (answer != wxID_YES)
+        return;
+    if (m_tm.m_pNavigator)
+        m_tm.m_pNavigator->ResetLast();
+    m_tm.m_pParentSession->ResetMergedBlocks();
+    if (m_tm.m_pUndoRedo)
+        m_tm.m_pUndoRedo->DeleteUndoRedo();
+    if (m_tm.IsGit()) {
+        // The merged text is built from Git's files by the compare, as at the start, with no choice made.
+        m_tm.SwitchPanes(1, 0, 0, 0, 1);
+        m_tm.SetNeedScrollData(false, false);
+        m_tm.m_bEditUndo1 = 0;
+        m_tm.Editing().RemoveUndoLines(3);
+        m_tm.reload(1, 0, kCompareFull, -1, -1, 255);
+    } else {
+        RestorePairFromDisk();
+    }
     merge->SetUndoDone(true);
     merge->SetToOrigin(false);
     if (m_tm.m_nViewMode == VD_VIEW_PAIR12) {

@@ -36,6 +36,7 @@ public:
 
 private:
     int& UndoCounter(unsigned char code);
+    void RestorePairFromDisk();
 
     // The controller owns the component, so it outlives it.
     CTextModes& m_tm;

@@ -442,6 +442,10 @@ void CTextModes::SetMerge3Mode()
         m_pMerge3Mode23 = std::make_unique<CMerge3Mode>(context);
         m_pMerge3Mode23->SetViewMode(VD_VIEW_PAIR23);
     }
+    // The engines record each step in this controller's undo store, which a controller chosen by a mode switch
+    // (a read-only merge turns a three-way start into a two-way session) has not made yet.
+    if (!m_pUndoRedo)
+        MergeUndo().InitUndoRedo();
 }
 
 std::wstring CTextModes::GetGitConflictsSummary() const { return m_pGit->GetGitConflictsSummary(); }

@@ -8,6 +8,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "session/TextSettingsChange.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableMapCtrl.h"
@@ -78,12 +79,15 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
     if (enlarge)
         props[vd::ZeroBasedOf(nFrameNum)] = kEnlargedShare;
     const bool force = bIsMaximized || bForceToResetVHMode;
-    // Binary sessions have no panes of their own yet; folder sessions keep theirs side by side.
+    // Folder sessions keep their panes side by side.
     if (korta_util::IsTextOrGitMode(mode))
         TextView().ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1],
                                      props[2], -1);
     else if (korta_util::IsTableMode(mode))
         View<vdTableView>().ChangeTableViewMode(false, bVertical, false, force, props[0], props[1], -1);
+    else if (korta_util::IsBSModes(mode) && bVertical != GetVerticalMode())
+        // Only a new orientation rebuilds the binary panes: a rebuild redraws them from their first row.
+        View<vdBinaryView>().ChangeBMSViewMode(bVertical);
     SetGoBtnState(m_iGoButtonState, false);
     SendCursorStateEvt(0);
 }

@@ -100,8 +100,9 @@ void vdSessionGoTool::OnRefresh()
     const int mode = m_frame.GetCompareMode();
     if (korta_util::IsTextOrGitMode(mode))
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
-    else if (korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode))
-        // Tables and folders have no text controller to reload them: a refresh compares the named inputs afresh.
+    else if (korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode) || korta_util::IsBSModes(mode))
+        // Tables, folders and binary files have no text controller to reload them: a refresh compares the named
+        // inputs afresh.
         m_frame.Compare(0);
 }
 

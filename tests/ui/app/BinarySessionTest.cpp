@@ -644,6 +644,38 @@ TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
     Side()->ChangeBMSViewMode(true);
     Pump();
     EXPECT_FALSE(stacked());
+
+    // The Layout menu's commands and the command line's switches reach the binary panes too.
+    ASSERT_TRUE(Enabled(ID_WINDOW_HORIZONTAL_LAYOUT));
+    Command(ID_WINDOW_HORIZONTAL_LAYOUT);
+    Pump();
+    EXPECT_TRUE(stacked()) << "Layout > Horizontal";
+    EXPECT_FALSE(Frame()->GetSessionDetails()->m_bBinVertical);
+    Command(ID_WINDOW_VERTICAL_LAYOUT);
+    Pump();
+    EXPECT_FALSE(stacked()) << "Layout > Vertical";
+    ASSERT_TRUE(RunCommandLine({"-x", "-horz", one_, two_}));
+    ASSERT_TRUE(WaitForRows());
+    ASSERT_EQ(Frame()->GetCompareMode(), VD_MODE_BINARY_SMART);
+    EXPECT_TRUE(stacked()) << "-horz";
+}
+
+// A saved binary session opens with its files and compares, as saved text, folder and table sessions do.
+TEST_F(BinarySession, ASavedSessionOpensWithItsFilesAndCompares)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    const wxString saved = Page(0)->GetSettings(false);
+    while (frame_->GetSessionsCount() > 0)
+        frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->GetSessionsCount() == 0; }));
+
+    ASSERT_TRUE(frame_->LoadSavedSession(saved));
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Frame()->GetCompareMode(), VD_MODE_BINARY_SMART);
+    EXPECT_TRUE(VeldaneXApp::StartStartupSession(frame_));
+    ASSERT_TRUE(WaitForRows()) << "both files are shown and compared";
+    EXPECT_EQ(Pane(1)->GetFileName(), wxString(one_));
+    EXPECT_EQ(Pane(2)->GetFileName(), wxString(two_));
 }
 
 TEST_F(BinarySession, TheModeMenuTurnsATextSessionBinaryWithItsFiles)

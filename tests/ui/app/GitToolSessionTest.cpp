@@ -118,6 +118,34 @@ TEST_F(GitToolSession, TheMergeToolComparesBothSidesAtOnceAndShowsTheMergedText)
     ThemedScreenshots(frame_, "git-merge-tool");
 }
 
+// Undo all merges, which the toolbar offers once a side is taken, takes the merged text back to what Git gave.
+TEST_F(GitToolSession, UndoAllMergesTakesTheMergedTextBack)
+{
+    const std::string ours = Write("f_LOCAL.txt", "a\nb\nours line\nd\n");
+    const std::string theirs = Write("f_REMOTE.txt", "a\nb\ntheirs line\nd\ne\n");
+    const std::string base = Write("f_BASE.txt", "a\nb\nc\nd\n");
+    const std::string merged = Write("f.txt", "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> other\nd\ne\n");
+    vdMDIChildFrame* s =
+        StartedFromCommandLine({"-gitm", ours, theirs, base, merged, "-title1", "LOCAL", "-title2", "REMOTE"});
+    ASSERT_NE(s, nullptr);
+    stGitCheckBoxData box;
+    box.uiResultNum_ = static_cast<unsigned>(s->GetTextModes()->GetResult12()->GetList()->ResultNumber());
+    s->GetTextModes()->Git().MergeLeftToRightGit(box, 0);
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    ASSERT_EQ(Lines(s, 3), (Texts{"a", "b", "ours line", "d", "e"}));
+    ASSERT_EQ(s->GetTextModes()->Git().GetGitConflitsCount(), 0);
+
+    ASSERT_TRUE(Enabled(ID_MERGE_UNDO_ALL_CHANGES));
+    RecordingPrompt yes(wxID_YES);
+    s->m_bComparisonCompleted = false;
+    Command(ID_MERGE_UNDO_ALL_CHANGES);
+    ASSERT_EQ(yes.asked, 1) << "the undo is confirmed first";
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    EXPECT_EQ(Lines(s, 3), (Texts{"a", "b", "d", "e"}));
+    EXPECT_EQ(s->GetTextModes()->Git().GetGitConflitsCount(), 1) << "the conflict waits for a choice again";
+    EXPECT_EQ(readBytes(merged), "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> other\nd\ne\n");
+}
+
 // Git sessions take no merge commands: the merge tool's conflicts are resolved by their check boxes, and a diff
 // only shows. Saving tells them apart: the merge tool's session always saves its merged text over Git's result,
 // while the diff tool's session is no conflict session and has no merged text to write over the working file.

@@ -75,6 +75,43 @@ TEST_F(MainFrameMergeCommands, SecondToThirdMergesWithinTheCurrentPairOfAThreeWa
     EXPECT_EQ(Held(s, 3, 1), "right");
 }
 
+// A read-only merge from the command line works on a copy of the first file: merging into it changes the copy,
+// and saving writes the copy while both inputs stay as they were.
+TEST_F(MainFrameMergeCommands, ReadOnlyMergeTakesBlocksIntoTheCopyAndSavesOnlyIt)
+{
+    const std::string left = "a\nleft\nc\n", right = "a\nright\nc\n";
+    const std::string one = Write("one.txt", left), two = Write("two.txt", right);
+    const std::string copy = (dir_.path() / "merged.txt").string();
+    StartFrame();
+    vdConfig::Instance()->SetRelationLinesMode(false);
+    ASSERT_TRUE(RunCommandLine({"-rom", one, two, copy}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_NE(Page(0), nullptr);
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    vdMDIChildFrame* s = Page(0)->GetSessionFrame();
+    ASSERT_EQ(wxString(s->GetSessionDetails()->GetFileName(1)).ToStdString(), copy);
+    EXPECT_EQ(Bytes(copy), left) << "the copy starts as the first file";
+
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    EXPECT_FALSE(Enabled(ID_MERGE_FIRST_TO_SECOND)) << "the second file is not written";
+    ASSERT_TRUE(Enabled(ID_MERGE_SECOND_TO_FIRST));
+    ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_SECOND_TO_FIRST));
+    EXPECT_EQ(Held(s, 1, 1), "right") << "the block was taken into the copy";
+    ASSERT_TRUE(Enabled(ID_MERGE_UNDO));
+    ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_UNDO));
+    EXPECT_EQ(Held(s, 1, 1), "left");
+    ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_SECOND_TO_FIRST));
+    {
+        ModalAnswers ok(wxID_OK);
+        Command(ID_FILE_SAVE_CHANGES);
+        EXPECT_EQ(ok.shown, 1) << "the Save files dialog was shown";
+    }
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    EXPECT_EQ(Bytes(copy), right);
+    EXPECT_EQ(Bytes(one), left);
+    EXPECT_EQ(Bytes(two), right);
+}
+
 TEST_F(MainFrameMergeCommands, MergeSwitchesChangeTheirSettingsWithOrWithoutASession)
 {
     StartFrame();

@@ -131,6 +131,33 @@ TEST(ProgramProcess, SecondInvocationHandsOverItsFilesWhole)
     EXPECT_EQ(second.GetFileName(2), wxString((work / "a b.txt").string()).ToStdWstring());
 }
 
+// Without a locale in the environment (scripts, services) names are still taken as UTF-8, as the runs without
+// windows take them: the instance gets the name the user typed, not its bytes one by one.
+TEST(ProgramProcess, NamesAreTakenAsUtf8WithoutALocale)
+{
+    SingleInstanceHome h;
+    TempDir work;
+    const wxString name = wxString::FromUTF8("\xc3\xbcn\xc3\xaf.txt");
+    work.write(name.ToStdString(wxConvUTF8), "one\n");
+    work.write("b.txt", "two\n");
+    std::mutex lock;
+    std::vector<InstanceRequest> got;
+    InstanceChannelServer server([&](const InstanceRequest& r) {
+        std::lock_guard<std::mutex> hold(lock);
+        got.push_back(r);
+    });
+    ASSERT_TRUE(server.Create(h.Service()));
+    ProcessEnv env = h.Env();
+    for (const char* variable : {"LANG", "LC_ALL", "LC_CTYPE"})
+        env[variable] = std::nullopt;
+
+    const Outcome run = RunVdx({name.ToStdString(wxConvUTF8), "b.txt"}, work.path(), env);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::lock_guard<std::mutex> hold(lock);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].args, (std::vector<wxString>{name, "b.txt"}));
+}
+
 TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
 {
     // An instance is listening: an output run must neither hand its files over nor need it.

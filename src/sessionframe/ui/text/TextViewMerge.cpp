@@ -55,7 +55,9 @@ bool vdTextView::CanMerge(bool bLeftToRight, int nPosition)
 void vdTextView::Undo(bool bAll)
 {
     CTextModes* tm = m_frame.GetTextModes();
-    if (!tm || !Record() || !IsPlainText(m_frame.GetCompareMode()))
+    const int mode = m_frame.GetCompareMode();
+    // A Git session's merged text is taken back whole, never step by step.
+    if (!tm || !Record() || !(IsPlainText(mode) || (bAll && mode == VD_MODE_GIT)))
         return;
     if (bAll) {
         tm->MergeUndo().ToOriginal();
