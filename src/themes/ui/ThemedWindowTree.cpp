@@ -6,6 +6,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/weakref.h>
 
 #include "themes/ui/EnabledStateWatch.h"
 #include "themes/ui/KortaPanel.h"
@@ -22,6 +23,14 @@ bool KeepsItsOwnWindows(wxWindow* window)
 {
     return dynamic_cast<ThemableControl*>(window) && !dynamic_cast<kortaPanel*>(window) &&
            !dynamic_cast<kortaStaticBox*>(window);
+}
+
+// Lists of rows (and the trees of folder choosers) are fields too: they must show on the panel, and a theme change
+// must reach them, as their own colours stay whatever the toolkit's look was when made.
+bool IsField(wxWindow* window)
+{
+    return dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxListBox*>(window) ||
+           dynamic_cast<wxListCtrl*>(window) || dynamic_cast<wxTreeCtrl*>(window);
 }
 
 } // namespace
@@ -53,22 +62,23 @@ void ThemedWindowTree::ColourPlainWindows(wxWindow* window)
 {
     const bool first = TakeIn(window);
     const bool themed = window != top_ && dynamic_cast<ThemableControl*>(window);
-    if (window != top_ && KeepsItsOwnWindows(window))
-        return;
-    // Lists of rows (and the trees of folder choosers) are fields too: they must show on the panel, and a
-    // theme change must reach them, as their own colours stay whatever the toolkit's look was when made.
-    if (!themed && (dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxListBox*>(window) ||
-                    dynamic_cast<wxListCtrl*>(window) || dynamic_cast<wxTreeCtrl*>(window))) {
+    if (!themed && IsField(window)) {
         ColourField(window, first);
-        return;
-    }
-    if (!themed) {
+    } else if (!themed) {
         window->SetBackgroundColour(wxCol(theme_->color.background));
         ColourText(window, first);
     }
+    if (StopsAt(window))
+        return;
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
             ColourPlainWindows(child);
+}
+
+bool ThemedWindowTree::StopsAt(wxWindow* window) const
+{
+    // What the toolkit builds inside a field (a list's rows and column header) takes its colours from the field.
+    return window != top_ && (KeepsItsOwnWindows(window) || IsField(window));
 }
 
 bool ThemedWindowTree::TakeIn(wxWindow* window)
@@ -88,12 +98,25 @@ void ThemedWindowTree::OnWindowCreate(wxWindowCreateEvent& event)
 {
     event.Skip();
     wxWindow* window = event.GetWindow();
+    if (!window || window->IsTopLevel())
+        return;
+    // A window added to a dialog on screen is realised inside its base class's constructor, when a themed control
+    // or a list still looks like a plain window: it is told apart once built. The call goes with the top window,
+    // and with it this tree.
+    top_->CallAfter([this, later = wxWeakRef<wxWindow>(window)] {
+        if (later)
+            TakeInLater(later);
+    });
+}
+
+void ThemedWindowTree::TakeInLater(wxWindow* window)
+{
     // Those coloured already are realised when the top window is first shown; another top window and what is
-    // under it or under a themed control are not this tree's.
-    if (!window || window->IsTopLevel() || taken_->count(window))
+    // under it, under a themed control or in a field are not this tree's.
+    if (taken_->count(window))
         return;
     for (wxWindow* parent = window->GetParent(); parent != top_; parent = parent->GetParent())
-        if (!parent || parent->IsTopLevel() || KeepsItsOwnWindows(parent))
+        if (!parent || parent->IsTopLevel() || StopsAt(parent))
             return;
     ColourPlainWindows(window);
 }

@@ -28,7 +28,11 @@ private:
     void ColourPlainWindows(wxWindow* window);
     // Records a window the walk reached; true the first time, when its enabled state is to be watched.
     bool TakeIn(wxWindow* window);
+    // The walk goes no further than a themed control, whose inner windows are its own, or a plain field.
+    bool StopsAt(wxWindow* window) const;
     void OnWindowCreate(wxWindowCreateEvent& event);
+    // Colours a window realised after the first colouring, unless it is not the tree's or was coloured already.
+    void TakeInLater(wxWindow* window);
     void ColourField(wxWindow* field, bool watch);
     void ColourText(wxWindow* window, bool watch);
     void OnTopDestroy(wxWindowDestroyEvent& event);

@@ -10,6 +10,7 @@
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -18,6 +19,7 @@
 #include "TestThemeFrame.h"
 #include "support/EventWait.h"
 #include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
 #include "themes/ui/ThemedWindowTree.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -39,6 +41,38 @@ struct Look {
 // (200 x 63 + 40 x 192) / 255 = 79; (30 x 63 + 245 x 192) / 255 = 191.
 const Look kLooks[] = {{"dark", Color(40, 40, 40), Color(200, 200, 200), "#C8C8C8", "#4F4F4F"},
                        {"light", Color(245, 245, 245), Color(30, 30, 30), "#1E1E1E", "#BFBFBF"}};
+
+// Each window is told made once the toolkit has it on screen: a test binds this to a shown dialog, adds its
+// windows and waits for them, then for what their making set going.
+class MadeWindows {
+public:
+    explicit MadeWindows(wxWindow* top)
+    {
+        top->Bind(wxEVT_CREATE, [this](wxWindowCreateEvent& event) {
+            event.Skip();
+            made_.insert(event.GetEventObject());
+        });
+    }
+    bool WaitFor(const std::vector<wxWindow*>& windows)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const auto allMade = [&] {
+            for (wxWindow* w : windows)
+                if (!made_.count(w))
+                    return false;
+            return true;
+        };
+        while (!allMade() && std::chrono::steady_clock::now() < deadline) {
+            vdtest::WaitForEvent();
+            wxTheApp->Yield(true);
+        }
+        wxTheApp->Yield(true);
+        return allMade();
+    }
+
+private:
+    std::set<wxObject*> made_;
+};
 
 class ThemedWindowTreeColours : public vdtest::TestThemeFrame {
 protected:
@@ -198,12 +232,7 @@ TEST_F(ThemedWindowTreeColours, ControlsAddedLaterAreColouredAndDimWhileDisabled
         auto* page = new wxPanel(dialog);
         ThemedWindowTree::Attach(dialog);
         dialog->Show();
-        // Each window is told made once the toolkit has it on screen: the test waits for those it adds.
-        std::set<wxObject*> made;
-        dialog->Bind(wxEVT_CREATE, [&made](wxWindowCreateEvent& event) {
-            event.Skip();
-            made.insert(event.GetEventObject());
-        });
+        MadeWindows made(dialog);
 
         auto* row = new wxButton(page, wxID_ANY, "Remove Rule", wxPoint(0, 0));
         row->Disable();
@@ -212,19 +241,7 @@ TEST_F(ThemedWindowTreeColours, ControlsAddedLaterAreColouredAndDimWhileDisabled
         check->Disable();
         auto* on = new wxButton(later, wxID_ANY, "Close", wxPoint(0, 40));
         auto* field = new wxTextCtrl(later, wxID_ANY, "", wxPoint(0, 80));
-        const std::vector<wxWindow*> added = {row, later, check, on, field};
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        const auto allMade = [&] {
-            for (wxWindow* w : added)
-                if (!made.count(w))
-                    return false;
-            return true;
-        };
-        while (!allMade() && std::chrono::steady_clock::now() < deadline) {
-            vdtest::WaitForEvent();
-            wxTheApp->Yield(true);
-        }
-        ASSERT_TRUE(allMade()) << "the toolkit never realised the windows added";
+        ASSERT_TRUE(made.WaitFor({row, later, check, on, field})) << "the toolkit never realised the windows added";
 
         EXPECT_EQ(Html(later->GetBackgroundColour()), Html(wxCol(look.background)));
         EXPECT_EQ(Html(row->GetForegroundColour()), look.disabled) << "a row added disabled looks enabled";
@@ -244,6 +261,68 @@ TEST_F(ThemedWindowTreeColours, ControlsAddedLaterAreColouredAndDimWhileDisabled
         dialog->Destroy();
         wxTheApp->ProcessIdle();
     }
+}
+
+// A plain list is a field, and what the toolkit builds inside it (the rows' window, the column header) is the
+// list's own: realised when the dialog is first shown, or when the list is added to a dialog on screen, those
+// windows keep the list's field colours, not the dialog's.
+TEST_F(ThemedWindowTreeColours, AListsInnerWindowsKeepTheFieldColoursOnceShown)
+{
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "added to a shown dialog" : "there when first shown");
+        auto* dialog = new wxDialog(frame_, wxID_ANY, "dialog", wxDefaultPosition, wxSize(300, 300));
+        auto* page = new wxPanel(dialog);
+        MadeWindows made(dialog);
+        const auto addList = [page] {
+            auto* list = new wxListCtrl(page, wxID_ANY, wxPoint(0, 0), wxSize(280, 200), wxLC_REPORT);
+            list->AppendColumn("Command");
+            list->AppendColumn("Shortcut");
+            list->InsertItem(0, "Next Difference");
+            return list;
+        };
+        wxListCtrl* list = later ? nullptr : addList();
+        ThemedWindowTree::Attach(dialog);
+        dialog->Show();
+        if (later)
+            list = addList();
+        std::vector<wxWindow*> inner(list->GetChildren().begin(), list->GetChildren().end());
+        ASSERT_FALSE(inner.empty()) << "a report list with no inner windows shows nothing of the fault";
+        inner.push_back(list);
+        ASSERT_TRUE(made.WaitFor(inner)) << "the toolkit never realised the list";
+
+        EXPECT_EQ(Html(list->GetBackgroundColour()), "#000000");
+        int rows = 0;
+        for (wxWindow* w : list->GetChildren()) {
+            EXPECT_NE(Html(w->GetBackgroundColour()), "#282828") << w->GetClassInfo()->GetClassName();
+            EXPECT_NE(Html(w->GetForegroundColour()), "#C8C8C8") << w->GetClassInfo()->GetClassName();
+            rows += Html(w->GetBackgroundColour()) == "#000000";
+        }
+        EXPECT_EQ(rows, 1) << "the rows' window shows the list's field colour";
+        dialog->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// A themed control made in a dialog already on screen is realised while still being built, before it can be
+// told apart from a plain one: it keeps its own colours, and no watch of the dialog dims it.
+TEST_F(ThemedWindowTreeColours, AThemedControlAddedToAShownDialogKeepsItsOwnColours)
+{
+    theme_->windowLayout_.dockablePanelText.color_ = Color(90, 160, 220);
+    auto* dialog = new wxDialog(frame_, wxID_ANY, "dialog", wxDefaultPosition, wxSize(300, 300));
+    auto* page = new wxPanel(dialog);
+    ThemedWindowTree::Attach(dialog);
+    dialog->Show();
+    MadeWindows made(dialog);
+    auto* label = new kortaStaticText(page, wxID_ANY, "Minimum size", wxPoint(0, 0));
+    ASSERT_TRUE(made.WaitFor({label})) << "the toolkit never realised the label";
+
+    EXPECT_EQ(Html(label->GetForegroundColour()), "#5AA0DC") << "taken for a plain label";
+    page->Disable();
+    EXPECT_NE(Html(label->GetForegroundColour()), "#4F4F4F") << "dimmed by a plain label's watch";
+    page->Enable();
+    EXPECT_EQ(Html(label->GetForegroundColour()), "#5AA0DC");
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 } // namespace
