@@ -12,16 +12,20 @@
 #include "app/CmdLinePaths.h"
 #include "app/QuickCompare.h"
 #include "app/ReportRun.h"
+#include "reports/ReportFile.h"
 
 namespace {
 
-// File names are taken as UTF-8 when the user's locale names no other multibyte encoding.
+// File names are handled as UTF-8 whatever encoding the user's locale names; reports still go out in the
+// user's encoding, as the windows write them.
 void UseUtf8Names()
 {
     std::setlocale(LC_ALL, "");
     const char* codeset = nl_langinfo(CODESET);
-    if (!codeset || std::strcmp(codeset, "UTF-8") != 0)
+    if (!codeset || std::strcmp(codeset, "UTF-8") != 0) {
+        UseReportCodeset(codeset ? codeset : "");
         std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
 }
 
 } // namespace

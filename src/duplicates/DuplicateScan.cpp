@@ -99,21 +99,35 @@ DuplicateScan::DuplicateScan(const vdxDuplicateCriteria& criteria, DuplicateScan
 {
 }
 
-bool DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st, bool bViaLink)
+bool DuplicateScan::FirstMeeting(const wxString& sFullPath, const struct stat& st, bool bViaLink)
 {
     const std::pair<std::uint64_t, std::uint64_t> id{static_cast<std::uint64_t>(st.st_dev),
                                                      static_cast<std::uint64_t>(st.st_ino)};
-    if (!m_seen.insert(id).second) {
-        ++m_stats.sameFileAgain;
-        // The file's own path, not the link's: names are compared, and what is acted on is the file itself.
-        if (const auto linked = m_metThroughLink.find(id); !bViaLink && linked != m_metThroughLink.end()) {
-            m_found[linked->second].path = PackedPath(sFullPath);
-            m_metThroughLink.erase(linked);
-        }
-        return false;
+    if (m_seen.insert(id).second) {
+        if (bViaLink)
+            m_metThroughLink.emplace(id, MetThroughLink{m_found.size(), sFullPath});
+        return true;
     }
-    if (bViaLink)
-        m_metThroughLink.emplace(id, m_found.size());
+    ++m_stats.sameFileAgain;
+    // The file's own path, not the link's: names are compared, and what is acted on is the file itself. An
+    // archive's members follow their archive's entry, each path beginning with the archive's.
+    if (const auto linked = m_metThroughLink.find(id); !bViaLink && linked != m_metThroughLink.end()) {
+        const wxString& link = linked->second.linkPath;
+        for (std::size_t i = linked->second.first; i < m_found.size(); ++i) {
+            const wxString path = m_found[i].path.Unpack();
+            if (path != link && !path.StartsWith(link + "/"))
+                break;
+            m_found[i].path = PackedPath(sFullPath + path.Mid(link.length()));
+        }
+        m_metThroughLink.erase(linked);
+    }
+    return false;
+}
+
+bool DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st, bool bViaLink)
+{
+    if (!FirstMeeting(sFullPath, st, bViaLink))
+        return false;
     m_found.push_back(Found{PackedPath(sFullPath), static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
                             static_cast<std::uint32_t>(st.st_mode)});
     return true;
@@ -146,13 +160,11 @@ wxString TopFolderOf(const std::vector<TarMember>& members)
 
 } // namespace
 
-void DuplicateScan::WalkTar(const wxString& sArchive, const struct stat& st)
+void DuplicateScan::WalkTar(const wxString& sArchive, const struct stat& st, bool bViaLink)
 {
     // An archive reached twice would make each of its members its own duplicate.
-    if (!m_seen.emplace(static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)).second) {
-        ++m_stats.sameFileAgain;
+    if (!FirstMeeting(sArchive, st, bViaLink))
         return;
-    }
     std::vector<TarMember> members;
     if (!ListTarMembers(sArchive, members))
         ++m_stats.unreadableFolders;
@@ -245,7 +257,7 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
     if (struct stat st; korta_util::ArchiveKindOfName(vdxFDUtils::GetFileName(sFolder)) == korta_util::VD_ARCHIVE_TAR &&
                         stat(sFolder.fn_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         if (EnumerateDir(m_criteria, sFolder, true))
-            WalkTar(sFolder, st);
+            WalkTar(sFolder, st, false);
         return true;
     }
     std::unique_ptr<DIR, DirCloser> dir(opendir(sFolder.fn_str()));
@@ -294,7 +306,7 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
         if (kind == korta_util::VD_ARCHIVE_TAR) {
             // An archive is searched like a subfolder: not at all when subfolders are left out.
             if (bSubfolders && EnumerateDir(m_criteria, full, true))
-                WalkTar(full, st);
+                WalkTar(full, st, isLink);
             continue;
         }
         if (EnumerateDir(m_criteria, full, false) && EnumerateFile(m_criteria, name) &&

@@ -87,10 +87,14 @@ private:
     // The files of a remote search folder, folder by folder, breadth first; downloaded first when contents are
     // compared. False when the search must end.
     bool WalkRemote(const wxString& sFolder, bool bSubfolders);
-    // The archive's members as found files, the archive itself kept once like any file.
-    void WalkTar(const wxString& sArchive, const struct stat& st);
+    // The archive's members as found files, the archive itself kept once like any file; bViaLink tells that
+    // sArchive is a link to it.
+    void WalkTar(const wxString& sArchive, const struct stat& st, bool bViaLink);
     // Keeps a file met for the first time; bViaLink tells that sFullPath is a link to it.
     bool Keep(const wxString& sFullPath, const struct stat& st, bool bViaLink);
+    // Whether the file (or archive) is met for the first time, noting it as met; false when met before. What
+    // was found of it through a link is moved under sFullPath when it is met again by a path of its own.
+    bool FirstMeeting(const wxString& sFullPath, const struct stat& st, bool bViaLink);
     // Puts every found file the matching may compare by content into the reading ahead; digests[i] is then the
     // digest of found file i, null for those it leaves to the matching. alone[i] tells a file that no other
     // found file can equal by content: none shares its size (and name, when names count).
@@ -122,9 +126,14 @@ private:
     std::deque<Found> m_found;
     // Device and inode of every file kept, so no file is ever its own duplicate.
     std::set<std::pair<std::uint64_t, std::uint64_t>> m_seen;
-    // Of the files first met through a link, where they are in m_found: met again under a path of their own
-    // names, they are kept under that path instead.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> m_metThroughLink;
+    // Of the files and archives first met through a link, the link's path and where what was found of them
+    // begins in m_found (an archive's members follow one another): met again under a path of their own names,
+    // they are kept under that path instead.
+    struct MetThroughLink {
+        std::size_t first;
+        wxString linkPath;
+    };
+    std::map<std::pair<std::uint64_t, std::uint64_t>, MetThroughLink> m_metThroughLink;
     unsigned m_uiRange = 0;
     RemoteFolderSource* m_pRemote = nullptr;
     std::vector<RemoteCopy> m_remoteCopies;

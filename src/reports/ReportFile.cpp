@@ -2,6 +2,7 @@
 #include "reports/ReportFile.h"
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +10,9 @@
 #include <cerrno>
 #include <csignal>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -62,60 +63,125 @@ wxString ResolvedTarget(const wxString& target)
 bool SaveResultsInUnicode()
 {
     if (const vd::AppServices* app = vd::GetAppServices())
-        return app->m_bSaveResInUnicode != 0;
+        return app->m_bSaveResInUnicode.load() != 0;
     return vdConfig::Instance()->BackupSaveResultInUnicode();
 }
 
-// Whether the locale's multibyte encoding is the UTF-8 the text is built in, so that it goes out as it is. The
-// plain C locale names no encoding at all: there the program's own, UTF-8, is kept, as the command line does for
-// file names.
-bool LocaleWritesUtf8()
+struct UserCodeset {
+    std::mutex mutex;
+    std::string name;
+};
+
+UserCodeset& TheUserCodeset()
 {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "ANSI_X3.4-1968") == 0);
+    static UserCodeset codeset;
+    return codeset;
 }
 
-// The text in the locale's multibyte encoding, character by character so that a NUL goes out as one byte; false
-// when a character has no form there.
-bool ToLocaleBytes(const wchar_t* text, std::size_t length, std::string& out)
+// The encoding reports are written in: the user's, when the process left it for its own, else its locale's.
+std::string ReportCodeset()
 {
-    out.clear();
-    out.reserve(length);
-    std::mbstate_t state{};
-    char bytes[MB_LEN_MAX];
-    for (std::size_t i = 0; i < length; ++i) {
-        const std::size_t n = std::wcrtomb(bytes, text[i], &state);
-        if (n == static_cast<std::size_t>(-1))
-            return false;
-        out.append(bytes, n);
+    {
+        UserCodeset& user = TheUserCodeset();
+        std::lock_guard<std::mutex> lock(user.mutex);
+        if (!user.name.empty())
+            return user.name;
     }
-    return true;
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset ? codeset : "";
 }
+
+// Whether text goes out in that encoding as the UTF-8 it is built in. The plain C locale names no encoding at
+// all: there the program's own, UTF-8, is kept, as the command line does for file names.
+bool WritesUtf8(const std::string& codeset)
+{
+    return codeset.empty() || codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
+}
+
+} // namespace
+
+// The conversion of a report's text when it is not written as its UTF-8: the user's choice and encoding as the
+// report opened.
+class vdReportEncoder {
+public:
+    vdReportEncoder(bool unicode, std::string codeset)
+        : m_unicode(unicode), m_codeset(std::move(codeset)), m_utf8(WritesUtf8(m_codeset))
+    {
+        if (!m_utf8)
+            m_convert = ::iconv_open(m_codeset.c_str(), "WCHAR_T");
+    }
+    ~vdReportEncoder()
+    {
+        if (m_convert != kNoConversion)
+            ::iconv_close(m_convert);
+    }
+    vdReportEncoder(const vdReportEncoder&) = delete;
+    vdReportEncoder& operator=(const vdReportEncoder&) = delete;
+
+    bool Unicode() const { return m_unicode; }
+    const std::string& Codeset() const { return m_codeset; }
+    // The text's bytes in the encoding, a NUL as any character; false when a character has no form there (or
+    // the system knows no conversion to it).
+    bool Convert(const wchar_t* text, std::size_t length, std::string& out)
+    {
+        out.clear();
+        if (m_utf8) {
+            const wxString whole(text, length);
+            const wxScopedCharBuffer utf8 = whole.utf8_str(); // points into `whole`
+            out.assign(utf8.data(), utf8.length());
+            return true;
+        }
+        if (m_convert == kNoConversion)
+            return false;
+        ::iconv(m_convert, nullptr, nullptr, nullptr, nullptr);
+        char* in = reinterpret_cast<char*>(const_cast<wchar_t*>(text));
+        std::size_t inLeft = length * sizeof(wchar_t);
+        out.resize(length + 16);
+        std::size_t done = 0;
+        // All the text, then the return to the encoding's first state, each into as much room as it needs.
+        for (bool textDone = false;;) {
+            char* to = out.data() + done;
+            std::size_t room = out.size() - done;
+            const std::size_t r = textDone ? ::iconv(m_convert, nullptr, nullptr, &to, &room)
+                                           : ::iconv(m_convert, &in, &inLeft, &to, &room);
+            done = static_cast<std::size_t>(to - out.data());
+            if (r != static_cast<std::size_t>(-1)) {
+                if (textDone)
+                    break;
+                textDone = true;
+            } else if (errno == E2BIG) {
+                out.resize(out.size() * 2);
+            } else {
+                return false;
+            }
+        }
+        out.resize(done);
+        return true;
+    }
+
+private:
+    static inline const iconv_t kNoConversion = reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
+    bool m_unicode;
+    std::string m_codeset;
+    bool m_utf8;
+    iconv_t m_convert = kNoConversion;
+};
+
+namespace {
 
 // Text that cannot go out as its UTF-8: converted whole with Unicode; without it one byte per character, so a
 // piece whose converted form is longer than its character count is refused. A refused piece ends the report
-// rather than leaving a hole in it.
-bool WriteConverted(vdReportFile& file, const wchar_t* text, std::size_t length, bool unicode)
+// rather than leaving a hole in it. Ticking the option only helps a character the encoding has a longer form of.
+bool WriteConverted(vdReportFile& file, vdReportEncoder& encoder, const wchar_t* text, std::size_t length)
 {
     std::string bytes;
-    if (ToLocaleBytes(text, length, bytes) && (unicode || bytes.size() <= length))
-        return file.Write(bytes);
-    if (unicode)
+    if (!encoder.Convert(text, length, bytes))
         return file.FailOnText(wxString::Format(_("Text of the result has no form in the system's encoding (%s)"),
-                                                wxString(nl_langinfo(CODESET), wxConvLibc)));
+                                                wxString(encoder.Codeset().c_str(), wxConvLibc)));
+    if (encoder.Unicode() || bytes.size() <= length)
+        return file.Write(bytes);
     return file.FailOnText(_("Text of the result cannot be written without Unicode (tick \"Save result in "
                              "Unicode\" under Preferences, Backup & Save)"));
-}
-
-// Whether the report's text goes out as the UTF-8 it is built in; otherwise `unicode` is the user's choice the
-// conversion follows.
-bool KeepsUtf8(const vdReportFile& file, bool& unicode)
-{
-    unicode = true;
-    if (file.InMemory())
-        return true;
-    unicode = SaveResultsInUnicode();
-    return unicode && LocaleWritesUtf8();
 }
 
 } // namespace
@@ -148,8 +214,14 @@ bool vdReportFile::Open(const wxString& target, bool append)
     m_error.clear();
     m_textFailed = false;
     m_buffer.clear();
+    m_encoder.reset();
     if (m_memory)
         return true;
+    // The choice and the encoding are taken once: the option may be switched while the report is written.
+    const bool unicode = SaveResultsInUnicode();
+    std::string codeset = ReportCodeset();
+    if (!unicode || !WritesUtf8(codeset))
+        m_encoder = std::make_unique<vdReportEncoder>(unicode, std::move(codeset));
     m_append = append;
     const wxString resolved = ResolvedTarget(target);
     const std::string path = Native(resolved);
@@ -308,9 +380,8 @@ bool WriteResFile(vdReportFile* h_file, const wxString& sText)
         return true;
     if (!h_file || !h_file->IsOpened())
         return false;
-    bool unicode = true;
-    if (!KeepsUtf8(*h_file, unicode))
-        return WriteConverted(*h_file, sText.wc_str(), sText.length(), unicode);
+    if (vdReportEncoder* encoder = h_file->Encoder())
+        return WriteConverted(*h_file, *encoder, sText.wc_str(), sText.length());
     // By length, not up to a NUL: a line holding one is written whole.
     const wxScopedCharBuffer utf8 = sText.utf8_str();
     return h_file->Write(std::string_view(utf8.data(), utf8.length()));
@@ -322,11 +393,11 @@ bool WriteResFileUtf8(vdReportFile* h_file, std::string_view utf8)
         return true;
     if (!h_file || !h_file->IsOpened())
         return false;
-    bool unicode = true;
-    if (KeepsUtf8(*h_file, unicode))
+    vdReportEncoder* encoder = h_file->Encoder();
+    if (!encoder)
         return h_file->Write(utf8);
     const std::wstring wide = vd::DecodeUtf8Lenient(utf8.data(), utf8.size());
-    return WriteConverted(*h_file, wide.data(), wide.size(), unicode);
+    return WriteConverted(*h_file, *encoder, wide.data(), wide.size());
 }
 
 void AddLineToResFile(vdReportFile* hFile, int nLineLength)
@@ -346,4 +417,11 @@ std::wstring OneLineText(const std::wstring& text)
         else if (c == 0x7F)
             c = kDeletePicture;
     return out;
+}
+
+void UseReportCodeset(const std::string& codeset)
+{
+    UserCodeset& user = TheUserCodeset();
+    std::lock_guard<std::mutex> lock(user.mutex);
+    user.name = codeset;
 }

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 class vdChunkWriter;
+class vdReportEncoder;
 
 // A report replacing a file is written to a temporary file beside it and renamed over it on Commit, so a report
 // cut short (full disk, size limit, a folder made read-only) never stands where the old one was. An appended
@@ -48,6 +49,9 @@ public:
     bool TextFailed() const { return m_textFailed; }
     // A report in memory is read back as UTF-8 by its caller, whatever the user chose for saved results.
     bool InMemory() const { return m_memory != nullptr; }
+    // How the report's text is converted, fixed by Open from the user's choice and encoding so that a report is
+    // written whole one way, whatever changes while it is written; null while it goes out as its UTF-8.
+    vdReportEncoder* Encoder() { return m_encoder.get(); }
 
 private:
     // Hands the gathered bytes to the writer thread (made on first need); false once a write failed.
@@ -60,6 +64,7 @@ private:
     Drain m_drain;
     std::string m_buffer;
     std::unique_ptr<vdChunkWriter> m_writer;
+    std::unique_ptr<vdReportEncoder> m_encoder;
     int m_fd = -1;
     bool m_append = false;
     bool m_existed = false;  // append: the target was there before
@@ -70,8 +75,8 @@ private:
 };
 
 // Writes report text whole in the encoding the user chose for saved results ("Save result in Unicode"): with it,
-// the locale's multibyte encoding (UTF-8 in the plain C locale too); without it, one byte per character, and a
-// piece that needs more, or has no form in the locale, is not written and fails the report (FailOnText). A
+// the user's multibyte encoding (UTF-8 in the plain C locale too); without it, one byte per character, and a
+// piece that needs more, or has no form in that encoding, is not written and fails the report (FailOnText). A
 // report in memory is UTF-8. False for a null text, a closed or failed file.
 bool WriteResFileT(vdReportFile* h_file, const wxChar* pwsText);
 // The same for a string; true without writing for empty text.
@@ -83,3 +88,6 @@ void AddLineToResFile(vdReportFile* hFile, int nLineLength);
 // The text with its control characters (a line break in a file name, say) as their visible pictures, so that it
 // stays on the one report line it is written to.
 std::wstring OneLineText(const std::wstring& text);
+// The encoding the user's locale names, for reports opened after this process set its own locale to another
+// (the command line handles file names as UTF-8); empty to follow the process's locale again.
+void UseReportCodeset(const std::string& codeset);

@@ -321,7 +321,7 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
     const int rows12 = std::max(count[0], count[1]), rows23 = std::max(count[2], count[3]);
     LoneLines lone12(text->GetResult12()), lone23(three ? text->GetResult23() : nullptr);
     std::string l, rt; // the texts of the pair being written, kept from row to row for their room
-    for (int r = 1; r <= rows && vdReportProgress::Next(progress);) {
+    for (int r = 1; r <= rows && !h_file->Failed() && vdReportProgress::Next(progress);) {
         const bool on12 = pair12 && r <= rows12 && (within(0) || within(1));
         const bool on23 = pair23 && r <= rows23 && (within(2) || within(3));
         if (!on12 && !on23)

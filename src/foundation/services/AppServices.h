@@ -71,8 +71,9 @@ public:
     // While start-up lasts, folder panes lay their columns out at the widths stored for them.
     bool m_bRestorColWidth = true;
     // The user's choices of saving results as Unicode text and of backing files up before they are overwritten:
-    // taken from the settings at start-up, switched by their commands for the rest of the run.
-    int m_bSaveResInUnicode = 1;
+    // taken from the settings at start-up, switched by their commands for the rest of the run. A report reads the
+    // first while it is written on a worker.
+    std::atomic<int> m_bSaveResInUnicode{1};
     int m_bBackupCopy = 1;
     // Further copies of settings, taken once at start-up (InitGlobalSettings) and read from here for the run.
     bool m_bFMSNoCompareOnLoad = false;  // folder sides are listed on load, not compared

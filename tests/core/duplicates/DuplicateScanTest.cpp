@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -115,6 +116,29 @@ TEST(DuplicateScan, AFileReachedThroughALinkFirstIsKeptUnderItsOwnPath)
         EXPECT_EQ(groups, (GroupSet{{"a/h1.txt", "b/h1.txt"}}));
         EXPECT_EQ(stats.sameFileAgain, 1u);
     }
+}
+
+// The same for an archive: its members, found first through a link to it, are listed inside the archive
+// itself once it is met under its own path.
+TEST(DuplicateScan, AnArchiveReachedThroughALinkFirstListsItsMembersUnderItsOwnPath)
+{
+    vdtest::TempDir dir;
+    const fs::path root = dir.path();
+    dir.write("src/h1.txt", "payload");
+    dir.write("src/h2.txt", "other");
+    dir.write("b/h1.txt", "payload");
+    fs::create_directories(root / "a");
+    const std::string tar = "tar -C '" + (root / "src").string() + "' -cf '" + (root / "a/pack.tar").string() +
+                            "' h1.txt h2.txt";
+    ASSERT_EQ(std::system(tar.c_str()), 0);
+    fs::create_symlink(root / "a/pack.tar", root / "b/alias.tar");
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileName = 1;
+    criteria.m_sSearchFolderPaths.Add((root / "a").string());
+    criteria.m_sSearchFolderPaths.Add((root / "b").string());
+    DuplicateScanStats stats;
+    EXPECT_EQ(Search(criteria, root, &stats), (GroupSet{{"a/pack.tar/h1.txt", "b/h1.txt"}}));
+    EXPECT_EQ(stats.sameFileAgain, 1u);
 }
 
 TEST(DuplicateScan, FiltersAndIgnoreOptionsLeaveFilesOut)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -277,6 +278,99 @@ TEST(ReportFile, AResultIsWrittenInTheChosenEncodingOrNotAtAll)
     EXPECT_TRUE(WriteResFileUtf8(&memory, wide));
     EXPECT_TRUE(memory.Commit());
     EXPECT_EQ(bytes, wide + wide);
+}
+
+// The choice is taken when the report opens: switched while it is written, the report still goes out whole the
+// way it began.
+TEST(ReportFile, SwitchingUnicodeWhileAReportIsWrittenLeavesThatReportAsItBegan)
+{
+    TempDir dir;
+    const std::string wide = "Größe\n";
+    for (const bool unicode : {true, false}) {
+        SCOPED_TRACE(unicode ? "begun with Unicode" : "begun without");
+        ResultEncoding encoding("C.UTF-8", unicode);
+        const auto path = dir.write("r.txt", "old report\n");
+        vdReportFile file;
+        ASSERT_TRUE(file.Open(path.string(), false)) << file.Error();
+        vd::GetAppServices()->m_bSaveResInUnicode = unicode ? 0 : 1;
+        EXPECT_EQ(WriteResFileUtf8(&file, wide), unicode);
+        EXPECT_EQ(file.Commit(), unicode) << file.Error();
+        EXPECT_EQ(vdtest::readBytes(path), unicode ? wide : "old report\n");
+    }
+}
+
+// A one-byte encoding holds "ß" in one byte, so it is written without Unicode too; "€" has no form in it at all,
+// and the message says so rather than sending the user to the option. In a multibyte encoding the option
+// decides. The encoding is fixed when the report opens; the one-byte one is named by the locale, or recorded for
+// the user when `recorded`.
+void ExpectResultsInTheUsersEncoding(bool recorded)
+{
+    const char* latin1 = "ISO-8859-1";
+    struct Case {
+        const char* codeset;
+        bool unicode;
+        const char* piece;
+        const char* bytes; // null: refused
+        const char* message;
+    };
+    const Case cases[] = {
+        {latin1, false, "Maß\n", "Ma\xDF\n", ""},
+        {latin1, true, "Maß\n", "Ma\xDF\n", ""},
+        {latin1, false, "5 €\n", nullptr, "no form in the system's encoding"},
+        {latin1, true, "5 €\n", nullptr, "no form in the system's encoding"},
+        {"EUC-JP", true, "名\n", "\xCC\xBE\n", ""},
+        {"EUC-JP", false, "名\n", nullptr, "Save result in Unicode"},
+    };
+    TempDir dir;
+    for (const Case& c : cases)
+        for (const bool bytes : {false, true}) {
+            SCOPED_TRACE(std::string(c.codeset) + (c.unicode ? ", Unicode, " : ", one byte, ") +
+                         (bytes ? "UTF-8 bytes: " : "wide text: ") + c.piece);
+            const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+            ResultEncoding encoding(locale.c_str(), c.unicode);
+            if (recorded || std::string(c.codeset) != latin1)
+                UseReportCodeset(c.codeset);
+            const auto path = dir.write("r.txt", "old report\n");
+            vdReportFile file;
+            ASSERT_TRUE(file.Open(path.string(), false)) << file.Error();
+            UseReportCodeset("");
+            const std::string piece = c.piece;
+            EXPECT_EQ(bytes ? WriteResFileUtf8(&file, piece) : WriteResFile(&file, wxString::FromUTF8(piece)),
+                      c.bytes != nullptr);
+            EXPECT_EQ(file.Commit(), c.bytes != nullptr) << file.Error();
+            EXPECT_EQ(vdtest::readBytes(path), c.bytes ? c.bytes : "old report\n");
+            if (!c.bytes) {
+                EXPECT_TRUE(file.TextFailed());
+                EXPECT_NE(file.Error().Find(c.message), wxNOT_FOUND) << file.Error();
+            }
+        }
+}
+
+// As the command line has it: its own locale is C.UTF-8, the user's encoding recorded before it switched.
+TEST(ReportFile, AResultGoesOutInTheEncodingRecordedForTheUser)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    ExpectResultsInTheUsersEncoding(true);
+    std::setlocale(LC_CTYPE, before.c_str());
+}
+
+// As the windows have it: the locale itself names the one-byte encoding.
+TEST(ReportFile, AResultGoesOutInTheEncodingTheLocaleNames)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    const char* found = nullptr;
+    for (const char* name : {"en_US.ISO-8859-1", "de_DE.ISO-8859-1", "en_US", "de_DE"})
+        if (std::setlocale(LC_CTYPE, name) && std::string(nl_langinfo(CODESET)) == "ISO-8859-1") {
+            found = name;
+            break;
+        }
+    if (!found) {
+        std::setlocale(LC_CTYPE, before.c_str());
+        GTEST_SKIP() << "no ISO-8859-1 locale is installed here (locale -a lists none)";
+    }
+    ExpectResultsInTheUsersEncoding(false);
+    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 using ReportHeader = vdtest::ConfigHome;

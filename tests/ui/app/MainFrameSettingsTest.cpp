@@ -242,7 +242,7 @@ TEST_F(MainFrameSettings, TheBackupUnicodeAndProgressTogglesSwitchTheApplication
         std::function<int()> value;
     } toggles[] = {
         {ID_NOGRP_CREATE_AND_BACKUP_FILES, [&] { return app.m_bBackupCopy; }},
-        {ID_NOGRP_SAVE_RESULT_IN_UNICODE, [&] { return app.m_bSaveResInUnicode; }},
+        {ID_NOGRP_SAVE_RESULT_IN_UNICODE, [&] { return app.m_bSaveResInUnicode.load(); }},
         {ID_NOGRP_SHOW_PROGRESS, [&] { return app.ShowProgressCtrl(); }},
     };
     for (const auto& t : toggles) {
