@@ -247,8 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RemoteBatch,
 
 // A folder the user may write but not list gives a listing that names nothing: the check asks about each file by
 // its own path, a local folder's files too, and where the server will not tell, the folder stands in for what it
-// may hold. A drop folder that refuses the question about a file there with 550 has not said "no such file". A folder that is
-// listed and empty still writes over nothing, unless the selection is more than a few questions cover.
+// may hold. A drop folder that refuses the question about a file there with 550 has not said "no such file". A
+// folder that is listed and empty still writes over nothing, unless the selection is more than a few questions
+// cover.
 TEST(RemoteUploadCheck, AFolderThatIsNotListedIsNotTakenForEmpty)
 {
     NeedTransfer();
@@ -298,7 +299,8 @@ TEST(RemoteUploadCheck, AFolderThatIsNotListedIsNotTakenForEmpty)
         }
         enum class Found { Nothing, TheFile, TheFolder };
         const bool ftp = server.tellsOfFiles;
-        const Found toldOr = ftp ? Found::TheFile : Found::TheFolder, absentOr = ftp ? Found::Nothing : Found::TheFolder;
+        const Found toldOr = ftp ? Found::TheFile : Found::TheFolder;
+        const Found absentOr = ftp ? Found::Nothing : Found::TheFolder;
         const struct {
             const char* folder;
             const char* name; // nullptr: the many files
