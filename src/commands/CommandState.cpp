@@ -206,12 +206,15 @@ const std::map<std::wstring, Rule>& Rules()
         };
         r[L"ID_FILE_SAVE_AS"] = [](auto& in, Q&) {
             const Modes s(in);
-            if (!Open(in) || !in.record || s.AnyFolder() || in.busy)
+            // A running compare reads the file a Save As would copy or write.
+            if (!Open(in) || !in.record || s.AnyFolder() || in.busy || in.compareRunning)
                 return A::Enable(false);
             if (s.Text())
                 return A::Enable(in.textController && ActiveInputSet(in, in.textActiveView));
+            // A binary session's follows its active pane, which a server's pane is not saved from.
             if (s.Binary())
-                return A::Enable(in.inputSet[0] || in.inputSet[1]);
+                return A::Enable(in.binaryActiveView <= 2 && ActiveInputSet(in, in.binaryActiveView) &&
+                                 !in.remoteInput[in.binaryActiveView - 1]);
             if (s.Table())
                 // A server's side is saved back through its own save, not under a local name.
                 return A::Enable(in.tableController && ActiveInputSet(in, in.tableActiveView) &&
@@ -343,7 +346,7 @@ const std::map<std::wstring, Rule>& Rules()
             if (!in.session || !in.ready || !in.record)
                 return A::Enable(false);
             // A running compare reads the panes' files: none goes from under it.
-            if ((s.TextOrTable() || s.Binary()) && (in.busy || in.binaryRunning))
+            if ((s.TextOrTable() || s.Binary()) && (in.busy || in.compareRunning))
                 return A::Enable(false);
             if (s.TextOrTable())
                 return A::Enable(Open(in) && AnyInput(in));

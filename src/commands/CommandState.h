@@ -43,6 +43,7 @@ struct CommandStateInputs {
     bool busy = false;            // in_progress
     bool ready = false;           // m_bEnToolbarOnComp
     bool comparisonCompleted = false, binaryRunning = false;
+    bool compareRunning = false; // any compare of the session runs, its views' own (a binary one) too
     int folderThreads = 0;           // this session's running folder threads
     bool anyFolderThreads = false;   // any session runs folder threads
     int goButtonState = 0;
@@ -68,7 +69,7 @@ struct CommandStateInputs {
     bool folderRecursive = false; // the folder compare of the record's mode takes sub-folders
     // The controllers.
     bool textController = false, tableController = false, folderController = false;
-    int textViewMode = VD_VIEW_PAIR12, textActiveView = 1, tableActiveView = 1;
+    int textViewMode = VD_VIEW_PAIR12, textActiveView = 1, tableActiveView = 1, binaryActiveView = 1;
     bool same12 = true, same23 = true;
     // Text paths of the panes, binary and folder and table paths (non-empty).
     bool textPath[3] = {false, false, false}, binaryPath[2] = {false, false};

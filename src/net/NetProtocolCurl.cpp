@@ -498,6 +498,7 @@ void NetProtocolCurl::StoreReply(const wxString& line)
         long code = 0;
         if (line.length() > kReplyCodeLength && line.Left(kReplyCodeLength).ToLong(&code)) {
             queryReply_ = code;
+            queryReplyText_ = line;
             if (code == kReplyFileStatus)
                 (getSIZE_ ? fileSize_ : fileTime_) = ReplyValue(line);
         }

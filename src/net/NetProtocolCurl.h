@@ -60,8 +60,8 @@ public:
     // shown still tell). Names match ignoring case (SameRemoteName). GetFileItemList() then holds the first
     // such file, with its full remote path, or is empty when the upload writes over nothing; a folder the
     // server has but would not list stands in for what it may hold. A listing that names nothing may be a
-    // refused one, so each file is then asked about by its own path; a file the server would not tell of also
-    // gets the folder in its place.
+    // refused one, so each file is then asked about by its own path, a local folder's files too; a file the
+    // server would not tell of, or more files than a few such questions cover, also get the folder in its place.
     bool BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath,
                                   const FileItemList& itemList) override;
     bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& itemList,
@@ -140,8 +140,11 @@ protected:
     // a failed transfer leaves the file that stood there as it was.
     bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath);
     // BatchUploadReplacesStart's walk of one folder; true once it can stop (something found, or an abort).
+    // probeUnlisted: a folder that will not list has its files asked about by path rather than standing in;
+    // probesLeft bounds those questions over the whole walk.
     bool FindUploadReplaced(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
-                            FileItemList& replaced);
+                            FileItemList& replaced, bool probeUnlisted, int& probesLeft);
+    static constexpr int kMaxFileProbes = 20;
     // Whether a file is on the server, asked of the file itself, for a folder whose listing named nothing: a
     // folder the user may write but not list answers its listing with nothing at all.
     enum class FilePresence { There, Absent, Unknown };
@@ -177,6 +180,7 @@ protected:
     // The reply code to the last SIZE or MDTM query: it is sent so that a refusal keeps the connection, and
     // this tells the refusal.
     long queryReply_ = 0;
+    wxString queryReplyText_; // that reply's line
     wxString listRemnant_;
     // The entries' local times; the zone is looked up at each listing's start.
     ListingClock listClock_;

@@ -42,6 +42,16 @@ bool MatchesAny(const wxArrayString& patterns, const wxString& name)
     return false;
 }
 
+// A query's refusal, not a "no such file": a drop folder may deny the query of every file in it with 550.
+bool RefusalReply(const wxString& reply)
+{
+    const wxString text = reply.Lower();
+    for (const char* word : {"permission", "denied", "not allowed", "not permitted", "access"})
+        if (text.Contains(word))
+            return true;
+    return false;
+}
+
 bool MakeFolder(const wxString& path) { return wxFileName::Mkdir(path, kFolderMode, wxPATH_MKDIR_FULL); }
 
 // The entries of a local folder an upload sends (hidden ones too); false when the folder is not there.
@@ -98,14 +108,16 @@ bool NetProtocolCurl::BatchUploadReplacesStart(const wxString& remotePath, const
         return false;
     const wxString remembered = remotePath_;
     FileItemList replaced;
-    FindUploadReplaced(remotePath, localPath, itemList, replaced);
+    int probesLeft = kMaxFileProbes;
+    FindUploadReplaced(remotePath, localPath, itemList, replaced, false, probesLeft);
     remotePath_ = remembered;
     fileItemList_ = replaced;
     return true;
 }
 
 bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxString& localPath,
-                                         const FileItemList& items, FileItemList& replaced)
+                                         const FileItemList& items, FileItemList& replaced, bool probeUnlisted,
+                                         int& probesLeft)
 {
     const auto stopped = [this]() -> bool {
         if (abort_)
@@ -131,14 +143,29 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
         folder.type = FileItemType::Directory;
         return found(folder, remotePath);
     };
-    if (!listed)
+    if (!listed && !probeUnlisted)
         return folderStandsIn();
     // A server refuses the listing of a folder the user may write but not list by listing nothing: a file
-    // missing from such a listing is asked about by its own path.
-    if (there.empty())
+    // missing from such a listing is asked about by its own path, and so are the files of a subfolder, which
+    // may be there unlisted too. Within such a folder a subfolder that will not list may just not be there: its
+    // files' own answers tell. A large selection is not asked about file by file: past a few, the folder stands in.
+    if (!listed || there.empty()) {
         for (const FileItem& item : items) {
+            if (IsFolder(item.type)) {
+                const wxString localFolder = WithSlash(localPath) + item.name;
+                FileItemList entries;
+                if (LocalFolderEntries(localFolder, entries) && !entries.empty() &&
+                    FindUploadReplaced(BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(),
+                                                          item.name.ToStdWstring(), true),
+                                       localFolder, entries, replaced, true, probesLeft))
+                    return true;
+                continue;
+            }
             if (!IsFile(item.type))
                 continue;
+            if (probesLeft <= 0)
+                return folderStandsIn();
+            --probesLeft;
             const wxString path =
                 BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), false);
             const FilePresence presence = ProbeFile(path);
@@ -149,6 +176,8 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
             if (presence == FilePresence::Unknown)
                 return folderStandsIn();
         }
+        return false;
+    }
     for (const FileItem& item : items) {
         // A server that ignores case writes "Readme.txt" over "README.TXT": the server's own name is the one
         // named and walked into.
@@ -170,7 +199,7 @@ bool NetProtocolCurl::FindUploadReplaced(const wxString& remotePath, const wxStr
         if (!entries.empty() &&
             FindUploadReplaced(BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(),
                                                   onServer->name.ToStdWstring(), true),
-                               localFolder, entries, replaced))
+                               localFolder, entries, replaced, false, probesLeft))
             return true;
     }
     return false;
@@ -192,11 +221,15 @@ NetProtocolCurl::FilePresence NetProtocolCurl::ProbeFile(const wxString& fullRem
                                                                  : FilePresence::Unknown;
     } else {
         // The modification time is told of any file the user may reach, listed or not; "no such file" is 550.
+        // A drop folder that denies the query answers 550 too, for every file: that one says nothing of the file.
+        // The query may not be sent at all, so the last probe's reply must not stand in for this one's.
+        queryReply_ = 0;
+        queryReplyText_.clear();
         wxDateTime when;
         bool unsupported = false;
         if (GetDateTime(fullRemoteFilePath, when, unsupported))
             presence = FilePresence::There;
-        else if (!unsupported && queryReply_ == kReplyFileUnavailable)
+        else if (!unsupported && queryReply_ == kReplyFileUnavailable && !RefusalReply(queryReplyText_))
             presence = FilePresence::Absent;
     }
     errorString_ = told;

@@ -219,6 +219,7 @@ bool NetProtocolCurl::SendQuery(const wxString& command, bool& unSupported)
     // Marked to go on when refused: a failing command would otherwise cost the connection, and a listing asks
     // once per entry (a server refuses SIZE for every file while in ASCII mode).
     queryReply_ = 0;
+    queryReplyText_.clear();
     SendCommands({"*" + command});
     if (retCode_ == vd::kTransferOk && queryReply_ != kReplyFileStatus) {
         retCode_ = vd::kTransferQuoteError;

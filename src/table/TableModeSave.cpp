@@ -78,7 +78,7 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
                                    wxOK | wxICON_ERROR);
         return false;
     }
-    // A sheet written out as a CSV file stays the sheet of its workbook.
+    // A sheet written out as a CSV file still names its workbook here: its caller makes the side that file.
     const bool sheet = !GetSheetNames(btFrameNum).empty();
     if (!sheet)
         sFileName = target;

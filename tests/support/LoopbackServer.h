@@ -34,7 +34,8 @@ public:
     std::string user, password, passphrase;
     std::filesystem::path root;       // the folder the user sees as the server's files; on the FTP, FTPS and
                                       // password SFTP servers a folder "write-only" made there takes uploads
-                                      // but refuses its listing and downloads
+                                      // but refuses its listing and downloads; "write-only-untimed" also
+                                      // refuses FTP's modification time query
     std::filesystem::path ca;         // the test CA that signed the server's certificate
     std::filesystem::path otherCa;    // a CA that did not
     std::filesystem::path keyPlain;   // a client key without pass phrase

@@ -8,7 +8,8 @@
 # sshd (key logins), faults (a scripted server that drops or stalls downloads), web and web-tls (HTTP and
 # HTTPS with answers that go wrong, web_server.py). FOLDER holds the server's
 # files; its "root" sub-folder is what the user sees. On the proftpd servers (ftp, ftps-implicit, sftp-proftpd) a
-# folder "write-only" made there takes uploads but refuses its listing and downloads.
+# folder "write-only" made there takes uploads but refuses its listing and downloads; "write-only-untimed" also
+# refuses FTP's modification time query.
 import json
 import os
 import select
@@ -93,6 +94,9 @@ def proftpd_conf(folder, port, kind, tls, keys):
         # A drop folder: files go in, but its listing and reads are refused (a listing then names nothing).
         "<Directory %s/write-only>" % root, "<Limit READ LIST NLST MLSD MLST STAT>", "DenyAll", "</Limit>",
         "</Directory>",
+        # Another that also refuses the modification time, with a 550 that says so rather than "no such file".
+        "<Directory %s/write-only-untimed>" % root, "<Limit READ LIST NLST MLSD MLST STAT MDTM>", "DenyAll",
+        "</Limit>", "</Directory>",
     ]
     if tls:
         lines += ["<IfModule mod_digest.c>", "DigestEngine on", "</IfModule>"]

@@ -168,8 +168,11 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.ready = s->TextState().m_bEnToolbarOnComp != 0;
     in.comparisonCompleted = s->m_bComparisonCompleted;
     // A binary run can be stopped until its worker ends or the stop has been asked for.
-    if (vdBinaryView* bytes = s->GetView<vdBinaryView>())
+    in.compareRunning = s->IsCompareRunning();
+    if (vdBinaryView* bytes = s->GetView<vdBinaryView>()) {
         in.binaryRunning = bytes->IsRunning() && !bytes->RunState().m_bComparisonCompleted;
+        in.binaryActiveView = bytes->GetActiveView();
+    }
     in.folderThreads = s->m_nFMSThreadsCounter;
     in.goButtonState = s->m_iGoButtonState;
     in.startButton = s->View<vdFolderView>().m_bStartBtnEnable;

@@ -9,7 +9,6 @@
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/table/TableView.h"
@@ -151,18 +150,9 @@ void MainFrameEditCommands::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
     if (event.GetId() == ID_FILE_SAVE_AS) {
         vdMDIChildFrame* active = m_frame.GetActiveSessionFrame();
-        // A binary session's follows its active pane; a server's pane, like a table's server side, is not
-        // saved under a local name.
-        if (active && korta_util::IsBSModes(active->GetCompareMode())) {
-            const vdSessionDetails* d = active->GetSessionDetails();
-            vdSessionView* view = active->CommandView();
-            const int pane = view ? view->ActivePane() : 0;
-            event.Enable(d && !active->IsInProgress() && (pane == 1 || pane == 2) && d->IsFileNameSet(pane) &&
-                         !d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]);
-            return;
-        }
-        // A table session's follows its active side, which a server's side is not saved from.
-        if (active && korta_util::IsTableMode(active->GetCompareMode())) {
+        // A binary or table session's follows its active pane or side, by the command rules.
+        if (active &&
+            (korta_util::IsBSModes(active->GetCompareMode()) || korta_util::IsTableMode(active->GetCompareMode()))) {
             m_frame.OnUpdateDefaultCommand(event);
             return;
         }

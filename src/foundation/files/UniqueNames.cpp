@@ -77,9 +77,9 @@ wxString CreateFileName(wxString& sFilePath, unsigned short wType, wxString* sNa
     }
 }
 
-bool GetUniqueFileName(wxString& sUpdatedPath)
+bool GetUniqueFileName(wxString& sUpdatedPath, const wxString& taken)
 {
-    if (!IsFileExistW(sUpdatedPath.wc_str(), true))
+    if (!IsFileExistW(sUpdatedPath.wc_str(), true) && sUpdatedPath != taken)
         return true;
     // Split without the fixed part buffers, so a long folder is never cut into a wrong place.
     wxString volume, folder, name, ext;
@@ -88,7 +88,7 @@ bool GetUniqueFileName(wxString& sUpdatedPath)
     const wxString dotExt = ext.empty() ? wxString() : "." + ext;
     for (int n = 0; n < kUnderscoreTries; ++n) {
         const wxString candidate = base + wxString::Format("_%d", n) + dotExt;
-        if (make_redir(candidate.wc_str()) == 0 && !IsFileExistW(candidate.wc_str(), true)) {
+        if (make_redir(candidate.wc_str()) == 0 && !IsFileExistW(candidate.wc_str(), true) && candidate != taken) {
             sUpdatedPath = candidate;
             return true;
         }
@@ -96,7 +96,7 @@ bool GetUniqueFileName(wxString& sUpdatedPath)
     return false;
 }
 
-bool UpdateSaveName(wxString& sUpdatedName, int iNonTxtMode)
+bool UpdateSaveName(wxString& sUpdatedName, int iNonTxtMode, const wxString& taken)
 {
     // The table view's mode for a document that is not delimited text, saved as CSV.
     constexpr int kSpreadsheetMode = 2;
@@ -109,7 +109,7 @@ bool UpdateSaveName(wxString& sUpdatedName, int iNonTxtMode)
     if (ext.IsSameAs("csv", false))
         return false;
     sUpdatedName += ".csv";
-    return GetUniqueFileName(sUpdatedName);
+    return GetUniqueFileName(sUpdatedName, taken);
 }
 
 bool GetUniqueNameByNum(const wxString& sOldName, wxString& sNewName, bool bFile)

@@ -21,7 +21,8 @@
 
 void vdMDIChildFrame::OnFileSaveAs()
 {
-    if (!m_pSessionDetails || m_bSessionClosed || IsInProgress())
+    // A running compare reads the file a Save As would copy or write.
+    if (!m_pSessionDetails || m_bSessionClosed || IsInProgress() || IsCompareRunning())
         return;
     // A table session writes its active side from its own tables, a binary session copies its active pane's
     // file; neither goes through the text controller.

@@ -246,8 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RemoteBatch,
                          [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
 
 // A folder the user may write but not list gives a listing that names nothing: the check asks about each file by
-// its own path, and where the server will not tell, the folder stands in for what it may hold. A folder that is
-// listed and empty still writes over nothing.
+// its own path, a local folder's files too, and where the server will not tell, the folder stands in for what it
+// may hold. A drop folder that refuses the question about a file there with 550 has not said "no such file". A
+// folder that is listed and empty still writes over nothing, unless the selection is more than a few questions
+// cover.
 TEST(RemoteUploadCheck, AFolderThatIsNotListedIsNotTakenForEmpty)
 {
     NeedTransfer();
@@ -261,49 +263,92 @@ TEST(RemoteUploadCheck, AFolderThatIsNotListedIsNotTakenForEmpty)
     TempDir local;
     local.write("up/there.txt", "new");
     local.write("up/new.txt", "new");
+    local.write("up/sub/there.txt", "new");
+    local.write("up/fresh/new.txt", "new");
+    korta::FileItemList many;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "many" + std::to_string(i) + ".txt";
+        local.write("up/" + name, "new");
+        many.push_back(korta::FileItem());
+        many.back().name = name;
+        many.back().type = korta::FileItemType::File;
+    }
     korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
     for (const auto& server : servers) {
         SCOPED_TRACE(server.name);
         LoopbackServer& loopback = SharedServer(server.kind);
         ASSERT_TRUE(loopback.problem().empty()) << loopback.problem();
-        const fs::path drop = loopback.root / "write-only", open = loopback.root / "open-empty";
-        fs::remove_all(drop);
-        fs::remove_all(open);
-        fs::create_directories(drop);
-        fs::create_directories(open);
+        const fs::path drop = loopback.root / "write-only", untimed = loopback.root / "write-only-untimed",
+                       open = loopback.root / "open-empty";
+        for (const fs::path& folder : {drop, untimed, open}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        fs::create_directories(drop / "sub");
         std::ofstream(drop / "there.txt", std::ios::binary) << "server";
+        std::ofstream(drop / "sub" / "there.txt", std::ios::binary) << "server";
+        std::ofstream(untimed / "there.txt", std::ios::binary) << "server";
         korta::ConnectionSettings s = SettingsFor(loopback, server.protocol);
         s.knownHostsFile = (local / "known_hosts").string();
         wxEvtHandler handler;
         std::unique_ptr<korta::NetProtocolCurl> protocol(
             static_cast<korta::NetProtocolCurl*>(korta::ProtocolFactory(s, &handler)));
-        ASSERT_TRUE(protocol->ListStart("/write-only/", wxString(), false)) << protocol->GetErrorString();
-        ASSERT_TRUE(protocol->GetFileItemList().empty()) << "the server lists the drop folder";
-        const auto check = [&](const char* folder, const char* name) {
-            korta::FileItem file;
-            file.name = name;
-            file.type = korta::FileItemType::File;
-            EXPECT_TRUE(protocol->BatchUploadReplacesStart(folder, (local / "up").string(), {file}))
-                << protocol->GetErrorString();
-            return protocol->GetFileItemList();
-        };
-        const FileItemList there = check("/write-only/", "there.txt");
-        ASSERT_EQ(there.size(), 1u) << "the file in the unlisted folder counts as nothing there";
-        if (server.tellsOfFiles) {
-            EXPECT_EQ(there.front().type, korta::FileItemType::File);
-            EXPECT_TRUE(there.front().fullRemoteFilePath.EndsWith("/write-only/there.txt"))
-                << there.front().fullRemoteFilePath;
-            EXPECT_TRUE(check("/write-only/", "new.txt").empty()) << "a file the server says is not there";
-        } else {
-            EXPECT_EQ(there.front().type, korta::FileItemType::Directory) << "the folder stands in";
-            EXPECT_EQ(check("/write-only/", "new.txt").size(), 1u) << "the server told nothing of the file";
+        for (const char* folder : {"/write-only/", "/write-only-untimed/"}) {
+            ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+            ASSERT_TRUE(protocol->GetFileItemList().empty()) << "the server lists " << folder;
         }
-        EXPECT_TRUE(check("/open-empty/", "new.txt").empty()) << "an empty folder that is listed";
+        enum class Found { Nothing, TheFile, TheFolder };
+        const bool ftp = server.tellsOfFiles;
+        const Found toldOr = ftp ? Found::TheFile : Found::TheFolder;
+        const Found absentOr = ftp ? Found::Nothing : Found::TheFolder;
+        const struct {
+            const char* folder;
+            const char* name; // nullptr: the many files
+            korta::FileItemType type;
+            Found found;
+            const char* path; // where what is found ends
+        } cases[] = {
+            {"/write-only/", "there.txt", korta::FileItemType::File, toldOr,
+             ftp ? "/write-only/there.txt" : "/write-only/"},
+            {"/write-only/", "new.txt", korta::FileItemType::File, absentOr, "/write-only/"},
+            {"/write-only/", "sub", korta::FileItemType::Directory, toldOr,
+             ftp ? "/write-only/sub/there.txt" : "/write-only/sub/"},
+            {"/write-only/", "fresh", korta::FileItemType::Directory, absentOr, "/write-only/fresh/"},
+            {"/write-only-untimed/", "there.txt", korta::FileItemType::File, Found::TheFolder, "/write-only-untimed/"},
+            {"/write-only-untimed/", "new.txt", korta::FileItemType::File, absentOr, "/write-only-untimed/"},
+            {"/open-empty/", "new.txt", korta::FileItemType::File, Found::Nothing, ""},
+            {"/open-empty/", "fresh", korta::FileItemType::Directory, Found::Nothing, ""},
+            {"/open-empty/", nullptr, korta::FileItemType::File, Found::TheFolder, "/open-empty/"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.folder) + (c.name ? c.name : "many files"));
+            korta::FileItemList items = many;
+            if (c.name) {
+                items.assign(1, korta::FileItem());
+                items.front().name = c.name;
+                items.front().type = c.type;
+            }
+            EXPECT_TRUE(protocol->BatchUploadReplacesStart(c.folder, (local / "up").string(), items))
+                << protocol->GetErrorString();
+            const FileItemList replaced = protocol->GetFileItemList();
+            if (c.found == Found::Nothing) {
+                EXPECT_TRUE(replaced.empty()) << replaced.front().fullRemoteFilePath;
+                continue;
+            }
+            EXPECT_EQ(replaced.size(), 1u) << "counted as writing over nothing";
+            if (replaced.size() != 1u)
+                continue;
+            EXPECT_EQ(replaced.front().type,
+                      c.found == Found::TheFile ? korta::FileItemType::File : korta::FileItemType::Directory);
+            const wxString path = replaced.front().fullRemoteFilePath;
+            EXPECT_TRUE(path.EndsWith(c.path) || (path + "/").EndsWith(c.path)) << path;
+        }
         EXPECT_EQ(readBytes(drop / "there.txt"), "server") << "the check sent something";
-        EXPECT_EQ(Tree(drop), std::vector<std::string>{"there.txt"});
+        EXPECT_EQ(Tree(drop), (std::vector<std::string>{"sub", "sub/there.txt", "there.txt"}));
+        EXPECT_EQ(Tree(untimed), std::vector<std::string>{"there.txt"});
         EXPECT_TRUE(Tree(open).empty());
-        fs::remove_all(drop);
-        fs::remove_all(open);
+        for (const fs::path& folder : {drop, untimed, open})
+            fs::remove_all(folder);
     }
     korta::SetHostKeyQuestion(nullptr);
 }

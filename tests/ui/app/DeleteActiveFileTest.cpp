@@ -109,7 +109,7 @@ TEST_F(DeleteActiveFile, CancellingTheSaveQuestionOfAChangedSideKeepsItsFile)
 }
 
 // While a compare reads the panes Delete is neither offered nor done: no question, the file and its pane stay.
-// Once the compare has ended it is offered again.
+// Save As, which copies the pane's file, waits for it too. Once the compare has ended both are offered again.
 TEST_F(DeleteActiveFile, NothingIsDeletedWhileACompareRuns)
 {
     const struct {
@@ -132,6 +132,7 @@ TEST_F(DeleteActiveFile, NothingIsDeletedWhileACompareRuns)
         f->Compare(0);
         ASSERT_TRUE(f->IsInProgress() || f->IsCompareRunning()) << "the compare ended before the test could act";
         EXPECT_FALSE(Offered(ID_EDIT_DELETE_FILE_FOLDER_SELECTED)) << "offered while the compare runs";
+        EXPECT_FALSE(Offered(ID_FILE_SAVE_AS)) << "Save As offered while the compare runs";
         {
             RecordingPrompt prompt(wxID_YES);
             Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
@@ -141,6 +142,7 @@ TEST_F(DeleteActiveFile, NothingIsDeletedWhileACompareRuns)
         EXPECT_TRUE(f->GetSessionDetails()->IsFileNameSet(1)) << "the pane was emptied";
         ASSERT_TRUE(PumpUntil([f] { return !f->IsInProgress() && !f->IsCompareRunning(); }));
         EXPECT_TRUE(Offered(ID_EDIT_DELETE_FILE_FOLDER_SELECTED)) << "not offered once the compare ended";
+        EXPECT_TRUE(Offered(ID_FILE_SAVE_AS)) << "Save As not offered once the compare ended";
     }
 }
 

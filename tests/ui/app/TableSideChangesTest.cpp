@@ -8,15 +8,20 @@
 #include <filesystem>
 #include <functional>
 
+#include <wx/textctrl.h>
+
 #include "TableSessionFixture.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/encoding/EncodingList.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "support/DocumentFixtures.h"
+#include "support/ControlInput.h"
 #include "support/ModalAnswers.h"
+#include "support/ModalScript.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/SaveMerge.h"
 #include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
@@ -243,6 +248,82 @@ TEST_F(TableSideChanges, ASavedSpreadsheetSideBecomesTheCsvFileWritten)
     EXPECT_FALSE(std::filesystem::exists(left.string() + "_0.csv"));
     EXPECT_FALSE(std::filesystem::exists(csv + ".csv"));
     EXPECT_EQ(Bytes(left.string()), workbook);
+}
+
+// The CSV file a sheet is saved to is TAB-separated and unquoted: read again by a refresh, cells holding commas or
+// colons stay whole, and the record keeps the separator for a reopened session.
+TEST_F(TableSideChanges, ASavedSheetIsReadBackWithTheSeparatorItWasWrittenWith)
+{
+    // More colons than TABs in the file written: a separator guessed from it would be the colon.
+    const auto people = [](const char* late) {
+        return std::vector<std::pair<std::string, FixtureRows>>{
+            {"People", {{"'who'", "'at'"}, {"'Smith, John'", "'12:30:00'"}, {"'Doe, Jane'", late}}}};
+    };
+    const std::filesystem::path left = dir_.path() / "people.xlsx", right = dir_.path() / "people-new.xlsx";
+    ASSERT_TRUE(MakeXlsx(left, people("'09:15:00'")));
+    ASSERT_TRUE(MakeXlsx(right, people("'10:00:00'")));
+    vdMDIChildFrame* f = TablesAt(left.string(), right.string());
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "09:15:00");
+    PickCellOnBoth(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "10:00:00");
+    EXPECT_EQ(Save(), 1);
+    const std::string csv = left.string() + ".csv";
+    ASSERT_EQ(Bytes(csv), "who\tat\nSmith, John\t12:30:00\nDoe, Jane\t10:00:00\n");
+    EXPECT_EQ(f->GetSessionDetails()->GetDelimiter(1), L'\t');
+    f->m_bComparisonCompleted = false;
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(Compared(f));
+    const char* const expected[3][2] = {{"who", "at"}, {"Smith, John", "12:30:00"}, {"Doe, Jane", "10:00:00"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            EXPECT_EQ(Cell(f, 1, row, column), expected[row][column]) << "row " << row << ", column " << column;
+}
+
+// Both sides read from one workbook, saved together, go to two CSV files: side 2's proposed name avoids side
+// 1's, so neither file is written over by the other. Both sides named one file is refused and writes nothing.
+TEST_F(TableSideChanges, BothSidesOfOneWorkbookAreNotSavedIntoOneFile)
+{
+    const std::filesystem::path book = dir_.path() / "two.xlsx";
+    ASSERT_TRUE(MakeXlsx(book, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}, {"2", "'pear'"}}}}));
+    const std::string csv = book.string() + ".csv", other = (dir_.path() / "two.xlsx_0.csv").string();
+    for (const bool sameName : {true, false}) {
+        SCOPED_TRACE(sameName ? "one name for both" : "as proposed");
+        vdMDIChildFrame* f = TablesAt(book.string(), book.string());
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(Mode(f).EditCell(1, 2, 1, "fig"));
+        ASSERT_TRUE(Mode(f).EditCell(2, 3, 1, "plum"));
+        wxString proposed[2];
+        const std::size_t asked = yes_.messages.size();
+        {
+            ModalScript ok([&](wxDialog* d) {
+                auto* dlg = dynamic_cast<CSaveMerge*>(d);
+                ASSERT_NE(dlg, nullptr);
+                proposed[0] = dlg->m_txtSaveFirstFile->GetValue();
+                proposed[1] = dlg->m_txtSaveSecondFile->GetValue();
+                if (sameName)
+                    dlg->m_txtSaveSecondFile->SetValue(proposed[0]);
+                ClickButton(dlg, wxID_OK);
+            });
+            Command(ID_FILE_SAVE_CHANGES);
+            EXPECT_EQ(ok.shown, 1);
+        }
+        EXPECT_EQ(proposed[0], wxString::FromUTF8(csv));
+        EXPECT_EQ(proposed[1], wxString::FromUTF8(other)) << "side 2 is proposed side 1's file";
+        if (sameName) {
+            ASSERT_GT(yes_.messages.size(), asked + 1) << "one file for both sides was not refused";
+            EXPECT_NE(yes_.messages.back().find(L"Both sides cannot be saved as one file"), std::wstring::npos)
+                << yes_.messages.back();
+            EXPECT_FALSE(std::filesystem::exists(csv)) << "written though refused";
+            EXPECT_NE(Mode(f).OnUpdateMSave(), 0) << "the changes count as saved";
+        } else {
+            EXPECT_EQ(Bytes(csv), "id\tname\n1\tfig\n2\tpear\n");
+            EXPECT_EQ(Bytes(other), "id\tname\n1\tapple\n2\tplum\n");
+            EXPECT_EQ(Box(f, 1).GetWindowText(), wxString::FromUTF8(csv));
+            EXPECT_EQ(Box(f, 2).GetWindowText(), wxString::FromUTF8(other));
+        }
+    }
 }
 
 // A side read again in another encoding: its merges are asked about first (Cancel changes nothing), its cells

@@ -599,7 +599,7 @@ bool vdBinaryView::SaveActivePaneAs()
     const int pane = GetActiveView();
     if (!d || (pane != 1 && pane != 2) || !d->IsFileNameSet(pane) || d->GetFileName(pane).empty())
         return false;
-    // A server's pane is saved back to the server, never under a local name (as a table's server side).
+    // A server's pane is not saved under a local name, as a table's server side is not.
     if (d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))])
         return false;
     const std::wstring current = d->GetFileName(pane);

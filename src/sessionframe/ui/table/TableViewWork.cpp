@@ -153,11 +153,15 @@ void vdTableView::SaveTables()
                                                       _("Veldane").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
         if (answer == wxID_NO)
             return;
+        // Two sheets of one workbook are both proposed beside it: side 2's name avoids side 1's.
+        wxString proposed;
         for (int side = 1; side <= 2; ++side) {
             wxString csv = d->GetNonTXTName(side);
             if (answer == wxID_YES && (d->m_wNonTXT[vd::ZeroBasedOf(side)] & kSpreadsheetDocument) && !csv.empty() &&
-                korta_util::UpdateSaveName(csv, kSpreadsheetDocument))
+                korta_util::UpdateSaveName(csv, kSpreadsheetDocument, proposed)) {
                 choice.names[vd::ZeroBasedOf(side)] = csv.ToStdWstring();
+                proposed = csv;
+            }
         }
     }
     // The boxes start ticked for the sides with merges or edits not yet saved.
@@ -165,6 +169,15 @@ void vdTableView::SaveTables()
     choice.save[1] = tm->m_nLR_Undo > 0 || (edits & kEditedSide2);
     if (!m_frame.ChooseFilesToSave(choice))
         return;
+    // One file for both sides would hold only the side written last, and a refresh would compare it with itself.
+    if (choice.save[0] && choice.save[1] && !choice.names[0].empty() && choice.names[0] == choice.names[1]) {
+        vd::GetPrompt().MessageBox(
+            wxString::Format(_("Both sides cannot be saved as one file:\n%s\nChoose another name for one of them."),
+                             wxString(choice.names[0]))
+                .ToStdWstring(),
+            _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+        return;
+    }
     for (int side = 1; side <= 2; ++side) {
         const int slot = vd::ZeroBasedOf(side);
         if (!choice.save[slot] || choice.names[slot].empty())
@@ -227,6 +240,10 @@ void vdTableView::TakeSavedSheetFile(CTableMode& tm, int side, const std::wstrin
     if (!d || (side != 1 && side != 2))
         return;
     tm.TakeSavedSheetFile(side, written);
+    // The file was written TAB-separated and unquoted: a separator guessed from it splits "Smith, John" or
+    // "12:30:00". The record keeps the one it was written with, for a refresh and a reopened session.
+    if (d->GetDelimiter(static_cast<unsigned char>(side)) == L'\0')
+        d->SetDelimiter(static_cast<unsigned char>(side), L'\t');
     d->ResetNonTXTData(kSpreadsheetDocument, static_cast<unsigned char>(side), true);
     (side == 2 ? d->m_mXlsSheets2 : d->m_mXlsSheets1).clear();
     if (vdxTableCompareFrm* panel = TablePane(side))
