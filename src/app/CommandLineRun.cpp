@@ -12,7 +12,7 @@
 #include "app/CmdLinePaths.h"
 #include "app/QuickCompare.h"
 #include "app/ReportRun.h"
-#include "reports/ReportFile.h"
+#include "foundation/encoding/UserCodeset.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void UseUtf8Names()
     std::setlocale(LC_ALL, "");
     const char* codeset = nl_langinfo(CODESET);
     if (!codeset || std::strcmp(codeset, "UTF-8") != 0) {
-        UseReportCodeset(codeset ? codeset : "");
+        korta_util::KeepUserCodeset(codeset ? codeset : "");
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }
 }

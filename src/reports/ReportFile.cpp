@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <iconv.h>
-#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include <wx/intl.h>
 
 #include "config/Config.h"
+#include "foundation/encoding/UserCodeset.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/services/AppServices.h"
@@ -65,30 +65,6 @@ bool SaveResultsInUnicode()
     if (const vd::AppServices* app = vd::GetAppServices())
         return app->m_bSaveResInUnicode.load() != 0;
     return vdConfig::Instance()->BackupSaveResultInUnicode();
-}
-
-struct UserCodeset {
-    std::mutex mutex;
-    std::string name;
-};
-
-UserCodeset& TheUserCodeset()
-{
-    static UserCodeset codeset;
-    return codeset;
-}
-
-// The encoding reports are written in: the user's, when the process left it for its own, else its locale's.
-std::string ReportCodeset()
-{
-    {
-        UserCodeset& user = TheUserCodeset();
-        std::lock_guard<std::mutex> lock(user.mutex);
-        if (!user.name.empty())
-            return user.name;
-    }
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset ? codeset : "";
 }
 
 // Whether text goes out in that encoding as the UTF-8 it is built in. The plain C locale names no encoding at
@@ -219,7 +195,7 @@ bool vdReportFile::Open(const wxString& target, bool append)
         return true;
     // The choice and the encoding are taken once: the option may be switched while the report is written.
     const bool unicode = SaveResultsInUnicode();
-    std::string codeset = ReportCodeset();
+    std::string codeset = korta_util::UserCodeset();
     if (!unicode || !WritesUtf8(codeset))
         m_encoder = std::make_unique<vdReportEncoder>(unicode, std::move(codeset));
     m_append = append;
@@ -417,11 +393,4 @@ std::wstring OneLineText(const std::wstring& text)
         else if (c == 0x7F)
             c = kDeletePicture;
     return out;
-}
-
-void UseReportCodeset(const std::string& codeset)
-{
-    UserCodeset& user = TheUserCodeset();
-    std::lock_guard<std::mutex> lock(user.mutex);
-    user.name = codeset;
 }

@@ -88,6 +88,3 @@ void AddLineToResFile(vdReportFile* hFile, int nLineLength);
 // The text with its control characters (a line break in a file name, say) as their visible pictures, so that it
 // stays on the one report line it is written to.
 std::wstring OneLineText(const std::wstring& text);
-// The encoding the user's locale names, for reports opened after this process set its own locale to another
-// (the command line handles file names as UTF-8); empty to follow the process's locale again.
-void UseReportCodeset(const std::string& codeset);

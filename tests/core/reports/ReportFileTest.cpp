@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/encoding/UserCodeset.h"
 #include "foundation/services/AppServices.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
@@ -329,11 +330,11 @@ void ExpectResultsInTheUsersEncoding(bool recorded)
             const std::string locale = std::setlocale(LC_CTYPE, nullptr);
             ResultEncoding encoding(locale.c_str(), c.unicode);
             if (recorded || std::string(c.codeset) != latin1)
-                UseReportCodeset(c.codeset);
+                korta_util::KeepUserCodeset(c.codeset);
             const auto path = dir.write("r.txt", "old report\n");
             vdReportFile file;
             ASSERT_TRUE(file.Open(path.string(), false)) << file.Error();
-            UseReportCodeset("");
+            korta_util::KeepUserCodeset("");
             const std::string piece = c.piece;
             EXPECT_EQ(bytes ? WriteResFileUtf8(&file, piece) : WriteResFile(&file, wxString::FromUTF8(piece)),
                       c.bytes != nullptr);
