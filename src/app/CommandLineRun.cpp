@@ -13,6 +13,7 @@
 #include "app/QuickCompare.h"
 #include "app/ReportRun.h"
 #include "foundation/encoding/UserCodeset.h"
+#include "foundation/paths/NativePath.h"
 
 namespace {
 
@@ -94,12 +95,10 @@ std::optional<int> RunWithoutWindows(const std::vector<wxString>& args, std::ost
 std::vector<wxString> ProgramArguments(int argc, char** argv)
 {
     UseUtf8Names();
+    // Decoded as the file calls encode names, so that a name whose bytes are no UTF-8 opens by those bytes.
+    korta_util::TakeBytewiseFileNamesEarly();
     std::vector<wxString> args;
-    for (int i = 0; i < argc; ++i) {
-        wxString a(argv[i], wxConvUTF8);
-        if (a.empty() && argv[i][0] != '\0')
-            a = wxString(argv[i], wxConvISO8859_1); // not UTF-8: kept byte for byte rather than lost
-        args.push_back(a);
-    }
+    for (int i = 0; i < argc; ++i)
+        args.push_back(korta_util::NativeToPath(argv[i]));
     return args;
 }

@@ -639,15 +639,20 @@ const std::map<std::wstring, Rule>& Rules()
         r[L"ID_MERGE_SECOND_FIRST_TO_BEFORE"] = [](auto& in, Q& q) { return SideMergeRule(in, q, Q::kRightToLeftBefore); };
         r[L"ID_MERGE_SECOND_FIRST_TO_AFTER"] = [](auto& in, Q& q) { return SideMergeRule(in, q, Q::kRightToLeftAfter); };
         for (const wchar_t* id : {L"ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME", L"ID_MERGE_ACCEPT_ALL_FROM_RIGHT_FRAME"})
-            r[id] = [](auto& in, Q&) {
+            r[id] = [leftToRight = std::wcscmp(id, L"ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME") == 0](auto& in, Q&) {
                 const Modes s(in);
                 if (!Open(in) || !in.record)
                     return A::Enable(false);
+                // Taking a whole side never writes the pane a read-only merge protects.
+                const auto writable = [&](int viewMode) {
+                    return in.readOnlyMerge != MergeTargetPane(viewMode, leftToRight);
+                };
                 if (s.PlainText() && in.textController)
-                    return A::Enable((in.textViewMode == VD_VIEW_PAIR12 && in.inputSet[0] && in.inputSet[1]) ||
-                                     (in.textViewMode == VD_VIEW_PAIR23 && in.inputSet[1] && in.inputSet[2]));
+                    return A::Enable(writable(in.textViewMode) &&
+                                     ((in.textViewMode == VD_VIEW_PAIR12 && in.inputSet[0] && in.inputSet[1]) ||
+                                      (in.textViewMode == VD_VIEW_PAIR23 && in.inputSet[1] && in.inputSet[2])));
                 if (s.Table() && in.tableController)
-                    return A::Enable(in.inputSet[0] && in.inputSet[1]);
+                    return A::Enable(writable(VD_VIEW_PAIR12) && in.inputSet[0] && in.inputSet[1]);
                 return A::Enable(false);
             };
         r[L"ID_MERGE_ACCEPT_FROM_FIRST_TO_SECOND"] = [](auto& in, Q&) { return FolderPairRule(in, 1, 2, true); };

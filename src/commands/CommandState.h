@@ -50,6 +50,7 @@ struct CommandStateInputs {
     bool startButton = false, cancelButton = false, syncCheckBox = false;
     bool progressLabel = false, progressLabelEnabled = false;
     bool editing = false, activePaneReadOnly = false, goToNext = false;
+    int readOnlyMerge = 0; // the pane (1-3) a read-only merge protects, 0 for none
     bool pane[3] = {false, false, false}; // a pane is maximised
     int currentFrame = 0;
     int editUndoCount = 0; // edit steps to undo (any number above 0 counts alike)

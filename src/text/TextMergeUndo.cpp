@@ -262,26 +262,23 @@ void CTextMergeUndo::ToOriginal()
     m_tm.m_pParentSession->ResetMergedBlocks();
     if (m_tm.m_pUndoRedo)
         m_tm.m_pUndoRedo->DeleteUndoRedo();
+    // Set before the compare starts: its worker walks the result lists from their start itself.
+    merge->SetUndoDone(true);
+    merge->SetToOrigin(false);
+    if (m_tm.m_nViewMode == VD_VIEW_PAIR12)
+        m_tm.m_nLR_Undo12 = m_tm.m_nRL_Undo12 = 0;
+    else
+        m_tm.m_nLR_Undo23 = m_tm.m_nRL_Undo23 = 0;
     if (m_tm.IsGit()) {
         // The merged text is built from Git's files by the compare, as at the start, with no choice made.
         m_tm.SwitchPanes(1, 0, 0, 0, 1);
         m_tm.SetNeedScrollData(false, false);
-        m_tm.m_bEditUndo1 = 0;
+        // Its merge steps are recorded against the merged pane.
+        m_tm.m_bEditUndo2 = 0;
         m_tm.Editing().RemoveUndoLines(3);
         m_tm.reload(1, 0, kCompareFull, -1, -1, 255);
     } else {
         RestorePairFromDisk();
-    }
-    merge->SetUndoDone(true);
-    merge->SetToOrigin(false);
-    if (m_tm.m_nViewMode == VD_VIEW_PAIR12) {
-        m_tm.m_nLR_Undo12 = m_tm.m_nRL_Undo12 = 0;
-        if (CResult* chain = m_tm.m_pResult12 ? m_tm.m_pResult12.get() : m_tm.m_pResult23.get())
-            chain->Reset();
-    } else {
-        m_tm.m_nLR_Undo23 = m_tm.m_nRL_Undo23 = 0;
-        if (m_tm.m_pResult23)
-            m_tm.m_pResult23->Reset();
     }
     if (m_tm.m_pNavigator)
         m_tm.SetNavigator(m_tm.m_pNavigator->GetComparemMode(), m_tm.m_pNavigator->GetViewMode());

@@ -306,6 +306,8 @@ public:
 
     // ---- merging blocks and lines ----
     bool GetUpdateMergeEnabled(bool bLeftToRight);
+    // The current pair's merge in that direction would write the pane a read-only merge protects.
+    bool MergeTargetReadOnly(bool bLeftToRight) const;
     // The enabling answers of the merge commands; each keeps its answer for the current pair.
     bool UpdateMergeLeftToRight();
     bool UpdateMergeRightToLeft();

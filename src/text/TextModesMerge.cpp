@@ -43,6 +43,12 @@ PairSides SidesOf(int viewMode, int activeView, bool threeWay)
 
 } // namespace
 
+bool CTextModes::MergeTargetReadOnly(bool bLeftToRight) const
+{
+    const vdSessionDetails* d = Details();
+    return d && d->m_btReadOnlyMerge != 0 && d->m_btReadOnlyMerge == MergeTargetPane(m_nViewMode, bLeftToRight);
+}
+
 bool CTextModes::GetUpdateMergeEnabled(bool bLeftToRight)
 {
     vdSessionDetails* d = Details();
@@ -51,10 +57,6 @@ bool CTextModes::GetUpdateMergeEnabled(bool bLeftToRight)
     const PairSides p = SidesOf(m_nViewMode, m_nActiveView, m_bIs3ModeOnCreate != 0);
     if (!p.valid)
         return false;
-    // The pane named by the read-only merge setting must not be written.
-    const int ro = d->m_btReadOnlyMerge;
-    const bool blocked =
-        m_nViewMode == VD_VIEW_PAIR12 ? (bLeftToRight ? ro == 2 : ro == 1) : (bLeftToRight ? ro == 3 : ro == 2);
     int line = m_nViewMode == VD_VIEW_PAIR12 ? m_nActiveLine12 : m_nActiveLine23;
     if (line == -1)
         line = GetSelectedLine(m_nActiveView);
@@ -76,7 +78,7 @@ bool CTextModes::GetUpdateMergeEnabled(bool bLeftToRight)
                                            static_cast<unsigned char>(p.paneB), lineA, lineB, FileSet(p.paneA),
                                            FileSet(p.paneB), bLeftToRight) != 0;
     return textSession && (different || d->m_bMergeLineMode) && m_pParentSession->TextState().m_bEnToolbarOnComp &&
-           !blocked;
+           !MergeTargetReadOnly(bLeftToRight);
 }
 
 int CTextModes::IsPairDifferent(int bLineMergeMode, unsigned char btFileA, unsigned char btFileB,
@@ -223,7 +225,7 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
         row = 0;
     // The pair's first and second files, and the pane written into.
     const unsigned char first = pair12 ? 0 : 2, second = pair12 ? 1 : 3;
-    const int targetPane = bLeftToRight ? (pair12 ? 2 : 3) : (pair12 ? 1 : 2);
+    const int targetPane = MergeTargetPane(m_nViewMode, bLeftToRight);
     if (WrapLongLines()) {
         const int line = m_pParentSession->GetWrappedBlockBorder(row, static_cast<unsigned char>(targetPane), 0, nullptr);
         if (line >= 0)
@@ -337,7 +339,8 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
 bool CTextModes::AcceptAll(bool bLeftToRight)
 {
     vdSessionDetails* d = Details();
-    if (!d || !m_pMTW || !korta_util::IsTSModes(d->GetCompareMode(), 0) || m_pParentSession->TextState().m_bEditing)
+    if (!d || !m_pMTW || !korta_util::IsTSModes(d->GetCompareMode(), 0) || m_pParentSession->TextState().m_bEditing ||
+        MergeTargetReadOnly(bLeftToRight))
         return false;
     const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
     // Nothing to take when the pair's files are the same.
@@ -402,7 +405,7 @@ void CTextModes::MergeLineMode(bool bLeftToRight, int merge_mode)
     if (!d)
         return;
     vd::stTextFrameState& state = m_pParentSession->TextState();
-    if (state.m_bEditing || !korta_util::IsTSModes(d->GetCompareMode(), 0))
+    if (state.m_bEditing || !korta_util::IsTSModes(d->GetCompareMode(), 0) || MergeTargetReadOnly(bLeftToRight))
         return;
     if (!vd::ConfirmMerge(*m_pParentSession))
         return;

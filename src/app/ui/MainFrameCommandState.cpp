@@ -194,6 +194,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.mode = d->GetCompareMode();
     // In a read-only merge the protected pane takes no edits while it is the active one.
     in.activePaneReadOnly = d->m_btReadOnlyMerge != 0 && s->GetActiveFrame() == d->m_btReadOnlyMerge;
+    in.readOnlyMerge = d->m_btReadOnlyMerge;
     for (int slot = 1; slot <= 3; ++slot) {
         in.inputSet[vd::ZeroBasedOf(slot)] = d->IsFileNameSet(slot);
         in.remoteInput[vd::ZeroBasedOf(slot)] = d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(slot))] != 0;

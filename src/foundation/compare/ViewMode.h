@@ -8,3 +8,9 @@ enum ViewMode : int {
     VD_VIEW_PAIR23 = 2, // panes 2 and 3 (line tables 2 and 3); three-way and Git sessions only
     VD_VIEW_PAIR13 = 3, // panes 1 and 3: only the navigator keeps positions for it
 };
+
+// The pane (1-3) a merge within the pair writes into: the pair's right pane when taking from its left.
+inline int MergeTargetPane(int viewMode, bool leftToRight)
+{
+    return viewMode == VD_VIEW_PAIR23 ? (leftToRight ? 3 : 2) : (leftToRight ? 2 : 1);
+}

@@ -167,6 +167,16 @@ TEST_F(ReportRun, NonAsciiLinesAndPathsArriveWholeAsUtf8)
     EXPECT_NE(report.find("\t!>\t✓ neu\n"), std::string::npos) << report;
 }
 
+// A name whose bytes are no UTF-8 is found by them: the argument decodes as the file calls encode names.
+TEST_F(ReportRun, ANameThatIsNoUtf8IsFoundByItsBytes)
+{
+    const std::string a = File("caf\xE9.txt", "one\ntwo\n");
+    const std::string b = File("b.txt", "one\nTWO\n");
+    const RunOutcome r = Vdx({"-o", Path("out.txt"), a, b});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(Body(Report("out.txt")).find("\t* \tTWO\n"), std::string::npos) << Report("out.txt");
+}
+
 // Without "Save result in Unicode" a line that needs more than a byte per character is not written: the run says
 // why and what to tick, exits 2 and leaves the old report, replaced or appended; a result in plain ASCII is
 // written as ever.

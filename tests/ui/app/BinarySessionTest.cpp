@@ -660,6 +660,37 @@ TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
     EXPECT_TRUE(stacked()) << "-horz";
 }
 
+// A layout command keeps the rows each pane shows, whether it turns the panes or finds them turned already.
+TEST_F(BinarySession, ALayoutCommandKeepsTheRowsEachPaneShows)
+{
+    constexpr std::size_t kSize = 40000, kAt = 20000;
+    std::string second = Generated(kSize);
+    second[kAt] = static_cast<char>(~second[kAt]);
+    one_ = Write("far1.bin", Generated(kSize));
+    two_ = Write("far2.bin", second);
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    ASSERT_EQ(Navigated(0), static_cast<long long>(kAt));
+    Pump();
+    ASSERT_TRUE(Frame()->GetSessionDetails()->m_bBinVertical);
+    std::int64_t tops[2];
+    for (int pane = 1; pane <= 2; ++pane) {
+        tops[pane - 1] = Pane(pane)->GetBinaryListCtrl()->GetBinCtrlTopIndex();
+        ASSERT_GT(tops[pane - 1], 0) << "pane " << pane << " shows the difference, far from its first row";
+    }
+    const struct {
+        int id;
+        bool stacked;
+    } steps[] = {{ID_WINDOW_VERTICAL_LAYOUT, false}, {ID_WINDOW_HORIZONTAL_LAYOUT, true}, {ID_WINDOW_VERTICAL_LAYOUT, false}};
+    for (const auto& step : steps) {
+        Command(step.id);
+        Pump();
+        ASSERT_EQ(Frame()->GetSessionDetails()->m_bBinVertical, !step.stacked);
+        for (int pane = 1; pane <= 2; ++pane)
+            EXPECT_EQ(Pane(pane)->GetBinaryListCtrl()->GetBinCtrlTopIndex(), tops[pane - 1])
+                << "pane " << pane << (step.stacked ? " stacked" : " side by side");
+    }
+}
+
 // A saved binary session opens with its files and compares, as saved text, folder and table sessions do.
 TEST_F(BinarySession, ASavedSessionOpensWithItsFilesAndCompares)
 {

@@ -143,6 +143,7 @@ TEST_F(GitToolSession, UndoAllMergesTakesTheMergedTextBack)
     ASSERT_TRUE(WaitForCompare(Page(0)));
     EXPECT_EQ(Lines(s, 3), (Texts{"a", "b", "d", "e"}));
     EXPECT_EQ(s->GetTextModes()->Git().GetGitConflitsCount(), 1) << "the conflict waits for a choice again";
+    EXPECT_EQ(s->GetTextModes()->m_bEditUndo2, 0) << "no merge step of the merged pane is left";
     EXPECT_EQ(readBytes(merged), "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> other\nd\ne\n");
 }
 

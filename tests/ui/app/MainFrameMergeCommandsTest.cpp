@@ -94,6 +94,15 @@ TEST_F(MainFrameMergeCommands, ReadOnlyMergeTakesBlocksIntoTheCopyAndSavesOnlyIt
 
     Command(ID_EDIT_NEXT_DIFFERENCE);
     EXPECT_FALSE(Enabled(ID_MERGE_FIRST_TO_SECOND)) << "the second file is not written";
+    EXPECT_FALSE(Enabled(ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME)) << "nor taken whole";
+    // Sent anyway, neither the block nor the whole side reaches the second pane.
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    Command(ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME);
+    EXPECT_FALSE(s->AcceptAll(true));
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    EXPECT_EQ(Held(s, 2, 1), "right");
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO)) << "nothing was merged";
+    ASSERT_TRUE(Enabled(ID_MERGE_ACCEPT_ALL_FROM_RIGHT_FRAME)) << "the copy takes a whole side";
     ASSERT_TRUE(Enabled(ID_MERGE_SECOND_TO_FIRST));
     ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_SECOND_TO_FIRST));
     EXPECT_EQ(Held(s, 1, 1), "right") << "the block was taken into the copy";

@@ -186,12 +186,20 @@ void vdBinaryView::ChangeBMSViewMode(bool bVertical)
 {
     if (!m_pPaneSizer || !Record())
         return;
+    // Laying a pane out again starts it at its first row: each goes back to the rows it showed.
+    std::int64_t tops[2] = {0, 0};
+    for (int pane = 1; pane <= 2; ++pane)
+        if (vdxBinaryCompareFrm* p = Pane(pane))
+            tops[vd::ZeroBasedOf(pane)] = p->GetBinaryListCtrl()->GetBinCtrlTopIndex();
     m_pPaneSizer->SetOrientation(bVertical ? wxHORIZONTAL : wxVERTICAL);
     m_frame.SetVerticalMode(bVertical);
     m_frame.Layout();
     for (int pane = 1; pane <= 2; ++pane)
-        if (vdxBinaryCompareFrm* p = Pane(pane); p && p->m_lItemCount > 0)
+        if (vdxBinaryCompareFrm* p = Pane(pane); p && p->m_lItemCount > 0) {
             p->DrawList(static_cast<unsigned char>(vd::ZeroBasedOf(pane)));
+            if (const std::int64_t top = tops[vd::ZeroBasedOf(pane)]; top > 0)
+                p->GetBinaryListCtrl()->ScrollVert(vd::BinaryScroll::ThumbRelease, top);
+        }
 }
 
 vdBinaryReviewBar* vdBinaryView::GetReviewBar()
