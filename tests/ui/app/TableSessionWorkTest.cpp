@@ -325,6 +325,31 @@ TEST_F(TableSessionWork, MergedRowsAreSavedWithTheLineEndsOfTheFileTheyGoInto)
     }
 }
 
+// Rows pasted from the row menu end as the file's own rows do, the last one too: the file keeps its last line end.
+TEST_F(TableSessionWork, PastedRowsAreSavedWithTheLineEndsOfTheFileTheyGoInto)
+{
+    const struct {
+        const char* name;
+        int item;
+        std::string rightSaved;
+    } cases[] = {
+        {"after the last row", kTableMenuPasteRowsAfter, "id,v\n1,x\n2,b\n"},
+        {"before the last row", kTableMenuPasteRowsBefore, "id,v\n2,b\n1,x\n"},
+        {"over the last row", kTableMenuPasteRowsOver, "id,v\n2,b\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Tables("id,v\r\n1,a\r\n2,b\r\n", "id,v\n1,x\n", "csv", "paste" + std::to_string(&c - cases));
+        ASSERT_NE(f, nullptr);
+        PickRow(f, 1, 2);
+        MenuItem(f, 1, kTableMenuCopyRows);
+        PickRow(f, 2, 1);
+        MenuItem(f, 2, c.item);
+        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(Bytes(rightPath_), c.rightSaved);
+    }
+}
+
 TEST_F(TableSessionWork, ASaveThatCannotWriteShowsWhyKeepsTheMergeAndTheFile)
 {
     vdMDIChildFrame* f = Tables(kLeft, kRight);
