@@ -361,6 +361,8 @@ public:
 
     // Rows: element r of the rows (0 the row-0 slot), null beyond them.
     const TableRow* GetRow(int r) const;
+    // The line end the table's rows were read with (the first row's that has one), "" when none has one.
+    std::string UsualLineEnd() const;
     const TableColumn* GetColumn(int c) const;
     TableColumn* ColumnRecord(int c);
     TableRow* RowRecord(int r);

@@ -173,15 +173,21 @@ bool TableData::InsertRowText(int realRow, const std::string& text)
     return true;
 }
 
+std::string TableData::UsualLineEnd() const
+{
+    for (int r = FirstColumnRow(); r <= GetRowCount(); ++r) {
+        const std::uint8_t t = m_Rows[static_cast<std::size_t>(r)].ucRowDataNew;
+        if (t & (kRowEndsCR | kRowEndsLF))
+            return std::string((t & kRowEndsCR) ? "\r" : "") + ((t & kRowEndsLF) ? "\n" : "");
+    }
+    return {};
+}
+
 void TableData::KeepRowsApart()
 {
     const int N = GetRowCount();
-    std::uint8_t common = kRowEndsLF;
-    for (int r = FirstColumnRow(); r <= N; ++r)
-        if (const std::uint8_t t = m_Rows[static_cast<std::size_t>(r)].ucRowDataNew & (kRowEndsCR | kRowEndsLF)) {
-            common = t;
-            break;
-        }
+    const std::string end = UsualLineEnd();
+    const std::uint8_t common = end.empty() ? kRowEndsLF : TerminatorOf(end);
     for (int r = FirstColumnRow(); r <= N; ++r) {
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         if (r < N && row.TerminatorLength() == 0 && !row.Current().empty()) {

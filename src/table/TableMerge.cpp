@@ -202,7 +202,7 @@ std::string CTableMerge::PairedRowText(int sourceRow, const std::vector<int>& pa
         if (s >= 0 && static_cast<std::size_t>(s) < cells.cellList_.size())
             text += CellForDestination(cells.cellList_[static_cast<std::size_t>(s)], src, dst);
     }
-    // The row keeps the line end it came with.
+    // The line end it came with, which WriteRows turns into the destination's.
     const std::string_view line = src.GetRow(sourceRow)->Current();
     const std::size_t body = line.find_last_not_of("\r\n");
     text += line.substr(body == std::string_view::npos ? 0 : body + 1);
@@ -243,7 +243,12 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
         const korta::TableRow* row = src->GetRow(r);
         if (!row)
             continue;
-        if (!insert(pairs.empty() ? std::string(row->Current()) : PairedRowText(r, pairs)))
+        std::string line = pairs.empty() ? std::string(row->Current()) : PairedRowText(r, pairs);
+        // A file keeps the line ends it was read with: a row from the other side takes this side's.
+        const std::size_t body = line.find_last_not_of("\r\n") + 1;
+        if (const std::string end = dst->UsualLineEnd(); body < line.size() && !end.empty())
+            line.replace(body, std::string::npos, end);
+        if (!insert(line))
             break;
     }
     return inserted;

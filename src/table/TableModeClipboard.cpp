@@ -185,13 +185,15 @@ int CTableMode::PasteLines(bool bRows, int iPasteMode)
         m_nActiveView == 1 || m_nActiveView == 2 ? m_TableWrapper.GetTableData(m_nActiveView - 1) : nullptr;
     if (bRows && table) {
         // Rows as the side reads them: a quoted cell's line break stays in its row. Blank lines paste nothing.
+        // Each row ends as the side's own rows do, so a row pasted last does not take the file's last line end.
+        const std::string end = table->UsualLineEnd();
         for (std::string& line : table->SplitLines(text)) {
             const std::size_t n = line.size();
             line.resize(n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n' ? n - 2
                         : n >= 1 && (line[n - 1] == '\n' || line[n - 1] == '\r') ? n - 1
                                                                                 : n);
             if (!line.empty())
-                lines.push_back(std::move(line));
+                lines.push_back(std::move(line) + end);
         }
     } else {
         vd::SplitNonEmptyLines(text, lines);

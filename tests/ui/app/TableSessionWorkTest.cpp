@@ -287,6 +287,69 @@ TEST_F(TableSessionWork, TheSaveCommandWritesBothSidesInTheirOwnEncodingsAndLine
     }
 }
 
+// A file keeps the line ends it was read with: a row or column taken from a side with other line ends is
+// written with this side's, whether it goes in between, at the end or over a row of its own.
+TEST_F(TableSessionWork, MergedRowsAreSavedWithTheLineEndsOfTheFileTheyGoInto)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        bool row; // a row merge, else a column merge
+        int item;
+        std::string rightSaved;
+    };
+    const Case cases[] = {
+        {"CR LF row between LF rows", "id,v\r\n1,a\r\n2,b\r\n3,c\r\n", "id,v\n1,a\n3,c\n", true, 2,
+         "id,v\n1,a\n2,b\n3,c\n"},
+        {"LF row between CR LF rows", "id,v\n1,a\n2,b\n3,c\n", "id,v\r\n1,a\r\n3,c\r\n", true, 2,
+         "id,v\r\n1,a\r\n2,b\r\n3,c\r\n"},
+        {"CR LF row after the last LF row", "id,v\r\n1,a\r\n2,b\r\n", "id,v\n1,a\n", true, 2, "id,v\n1,a\n2,b\n"},
+        {"CR row between LF rows", "id,v\r1,a\r2,b\r3,c\r", "id,v\n1,a\n3,c\n", true, 2, "id,v\n1,a\n2,b\n3,c\n"},
+        {"LF row over a CR LF row", "id,v\n1,a\n2,b\n", "id,v\r\n1,a\r\n2,x\r\n", true, 2,
+         "id,v\r\n1,a\r\n2,b\r\n"},
+        {"CR LF column into LF rows", "id,v,w\r\n1,a,x\r\n2,b,y\r\n", "id,v\n1,a\n2,b\n", false, 2,
+         "id,v,w\n1,a,x\n2,b,y\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Tables(c.left, c.right, "csv", "ends" + std::to_string(&c - cases));
+        ASSERT_NE(f, nullptr);
+        if (c.row)
+            PickRow(f, 1, c.item);
+        else
+            PickColumn(f, 1, c.item);
+        Command(ID_MERGE_FIRST_TO_SECOND);
+        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(Bytes(rightPath_), c.rightSaved);
+        EXPECT_EQ(Bytes(leftPath_), c.left);
+    }
+}
+
+// Rows pasted from the row menu end as the file's own rows do, the last one too: the file keeps its last line end.
+TEST_F(TableSessionWork, PastedRowsAreSavedWithTheLineEndsOfTheFileTheyGoInto)
+{
+    const struct {
+        const char* name;
+        int item;
+        std::string rightSaved;
+    } cases[] = {
+        {"after the last row", kTableMenuPasteRowsAfter, "id,v\n1,x\n2,b\n"},
+        {"before the last row", kTableMenuPasteRowsBefore, "id,v\n2,b\n1,x\n"},
+        {"over the last row", kTableMenuPasteRowsOver, "id,v\n2,b\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Tables("id,v\r\n1,a\r\n2,b\r\n", "id,v\n1,x\n", "csv", "paste" + std::to_string(&c - cases));
+        ASSERT_NE(f, nullptr);
+        PickRow(f, 1, 2);
+        MenuItem(f, 1, kTableMenuCopyRows);
+        PickRow(f, 2, 1);
+        MenuItem(f, 2, c.item);
+        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(Bytes(rightPath_), c.rightSaved);
+    }
+}
+
 TEST_F(TableSessionWork, ASaveThatCannotWriteShowsWhyKeepsTheMergeAndTheFile)
 {
     vdMDIChildFrame* f = Tables(kLeft, kRight);
