@@ -19,6 +19,7 @@
 #include "config/Config.h"
 #include "foundation/services/Prompt.h"
 #include "reports/ResultLines.h"
+#include "sessionframe/ui/PrintJobPageCount.h"
 #include "sessionframe/ui/PrintRows.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
@@ -94,6 +95,7 @@ vdxPrintout::vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString&
     pageSetupData.SetMarginTopLeft(wxPoint(0, 0));
     pageSetupData.SetMarginBottomRight(wxPoint(0, 0));
     m_paintBuffers = std::make_unique<stRowPaintBuffers>();
+    WatchPrintJobs();
 }
 
 vdxPrintout::~vdxPrintout()
@@ -174,6 +176,7 @@ int vdxPrintout::ContentTop()
 
 void vdxPrintout::OnPreparePrinting()
 {
+    CountWholeDocument(*this);
     m_nPageCount = 0;
     m_bPagesCounted = true;
     if (!m_pParentSession || !m_pParentSession->GetSessionDetails() || !GetDC())
