@@ -188,6 +188,8 @@ void TableData::KeepRowsApart()
     const int N = GetRowCount();
     const std::string end = UsualLineEnd();
     const std::uint8_t common = end.empty() ? kRowEndsLF : TerminatorOf(end);
+    // A row above was lent its line end: the file's last row had none, and a row added after it keeps that.
+    bool lastEndless = false;
     for (int r = FirstColumnRow(); r <= N; ++r) {
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         if (r < N && row.TerminatorLength() == 0 && !row.Current().empty()) {
@@ -198,12 +200,20 @@ void TableData::KeepRowsApart()
             if (common & kRowEndsLF)
                 text += '\n';
             row.ucReserved |= kTerminatorLent;
-        } else if (r == N && (row.ucReserved & kTerminatorLent)) {
+        }
+        if (r < N) {
+            lastEndless = lastEndless || (row.ucReserved & kTerminatorLent);
+        } else if (row.ucReserved & kTerminatorLent) {
             std::string& text = row.CurrentToChange();
             const auto lent = static_cast<std::ptrdiff_t>(std::min<std::size_t>(row.TerminatorLength(), text.size()));
             text.erase(text.end() - lent, text.end());
             row.ucRowDataNew &= static_cast<std::uint8_t>(~(kRowEndsCR | kRowEndsLF));
             row.ucReserved &= static_cast<std::uint8_t>(~kTerminatorLent);
+        } else if (lastEndless && row.TerminatorLength() > 0) {
+            std::string& text = row.CurrentToChange();
+            const auto own = static_cast<std::ptrdiff_t>(std::min<std::size_t>(row.TerminatorLength(), text.size()));
+            text.erase(text.end() - own, text.end());
+            row.ucRowDataNew &= static_cast<std::uint8_t>(~(kRowEndsCR | kRowEndsLF));
         }
     }
 }

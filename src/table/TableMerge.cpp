@@ -244,10 +244,10 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
         if (!row)
             continue;
         std::string line = pairs.empty() ? std::string(row->Current()) : PairedRowText(r, pairs);
-        // A file keeps the line ends it was read with: a row from the other side takes this side's.
-        const std::size_t body = line.find_last_not_of("\r\n") + 1;
-        if (const std::string end = dst->UsualLineEnd(); body < line.size() && !end.empty())
-            line.replace(body, std::string::npos, end);
+        // A file keeps the line ends it was read with: a row from the other side takes this side's, the other
+        // side's last row (which may have none) too.
+        if (const std::string end = dst->UsualLineEnd(); !end.empty())
+            line.replace(line.find_last_not_of("\r\n") + 1, std::string::npos, end);
         if (!insert(line))
             break;
     }

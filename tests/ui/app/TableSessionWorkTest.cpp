@@ -307,6 +307,9 @@ TEST_F(TableSessionWork, MergedRowsAreSavedWithTheLineEndsOfTheFileTheyGoInto)
         {"CR row between LF rows", "id,v\r1,a\r2,b\r3,c\r", "id,v\n1,a\n3,c\n", true, 2, "id,v\n1,a\n2,b\n3,c\n"},
         {"LF row over a CR LF row", "id,v\n1,a\n2,b\n", "id,v\r\n1,a\r\n2,x\r\n", true, 2,
          "id,v\r\n1,a\r\n2,b\r\n"},
+        {"a row after a last row without a line end", "id,v\n1,a\n2,b\n", "id,v\n1,a", true, 2, "id,v\n1,a\n2,b"},
+        {"the other side's last row, without a line end, over the last row", "id,v\n1,a\n2,b", "id,v\n1,a\n3,c\n",
+         true, 2, "id,v\n1,a\n2,b\n"},
         {"CR LF column into LF rows", "id,v,w\r\n1,a,x\r\n2,b,y\r\n", "id,v\n1,a\n2,b\n", false, 2,
          "id,v,w\n1,a,x\n2,b,y\n"},
     };
@@ -331,15 +334,17 @@ TEST_F(TableSessionWork, PastedRowsAreSavedWithTheLineEndsOfTheFileTheyGoInto)
     const struct {
         const char* name;
         int item;
-        std::string rightSaved;
+        std::string right, rightSaved;
     } cases[] = {
-        {"after the last row", kTableMenuPasteRowsAfter, "id,v\n1,x\n2,b\n"},
-        {"before the last row", kTableMenuPasteRowsBefore, "id,v\n2,b\n1,x\n"},
-        {"over the last row", kTableMenuPasteRowsOver, "id,v\n2,b\n"},
+        {"after the last row", kTableMenuPasteRowsAfter, "id,v\n1,x\n", "id,v\n1,x\n2,b\n"},
+        {"before the last row", kTableMenuPasteRowsBefore, "id,v\n1,x\n", "id,v\n2,b\n1,x\n"},
+        {"over the last row", kTableMenuPasteRowsOver, "id,v\n1,x\n", "id,v\n2,b\n"},
+        {"after a last row without a line end", kTableMenuPasteRowsAfter, "id,v\n1,x", "id,v\n1,x\n2,b"},
+        {"before a last row without a line end", kTableMenuPasteRowsBefore, "id,v\n1,x", "id,v\n2,b\n1,x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        vdMDIChildFrame* f = Tables("id,v\r\n1,a\r\n2,b\r\n", "id,v\n1,x\n", "csv", "paste" + std::to_string(&c - cases));
+        vdMDIChildFrame* f = Tables("id,v\r\n1,a\r\n2,b\r\n", c.right, "csv", "paste" + std::to_string(&c - cases));
         ASSERT_NE(f, nullptr);
         PickRow(f, 1, 2);
         MenuItem(f, 1, kTableMenuCopyRows);
