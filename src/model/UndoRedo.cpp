@@ -242,6 +242,11 @@ void CUndoRedo::DeleteUndoRedoPair(unsigned char btPair)
     std::erase_if(m_records, [btPair](const stUndoRedoData& r) { return InPair(r.st_btFrame, btPair); });
 }
 
+void CUndoRedo::DeleteUndoRedoFrame(unsigned char btFrame)
+{
+    std::erase_if(m_records, [btFrame](const stUndoRedoData& r) { return r.st_btFrame == btFrame; });
+}
+
 bool CUndoRedo::DeleteUndoRedo()
 {
     if (m_records.empty())

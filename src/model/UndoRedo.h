@@ -68,6 +68,8 @@ public:
     unsigned char GetFrame() const;
     bool IsMerged(unsigned char btPair) const;
     void DeleteUndoRedoPair(unsigned char btPair);
+    // Forgets the records of one frame: what a save has written is no longer there to take back.
+    void DeleteUndoRedoFrame(unsigned char btFrame);
     bool DeleteUndoRedo();
     bool GetPathForUndoFile();
     bool CreateTempFile();

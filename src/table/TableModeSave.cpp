@@ -94,12 +94,16 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
 
 void CTableMode::ForgetSavedChanges(unsigned char btFrameNum)
 {
-    m_bEditUndo = false;
     (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
     RemoveFileFromUndo(vd::ZeroBasedOf(btFrameNum));
+    // The file now holds the side's changes: taking one back would leave the grid unlike the file with nothing
+    // left to save. The other side keeps its own changes and their undo.
+    if (m_pUndoRedo)
+        m_pUndoRedo->DeleteUndoRedoFrame(static_cast<unsigned char>(vd::ZeroBasedOf(btFrameNum)));
+    m_bEditUndo = m_pUndoRedo && !m_pUndoRedo->Records().empty();
     if (m_pMerge3Mode12) {
         m_pMerge3Mode12->SetUndoDone(true);
-        m_pMerge3Mode12->SetToOrigin(false);
+        m_pMerge3Mode12->SetToOrigin(m_nRL_Undo > 0 || m_nLR_Undo > 0);
     }
 }
 

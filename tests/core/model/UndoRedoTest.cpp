@@ -160,6 +160,11 @@ TEST(UndoRedo, PairsAndDeletion)
     EXPECT_EQ(s.undo.Records()[0].st_btFrame, 0);
     EXPECT_EQ(s.undo.GetFrame(), 1);
     EXPECT_FALSE(s.undo.IsMerged(2));
+    // One frame goes without its partner of the pair.
+    s.undo.DeleteUndoRedoFrame(1);
+    ASSERT_EQ(s.undo.Records().size(), 1u);
+    EXPECT_EQ(s.undo.GetFrame(), 0);
+    EXPECT_TRUE(s.undo.IsMerged(1));
     const std::wstring path = s.undo.UndoFilePath();
     EXPECT_TRUE(s.undo.DeleteUndoRedo());
     EXPECT_EQ(s.undo.GetCurNum(), 0);

@@ -371,11 +371,70 @@ TEST_F(TableSessionWork, ASaveThatCannotWriteShowsWhyKeepsTheMergeAndTheFile)
     EXPECT_EQ(Bytes(rightPath_), kRight) << "the file on disk changed";
     EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "the merge was lost";
     EXPECT_NE(Mode(f).OnUpdateMSave(), 0) << "the side no longer counts as changed";
+    EXPECT_TRUE(Offered(ID_MERGE_UNDO)) << "the merge that was not written can no longer be taken back";
     // Once the folder takes files again the same save goes through.
     EXPECT_EQ(Save(), 1);
     EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n");
-    Command(ID_MERGE_UNDO);
-    EXPECT_EQ(Cell(f, 2, 2, 1), "plum") << "the undo of a saved merge still works";
+    // The failed save kept the merge's undo; the one that went through has put the merge in the file.
+    EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "the merge saved can still be taken back";
+}
+
+// Whatever a save has written is the file now: taking it back would leave the grid unlike the file with nothing
+// left to save. Only the saved side loses its undo; the other side keeps its changes and can still take them back.
+TEST_F(TableSessionWork, ASavedSideHasNothingToUndoAndTheOtherSideKeepsItsUndo)
+{
+    const auto shown = [](vdMDIChildFrame* f, int side) {
+        std::string text;
+        const int columns = Mode(f).m_TableWrapper.GetRealColumnCount(side - 1);
+        for (int row = 0; row < Rows(f, side); ++row) {
+            for (int column = 0; column < columns; ++column)
+                text += (column ? "," : "") + Cell(f, side, row, column);
+            text += "\n";
+        }
+        return text;
+    };
+    const std::string withoutQty = "id,name\n1,apple\n2,plum\n3,kiwi\n";
+    {
+        SCOPED_TRACE("save");
+        vdMDIChildFrame* f = Tables(kLeft, kRight);
+        ASSERT_NE(f, nullptr);
+        PickColumn(f, 2, 2);
+        MenuItem(f, 2, kTableMenuDeleteColumns);
+        ASSERT_EQ(shown(f, 2), withoutQty);
+        ASSERT_TRUE(Offered(ID_MERGE_UNDO));
+        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(Bytes(rightPath_), withoutQty);
+        EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "undo is offered for a change already in the file";
+        Command(ID_MERGE_UNDO);
+        EXPECT_EQ(shown(f, 2), withoutQty) << "the grid no longer shows the file";
+        EXPECT_EQ(Mode(f).OnUpdateMSave(), 0) << "a save is offered with nothing to save";
+        EXPECT_EQ(Bytes(leftPath_), kLeft);
+    }
+    {
+        SCOPED_TRACE("save as of the other side");
+        vdMDIChildFrame* f = Tables(kLeft, kRight, "csv", "keep");
+        ASSERT_NE(f, nullptr);
+        PickRow(f, 2, 2);
+        Command(ID_MERGE_SECOND_TO_FIRST);
+        ASSERT_EQ(Cell(f, 1, 2, 1), "plum");
+        PickColumn(f, 2, 2);
+        MenuItem(f, 2, kTableMenuDeleteColumns);
+        PickRow(f, 2, 3);
+        const std::string stem = (std::filesystem::path(rightPath_).parent_path() / "keptsaved").string();
+        {
+            TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+            Command(ID_FILE_SAVE_AS);
+            ASSERT_EQ(chooser.shown, 1);
+        }
+        Pump();
+        ASSERT_EQ(Bytes(stem + ".csv"), withoutQty);
+        EXPECT_NE(Mode(f).OnUpdateMSave(), 0) << "side 1's merge is no longer offered for saving";
+        ASSERT_TRUE(Offered(ID_MERGE_UNDO)) << "side 1's merge can no longer be taken back";
+        Command(ID_MERGE_UNDO);
+        EXPECT_EQ(Cell(f, 1, 2, 1), "pear") << "the undo did not take side 1's merge back";
+        EXPECT_EQ(shown(f, 2), withoutQty) << "the undo reached the saved side";
+        EXPECT_FALSE(Offered(ID_MERGE_UNDO));
+    }
 }
 
 // Save As writes the active side, merges included, under the name chosen; the side then shows that file and the
