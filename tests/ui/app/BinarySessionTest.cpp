@@ -136,6 +136,19 @@ protected:
         StartFrame();
         return RunCommandLine({sw, one_, two_}) && WaitForRows();
     }
+    // A smart session of two 40,000-byte files whose one difference lies far below the first page of rows,
+    // navigated to it.
+    void OpenWithAFarDifference()
+    {
+        std::string second = Generated(kFarSize);
+        second[kFarAt] = static_cast<char>(~second[kFarAt]);
+        one_ = Write("far1.bin", Generated(kFarSize));
+        two_ = Write("far2.bin", second);
+        ASSERT_TRUE(OpenFromCommandLine("-x"));
+        ASSERT_EQ(Navigated(0), static_cast<long long>(kFarAt));
+        Pump();
+    }
+    static constexpr std::size_t kFarSize = 40000, kFarAt = 20000;
 
     std::string one_, two_;
 };
@@ -496,16 +509,8 @@ TEST_F(BinarySession, TheEditMenuAndItsKeysWalkFindAndScrollBothViews)
 
 TEST_F(BinarySession, TheCompareShowsItsFirstDifferenceInBothViews)
 {
-    // Far below the first page of rows.
-    constexpr std::size_t kSize = 40000, kAt = 20000;
-    std::string second = Generated(kSize);
-    second[kAt] = static_cast<char>(~second[kAt]);
-    one_ = Write("far1.bin", Generated(kSize));
-    two_ = Write("far2.bin", second);
-    ASSERT_TRUE(OpenFromCommandLine("-x"));
-    ASSERT_EQ(Navigated(0), static_cast<long long>(kAt));
-    Pump();
-    const auto row = static_cast<std::int64_t>(kAt / 16);
+    ASSERT_NO_FATAL_FAILURE(OpenWithAFarDifference());
+    const auto row = static_cast<std::int64_t>(kFarAt / 16);
     for (int pane = 1; pane <= 2; ++pane) {
         const vdxBinaryCtrl* view = Pane(pane)->GetBinaryListCtrl();
         EXPECT_LE(view->GetBinCtrlTopIndex(), row) << pane;
@@ -663,14 +668,7 @@ TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
 // A layout command keeps the rows each pane shows, whether it turns the panes or finds them turned already.
 TEST_F(BinarySession, ALayoutCommandKeepsTheRowsEachPaneShows)
 {
-    constexpr std::size_t kSize = 40000, kAt = 20000;
-    std::string second = Generated(kSize);
-    second[kAt] = static_cast<char>(~second[kAt]);
-    one_ = Write("far1.bin", Generated(kSize));
-    two_ = Write("far2.bin", second);
-    ASSERT_TRUE(OpenFromCommandLine("-x"));
-    ASSERT_EQ(Navigated(0), static_cast<long long>(kAt));
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(OpenWithAFarDifference());
     ASSERT_TRUE(Frame()->GetSessionDetails()->m_bBinVertical);
     std::int64_t tops[2];
     for (int pane = 1; pane <= 2; ++pane) {
