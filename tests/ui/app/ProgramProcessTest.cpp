@@ -42,6 +42,25 @@ namespace fs = std::filesystem;
 const ProcessEnv kScriptEnv = {
     {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"LANG", "C"}, {"LC_ALL", std::nullopt}};
 
+// A running instance on the home's channel that keeps every request handed to it.
+class ListeningInstance {
+public:
+    bool Listen(const SingleInstanceHome& home) { return server_.Create(home.Service()); }
+    std::vector<InstanceRequest> Requests()
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        return got_;
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<InstanceRequest> got_;
+    InstanceChannelServer server_{[this](const InstanceRequest& r) {
+        std::lock_guard<std::mutex> hold(lock_);
+        got_.push_back(r);
+    }};
+};
+
 TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
 {
     TempDir dir;
@@ -140,20 +159,15 @@ TEST(ProgramProcess, NamesAreTakenAsUtf8WithoutALocale)
     const wxString name = wxString::FromUTF8("\xc3\xbcn\xc3\xaf.txt");
     work.write(name.ToStdString(wxConvUTF8), "one\n");
     work.write("b.txt", "two\n");
-    std::mutex lock;
-    std::vector<InstanceRequest> got;
-    InstanceChannelServer server([&](const InstanceRequest& r) {
-        std::lock_guard<std::mutex> hold(lock);
-        got.push_back(r);
-    });
-    ASSERT_TRUE(server.Create(h.Service()));
+    ListeningInstance instance;
+    ASSERT_TRUE(instance.Listen(h));
     ProcessEnv env = h.Env();
     for (const char* variable : {"LANG", "LC_ALL", "LC_CTYPE"})
         env[variable] = std::nullopt;
 
     const Outcome run = RunVdx({name.ToStdString(wxConvUTF8), "b.txt"}, work.path(), env);
     EXPECT_EQ(run.status, 0) << run.err;
-    std::lock_guard<std::mutex> hold(lock);
+    const std::vector<InstanceRequest> got = instance.Requests();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].args, (std::vector<wxString>{name, "b.txt"}));
 }
@@ -162,13 +176,8 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
 {
     // An instance is listening: an output run must neither hand its files over nor need it.
     SingleInstanceHome h;
-    std::mutex lock;
-    std::vector<InstanceRequest> got;
-    InstanceChannelServer server([&](const InstanceRequest& r) {
-        std::lock_guard<std::mutex> hold(lock);
-        got.push_back(r);
-    });
-    ASSERT_TRUE(server.Create(h.Service()));
+    ListeningInstance instance;
+    ASSERT_TRUE(instance.Listen(h));
     auto env = h.Env();
     env.insert(kScriptEnv.begin(), kScriptEnv.end());
     TempDir work;
@@ -265,8 +274,7 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
     const std::size_t first = log.find("Summary:");
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_NE(log.find("Summary:", first + 1), std::string::npos) << log;
-    std::lock_guard<std::mutex> hold(lock);
-    EXPECT_TRUE(got.empty()) << "an output run handed its command line to the running instance";
+    EXPECT_TRUE(instance.Requests().empty()) << "an output run handed its command line to the running instance";
 }
 
 // A text in one of the encodings the inputs come in; every character here fits each of them.
