@@ -373,18 +373,7 @@ TEST_F(BinarySession, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherPanesFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            RecordingPrompt prompt(c.answer);
-            TypeIntoFileChooser chooser(wxString::FromUTF8(c.target));
-            Command(ID_FILE_SAVE_AS);
-            ASSERT_EQ(chooser.shown, 1);
-            EXPECT_EQ(prompt.asked, 1) << "nothing was said before the file was written";
-            const std::wstring end = c.asked;
-            EXPECT_TRUE(prompt.message.size() > end.size() &&
-                        prompt.message.compare(prompt.message.size() - end.size(), end.size(), end) == 0)
-                << wxString(prompt.message).ToStdString();
-        }
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(SaveAsAnswering(wxString::FromUTF8(c.target), c.answer, c.asked));
         std::ifstream in(c.target, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.expected);
         EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(2),

@@ -4,7 +4,10 @@
 
 #include <wx/aui/auibook.h>
 
+#include "commands/CommandIds.h"
 #include "support/EventWait.h"
+#include "support/RecordingPrompt.h"
+#include "support/TypeIntoFileChooser.h"
 
 #include "foundation/services/UiScale.h"
 #include "widgets/ui/BmpProvider.h"
@@ -102,6 +105,21 @@ void MainFrameTest::PressTabCloseButton(int page)
     close.SetSelection(page);
     close.SetEventObject(frame_->GetNotebook());
     frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
+}
+
+void MainFrameTest::SaveAsAnswering(const wxString& typed, int answer, const std::wstring& askedEnd)
+{
+    {
+        RecordingPrompt prompt(answer);
+        TypeIntoFileChooser chooser(typed);
+        Command(ID_FILE_SAVE_AS);
+        ASSERT_EQ(chooser.shown, 1);
+        EXPECT_EQ(prompt.asked, 1) << "nothing was said before the file was written";
+        EXPECT_TRUE(prompt.message.size() > askedEnd.size() &&
+                    prompt.message.compare(prompt.message.size() - askedEnd.size(), askedEnd.size(), askedEnd) == 0)
+            << wxString(prompt.message).ToStdString();
+    }
+    Pump();
 }
 
 } // namespace vdtest

@@ -60,6 +60,9 @@ protected:
         frame_->GetEventHandler()->ProcessEvent(event);
         Pump();
     }
+    // Save As through the file chooser, `typed` into it and the replace question answered with `answer`: the
+    // chooser came up once, and the question, asked once before anything was written, ends with `askedEnd`.
+    void SaveAsAnswering(const wxString& typed, int answer, const std::wstring& askedEnd);
     // A click on the close button of the tab at `page`, as the notebook reports it.
     void PressTabCloseButton(int page);
     TestSessionFrame* Session(int page) const

@@ -496,18 +496,7 @@ TEST_F(TableSessionWork, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherSidesFi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string target = c.stem + ".csv";
-        {
-            RecordingPrompt prompt(c.answer);
-            TypeIntoFileChooser chooser(wxString::FromUTF8(c.stem));
-            Command(ID_FILE_SAVE_AS);
-            ASSERT_EQ(chooser.shown, 1);
-            EXPECT_EQ(prompt.asked, 1) << "nothing was said before the file was written";
-            const std::wstring end = c.asked;
-            EXPECT_TRUE(prompt.message.size() > end.size() &&
-                        prompt.message.compare(prompt.message.size() - end.size(), end.size(), end) == 0)
-                << wxString(prompt.message).ToStdString();
-        }
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(SaveAsAnswering(wxString::FromUTF8(c.stem), c.answer, c.asked));
         EXPECT_EQ(Bytes(target), c.expected);
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(2),
                   c.taken ? wxString::FromUTF8(target).ToStdWstring() : second);
