@@ -51,7 +51,8 @@ void ThemeLibraryItem::Parse() const
         return;
     auto defaultTheme = std::make_unique<Theme>();
     defaultTheme->Load(std::string(reinterpret_cast<const char*>(builtinText_), builtinLength_));
-    auto overridden = std::make_unique<Theme>();
+    // An override is read over the built-in theme: what a file cut short does not reach keeps its value.
+    auto overridden = std::make_unique<Theme>(*defaultTheme);
     if (!pendingOverride_.empty() && overridden->Load(pendingOverride_))
         theme_ = std::move(overridden);
     else
@@ -71,8 +72,7 @@ void ThemeLibraryItem::Override(const std::string& text)
         pendingOverride_ = text;
         return;
     }
-    GetTheme();
-    auto theme = std::make_unique<Theme>();
+    auto theme = std::make_unique<Theme>(*GetTheme());
     if (theme->Load(text))
         theme_ = std::move(theme);
 }

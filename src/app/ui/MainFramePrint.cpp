@@ -2,7 +2,10 @@
 // shares, and whether a result or a pane can be printed now.
 #include "app/ui/MainFramePrint.h"
 
+#include <cstdlib>
+
 #include <wx/log.h>
+#include <wx/paper.h>
 #include <wx/printdlg.h>
 
 #include "app/ui/VeldaneXFrame.h"
@@ -181,6 +184,13 @@ void MainFramePrint::ApplyPageSetup(const wxPageSetupDialogData& chosen)
     wxPageSetupDialogData data = chosen;
     if (data.GetPrintData().GetPaperId() == kPaperNote)
         data.GetPrintData().SetPaperId(static_cast<wxPaperSize>(kPaperLetter));
+    // The desktop's page set-up tells the chosen paper by its id and leaves the size it was opened with.
+    if (data.GetPrintData().GetPaperId() != wxPAPER_NONE) {
+        const wxSize tenths = wxThePrintPaperDatabase->GetSize(data.GetPrintData().GetPaperId());
+        const wxSize size = data.GetPaperSize(), paper(tenths.x / 10, tenths.y / 10);
+        if (paper.x > 0 && paper.y > 0 && (std::abs(size.x - paper.x) > 1 || std::abs(size.y - paper.y) > 1))
+            data.SetPaperSize(paper);
+    }
     if (!pageSetupDlgData_)
         pageSetupDlgData_ = std::make_unique<wxPageSetupDialogData>();
     if (!printData_)

@@ -43,7 +43,9 @@ bool vdxBinaryCtrl::DrawItemBM_Print(unsigned char /*btMode*/, const stBinaryPri
     const wxColour diffFg = kortaThemes::wxCol(colours.differenceText.fg_),
                    diffBg = kortaThemes::wxCol(colours.differenceText.bg_);
     dc.SetFont(m_Font);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+    // Backgrounds are filled as rectangles: the desktop's printer draws text of a solid background mode at the
+    // page's corner, and every later text of the page with it.
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 
     vd::stBinaryPrintInput in;
     in.compareMode = m_pParentSession->GetCompareMode();
@@ -69,8 +71,11 @@ bool vdxBinaryCtrl::DrawItemBM_Print(unsigned char /*btMode*/, const stBinaryPri
 
     const wxColour numberFg = kortaThemes::wxCol(colours.lineNumberPair.fg_);
     auto text = [&dc](const wxString& s, int x, int y, const wxColour& fg, const wxColour& bg) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(bg));
+        const wxSize extent = dc.GetTextExtent(s);
+        dc.DrawRectangle(x, y, extent.GetWidth(), extent.GetHeight());
         dc.SetTextForeground(fg);
-        dc.SetTextBackground(bg);
         dc.DrawText(s, x, y);
     };
     const int y = place.top;

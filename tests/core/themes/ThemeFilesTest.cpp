@@ -234,6 +234,34 @@ TEST_F(Loader, OverridesGiveTheSameThemeWhetherTheBuiltInOneWasParsedBeforeOrAft
     }
 }
 
+// An override cut short, as a disk that filled up while it was saved leaves it, changes what it holds; every
+// value it does not reach keeps the built-in theme's. Loaded into a blank theme instead, they all turned black:
+// the chosen theme came up black on black at the next start.
+TEST_F(Loader, AnOverrideCutShortKeepsTheBuiltInValuesItDoesNotReach)
+{
+    const Theme factory = *Item("Slate").GetDefaultTheme();
+    Theme edited = factory;
+    edited.windowLayout_.applicationBackground.color_ = Color(1, 2, 3);
+    const std::string whole = edited.Dump();
+    const std::size_t compare = whole.find("<Compare");
+    ASSERT_NE(compare, std::string::npos);
+    const std::string cut = whole.substr(0, compare) + "<Compare>\n<Color ID=\"ID_TEXT_COMMON12\" Val";
+    for (const bool parsedFirst : {false, true}) {
+        SCOPED_TRACE(parsedFirst ? "parsed first" : "parsed last");
+        ThemeLibrary::Done();
+        ThemeLibrary::Init(Theme::MODE_VDX);
+        ThemeLibrary::Get().LoadDefaultThemes("Midnight");
+        if (parsedFirst)
+            Item("Slate").GetTheme();
+        dir.write("Slate.hv-theme", cut);
+        ThemeLoader::LoadDefaultThemeOverrides(Wx(dir.path()));
+        const Theme& active = *Item("Slate").GetTheme();
+        EXPECT_EQ(active.windowLayout_.applicationBackground.color_, Color(1, 2, 3));
+        EXPECT_TRUE(active.compare_ == factory.compare_);
+        EXPECT_TRUE(*Item("Slate").GetDefaultTheme() == factory);
+    }
+}
+
 TEST_F(Loader, OverridesBeforeTheBuiltInThemesChangeNothing)
 {
     ThemeLibrary::Done();

@@ -577,6 +577,25 @@ TEST_F(PrintedPages, ThePageSetUpKeepsWhatItsOkChoseAndACancelKeepsNothing)
     EXPECT_EQ(frame_->Print().GetPageSetupData()->GetMarginTopLeft(), wxPoint(7, 8));
     EXPECT_EQ(frame_->Print().GetPageSetupData()->GetMarginBottomRight(), wxPoint(9, 10));
     EXPECT_EQ(frame_->Print().GetPrintData()->GetOrientation(), wxLANDSCAPE);
+
+    // The desktop's page set-up tells the paper chosen by its id and leaves the size it was opened with: A4
+    // chosen over Letter was stored as Letter's 215 by 279 millimetres.
+    {
+        AnswerPrintDialogs ok(wxID_OK);
+        ok.edit = [](wxDialog* d) {
+            auto* setup = dynamic_cast<wxPageSetupDialogBase*>(d);
+            ASSERT_NE(setup, nullptr);
+            setup->GetPageSetupDialogData().GetPrintData().SetPaperId(wxPAPER_A4);
+        };
+        Command(ID_FILE_PRINT_SETUP_CONFIG);
+        EXPECT_EQ(ok.shown, 1);
+    }
+    EXPECT_EQ(c.PrinterPaper(), static_cast<int>(wxPAPER_A4));
+    EXPECT_EQ(c.PageWidth(), 210);
+    EXPECT_EQ(c.PageHeight(), 297);
+    EXPECT_EQ(frame_->Print().GetPageSetupData()->GetPaperSize(), wxSize(210, 297));
+    EXPECT_EQ(frame_->Print().GetPrintData()->GetPaperSize(), wxSize(210, 297));
+    EXPECT_EQ(static_cast<int>(frame_->Print().GetPrintData()->GetPaperId()), static_cast<int>(wxPAPER_A4));
 }
 
 TEST_F(PrintedPages, WithoutASessionPrintAndPreviewDoNothing)

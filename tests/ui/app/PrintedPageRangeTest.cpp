@@ -1,8 +1,10 @@
-// A range of pages typed into the desktop's own print dialog, printed to a PDF file by its "Print to File"
-// printer: the pages of the range come out, whatever their place in the document.
+// Results printed through the desktop's own print dialog to a PDF file by its "Print to File" printer: the pages
+// of a range typed into "Pages" come out, whatever their place in the document, and drawn where they belong.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <regex>
 
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
@@ -11,6 +13,8 @@
 
 #include "EditCommandsFixture.h"
 #include "PrintToFileFixture.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/Printout.h"
 
 namespace vdtest {
@@ -117,6 +121,59 @@ TEST_F(DesktopPrintDialog, APageRangePrintsEachPageOfTheRange)
             EXPECT_NE(pdf.Text(page - c.first + 1).find("Page: " + std::to_string(page)), std::string::npos)
                 << pdf.Text(page - c.first + 1);
     }
+}
+
+// The hex rows were drawn with their text background filled, which the desktop's printer drew at the page's
+// corner: every text of the page, header and footer included, came out there on top of each other.
+// In a process of its own: after the suite's other test, whose folders are gone, the desktop refused the print.
+using DesktopPrintedBinary = MainFrameEditCommands;
+TEST_F(DesktopPrintedBinary, EachRowStandsOnItsOwnLineUnderTheHeader)
+{
+    std::string one, two;
+    for (int i = 0; i < 12; ++i) {
+        char row[17];
+        std::snprintf(row, sizeof row, "row%02d-abcdefghi\n", i);
+        one += row;
+        two += i == 5 ? std::string("ROW05-abcdefghi\n") : std::string(row);
+    }
+    const std::string a = Write("one.bin", one), b = Write("two.bin", two);
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-p", a, b}));
+    vdMDIChildFrame* s = Page(0)->GetSessionFrame();
+    vdBinaryView* side = s->GetView<vdBinaryView>();
+    ASSERT_NE(side, nullptr);
+    ASSERT_TRUE(PumpUntil([side] { return !side->IsRunning() && side->Pane(1)->m_lItemCount > 0; }));
+    const std::filesystem::path folder = std::filesystem::path(Write("binary-anchor", "")).parent_path();
+    const wxString was = wxGetCwd();
+    wxSetWorkingDirectory(folder.string());
+    vdxPrintout printout(s, 0, "Printing");
+    wxPrintDialogData data;
+    wxPrinter printer(&data);
+    TypePageRange type("1-1");
+    const bool printed = printer.Print(frame_, &printout, true);
+    wxSetWorkingDirectory(was);
+    ASSERT_TRUE(type.typed) << "the print dialog or its file printer never came up";
+    ASSERT_TRUE(printed) << "printer error " << wxPrinter::GetLastError();
+    const PdfPages pdf((folder / "output.pdf").string(), PdfPages::Printed{});
+    ASSERT_TRUE(pdf.Made());
+    ASSERT_EQ(pdf.Count(), 1);
+    const std::string text = pdf.Text(1);
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\[ 1 \\] [^\\n]*one\\.bin"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\[ 2 \\] [^\\n]*two\\.bin"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("Page: 1"))) << text;
+    // Each row once per file, in order, its address, first bytes in hex and text on one line.
+    std::vector<std::string> rows;
+    const std::regex row(R"(\b[0-9a-fA-F]{8}\b[^\n]*72 6F 77 3\d 3\d[^\n]*(row\d\d))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+        rows.push_back((*it)[1]);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "row%02d", i);
+        expected.insert(expected.end(), i == 5 ? 1 : 2, name);
+    }
+    EXPECT_EQ(rows, expected) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(52 4F 57 30 35[^\n]*ROW05)"))) << text;
 }
 
 } // namespace
