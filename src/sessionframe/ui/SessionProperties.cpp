@@ -411,11 +411,22 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         o.m_sIgnoreRows = m_pIgnoreRowsTxt->GetValue();
         o.m_sIgnoreCellsContaining = m_pIgnoreCellsContainingTxt->GetValue();
         o.m_bIgnoreCase = m_pIgnoreCaseTableCheck->GetValue();
-        if (m_bShowModeChanged) {
+        // Clicked boxes give an open session its whole filter: a matching-only filter left behind them,
+        // which no box shows, could hide every difference on screen. A saved session keeps the matching-only
+        // filters no ticked box contradicts.
+        if (m_bShowModeChanged && m_bOpened) {
+            d.SetTableShowMode(HideSameFilter(), true, true);
+        } else if (m_bShowModeChanged) {
             d.SetTableShowMode(kHideSameColumns, m_pHideSameColumnsCheck->GetValue(), false);
             d.SetTableShowMode(kHideSameRows, m_pHideSameRowsCheck->GetValue(), false);
         }
     }
+}
+
+int vdxSessionProperties::HideSameFilter() const
+{
+    return (m_pHideSameColumnsCheck->GetValue() ? kHideSameColumns : 0) |
+           (m_pHideSameRowsCheck->GetValue() ? kHideSameRows : 0);
 }
 
 wxString vdxSessionProperties::SaveSettings(bool& bSaved)
@@ -469,6 +480,9 @@ bool vdxSessionProperties::StoreSettings()
     const bool binary = m_nSessionModePage == kBinaryPage;
     const bool decimal = binary && m_pSessionDetails->m_bDecimalOffset;
     m_pSessionDetails->StringToSession(stored.ToStdWstring(), -1);
+    // Reading a record adds its show bits to the filter in force, which the clicked boxes replace.
+    if (m_nSessionModePage == kTablePage && m_bShowModeChanged && m_bOpened)
+        m_pSessionDetails->SetTableShowMode(HideSameFilter(), true, true);
     m_strSessionProperties = stored;
     if (binary)
         Apply_BinaryMode(decimal);

@@ -160,6 +160,8 @@ private:
     // Controls from the record, and the record from the controls.
     void LoadPage();
     void StorePage(vdSessionDetails& d) const;
+    // The table show filter the two hide-same boxes stand for.
+    int HideSameFilter() const;
     // False, with its message, when a value of the page cannot be stored.
     bool CheckPage();
     // Stores the string into the tree and the record; false when there was nothing to store.

@@ -23,6 +23,7 @@
 #include "support/DocumentFixtures.h"
 #include "support/PumpUntil.h"
 #include "table/TableMode.h"
+#include "table/TableShownItems.h"
 #include "table/TableWrapper.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/table/TableView.h"
@@ -233,6 +234,41 @@ TEST_F(SessionPropertiesTables, ASeparatorOrHeaderRowEditedIsReadOnTheNextCompar
     EXPECT_NE(d.GetFirstRowMode(2) & 1, 0);
     EXPECT_EQ(f->GetSessionDetails()->GetTableMode()->m_TableWrapper.GetRealRowCount(1), 2u)
         << "the header row is no data row";
+}
+
+// The hide-same boxes say what the table hides once the dialog is stored: a show-only-matching filter of the
+// toolbar, which the boxes do not show, goes; else hiding the same columns would hide every difference.
+TEST_F(SessionPropertiesTables, StoredHideBoxesReplaceAShowOnlyMatchingFilter)
+{
+    const std::string left = Write("left.csv", "id,name,qty\n1,apple,5\n2,pear,7\n3,plum,9\n");
+    const std::string right = Write("right.csv", "id,name,qty\n1,apple,5\n2,pear,8\n3,plum,9\n");
+    vdMDIChildFrame* f = TablesAt(left, right);
+    ASSERT_NE(f, nullptr);
+    vdSessionDetails& d = *f->GetSessionDetails();
+    const struct {
+        int toolbar; // the filter chosen before the dialog
+        bool columns, rows;
+        int filter, shownRows;
+    } cases[] = {
+        {ID_SHOW_MATCH_ROW, true, false, vd::kTableShowDiffColumns, 4},
+        {ID_SHOW_MATCH_ROW, false, true, vd::kTableShowDiffRows, 1},
+        {ID_SHOW_MATCH_COLUMN, false, true, vd::kTableShowDiffRows, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.toolbar << " then columns " << c.columns << ", rows " << c.rows);
+        Command(ID_VIEW_ALL);
+        Command(c.toolbar);
+        ASSERT_NE(d.GetTableShowMode(-1) & (vd::kTableShowMatchRows | vd::kTableShowMatchColumns), 0);
+        Edit([&c](Props& dlg) {
+            // A box clicked on and off again still counts as clicked.
+            SetChecked(dlg.m_pHideSameColumnsCheck, !c.columns);
+            SetChecked(dlg.m_pHideSameColumnsCheck, c.columns);
+            SetChecked(dlg.m_pHideSameRowsCheck, c.rows);
+        });
+        EXPECT_EQ(d.GetTableShowMode(-1), c.filter);
+        EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), c.shownRows);
+        EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), c.shownRows);
+    }
 }
 
 // A separator is one character; a TAB is shown and typed as "^t", and a longer one a hand-edited session holds
