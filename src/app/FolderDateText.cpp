@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "app/DateSizeOutput.h"
@@ -61,13 +62,17 @@ wxString FolderDateText(const wxDateTime& modified)
         wxString text;
     };
     // Formatting one time cost more than the rest of its cell; each thread keeps its own (reports make rows on
-    // workers), so the lock is taken only for a time not made yet.
-    thread_local std::array<Kept, kKeptTimes> kept;
+    // workers), so the lock is taken only for a time not made yet. The times are made at a thread's first call:
+    // in the thread's own storage they would be 32 KB that every thread of the process clears as it starts (the
+    // toolkit's, the compare's), though few of them ever show a date.
+    thread_local std::unique_ptr<std::array<Kept, kKeptTimes>> kept;
+    if (!kept)
+        kept = std::make_unique<std::array<Kept, kKeptTimes>>();
     thread_local CDateSizeOutput dates;
     thread_local std::uint64_t datesGeneration = 0;
     const std::uint64_t now = s.generation.load(std::memory_order_acquire);
     const wxLongLong_t at = modified.GetValue().GetValue();
-    Kept& slot = kept[static_cast<std::size_t>(static_cast<std::uint64_t>(at) * 0x9E3779B97F4A7C15ull >> 55)];
+    Kept& slot = (*kept)[static_cast<std::size_t>(static_cast<std::uint64_t>(at) * 0x9E3779B97F4A7C15ull >> 55)];
     if (slot.generation != now || slot.at != at) {
         if (datesGeneration != now) {
             std::lock_guard<std::mutex> hold(s.lock);
