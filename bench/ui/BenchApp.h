@@ -9,6 +9,10 @@
 #include <ctime>
 #include <vector>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/window.h>
@@ -73,6 +77,14 @@ public:
     {
         if (!VeldaneXApp::OnInit())
             return false;
+#ifdef RUNNING_ON_VALGRIND
+        // A profiler runs the program tens of times slower: the menu bar's items, which wait for the first paint
+        // while a result is on its way, would reach the end of their wait before it and be counted with the
+        // start, which made at its own speed paints first and makes them after.
+        if (RUNNING_ON_VALGRIND)
+            if (VeldaneXFrame* main = GetMainWindow())
+                main->HoldMenuItemsBackAtMost(std::chrono::minutes(1));
+#endif
         Bind(wxEVT_IDLE, &BenchApp::OnIdle, this);
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include <wx/dcbuffer.h>
 
+#include "foundation/ui/TextLayoutCache.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -57,9 +58,10 @@ void kortaStatusBar::PaintBar(wxDC& dc)
         if (!GetFieldRect(i, r) || r.width <= 0)
             continue;
         const wxString text = GetStatusText(i);
-        const int h = dc.GetTextExtent(text).y;
+        // Measured and drawn from one kept layout: the toolkit's own draw lays the text out twice more.
+        const int h = vd::KeptTextExtent(dc, dc.GetFont(), text).y;
         dc.SetClippingRegion(r);
-        dc.DrawText(text, r.x + kFieldTextIndent, (2 * r.y + r.height - 1) / 2 - h / 2);
+        vd::DrawKeptText(dc, dc.GetFont(), text, r.x + kFieldTextIndent, (2 * r.y + r.height - 1) / 2 - h / 2);
         dc.DestroyClippingRegion();
         if (i > 0)
             dc.DrawLine(r.x, r.y, r.x, r.y + r.height);

@@ -7,6 +7,7 @@
 #include <wx/aui/framemanager.h>
 
 #include "foundation/ui/TextExtentMemo.h"
+#include "foundation/ui/TextLayoutCache.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -162,8 +163,9 @@ void kortaToolBarArt::DrawItemLabel(wxDC& dc, const wxAuiToolBarItem& item, cons
 {
     const bool disabled = item.GetState() & wxAUI_BUTTON_STATE_DISABLED;
     dc.SetTextForeground(wxCol(disabled ? theme_.color.button.text.disabled : theme_.color.button.text.normal));
+    // From a kept layout: the toolkit's own draw lays the label out again to measure it, on every repaint.
     if ((m_flags & wxAUI_TB_TEXT) && !item.GetLabel().empty())
-        dc.DrawText(item.GetLabel(), at);
+        vd::DrawKeptText(dc, dc.GetFont(), item.GetLabel(), at.x, at.y);
 }
 
 void kortaToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item, const wxRect& rect)
@@ -261,7 +263,7 @@ void kortaToolBarArt::DrawLabel(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem&
     }
     dc.SetFont(m_font);
     const int th = dc.GetTextExtent("ABCDHgj").y;
-    dc.DrawText(item.GetLabel(), rect.x, rect.y + th / 4);
+    vd::DrawKeptText(dc, dc.GetFont(), item.GetLabel(), rect.x, rect.y + th / 4);
 }
 
 void kortaToolBarArt::DrawControlLabel(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item, const wxRect& rect)
