@@ -36,6 +36,22 @@ void TellPrintFailed()
 constexpr int kAllPages = 32000;
 constexpr int kMostPageDigits = 99999;
 
+// The desktop's page set-up tells the chosen paper by its id and leaves the size it was opened with, and settings
+// stored before that was known hold such a size: the size is the id's paper's.
+void MatchSizeToPaperId(wxPageSetupDialogData& data)
+{
+    const wxPaperSize id = data.GetPrintData().GetPaperId();
+    if (id == wxPAPER_NONE)
+        return;
+    const wxSize tenths = wxThePrintPaperDatabase->GetSize(id);
+    const wxSize size = data.GetPaperSize(), paper(tenths.x / 10, tenths.y / 10);
+    if (paper.x <= 0 || paper.y <= 0 || (std::abs(size.x - paper.x) <= 1 && std::abs(size.y - paper.y) <= 1))
+        return;
+    data.SetPaperSize(paper);
+    // A size set looks its id up again and finds the first paper of that size (A4 for A4 Small).
+    data.GetPrintData().SetPaperId(id);
+}
+
 } // namespace
 
 // clang-format off
@@ -162,6 +178,7 @@ void MainFramePrint::RestorePrintSettings()
     pageSetupDlgData_->SetMarginBottomRight(wxPoint(c.RightMargin(), c.BottomMargin()));
     pageSetupDlgData_->SetPaperSize(wxSize(c.PageWidth(), c.PageHeight()));
     pageSetupDlgData_->GetPrintData().SetPaperId(static_cast<wxPaperSize>(c.PrinterPaper()));
+    MatchSizeToPaperId(*pageSetupDlgData_);
 }
 
 void MainFramePrint::OnPrintSetupConfig(wxCommandEvent& event)
@@ -184,13 +201,7 @@ void MainFramePrint::ApplyPageSetup(const wxPageSetupDialogData& chosen)
     wxPageSetupDialogData data = chosen;
     if (data.GetPrintData().GetPaperId() == kPaperNote)
         data.GetPrintData().SetPaperId(static_cast<wxPaperSize>(kPaperLetter));
-    // The desktop's page set-up tells the chosen paper by its id and leaves the size it was opened with.
-    if (data.GetPrintData().GetPaperId() != wxPAPER_NONE) {
-        const wxSize tenths = wxThePrintPaperDatabase->GetSize(data.GetPrintData().GetPaperId());
-        const wxSize size = data.GetPaperSize(), paper(tenths.x / 10, tenths.y / 10);
-        if (paper.x > 0 && paper.y > 0 && (std::abs(size.x - paper.x) > 1 || std::abs(size.y - paper.y) > 1))
-            data.SetPaperSize(paper);
-    }
+    MatchSizeToPaperId(data);
     if (!pageSetupDlgData_)
         pageSetupDlgData_ = std::make_unique<wxPageSetupDialogData>();
     if (!printData_)

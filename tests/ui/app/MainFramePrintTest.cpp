@@ -596,6 +596,31 @@ TEST_F(PrintedPages, ThePageSetUpKeepsWhatItsOkChoseAndACancelKeepsNothing)
     EXPECT_EQ(frame_->Print().GetPageSetupData()->GetPaperSize(), wxSize(210, 297));
     EXPECT_EQ(frame_->Print().GetPrintData()->GetPaperSize(), wxSize(210, 297));
     EXPECT_EQ(static_cast<int>(frame_->Print().GetPrintData()->GetPaperId()), static_cast<int>(wxPAPER_A4));
+
+    // A paper of another's size keeps its own id: a size set looks the id up again and finds the first paper
+    // of that size, Letter for Letter Small.
+    {
+        AnswerPrintDialogs ok(wxID_OK);
+        ok.edit = [](wxDialog* d) {
+            auto* setup = dynamic_cast<wxPageSetupDialogBase*>(d);
+            ASSERT_NE(setup, nullptr);
+            setup->GetPageSetupDialogData().GetPrintData().SetPaperId(wxPAPER_LETTERSMALL);
+        };
+        Command(ID_FILE_PRINT_SETUP_CONFIG);
+        EXPECT_EQ(ok.shown, 1);
+    }
+    EXPECT_EQ(c.PrinterPaper(), static_cast<int>(wxPAPER_LETTERSMALL));
+    EXPECT_EQ(c.PageWidth(), 215);
+    EXPECT_EQ(c.PageHeight(), 279);
+
+    // Settings stored with the old wrong size come back with the paper's own.
+    c.SetPrinterPaper(static_cast<int>(wxPAPER_A4));
+    c.SetPageWidth(215);
+    c.SetPageHeight(279);
+    frame_->Print().RestorePrintSettings();
+    EXPECT_EQ(frame_->Print().GetPageSetupData()->GetPaperSize(), wxSize(210, 297));
+    EXPECT_EQ(static_cast<int>(frame_->Print().GetPageSetupData()->GetPrintData().GetPaperId()),
+              static_cast<int>(wxPAPER_A4));
 }
 
 TEST_F(PrintedPages, WithoutASessionPrintAndPreviewDoNothing)
