@@ -117,6 +117,7 @@ void vdCompareSession::ReloadChangedSide(int side)
     }
     // The loaded file still maps what was on disk before; the next compare opens the file anew.
     text->SetInputFile(side, std::wstring());
+    text->DropInputChanges(side);
 }
 
 int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh, int /*bForceToUpdate*/)

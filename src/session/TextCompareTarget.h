@@ -26,6 +26,8 @@ public:
     // Makes input 1..3 read the file at path; an empty path, or one that names no readable file, leaves the
     // input without a file so that a compare reports it instead of comparing an older file.
     virtual void SetInputFile(int input, const std::wstring& path) = 0;
+    // Input 1..3 is read from its file again: the merges and edits it held went with its old text.
+    virtual void DropInputChanges(int input) = 0;
     // Puts a compare's new lists in place and hands back the ones they replace.
     virtual void ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<CResult>& r23) = 0;
     // The common base of a Git merge, null when none is loaded; SetGitBaseFile works as SetInputFile does.

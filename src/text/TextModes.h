@@ -133,6 +133,7 @@ public:
 
     // ---- the session's compare job ----
     void SetInputFile(int input, const std::wstring& path) override;
+    void DropInputChanges(int input) override;
     void ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<CResult>& r23) override;
     CTextFile* GetGitBaseDocument() const override { return m_pGitBaseDocument.get(); }
     void SetGitBaseFile(const std::wstring& path) override;

@@ -26,6 +26,12 @@ void CTextModes::SetInputFile(int input, const std::wstring& path)
         file.reset();
 }
 
+void CTextModes::DropInputChanges(int input)
+{
+    if (input >= 1 && input <= 3 && m_pParentSession)
+        Saving().DropReadPane(input);
+}
+
 void CTextModes::SetGitBaseFile(const std::wstring& path)
 {
     // A base already read from the path stays, with what the merge took from it.

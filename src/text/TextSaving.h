@@ -69,6 +69,9 @@ public:
     // Refresh: the names typed into the path boxes, every file read from disk again, a full compare; merges
     // and edits not saved are asked about first.
     void OnRefreshTMS();
+    // Pane `pane` is read from its file again (another program changed it): its merges, edits and their undo
+    // go, so that nothing is taken back over the text read anew; the other panes keep theirs.
+    void DropReadPane(int pane);
 
     // ---- closing files (TextSavingClose.cpp) ----
     // Closes the file of pane bFileNum: 1 closed, 16 the save question was cancelled, 8 with bSave and
@@ -97,6 +100,8 @@ private:
     int AskSaveQuestion(int pane, int bExit, int bEditToFile);
     // Yes saves the pane, Yes and No then drop its merge state; 16 when the save was not made.
     int ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile);
+    // The pane's merge counters and edits are forgotten: saved, given up or read again.
+    void ForgetPaneMerges(int pane);
     // Whether the pane shows a remote file compared through a local copy.
     bool IsRemotePane(int pane) const;
     // Writes a remote pane's text to its local copy and uploads it; false, the user told why, when either failed.

@@ -84,6 +84,12 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
             d->SetFileName(pane, written);
     }
     // Saved, or not wanted: the pane's merge state goes.
+    ForgetPaneMerges(pane);
+    return answer;
+}
+
+void CTextSaving::ForgetPaneMerges(int pane)
+{
     m_tm.m_pParentSession->ResetMergedBlocks();
     if (m_tm.m_pNavigator)
         m_tm.m_pNavigator->ResetLast();
@@ -102,7 +108,6 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
         m_tm.Editing().RemoveUndoLines(3);
         break;
     }
-    return answer;
 }
 
 bool CTextSaving::MayReplaceChosenFile(int pane, const std::wstring& target)

@@ -4,6 +4,8 @@
 #include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
+#include <vector>
+
 #include <wx/defs.h>
 #include <wx/intl.h>
 
@@ -93,6 +95,31 @@ void CTextSaving::DropPairMerges(int viewMode)
         m_tm.m_bEditUndo1 = 0;
     else
         m_tm.m_bEditUndo2 = 0;
+}
+
+void CTextSaving::DropReadPane(int pane)
+{
+    ForgetPaneMerges(pane);
+    // Tables of the pane, as the undo records name the table a merge wrote into: pane 2 of a three-way
+    // session has one in each pair.
+    const std::vector<unsigned char> tables = pane == 1   ? std::vector<unsigned char>{0}
+                                              : pane == 3 ? std::vector<unsigned char>{3}
+                                                          : std::vector<unsigned char>{1, 2};
+    if (m_tm.m_pUndoRedo)
+        for (unsigned char table : tables)
+            m_tm.m_pUndoRedo->DeleteUndoRedoFrame(table);
+    // A pair with no merge left to take back has nothing to undo or save for its merges.
+    for (int pair : {1, 2}) {
+        if (pair == 2 && !m_tm.m_bIs3ModeOnCreate)
+            continue;
+        const bool merged = m_tm.m_pUndoRedo && m_tm.m_pUndoRedo->IsMerged(static_cast<unsigned char>(pair));
+        (pair == 1 ? m_tm.m_bEditUndo1 : m_tm.m_bEditUndo2) = merged ? 1 : 0;
+        CMerge3Mode* merge = m_tm.GetMerge3Mode(pair);
+        if (!merged && merge) {
+            merge->SetUndoDone(true);
+            merge->SetToOrigin(false);
+        }
+    }
 }
 
 void CTextSaving::ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDataNew, int bResWrapper)

@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "app/CommandLineRun.h"
@@ -166,11 +167,16 @@ void MainFrameMenus::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
     // waits with them.
     m_frame.m_lateMenuItems.WhenMade([this, lstAccel] {
         // A menu item's key is its own accelerator; the table carries the keys of commands no item shows, which a
-        // second binding of the same key would take from the item.
+        // second binding of the same key would take from the item. A toolbar twin sharing its item's key is left
+        // to the item, which the toolkit does not fire while it is disabled.
         std::list<AccelKey> keys;
         wxMenuBar* bar = m_frame.GetMenuBar();
+        std::set<std::pair<int, int>> itemKeys;
         for (const AccelKey& key : lstAccel)
-            if (!bar || !bar->FindItem(key.command))
+            if (bar && bar->FindItem(key.command))
+                itemKeys.insert({key.flags, key.keyCode});
+        for (const AccelKey& key : lstAccel)
+            if (!itemKeys.contains({key.flags, key.keyCode}))
                 keys.push_back(key);
         // An empty list keeps the table in force, so a file without keys does not take every key away.
         if (keys.empty())

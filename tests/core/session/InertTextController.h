@@ -11,5 +11,6 @@ public:
     CResult* GetResult23() const override { return nullptr; }
     CUndoRedo* GetUndoRedo() const override { return nullptr; }
     void SetInputFile(int, const std::wstring&) override {}
+    void DropInputChanges(int) override {}
     void ExchangeResults(std::unique_ptr<CResult>&, std::unique_ptr<CResult>&) override {}
 };

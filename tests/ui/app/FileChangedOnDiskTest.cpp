@@ -185,6 +185,57 @@ TEST_F(FileChangedOnDisk, NoKeepsTheViewAndIsNotAskedAgainForTheSameChange)
     EXPECT_TRUE(PumpUntil([&] { return again.shown == 1; }));
 }
 
+// Yes reads the file again: what was merged or typed into that pane went with the text it replaced, so undo
+// cannot put it back over the new text; the other pane keeps its own merge.
+TEST_F(FileChangedOnDisk, YesDropsTheReloadedPanesMergesAndEditsAndTheOtherPaneKeepsItsOwn)
+{
+    const std::string left = Write("left.txt", "one\ntwo\nthree\n");
+    const std::string right = Write("right.txt", "one\nTWO\nthree\nfour\n");
+    vdSessionPage* page = Opened(left, right);
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame& f = *page->GetSessionFrame();
+    CTextModes* tm = f.GetTextModes();
+    {
+        RecordingPrompt yes(wxID_YES);
+        tm->SwitchPanes(1);
+        tm->OnGoNext(false, false, false);
+        tm->MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    }
+    ASSERT_TRUE(WaitForCompare(page));
+    {
+        RecordingPrompt yes(wxID_YES);
+        tm->SwitchPanes(2);
+        tm->OnGoNext(false, false, false);
+        tm->MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    }
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_TRUE(tm->Editing().WriteEditedLine(0, 0, "one typed\n"));
+    Pump();
+    ASSERT_EQ(Row(page, 1, 0), "one typed");
+    ASSERT_EQ(Row(page, 1, 3), "four");
+    ASSERT_EQ(Row(page, 2, 1), "two");
+
+    Rewrite(left, "ONE on disk\ntwo\nthree\n");
+    {
+        ModalClicks yes = Answer(wxID_OK);
+        Activate();
+        ASSERT_TRUE(PumpUntil([&] { return yes.shown == 1; }));
+    }
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_TRUE(PumpUntil([&] { return Row(page, 1, 0) == "ONE on disk"; })) << Row(page, 1, 0);
+    EXPECT_EQ(tm->MergeUndo().GetRLUndo(1), 0) << "nothing merged into the reloaded pane is left";
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the other pane keeps its merge";
+
+    // Undo takes back the other pane's merge and leaves the text read from disk as it is.
+    Command(ID_MERGE_UNDO);
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(PumpUntil([&] { return Row(page, 2, 1) == "TWO"; })) << Row(page, 2, 1);
+    EXPECT_EQ(Row(page, 1, 0), "ONE on disk");
+    EXPECT_EQ(Row(page, 1, 1), "two");
+    EXPECT_EQ(Row(page, 1, 3), "<none>") << "the merged line went with the old text";
+    EXPECT_FALSE(f.IsEditUndoEnabled()) << "nothing is left to undo";
+}
+
 TEST_F(FileChangedOnDisk, ClosingOneSessionLeavesTheOthersAskingAndARefusedCloseAsksAgain)
 {
     const std::string a1 = Write("a1.txt", "1\n2\n"), a2 = Write("a2.txt", "1\nX\n");

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "EditCommandsFixture.h"
 #include "ThemedScreenshots.h"
+#include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/SaveMerge.h"
 #include "support/ControlInput.h"
@@ -73,6 +77,29 @@ TEST_F(SaveMergedFilesDialog, SaveChangesOffersTheMergedSideAndWritesItUnderTheN
     ASSERT_EQ(script.shown, 1);
     EXPECT_EQ(ReadAll(renamed), "1\n2\n3\n") << "the merged side under the new name";
     EXPECT_EQ(ReadAll(right), "1\nX\n3\n") << "the old file is untouched";
+}
+
+// Ctrl+S is the menu item's key, and the toolkit leaves a disabled item alone: the item's toolbar twin, which
+// no menu shows, must not take the key and open the dialog while nothing is to be saved.
+TEST_F(SaveMergedFilesDialog, TheSaveKeyStaysWithTheMenuItemSoItOpensNothingWhileSaveIsOff)
+{
+    vdMDIChildFrame* s = Open({"1\n2\n3\n", "1\nX\n3\n"});
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(Enabled(ID_FILE_SAVE_CHANGES)) << "nothing merged yet";
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
+    wxMenuItem* item = bar ? bar->FindItem(ID_FILE_SAVE_CHANGES) : nullptr;
+    ASSERT_NE(item, nullptr);
+    const std::unique_ptr<wxAcceleratorEntry> itemKey(item->GetAccel());
+    ASSERT_NE(itemKey, nullptr);
+    EXPECT_EQ(itemKey->GetKeyCode(), 'S');
+    EXPECT_EQ(itemKey->GetFlags(), wxACCEL_CTRL);
+
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = 'S';
+    key.m_controlDown = true;
+    ASSERT_NE(frame_->GetAcceleratorTable(), nullptr);
+    EXPECT_EQ(frame_->GetAcceleratorTable()->GetCommand(key), wxNOT_FOUND)
+        << "the frame's own table would fire the toolbar twin whatever the item's state";
 }
 
 // What the dialog shows and hands back, by the kind of side, without a session around it.
