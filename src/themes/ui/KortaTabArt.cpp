@@ -9,7 +9,6 @@
 #include <wx/menu.h>
 
 #include "foundation/ui/TextExtentMemo.h"
-#include "foundation/ui/TextLayoutCache.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ChopText.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -280,8 +279,7 @@ void kortaTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page
         textStart += shown.x + kBitmapGap;
     }
     const wxString caption = ChopText(dc, page.caption, textEnd - textStart);
-    // From a kept layout: the toolkit's own draw lays the caption out again to measure it.
-    vd::DrawKeptText(dc, dc.GetFont(), caption, textStart, (2 * tab.y + tab.height - 1) / 2 - th / 2 + 1);
+    dc.DrawText(caption, textStart, (2 * tab.y + tab.height - 1) / 2 - th / 2 + 1);
     dc.DestroyClippingRegion();
 }
 
