@@ -63,12 +63,15 @@ public:
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override
     {
-        // The whole tree of the search: the emptied list takes it as it is. Its items carry no update mark, so a
-        // pass removing what was not updated would drop every row.
+        // The whole tree of the search: the emptied list takes it as it is. The search confirmed every row of it,
+        // so they take the update mark here: an expansion's closing sweep would otherwise drop every row but the
+        // folder's new children.
         Hand([items](CVD_BranchBrowserPane* pane) {
             pane->m_pBranchTree->ResetAllItems();
-            for (const stGitListItem& item : items)
+            for (stGitListItem item : items) {
+                item.bUpdated_ = true;
                 pane->m_pBranchTree->AddItem(item, true);
+            }
             pane->ShowRows();
         });
     }

@@ -204,6 +204,29 @@ TEST_F(GitTree, TheBranchShowsAsRowsThatExpandByTheGlyphAndCollapseByKey)
     ASSERT_TRUE(PumpUntil([&] { return Names() == collapsed; }));
 }
 
+TEST_F(GitTree, AFolderExpandedAfterARefreshKeepsTheRestOfTheTree)
+{
+    repo_.Write("src/inner.txt", "x\n");
+    repo_.Write("top.txt", "t\n");
+    repo_.Commit("files");
+    ShowBranch(L"main");
+    const std::vector<std::wstring> collapsed = Names();
+    // The repositories list asks for the branch afresh whenever the main window is activated: the whole tree then
+    // comes back in one piece.
+    pane_->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch | CVD_BranchBrowserPane::kRefresh,
+                                  {repo_.Root(), L"main"});
+    ASSERT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning() && Names() == collapsed; })) << Names().size();
+
+    const int src = Row(L"src");
+    ASSERT_GE(src, 2);
+    Mouse(wxEVT_LEFT_DOWN, GlyphOf(src));
+    ASSERT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning() && Row(L"inner.txt") >= 0; }));
+    PumpUntil([] { return !wxTheApp->Pending(); }, std::chrono::seconds(5));
+    std::vector<std::wstring> expanded = collapsed;
+    expanded.insert(expanded.begin() + src + 1, L"inner.txt");
+    EXPECT_EQ(Names(), expanded) << "the folder's files join the rows already shown";
+}
+
 TEST_F(GitTree, AClickFallsIntoTheZoneOfWhatItHits)
 {
     repo_.Write("dir/inner.txt", "x\n");
