@@ -204,18 +204,23 @@ TEST_F(GitTree, TheBranchShowsAsRowsThatExpandByTheGlyphAndCollapseByKey)
     ASSERT_TRUE(PumpUntil([&] { return Names() == collapsed; }));
 }
 
-TEST_F(GitTree, AFolderExpandedAfterARefreshKeepsTheRestOfTheTree)
+// The repositories list asks for the branch afresh whenever the main window is activated: the whole tree then comes
+// back in one piece, with the folders the user had opened still open.
+TEST_F(GitTree, ARefreshKeepsTheOpenedFoldersAndAFolderOpenedAfterOneJoinsTheTree)
 {
     repo_.Write("src/inner.txt", "x\n");
     repo_.Write("top.txt", "t\n");
     repo_.Commit("files");
     ShowBranch(L"main");
     const std::vector<std::wstring> collapsed = Names();
-    // The repositories list asks for the branch afresh whenever the main window is activated: the whole tree then
-    // comes back in one piece.
-    pane_->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch | CVD_BranchBrowserPane::kRefresh,
-                                  {repo_.Root(), L"main"});
-    ASSERT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning() && Names() == collapsed; })) << Names().size();
+    auto refresh = [&] {
+        pane_->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch | CVD_BranchBrowserPane::kRefresh,
+                                      {repo_.Root(), L"main"});
+        PumpUntil([&] { return !pane_->IsScanningRunning(); });
+        PumpUntil([] { return !wxTheApp->Pending(); }, std::chrono::seconds(5));
+    };
+    refresh();
+    ASSERT_EQ(Names(), collapsed);
 
     const int src = Row(L"src");
     ASSERT_GE(src, 2);
@@ -225,6 +230,9 @@ TEST_F(GitTree, AFolderExpandedAfterARefreshKeepsTheRestOfTheTree)
     std::vector<std::wstring> expanded = collapsed;
     expanded.insert(expanded.begin() + src + 1, L"inner.txt");
     EXPECT_EQ(Names(), expanded) << "the folder's files join the rows already shown";
+
+    refresh();
+    EXPECT_EQ(Names(), expanded) << "the refresh keeps the opened folder open";
 }
 
 TEST_F(GitTree, AClickFallsIntoTheZoneOfWhatItHits)
