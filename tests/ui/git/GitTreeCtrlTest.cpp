@@ -213,14 +213,13 @@ TEST_F(GitTree, ARefreshKeepsTheOpenedFoldersAndAFolderOpenedAfterOneJoinsTheTre
     repo_.Commit("files");
     ShowBranch(L"main");
     const std::vector<std::wstring> collapsed = Names();
-    auto refresh = [&] {
+    // The tree is emptied when the request is made and filled when its search has ended.
+    auto refreshShows = [&](const std::vector<std::wstring>& rows) {
         pane_->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch | CVD_BranchBrowserPane::kRefresh,
                                       {repo_.Root(), L"main"});
-        PumpUntil([&] { return !pane_->IsScanningRunning(); });
-        PumpUntil([] { return !wxTheApp->Pending(); }, std::chrono::seconds(5));
+        return PumpUntil([&] { return !pane_->IsScanningRunning() && Names() == rows; });
     };
-    refresh();
-    ASSERT_EQ(Names(), collapsed);
+    ASSERT_TRUE(refreshShows(collapsed)) << Names().size() << " rows";
 
     const int src = Row(L"src");
     ASSERT_GE(src, 2);
@@ -231,8 +230,7 @@ TEST_F(GitTree, ARefreshKeepsTheOpenedFoldersAndAFolderOpenedAfterOneJoinsTheTre
     expanded.insert(expanded.begin() + src + 1, L"inner.txt");
     EXPECT_EQ(Names(), expanded) << "the folder's files join the rows already shown";
 
-    refresh();
-    EXPECT_EQ(Names(), expanded) << "the refresh keeps the opened folder open";
+    EXPECT_TRUE(refreshShows(expanded)) << "the refresh keeps the opened folder open: " << Names().size() << " rows";
 }
 
 TEST_F(GitTree, AClickFallsIntoTheZoneOfWhatItHits)
