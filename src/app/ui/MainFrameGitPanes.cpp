@@ -12,6 +12,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitWrapper.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitRepositoriesPane.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN, MainFrameGitPanes::OnGitOpenDirBtn)
     EVT_COMMAND(wxID_ANY, vdxADD_MODE_GIT_NEW, MainFrameGitPanes::OnGitModeNew)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_ADD, MainFrameGitPanes::OnUpdateGitRibbon)
+    EVT_MENU(ID_GIT_REPOSITORY_HIDE, MainFrameGitPanes::OnGitRepositoryHide)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_HIDE, MainFrameGitPanes::OnUpdateGitRepositoryHide)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH, MainFrameGitPanes::OnUpdateGitRibbon)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_REPOSITORY, MainFrameGitPanes::OnUpdateGitRibbon)
@@ -185,8 +187,14 @@ void MainFrameGitPanes::OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& e
 
 void MainFrameGitPanes::OnUpdateGitRepositoryHide(wxUpdateUIEvent& event)
 {
-    // The repositories pane offers no selection of a repository yet, so there is nothing to hide.
-    event.Enable(false);
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane);
+    event.Enable(pane && pane->IsRepositorySelected());
+}
+
+void MainFrameGitPanes::OnGitRepositoryHide(wxCommandEvent&)
+{
+    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane))
+        pane->OnHideGitRepository();
 }
 
 void MainFrameGitPanes::OnUpdateGitRibbon(wxUpdateUIEvent& event) { event.Enable(vdConfig::Instance()->Git()); }

@@ -177,6 +177,8 @@ public:
     void OnGitOpenDirBtn(wxCommandEvent& event);
     void OnGitTimer(wxTimerEvent& event);
     void OnUpdateGitRibbon(wxUpdateUIEvent& event);
+    // Hide: the repository selected in the repositories pane leaves the list.
+    void OnGitRepositoryHide(wxCommandEvent& event);
     void OnUpdateGitRepositoryHide(wxUpdateUIEvent& event);
     // The conflicts pane scans its last folder again.
     void OnGitRepositoryRefreshConflicts(wxCommandEvent& event);

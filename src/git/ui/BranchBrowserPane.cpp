@@ -63,12 +63,15 @@ public:
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override
     {
-        // The whole tree of the search: the emptied list takes it as it is. Its items carry no update mark, so a
-        // pass removing what was not updated would drop every row.
+        // The whole tree of the search: the emptied list takes it as it is. The search confirmed every row of it,
+        // so they take the update mark here: an expansion's closing sweep would otherwise drop every row but the
+        // folder's new children.
         Hand([items](CVD_BranchBrowserPane* pane) {
             pane->m_pBranchTree->ResetAllItems();
-            for (const stGitListItem& item : items)
+            for (stGitListItem item : items) {
+                item.bUpdated_ = true;
                 pane->m_pBranchTree->AddItem(item, true);
+            }
             pane->ShowRows();
         });
     }
@@ -286,6 +289,11 @@ void CVD_BranchBrowserPane::HandRequest(int iCode, const std::wstring& sPath, in
     request->sAux4 = sNavigateTo;
     request->pAux1 = this;
     request->pAux2 = m_pGit; // read here: the core changes on the window thread only
+    // A search with fresh states rebuilds the tree: the folders open now come back open.
+    if (iCode == kScanBranchRequest && (iScanFlags & sf::kIgnoreCached) && m_pBranchTree) {
+        m_pBranchTree->GetExpandedList(request->vwsList_);
+        m_pBranchTree->SetRelativePathsToExpandedList(request->vwsList_);
+    }
     m_requests.Hand(request, [this](const stSendMessageParams& here) { RunWorkerRequest(here); });
 }
 
@@ -313,7 +321,8 @@ void CVD_BranchBrowserPane::StartGitBranchesScan2(const stSendMessageParams& req
     search.wsBranch1_ = request.sAux2.ToStdWstring();
     search.wsBranch2_ = request.sAux3.ToStdWstring();
     search.wsCommit1_ = request.sAux4.ToStdWstring();
-    StartWorker(static_cast<CGitWrapper*>(request.pAux2), kSearchRepositoriesThread, search, request.iAux2);
+    StartWorker(static_cast<CGitWrapper*>(request.pAux2), kSearchRepositoriesThread, search, request.iAux2,
+                request.vwsList_);
 }
 
 void CVD_BranchBrowserPane::StartGitNotActiveBranchCreation2(const stSendMessageParams& request)
@@ -325,7 +334,8 @@ void CVD_BranchBrowserPane::StartGitNotActiveBranchCreation2(const stSendMessage
     StartWorker(static_cast<CGitWrapper*>(request.pAux2), kCreateNonActiveBranchThread, search, request.iAux2);
 }
 
-void CVD_BranchBrowserPane::StartWorker(CGitWrapper* pGit, int iKind, const stGitSearchData& search, int iScanFlags)
+void CVD_BranchBrowserPane::StartWorker(CGitWrapper* pGit, int iKind, const stGitSearchData& search, int iScanFlags,
+                                        const CStringListW& expanded)
 {
     // The folder is wsRepostiory_ for a search, wsFilePath_ for a temporary repository.
     if (!pGit || !pGit->m_bGit || (search.wsRepostiory_.empty() && search.wsFilePath_.empty()))
@@ -334,6 +344,7 @@ void CVD_BranchBrowserPane::StartWorker(CGitWrapper* pGit, int iKind, const stGi
     block->searchParams_ = search;
     block->pAbortableWnd_ = m_target.get();
     block->iScanFlags_ = iScanFlags | sf::kBranchSearch;
+    block->vwsExpanedList_ = expanded;
     block->pGit_ = pGit;
     StartGitSearchWorker(iKind, block);
 }

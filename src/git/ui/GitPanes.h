@@ -110,8 +110,10 @@ private:
     // Hands a request of the code to the worker with the core and a new search number.
     void HandRequest(int iCode, const std::wstring& sPath, int iScanFlags, const std::wstring& sBranch,
                      const std::wstring& sRealRepository, const std::wstring& sNavigateTo);
-    // Starts a search (kind 13) or a temporary repository (kind 15) of the pane; nothing with Git off.
-    void StartWorker(CGitWrapper* pGit, int iKind, const stGitSearchData& search, int iScanFlags);
+    // Starts a search (kind 13) or a temporary repository (kind 15) of the pane; nothing with Git off. The folders
+    // of `expanded`, relative to the repository, come out open.
+    void StartWorker(CGitWrapper* pGit, int iKind, const stGitSearchData& search, int iScanFlags,
+                     const CStringListW& expanded = {});
 
     std::unique_ptr<Target> m_target;
     CVD_GitTreeCtrl* m_pBranchTree = nullptr; // owns the tree model

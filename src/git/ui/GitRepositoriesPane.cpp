@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "config/Config.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitScanMessages.h"
@@ -360,6 +361,19 @@ bool CVD_WS_GitRepositoriesPane::TryToStopGitSearchThread()
 {
     m_target->AbortThread();
     return true;
+}
+
+bool CVD_WS_GitRepositoriesPane::IsRepositorySelected() const
+{
+    stGitListItem row;
+    return vdConfig::Instance()->Git() && m_pLstRepositories &&
+           m_pLstRepositories->GetItem(m_pLstRepositories->GetSelectedItemRow(), row);
+}
+
+void CVD_WS_GitRepositoriesPane::OnHideGitRepository()
+{
+    if (vdConfig::Instance()->Git() && m_pLstRepositories)
+        m_pLstRepositories->HideGitRepository();
 }
 
 std::vector<std::wstring> CVD_WS_GitRepositoriesPane::GetRepositoryPaths() const

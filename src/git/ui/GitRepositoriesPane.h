@@ -80,6 +80,10 @@ public:
 
     // The repositories listed, by full path, in the order of the rows.
     std::vector<std::wstring> GetRepositoryPaths() const;
+    // Git on and a repository row selected: what the Git menu's Hide acts on.
+    bool IsRepositorySelected() const;
+    // The Git menu's Hide: the selected repository goes as by the list's own Hide; nothing with Git off.
+    void OnHideGitRepository();
     // Window-thread ends of the search's reports.
     void AddOrUpdateRepository(const stGitListItem& item);
     void AddOrUpdateRepositories(const std::vector<stGitListItem>& items);

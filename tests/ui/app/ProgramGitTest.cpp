@@ -400,6 +400,29 @@ TEST_F(ProgramGitCore, TheGitMenusRepositoryAndFileCommandsAnswerWhenChosen)
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->IsScanningRunning());
     EXPECT_TRUE(pane->GetRepositoryPaths().empty());
+
+    // Hide is offered while a repository is selected in the pane, and takes that one off the list.
+    EXPECT_FALSE(enabled(ID_GIT_REPOSITORY_HIDE));
+    std::vector<std::wstring> listed;
+    for (const char* name : {"one", "two"}) {
+        std::filesystem::create_directories(start / name);
+        ASSERT_EQ(Git(start / name, {"init", "-q"}), 0);
+        stGitListItem item;
+        item.wsFullPath_ = CGitWrapper::gitpath(vdgit::FromBytes((start / name).string()));
+        item.wsName_ = vdgit::FromBytes(name);
+        pane->AddOrUpdateRepository(item);
+        listed.push_back(item.wsFullPath_);
+    }
+    ASSERT_EQ(pane->GetRepositoryPaths(), listed);
+    pane->GetRepositoriesList()->SelectLine(1);
+    EXPECT_TRUE(enabled(ID_GIT_REPOSITORY_HIDE));
+    choose(ID_GIT_REPOSITORY_HIDE);
+    EXPECT_TRUE(PumpUntil([&] {
+        return !pane->IsScanningRunning() && pane->GetRepositoryPaths() == std::vector<std::wstring>{listed[0]};
+    })) << pane->GetRepositoryPaths().size() << " rows";
+    config_->SetGit(false);
+    EXPECT_FALSE(enabled(ID_GIT_REPOSITORY_HIDE)) << "Git off";
+    config_->SetGit(true);
 }
 
 // The Git menu's Refresh Repository and Refresh Branch dock their pane and read again what it shows: a repository

@@ -204,6 +204,35 @@ TEST_F(GitTree, TheBranchShowsAsRowsThatExpandByTheGlyphAndCollapseByKey)
     ASSERT_TRUE(PumpUntil([&] { return Names() == collapsed; }));
 }
 
+// The repositories list asks for the branch afresh whenever the main window is activated: the whole tree then comes
+// back in one piece, with the folders the user had opened still open.
+TEST_F(GitTree, ARefreshKeepsTheOpenedFoldersAndAFolderOpenedAfterOneJoinsTheTree)
+{
+    repo_.Write("src/inner.txt", "x\n");
+    repo_.Write("top.txt", "t\n");
+    repo_.Commit("files");
+    ShowBranch(L"main");
+    const std::vector<std::wstring> collapsed = Names();
+    // The tree is emptied when the request is made and filled when its search has ended.
+    auto refreshShows = [&](const std::vector<std::wstring>& rows) {
+        pane_->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch | CVD_BranchBrowserPane::kRefresh,
+                                      {repo_.Root(), L"main"});
+        return PumpUntil([&] { return !pane_->IsScanningRunning() && Names() == rows; });
+    };
+    ASSERT_TRUE(refreshShows(collapsed)) << Names().size() << " rows";
+
+    const int src = Row(L"src");
+    ASSERT_GE(src, 2);
+    Mouse(wxEVT_LEFT_DOWN, GlyphOf(src));
+    ASSERT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning() && Row(L"inner.txt") >= 0; }));
+    PumpUntil([] { return !wxTheApp->Pending(); }, std::chrono::seconds(5));
+    std::vector<std::wstring> expanded = collapsed;
+    expanded.insert(expanded.begin() + src + 1, L"inner.txt");
+    EXPECT_EQ(Names(), expanded) << "the folder's files join the rows already shown";
+
+    EXPECT_TRUE(refreshShows(expanded)) << "the refresh keeps the opened folder open: " << Names().size() << " rows";
+}
+
 TEST_F(GitTree, AClickFallsIntoTheZoneOfWhatItHits)
 {
     repo_.Write("dir/inner.txt", "x\n");
