@@ -211,14 +211,12 @@ const std::map<std::wstring, Rule>& Rules()
                 return A::Enable(false);
             if (s.Text())
                 return A::Enable(in.textController && ActiveInputSet(in, in.textActiveView));
-            // A binary session's follows its active pane, which a server's pane is not saved from.
+            // A binary session's follows its active pane, a table session's its active side; a server's file
+            // is saved as another of a server's.
             if (s.Binary())
-                return A::Enable(in.binaryActiveView <= 2 && ActiveInputSet(in, in.binaryActiveView) &&
-                                 !in.remoteInput[in.binaryActiveView - 1]);
+                return A::Enable(in.binaryActiveView <= 2 && ActiveInputSet(in, in.binaryActiveView));
             if (s.Table())
-                // A server's side is saved back through its own save, not under a local name.
-                return A::Enable(in.tableController && ActiveInputSet(in, in.tableActiveView) &&
-                                 !in.remoteInput[in.tableActiveView - 1]);
+                return A::Enable(in.tableController && ActiveInputSet(in, in.tableActiveView));
             return A::Enable(false);
         };
         r[L"ID_FILE_CLOSE_ALL_FILES"] = [](auto& in, Q&) {

@@ -56,7 +56,6 @@ struct CommandStateInputs {
     int editUndoCount = 0; // edit steps to undo (any number above 0 counts alike)
     // The record.
     bool inputSet[3] = {false, false, false};
-    bool remoteInput[3] = {false, false, false}; // the pane names a server's file
     bool namePresent[3] = {false, false, false};
     int objectCount = 0;
     bool same = false, compareNothing = false;

@@ -32,6 +32,18 @@ void SetRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url)
     d.m_bFTPFile[slot] = 1;
 }
 
+void MoveRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url, const std::wstring& account)
+{
+    if (!HasRemoteCopy(d, pane) || url.empty())
+        return;
+    stVDFTPData& remote = d.m_stFTPData[static_cast<std::size_t>(ZeroBasedOf(pane))];
+    d.SetFileName(pane, url);
+    remote._sRemoteFTPFile = url;
+    remote._sRemoteFTPDir = url;
+    if (!account.empty())
+        remote._sAccountIDFTP = account;
+}
+
 bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error)
 {
     if (pane < 1 || pane > 3)

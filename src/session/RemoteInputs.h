@@ -17,6 +17,9 @@ class TableRemoteSides;
 // The pane names a server's file at url: compared through the local copy each compare fetches; a copy of
 // another address is forgotten.
 void SetRemoteFile(vdSessionDetails& details, int pane, const std::wstring& url);
+// The pane's server file was saved as url on account (empty: keep the one it has): the pane names that file from
+// now on, compared through the same local copy, which holds the bytes sent there.
+void MoveRemoteFile(vdSessionDetails& details, int pane, const std::wstring& url, const std::wstring& account);
 // Downloads the pane's server file into a new local copy, the one before removed; false, with no copy left and
 // error saying why, when it could not. Worker thread only.
 bool FetchRemoteFile(vdSessionDetails& details, int pane, wxString& error);

@@ -366,12 +366,17 @@ bool CTextSaving::IsRemotePane(int pane) const
     return d && vd::HasRemoteCopy(*d, pane);
 }
 
-bool CTextSaving::SaveRemotePane(int pane)
+bool CTextSaving::WriteRemoteCopy(int pane)
 {
     if (!IsRemotePane(pane))
         return false;
     const unsigned char table = TableOfPane(pane, m_tm.m_nViewMode);
     const std::wstring local =
         m_tm.Details()->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]._sLocalFTPDir;
-    return WritePane(pane, table, local) && vd::UploadRemoteCopy(*m_tm.Details(), pane, std::wstring(), Caption());
+    return WritePane(pane, table, local);
+}
+
+bool CTextSaving::SaveRemotePane(int pane)
+{
+    return WriteRemoteCopy(pane) && vd::UploadRemoteCopy(*m_tm.Details(), pane, std::wstring(), Caption());
 }

@@ -31,8 +31,12 @@ public:
     // A name chosen for pane `pane` that holds another file is taken only when the user agrees to replace it.
     bool MayReplaceChosenFile(int pane, const std::wstring& target);
     // Save As of the active pane: a name from the frame's dialog, the replace question, the write; 1 when
-    // the pane now has the chosen name.
+    // the pane now has the chosen name. A server's pane goes to the frame's remote Save As, its changes
+    // written to its local copy first; 0, as its answer comes later.
     int SaveActivePaneAs();
+    // The pane's merges and edits are forgotten (saved, given up or read again): its merge state and undo go,
+    // with nothing asked.
+    void ForgetPaneChanges(int pane);
     int OnUpdateMSave();
     int OnUpdateSavers();
     // Whether a print or preview can run: 1 to 3 that pane's file, 4 the result of pair 1-2, 5 of pair 2-3.
@@ -100,10 +104,10 @@ private:
     int AskSaveQuestion(int pane, int bExit, int bEditToFile);
     // Yes saves the pane, Yes and No then drop its merge state; 16 when the save was not made.
     int ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile);
-    // The pane's merge counters and edits are forgotten: saved, given up or read again.
-    void ForgetPaneMerges(int pane);
     // Whether the pane shows a remote file compared through a local copy.
     bool IsRemotePane(int pane) const;
+    // Writes a remote pane's text to its local copy; false when it could not.
+    bool WriteRemoteCopy(int pane);
     // Writes a remote pane's text to its local copy and uploads it; false, the user told why, when either failed.
     bool SaveRemotePane(int pane);
     // The restore question for a pane whose file was deleted from disk: 0 declined, 1 not asked, 2

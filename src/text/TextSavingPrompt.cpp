@@ -84,12 +84,14 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
             d->SetFileName(pane, written);
     }
     // Saved, or not wanted: the pane's merge state goes.
-    ForgetPaneMerges(pane);
+    ForgetPaneChanges(pane);
     return answer;
 }
 
-void CTextSaving::ForgetPaneMerges(int pane)
+void CTextSaving::ForgetPaneChanges(int pane)
 {
+    if (pane < 1 || pane > 3 || !m_tm.m_pParentSession)
+        return;
     m_tm.m_pParentSession->ResetMergedBlocks();
     if (m_tm.m_pNavigator)
         m_tm.m_pNavigator->ResetLast();
@@ -122,6 +124,15 @@ int CTextSaving::SaveActivePaneAs()
     const int pane = m_tm.m_nActiveView;
     if (!d || pane < 1 || pane > 3 || !m_tm.GetDocument(pane) || m_tm.m_pParentSession->IsInProgress())
         return 0;
+    if (IsRemotePane(pane)) {
+        // A server's file is saved as another of a server's: the remote dialog sends the local copy, which takes
+        // the pane's changes first. It answers later, so nothing is compared here.
+        int editToFile = 0;
+        if (PaneNeedsSaveQuestion(pane, 0, editToFile) && !WriteRemoteCopy(pane))
+            return 0;
+        m_tm.m_pParentSession->SaveRemoteFileAs(pane);
+        return 0;
+    }
     std::wstring target = d->GetFileName(pane);
     if (!m_tm.m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
         return 0;

@@ -99,7 +99,7 @@ void CTextSaving::DropPairMerges(int viewMode)
 
 void CTextSaving::DropReadPane(int pane)
 {
-    ForgetPaneMerges(pane);
+    ForgetPaneChanges(pane);
     // Tables of the pane, as the undo records name the table a merge wrote into: pane 2 of a three-way
     // session has one in each pair.
     const std::vector<unsigned char> tables = pane == 1   ? std::vector<unsigned char>{0}

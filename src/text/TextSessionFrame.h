@@ -172,10 +172,12 @@ public:
     virtual int MessageBoxEx(const std::wstring& text, long style, bool& bDoNotShowAgain);
 
     // Saving: the "Save files" dialog (true on OK, with the choice filled in), the save-as name of a pane
-    // (true with the chosen path) and the Save As command of the active pane. Without a window nothing is
-    // chosen, which callers take as Cancel.
+    // (true with the chosen path), the Save As of a pane that shows a server's file (true when the remote Save
+    // As dialog opened; the pane hears later whether its local copy arrived) and the Save As command of the
+    // active pane. Without a window nothing is chosen, which callers take as Cancel.
     virtual bool ChooseFilesToSave(vd::stSaveFilesChoice& /*choice*/) { return false; }
     virtual bool ChooseSaveName(int /*pane*/, std::wstring& /*path*/) { return false; }
+    virtual bool SaveRemoteFileAs(int /*pane*/) { return false; }
     virtual void OnFileSaveAs() {}
 
     // Edits: the caret an edit step starts from, and the caret put where an undone or redone step leaves it;

@@ -197,7 +197,6 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.readOnlyMerge = d->m_btReadOnlyMerge;
     for (int slot = 1; slot <= 3; ++slot) {
         in.inputSet[vd::ZeroBasedOf(slot)] = d->IsFileNameSet(slot);
-        in.remoteInput[vd::ZeroBasedOf(slot)] = d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(slot))] != 0;
         in.namePresent[vd::ZeroBasedOf(slot)] = !d->GetFileName(slot).empty();
         in.textPath[vd::ZeroBasedOf(slot)] = !s->GetFileName(slot).empty();
     }

@@ -65,9 +65,13 @@ bool MainFrameNetManager::ChangeAccountStore()
 
 void MainFrameNetManager::OnManagerEvent(wxCommandEvent& event)
 {
-    if (event.GetEventType() == kortaEVT_NET_PROTOCOL_EVENT && event.GetId() == korta::kortaID_NET_PROTOCOL_RETRIEVE_URL)
-        if (const auto* data = dynamic_cast<const korta::NetEventData*>(event.GetClientObject()))
-            m_frame.Remote().OnRetrieveURL(*data);
+    if (event.GetEventType() == kortaEVT_NET_PROTOCOL_EVENT)
+        if (const auto* data = dynamic_cast<const korta::NetEventData*>(event.GetClientObject())) {
+            if (event.GetId() == korta::kortaID_NET_PROTOCOL_RETRIEVE_URL)
+                m_frame.Remote().OnRetrieveURL(*data);
+            else if (event.GetId() == korta::kortaID_NET_PROTOCOL_FILE_SAVE)
+                m_frame.Remote().OnNetFileSaveResponse(*data);
+        }
     // The manager's copies are the receiver's to free; whoever waits for one of them has bound ahead of this.
     delete event.GetClientObject();
     event.SetClientObject(nullptr);

@@ -95,7 +95,16 @@ void MainFrameRemote::OnUpdateFTPOpen(wxUpdateUIEvent& event)
     event.Enable(!vdConfig::Instance()->LockFTP() && session && session->GetSessionDetails());
 }
 
-void MainFrameRemote::OnRetrieveURL(const korta::NetEventData& data)
+void MainFrameRemote::OnRetrieveURL(const korta::NetEventData& data) { PostRemoteAnswer(vdxEVT_SET_FTP_NAME, data); }
+
+void MainFrameRemote::OnNetFileSaveResponse(const korta::NetEventData& data)
+{
+    // Only the remote Save As dialog's sends name a window; what failed it tells in its own status line.
+    if (data.success_ && data.saveAs_ && data.userData_.Id != 0)
+        PostRemoteAnswer(vdxEVT_FTP_SAVE_RESPONSE, data);
+}
+
+void MainFrameRemote::PostRemoteAnswer(wxEventType type, const korta::NetEventData& data)
 {
     if (data.url_.empty())
         return;
@@ -110,7 +119,7 @@ void MainFrameRemote::OnRetrieveURL(const korta::NetEventData& data)
     answer->sRemotePath = data.url_;
     answer->sAccountID = data.accountId_;
     answer->btFrameNum = static_cast<unsigned char>(pane);
-    wxCommandEvent event(vdxEVT_SET_FTP_NAME);
+    wxCommandEvent event(type);
     event.SetClientData(answer);
     wxQueueEvent(asker->GetEventHandler(), event.Clone());
 }

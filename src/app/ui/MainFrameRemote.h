@@ -40,6 +40,9 @@ public:
     // An address the modeless Open dialog chose: remembered with its account and loaded into the pane the
     // dialog was opened for, in the session or pane window that asked.
     void OnRetrieveURL(const korta::NetEventData& data);
+    // A file the remote Save As dialog sent, for a pane of the window that opened it: remembered with its
+    // account, and handed to that window as vdxEVT_FTP_SAVE_RESPONSE. Other saves are not answered here.
+    void OnNetFileSaveResponse(const korta::NetEventData& data);
     void OnFTPBrowse(wxCommandEvent& event);
     void OnFTPAccount(wxCommandEvent& event);
     // A text or table session saves its changed files to a remote place.
@@ -56,5 +59,9 @@ public:
     void OnNetMenuEvent(wxCommandEvent& event);
 
 private:
+    // Remembers the data's address with its account and posts it, as event type, to the window and pane its
+    // request named; nothing without an address or a window.
+    void PostRemoteAnswer(wxEventType type, const korta::NetEventData& data);
+
     wxDECLARE_EVENT_TABLE();
 };

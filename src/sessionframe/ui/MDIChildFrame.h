@@ -289,6 +289,13 @@ public:
     bool ChooseFile(int pane, std::wstring& folder, std::wstring& path) override;
     bool ChooseFilesToSave(vd::stSaveFilesChoice& choice) override;
     bool ChooseSaveName(int pane, std::wstring& path) override;
+    // Save As of a pane that shows a server's file, for every mode: the remote Save As dialog opens on the
+    // pane's account and folder with the file's name and sends the pane's local copy where the user chooses,
+    // asking before it replaces a file. It answers only a save that arrived, as vdxEVT_FTP_SAVE_RESPONSE, which
+    // TakeRemoteSaveAs follows; a cancelled or failed one leaves the pane as it was.
+    bool SaveRemoteFileAs(int pane) override;
+    // The pane's local copy now is the server's file at url (of account): the pane names it.
+    void TakeRemoteSaveAs(int pane, const std::wstring& url, const std::wstring& account);
 
     // Two panes exchanged their files: the bookmarks follow (MDIChildFrameFlip.cpp).
     void FlipPaneOrder(unsigned char btLeft, unsigned char btRight, unsigned char nDir) override;

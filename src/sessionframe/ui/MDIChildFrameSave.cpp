@@ -1,16 +1,23 @@
-// vdMDIChildFrame: Save As of the active pane or table side, and the open-file, "Save files" and save-as dialogs
-// that the text controller asks for.
+// vdMDIChildFrame: Save As of the active pane or table side, a server's file saved as another of a server's, and
+// the open-file, "Save files" and save-as dialogs that the text controller asks for.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <vector>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/FileDialogPlan.h"
 #include "foundation/ui/FileDialogs.h"
+#include "net/NetFileDialogParams.h"
+#include "net/NetManager.h"
+#include "net/ProgramNetManager.h"
+#include "net/RemoteBridge.h"
+#include "session/RemoteInputs.h"
+#include "sessionframe/ui/SessionView.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "text/SaveFilesChoice.h"
@@ -89,4 +96,51 @@ bool vdMDIChildFrame::ChooseSaveName(int pane, std::wstring& path)
         return false;
     path = chosen.GetFullPath().ToStdWstring();
     return true;
+}
+
+bool vdMDIChildFrame::SaveRemoteFileAs(int pane)
+{
+    vdSessionDetails* d = m_pSessionDetails.get();
+    if (!d || pane < 1 || pane > 3 || !vd::HasRemoteCopy(*d, pane))
+        return false;
+    const stVDFTPData& remote = d->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
+    const wxString url(remote._sRemoteFTPFile.empty() ? d->GetFileName(pane) : remote._sRemoteFTPFile);
+    wxString path = vd::RemoteBridge::RemotePathOf(url);
+    while (path.size() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    // The dialog proposes the file's own name in its folder; a file in the server's top folder has none.
+    const int slash = path.Find('/', true);
+    if (slash <= 0)
+        return false;
+    const wxString account =
+        remote._sAccountIDFTP.empty() ? vd::ProgramAccountFor(url) : wxString(remote._sAccountIDFTP);
+    korta::NET_SHOW_FILEDLG_PARAMS params;
+    params.styles = korta::NET_STYLE_RETURN_FILE_NAME;
+    // Only the pane's own button saves; its answer names the pane and this window.
+    static constexpr std::uint32_t kPaneButton[] = {korta::NET_BTN_STYLE_ENABLE_FIRST_ALT_BUTTON,
+                                                    korta::NET_BTN_STYLE_ENABLE_SECOND_ALT_BUTTON,
+                                                    korta::NET_BTN_STYLE_ENABLE_THIRD_ALT_BUTTON};
+    params.buttonStyles = kPaneButton[vd::ZeroBasedOf(pane)];
+    params.altButton1Text = _("Save First");
+    params.altButton2Text = _("Save Second");
+    params.altButton3Text = _("Save Third");
+    params.userData.Id = static_cast<wxUint64>(GetId());
+    params.userData.Int = static_cast<wxUint64>(pane);
+    bool shown = false;
+    vd::WithProgramNetManager([&](korta::NetManager& manager) {
+        shown = manager.ShowNetSaveAsDialog(wxGetTopLevelParent(this), wxString(remote._sLocalFTPDir), path,
+                                            path.Mid(static_cast<std::size_t>(slash) + 1), account, params);
+    });
+    return shown;
+}
+
+void vdMDIChildFrame::TakeRemoteSaveAs(int pane, const std::wstring& url, const std::wstring& account)
+{
+    vdSessionDetails* d = m_pSessionDetails.get();
+    vdSessionView* view = ActiveView();
+    // A pane that stopped showing a server's file meanwhile has no local copy the upload could have been.
+    if (!d || !view || m_bSessionClosed || url.empty() || !vd::HasRemoteCopy(*d, pane))
+        return;
+    vd::MoveRemoteFile(*d, pane, url, account);
+    view->ShowRemoteSaveAs(pane, url);
 }

@@ -49,6 +49,7 @@ wxBEGIN_EVENT_TABLE(vdSessionFrameEvents, wxEvtHandler)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_CODE_ICON, vdSessionFrameEvents::OnEvtSetCodeIcon)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_FILE_NAME, vdSessionFrameEvents::OnEvtSetFileName)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_FTP_NAME, vdSessionFrameEvents::OnSetFTPName)
+    EVT_COMMAND(wxID_ANY, vdxEVT_FTP_SAVE_RESPONSE, vdSessionFrameEvents::OnFTPSaveResponse)
     EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_GO_BUTTON, vdSessionFrameEvents::OnSetGoButtonState)
     EVT_COMMAND(wxID_ANY, vdxEVT_RUNCMDSILENT_CLOSE, vdSessionFrameEvents::OnRunCmdSilentClose)
     EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME, vdSessionFrameEvents::OnUpdateFrame)
@@ -188,6 +189,15 @@ void vdSessionFrameEvents::OnSetFTPName(wxCommandEvent& event)
         return;
     m_frame.SetGoBtnState(VD_GO_READY, false);
     view->LoadRemoteInput(pane, answer->sRemotePath.Left(kMaxRemoteAddress).ToStdWstring());
+}
+
+void vdSessionFrameEvents::OnFTPSaveResponse(wxCommandEvent& event)
+{
+    std::unique_ptr<stFTPResponse> answer(static_cast<stFTPResponse*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (answer && answer->btFrameNum != 0)
+        m_frame.TakeRemoteSaveAs(answer->btFrameNum, answer->sRemotePath.Left(kMaxRemoteAddress).ToStdWstring(),
+                                 answer->sAccountID.ToStdWstring());
 }
 
 void vdSessionFrameEvents::OnEvtSetFileName(wxCommandEvent& event)

@@ -38,6 +38,8 @@ private:
     // A server's file or folder chosen for a pane in the remote Open dialog (an stFTPResponse the handler
     // frees): it becomes that pane's input.
     void OnSetFTPName(wxCommandEvent& event);
+    // The remote Save As dialog sent a pane's local copy to the place the user chose.
+    void OnFTPSaveResponse(wxCommandEvent& event);
     void OnTMSCompareEvent(wxCommandEvent& event);
     void OnSetProgressMarqueeOn(wxCommandEvent& event);
     void OnSetProgressMarqueeOff(wxCommandEvent& event);

@@ -45,6 +45,8 @@ public:
     // A server's file or folder (its address) chosen for the pane: it becomes the pane's input, read when the
     // session compares; false when the pane cannot take it or the user kept the pane's changes.
     virtual bool LoadRemoteInput(int /*pane*/, const std::wstring& /*url*/) { return false; }
+    // The pane's server file was saved as the one at url, which the record now names: the view shows it.
+    virtual void ShowRemoteSaveAs(int /*pane*/, const std::wstring& /*url*/) {}
 
     // ---- the compare ----
     // A compare's end, on the window thread: the result reaches the view's windows. A view whose compare reports

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -33,6 +34,9 @@
 #include "commands/CommandIds.h"
 #include "engines/BinaryResultWrapper.h"
 #include "session/RemoteInputs.h"
+#include "app/ui/MainFrameNetManager.h"
+#include "net/ui/NetFileDialog.h"
+#include "net/ui/NetWindowsUi.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
@@ -383,23 +387,28 @@ TEST_F(BinarySession, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherPanesFile)
     EXPECT_TRUE(std::filesystem::exists(kept));
 }
 
-// A pane that names a server's file is saved back there, not under a local name: Save As is not offered for it,
-// and the command itself writes nothing and asks for no name; the local pane's still is offered.
-TEST_F(BinarySession, SaveAsIsNotOfferedForAServersPane)
+// A pane that names a server's file is saved as another of a server's, not under a local name: Save As asks for
+// no local name and writes nothing, but opens the remote Save As dialog with the file's name; the pane stays the
+// server's until a save arrives. The local pane's is offered as before.
+TEST_F(BinarySession, SaveAsOfAServersPaneOpensTheRemoteSaveAsDialog)
 {
     ASSERT_TRUE(OpenFromCommandLine("-p"));
     vdSessionDetails* d = Frame()->GetSessionDetails();
     vd::SetRemoteFile(*d, 2, L"ftp://127.0.0.1/far/two.bin");
     d->m_stFTPData[1]._sLocalFTPDir = wxString::FromUTF8(two_).ToStdWstring();
     Side()->BinaryState().m_nActiveView = 2; // as a click in the second pane makes it
-    EXPECT_FALSE(Enabled(ID_FILE_SAVE_AS)) << "offered for the server's pane";
+    EXPECT_TRUE(Enabled(ID_FILE_SAVE_AS)) << "not offered for the server's pane";
     {
         ModalAnswers chooser(wxID_CANCEL);
         RecordingPrompt prompt(wxID_YES);
         Command(ID_FILE_SAVE_AS);
-        EXPECT_EQ(chooser.shown, 0) << "a name was asked for the server's pane";
+        EXPECT_EQ(chooser.shown, 0) << "a local name was asked for the server's pane";
         EXPECT_EQ(prompt.asked, 0);
     }
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr) << "no remote Save As dialog";
+    EXPECT_TRUE(dlg->IsShown() && dlg->IsSaveAs());
+    EXPECT_EQ(dlg->textFile_->GetValue(), "two.bin");
     EXPECT_EQ(d->GetFileName(2), L"ftp://127.0.0.1/far/two.bin");
     EXPECT_TRUE(d->m_bFTPFile[1]) << "the pane stopped being the server's";
     Side()->BinaryState().m_nActiveView = 1;

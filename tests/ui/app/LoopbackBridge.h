@@ -92,6 +92,8 @@ public:
     LoopbackRemoteFolder& operator=(const LoopbackRemoteFolder&) = delete;
 
     std::string problem() const { return server_ ? server_->problem() : std::string(); }
+    // The server itself, for an account of the program's own on it; only while problem() is empty.
+    const LoopbackServer& Server() const { return *server_; }
     // The address of a file (or with "", of the folder itself, ending in "/") on the server.
     std::string Url(const std::string& name = "") const
     {

@@ -17,8 +17,11 @@
 #include "TableSessionFixture.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameEditCommands.h"
+#include "app/ui/MainFrameNetManager.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "net/ui/NetFileDialog.h"
+#include "net/ui/NetWindowsUi.h"
 #include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "support/ModalAnswers.h"
@@ -504,15 +507,28 @@ TEST_F(TableSessionWork, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherSidesFi
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(leftPath_).ToStdWstring());
 }
 
-// A side that names a server's file is saved back there by Save, so Save As is not offered for it; the other
-// side's still is.
-TEST_F(TableSessionWork, SaveAsIsNotOfferedForAServersSide)
+// A side that names a server's file is saved as another of a server's: Save As asks no local name but opens
+// the remote Save As dialog with the file's name, and the side stays the server's until a save arrives.
+TEST_F(TableSessionWork, SaveAsOfAServersSideOpensTheRemoteSaveAsDialog)
 {
     vdMDIChildFrame* f = Tables(kLeft, kRight);
     ASSERT_NE(f, nullptr);
-    vd::SetRemoteFile(*f->GetSessionDetails(), 2, L"ftp://127.0.0.1/far/right.csv");
+    vdSessionDetails* d = f->GetSessionDetails();
+    vd::SetRemoteFile(*d, 2, L"ftp://127.0.0.1/far/right.csv");
+    d->m_stFTPData[1]._sLocalFTPDir = wxString::FromUTF8(rightPath_).ToStdWstring();
     PickRow(f, 2, 1);
-    EXPECT_FALSE(Offered(ID_FILE_SAVE_AS)) << "offered for the server's side";
+    EXPECT_TRUE(Offered(ID_FILE_SAVE_AS)) << "not offered for the server's side";
+    {
+        ModalAnswers chooser(wxID_CANCEL);
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_EQ(chooser.shown, 0) << "a local name was asked for the server's side";
+    }
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr) << "no remote Save As dialog";
+    EXPECT_TRUE(dlg->IsShown() && dlg->IsSaveAs());
+    EXPECT_EQ(dlg->textFile_->GetValue(), "right.csv");
+    EXPECT_EQ(d->GetFileName(2), L"ftp://127.0.0.1/far/right.csv");
+    EXPECT_TRUE(d->m_bFTPFile[1]) << "the side stopped being the server's";
     PickRow(f, 1, 1);
     EXPECT_TRUE(Offered(ID_FILE_SAVE_AS)) << "not offered for the local side";
 }

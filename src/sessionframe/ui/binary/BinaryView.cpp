@@ -129,6 +129,13 @@ bool vdBinaryView::LoadRemoteInput(int pane, const std::wstring& url)
     return (pane == 1 || pane == 2) && korta_util::IsFTPFile(url.c_str(), nullptr) && SetAddressText(pane, url);
 }
 
+void vdBinaryView::ShowRemoteSaveAs(int pane, const std::wstring& url)
+{
+    if (vdxBinaryCompareFrm* p = Pane(pane))
+        p->SetFileName(false, url);
+    m_frame.UpdateTabCaption(false);
+}
+
 bool vdBinaryView::CloseFiles(std::wstring names[3])
 {
     if (IsRunning())
@@ -607,9 +614,9 @@ bool vdBinaryView::SaveActivePaneAs()
     const int pane = GetActiveView();
     if (!d || (pane != 1 && pane != 2) || !d->IsFileNameSet(pane) || d->GetFileName(pane).empty())
         return false;
-    // A server's pane is not saved under a local name, as a table's server side is not.
+    // A server's pane goes to another of a server's places, its local copy sent as it is.
     if (d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))])
-        return false;
+        return m_frame.SaveRemoteFileAs(pane);
     const std::wstring current = d->GetFileName(pane);
     std::wstring chosen = current;
     const int other = 3 - pane;

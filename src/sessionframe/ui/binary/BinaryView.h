@@ -49,6 +49,7 @@ public:
     int OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent) override;
     bool SetAddressText(int pane, const std::wstring& text) override;
     bool LoadRemoteInput(int pane, const std::wstring& url) override;
+    void ShowRemoteSaveAs(int pane, const std::wstring& url) override;
     bool CloseFiles(std::wstring names[3]) override;
     void TabInPathCombo(int pane) override;
     void CompareOwn(bool bNoCompareOnLoad) override { OnBinaryRefresh(-1, bNoCompareOnLoad); }

@@ -193,6 +193,13 @@ bool vdTableView::LoadRemoteInput(int pane, const std::wstring& url)
     return OnEnterPath(pane, true, false, false) == 1 && Record()->IsFileNameSet(pane);
 }
 
+void vdTableView::ShowRemoteSaveAs(int, const std::wstring&)
+{
+    // The side keeps its tables and any changes not saved yet; only its name moved.
+    ShowTableNames();
+    m_frame.UpdateTabCaption(false);
+}
+
 void vdTableView::SetTableFocus(int pane)
 {
     if (korta_util::IsTableMode(m_frame.GetCompareMode()))

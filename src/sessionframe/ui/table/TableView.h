@@ -52,6 +52,7 @@ public:
     void TabInPathCombo(int pane) override;
     bool SetAddressText(int pane, const std::wstring& text) override;
     bool LoadRemoteInput(int pane, const std::wstring& url) override;
+    void ShowRemoteSaveAs(int pane, const std::wstring& url) override;
     bool CloseFiles(std::wstring names[3]) override;
     void DisplayResult() override { DisplayTableResult(); }
     // The grid of the active side steps to the next or previous difference; offered while every row is shown.

@@ -212,8 +212,11 @@ bool vdTableView::SaveActiveSideAs()
     CTableMode* tm = WorkingTableMode();
     vdSessionDetails* d = Record();
     const int side = tm ? tm->m_nActiveView : 0;
-    if (!d || (side != 1 && side != 2) || !d->IsFileNameSet(side) || !tm->RemoteCopy(side).empty())
+    if (!d || (side != 1 && side != 2) || !d->IsFileNameSet(side))
         return false;
+    // A server's side goes to another of a server's places as its local copy holds it, its table not written.
+    if (!tm->RemoteCopy(side).empty())
+        return m_frame.SaveRemoteFileAs(side);
     std::wstring chosen = tm->GetFileName(side);
     const int other = 3 - side;
     if (!m_frame.ChooseSaveName(side, chosen) ||

@@ -119,6 +119,17 @@ bool vdTextView::LoadRemoteInput(int pane, const std::wstring& url)
     return frm && frm->TryToLoadFTPFile(wxString(url), wxString());
 }
 
+void vdTextView::ShowRemoteSaveAs(int pane, const std::wstring& url)
+{
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!tm)
+        return;
+    // The pane's text went there whole, its changes with it: nothing is left to ask about, and the pane is
+    // read from its new place and compared again.
+    tm->Saving().ForgetPaneChanges(pane);
+    LoadRemoteInput(pane, url);
+}
+
 // The walk of a text or Git session: offered while the session is open, every line is shown and the compare found
 // something to compare.
 void vdTextView::GoNext()

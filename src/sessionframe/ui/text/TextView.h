@@ -89,6 +89,7 @@ public:
     void TabInPathCombo(int pane) override;
     bool SetAddressText(int pane, const std::wstring& text) override;
     bool LoadRemoteInput(int pane, const std::wstring& url) override;
+    void ShowRemoteSaveAs(int pane, const std::wstring& url) override;
     void GoNext() override;
     void GoPrev() override;
     bool CanGoNext() const override;
