@@ -310,7 +310,7 @@ std::size_t RemoteBridge::InFlight(int session) const
 }
 
 bool RemoteBridge::FetchFile(int session, const wxString& accountId, const wxString& url, wxString& localFile,
-                             wxString& error)
+                             wxString& error, const std::atomic<bool>* stop)
 {
     const wxString account = AccountFor(accountId, url);
     const wxString path = RemotePathOf(url);
@@ -324,7 +324,7 @@ bool RemoteBridge::FetchFile(int session, const wxString& accountId, const wxStr
     Answer answer;
     const bool ok = Wait(session, account, korta::FileDownloadCmd, [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
         return w.FileDownloadStart(folder, name, target, r, o);
-    }, answer);
+    }, answer, stop);
     error = answer.error;
     if (ok)
         localFile = answer.localFilePath.empty() ? target : answer.localFilePath;

@@ -54,8 +54,9 @@ public:
     // Worker threads only (false on the main thread: its answer could never be taken). Each waits for its answer.
     // The file at url into localFile; an empty localFile becomes a new file in the library's temporary folder
     // named after the remote one. On failure nothing is left at localFile and error says why.
+    // A set `stop` ends the wait.
     bool FetchFile(int session, const wxString& accountId, const wxString& url, wxString& localFile,
-                   wxString& error);
+                   wxString& error, const std::atomic<bool>* stop = nullptr);
     // The local file over the remote one at url: sent under a temporary name beside it, then renamed over it,
     // so a transfer cut short leaves the old file whole.
     bool UploadFile(int session, const wxString& accountId, const wxString& url, const wxString& localFile,

@@ -627,6 +627,8 @@ void vdCompareSession::PrepareNewCompare()
 void vdCompareSession::StopCompare()
 {
     m_bSessionAbortState = 1;
+    if (m_bSessionClosed.load())
+        m_bRemoteWaitsEnd = true;
     if (!m_pSessionDetails)
         return;
     m_pSessionDetails->m_bSessionProgressAborted = true;

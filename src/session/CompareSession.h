@@ -252,6 +252,9 @@ public:
     std::atomic<bool> m_bComparisonCompleted{false};
     std::atomic<int> m_bSessionClosed{0};
     std::atomic<int> m_bSessionAbortState{0};
+    // Set when the session stops for good: a worker waiting for a server's file gives up, as the window thread
+    // that would take the answer is about to join it.
+    std::atomic<bool> m_bRemoteWaitsEnd{false};
     std::atomic<bool> m_bCompareAborted{false};
     bool m_bAllInited = false; // set once the session's set-up is complete, also by a failure after it
     std::atomic<bool> m_bFirstCompareDone{true};

@@ -44,7 +44,7 @@ void MoveRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url, cons
         remote._sAccountIDFTP = account;
 }
 
-bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error)
+bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::atomic<bool>* stop)
 {
     if (pane < 1 || pane > 3)
         return false;
@@ -55,7 +55,7 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error)
     const wxString account = bridge ? bridge->AccountFor(remote._sAccountIDFTP, url) : wxString();
     // Each fetch makes a new copy: the documents of the earlier one are read again, never taken as current.
     wxString local;
-    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error) : false;
+    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error, stop) : false;
     if (!bridge)
         error = FailedRequestReason();
     if (!remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir))
@@ -88,7 +88,7 @@ bool FetchRemoteInputs(vdCompareSession& s, int inputs, bool again)
             (!again && !remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir)))
             continue;
         wxString error;
-        if (!FetchRemoteFile(d, n, error)) {
+        if (!FetchRemoteFile(d, n, error, &s.m_bRemoteWaitsEnd)) {
             s.m_sCompareError = NotDownloadedText(url, error).ToStdWstring();
             return false;
         }

@@ -2,6 +2,7 @@
 // before it reads them, and saved local copies sent back to their servers.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,9 @@ void SetRemoteFile(vdSessionDetails& details, int pane, const std::wstring& url)
 // now on, compared through the same local copy, which holds the bytes sent there.
 void MoveRemoteFile(vdSessionDetails& details, int pane, const std::wstring& url, const std::wstring& account);
 // Downloads the pane's server file into a new local copy, the one before removed; false, with no copy left and
-// error saying why, when it could not. Worker thread only.
-bool FetchRemoteFile(vdSessionDetails& details, int pane, wxString& error);
+// error saying why, when it could not; a set `stop` ends the wait. Worker thread only.
+bool FetchRemoteFile(vdSessionDetails& details, int pane, wxString& error,
+                     const std::atomic<bool>* stop = nullptr);
 // "The remote file ... could not be downloaded: ...".
 wxString NotDownloadedText(const std::wstring& url, const wxString& error);
 // Downloads each remote input among the first `inputs` into a new local copy, the one before removed; without

@@ -108,9 +108,10 @@ bool vdMDIChildFrame::SaveRemoteFileAs(int pane)
     wxString path = vd::RemoteBridge::RemotePathOf(url);
     while (path.size() > 1 && path.EndsWith("/"))
         path.RemoveLast();
-    // The dialog proposes the file's own name in its folder; a file in the server's top folder has none.
+    // The dialog proposes the file's own name in its folder, the top folder's "/" too: a login's home is often
+    // the top of what the server shows.
     const int slash = path.Find('/', true);
-    if (slash <= 0)
+    if (slash < 0 || static_cast<std::size_t>(slash) + 1 >= path.size())
         return false;
     const wxString account =
         remote._sAccountIDFTP.empty() ? vd::ProgramAccountFor(url) : wxString(remote._sAccountIDFTP);

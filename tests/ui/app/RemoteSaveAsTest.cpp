@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include <wx/button.h>
@@ -80,7 +81,14 @@ protected:
         remote_.reset();
     }
     std::string Name(const std::string& stem) const { return stem + "." + Case().ext; }
-    std::string Url(const std::string& name) const { return remote_->Url(name); }
+    // The address of a file of the test's folder, or with top_ of the server's top folder.
+    std::string Url(const std::string& name) const
+    {
+        if (!top_)
+            return remote_->Url(name);
+        const std::string folder = remote_->Url();
+        return folder.substr(0, folder.find('/', folder.find("://") + 3) + 1) + name;
+    }
     std::wstring WUrl(const std::string& name) const { return wxString::FromUTF8(Url(name)).ToStdWstring(); }
     // The folder's path on the server, as the dialog names it.
     std::string Folder(const std::string& below = "") const
@@ -212,6 +220,7 @@ protected:
     }
 
     std::unique_ptr<LoopbackRemoteFolder> remote_;
+    bool top_ = false;
 };
 
 // The dialog offers the pane's account, folder and name and only the pane's own button; another folder and name
@@ -288,6 +297,47 @@ TEST_P(RemoteSaveAs, ClosedOrDeclinedNothingChangesAndAFileThereIsReplacedOnlyOn
         }
     }
     EXPECT_EQ(remote_->Read(Name("right")), Case().right);
+}
+
+// A file in the server's top folder is offered there under its name, and saved there under another.
+TEST_P(RemoteSaveAs, AFileInTheServersTopFolderIsOfferedThere)
+{
+    top_ = true;
+    const std::filesystem::path top = remote_->Server().root;
+    for (const auto& [name, bytes] : {std::pair{Name("left"), Case().left}, std::pair{Name("right"), Case().right}})
+        std::ofstream(top / name, std::ios::binary) << bytes;
+    vdMDIChildFrame* f = OpenOnServer();
+    ASSERT_NE(f, nullptr) << "the server's pair was not compared";
+    NetFileDialog* dlg = SaveAs();
+    ASSERT_NE(dlg, nullptr) << "no remote Save As dialog for a file of the top folder";
+    EXPECT_EQ(dlg->comboboxRemoteDirectory_->GetValue(), "/");
+    EXPECT_EQ(dlg->textFile_->GetValue(), wxString::FromUTF8(Name("right")));
+    dlg->SetCloseAfterTransfer(true);
+    ASSERT_TRUE(Connect(dlg, "/"));
+    ASSERT_TRUE(Save(dlg, Name("copy")));
+    ASSERT_TRUE(PumpUntil([&] { return PaneName(f) != WUrl(Name("right")); })) << dlg->statusBar_->GetStatusText(0);
+    EXPECT_EQ(vdtest::readBytes(top / Name("copy")), Case().sent);
+    const wxString named(PaneName(f));
+    EXPECT_TRUE(named.StartsWith(wxString::FromUTF8(Url("")))) << named;
+    EXPECT_TRUE(named.EndsWith(wxString::FromUTF8("/" + Name("copy")))) << named;
+    EXPECT_FALSE(named.Contains("saveas-")) << named;
+    if (Case().kind == SessionKind::Text)
+        EXPECT_TRUE(WaitForCompare(f));
+}
+
+// A session closed while its compare waits for a server's file: the compare gives up its wait, which the closing
+// window thread would otherwise never answer.
+TEST_P(RemoteSaveAs, ASessionClosedWhileItsServerFileIsFetchedCloses)
+{
+    if (Case().kind != SessionKind::Text)
+        GTEST_SKIP() << "one session kind shows it";
+    vdMDIChildFrame* f = OpenOnServer();
+    ASSERT_NE(f, nullptr);
+    remote_->Write(Name("third"), "three\n");
+    frame_->FileLoads().LoadFileToFrame(1, wxString::FromUTF8(Url(Name("third"))), "ACC", 0);
+    ASSERT_TRUE(f->IsCompareRunning());
+    frame_->GetNotebook()->DeletePage(0);
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u);
 }
 
 // A folder the server lets no file into: the dialog says the save failed, never that it was done, and the pane
