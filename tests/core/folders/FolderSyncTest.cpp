@@ -149,6 +149,52 @@ TEST(FolderSync, EachBuiltInRuleSetPlansItsActionsAndLeavesTheExpectedTrees)
     }
 }
 
+// The run acts on every row, the preview shows only what the view's filters let through: work on hidden rows is
+// told (how much, copied and deleted) and done only on Yes; No leaves both trees as they were.
+TEST(FolderSync, WorkOnRowsTheFiltersHideIsAskedAboutFirst)
+{
+    const std::vector<std::string> fullPlan = {"del L ldir", "del L lonly.txt", "<copy rdir/y.txt",
+                                               "<copy older.txt", "<copy ronly.txt"};
+    const struct {
+        const char* name;
+        int hide;   // the view's filter bits
+        int answer; // to the question, when it is asked
+        bool asked, runs;
+    } cases[] = {
+        {"hide unique files, No", 16, wxID_NO, true, false},
+        {"hide unique files, Cancel", 16, wxID_CANCEL, true, false},
+        {"hide unique files, Yes", 16, wxID_YES, true, true},
+        {"hide unique folders, No", 256, wxID_NO, true, false},
+        {"hide same files: nothing hidden has work", 1, wxID_NO, false, true},
+        {"no filter", 0, wxID_NO, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncSession s;
+        s.Choose("Update Right To Left");
+        s.modes.Session().Settings().m_nFilterDirHide = c.hide;
+        vdtest::RecordingPrompt prompt(c.answer);
+        std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
+        EXPECT_EQ(prompt.asked, c.asked ? 1 : 0);
+        if (c.asked && c.hide == 16) { // lonly.txt, ldir/x.txt deleted; ronly.txt, rdir/y.txt copied
+            EXPECT_EQ(prompt.message, L"4 items hidden by the view's filters will be synchronized too: 2 copied, "
+                                      L"2 deleted.\nSynchronize them as well?");
+        }
+        if (!c.runs) {
+            EXPECT_EQ(m, nullptr);
+            EXPECT_EQ(TreeState(s.dir / "a"), s.a0);
+            EXPECT_EQ(TreeState(s.dir / "b"), s.b0);
+            continue;
+        }
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(s.Plan(*m), fullPlan) << "the run keeps every row's work";
+        wxString summary;
+        CDirModes::RunSynchronization(*m, summary);
+        EXPECT_FALSE(TreeState(s.dir / "a").count("lonly.txt"));
+        EXPECT_EQ(TreeState(s.dir / "a").at("ronly.txt"), s.b0.at("ronly.txt"));
+    }
+}
+
 TEST(FolderSync, PathEntriesAndStatesWithoutAnEntry)
 {
     SyncSession s;
