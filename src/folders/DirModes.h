@@ -326,6 +326,9 @@ public:
     std::unique_ptr<CDirMergeD3M> PrepareSynchronization(vdFolderOpHost* pHost);
     // Runs a prepared synchronisation: its deletions, then its copies; the summary for the output.
     static int RunSynchronization(CDirMergeD3M& merge, wxString& sSummary);
+    // What a run that could not do all its work says at its end whether or not its log is shown: how many
+    // items failed, then (bWithErrors, when the summary does not list them) why; empty when nothing failed.
+    static wxString SyncFailureNote(const CDirMergeD3M& merge, bool bWithErrors);
 
     // The undo list of what this session wrote to its panes; its calls take the list's lock.
     void AddItemIntoDMSUndoRedo(stDMSUndoRedo stItem);

@@ -498,3 +498,15 @@ int CDirModes::RunSynchronization(CDirMergeD3M& merge, wxString& sSummary)
     sSummary += _("Synchronization completed.\n==================================");
     return deleted || copied ? 1 : 0;
 }
+
+wxString CDirModes::SyncFailureNote(const CDirMergeD3M& merge, bool bWithErrors)
+{
+    if (!merge.m_uiErrors)
+        return wxString();
+    const wxString count =
+        wxString::Format(wxPLURAL("Folder Synchronization: %u item could not be copied or deleted.\n",
+                                  "Folder Synchronization: %u items could not be copied or deleted.\n",
+                                  merge.m_uiErrors),
+                         static_cast<unsigned>(merge.m_uiErrors));
+    return bWithErrors ? count + merge.m_sMergeStatErrors + "\n" : count;
+}
