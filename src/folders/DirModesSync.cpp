@@ -421,10 +421,14 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* 
         HiddenSyncWork hidden;
         CountHiddenSyncWork(*list, root, false, hidden);
         if (hidden.copies || hidden.deletes) {
+            const unsigned items = hidden.copies + hidden.deletes;
             const wxString text =
-                wxString::Format(_("%u items hidden by the view's filters will be synchronized too: "
-                                   "%u copied, %u deleted.\nSynchronize them as well?"),
-                                 static_cast<unsigned>(hidden.copies + hidden.deletes),
+                wxString::Format(wxPLURAL("%u item hidden by the view's filters will be synchronized too: "
+                                          "%u copied, %u deleted.\nSynchronize it as well?",
+                                          "%u items hidden by the view's filters will be synchronized too: "
+                                          "%u copied, %u deleted.\nSynchronize them as well?",
+                                          items),
+                                 items,
                                  static_cast<unsigned>(hidden.copies), static_cast<unsigned>(hidden.deletes));
             if (vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(),
                                            wxYES_NO | wxICON_QUESTION) != wxID_YES)

@@ -185,6 +185,43 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
 }
 
+// With "Hide unique files" on, "Update Right To Left" would delete a file on the left only that the view never
+// showed: the user is asked first, and No leaves both sides and the session as they were.
+TEST_F(FolderSyncControls, HiddenRowsWithWorkAreAskedAboutBeforeTheRun)
+{
+    const std::string a = Tree("a", {{"changed.txt", "left"}, {"newfile.dat", "only here"}});
+    const std::string b = Tree("b", {{"changed.txt", "right, newer"}});
+    SameTimes(a);
+    SameTimes(b);
+    SameTimes(fs::path(b) / "changed.txt", 1700000500);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    vdFolderView& view = f->View<vdFolderView>();
+    Check(view.SyncFolderCheck(), true);
+    Choose(view.SyncRulesCombo(), "Update Right To Left");
+    f->GetSessionDetails()->SetFilterDirHide(16, -1); // "Hide unique files"
+    view.UpdateTreeItems();
+    ASSERT_FALSE(Row(view.FolderTree(1), "newfile.dat").IsOk()) << "the view hides it";
+    ASSERT_TRUE(Row(view.FolderTree(1), "changed.txt").IsOk());
+    {
+        RecordingPrompt no(wxID_NO);
+        Click(view.SyncStartButton());
+        ASSERT_EQ(no.asked, 1);
+        EXPECT_EQ(no.message, L"1 item hidden by the view's filters will be synchronized too: 0 copied, 1 deleted.\n"
+                              L"Synchronize it as well?");
+        EXPECT_FALSE(view.FolderOpRunning());
+        EXPECT_EQ(Bytes(fs::path(a) / "newfile.dat"), "only here");
+        EXPECT_EQ(Bytes(fs::path(a) / "changed.txt"), "left");
+        EXPECT_TRUE(view.SyncStartButton()->IsEnabled()) << "nothing ran: Start is offered again";
+    }
+    RecordingPrompt yes(wxID_YES);
+    Click(view.SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !view.FolderOpRunning() && f->m_bComparisonCompleted; }));
+    EXPECT_EQ(yes.asked, 1);
+    EXPECT_FALSE(fs::exists(fs::path(a) / "newfile.dat")) << "Yes runs the sync as planned";
+    EXPECT_EQ(Bytes(fs::path(a) / "changed.txt"), "right, newer");
+}
+
 // A side that refuses writes: the run's copies and deletes fail. With its log off the run still says at its end
 // how many items failed and why, and the fresh compare shows the work as not done.
 TEST_F(FolderSyncControls, ARunWhoseWorkFailedSaysSoWithoutItsLog)
