@@ -321,10 +321,14 @@ public:
                              const wxString& sInitialPathLeft, const wxString& sInitialPathRight,
                              unsigned char btAction);
     // Counts, checks the room on each local side and builds the executor of the synchronisation; null when
-    // it stopped (no result, no room: then the user was told).
+    // it stopped (no result, no room: then the user was told; rows the view's filters hide carry work and the
+    // user did not answer Yes to doing it).
     std::unique_ptr<CDirMergeD3M> PrepareSynchronization(vdFolderOpHost* pHost);
     // Runs a prepared synchronisation: its deletions, then its copies; the summary for the output.
     static int RunSynchronization(CDirMergeD3M& merge, wxString& sSummary);
+    // What a run that could not do all its work says at its end whether or not its log is shown: how many
+    // items failed, then (bWithErrors, when the summary does not list them) why; empty when nothing failed.
+    static wxString SyncFailureNote(const CDirMergeD3M& merge, bool bWithErrors);
 
     // The undo list of what this session wrote to its panes; its calls take the list's lock.
     void AddItemIntoDMSUndoRedo(stDMSUndoRedo stItem);

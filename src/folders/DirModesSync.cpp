@@ -94,6 +94,31 @@ wxString OtherSide(const wxString& known, const wxString& knownRoot, const wxStr
     return korta_util::AddRemoveSlashes(korta_util::AddRemoveSlashes(otherRoot, 1, 0) + rest, 1, 0);
 }
 
+// Rows with sync work that the view's filters hide: a filtered folder hides everything below it.
+struct HiddenSyncWork {
+    std::uint32_t copies = 0, deletes = 0;
+};
+
+void CountHiddenSyncWork(const CDirResultNewList& list, const directory_result_file_data* parent, bool hidden,
+                         HiddenSyncWork& out)
+{
+    const auto count = [&](const directory_result_file_data* r, bool rowHidden) {
+        if (!rowHidden || !korta_util::IsSyncAvailable(r->btAuxFlags) || (!Exists(r, 1) && !Exists(r, 2)))
+            return;
+        if (r->btActionLeft == kDelete || r->btActionRight == kDelete)
+            ++out.deletes;
+        if (r->btActionLeft == kCopyRight || r->btActionRight == kCopyLeft)
+            ++out.copies;
+    };
+    for (const directory_result_file_data* f = parent->pFirstFolder; f; f = f->pNextItem) {
+        const bool folderHidden = hidden || list.FilterDisplayFoldersAndFiles(f) != 0;
+        count(f, folderHidden);
+        CountHiddenSyncWork(list, f, folderHidden, out);
+    }
+    for (const directory_result_file_data* f = parent->pFirstFile; f; f = f->pNextItem)
+        count(f, hidden || list.FilterDisplayFoldersAndFiles(f) != 0);
+}
+
 } // namespace
 
 void CDirModes::GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcszName2, int nST1, int nST2,
@@ -390,6 +415,26 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* 
     const wxString left = GetSidePath(1), right = GetSidePath(2);
     if (!root || left.empty() || right.empty())
         return nullptr;
+    // The run acts on every row; rows the view's filters hide were not in the preview, so nothing is copied
+    // over or deleted there unless the user says so.
+    if (const CDirResultNewList* list = m_pDirResult->GetList(); list && list->FiltersShownRows()) {
+        HiddenSyncWork hidden;
+        CountHiddenSyncWork(*list, root, false, hidden);
+        if (hidden.copies || hidden.deletes) {
+            const unsigned items = hidden.copies + hidden.deletes;
+            const wxString text =
+                wxString::Format(wxPLURAL("%u item hidden by the view's filters will be synchronized too: "
+                                          "%u copied, %u deleted.\nSynchronize it as well?",
+                                          "%u items hidden by the view's filters will be synchronized too: "
+                                          "%u copied, %u deleted.\nSynchronize them as well?",
+                                          items),
+                                 items,
+                                 static_cast<unsigned>(hidden.copies), static_cast<unsigned>(hidden.deletes));
+            if (vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(),
+                                           wxYES_NO | wxICON_QUESTION) != wxID_YES)
+                return nullptr;
+        }
+    }
     std::uint64_t delL = 0, delR = 0, needL = 0, needR = 0, delCopyL = 0, delCopyR = 0;
     GetSyncStatistic(root, delL, delR, needL, needR, delCopyL, delCopyR);
     const std::uint64_t dels[2] = {delL, delR}, needs[2] = {needL, needR};
@@ -456,4 +501,16 @@ int CDirModes::RunSynchronization(CDirMergeD3M& merge, wxString& sSummary)
         sSummary += _("Errors:\n") + merge.m_sMergeStatErrors + "\n";
     sSummary += _("Synchronization completed.\n==================================");
     return deleted || copied ? 1 : 0;
+}
+
+wxString CDirModes::SyncFailureNote(const CDirMergeD3M& merge, bool bWithErrors)
+{
+    if (!merge.m_uiErrors)
+        return wxString();
+    const wxString count =
+        wxString::Format(wxPLURAL("Folder Synchronization: %u item could not be copied or deleted.\n",
+                                  "Folder Synchronization: %u items could not be copied or deleted.\n",
+                                  merge.m_uiErrors),
+                         static_cast<unsigned>(merge.m_uiErrors));
+    return bWithErrors ? count + merge.m_sMergeStatErrors + "\n" : count;
 }

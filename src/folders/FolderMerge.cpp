@@ -144,15 +144,17 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
             complete(s.rec, s.paneFrom, s.paneTo);
             return;
         }
-        AddError(wxString::Format(_("Cannot copy file %s: %s"), s.sTo,
-                                  vd::folderop::StageErrorText(stage.LastError())));
+        const wxString reason =
+            wxString::Format(_("Cannot copy file %s: %s"), s.sTo, stage.LastErrorText());
+        AddError(reason);
         if (m_bSyncMode) {
             complete(s.rec, s.paneFrom, s.paneTo); // the sync goes on; the target kept its old bytes
         } else if (!bToldCopyFailed) {
             // Once per run: a full disk would otherwise ask for every file left.
             bToldCopyFailed = true;
-            vd::GetPrompt().MessageBox(_("Unable to copy file; this file may already exist").ToStdWstring(),
-                                       _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+            vd::GetPrompt().MessageBox(
+                (_("Unable to copy file; this file may already exist") + "\n" + reason).ToStdWstring(),
+                _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
         }
     };
     auto finishEarly = [&]() {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include <wx/filename.h>
@@ -64,28 +65,30 @@ int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPF
         if (RemoteCopyFailed())
             return m_bSyncMode ? 1 : 0;
     } else {
-        vd::folderop::StageError why = vd::folderop::StageError::None;
+        wxString why;
         bool copied = false;
+        wxString reason; // what the run's errors record, shown under the message too
         if (IsRemoteAddress(sFrom) || IsRemoteAddress(sTo)) {
-            AddError(RemoteOnly(sFrom, sTo));
+            reason = RemoteOnly(sFrom, sTo);
         } else if (iFTPTo >= 1 && !m_bUploadListed) {
-            AddError(NotListed(sFrom, sTo));
+            reason = NotListed(sFrom, sTo);
         } else if (PaneOfPath(sTo) == 0) {
-            AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo));
+            reason = wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo);
         } else {
             korta_util::AddIntermediateFoldersNew(sTo);
             // The compared time goes on with the bytes, so the copy never shows a time of its own.
             const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
             copied = vd::folderop::CopyOneFile(Trimmed(sFrom), Trimmed(sTo), mtime, &why);
             if (!copied)
-                AddError(wxString::Format(_("Cannot copy %s to %s: %s"), sFrom, sTo,
-                                          vd::folderop::StageErrorText(why)));
+                reason = wxString::Format(_("Cannot copy %s to %s: %s"), sFrom, sTo, why);
         }
         if (!copied) {
+            AddError(reason);
             if (m_bSyncMode)
                 return 1;
-            vd::GetPrompt().MessageBox(_("Unable to copy file; this file may already exist").ToStdWstring(),
-                                       _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+            vd::GetPrompt().MessageBox(
+                (_("Unable to copy file; this file may already exist") + "\n" + reason).ToStdWstring(),
+                _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
             return 0;
         }
     }
@@ -133,14 +136,17 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     const std::string to = Trimmed(sTo);
     if (!IsFolderNative(from) || PaneOfPath(sTo) == 0)
         return false;
-    if (!IsFolderNative(to) && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL))
+    if (!IsFolderNative(to) && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL)) {
+        const int err = errno;
+        AddError(wxString::Format(_("Cannot make folder %s: %s"), sTo, wxString::FromUTF8(std::strerror(err))));
         return false;
+    }
     vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
     const bool all = CopyDirLevel(from, to, stage);
     const bool flushed = stage.Flush();
     for (const std::string& failed : stage.Failed())
         AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed),
-                                  vd::folderop::StageErrorText(stage.LastError())));
+                                  stage.LastErrorText()));
     return all && flushed;
 }
 

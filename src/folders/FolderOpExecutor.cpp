@@ -121,6 +121,7 @@ void CDirMergeD3M::ResetStatInfo()
 {
     m_stMergeStatInfo = MergeSyncInfo();
     m_sMergeStatErrors.clear();
+    m_uiErrors = 0;
 }
 
 void CDirMergeD3M::SetRoots(const wxString& s1, const wxString& s2, const wxString& s3)
@@ -181,6 +182,7 @@ void CDirMergeD3M::AddError(const wxString& sText)
     if (!m_sMergeStatErrors.empty())
         m_sMergeStatErrors += "\n";
     m_sMergeStatErrors += sText;
+    ++m_uiErrors;
 }
 
 void CDirMergeD3M::AddDataToMergeList(const wxString& sLeftPath, const wxString& sRightPath, wxString sLeftName,

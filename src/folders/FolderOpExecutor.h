@@ -158,6 +158,7 @@ public:
     unsigned long long m_ullTotalCopyToRight = 0, m_ullTotalCopyToLeft = 0;
     MergeSyncInfo m_stMergeStatInfo;
     wxString m_sMergeStatErrors;
+    std::uint32_t m_uiErrors = 0; // the items that could not be copied or deleted: one per error recorded
     vdFolderOpHost* m_pParentSession = nullptr; // not owned
     int m_iSecureDelete = 0;
     int m_bDir3 = 0, m_bDir2 = 0, m_bDir1 = 0;

@@ -245,6 +245,12 @@ wxString StageErrorText(StageError e)
     return wxString();
 }
 
+wxString vdStagedCopies::LastErrorText() const
+{
+    const wxString text = StageErrorText(m_error);
+    return m_sysError ? text + " (" + wxString::FromUTF8(std::strerror(m_sysError)) + ")" : text;
+}
+
 bool IsStageName(const std::string& name)
 {
     const std::size_t markLen = sizeof(kStageMark) - 1;
@@ -281,9 +287,10 @@ vdStagedCopies::~vdStagedCopies()
     }
 }
 
-void vdStagedCopies::Fail(StageError e, const std::string& target)
+void vdStagedCopies::Fail(StageError e, const std::string& target, int sysError)
 {
     m_error = e;
+    m_sysError = sysError;
     m_failed.push_back(target);
 }
 
@@ -292,6 +299,7 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
     vdStagedCopies::Staged out;
     const auto failed = [&out](int err) {
         out.error = err == ENOSPC || err == EDQUOT ? StageError::NoSpace : StageError::WriteFailed;
+        out.sysError = out.error == StageError::WriteFailed ? err : 0; // a full disk says so already
         return out;
     };
     const int in = ::open(job.source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -375,7 +383,7 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
     Note(korta_util::NativeFolderOf(targetNative));
     Staged staged = StageOneCopy({sourceNative, targetNative, mtime, bNoReplace, tag});
     if (staged.error != StageError::None) {
-        Fail(staged.error, targetNative);
+        Fail(staged.error, targetNative, staged.sysError);
         return false;
     }
     m_waiting.push_back({std::move(staged.temp), targetNative, bNoReplace, staged.dev, tag});
@@ -454,7 +462,7 @@ bool vdStagedCopies::Collect()
             continue;
         }
         all = false;
-        Fail(s.staged.error, s.job.target);
+        Fail(s.staged.error, s.job.target, s.staged.sysError);
         if (OnDone)
             OnDone(s.job.tag, false);
     }
@@ -498,12 +506,15 @@ bool vdStagedCopies::Flush()
     }
     // Each copy's outcome: None once it is in place.
     std::vector<StageError> outcome(m_waiting.size(), StageError::None);
-    const auto put = [this, flushed, &outcome](std::size_t i) {
+    std::vector<int> outcomeErrno(m_waiting.size(), 0);
+    const auto put = [this, flushed, &outcome, &outcomeErrno](std::size_t i) {
         const Waiting& w = m_waiting[i];
         if (flushed && RenameInto(w.temp, w.target, w.bNoReplace))
             return;
         outcome[i] = !flushed ? StageError::FlushFailed : errno == EEXIST ? StageError::TargetExists
                                                                             : StageError::WriteFailed;
+        if (outcome[i] == StageError::WriteFailed)
+            outcomeErrno[i] = errno;
         ::unlink(w.temp.c_str());
     };
     if (m_nWorkers > 1 && m_waiting.size() >= kShareRenames) {
@@ -545,7 +556,7 @@ bool vdStagedCopies::Flush()
     for (std::size_t i = 0; i < m_waiting.size(); ++i) {
         const Waiting& w = m_waiting[i];
         if (outcome[i] != StageError::None) {
-            Fail(outcome[i], w.target);
+            Fail(outcome[i], w.target, outcomeErrno[i]);
             all = false;
             continue;
         }
@@ -603,12 +614,12 @@ void vdStagedCopies::Discard()
 }
 
 bool CopyOneFile(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
-                 StageError* pError)
+                 wxString* pReason)
 {
     vdStagedCopies one;
     const bool ok = one.Add(sourceNative, targetNative, mtime, false) && one.Flush();
-    if (pError)
-        *pError = one.LastError();
+    if (pReason && !ok)
+        *pReason = one.LastErrorText();
     return ok;
 }
 

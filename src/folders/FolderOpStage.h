@@ -83,6 +83,8 @@ public:
     // Drops what waits, removing its temporary files; copies the workers are writing are waited for first.
     void Discard();
     StageError LastError() const { return m_error; }
+    // The latest reason in words, with the system's own (permission denied, read-only file system) when known.
+    wxString LastErrorText() const;
     // Targets that did not arrive (for the caller's notice).
     const std::vector<std::string>& Failed() const { return m_failed; }
     std::uint64_t BytesWaiting() const { return m_bytes; }
@@ -100,6 +102,7 @@ public:
         unsigned long long dev = 0;
         std::uint64_t size = 0;
         StageError error = StageError::None;
+        int sysError = 0; // errno behind a write failure
         bool bDropped = false; // not written: a discard came first
     };
 
@@ -115,7 +118,7 @@ private:
         Job job;
         Staged staged;
     };
-    void Fail(StageError e, const std::string& target);
+    void Fail(StageError e, const std::string& target, int sysError = 0);
     void Work();
     // Waits for every queued copy, then moves what the workers staged into the waiting list (in the order
     // added) and tells the copies that could not be staged; false when there was one.
@@ -134,6 +137,7 @@ private:
     std::vector<std::string> m_failed;
     std::uint64_t m_bytes = 0;
     StageError m_error = StageError::None;
+    int m_sysError = 0;
 
     // The workers' queue: m_slots[m_next..] wait to start; references stay valid as the deque grows at its end.
     unsigned m_nWorkers = 0;
@@ -151,8 +155,9 @@ private:
 // Stages one copy: the source's bytes, mode and times in a new temporary file beside the target.
 vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job);
 
-// One file copied safely on its own: staged, flushed and renamed; the target keeps its old bytes on any failure.
+// One file copied safely on its own: staged, flushed and renamed; the target keeps its old bytes on any failure,
+// and pReason gets why (as LastErrorText gives it).
 bool CopyOneFile(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
-                 StageError* pError = nullptr);
+                 wxString* pReason = nullptr);
 
 } // namespace vd::folderop

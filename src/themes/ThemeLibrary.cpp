@@ -181,6 +181,14 @@ const Theme* ThemeLibrary::GetCurrent(bool printing) const
     return item.GetTheme();
 }
 
+const Theme* ThemeLibrary::GetNewThemeBase() const
+{
+    for (const auto& item : themes_)
+        if (!item->isClassicTheme_)
+            return item->GetTheme();
+    return nullptr;
+}
+
 bool ThemeLibrary::SetCurrent(const char* name)
 {
     if (!name)

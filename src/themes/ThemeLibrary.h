@@ -85,6 +85,9 @@ public:
     // With printing, the factory default of "Modern Light"; else the current theme (its edited copy while
     // previewing); null when there is none.
     const Theme* GetCurrent(bool printing) const;
+    // The theme a new custom theme starts from, as the new-theme dialog offers it first: the active theme of the
+    // first entry that is not a classic theme; null when there is none.
+    const Theme* GetNewThemeBase() const;
     iterator GetCurrentIterator() { return currentTheme_; }
     void SetCurrentIterator(iterator it) { currentTheme_ = it; }
     bool SetCurrent(const char* name);

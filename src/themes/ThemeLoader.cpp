@@ -80,7 +80,10 @@ std::vector<wxString> ThemeLoader::LoadCustomThemes(const wxString& folder)
 
     for (const wxString& path : traverser.themeFiles) {
         const wxString fileName = wxFileName(path).GetFullName();
-        auto theme = std::make_unique<Theme>();
+        // Read over the theme a new one starts from: what a file cut short does not reach stays readable,
+        // where a blank theme would leave every compare colour black.
+        const Theme* base = ThemeLibrary::Get().GetNewThemeBase();
+        auto theme = base ? std::make_unique<Theme>(*base) : std::make_unique<Theme>();
         if (!theme->Load(LoadThemeFileText(prefix + fileName))) {
             skipped.push_back(wxString::Format(_("The theme file \"%s\" is not a valid theme and was skipped."),
                                                prefix + fileName));

@@ -99,7 +99,11 @@ void hvManageThemesFrame::OnSelectAddExistingTheme(wxCommandEvent&)
         dlgNewTheme::ShowUnusableNameMessageBox(this);
         return;
     }
+    // Read over the theme a new one starts from, as at start-up: a file cut short stays readable.
+    const kortaThemes::Theme* base = library.GetNewThemeBase();
     const auto it = library.Add(name, false);
+    if (base)
+        *(*it)->GetTheme() = *base;
     if (!(*it)->GetTheme()->Load(text)) {
         ErrorBox(this, _("Error processing the file."));
         library.Delete(it);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "folders/FolderOpStage.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "support/RecordingPrompt.h"
+#include "support/SmallDisk.h"
 #include "support/WidePath.h"
 
 namespace {
@@ -142,7 +144,17 @@ TEST(FolderOpCopy, RefusalsLeaveEveryTargetAsItWas)
     }
     EXPECT_EQ(TreeState(dir.path()), before);
     EXPECT_EQ(prompt.asked, 4);
-    EXPECT_EQ(prompt.message, L"Unable to copy file; this file may already exist");
+    // Each box says why on a line of its own under the fixed text: the reason the run's errors record.
+    ASSERT_EQ(prompt.messages.size(), 4u);
+    for (const std::wstring& message : prompt.messages) {
+        const std::wstring head = L"Unable to copy file; this file may already exist\n";
+        ASSERT_EQ(message.substr(0, head.size()), head);
+        const wxString reason(message.substr(head.size()));
+        EXPECT_TRUE(reason.StartsWith("Cannot copy ")) << reason;
+        EXPECT_NE(m.m_sMergeStatErrors.Find(reason), wxNOT_FOUND) << reason;
+    }
+    EXPECT_NE(prompt.messages[0].find(L"the target is not a file"), std::wstring::npos);
+    EXPECT_NE(prompt.messages[1].find(L"lies outside the compared folders"), std::wstring::npos);
     EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 0u);
 
     // In a synchronisation the failure is not asked about and not counted, but the run is told.
@@ -160,6 +172,36 @@ TEST(FolderOpCopy, RefusalsLeaveEveryTargetAsItWas)
     EXPECT_EQ(m.merge_copy(from, okTo, "", "", okUndo, "", 1, nullptr, 2, wxDateTime(), "", ""), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "b/new.txt"));
     EXPECT_NE(m.m_sMergeStatErrors.Find("cannot be listed for the remote server"), wxNOT_FOUND);
+}
+
+// A target folder that refuses writes: the box gives the system's reason, not only the fixed text.
+TEST(FolderOpCopy, ARefusedWriteTellsTheSystemsReason)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f.txt", "new", 5}});
+    vdtest::SmallDisk disk(1 << 20, dir / "b");
+    vdtest::WriteTree(dir / "b", {{"f.txt", "old", 1}});
+    const char* expected = "Permission denied";
+    if (disk.Mounted()) {
+        ASSERT_EQ(::mount(nullptr, (dir / "b").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        expected = "Read-only file system";
+    } else if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder, and no file system can be mounted here";
+    } else {
+        ::chmod((dir / "b").c_str(), 0555);
+    }
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    wxString from = W(dir / "a/f.txt"), to = W(dir / "b/f.txt"), undo = to;
+    EXPECT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(), "", ""), 0);
+    ::chmod((dir / "b").c_str(), 0755);
+    EXPECT_EQ(vdtest::readBytes(dir / "b/f.txt"), "old");
+    ASSERT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message.substr(0, prompt.message.find(L'\n')), L"Unable to copy file; this file may already exist");
+    EXPECT_NE(prompt.message.find(wxString(expected).ToStdWstring()), std::wstring::npos) << prompt.message;
+    EXPECT_NE(m.m_sMergeStatErrors.Find(expected), wxNOT_FOUND);
 }
 
 TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)

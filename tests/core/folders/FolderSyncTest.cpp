@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
@@ -11,6 +15,7 @@
 #include "folders/FolderResult.h"
 #include "folders/SyncRowLayout.h"
 #include "support/RecordingPrompt.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -31,11 +36,14 @@ const std::vector<vdtest::TreeEntry> kRight = {
 
 struct SyncSession {
     vdtest::TempDir dir;
+    std::unique_ptr<vdtest::SmallDisk> diskB; // the right side on a file system of its own, when asked
     CDirModes modes{nullptr, 0, 1};
     vdtest::FolderOpHostStub host;
     Tree a0, b0;
-    SyncSession()
+    explicit SyncSession(bool rightOnItsOwnDisk = false)
     {
+        if (rightOnItsOwnDisk)
+            diskB = std::make_unique<vdtest::SmallDisk>(1 << 20, dir / "b");
         vdtest::WriteTree(dir / "a", kLeft);
         vdtest::WriteTree(dir / "b", kRight);
         a0 = TreeState(dir / "a");
@@ -147,6 +155,99 @@ TEST(FolderSync, EachBuiltInRuleSetPlansItsActionsAndLeavesTheExpectedTrees)
         EXPECT_TRUE(summary.Contains("Synchronization completed.")) << c.rules;
         EXPECT_FALSE(summary.Contains("Errors:")) << c.rules << summary;
     }
+}
+
+// The run acts on every row, the preview shows only what the view's filters let through: work on hidden rows is
+// told (how much, copied and deleted) and done only on Yes; No leaves both trees as they were.
+TEST(FolderSync, WorkOnRowsTheFiltersHideIsAskedAboutFirst)
+{
+    const std::vector<std::string> fullPlan = {"del L ldir", "del L lonly.txt", "<copy rdir/y.txt",
+                                               "<copy older.txt", "<copy ronly.txt"};
+    const struct {
+        const char* name;
+        int hide;   // the view's filter bits
+        int answer; // to the question, when it is asked
+        bool asked, runs;
+    } cases[] = {
+        {"hide unique files, No", 16, wxID_NO, true, false},
+        {"hide unique files, Cancel", 16, wxID_CANCEL, true, false},
+        {"hide unique files, Yes", 16, wxID_YES, true, true},
+        {"hide unique folders, No", 256, wxID_NO, true, false},
+        {"hide same files: nothing hidden has work", 1, wxID_NO, false, true},
+        {"no filter", 0, wxID_NO, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncSession s;
+        s.Choose("Update Right To Left");
+        s.modes.Session().Settings().m_nFilterDirHide = c.hide;
+        vdtest::RecordingPrompt prompt(c.answer);
+        std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
+        EXPECT_EQ(prompt.asked, c.asked ? 1 : 0);
+        if (c.asked && c.hide == 16) { // lonly.txt, ldir/x.txt deleted; ronly.txt, rdir/y.txt copied
+            EXPECT_EQ(prompt.message, L"4 items hidden by the view's filters will be synchronized too: 2 copied, "
+                                      L"2 deleted.\nSynchronize them as well?");
+        }
+        if (!c.runs) {
+            EXPECT_EQ(m, nullptr);
+            EXPECT_EQ(TreeState(s.dir / "a"), s.a0);
+            EXPECT_EQ(TreeState(s.dir / "b"), s.b0);
+            continue;
+        }
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(s.Plan(*m), fullPlan) << "the run keeps every row's work";
+        wxString summary;
+        CDirModes::RunSynchronization(*m, summary);
+        EXPECT_FALSE(TreeState(s.dir / "a").count("lonly.txt"));
+        EXPECT_EQ(TreeState(s.dir / "a").at("ronly.txt"), s.b0.at("ronly.txt"));
+    }
+}
+
+// A side that refuses every write: each copy and delete fails, the tree stays, and the end says how many
+// items failed and why, whether or not the summary is shown.
+TEST(FolderSync, ARunWhoseWorkFailsSaysHowManyItemsFailedAndWhy)
+{
+    SyncSession s(true);
+    const char* reason = "Read-only file system";
+    const std::vector<std::filesystem::path> folders = {s.dir / "b", s.dir / "b/rdir", s.dir / "b/both"};
+    if (s.diskB->Mounted()) {
+        ASSERT_EQ(::mount(nullptr, (s.dir / "b").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    } else if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder, and no file system can be mounted here";
+    } else {
+        reason = "Permission denied";
+        for (const auto& folder : folders)
+            ::chmod(folder.c_str(), 0555);
+    }
+    s.Choose("Update Left To Right");
+    std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(s.Plan(*m).size(), 6u);
+    wxString summary;
+    CDirModes::RunSynchronization(*m, summary);
+    EXPECT_EQ(TreeState(s.dir / "b"), s.b0);
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied + m->m_stMergeStatInfo.uiFilesDeleted +
+                  m->m_stMergeStatInfo.uiFoldersDeleted,
+              0u);
+    EXPECT_TRUE(summary.Contains("Errors:")) << summary;
+    const wxString count = "Folder Synchronization: 6 items could not be copied or deleted.\n";
+    EXPECT_EQ(CDirModes::SyncFailureNote(*m, false), count);
+    const wxString full = CDirModes::SyncFailureNote(*m, true);
+    EXPECT_TRUE(full.StartsWith(count)) << full;
+    for (const char* name : {"ronly.txt", "rdir", "both/n.txt", "ldir/x.txt", "lonly.txt", "newer.txt"})
+        EXPECT_TRUE(full.Contains(name)) << name << " in\n" << full;
+    EXPECT_TRUE(full.Contains(reason)) << full;
+    if (!s.diskB->Mounted())
+        for (const auto& folder : folders)
+            ::chmod(folder.c_str(), 0755);
+
+    // A run that did all its work has nothing to add.
+    SyncSession ok;
+    ok.Choose("Update Left To Right");
+    auto done = ok.modes.PrepareSynchronization(&ok.host);
+    ASSERT_NE(done, nullptr);
+    CDirModes::RunSynchronization(*done, summary);
+    EXPECT_TRUE(CDirModes::SyncFailureNote(*done, true).empty());
 }
 
 TEST(FolderSync, PathEntriesAndStatesWithoutAnEntry)

@@ -262,6 +262,30 @@ TEST_F(Loader, AnOverrideCutShortKeepsTheBuiltInValuesItDoesNotReach)
     }
 }
 
+// A custom theme cut short the same way is read over the theme a new one starts from (the first the new-theme
+// dialog offers), so the compare colours it does not reach stay readable instead of all black.
+TEST_F(Loader, ACustomThemeCutShortKeepsTheNewThemeBaseValuesItDoesNotReach)
+{
+    const Theme& base = *ThemeLibrary::Get().GetNewThemeBase();
+    EXPECT_EQ(&base, ThemeLibrary::Get().begin()->get()->GetTheme());
+    Theme edited = base;
+    edited.windowLayout_.applicationBackground.color_ = Color(1, 2, 3);
+    const std::string whole = edited.Dump();
+    const std::size_t compare = whole.find("<Compare");
+    ASSERT_NE(compare, std::string::npos);
+    dir.write("cut.hv-theme", whole.substr(0, compare) + "<Compare>\n<Color ID=\"ID_TEXT_COMMON12\" Val");
+    ASSERT_TRUE(ThemeLoader::LoadCustomThemes(Wx(dir.path())).empty());
+    const Theme& cut = *Item("cut").GetTheme();
+    EXPECT_EQ(cut.windowLayout_.applicationBackground.color_, Color(1, 2, 3));
+    EXPECT_TRUE(cut.compare_ == base.compare_);
+    EXPECT_NE(cut.compare_.textCompare.matchText.fg_, cut.compare_.textCompare.matchText.bg_);
+    EXPECT_FALSE(cut.isClassicTheme_);
+    // A whole file gives exactly the theme it holds, whatever it is read over.
+    dir.write("whole/whole.hv-theme", Item("Ore").GetTheme()->Dump());
+    ASSERT_TRUE(ThemeLoader::LoadCustomThemes(Wx(dir / "whole")).empty());
+    EXPECT_EQ(Item("whole").GetTheme()->Dump(), Item("Ore").GetTheme()->Dump());
+}
+
 TEST_F(Loader, OverridesBeforeTheBuiltInThemesChangeNothing)
 {
     ThemeLibrary::Done();

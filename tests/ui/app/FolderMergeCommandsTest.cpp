@@ -208,7 +208,15 @@ TEST_F(FolderMergeCommands, ACopyTheTargetFolderRefusesIsToldOnceAndLeavesItAsIt
 
     RecordingPrompt yes(wxID_YES);
     ASSERT_TRUE(RunCommand(*f, ID_MERGE_ACCEPT_FROM_FIRST_TO_SECOND));
-    EXPECT_EQ(Asked(yes, L"Unable to copy file; this file may already exist"), 1u) << "two failed copies, told once";
+    // Told once for both, with the system's reason on a line of its own under the fixed text.
+    const std::wstring head = L"Unable to copy file; this file may already exist\n";
+    const auto told = std::count_if(yes.messages.begin(), yes.messages.end(),
+                                    [&](const std::wstring& m) { return m.rfind(head, 0) == 0; });
+    EXPECT_EQ(told, 1) << "two failed copies, told once";
+    const std::wstring reason = disk.Mounted() ? L"Read-only file system" : L"Permission denied";
+    EXPECT_TRUE(std::any_of(yes.messages.begin(), yes.messages.end(), [&](const std::wstring& m) {
+        return m.rfind(head, 0) == 0 && m.find(reason, head.size()) != std::wstring::npos;
+    })) << "the reason is shown";
     EXPECT_EQ(Bytes(right / "one.txt"), "old one");
     EXPECT_EQ(Bytes(right / "two.txt"), "old two");
     EXPECT_EQ(Listing(right), (std::vector<std::string>{"one.txt", "two.txt"})) << "nothing left beside them";

@@ -5,7 +5,11 @@
 
 #include <glib.h>
 
+#include <fstream>
 #include <functional>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -20,6 +24,7 @@
 #include <wx/statusbr.h>
 
 #include "FolderSessionPageFixture.h"
+#include "support/SmallDisk.h"
 #include "app/DefaultRules.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
@@ -178,6 +183,95 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
     // Switched back, the session is a folder compare again.
     Check(f->View<vdFolderView>().SyncFolderCheck(), false);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+}
+
+// With "Hide unique files" on, "Update Right To Left" would delete a file on the left only that the view never
+// showed: the user is asked first, and No leaves both sides and the session as they were.
+TEST_F(FolderSyncControls, HiddenRowsWithWorkAreAskedAboutBeforeTheRun)
+{
+    const std::string a = Tree("a", {{"changed.txt", "left"}, {"newfile.dat", "only here"}});
+    const std::string b = Tree("b", {{"changed.txt", "right, newer"}});
+    SameTimes(a);
+    SameTimes(b);
+    SameTimes(fs::path(b) / "changed.txt", 1700000500);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    vdFolderView& view = f->View<vdFolderView>();
+    Check(view.SyncFolderCheck(), true);
+    Choose(view.SyncRulesCombo(), "Update Right To Left");
+    f->GetSessionDetails()->SetFilterDirHide(16, -1); // "Hide unique files"
+    view.UpdateTreeItems();
+    ASSERT_FALSE(Row(view.FolderTree(1), "newfile.dat").IsOk()) << "the view hides it";
+    ASSERT_TRUE(Row(view.FolderTree(1), "changed.txt").IsOk());
+    {
+        RecordingPrompt no(wxID_NO);
+        Click(view.SyncStartButton());
+        ASSERT_EQ(no.asked, 1);
+        EXPECT_EQ(no.message, L"1 item hidden by the view's filters will be synchronized too: 0 copied, 1 deleted.\n"
+                              L"Synchronize it as well?");
+        EXPECT_FALSE(view.FolderOpRunning());
+        EXPECT_EQ(Bytes(fs::path(a) / "newfile.dat"), "only here");
+        EXPECT_EQ(Bytes(fs::path(a) / "changed.txt"), "left");
+        EXPECT_TRUE(view.SyncStartButton()->IsEnabled()) << "nothing ran: Start is offered again";
+    }
+    RecordingPrompt yes(wxID_YES);
+    Click(view.SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !view.FolderOpRunning() && f->m_bComparisonCompleted; }));
+    EXPECT_EQ(yes.asked, 1);
+    EXPECT_FALSE(fs::exists(fs::path(a) / "newfile.dat")) << "Yes runs the sync as planned";
+    EXPECT_EQ(Bytes(fs::path(a) / "changed.txt"), "right, newer");
+}
+
+// A side that refuses writes: the run's copies and deletes fail. With its log off the run still says at its end
+// how many items failed and why, and the fresh compare shows the work as not done.
+TEST_F(FolderSyncControls, ARunWhoseWorkFailedSaysSoWithoutItsLog)
+{
+    SmallDisk disk(1 << 20);
+    const fs::path right = disk.Mounted() ? disk.path() : dir_.path() / "right";
+    fs::create_directories(right);
+    std::ofstream(right / "changed.txt", std::ios::binary) << "older";
+    std::ofstream(right / "right-only.txt", std::ios::binary) << "R";
+    const std::string a = Tree("a", {{"changed.txt", "newer on the left"}, {"left-only.txt", "L"}});
+    SameTimes(a);
+    SameTimes(right);
+    SameTimes(fs::path(a) / "changed.txt", 1700000500); // left is newer
+    vdMDIChildFrame* f = Open({a, right.string()});
+    ASSERT_NE(f, nullptr);
+    f->GetSessionDetails()->m_bSyncShowLogInOutWnd = 0;
+    std::string reason = "Permission denied";
+    if (disk.Mounted()) {
+        ASSERT_EQ(::mount(nullptr, right.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        reason = "Read-only file system";
+    } else if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder, and no file system can be mounted here";
+    } else {
+        fs::permissions(right, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
+    Choose(f->View<vdFolderView>().SyncRulesCombo(), "Update Left To Right");
+    ASSERT_TRUE(f->View<vdFolderView>().SyncStartButton()->IsEnabled());
+    Click(f->View<vdFolderView>().SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !f->View<vdFolderView>().FolderOpRunning() && f->m_bComparisonCompleted; }));
+    EXPECT_EQ(Bytes(right / "changed.txt"), "older");
+    EXPECT_TRUE(fs::exists(right / "right-only.txt"));
+    EXPECT_FALSE(fs::exists(right / "left-only.txt"));
+
+    const std::string out = OutputText();
+    EXPECT_NE(out.find("Folder Synchronization: 3 items could not be copied or deleted."), std::string::npos) << out;
+    for (const std::string& line : {std::string("changed.txt"), std::string("left-only.txt"),
+                                    std::string("right-only.txt"), reason})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+    EXPECT_EQ(out.find("Synchronization completed."), std::string::npos) << "the log itself stays off";
+
+    // Compared again: the work is still to do, so the rows keep their actions and Start stays offered.
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->View<vdFolderView>().FolderOpRunning(); }));
+    EXPECT_FALSE(f->GetSessionDetails()->m_bSame);
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "left-only.txt").IsOk());
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(2), "right-only.txt").IsOk());
+    if (!disk.Mounted())
+        fs::permissions(right, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // Ticking " Sync Folders" adds the action column to both panes: it lies whole inside each pane, wide enough

@@ -425,6 +425,14 @@ TEST_F(ManageThemes, ImportAddsAValidFileAndRefusesTheRest)
     EXPECT_EQ(kortaThemes::FindThemeNamed(library, "Junk"), library.end());
     EXPECT_EQ((*library.GetCurrentIterator())->name_, "Night Sky");
     EXPECT_FALSE(std::filesystem::exists(dir / "custom/Junk.hv-theme"));
+
+    // A file cut short in its compare colours keeps those of the theme a new one starts from, not black.
+    const Theme base = *ThemeLibrary::Get().GetNewThemeBase();
+    const std::string whole = source.Dump();
+    dir.write("in/Cut.hv-theme", whole.substr(0, whole.find("<Compare")) + "<Compare>\n<Color ID=\"ID_TEXT_COMMON12\" Val");
+    EXPECT_TRUE(import("Cut.hv-theme").empty());
+    EXPECT_TRUE(Item("Cut").GetTheme()->compare_ == base.compare_);
+    EXPECT_TRUE(Item("Cut").GetTheme()->windowLayout_ == source.windowLayout_);
 }
 
 TEST_F(ManageThemes, AClosedWindowDropsTheCopiesAndGoesBackToTheAppliedTheme)

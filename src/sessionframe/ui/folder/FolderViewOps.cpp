@@ -231,6 +231,11 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
     m_folderOp.join();
     const bool refreshWanted = m_folderOpHost && m_folderOpHost->m_bRefreshWanted;
     const wxString errors = m_folderOpData ? m_folderOpData->m_sMergeStatErrors : wxString();
+    // The summary lists the errors only when the session shows the sync's log.
+    const wxString syncFailures =
+        m_folderOpData && iMode == kRunSync && Record()
+            ? CDirModes::SyncFailureNote(*m_folderOpData, !Record()->m_bSyncShowLogInOutWnd)
+            : wxString();
     m_folderOpData.reset();
     m_folderOpHost.reset();
     m_frame.in_progress = false;
@@ -256,6 +261,9 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
         }
         if (host && d.m_bSyncShowLogInOutWnd)
             host->WriteToOutput(m_sFolderSyncSummary.ToStdWstring());
+        // Without its log a run that failed on some items would look like one that did them all.
+        if (host && !syncFailures.empty())
+            host->WriteToOutput(syncFailures.ToStdWstring());
         // A synchronisation always compares again at its end.
         CompareFoldersAfresh();
         return;
