@@ -266,6 +266,7 @@ TEST_F(TextModesSave, ASavedConvertedPaneNeverPutsItsTextOverTheDocument)
     // Beside each document lies a paper.txt of the user's own, which must stay as it is too.
     const Case cases[] = {
         {"paper.pdf", 4, "paper1.txt", "paper1.txt"},
+        {"book.xlsx", 2, "book1.xlsx", "book1.xlsx"},
         {"notes.docx", 1, "notes.docx", nullptr},
     };
     for (const Case& c : cases) {
