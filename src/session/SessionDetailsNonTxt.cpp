@@ -23,9 +23,13 @@ constexpr unsigned char kLiteFirstSheet = 2;
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= 3; }
 
+// 0 for a file that is not there: asking the toolkit for its times would report an error to the user.
 std::time_t ModificationTime(const std::wstring& path)
 {
-    const wxDateTime t = wxFileName(path).GetModificationTime();
+    const wxFileName name(path);
+    if (!name.FileExists())
+        return 0;
+    const wxDateTime t = name.GetModificationTime();
     return t.IsValid() ? t.GetTicks() : 0;
 }
 
@@ -184,7 +188,9 @@ int vdSessionDetails::IsNonTXTSaved(unsigned char btFrameNum, unsigned short wTy
     CNonTxtConverter converter(slot, kind, false, document, SlotPath(slot), false, m_bEmptyFile, session);
     if (converter.ConvertFile() != 0)
         return -1;
-    m_tFileDate[i] = ModificationTime(document);
+    // A document gone meanwhile keeps the date remembered for it.
+    if (const std::time_t written = ModificationTime(document))
+        m_tFileDate[i] = written;
     return 1;
 }
 

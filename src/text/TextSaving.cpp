@@ -13,6 +13,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/files/UniqueNames.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/ForbidChangeDetection.h"
 #include "foundation/services/Prompt.h"
@@ -28,6 +29,9 @@
 namespace {
 
 std::wstring Caption() { return wxGetTranslation("Veldane").ToStdWstring(); }
+
+// The converted-document kind of a word-processing document, which is read first when a name has several.
+constexpr unsigned short kWordDocumentKind = 1;
 
 // The merged table a pane's text is written from.
 unsigned char TableOfPane(int pane, int viewMode)
@@ -167,6 +171,19 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         else if (choice.alias[slot])
             choice.aliasNames[slot] = d->GetAlias(pane);
     }
+    // A converted document whose save writes the text back over it (a PDF, a workbook) is offered a name of
+    // its own (a PDF a text file beside it), so that accepting the dialog never puts plain text over the
+    // document; each name is kept clear of those already offered to the other panes. A word-processing
+    // document takes nothing back and keeps its name.
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!d->m_wNonTXT[slot] || (d->m_wNonTXT[slot] & kWordDocumentKind))
+            continue;
+        wxString document(choice.names[slot]);
+        wxString others[2] = {choice.names[(slot + 1) % 3], choice.names[(slot + 2) % 3]};
+        choice.names[slot] = korta_util::CreateFileName(document, d->m_wNonTXT[slot], &others[0], &others[1], true,
+                                                         false)
+                                 .ToStdWstring();
+    }
     // The boxes start ticked for the panes with merges or edits not yet saved.
     const unsigned char undo = m_tm.m_editUndo.GetUndoFrames();
     vd::stTextFrameState& state = m_tm.m_pParentSession->TextState();
@@ -222,7 +239,11 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         const std::wstring target = remote                ? d->m_stFTPData[slot]._sLocalFTPDir
                                     : d->m_wNonTXT[slot] ? d->GetFileName(pane)
                                                          : choice.names[slot];
-        saved[slot] = WritePane(pane, table, target) && WriteBackIntoDocument(*d, pane) &&
+        const bool written = WritePane(pane, table, target);
+        // The document now stands for the name chosen in the dialog, which takes the text back.
+        if (written && d->m_wNonTXT[slot])
+            d->SetNonTXTName(static_cast<unsigned char>(pane), choice.names[slot].c_str());
+        saved[slot] = written && WriteBackIntoDocument(*d, pane) &&
                       (!remote || vd::UploadRemoteCopy(*d, pane, choice.ftpNames[slot], Caption()));
         anyFailed = anyFailed || !saved[vd::ZeroBasedOf(pane)];
         return saved[vd::ZeroBasedOf(pane)];

@@ -9,6 +9,7 @@
 
 #include "foundation/files/FileTests.h"
 #include "foundation/files/ReadOnlyOverwrite.h"
+#include "foundation/files/UniqueNames.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
@@ -133,13 +134,23 @@ int CTextSaving::SaveActivePaneAs()
         m_tm.m_pParentSession->SaveRemoteFileAs(pane);
         return 0;
     }
+    // A converted document's working text lies in the session's temporary folder, which goes with the session;
+    // the dialog offers a free name beside the document instead (a PDF a text file of its name).
+    const unsigned short kind = d->m_wNonTXT[vd::ZeroBasedOf(pane)];
     std::wstring target = d->GetFileName(pane);
+    if (kind) {
+        wxString document(d->GetNonTXTName(pane));
+        target = korta_util::CreateFileName(document, kind, nullptr, nullptr, false, false).ToStdWstring();
+    }
     if (!m_tm.m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
         return 0;
     std::wstring written = d->GetFileName(pane);
     int answer = 0, result = 0;
     if (!SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
         return 0;
+    // The pane now shows the text file it was saved to, no longer the document it was read from.
+    if (kind)
+        d->ResetNonTXTData(vdSessionDetails::kAllNonTXTKinds, static_cast<unsigned char>(pane), true);
     d->SetFileName(pane, written);
     return 1;
 }

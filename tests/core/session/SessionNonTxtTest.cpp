@@ -10,6 +10,7 @@
 #include "foundation/files/TextFile.h"
 #include "session/CompareSession.h"
 #include "support/DocumentFixtures.h"
+#include "support/LogCapture.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 
@@ -241,6 +242,20 @@ TEST_F(SessionNonTxt, ASavedDocumentKeepsItsFileAndASavedPdfBecomesTheText)
     EXPECT_EQ(prompt.asked, 0);
 }
 
+TEST_F(SessionNonTxt, ADocumentGoneBeforeItsSaveIsNotAskedForItsTime)
+{
+    // A word-processing document takes no text back, so its save stands even when the file was moved away
+    // meanwhile; it is not an error, and the remembered date is not wiped.
+    vdtest::RecordingPrompt prompt;
+    ASSERT_EQ(Open(1, "report.DOCX"), 1);
+    d_.m_tFileDate[0] = 12345;
+    std::filesystem::remove(dir_ / "report.DOCX");
+    const vdtest::LogCapture log;
+    EXPECT_EQ(d_.IsNonTXTSaved(1, d_.m_wNonTXT[0]), 1);
+    EXPECT_EQ(log.text.ToStdString(), "") << "nothing is reported about the missing file's times";
+    EXPECT_EQ(d_.m_tFileDate[0], 12345);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "report.DOCX")) << "no file is made in its place";
+}
 TEST_F(SessionNonTxt, AReopenedFileReadsTheConvertedTextAndItsEncoding)
 {
     ASSERT_TRUE(vdtest::MakeDocx(dir_ / "accented.docx", vdtest::WordBodyXml({vdtest::WordRun("caf\xC3\xA9 \xE2\x98\x83")})));

@@ -243,6 +243,7 @@ public:
     // The save-as dialog: saveAsName when set, else Cancel.
     bool ChooseSaveName(int, std::wstring& path) override
     {
+        saveAsOffered = path;
         if (saveAsName.empty())
             return false;
         path = saveAsName;
@@ -372,6 +373,7 @@ public:
     vd::stSaveFilesChoice shownChoice;
     int saveDialogs = 0;
     std::wstring saveAsName;
+    std::wstring saveAsOffered; // the name the save-as dialog was opened with
     int saveAsCommands = 0;
     int exAnswer = wxID_YES, exAsked = 0;
     bool tickDoNotShow = false, failTempFiles = false;

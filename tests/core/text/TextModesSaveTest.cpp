@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -252,4 +253,53 @@ TEST_F(TextModesSave, TheSaveCommandKeepsTheMergesWhenAWriteFails)
     EXPECT_EQ(s.tm.Saving().OnUpdateMSave(), 1);
     EXPECT_EQ(s.frame.record.GetFileName(2), s.paths[1]);
     EXPECT_FALSE(s.frame.inProgress);
+}
+
+TEST_F(TextModesSave, ASavedConvertedPaneNeverPutsItsTextOverTheDocument)
+{
+    struct Case {
+        const char* document;
+        unsigned short kind;
+        const char* offered; // the name the dialog offers; the pane stands for it after the save
+        const char* textGoesTo; // where the merged text lands beside the document, if anywhere
+    };
+    // Beside each document lies a paper.txt of the user's own, which must stay as it is too.
+    const Case cases[] = {
+        {"paper.pdf", 4, "paper1.txt", "paper1.txt"},
+        {"book.xlsx", 2, "book1.xlsx", "book1.xlsx"},
+        {"notes.docx", 1, "notes.docx", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        vdtest::TextSession s;
+        // Pane 1 holds the document's text in its working file.
+        ASSERT_TRUE(s.Open("1\n2\n3\n", "1\nX\n3\n"));
+        const std::string documentBytes = "the document's own bytes\n";
+        const std::wstring document = s.dir.write(c.document, documentBytes).wstring();
+        const std::wstring ownText = s.dir.write("paper.txt", "keep\n").wstring();
+        const std::wstring folder = s.dir.path().wstring() + L"/";
+        const std::wstring offered = folder + std::wstring(c.offered, c.offered + std::strlen(c.offered));
+        s.frame.record.m_wNonTXT[0] = c.kind;
+        s.frame.record.SetNonTXTName(1, document.c_str());
+        s.tm.SwitchPanes(1);
+        s.tm.OnGoNext(false, false, false);
+        s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.RunUntilCompared());
+
+        vdtest::RecordingPrompt prompt(wxID_YES);
+        s.frame.answerSaveFiles = [](vd::stSaveFilesChoice&) {};
+        s.tm.Saving().OnMSave(0);
+        ASSERT_TRUE(s.frame.RunUntilCompared());
+        EXPECT_EQ(prompt.asked, 1) << "the user is told that only the text is kept";
+        EXPECT_EQ(s.frame.shownChoice.names[0], offered);
+        EXPECT_EQ(Bytes(document), documentBytes) << "the document is not replaced by its text";
+        EXPECT_EQ(Bytes(ownText), "keep\n");
+        if (c.textGoesTo) {
+            EXPECT_EQ(Bytes(folder + std::wstring(c.textGoesTo, c.textGoesTo + std::strlen(c.textGoesTo))),
+                      "1\nX\n3\n");
+        }
+        EXPECT_EQ(Bytes(s.paths[0]), "1\nX\n3\n") << "the pane's working text holds the merge";
+        EXPECT_EQ(s.frame.record.GetNonTXTName(1), offered);
+        EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 0) << "the merge counts as saved";
+    }
 }

@@ -125,3 +125,32 @@ TEST_F(TextSaveAs, SaveAsOfTheActivePaneAsksBeforeReplacingAndThenTakesTheName)
         EXPECT_EQ(s.frame.GetSessionDetails()->GetFileName(2), replace == wxID_YES ? other : s.paths[1]);
     }
 }
+
+TEST_F(TextSaveAs, SaveAsOfAPdfPaneOffersATextNameBesideItAndThenShowsThatFile)
+{
+    vdtest::TextSession s;
+    // Pane 1 holds the text of paper.pdf in its working file.
+    ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
+    const std::string pdfBytes = "%PDF-1.4\n% the document itself\n";
+    const std::wstring pdf = s.dir.write("paper.pdf", pdfBytes).wstring();
+    s.frame.record.m_wNonTXT[0] = 4;
+    s.frame.record.SetNonTXTName(1, pdf.c_str());
+    s.tm.SwitchPanes(1);
+    s.tm.OnGoNext(false, false, false);
+    s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+
+    const std::wstring chosen = s.dir.path().wstring() + L"/chosen.txt";
+    s.frame.saveAsName = chosen;
+    s.tm.m_nActiveView = 1;
+    vdtest::RecordingPrompt prompt;
+    EXPECT_EQ(s.tm.Saving().SaveActivePaneAs(), 1);
+    EXPECT_EQ(s.frame.saveAsOffered, s.dir.path().wstring() + L"/paper.txt")
+        << "not the session's temporary working file";
+    EXPECT_EQ(Bytes(chosen), "1\nX\n");
+    EXPECT_EQ(Bytes(pdf), pdfBytes);
+    vdSessionDetails* d = s.frame.GetSessionDetails();
+    EXPECT_EQ(d->GetFileName(1), chosen);
+    EXPECT_EQ(d->m_wNonTXT[0], 0) << "the pane shows the saved text file, not the PDF";
+    EXPECT_EQ(d->SelectFileName(1, 0), chosen);
+}
