@@ -9,6 +9,15 @@
 
 namespace {
 
+// Only a command line that names files or folders has something to compare.
+bool HasPathParameters(const vdCmdLineOptions& o)
+{
+    for (const auto& [type, paths] : o.mapPaths)
+        if (!paths.empty())
+            return true;
+    return false;
+}
+
 // Opens what the command line asks for; target is the session its options and paths went to.
 bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp,
                             vdSessionSetup*& target)
@@ -53,6 +62,9 @@ bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, boo
     vdSessionSetup* target = nullptr;
     const bool opened = OpenCommandLineSession(processor, opener, bOnStartUp, target);
     opener.StartupSessionDone(target);
+    // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that.
+    if (!bOnStartUp && target && HasPathParameters(processor.m_cmdLineOptions))
+        opener.StartHandedOverCompare();
     return opened;
 }
 

@@ -92,6 +92,7 @@ xmlDoc* CToolbarCfgFile::Parse()
         xmlFreeDoc(doc);
         return nullptr;
     }
+    m_damaged = !wellFormed;
     if (!wellFormed)
         m_notices.push_back(_("The toolbar data file is damaged: the toolbars before the damage are read."));
     return doc;

@@ -38,6 +38,8 @@ public:
     bool IsReady() const { return m_ready; }
     // What the last operations found wrong, in the order found, for the user to read.
     const std::vector<wxString>& Notices() const { return m_notices; }
+    // The last parse met damage and read only what stood before it.
+    bool IsDamaged() const { return m_damaged; }
 
     bool m_ready = false;
     wxString m_toolbarConfigFilePath;
@@ -50,6 +52,7 @@ private:
     const CommandObjectMap* m_toolCommands = nullptr;
     CommandImagePosition m_imagePosition = nullptr;
     std::vector<wxString> m_notices;
+    bool m_damaged = false;
 };
 
 namespace korta_util {

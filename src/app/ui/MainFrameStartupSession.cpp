@@ -3,6 +3,7 @@
 
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "folders/ui/DirTreeFrame.h"
@@ -84,4 +85,9 @@ void VeldaneXFrame::StartupSessionDone(vdSessionSetup* target)
         box->SetFocus();
     }
     ShowCommandLineFolders(*session);
+}
+
+void VeldaneXFrame::StartHandedOverCompare()
+{
+    VeldaneXApp::StartStartupSession(this);
 }

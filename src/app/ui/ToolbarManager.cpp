@@ -154,13 +154,18 @@ void CToolbarManager::GenerateDefaultToolbars(ToolbarDataMap& toolbarDataMapIn) 
     }
 }
 
-void CToolbarManager::ReplaceWithBuiltInToolbars(const wxString& why)
+wxString CToolbarManager::KeepFileAside() const
 {
-    // The user's own file is kept beside the new one, so that nothing of it is lost.
     std::ifstream in(korta_util::PathToNative(m_toolbarConfigFilePath), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    const wxString kept = bytes.empty() ? wxString() : korta_util::KeepUserFileAside(m_toolbarConfigFilePath, bytes);
+    return bytes.empty() ? wxString() : korta_util::KeepUserFileAside(m_toolbarConfigFilePath, bytes);
+}
+
+void CToolbarManager::ReplaceWithBuiltInToolbars(const wxString& why)
+{
+    // The user's own file is kept beside the new one, so that nothing of it is lost.
+    const wxString kept = KeepFileAside();
     m_notices.push_back(kept.empty() ? why : why + " " + wxString::Format(_("Your file is kept as %s."), kept));
     GenerateDefaultToolbars(m_toolbarDataMap);
     SaveToolbars();
@@ -184,8 +189,13 @@ bool CToolbarManager::LoadToolbars()
     for (const wxString& notice : file.Notices())
         if (std::find(m_notices.begin(), m_notices.end(), notice) == m_notices.end())
             m_notices.push_back(notice);
-    if (!m_toolbarDataMap.empty())
+    if (!m_toolbarDataMap.empty()) {
+        // The toolbars read are written back alone: what stood after the damage survives only in the copy.
+        if (file.IsDamaged())
+            if (const wxString kept = KeepFileAside(); !kept.empty())
+                m_notices.push_back(wxString::Format(_("Your file is kept as %s."), kept));
         return true;
+    }
     if (!exists) {
         // A first run: the built-in toolbars, written to a new file, without a word.
         GenerateDefaultToolbars(m_toolbarDataMap);

@@ -113,6 +113,8 @@ private:
     bool MakeItem(const wxString& idName, CToolbarItem& item) const;
     // The built-in toolbars in the model and the file, the user's file kept aside and why told.
     void ReplaceWithBuiltInToolbars(const wxString& why);
+    // Copies the user's file beside it before the program writes over it; the copy's path, empty when none.
+    wxString KeepFileAside() const;
 
     TBDisplayMode m_displayMode = SMALL_MODE;
     wxString m_toolbarConfigFilePath;

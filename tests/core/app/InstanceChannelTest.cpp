@@ -178,6 +178,7 @@ TEST(InstanceHandover, CommandLineIsParsedAgainstTheSendersFolder)
     EXPECT_EQ(d.GetFileName(2), wxString::FromUTF8(tree / "a b.txt").ToStdWstring());
     EXPECT_EQ(d.m_stTMSIgnoreOptions.m_bIgnoreCase, 1);
     EXPECT_EQ(last, 3);
+    EXPECT_EQ(sessions.HandedOverCompares(), 1) << "the files handed over are compared at once";
 }
 
 TEST(InstanceHandover, NewSessionRequestsStopAtTheLimit)
@@ -195,6 +196,7 @@ TEST(InstanceHandover, NewSessionRequestsStopAtTheLimit)
     HandleInstanceRequest(BuildInstanceRequest({tree / "text.txt", tree / "text2.txt"}, false, "/"), processor,
                           sessions, last);
     EXPECT_EQ(sessions.OpenSessionCount(), kMaxHandedOverSessions);
+    EXPECT_EQ(sessions.HandedOverCompares(), 0) << "new empty sessions and files refused at the limit compare nothing";
 }
 
 TEST(InstanceHandover, RejectedCommandLineOpensNothing)
@@ -204,6 +206,7 @@ TEST(InstanceHandover, RejectedCommandLineOpensNothing)
     int last = 3;
     HandleInstanceRequest(BuildInstanceRequest({"-nosuch", "a"}, false, "/"), processor, sessions, last);
     EXPECT_EQ(sessions.OpenSessionCount(), 0);
+    EXPECT_EQ(sessions.HandedOverCompares(), 0);
 }
 
 } // namespace

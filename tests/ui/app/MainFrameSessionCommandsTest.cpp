@@ -257,6 +257,24 @@ TEST_F(MainFrameSessionCommands, ClosingTheSessionEndsItsLongTextReport)
     EXPECT_EQ(text.find("\n" + half + "\t  \t" + half + "\n"), std::string::npos);
 }
 
+// Files a later invocation hands over compare in a tab of their own, with nothing else to start them, and the
+// session open before keeps its files.
+TEST_F(MainFrameSessionCommands, FilesHandedOverCompareInTheirOwnTab)
+{
+    const std::string a = Write("a.txt", "one\n"), b = Write("b.txt", "one\n");
+    const std::string c = Write("c.txt", "x\ny\n"), d = Write("d.txt", "x\nY\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(Page(0) && WaitForCompare(Page(0)));
+    ASSERT_TRUE(RunCommandLine({c, d}));
+    ASSERT_EQ(frame_->GetSessionsCount(), 2);
+    vdMDIChildFrame* handed = Page(1)->GetSessionFrame();
+    ASSERT_TRUE(WaitForCompare(handed)) << "the handed-over files were not compared";
+    EXPECT_EQ(Held(handed, 2, 1), "Y");
+    EXPECT_EQ(Page(0)->GetSessionFrame()->GetSessionDetails()->GetFileName(2), wxString(b).ToStdWstring());
+}
+
 // A table session's save commands write its report, in text and as a page.
 TEST_F(MainFrameSessionCommands, ATableSessionSavesItsReports)
 {

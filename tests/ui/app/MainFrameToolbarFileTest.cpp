@@ -180,5 +180,26 @@ TEST_F(ToolbarFile, AnOlderOrUnreadableFileGivesWayToTheBuiltInToolbarsKeptAside
     }
 }
 
+// A file cut short gives the toolbars before the cut; the program writes the file back with those alone, so the
+// user's whole file is kept aside first and the notice says where.
+TEST_F(ToolbarFile, ATruncatedFileKeepsTheToolbarsBeforeTheCutAndTheWholeFileAside)
+{
+    const wxString path = korta_util::GetToolConfigXmlPath();
+    const std::string bytes = "<?xml version=\"1.0\"?>\n<VDX_MENU_TOOL version=\"18\">\n \n<ToolBar>\n"
+                              "<ToolBarName Label=\"Main\">\n"
+                              "<ToolbarID IDValue = \"{BDA84DD9-F4EB-4698-83C5-1E2B952F9AB0}\" />\n"
+                              "<CommandItem IDName =\"ID_FILE_SAVE_CHANGES_TB\" />\n</ToolBarName>\n"
+                              "<ToolBarName Label=\"Mine\">\n"
+                              "<ToolbarID IDValue = \"{11111111-2222-3333-4444-555555555555}\" />\n"
+                              "<CommandItem IDName =\"ID_EDIT_FI";
+    Write(path, bytes);
+    StartFrame();
+    EXPECT_EQ(frame_->Menus().GetToolbarNames(), (std::vector<wxString>{"Main", "Mine"}));
+    EXPECT_EQ(Tools("Main"), (std::vector<int>{ID_FILE_SAVE_CHANGES_TB}));
+    EXPECT_NE(Output().find("damaged"), std::string::npos) << Output();
+    EXPECT_EQ(Read(path + ".old"), bytes) << "the user's file was overwritten without a copy";
+    EXPECT_NE(Output().find("ToolConfig.xml.old"), std::string::npos) << Output();
+}
+
 } // namespace
 } // namespace vdtest
