@@ -329,13 +329,16 @@ TEST_P(RemoteSaveAs, AFileInTheServersTopFolderIsOfferedThere)
 // window thread would otherwise never answer.
 TEST_P(RemoteSaveAs, ASessionClosedWhileItsServerFileIsFetchedCloses)
 {
-    if (Case().kind != SessionKind::Text)
-        GTEST_SKIP() << "one session kind shows it";
+    if (Case().kind == SessionKind::Table)
+        GTEST_SKIP() << "a table session reads its sides before its compare starts";
     vdMDIChildFrame* f = OpenOnServer();
     ASSERT_NE(f, nullptr);
-    remote_->Write(Name("third"), "three\n");
+    remote_->Write(Name("third"), Case().left);
     frame_->FileLoads().LoadFileToFrame(1, wxString::FromUTF8(Url(Name("third"))), "ACC", 0);
-    ASSERT_TRUE(f->IsCompareRunning());
+    if (Case().kind == SessionKind::Binary)
+        ASSERT_TRUE(f->GetView<vdBinaryView>()->IsRunning());
+    else
+        ASSERT_TRUE(f->IsCompareRunning());
     frame_->GetNotebook()->DeletePage(0);
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u);
 }

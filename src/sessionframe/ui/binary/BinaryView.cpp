@@ -678,7 +678,8 @@ bool vdBinaryView::FetchRemote(int pane, const std::wstring& remote, std::wstrin
         return false;
     vd::SetRemoteFile(*d, pane, remote);
     wxString why;
-    if (!vd::FetchRemoteFile(*d, pane, why)) {
+    // The session's closing ends the wait: the window thread that would take the answer joins this worker then.
+    if (!vd::FetchRemoteFile(*d, pane, why, &m_frame.m_bRemoteWaitsEnd)) {
         error = vd::NotDownloadedText(remote, why).ToStdWstring();
         return false;
     }
