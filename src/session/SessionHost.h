@@ -58,6 +58,9 @@ public:
     virtual void SetGitSessionIcon(int /*iSessionId*/, const std::wstring& /*path*/) {}
     // From any thread: the request is handled later on the main thread, for its session if that is still open.
     virtual void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> /*request*/) {}
+    // The file's text in the main frame's preview pane (an empty path clears it); bUserAction when a click asked
+    // for it.
+    virtual void PreviewFile(const std::wstring& /*path*/, bool /*bUserAction*/) {}
 };
 
 // The installed host, or null.

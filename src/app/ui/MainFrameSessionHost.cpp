@@ -62,6 +62,11 @@ void MainFrameSessionHost::WriteToOutput(const std::wstring& text)
     m_frame->DockedPanes().WriteToOutput(text, nullptr, false);
 }
 
+void MainFrameSessionHost::PreviewFile(const std::wstring& path, bool bUserAction)
+{
+    m_frame->DockedPanes().SetPreviewText(path.empty() ? nullptr : path.c_str(), bUserAction);
+}
+
 bool MainFrameSessionHost::IsVDxClosed() const { return VeldaneXFrame::IsVDxClosed(); }
 
 bool MainFrameSessionHost::LoadDroppedItem(int iPane, int iMode, const std::wstring& path)

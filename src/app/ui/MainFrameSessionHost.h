@@ -46,6 +46,7 @@ public:
     void SetGitSessionIcon(int iSessionId, const std::wstring& path) override;
     // The branch browser takes reviews again.
     void ResetLoaingSession() override;
+    void PreviewFile(const std::wstring& path, bool bUserAction) override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

@@ -21,6 +21,9 @@ public:
     virtual bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) = 0;
     // A right click on a row: its sides are offered for a later open.
     virtual void FolderRowRightClicked(int /*pane*/, const wxTreeItemId& /*item*/) {}
+    // The user clicked a pane's rows (bUserAction) or moved its selection with the keys: the selected row's file
+    // on that side is previewed.
+    virtual void PreviewFolderRow(int /*pane*/, bool /*bUserAction*/) {}
     // A pane scrolled: the others take its vertical position.
     virtual void FolderPaneScrolled(int pane, int iPosition) = 0;
     // The header of a pane was clicked on a column.

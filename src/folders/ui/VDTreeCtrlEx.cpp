@@ -81,6 +81,8 @@ CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHos
             main->Bind(type, &CVDTreeCtrlEx::OnMainScrolled, this);
         main->Bind(wxEVT_MOUSEWHEEL, &CVDTreeCtrlEx::OnMainWheel, this);
         main->Bind(wxEVT_LEFT_DOWN, &CVDTreeCtrlEx::OnMainLeftDown, this);
+        main->Bind(wxEVT_LEFT_UP, &CVDTreeCtrlEx::OnMainLeftUp, this);
+        main->Bind(wxEVT_KEY_UP, &CVDTreeCtrlEx::OnMainKeyUp, this);
         main->Bind(wxEVT_MOTION, &CVDTreeCtrlEx::OnMainMotion, this);
         main->Bind(wxEVT_CHAR, &CVDTreeCtrlEx::OnMainChar, this);
     }
@@ -543,6 +545,28 @@ bool CVDTreeCtrlEx::GetCellRect(const wxTreeItemId& item, int iColumn, wxRect& r
     rect.x = main->CalcScrolledPosition(wxPoint(x, 0)).x;
     rect.width = GetColumnWidth(iColumn);
     return rect.width > 0;
+}
+
+void CVDTreeCtrlEx::OnMainLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    if (m_pHost)
+        m_pHost->PreviewFolderRow(m_TreeClassIndex, true);
+}
+
+void CVDTreeCtrlEx::OnMainKeyUp(wxKeyEvent& event)
+{
+    event.Skip();
+    // Only the keys that move the selection; the preview follows it.
+    switch (event.GetKeyCode()) {
+    case WXK_UP: case WXK_DOWN: case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_HOME: case WXK_END:
+    case WXK_NUMPAD_UP: case WXK_NUMPAD_DOWN: case WXK_NUMPAD_PAGEUP: case WXK_NUMPAD_PAGEDOWN:
+    case WXK_NUMPAD_HOME: case WXK_NUMPAD_END:
+        if (m_pHost)
+            m_pHost->PreviewFolderRow(m_TreeClassIndex, false);
+        break;
+    default: break;
+    }
 }
 
 void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)

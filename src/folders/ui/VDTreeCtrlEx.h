@@ -125,6 +125,8 @@ private:
     void QueueScrollReport();
     void OnSize(wxSizeEvent& event);
     void OnMainLeftDown(wxMouseEvent& event);
+    void OnMainLeftUp(wxMouseEvent& event);
+    void OnMainKeyUp(wxKeyEvent& event);
     // Over a row's picture the pane tells the row's state as a tip (VDTreeCtrlExToolTip.cpp).
     void OnMainMotion(wxMouseEvent& event);
     void OnUpdateAfterCombo(wxCommandEvent& event);

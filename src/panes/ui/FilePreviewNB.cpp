@@ -2,6 +2,7 @@
 #include "panes/ui/FilePreviewNB.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <wx/app.h>
@@ -20,6 +21,8 @@ namespace {
 constexpr int kBorder = 5;
 // Colour context of the themed text view.
 constexpr int kTextContext = 2;
+// The most of a file the pane shows.
+constexpr long kMaxPreviewBytes = 1L << 20;
 } // namespace
 
 FilePreviewNB::FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
@@ -147,8 +150,15 @@ void FilePreviewNB::SetPreviewFileText(const wchar_t* pwszFilePath)
         const long length = std::ftell(file);
         std::fseek(file, 0, SEEK_SET);
         if (length > 0) {
-            std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-            const std::size_t read = std::fread(buffer.data(), 1, static_cast<std::size_t>(length), file);
+            // A click must not hold the window while a large file is read: the head the pane can show is enough.
+            // Cut at the last line end so that no character is split.
+            const bool cut = length > kMaxPreviewBytes;
+            const std::size_t want = static_cast<std::size_t>(cut ? kMaxPreviewBytes : length);
+            std::vector<char> buffer(want + 1, '\0');
+            std::size_t read = std::fread(buffer.data(), 1, want, file);
+            if (cut)
+                if (const void* nl = memrchr(buffer.data(), '\n', read))
+                    read = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer.data()) + 1;
             buffer[read] = '\0';
             // In the locale's own encoding, up to the first zero byte; bytes it cannot decode give no text.
             if (read > 0)

@@ -24,7 +24,7 @@ public:
     // Sets "Show Automatically" without telling the host.
     void SetAutoHideState(bool bCheck);
     bool GetAutoHideState() const { return m_bAutoShow; }
-    // Shows the whole text of a file; null clears it. A missing file, or the file already shown, changes nothing.
+    // Shows the text of a file, its first mebibyte for a larger one; null clears it. A missing file, or the file already shown, changes nothing.
     void SetPreviewFileText(const wchar_t* pwszFilePath);
     wxString GetPreviewText() const;
     const wxString& GetLastPath() const { return m_sLastPath; }

@@ -279,6 +279,9 @@ public:
     void FolderRowSelected(int pane, const wxTreeItemId& item) override;
     // A double click on a row opens it as a compare of its own (FolderViewOpen.cpp).
     bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) override;
+    // The last selected row's file on side `pane`, for a text file on disk; any other row (a folder, a binary
+    // file, a side without the file, an archive member or a remote file) clears the preview.
+    void PreviewFolderRow(int pane, bool bUserAction) override;
     void FolderRowRightClicked(int pane, const wxTreeItemId& item) override;
     // The row of a pane's tree row offers its sides as the panes' candidates for a later open.
     void SelectItemOnLeftMouseDown(const wxTreeItemId& item, int btSelectedFrame);

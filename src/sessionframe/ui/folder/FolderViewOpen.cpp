@@ -6,6 +6,7 @@
 #include "folders/FolderMergeUndo.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderRowOpen.h"
+#include "folders/FilePairText.h"
 #include "folders/FolderRowSides.h"
 #include "folders/ui/FolderTreeIndex.h"
 #include "foundation/compare/CompareMode.h"
@@ -17,9 +18,12 @@
 #include "foundation/ui/MessageBox.h"
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
+#include "session/SessionHost.h"
 #include "sessionframe/ui/folder/FolderView.h"
 
 #include "sessionframe/ui/MDIChildFrame.h"
+
+#include <wx/filename.h>
 
 namespace {
 
@@ -36,6 +40,44 @@ bool vdFolderView::OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift
     // Whatever comes of it, a double click opens and never toggles the row.
     TryToLoadFiles(static_cast<unsigned char>(pane), item, bShift);
     return true;
+}
+
+void vdFolderView::PreviewFolderRow(int pane, bool bUserAction)
+{
+    vdSessionHost* host = GetSessionHost();
+    if (!host)
+        return;
+    const vdSessionDetails* d = Record();
+    if (!d || !d->GetDirModes()) {
+        host->PreviewFile({}, false);
+        return;
+    }
+    directory_result_file_data* row = GetLastSelectedItem();
+    if (!row)
+        return;
+    const std::size_t at = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+    const bool folder = vd::folderrow::IsFolderRow(row);
+    const auto sidePath = [row](int side) {
+        const wchar_t* dir = vd::folderrow::Dir(row, side);
+        const wchar_t* name = vd::folderrow::Name(row, side);
+        return dir && name && *name ? wxString(dir) + name : wxString();
+    };
+    // Members of an archive and files on a server are not on disk to read.
+    const bool onDisk = pane >= 1 && pane <= 3 && !IsArchiveSide(*d, pane) && d->m_bFTPFile[at] == 0;
+    wxString path = onDisk && !folder && vd::folderrow::Exists(row, pane) ? sidePath(pane) : wxString();
+    // The type is found once, from the first side holding the file; later clicks read nothing.
+    if (!path.empty() && row->btAutodetect == 0)
+        for (int side = 1; side <= 3; ++side)
+            if (vd::folderrow::Exists(row, side) && !IsArchiveSide(*d, side) &&
+                d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(side))] == 0) {
+                const int type = vd::DetectPlainTextFile(sidePath(side));
+                if (type > 0)
+                    row->btAutodetect = static_cast<unsigned char>(type);
+                break;
+            }
+    if (row->btAutodetect != 1 || !wxFileName::FileExists(path))
+        path.clear();
+    host->PreviewFile(path.ToStdWstring(), bUserAction);
 }
 
 void vdFolderView::FolderRowRightClicked(int pane, const wxTreeItemId& item)
