@@ -69,6 +69,24 @@ void InitCommandStrings()
     }
 }
 
+int ToolbarTwinItem(int command)
+{
+    const Commands* twin = nullptr;
+    for (const Commands* row = CmdTable; row->strMenu && !twin; ++row)
+        if (LeadingNumber(row->strIDNum) == command)
+            twin = row;
+    if (!twin || !twin->strIDString)
+        return 0;
+    const wxString name(twin->strIDString);
+    wxString item;
+    if (!name.EndsWith(wxS("_TB"), &item))
+        return 0;
+    for (const Commands* row = CmdTable; row->strMenu; ++row)
+        if (row->strIDString && item == row->strIDString)
+            return static_cast<int>(LeadingNumber(row->strIDNum));
+    return 0;
+}
+
 wxString GetCommandShortcut(const Commands& row, int scheme)
 {
     if (scheme < 0 || scheme >= kKeySchemeCount)

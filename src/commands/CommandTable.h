@@ -39,5 +39,9 @@ std::map<int, Commands> GetCommandIdToDataMap();
 // display strings, numeric ids, image ids and the id map.
 void InitCommandStrings();
 
+// The command whose menu item a toolbar twin stands for: the twin's id string is the item's with "_TB" after it
+// ("ID_FILE_SAVE_CHANGES_TB" for "ID_FILE_SAVE_CHANGES"); 0 when the command is no twin.
+int ToolbarTwinItem(int command);
+
 // The shortcut of a row in one key scheme ("Ctrl+L", or empty for none); a scheme outside 0 to 4 reads as 0.
 wxString GetCommandShortcut(const Commands& row, int scheme);

@@ -193,8 +193,15 @@ void MainFrameGitPanes::OnUpdateGitRepositoryHide(wxUpdateUIEvent& event)
 
 void MainFrameGitPanes::OnGitRepositoryHide(wxCommandEvent&)
 {
-    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane))
-        pane->OnHideGitRepository();
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane);
+    if (!pane)
+        return;
+    // A pane off screen is left hidden, and one slid into its side bar is taken out of it and hidden too.
+    MainFrameDockedPanes& panes = m_frame.DockedPanes();
+    const wxString sPaneName = _("Repositories");
+    if (!panes.IsVDDockWndVisible(sPaneName))
+        panes.EditMainOnBarCheck(sPaneName, false, false);
+    pane->OnHideGitRepository();
 }
 
 void MainFrameGitPanes::OnUpdateGitRibbon(wxUpdateUIEvent& event) { event.Enable(vdConfig::Instance()->Git()); }

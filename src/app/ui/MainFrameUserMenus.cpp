@@ -4,16 +4,18 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 
+#include <wx/accel.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 
 #include <optional>
-#include <set>
+#include <memory>
 #include <utility>
 
 #include "app/CommandLineRun.h"
 #include "app/StartCommandTables.h"
 #include "app/ui/VeldaneXApp.h"
+#include "commands/CommandTable.h"
 #include "commands/CommandsFileReader.h"
 #include "commands/MenuConfigFile.h"
 #include "commands/MenuDefinition.h"
@@ -166,17 +168,19 @@ void MainFrameMenus::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
     // Until the items are made a key makes them before the toolkit looks for its accelerator, so the table
     // waits with them.
     m_frame.m_lateMenuItems.WhenMade([this, lstAccel] {
-        // A menu item's key is its own accelerator; the table carries the keys of commands no item shows, which a
-        // second binding of the same key would take from the item. A toolbar twin sharing its item's key is left
-        // to the item, which the toolkit does not fire while it is disabled.
+        // A menu item's key is the accelerator it carries, and the toolkit leaves a disabled item alone: the
+        // table drops that key for the item's command and for its toolbar twin, which would fire it whatever the
+        // item's state. Every other key stays, a menu command's further keys and another command's binding of
+        // an item's key among them, so no key the commands file gives is lost.
         std::list<AccelKey> keys;
         wxMenuBar* bar = m_frame.GetMenuBar();
-        std::set<std::pair<int, int>> itemKeys;
+        const auto carriedByItem = [bar](const AccelKey& key, int command) {
+            wxMenuItem* item = bar && command ? bar->FindItem(command) : nullptr;
+            const std::unique_ptr<wxAcceleratorEntry> accel(item ? item->GetAccel() : nullptr);
+            return accel && accel->GetFlags() == key.flags && accel->GetKeyCode() == key.keyCode;
+        };
         for (const AccelKey& key : lstAccel)
-            if (bar && bar->FindItem(key.command))
-                itemKeys.insert({key.flags, key.keyCode});
-        for (const AccelKey& key : lstAccel)
-            if (!itemKeys.contains({key.flags, key.keyCode}))
+            if (!carriedByItem(key, key.command) && !carriedByItem(key, ToolbarTwinItem(key.command)))
                 keys.push_back(key);
         // An empty list keeps the table in force, so a file without keys does not take every key away.
         if (keys.empty())

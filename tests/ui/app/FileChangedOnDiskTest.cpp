@@ -20,6 +20,7 @@
 #include "support/Screenshot.h"
 #include "text/TextModes.h"
 #include "textview/TextRow.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdtest {
 namespace {
@@ -31,10 +32,15 @@ protected:
     // Opens the two files from a command line, as start-up does, and waits for their compare.
     vdSessionPage* Opened(const std::string& left, const std::string& right, const std::string& modeSwitch = {})
     {
+        return OpenedFrom(modeSwitch.empty() ? std::vector<std::string>{left, right}
+                                             : std::vector<std::string>{modeSwitch, left, right});
+    }
+    // The same for any command line: three files give a three-way session.
+    vdSessionPage* OpenedFrom(const std::vector<std::string>& args)
+    {
         if (!frame_)
             StartFrame();
-        if (!RunCommandLine(modeSwitch.empty() ? std::vector<std::string>{left, right}
-                                               : std::vector<std::string>{modeSwitch, left, right}))
+        if (!RunCommandLine(args))
             return nullptr;
         vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
         frame_->GetNotebook()->SetSelection(frame_->GetNotebook()->GetPageCount() - 1);
@@ -233,6 +239,76 @@ TEST_F(FileChangedOnDisk, YesDropsTheReloadedPanesMergesAndEditsAndTheOtherPaneK
     EXPECT_EQ(Row(page, 1, 0), "ONE on disk");
     EXPECT_EQ(Row(page, 1, 1), "two");
     EXPECT_EQ(Row(page, 1, 3), "<none>") << "the merged line went with the old text";
+    EXPECT_FALSE(f.IsEditUndoEnabled()) << "nothing is left to undo";
+}
+
+// In a three-way session the middle pane has a table in each pair: reloading it drops its merges from both
+// pairs, while the merges into the outer panes stay and are still taken back.
+TEST_F(FileChangedOnDisk, ReloadingTheMiddleOfThreeDropsItsMergesInBothPairsAndKeepsTheOuterPanes)
+{
+    // Row 1 differs in pair 1-2 only, row 7 in pair 2-3 only, rows 3 and 5 in both.
+    const std::string left = Write("left.txt", "a\nl1\nb\nl3\nc\nr5\nd\nm7\ne\n");
+    const std::string middle = Write("middle.txt", "a\nm1\nb\nm3\nc\nm5\nd\nm7\ne\n");
+    const std::string right = Write("right.txt", "a\nm1\nb\nl3\nc\nr5\nd\nr7\ne\n");
+    vdSessionPage* page = OpenedFrom({left, middle, right});
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame& f = *page->GetSessionFrame();
+    CTextModes* tm = f.GetTextModes();
+    ASSERT_TRUE(tm->m_bIs3ModeOnCreate);
+    const auto merge = [&](bool leftToRight) {
+        {
+            RecordingPrompt yes(wxID_YES);
+            tm->OnGoNext(false, false, false);
+            if (leftToRight)
+                tm->MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+            else
+                tm->MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        }
+        return WaitForCompare(page);
+    };
+    tm->SwitchPanes(1);
+    ASSERT_TRUE(merge(false));
+    ASSERT_EQ(Row(page, 1, 1), "m1") << "merged into pane 1";
+    ASSERT_TRUE(merge(true));
+    ASSERT_EQ(Row(page, 2, 3), "l3") << "merged into pane 2 from pane 1";
+    tm->SwitchPanes(3);
+    f.TextView().m_pList3->SelectSingleLine(0, 0, true, false);
+    tm->m_bClick23 = 1;
+    ASSERT_EQ(tm->m_nViewMode, VD_VIEW_PAIR23);
+    ASSERT_TRUE(merge(false));
+    ASSERT_EQ(Row(page, 2, 5), "r5") << "merged into pane 2 from pane 3";
+    ASSERT_TRUE(merge(true));
+    ASSERT_EQ(Row(page, 3, 7), "m7") << "merged into pane 3";
+
+    Rewrite(middle, "A on disk\nm1\nb\nm3\nc\nm5\nd\nm7\ne\n");
+    {
+        ModalClicks yes = Answer(wxID_OK);
+        Activate();
+        ASSERT_TRUE(PumpUntil([&] { return yes.shown == 1; }));
+    }
+    EXPECT_NE(message_.find(wxString::FromUTF8(middle).ToStdWstring()), std::wstring::npos);
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_TRUE(PumpUntil([&] { return Row(page, 2, 0) == "A on disk"; })) << Row(page, 2, 0);
+    EXPECT_EQ(Row(page, 2, 3), "m3");
+    EXPECT_EQ(Row(page, 2, 5), "m5");
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 0) << "pane 2's merge in pair 1-2 went with its text";
+    EXPECT_EQ(tm->MergeUndo().GetRLUndo(2), 0) << "pane 2's merge in pair 2-3 went with its text";
+    EXPECT_EQ(tm->MergeUndo().GetRLUndo(1), 1) << "pane 1 keeps its merge";
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(2), 1) << "pane 3 keeps its merge";
+    EXPECT_EQ(Row(page, 1, 1), "m1");
+    EXPECT_EQ(Row(page, 3, 7), "m7");
+
+    // Undo takes back the outer panes' merges, the latest first; the middle keeps the text read from disk.
+    Command(ID_MERGE_UNDO);
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(PumpUntil([&] { return Row(page, 3, 7) == "r7"; })) << Row(page, 3, 7);
+    EXPECT_EQ(Row(page, 1, 1), "m1");
+    Command(ID_MERGE_UNDO);
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(PumpUntil([&] { return Row(page, 1, 1) == "l1"; })) << Row(page, 1, 1);
+    EXPECT_EQ(Row(page, 2, 0), "A on disk");
+    EXPECT_EQ(Row(page, 2, 3), "m3");
+    EXPECT_EQ(Row(page, 2, 5), "m5");
     EXPECT_FALSE(f.IsEditUndoEnabled()) << "nothing is left to undo";
 }
 

@@ -416,7 +416,11 @@ TEST_F(ProgramGitCore, TheGitMenusRepositoryAndFileCommandsAnswerWhenChosen)
     ASSERT_EQ(pane->GetRepositoryPaths(), listed);
     pane->GetRepositoriesList()->SelectLine(1);
     EXPECT_TRUE(enabled(ID_GIT_REPOSITORY_HIDE));
+    // From the pane's side bar Hide closes it rather than leave it there.
+    ASSERT_TRUE(frame_->GetAuiManager()->SetAutoHide(_("Repositories"), true));
+    ASSERT_TRUE(AutoHidden(_("Repositories")));
     choose(ID_GIT_REPOSITORY_HIDE);
+    EXPECT_TRUE(Hidden(_("Repositories")));
     EXPECT_TRUE(PumpUntil([&] {
         return !pane->IsScanningRunning() && pane->GetRepositoryPaths() == std::vector<std::wstring>{listed[0]};
     })) << pane->GetRepositoryPaths().size() << " rows";

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 #include <wx/accel.h>
@@ -17,8 +18,12 @@
 
 #include "EditCommandsFixture.h"
 #include "ThemedScreenshots.h"
+#include "app/DefinitionFiles.h"
 #include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
+#include "commands/CommandTable.h"
+#include "config/Config.h"
+#include "foundation/files/UserFolders.h"
 #include "sessionframe/ui/SaveMerge.h"
 #include "support/ControlInput.h"
 #include "support/ModalScript.h"
@@ -100,6 +105,54 @@ TEST_F(SaveMergedFilesDialog, TheSaveKeyStaysWithTheMenuItemSoItOpensNothingWhil
     ASSERT_NE(frame_->GetAcceleratorTable(), nullptr);
     EXPECT_EQ(frame_->GetAcceleratorTable()->GetCommand(key), wxNOT_FOUND)
         << "the frame's own table would fire the toolbar twin whatever the item's state";
+}
+
+// The frame's table keeps every key the commands file gives that no menu item carries: a command on no menu
+// bound to an item's key keeps it, and with Save given a second key, which its item then shows, Ctrl+S still
+// saves. The commands file is edited before the program starts.
+TEST_F(SaveMergedFilesDialog, KeysNoMenuItemCarriesStayInTheFramesTable)
+{
+    InitCommandStrings();
+    CheckDefinitionFiles(*vdConfig::Instance());
+    std::string commands = ReadAll(korta_util::GetCommandsXmlPath().ToStdString());
+    // Ctrl+L, Open First's key, also on a command no menu shows.
+    const std::regex rowMerge("(Name=\"ID_TB_ROW_MERGE_LEFT_TO_RIGHT\"[^>]*ShortcutKey=\")[^\"]*\"");
+    ASSERT_TRUE(std::regex_search(commands, rowMerge));
+    commands = std::regex_replace(commands, rowMerge, "$1Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L\"", std::regex_constants::format_first_only);
+    // A second element for Save with Ctrl+Shift+S: the last one is what its item shows.
+    std::smatch save;
+    const std::regex saveItem("<CommandItem[^>]*Name=\"ID_FILE_SAVE_CHANGES\"[^>]*>");
+    ASSERT_TRUE(std::regex_search(commands, save, saveItem));
+    const std::string second = std::regex_replace(save.str(), std::regex("ShortcutKey=\"[^\"]*\""),
+                                                  "ShortcutKey=\"Ctrl+Shift+S:Ctrl+Shift+S:Ctrl+Shift+S:Ctrl+Shift+S:Cmd+Shift+S\"");
+    commands.insert(static_cast<std::size_t>(save.position(0) + save.length(0)), "\n" + second);
+    std::ofstream(korta_util::GetCommandsXmlPath().ToStdString(), std::ios::binary | std::ios::trunc) << commands;
+    StartFrame();
+
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->FindItem(ID_TB_ROW_MERGE_LEFT_TO_RIGHT), nullptr);
+    wxMenuItem* saveMenu = bar->FindItem(ID_FILE_SAVE_CHANGES);
+    ASSERT_NE(saveMenu, nullptr);
+    const std::unique_ptr<wxAcceleratorEntry> saveKey(saveMenu->GetAccel());
+    ASSERT_NE(saveKey, nullptr);
+    EXPECT_EQ(saveKey->GetFlags(), wxACCEL_CTRL | wxACCEL_SHIFT);
+    EXPECT_EQ(saveKey->GetKeyCode(), 'S');
+
+    const wxAcceleratorTable* table = frame_->GetAcceleratorTable();
+    ASSERT_NE(table, nullptr);
+    const auto commandOf = [table](int code, bool shift) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.m_controlDown = true;
+        key.m_shiftDown = shift;
+        return table->GetCommand(key);
+    };
+    EXPECT_EQ(commandOf('L', false), ID_TB_ROW_MERGE_LEFT_TO_RIGHT) << "a key the commands file gives is not lost";
+    const int ctrlS = commandOf('S', false);
+    EXPECT_TRUE(ctrlS == ID_FILE_SAVE_CHANGES || ctrlS == ID_FILE_SAVE_CHANGES_TB)
+        << "Save's item shows Ctrl+Shift+S, so its Ctrl+S lives in the table; got " << ctrlS;
+    EXPECT_EQ(commandOf('S', true), wxNOT_FOUND) << "the key Save's item carries stays with the item";
 }
 
 // What the dialog shows and hands back, by the kind of side, without a session around it.
