@@ -4,6 +4,8 @@
 // again (the refresh, another code page) once those questions were answered.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
     // the pane now has the chosen name. A server's pane goes to the frame's remote Save As, its changes
     // written to its local copy first; 0, as its answer comes later.
     int SaveActivePaneAs();
+    // Whether a server's pane is as it was when Save As wrote its local copy: the remote dialog answers later,
+    // and only an unchanged pane may be read back from where the copy went. Clears what was recorded.
+    bool TakeRemoteCopyUnchanged(int pane);
     // The pane's merges and edits are forgotten (saved, given up or read again): its merge state and undo go,
     // with nothing asked.
     void ForgetPaneChanges(int pane);
@@ -116,6 +121,10 @@ private:
 
     // The controller owns the component, so it outlives it.
     CTextModes& m_tm;
+    // The pane's merge counters and undo depths when Save As wrote its local copy, one per pane.
+    using ChangeStamp = std::array<long long, 8>;
+    ChangeStamp PaneChangeStamp() const;
+    std::array<std::optional<ChangeStamp>, 3> m_remoteCopyStamps;
     // A read-only file the user agreed to overwrite gets only its owner's write bit for the write; its
     // mode is put back afterwards.
     std::string m_sReadOnlyWidened;

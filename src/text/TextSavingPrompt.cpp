@@ -13,6 +13,7 @@
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
+#include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
 #include "textview/Navigation.h"
 
@@ -131,6 +132,7 @@ int CTextSaving::SaveActivePaneAs()
         int editToFile = 0;
         if (PaneNeedsSaveQuestion(pane, 0, editToFile) && !WriteRemoteCopy(pane))
             return 0;
+        m_remoteCopyStamps[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] = PaneChangeStamp();
         m_tm.m_pParentSession->SaveRemoteFileAs(pane);
         return 0;
     }
@@ -153,6 +155,32 @@ int CTextSaving::SaveActivePaneAs()
         d->ResetNonTXTData(vdSessionDetails::kAllNonTXTKinds, static_cast<unsigned char>(pane), true);
     d->SetFileName(pane, written);
     return 1;
+}
+
+CTextSaving::ChangeStamp CTextSaving::PaneChangeStamp() const
+{
+    // Counters alone would miss an edit after an edit, or a merge taken back and made again; the undo lists'
+    // lengths and newest ids tell those apart.
+    const unsigned mergeNext = m_tm.m_pUndoRedo ? m_tm.m_pUndoRedo->GetMergeUndoNextBlockID() : 0;
+    const std::size_t mergeRecords = m_tm.m_pUndoRedo ? m_tm.m_pUndoRedo->Records().size() : 0;
+    return {m_tm.m_nLR_Undo12,
+            m_tm.m_nRL_Undo12,
+            m_tm.m_nLR_Undo23,
+            m_tm.m_nRL_Undo23,
+            static_cast<long long>(m_tm.m_editUndo.Items().size()),
+            static_cast<long long>(m_tm.m_editUndo.GetUndoNextBlockID()),
+            static_cast<long long>(mergeRecords),
+            static_cast<long long>(mergeNext)};
+}
+
+bool CTextSaving::TakeRemoteCopyUnchanged(int pane)
+{
+    if (pane < 1 || pane > 3)
+        return false;
+    std::optional<ChangeStamp>& stamp = m_remoteCopyStamps[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
+    const bool unchanged = stamp && *stamp == PaneChangeStamp();
+    stamp.reset();
+    return unchanged;
 }
 
 int CTextSaving::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,

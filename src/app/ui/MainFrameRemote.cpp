@@ -119,6 +119,7 @@ void MainFrameRemote::PostRemoteAnswer(wxEventType type, const korta::NetEventDa
     answer->sRemotePath = data.url_;
     answer->sAccountID = data.accountId_;
     answer->btFrameNum = static_cast<unsigned char>(pane);
+    answer->sLocalPath = data.localFilePath_;
     wxCommandEvent event(type);
     event.SetClientData(answer);
     wxQueueEvent(asker->GetEventHandler(), event.Clone());

@@ -295,7 +295,9 @@ public:
     // TakeRemoteSaveAs follows; a cancelled or failed one leaves the pane as it was.
     bool SaveRemoteFileAs(int pane) override;
     // The pane's local copy now is the server's file at url (of account): the pane names it.
-    void TakeRemoteSaveAs(int pane, const std::wstring& url, const std::wstring& account);
+    // `sent` is the local file the upload read: the one dialog may have been taken over by another pane or
+    // window meanwhile, whose name the answer then bears.
+    void TakeRemoteSaveAs(int pane, const std::wstring& url, const std::wstring& account, const std::wstring& sent);
 
     // Two panes exchanged their files: the bookmarks follow (MDIChildFrameFlip.cpp).
     void FlipPaneOrder(unsigned char btLeft, unsigned char btRight, unsigned char nDir) override;

@@ -135,12 +135,15 @@ bool vdMDIChildFrame::SaveRemoteFileAs(int pane)
     return shown;
 }
 
-void vdMDIChildFrame::TakeRemoteSaveAs(int pane, const std::wstring& url, const std::wstring& account)
+void vdMDIChildFrame::TakeRemoteSaveAs(int pane, const std::wstring& url, const std::wstring& account,
+                                       const std::wstring& sent)
 {
     vdSessionDetails* d = m_pSessionDetails.get();
     vdSessionView* view = ActiveView();
-    // A pane that stopped showing a server's file meanwhile has no local copy the upload could have been.
-    if (!d || !view || m_bSessionClosed || url.empty() || !vd::HasRemoteCopy(*d, pane))
+    // A pane that stopped showing a server's file meanwhile has no local copy the upload could have been; an
+    // upload of another pane's copy is not this pane's save.
+    if (!d || !view || m_bSessionClosed || url.empty() || !vd::HasRemoteCopy(*d, pane) || sent.empty() ||
+        sent != d->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]._sLocalFTPDir)
         return;
     vd::MoveRemoteFile(*d, pane, url, account);
     view->ShowRemoteSaveAs(pane, url);

@@ -197,7 +197,7 @@ void vdSessionFrameEvents::OnFTPSaveResponse(wxCommandEvent& event)
     event.SetClientData(nullptr);
     if (answer && answer->btFrameNum != 0)
         m_frame.TakeRemoteSaveAs(answer->btFrameNum, answer->sRemotePath.Left(kMaxRemoteAddress).ToStdWstring(),
-                                 answer->sAccountID.ToStdWstring());
+                                 answer->sAccountID.ToStdWstring(), answer->sLocalPath.ToStdWstring());
 }
 
 void vdSessionFrameEvents::OnEvtSetFileName(wxCommandEvent& event)

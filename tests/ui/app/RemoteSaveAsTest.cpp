@@ -18,8 +18,10 @@
 #include "TableSessionFixture.h"
 #include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/MainFrameNetManager.h"
+#include "app/ui/MainFrameRemote.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "foundation/paths/RemotePath.h"
+#include "net/NetEvents.h"
 #include "net/NetManager.h"
 #include "net/accounts/Account.h"
 #include "net/ui/NetFileDialog.h"
@@ -253,7 +255,78 @@ TEST_P(RemoteSaveAs, ThePaneIsSentToTheFolderAndNameChosenAndNamesItThen)
         ASSERT_TRUE(WaitForCompare(f));
         EXPECT_EQ(Unsaved(f), 0);
         EXPECT_EQ(Held(f, 2, 1), "two");
+        EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "a merge of the text replaced by the file read is offered to undo";
     }
+}
+
+// The dialog waits for the user: a merge made after Save As was chosen is not in the copy sent, so the pane
+// keeps it, unsaved, and only names its new place; nothing is read over it.
+TEST_P(RemoteSaveAs, ChangesMadeWhileTheDialogWaitsAreKeptUnsaved)
+{
+    if (Case().kind != SessionKind::Text)
+        GTEST_SKIP() << "only a text pane takes merges while the dialog is open";
+    remote_->Write(Name("left"), "one\ntwo\nthree\nfour\n");
+    remote_->Write(Name("right"), "one\nTWO\nthree\nFOUR\n");
+    vdMDIChildFrame* f = OpenOnServer();
+    ASSERT_NE(f, nullptr);
+    NetFileDialog* dlg = SaveAs();
+    ASSERT_NE(dlg, nullptr);
+    dlg->SetCloseAfterTransfer(true);
+    ASSERT_TRUE(Connect(dlg, Folder("other/")));
+    CTextModes& tm = *f->GetTextModes();
+    MergeFirst(tm, 1, true);
+    ASSERT_EQ(Unsaved(f), 2) << "the second difference was not merged";
+    ASSERT_EQ(Held(f, 2, 3), "four");
+    ASSERT_TRUE(Save(dlg, Name("copy")));
+    ASSERT_TRUE(PumpUntil([&] { return PaneName(f) != WUrl(Name("right")); })) << dlg->statusBar_->GetStatusText(0);
+    Pump();
+    EXPECT_TRUE(WaitForCompare(f));
+    EXPECT_EQ(remote_->Read("other/" + Name("copy")), "one\ntwo\nthree\nFOUR\n") << "what Save As wrote is sent";
+    EXPECT_TRUE(wxString(PaneName(f)).EndsWith(wxString::FromUTF8("/other/" + Name("copy"))));
+    EXPECT_EQ(Unsaved(f), 2) << "the later merge is no longer offered for saving";
+    EXPECT_EQ(Held(f, 2, 1), "two");
+    EXPECT_EQ(Held(f, 2, 3), "four") << "the later merge was lost";
+}
+
+// One dialog serves every Save As and remote Open: an upload's answer bears whatever pane and window the dialog
+// was opened for last, so only the pane whose local copy was sent takes it.
+TEST_P(RemoteSaveAs, AnAnswerForAnotherPanesCopyLeavesThePaneAsItWas)
+{
+    vdMDIChildFrame* f = OpenOnServer();
+    ASSERT_NE(f, nullptr);
+    remote_->Write("other/" + Name("copy"), Case().sent);
+    vdSessionDetails& d = *f->GetSessionDetails();
+    const wxString second(d.m_stFTPData[1]._sLocalFTPDir);
+    ASSERT_FALSE(second.empty());
+    const std::wstring first = d.GetFileName(1);
+    const auto answer = [&](int pane, const wxString& sent) {
+        korta::NetEventData data;
+        data.success_ = true;
+        data.saveAs_ = true;
+        data.userData_.Id = static_cast<wxUint64>(f->GetId());
+        data.userData_.Int = static_cast<wxUint64>(pane);
+        data.accountId_ = "ACC";
+        data.url_ = wxString::FromUTF8(Url("other/" + Name("copy")));
+        data.localFilePath_ = sent;
+        frame_->Remote().OnNetFileSaveResponse(data);
+        Pump();
+    };
+    const struct {
+        const char* what;
+        int pane;
+        wxString sent;
+    } strays[] = {{"the second pane's copy answered for the first", 1, second},
+                  {"another file answered for the second pane", 2, second + ".other"},
+                  {"no file named", 2, wxString()}};
+    for (const auto& stray : strays) {
+        SCOPED_TRACE(stray.what);
+        answer(stray.pane, stray.sent);
+        EXPECT_EQ(d.GetFileName(1), first);
+        EXPECT_EQ(PaneName(f), WUrl(Name("right")));
+        EXPECT_EQ(Unsaved(f), Case().kind == SessionKind::Text ? 1 : 0);
+    }
+    answer(2, second);
+    EXPECT_EQ(PaneName(f), WUrl("other/" + Name("copy"))) << "the pane's own copy answered is not taken";
 }
 
 // Closing the dialog sends nothing; a file of the name chosen is there, so the user is asked: No writes

@@ -124,9 +124,16 @@ void vdTextView::ShowRemoteSaveAs(int pane, const std::wstring& url)
     CTextModes* tm = m_frame.GetTextModes();
     if (!tm)
         return;
-    // The pane's text went there whole, its changes with it: nothing is left to ask about, and the pane is
-    // read from its new place and compared again.
-    tm->Saving().ForgetPaneChanges(pane);
+    // The dialog waits for the user, who may have gone on merging or typing meanwhile: those changes were not
+    // sent, so the pane then keeps them, unsaved, and only names its new place.
+    if (!tm->Saving().TakeRemoteCopyUnchanged(pane)) {
+        SetAddressText(pane, url);
+        m_frame.UpdateTabCaption(false);
+        return;
+    }
+    // The pane's text went there whole, its changes with it: nothing is left to ask about or take back, and
+    // the pane is read from its new place and compared again.
+    tm->Saving().DropReadPane(pane);
     LoadRemoteInput(pane, url);
 }
 
