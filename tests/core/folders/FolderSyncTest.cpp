@@ -60,6 +60,15 @@ struct SyncSession {
         const stRules* found = nullptr;
         modes.SetActions(1, Root(), found);
     }
+    // Settles which rows are shown, as the window does once the view's filters change.
+    void Renumber()
+    {
+        CDirResultNewList* list = modes.GetDirResult()->GetList();
+        directory_result_file_data* root = list->GetFirstFolderItem();
+        std::uint32_t counter = 1;
+        bool hidden = false;
+        list->ReNumber(root, counter, hidden, false, root, 0);
+    }
     // The row of a file directly below the root, by its name on either side.
     directory_result_file_data* File(const wchar_t* name)
     {
@@ -266,6 +275,8 @@ TEST(FolderSync, TheFreeRoomCheckCountsTheHiddenWorkTheUserAgreedTo)
     ASSERT_NE(lonly, nullptr);
     ASSERT_EQ(lonly->btActionLeft, 1) << "the left-only file is copied to the right";
     lonly->file1_filesize = 8u << 20; // more than the right side's disk holds
+    s.Renumber();
+    ASSERT_FALSE(lonly->btItemState & vd::folderstatus::kRowVisible) << "the filter hides it";
     vdtest::RecordingPrompt prompt(wxID_YES);
     EXPECT_EQ(s.modes.PrepareSynchronization(&s.host), nullptr);
     ASSERT_EQ(prompt.asked, 2);
