@@ -309,10 +309,12 @@ public:
                             int& bUpdated, bool& bTold);
     // Gives every row below pItem its actions by the chosen rule set (m_sCurrentRule).
     void SetActions(int bFirstCall, directory_result_file_data* pItem, const stRules*& foundRules);
-    // Adds the bytes the actions of the files below pParent delete and copy on each side.
+    // Adds the bytes the actions of the files below pParent delete and copy on each side: of the shown rows,
+    // or of every row with bHiddenToo (the user agreed to the hidden rows' work).
     void GetSyncStatistic(directory_result_file_data* pParent, std::uint64_t& ui64DeleteLeft,
                           std::uint64_t& ui64DeleteRight, std::uint64_t& ui64NeedLeft, std::uint64_t& ui64NeedRight,
-                          std::uint64_t& ui64DeleteOnCopyLeft, std::uint64_t& ui64DeleteOnCopyRight);
+                          std::uint64_t& ui64DeleteOnCopyLeft, std::uint64_t& ui64DeleteOnCopyRight,
+                          bool bHiddenToo = false);
     void AddDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_file_data* pParent,
                            MergeData** ppLastAddedMergeItem, struct DeleteData** ppLastAddedDeleteItem,
                            const wxString& sInitialPathLeft, const wxString& sInitialPathRight, unsigned char btAction);

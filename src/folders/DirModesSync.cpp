@@ -94,29 +94,33 @@ wxString OtherSide(const wxString& known, const wxString& knownRoot, const wxStr
     return korta_util::AddRemoveSlashes(korta_util::AddRemoveSlashes(otherRoot, 1, 0) + rest, 1, 0);
 }
 
-// Rows with sync work that the view's filters hide: a filtered folder hides everything below it.
+// Rows with sync work that the view hides (its filters, its match filter, the user's hidden items): a hidden
+// folder hides everything below it. A row is counted once, as what the run does there: a delete with a copy
+// over it is replaced by the copy.
 struct HiddenSyncWork {
     std::uint32_t copies = 0, deletes = 0;
 };
 
-void CountHiddenSyncWork(const CDirResultNewList& list, const directory_result_file_data* parent, bool hidden,
-                         HiddenSyncWork& out)
+void CountHiddenSyncWork(const CDirResultNewList& list, const wxString& match,
+                         const directory_result_file_data* parent, bool hidden, HiddenSyncWork& out)
 {
     const auto count = [&](const directory_result_file_data* r, bool rowHidden) {
         if (!rowHidden || !korta_util::IsSyncAvailable(r->btAuxFlags) || (!Exists(r, 1) && !Exists(r, 2)))
             return;
-        if (r->btActionLeft == kDelete || r->btActionRight == kDelete)
-            ++out.deletes;
         if (r->btActionLeft == kCopyRight || r->btActionRight == kCopyLeft)
             ++out.copies;
+        else if (r->btActionLeft == kDelete || r->btActionRight == kDelete)
+            ++out.deletes;
     };
     for (const directory_result_file_data* f = parent->pFirstFolder; f; f = f->pNextItem) {
-        const bool folderHidden = hidden || list.FilterDisplayFoldersAndFiles(f) != 0;
+        const bool folderHidden =
+            hidden || list.HiddenByUser(f, parent, true) || list.FilterDisplayFoldersAndFiles(f) != 0;
         count(f, folderHidden);
-        CountHiddenSyncWork(list, f, folderHidden, out);
+        CountHiddenSyncWork(list, match, f, folderHidden, out);
     }
     for (const directory_result_file_data* f = parent->pFirstFile; f; f = f->pNextItem)
-        count(f, hidden || list.FilterDisplayFoldersAndFiles(f) != 0);
+        count(f, hidden || list.HiddenByUser(f, parent, false) || list.FilterDisplayFoldersAndFiles(f) != 0 ||
+                     list.HiddenByMatch(f, match));
 }
 
 } // namespace
@@ -290,15 +294,15 @@ void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, co
 void CDirModes::GetSyncStatistic(directory_result_file_data* pParent, std::uint64_t& ui64DeleteLeft,
                                  std::uint64_t& ui64DeleteRight, std::uint64_t& ui64NeedLeft,
                                  std::uint64_t& ui64NeedRight, std::uint64_t& ui64DeleteOnCopyLeft,
-                                 std::uint64_t& ui64DeleteOnCopyRight)
+                                 std::uint64_t& ui64DeleteOnCopyRight, bool bHiddenToo)
 {
     if (!pParent)
         return;
     for (directory_result_file_data* f = pParent->pFirstFolder; f; f = f->pNextItem)
         GetSyncStatistic(f, ui64DeleteLeft, ui64DeleteRight, ui64NeedLeft, ui64NeedRight, ui64DeleteOnCopyLeft,
-                         ui64DeleteOnCopyRight);
+                         ui64DeleteOnCopyRight, bHiddenToo);
     for (directory_result_file_data* f = pParent->pFirstFile; f; f = f->pNextItem) {
-        if (!Shown(f) || !korta_util::IsSyncAvailable(f->btAuxFlags))
+        if ((!bHiddenToo && !Shown(f)) || !korta_util::IsSyncAvailable(f->btAuxFlags))
             continue;
         if (f->btActionLeft == kDelete) {
             ui64DeleteLeft += f->file1_filesize;
@@ -415,11 +419,12 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* 
     const wxString left = GetSidePath(1), right = GetSidePath(2);
     if (!root || left.empty() || right.empty())
         return nullptr;
-    // The run acts on every row; rows the view's filters hide were not in the preview, so nothing is copied
-    // over or deleted there unless the user says so.
-    if (const CDirResultNewList* list = m_pDirResult->GetList(); list && list->FiltersShownRows()) {
+    // The run acts on every row; rows the view hides were not in the preview, so nothing is copied over or
+    // deleted there unless the user says so.
+    bool hiddenToo = false;
+    if (const CDirResultNewList* list = m_pDirResult->GetList()) {
         HiddenSyncWork hidden;
-        CountHiddenSyncWork(*list, root, false, hidden);
+        CountHiddenSyncWork(*list, m_session.View().GetDirCompMatchFilter(), root, false, hidden);
         if (hidden.copies || hidden.deletes) {
             const unsigned items = hidden.copies + hidden.deletes;
             const wxString text =
@@ -433,10 +438,11 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* 
             if (vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(),
                                            wxYES_NO | wxICON_QUESTION) != wxID_YES)
                 return nullptr;
+            hiddenToo = true;
         }
     }
     std::uint64_t delL = 0, delR = 0, needL = 0, needR = 0, delCopyL = 0, delCopyR = 0;
-    GetSyncStatistic(root, delL, delR, needL, needR, delCopyL, delCopyR);
+    GetSyncStatistic(root, delL, delR, needL, needR, delCopyL, delCopyR, hiddenToo);
     const std::uint64_t dels[2] = {delL, delR}, needs[2] = {needL, needR};
     for (int side = 1; side <= 2; ++side) {
         const wxString root_ = GetSidePath(side);

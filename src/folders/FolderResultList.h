@@ -96,6 +96,12 @@ public:
                                          directory_result_file_data* pPrevVisibleItem, int iRemoveHiddenAndMarked,
                                          vd::RenumberTally* pTally = nullptr, unsigned workers = 1);
     int FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const;
+    // Whether the user hid the row by hand: a folder by its own path, a file by its folder's (pParent) and its
+    // name, on the first side that has them.
+    bool HiddenByUser(const directory_result_file_data* pItem, const directory_result_file_data* pParent,
+                      bool bFolder) const;
+    // Whether the match filter sMatch (the view's) leaves the file row out.
+    bool HiddenByMatch(const directory_result_file_data* pItem, const wxString& sMatch) const;
     // Whether the display filter may hide any row at all: with none set (the usual case) no row need be asked.
     bool FiltersShownRows() const;
     void ResetVisible(directory_result_file_data* pStart);

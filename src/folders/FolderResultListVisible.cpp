@@ -124,6 +124,34 @@ bool CDirResultNewList::FiltersShownRows() const
     return int(IsLoaded(1)) + int(IsLoaded(2)) + int(IsLoaded(3)) >= 2;
 }
 
+bool CDirResultNewList::HiddenByUser(const directory_result_file_data* pItem,
+                                     const directory_result_file_data* pParent, bool bFolder) const
+{
+    if (!m_bShouldSearchForHidden || !m_pParentSession || !m_pParentSession->IsFileHidden)
+        return false;
+    const int sides = m_pParentSession->IsThreeWay() ? 3 : 2;
+    for (int side = 1; side <= sides; ++side) {
+        const wchar_t* dir = bFolder ? Dir(pItem, side) : (pParent ? Dir(pParent, side) : nullptr);
+        if (!dir || !Exists(pItem, side) || (!bFolder && !Name(pItem, side)))
+            continue;
+        return m_pParentSession->IsFileHidden(side, dir, bFolder ? nullptr : Name(pItem, side));
+    }
+    return false;
+}
+
+bool CDirResultNewList::HiddenByMatch(const directory_result_file_data* r, const wxString& sMatch) const
+{
+    if (sMatch.empty() || !r->pParent)
+        return false;
+    wxString path;
+    for (int side = 1; side <= 3 && path.empty(); ++side)
+        if (Exists(r, side) && Dir(r->pParent, side) && Name(r, side))
+            path = wxString(Dir(r->pParent, side)) + Name(r, side);
+    const wxString name = Name(r, 1) ? Name(r, 1) : Name(r, 2) ? Name(r, 2) : Name(r, 3) ? Name(r, 3) : L"";
+    return !path.empty() &&
+           korta_util::IsIgnoreNameT(wxString(), 0, name.Lower().wc_str(), 0, sMatch, -1, path.wc_str());
+}
+
 int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const
 {
     if (!pItem || (pItem->btAuxFlags & fs::kSummary) == fs::kSummaryRootPath || !FiltersShownRows())
@@ -260,20 +288,9 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
     auto keepsVisible = [](const directory_result_file_data* r) {
         return (r->btAuxFlags & kComparedSummary) || PresentNotCompared(r->btAuxFlags);
     };
-    // The user's hidden items: a folder by its own path, a file by its folder's path and its name, on the
-    // first side that has them.
     const bool searchHidden = m_bShouldSearchForHidden && m_pParentSession && m_pParentSession->IsFileHidden;
-    const int sides = m_pParentSession && m_pParentSession->IsThreeWay() ? 3 : 2;
     auto hiddenByUser = [&](const directory_result_file_data* r, bool folder) {
-        if (!searchHidden)
-            return false;
-        for (int side = 1; side <= sides; ++side) {
-            const wchar_t* dir = folder ? Dir(r, side) : Dir(pStart, side);
-            if (!dir || !Exists(r, side) || (!folder && !Name(r, side)))
-                continue;
-            return m_pParentSession->IsFileHidden(side, dir, folder ? nullptr : Name(r, side));
-        }
-        return false;
+        return HiddenByUser(r, pStart, folder);
     };
     bool lastNumbered = true;
     // Settles a folder row of this level, all but its number: whether it is numbered is returned.
@@ -385,17 +402,9 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
             r->btItemState &= static_cast<unsigned char>(~fs::kRowVisible);
             continue;
         }
-        if (!match.empty() && r->pParent) {
-            wxString path;
-            for (int side = 1; side <= 3 && path.empty(); ++side)
-                if (Exists(r, side) && Dir(r->pParent, side) && Name(r, side))
-                    path = wxString(Dir(r->pParent, side)) + Name(r, side);
-            const wxString name = Name(r, 1) ? Name(r, 1) : Name(r, 2) ? Name(r, 2) : Name(r, 3) ? Name(r, 3) : L"";
-            if (!path.empty() && korta_util::IsIgnoreNameT(wxString(), 0, name.Lower().wc_str(), 0, match, -1,
-                                                           path.wc_str())) {
-                r->btItemState &= static_cast<unsigned char>(~fs::kRowShownOpen);
-                continue;
-            }
+        if (HiddenByMatch(r, match)) {
+            r->btItemState &= static_cast<unsigned char>(~fs::kRowShownOpen);
+            continue;
         }
         numberRow(r);
     }

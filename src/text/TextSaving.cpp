@@ -178,11 +178,8 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
     for (int slot = 0; slot < 3; ++slot) {
         if (!d->m_wNonTXT[slot] || (d->m_wNonTXT[slot] & kWordDocumentKind))
             continue;
-        wxString document(choice.names[slot]);
-        wxString others[2] = {choice.names[(slot + 1) % 3], choice.names[(slot + 2) % 3]};
-        choice.names[slot] = korta_util::CreateFileName(document, d->m_wNonTXT[slot], &others[0], &others[1], true,
-                                                         false)
-                                 .ToStdWstring();
+        choice.names[slot] =
+            NameBesideDocument(vd::OneBasedOf(slot), choice.names[(slot + 1) % 3], choice.names[(slot + 2) % 3]);
     }
     // The boxes start ticked for the panes with merges or edits not yet saved.
     const unsigned char undo = m_tm.m_editUndo.GetUndoFrames();
@@ -217,8 +214,20 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
     // The read-only check of a pane: false ends the command; a user who declined the overwrite gets the
     // Save As command for that pane.
     auto mayWrite = [&](int pane) {
+        const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+        const std::wstring& name = choice.names[slot];
+        // A name typed over an existing file replaces it only on Yes; a converted document's text (which goes
+        // to the name chosen) has no file of its own there, so its very document is asked about too. A
+        // word-processing document takes nothing back.
+        const bool takesText = !choice.ftp[slot] && !(d->m_wNonTXT[slot] & kWordDocumentKind);
+        if (takesText &&
+            !korta_util::MayReplaceChosenFile(name, d->m_wNonTXT[slot] ? std::wstring() : d->GetFileName(pane))) {
+            m_tm.m_pParentSession->SetInProgress(false, false, false);
+            m_tm.InvalidateControls();
+            return false;
+        }
         int declined = 0;
-        if (!SkipReadOnly3Mode(choice.names[vd::ZeroBasedOf(pane)].c_str(), &declined))
+        if (!SkipReadOnly3Mode(name.c_str(), &declined))
             return true;
         m_tm.m_pParentSession->SetInProgress(false, false, false);
         if (declined) {

@@ -109,6 +109,9 @@ private:
     int AskSaveQuestion(int pane, int bExit, int bEditToFile);
     // Yes saves the pane, Yes and No then drop its merge state; 16 when the save was not made.
     int ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile);
+    // The name offered for the text of the converted document pane `pane` shows: a free one beside the
+    // document (a PDF a text file of its name), none of `taken1` and `taken2` (offered to other panes).
+    std::wstring NameBesideDocument(int pane, const std::wstring& taken1 = {}, const std::wstring& taken2 = {});
     // Whether the pane shows a remote file compared through a local copy.
     bool IsRemotePane(int pane) const;
     // Writes a remote pane's text to its local copy; false when it could not.

@@ -70,11 +70,14 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
         if (!SaveRemotePane(pane))
             return kAnswerCancel;
     } else if (answer == kAnswerYes) {
-        std::wstring target = d->GetFileName(pane);
+        // A converted document's working text goes with the session's temporary folder: its text is saved
+        // under a name chosen beside the document instead.
+        const unsigned short kind = d->m_wNonTXT[vd::ZeroBasedOf(pane)];
+        std::wstring target = kind ? NameBesideDocument(pane) : d->GetFileName(pane);
         // A save refused (a name not chosen, a read-only file kept, a failed write) keeps the merges and
         // stops the caller as Cancel would: nothing may be lost.
         int declined = 0;
-        const bool named = bEditOnly || bEditToFile ||
+        const bool named = (!kind && (bEditOnly || bEditToFile)) ||
                            (m_tm.m_pParentSession->ChooseSaveName(pane, target) && MayReplaceChosenFile(pane, target));
         if (!named || SkipReadOnly3Mode(target.c_str(), &declined))
             return kAnswerCancel;
@@ -82,8 +85,9 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
         int result = answer;
         if (!SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
             return kAnswerCancel;
-        if (!d->m_wNonTXT[vd::ZeroBasedOf(pane)])
-            d->SetFileName(pane, written);
+        if (kind)
+            d->ResetNonTXTData(vdSessionDetails::kAllNonTXTKinds, static_cast<unsigned char>(pane), true);
+        d->SetFileName(pane, written);
     }
     // Saved, or not wanted: the pane's merge state goes.
     ForgetPaneChanges(pane);
@@ -120,6 +124,18 @@ bool CTextSaving::MayReplaceChosenFile(int pane, const std::wstring& target)
     return !d || korta_util::MayReplaceChosenFile(target, d->GetFileName(pane));
 }
 
+std::wstring CTextSaving::NameBesideDocument(int pane, const std::wstring& taken1, const std::wstring& taken2)
+{
+    vdSessionDetails* d = m_tm.Details();
+    if (!d || pane < 1 || pane > 3 || !d->m_wNonTXT[vd::ZeroBasedOf(pane)])
+        return std::wstring();
+    wxString document(d->GetNonTXTName(pane));
+    wxString taken[2] = {taken1, taken2};
+    return korta_util::CreateFileName(document, d->m_wNonTXT[vd::ZeroBasedOf(pane)], &taken[0], &taken[1], true,
+                                      false)
+        .ToStdWstring();
+}
+
 int CTextSaving::SaveActivePaneAs()
 {
     vdSessionDetails* d = m_tm.Details();
@@ -139,11 +155,7 @@ int CTextSaving::SaveActivePaneAs()
     // A converted document's working text lies in the session's temporary folder, which goes with the session;
     // the dialog offers a free name beside the document instead (a PDF a text file of its name).
     const unsigned short kind = d->m_wNonTXT[vd::ZeroBasedOf(pane)];
-    std::wstring target = d->GetFileName(pane);
-    if (kind) {
-        wxString document(d->GetNonTXTName(pane));
-        target = korta_util::CreateFileName(document, kind, nullptr, nullptr, false, false).ToStdWstring();
-    }
+    std::wstring target = kind ? NameBesideDocument(pane) : d->GetFileName(pane);
     if (!m_tm.m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
         return 0;
     std::wstring written = d->GetFileName(pane);

@@ -13,6 +13,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
 #include "folders/SyncRowLayout.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
@@ -58,6 +59,24 @@ struct SyncSession {
         modes.m_sCurrentRule = name;
         const stRules* found = nullptr;
         modes.SetActions(1, Root(), found);
+    }
+    // Settles which rows are shown, as the window does once the view's filters change.
+    void Renumber()
+    {
+        CDirResultNewList* list = modes.GetDirResult()->GetList();
+        directory_result_file_data* root = list->GetFirstFolderItem();
+        std::uint32_t counter = 1;
+        bool hidden = false;
+        list->ReNumber(root, counter, hidden, false, root, 0);
+    }
+    // The row of a file directly below the root, by its name on either side.
+    directory_result_file_data* File(const wchar_t* name)
+    {
+        for (directory_result_file_data* r = Root()->pFirstFile; r; r = r->pNextItem)
+            for (int side = 1; side <= 2; ++side)
+                if (const wchar_t* n = vd::folderrow::Name(r, side); n && wxString(n) == name)
+                    return r;
+        return nullptr;
     }
     std::string Rel(const wxString& folder, const wxString& name) const
     {
@@ -201,6 +220,68 @@ TEST(FolderSync, WorkOnRowsTheFiltersHideIsAskedAboutFirst)
         EXPECT_FALSE(TreeState(s.dir / "a").count("lonly.txt"));
         EXPECT_EQ(TreeState(s.dir / "a").at("ronly.txt"), s.b0.at("ronly.txt"));
     }
+}
+
+// Rows hidden by hand and files the match filter leaves out are missing from the preview too: they are asked
+// about like the filtered ones, each row once as what the run does there (a delete under a copy is the copy).
+TEST(FolderSync, RowsHiddenByHandOrByTheMatchFilterAreAskedAboutOnceEach)
+{
+    const struct {
+        const char* name;
+        bool byHand;       // older.txt hidden by the user
+        const char* match; // the view's match filter
+        const wchar_t* message;
+    } cases[] = {
+        {"hidden by hand, deleted and copied over", true, "",
+         L"1 item hidden by the view's filters will be synchronized too: 1 copied, 0 deleted.\n"
+         L"Synchronize it as well?"},
+        // only newer.txt and both/n.txt are shown: every other file's work is hidden
+        {"left out by the match filter", false, "n*.txt",
+         L"5 items hidden by the view's filters will be synchronized too: 3 copied, 2 deleted.\n"
+         L"Synchronize them as well?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncSession s;
+        s.Choose("Update Right To Left");
+        directory_result_file_data* older = s.File(L"older.txt");
+        ASSERT_NE(older, nullptr);
+        older->btActionLeft = 3; // deleted on the left and copied over from the right: the run only copies
+        older->btActionRight = 2;
+        if (c.byHand) {
+            s.modes.AddPathsToHideListStep2(3, 1, older);
+            s.modes.HideFiles();
+            s.modes.GetDirResult()->GetList()->SetShouldSearchForHidden(s.modes.AreMarkedHiddenFiles(0));
+        }
+        s.modes.Session().View().SetDirCompMatchFilter(c.match);
+        vdtest::RecordingPrompt prompt(wxID_NO);
+        EXPECT_EQ(s.modes.PrepareSynchronization(&s.host), nullptr);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(prompt.message, c.message);
+        EXPECT_EQ(TreeState(s.dir / "a"), s.a0);
+        EXPECT_EQ(TreeState(s.dir / "b"), s.b0);
+    }
+}
+
+// After Yes the hidden rows' copies are done too, so the room they need is counted before anything runs.
+TEST(FolderSync, TheFreeRoomCheckCountsTheHiddenWorkTheUserAgreedTo)
+{
+    SyncSession s(true);
+    if (!s.diskB->Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    s.Choose("Update Left To Right");
+    s.modes.Session().Settings().m_nFilterDirHide = 16; // unique files hidden
+    directory_result_file_data* lonly = s.File(L"lonly.txt");
+    ASSERT_NE(lonly, nullptr);
+    ASSERT_EQ(lonly->btActionLeft, 1) << "the left-only file is copied to the right";
+    lonly->file1_filesize = 8u << 20; // more than the right side's disk holds
+    s.Renumber();
+    ASSERT_FALSE(lonly->btItemState & vd::folderstatus::kRowVisible) << "the filter hides it";
+    vdtest::RecordingPrompt prompt(wxID_YES);
+    EXPECT_EQ(s.modes.PrepareSynchronization(&s.host), nullptr);
+    ASSERT_EQ(prompt.asked, 2);
+    EXPECT_EQ(prompt.message, L"There is not enough memory on disk to execute Folder Synchronization.");
+    EXPECT_EQ(TreeState(s.dir / "b"), s.b0);
 }
 
 // A side that refuses every write: each copy and delete fails, the tree stays, and the end says how many

@@ -2,6 +2,7 @@
 // Cancel keeps everything and stops the caller; a save that cannot be made counts as Cancel.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -116,4 +117,48 @@ TEST_F(TextModesSavePrompt, AFailedSaveAnswersCancelAndKeepsTheMerges)
     EXPECT_EQ(answer, 16);
     EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
     EXPECT_EQ(Bytes(s.paths[1]), "1\nX\n");
+}
+
+// Yes to the save question of a converted pane (a PDF's text) offers a free name beside the document, not
+// the session's temporary working text; the document itself is replaced only on Yes to the replace question.
+TEST_F(TextModesSavePrompt, YesForAConvertedPaneSavesItsTextBesideTheDocument)
+{
+    const struct {
+        const char* name;
+        bool typedThePdf;      // the user typed the document's own name
+        std::deque<int> answers; // the save question, then the replace question when asked
+        int result;
+    } cases[] = {
+        {"a new name", false, {wxID_YES}, 2},
+        {"the PDF's own name, replace declined", true, {wxID_YES, wxID_NO}, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
+        const std::string pdfBytes = "%PDF-1.4\n% the document itself\n";
+        const std::wstring pdf = s.dir.write("paper.pdf", pdfBytes).wstring();
+        s.frame.record.m_wNonTXT[0] = 4;
+        s.frame.record.SetNonTXTName(1, pdf.c_str());
+        s.tm.SwitchPanes(1);
+        s.tm.OnGoNext(false, false, false);
+        s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.RunUntilCompared());
+        const std::wstring chosen = c.typedThePdf ? pdf : s.dir.path().wstring() + L"/chosen.txt";
+        s.frame.saveAsName = chosen;
+        vdtest::RecordingPrompt prompt(c.answers, wxID_NO);
+        int answer = 0;
+        EXPECT_EQ(s.tm.Saving().SaveMerging(1, 1, &answer, 0, 0, 0, false, false), 1);
+        EXPECT_EQ(answer, c.result);
+        EXPECT_EQ(s.frame.saveAsOffered, s.dir.path().wstring() + L"/paper.txt")
+            << "not the session's temporary working file";
+        EXPECT_EQ(prompt.asked, static_cast<int>(c.answers.size()));
+        EXPECT_EQ(Bytes(pdf), pdfBytes);
+        if (c.typedThePdf) {
+            EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1) << "the merge is kept";
+        } else {
+            EXPECT_EQ(Bytes(chosen), "1\nX\n");
+            EXPECT_EQ(s.frame.record.GetFileName(1), chosen);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -253,6 +254,37 @@ TEST_F(TextModesSave, TheSaveCommandKeepsTheMergesWhenAWriteFails)
     EXPECT_EQ(s.tm.Saving().OnUpdateMSave(), 1);
     EXPECT_EQ(s.frame.record.GetFileName(2), s.paths[1]);
     EXPECT_FALSE(s.frame.inProgress);
+}
+
+// A name typed in the save dialog over an existing file is written only on Yes to the replace question:
+// a PDF's own name for its text, or another file for a plain pane. No ends the save with nothing written.
+TEST_F(TextModesSave, ATypedNameOverAnExistingFileIsAskedAboutFirst)
+{
+    for (const bool converted : {true, false}) {
+        SCOPED_TRACE(converted ? "the PDF's own name for its text" : "another file for a plain pane");
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open("1\n2\n3\n", "1\nX\n3\n"));
+        const std::string bytes = "%PDF-1.4\n% not text\n";
+        const std::wstring existing = s.dir.write(converted ? "paper.pdf" : "other.txt", bytes).wstring();
+        if (converted) {
+            s.frame.record.m_wNonTXT[0] = 4;
+            s.frame.record.SetNonTXTName(1, existing.c_str());
+        }
+        s.tm.SwitchPanes(1);
+        s.tm.OnGoNext(false, false, false);
+        s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.RunUntilCompared());
+        // The converted-document warning is agreed to; the replace question is declined.
+        vdtest::RecordingPrompt prompt(converted ? std::deque<int>{wxID_YES} : std::deque<int>{}, wxID_NO);
+        s.frame.answerSaveFiles = [&](vd::stSaveFilesChoice& choice) { choice.names[0] = existing; };
+        s.tm.Saving().OnMSave(0);
+        EXPECT_EQ(prompt.asked, converted ? 2 : 1);
+        EXPECT_EQ(prompt.message, existing + L" already exists.\nDo you want to replace it?");
+        EXPECT_EQ(Bytes(existing), bytes);
+        EXPECT_EQ(Bytes(s.paths[0]), "1\n2\n3\n") << "nothing is written";
+        EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 1) << "the merge is kept";
+        EXPECT_FALSE(s.frame.inProgress);
+    }
 }
 
 TEST_F(TextModesSave, ASavedConvertedPaneNeverPutsItsTextOverTheDocument)
