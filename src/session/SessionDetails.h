@@ -213,6 +213,8 @@ public:
     // The slot number 255 with bGitBaseFile addresses the Git base file.
     static constexpr unsigned char kGitBaseSlot = 255;
     static constexpr unsigned short kAllNonTXTKinds = 7;
+    // A word-processing document: its save takes no text back into it.
+    static constexpr unsigned short kWordDocumentKind = 1;
     // 1 document, 2 spreadsheet, 4 PDF, 0 plain text, by the extension in any case.
     static unsigned short GetNonTXTType(const std::wstring& name);
     void SetNonTXTName(unsigned char btFrameNum, const wchar_t* name);

@@ -30,9 +30,6 @@ namespace {
 
 std::wstring Caption() { return wxGetTranslation("Veldane").ToStdWstring(); }
 
-// The converted-document kind of a word-processing document, which is read first when a name has several.
-constexpr unsigned short kWordDocumentKind = 1;
-
 // The merged table a pane's text is written from.
 unsigned char TableOfPane(int pane, int viewMode)
 {
@@ -176,7 +173,7 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
     // document; each name is kept clear of those already offered to the other panes. A word-processing
     // document takes nothing back and keeps its name.
     for (int slot = 0; slot < 3; ++slot) {
-        if (!d->m_wNonTXT[slot] || (d->m_wNonTXT[slot] & kWordDocumentKind))
+        if (!d->m_wNonTXT[slot] || (d->m_wNonTXT[slot] & vdSessionDetails::kWordDocumentKind))
             continue;
         choice.names[slot] =
             NameBesideDocument(vd::OneBasedOf(slot), choice.names[(slot + 1) % 3], choice.names[(slot + 2) % 3]);
@@ -219,7 +216,7 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         // A name typed over an existing file replaces it only on Yes; a converted document's text (which goes
         // to the name chosen) has no file of its own there, so its very document is asked about too. A
         // word-processing document takes nothing back.
-        const bool takesText = !choice.ftp[slot] && !(d->m_wNonTXT[slot] & kWordDocumentKind);
+        const bool takesText = !choice.ftp[slot] && !(d->m_wNonTXT[slot] & vdSessionDetails::kWordDocumentKind);
         if (takesText &&
             !korta_util::MayReplaceChosenFile(name, d->m_wNonTXT[slot] ? std::wstring() : d->GetFileName(pane))) {
             m_tm.m_pParentSession->SetInProgress(false, false, false);

@@ -112,6 +112,8 @@ private:
     // The name offered for the text of the converted document pane `pane` shows: a free one beside the
     // document (a PDF a text file of its name), none of `taken1` and `taken2` (offered to other panes).
     std::wstring NameBesideDocument(int pane, const std::wstring& taken1 = {}, const std::wstring& taken2 = {});
+    // Writes the pane's text to target (SaveFileAs with its answer and result); the pane then shows that file.
+    bool SavePaneTextAs(int pane, const std::wstring& target, int& answer, int& result);
     // Whether the pane shows a remote file compared through a local copy.
     bool IsRemotePane(int pane) const;
     // Writes a remote pane's text to its local copy; false when it could not.

@@ -81,13 +81,9 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
                            (m_tm.m_pParentSession->ChooseSaveName(pane, target) && MayReplaceChosenFile(pane, target));
         if (!named || SkipReadOnly3Mode(target.c_str(), &declined))
             return kAnswerCancel;
-        std::wstring written = d->GetFileName(pane);
         int result = answer;
-        if (!SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
+        if (!SavePaneTextAs(pane, target, answer, result))
             return kAnswerCancel;
-        if (kind)
-            d->ResetNonTXTData(vdSessionDetails::kAllNonTXTKinds, static_cast<unsigned char>(pane), true);
-        d->SetFileName(pane, written);
     }
     // Saved, or not wanted: the pane's merge state goes.
     ForgetPaneChanges(pane);
@@ -158,15 +154,22 @@ int CTextSaving::SaveActivePaneAs()
     std::wstring target = kind ? NameBesideDocument(pane) : d->GetFileName(pane);
     if (!m_tm.m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
         return 0;
-    std::wstring written = d->GetFileName(pane);
     int answer = 0, result = 0;
+    return SavePaneTextAs(pane, target, answer, result) ? 1 : 0;
+}
+
+bool CTextSaving::SavePaneTextAs(int pane, const std::wstring& target, int& answer, int& result)
+{
+    vdSessionDetails* d = m_tm.Details();
+    const unsigned short kind = d->m_wNonTXT[vd::ZeroBasedOf(pane)];
+    std::wstring written = d->GetFileName(pane);
     if (!SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
-        return 0;
+        return false;
     // The pane now shows the text file it was saved to, no longer the document it was read from.
     if (kind)
         d->ResetNonTXTData(vdSessionDetails::kAllNonTXTKinds, static_cast<unsigned char>(pane), true);
     d->SetFileName(pane, written);
-    return 1;
+    return true;
 }
 
 CTextSaving::ChangeStamp CTextSaving::PaneChangeStamp() const
