@@ -6,6 +6,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "text/TextModes.h"
 
 void vdMDIChildFrame::OpenFileInHV()
@@ -13,10 +14,15 @@ void vdMDIChildFrame::OpenFileInHV()
     vdSessionHost* host = GetSessionHost();
     if (!m_pSessionDetails || !host)
         return;
-    // Folder sessions hand over their selected row's path; they have no panes in this window yet.
+    // A folder session hands over the files of its selected rows, when there are any.
     const int mode = GetCompareMode();
-    if (korta_util::IsDSModes(mode))
+    if (korta_util::IsDSModes(mode)) {
+        const vdFolderView* folders = GetView<vdFolderView>();
+        const std::vector<std::wstring> paths = folders ? folders->OpenSelectedFileInHV() : std::vector<std::wstring>();
+        if (!paths.empty())
+            host->CallHVWithFiles(paths);
         return;
+    }
     std::vector<std::wstring> paths;
     const int slots = mode == VD_MODE_TEXT_3WAY ? 3 : 2;
     for (int slot = 1; slot <= slots; ++slot)

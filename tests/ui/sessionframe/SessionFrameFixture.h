@@ -34,8 +34,11 @@ class RecordingHost : public vdSessionHost {
 public:
     void WriteToOutput(const std::wstring& text) override { lines.push_back(text); }
     void SetStatusPaneText(int field, const std::wstring& text) override { statusFields[field] = text; }
+    void CallHVWithFiles(const std::vector<std::wstring>& paths) override { editorCalls.push_back(paths); }
     std::vector<std::wstring> lines;
     std::map<int, std::wstring> statusFields;
+    // Each hand-over to the sibling editor, its paths in order.
+    std::vector<std::vector<std::wstring>> editorCalls;
 };
 
 class SessionFrame : public testing::Test {

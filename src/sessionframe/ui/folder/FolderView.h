@@ -323,6 +323,9 @@ public:
     const vdFolderSelection& GetFolderSelection() const { return m_folderSelection; }
     directory_result_file_data* GetLastSelectedItem() const { return m_folderSelection.GetLastSelectedItem(); }
     void DeleteSelectedList() { m_folderSelection.DeleteSelectedList(); }
+    // The files of the selected file rows for the sibling editor: each side's that exists on the disk (the third
+    // side's in a three-way session), in selection order; folder rows give none.
+    std::vector<std::wstring> OpenSelectedFileInHV() const;
     // The main frame's mark, reset-marks, hide-marked and show-hidden commands.
     void MarkFolderRows(bool bAdd);
     void ResetMarkedFolderRows();

@@ -4,8 +4,11 @@
 
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include <wx/filename.h>
+
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -20,6 +23,28 @@ CDirModes* ShownFolderModes(vdSessionDetails* d, int mode, bool closed)
 }
 
 } // namespace
+
+std::vector<std::wstring> vdFolderView::OpenSelectedFileInHV() const
+{
+    std::vector<std::wstring> paths;
+    const int sides = m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    for (const stTreeSelectedItems& node : m_folderSelection.Items()) {
+        const directory_result_file_data* row = node.pItem;
+        if (!row || vd::folderrow::IsFolderRow(row))
+            continue;
+        for (int side = 1; side <= sides; ++side) {
+            const wchar_t* dir = vd::folderrow::Dir(row, side);
+            const wchar_t* name = vd::folderrow::Name(row, side);
+            if (!dir || !name || !*name)
+                continue;
+            // A member of an archive side, or a file gone since the compare, has no file the editor could open.
+            const wxString path = wxString(dir) + name;
+            if (wxFileName::FileExists(path))
+                paths.push_back(path.ToStdWstring());
+        }
+    }
+    return paths;
+}
 
 void vdFolderView::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
 {
