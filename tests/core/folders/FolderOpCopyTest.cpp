@@ -13,12 +13,14 @@
 #include <algorithm>
 #include <csignal>
 #include <map>
+#include <optional>
 #include <cstring>
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/FolderOpStage.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
 #include "support/WidePath.h"
@@ -186,13 +188,15 @@ TEST(FolderOpCopy, ARefusedWriteTellsTheSystemsReason)
     vdtest::SmallDisk disk(1 << 20, dir / "b");
     vdtest::WriteTree(dir / "b", {{"f.txt", "old", 1}});
     const char* expected = "Permission denied";
+    std::optional<vdtest::ReadOnlyFolders> locked;
     if (disk.Mounted()) {
         ASSERT_EQ(::mount(nullptr, (dir / "b").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
         expected = "Read-only file system";
     } else if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into any folder, and no file system can be mounted here";
     } else {
-        ::chmod((dir / "b").c_str(), 0555);
+        locked.emplace(std::vector<std::filesystem::path>{dir / "b"});
+        ASSERT_TRUE(locked->Made());
     }
     vdtest::RecordingPrompt prompt(wxID_OK);
     vdtest::FolderOpHostStub host;
@@ -200,7 +204,7 @@ TEST(FolderOpCopy, ARefusedWriteTellsTheSystemsReason)
     m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
     wxString from = W(dir / "a/f.txt"), to = W(dir / "b/f.txt"), undo = to;
     EXPECT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(), "", ""), 0);
-    ::chmod((dir / "b").c_str(), 0755);
+    locked.reset();
     EXPECT_EQ(vdtest::readBytes(dir / "b/f.txt"), "old");
     ASSERT_EQ(prompt.asked, 1);
     EXPECT_EQ(prompt.message.substr(0, prompt.message.find(L'\n')), L"Unable to copy file; this file may already exist");
