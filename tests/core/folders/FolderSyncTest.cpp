@@ -206,7 +206,7 @@ TEST(FolderSync, WorkOnRowsTheFiltersHideIsAskedAboutFirst)
         std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
         EXPECT_EQ(prompt.asked, c.asked ? 1 : 0);
         if (c.asked && c.hide == 16) { // lonly.txt, ldir/x.txt deleted; ronly.txt, rdir/y.txt copied
-            EXPECT_EQ(prompt.message, L"4 items hidden by the view's filters will be synchronized too: 2 copied, "
+            EXPECT_EQ(prompt.message, L"4 items not shown in the view will be synchronized too: 2 copied, "
                                       L"2 deleted.\nSynchronize them as well?");
         }
         if (!c.runs) {
@@ -235,11 +235,11 @@ TEST(FolderSync, RowsHiddenByHandOrByTheMatchFilterAreAskedAboutOnceEach)
         const wchar_t* message;
     } cases[] = {
         {"hidden by hand, deleted and copied over", true, "",
-         L"1 item hidden by the view's filters will be synchronized too: 1 copied, 0 deleted.\n"
+         L"1 item not shown in the view will be synchronized too: 1 copied, 0 deleted.\n"
          L"Synchronize it as well?"},
         // only newer.txt and both/n.txt are shown: every other file's work is hidden
         {"left out by the match filter", false, "n*.txt",
-         L"5 items hidden by the view's filters will be synchronized too: 3 copied, 2 deleted.\n"
+         L"5 items not shown in the view will be synchronized too: 3 copied, 2 deleted.\n"
          L"Synchronize them as well?"},
     };
     for (const auto& c : cases) {
