@@ -35,9 +35,9 @@ public:
     }
     // What a command line asked for is open; target is the session it went to (null for none).
     virtual void StartupSessionDone(vdSessionSetup* target) { (void)target; }
-    // Files handed over by a later invocation compare at once in the session now on top, as the files of the
-    // program's own command line do once start-up is through.
-    virtual void StartHandedOverCompare() {}
+    // Files handed over by a later invocation compare at once in target, the session they went to, as the files
+    // of the program's own command line do once start-up is through.
+    virtual void StartHandedOverCompare(vdSessionSetup* target) { (void)target; }
 };
 
 // Keeps the sessions asked for as records, until windows show them.
@@ -49,7 +49,7 @@ public:
     bool StartOpenSessions() override;
     vdSessionSetup* KeepFirstSessionFor(int iMode) override;
     void StartupSessionDone(vdSessionSetup* target) override { m_done.push_back(target); }
-    void StartHandedOverCompare() override { ++m_handedOverCompares; }
+    void StartHandedOverCompare(vdSessionSetup* target) override { m_compared.push_back(target); }
 
     const std::vector<std::unique_ptr<RecordingSession>>& Sessions() const { return m_sessions; }
     // The session each finished command line went to, in order (null for none).
@@ -58,14 +58,15 @@ public:
     const std::vector<wxString>& ProfilesAsked() const { return m_profiles; }
     // How often the open sessions were asked to start.
     int OpenSessionStarts() const { return m_openSessionStarts; }
-    // How often a handed-over command line's session was asked to compare.
-    int HandedOverCompares() const { return m_handedOverCompares; }
+    // The sessions handed-over command lines asked to compare, in order.
+    const std::vector<vdSessionSetup*>& HandedOverCompared() const { return m_compared; }
+    int HandedOverCompares() const { return static_cast<int>(m_compared.size()); }
 
 private:
     std::vector<std::unique_ptr<RecordingSession>> m_sessions;
     std::vector<wxString> m_profiles;
     std::vector<vdSessionSetup*> m_done;
     int m_openSessionStarts = 0;
-    int m_handedOverCompares = 0;
+    std::vector<vdSessionSetup*> m_compared;
     int m_sessionsMade = 0;
 };

@@ -62,9 +62,12 @@ bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, boo
     vdSessionSetup* target = nullptr;
     const bool opened = OpenCommandLineSession(processor, opener, bOnStartUp, target);
     opener.StartupSessionDone(target);
-    // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that.
-    if (!bOnStartUp && target && HasPathParameters(processor.m_cmdLineOptions))
-        opener.StartHandedOverCompare();
+    // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that. With a saved
+    // session running nothing more starts: its sessions opened after the files' and answer for themselves.
+    const vdCmdLineOptions& o = processor.m_cmdLineOptions;
+    const bool profile = o.bRunProfile && !o.sProfileName.empty();
+    if (!bOnStartUp && target && !profile && HasPathParameters(o))
+        opener.StartHandedOverCompare(target);
     return opened;
 }
 

@@ -9,6 +9,7 @@
 #include <wx/tokenzr.h>
 
 #include "foundation/paths/NativePath.h"
+#include "foundation/files/UniqueNames.h"
 #include "foundation/files/UserFolders.h"
 
 namespace {
@@ -129,7 +130,10 @@ wxString KeepUserFileAside(const wxString& path, const std::string& contents)
 {
     if (contents.empty())
         return wxString();
-    const wxString aside = path + ".old";
+    // A copy kept by an earlier damage stays: this one takes the first free name.
+    wxString aside;
+    if (!GetUniqueNameByNum(path + ".old", aside, true))
+        return wxString();
     std::ofstream out(PathToNative(aside), std::ios::binary | std::ios::trunc);
     out << contents;
     out.close();

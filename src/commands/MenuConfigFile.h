@@ -26,9 +26,9 @@ int GetMenuIndex(const std::vector<wxString>& vecMenuIndex, const wxString& name
 // Whether the menu file has a top-level menu labelled Merge.
 bool IsMergeMenuExixtsInMenuCfgXml(const wxString& sPath = wxString());
 
-// Writes the contents a user file had before it is replaced to its path with ".old" appended (an earlier copy is
-// replaced), so the user's own version is never lost. The copy's path, or empty when there was nothing to keep or
-// the copy could not be written.
+// Writes the contents a user file had before it is replaced to its path with ".old" appended, or when a copy is
+// there already to the first free numbered name of that ("name (0).xml.old"), so the user's own version is never
+// lost. The copy's path, or empty when there was nothing to keep or the copy could not be written.
 wxString KeepUserFileAside(const wxString& path, const std::string& contents);
 
 } // namespace korta_util

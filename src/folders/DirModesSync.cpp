@@ -428,9 +428,9 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* 
         if (hidden.copies || hidden.deletes) {
             const unsigned items = hidden.copies + hidden.deletes;
             const wxString text =
-                wxString::Format(wxPLURAL("%u item hidden by the view's filters will be synchronized too: "
+                wxString::Format(wxPLURAL("%u item not shown in the view will be synchronized too: "
                                           "%u copied, %u deleted.\nSynchronize it as well?",
-                                          "%u items hidden by the view's filters will be synchronized too: "
+                                          "%u items not shown in the view will be synchronized too: "
                                           "%u copied, %u deleted.\nSynchronize them as well?",
                                           items),
                                  items,

@@ -144,9 +144,9 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
     const bool all = CopyDirLevel(from, to, stage);
     const bool flushed = stage.Flush();
-    for (const std::string& failed : stage.Failed())
-        AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed),
-                                  stage.LastErrorText()));
+    for (const vd::folderop::vdStagedCopies::Failure& failed : stage.Failed())
+        AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed.target),
+                                  failed.Text()));
     return all && flushed;
 }
 

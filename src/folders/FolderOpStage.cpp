@@ -245,10 +245,10 @@ wxString StageErrorText(StageError e)
     return wxString();
 }
 
-wxString vdStagedCopies::LastErrorText() const
+wxString StageErrorText(StageError e, int sysError)
 {
-    const wxString text = StageErrorText(m_error);
-    return m_sysError ? text + " (" + wxString::FromUTF8(std::strerror(m_sysError)) + ")" : text;
+    const wxString text = StageErrorText(e);
+    return sysError ? text + " (" + wxString::FromUTF8(std::strerror(sysError)) + ")" : text;
 }
 
 bool IsStageName(const std::string& name)
@@ -291,7 +291,7 @@ void vdStagedCopies::Fail(StageError e, const std::string& target, int sysError)
 {
     m_error = e;
     m_sysError = sysError;
-    m_failed.push_back(target);
+    m_failed.push_back({target, e, sysError});
 }
 
 vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
@@ -581,8 +581,14 @@ bool vdStagedCopies::Flush()
     done.swap(m_waiting);
     m_bytes = 0;
     if (OnDone)
-        for (std::size_t i = 0; i < done.size(); ++i)
+        for (std::size_t i = 0; i < done.size(); ++i) {
+            if (!arrived[i]) {
+                // Told after every rename: the copy told is given its own reason, not the batch's last.
+                m_error = outcome[i];
+                m_sysError = outcomeErrno[i];
+            }
             OnDone(done[i].tag, arrived[i]);
+        }
     return staged && all && flushed;
 }
 

@@ -40,6 +40,8 @@ enum class StageError { None, SourceUnreadable, TargetNotFile, TargetExists, NoS
 
 // The reason in words, for the run's errors.
 wxString StageErrorText(StageError e);
+// The same with the system's own reason (permission denied, read-only file system) when there is one.
+wxString StageErrorText(StageError e, int sysError);
 
 // A set of copies written to temporary files and renamed over their targets only once all bytes are on the
 // disk. A file that waits is never visible under its target's name; destroying the set discards what waits.
@@ -75,7 +77,8 @@ public:
     // stage it is told through OnDone at the next flush.
     bool Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime, bool bNoReplace,
              std::size_t tag = 0);
-    // Told, for every copy that waited, whether it arrived (a flush) or not (a flush that failed, a discard).
+    // Told, for every copy that waited, whether it arrived (a flush) or not (a flush that failed, a discard);
+    // for one that failed, LastError then tells that copy's reason.
     std::function<void(std::size_t tag, bool arrived)> OnDone;
     // Puts every waiting copy in place: one flush of the file system, then the renames, then the folders.
     // False when any did not arrive; LastError tells the latest reason.
@@ -84,9 +87,15 @@ public:
     void Discard();
     StageError LastError() const { return m_error; }
     // The latest reason in words, with the system's own (permission denied, read-only file system) when known.
-    wxString LastErrorText() const;
-    // Targets that did not arrive (for the caller's notice).
-    const std::vector<std::string>& Failed() const { return m_failed; }
+    wxString LastErrorText() const { return StageErrorText(m_error, m_sysError); }
+    // A target that did not arrive and why, each with its own reason (for the caller's notice).
+    struct Failure {
+        std::string target;
+        StageError error = StageError::None;
+        int sysError = 0;
+        wxString Text() const { return StageErrorText(error, sysError); }
+    };
+    const std::vector<Failure>& Failed() const { return m_failed; }
     std::uint64_t BytesWaiting() const { return m_bytes; }
 
     struct Job {
@@ -134,7 +143,7 @@ private:
     std::set<std::string> m_noted;
     std::string m_journal;
     int m_journalFd = -1;
-    std::vector<std::string> m_failed;
+    std::vector<Failure> m_failed;
     std::uint64_t m_bytes = 0;
     StageError m_error = StageError::None;
     int m_sysError = 0;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vdtest {
 
@@ -18,5 +20,30 @@ inline bool ReadOnly(const std::filesystem::path& folder, bool on)
     const std::string command = std::string("chattr ") + (on ? "+i '" : "-i '") + folder.string() + "'";
     return std::system(command.c_str()) == 0;
 }
+
+// Folders made read-only for as long as it lives: they are writable again however the test ends, so a failed
+// assertion leaves nothing behind that the temporary folder's removal cannot take.
+class ReadOnlyFolders {
+public:
+    explicit ReadOnlyFolders(std::vector<std::filesystem::path> folders) : m_folders(std::move(folders))
+    {
+        for (const auto& folder : m_folders)
+            m_made = ReadOnly(folder, true) && m_made;
+    }
+    ~ReadOnlyFolders()
+    {
+        for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it)
+            ReadOnly(*it, false);
+    }
+    ReadOnlyFolders(const ReadOnlyFolders&) = delete;
+    ReadOnlyFolders& operator=(const ReadOnlyFolders&) = delete;
+
+    // Every folder was made read-only.
+    bool Made() const { return m_made; }
+
+private:
+    std::vector<std::filesystem::path> m_folders;
+    bool m_made = true;
+};
 
 } // namespace vdtest

@@ -13,6 +13,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
@@ -87,7 +88,11 @@ void VeldaneXFrame::StartupSessionDone(vdSessionSetup* target)
     ShowCommandLineFolders(*session);
 }
 
-void VeldaneXFrame::StartHandedOverCompare()
+void VeldaneXFrame::StartHandedOverCompare(vdSessionSetup* target)
 {
-    VeldaneXApp::StartStartupSession(this);
+    for (int i = 0; i < GetSessionsCount(); ++i)
+        if (auto* page = dynamic_cast<vdSessionPage*>(GetSessionAt(i)); page && page->GetSessionFrame() == target) {
+            VeldaneXApp::StartSessionCompare(page);
+            return;
+        }
 }

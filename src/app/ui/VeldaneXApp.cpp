@@ -316,7 +316,11 @@ void VeldaneXApp::GetDefaultRulesWidth(wxComboBox* pCombobox) const
 
 bool VeldaneXApp::StartStartupSession(VeldaneXFrame* main)
 {
-    vdOpenSession* session = main ? main->GetActiveSession() : nullptr;
+    return StartSessionCompare(main ? main->GetActiveSession() : nullptr);
+}
+
+bool VeldaneXApp::StartSessionCompare(vdOpenSession* session)
+{
     if (!session)
         return false;
     vdConfig* config = vdConfig::Instance();

@@ -72,6 +72,8 @@ public:
     // Runs the compare of the main frame's active session, unless the settings ask for manual compares of
     // that kind of session; true when it was asked to compare.
     static bool StartStartupSession(VeldaneXFrame* main);
+    // The same for one session.
+    static bool StartSessionCompare(vdOpenSession* session);
 
     // The current language's resource folder; empty when there is none.
     wxString GetLocaleResourcePath();

@@ -168,7 +168,7 @@ public:
     // The caret blinks from now on, column widths are no longer restored, and the target's first path box takes
     // the focus (MainFrameStartupSession.cpp).
     void StartupSessionDone(vdSessionSetup* target) override;
-    void StartHandedOverCompare() override;
+    void StartHandedOverCompare(vdSessionSetup* target) override;
 
     // ---- status bar
     int StatusIconIndex() const { return m_nPrevStatusIndex; }

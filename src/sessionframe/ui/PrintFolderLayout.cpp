@@ -133,6 +133,64 @@ void PaintFolderRow(wxDC& dc, CVDTreeCtrlEx& tree, const wxTreeItemId& item, con
     }
 }
 
+// How much the panes' trees shrink (or grow) from their width on screen to their share of the page's width.
+double PageScale(int pageWidth, CVDTreeCtrlEx& firstTree, int panes)
+{
+    const int treeWidth = std::max(1, firstTree.GetClientSize().GetWidth());
+    return static_cast<double>(pageWidth) / (static_cast<double>(treeWidth) * std::max(1, panes));
+}
+
+// Cells of a column whose text is measured: those with the longest texts, which are the widest but for the odd
+// narrow or wide letter. Measuring every cell of a large tree would cost more than printing it.
+constexpr std::size_t kMeasuredPerColumn = 16;
+
+// The largest part of the font's size at which every shown column's text of the rows fits its scaled width (1
+// when it does already), measured with the font the context holds.
+double FittingShare(wxDC& dc, CVDTreeCtrlEx& tree, const std::vector<wxTreeItemId>& rows, double scale)
+{
+    const int margin = std::max(1, static_cast<int>(kValueMargin * scale + 0.5));
+    const int step = std::max(1, static_cast<int>(tree.GetIndent() * scale));
+    int iconSide = 0;
+    if (wxImageList* images = tree.GetImageList(); images && images->GetImageCount() > 0) {
+        int w = 0, h = 0;
+        images->GetSize(0, w, h);
+        iconSide = std::max(1, static_cast<int>(h * scale)) + margin / 2;
+    }
+    double share = 1;
+    for (int column = 0; column < tree.GetColumnCount(); ++column) {
+        if (!tree.IsColumnShown(column))
+            continue;
+        const double room = tree.GetColumnWidth(column) * scale;
+        const bool main = column == tree.GetMainColumn();
+        // What stands beside the text in its cell: the tree's lines and the icon, or the value's margins.
+        struct Cell {
+            std::size_t length;
+            int besides;
+            wxString text;
+        };
+        std::vector<Cell> longest;
+        for (const wxTreeItemId& item : rows) {
+            wxString text = tree.GetItemText(item, column);
+            if (text.empty())
+                continue;
+            const int besides = main ? (Depth(tree, item) + 1) * step + iconSide : 2 + margin;
+            longest.push_back({text.length() + static_cast<std::size_t>(besides / 4), besides, std::move(text)});
+            if (longest.size() > 4 * kMeasuredPerColumn) {
+                std::nth_element(longest.begin(), longest.begin() + kMeasuredPerColumn, longest.end(),
+                                 [](const Cell& a, const Cell& b) { return a.length > b.length; });
+                longest.resize(kMeasuredPerColumn);
+            }
+        }
+        for (const Cell& cell : longest) {
+            const int width = dc.GetTextExtent(cell.text).GetWidth();
+            const double free = room - cell.besides;
+            if (width > 0 && free > 0 && width > free)
+                share = std::min(share, free / width);
+        }
+    }
+    return share;
+}
+
 } // namespace
 
 bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
@@ -146,11 +204,27 @@ bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
     if (!frames[0] || !frames[0]->m_pTreeListCtrl)
         return false;
     m_layout = Layout::Folder;
-    dc.SetFont(printFont);
-    m_nRowHeight = dc.GetTextExtent("A").GetHeight();
     for (DirTreeFrame* f : frames)
         if (f && f->m_pTreeListCtrl)
             m_folderRows.push_back(ShownRows(*f->m_pTreeListCtrl));
+    // The columns are scaled to the page: the text shrinks with them, and further where the printer's letters
+    // come out wider than the screen's, so that no column's text is cut at its edge.
+    const int pageWidth = static_cast<int>(rightMarginLogical) - static_cast<int>(leftMarginLogical) + 1;
+    const double scale = PageScale(pageWidth, *frames[0]->m_pTreeListCtrl, static_cast<int>(m_folderRows.size()));
+    m_folderFont = printFont;
+    constexpr double kSmallestPoints = 2;
+    double points = std::max(kSmallestPoints, printFont.GetFractionalPointSize() * std::min(1.0, scale));
+    for (int round = 0; round < 3; ++round) {
+        m_folderFont.SetFractionalPointSize(points);
+        dc.SetFont(m_folderFont);
+        double share = 1;
+        for (std::size_t pane = 0; pane < m_folderRows.size(); ++pane)
+            share = std::min(share, FittingShare(dc, *frames[pane]->m_pTreeListCtrl, m_folderRows[pane], scale));
+        if (share >= 1 || points <= kSmallestPoints)
+            break;
+        points = std::max(kSmallestPoints, points * share * 0.98); // letters do not shrink quite in proportion
+    }
+    m_nRowHeight = dc.GetTextExtent("A").GetHeight();
     m_nPrintCountAllLine = static_cast<long long>(m_folderRows.front().size());
     return true;
 }
@@ -167,11 +241,11 @@ void vdxPrintout::OnPrintD3M(wxDC& dc, int page)
     const int panes = static_cast<int>(m_folderRows.size());
     const int x = static_cast<int>(leftMarginLogical);
     const int width = static_cast<int>(rightMarginLogical) - x + 1;
-    // The panes' trees side by side, scaled from their width on screen to the page's.
-    const int treeWidth = std::max(1, frames[0]->m_pTreeListCtrl->GetClientSize().GetWidth());
-    const double scale = static_cast<double>(width) / (static_cast<double>(treeWidth) * panes);
+    // The panes' trees side by side, scaled from their width on screen to the page's, in the font that fits.
+    const double scale = PageScale(width, *frames[0]->m_pTreeListCtrl, panes);
     const int paneWidth = width / panes;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetFont(m_folderFont);
     int y = ContentTop();
     for (long long line = first; line < std::min(m_nPrintCountAllLine, first + m_nPrintCountLineOnPage);
          ++line, y += m_nRowHeight)

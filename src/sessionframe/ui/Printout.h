@@ -84,6 +84,8 @@ public:
     const std::vector<TableListRow>& TableRows() const { return m_tableRows; }
     // The rows of each folder pane's tree that the pages print, in order.
     const std::vector<std::vector<wxTreeItemId>>& FolderRows() const { return m_folderRows; }
+    // The font a folder session's rows are printed in: the panes' font scaled with their columns.
+    const wxFont& FolderFont() const { return m_folderFont; }
 
 private:
     void SetLogicalMargin();
@@ -147,6 +149,7 @@ private:
     std::vector<TableListRow> m_tableRows;
     std::vector<int> m_tablePanes;
     std::vector<std::vector<wxTreeItemId>> m_folderRows;
+    wxFont m_folderFont;
     std::unique_ptr<stRowPaintBuffers> m_paintBuffers;
 };
 

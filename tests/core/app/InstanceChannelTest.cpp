@@ -178,7 +178,25 @@ TEST(InstanceHandover, CommandLineIsParsedAgainstTheSendersFolder)
     EXPECT_EQ(d.GetFileName(2), wxString::FromUTF8(tree / "a b.txt").ToStdWstring());
     EXPECT_EQ(d.m_stTMSIgnoreOptions.m_bIgnoreCase, 1);
     EXPECT_EQ(last, 3);
-    EXPECT_EQ(sessions.HandedOverCompares(), 1) << "the files handed over are compared at once";
+    EXPECT_EQ(sessions.HandedOverCompared(), std::vector<vdSessionSetup*>{sessions.Sessions()[0].get()})
+        << "the files handed over are compared at once, in their own session";
+}
+
+// Files handed over with a saved session's name: the files get their tab and the saved session opens after it,
+// but a running saved session starts nothing more, so no compare is asked of whichever tab ended on top.
+TEST(InstanceHandover, FilesWithASavedSessionOpenBothAndCompareNothing)
+{
+    vdtest::CmdLineTree tree;
+    CCmdLineProcessor processor;
+    RecordedSessions sessions;
+    int last = 3;
+    HandleInstanceRequest(BuildInstanceRequest({"-prf", "Nightly", tree / "text.txt", tree / "text2.txt"}, false, "/"),
+                          processor, sessions, last);
+    ASSERT_EQ(sessions.Sessions().size(), 1u);
+    EXPECT_EQ(sessions.Sessions()[0]->GetSessionDetails()->GetFileName(2),
+              wxString::FromUTF8(tree / "text2.txt").ToStdWstring());
+    EXPECT_EQ(sessions.ProfilesAsked(), std::vector<wxString>{"Nightly"});
+    EXPECT_EQ(sessions.HandedOverCompares(), 0);
 }
 
 TEST(InstanceHandover, NewSessionRequestsStopAtTheLimit)

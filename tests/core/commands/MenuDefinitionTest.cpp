@@ -224,11 +224,13 @@ TEST(MenuDefinition, MenuBlocksAndLookups)
     }
     EXPECT_FALSE(IsMergeMenuExixtsInMenuCfgXml((dir / "none.xml").string()));
 
-    // A file about to be replaced is kept beside it.
-    dir.write("keep.xml.old", "earlier");
-    const wxString aside = KeepUserFileAside((dir / "keep.xml").string(), "mine");
-    EXPECT_EQ(aside, (dir / "keep.xml.old").string());
-    EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.old"), "mine");
+    // A file about to be replaced is kept beside it, and a copy kept earlier stays: the next takes a free name.
+    EXPECT_EQ(KeepUserFileAside((dir / "keep.xml").string(), "first"), (dir / "keep.xml.old").string());
+    EXPECT_EQ(KeepUserFileAside((dir / "keep.xml").string(), "mine"), (dir / "keep (0).xml.old").string());
+    EXPECT_EQ(KeepUserFileAside((dir / "keep.xml").string(), "again"), (dir / "keep (1).xml.old").string());
+    EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.old"), "first");
+    EXPECT_EQ(vdtest::readBytes(dir / "keep (0).xml.old"), "mine");
+    EXPECT_EQ(vdtest::readBytes(dir / "keep (1).xml.old"), "again");
     EXPECT_EQ(KeepUserFileAside((dir / "none.xml").string(), ""), "");
     EXPECT_FALSE(std::filesystem::exists(dir / "none.xml.old"));
 }

@@ -6,15 +6,21 @@
 
 #include <dirent.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <map>
+#include <optional>
+#include <cstring>
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/FolderOpStage.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
 #include "support/WidePath.h"
@@ -182,13 +188,15 @@ TEST(FolderOpCopy, ARefusedWriteTellsTheSystemsReason)
     vdtest::SmallDisk disk(1 << 20, dir / "b");
     vdtest::WriteTree(dir / "b", {{"f.txt", "old", 1}});
     const char* expected = "Permission denied";
+    std::optional<vdtest::ReadOnlyFolders> locked;
     if (disk.Mounted()) {
         ASSERT_EQ(::mount(nullptr, (dir / "b").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
         expected = "Read-only file system";
     } else if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into any folder, and no file system can be mounted here";
     } else {
-        ::chmod((dir / "b").c_str(), 0555);
+        locked.emplace(std::vector<std::filesystem::path>{dir / "b"});
+        ASSERT_TRUE(locked->Made());
     }
     vdtest::RecordingPrompt prompt(wxID_OK);
     vdtest::FolderOpHostStub host;
@@ -196,7 +204,7 @@ TEST(FolderOpCopy, ARefusedWriteTellsTheSystemsReason)
     m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
     wxString from = W(dir / "a/f.txt"), to = W(dir / "b/f.txt"), undo = to;
     EXPECT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(), "", ""), 0);
-    ::chmod((dir / "b").c_str(), 0755);
+    locked.reset();
     EXPECT_EQ(vdtest::readBytes(dir / "b/f.txt"), "old");
     ASSERT_EQ(prompt.asked, 1);
     EXPECT_EQ(prompt.message.substr(0, prompt.message.find(L'\n')), L"Unable to copy file; this file may already exist");
@@ -232,6 +240,47 @@ TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)
     EXPECT_EQ(m.merge_copy_dir(missing, into, "", "", missingUndo, "", 1, nullptr, -1, "", "", notCopied), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "b/p/q"));
     EXPECT_FALSE(std::filesystem::exists(dir / "b/p/q/none"));
+}
+
+// Two files of one folder copy fail for different reasons: each error names its own, not the last one's.
+TEST(FolderOpCopy, EachFileAFolderCopyCouldNotCopyKeepsItsOwnReason)
+{
+    vdtest::TempDir dir;
+    // A name that fits, but not with the staging mark added: the temporary file cannot be made.
+    const std::string longName(250, 'n');
+    vdtest::WriteTree(dir / "a", {{"s/" + longName, "x", 1}, {"s/big.bin", std::string(64 << 10, 'b'), 2},
+                                  {"s/fine.txt", "ok", 3}});
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+    bool notCopied = false;
+    {
+        // A file size limit makes the large copy fail however privileged the test is.
+        struct rlimit was {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = was;
+        small.rlim_cur = 16 << 10;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied);
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/fine.txt"), "ok");
+    EXPECT_FALSE(std::filesystem::exists(dir / "b/s/big.bin"));
+    EXPECT_FALSE(AnyStageFile(dir.path()));
+    wxString errors = m.m_sMergeStatErrors;
+    const wxArrayString lines = wxSplit(errors, '\n', '\0');
+    ASSERT_EQ(lines.size(), 2u) << errors;
+    const wxString tooLarge = wxString::FromUTF8(std::strerror(EFBIG));
+    const wxString tooLong = wxString::FromUTF8(std::strerror(ENAMETOOLONG));
+    for (const wxString& line : lines) {
+        const bool big = line.Contains("big.bin");
+        EXPECT_NE(big, line.Contains(wxString(longName))) << line;
+        EXPECT_TRUE(line.Contains(big ? tooLarge : tooLong)) << line;
+        EXPECT_FALSE(line.Contains(big ? tooLong : tooLarge)) << line;
+    }
 }
 
 TEST(FolderOpCopy, ArchiveKindsAndArchivesThatRefuseDeletion)
@@ -345,7 +394,11 @@ TEST(FolderOpStage, WorkersStageEveryCopyAndTellEachOutcome)
     EXPECT_EQ(told[kFiles + 1].why, vd::folderop::StageError::TargetNotFile);
     EXPECT_TRUE(told[kFiles + 2].arrived);
     EXPECT_EQ(vdtest::readBytes(dir / "b/t0"), "the later copy");
-    EXPECT_EQ(stage.Failed(), (std::vector<std::string>{b + "/from-missing", b + "/folder-in-the-way"}));
+    ASSERT_EQ(stage.Failed().size(), 2u);
+    EXPECT_EQ(stage.Failed()[0].target, b + "/from-missing");
+    EXPECT_EQ(stage.Failed()[0].error, vd::folderop::StageError::SourceUnreadable);
+    EXPECT_EQ(stage.Failed()[1].target, b + "/folder-in-the-way");
+    EXPECT_EQ(stage.Failed()[1].error, vd::folderop::StageError::TargetNotFile);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "b/folder-in-the-way"));
     EXPECT_FALSE(AnyStageFile(dir.path()));
 
@@ -361,6 +414,31 @@ TEST(FolderOpStage, WorkersStageEveryCopyAndTellEachOutcome)
     dropped.Discard();
     EXPECT_EQ(std::count(discarded.begin(), discarded.end(), 1), static_cast<long>(discarded.size()));
     EXPECT_EQ(TreeState(dir / "b"), before);
+    EXPECT_FALSE(AnyStageFile(dir.path()));
+}
+
+// Renames that fail in one flush are told one by one after it: each copy is told its own reason.
+TEST(FolderOpStage, AFlushTellsEachFailedRenameItsOwnReason)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"x", "x", 1}, {"y", "y", 2}});
+    const std::string a = (dir / "a").string(), b = (dir / "b").string();
+    std::filesystem::create_directories(dir / "b");
+    vd::folderop::vdStagedCopies stage; // no workers: each copy is staged at once, before its target changes
+    std::map<std::size_t, wxString> told;
+    stage.OnDone = [&](std::size_t tag, bool arrived) {
+        told[tag] = arrived ? wxString("arrived") : stage.LastErrorText();
+    };
+    ASSERT_TRUE(stage.Add(a + "/x", b + "/kept", 0, true, 1));
+    vdtest::WriteTree(dir / "b", {{"kept", "came first", 1}});
+    ASSERT_TRUE(stage.Add(a + "/y", b + "/now-a-folder", 0, false, 2));
+    vdtest::WriteTree(dir / "b", {{"now-a-folder/inside", "i", 1}});
+    EXPECT_FALSE(stage.Flush());
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].ToStdString(),
+              vd::folderop::StageErrorText(vd::folderop::StageError::TargetExists).ToStdString());
+    EXPECT_TRUE(told[2].StartsWith(vd::folderop::StageErrorText(vd::folderop::StageError::WriteFailed))) << told[2];
+    EXPECT_EQ(vdtest::readBytes(dir / "b/kept"), "came first");
     EXPECT_FALSE(AnyStageFile(dir.path()));
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/SyncRowLayout.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
 
@@ -204,7 +206,7 @@ TEST(FolderSync, WorkOnRowsTheFiltersHideIsAskedAboutFirst)
         std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
         EXPECT_EQ(prompt.asked, c.asked ? 1 : 0);
         if (c.asked && c.hide == 16) { // lonly.txt, ldir/x.txt deleted; ronly.txt, rdir/y.txt copied
-            EXPECT_EQ(prompt.message, L"4 items hidden by the view's filters will be synchronized too: 2 copied, "
+            EXPECT_EQ(prompt.message, L"4 items not shown in the view will be synchronized too: 2 copied, "
                                       L"2 deleted.\nSynchronize them as well?");
         }
         if (!c.runs) {
@@ -233,11 +235,11 @@ TEST(FolderSync, RowsHiddenByHandOrByTheMatchFilterAreAskedAboutOnceEach)
         const wchar_t* message;
     } cases[] = {
         {"hidden by hand, deleted and copied over", true, "",
-         L"1 item hidden by the view's filters will be synchronized too: 1 copied, 0 deleted.\n"
+         L"1 item not shown in the view will be synchronized too: 1 copied, 0 deleted.\n"
          L"Synchronize it as well?"},
         // only newer.txt and both/n.txt are shown: every other file's work is hidden
         {"left out by the match filter", false, "n*.txt",
-         L"5 items hidden by the view's filters will be synchronized too: 3 copied, 2 deleted.\n"
+         L"5 items not shown in the view will be synchronized too: 3 copied, 2 deleted.\n"
          L"Synchronize them as well?"},
     };
     for (const auto& c : cases) {
@@ -290,15 +292,15 @@ TEST(FolderSync, ARunWhoseWorkFailsSaysHowManyItemsFailedAndWhy)
 {
     SyncSession s(true);
     const char* reason = "Read-only file system";
-    const std::vector<std::filesystem::path> folders = {s.dir / "b", s.dir / "b/rdir", s.dir / "b/both"};
+    std::optional<vdtest::ReadOnlyFolders> locked;
     if (s.diskB->Mounted()) {
         ASSERT_EQ(::mount(nullptr, (s.dir / "b").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     } else if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into any folder, and no file system can be mounted here";
     } else {
         reason = "Permission denied";
-        for (const auto& folder : folders)
-            ::chmod(folder.c_str(), 0555);
+        locked.emplace(std::vector<std::filesystem::path>{s.dir / "b", s.dir / "b/rdir", s.dir / "b/both"});
+        ASSERT_TRUE(locked->Made());
     }
     s.Choose("Update Left To Right");
     std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
@@ -318,9 +320,7 @@ TEST(FolderSync, ARunWhoseWorkFailsSaysHowManyItemsFailedAndWhy)
     for (const char* name : {"ronly.txt", "rdir", "both/n.txt", "ldir/x.txt", "lonly.txt", "newer.txt"})
         EXPECT_TRUE(full.Contains(name)) << name << " in\n" << full;
     EXPECT_TRUE(full.Contains(reason)) << full;
-    if (!s.diskB->Mounted())
-        for (const auto& folder : folders)
-            ::chmod(folder.c_str(), 0755);
+    locked.reset();
 
     // A run that did all its work has nothing to add.
     SyncSession ok;

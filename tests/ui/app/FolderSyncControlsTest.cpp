@@ -207,7 +207,7 @@ TEST_F(FolderSyncControls, HiddenRowsWithWorkAreAskedAboutBeforeTheRun)
         RecordingPrompt no(wxID_NO);
         Click(view.SyncStartButton());
         ASSERT_EQ(no.asked, 1);
-        EXPECT_EQ(no.message, L"1 item hidden by the view's filters will be synchronized too: 0 copied, 1 deleted.\n"
+        EXPECT_EQ(no.message, L"1 item not shown in the view will be synchronized too: 0 copied, 1 deleted.\n"
                               L"Synchronize it as well?");
         EXPECT_FALSE(view.FolderOpRunning());
         EXPECT_EQ(Bytes(fs::path(a) / "newfile.dat"), "only here");

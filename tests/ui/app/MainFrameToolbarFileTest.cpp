@@ -167,17 +167,21 @@ TEST_F(ToolbarFile, AnOlderOrUnreadableFileGivesWayToTheBuiltInToolbarsKeptAside
         {"not xml", "this is no toolbar file", "holds no toolbars"},
     };
     const wxString path = korta_util::GetToolConfigXmlPath();
-    for (const Case& c : cases) {
+    // Each case's copy goes to a name of its own: the second damage must not replace the first copy.
+    const wxString asides[] = {path + ".old", path.BeforeLast('/') + "/ToolConfig (0).xml.old"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         DestroyFrame();
         Write(path, c.bytes);
         StartFrame();
         EXPECT_EQ(frame_->Menus().GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
-        EXPECT_EQ(Read(path + ".old"), c.bytes);
+        EXPECT_EQ(Read(asides[i]), c.bytes);
         EXPECT_NE(Read(path).find("version=\"18\""), std::string::npos);
         EXPECT_NE(Output().find(c.told), std::string::npos) << Output();
-        EXPECT_NE(Output().find("ToolConfig.xml.old"), std::string::npos) << Output();
+        EXPECT_NE(Output().find(asides[i].AfterLast('/').ToStdString()), std::string::npos) << Output();
     }
+    EXPECT_EQ(Read(asides[0]), cases[0].bytes) << "the earlier copy was replaced";
 }
 
 // A file cut short gives the toolbars before the cut; the program writes the file back with those alone, so the

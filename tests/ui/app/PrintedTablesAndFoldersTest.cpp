@@ -322,5 +322,45 @@ TEST_F(PrintedFolders, RowsAreStripedAndTheirValuesStandAsTheColumnsAlignThem)
     }
 }
 
+// The columns shrink from the screen's width to the page's: the text must shrink with them, so a date or size
+// that fits its column on screen is printed whole in each pane, not cut at the column's edge.
+TEST_F(PrintedFolders, EveryColumnsTextFitsItsScaledColumn)
+{
+    const std::string a = Tree("a", {{"one.txt", "1"}, {"two.txt", "22"}});
+    const std::string b = Tree("b", {{"one.txt", "1"}, {"two.txt", "2"}});
+    vdMDIChildFrame* f = OpenTrees({"-d", a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* trees[] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
+    const int dateColumn = trees[0]->Columns().Find(kColDate)->iNum;
+    const int screenWidths[] = {trees[0]->GetColumnWidth(dateColumn), trees[1]->GetColumnWidth(dateColumn)};
+    vdxPrintout pages(f, 0, "Printing");
+    MemoryPage page(pages);
+    pages.OnPreparePrinting();
+    ASSERT_EQ(pages.GetLayout(), vdxPrintout::Layout::Folder);
+    ASSERT_TRUE(pages.OnPrintPage(1));
+    page.dc.SetFont(pages.FolderFont());
+    for (int pane = 1; pane <= 2; ++pane) {
+        SCOPED_TRACE(pane);
+        CVDTreeCtrlEx* tree = trees[pane - 1];
+        EXPECT_EQ(tree->GetColumnWidth(dateColumn), screenWidths[pane - 1]) << "the screen's columns stay";
+        int measured = 0;
+        for (const std::uint32_t id : {kColDate, kColSize}) {
+            const auto cell = FolderCell(pages, *tree, id, 2);
+            ASSERT_GT(cell.second - cell.first, 10);
+            const int column = tree->Columns().Find(id)->iNum;
+            for (const wxTreeItemId& item : pages.FolderRows()[pane - 1]) {
+                const wxString text = tree->GetItemText(item, column);
+                if (text.empty() || !tree->GetItemText(item).EndsWith(".txt"))
+                    continue;
+                EXPECT_LT(page.dc.GetTextExtent(text).GetWidth() + 2, cell.second - cell.first)
+                    << text << " is cut at its column's edge";
+                ++measured;
+            }
+        }
+        EXPECT_EQ(measured, 4) << "a date and a size for each file";
+    }
+    // The rows are as tall as the smaller letters need, and the page takes as many as fit.
+    EXPECT_EQ(pages.RowHeight(), page.dc.GetTextExtent("A").GetHeight());
+}
 } // namespace
 } // namespace vdtest
