@@ -81,6 +81,8 @@ std::atomic<bool> g_refuseSends{false};
 
 } // namespace
 
+void HandleQueuedEventsBeforeNextRedraw() { HandleBeforeNextRedraw(); }
+
 void QueueMessage(wxEvtHandler* target, wxEventType type, int id, PostedRecord record,
                   std::shared_ptr<SendTicket> ticket)
 {

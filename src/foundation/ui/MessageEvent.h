@@ -19,6 +19,10 @@ namespace vd {
 void QueueMessage(wxEvtHandler* target, wxEventType type, int id, PostedRecord record,
                   std::shared_ptr<SendTicket> ticket = nullptr);
 
+// Has the program's queued events (those of the window thread included) handled before the toolkit next draws,
+// as a worker's messages are: for work a window queues that changes what that drawing would show.
+void HandleQueuedEventsBeforeNextRedraw();
+
 // What the handler of a sent record does last: marks it processed, under the sender's mutex when it gave one, so
 // that the sender's wake-up cannot be lost.
 void MarkSentRecordProcessed(stSendMessageParams& record);

@@ -23,6 +23,7 @@
 #include "text/TextModes.h"
 #include "textview/Navigation.h"
 #include "foundation/services/UiScale.h"
+#include "foundation/ui/MessageEvent.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlDiffMap.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -85,6 +86,9 @@ void vdTextView::ScheduleColumnWidths()
             RewrapOnResize();
         }
     });
+    // Before the lists are drawn in their new size: drawn first, they would be drawn again at once, with the
+    // columns and bars this sets (on a first compare, the whole frame a second time).
+    vd::HandleQueuedEventsBeforeNextRedraw();
 }
 
 wxFont vdTextView::GetPaneFont()
