@@ -20,7 +20,7 @@ constexpr unsigned long kWaitStepMs = 5;
 wxWindow* QuestionParent()
 {
     for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious())
-        if (auto* dialog = wxDynamicCast(node->GetData(), wxDialog); dialog && dialog->IsModal())
+        if (auto* dialog = dynamic_cast<wxDialog*>(node->GetData()); dialog && dialog->IsModal())
             return dialog;
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
