@@ -266,6 +266,7 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     if (!m_pParentSession)
         return;
     vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    details->Git().SetGitToolSwitch(m_cmdLineOptions.iGitCompareMode_);
     wxString built, basePath, resultPath;
     if (numFiles > 0)
         ParseGitInput(paramRemote, m_ResourceData1, built, 1, true);

@@ -134,6 +134,9 @@ bool CGitScanRepositories::AddGitFileToCombo(CGitWrapper& git, CGitScanTarget* p
             // A link to a folder above would lead back here for ever: linked folders are not entered.
             if (std::filesystem::is_symlink(vdgit::ToBytes(path), ec))
                 continue;
+            // A submodule or a repository of its own: its files are in none of this repository's revisions.
+            if (std::filesystem::exists(vdgit::ToBytes(path + L"/.git"), ec))
+                continue;
             if (!AddGitFileToCombo(git, pTarget, path, childRelative, bAborted, false, fileToCompare, bRefreshMode,
                                    pFiles, bCachedOnly, bFromThread)) {
                 ok = false;
@@ -145,6 +148,9 @@ bool CGitScanRepositories::AddGitFileToCombo(CGitWrapper& git, CGitScanTarget* p
         if (!GitControlled(git, pTarget, path, &sc, 0, false, nullptr, bCachedOnly))
             continue;
         if (!korta_util::IsGitFile(vdgit::GetGitItemIcon(StatusNumber(sc, false), false, true)))
+            continue;
+        // An untracked file is in no revision: there would be nothing to compare.
+        if (sc.cIndex == '?' && sc.cWorkTree == '?')
             continue;
         stGitListItem item;
         item.wsFullPath_ = path;

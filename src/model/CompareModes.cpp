@@ -110,6 +110,21 @@ wxString GetSessionModeTitleAndBitmap(int iMode, int* piBitmapId)
     return wxGetTranslation(e.title);
 }
 
+wxString GetGitToolSessionTitle(int iGitCompareMode, int* piBitmapId)
+{
+    if (piBitmapId)
+        *piBitmapId = iGitCompareMode == 128 || iGitCompareMode == 256 ? 30848 : 30850;
+    switch (iGitCompareMode) {
+    case VD_GIT_TOOL_MERGE: return _("Git Mergetool");
+    case VD_GIT_TOOL_CONFLICT_DIFF:
+    case VD_GIT_TOOL_DIFF: return _("Git diff Compare");
+    case 64: return _("Git review");
+    case 128:
+    case 256: return _("Git diff versions");
+    default: return _("Git resolve conflicts");
+    }
+}
+
 void GetSFAction(wxString& sAction, unsigned char btAction)
 {
     switch (btAction) {

@@ -19,6 +19,7 @@
 #include "foundation/files/FileOps.h"
 #include "foundation/files/TempFiles.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
@@ -223,6 +224,18 @@ bool vdCompareSession::CreateEmptyTempFile(std::wstring& fileName, int bStoreNam
     }
     return korta_util::CreateEmptyTempFile(fileName, bStoreName ? this : nullptr,
                                            (m_sPrivateTempDir + L"/VDX-").c_str());
+}
+
+int vdCompareSession::CreateBackUp(const wchar_t* path)
+{
+    // Git keeps the merged file as it was (as ".orig" unless told not to); a second copy would only clutter the
+    // work tree.
+    if (path && m_pSessionDetails && m_pSessionDetails->Git().IsGitMergeToolSession()) {
+        const std::wstring merged = m_pSessionDetails->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine);
+        if (!merged.empty() && korta_util::TestPaths(path, merged.c_str(), false) == 0)
+            return 1;
+    }
+    return vd::TextSessionContext::CreateBackUp(path);
 }
 
 void vdCompareSession::DeleteTempFiles(int iSessionId)

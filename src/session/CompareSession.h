@@ -91,6 +91,8 @@ public:
     void RegisterTempFile(const std::wstring& path) override;
     // Temporary files are made only in the session's own private folder.
     bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName) override;
+    // No backup of the file git merges into while git's merge tool runs: git holds its own copy of it.
+    int CreateBackUp(const wchar_t* path) override;
     wxEvtHandler* SessionEventHandler() const override { return m_pEventHandler.load(); }
     void SendCursorStateEvt(int iState) override;
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override;

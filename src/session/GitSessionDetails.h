@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/compare/GitModeBits.h"
 #include "session/GitPathKind.h"
 
 class vdGitSessionDetails {
@@ -41,6 +42,11 @@ public:
     // program, and the exit status tells the caller whether the merge was saved.
     void SetOutsideToolSession(bool b) { m_bOutsideToolSession = b; }
     bool IsOutsideToolSession() const { return m_bOutsideToolSession; }
+    // The Git tool switch (GitToolSwitch) whose four files set this session up, 0 for none. Git's merge tool
+    // session stays one whatever form its compare takes: git keeps its own copy of the merged file meanwhile.
+    void SetGitToolSwitch(int i) { m_iGitToolSwitch = i; }
+    int GetGitToolSwitch() const { return m_iGitToolSwitch; }
+    bool IsGitMergeToolSession() const { return m_iGitToolSwitch == VD_GIT_TOOL_MERGE; }
     void SetGitResultSaved(bool b) { m_bGitResultSaved = b; }
     // 0 once the merged text was saved with no conflict left, and for a diff, which has nothing to save; 1 for a
     // merge left unsaved or saved with conflicts still in it, so that git keeps the file unresolved.
@@ -72,4 +78,5 @@ private:
     std::wstring m_wsVCRepositoryPath, m_wsVCFileName, m_wsVCBranch1, m_wsVCCommit1, m_wsVCBranch2, m_wsVCCommit2;
     std::string m_sGitRemoteMarker, m_sGitLocalMarker, m_sGitDividerMarker;
     unsigned m_uiGitCreationFlags = 0;
+    int m_iGitToolSwitch = 0;
 };

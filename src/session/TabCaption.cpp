@@ -156,8 +156,13 @@ std::wstring BuildTabCaption(const vdCompareSession& s)
     const bool review = s.IsGitReviewMode() || d->Git().GetGitReviewMode();
     if (anyInput && !review)
         return GetTabCaptionName(s);
+    // A session a Git tool's four files set up keeps the tool's caption, whatever form its compare took (git's
+    // merge tool resolves a merged file with conflicts as a single-file session).
+    const int toolSwitch = s.GetCompareMode() == VD_MODE_GIT ? d->Git().GetGitToolSwitch() : 0;
     std::wstring caption =
-        korta_util::GetActiveModeTitle(s.GetCompareMode(), nullptr, s.GetGitCaptionFlags()).ToStdWstring();
+        (toolSwitch != 0 ? korta_util::GetGitToolSessionTitle(toolSwitch, nullptr)
+                         : korta_util::GetActiveModeTitle(s.GetCompareMode(), nullptr, s.GetGitCaptionFlags()))
+            .ToStdWstring();
     if (anyInput && review) {
         const std::wstring name = wxFileName(d->Git().GetGitFilePath(vd::GitPathKind::Review)).GetFullName().ToStdWstring();
         if (!name.empty())

@@ -2,6 +2,7 @@
 #include "app/ui/RemoteService.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/utils.h>
 
 #include "net/ProgramNetManager.h"
@@ -14,13 +15,23 @@ namespace {
 
 constexpr unsigned long kWaitStepMs = 5;
 
+// A remote file's question comes from whatever window opened it: the modal dialog on top when one runs (a remote
+// dialog that opened the file), else the main window, so that the question is never hidden behind it.
+wxWindow* QuestionParent()
+{
+    for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious())
+        if (auto* dialog = dynamic_cast<wxDialog*>(node->GetData()); dialog && dialog->IsModal())
+            return dialog;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
 } // namespace
 
 RemoteService::RemoteService()
 {
     bridge_ = std::make_unique<RemoteBridge>(&ProgramAccountSettings, &ProgramAccountFor);
     bridge_->SetPasswordAsker([](const korta::PasswordEventData& request) {
-        return korta::AnswerRemoteQuestion(wxTheApp->GetTopWindow(), request);
+        return korta::AnswerRemoteQuestion(QuestionParent(), request);
     });
     bridge_->SetWindowWait(&WaitInWindowLoop);
     InstallRemoteBridge(bridge_.get());

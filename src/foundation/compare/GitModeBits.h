@@ -25,6 +25,16 @@ enum GitSpecialModeBits : int {
     VD_GIT_SPECIAL_REVIEW = 0x100,
 };
 
+// The Git tool switch a command line names (the options' Git flag word): each sets one value.
+enum GitToolSwitch : int {
+    VD_GIT_TOOL_CONFLICT = 1,         // gitc
+    VD_GIT_TOOL_MERGE = 2,            // gitm, git's merge tool
+    VD_GIT_TOOL_CONFLICT_NO_GUI = 4,  // gitcng
+    VD_GIT_TOOL_CONFLICT_DIFF = 8,    // gitdiff
+    VD_GIT_TOOL_DIFF = 16,            // gitdt, git's diff tool
+    VD_GIT_TOOL_DIFF_TEMP = 32,       // gitdttemp
+};
+
 // The Git creation flags of a session record (m_uiGitCreationFlags).
 enum GitCreationFlagBits : unsigned {
     VD_GIT_CREATE_DIFF = 1,

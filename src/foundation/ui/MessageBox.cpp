@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/richmsgdlg.h>
 #include <wx/thread.h>
+#include <wx/toplevel.h>
 
 #include <functional>
 #include <memory>
@@ -55,9 +56,26 @@ int AsWindowId(int answer)
 
 } // namespace
 
+namespace {
+
+wxWindow* g_promptOwner = nullptr;
+
+} // namespace
+
+PromptOwner::PromptOwner(wxWindow* owner) : m_previous(g_promptOwner)
+{
+    g_promptOwner = owner ? wxGetTopLevelParent(owner) : nullptr;
+}
+
+PromptOwner::~PromptOwner() { g_promptOwner = m_previous; }
+
+wxWindow* PromptOwner::Current() { return g_promptOwner; }
+
 int WindowPrompt::MessageBox(const std::wstring& message, const std::wstring& caption, long style)
 {
-    return OnMainThread([&] { return AsWindowId(korta_util::VDxMessageBox(message, caption, style)); });
+    return OnMainThread([&] {
+        return AsWindowId(korta_util::VDxMessageBox(message, caption, style, PromptOwner::Current()));
+    });
 }
 
 int WindowPrompt::MessageBoxWithCheck(const std::wstring& message, const std::wstring& caption, long style,
@@ -66,7 +84,7 @@ int WindowPrompt::MessageBoxWithCheck(const std::wstring& message, const std::ws
     bool ticked = false;
     const int answer = OnMainThread([&] {
         korta_util::CVDOnActivateDisabler guard(0);
-        wxRichMessageDialog dialog(nullptr, message, caption, style);
+        wxRichMessageDialog dialog(PromptOwner::Current(), message, caption, style);
         dialog.ShowCheckBox(_("Do not show this message again"));
         const int id = dialog.ShowModal();
         ticked = dialog.IsCheckBoxChecked();

@@ -24,6 +24,21 @@ namespace vd {
 // Windows belong to the main thread: from a worker, `show` runs there while the worker waits for its answer.
 int OnMainThread(const std::function<int()>& show);
 
+// While one lives, the window prompt's boxes stand over this window's top-level window instead of whichever window
+// the toolkit picks (a modal dialog that asked would otherwise hide them); the innermost one counts. Main thread.
+class PromptOwner {
+public:
+    explicit PromptOwner(wxWindow* owner);
+    ~PromptOwner();
+    PromptOwner(const PromptOwner&) = delete;
+    PromptOwner& operator=(const PromptOwner&) = delete;
+    // The window boxes now stand over, or null for the toolkit's choice.
+    static wxWindow* Current();
+
+private:
+    wxWindow* m_previous;
+};
+
 // Answers the core's questions with the message box above; answers come back as window ids
 // (wxID_OK, wxID_YES...) as the seam promises.
 class WindowPrompt : public Prompt {

@@ -5,6 +5,7 @@
 #include <wx/textdlg.h>
 
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/MessageBox.h"
 #include "net/CredentialCache.h"
 
 namespace korta {
@@ -31,6 +32,8 @@ wxString AnswerRemoteQuestion(wxWindow* parent, const PasswordEventData& request
                          "Trust this key and connect? It is then remembered for this server.");
     message.Replace("%server%", wxString::Format("%s:%d", request.host, request.port));
     message.Replace("%fingerprint%", request.hostKeyFingerprint);
+    // Over the window that asked, as its password question is: a modal remote dialog would hide it otherwise.
+    const vd::PromptOwner owner(parent);
     const int answer = vd::GetPrompt().MessageBox(message.ToStdWstring(), _("Unknown host key").ToStdWstring(),
                                                   wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     return answer == wxID_YES ? request.hostKeyFingerprint : wxString();

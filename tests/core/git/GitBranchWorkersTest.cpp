@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,27 +42,25 @@ TEST_F(GitBranchWorkers, TheFileListHoldsTheGitFilesInPathOrder)
     r.Write("b.txt", "b\n");
     r.Write("dir/a.txt", "a\n");
     r.Commit("files");
-    r.Write("new.txt", "untracked\n");
     stGitSearchData search;
     search.wsRepostiory_ = r.Root();
     search.wsFilePath_ = r.Path("b.txt");
     vdtest::ScanRecorder target;
     Run(kUpdateGitFileComboThread, search, 0, target);
     ASSERT_EQ(target.fileLists, 1);
-    ASSERT_EQ(target.files.size(), 4u);
+    ASSERT_EQ(target.files.size(), 3u);
     EXPECT_EQ(target.files[0].wsFullPath_, L"");
     EXPECT_EQ(target.files[0].wsRelativePath_, r.Path("b.txt"));
     EXPECT_EQ(target.files[1].wsRelativePath_, L"b.txt");
     EXPECT_EQ(target.files[1].wsFileToCompareVersions_, r.Path("b.txt"));
     EXPECT_EQ(target.files[2].wsRelativePath_, L"dir/a.txt");
-    EXPECT_EQ(target.files[3].wsRelativePath_, L"new.txt");
     EXPECT_EQ(target.ThreadCount(), 0);
 
     // In refresh mode no file carries the compared file; the first item still does.
     search.bRefreshMode_ = true;
     vdtest::ScanRecorder refresh;
     Run(kUpdateGitFileComboThread, search, 0, refresh);
-    ASSERT_EQ(refresh.files.size(), 4u);
+    ASSERT_EQ(refresh.files.size(), 3u);
     EXPECT_EQ(refresh.files[0].wsRelativePath_, r.Path("b.txt"));
     EXPECT_TRUE(refresh.files[1].wsFileToCompareVersions_.empty());
 
@@ -70,6 +70,38 @@ TEST_F(GitBranchWorkers, TheFileListHoldsTheGitFilesInPathOrder)
     vdtest::ScanRecorder none;
     Run(kUpdateGitFileComboThread, search, 0, none);
     EXPECT_EQ(none.fileLists, 0);
+}
+
+// Only files the repository's revisions hold are offered: not an untracked file, nor one in an untracked folder,
+// nor the files of a submodule or of a repository nested inside; a tracked file changed, added or staged is.
+TEST_F(GitBranchWorkers, TheFileListOffersOnlyWhatTheRevisionsHold)
+{
+    TestRepo module;
+    module.Write("inner.txt", "module\n");
+    module.Commit("module");
+    r.Write("kept.txt", "kept\n");
+    r.Write("changed.txt", "one\n");
+    r.Commit("files");
+    ASSERT_EQ(r.Git({"-c", "protocol.file.allow=always", "submodule", "-q", "add",
+                     fs::path(module.Root()).string(), "sub"}),
+              0);
+    r.Commit("submodule");
+    ASSERT_EQ(r.Git({"init", "-q", "nested"}), 0);
+    r.Write("nested/own.txt", "own\n");
+    r.Write("changed.txt", "two\n");
+    r.Write("staged.txt", "staged\n");
+    ASSERT_EQ(r.Git({"add", "staged.txt"}), 0);
+    r.Write("new.txt", "untracked\n");
+    r.Write("fresh/n.txt", "untracked folder\n");
+    stGitSearchData search;
+    search.wsRepostiory_ = r.Root();
+    vdtest::ScanRecorder target;
+    Run(kUpdateGitFileComboThread, search, 0, target);
+    ASSERT_EQ(target.fileLists, 1);
+    std::vector<std::wstring> offered;
+    for (std::size_t i = 1; i < target.files.size(); ++i)
+        offered.push_back(target.files[i].wsRelativePath_);
+    EXPECT_EQ(offered, (std::vector<std::wstring>{L".gitmodules", L"changed.txt", L"kept.txt", L"staged.txt"}));
 }
 
 TEST_F(GitBranchWorkers, ABranchNotCheckedOutBecomesATreeOfEmptyFiles)

@@ -4,6 +4,7 @@
 #include "InertTextController.h"
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "model/CompareModes.h"
 #include "session/CompareSession.h"
 #include "session/GitPathKind.h"
@@ -69,6 +70,28 @@ TEST_F(TabCaption, ModeTitleWithoutInputsAndForReviews)
     EXPECT_EQ(BuildTabCaption(review),
               korta_util::GetActiveModeTitle(VD_MODE_GIT, nullptr, review.GetGitCaptionFlags()).ToStdWstring() +
                   L" | reviewed.c");
+}
+
+// A single-file Git session without inputs shown is captioned by its kind; one that a Git tool's four files set up
+// keeps the tool's caption.
+TEST_F(TabCaption, AGitToolsSessionKeepsTheToolsCaption)
+{
+    struct Case {
+        const char* name;
+        int toolSwitch;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"a conflicted file", 0, L"Git resolve conflicts"},
+        {"git's merge tool", VD_GIT_TOOL_MERGE, L"Git Mergetool"},
+        {"git's diff tool", VD_GIT_TOOL_DIFF, L"Git diff Compare"},
+    };
+    for (const Case& c : cases) {
+        CaptionSession s(VD_MODE_GIT);
+        s.GetSessionDetails()->Git().SetGitSingleFileMode(true);
+        s.GetSessionDetails()->Git().SetGitToolSwitch(c.toolSwitch);
+        EXPECT_EQ(BuildTabCaption(s), c.expected) << c.name;
+    }
 }
 
 TEST_F(TabCaption, TabNameOfPaths)

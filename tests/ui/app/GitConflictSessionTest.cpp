@@ -12,6 +12,7 @@
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/ChangeInfo.h"
 #include "model/MainTextWrapper.h"
@@ -716,6 +717,53 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
         EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }))
             << "the merge is done: its session closes, and with it the program git started";
         frame_ = nullptr;
+    }
+}
+
+// As git's merge tool the session's tab says so, and its save leaves no backup beside the file git merges into:
+// git keeps its own copy of that file. A conflicted file opened by itself keeps its caption and the backup the
+// user asked for.
+TEST_F(GitConflictSession, AsGitsMergeToolTheTabSaysSoAndTheSaveLeavesNoBackupOfGitsFile)
+{
+    vd::AppServices* app = vd::GetAppServices();
+    ASSERT_NE(app, nullptr);
+    struct Case {
+        const char* name;
+        bool mergeTool;
+        const char* caption;
+        bool backup;
+    };
+    const Case cases[] = {{"git's merge tool", true, "Git Mergetool", false},
+                          {"a conflicted file opened", false, "Git resolve conflicts", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TempDir repo;
+        const GitConflict c = TwoConflicts(repo);
+        vdSessionPage* page = nullptr;
+        if (k.mergeTool) {
+            page = OpenAsMergeTool(repo, c);
+        } else {
+            StartFrame();
+            ASSERT_TRUE(RunCommandLine({"-gitc", (repo / "f.txt").string()}));
+            VeldaneXApp::StartStartupSession(frame_);
+            page = frame_->GetNotebook()->GetPageCount() == 1 ? Page(0) : nullptr;
+            page = page && WaitForCompare(page) ? page : nullptr;
+        }
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(frame_->GetNotebook()->GetPageText(0).utf8_string(), k.caption);
+        app->m_bBackupCopy = 1;
+        app->m_sBackupPath.clear();
+        CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+        const std::vector<unsigned> blocks = BlockNumbers(tm);
+        ASSERT_EQ(blocks.size(), 2u);
+        ASSERT_TRUE(Take(page, blocks[0], true));
+        {
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(tm.Git().SaveGitResult(true));
+        }
+        EXPECT_EQ(readBytes(repo / "f.txt"), WithFirstConflictAs(c.file, "two main\n"));
+        EXPECT_EQ(std::filesystem::exists(repo / "f.txt.bak"), k.backup);
+        DestroyFrame();
     }
 }
 

@@ -527,11 +527,12 @@ TEST_F(GitVersionSession, SearchReportsKeepOneEntryPerRepositoryAndSelectTheOneA
     reported.wsFileToCompareVersions_ = secondPath + L"/sub/s2.txt";
     bar->OnGitAddRepositoryDataToList(0, &reported);
     EXPECT_EQ(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1), secondPath);
-    // Listed at once: the files of the work tree in path order, folders walked, .git not entered.
+    // Listed at once: the files of the work tree in path order, folders walked, .git not entered; the file not
+    // added yet is in no revision and is not offered.
     std::vector<wxString> files;
     for (unsigned i = 0; i < bar->FileCombo()->GetCount(); ++i)
         files.push_back(bar->FileCombo()->GetString(i));
-    EXPECT_EQ(files, (std::vector<wxString>{"loose.txt", "s1.txt", "sub/s2.txt"}));
+    EXPECT_EQ(files, (std::vector<wxString>{"s1.txt", "sub/s2.txt"}));
     EXPECT_EQ(bar->GetVersionComboText(vd::kGitFileCombo, 2), L"sub/s2.txt");
     EXPECT_EQ(bar->GetVersionComboText(vd::kGitFileCombo, -1), secondPath + L"/sub/s2.txt");
     EXPECT_TRUE(bar->IsGitFileComboEnabled());

@@ -7,9 +7,12 @@
 #include <memory>
 #include <thread>
 
+#include <wx/dialog.h>
+
 #include "foundation/services/MessageSink.h"
 #include "net/CredentialCache.h"
 #include "foundation/services/SendTicket.h"
+#include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowMessageSink.h"
 #include "net/NetManager.h"
 #include "net/ui/NetManagerEventBinding.h"
@@ -101,6 +104,50 @@ TEST(NetManagerEventBinding, AnUnknownHostKeyIsPutToTheUser)
         }
     }
     korta::ClearFTPCachedPassword();
+    vd::InstallMessageSink(nullptr);
+}
+
+// The host-key question stands over the window that asked (a remote dialog, often modal), as the password question
+// does, not over whichever window the toolkit would pick; once answered, boxes go back to the toolkit's choice.
+TEST(NetManagerEventBinding, TheHostKeyQuestionStandsOverTheDialogThatAsked)
+{
+    struct OwnerPrompt : RecordingPrompt {
+        using RecordingPrompt::RecordingPrompt;
+        int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override
+        {
+            owner = vd::PromptOwner::Current();
+            return RecordingPrompt::MessageBox(message, caption, style);
+        }
+        wxWindow* owner = nullptr;
+    };
+    vd::InstallMessageSink(&vd::TheWindowMessageSink());
+    wxDialog dialog(nullptr, wxID_ANY, "Remote");
+    korta::NET_MANAGER_PARAMS params;
+    {
+        korta::NetManager manager(params);
+        korta::BindNetManagerEvents(manager);
+        manager.RegisterForEvents("REGISTRANT-D", &dialog, {korta::kortaID_NET_PROTOCOL_LIST});
+        korta::PasswordEventData request;
+        request.registrantId = "REGISTRANT-D";
+        request.host = "127.0.0.1";
+        request.port = 2222;
+        request.hostKeyFingerprint = "SHA256:abcdef";
+        OwnerPrompt prompt(wxID_NO);
+        std::atomic<bool> waited{false};
+        std::thread worker([&] {
+            auto ticket = std::make_shared<vd::SendTicket>();
+            vd::PostToHandler(&manager, kortaEVT_NET_PASSWORD_EVENT, korta::kortaID_NET_PASSWORD_PROMPT,
+                              vd::PostedRecord::Data(&request, [](void*) {}), ticket);
+            ticket->WaitFor(std::chrono::seconds(60));
+            waited = true;
+        });
+        EXPECT_TRUE(PumpUntil([&] { return waited.load(); }));
+        worker.join();
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(prompt.owner, &dialog);
+        EXPECT_EQ(vd::PromptOwner::Current(), nullptr);
+        manager.UnregisterForEvents("REGISTRANT-D", &dialog);
+    }
     vd::InstallMessageSink(nullptr);
 }
 
