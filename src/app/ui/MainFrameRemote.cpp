@@ -25,6 +25,7 @@ wxBEGIN_EVENT_TABLE(MainFrameRemote, wxEvtHandler)
     EVT_UPDATE_UI(KORTA_FTP_OPEN, MainFrameRemote::OnUpdateFTPOpen)
     EVT_MENU(KORTA_FTP_BROWSE, MainFrameRemote::OnFTPBrowse)
     EVT_MENU(KORTA_FTP_SAVE, MainFrameRemote::OnFTPSave)
+    EVT_UPDATE_UI(KORTA_FTP_SAVE, MainFrameRemote::OnUpdateFTPSaveAs)
     EVT_MENU(KORTA_FTP_ACCOUNT, MainFrameRemote::OnFTPAccount)
     EVT_COMMAND(wxID_ANY, vdxEVT_ABORT_FTP_OPERATION, MainFrameRemote::OnAbortFTPOperation)
     EVT_UPDATE_UI(KORTA_FTP_BROWSE, MainFrameRemote::OnUpdateFTPCommand)
@@ -93,6 +94,17 @@ void MainFrameRemote::OnUpdateFTPOpen(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     event.Enable(!vdConfig::Instance()->LockFTP() && session && session->GetSessionDetails());
+}
+
+void MainFrameRemote::OnUpdateFTPSaveAs(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+    const vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
+    const int mode = session ? session->GetCompareMode() : -1;
+    event.Enable(!vdConfig::Instance()->LockFTP() && d && !session->m_bSessionClosed &&
+                 session->IsToolbarEnabledOnCompare() &&
+                 (korta_util::IsTSModes(mode, 0) || korta_util::IsTableMode(mode)) &&
+                 (d->m_bFTPFile[0] || d->m_bFTPFile[2]));
 }
 
 void MainFrameRemote::OnRetrieveURL(const korta::NetEventData& data) { PostRemoteAnswer(vdxEVT_SET_FTP_NAME, data); }

@@ -37,6 +37,8 @@ public:
                             bool bForceModal);
     void OnFTPOpen(wxCommandEvent& event);
     void OnUpdateFTPOpen(wxUpdateUIEvent& event);
+    // Saving to a server is offered for a compared text or table session whose first or third file came from one.
+    void OnUpdateFTPSaveAs(wxUpdateUIEvent& event);
     // An address the modeless Open dialog chose: remembered with its account and loaded into the pane the
     // dialog was opened for, in the session or pane window that asked.
     void OnRetrieveURL(const korta::NetEventData& data);

@@ -71,12 +71,20 @@ NetThreadFileBased* NetBrowserDialog::GetThread()
     return thread;
 }
 
+NetThreadFileBased* NetBrowserDialog::HeldThread()
+{
+    if (currentAccountId_.empty() || currentThreadId_.empty() || !netManager_)
+        return nullptr;
+    wxString threadId = currentThreadId_;
+    return GetRegisteredThread(netManager_, currentAccountId_, registrantId_, threadId, false);
+}
+
 void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)
 {
     if (accountId == currentAccountId_ || !netManager_)
         return;
     if (!currentAccountId_.empty() && !currentThreadId_.empty()) {
-        if (NetThreadFileBased* thread = GetThread()) {
+        if (NetThreadFileBased* thread = HeldThread()) {
             if (thread->HasOperationToAbort() && !AskAbort())
                 return;
             AbortToClose();
@@ -188,7 +196,7 @@ void NetBrowserDialog::OnAccountEvent(wxCommandEvent& event)
         const AccountList list = data->GetAccountList();
         const bool kept = list.Find(current);
         if (!kept)
-            if (NetThreadFileBased* thread = GetThread()) {
+            if (NetThreadFileBased* thread = HeldThread()) {
                 thread->AbortAll();
                 pendingUpload_.reset();
             }
@@ -253,7 +261,7 @@ void NetBrowserDialog::AbortToClose() { btnAbortClose_->SetLabel(_("Close")); }
 
 bool NetBrowserDialog::AskAbort()
 {
-    NetThreadFileBased* thread = GetThread();
+    NetThreadFileBased* thread = HeldThread();
     if (!thread)
         return false;
     if (!thread->HasOperationToAbort())
@@ -265,7 +273,7 @@ bool NetBrowserDialog::AskAbort()
 
 void NetBrowserDialog::OnClose()
 {
-    if (NetThreadFileBased* thread = GetThread()) {
+    if (NetThreadFileBased* thread = HeldThread()) {
         thread->AbortAll();
         pendingUpload_.reset();
         AbortToClose();
@@ -280,7 +288,7 @@ void NetBrowserDialog::OnCloseWindow(wxCloseEvent& event)
     // window hides all the same, so a browser without accounts can be closed.
     if (AskAbort())
         OnClose();
-    else if (!GetThread())
+    else if (!HeldThread())
         Hide();
     if (event.CanVeto())
         event.Veto();
@@ -288,7 +296,7 @@ void NetBrowserDialog::OnCloseWindow(wxCloseEvent& event)
 
 void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
 {
-    NetThreadFileBased* thread = GetThread();
+    NetThreadFileBased* thread = HeldThread();
     if (!thread || !thread->HasOperationToAbort()) {
         OnClose();
         event.Skip();

@@ -131,6 +131,8 @@ protected:
     int GetAccountIndexFromAccountId(const wxString& accountId) const;
     korta::AccountFTP* GetAccount();
     korta::NetThreadFileBased* GetThread();
+    // The worker this window holds, without taking another while it runs a transfer: what Abort stops.
+    korta::NetThreadFileBased* HeldThread();
     void HandleAccountSelection(const wxString& accountId);
     void OnComboboxAccountsSelected(wxCommandEvent& event);
     void OnButtonAccountsClick(wxCommandEvent& event);

@@ -360,6 +360,14 @@ korta::NetThreadFileBased* NetFileDialog::GetThread()
     return thread;
 }
 
+korta::NetThreadFileBased* NetFileDialog::HeldThread()
+{
+    if (currentAccountId_.empty() || currentThreadId_.empty() || !netManager_)
+        return nullptr;
+    wxString threadId = currentThreadId_;
+    return netManager_->GetRegisteredThread(currentAccountId_, registrantId_, threadId, false);
+}
+
 korta::AccountFTP* NetFileDialog::GetAccount()
 {
     if (currentAccountId_.empty())
@@ -382,7 +390,7 @@ void NetFileDialog::HandleAccountSelection(const wxString& id)
     if (accountId == currentAccountId_)
         return;
     if (!currentAccountId_.empty() && !currentThreadId_.empty()) {
-        if (korta::NetThreadFileBased* thread = GetThread()) {
+        if (korta::NetThreadFileBased* thread = HeldThread()) {
             if (thread->HasOperationToAbort() && !AskAbort())
                 return;
             AbortToClose();
@@ -469,7 +477,7 @@ void NetFileDialog::OnChoiceAccountsSelected(wxCommandEvent& event)
 void NetFileDialog::OnButtonConnectClick(wxCommandEvent& event)
 {
     SetStatus(wxEmptyString);
-    korta::NetThreadFileBased* thread = GetThread();
+    korta::NetThreadFileBased* thread = connected_ ? HeldThread() : GetThread();
     if (thread && !connected_) {
         CloseToAbort();
         const wxString folder = comboboxRemoteDirectory_->GetValue();
@@ -607,7 +615,7 @@ void NetFileDialog::OnAccountEvent(wxCommandEvent& event)
         const korta::AccountList list = netManager_->GetAccountList();
         const bool gone = !currentAccountId_.empty() && !list.Find(currentAccountId_);
         if (gone)
-            if (korta::NetThreadFileBased* thread = GetThread()) {
+            if (korta::NetThreadFileBased* thread = HeldThread()) {
                 thread->AbortAll();
                 pendingSave_.reset();
             }
@@ -657,7 +665,7 @@ void NetFileDialog::OnProtocolEvent(wxCommandEvent& event)
 
 bool NetFileDialog::AskAbort()
 {
-    korta::NetThreadFileBased* thread = GetThread();
+    korta::NetThreadFileBased* thread = HeldThread();
     if (!thread)
         return false;
     if (!thread->HasOperationToAbort())
@@ -674,7 +682,7 @@ int NetFileDialog::Ask(const wxString& message, const wxString& caption, long st
 void NetFileDialog::OnCloseClick(wxCommandEvent& event)
 {
     textFile_->SetFocus();
-    korta::NetThreadFileBased* thread = GetThread();
+    korta::NetThreadFileBased* thread = HeldThread();
     if (!thread || !thread->HasOperationToAbort()) {
         OnClose();
         event.Skip();
@@ -688,7 +696,7 @@ void NetFileDialog::OnCloseClick(wxCommandEvent& event)
 
 void NetFileDialog::OnCloseWindow(wxCloseEvent& event)
 {
-    if (!GetThread() || AskAbort())
+    if (!HeldThread() || AskAbort())
         OnClose();
     else if (event.CanVeto())
         event.Veto();
@@ -696,7 +704,7 @@ void NetFileDialog::OnCloseWindow(wxCloseEvent& event)
 
 void NetFileDialog::OnClose()
 {
-    if (korta::NetThreadFileBased* thread = GetThread()) {
+    if (korta::NetThreadFileBased* thread = HeldThread()) {
         thread->AbortAll();
         pendingSave_.reset();
         AbortToClose();

@@ -126,6 +126,8 @@ private:
 
     // Set-up, accounts, connection, abort and close (NetFileDialog.cpp).
     korta::NetThreadFileBased* GetThread();
+    // The worker this dialog holds, without taking another while it runs a transfer: what Abort stops.
+    korta::NetThreadFileBased* HeldThread();
     korta::AccountFTP* GetAccount();
     wxString GetAccountIdFromAccountIndex(int index) const;
     int GetAccountIndexFromAccountId(const wxString& accountId) const;

@@ -1,5 +1,6 @@
 // The main frame's commands that reach beyond the session: the Git switches and their states, the remote-file
-// lock, the toolbar display choices, the new-session popups, and a pane's file opened in the web browser.
+// lock and saving to a server, the toolbar display choices, the new-session popups, and a pane's file opened in
+// the web browser.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
+#include "session/SessionDetails.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -110,6 +112,25 @@ TEST_F(ToolCommands, DisplayChoicesAndPopupsAnswerFromTheSettingsAndTheSessionOn
     EXPECT_EQ(small[0], '?');
     EXPECT_EQ(large[0], '?');
     EXPECT_NE(small[1], large[1]) << "exactly one size is checked";
+}
+
+TEST_F(ToolCommands, SavingToAServerIsOfferedOnlyForASessionWhoseFirstOrThirdFileCameFromOne)
+{
+    StartFrame();
+    EXPECT_EQ(State(KORTA_FTP_SAVE), "0?") << "no session";
+    vdMDIChildFrame* s = Open({"a\n", "b\n"});
+    ASSERT_NE(s, nullptr);
+    vdSessionDetails& d = *s->GetSessionDetails();
+    EXPECT_EQ(State(KORTA_FTP_SAVE), "0?") << "local files";
+    d.m_bFTPFile[1] = 1;
+    EXPECT_EQ(State(KORTA_FTP_SAVE), "0?") << "only the second file is remote";
+    d.m_bFTPFile[0] = 1;
+    EXPECT_EQ(State(KORTA_FTP_SAVE), "1?");
+    vdConfig::Instance()->SetLockFTP(true);
+    EXPECT_EQ(State(KORTA_FTP_SAVE), "0?") << "remote features locked";
+    vdConfig::Instance()->SetLockFTP(false);
+    d.m_bFTPFile = {0, 0, 1};
+    EXPECT_EQ(State(KORTA_FTP_SAVE), "1?");
 }
 
 TEST_F(ToolCommands, ATextSessionOffersItsOwnFilesToTheBrowserAndThePopupsAndFontsActOnIt)

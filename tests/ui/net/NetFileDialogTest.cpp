@@ -624,6 +624,45 @@ TEST_P(NetFileDialogServer, SaveAsIntoAFolderThatIsNotListedStillAsks)
     fs::remove_all(drop);
 }
 
+// Opens from the scripted server whose "stall.bin" stops sending, so that a download still runs when the user
+// presses Abort.
+class NetFileDialogStall : public NetFileDialogServer {};
+
+TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
+{
+    const fs::path stalling = server_->root / "stall.bin.stalling";
+    // The server holds every connection while it stalls; let it go whatever the test found.
+    struct Release {
+        fs::path file;
+        ~Release() { std::ofstream(file) << "go"; }
+    } release{server_->root / "stall.bin.release"};
+    // As the account manager saves an account: the dialog may open more than one connection to it.
+    korta::AccountData account = LoopAccount();
+    account[korta::keys::kConnectionLimit] = "4";
+    korta::AccountList accounts;
+    accounts.Insert(account);
+    manager_->SetAccountList(accounts);
+    Dlg* dlg = Open({});
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(Connect(dlg, "/"));
+    Select(dlg, "stall.bin");
+    Click(dlg->btnOpen_);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(stalling); })) << "the download never reached the stall";
+    {
+        RecordingPrompt asked(wxID_YES);
+        Click(dlg->btnAbortClose_);
+        EXPECT_EQ(asked.asked, 1) << "the running download is asked about";
+    }
+    EXPECT_TRUE(dlg->IsShown()) << "Abort stops the download, not the dialog";
+    EXPECT_TRUE(PumpUntil([&] { return dlg->btnAbortClose_->GetLabel() == "Close"; }));
+    EXPECT_EQ(Received(korta::kortaID_NET_PROTOCOL_FILE_OPEN), nullptr) << "a stopped download was handed on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, NetFileDialogStall,
+                         testing::Values(ServerCase{"faults", LoopbackServer::Kind::Faults, "AccountTypeFTP", "FTP",
+                                                    "ftp"}),
+                         [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Servers, NetFileDialogServer,
                          testing::Values(ServerCase{"ftp", LoopbackServer::Kind::Ftp, "AccountTypeFTP", "FTP", "ftp"},
                                          ServerCase{"sftp", LoopbackServer::Kind::SftpPassword, "AccountTypeSFTP", "SFTP", "sftp"}),

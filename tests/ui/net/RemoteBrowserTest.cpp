@@ -749,6 +749,46 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBrowser, testing::ValuesIn(kRemoteCases), CaseName);
 
+// Downloads from the scripted server whose "stall.bin" stops sending, so that a transfer is still running when the
+// user acts.
+class RemoteBrowserStall : public RemoteBrowser {};
+
+TEST_P(RemoteBrowserStall, AbortDuringADownloadAsksStopsItAndKeepsTheWindow)
+{
+    const fs::path here = local_.path() / "stall-here";
+    fs::create_directories(here);
+    const fs::path stalling = server_->root / "stall.bin.stalling";
+    // The server holds every connection while it stalls; let it go whatever the test found.
+    struct Release {
+        fs::path file;
+        ~Release() { std::ofstream(file) << "go"; }
+    } release{server_->root / "stall.bin.release"};
+    // As the account manager saves an account: the browser may open more than one connection to it.
+    korta::AccountData account = Account(kAccount, "Loopback", server_->port);
+    account[korta::keys::kConnectionLimit] = "4";
+    korta::AccountList accounts;
+    accounts.Insert(account);
+    manager_->SetAccountList(accounts);
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/"));
+    Select(browser->RemoteList(), {"stall.bin"});
+    Click(*browser, korta::ID_BITMAPBUTTON_DOWNLOAD);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(stalling); })) << "the download never reached the stall";
+    {
+        ModalAnswers asked(wxID_YES);
+        Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
+        EXPECT_EQ(asked.shown, 1) << "the running download is asked about";
+    }
+    EXPECT_TRUE(browser->IsShown()) << "Abort stops the download, not the window";
+    EXPECT_TRUE(Idle(*browser));
+    EXPECT_FALSE(fs::exists(here / "stall.bin")) << "a stopped download left a copy";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RemoteBrowserStall,
+                         testing::Values(RemoteCase{"Faults", LoopbackServer::Kind::Faults, false}), CaseName);
+
 // The browser's home, refresh and arrow buttons come from the factory it is given, which the program themes.
 TEST(RemoteBrowserGlyphs, TheHomeAndArrowButtonsComeFromTheGivenFactory)
 {

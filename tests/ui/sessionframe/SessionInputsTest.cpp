@@ -1,5 +1,6 @@
-// The panes' inputs as a user gives them: a folder typed into a folder pane's path box and confirmed, a closed
-// document's name leaving its path box, and a worker's name request in a session that has no binary panes.
+// The panes' inputs as a user gives them: a local or server folder typed into a folder pane's path box and
+// confirmed, a closed document's name leaving its path box, and a worker's name request in a session that has no
+// binary panes.
 #include "SessionFrameFixture.h"
 
 #include <filesystem>
@@ -91,6 +92,24 @@ TEST_F(SessionInputs, AFolderTypedIntoAFolderPaneBecomesItsFolder)
     EXPECT_EQ(prompt.asked, 0);
     EXPECT_NE(book_->GetPageText(static_cast<size_t>(book_->FindPage(f))).Find("other"), wxNOT_FOUND);
     Screenshot("session-inputs-folder-typed");
+}
+
+TEST_F(SessionInputs, AServerFolderTypedIntoAFolderPaneBecomesItsFolder)
+{
+    // Nothing here can check a server folder: it is taken as typed and listed when the compare runs.
+    const std::wstring left = Folder("left"), right = Folder("right");
+    const std::wstring server = L"ftp://127.0.0.1:21/proj/";
+    vdMDIChildFrame* f = Shown(Open(VD_MODE_FOLDER, {left, right}));
+    vdSessionDetails& d = *f->GetSessionDetails();
+    vdConfig::Instance()->SetAddressBarFileNotExist(true);
+    vdtest::RecordingPrompt prompt(wxID_OK);
+
+    EXPECT_EQ(Confirm(f, 1, server), 1);
+    EXPECT_EQ(prompt.asked, 0) << prompt.message;
+    EXPECT_EQ(d.GetFileName(1), server);
+    EXPECT_EQ(f->View<vdFolderView>().GetDirFrm1()->GetCombo()->GetWindowText(), server);
+    ASSERT_FALSE(f->PathBoxes().m_slHistory1.empty());
+    EXPECT_EQ(f->PathBoxes().m_slHistory1.front(), server);
 }
 
 TEST_F(SessionInputs, AFolderPaneTakesAnEntryPickedFromItsHistoryAndClearsItOnRequest)

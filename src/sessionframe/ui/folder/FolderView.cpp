@@ -9,6 +9,7 @@
 #include "archives/ArchivePasswordRequest.h"
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
+#include "folders/FolderPathCheck.h"
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
@@ -186,8 +187,8 @@ bool vdFolderView::LoadDroppedFolder(int pane, const wxString& path)
         return false;
     // A dropped folder is listed, not compared, whatever the last go command started.
     m_frame.Inputs().m_bCallOnGoClick = false;
-    // An archive is shown as a folder of its members.
-    if (!wxDirExists(path) &&
+    // An archive is shown as a folder of its members; a server folder is taken as named, the compare lists it.
+    if (!vd::IsRemoteFolderPath(path) && !wxDirExists(path) &&
         !(wxFileExists(path) && korta_util::IsArchive(korta_util::IsArchiveOrFolderOrFile(path, 1))))
         return false;
     vd::ClearTreeAndExternalDrag();
