@@ -906,6 +906,31 @@ TEST_F(BinarySession, ATypedPathThatNamesNothingIsToldAndThePanesKeepTheirFiles)
     EXPECT_FALSE(Side()->IsRunning());
 }
 
+// Select all, cut and paste belong to a binary pane's path box while it has the focus, as in the other modes.
+TEST_F(BinarySession, SelectAllCutAndPasteEditTheFocusedPathBox)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdxComboBox* box = Pane(2)->GetFileCombo();
+    box->SetFocus();
+    ASSERT_TRUE(PumpUntil([box] {
+        const wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == box || focus->GetParent() == box);
+    }));
+    box->ChangeValue("/some/where/name.bin");
+    box->SetSelection(0, 0);
+    Command(ID_EDIT_SELECTALL);
+    long from = -1, to = -1;
+    box->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 20);
+    box->SetSelection(12, 16);
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(box->GetValue(), "/some/where/.bin");
+    box->SetInsertionPoint(12);
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(box->GetValue(), "/some/where/name.bin");
+}
+
 TEST_F(BinarySession, AFileThatChangesSizeWhileShownIsNotReadAndTheSessionOffersToCompareAgain)
 {
     struct Row {
