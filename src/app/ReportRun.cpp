@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "app/CmdLineProcessor.h"
@@ -16,6 +17,9 @@
 #include "app/WindowlessSession.h"
 #include "config/Config.h"
 #include "folders/FolderRowTexts.h"
+#include "foundation/files/OpenForReading.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/CompareJob.h"
 
@@ -52,6 +56,16 @@ wxString CompareProblem(const vdWindowlessSession& s)
     return _("Comparison interrupted");
 }
 
+// A folder compare checks no name, so a mistyped one just leaves its side empty: the script is told which name
+// it was rather than only that a side is missing.
+void TellNamesNotThere(const CCmdLineProcessor& processor, std::ostream& err)
+{
+    for (const wxString& path : processor.PathsInOrder())
+        if (!wxFileName::Exists(path) && !korta_util::IsFTPFile(path.wc_str(), nullptr) &&
+            !korta_util::IsHTMLFileW(path.wc_str()))
+            WriteLine(err, _("Cannot open file for comparison: ") + path + ": " + korta_util::WhyUnreadable(path));
+}
+
 } // namespace
 
 int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
@@ -84,6 +98,7 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     const int inputs = d.IsFileNameSet(1) + d.IsFileNameSet(2) + d.IsFileNameSet(3);
     // A conflicted file holds both sides a Git session compares.
     if (inputs < (korta_util::IsGitMode(mode) && d.Git().GetGitSingleFileMode() ? 1 : 2)) {
+        TellNamesNotThere(processor, err);
         WriteLine(err, _("Nothing to compare"));
         return kReportTrouble;
     }

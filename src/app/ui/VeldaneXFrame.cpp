@@ -219,6 +219,11 @@ void VeldaneXFrame::CreateMainStatusBar()
     m_statbmp = new wxStaticBitmap(m_pStatusBar, 29989, vdBmpProvider::GetCompareStatusBmp(4));
     m_statusBar->SetStatusWidthOnMode(-1, false);
     m_statusBar->MoveStatusBarIcon();
+    // The frame's own size event comes before it lays the bar out anew: only the bar's knows its new width.
+    m_pStatusBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        m_statusBar->MoveStatusBarIcon();
+    });
 }
 
 void VeldaneXFrame::ReopenLastSessions()

@@ -39,7 +39,7 @@ int vdSessionPathBoxes::PathComboPanes() const
     const int mode = m_frame.GetCompareMode();
     if (korta_util::IsDSModes(mode))
         return mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
-    if (korta_util::IsTableMode(mode))
+    if (korta_util::IsTableMode(mode) || korta_util::IsBSModes(mode))
         return 2;
     return PathBoxPanes(mode);
 }

@@ -148,8 +148,11 @@ int vdSessionPathBoxes::ClearHistory(int pane, const std::wstring& sName, bool b
     vdxComboBox* box = PathBox(pane);
     CTextModes* tm = m_frame.GetTextModes();
     const bool bDir = Details() && Details()->IsDSModes();
-    // Folder and table panes are this frame's own; text panes need their controller.
-    if (!Details() || !list || !box || (!tm && !bDir && !korta_util::IsTableMode(m_frame.GetCompareMode())))
+    const int mode = m_frame.GetCompareMode();
+    // Folder and table panes are this frame's own; text and binary panes need their controller.
+    const bool controller = bDir || korta_util::IsTableMode(mode) ||
+                            (korta_util::IsBSModes(mode) ? Details() && Details()->GetBinModes() : tm != nullptr);
+    if (!Details() || !list || !box || !controller)
         return 0;
     m_frame.SetGoBtnState(VD_GO_READY, false);
     if (tm)

@@ -253,6 +253,8 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
     const std::string b = File("b.txt", "b\n");
     const std::string bin1 = File("a.bin", std::string("\0\1\2\3", 4));
     const std::string bin2 = File("b.bin", std::string("\0\1\2\4", 4));
+    File("left/a.txt", "a\n");
+    const std::string folder = Path("left");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -262,6 +264,11 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
         {"missing input", {"-o", Path("out.txt"), a, Path("missing.txt")},
          "Cannot open file for comparison: " + Path("missing.txt")},
         {"one input", {"-o", Path("out.txt"), a}, "Nothing to compare"},
+        // A mistyped folder leaves its side empty: the name is told, not only that a side is missing.
+        {"folder input missing", {"-d", "-o", Path("out.txt"), folder, Path("no such folder")},
+         "Cannot open file for comparison: " + Path("no such folder") + ": No such file or directory"},
+        {"folder input missing, no mode switch", {"-o", Path("out.txt"), Path("gone"), folder},
+         "Cannot open file for comparison: " + Path("gone") + ": No such file or directory"},
         {"binary input missing", {"-p", "-o", Path("out.txt"), bin1, Path("missing.bin")},
          "Cannot open file for comparison: " + Path("missing.bin")},
         {"binary report folder missing", {"-x", "-op", Path("no/such/folder/out.txt"), bin1, bin2},

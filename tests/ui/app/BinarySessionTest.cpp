@@ -883,6 +883,54 @@ TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
     }
 }
 
+// A path typed into a pane that names no file is told, as in the other modes, and neither pane loses its file.
+TEST_F(BinarySession, ATypedPathThatNamesNothingIsToldAndThePanesKeepTheirFiles)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdConfig::Instance()->SetAddressBarFileNotExist(true);
+    vdxComboBox* box = Pane(2)->GetFileCombo();
+    const wxString typed = wxString::FromUTF8((dir_.path() / "missing.bin").string());
+    RecordingPrompt prompt(wxID_OK);
+    box->SetValue(typed);
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+    enter.SetEventObject(box);
+    enter.SetString(typed);
+    box->GetEventHandler()->ProcessEvent(enter);
+    Pump();
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message.rfind(L"Cannot open file: ", 0), 0u) << wxString(prompt.message).ToUTF8().data();
+    EXPECT_NE(prompt.message.find(typed.ToStdWstring()), std::wstring::npos) << "the message names the path";
+    const vdSessionDetails* d = Frame()->GetSessionDetails();
+    EXPECT_EQ(d->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
+    EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(two_).ToStdWstring());
+    EXPECT_FALSE(Side()->IsRunning());
+}
+
+// Select all, cut and paste belong to a binary pane's path box while it has the focus, as in the other modes.
+TEST_F(BinarySession, SelectAllCutAndPasteEditTheFocusedPathBox)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdxComboBox* box = Pane(2)->GetFileCombo();
+    box->SetFocus();
+    ASSERT_TRUE(PumpUntil([box] {
+        const wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == box || focus->GetParent() == box);
+    }));
+    box->ChangeValue("/some/where/name.bin");
+    box->SetSelection(0, 0);
+    Command(ID_EDIT_SELECTALL);
+    long from = -1, to = -1;
+    box->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 20);
+    box->SetSelection(12, 16);
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(box->GetValue(), "/some/where/.bin");
+    box->SetInsertionPoint(12);
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(box->GetValue(), "/some/where/name.bin");
+}
+
 TEST_F(BinarySession, AFileThatChangesSizeWhileShownIsNotReadAndTheSessionOffersToCompareAgain)
 {
     struct Row {

@@ -98,6 +98,24 @@ TEST_F(MainFrameWindowEvents, AResizedSessionAreaKeepsAMaximisedPaneMaximised)
     EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
 }
 
+// The compare-state icon keeps to the bar's right end whichever way the frame is resized: left where the old
+// size put it, it would cover the statistics or float in the middle of the bar.
+TEST_F(MainFrameWindowEvents, TheStatusIconFollowsTheBarsRightEndOnResize)
+{
+    vdMDIChildFrame* session = OpenSplitSession();
+    ASSERT_NE(session, nullptr);
+    wxStatusBar* bar = frame_->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    wxWindow* icon = wxWindow::FindWindowById(29989, bar);
+    ASSERT_NE(icon, nullptr);
+    for (const wxSize& size : {wxSize(1400, 850), wxSize(1100, 760), wxSize(1200, 800)}) {
+        Resize(size);
+        EXPECT_TRUE(PumpUntil([&] { return icon->GetRect().GetRight() + 1 == bar->GetSize().x; }))
+            << size.x << " wide: icon ends at " << icon->GetRect().GetRight() + 1 << " in a bar of "
+            << bar->GetSize().x;
+    }
+}
+
 TEST_F(MainFrameWindowEvents, ASizeEventThatChangesNothingLaysNothingOutAgain)
 {
     vdMDIChildFrame* session = OpenSplitSession();
