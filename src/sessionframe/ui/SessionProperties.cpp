@@ -442,10 +442,12 @@ wxString vdxSessionProperties::SaveSettings(bool& bSaved)
     d.StringToSession(m_strSessionProperties.ToStdWstring(), mode);
     StorePage(d);
     if (m_nSessionModePage == kTextPage) {
-        const bool rangesOk = d.SetStructurDataFromTextCompIgnor(m_CompareRangesEdit->GetValue().ToStdWstring(), 1, 1,
-                                                                 true) != 0 &&
-                              d.SetStructurDataFromTextCompIgnor(m_IgnoreRangesEdit->GetValue().ToStdWstring(), 0, 1,
-                                                                 true) != 0;
+        // Ranges may be separated by semicolons, as the column-range dialog asks, or by the record's colons.
+        wxString compare = m_CompareRangesEdit->GetValue(), ignore = m_IgnoreRangesEdit->GetValue();
+        compare.Replace(";", ":");
+        ignore.Replace(";", ":");
+        const bool rangesOk = d.SetStructurDataFromTextCompIgnor(compare.ToStdWstring(), 1, 1, true) != 0 &&
+                              d.SetStructurDataFromTextCompIgnor(ignore.ToStdWstring(), 0, 1, true) != 0;
         if (!rangesOk) {
             bSaved = false;
             return wxString();
@@ -480,6 +482,12 @@ bool vdxSessionProperties::StoreSettings()
     const bool binary = m_nSessionModePage == kBinaryPage;
     const bool decimal = binary && m_pSessionDetails->m_bDecimalOffset;
     m_pSessionDetails->StringToSession(stored.ToStdWstring(), -1);
+    // Reading a record keeps the column ranges as text only, while the compare and the session's settings take
+    // them from its numbers: without these the ranges just typed would be lost at the next saving of the session.
+    if (m_nSessionModePage == kTextPage) {
+        m_pSessionDetails->SetStructurDataFromTextCompIgnor(m_pSessionDetails->m_sCompareRange, 1, 1, false);
+        m_pSessionDetails->SetStructurDataFromTextCompIgnor(m_pSessionDetails->m_sIgnoreRange, 0, 1, false);
+    }
     // Reading a record adds its show bits to the filter in force, which the clicked boxes replace.
     if (m_nSessionModePage == kTablePage && m_bShowModeChanged && m_bOpened)
         m_pSessionDetails->SetTableShowMode(HideSameFilter(), true, true);

@@ -1,0 +1,89 @@
+// The text page of an open text session's properties: what OK stores is what the session holds, saves and
+// shows at the next opening of the dialog, and what its next compare uses.
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "PropertiesDriver.h"
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "support/ControlInput.h"
+
+namespace vdtest {
+namespace {
+
+class SessionPropertiesText : public SessionPageTest {};
+
+// Column ranges typed on the page survive OK: the session record holds them, the session's settings carry them,
+// the dialog shows them again, and the compare run afterwards looks only at those columns.
+TEST_F(SessionPropertiesText, ColumnRangesStoredByOkAreKeptShownAgainAndCompared)
+{
+    const std::string a = Write("a.txt", "ab1\nsame\n");
+    const std::string b = Write("b.txt", "ab2\nsame\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({a, b}, page), nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    struct Case {
+        const char* name;
+        bool compareOn, ignoreOn;
+        const char* compare;
+        const char* ignore;
+        std::wstring compareStored, ignoreStored;
+        const char* pair; // the status bar's summary after OK and Run
+    } cases[] = {
+        {"compare columns 1 to 2", true, false, "1-2", "", L"1-2:#-#:#-#:#-#:", L"#-#:#-#:#-#:#-#:",
+         "Pair [ 1 - 2 ] - 0 Block(s) diff   0 : 0 Line(s) diff"},
+        {"ignore column 3, two ranges", false, true, "", "9;3", L"#-#:#-#:#-#:#-#:", L"9-9:3-3:#-#:#-#:",
+         "Pair [ 1 - 2 ] - 0 Block(s) diff   0 : 0 Line(s) diff"},
+        {"both off again", false, false, "", "", L"#-#:#-#:#-#:#-#:", L"#-#:#-#:#-#:#-#:",
+         "Pair [ 1 - 2 ] - 1 Block(s) diff   1 : 1 Line(s) diff"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        {
+            PropertiesDriver script([&k](Props& dlg) {
+                SetChecked(dlg.m_CompareCheck, k.compareOn);
+                dlg.m_CompareRangesEdit->SetValue(k.compare);
+                SetChecked(dlg.m_IgnoreCheck, k.ignoreOn);
+                dlg.m_IgnoreRangesEdit->SetValue(k.ignore);
+                PropertiesDriver::Click(dlg, Props::kIdOk);
+            });
+            Command(ID_SESSION_PROPERTIES);
+            ASSERT_EQ(script.dialogs, 1);
+            EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+        }
+        Pump();
+        const vdSessionDetails& d = *s->GetSessionDetails();
+        EXPECT_EQ(d.GetCompareIgnoreString(1), k.compareStored);
+        EXPECT_EQ(d.GetCompareIgnoreString(0), k.ignoreStored);
+        EXPECT_EQ(d.m_CompareIgnoreData.nSwitchTextCompareIgnore, (k.compareOn ? 1 : 0) | (k.ignoreOn ? 2 : 0));
+        const std::wstring settings = page->GetSettings(false).ToStdWstring();
+        EXPECT_NE(settings.find(L";" + k.compareStored + L";" + k.ignoreStored + L";"), std::wstring::npos)
+            << wxString(settings);
+
+        // The next opening shows what was stored; OK and Run then compares with it.
+        wxString shownCompare, shownIgnore;
+        bool compareChecked = !k.compareOn, ignoreChecked = !k.ignoreOn;
+        {
+            PropertiesDriver script([&](Props& dlg) {
+                shownCompare = dlg.m_CompareRangesEdit->GetValue();
+                shownIgnore = dlg.m_IgnoreRangesEdit->GetValue();
+                compareChecked = dlg.m_CompareCheck->GetValue();
+                ignoreChecked = dlg.m_IgnoreCheck->GetValue();
+                PropertiesDriver::Click(dlg, Props::kIdOkAndRun);
+            });
+            Command(ID_SESSION_PROPERTIES);
+            ASSERT_EQ(script.dialogs, 1);
+        }
+        EXPECT_EQ(shownCompare.ToStdWstring(), k.compareStored);
+        EXPECT_EQ(shownIgnore.ToStdWstring(), k.ignoreStored);
+        EXPECT_EQ(compareChecked, k.compareOn);
+        EXPECT_EQ(ignoreChecked, k.ignoreOn);
+        Pump();
+        ASSERT_TRUE(WaitForCompare(page));
+        Pump();
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(3).utf8_string(), k.pair);
+    }
+}
+
+} // namespace
+} // namespace vdtest
