@@ -85,5 +85,44 @@ TEST_F(SessionPropertiesText, ColumnRangesStoredByOkAreKeptShownAgainAndCompared
     }
 }
 
+// A text session defined anew opens with the files named in the dialog; OK and Run compares them at once, OK
+// leaves the compare to the go tool.
+TEST_F(SessionPropertiesText, ANewSessionDefinedWithOkAndRunIsCompared)
+{
+    StartFrame();
+    const std::string a = Write("a.txt", "one\ntwo\n");
+    const std::string b = Write("b.txt", "one\nTWO\n");
+    struct Case {
+        const char* name;
+        int button;
+        bool compared;
+    } cases[] = {{"OK", Props::kIdOk, false}, {"OK and Run", Props::kIdOkAndRun, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        {
+            PropertiesDriver script([&](Props& dlg) {
+                dlg.SetSessionName(k.name);
+                dlg.m_txtFileTMode[0]->SetValue(wxString::FromUTF8(a));
+                dlg.m_txtFileTMode[1]->SetValue(wxString::FromUTF8(b));
+                PropertiesDriver::Click(dlg, k.button);
+            });
+            Command(ID_SESSION_DEFINE_SESSION_TEXT_MODE);
+            ASSERT_EQ(script.dialogs, 1);
+            EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+        }
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        vdMDIChildFrame* s = page->GetSessionFrame();
+        EXPECT_EQ(s->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+        if (!k.compared) {
+            Pump();
+            EXPECT_FALSE(s->m_bComparisonCompleted);
+            continue;
+        }
+        ASSERT_TRUE(WaitForCompare(page));
+        EXPECT_EQ(Held(s, 2, 1), "TWO");
+    }
+}
+
 } // namespace
 } // namespace vdtest
