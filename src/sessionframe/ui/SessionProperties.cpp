@@ -2,6 +2,8 @@
 // and the OK, Apply, OK and Run and Cancel commands.
 #include "sessionframe/ui/SessionProperties.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
@@ -12,6 +14,7 @@
 
 #include "binary/BinModes.h"
 #include "config/Config.h"
+#include "config/SettingRanges.h"
 #include "session/SessionHost.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
@@ -252,7 +255,10 @@ void vdxSessionProperties::LoadPage()
     if (m_nSessionModePage == kTextPage) {
         m_chkRelationalLineMode->SetValue(d.m_bRelationLinesMode);
         m_checkLCS->SetValue(d.m_iDiffBlockSizeInFile > 0);
-        m_editLCS->ChangeValue(d.m_iDiffBlockSizeInFile > 0 ? Text(d.m_iDiffBlockSizeInFile) : wxString("20"));
+        m_editLCS->ChangeValue(d.m_iDiffBlockSizeInFile > 0 ? Text(std::min(d.m_iDiffBlockSizeInFile,
+                                                                             vdconfig::kLogicalLineScanRange.max))
+                                                            : wxString("20"));
+        EnableLogicalLineMatchingRow();
         m_chkUseCharacter->SetValue(d.m_bUseByteToByteForHighlighting);
         m_chkLineModeMerge->SetValue(d.m_bMergeLineMode);
         m_chkMarkEmptyLines->SetValue(d.m_bShowEmptyLines);
@@ -584,6 +590,15 @@ void vdxSessionProperties::OnCancelClicked(wxCommandEvent&)
         if (auto* tree = dynamic_cast<vdxSessionTreeCtrl*>(m_pParentTree))
             tree->SetSessionUpdateFlg(0);
     EndModal(kCancel);
+}
+
+void vdxSessionProperties::EnableLogicalLineMatchingRow()
+{
+    // The number and its labels count only while the matching is on.
+    if (wxSizer* row = m_editLCS->GetContainingSizer())
+        for (wxSizerItem* item : row->GetChildren())
+            if (wxWindow* w = item->GetWindow())
+                w->Enable(m_checkLCS->GetValue());
 }
 
 void vdxSessionProperties::OnEdited(wxCommandEvent& event)

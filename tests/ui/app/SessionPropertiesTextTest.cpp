@@ -124,5 +124,35 @@ TEST_F(SessionPropertiesText, ANewSessionDefinedWithOkAndRunIsCompared)
     }
 }
 
+// Logical line matching shows at most 100 lines, which OK then stores; the number row is greyed while the switch
+// is off.
+TEST_F(SessionPropertiesText, LogicalLineMatchingShowsItsCapAndGreysItsRowWhileOff)
+{
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({Write("a.txt", "one\n"), Write("b.txt", "two\n")}, page), nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    s->GetSessionDetails()->m_iDiffBlockSizeInFile = 250;
+    wxString shown;
+    bool onEnabled = false, offEnabled = true, againEnabled = false;
+    {
+        PropertiesDriver script([&](Props& dlg) {
+            shown = dlg.m_editLCS->GetValue();
+            onEnabled = dlg.m_editLCS->IsEnabled();
+            SetChecked(dlg.m_checkLCS, false);
+            offEnabled = dlg.m_editLCS->IsEnabled();
+            SetChecked(dlg.m_checkLCS, true);
+            againEnabled = dlg.m_editLCS->IsEnabled();
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        Command(ID_SESSION_PROPERTIES);
+        ASSERT_EQ(script.dialogs, 1);
+    }
+    EXPECT_EQ(shown.utf8_string(), "100");
+    EXPECT_TRUE(onEnabled);
+    EXPECT_FALSE(offEnabled);
+    EXPECT_TRUE(againEnabled);
+    EXPECT_EQ(s->GetSessionDetails()->m_iDiffBlockSizeInFile, 100);
+}
+
 } // namespace
 } // namespace vdtest
