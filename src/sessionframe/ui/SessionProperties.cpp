@@ -339,8 +339,20 @@ void vdxSessionProperties::LoadPage()
 
 bool vdxSessionProperties::CheckPage()
 {
-    if (IsTextMode(m_nSessionModeType) && Number(m_txtTabStopValue) <= 0) {
+    if (!IsTextMode(m_nSessionModeType))
+        return true;
+    if (Number(m_txtTabStopValue) <= 0) {
         korta_util::VDxMessageBox("Tab stop value should be greater than 0.", _("Veldane"), wxOK | wxICON_INFORMATION);
+        return false;
+    }
+    // A wider tab stop leaves the panes no room to draw the text: the options refuse it too.
+    if (!vdconfig::ReadWholeNumber(m_txtTabStopValue->GetValue(), vdconfig::kTabStopRange)) {
+        korta_util::VDxMessageBox(wxString::Format(_("\"%s\" must be a whole number from %d to %d."),
+                                                   _("Tab stop value"), vdconfig::kTabStopRange.min,
+                                                   vdconfig::kTabStopRange.max),
+                                  _("Veldane"), wxOK | wxICON_INFORMATION);
+        m_txtTabStopValue->SetFocus();
+        m_txtTabStopValue->SelectAll();
         return false;
     }
     return true;

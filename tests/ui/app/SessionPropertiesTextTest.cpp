@@ -154,5 +154,37 @@ TEST_F(SessionPropertiesText, LogicalLineMatchingShowsItsCapAndGreysItsRowWhileO
     EXPECT_EQ(s->GetSessionDetails()->m_iDiffBlockSizeInFile, 100);
 }
 
+// A tab stop the panes cannot draw is refused with a message, as one below 1 is; the session keeps its own.
+TEST_F(SessionPropertiesText, ATabStopOutOfRangeIsRefusedAndTheSessionKeepsItsOwn)
+{
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({Write("a.txt", "\tone\n"), Write("b.txt", "\ttwo\n")}, page), nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    const int before = s->GetSessionDetails()->m_nTabLength;
+    struct Case {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"0", "Tab stop value should be greater than 0."},
+                 {"101", "\"Tab stop value\" must be a whole number from 1 to 100."},
+                 {"999999999", "\"Tab stop value\" must be a whole number from 1 to 100."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        bool open = false;
+        PropertiesDriver script([&](Props& dlg) {
+            dlg.m_txtTabStopValue->SetValue(k.typed);
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+            open = dlg.IsShown();
+            PropertiesDriver::Click(dlg, Props::kIdCancel);
+        });
+        Command(ID_SESSION_PROPERTIES);
+        ASSERT_EQ(script.dialogs, 1);
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages.front().utf8_string(), k.message);
+        EXPECT_TRUE(open) << "OK keeps the dialog open";
+        Pump();
+        EXPECT_EQ(s->GetSessionDetails()->m_nTabLength, before);
+    }
+}
+
 } // namespace
 } // namespace vdtest
