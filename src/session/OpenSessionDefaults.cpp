@@ -2,6 +2,8 @@
 #include "session/OpenSessionDefaults.h"
 
 #include "config/Config.h"
+#include "folders/DirModes.h"
+#include "folders/FolderResult.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/IgnoreRulesBetween.h"
 #include "session/SessionDetails.h"
@@ -60,6 +62,10 @@ OpenSessionDefaultsTaken TakeOpenSessionDefaults(const vdConfig& c, vdSessionDet
         d.SetDirCompIgnoreFilter(c.IgnoreFoldersFileTypes().ToStdWstring(), -1);
         d.SetIgnoreTimestampDifferences(c.IgnoreTimestampDifferences() ? 1 : 0, -1);
         d.SetUseShortRoot(c.DisplayRootDirectories(), -1);
+        // The rows shown were judged under the old options; without this the next compare keeps their verdicts.
+        if (CDirModes* dm = d.GetDirModes())
+            if (CDirResultNew* result = dm->GetDirResult())
+                result->SetReCompare(1);
     }
     if (mode == VD_MODE_FOLDER_SYNC) {
         d.m_bSyncShowLogInOutWnd = c.SyncShowLogInOutWnd() ? 1 : 0;

@@ -12,6 +12,7 @@
 
 #include <wx/intl.h>
 
+#include "config/SettingRanges.h"
 #include "foundation/services/Prompt.h"
 
 #include "session/SessionFrameLink.h"
@@ -110,7 +111,8 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     m_sCompareRange = r.Text();
     m_sIgnoreRange = r.Text();
     SetMiscellaneousBits(r.Integer());
-    m_nTabLength = static_cast<int>(r.Integer());
+    // A wider tab stop than the panes take would be laid out as that many blanks per tab.
+    m_nTabLength = static_cast<int>(std::min<long long>(r.Integer(), vdconfig::kTabStopRange.max));
     m_bShowLineNumTXT = r.FalseTest() ? 1 : 0;
     m_iTextShowFilter = static_cast<int>(r.Integer());
     for (korta_util::CVD_CPData& cp : m_cpData)

@@ -2,6 +2,8 @@
 // and the OK, Apply, OK and Run and Cancel commands.
 #include "sessionframe/ui/SessionProperties.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
@@ -12,6 +14,7 @@
 
 #include "binary/BinModes.h"
 #include "config/Config.h"
+#include "config/SettingRanges.h"
 #include "session/SessionHost.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
@@ -252,7 +255,10 @@ void vdxSessionProperties::LoadPage()
     if (m_nSessionModePage == kTextPage) {
         m_chkRelationalLineMode->SetValue(d.m_bRelationLinesMode);
         m_checkLCS->SetValue(d.m_iDiffBlockSizeInFile > 0);
-        m_editLCS->ChangeValue(d.m_iDiffBlockSizeInFile > 0 ? Text(d.m_iDiffBlockSizeInFile) : wxString("20"));
+        m_editLCS->ChangeValue(d.m_iDiffBlockSizeInFile > 0 ? Text(std::min(d.m_iDiffBlockSizeInFile,
+                                                                             vdconfig::kLogicalLineScanRange.max))
+                                                            : wxString("20"));
+        EnableLogicalLineMatchingRow();
         m_chkUseCharacter->SetValue(d.m_bUseByteToByteForHighlighting);
         m_chkLineModeMerge->SetValue(d.m_bMergeLineMode);
         m_chkMarkEmptyLines->SetValue(d.m_bShowEmptyLines);
@@ -333,8 +339,20 @@ void vdxSessionProperties::LoadPage()
 
 bool vdxSessionProperties::CheckPage()
 {
-    if (IsTextMode(m_nSessionModeType) && Number(m_txtTabStopValue) <= 0) {
+    if (!IsTextMode(m_nSessionModeType))
+        return true;
+    if (Number(m_txtTabStopValue) <= 0) {
         korta_util::VDxMessageBox("Tab stop value should be greater than 0.", _("Veldane"), wxOK | wxICON_INFORMATION);
+        return false;
+    }
+    // A wider tab stop leaves the panes no room to draw the text: the options refuse it too.
+    if (!vdconfig::ReadWholeNumber(m_txtTabStopValue->GetValue(), vdconfig::kTabStopRange)) {
+        korta_util::VDxMessageBox(wxString::Format(_("\"%s\" must be a whole number from %d to %d."),
+                                                   _("Tab stop value"), vdconfig::kTabStopRange.min,
+                                                   vdconfig::kTabStopRange.max),
+                                  _("Veldane"), wxOK | wxICON_INFORMATION);
+        m_txtTabStopValue->SetFocus();
+        m_txtTabStopValue->SelectAll();
         return false;
     }
     return true;
@@ -442,10 +460,12 @@ wxString vdxSessionProperties::SaveSettings(bool& bSaved)
     d.StringToSession(m_strSessionProperties.ToStdWstring(), mode);
     StorePage(d);
     if (m_nSessionModePage == kTextPage) {
-        const bool rangesOk = d.SetStructurDataFromTextCompIgnor(m_CompareRangesEdit->GetValue().ToStdWstring(), 1, 1,
-                                                                 true) != 0 &&
-                              d.SetStructurDataFromTextCompIgnor(m_IgnoreRangesEdit->GetValue().ToStdWstring(), 0, 1,
-                                                                 true) != 0;
+        // Ranges may be separated by semicolons, as the column-range dialog asks, or by the record's colons.
+        wxString compare = m_CompareRangesEdit->GetValue(), ignore = m_IgnoreRangesEdit->GetValue();
+        compare.Replace(";", ":");
+        ignore.Replace(";", ":");
+        const bool rangesOk = d.SetStructurDataFromTextCompIgnor(compare.ToStdWstring(), 1, 1, true) != 0 &&
+                              d.SetStructurDataFromTextCompIgnor(ignore.ToStdWstring(), 0, 1, true) != 0;
         if (!rangesOk) {
             bSaved = false;
             return wxString();
@@ -480,6 +500,12 @@ bool vdxSessionProperties::StoreSettings()
     const bool binary = m_nSessionModePage == kBinaryPage;
     const bool decimal = binary && m_pSessionDetails->m_bDecimalOffset;
     m_pSessionDetails->StringToSession(stored.ToStdWstring(), -1);
+    // Reading a record keeps the column ranges as text only, while the compare and the session's settings take
+    // them from its numbers: without these the ranges just typed would be lost at the next saving of the session.
+    if (m_nSessionModePage == kTextPage) {
+        m_pSessionDetails->SetStructurDataFromTextCompIgnor(m_pSessionDetails->m_sCompareRange, 1, 1, false);
+        m_pSessionDetails->SetStructurDataFromTextCompIgnor(m_pSessionDetails->m_sIgnoreRange, 0, 1, false);
+    }
     // Reading a record adds its show bits to the filter in force, which the clicked boxes replace.
     if (m_nSessionModePage == kTablePage && m_bShowModeChanged && m_bOpened)
         m_pSessionDetails->SetTableShowMode(HideSameFilter(), true, true);
@@ -576,6 +602,15 @@ void vdxSessionProperties::OnCancelClicked(wxCommandEvent&)
         if (auto* tree = dynamic_cast<vdxSessionTreeCtrl*>(m_pParentTree))
             tree->SetSessionUpdateFlg(0);
     EndModal(kCancel);
+}
+
+void vdxSessionProperties::EnableLogicalLineMatchingRow()
+{
+    // The number and its labels count only while the matching is on.
+    if (wxSizer* row = m_editLCS->GetContainingSizer())
+        for (wxSizerItem* item : row->GetChildren())
+            if (wxWindow* w = item->GetWindow())
+                w->Enable(m_checkLCS->GetValue());
 }
 
 void vdxSessionProperties::OnEdited(wxCommandEvent& event)

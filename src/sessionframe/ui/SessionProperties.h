@@ -136,6 +136,7 @@ public:
     wxButton* m_btnApply = nullptr;
 
 private:
+    void EnableLogicalLineMatchingRow();
     void CreateControls();
     wxPanel* CreateTextPage();
     wxPanel* CreateBinaryPage();

@@ -259,6 +259,10 @@ wxPanel* vdxSessionProperties::CreateTextPage()
                                                _("lines (default: 20)")),
               0, wxALIGN_CENTER_VERTICAL);
     compare->Add(scan);
+    m_checkLCS->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+        event.Skip();
+        EnableLogicalLineMatchingRow();
+    });
     m_chkUseCharacter = AddCheck(cbox, compare, _("&Use character to character line comparison"));
     m_chkLineModeMerge = AddCheck(cbox, compare, _("&Line mode merge"));
     options->Add(compare, 1, wxEXPAND | wxALL, kGap);

@@ -203,9 +203,13 @@ void vdxSessionTreeCtrl::AddNewSession(const wxString& strName)
     if ((result != vdxSessionProperties::kOk && result != vdxSessionProperties::kOkAndRun) || m_nSessionUpdated != 1)
         return;
     const wxString stored = m_stSession.strSessionProp;
-    // A full notebook leaves the session unopened, quietly: it is saved all the same.
-    if (!NotebookFull())
-        LoadSession(stored);
+    // A full notebook leaves the session unopened, quietly: it is saved all the same. OK and Run compares the
+    // session opened, as it does an open one; OK leaves that to its go tool.
+    if (!NotebookFull() && LoadSession(stored) && result == vdxSessionProperties::kOkAndRun)
+        if (vdOpenSession* open = OpenSessionWithUUID(record.GetSessionUUID())) {
+            open->RunEditedSession();
+            NudgeLayout(m_host, open);
+        }
     RemovePlaceholder();
     InsertSession(GetRootItem(), lastSession, stored);
     Changed();

@@ -182,6 +182,20 @@ TEST_F(SessionString, UnescapedStringsReadByPosition)
     EXPECT_EQ(frameless.m_iConvertMergedLineEndings, 1);
 }
 
+// A tab width no pane can draw, typed into a saved string by hand or stored by an older program, reads as the
+// widest one the panes take: each tab would otherwise be laid out as that many blanks, without end of memory.
+TEST_F(SessionString, ATabWidthTooWideReadsAsTheWidestTaken)
+{
+    FakeFrameLink frame;
+    const std::wstring head = L"U-1;Wide;3;/l.txt;/r.txt;0;0;;;;;0;0;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;16;";
+    for (const auto& [stored, read] : {std::pair{L"999999999", 100}, {L"101", 100}, {L"100", 100}, {L"3", 3}}) {
+        SCOPED_TRACE(wxString(stored));
+        vdSessionDetails d(3, &frame);
+        d.StringToSession(head + stored + L";true", -1);
+        EXPECT_EQ(d.m_nTabLength, read);
+    }
+}
+
 TEST(SessionStringType, TypeAndNameOfAString)
 {
     struct Case {
