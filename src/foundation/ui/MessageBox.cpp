@@ -54,11 +54,8 @@ int AsWindowId(int answer)
     }
 }
 
-} // namespace
-
-namespace {
-
-wxWindow* g_promptOwner = nullptr;
+// Weak: a prompt raised after its owner is gone gets the toolkit's choice of parent, not a freed window.
+wxWeakRef<wxWindow> g_promptOwner;
 
 } // namespace
 

@@ -5,6 +5,8 @@
 
 #include <wx/defs.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include "foundation/services/Prompt.h"
 
@@ -36,7 +38,7 @@ public:
     static wxWindow* Current();
 
 private:
-    wxWindow* m_previous;
+    wxWeakRef<wxWindow> m_previous;
 };
 
 // Answers the core's questions with the message box above; answers come back as window ids

@@ -56,9 +56,10 @@ private:
     std::shared_ptr<SendTicket> ticket_;
 };
 
-// The toolkit draws a window that needs it before the program's queued events are handled. A worker's message
-// comes first instead: the worker often waits for the answer, and a frame drawn before it shows a state the message
-// is about to change (a first compare would otherwise be drawn twice, empty and then compared).
+// The toolkit draws a window that needs it before the program's queued events are handled. A worker's message, and
+// window work queued by a caller that asks for it, come first instead: the worker often waits for the answer, and a
+// frame drawn before it shows a state the queued work is about to change (a first compare would otherwise be drawn
+// twice, empty and then compared).
 std::atomic<bool> g_handlingBeforeRedraw{false};
 
 gboolean HandleQueuedEvents(gpointer)
@@ -69,26 +70,24 @@ gboolean HandleQueuedEvents(gpointer)
     return G_SOURCE_REMOVE;
 }
 
-void HandleBeforeNextRedraw()
-{
-    if (!g_handlingBeforeRedraw.exchange(true))
-        g_idle_add_full(G_PRIORITY_HIGH_IDLE, HandleQueuedEvents, nullptr, nullptr);
-}
-
 std::mutex g_sendsLock;
 std::vector<SendTicket*> g_sends;
 std::atomic<bool> g_refuseSends{false};
 
 } // namespace
 
-void HandleQueuedEventsBeforeNextRedraw() { HandleBeforeNextRedraw(); }
+void HandleQueuedEventsBeforeNextRedraw()
+{
+    if (!g_handlingBeforeRedraw.exchange(true))
+        g_idle_add_full(G_PRIORITY_HIGH_IDLE, HandleQueuedEvents, nullptr, nullptr);
+}
 
 void QueueMessage(wxEvtHandler* target, wxEventType type, int id, PostedRecord record,
                   std::shared_ptr<SendTicket> ticket)
 {
     target->QueueEvent(new DeliveryEvent(target, type, id, std::move(record), std::move(ticket)));
     if (!wxThread::IsMain())
-        HandleBeforeNextRedraw();
+        HandleQueuedEventsBeforeNextRedraw();
 }
 
 OutstandingSend::OutstandingSend(std::shared_ptr<SendTicket> ticket) : ticket_(std::move(ticket))
