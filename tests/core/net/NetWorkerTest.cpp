@@ -159,9 +159,13 @@ TEST_F(NetWorker, ItsDisconnectAndSettingsAreNoOperationToAbort)
     korta::NetThreadFileBased& worker = *closing.worker;
     EXPECT_FALSE(worker.HasOperationToAbort()) << "an idle worker";
     ASSERT_TRUE(worker.ConnectStart("WIN", "op-connect"));
-    SeenEvent connected;
+    SeenEvent connected, listed;
     ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_CONNECT, "op-connect", connected));
     ASSERT_TRUE(connected.success) << connected.text;
+    // The connect is told before it lists its start folder, and its command ends with that listing: held by the
+    // stall below, it would keep the disconnect queued until a time-out, after which there is nothing to hold.
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-connect", listed));
+    ASSERT_TRUE(listed.success) << listed.text;
 
     ASSERT_TRUE(downloading.worker->FileDownloadStart("/", "stall.bin", (local_ / "stall.bin").string(), "WIN",
                                                       "op-stall"));

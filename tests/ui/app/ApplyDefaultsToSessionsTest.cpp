@@ -137,8 +137,9 @@ TEST_F(ApplyDefaultsToSessions, EveryOpenSessionIsComparedAgainWithTheNewDefault
 }
 
 // A session whose compare still runs when the defaults are applied to every open one keeps running on the
-// window's own state: it ends with the files' rows shown, takes the new defaults, and is compared again with them
-// (its second file, changed on disk meanwhile, is shown as it now is), as an idle one is.
+// window's own state: it ends with the files' rows shown and takes the new defaults. Busy then, it is left to its
+// go button, which compares it again with them (its second file, changed on disk since, is shown as it now is);
+// the idle one beside it is compared again at once.
 TEST_F(ApplyDefaultsToSessions, ABusySessionEndsItsCompareAndIsComparedAgain)
 {
     vdMDIChildFrame* idle = OpenSession("idle");
@@ -151,6 +152,7 @@ TEST_F(ApplyDefaultsToSessions, ABusySessionEndsItsCompareAndIsComparedAgain)
                            page),
               nullptr);
     vdMDIChildFrame* busy = page->GetSessionFrame();
+    Write("idle-b.txt", "same\nchanged\n");
     bool busyWhenAnswered = false;
     ModalAnswers answer(wxID_OK, [&](wxDialog* shown) {
         auto* question = dynamic_cast<vdxUpdateActiveSession*>(shown);
@@ -166,17 +168,25 @@ TEST_F(ApplyDefaultsToSessions, ABusySessionEndsItsCompareAndIsComparedAgain)
     options->m_editLCS->SetValue("9");
     // The compare starts with the options filled in, so that it still runs when they are written.
     page->OnRefresh();
-    // Put in place by a rename, as editors save: the running compare keeps reading the file it opened.
-    std::filesystem::rename(Write("busy-new.txt", "same\nchanged\n" + big), dir_ / "busy-b.txt");
     ClickButton(options, wxID_OK);
     ASSERT_EQ(answer.shown, 1);
     ASSERT_TRUE(busyWhenAnswered) << "the compare ended before the answer: the case tests nothing";
+    ASSERT_TRUE(WaitForCompare(busy));
+    EXPECT_EQ(busy->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
+    EXPECT_EQ(Held(busy, 1, 1), "left");
+    EXPECT_EQ(Held(busy, 2, 1), "right");
+    EXPECT_EQ(Held(busy, 2, 2), "line 0");
+    EXPECT_EQ(idle->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
+    EXPECT_TRUE(PumpUntil([idle] { return !idle->IsCompareRunning() && Held(idle, 2, 1) == "changed"; }))
+        << "the idle session still shows " << Held(idle, 2, 1);
+
+    // Put in place by a rename, as editors save; written only now, so what the first compare read is known.
+    std::filesystem::rename(Write("busy-new.txt", "same\nchanged\n" + big), dir_ / "busy-b.txt");
+    page->OnRefresh();
     EXPECT_TRUE(PumpUntil([busy] { return !busy->IsCompareRunning() && Held(busy, 2, 1) == "changed"; }))
         << "still shows " << Held(busy, 2, 1);
     EXPECT_EQ(busy->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
     EXPECT_EQ(Held(busy, 1, 1), "left");
-    EXPECT_EQ(Held(busy, 2, 2), "line 0");
-    EXPECT_EQ(idle->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
 }
 
 // Applying the defaults to a session with a merge not yet saved reads its files again only as the user answers

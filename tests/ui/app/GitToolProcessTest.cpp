@@ -446,7 +446,10 @@ TEST_F(GitToolProcess, ARunGitStartsLeavesTheUsersLastSessions)
         pid_t shell = 0;
         const pid_t program = StartAndWaitForWindow("git mergetool", shell);
         ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
+        // A program that uses no processor time may only be waiting on the display: the save key comes once the
+        // compare's boxes are shown and stand still, or it can go unheard.
         ASSERT_TRUE(WaitUntilIdle(program));
+        ASSERT_EQ(UntickedBoxes(program, 4).size(), 4u);
         SaveAndConfirm(program);
         Finish(program, shell);
     }
