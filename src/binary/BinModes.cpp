@@ -84,8 +84,7 @@ vdBinaryPathCombo* CBinModes::GetFileCombo(unsigned char btFrameNum) const
 
 int CBinModes::InsertStringC(unsigned char btFrameNum, int nIndex, const wchar_t* text)
 {
-    vdBinaryPathCombo* combo = GetFileCombo(btFrameNum);
-    return combo ? combo->InsertString(nIndex, text ? text : L"") : -1;
+    return GetFileCombo(btFrameNum) ? m_pFrame->InsertString(btFrameNum, nIndex, text ? text : L"") : -1;
 }
 
 void CBinModes::GetLBTextC(unsigned char btFrameNum, int nIndex, std::wstring& out) const

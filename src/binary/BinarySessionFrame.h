@@ -10,15 +10,14 @@
 class vdxBinaryFile;
 class vdxBinaryResultWrapper;
 
-// One pane's path combo: the full path behind its shown text and the pane's path history below it.
+// One pane's path combo: the full path behind its shown text and the pane's path history below it (entries are
+// added through the session frame, which keeps that history).
 class vdBinaryPathCombo {
 public:
     virtual ~vdBinaryPathCombo() = default;
     virtual std::wstring GetWindowText() const = 0;
     // Sets the full path and the shown (shortened) text without telling the pane.
     virtual void SetWindowText(const std::wstring& text) = 0;
-    // Inserts a history entry at nIndex (0 the top), an equal entry removed first; the index, or -1.
-    virtual int InsertString(int nIndex, const std::wstring& text) = 0;
     virtual std::wstring GetLBText(int nIndex) const = 0;
     virtual int GetCurSel() const = 0;
     virtual int SetCurSel(int nSelect) = 0;
@@ -71,6 +70,9 @@ public:
     virtual void SetGoBtnState(int iState) = 0;
     virtual void UnloadDropHere(int pane) = 0;
     virtual void UpdateTabCaption(bool bFull) = 0;
+    // Puts a path into the pane's path history (the session's, as text panes use) at nIndex (0 the top), an
+    // equal entry removed first, and shows it in the pane's combo; the index, or -1.
+    virtual int InsertString(int pane, int nIndex, const std::wstring& text) = 0;
     // The cannot-open prompt offering to drop the path from the pane's history; true when it changed.
     virtual bool ClearHistory(int pane, const std::wstring& path) = 0;
     // The session's path history (and with bApp the application's) written back, or read into the combos.

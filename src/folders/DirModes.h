@@ -251,13 +251,14 @@ public:
                                                 const std::vector<directory_result_file_data*>& rows,
                                                 int iSecureDelete);
     // Rows after a copy or delete (DirModesRows.cpp). After a copy (bDelete 0) from side iFrom to iTo of the
-    // pair, the row (and below a folder row, its rows) becomes identical on the pair; after a delete the common
-    // folder of what was deleted narrows. 1 when the row was updated.
+    // pair, the row (and below a folder row, its files, and with bSubFolders its sub-folders and their rows)
+    // becomes identical on the pair; after a delete the common folder of what was deleted narrows. 1 when the
+    // row was updated.
     int UpdateResult(int bDelete, directory_result_file_data* pItem, int nPair, int btMainFrame, wxString& sShortest1,
                      wxString& sShortest2, wxString& sShortest3, directory_result_file_data*& pShortestItem,
-                     int iFrom, int iTo, const wxString* psDeletedItems);
+                     int iFrom, int iTo, const wxString* psDeletedItems, bool bSubFolders = true);
     int UpdateMergedData(int bFirstCall, int nPair, int btMainFrame, directory_result_file_data* pItem, int& bUpdated,
-                         int iFrom, int iTo);
+                         int iFrom, int iTo, bool bSubFolders = true);
     int MakeItemsTheSame(int nPair, int btMainFrame, directory_result_file_data* pItem, int& bUpdated, int iFrom,
                          int iTo);
     int CopyParentPaths(int nPair, int btMainFrame, directory_result_file_data* pItem,

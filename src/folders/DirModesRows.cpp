@@ -58,7 +58,7 @@ wxString CommonFolder(const wxString& a, const wxString& b)
 int CDirModes::UpdateResult(int bDelete, directory_result_file_data* pItem, int nPair, int btMainFrame,
                             wxString& sShortest1, wxString& sShortest2, wxString& sShortest3,
                             directory_result_file_data*& pShortestItem, int iFrom, int iTo,
-                            const wxString* /*psDeletedItems*/)
+                            const wxString* /*psDeletedItems*/, bool bSubFolders)
 {
     if (!pItem || !m_pDirResult)
         return 0;
@@ -89,14 +89,14 @@ int CDirModes::UpdateResult(int bDelete, directory_result_file_data* pItem, int 
             pShortestItem = pItem->pParent ? pItem->pParent : pItem;
     } else {
         int updated = 0;
-        result = UpdateMergedData(1, nPair, btMainFrame, pItem, updated, iFrom, iTo);
+        result = UpdateMergedData(1, nPair, btMainFrame, pItem, updated, iFrom, iTo, bSubFolders);
     }
     pItem->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
     return result;
 }
 
 int CDirModes::UpdateMergedData(int bFirstCall, int nPair, int btMainFrame, directory_result_file_data* pItem,
-                                int& bUpdated, int iFrom, int iTo)
+                                int& bUpdated, int iFrom, int iTo, bool bSubFolders)
 {
     if (!pItem)
         return 0;
@@ -114,7 +114,8 @@ int CDirModes::UpdateMergedData(int bFirstCall, int nPair, int btMainFrame, dire
         MakeItemsTheSame(nPair, btMainFrame, c, bUpdated, iFrom, iTo);
         c->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
     };
-    for (directory_result_file_data* c = pItem->pFirstFolder; c; c = c->pNextItem) {
+    // Sub-folders a merge did not copy keep what they showed: the tree shows only what is on the disk.
+    for (directory_result_file_data* c = bSubFolders ? pItem->pFirstFolder : nullptr; c; c = c->pNextItem) {
         updateChild(c);
         UpdateMergedData(0, nPair, btMainFrame, c, bUpdated, iFrom, iTo);
     }

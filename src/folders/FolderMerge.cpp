@@ -120,10 +120,13 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
         directory_result_file_data* row = rec->pItem_;
         bFileCopied = 1;
         pParentToUpdate = row->pParent;
-        directory_result_file_data* target = rec->iUpdateResult_ == 1   ? row
-                                             : rec->iUpdateResult_ == 2 ? row->pParent
-                                                                        : nullptr;
-        if (target && !m_pParentSession->RowChanged(0, target, paneFrom, paneTo, wxString()))
+        // Update mode 1 refreshes the row itself, 2 the folder whose contents were queued (after its last one).
+        int changed = 1;
+        if (rec->iUpdateResult_ == 1)
+            changed = m_pParentSession->RowChanged(0, row, paneFrom, paneTo, wxString());
+        else if (rec->iUpdateResult_ == 2 && row->pParent)
+            changed = m_pParentSession->FolderMerged(row->pParent, paneFrom, paneTo);
+        if (!changed)
             bUpdated = 0;
     };
     // File copies wait in one staging set and arrive a batch at a time, each batch flushed to the disk once.

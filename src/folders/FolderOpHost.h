@@ -94,4 +94,10 @@ public:
     {
         return 1;
     }
+    // A merge of a folder copied what it holds: the folder row is refreshed with its files, and its sub-folders
+    // only where the session descends into them (elsewhere they were not copied). 0 when it could not.
+    virtual int FolderMerged(directory_result_file_data* pFolder, int iFrom, int iTo)
+    {
+        return RowChanged(0, pFolder, iFrom, iTo, wxString());
+    }
 };

@@ -25,7 +25,11 @@ public:
     // folder of what went.
     int RowChanged(int bDelete, directory_result_file_data* pItem, int iFrom, int iTo,
                    const wxString& sDeletedItem) override;
+    int FolderMerged(directory_result_file_data* pFolder, int iFrom, int iTo) override;
     void ParentChanged(directory_result_file_data* pParent) override;
+
+    // A copied row made identical on its pair, its sub-folders included or not.
+    int Copied(directory_result_file_data* pItem, int iFrom, int iTo, bool bSubFolders);
 
     // The common folders of the run's deletions on each side, and their row.
     wxString m_sShortest[3];

@@ -26,13 +26,6 @@ struct Combo : vdBinaryPathCombo {
 
     std::wstring GetWindowText() const override { return text; }
     void SetWindowText(const std::wstring& t) override { text = t; }
-    int InsertString(int nIndex, const std::wstring& t) override
-    {
-        std::erase(history, t);
-        const auto at = std::min<std::size_t>(static_cast<std::size_t>(nIndex), history.size());
-        history.insert(history.begin() + static_cast<std::ptrdiff_t>(at), t);
-        return static_cast<int>(at);
-    }
     std::wstring GetLBText(int nIndex) const override { return history.at(static_cast<std::size_t>(nIndex)); }
     int GetCurSel() const override { return selection; }
     int SetCurSel(int n) override { return selection = n; }
@@ -90,6 +83,14 @@ public:
     std::wstring OpenStartFolder(int, const std::wstring& shown) override { return shown; }
     void RememberOpenedPaths() override {}
     void UpdateTabCaption(bool) override { ++captions; }
+    int InsertString(int pane, int nIndex, const std::wstring& t) override
+    {
+        std::vector<std::wstring>& history = (pane == 1 ? combo1 : combo2).history;
+        std::erase(history, t);
+        const auto at = std::min<std::size_t>(static_cast<std::size_t>(nIndex), history.size());
+        history.insert(history.begin() + static_cast<std::ptrdiff_t>(at), t);
+        return static_cast<int>(at);
+    }
     bool ClearHistory(int pane, const std::wstring& path) override
     {
         cannotOpen.push_back(std::to_wstring(pane) + L" " + path);

@@ -54,21 +54,6 @@ public:
 
     std::wstring GetWindowText() const override { return m_box->GetWindowText().ToStdWstring(); }
     void SetWindowText(const std::wstring& text) override { m_box->SetWindowText(text, text, true); }
-    int InsertString(int nIndex, const std::wstring& text) override
-    {
-        if (text.empty())
-            return -1;
-        // An entry already there moves to the new place rather than standing twice.
-        for (int n = 0; n < static_cast<int>(m_box->GetCount()); ++n) {
-            wxString full;
-            m_box->VDxGetLBtext(n, full);
-            if (full == text) {
-                m_box->DeleteString(n);
-                break;
-            }
-        }
-        return m_box->InsertStringNew(nIndex, text, false);
-    }
     std::wstring GetLBText(int nIndex) const override
     {
         if (nIndex < 0 || nIndex >= static_cast<int>(m_box->GetCount()))

@@ -100,6 +100,54 @@ TEST(FolderMerge, RightToLeftOfARightOnlyRowAndANonRecursiveFolder)
     EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 2u);
 }
 
+// A session that is not recursive merges a folder's files, not its sub-folders: after the run the folder and
+// its files show as on both sides, while a sub-folder left behind still shows as on the source only, and one on
+// both sides that differed still differs, as the disk has them.
+TEST(FolderMerge, ANonRecursiveMergeShowsOnlyWhatItCopied)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/f.txt", "f", 1}, {"s/sub/g.txt", "g", 2}, {"s/both/h.txt", "left", 3}});
+    vdtest::WriteTree(dir / "b", {{"s/keep.txt", "k", 4}, {"s/both/h.txt", "right", 5}});
+    CDirModes modes{nullptr, 0, 0};
+    vdDirModesOpHost host(modes);
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    modes.Session().View().SetRecursy(0);
+    const auto child = [](directory_result_file_data* folder, const std::wstring& name) {
+        for (auto* chain : {folder->pFirstFile, folder->pFirstFolder})
+            for (auto* r = chain; r; r = r->pNextItem)
+                if (const wchar_t* n = r->ptsFileName1 ? r->ptsFileName1 : r->ptsFileName2; n && name == n)
+                    return r;
+        return static_cast<directory_result_file_data*>(nullptr);
+    };
+    directory_result_file_data* s = child(modes.GetDirResult()->GetRootItem(), L"s");
+    ASSERT_NE(s, nullptr);
+    directory_result_file_data* f = child(s, L"f.txt");
+    directory_result_file_data* sub = child(s, L"sub");
+    directory_result_file_data* both = child(s, L"both");
+    ASSERT_TRUE(f && sub && both);
+    directory_result_file_data* g = child(sub, L"g.txt");
+    directory_result_file_data* h = child(both, L"h.txt");
+    ASSERT_TRUE(g && h);
+    const std::uint64_t bothBefore = both->dwStatus, hBefore = h->dwStatus;
+    const std::uint64_t identical = std::uint64_t(3) << vd::folderstatus::kIdentical; // sides 1 and 2
+    ASSERT_NE(hBefore & identical, identical);
+
+    auto m = modes.PrepareMerge(&host, 1, true, {s});
+    int updated = 0;
+    ASSERT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+    ASSERT_EQ(vdtest::readBytes(dir / "b/s/f.txt"), "f");
+    ASSERT_FALSE(std::filesystem::exists(dir / "b/s/sub"));
+    ASSERT_EQ(vdtest::readBytes(dir / "b/s/both/h.txt"), "right");
+
+    EXPECT_TRUE(vd::folderrow::Exists(s, 2)) << "the merged folder is on both sides";
+    EXPECT_TRUE(vd::folderrow::Exists(f, 2));
+    EXPECT_EQ(f->dwStatus & identical, identical) << "a copied file is identical";
+    EXPECT_FALSE(vd::folderrow::Exists(sub, 2)) << "a sub-folder not copied is not shown on the target";
+    EXPECT_FALSE(vd::folderrow::Exists(g, 2));
+    EXPECT_EQ(both->dwStatus, bothBefore) << "a sub-folder on both sides keeps its outcome";
+    EXPECT_EQ(h->dwStatus, hBefore);
+}
+
 TEST(FolderMerge, AFolderNotListedYetIsCopiedWholeWhereItIsMissing)
 {
     // A compare that is not recursive lists only the top level: the folders under it wait for their own compare.

@@ -755,6 +755,45 @@ TEST_F(BinarySession, AFileDroppedOnAPaneLoadsAndComparesAndAFolderIsRefused)
     EXPECT_EQ(Navigated(1), static_cast<long long>(kFileBytes));
 }
 
+// A file loaded into a pane joins the session's path history, as in a text pane: the box lists it, the program
+// stores it, and once it is gone, loading it again offers to drop it from both.
+TEST_F(BinarySession, ALoadedFileEntersThePathHistoryAndAGoneOneIsOfferedForRemoval)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    const std::string third = Write("three.bin", Generated(kFileBytes) + "tail");
+    const wxString path = wxString::FromUTF8(third);
+    CBinModes* modes = Frame()->GetSessionDetails()->GetBinModes();
+    ASSERT_NE(modes, nullptr);
+    vdxComboBox* box = Pane(2)->GetFileCombo();
+    const auto listed = [box](const wxString& entry) {
+        for (unsigned i = 0; i < box->GetCount(); ++i) {
+            wxString kept;
+            box->VDxGetLBtext(static_cast<int>(i), kept);
+            if (kept == entry)
+                return true;
+        }
+        return false;
+    };
+    modes->LoadFileName(path.ToStdWstring(), 2, false, true, false);
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+    vdConfig* config = vdConfig::Instance();
+    EXPECT_TRUE(listed(path));
+    EXPECT_NE(config->HistoryFile2Path().Index(path), wxNOT_FOUND) << "the program's history stores it";
+
+    std::filesystem::remove(third);
+    config->SetAddressBarFileNotExist(true);
+    config->SetHistoryDoesNotContain(true);
+    RecordingPrompt prompt(wxID_YES);
+    modes->LoadFileName(path.ToStdWstring(), 2, false, true, false);
+    Pump();
+    ASSERT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message.rfind(L"Cannot open file.\n\n", 0), 0u) << wxString(prompt.message).ToUTF8().data();
+    EXPECT_NE(prompt.message.find(L"remove this filepath from the history"), std::wstring::npos);
+    EXPECT_FALSE(listed(path));
+    EXPECT_EQ(config->HistoryFile2Path().Index(path), wxNOT_FOUND) << "nor does the program's history keep it";
+    EXPECT_FALSE(Frame()->GetSessionDetails()->IsFileNameSet(2));
+}
+
 TEST_F(BinarySession, TheViewsMenuComparesAgainAndDeletesTheFileOnlyWhenConfirmed)
 {
     ASSERT_TRUE(OpenFromCommandLine("-p"));

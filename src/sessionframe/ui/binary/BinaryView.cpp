@@ -578,6 +578,11 @@ void vdBinaryView::RememberOpenedPaths() { m_frame.PathBoxes().SaveLastUsedFileO
 
 void vdBinaryView::UpdateTabCaption(bool bFull) { m_frame.UpdateTabCaption(bFull); }
 
+int vdBinaryView::InsertString(int pane, int nIndex, const std::wstring& text)
+{
+    return m_frame.InsertString(pane, nIndex, text);
+}
+
 bool vdBinaryView::ClearHistory(int pane, const std::wstring& path) { return m_frame.ClearHistory(pane, path); }
 
 void vdBinaryView::WriteHistory(bool) { m_frame.WriteHistory(); }

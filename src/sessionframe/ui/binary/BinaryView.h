@@ -100,6 +100,7 @@ public:
     void SetGoBtnState(int iState) override;
     void UnloadDropHere(int pane) override;
     void UpdateTabCaption(bool bFull) override;
+    int InsertString(int pane, int nIndex, const std::wstring& text) override;
     bool ClearHistory(int pane, const std::wstring& path) override;
     void WriteHistory(bool bApp) override;
     void ReadHistory() override;
