@@ -455,6 +455,19 @@ TEST_F(ArchiveFolderSession, AMemberSavedAfterItsFolderSessionClosedIsToldAndSav
         EXPECT_FALSE(fs::exists(sessionFolder)) << "the edit went into a folder nothing packs";
         EXPECT_EQ(CommandOutput(c.member), "alpha\nbeta\n");
         EXPECT_TRUE(Enabled(ID_FILE_SAVE_CHANGES)) << "the edit is kept for another save";
+        {
+            // Closing the tab asks to save the edit; that save is refused alike, and the tab stays.
+            RecordingPrompt yesThenNo({wxID_YES, wxID_NO}, wxID_CANCEL);
+            ModalAnswers none(wxID_CANCEL);
+            pages = frame_->GetNotebook()->GetPageCount();
+            Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+            Pump();
+            EXPECT_EQ(none.shown, 0);
+            ASSERT_EQ(yesThenNo.messages.size(), 2u) << wxString(yesThenNo.message).utf8_string();
+            EXPECT_NE(yesThenNo.messages[1].find(L"cannot reach the archive"), std::wstring::npos);
+            ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "the edit was dropped with its tab";
+        }
+        EXPECT_FALSE(fs::exists(sessionFolder));
 
         const std::string kept = Path(std::string("kept-") + c.name + ".txt");
         {
