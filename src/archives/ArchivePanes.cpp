@@ -45,15 +45,47 @@ wxString CollapseSlashes(wxString s)
     return s;
 }
 
+bool IsBelow(const wxString& sPath, const wxString& sFolder)
+{
+    return !sFolder.empty() && sPath.StartsWith(sFolder + "/");
+}
+
+// The session folders of this run and the archive panes alive in it, so that an editor's save can tell a copy
+// some session will still write back from one whose session has gone. Lock order: `liveLock`, then a panes'
+// copies lock, then `madeLock` (which guards every session's own folder name too).
+struct SessionFolders {
+    std::mutex liveLock;
+    std::vector<const vdArchivePanes*> live;
+    std::mutex madeLock;
+    std::vector<wxString> made;
+};
+
+SessionFolders& Sessions()
+{
+    static SessionFolders sessions;
+    return sessions;
+}
+
 // The final reports of a progress.
 constexpr unsigned int kProgressComplete = 2;
 constexpr unsigned int kProgressFailure = 3;
 
 } // namespace
 
-vdArchivePanes::vdArchivePanes() = default;
+vdArchivePanes::vdArchivePanes()
+{
+    std::lock_guard<std::mutex> guard(Sessions().liveLock);
+    Sessions().live.push_back(this);
+}
 
-vdArchivePanes::~vdArchivePanes() { RemoveTempArchiveFolders(); }
+vdArchivePanes::~vdArchivePanes()
+{
+    {
+        std::lock_guard<std::mutex> guard(Sessions().liveLock);
+        std::erase(Sessions().live, this);
+    }
+    RemoveTempArchiveFolders();
+}
 
 vdArchivePanes::Pane* vdArchivePanes::At(int pane)
 {
@@ -177,7 +209,9 @@ wxString vdArchivePanes::SessionFolder()
     std::string pattern = korta_util::PathToNative(wxFileName::GetTempDir() + "/vdx-unpack-XXXXXX");
     if (!::mkdtemp(pattern.data()))
         return m_sSessionFolder = wxString();
+    std::lock_guard<std::mutex> guard(Sessions().madeLock);
     m_sSessionFolder = korta_util::NativeToPath(pattern);
+    Sessions().made.push_back(m_sSessionFolder);
     return m_sSessionFolder;
 }
 
@@ -700,5 +734,35 @@ void vdArchivePanes::RemoveTempArchiveFolders()
     }
     if (!m_sSessionFolder.empty())
         korta_util::vdw_delete_dir(m_sSessionFolder.wc_str());
+    std::lock_guard<std::mutex> guard(Sessions().madeLock);
     m_sSessionFolder.clear();
+}
+
+bool vdArchivePanes::IsAbandonedCopy(const wxString& sPath)
+{
+    SessionFolders& sessions = Sessions();
+    {
+        std::lock_guard<std::mutex> guard(sessions.madeLock);
+        if (std::none_of(sessions.made.begin(), sessions.made.end(),
+                         [&](const wxString& folder) { return IsBelow(sPath, folder); }))
+            return false;
+    }
+    std::lock_guard<std::mutex> guard(sessions.liveLock);
+    for (const vdArchivePanes* panes : sessions.live) {
+        {
+            std::lock_guard<std::mutex> own(sessions.madeLock);
+            if (!IsBelow(sPath, panes->m_sSessionFolder))
+                continue;
+        }
+        std::lock_guard<std::mutex> copies(panes->m_copiesLock);
+        for (const Pane& p : panes->m_panes) {
+            if (!p.kind || !IsBelow(sPath, p.unpack))
+                continue;
+            // A RAR pane's copies never go back, as long as its session shows them.
+            if (!IsZipKind(p.kind) && !IsTarKind(p.kind))
+                return false;
+            return !p.copies.contains(sPath.Mid(p.unpack.size() + 1));
+        }
+    }
+    return true;
 }

@@ -84,6 +84,10 @@ public:
 
     // Removes every unpack folder of the session.
     void RemoveTempArchiveFolders();
+    // A file below an unpack folder of this run that no write of an archive takes any more: its session closed
+    // or removed the folder, or its pane no longer notes it as a copy (another archive shown, the member
+    // deleted). A save into it would be lost. False for every other file. Called on the window thread.
+    static bool IsAbandonedCopy(const wxString& sPath);
     const wxString& LastError() const { return m_sLastError; }
 
 private:

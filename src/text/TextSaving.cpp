@@ -212,12 +212,20 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
     // Save As command for that pane.
     auto mayWrite = [&](int pane) {
         const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+        // A copy taken out of an archive whose session has gone is saved under another name or not at all; a
+        // name chosen so was asked about replacing already.
+        const std::wstring typed = choice.names[slot];
+        if (!choice.ftp[slot] && !d->m_wNonTXT[slot] && !NameBesideAbandonedCopy(pane, choice.names[slot])) {
+            m_tm.m_pParentSession->SetInProgress(false, false, false);
+            m_tm.InvalidateControls();
+            return false;
+        }
         const std::wstring& name = choice.names[slot];
         // A name typed over an existing file replaces it only on Yes; a converted document's text (which goes
         // to the name chosen) has no file of its own there, so its very document is asked about too. A
         // word-processing document takes nothing back.
         const bool takesText = !choice.ftp[slot] && !(d->m_wNonTXT[slot] & vdSessionDetails::kWordDocumentKind);
-        if (takesText &&
+        if (takesText && name == typed &&
             !korta_util::MayReplaceChosenFile(name, d->m_wNonTXT[slot] ? std::wstring() : d->GetFileName(pane))) {
             m_tm.m_pParentSession->SetInProgress(false, false, false);
             m_tm.InvalidateControls();

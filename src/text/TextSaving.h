@@ -32,6 +32,10 @@ public:
                    int* pnResult, bool bResetMerging, bool bResetFTP, bool bIgnoreFTPSaving);
     // A name chosen for pane `pane` that holds another file is taken only when the user agrees to replace it.
     bool MayReplaceChosenFile(int pane, const std::wstring& target);
+    // A pane's file taken out of an archive that nothing writes back any more (its folder session closed) would
+    // lose a save: the user is told and offered another name. True with target unchanged for any other file, or
+    // with the name chosen; false when the save is to stop.
+    bool NameBesideAbandonedCopy(int pane, std::wstring& target);
     // Save As of the active pane: a name from the frame's dialog, the replace question, the write; 1 when
     // the pane now has the chosen name. A server's pane goes to the frame's remote Save As, its changes
     // written to its local copy first; 0, as its answer comes later.

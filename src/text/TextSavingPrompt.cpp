@@ -7,6 +7,7 @@
 #include <wx/defs.h>
 #include <wx/intl.h>
 
+#include "archives/ArchivePanes.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/files/UniqueNames.h"
@@ -79,7 +80,7 @@ int CTextSaving::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditT
         int declined = 0;
         const bool named = (!kind && (bEditOnly || bEditToFile)) ||
                            (m_tm.m_pParentSession->ChooseSaveName(pane, target) && MayReplaceChosenFile(pane, target));
-        if (!named || SkipReadOnly3Mode(target.c_str(), &declined))
+        if (!named || !NameBesideAbandonedCopy(pane, target) || SkipReadOnly3Mode(target.c_str(), &declined))
             return kAnswerCancel;
         int result = answer;
         if (!SavePaneTextAs(pane, target, answer, result))
@@ -118,6 +119,23 @@ bool CTextSaving::MayReplaceChosenFile(int pane, const std::wstring& target)
 {
     vdSessionDetails* d = m_tm.Details();
     return !d || korta_util::MayReplaceChosenFile(target, d->GetFileName(pane));
+}
+
+bool CTextSaving::NameBesideAbandonedCopy(int pane, std::wstring& target)
+{
+    if (!vdArchivePanes::IsAbandonedCopy(target))
+        return true;
+    std::wstring question = Tr("%filename% was taken out of an archive that no open folder session shows any more, "
+                               "so saving it there cannot reach the archive.\n\nSave it under another name?");
+    question.replace(question.find(L"%filename%"), 10, target);
+    if (vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxICON_WARNING) != wxID_YES)
+        return false;
+    std::wstring chosen = target;
+    if (!m_tm.m_pParentSession->ChooseSaveName(pane, chosen) || vdArchivePanes::IsAbandonedCopy(chosen) ||
+        !MayReplaceChosenFile(pane, chosen))
+        return false;
+    target = chosen;
+    return true;
 }
 
 std::wstring CTextSaving::NameBesideDocument(int pane, const std::wstring& taken1, const std::wstring& taken2)

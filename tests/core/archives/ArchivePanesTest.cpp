@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+
+#include <wx/filefn.h>
 
 #include "archives/ArchivePanes.h"
 #include "foundation/paths/ArchiveKind.h"
@@ -515,3 +518,34 @@ TEST(ArchivePanes, FilesBesideAFolderTakenOutAgainThatAreNoMembersAreNeverPacked
 }
 
 } // namespace
+
+// A copy an editor holds is backed while some write of its archive will take it: after a write (the unpack
+// folder goes, the note stays) still; once its pane shows another archive, its member was deleted, or its
+// session closed, a save into it would be lost. Files outside every unpack folder are none of this.
+TEST(ArchivePanes, ACopyIsAbandonedOnceNoWriteOfItsArchiveTakesItAnyMore)
+{
+    Fixture f;
+    const fs::path zip = f.Make("c.zip", "zip -qr OUT .");
+    const fs::path tar = f.Make("c.tar", "tar -cf OUT top.txt docs");
+    EXPECT_FALSE(vdArchivePanes::IsAbandonedCopy(PanesWide(f.src / "top.txt")));
+    wxString top, a, fromTar;
+    auto panes = std::make_unique<vdArchivePanes>();
+    panes->SetPane(1, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
+    panes->SetPane(2, ak::VD_ARCHIVE_TAR, PanesWide(tar));
+    ASSERT_EQ(panes->PrepareForChangingArchive(1, "top.txt", top, PanesWide(zip), 0, nullptr), 1);
+    ASSERT_EQ(panes->PrepareForChangingArchive(1, "a.txt", a, PanesWide(zip) + "/docs", 0, nullptr), 1);
+    ASSERT_EQ(panes->PrepareForChangingArchive(2, "top.txt", fromTar, PanesWide(tar), 0, nullptr), 1);
+    EXPECT_FALSE(vdArchivePanes::IsAbandonedCopy(top));
+    EXPECT_TRUE(vdArchivePanes::IsAbandonedCopy(top + ".bak")) << "no member of the archive";
+    std::ofstream(top.ToStdString()) << "saved\n";
+    ASSERT_TRUE(panes->AddToArchive()) << panes->LastError();
+    EXPECT_FALSE(wxFileExists(top));
+    EXPECT_FALSE(vdArchivePanes::IsAbandonedCopy(top)) << "a save after the write goes in at the next";
+    ASSERT_TRUE(panes->QueueArchiveDelete(1, PanesWide(zip) + "/docs", "a.txt"));
+    EXPECT_TRUE(vdArchivePanes::IsAbandonedCopy(a)) << "its member was deleted";
+    panes->SetPane(2, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
+    EXPECT_TRUE(vdArchivePanes::IsAbandonedCopy(fromTar)) << "its pane shows another archive";
+    EXPECT_FALSE(vdArchivePanes::IsAbandonedCopy(top));
+    panes.reset();
+    EXPECT_TRUE(vdArchivePanes::IsAbandonedCopy(top)) << "its session closed";
+}

@@ -8,11 +8,14 @@
 #include <filesystem>
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "FolderSessionPageFixture.h"
+#include "TextRowClick.h"
 #include "archives/ui/Passwordrequired.h"
 #include "commands/CommandIds.h"
 #include "folders/ui/DirTreeFrame.h"
@@ -23,9 +26,13 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/folder/FolderView.h"
 #include "support/CommandOutput.h"
+#include "support/ModalAnswers.h"
 #include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "support/TypeIntoFileChooser.h"
+#include "text/TextModes.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -363,6 +370,123 @@ TEST_F(ArchiveFolderSession, ClosingAPaneOrTheSessionWritesWhatWasMergedIntoItsA
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
     ASSERT_TRUE(PumpUntil([&] { return listed().find("session.txt") != std::string::npos; }))
         << "closing the session wrote it";
+}
+
+// Presses OK in every dialog but the file chooser, which is left to the hand that types into it.
+class OkButTheChooser : public wxModalDialogHook {
+public:
+    OkButTheChooser() { Register(); }
+    ~OkButTheChooser() override { Unregister(); }
+    int shown = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog->IsKindOf(wxCLASSINFO(wxFileDialog)))
+            return wxID_NONE;
+        ++shown;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// A member opened from an archive pane lives on in its own tab after the folder session closes, which wrote the
+// archive and removed its unpack folder. A later save of the member cannot reach the archive: it says so and
+// writes nothing into a folder no one packs; the other name it offers takes the edit.
+TEST_F(ArchiveFolderSession, AMemberSavedAfterItsFolderSessionClosedIsToldAndSavedElsewhere)
+{
+    const std::string src = Tree("src", {{"notes.txt", "alpha\ngamma\n"}});
+    const std::string arc = Tree("arc", {{"notes.txt", "alpha\nbeta\n"}});
+    SameTimes(src);
+    struct Case {
+        const char* name;
+        std::string archive, make, member, folder;
+    };
+    const Case cases[] = {
+        {"zip", Path("e.zip"), "cd '" + arc + "' && zip -q '" + Path("e.zip") + "' notes.txt",
+         "unzip -p '" + Path("e.zip") + "' notes.txt", "/VDUnzip2/"},
+        {"tar", Path("e.tar"), "tar -cf '" + Path("e.tar") + "' -C '" + arc + "' notes.txt",
+         "tar -xOf '" + Path("e.tar") + "' notes.txt", "/VDUnTar2/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shell(c.make);
+        RecordingPrompt quiet(wxID_NO);
+        vdMDIChildFrame* f = Open({src + "/", arc + "/"});
+        ASSERT_NE(f, nullptr);
+        TypeIntoPane(f, 2, c.archive);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+        ASSERT_TRUE(PumpUntil([&] { return Row(tree, "notes.txt").IsOk(); }));
+        ShowTab(f);
+        std::size_t pages = frame_->GetNotebook()->GetPageCount();
+        DoubleClick(tree, Row(tree, "notes.txt"));
+        vdMDIChildFrame* text = OpenedAfter(pages);
+        ASSERT_TRUE(text && text != f);
+        ASSERT_TRUE(WaitForCompare(text));
+        const std::string member(wxString(text->GetSessionDetails()->GetFileName(2)).utf8_string());
+        ASSERT_NE(member.find(c.folder), std::string::npos) << member;
+        const fs::path sessionFolder = fs::path(member).parent_path().parent_path();
+
+        ShowTab(f);
+        pages = frame_->GetNotebook()->GetPageCount();
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
+        EXPECT_FALSE(fs::exists(sessionFolder)) << "the folder session leaves its unpack folder behind";
+        ShowTab(text);
+        ASSERT_EQ(Held(text, 2, 1), "beta");
+        wxUIActionSimulator input;
+        ClickIntoRow(input, text->TextView().GetPaneList(2), 1);
+        ASSERT_TRUE(PumpUntil([&] {
+            const korta_util::CWordSelection& ws = text->TextState().m_stWordSelection;
+            return ws.bStarted && ws.btCursorFrame == 2 && ws.nCursorLine == 1 && ws.nCursorPos == 1;
+        })) << "the caret stands after the second line's first character";
+        input.Char('q');
+        ASSERT_TRUE(PumpUntil([&] { return Held(text, 2, 1) == "bqeta"; }));
+        ASSERT_TRUE(Enabled(ID_FILE_SAVE_CHANGES));
+        {
+            RecordingPrompt no(wxID_NO);
+            ModalAnswers ok(wxID_OK);
+            Command(ID_FILE_SAVE_CHANGES);
+            EXPECT_EQ(ok.shown, 1) << "the Save files dialog was shown";
+            ASSERT_EQ(no.asked, 1) << "the save said nothing";
+            EXPECT_NE(no.message.find(L"cannot reach the archive"), std::wstring::npos)
+                << wxString(no.message).utf8_string();
+        }
+        EXPECT_FALSE(fs::exists(sessionFolder)) << "the edit went into a folder nothing packs";
+        EXPECT_EQ(CommandOutput(c.member), "alpha\nbeta\n");
+        EXPECT_TRUE(Enabled(ID_FILE_SAVE_CHANGES)) << "the edit is kept for another save";
+        {
+            // Closing the tab asks to save the edit; that save is refused alike, and the tab stays.
+            RecordingPrompt yesThenNo({wxID_YES, wxID_NO}, wxID_CANCEL);
+            ModalAnswers none(wxID_CANCEL);
+            pages = frame_->GetNotebook()->GetPageCount();
+            Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+            Pump();
+            EXPECT_EQ(none.shown, 0);
+            ASSERT_EQ(yesThenNo.messages.size(), 2u) << wxString(yesThenNo.message).utf8_string();
+            EXPECT_NE(yesThenNo.messages[1].find(L"cannot reach the archive"), std::wstring::npos);
+            ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "the edit was dropped with its tab";
+        }
+        EXPECT_FALSE(fs::exists(sessionFolder));
+
+        const std::string kept = Path(std::string("kept-") + c.name + ".txt");
+        {
+            TypeIntoFileChooser chooser(wxString::FromUTF8(kept));
+            OkButTheChooser ok;
+            RecordingPrompt yes(wxID_YES);
+            Command(ID_FILE_SAVE_CHANGES);
+            EXPECT_EQ(chooser.shown, 1) << "another name was offered";
+            EXPECT_EQ(yes.asked, 1) << wxString(yes.message).utf8_string();
+        }
+        ASSERT_TRUE(WaitForCompare(text));
+        EXPECT_EQ(Bytes(kept), "alpha\nbqeta\n");
+        EXPECT_EQ(wxString(text->GetSessionDetails()->GetFileName(2)).utf8_string(), kept);
+        EXPECT_FALSE(Enabled(ID_FILE_SAVE_CHANGES)) << "nothing is left to save";
+        EXPECT_FALSE(fs::exists(sessionFolder));
+        pages = frame_->GetNotebook()->GetPageCount();
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
+    }
 }
 
 } // namespace
