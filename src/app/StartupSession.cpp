@@ -18,6 +18,9 @@ bool HasPathParameters(const vdCmdLineOptions& o)
     return false;
 }
 
+// Whether the command line names saved sessions to run.
+bool RunsSavedSessions(const vdCmdLineOptions& o) { return o.bRunProfile && !o.sProfileName.empty(); }
+
 // Opens what the command line asks for; target is the session its options and paths went to.
 bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp,
                             vdSessionSetup*& target)
@@ -25,7 +28,7 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
     if (processor.m_nCompareMode <= VD_MODE_NONE)
         processor.SwitchlessCompare();
-    const bool profile = o.bRunProfile && !o.sProfileName.empty();
+    const bool profile = RunsSavedSessions(o);
     // Started without arguments: the sessions reopened from the last run are what there is to show, however many.
     if (processor.m_nCompareMode <= VD_MODE_NONE && !profile)
         return bOnStartUp && o.bIsUnknown && opener.StartOpenSessions();
@@ -65,8 +68,7 @@ bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, boo
     // Start-up runs its compare once the window is up; a hand-over has nothing after it to do that. With a saved
     // session running nothing more starts: its sessions opened after the files' and answer for themselves.
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
-    const bool profile = o.bRunProfile && !o.sProfileName.empty();
-    if (!bOnStartUp && target && !profile && HasPathParameters(o))
+    if (!bOnStartUp && target && !RunsSavedSessions(o) && HasPathParameters(o))
         opener.StartHandedOverCompare(target);
     return opened;
 }

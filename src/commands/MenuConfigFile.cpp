@@ -126,13 +126,13 @@ bool IsMergeMenuExixtsInMenuCfgXml(const wxString& sPath)
     return false;
 }
 
-wxString KeepUserFileAside(const wxString& path, const std::string& contents)
+wxString KeepUserFileAside(const wxString& path, const std::string& contents, EarlierCopies earlier)
 {
     if (contents.empty())
         return wxString();
-    // A copy kept by an earlier damage stays: this one takes the first free name.
-    wxString aside;
-    if (!GetUniqueNameByNum(path + ".old", aside, true))
+    // A copy kept by an earlier damage stays, and this one takes the first free name.
+    wxString aside = path + ".old";
+    if (earlier == EarlierCopies::Keep && !GetUniqueNameByNum(path + ".old", aside, true))
         return wxString();
     std::ofstream out(PathToNative(aside), std::ios::binary | std::ios::trunc);
     out << contents;

@@ -257,9 +257,10 @@ bool ReplaceUserFile(const wxString& path, const std::string& bytes)
     if (bytes.empty())
         return false;
     std::string before;
-    // The user's own version is put aside first: once the new file stands, nothing else holds it.
+    // The user's own version is put aside first: once the new file stands, nothing else holds it. Each edit
+    // replaces the one copy, so that edits do not pile copies up.
     if (ReadFileBytes(path, before, 0) && before != bytes)
-        KeepUserFileAside(path, before);
+        KeepUserFileAside(path, before, EarlierCopies::Replace);
     return WriteWholeFileAtomic(path, std::string(), bytes.data(), bytes.size());
 }
 

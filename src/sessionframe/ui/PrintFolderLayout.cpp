@@ -60,6 +60,31 @@ int Depth(CVDTreeCtrlEx& tree, wxTreeItemId item)
 // Room left beside a value that stands flush with an edge of its cell, or on each side of a centred one.
 constexpr int kValueMargin = 6;
 
+// The measures of a printed row's cells at the page's scale, shared by the painter and the fitting of the font.
+struct RowCells {
+    RowCells(CVDTreeCtrlEx& tree, double scale, int rowHeight)
+        : margin(std::max(1, static_cast<int>(kValueMargin * scale + 0.5))),
+          step(std::max(1, static_cast<int>(tree.GetIndent() * scale))), m_scale(scale), m_rowHeight(rowHeight)
+    {
+    }
+    // The printed side of a status icon `height` high on screen: scaled, and no taller than the row.
+    int IconSide(int height) const { return std::min(m_rowHeight, std::max(1, static_cast<int>(height * m_scale))); }
+    // How far the name stands from the main column's left edge: past the tree's lines, and past the icon and its
+    // gap when the row shows one (iconSide 0 when not).
+    int NameIndent(int depth, int iconSide) const
+    {
+        return (depth + 1) * step + (iconSide > 0 ? iconSide + margin / 2 : 0);
+    }
+    // What stands beside the text of any other column: its left inset and the margin of a value flush right.
+    int ValueBesides() const { return 2 + margin; }
+
+    int margin, step;
+
+private:
+    double m_scale;
+    int m_rowHeight;
+};
+
 // The tree's lines of a row: at each ancestor's level a line down when more rows of that level follow, and the
 // row's own elbow, which ends at the row when it is the last of its level.
 void DrawConnectors(wxDC& dc, CVDTreeCtrlEx& tree, const wxTreeItemId& item, int x, const wxRect& rect, int step)
@@ -91,7 +116,8 @@ void PaintFolderRow(wxDC& dc, CVDTreeCtrlEx& tree, const wxTreeItemId& item, con
     const kortaThemes::Color& plain = bg ? *bg : c.folderCompare.matchText.bg_;
     FillPrintRect(dc, rect, kortaThemes::wxCol(stripe ? c.folderCompare.stripeColor : plain));
     const wxColour text = fg ? kortaThemes::wxCol(*fg) : kortaThemes::wxCol(c.folderCompare.matchText.fg_);
-    const int margin = std::max(1, static_cast<int>(kValueMargin * scale + 0.5));
+    const RowCells cells(tree, scale, rect.height);
+    const int margin = cells.margin;
     double x = rect.x;
     for (int column = 0; column < tree.GetColumnCount(); ++column) {
         if (!tree.IsColumnShown(column))
@@ -106,20 +132,20 @@ void PaintFolderRow(wxDC& dc, CVDTreeCtrlEx& tree, const wxTreeItemId& item, con
         int at = left + 2;
         // A row the pane lacks stays blank, as on screen.
         if (column == tree.GetMainColumn() && !value.empty()) {
-            const int step = std::max(1, static_cast<int>(tree.GetIndent() * scale));
             dc.SetPen(*wxThePenList->FindOrCreatePen(kortaThemes::wxCol(c.textCompare.relationalLines), 1,
                                                      wxPENSTYLE_SOLID));
-            DrawConnectors(dc, tree, item, left, rect, step);
-            at = left + (Depth(tree, item) + 1) * step;
+            DrawConnectors(dc, tree, item, left, rect, cells.step);
+            const int depth = Depth(tree, item);
+            at = left + cells.NameIndent(depth, 0);
             if (wxImageList* images = tree.GetImageList(); images && tree.GetItemImage(item) >= 0) {
                 int w = 0, h = 0;
                 images->GetSize(tree.GetItemImage(item), w, h);
-                const int side = std::min(rect.height, std::max(1, static_cast<int>(h * scale)));
+                const int side = cells.IconSide(h);
                 wxImage icon = images->GetBitmap(tree.GetItemImage(item)).ConvertToImage();
                 if (icon.IsOk()) {
                     dc.DrawBitmap(wxBitmap(icon.Scale(side, side, wxIMAGE_QUALITY_HIGH)), at,
                                   rect.y + (rect.height - side) / 2, true);
-                    at += side + margin / 2;
+                    at = left + cells.NameIndent(depth, side);
                 }
             }
         } else if (const int align = tree.GetColumnAlignment(column);
@@ -145,16 +171,15 @@ double PageScale(int pageWidth, CVDTreeCtrlEx& firstTree, int panes)
 constexpr std::size_t kMeasuredPerColumn = 16;
 
 // The largest part of the font's size at which every shown column's text of the rows fits its scaled width (1
-// when it does already), measured with the font the context holds.
+// when it does already), measured with the font the context holds, in rows as tall as its letters.
 double FittingShare(wxDC& dc, CVDTreeCtrlEx& tree, const std::vector<wxTreeItemId>& rows, double scale)
 {
-    const int margin = std::max(1, static_cast<int>(kValueMargin * scale + 0.5));
-    const int step = std::max(1, static_cast<int>(tree.GetIndent() * scale));
+    const RowCells cells(tree, scale, dc.GetTextExtent("A").GetHeight());
     int iconSide = 0;
     if (wxImageList* images = tree.GetImageList(); images && images->GetImageCount() > 0) {
         int w = 0, h = 0;
         images->GetSize(0, w, h);
-        iconSide = std::max(1, static_cast<int>(h * scale)) + margin / 2;
+        iconSide = cells.IconSide(h);
     }
     double share = 1;
     for (int column = 0; column < tree.GetColumnCount(); ++column) {
@@ -173,7 +198,7 @@ double FittingShare(wxDC& dc, CVDTreeCtrlEx& tree, const std::vector<wxTreeItemI
             wxString text = tree.GetItemText(item, column);
             if (text.empty())
                 continue;
-            const int besides = main ? (Depth(tree, item) + 1) * step + iconSide : 2 + margin;
+            const int besides = main ? cells.NameIndent(Depth(tree, item), iconSide) : cells.ValueBesides();
             longest.push_back({text.length() + static_cast<std::size_t>(besides / 4), besides, std::move(text)});
             if (longest.size() > 4 * kMeasuredPerColumn) {
                 std::nth_element(longest.begin(), longest.begin() + kMeasuredPerColumn, longest.end(),
@@ -213,10 +238,13 @@ bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
     const double scale = PageScale(pageWidth, *frames[0]->m_pTreeListCtrl, static_cast<int>(m_folderRows.size()));
     m_folderFont = printFont;
     constexpr double kSmallestPoints = 2;
+    constexpr int kCorrections = 3;
     double points = std::max(kSmallestPoints, printFont.GetFractionalPointSize() * std::min(1.0, scale));
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0;; ++round) {
         m_folderFont.SetFractionalPointSize(points);
         dc.SetFont(m_folderFont);
+        if (round == kCorrections) // the last correction is taken without measuring it again
+            break;
         double share = 1;
         for (std::size_t pane = 0; pane < m_folderRows.size(); ++pane)
             share = std::min(share, FittingShare(dc, *frames[pane]->m_pTreeListCtrl, m_folderRows[pane], scale));
@@ -225,6 +253,8 @@ bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
         points = std::max(kSmallestPoints, points * share * 0.98); // letters do not shrink quite in proportion
     }
     m_nRowHeight = dc.GetTextExtent("A").GetHeight();
+    // The header, the footer and where the rows begin keep the page's font.
+    dc.SetFont(printFont);
     m_nPrintCountAllLine = static_cast<long long>(m_folderRows.front().size());
     return true;
 }
@@ -245,8 +275,9 @@ void vdxPrintout::OnPrintD3M(wxDC& dc, int page)
     const double scale = PageScale(width, *frames[0]->m_pTreeListCtrl, panes);
     const int paneWidth = width / panes;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetFont(m_folderFont);
+    // The rows begin below the header, which is in the page's font; only the rows take the fitted one.
     int y = ContentTop();
+    dc.SetFont(m_folderFont);
     for (long long line = first; line < std::min(m_nPrintCountAllLine, first + m_nPrintCountLineOnPage);
          ++line, y += m_nRowHeight)
         for (int pane = 0; pane < panes; ++pane) {
@@ -255,4 +286,5 @@ void vdxPrintout::OnPrintD3M(wxDC& dc, int page)
                 PaintFolderRow(dc, *frames[pane]->m_pTreeListCtrl, rows[static_cast<std::size_t>(line)],
                                wxRect(x + pane * paneWidth, y, paneWidth, m_nRowHeight), scale, line);
         }
+    dc.SetFont(printFont);
 }

@@ -231,6 +231,12 @@ TEST(MenuDefinition, MenuBlocksAndLookups)
     EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.old"), "first");
     EXPECT_EQ(vdtest::readBytes(dir / "keep (0).xml.old"), "mine");
     EXPECT_EQ(vdtest::readBytes(dir / "keep (1).xml.old"), "again");
+    // An edit's copy goes over the one ".old" and leaves the numbered copies alone.
+    EXPECT_EQ(KeepUserFileAside((dir / "keep.xml").string(), "edited", EarlierCopies::Replace),
+              (dir / "keep.xml.old").string());
+    EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.old"), "edited");
+    EXPECT_EQ(vdtest::readBytes(dir / "keep (1).xml.old"), "again");
+    EXPECT_FALSE(std::filesystem::exists(dir / "keep (2).xml.old"));
     EXPECT_EQ(KeepUserFileAside((dir / "none.xml").string(), ""), "");
     EXPECT_FALSE(std::filesystem::exists(dir / "none.xml.old"));
 }

@@ -323,7 +323,8 @@ TEST_F(PrintedFolders, RowsAreStripedAndTheirValuesStandAsTheColumnsAlignThem)
 }
 
 // The columns shrink from the screen's width to the page's: the text must shrink with them, so a date or size
-// that fits its column on screen is printed whole in each pane, not cut at the column's edge.
+// that fits its column on screen is printed whole in each pane, not cut at the column's edge. The header and the
+// footer keep the page's font.
 TEST_F(PrintedFolders, EveryColumnsTextFitsItsScaledColumn)
 {
     const std::string a = Tree("a", {{"one.txt", "1"}, {"two.txt", "22"}});
@@ -338,28 +339,48 @@ TEST_F(PrintedFolders, EveryColumnsTextFitsItsScaledColumn)
     pages.OnPreparePrinting();
     ASSERT_EQ(pages.GetLayout(), vdxPrintout::Layout::Folder);
     ASSERT_TRUE(pages.OnPrintPage(1));
-    page.dc.SetFont(pages.FolderFont());
+    const int top = pages.ContentTop(), h = pages.RowHeight();
     for (int pane = 1; pane <= 2; ++pane) {
         SCOPED_TRACE(pane);
         CVDTreeCtrlEx* tree = trees[pane - 1];
         EXPECT_EQ(tree->GetColumnWidth(dateColumn), screenWidths[pane - 1]) << "the screen's columns stay";
+        const int paneShift = (pane - 1) * ((static_cast<int>(pages.RightMargin()) - static_cast<int>(pages.LeftMargin()) + 1) / 2);
         int measured = 0;
         for (const std::uint32_t id : {kColDate, kColSize}) {
             const auto cell = FolderCell(pages, *tree, id, 2);
             ASSERT_GT(cell.second - cell.first, 10);
             const int column = tree->Columns().Find(id)->iNum;
-            for (const wxTreeItemId& item : pages.FolderRows()[pane - 1]) {
-                const wxString text = tree->GetItemText(item, column);
-                if (text.empty() || !tree->GetItemText(item).EndsWith(".txt"))
+            const std::vector<wxTreeItemId>& rows = pages.FolderRows()[pane - 1];
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const wxString text = tree->GetItemText(rows[i], column);
+                if (text.empty() || !tree->GetItemText(rows[i]).EndsWith(".txt"))
                     continue;
-                EXPECT_LT(page.dc.GetTextExtent(text).GetWidth() + 2, cell.second - cell.first)
-                    << text << " is cut at its column's edge";
+                // Text cut at the column's edge inks up to its last pixel; whole text leaves blank before it.
+                const auto ink = InkedSpan(page, cell.first + paneShift, cell.second + paneShift,
+                                           top + static_cast<int>(i) * h, h);
+                ASSERT_GE(ink.first, 0) << text << " is printed";
+                EXPECT_LT(ink.second, cell.second + paneShift - 1) << text << " is cut at its column's edge";
                 ++measured;
             }
         }
         EXPECT_EQ(measured, 4) << "a date and a size for each file";
     }
+    // The header's names and its rule, where the rows begin and the footer's page number are in the page's font
+    // (the panes' own), not in the rows' smaller one.
+    page.dc.SetFont(trees[0]->GetFont());
+    const int lineHeight = page.dc.GetCharHeight(), charWidth = page.dc.GetCharWidth();
+    const int left = static_cast<int>(pages.LeftMargin()), right = static_cast<int>(pages.RightMargin());
+    const int rule = static_cast<int>(pages.TopMargin() - static_cast<float>(lineHeight)) + 2 * lineHeight + 2;
+    EXPECT_EQ(Rgb(page.At(right - 1, rule)), Rgb(*wxBLACK)) << "the rule under two names";
+    EXPECT_EQ(top, static_cast<int>(static_cast<float>(lineHeight) + pages.TopMargin() + 20));
+    const int bottom = static_cast<int>(pages.BottomMargin());
+    const auto number = InkedSpan(page, left, right, bottom + 1, lineHeight);
+    const int numberAt = right - charWidth - 10 * charWidth;
+    EXPECT_GE(number.first, numberAt) << "Page: 1";
+    EXPECT_LT(number.first, numberAt + charWidth) << "Page: 1";
     // The rows are as tall as the smaller letters need, and the page takes as many as fit.
+    page.dc.SetFont(pages.FolderFont());
+    EXPECT_LT(pages.FolderFont().GetFractionalPointSize(), trees[0]->GetFont().GetFractionalPointSize());
     EXPECT_EQ(pages.RowHeight(), page.dc.GetTextExtent("A").GetHeight());
 }
 } // namespace

@@ -70,6 +70,15 @@ TEST_F(FolderEditorFiles, SelectedFileRowsHandOverEachSideThatHasTheFile)
     f->View<vdFolderView>().DeleteSelectedList();
     f->OpenFileInHV();
     EXPECT_EQ(host_.editorCalls.size(), 2u);
+
+    // A session that is closing hands over nothing, though rows are still selected.
+    Select(two, {"right.txt"});
+    f->m_bSessionClosed = 1;
+    f->OpenFileInHV();
+    f->m_bSessionClosed = 0;
+    EXPECT_EQ(host_.editorCalls.size(), 2u);
+    f->OpenFileInHV();
+    EXPECT_EQ(host_.editorCalls.size(), 3u) << "the same selection, the session open";
 }
 
 TEST_F(FolderEditorFiles, AThreeWaySessionHandsOverTheThirdSideToo)

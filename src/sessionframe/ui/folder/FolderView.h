@@ -324,7 +324,8 @@ public:
     directory_result_file_data* GetLastSelectedItem() const { return m_folderSelection.GetLastSelectedItem(); }
     void DeleteSelectedList() { m_folderSelection.DeleteSelectedList(); }
     // The files of the selected file rows for the sibling editor: each side's that exists on the disk (the third
-    // side's in a three-way session), in selection order; folder rows give none.
+    // side's in a three-way session), in the order the rows show; folder rows give none, and nor does anything
+    // while a compare is under way or the session is closing.
     std::vector<std::wstring> OpenSelectedFileInHV() const;
     // The main frame's mark, reset-marks, hide-marked and show-hidden commands.
     void MarkFolderRows(bool bAdd);

@@ -27,6 +27,10 @@ CDirModes* ShownFolderModes(vdSessionDetails* d, int mode, bool closed)
 std::vector<std::wstring> vdFolderView::OpenSelectedFileInHV() const
 {
     std::vector<std::wstring> paths;
+    // While a compare rewrites the rows, or once the session is closing, the selection may name rows gone.
+    const CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
+    if (!dm || dm->IsInProgress())
+        return paths;
     const int sides = m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
     for (const stTreeSelectedItems& node : m_folderSelection.Items()) {
         const directory_result_file_data* row = node.pItem;
