@@ -86,6 +86,8 @@ public:
     virtual void ClosePaneFile(int pane) = 0;
     // A pane's Close tool emptied it: the go tool follows the session's names, the pane invites a drop.
     virtual void PaneClosed(int pane) = 0;
+    // A pane's Open from FTP tool: the remote Open dialog for the pane; the file chosen there is loaded later.
+    virtual void OpenRemoteFile(int pane) = 0;
     // Where a pane's Open dialog starts, the name the pane shows given; after a file was chosen there, the
     // session's names become the last used ones.
     virtual std::wstring OpenStartFolder(int pane, const std::wstring& shown) = 0;

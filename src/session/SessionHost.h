@@ -53,6 +53,9 @@ public:
     // (1 to 3) of a session of the mode: the chosen file's remote name as sessions store it, empty when nothing
     // was chosen.
     virtual std::wstring AskRemoteFileName(long /*windowId*/, int /*pane*/, int /*mode*/) { return {}; }
+    // The same dialog, not modal: the chosen address comes back later to the window of the id as its
+    // vdxEVT_SET_FTP_NAME, for that pane.
+    virtual void OpenRemoteInput(long /*windowId*/, int /*pane*/, int /*mode*/) {}
     // Asks Git for the state of the file (or repository) a Git session compares; the answer puts its overlay on
     // the session's tab.
     virtual void SetGitSessionIcon(int /*iSessionId*/, const std::wstring& /*path*/) {}

@@ -80,6 +80,7 @@ public:
     void SetGoBtnState(int s) override { goState = s; }
     void UnloadDropHere(int pane) override { dropHereRemoved.push_back(pane); }
     void PaneClosed(int pane) override { closedPanes.push_back(pane); }
+    void OpenRemoteFile(int) override {}
     std::wstring OpenStartFolder(int, const std::wstring& shown) override { return shown; }
     void RememberOpenedPaths() override {}
     void UpdateTabCaption(bool) override { ++captions; }

@@ -89,6 +89,11 @@ std::wstring MainFrameSessionHost::AskRemoteFileName(long windowId, int pane, in
         .ToStdWstring();
 }
 
+void MainFrameSessionHost::OpenRemoteInput(long windowId, int pane, int mode)
+{
+    m_frame->Remote().VD_FTPOpenFunc(windowId, static_cast<unsigned char>(pane), mode, 0, false);
+}
+
 std::wstring MainFrameSessionHost::ActiveBranchName() const
 {
     const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GitPanes().BranchBrowserPaneIfMade());

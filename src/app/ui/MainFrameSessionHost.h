@@ -41,6 +41,8 @@ public:
     void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> request) override;
     // The remote Open dialog of the main frame, modal.
     std::wstring AskRemoteFileName(long windowId, int pane, int mode) override;
+    // The same dialog, not modal.
+    void OpenRemoteInput(long windowId, int pane, int mode) override;
     // The branch browser pane's.
     std::wstring ActiveBranchName() const override;
     void SetGitSessionIcon(int iSessionId, const std::wstring& path) override;

@@ -298,6 +298,7 @@ void vdxBinaryCompareFrm::SetAddressBarState(bool bEnable)
     m_bBarEnabled = bEnable;
     m_pFileCombo->Enable(bEnable);
     m_pTools->EnableTool(kOpenTool, bEnable);
+    m_pTools->EnableTool(kRemoteOpenTool, bEnable && !vd::addressbar::RemoteOpenLocked());
     m_pTools->EnableTool(kCloseTool, bEnable && m_bCloseEnabled);
     m_pTools->Refresh(false);
 }
@@ -308,6 +309,8 @@ void vdxBinaryCompareFrm::OnAddressTool(int iToolId)
         OpenFileDialog();
     else if (iToolId == kCloseTool)
         CloseFile();
+    else if (iToolId == kRemoteOpenTool)
+        m_pFrame->OpenRemoteFile(m_nFrameNum);
 }
 
 bool vdxBinaryCompareFrm::IsAddressToolEnabled(int iToolId) const

@@ -23,6 +23,7 @@ public:
     // The tools of the address bar.
     static constexpr int kOpenTool = vd::addressbar::kOpenTool;
     static constexpr int kCloseTool = vd::addressbar::kCloseTool;
+    static constexpr int kRemoteOpenTool = vd::addressbar::kRemoteOpenTool;
     // The hex view's context menu.
     static constexpr int kDeleteFileCommand = 22221;
     static constexpr int kExploreFirstFolderCommand = 22222;

@@ -46,6 +46,10 @@ void vdxDirAddressBar::OnAddressTool(int iToolId)
     case kParentTool: SetUpFolderOnClick(); break;
     case kOpenTool: OnOpenFolderClicked(); break;
     case kCloseTool: CloseFolder(); break;
+    case kRemoteOpenTool:
+        if (m_pHost)
+            m_pHost->OpenRemoteFolder(m_iFrameNum);
+        break;
     default: break;
     }
 }
@@ -86,6 +90,7 @@ void vdxDirAddressBar::SetAddressBarState(bool bEnable)
     for (int tool : {kParentTool, kOpenTool})
         m_pTools->EnableTool(tool, bEnable);
     m_pTools->EnableTool(kCloseTool, bEnable && m_bFileLoaded);
+    m_pTools->EnableTool(kRemoteOpenTool, bEnable && !vd::addressbar::RemoteOpenLocked());
     m_pTools->Enable(bEnable);
     m_pTools->Refresh();
 }

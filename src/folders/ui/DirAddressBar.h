@@ -16,6 +16,7 @@ public:
     // Tool ids of the bar.
     static constexpr int kOpenTool = vd::addressbar::kOpenTool;
     static constexpr int kCloseTool = vd::addressbar::kCloseTool;
+    static constexpr int kRemoteOpenTool = vd::addressbar::kRemoteOpenTool;
     static constexpr int kParentTool = vd::addressbar::kParentTool;
 
     // pHost is the session window the bar serves (may be null: then the tools do nothing), iSessionId its

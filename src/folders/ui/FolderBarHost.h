@@ -11,6 +11,8 @@ public:
     virtual bool LoadFolderIntoPane(int pane, const wxString& sFolder) = 0;
     // Drops the pane's folder: its name in the session, its combo text and its result rows.
     virtual void CloseFolderPane(int pane) = 0;
+    // The remote Open dialog for the pane; the folder chosen there becomes the pane's input later.
+    virtual void OpenRemoteFolder(int pane) = 0;
     // The folder last used in this pane of this kind of session, or empty: where the folder dialog opens.
     virtual wxString LastUsedFolder(int pane) const = 0;
 };

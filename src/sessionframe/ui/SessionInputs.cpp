@@ -23,6 +23,7 @@
 #include "model/CompareModes.h"
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
+#include "session/SessionHost.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "table/TableMode.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -146,4 +147,14 @@ void vdSessionInputs::WarnFolderInFilePane()
           "first.")
             .ToStdWstring(),
         _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+}
+
+void vdSessionInputs::OpenRemoteInput(int pane)
+{
+    vdSessionHost* host = GetSessionHost();
+    if (!host || !m_frame.GetSessionDetails() || m_frame.m_bSessionClosed || vdConfig::Instance()->LockFTP())
+        return;
+    // The answer goes to the session, not to the pane: the session loads a remote input the same way for every
+    // kind of pane.
+    host->OpenRemoteInput(m_frame.GetId(), pane, m_frame.GetCompareMode());
 }

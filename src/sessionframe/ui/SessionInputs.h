@@ -38,6 +38,9 @@ public:
     void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason);
     // The warning that a folder (or nothing that exists) was given to a pane that takes files.
     void WarnFolderInFilePane();
+    // A pane's Open from FTP tool: the main window's remote Open dialog for that pane, not modal. What is chosen
+    // there comes back to this session and becomes the pane's input as the menu's remote open makes it.
+    void OpenRemoteInput(int pane);
     // Set when a path box's text was edited: GetFilePahts has work to do.
     int m_bGetFilePaths = 0;
     // The last start came from the go command; a pane loaded any other way (a drop, the places panel, a file

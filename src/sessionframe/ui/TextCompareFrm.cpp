@@ -225,6 +225,7 @@ void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
         return;
     m_pFileCombo->Enable(allowed);
     m_pFileTools->EnableTool(kOpenTool, allowed);
+    m_pFileTools->EnableTool(kRemoteOpenTool, allowed && !vd::addressbar::RemoteOpenLocked());
     m_pFileTools->EnableTool(kCloseTool, m_bCloseAllowed && m_bFileLoaded);
     m_pFileTools->Refresh(false);
 }
@@ -247,6 +248,7 @@ void vdxTextCompareFrm::InitToolbarsState()
     m_pFileCombo->Enable(false);
     m_bOpenAllowed = false;
     m_pFileTools->EnableTool(kOpenTool, false);
+    m_pFileTools->EnableTool(kRemoteOpenTool, false);
     m_pFileTools->EnableTool(kCloseTool, false);
     m_pFileTools->Refresh(false);
 }

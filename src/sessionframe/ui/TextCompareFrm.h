@@ -112,6 +112,7 @@ public:
     // Tools of the path bar, by their ids.
     static constexpr int kOpenTool = vd::addressbar::kOpenTool;
     static constexpr int kCloseTool = vd::addressbar::kCloseTool;
+    static constexpr int kRemoteOpenTool = vd::addressbar::kRemoteOpenTool;
     static constexpr int kBrowserTool = vd::addressbar::kBrowserTool; // the pane's file as a web page, and back
 
     // vdAddressBarTarget

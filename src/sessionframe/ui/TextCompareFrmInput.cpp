@@ -39,6 +39,10 @@ void vdxTextCompareFrm::OnAddressTool(int iToolId)
     switch (iToolId) {
     case kOpenTool: OpenFileDialog(); break;
     case kCloseTool: CloseFolderClicked(); break;
+    case kRemoteOpenTool:
+        if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
+            frame->Inputs().OpenRemoteInput(m_iFrameNum);
+        break;
     case kBrowserTool:
         if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
             frame->TextView().WebViews().ToggleTextBrowserView(m_iFrameNum);
@@ -51,7 +55,9 @@ bool vdxTextCompareFrm::IsAddressToolEnabled(int iToolId) const
 {
     auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
     switch (iToolId) {
-    case kOpenTool: return m_bOpenAllowed;
+    // A file from a server takes the pane's place as an opened one does.
+    case kOpenTool:
+    case kRemoteOpenTool: return m_bOpenAllowed;
     case kCloseTool: {
         // Close follows the pane's file however it came (typed, restored, from the places panel), and goes off
         // once it is closed.

@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include "config/Config.h"
 #include "foundation/encoding/EncodingTool.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
@@ -23,6 +24,7 @@ using namespace vd::addressbar;
 // The tools' pictures, by command id.
 constexpr int kOpenImage = 30219;
 constexpr int kCloseImage = 30159;
+constexpr int kRemoteOpenImage = 30194; // the menu's remote open command
 constexpr int kParentImage = 30182;
 constexpr int kBrowserImage = 30144;
 constexpr int kGitEnableImage = 30875;
@@ -88,6 +90,8 @@ korta_util::TARGET_TYPE BoxKind(int id)
 
 } // namespace
 
+bool vd::addressbar::RemoteOpenLocked() { return vdConfig::Instance()->LockFTP(); }
+
 vdxAddressToolBar::vdxAddressToolBar(int iSessionId, int iFrameNum, wxWindow* parent, int iControlId,
                                      vdAddressBarTarget* pTarget, unsigned uiGitCreationFlags)
     // Not the window's id: the main window answers every window's enable state by its id as a command, and
@@ -131,6 +135,9 @@ void vdxAddressToolBar::CreatePaneItems(int iSessionId, unsigned uiGitCreationFl
         AddTool(m_pTools, kParentTool, kParentImage, _("Parent directory"));
     AddTool(m_pTools, kOpenTool, kOpenImage, _("Open"));
     AddTool(m_pTools, kCloseTool, kCloseImage, _("Close"));
+    // Git's diff files and a conflict's sides come from Git, never from a server.
+    if (!text || !(uiGitCreationFlags & kNoBrowserFlags))
+        AddTool(m_pTools, kRemoteOpenTool, kRemoteOpenImage, _("Open from FTP"));
     if (m_iControlId == kTablePaneBar) {
         AddTool(m_pTools, kEncodingTool, vd::kEncodingToolAnsi, _("ANSI"));
         AddTool(m_pTools, kBrowserTool, kBrowserImage, _("Toggle browser view"));
@@ -138,6 +145,8 @@ void vdxAddressToolBar::CreatePaneItems(int iSessionId, unsigned uiGitCreationFl
     RealizeToolBar(*m_pTools);
     // Close has nothing to close until the pane holds its input.
     m_pTools->EnableTool(kCloseTool, false);
+    if (RemoteOpenLocked())
+        m_pTools->EnableTool(kRemoteOpenTool, false);
     sizer->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
     if (text) {
         m_pCPCombo = new vdxComboBox(iSessionId, this, vdxComboBox::kCodePageComboId, korta_util::TEXT_COMBO,
@@ -235,6 +244,8 @@ void vdxAddressToolBar::AddTool(wxAuiToolBar* strip, int iToolId, int iImageComm
                    vd::GetCommandImage(iImageCommand, scale, imagesDisabled), wxITEM_NORMAL, sTip, wxString(),
                    nullptr);
     strip->Bind(wxEVT_TOOL, [this](wxCommandEvent& event) {
+        if (event.GetId() == kRemoteOpenTool && RemoteOpenLocked())
+            return;
         if (m_pTarget)
             m_pTarget->OnAddressTool(event.GetId());
         else
@@ -242,7 +253,8 @@ void vdxAddressToolBar::AddTool(wxAuiToolBar* strip, int iToolId, int iImageComm
     }, iToolId);
     // The bar answers for its tools itself: their small ids would otherwise reach the window's other handlers.
     strip->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
-        event.Enable(m_pTarget && m_pTarget->IsAddressToolEnabled(event.GetId()));
+        event.Enable(m_pTarget && m_pTarget->IsAddressToolEnabled(event.GetId()) &&
+                     !(event.GetId() == kRemoteOpenTool && RemoteOpenLocked()));
     }, iToolId);
 }
 

@@ -23,6 +23,7 @@ inline constexpr int kBinaryPaneBar = 12718;
 inline constexpr int kTableReviewBar = 12720;
 // Tools, the same ids in every kind.
 inline constexpr int kOpenTool = 4;
+inline constexpr int kRemoteOpenTool = 8;
 inline constexpr int kCloseTool = 16;
 inline constexpr int kEncodingTool = 32; // the table side's encoding
 inline constexpr int kBrowserTool = 8192;
@@ -43,6 +44,8 @@ inline constexpr int kIndexVsWorkingLabel = 12713;
 inline constexpr unsigned kNoBrowserFlags = 1u | 16u;
 // A Git version session's pane bar: its versions come from the branch and commit combos, it has no path.
 inline constexpr unsigned kVersionCombosFlag = 2u;
+// Remote access locked by the settings: every bar's Open from FTP tool stays off and takes no click.
+bool RemoteOpenLocked();
 } // namespace vd::addressbar
 
 // The pane a bar serves: it is told of its tools' clicks and answers whether each may be used.

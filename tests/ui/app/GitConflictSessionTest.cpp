@@ -20,6 +20,7 @@
 #include "model/TextResultWrapper.h"
 #include "session/GitPathKind.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "widgets/ui/AddressToolBar.h"
 #include "support/FileSizeLimit.h"
 #include "git/GitProcess.h"
 #include "support/GitRepo.h"
@@ -267,6 +268,24 @@ TEST_F(GitConflictSession, TheFirstPaneBarCarriesTheConflictToolsOneAboveTheOthe
     ASSERT_FALSE(s->GetVerticalMode());
     EXPECT_EQ(ids(s->TextView().m_pTxtCompareFrm1), (std::vector<int>{11036, 11037, 11303, 11304, 11305}));
     EXPECT_EQ(ids(s->TextView().m_pTxtCompareFrm2), (std::vector<int>{11303, 11304, 11305}));
+}
+
+// A conflict's sides come from Git: no pane bar offers a file from a server in their place, while Open and Close
+// are still there.
+TEST_F(GitConflictSession, NoPaneBarOffersAFileFromAServer)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    for (int n = 1; n <= 3; ++n) {
+        vdxTextCompareFrm* pane = s->TextPane(n);
+        if (!pane || !pane->GetAddressBar())
+            continue;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(pane->GetAddressBar()->FindToolStrip(vd::addressbar::kRemoteOpenTool), nullptr);
+        EXPECT_NE(pane->GetAddressBar()->FindToolStrip(vd::addressbar::kOpenTool), nullptr);
+    }
 }
 
 TEST_F(GitConflictSession, TheConflictCommandsStepFromConflictToConflictAndAreOfferedWhereOneLies)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <tuple>
 
+#include <wx/aui/auibar.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -20,6 +21,10 @@
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
+#include "folders/ui/DirAddressBar.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/folder/FolderView.h"
+#include "widgets/ui/AddressToolBar.h"
 #include "app/RemoteAccountsLocation.h"
 #include "app/ui/MainFrameNetManager.h"
 #include "app/ui/MainFrameRemote.h"
@@ -112,6 +117,23 @@ protected:
     wxString Url(const std::string& name) const
     {
         return wxString::Format("ftp://127.0.0.1:%d//open/", server_->port) + wxString::FromUTF8(name);
+    }
+    // A pane bar's Open from FTP tool as the user sees it once the bar has asked its pane, and its click.
+    static bool RemoteToolEnabled(vdxAddressToolBar* bar)
+    {
+        wxAuiToolBar* strip = bar->FindToolStrip(vd::addressbar::kRemoteOpenTool);
+        if (!strip)
+            return false;
+        strip->UpdateWindowUI();
+        return strip->GetToolEnabled(vd::addressbar::kRemoteOpenTool);
+    }
+    static void ClickRemoteTool(vdxAddressToolBar* bar)
+    {
+        wxAuiToolBar* strip = bar->FindToolStrip(vd::addressbar::kRemoteOpenTool);
+        ASSERT_NE(strip, nullptr) << "the bar has an Open from FTP tool";
+        wxCommandEvent click(wxEVT_TOOL, vd::addressbar::kRemoteOpenTool);
+        click.SetEventObject(strip);
+        strip->GetEventHandler()->ProcessEvent(click);
     }
 
     std::unique_ptr<LoopbackServer> server_;
@@ -355,6 +377,94 @@ TEST_F(RemoteOpenCommand, TheRemoteTreeOffersItsEntriesAndLoadsTheChosenOne)
     ASSERT_NE(opened, nullptr);
     EXPECT_NE(opened, s);
     EXPECT_EQ(opened->GetSessionDetails()->GetFileName(1), Url("left.txt").ToStdWstring());
+}
+
+// A text pane's own Open from FTP tool: the remote dialog opens for that pane alone, not modal, and the file chosen
+// there is loaded into that pane and nowhere else.
+TEST_F(RemoteOpenCommand, ATextPanesOpenFromFtpToolLoadsTheChosenFileIntoThatPane)
+{
+    vd::RemoteService service;
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(s, nullptr);
+    vdxTextCompareFrm* second = s->TextPane(2);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(RemoteToolEnabled(second->GetAddressBar()));
+    ModalAnswers noDialog(wxID_CANCEL, [](wxDialog* d) { ADD_FAILURE() << "a modal dialog: " << d->GetTitle(); });
+    ClickRemoteTool(second->GetAddressBar());
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->IsShown());
+    Click(dlg->btnConnectDisconnect_);
+    ASSERT_TRUE(PumpUntil([&] { return Row(dlg, "right.txt") >= 0; }));
+    dlg->listRemoteFiles_->SetItemState(Row(dlg, "right.txt"), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_TRUE(dlg->btnOpenSecond_->IsEnabled()) << "the pane the tool belongs to";
+    EXPECT_FALSE(dlg->btnOpenFirst_->IsEnabled()) << "not the other pane";
+    Click(dlg->btnOpenSecond_);
+    ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetFileName(2) == Url("right.txt").ToStdWstring(); }));
+    EXPECT_EQ(second->GetFileName(), Url("right.txt")) << "the pane's path box names it";
+    EXPECT_TRUE(s->GetSessionDetails()->m_bFTPFile[1]) << "a server's file";
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(1), L"") << "the other pane is left alone";
+    EXPECT_TRUE(s->TextPane(1)->GetFileName().empty());
+}
+
+// A folder pane's tool: the folder chosen in the dialog becomes that pane's input.
+TEST_F(RemoteOpenCommand, AFolderPanesOpenFromFtpToolLoadsTheChosenFolderIntoThatPane)
+{
+    vd::RemoteService service;
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(s, nullptr);
+    vdxDirAddressBar* first = s->View<vdFolderView>().GetFMSSMSAddressBar(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RemoteToolEnabled(first->GetAddressBarCtrl()));
+    ClickRemoteTool(first->GetAddressBarCtrl());
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->IsShown());
+    Choose(*dlg, "sub", &NetFileDialog::btnOpenFirst_);
+    const std::wstring chosen = Url("sub").ToStdWstring();
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::wstring named = s->GetSessionDetails()->GetFileName(1);
+        return !named.empty() && named.rfind(chosen, 0) == 0;
+    })) << s->GetSessionDetails()->GetFileName(1);
+    EXPECT_TRUE(first->GetCombo()->GetWindowText().StartsWith(Url("sub"))) << "the pane's path box names it";
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(2), L"") << "the other pane is left alone";
+}
+
+// Locked remote access turns every pane's tool off, whatever state the pane's bar is put in, and a click that
+// still arrives opens nothing; with the lock lifted the tools follow the panes again.
+TEST_F(RemoteOpenCommand, LockedRemoteAccessTurnsThePaneToolsOff)
+{
+    vd::RemoteService service;
+    vdMDIChildFrame* text = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(text, nullptr);
+    vdxTextCompareFrm* pane = text->TextPane(1);
+    struct Lock {
+        Lock() { vdConfig::Instance()->SetLockFTP(true); }
+        ~Lock() { vdConfig::Instance()->SetLockFTP(false); }
+    };
+    {
+        Lock lock;
+        pane->SetAddressBarState(true);
+        EXPECT_FALSE(pane->GetAddressBar()->GetTools()->GetToolEnabled(vd::addressbar::kRemoteOpenTool));
+        EXPECT_FALSE(RemoteToolEnabled(pane->GetAddressBar()));
+        EXPECT_TRUE(pane->GetAddressBar()->GetTools()->GetToolEnabled(vd::addressbar::kOpenTool));
+        ClickRemoteTool(pane->GetAddressBar());
+        NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+        EXPECT_TRUE(dlg == nullptr || !dlg->IsShown()) << "no remote dialog while locked";
+    }
+    pane->SetAddressBarState(true);
+    EXPECT_TRUE(RemoteToolEnabled(pane->GetAddressBar()));
+    pane->SetAddressBarState(false);
+    EXPECT_FALSE(RemoteToolEnabled(pane->GetAddressBar())) << "a disabled bar takes no input";
+
+    vdMDIChildFrame* folder = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(folder, nullptr);
+    vdxDirAddressBar* bar = folder->View<vdFolderView>().GetFMSSMSAddressBar(2);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(RemoteToolEnabled(bar->GetAddressBarCtrl()));
+    Lock lock;
+    bar->SetAddressBarState(true);
+    EXPECT_FALSE(RemoteToolEnabled(bar->GetAddressBarCtrl()));
 }
 
 } // namespace

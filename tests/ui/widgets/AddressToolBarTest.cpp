@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
@@ -11,6 +12,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "config/Config.h"
 #include "support/PumpUntil.h"
 #include "widgets/ui/AddressToolBar.h"
 #include "widgets/ui/BmpProvider.h"
@@ -74,23 +76,24 @@ TEST_F(AddressToolBar, EachKindHoldsItsPathBoxAndToolsInOrder)
         bool sheets;
     };
     const Case cases[] = {
-        {"folder", kFolderPaneBar, 0, korta_util::FOLDER_COMBO, {kParentTool, kOpenTool, kCloseTool},
-         {"Parent directory", "Open", "Close"}, {}, false, false},
-        {"binary", kBinaryPaneBar, 0, korta_util::BINARY_COMBO, {kOpenTool, kCloseTool}, {"Open", "Close"}, {},
-         false, false},
-        {"text", kTextPaneBar, 0, korta_util::TEXT_COMBO, {kOpenTool, kCloseTool}, {"Open", "Close"},
-         {kBrowserTool}, true, false},
-        // Git's diff files and the conflicts layout are never shown as pages.
+        {"folder", kFolderPaneBar, 0, korta_util::FOLDER_COMBO, {kParentTool, kOpenTool, kCloseTool, kRemoteOpenTool},
+         {"Parent directory", "Open", "Close", "Open from FTP"}, {}, false, false},
+        {"binary", kBinaryPaneBar, 0, korta_util::BINARY_COMBO, {kOpenTool, kCloseTool, kRemoteOpenTool},
+         {"Open", "Close", "Open from FTP"}, {}, false, false},
+        {"text", kTextPaneBar, 0, korta_util::TEXT_COMBO, {kOpenTool, kCloseTool, kRemoteOpenTool},
+         {"Open", "Close", "Open from FTP"}, {kBrowserTool}, true, false},
+        // Git's diff files and the conflicts layout come from Git and are never shown as pages.
         {"text of a Git diff", kTextPaneBar, 1, korta_util::TEXT_COMBO, {kOpenTool, kCloseTool}, {"Open", "Close"},
          {}, true, false},
         {"text of Git conflicts", kTextPaneBar, 16, korta_util::TEXT_COMBO, {kOpenTool, kCloseTool},
          {"Open", "Close"}, {}, true, false},
-        {"table", kTablePaneBar, 0, korta_util::TABLE_COMBO, {kOpenTool, kCloseTool, kEncodingTool, kBrowserTool},
-         {"Open", "Close", "ANSI", "Toggle browser view"}, {}, false, true},
+        {"table", kTablePaneBar, 0, korta_util::TABLE_COMBO,
+         {kOpenTool, kCloseTool, kRemoteOpenTool, kEncodingTool, kBrowserTool},
+         {"Open", "Close", "Open from FTP", "ANSI", "Toggle browser view"}, {}, false, true},
         // Only the text pane reads the Git flags.
         {"table with Git flags", kTablePaneBar, 17, korta_util::TABLE_COMBO,
-         {kOpenTool, kCloseTool, kEncodingTool, kBrowserTool}, {"Open", "Close", "ANSI", "Toggle browser view"}, {},
-         false, true},
+         {kOpenTool, kCloseTool, kRemoteOpenTool, kEncodingTool, kBrowserTool},
+         {"Open", "Close", "Open from FTP", "ANSI", "Toggle browser view"}, {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,7 +329,7 @@ TEST_F(AddressToolBar, EveryToolIsASquareOfTheComboHeightAndASeventh)
                 EXPECT_LE(rect.GetBottom(), strip->GetClientSize().y) << "tool " << id << " fits its strip";
                 ++tools;
             }
-    EXPECT_EQ(tools, 3 + 3 + 1);
+    EXPECT_EQ(tools, 4 + 4 + 1);
     // The bars keep the height their path boxes give them.
     EXPECT_LE(text->GetTools()->GetSize().y, text->GetFileNameCombo()->GetSize().y + 4);
 }
@@ -336,9 +339,9 @@ TEST_F(AddressToolBar, ToolsReachThePaneAndFollowItsAnswers)
     RecordingPane pane;
     auto* bar = new vdxAddressToolBar(5, 1, frame_, kFolderPaneBar, &pane);
     frame_->Show();
-    for (const int tool : {kParentTool, kOpenTool, kCloseTool})
+    for (const int tool : {kParentTool, kOpenTool, kCloseTool, kRemoteOpenTool})
         Click(*bar, tool);
-    EXPECT_EQ(pane.clicked, (std::vector<int>{kParentTool, kOpenTool, kCloseTool}));
+    EXPECT_EQ(pane.clicked, (std::vector<int>{kParentTool, kOpenTool, kCloseTool, kRemoteOpenTool}));
     // The enable states follow the pane's answers at the next idle time.
     pane.loaded = true;
     Idle();
@@ -347,6 +350,42 @@ TEST_F(AddressToolBar, ToolsReachThePaneAndFollowItsAnswers)
     Idle();
     EXPECT_FALSE(bar->GetTools()->GetToolEnabled(kCloseTool));
     EXPECT_TRUE(bar->GetTools()->GetToolEnabled(kOpenTool));
+    EXPECT_TRUE(bar->GetTools()->GetToolEnabled(kRemoteOpenTool));
+}
+
+// Locked remote access: every pane kind's Open from FTP tool is off from the start and stays off whatever the
+// pane answers, and its click does not reach the pane; the other tools go on working.
+TEST_F(AddressToolBar, LockedRemoteAccessKeepsOpenFromFtpOffAndItsClickAway)
+{
+    // Lifted again even when a check stops the test: the later tests share the settings.
+    struct Lock {
+        Lock() { vdConfig::Instance()->SetLockFTP(true); }
+        ~Lock() { vdConfig::Instance()->SetLockFTP(false); }
+    };
+    auto lock = std::make_unique<Lock>();
+    // The bars outlive the loop, and ask their panes at every idle time.
+    RecordingPane panes[4];
+    int next = 0;
+    for (const int kind : {kTextPaneBar, kTablePaneBar, kFolderPaneBar, kBinaryPaneBar}) {
+        SCOPED_TRACE(kind);
+        RecordingPane& pane = panes[next++];
+        auto* bar = new vdxAddressToolBar(5, 1, frame_, kind, &pane);
+        EXPECT_FALSE(bar->GetTools()->GetToolEnabled(kRemoteOpenTool)) << "off at once";
+        frame_->Show();
+        Idle();
+        EXPECT_FALSE(bar->GetTools()->GetToolEnabled(kRemoteOpenTool));
+        EXPECT_TRUE(bar->GetTools()->GetToolEnabled(kOpenTool));
+        Click(*bar, kRemoteOpenTool);
+        Click(*bar, kOpenTool);
+        EXPECT_EQ(pane.clicked, std::vector<int>{kOpenTool});
+    }
+    lock.reset();
+    auto* open = new vdxAddressToolBar(5, 1, frame_, kBinaryPaneBar, nullptr);
+    RecordingPane pane;
+    auto* unlocked = new vdxAddressToolBar(5, 1, frame_, kBinaryPaneBar, &pane);
+    Idle();
+    EXPECT_TRUE(unlocked->GetTools()->GetToolEnabled(kRemoteOpenTool)) << "the lock lifted";
+    EXPECT_FALSE(open->GetTools()->GetToolEnabled(kRemoteOpenTool)) << "no pane to serve";
 }
 
 TEST_F(AddressToolBar, WithoutAPaneAClickGoesOnToTheParentAndTheToolsStayOff)

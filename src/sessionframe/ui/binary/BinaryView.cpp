@@ -668,6 +668,8 @@ bool vdBinaryView::LoadFileBeforeCompare() const { return false; }
 
 void vdBinaryView::WarnFolderInFilePane() { m_frame.Inputs().WarnFolderInFilePane(); }
 
+void vdBinaryView::OpenRemoteFile(int pane) { m_frame.Inputs().OpenRemoteInput(pane); }
+
 // ---- vdBinaryRunFrame ----
 
 void vdBinaryView::SendSetGoStateMessage(int iState)

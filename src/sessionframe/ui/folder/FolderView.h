@@ -304,6 +304,7 @@ public:
     // vdFolderBarHost (FolderViewInputs.cpp)
     bool LoadFolderIntoPane(int pane, const wxString& sFolder) override;
     void CloseFolderPane(int pane) override;
+    void OpenRemoteFolder(int pane) override;
     // Before the session turns into a mode of files: every folder pane lets go of its folder, the paths go to the
     // history first.
     void CloseFolderPanes();

@@ -62,6 +62,8 @@ void vdFolderView::CloseFolderPane(int pane)
     m_frame.SetGoStateOnClose();
 }
 
+void vdFolderView::OpenRemoteFolder(int pane) { m_frame.Inputs().OpenRemoteInput(pane); }
+
 void vdFolderView::CloseFolderPanes()
 {
     m_frame.WriteHistory();

@@ -38,6 +38,10 @@ void vdTableView::OnTableSideTool(int side, int toolId)
         ShowTableEncodingsMenu(side);
         return;
     }
+    if (toolId == kRemoteOpenTool) {
+        m_frame.Inputs().OpenRemoteInput(side);
+        return;
+    }
     if (toolId == kOpenTool) {
         wxString start = m_frame.PathBoxes().PaneOpenStartFolder(side, pane->GetFileName());
         std::vector<wxChar> chosen(kNameChars + 1, 0);
@@ -101,7 +105,8 @@ bool vdTableView::IsTableSideToolEnabled(int side, int toolId)
     if (!pane || !Record() || m_frame.m_bSessionClosed || m_frame.IsInProgress())
         return false;
     switch (toolId) {
-    case kOpenTool: return true;
+    case kOpenTool:
+    case kRemoteOpenTool: return true;
     case kEncodingTool: return Record()->IsFileNameSet(side) && GetTableGridMode();
     case kCloseTool: return Record()->IsFileNameSet(side) || !pane->GetFileName().empty();
     case kBrowserTool: {
