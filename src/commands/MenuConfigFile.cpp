@@ -126,13 +126,14 @@ bool IsMergeMenuExixtsInMenuCfgXml(const wxString& sPath)
     return false;
 }
 
-wxString KeepUserFileAside(const wxString& path, const std::string& contents, EarlierCopies earlier)
+wxString KeepUserFileAside(const wxString& path, const std::string& contents, AsideCopy why)
 {
     if (contents.empty())
         return wxString();
-    // A copy kept by an earlier damage stays, and this one takes the first free name.
-    wxString aside = path + ".old";
-    if (earlier == EarlierCopies::Keep && !GetUniqueNameByNum(path + ".old", aside, true))
+    // A copy kept by an earlier damage stays, and this one takes the first free name; an edit's copy never
+    // takes one of those names, so editing cannot write over the version a damage notice told the user of.
+    wxString aside = path + ".bak";
+    if (why == AsideCopy::Damaged && !GetUniqueNameByNum(path + ".old", aside, true))
         return wxString();
     std::ofstream out(PathToNative(aside), std::ios::binary | std::ios::trunc);
     out << contents;

@@ -26,16 +26,17 @@ int GetMenuIndex(const std::vector<wxString>& vecMenuIndex, const wxString& name
 // Whether the menu file has a top-level menu labelled Merge.
 bool IsMergeMenuExixtsInMenuCfgXml(const wxString& sPath = wxString());
 
-// What becomes of a copy kept aside earlier when the file is put aside again.
-enum class EarlierCopies {
-    Keep,   // a damaged file's copies: each is the user's own version, so none is written over
-    Replace // an edit's copy: the one before the latest edit is enough
+// Why a user file is put aside, which decides where its copy goes.
+enum class AsideCopy {
+    Damaged,   // found damaged or of another version: each copy is the user's own version, none is written over
+    BeforeEdit // about to be replaced by an edit: the version before the latest edit is enough
 };
-// Writes the contents a user file had before it is replaced to its path with ".old" appended. With earlier
-// copies kept and a copy there already, to the first free numbered name of that ("name (0).xml.old"), so the
-// user's own version is never lost; otherwise over the one ".old". The copy's path, or empty when there was
-// nothing to keep or the copy could not be written.
+// Writes the contents a user file had before it is replaced beside it. A damaged file's go to its path with
+// ".old" appended or, with a copy there already, to the first free numbered name of that ("name (0).xml.old"),
+// so the user's own version is never lost; an edit's go over the one copy at its path with ".bak" appended, a
+// name no damaged file's copy takes. The copy's path, or empty when there was nothing to keep or the copy could
+// not be written.
 wxString KeepUserFileAside(const wxString& path, const std::string& contents,
-                           EarlierCopies earlier = EarlierCopies::Keep);
+                           AsideCopy why = AsideCopy::Damaged);
 
 } // namespace korta_util

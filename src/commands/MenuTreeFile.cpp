@@ -260,7 +260,7 @@ bool ReplaceUserFile(const wxString& path, const std::string& bytes)
     // The user's own version is put aside first: once the new file stands, nothing else holds it. Each edit
     // replaces the one copy, so that edits do not pile copies up.
     if (ReadFileBytes(path, before, 0) && before != bytes)
-        KeepUserFileAside(path, before, EarlierCopies::Replace);
+        KeepUserFileAside(path, before, AsideCopy::BeforeEdit);
     return WriteWholeFileAtomic(path, std::string(), bytes.data(), bytes.size());
 }
 

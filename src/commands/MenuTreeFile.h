@@ -56,7 +56,7 @@ XmlDocPtr DefaultMenusWithUserMenus(xmlDoc* user);
 // beyond ASCII are written as character references. The document keeps the new menu bar.
 std::string MenuFileText(xmlDoc* doc, const std::vector<MenuTreeNode>& menus);
 // Replaces a user file whole (a temporary file renamed over it, so a failed write leaves it as it was) and keeps
-// the contents it had, when they differ, as its path with ".old" appended, over the copy an earlier replacement
+// the contents it had, when they differ, as its path with ".bak" appended, over the copy an earlier replacement
 // kept there. False when nothing was replaced.
 bool ReplaceUserFile(const wxString& path, const std::string& bytes);
 

@@ -231,10 +231,13 @@ TEST(MenuDefinition, MenuBlocksAndLookups)
     EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.old"), "first");
     EXPECT_EQ(vdtest::readBytes(dir / "keep (0).xml.old"), "mine");
     EXPECT_EQ(vdtest::readBytes(dir / "keep (1).xml.old"), "again");
-    // An edit's copy goes over the one ".old" and leaves the numbered copies alone.
-    EXPECT_EQ(KeepUserFileAside((dir / "keep.xml").string(), "edited", EarlierCopies::Replace),
-              (dir / "keep.xml.old").string());
-    EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.old"), "edited");
+    // An edit's copies go over one copy of their own and leave every damaged file's copy alone.
+    for (const char* edited : {"edited", "edited again"}) {
+        EXPECT_EQ(KeepUserFileAside((dir / "keep.xml").string(), edited, AsideCopy::BeforeEdit),
+                  (dir / "keep.xml.bak").string());
+        EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.bak"), edited);
+    }
+    EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.old"), "first");
     EXPECT_EQ(vdtest::readBytes(dir / "keep (1).xml.old"), "again");
     EXPECT_FALSE(std::filesystem::exists(dir / "keep (2).xml.old"));
     EXPECT_EQ(KeepUserFileAside((dir / "none.xml").string(), ""), "");

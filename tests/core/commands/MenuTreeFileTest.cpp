@@ -228,14 +228,14 @@ TEST(MenuTreeFile, TheFileIsReplacedWholeWithTheOldKeptAsideAndAFullDiskKeepsIt)
     Write(file, "old menus");
     EXPECT_TRUE(ReplaceUserFile(file.string(), "new menus"));
     EXPECT_EQ(Read(file), "new menus");
-    EXPECT_EQ(Read(file.string() + ".old"), "old menus");
+    EXPECT_EQ(Read(file.string() + ".bak"), "old menus");
     EXPECT_FALSE(ReplaceUserFile(file.string(), "")) << "an empty text never replaces a menu file";
     EXPECT_EQ(Read(file), "new menus");
     // Each later edit keeps only the version before it, in the one copy, rather than a copy per edit.
     EXPECT_TRUE(ReplaceUserFile(file.string(), "newer menus"));
     EXPECT_TRUE(ReplaceUserFile(file.string(), "newest menus"));
     EXPECT_EQ(Read(file), "newest menus");
-    EXPECT_EQ(Read(file.string() + ".old"), "newer menus");
+    EXPECT_EQ(Read(file.string() + ".bak"), "newer menus");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "MenuConfig (0).xml.old"));
 
     vdtest::SmallDisk disk(64 * 1024);
