@@ -468,6 +468,8 @@ private:
     int ReadStoredHead(vd::session_string::FieldReader& r);
     // The display-option bits of a stored text or table session.
     void SetMiscellaneousBits(long long bits);
+    // The tab stop of a stored text or table session.
+    void SetStoredTabStop(long long stored);
 
     void Init();
     void SetObject(int slot, const std::wstring& text);

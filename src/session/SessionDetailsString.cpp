@@ -80,6 +80,13 @@ void vdSessionDetails::SetMiscellaneousBits(long long bits)
     m_bShowLT = (bits & 16) ? 1 : 0;
 }
 
+void vdSessionDetails::SetStoredTabStop(long long stored)
+{
+    // A wider tab stop than the panes take, typed by hand into a saved string, would be laid out (and written to
+    // reports) as that many blanks per tab.
+    m_nTabLength = static_cast<int>(std::min<long long>(stored, vdconfig::kTabStopRange.max));
+}
+
 void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
 {
     FieldReader r(str);
@@ -111,8 +118,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     m_sCompareRange = r.Text();
     m_sIgnoreRange = r.Text();
     SetMiscellaneousBits(r.Integer());
-    // A wider tab stop than the panes take would be laid out as that many blanks per tab.
-    m_nTabLength = static_cast<int>(std::min<long long>(r.Integer(), vdconfig::kTabStopRange.max));
+    SetStoredTabStop(r.Integer());
     m_bShowLineNumTXT = r.FalseTest() ? 1 : 0;
     m_iTextShowFilter = static_cast<int>(r.Integer());
     for (korta_util::CVD_CPData& cp : m_cpData)

@@ -184,16 +184,27 @@ TEST_F(SessionString, UnescapedStringsReadByPosition)
 
 // A tab width no pane can draw, typed into a saved string by hand or stored by an older program, reads as the
 // widest one the panes take: each tab would otherwise be laid out as that many blanks, without end of memory.
+// Text and table sessions both keep a tab stop.
 TEST_F(SessionString, ATabWidthTooWideReadsAsTheWidestTaken)
 {
     FakeFrameLink frame;
-    const std::wstring head = L"U-1;Wide;3;/l.txt;/r.txt;0;0;;;;;0;0;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;16;";
-    for (const auto& [stored, read] : {std::pair{L"999999999", 100}, {L"101", 100}, {L"100", 100}, {L"3", 3}}) {
-        SCOPED_TRACE(wxString(stored));
-        vdSessionDetails d(3, &frame);
-        d.StringToSession(head + stored + L";true", -1);
-        EXPECT_EQ(d.m_nTabLength, read);
-    }
+    const struct {
+        int mode;
+        std::wstring head;
+    } layouts[] = {
+        {3, L"U-1;Wide;3;/l.txt;/r.txt;0;0;;;;;0;0;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;16;"},
+        {8, L"U-1;Wide;8;/l.csv;/r.csv;0;;;;0;;;;;0;0;16;"},
+    };
+    for (const auto& layout : layouts)
+        for (const auto& [stored, read] : {std::pair{L"999999999", 100}, {L"101", 100}, {L"100", 100}, {L"3", 3}}) {
+            SCOPED_TRACE(wxString(stored) + wxString::Format(" in mode %d", layout.mode));
+            vdSessionDetails d(layout.mode, &frame);
+            d.StringToSession(layout.head + stored + L";true", -1);
+            EXPECT_EQ(d.GetCompareMode(), layout.mode);
+            EXPECT_EQ(d.m_nTabLength, read);
+            EXPECT_EQ(d.m_bShowLT, 1) << "the fields before the tab stop were read in their places";
+            EXPECT_EQ(d.m_bShowLineNumTXT, 1) << "and the one after it";
+        }
 }
 
 TEST(SessionStringType, TypeAndNameOfAString)
