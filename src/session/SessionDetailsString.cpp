@@ -174,6 +174,13 @@ void RangeOfPiece(const std::wstring& piece, int& from, int& to)
 
 } // namespace
 
+void vdSessionDetails::ReadStoredColumnRanges()
+{
+    const int on = m_CompareIgnoreData.nSwitchTextCompareIgnore;
+    SetStructurDataFromTextCompIgnor(m_sCompareRange, 1, 1, (on & kCompareOnlyListedColumns) != 0);
+    SetStructurDataFromTextCompIgnor(m_sIgnoreRange, 0, 1, (on & kIgnoreListedColumns) != 0);
+}
+
 int vdSessionDetails::SetStructurDataFromTextCompIgnor(const std::wstring& sEditIn, int bCompare, int /*save*/,
                                                        bool bShowMessage)
 {
@@ -183,8 +190,10 @@ int vdSessionDetails::SetStructurDataFromTextCompIgnor(const std::wstring& sEdit
     // Digits and the first three colons count; everything else separates numbers.
     std::wstring text;
     int colons = 0;
-    for (wchar_t c : sEditIn)
-        text += (c >= L'0' && c <= L'9') || (c == L':' && ++colons <= 3) ? c : L' ';
+    for (wchar_t c : sEditIn) {
+        const bool separator = c == L':' || c == L';';
+        text += c >= L'0' && c <= L'9' ? c : separator && ++colons <= 3 ? L':' : L' ';
+    }
     std::vector<std::wstring> pieces;
     for (std::size_t start = 0; start <= text.size() && pieces.size() < 4;) {
         const std::size_t colon = text.find(L':', start);

@@ -297,6 +297,9 @@ TEST_F(SessionString, ColumnRangeTextsParseAsTheDialogShowsThem)
         {L"1-2:3-4:5-6:7-8:9-10:", 1, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
         {L"2-4:3-6:", 1, {2, 4, 3, 6, 0, 0, 0, 0}, {2, 3, 4, 5, 6}},
         {L"0-5:", 0, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
+        // As typed into the dialogs: semicolons separate as the record's colons do.
+        {L"9;3", 1, {9, 9, 3, 3, 0, 0, 0, 0}, {3, 9}},
+        {L"1-2;3-4:5-6;7-8;9-10", 1, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
         vdSessionDetails d(3, nullptr);
@@ -309,6 +312,25 @@ TEST_F(SessionString, ColumnRangeTextsParseAsTheDialogShowsThem)
             << c.text;
         EXPECT_EQ(Marked(r.TC_Compare), c.columns) << c.text;
         EXPECT_EQ(r.TC_Ignore.pbtPositionsList, nullptr) << "the other side is untouched";
+    }
+}
+
+// A record read back holds its ranges as text: the columns they mark are made for ranges switched off too, or
+// the next saving would store them as unset.
+TEST_F(SessionString, StoredColumnRangesAreMadeWhetherSwitchedOnOrNot)
+{
+    for (const int on : {0, kCompareOnlyListedColumns, kIgnoreListedColumns}) {
+        SCOPED_TRACE(on);
+        vdSessionDetails d(3, nullptr);
+        d.m_sCompareRange = L"1-2:#-#:#-#:#-#:";
+        d.m_sIgnoreRange = L"4-5:7-7:#-#:#-#:";
+        d.m_CompareIgnoreData.nSwitchTextCompareIgnore = on;
+        d.ReadStoredColumnRanges();
+        EXPECT_EQ(d.GetCompareIgnoreString(1), L"1-2:#-#:#-#:#-#:");
+        EXPECT_EQ(d.GetCompareIgnoreString(0), L"4-5:7-7:#-#:#-#:");
+        EXPECT_EQ(Marked(d.m_CompareIgnoreData.TC_Compare), (std::vector<int>{1, 2}));
+        EXPECT_EQ(Marked(d.m_CompareIgnoreData.TC_Ignore), (std::vector<int>{4, 5, 7}));
+        EXPECT_EQ(d.m_CompareIgnoreData.nSwitchTextCompareIgnore, on) << "the switch stays as stored";
     }
 }
 
