@@ -97,8 +97,11 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     }
     const int inputs = d.IsFileNameSet(1) + d.IsFileNameSet(2) + d.IsFileNameSet(3);
     // A conflicted file holds both sides a Git session compares.
-    if (inputs < (korta_util::IsGitMode(mode) && d.Git().GetGitSingleFileMode() ? 1 : 2)) {
+    const bool tooFew = inputs < (korta_util::IsGitMode(mode) && d.Git().GetGitSingleFileMode() ? 1 : 2);
+    // A mistyped folder is told of even when enough sides are left to report on (a three-way compare's).
+    if (tooFew || d.IsDSModes())
         TellNamesNotThere(processor, err);
+    if (tooFew) {
         WriteLine(err, _("Nothing to compare"));
         return kReportTrouble;
     }

@@ -1,6 +1,8 @@
 // Strict reading of typed whole numbers against a setting's range.
 #include "config/SettingRanges.h"
 
+#include <wx/intl.h>
+
 namespace vdconfig {
 
 namespace {
@@ -36,6 +38,11 @@ std::optional<int> ReadWholeNumber(const wxString& text, SettingRange range)
     if (value < range.min || value > range.max)
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+wxString WholeNumberRefusal(const wxString& fieldName, SettingRange range)
+{
+    return wxString::Format(_("\"%s\" must be a whole number from %d to %d."), fieldName, range.min, range.max);
 }
 
 } // namespace vdconfig

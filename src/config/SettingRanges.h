@@ -31,5 +31,7 @@ inline constexpr SettingRange kKeySchemeRange{-1, 4};
 // The number a field says when its whole text (blanks around allowed) is a decimal whole number inside range;
 // nothing otherwise, so "abc", "1e9", "12x" or a number too big for any field is refused, never read in part.
 std::optional<int> ReadWholeNumber(const wxString& text, SettingRange range);
+// What the user is told when ReadWholeNumber refuses the text of the field named fieldName.
+wxString WholeNumberRefusal(const wxString& fieldName, SettingRange range);
 
 } // namespace vdconfig

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -89,6 +90,14 @@ CDirResultNew* CDirModes::GetDirResult()
     if (!m_pDirResult)
         m_pDirResult = std::make_unique<CDirResultNew>(&m_session);
     return m_pDirResult.get();
+}
+
+void CDirModes::RequestReCompare()
+{
+    if (IsInProgress() || !m_pDirResult)
+        m_bReCompareAtNextStart = true;
+    else
+        m_pDirResult->SetReCompare(1);
 }
 
 void CDirModes::InitAll()
@@ -222,6 +231,10 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
                             unsigned char btAuxFlags)
 {
     JoinWorker();
+    // Taken only once the last worker is joined, whose result may just have been swapped in; a session never
+    // compared has no rows to judge afresh, and keeps its start's early compare.
+    if (!bNested && std::exchange(m_bReCompareAtNextStart, false) && m_pDirResult)
+        m_pDirResult->SetReCompare(1);
     m_session.ClearStop();
     CDirResultNew* builder = GetDirResult();
     const wxString p1 = bNested ? m_sNestedFile1 : m_sPaths[0];

@@ -63,6 +63,10 @@ public:
     bool IsRemoteSide(int pane) const { return pane >= 1 && pane <= 3 && m_bRemote[vd::ZeroBasedOf(pane)]; }
     // The session's result builder, made on first use.
     CDirResultNew* GetDirResult();
+    // The rows shown were judged under other options: the next whole compare judges every row afresh. The end
+    // of a running compare would clear the request, so it is kept for the next start; it makes no result.
+    // Window thread only.
+    void RequestReCompare();
 
     // After a validated result: nothing to compare while fewer than two sides are set.
     void InitAll();
@@ -110,6 +114,7 @@ public:
 
     wxString m_sNestedFile1, m_sNestedFile2, m_sNestedFile3;
     bool m_bFMSForceRecompareAfterLoad = false;
+    bool m_bReCompareAtNextStart = false; // see RequestReCompare
     int m_bUpdateStatistical = 1;
     wxString m_sStatisticalData;
     wxString m_sScaningData;

@@ -253,6 +253,10 @@ private:
     // the first of the account's workers. Null when the account is unknown or may have no connection.
     NetThreadFileBased* GetRegisteredThread(const AccountUID& accountId, const RegistrantUID& registrantId,
                                             wxString& threadId, bool create);
+    // The worker the registrant holds under threadId, never another one taken while it runs a transfer: what
+    // the registrant's Abort stops. Null while an id is empty or the worker is no longer the registrant's.
+    NetThreadFileBased* HeldThread(const AccountUID& accountId, const RegistrantUID& registrantId,
+                                   const wxString& threadId);
     // The last registrant to let go of a worker stops it.
     void UnregisterThread(const AccountUID& accountId, const RegistrantUID& registrantId, const wxString& threadId);
     NetThreadFileBased* NewThread(const AccountUID& accountId);
@@ -309,6 +313,11 @@ protected:
                                             const RegistrantUID& registrantId, wxString& threadId, bool create)
     {
         return netManager->GetRegisteredThread(accountId, registrantId, threadId, create);
+    }
+    NetThreadFileBased* HeldRegisteredThread(NetManager* netManager, const AccountUID& accountId,
+                                             const RegistrantUID& registrantId, const wxString& threadId)
+    {
+        return netManager ? netManager->HeldThread(accountId, registrantId, threadId) : nullptr;
     }
     void UnregisterThread(NetManager* netManager, const AccountUID& accountId, const RegistrantUID& registrantId,
                           const wxString& threadId)

@@ -118,6 +118,15 @@ NetThreadFileBased* NetManager::NewThread(const AccountUID& accountId)
     return made;
 }
 
+NetThreadFileBased* NetManager::HeldThread(const AccountUID& accountId, const RegistrantUID& registrantId,
+                                           const wxString& threadId)
+{
+    if (accountId.empty() || threadId.empty())
+        return nullptr;
+    wxString held = threadId;
+    return GetRegisteredThread(accountId, registrantId, held, false);
+}
+
 NetThreadFileBased* NetManager::GetRegisteredThread(const AccountUID& accountId, const RegistrantUID& registrantId,
                                                     wxString& threadId, bool create)
 {

@@ -3,7 +3,6 @@
 
 #include "config/Config.h"
 #include "folders/DirModes.h"
-#include "folders/FolderResult.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/IgnoreRulesBetween.h"
 #include "session/SessionDetails.h"
@@ -64,8 +63,7 @@ OpenSessionDefaultsTaken TakeOpenSessionDefaults(const vdConfig& c, vdSessionDet
         d.SetUseShortRoot(c.DisplayRootDirectories(), -1);
         // The rows shown were judged under the old options; without this the next compare keeps their verdicts.
         if (CDirModes* dm = d.GetDirModes())
-            if (CDirResultNew* result = dm->GetDirResult())
-                result->SetReCompare(1);
+            dm->RequestReCompare();
     }
     if (mode == VD_MODE_FOLDER_SYNC) {
         d.m_bSyncShowLogInOutWnd = c.SyncShowLogInOutWnd() ? 1 : 0;

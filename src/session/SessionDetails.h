@@ -135,7 +135,12 @@ public:
     std::wstring GetCompareIgnoreString(int bCompare) const;
     // Parses a column-range text into the compare (bCompare) or ignore ranges and their position list; 1 when
     // accepted (an empty text too), 0 when a range starts at 0 but ends elsewhere (the side is left cleared).
+    // Entries are separated by ":" as stored or ";" as typed.
     int SetStructurDataFromTextCompIgnor(const std::wstring& sEditIn, int bCompare, int save, bool bShowMessage);
+    // A record read from a stored string holds its column ranges as text only, while the compare and the stored
+    // string take them from the columns they mark: these are made here, for ranges switched off too, so that the
+    // next saving keeps them. A bad range is told only when switched on (the compare would take every column).
+    void ReadStoredColumnRanges();
 
     // Compare objects (the inputs named when the session was opened) and their slots.
     const std::wstring& GetFirstObject() const { return m_strObject[0]; }
@@ -468,6 +473,8 @@ private:
     int ReadStoredHead(vd::session_string::FieldReader& r);
     // The display-option bits of a stored text or table session.
     void SetMiscellaneousBits(long long bits);
+    // The tab stop of a stored text or table session.
+    void SetStoredTabStop(long long stored);
 
     void Init();
     void SetObject(int slot, const std::wstring& text);

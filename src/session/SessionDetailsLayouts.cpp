@@ -83,7 +83,7 @@ void vdSessionDetails::StringToSessionTable(const std::wstring& str)
     m_iFirstRowMode1 = static_cast<int>(r.Integer());
     m_iFirstRowMode2 = static_cast<int>(r.Integer());
     SetMiscellaneousBits(r.Integer());
-    m_nTabLength = static_cast<int>(r.Integer());
+    SetStoredTabStop(r.Integer());
     m_bShowLineNumTXT = r.FalseTest() ? 1 : 0;
     m_cpData[0].GetFromString(r.Text().c_str());
     m_cpData[1].GetFromString(r.Text().c_str());

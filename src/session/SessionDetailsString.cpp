@@ -80,6 +80,13 @@ void vdSessionDetails::SetMiscellaneousBits(long long bits)
     m_bShowLT = (bits & 16) ? 1 : 0;
 }
 
+void vdSessionDetails::SetStoredTabStop(long long stored)
+{
+    // A wider tab stop than the panes take, typed by hand into a saved string, would be laid out (and written to
+    // reports) as that many blanks per tab.
+    m_nTabLength = static_cast<int>(std::min<long long>(stored, vdconfig::kTabStopRange.max));
+}
+
 void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
 {
     FieldReader r(str);
@@ -111,8 +118,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     m_sCompareRange = r.Text();
     m_sIgnoreRange = r.Text();
     SetMiscellaneousBits(r.Integer());
-    // A wider tab stop than the panes take would be laid out as that many blanks per tab.
-    m_nTabLength = static_cast<int>(std::min<long long>(r.Integer(), vdconfig::kTabStopRange.max));
+    SetStoredTabStop(r.Integer());
     m_bShowLineNumTXT = r.FalseTest() ? 1 : 0;
     m_iTextShowFilter = static_cast<int>(r.Integer());
     for (korta_util::CVD_CPData& cp : m_cpData)
@@ -168,6 +174,13 @@ void RangeOfPiece(const std::wstring& piece, int& from, int& to)
 
 } // namespace
 
+void vdSessionDetails::ReadStoredColumnRanges()
+{
+    const int on = m_CompareIgnoreData.nSwitchTextCompareIgnore;
+    SetStructurDataFromTextCompIgnor(m_sCompareRange, 1, 1, (on & kCompareOnlyListedColumns) != 0);
+    SetStructurDataFromTextCompIgnor(m_sIgnoreRange, 0, 1, (on & kIgnoreListedColumns) != 0);
+}
+
 int vdSessionDetails::SetStructurDataFromTextCompIgnor(const std::wstring& sEditIn, int bCompare, int /*save*/,
                                                        bool bShowMessage)
 {
@@ -177,8 +190,10 @@ int vdSessionDetails::SetStructurDataFromTextCompIgnor(const std::wstring& sEdit
     // Digits and the first three colons count; everything else separates numbers.
     std::wstring text;
     int colons = 0;
-    for (wchar_t c : sEditIn)
-        text += (c >= L'0' && c <= L'9') || (c == L':' && ++colons <= 3) ? c : L' ';
+    for (wchar_t c : sEditIn) {
+        const bool separator = c == L':' || c == L';';
+        text += c >= L'0' && c <= L'9' ? c : separator && ++colons <= 3 ? L':' : L' ';
+    }
     std::vector<std::wstring> pieces;
     for (std::size_t start = 0; start <= text.size() && pieces.size() < 4;) {
         const std::size_t colon = text.find(L':', start);

@@ -147,6 +147,9 @@ VeldaneXFrame::~VeldaneXFrame()
 {
     // Posts from now on are freed; those already queued go with the frame's event queue.
     vd::TheWindowMessageSink().SetMainHandler(nullptr);
+    // The toolkit deletes the bar after the members its size handler uses are gone, and may size it on the way.
+    if (m_pStatusBar)
+        m_pStatusBar->Unbind(wxEVT_SIZE, &VeldaneXFrame::OnStatusBarSize, this);
     m_CursorTimer.Stop();
     m_closing->StopWaits();
     m_dockedPanes->DisconnectHosts();
@@ -220,10 +223,13 @@ void VeldaneXFrame::CreateMainStatusBar()
     m_statusBar->SetStatusWidthOnMode(-1, false);
     m_statusBar->MoveStatusBarIcon();
     // The frame's own size event comes before it lays the bar out anew: only the bar's knows its new width.
-    m_pStatusBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        m_statusBar->MoveStatusBarIcon();
-    });
+    m_pStatusBar->Bind(wxEVT_SIZE, &VeldaneXFrame::OnStatusBarSize, this);
+}
+
+void VeldaneXFrame::OnStatusBarSize(wxSizeEvent& event)
+{
+    event.Skip();
+    m_statusBar->MoveStatusBarIcon();
 }
 
 void VeldaneXFrame::ReopenLastSessions()

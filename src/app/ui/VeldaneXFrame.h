@@ -260,6 +260,8 @@ private:
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
     void CreateMainStatusBar();
+    // The bar's own size event: moves the compare icon to the bar's new width.
+    void OnStatusBarSize(wxSizeEvent& event);
     // The program's picture as the window's icon, larger on scaled screens.
     void SetFrameIcon();
     void BindHandlers();

@@ -34,8 +34,7 @@ bool Configuration::ValidateNumberFields()
         ShowFieldPage(f.field);
         f.field->SetFocus();
         f.field->SelectAll();
-        const wxString text = wxString::Format(_("\"%s\" must be a whole number from %d to %d."), f.name,
-                                               f.range.min, f.range.max);
+        const wxString text = vdconfig::WholeNumberRefusal(f.name, f.range);
         vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
         return false;
     }

@@ -73,10 +73,13 @@ NetThreadFileBased* NetBrowserDialog::GetThread()
 
 NetThreadFileBased* NetBrowserDialog::HeldThread()
 {
-    if (currentAccountId_.empty() || currentThreadId_.empty() || !netManager_)
-        return nullptr;
-    wxString threadId = currentThreadId_;
-    return GetRegisteredThread(netManager_, currentAccountId_, registrantId_, threadId, false);
+    return HeldRegisteredThread(netManager_, currentAccountId_, registrantId_, currentThreadId_);
+}
+
+bool NetBrowserDialog::HeldWorkerBusy()
+{
+    const NetThreadFileBased* thread = HeldThread();
+    return thread && thread->IsBusy();
 }
 
 void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)

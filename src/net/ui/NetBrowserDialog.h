@@ -86,6 +86,8 @@ public:
     void SetBitmap(int id, const wxBitmap& bitmap, bool flag = false);
     void EnableControls();
     bool IsConnected() const { return connected_; }
+    // The worker this window holds still runs a command, one stopped by Abort included until it has ended.
+    bool HeldWorkerBusy();
     korta::RegistrantUID GetUUID() const { return registrantId_; }
     // Chooses the account once the chooser is filled; before that only remembers it.
     void SetCurrentAccountId(const wxString& accountId);

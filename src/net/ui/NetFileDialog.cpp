@@ -362,10 +362,13 @@ korta::NetThreadFileBased* NetFileDialog::GetThread()
 
 korta::NetThreadFileBased* NetFileDialog::HeldThread()
 {
-    if (currentAccountId_.empty() || currentThreadId_.empty() || !netManager_)
-        return nullptr;
-    wxString threadId = currentThreadId_;
-    return netManager_->GetRegisteredThread(currentAccountId_, registrantId_, threadId, false);
+    return netManager_ ? netManager_->HeldThread(currentAccountId_, registrantId_, currentThreadId_) : nullptr;
+}
+
+bool NetFileDialog::HeldWorkerBusy()
+{
+    const korta::NetThreadFileBased* thread = HeldThread();
+    return thread && thread->IsBusy();
 }
 
 korta::AccountFTP* NetFileDialog::GetAccount()

@@ -93,6 +93,8 @@ public:
     wxString GetModalRemotePath() const { return m_ModalRemotePath; }
     wxString GetUUID() const { return registrantId_; }
     bool IsConnected() const { return connected_; }
+    // The worker this dialog holds still runs a command, one stopped by Abort included until it has ended.
+    bool HeldWorkerBusy();
     bool IsSaveAs() const { return saveAs_; }
     // The folder last listed, and its entries in the order shown.
     wxString GetRemotePath() const { return remotePath_; }

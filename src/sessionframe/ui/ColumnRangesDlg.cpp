@@ -101,8 +101,7 @@ void CCTextCompIgnoreDlg::Clear()
 
 void CCTextCompIgnoreDlg::OnOkClick(wxCommandEvent&)
 {
-    wxString text = m_sEditVol->GetValue();
-    text.Replace(";", ":");
+    const wxString text = m_sEditVol->GetValue();
     vdSessionDetails* d = m_pParentSession ? m_pParentSession->GetSessionDetails() : nullptr;
     if (!d || !SetStructurDataFromTextCompIgnor(text, bCompare, true))
         return;

@@ -281,7 +281,7 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         if (!bNoGUI && m_pSessionDetails->Git().GetGitVersionMode())
             m_pGitView->InitGitVersionSession(std::wstring());
         Init_VDSession_Instance();
-        ReadStoredColumnRanges();
+        m_pSessionDetails->ReadStoredColumnRanges();
         for (int n = 0; n < 3; ++n)
             m_pSessionDetails->m_sInitDir[n] = n == 0 ? m_strFile1 : n == 1 ? m_strFile2 : m_strFile3;
     }
@@ -290,18 +290,6 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         GetEventHandler()->ProcessEvent(update);
     }
     m_bComparisonCompleted = false;
-}
-
-void vdMDIChildFrame::ReadStoredColumnRanges()
-{
-    // A stored session keeps its column ranges as text with their switch: the columns they mark are made here, or
-    // ranges switched on would mark none and the compare would take every column.
-    vdSessionDetails& d = *m_pSessionDetails;
-    const int on = d.m_CompareIgnoreData.nSwitchTextCompareIgnore;
-    if (on & kCompareOnlyListedColumns)
-        d.SetStructurDataFromTextCompIgnor(d.m_sCompareRange, 1, 1, true);
-    if (on & kIgnoreListedColumns)
-        d.SetStructurDataFromTextCompIgnor(d.m_sIgnoreRange, 0, 1, true);
 }
 
 int vdMDIChildFrame::InitInstance(unsigned char btPart, int /*bIgnoreFileSearch*/, int bForceCompare,

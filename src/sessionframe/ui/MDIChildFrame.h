@@ -114,8 +114,6 @@ public:
     int InitInstance(unsigned char btPart, int bIgnoreFileSearch, int bForceCompare, int bReadSessionIni,
                      bool bOnStartup, bool bNonGitReviewDiffMode);
     int Init_VDSession_Instance();
-    // Marks the columns of the column ranges a stored session switched on (its record holds them as text).
-    void ReadStoredColumnRanges();
     void UpdateFrame(bool bOnStartup);
     // After the chain, for a session opened at program start (bOnStartUp) or for a drop or a Git request: adds the
     // Git kind iSpecialMode asks for (pwcszVersionCompareFile is the reviewed or version file), runs the set-up

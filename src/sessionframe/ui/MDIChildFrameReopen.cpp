@@ -202,7 +202,7 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
                 view->Sizer()->ShowItems(false);
         const bool prevText = korta_util::IsTSModes(iPrevMode, 0);
         TextView().CreateTextCompareFrm(mode, prevText, iPrevMode, m_bNoGUI);
-        ReadStoredColumnRanges();
+        m_pSessionDetails->ReadStoredColumnRanges();
         Init_VDSession_Instance();
         ReadHistory();
         for (int n = 0; n < 3; ++n)

@@ -347,9 +347,7 @@ bool vdxSessionProperties::CheckPage()
     }
     // A wider tab stop leaves the panes no room to draw the text: the options refuse it too.
     if (!vdconfig::ReadWholeNumber(m_txtTabStopValue->GetValue(), vdconfig::kTabStopRange)) {
-        korta_util::VDxMessageBox(wxString::Format(_("\"%s\" must be a whole number from %d to %d."),
-                                                   _("Tab stop value"), vdconfig::kTabStopRange.min,
-                                                   vdconfig::kTabStopRange.max),
+        korta_util::VDxMessageBox(vdconfig::WholeNumberRefusal(_("Tab stop value"), vdconfig::kTabStopRange),
                                   _("Veldane"), wxOK | wxICON_INFORMATION);
         m_txtTabStopValue->SetFocus();
         m_txtTabStopValue->SelectAll();
@@ -460,12 +458,9 @@ wxString vdxSessionProperties::SaveSettings(bool& bSaved)
     d.StringToSession(m_strSessionProperties.ToStdWstring(), mode);
     StorePage(d);
     if (m_nSessionModePage == kTextPage) {
-        // Ranges may be separated by semicolons, as the column-range dialog asks, or by the record's colons.
-        wxString compare = m_CompareRangesEdit->GetValue(), ignore = m_IgnoreRangesEdit->GetValue();
-        compare.Replace(";", ":");
-        ignore.Replace(";", ":");
-        const bool rangesOk = d.SetStructurDataFromTextCompIgnor(compare.ToStdWstring(), 1, 1, true) != 0 &&
-                              d.SetStructurDataFromTextCompIgnor(ignore.ToStdWstring(), 0, 1, true) != 0;
+        const bool rangesOk =
+            d.SetStructurDataFromTextCompIgnor(m_CompareRangesEdit->GetValue().ToStdWstring(), 1, 1, true) != 0 &&
+            d.SetStructurDataFromTextCompIgnor(m_IgnoreRangesEdit->GetValue().ToStdWstring(), 0, 1, true) != 0;
         if (!rangesOk) {
             bSaved = false;
             return wxString();
@@ -500,12 +495,9 @@ bool vdxSessionProperties::StoreSettings()
     const bool binary = m_nSessionModePage == kBinaryPage;
     const bool decimal = binary && m_pSessionDetails->m_bDecimalOffset;
     m_pSessionDetails->StringToSession(stored.ToStdWstring(), -1);
-    // Reading a record keeps the column ranges as text only, while the compare and the session's settings take
-    // them from its numbers: without these the ranges just typed would be lost at the next saving of the session.
-    if (m_nSessionModePage == kTextPage) {
-        m_pSessionDetails->SetStructurDataFromTextCompIgnor(m_pSessionDetails->m_sCompareRange, 1, 1, false);
-        m_pSessionDetails->SetStructurDataFromTextCompIgnor(m_pSessionDetails->m_sIgnoreRange, 0, 1, false);
-    }
+    // Without these the ranges just typed would be lost at the next saving of the session.
+    if (m_nSessionModePage == kTextPage)
+        m_pSessionDetails->ReadStoredColumnRanges();
     // Reading a record adds its show bits to the filter in force, which the clicked boxes replace.
     if (m_nSessionModePage == kTablePage && m_bShowModeChanged && m_bOpened)
         m_pSessionDetails->SetTableShowMode(HideSameFilter(), true, true);

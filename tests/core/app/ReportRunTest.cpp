@@ -284,6 +284,40 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
     }
 }
 
+// A folder compare checks no name, so a mistyped folder only leaves its side empty: it is named even where the
+// sides left are enough to report on, and a name that is there is never named.
+TEST_F(ReportRun, EveryMistypedFolderIsNamed)
+{
+    File("left/a.txt", "a\n");
+    File("mid/a.txt", "a\n");
+    File("right/a.txt", "b\n");
+    const std::string told = "Cannot open file for comparison: ";
+    const struct {
+        const char* name;
+        std::vector<std::string> inputs;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"three-way, the third mistyped", {Path("left"), Path("mid"), Path("no such folder")}, {"no such folder"}},
+        {"three-way, the first mistyped", {Path("gone"), Path("mid"), Path("right")}, {"gone"}},
+        {"three-way, two mistyped", {Path("left"), Path("gone"), Path("lost")}, {"gone", "lost"}},
+        {"three-way, all there", {Path("left"), Path("mid"), Path("right")}, {}},
+        {"two-way, all there", {Path("left"), Path("right")}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"-d", "-o", Path("out.txt")};
+        args.insert(args.end(), c.inputs.begin(), c.inputs.end());
+        const RunOutcome r = Vdx(args);
+        std::size_t lines = 0;
+        for (std::size_t at = r.err.find(told); at != std::string::npos; at = r.err.find(told, at + 1))
+            ++lines;
+        EXPECT_EQ(lines, c.named.size()) << r.err;
+        for (const std::string& name : c.named)
+            EXPECT_NE(r.err.find(told + Path(name) + ": No such file or directory"), std::string::npos) << r.err;
+        fs::remove(home_ / "out.txt");
+    }
+}
+
 // A report that cannot be written whole is told once, exits 2 and leaves the old report byte for byte: replaced
 // reports are written beside their target, appended ones cut back.
 TEST_F(ReportRun, AReportCutShortKeepsTheOldOneAndIsToldOnce)

@@ -184,16 +184,27 @@ TEST_F(SessionString, UnescapedStringsReadByPosition)
 
 // A tab width no pane can draw, typed into a saved string by hand or stored by an older program, reads as the
 // widest one the panes take: each tab would otherwise be laid out as that many blanks, without end of memory.
+// Text and table sessions both keep a tab stop.
 TEST_F(SessionString, ATabWidthTooWideReadsAsTheWidestTaken)
 {
     FakeFrameLink frame;
-    const std::wstring head = L"U-1;Wide;3;/l.txt;/r.txt;0;0;;;;;0;0;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;16;";
-    for (const auto& [stored, read] : {std::pair{L"999999999", 100}, {L"101", 100}, {L"100", 100}, {L"3", 3}}) {
-        SCOPED_TRACE(wxString(stored));
-        vdSessionDetails d(3, &frame);
-        d.StringToSession(head + stored + L";true", -1);
-        EXPECT_EQ(d.m_nTabLength, read);
-    }
+    const struct {
+        int mode;
+        std::wstring head;
+    } layouts[] = {
+        {3, L"U-1;Wide;3;/l.txt;/r.txt;0;0;;;;;0;0;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;16;"},
+        {8, L"U-1;Wide;8;/l.csv;/r.csv;0;;;;0;;;;;0;0;16;"},
+    };
+    for (const auto& layout : layouts)
+        for (const auto& [stored, read] : {std::pair{L"999999999", 100}, {L"101", 100}, {L"100", 100}, {L"3", 3}}) {
+            SCOPED_TRACE(wxString(stored) + wxString::Format(" in mode %d", layout.mode));
+            vdSessionDetails d(layout.mode, &frame);
+            d.StringToSession(layout.head + stored + L";true", -1);
+            EXPECT_EQ(d.GetCompareMode(), layout.mode);
+            EXPECT_EQ(d.m_nTabLength, read);
+            EXPECT_EQ(d.m_bShowLT, 1) << "the fields before the tab stop were read in their places";
+            EXPECT_EQ(d.m_bShowLineNumTXT, 1) << "and the one after it";
+        }
 }
 
 TEST(SessionStringType, TypeAndNameOfAString)
@@ -286,6 +297,9 @@ TEST_F(SessionString, ColumnRangeTextsParseAsTheDialogShowsThem)
         {L"1-2:3-4:5-6:7-8:9-10:", 1, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
         {L"2-4:3-6:", 1, {2, 4, 3, 6, 0, 0, 0, 0}, {2, 3, 4, 5, 6}},
         {L"0-5:", 0, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
+        // As typed into the dialogs: semicolons separate as the record's colons do.
+        {L"9;3", 1, {9, 9, 3, 3, 0, 0, 0, 0}, {3, 9}},
+        {L"1-2;3-4:5-6;7-8;9-10", 1, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
         vdSessionDetails d(3, nullptr);
@@ -298,6 +312,25 @@ TEST_F(SessionString, ColumnRangeTextsParseAsTheDialogShowsThem)
             << c.text;
         EXPECT_EQ(Marked(r.TC_Compare), c.columns) << c.text;
         EXPECT_EQ(r.TC_Ignore.pbtPositionsList, nullptr) << "the other side is untouched";
+    }
+}
+
+// A record read back holds its ranges as text: the columns they mark are made for ranges switched off too, or
+// the next saving would store them as unset.
+TEST_F(SessionString, StoredColumnRangesAreMadeWhetherSwitchedOnOrNot)
+{
+    for (const int on : {0, kCompareOnlyListedColumns, kIgnoreListedColumns}) {
+        SCOPED_TRACE(on);
+        vdSessionDetails d(3, nullptr);
+        d.m_sCompareRange = L"1-2:#-#:#-#:#-#:";
+        d.m_sIgnoreRange = L"4-5:7-7:#-#:#-#:";
+        d.m_CompareIgnoreData.nSwitchTextCompareIgnore = on;
+        d.ReadStoredColumnRanges();
+        EXPECT_EQ(d.GetCompareIgnoreString(1), L"1-2:#-#:#-#:#-#:");
+        EXPECT_EQ(d.GetCompareIgnoreString(0), L"4-5:7-7:#-#:#-#:");
+        EXPECT_EQ(Marked(d.m_CompareIgnoreData.TC_Compare), (std::vector<int>{1, 2}));
+        EXPECT_EQ(Marked(d.m_CompareIgnoreData.TC_Ignore), (std::vector<int>{4, 5, 7}));
+        EXPECT_EQ(d.m_CompareIgnoreData.nSwitchTextCompareIgnore, on) << "the switch stays as stored";
     }
 }
 

@@ -10,11 +10,14 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
@@ -46,6 +49,17 @@ struct ServerCase {
     const char* protocol;
     const char* scheme;
 };
+
+// The names in a folder that start with prefix, sorted.
+std::vector<std::string> EntriesStartingWith(const fs::path& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(prefix))
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string Read(const fs::path& p)
 {
@@ -634,7 +648,8 @@ TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
     // The server holds every connection while it stalls; let it go whatever the test found.
     struct Release {
         fs::path file;
-        ~Release() { std::ofstream(file) << "go"; }
+        void Now() const { std::ofstream(file) << "go"; }
+        ~Release() { Now(); }
     } release{server_->root / "stall.bin.release"};
     // As the account manager saves an account: the dialog may open more than one connection to it.
     korta::AccountData account = LoopAccount();
@@ -654,7 +669,16 @@ TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
         EXPECT_EQ(asked.asked, 1) << "the running download is asked about";
     }
     EXPECT_TRUE(dlg->IsShown()) << "Abort stops the download, not the dialog";
-    EXPECT_TRUE(PumpUntil([&] { return dlg->btnAbortClose_->GetLabel() == "Close"; }));
+    EXPECT_EQ(dlg->btnAbortClose_->GetLabel(), "Close");
+    // Let go, the server never ends the transfer it stalled: only a download that was stopped is over.
+    release.Now();
+    EXPECT_TRUE(PumpUntil([&] { return !dlg->HeldWorkerBusy(); })) << "the download still runs";
+    // The download goes to the library's temporary folder under a name made from the file's stem.
+    const wxString temp = korta::NetManager::GetTempPath(false);
+    EXPECT_EQ(EntriesStartingWith(temp.empty() ? wxFileName::GetTempDir().utf8_string() : temp.utf8_string(),
+                                  "stall"),
+              std::vector<std::string>{})
+        << "a stopped download left its bytes";
     EXPECT_EQ(Received(korta::kortaID_NET_PROTOCOL_FILE_OPEN), nullptr) << "a stopped download was handed on";
 }
 

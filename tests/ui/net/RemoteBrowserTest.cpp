@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -761,7 +763,8 @@ TEST_P(RemoteBrowserStall, AbortDuringADownloadAsksStopsItAndKeepsTheWindow)
     // The server holds every connection while it stalls; let it go whatever the test found.
     struct Release {
         fs::path file;
-        ~Release() { std::ofstream(file) << "go"; }
+        void Now() const { std::ofstream(file) << "go"; }
+        ~Release() { Now(); }
     } release{server_->root / "stall.bin.release"};
     // As the account manager saves an account: the browser may open more than one connection to it.
     korta::AccountData account = Account(kAccount, "Loopback", server_->port);
@@ -783,7 +786,10 @@ TEST_P(RemoteBrowserStall, AbortDuringADownloadAsksStopsItAndKeepsTheWindow)
     }
     EXPECT_TRUE(browser->IsShown()) << "Abort stops the download, not the window";
     EXPECT_TRUE(Idle(*browser));
-    EXPECT_FALSE(fs::exists(here / "stall.bin")) << "a stopped download left a copy";
+    // Let go, the server never ends the transfer it stalled: only a download that was stopped is over.
+    release.Now();
+    EXPECT_TRUE(PumpUntil([&] { return !browser->HeldWorkerBusy(); })) << "the download still runs";
+    EXPECT_EQ(vdtest::Tree(here), std::vector<std::string>{}) << "a stopped download left a copy or its bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RemoteBrowserStall,
