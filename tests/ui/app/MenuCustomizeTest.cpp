@@ -215,7 +215,7 @@ TEST_F(MenuCustomize, CancelAndAnOkWithoutAChangeLeaveTheFilesByteForByte)
     }));
     EXPECT_EQ(Bytes(menuFile_), menus);
     EXPECT_EQ(Bytes(commandsFile_), commands);
-    EXPECT_FALSE(std::filesystem::exists((menuFile_ + ".old").ToStdString()));
+    EXPECT_FALSE(std::filesystem::exists((menuFile_ + ".bak").ToStdString()));
     EXPECT_EQ(BarOutline(frame_), bar);
 }
 
@@ -279,7 +279,7 @@ TEST_F(MenuCustomize, TheEditedTreeIsTheMenuBarAfterOkAndAfterTheFrameStartsAgai
         EXPECT_TRUE(d->Wrote());
     }));
     ASSERT_FALSE(topLevel.empty());
-    EXPECT_EQ(Bytes((menuFile_ + ".old")), before) << "the file as it was is kept aside";
+    EXPECT_EQ(Bytes((menuFile_ + ".bak")), before) << "the file as it was is kept aside";
     EXPECT_EQ(std::system(("xmllint --noout '" + menuFile_.ToStdString() + "' '" + commandsFile_.ToStdString() + "'").c_str()), 0);
 
     const std::vector<std::string> bar = BarOutline(frame_);
