@@ -94,9 +94,11 @@ CDirResultNew* CDirModes::GetDirResult()
 
 void CDirModes::RequestReCompare()
 {
-    if (IsInProgress() || !m_pDirResult)
-        m_bReCompareAtNextStart = true;
-    else
+    // Always kept for the next start as well: "not in progress" can still be a finished early compare not yet
+    // swapped in, or a refused start beside a running build, whose results would drop a flag set on them now.
+    m_bReCompareAtNextStart = true;
+    const bool workerRunning = m_worker.joinable() || m_session.m_nFMSThreadsCounter.load() > 0;
+    if (!IsInProgress() && !workerRunning && m_pDirResult && !m_pDirResult->IsCompareRunning())
         m_pDirResult->SetReCompare(1);
 }
 

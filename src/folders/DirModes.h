@@ -64,7 +64,8 @@ public:
     // The session's result builder, made on first use.
     CDirResultNew* GetDirResult();
     // The rows shown were judged under other options: the next whole compare judges every row afresh. The end
-    // of a running compare would clear the request, so it is kept for the next start; it makes no result.
+    // of a running compare would clear the request, so it is always kept for the next start too (and set on
+    // the result at once only when no worker runs); it makes no result.
     // Window thread only.
     void RequestReCompare();
 

@@ -223,8 +223,9 @@ int vdSessionDetails::SetStructurDataFromTextCompIgnor(const std::wstring& sEdit
     stTextCompIgnor& list = bCompare ? d.TC_Compare : d.TC_Ignore;
     BuildPositionList(list, pairs);
     if (!list.pbtPositionsList && *std::max_element(std::begin(pairs), std::end(pairs)) > 0) {
-        vd::GetPrompt().MessageBox(wxGetTranslation(wxS("You have entered an incorrect value")).ToStdWstring(),
-                                   wxGetTranslation(wxS("Veldane")).ToStdWstring(), 5);
+        if (bShowMessage)
+            vd::GetPrompt().MessageBox(wxGetTranslation(wxS("You have entered an incorrect value")).ToStdWstring(),
+                                       wxGetTranslation(wxS("Veldane")).ToStdWstring(), 5);
         return 0;
     }
     const auto ranges = RangeFields(d, bCompare != 0);
