@@ -18,6 +18,7 @@
 
 #include "foundation/services/MessageSink.h"
 #include "net/ConnectionSettings.h"
+#include "support/StallRelease.h"
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
 #include "net/NetProtocolCurl.h"
@@ -153,41 +154,6 @@ inline korta::ConnectionSettings SettingsFor(const LoopbackServer& server, korta
     s.stallTimeout = 20;
     return s;
 }
-
-// The scripted server holds everything while "stall.bin" stalls, and says so with a file beside it: this tells
-// when a download is really held there, and at the end of a test lets a held one go on and waits until it has.
-class StallRelease {
-public:
-    explicit StallRelease(const LoopbackServer& server)
-        : release_(server.root / "stall.bin.release"), stalling_(server.root / "stall.bin.stalling")
-    {
-    }
-    ~StallRelease()
-    {
-        if (!Stalled())
-            return;
-        std::ofstream(release_.string()) << "go";
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (Stalled() && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    StallRelease(const StallRelease&) = delete;
-    StallRelease& operator=(const StallRelease&) = delete;
-
-    bool Stalled() const { return std::filesystem::exists(stalling_); }
-    // False when no download reached the stall within 30 s.
-    bool WaitUntilStalled() const
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!Stalled() && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return Stalled();
-    }
-
-private:
-    std::filesystem::path release_;
-    std::filesystem::path stalling_;
-};
 
 // The transfer module set up once for the test program, as a first request does.
 inline void NeedTransfer()

@@ -32,6 +32,7 @@
 #include "net/ui/NetWindowsUi.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
+#include "support/StallRelease.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 
@@ -644,13 +645,8 @@ class NetFileDialogStall : public NetFileDialogServer {};
 
 TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
 {
-    const fs::path stalling = server_->root / "stall.bin.stalling";
     // The server holds every connection while it stalls; let it go whatever the test found.
-    struct Release {
-        fs::path file;
-        void Now() const { std::ofstream(file) << "go"; }
-        ~Release() { Now(); }
-    } release{server_->root / "stall.bin.release"};
+    const vdtest::StallRelease stall(*server_);
     // As the account manager saves an account: the dialog may open more than one connection to it.
     korta::AccountData account = LoopAccount();
     account[korta::keys::kConnectionLimit] = "4";
@@ -662,7 +658,7 @@ TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
     ASSERT_TRUE(Connect(dlg, "/"));
     Select(dlg, "stall.bin");
     Click(dlg->btnOpen_);
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(stalling); })) << "the download never reached the stall";
+    ASSERT_TRUE(PumpUntil([&] { return stall.Stalled(); })) << "the download never reached the stall";
     {
         RecordingPrompt asked(wxID_YES);
         Click(dlg->btnAbortClose_);
@@ -671,7 +667,7 @@ TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
     EXPECT_TRUE(dlg->IsShown()) << "Abort stops the download, not the dialog";
     EXPECT_EQ(dlg->btnAbortClose_->GetLabel(), "Close");
     // Let go, the server never ends the transfer it stalled: only a download that was stopped is over.
-    release.Now();
+    stall.Release();
     EXPECT_TRUE(PumpUntil([&] { return !dlg->HeldWorkerBusy(); })) << "the download still runs";
     // The download goes to the library's temporary folder under a name made from the file's stem.
     const wxString temp = korta::NetManager::GetTempPath(false);

@@ -759,13 +759,8 @@ TEST_P(RemoteBrowserStall, AbortDuringADownloadAsksStopsItAndKeepsTheWindow)
 {
     const fs::path here = local_.path() / "stall-here";
     fs::create_directories(here);
-    const fs::path stalling = server_->root / "stall.bin.stalling";
     // The server holds every connection while it stalls; let it go whatever the test found.
-    struct Release {
-        fs::path file;
-        void Now() const { std::ofstream(file) << "go"; }
-        ~Release() { Now(); }
-    } release{server_->root / "stall.bin.release"};
+    const vdtest::StallRelease stall(*server_);
     // As the account manager saves an account: the browser may open more than one connection to it.
     korta::AccountData account = Account(kAccount, "Loopback", server_->port);
     account[korta::keys::kConnectionLimit] = "4";
@@ -778,7 +773,7 @@ TEST_P(RemoteBrowserStall, AbortDuringADownloadAsksStopsItAndKeepsTheWindow)
     ASSERT_TRUE(ListRemote(*browser, "/"));
     Select(browser->RemoteList(), {"stall.bin"});
     Click(*browser, korta::ID_BITMAPBUTTON_DOWNLOAD);
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(stalling); })) << "the download never reached the stall";
+    ASSERT_TRUE(PumpUntil([&] { return stall.Stalled(); })) << "the download never reached the stall";
     {
         ModalAnswers asked(wxID_YES);
         Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
@@ -787,7 +782,7 @@ TEST_P(RemoteBrowserStall, AbortDuringADownloadAsksStopsItAndKeepsTheWindow)
     EXPECT_TRUE(browser->IsShown()) << "Abort stops the download, not the window";
     EXPECT_TRUE(Idle(*browser));
     // Let go, the server never ends the transfer it stalled: only a download that was stopped is over.
-    release.Now();
+    stall.Release();
     EXPECT_TRUE(PumpUntil([&] { return !browser->HeldWorkerBusy(); })) << "the download still runs";
     EXPECT_EQ(vdtest::Tree(here), std::vector<std::string>{}) << "a stopped download left a copy or its bytes";
 }
