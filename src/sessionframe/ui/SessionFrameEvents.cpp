@@ -184,8 +184,13 @@ void vdSessionFrameEvents::OnSetFTPName(wxCommandEvent& event)
     event.SetClientData(nullptr);
     vdSessionView* view = m_frame.ActiveView();
     const int pane = answer ? answer->btFrameNum : 0;
+    const int mode = m_frame.GetCompareMode();
     if (!answer || !m_frame.GetSessionDetails() || !view || pane < 1 ||
-        (pane > 2 && !korta_util::Is3WayMode(m_frame.GetCompareMode())))
+        (pane > 2 && !korta_util::Is3WayMode(mode) && mode != VD_MODE_GIT))
+        return;
+    // The dialog is not modal: an answer that comes while the session compares or closes would change the inputs
+    // the running compare reads, so it is dropped; the user asks again once the compare is over.
+    if (m_frame.m_bSessionClosed || m_frame.IsCompareRunning())
         return;
     m_frame.SetGoBtnState(VD_GO_READY, false);
     view->LoadRemoteInput(pane, answer->sRemotePath.Left(kMaxRemoteAddress).ToStdWstring());

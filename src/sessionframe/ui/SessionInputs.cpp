@@ -149,12 +149,13 @@ void vdSessionInputs::WarnFolderInFilePane()
         _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
 }
 
-void vdSessionInputs::OpenRemoteInput(int pane)
+void vdSessionInputs::OpenRemoteInput(int pane, int paneMode)
 {
     vdSessionHost* host = GetSessionHost();
-    if (!host || !m_frame.GetSessionDetails() || m_frame.m_bSessionClosed || vdConfig::Instance()->LockFTP())
+    // A locked remote access is refused by the bar's tool itself, the one way here.
+    if (!host || !m_frame.GetSessionDetails() || m_frame.m_bSessionClosed)
         return;
     // The answer goes to the session, not to the pane: the session loads a remote input the same way for every
-    // kind of pane.
-    host->OpenRemoteInput(m_frame.GetId(), pane, m_frame.GetCompareMode());
+    // kind of pane. The dialog offers files or folders by the pane's kind: a Git session's mode names neither.
+    host->OpenRemoteInput(m_frame.GetId(), pane, paneMode);
 }

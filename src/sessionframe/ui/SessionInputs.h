@@ -40,7 +40,7 @@ public:
     void WarnFolderInFilePane();
     // A pane's Open from FTP tool: the main window's remote Open dialog for that pane, not modal. What is chosen
     // there comes back to this session and becomes the pane's input as the menu's remote open makes it.
-    void OpenRemoteInput(int pane);
+    void OpenRemoteInput(int pane, int paneMode);
     // Set when a path box's text was edited: GetFilePahts has work to do.
     int m_bGetFilePaths = 0;
     // The last start came from the go command; a pane loaded any other way (a drop, the places panel, a file

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
 #include "config/Config.h"
 #include "foundation/services/CPData.h"
@@ -41,7 +42,7 @@ void vdxTextCompareFrm::OnAddressTool(int iToolId)
     case kCloseTool: CloseFolderClicked(); break;
     case kRemoteOpenTool:
         if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
-            frame->Inputs().OpenRemoteInput(m_iFrameNum);
+            frame->Inputs().OpenRemoteInput(m_iFrameNum, VD_MODE_TEXT);
         break;
     case kBrowserTool:
         if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))

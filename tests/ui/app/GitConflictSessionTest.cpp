@@ -278,14 +278,17 @@ TEST_F(GitConflictSession, NoPaneBarOffersAFileFromAServer)
     vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
     ASSERT_NE(page, nullptr);
     vdMDIChildFrame* s = page->GetSessionFrame();
+    int bars = 0;
     for (int n = 1; n <= 3; ++n) {
         vdxTextCompareFrm* pane = s->TextPane(n);
         if (!pane || !pane->GetAddressBar())
             continue;
         SCOPED_TRACE(n);
+        ++bars;
         EXPECT_EQ(pane->GetAddressBar()->FindToolStrip(vd::addressbar::kRemoteOpenTool), nullptr);
         EXPECT_NE(pane->GetAddressBar()->FindToolStrip(vd::addressbar::kOpenTool), nullptr);
     }
+    EXPECT_GE(bars, 2) << "the conflict's sides have their bars";
 }
 
 TEST_F(GitConflictSession, TheConflictCommandsStepFromConflictToConflictAndAreOfferedWhereOneLies)

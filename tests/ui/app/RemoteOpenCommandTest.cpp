@@ -22,7 +22,9 @@
 #include "app/ui/MainFrameToolCommands.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "folders/ui/DirAddressBar.h"
+#include "binary/ui/BinaryCompareFrm.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/folder/FolderView.h"
 #include "widgets/ui/AddressToolBar.h"
 #include "app/RemoteAccountsLocation.h"
@@ -428,6 +430,32 @@ TEST_F(RemoteOpenCommand, AFolderPanesOpenFromFtpToolLoadsTheChosenFolderIntoTha
     })) << s->GetSessionDetails()->GetFileName(1);
     EXPECT_TRUE(first->GetCombo()->GetWindowText().StartsWith(Url("sub"))) << "the pane's path box names it";
     EXPECT_EQ(s->GetSessionDetails()->GetFileName(2), L"") << "the other pane is left alone";
+}
+
+// A binary pane's tool: the file chosen in the dialog is that pane's input, the other pane keeps none.
+TEST_F(RemoteOpenCommand, ABinaryPanesOpenFromFtpToolLoadsTheChosenFileIntoThatPane)
+{
+    vd::RemoteService service;
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_BINARY_FAST);
+    ASSERT_NE(s, nullptr);
+    vdxBinaryCompareFrm* first = s->View<vdBinaryView>().Pane(1);
+    ASSERT_NE(first, nullptr);
+    auto* bar = dynamic_cast<vdxAddressToolBar*>(first->GetAddressBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(RemoteToolEnabled(bar));
+    ModalAnswers noDialog(wxID_CANCEL, [](wxDialog* d) { ADD_FAILURE() << "a modal dialog: " << d->GetTitle(); });
+    ClickRemoteTool(bar);
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->IsShown());
+    Click(dlg->btnConnectDisconnect_);
+    ASSERT_TRUE(PumpUntil([&] { return Row(dlg, "left.txt") >= 0; }));
+    dlg->listRemoteFiles_->SetItemState(Row(dlg, "left.txt"), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_TRUE(dlg->btnOpenFirst_->IsEnabled()) << "the pane the tool belongs to";
+    EXPECT_FALSE(dlg->btnOpenSecond_->IsEnabled()) << "not the other pane";
+    Click(dlg->btnOpenFirst_);
+    ASSERT_TRUE(PumpUntil([&] { return first->GetFileName() == Url("left.txt"); })) << first->GetFileName();
+    EXPECT_TRUE(s->View<vdBinaryView>().Pane(2)->GetFileName().empty()) << "the other pane is left alone";
 }
 
 // Locked remote access turns every pane's tool off, whatever state the pane's bar is put in, and a click that

@@ -35,10 +35,13 @@ public:
     void WriteToOutput(const std::wstring& text) override { lines.push_back(text); }
     void SetStatusPaneText(int field, const std::wstring& text) override { statusFields[field] = text; }
     void CallHVWithFiles(const std::vector<std::wstring>& paths) override { editorCalls.push_back(paths); }
+    void OpenRemoteInput(long, int pane, int mode) override { remoteOpens.emplace_back(pane, mode); }
     std::vector<std::wstring> lines;
     std::map<int, std::wstring> statusFields;
     // Each hand-over to the sibling editor, its paths in order.
     std::vector<std::vector<std::wstring>> editorCalls;
+    // Each remote Open dialog asked for: the pane and the mode its buttons are set by.
+    std::vector<std::pair<int, int>> remoteOpens;
 };
 
 class SessionFrame : public testing::Test {

@@ -23,11 +23,15 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/RemoteAnswer.h"
 #include "model/MainTextWrapper.h"
 #include "model/TextCompareEngines.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSettings.h"
 #include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/binary/BinaryView.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "widgets/ui/AddressToolBar.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "support/PumpUntil.h"
 #include "text/TextModes.h"
@@ -225,6 +229,69 @@ TEST_F(SessionFrame, ACompareCountsAsCompletedOnlyOnceItsOwnResultIsShown)
     ASSERT_TRUE(vdtest::PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
     EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
     EXPECT_FALSE(f->m_bCompareAborted);
+}
+
+// A pane bar's Open from FTP tool asks for the dialog by the pane's kind: a Git session's mode would offer
+// neither files nor folders to its text panes, and a smart binary session's binary pane is a binary pane all the same.
+TEST_F(SessionFrame, APaneBarsRemoteToolAsksForTheDialogOfThePanesKind)
+{
+    const std::wstring a = File("a.bin", "one\n"), b = File("b.bin", "two\n");
+    struct Case {
+        const char* name;
+        int opened, session, expected;
+    };
+    const Case cases[] = {
+        {"a text session", VD_MODE_TEXT, VD_MODE_TEXT, VD_MODE_TEXT},
+        {"a Git session's text pane", VD_MODE_TEXT, VD_MODE_GIT, VD_MODE_TEXT},
+        {"a smart binary session", VD_MODE_BINARY_SMART, VD_MODE_BINARY_SMART, VD_MODE_BINARY_FAST},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Open(c.opened, {a, b});
+        f->SetCompareMode(c.session);
+        wxWindow* bar = c.opened == VD_MODE_TEXT ? static_cast<wxWindow*>(f->TextPane(2)->GetAddressBar())
+                                                 : f->View<vdBinaryView>().Pane(2)->GetAddressBar();
+        auto* tools = dynamic_cast<vdxAddressToolBar*>(bar);
+        ASSERT_NE(tools, nullptr);
+        wxAuiToolBar* strip = tools->FindToolStrip(vd::addressbar::kRemoteOpenTool);
+        ASSERT_NE(strip, nullptr) << "the bar has the tool";
+        host_.remoteOpens.clear();
+        wxCommandEvent click(wxEVT_TOOL, vd::addressbar::kRemoteOpenTool);
+        click.SetEventObject(strip);
+        strip->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(host_.remoteOpens, (std::vector<std::pair<int, int>>{{2, c.expected}}));
+    }
+}
+
+// The remote Open dialog is not modal: its answer may come while the session compares or is closing. It is then
+// dropped: the go tool keeps its stop state and the pane keeps the input the compare reads.
+TEST_F(SessionFrame, ARemoteAnswerArrivingWhileTheSessionIsBusyChangesNothing)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\ntwo\n", "one\n2\n"});
+    ASSERT_TRUE(f->m_bComparisonCompleted);
+    const std::wstring second = f->GetSessionDetails()->GetFileName(2);
+    const auto answer = [f] {
+        auto* reply = new stFTPResponse;
+        reply->sRemotePath = "ftp://127.0.0.1:1//open/other.txt";
+        reply->btFrameNum = 2;
+        wxCommandEvent event(vdxEVT_SET_FTP_NAME);
+        event.SetClientData(reply);
+        f->GetEventHandler()->ProcessEvent(event);
+    };
+    // Nothing is pumped in between: the compare is the session's until its end is handled here.
+    f->Compare(0);
+    ASSERT_TRUE(f->IsCompareRunning());
+    const int running = f->m_iGoButtonState;
+    answer();
+    EXPECT_EQ(f->m_iGoButtonState, running) << "the go tool of the running compare";
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), second) << "while compared";
+    ASSERT_TRUE(WaitForResult(*f));
+    const int idle = f->m_iGoButtonState;
+    f->m_bSessionClosed = 1;
+    answer();
+    f->m_bSessionClosed = 0;
+    EXPECT_EQ(f->m_iGoButtonState, idle) << "a closing session";
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), second) << "a closing session";
 }
 
 // A worker waiting for the window to handle its event goes on only once that very event was handled: handlers of

@@ -668,7 +668,7 @@ bool vdBinaryView::LoadFileBeforeCompare() const { return false; }
 
 void vdBinaryView::WarnFolderInFilePane() { m_frame.Inputs().WarnFolderInFilePane(); }
 
-void vdBinaryView::OpenRemoteFile(int pane) { m_frame.Inputs().OpenRemoteInput(pane); }
+void vdBinaryView::OpenRemoteFile(int pane) { m_frame.Inputs().OpenRemoteInput(pane, VD_MODE_BINARY_FAST); }
 
 // ---- vdBinaryRunFrame ----
 

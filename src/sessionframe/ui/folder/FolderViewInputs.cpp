@@ -62,7 +62,7 @@ void vdFolderView::CloseFolderPane(int pane)
     m_frame.SetGoStateOnClose();
 }
 
-void vdFolderView::OpenRemoteFolder(int pane) { m_frame.Inputs().OpenRemoteInput(pane); }
+void vdFolderView::OpenRemoteFolder(int pane) { m_frame.Inputs().OpenRemoteInput(pane, VD_MODE_FOLDER); }
 
 void vdFolderView::CloseFolderPanes()
 {

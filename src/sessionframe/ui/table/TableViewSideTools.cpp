@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/CPData.h"
 #include "foundation/ui/FileDialogs.h"
 #include "session/SessionDetails.h"
@@ -39,7 +40,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
         return;
     }
     if (toolId == kRemoteOpenTool) {
-        m_frame.Inputs().OpenRemoteInput(side);
+        m_frame.Inputs().OpenRemoteInput(side, VD_MODE_TABLE);
         return;
     }
     if (toolId == kOpenTool) {
