@@ -141,6 +141,8 @@ void vdArchivePanes::SetPane(int pane, unsigned long ulKind, const wxString& sAr
     }
     ForgetCopies(*p);
     SetArchivePassword(pane, wxString());
+    // The abandoned-copy check reads these from the window thread under the copies lock.
+    std::lock_guard<std::mutex> guard(m_copiesLock);
     p->kind = ulKind;
     p->archive = ulKind ? sArchivePath : wxString();
 }
@@ -207,9 +209,9 @@ wxString vdArchivePanes::SessionFolder()
     // One folder per session, private to the user: two sessions never share an unpack folder, and no other
     // user can put a file or a link where a member is about to be written.
     std::string pattern = korta_util::PathToNative(wxFileName::GetTempDir() + "/vdx-unpack-XXXXXX");
+    std::lock_guard<std::mutex> guard(Sessions().madeLock);
     if (!::mkdtemp(pattern.data()))
         return m_sSessionFolder = wxString();
-    std::lock_guard<std::mutex> guard(Sessions().madeLock);
     m_sSessionFolder = korta_util::NativeToPath(pattern);
     Sessions().made.push_back(m_sSessionFolder);
     return m_sSessionFolder;
@@ -235,6 +237,7 @@ int vdArchivePanes::PrepareUnArcFolder(int nFrame, int bClear)
     const wxString folder = session + "/" + FolderName(p.kind, pane);
     if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0700, 0))
         return Fail(wxString::Format(_("%s cannot be made"), folder));
+    std::lock_guard<std::mutex> guard(m_copiesLock);
     p.unpack = folder;
     return 1;
 }
@@ -728,7 +731,10 @@ bool vdArchivePanes::Rewrite(const Pane& p, const wxString& sFolder, const std::
 void vdArchivePanes::RemoveTempArchiveFolders()
 {
     for (Pane& p : m_panes) {
-        p.unpack.clear();
+        {
+            std::lock_guard<std::mutex> guard(m_copiesLock);
+            p.unpack.clear();
+        }
         p.merged.clear();
         ForgetCopies(p);
     }

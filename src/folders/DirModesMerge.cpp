@@ -34,6 +34,8 @@ bool QueueRow(CDirModes& modes, directory_result_file_data* pData, int from, int
     if (folder && !bIgnoreFolder && !pData->pFirstFile && !pData->pFirstFolder && !(pData->dwStatus & targetBit))
         bIgnoreFolder = true;
     if (folder && !bIgnoreFolder) {
+        // Only a record this folder queued may carry its refresh; an empty folder leaves its sibling's alone.
+        MergeData* const pLastOnEntry = ppLast ? *ppLast : nullptr;
         if (modes.Session().View().GetRecursy()) {
             for (directory_result_file_data* c = pData->pFirstFolder; c; c = c->pNextItem)
                 if (c->dwStatus & dwExistBit)
@@ -45,7 +47,7 @@ bool QueueRow(CDirModes& modes, directory_result_file_data* pData, int from, int
                 QueueRow(modes, c, from, to, ullTotal, sFromRoot, sToRoot, dwExistBit, pMerge, ppLast, bShortRoot,
                          false, 0, bLeftToRight);
         // The folder is refreshed once, after its last child.
-        if (ppLast && *ppLast)
+        if (ppLast && *ppLast && *ppLast != pLastOnEntry)
             (*ppLast)->iUpdateResult_ = 2;
         return true;
     }
