@@ -21,6 +21,7 @@
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/text/Translated.h"
 #include "foundation/threads/ProgressData.h"
 
 namespace {
@@ -742,6 +743,14 @@ void vdArchivePanes::RemoveTempArchiveFolders()
         korta_util::vdw_delete_dir(m_sSessionFolder.wc_str());
     std::lock_guard<std::mutex> guard(Sessions().madeLock);
     m_sSessionFolder.clear();
+}
+
+std::wstring vdArchivePanes::AbandonedCopyReason(const std::wstring& sPath)
+{
+    std::wstring reason = vd::Tr("%filename% was taken out of an archive that no open folder session shows any "
+                                 "more, so saving it there cannot reach the archive.");
+    reason.replace(reason.find(L"%filename%"), 10, sPath);
+    return reason;
 }
 
 bool vdArchivePanes::IsAbandonedCopy(const wxString& sPath)

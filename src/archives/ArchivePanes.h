@@ -88,6 +88,8 @@ public:
     // or removed the folder, or its pane no longer notes it as a copy (another archive shown, the member
     // deleted). A save into it would be lost. False for every other file. Called on the window thread.
     static bool IsAbandonedCopy(const wxString& sPath);
+    // Why a save into such a copy is refused, naming the file: the first words of every message about it.
+    static std::wstring AbandonedCopyReason(const std::wstring& sPath);
     const wxString& LastError() const { return m_sLastError; }
 
 private:

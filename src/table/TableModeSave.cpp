@@ -1,5 +1,6 @@
 // CTableMode: writing a side back to its file (or another), the questions before changes of a side could be
 // lost, the read-only check before a write, and the enabling of the save and print commands.
+#include "archives/ArchivePanes.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/text/Translated.h"
 #include "table/TableMode.h"
@@ -45,6 +46,11 @@ bool CTableMode::WriteSide(int side, const std::wstring& target, const std::wstr
     // the whole workbook by one sheet's text.
     if (!GetSheetNames(side).empty() && target == GetFileName(side)) {
         why = Tr("A sheet cannot be saved into its workbook. Save it under another name.");
+        return false;
+    }
+    // A member taken out of an archive whose folder session has gone: nothing would pack the file back.
+    if (vdArchivePanes::IsAbandonedCopy(target)) {
+        why = vdArchivePanes::AbandonedCopyReason(target) + L"\n\n" + Tr("Save it under another name.");
         return false;
     }
     bool written;

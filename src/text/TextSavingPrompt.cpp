@@ -125,9 +125,8 @@ bool CTextSaving::NameBesideAbandonedCopy(int pane, std::wstring& target)
 {
     if (!vdArchivePanes::IsAbandonedCopy(target))
         return true;
-    std::wstring question = Tr("%filename% was taken out of an archive that no open folder session shows any more, "
-                               "so saving it there cannot reach the archive.\n\nSave it under another name?");
-    question.replace(question.find(L"%filename%"), 10, target);
+    const std::wstring question =
+        vdArchivePanes::AbandonedCopyReason(target) + L"\n\n" + Tr("Save it under another name?");
     if (vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxICON_WARNING) != wxID_YES)
         return false;
     std::wstring chosen = target;

@@ -2,10 +2,14 @@
 // file stays whole and the session keeps its merges, their undo and the error for the user.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "archives/ArchivePanes.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
@@ -118,6 +122,36 @@ TEST(TableSaveFailure, AFailedSaveKeepsTheChangesTheirUndoAndTheFile)
         EXPECT_TRUE(pair.tm.UndoMerge()) << c.name << ": the edit's undo went";
         EXPECT_TRUE(pair.tm.UndoMerge()) << c.name << ": the merge's undo went";
     }
+}
+
+// A CSV member taken out of a zip whose folder session has closed: nothing would pack a save back, so the
+// save is refused with the reason, and the session keeps its edit for a save under another name.
+TEST(TableSaveFailure, AMemberOfAnArchiveWhoseSessionClosedIsNotSavedIntoItsCopy)
+{
+    vdtest::TempDir folder;
+    folder.write("src/right.csv", "id,v\n1,a\n2,x\n");
+    const std::filesystem::path zip = folder.path() / "m.zip";
+    ASSERT_EQ(std::system(("cd '" + (folder.path() / "src").string() + "' && zip -q '" + zip.string() + "' right.csv")
+                              .c_str()),
+              0);
+    const std::string packed = readBytes(zip);
+    auto panes = std::make_unique<vdArchivePanes>();
+    panes->SetPane(2, korta_util::VD_ARCHIVE_ZIP, wxString(zip.string()));
+    wxString copy;
+    ASSERT_EQ(panes->PrepareForChangingArchive(2, "right.csv", copy, wxString(zip.string()), 0, nullptr), 1);
+    MergedPair pair(copy.ToStdString());
+    panes.reset(); // the folder session closes
+
+    vdtest::RecordingPrompt prompt(wxID_YES);
+    EXPECT_FALSE(pair.tm.TryToSaveTables(false)) << "a refused save must stop the close";
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].rfind(copy.ToStdWstring(), 0), 0u) << "the refusal names the file";
+    EXPECT_NE(prompt.messages[1].find(L"cannot reach the archive"), std::wstring::npos);
+    EXPECT_FALSE(std::filesystem::exists(copy.ToStdString())) << "a save went into a folder nothing packs";
+    EXPECT_EQ(readBytes(zip), packed);
+    std::string cell;
+    ASSERT_TRUE(pair.tm.m_TableWrapper.GetTableData(1)->GetCellTextA(2, 1, cell));
+    EXPECT_EQ(cell, "edited") << "the table lost the edit";
 }
 
 } // namespace
