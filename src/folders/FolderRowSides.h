@@ -81,6 +81,13 @@ inline const wchar_t* Dir(const directory_result_file_data* r, int side)
     const stFolderRowData* d = HeldFolderData(r);
     return d ? d->ptsDir[vd::ZeroBasedOf(side)] : nullptr;
 }
+// A file row's file on a side: its folder's path and its name, empty where the side has neither.
+inline std::wstring FilePath(const directory_result_file_data* r, int side)
+{
+    const wchar_t* dir = Dir(r, side);
+    const wchar_t* name = Name(r, side);
+    return dir && name && *name ? std::wstring(dir) + name : std::wstring();
+}
 inline wchar_t*& RelPathSlot(directory_result_file_data* r) { return FolderData(r).ptsRelPath; }
 inline const wchar_t* RelPath(const directory_result_file_data* r)
 {

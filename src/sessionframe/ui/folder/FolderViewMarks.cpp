@@ -4,6 +4,8 @@
 
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include <utility>
+
 #include <wx/filename.h>
 
 #include "folders/DirModes.h"
@@ -37,14 +39,10 @@ std::vector<std::wstring> vdFolderView::OpenSelectedFileInHV() const
         if (!row || vd::folderrow::IsFolderRow(row))
             continue;
         for (int side = 1; side <= sides; ++side) {
-            const wchar_t* dir = vd::folderrow::Dir(row, side);
-            const wchar_t* name = vd::folderrow::Name(row, side);
-            if (!dir || !name || !*name)
-                continue;
             // A member of an archive side, or a file gone since the compare, has no file the editor could open.
-            const wxString path = wxString(dir) + name;
-            if (wxFileName::FileExists(path))
-                paths.push_back(path.ToStdWstring());
+            std::wstring path = vd::folderrow::FilePath(row, side);
+            if (!path.empty() && wxFileName::FileExists(path))
+                paths.push_back(std::move(path));
         }
     }
     return paths;

@@ -57,20 +57,16 @@ void vdFolderView::PreviewFolderRow(int pane, bool bUserAction)
         return;
     const std::size_t at = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
     const bool folder = vd::folderrow::IsFolderRow(row);
-    const auto sidePath = [row](int side) {
-        const wchar_t* dir = vd::folderrow::Dir(row, side);
-        const wchar_t* name = vd::folderrow::Name(row, side);
-        return dir && name && *name ? wxString(dir) + name : wxString();
-    };
     // Members of an archive and files on a server are not on disk to read.
     const bool onDisk = pane >= 1 && pane <= 3 && !IsArchiveSide(*d, pane) && d->m_bFTPFile[at] == 0;
-    wxString path = onDisk && !folder && vd::folderrow::Exists(row, pane) ? sidePath(pane) : wxString();
+    wxString path = onDisk && !folder && vd::folderrow::Exists(row, pane) ? wxString(vd::folderrow::FilePath(row, pane))
+                                                                           : wxString();
     // The type is found once, from the first side holding the file; later clicks read nothing.
     if (!path.empty() && row->btAutodetect == 0)
         for (int side = 1; side <= 3; ++side)
             if (vd::folderrow::Exists(row, side) && !IsArchiveSide(*d, side) &&
                 d->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(side))] == 0) {
-                const int type = vd::DetectPlainTextFile(sidePath(side));
+                const int type = vd::DetectPlainTextFile(vd::folderrow::FilePath(row, side));
                 if (type > 0)
                     row->btAutodetect = static_cast<unsigned char>(type);
                 break;
