@@ -110,10 +110,8 @@ wxString GetSessionModeTitleAndBitmap(int iMode, int* piBitmapId)
     return wxGetTranslation(e.title);
 }
 
-wxString GetGitToolSessionTitle(int iGitCompareMode, int* piBitmapId)
+wxString GetGitToolSessionTitle(int iGitCompareMode)
 {
-    if (piBitmapId)
-        *piBitmapId = iGitCompareMode == 128 || iGitCompareMode == 256 ? 30848 : 30850;
     switch (iGitCompareMode) {
     case VD_GIT_TOOL_MERGE: return _("Git Mergetool");
     case VD_GIT_TOOL_CONFLICT_DIFF:

@@ -43,8 +43,8 @@ bool IsTarBZArchive(unsigned long long ulType);
 wxString GetActiveModeTitle(int nMode, wchar_t** ppwszTitle, int iSpecialMode);
 // The translated title of a new session of the mode and its tab image id.
 wxString GetSessionModeTitleAndBitmap(int iMode, int* piBitmapId);
-// The translated caption and tab image id of a Git session a Git tool's command line opens, by its Git flag word.
-wxString GetGitToolSessionTitle(int iGitCompareMode, int* piBitmapId);
+// The translated caption of a Git session a Git tool's command line opens, by its Git flag word.
+wxString GetGitToolSessionTitle(int iGitCompareMode);
 void GetSFAction(wxString& sAction, unsigned char btAction);
 
 int GetFrameFromNum(unsigned char btFileNum, bool bZeroBased, bool bGitBaseFile);

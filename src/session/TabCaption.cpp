@@ -160,7 +160,7 @@ std::wstring BuildTabCaption(const vdCompareSession& s)
     // merge tool resolves a merged file with conflicts as a single-file session).
     const int toolSwitch = s.GetCompareMode() == VD_MODE_GIT ? d->Git().GetGitToolSwitch() : 0;
     std::wstring caption =
-        (toolSwitch != 0 ? korta_util::GetGitToolSessionTitle(toolSwitch, nullptr)
+        (toolSwitch != 0 ? korta_util::GetGitToolSessionTitle(toolSwitch)
                          : korta_util::GetActiveModeTitle(s.GetCompareMode(), nullptr, s.GetGitCaptionFlags()))
             .ToStdWstring();
     if (anyInput && review) {
