@@ -210,27 +210,26 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
 
     // The read-only check of a pane: false ends the command; a user who declined the overwrite gets the
     // Save As command for that pane.
+    auto stopSaving = [&] {
+        m_tm.m_pParentSession->SetInProgress(false, false, false);
+        m_tm.InvalidateControls();
+        return false;
+    };
     auto mayWrite = [&](int pane) {
         const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
         // A copy taken out of an archive whose session has gone is saved under another name or not at all; a
         // name chosen so was asked about replacing already.
         const std::wstring typed = choice.names[slot];
-        if (!choice.ftp[slot] && !d->m_wNonTXT[slot] && !NameBesideAbandonedCopy(pane, choice.names[slot])) {
-            m_tm.m_pParentSession->SetInProgress(false, false, false);
-            m_tm.InvalidateControls();
-            return false;
-        }
+        if (!choice.ftp[slot] && !d->m_wNonTXT[slot] && !NameBesideAbandonedCopy(pane, choice.names[slot]))
+            return stopSaving();
         const std::wstring& name = choice.names[slot];
         // A name typed over an existing file replaces it only on Yes; a converted document's text (which goes
         // to the name chosen) has no file of its own there, so its very document is asked about too. A
         // word-processing document takes nothing back.
         const bool takesText = !choice.ftp[slot] && !(d->m_wNonTXT[slot] & vdSessionDetails::kWordDocumentKind);
         if (takesText && name == typed &&
-            !korta_util::MayReplaceChosenFile(name, d->m_wNonTXT[slot] ? std::wstring() : d->GetFileName(pane))) {
-            m_tm.m_pParentSession->SetInProgress(false, false, false);
-            m_tm.InvalidateControls();
-            return false;
-        }
+            !korta_util::MayReplaceChosenFile(name, d->m_wNonTXT[slot] ? std::wstring() : d->GetFileName(pane)))
+            return stopSaving();
         int declined = 0;
         if (!SkipReadOnly3Mode(name.c_str(), &declined))
             return true;
