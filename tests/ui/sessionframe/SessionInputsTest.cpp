@@ -121,6 +121,8 @@ TEST_F(SessionInputs, AFolderPaneTakesAnEntryPickedFromItsHistoryAndClearsItOnRe
     TypeAndEnter(box, other);
     TypeAndEnter(box, right);
     ASSERT_EQ(d.GetFileName(2), right);
+    // A pick while the pane's compare still runs is not taken: under load that compare outlasts a short pump.
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !f->IsInProgress(); })) << "the compare of the typed folder never ended";
     auto pick = [&](const wxString& entry) {
         for (unsigned i = 0; i < box->GetCount(); ++i) {
             wxString text;
