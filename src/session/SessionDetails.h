@@ -475,6 +475,8 @@ private:
     void SetMiscellaneousBits(long long bits);
     // The tab stop of a stored text or table session.
     void SetStoredTabStop(long long stored);
+    // The counts of lines ignored at the start and end of the files of a stored text or folder session.
+    void SetStoredIgnoredLines(long long fromBegin, long long tillEnd);
 
     void Init();
     void SetObject(int slot, const std::wstring& text);

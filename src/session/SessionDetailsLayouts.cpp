@@ -45,8 +45,8 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
     o.m_bIgnoreLineTermDiffs = r.TrueTest() ? 1 : 0;
     for (int kind = 0; kind < 4; ++kind)
         SetIgnoreRulesString(kind, r.Text().c_str());
-    o.m_nIgnoreFromBegin = static_cast<int>(r.Integer());
-    o.m_nIgnoreTillEnd = static_cast<int>(r.Integer());
+    const long long fromBegin = r.Integer();
+    SetStoredIgnoredLines(fromBegin, r.Integer());
     r.Text(); // the show filter repeats the hide filter
     for (std::wstring& hidden : m_sHide)
         hidden = r.Text();

@@ -87,6 +87,19 @@ void vdSessionDetails::SetStoredTabStop(long long stored)
     m_nTabLength = static_cast<int>(std::min<long long>(stored, vdconfig::kTabStopRange.max));
 }
 
+void vdSessionDetails::SetStoredIgnoredLines(long long fromBegin, long long tillEnd)
+{
+    // A count below zero, typed into a saved string by hand or stored by an older program, reads as none (the
+    // compare would take it as a suffix of fewer than no lines), and one too big for any file as the most taken
+    // rather than wrapped round as an int.
+    const auto clamp = [](long long n) {
+        return static_cast<int>(
+            std::clamp<long long>(n, vdconfig::kIgnoredLinesRange.min, vdconfig::kIgnoredLinesRange.max));
+    };
+    m_stTMSIgnoreOptions.m_nIgnoreFromBegin = clamp(fromBegin);
+    m_stTMSIgnoreOptions.m_nIgnoreTillEnd = clamp(tillEnd);
+}
+
 void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
 {
     FieldReader r(str);
@@ -112,8 +125,8 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     o.m_bIgnoreLineTermDiffs = (ignore & VD_IGNORE_LINE_TERMINATORS) ? 1 : 0;
     for (int kind = 0; kind < 4; ++kind)
         SetIgnoreRulesString(kind, r.Text().c_str());
-    o.m_nIgnoreFromBegin = static_cast<int>(r.Integer());
-    o.m_nIgnoreTillEnd = static_cast<int>(r.Integer());
+    const long long fromBegin = r.Integer();
+    SetStoredIgnoredLines(fromBegin, r.Integer());
     m_CompareIgnoreData.nSwitchTextCompareIgnore = static_cast<int>(r.Integer());
     m_sCompareRange = r.Text();
     m_sIgnoreRange = r.Text();

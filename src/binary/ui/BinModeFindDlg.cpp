@@ -19,9 +19,12 @@ constexpr int kBorder = 5;
 
 vdxBinModeFindDlg::vdxBinModeFindDlg(CBinModes* pModes, wxWindow* parent, int id, const wxString& caption,
                                      const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, caption, pos, size, style), m_pModes(pModes)
+    : vdDialog(parent, id, caption, pos, size, style), m_pModes(pModes)
 {
     CreateControls();
+    // Return searches, as in the text find dialog; the dialog stays open for the next one.
+    SetAffirmativeId(kFindNextId);
+    m_btnFindNext->SetDefault();
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
 }

@@ -2,7 +2,7 @@
 // the direction; each Find Next searches the session's pane from the last match on.
 #pragma once
 
-#include <wx/dialog.h>
+#include "widgets/ui/VdDialog.h"
 
 class CBinModes;
 class wxButton;
@@ -11,7 +11,7 @@ class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
 
-class vdxBinModeFindDlg : public wxDialog {
+class vdxBinModeFindDlg : public vdDialog {
 public:
     static constexpr int kId = 10041;
     static constexpr int kTextId = 10042;

@@ -3,6 +3,7 @@
 #include "sessionframe/ui/SessionProperties.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -351,6 +352,20 @@ bool vdxSessionProperties::CheckPage()
                                   _("Veldane"), wxOK | wxICON_INFORMATION);
         m_txtTabStopValue->SetFocus();
         m_txtTabStopValue->SelectAll();
+        return false;
+    }
+    // The numeric filter lets a sign through; a negative count of lines would be taken as no lines at the start
+    // and as a suffix below zero at the end. An empty field means none.
+    const std::pair<wxTextCtrl*, wxString> counts[] = {{m_IgnoreFromBegin, _("Lines ignored at the beginning")},
+                                                       {m_IgnoreTillEnd, _("Lines ignored at the end")}};
+    for (const auto& [field, name] : counts) {
+        if (!field->IsEnabled() || field->GetValue().Strip(wxString::both).empty() ||
+            vdconfig::ReadWholeNumber(field->GetValue(), vdconfig::kIgnoredLinesRange))
+            continue;
+        korta_util::VDxMessageBox(vdconfig::WholeNumberRefusal(name, vdconfig::kIgnoredLinesRange), _("Veldane"),
+                                  wxOK | wxICON_INFORMATION);
+        field->SetFocus();
+        field->SelectAll();
         return false;
     }
     return true;

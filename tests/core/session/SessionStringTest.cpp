@@ -207,6 +207,40 @@ TEST_F(SessionString, ATabWidthTooWideReadsAsTheWidestTaken)
         }
 }
 
+// A count of ignored lines below zero, typed into a saved string by hand, reads as none, and one past what any
+// file holds as the most taken; text and folder sessions both keep the two counts.
+TEST_F(SessionString, IgnoredLineCountsReadWithinTheirRange)
+{
+    FakeFrameLink frame;
+    const struct {
+        int mode;
+        std::wstring head;
+    } layouts[] = {
+        {3, L"U-1;Counts;3;/l.txt;/r.txt;0;0;;;;;"},
+        {1, L"F-1;Counts;1;/l;/r;2;true;TRUE;*.o;false;4;1;false;true;false;0;true;false;true;false;;;;;"},
+    };
+    const struct {
+        const wchar_t* begin;
+        const wchar_t* end;
+        int readBegin;
+        int readEnd;
+    } counts[] = {
+        {L"-5", L"-1", 0, 0},
+        {L"3", L"-2147483648", 3, 0},
+        {L"0", L"7", 0, 7},
+        {L"99999999999", L"100000000", 100'000'000, 100'000'000},
+    };
+    for (const auto& layout : layouts)
+        for (const auto& c : counts) {
+            SCOPED_TRACE(wxString::Format("%s;%s in mode %d", c.begin, c.end, layout.mode));
+            vdSessionDetails d(layout.mode, &frame);
+            d.StringToSession(layout.head + c.begin + L";" + c.end, -1);
+            ASSERT_EQ(d.GetCompareMode(), layout.mode);
+            EXPECT_EQ(d.m_stTMSIgnoreOptions.m_nIgnoreFromBegin, c.readBegin);
+            EXPECT_EQ(d.m_stTMSIgnoreOptions.m_nIgnoreTillEnd, c.readEnd);
+        }
+}
+
 TEST(SessionStringType, TypeAndNameOfAString)
 {
     struct Case {

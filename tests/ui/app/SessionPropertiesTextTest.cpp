@@ -186,5 +186,53 @@ TEST_F(SessionPropertiesText, ATabStopOutOfRangeIsRefusedAndTheSessionKeepsItsOw
     }
 }
 
+// A count of ignored lines that is not a whole number from 0 up (the field lets a sign through) is refused with a
+// message naming the field, and the session keeps its own; a count in range is stored.
+TEST_F(SessionPropertiesText, IgnoredLineCountsBelowZeroAreRefusedAndTheSessionKeepsItsOwn)
+{
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({Write("a.txt", "one\n"), Write("b.txt", "two\n")}, page), nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    const auto counts = [s]() -> const stTMSIgnoreOptions& { return s->GetSessionDetails()->m_stTMSIgnoreOptions; };
+    const int beginBefore = counts().m_nIgnoreFromBegin, endBefore = counts().m_nIgnoreTillEnd;
+    struct Case {
+        const char* begin;
+        const char* end;
+        const char* message; // none: stored
+    } cases[] = {
+        {"-3", "0", "\"Lines ignored at the beginning\" must be a whole number from 0 to 100000000."},
+        {"0", "-1", "\"Lines ignored at the end\" must be a whole number from 0 to 100000000."},
+        {"1e9", "0", "\"Lines ignored at the beginning\" must be a whole number from 0 to 100000000."},
+        {"2", "", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(wxString(k.begin) + "/" + k.end);
+        bool open = false;
+        PropertiesDriver script([&](Props& dlg) {
+            dlg.m_IgnoreFromBegin->SetValue(k.begin);
+            dlg.m_IgnoreTillEnd->SetValue(k.end);
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+            open = dlg.IsShown();
+            if (open)
+                PropertiesDriver::Click(dlg, Props::kIdCancel);
+        });
+        Command(ID_SESSION_PROPERTIES);
+        ASSERT_EQ(script.dialogs, 1);
+        Pump();
+        if (k.message) {
+            ASSERT_EQ(script.messages.size(), 1u);
+            EXPECT_EQ(script.messages.front().utf8_string(), k.message);
+            EXPECT_TRUE(open) << "OK keeps the dialog open";
+            EXPECT_EQ(counts().m_nIgnoreFromBegin, beginBefore);
+            EXPECT_EQ(counts().m_nIgnoreTillEnd, endBefore);
+        } else {
+            EXPECT_TRUE(script.messages.empty());
+            EXPECT_FALSE(open);
+            EXPECT_EQ(counts().m_nIgnoreFromBegin, 2);
+            EXPECT_EQ(counts().m_nIgnoreTillEnd, 0) << "an empty field means none";
+        }
+    }
+}
+
 } // namespace
 } // namespace vdtest

@@ -86,3 +86,45 @@ TEST(BinModeFindDlg, FindNextSearchesWithWhatTheDialogSays)
     });
     EXPECT_EQ(result, wxID_CANCEL);
 }
+
+// Return in the text field presses Find Next, the dialog's default button, and leaves the dialog open for the
+// next search; with a modifier held it searches nothing.
+TEST(BinModeFindDlg, ReturnPressesFindNext)
+{
+    vdtest::TempDir dir;
+    std::string bytes(100, '.');
+    bytes.replace(30, 2, "MZ");
+    bytes.replace(70, 2, "MZ");
+    const std::wstring path = dir.write("return.bin", bytes).wstring();
+    vdtest::BinaryFrame frame(VD_MODE_BINARY_FAST);
+    frame.ShowFiles(path, path);
+    CBinModes modes(&frame, 0);
+    modes.m_stBinFindData.btFrameNum = 1;
+    vdtest::RecordingPrompt prompt;
+
+    Dlg dlg(&modes, nullptr);
+    EXPECT_EQ(dlg.GetDefaultItem(), dlg.m_btnFindNext);
+    const auto press = [](wxWindow* at, int modifiers) {
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = WXK_RETURN;
+        key.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+        key.SetEventObject(at);
+        at->GetEventHandler()->ProcessEvent(key);
+    };
+    bool openAfterReturn = false;
+    const int result = vdtest::RunModalScript<Dlg>(dlg, [&](Dlg& d) {
+        d.m_textFind->SetValue("4D5A");
+        d.m_textFind->SetFocus();
+        press(&d, wxMOD_NONE);
+        EXPECT_EQ(modes.m_stBinFindData.nStartPos, 30u);
+        press(&d, wxMOD_NONE);
+        EXPECT_EQ(modes.m_stBinFindData.nStartPos, 70u) << "the next Return goes on from the match";
+        press(&d, wxMOD_CONTROL);
+        EXPECT_EQ(modes.m_stBinFindData.nStartPos, 70u);
+        openAfterReturn = d.IsModal();
+        Click(d, wxID_CANCEL);
+    });
+    EXPECT_TRUE(openAfterReturn);
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_TRUE(prompt.message.empty());
+}
