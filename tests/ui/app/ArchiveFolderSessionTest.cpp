@@ -425,7 +425,12 @@ TEST_F(ArchiveFolderSession, AMemberSavedAfterItsFolderSessionClosedIsToldAndSav
         ASSERT_TRUE(WaitForCompare(text));
         const std::string member(wxString(text->GetSessionDetails()->GetFileName(2)).utf8_string());
         ASSERT_NE(member.find(c.folder), std::string::npos) << member;
-        const fs::path sessionFolder = fs::path(member).parent_path().parent_path();
+        // The session's own folder, which holds a folder for each archive a pane showed.
+        const auto isSession = [](const fs::path& p) { return p.filename().string().starts_with("vdx-unpack-"); };
+        fs::path sessionFolder = fs::path(member).parent_path();
+        while (sessionFolder != sessionFolder.root_path() && !isSession(sessionFolder))
+            sessionFolder = sessionFolder.parent_path();
+        ASSERT_TRUE(isSession(sessionFolder)) << member;
 
         ShowTab(f);
         pages = frame_->GetNotebook()->GetPageCount();
