@@ -135,15 +135,18 @@ void vdArchivePanes::SetPane(int pane, unsigned long ulKind, const wxString& sAr
     const bool shared = !p->merged.empty() && heir != m_panes.end();
     if (shared && heir->merged.empty())
         heir->merged = p->merged;
-    for (wxString* folder : {&p->unpack, &p->merged}) {
-        if (!folder->empty() && !(folder == &p->merged && shared))
-            korta_util::vdw_delete_dir(folder->wc_str());
-        folder->clear();
-    }
+    // The unpack folder goes with the folder that keeps it apart from the pane's other archives.
+    if (!p->unpack.empty())
+        korta_util::vdw_delete_dir(p->unpack.BeforeLast('/').wc_str());
+    if (!p->merged.empty() && !shared)
+        korta_util::vdw_delete_dir(p->merged.wc_str());
+    p->merged.clear();
     ForgetCopies(*p);
     SetArchivePassword(pane, wxString());
     // The abandoned-copy check reads these from the window thread under the copies lock.
     std::lock_guard<std::mutex> guard(m_copiesLock);
+    p->unpack.clear();
+    p->shown = ++m_nShown;
     p->kind = ulKind;
     p->archive = ulKind ? sArchivePath : wxString();
 }
@@ -235,8 +238,8 @@ int vdArchivePanes::PrepareUnArcFolder(int nFrame, int bClear)
     const wxString session = SessionFolder();
     if (session.empty())
         return Fail(_("No folder can be made to unpack the archive into"));
-    const wxString folder = session + "/" + FolderName(p.kind, pane);
-    if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0700, 0))
+    const wxString folder = session + wxString::Format("/%u/", p.shown) + FolderName(p.kind, pane);
+    if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL))
         return Fail(wxString::Format(_("%s cannot be made"), folder));
     std::lock_guard<std::mutex> guard(m_copiesLock);
     p.unpack = folder;

@@ -107,6 +107,9 @@ private:
         wxString unpack;
         wxString merged;
         wxString password;
+        // Which archive shown in the session the pane shows: each gets an unpack folder of its own, so that a
+        // copy an editor still holds of another archive's member never becomes this archive's copy.
+        unsigned shown = 0;
         // The copies taken out, by their path below the unpack folder: one saved since (from the text view or
         // another editor) goes into the archive as a merged file does; one only opened never does.
         std::map<wxString, CopyStamp> copies;
@@ -158,6 +161,7 @@ private:
     // Extractions and writes of the archives may run on a run's worker.
     mutable std::mutex m_copiesLock;
     std::vector<stMergeOperations> m_queue;
+    unsigned m_nShown = 0;
     wxString m_sSessionFolder;
     std::unique_ptr<CUnzipZip> m_pUnzipZip;
     std::unique_ptr<vdxTarUntar> m_pTarUntar;

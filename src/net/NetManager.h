@@ -100,6 +100,9 @@ public:
     // Saves the accounts and stops every worker; only the first call acts. True.
     bool ShutDown();
     bool IsBusy() const;
+    // The worker the registrant holds under threadId still runs a command, one stopped by Abort included until
+    // it has ended. False while it holds none.
+    bool HeldThreadBusy(const AccountUID& accountId, const RegistrantUID& registrantId, const wxString& threadId);
     // Every worker has ended (the host may finish closing).
     bool IsShutdownComplete() const;
     int GetActiveConnectionsForAccount(const AccountUID& accountId);

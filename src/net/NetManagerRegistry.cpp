@@ -127,6 +127,13 @@ NetThreadFileBased* NetManager::HeldThread(const AccountUID& accountId, const Re
     return GetRegisteredThread(accountId, registrantId, held, false);
 }
 
+bool NetManager::HeldThreadBusy(const AccountUID& accountId, const RegistrantUID& registrantId,
+                                const wxString& threadId)
+{
+    const NetThreadFileBased* thread = HeldThread(accountId, registrantId, threadId);
+    return thread && thread->IsBusy();
+}
+
 NetThreadFileBased* NetManager::GetRegisteredThread(const AccountUID& accountId, const RegistrantUID& registrantId,
                                                     wxString& threadId, bool create)
 {

@@ -78,8 +78,7 @@ NetThreadFileBased* NetBrowserDialog::HeldThread()
 
 bool NetBrowserDialog::HeldWorkerBusy()
 {
-    const NetThreadFileBased* thread = HeldThread();
-    return thread && thread->IsBusy();
+    return netManager_ && netManager_->HeldThreadBusy(currentAccountId_, registrantId_, currentThreadId_);
 }
 
 void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)

@@ -367,8 +367,7 @@ korta::NetThreadFileBased* NetFileDialog::HeldThread()
 
 bool NetFileDialog::HeldWorkerBusy()
 {
-    const korta::NetThreadFileBased* thread = HeldThread();
-    return thread && thread->IsBusy();
+    return netManager_ && netManager_->HeldThreadBusy(currentAccountId_, registrantId_, currentThreadId_);
 }
 
 korta::AccountFTP* NetFileDialog::GetAccount()

@@ -453,6 +453,37 @@ TEST(ArchivePanes, ASaveTakenInThroughOnePaneStaysWhenThatPaneTurnsToAnotherArch
     }
 }
 
+// An editor may still hold a copy of a member of the archive a pane showed before; the archive shown now has a
+// member of that path too. The old copy's save must reach neither archive: it is refused as abandoned, and the
+// new archive's copy and the new archive keep their own bytes.
+TEST(ArchivePanes, ACopyOfTheArchiveAPaneShowedBeforeNeverGoesIntoTheOneItShowsNow)
+{
+    for (const WritableKind& k : kWritableKinds) {
+        SCOPED_TRACE(k.name);
+        Fixture f;
+        const fs::path first = f.Make(std::string("first-") + k.name, k.make);
+        f.dir.write("src/top.txt", "second top\n");
+        const fs::path second = f.Make(std::string("second-") + k.name, k.make);
+        vdArchivePanes panes;
+        panes.SetPane(1, k.code, PanesWide(first));
+        const wxString old = TakeOut(panes, 1, PanesWide(first), "top.txt");
+        panes.SetPane(1, k.code, PanesWide(second));
+        const wxString now = TakeOut(panes, 1, PanesWide(second), "top.txt");
+        ASSERT_EQ(Slurp(now), "second top\n");
+        EXPECT_TRUE(vdArchivePanes::IsAbandonedCopy(old)) << "its pane shows another archive";
+        EXPECT_FALSE(vdArchivePanes::IsAbandonedCopy(now));
+        // The editor's save of the old copy, as a save that went ahead anyway would write it.
+        fs::create_directories(fs::path(old.ToStdString()).parent_path());
+        SaveCopy(old, "edited in the first archive's copy\n", 5);
+        EXPECT_EQ(Slurp(now), "second top\n");
+        EXPECT_FALSE(panes.HasPendingChanges());
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        const std::string show = std::string(k.show) + " '";
+        EXPECT_EQ(CommandOutput(show + second.string() + "' top.txt"), "second top\n");
+        EXPECT_EQ(CommandOutput(show + first.string() + "' top.txt"), "top\n");
+    }
+}
+
 TEST(ArchivePanes, AMemberTakenOutAgainBeforeTheArchiveIsWrittenShowsWhatWasSavedOrMergedIntoIt)
 {
     for (const WritableKind& k : kWritableKinds) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -14,6 +15,7 @@
 #include "app/ui/UpdateActiveSession.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
+#include "sessionframe/ui/GoButton.h"
 #include "support/ControlInput.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
@@ -179,10 +181,20 @@ TEST_F(ApplyDefaultsToSessions, ABusySessionEndsItsCompareAndIsComparedAgain)
     EXPECT_EQ(idle->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
     EXPECT_TRUE(PumpUntil([idle] { return !idle->IsCompareRunning() && Held(idle, 2, 1) == "changed"; }))
         << "the idle session still shows " << Held(idle, 2, 1);
+    // The busy session's request to compare again was queued before the idle one's, so it has been handled by
+    // now, whether it found the session still busy or started another compare.
+    ASSERT_TRUE(PumpUntil([busy] { return !busy->IsCompareRunning(); }));
+    EXPECT_NE(busy->m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH), 0) << "state " << busy->m_iGoButtonState;
+    wxAuiToolBar* go = busy->TextView().m_toolbarGoButtonTMS1;
+    ASSERT_NE(go, nullptr);
+    ASSERT_NE(go->FindTool(kGoToolId), nullptr);
+    EXPECT_EQ(go->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_DISABLED, 0) << "the go tool is disabled";
 
     // Put in place by a rename, as editors save; written only now, so what the first compare read is known.
     std::filesystem::rename(Write("busy-new.txt", "same\nchanged\n" + big), dir_ / "busy-b.txt");
-    page->OnRefresh();
+    wxCommandEvent click(wxEVT_TOOL, kGoToolId);
+    click.SetEventObject(go);
+    go->GetEventHandler()->ProcessEvent(click);
     EXPECT_TRUE(PumpUntil([busy] { return !busy->IsCompareRunning() && Held(busy, 2, 1) == "changed"; }))
         << "still shows " << Held(busy, 2, 1);
     EXPECT_EQ(busy->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);

@@ -425,7 +425,12 @@ TEST_F(ArchiveFolderSession, AMemberSavedAfterItsFolderSessionClosedIsToldAndSav
         ASSERT_TRUE(WaitForCompare(text));
         const std::string member(wxString(text->GetSessionDetails()->GetFileName(2)).utf8_string());
         ASSERT_NE(member.find(c.folder), std::string::npos) << member;
-        const fs::path sessionFolder = fs::path(member).parent_path().parent_path();
+        // The session's own folder, which holds a folder for each archive a pane showed.
+        const auto isSession = [](const fs::path& p) { return p.filename().string().starts_with("vdx-unpack-"); };
+        fs::path sessionFolder = fs::path(member).parent_path();
+        while (sessionFolder != sessionFolder.root_path() && !isSession(sessionFolder))
+            sessionFolder = sessionFolder.parent_path();
+        ASSERT_TRUE(isSession(sessionFolder)) << member;
 
         ShowTab(f);
         pages = frame_->GetNotebook()->GetPageCount();
@@ -483,6 +488,84 @@ TEST_F(ArchiveFolderSession, AMemberSavedAfterItsFolderSessionClosedIsToldAndSav
         EXPECT_EQ(wxString(text->GetSessionDetails()->GetFileName(2)).utf8_string(), kept);
         EXPECT_FALSE(Enabled(ID_FILE_SAVE_CHANGES)) << "nothing is left to save";
         EXPECT_FALSE(fs::exists(sessionFolder));
+        pages = frame_->GetNotebook()->GetPageCount();
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
+    }
+}
+
+
+// A member opened from one archive of a pane and edited there; the pane then shows another archive holding a
+// member of the same path, and that member is taken out too. The edit's save must not land in the second
+// archive's copy (which its write packs): it is refused as a save nothing takes back, and both archives keep
+// their bytes.
+TEST_F(ArchiveFolderSession, AnEditOfAMemberOfTheArchiveAPaneShowedBeforeNeverReachesTheOneItShowsNow)
+{
+    const std::string src = Tree("src", {{"notes.txt", "alpha\ngamma\n"}});
+    const std::string first = Tree("first", {{"notes.txt", "alpha\nbeta\n"}});
+    const std::string second = Tree("second", {{"notes.txt", "alpha\ndelta\n"}});
+    SameTimes(src);
+    Shell("cd '" + first + "' && zip -q '" + Path("first.zip") + "' notes.txt");
+    Shell("cd '" + second + "' && zip -q '" + Path("second.zip") + "' notes.txt");
+    const auto member = [&](const char* zip) { return CommandOutput("unzip -p '" + Path(zip) + "' notes.txt"); };
+    RecordingPrompt quiet(wxID_NO);
+    vdMDIChildFrame* f = Open({src + "/", first + "/"});
+    ASSERT_NE(f, nullptr);
+    const auto openNotes = [&]() -> vdMDIChildFrame* {
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+        EXPECT_TRUE(PumpUntil([&] { return Row(tree, "notes.txt").IsOk(); }));
+        ShowTab(f);
+        const std::size_t pages = frame_->GetNotebook()->GetPageCount();
+        DoubleClick(tree, Row(tree, "notes.txt"));
+        vdMDIChildFrame* text = OpenedAfter(pages);
+        EXPECT_TRUE(text && text != f && WaitForCompare(text));
+        return text && text != f ? text : nullptr;
+    };
+    TypeIntoPane(f, 2, Path("first.zip"));
+    vdMDIChildFrame* edited = openNotes();
+    ASSERT_NE(edited, nullptr);
+    const std::string oldCopy(wxString(edited->GetSessionDetails()->GetFileName(2)).utf8_string());
+    ASSERT_NE(oldCopy.find("/VDUnzip2/notes.txt"), std::string::npos) << oldCopy;
+    ShowTab(edited);
+    ASSERT_EQ(Held(edited, 2, 1), "beta");
+    wxUIActionSimulator input;
+    ClickIntoRow(input, edited->TextView().GetPaneList(2), 1);
+    ASSERT_TRUE(PumpUntil([&] {
+        const korta_util::CWordSelection& ws = edited->TextState().m_stWordSelection;
+        return ws.bStarted && ws.btCursorFrame == 2 && ws.nCursorLine == 1 && ws.nCursorPos == 1;
+    }));
+    input.Char('q');
+    ASSERT_TRUE(PumpUntil([&] { return Held(edited, 2, 1) == "bqeta"; }));
+
+    TypeIntoPane(f, 2, Path("second.zip"));
+    vdMDIChildFrame* fresh = openNotes();
+    ASSERT_NE(fresh, nullptr);
+    const std::string newCopy(wxString(fresh->GetSessionDetails()->GetFileName(2)).utf8_string());
+    ASSERT_EQ(Bytes(newCopy), "alpha\ndelta\n");
+
+    ShowTab(edited);
+    ASSERT_TRUE(Enabled(ID_FILE_SAVE_CHANGES));
+    {
+        RecordingPrompt no(wxID_NO);
+        ModalAnswers ok(wxID_OK);
+        Command(ID_FILE_SAVE_CHANGES);
+        EXPECT_EQ(no.asked, 1) << "the save said nothing";
+        EXPECT_NE(no.message.find(L"cannot reach the archive"), std::wstring::npos)
+            << wxString(no.message).utf8_string();
+    }
+    EXPECT_EQ(Bytes(newCopy), "alpha\ndelta\n") << "the second archive's copy took the edit";
+    EXPECT_TRUE(Enabled(ID_FILE_SAVE_CHANGES)) << "the edit is kept for another save";
+
+    // Closing the folder session writes what its archive panes hold changed: nothing.
+    ShowTab(f);
+    std::size_t pages = frame_->GetNotebook()->GetPageCount();
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
+    EXPECT_EQ(member("second.zip"), "alpha\ndelta\n");
+    EXPECT_EQ(member("first.zip"), "alpha\nbeta\n");
+    for (vdMDIChildFrame* text : {fresh, edited}) {
+        ShowTab(text);
+        RecordingPrompt discard(wxID_NO);
         pages = frame_->GetNotebook()->GetPageCount();
         Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
         ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));

@@ -33,6 +33,7 @@
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
 #include "support/StallRelease.h"
+#include "support/TempDir.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 
@@ -641,7 +642,17 @@ TEST_P(NetFileDialogServer, SaveAsIntoAFolderThatIsNotListedStillAsks)
 
 // Opens from the scripted server whose "stall.bin" stops sending, so that a download still runs when the user
 // presses Abort.
-class NetFileDialogStall : public NetFileDialogServer {};
+class NetFileDialogStall : public NetFileDialogServer {
+protected:
+    void SetUp() override
+    {
+        NetFileDialogServer::SetUp();
+        // The download's bytes go to a folder of this test alone: in a shared one another test running at
+        // once may leave files of the same stem.
+        korta::NetManager::ClassInit(wxString::FromUTF8(own_.path().string()));
+    }
+    vdtest::TempDir own_;
+};
 
 TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
 {
@@ -659,6 +670,8 @@ TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
     Select(dlg, "stall.bin");
     Click(dlg->btnOpen_);
     ASSERT_TRUE(PumpUntil([&] { return stall.Stalled(); })) << "the download never reached the stall";
+    // The download goes to the library's temporary folder under a name made from the file's stem.
+    EXPECT_EQ(EntriesStartingWith(own_.path(), "stall").size(), 1u) << "the download writes elsewhere";
     {
         RecordingPrompt asked(wxID_YES);
         Click(dlg->btnAbortClose_);
@@ -669,11 +682,7 @@ TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
     // Let go, the server never ends the transfer it stalled: only a download that was stopped is over.
     stall.Release();
     EXPECT_TRUE(PumpUntil([&] { return !dlg->HeldWorkerBusy(); })) << "the download still runs";
-    // The download goes to the library's temporary folder under a name made from the file's stem.
-    const wxString temp = korta::NetManager::GetTempPath(false);
-    EXPECT_EQ(EntriesStartingWith(temp.empty() ? wxFileName::GetTempDir().utf8_string() : temp.utf8_string(),
-                                  "stall"),
-              std::vector<std::string>{})
+    EXPECT_EQ(EntriesStartingWith(own_.path(), "stall"), std::vector<std::string>{})
         << "a stopped download left its bytes";
     EXPECT_EQ(Received(korta::kortaID_NET_PROTOCOL_FILE_OPEN), nullptr) << "a stopped download was handed on";
 }
