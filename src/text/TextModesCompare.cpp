@@ -113,6 +113,11 @@ void CTextModes::Compare(int bJustReFill, int bEncodingChanged, int bTMSNoCompar
     m_pParentSession->ResetWrapLongLinesData();
     if (m_pParentSession->IsInProgress())
         return;
+    // The ignore-between regions are cached per line table: a merge, an edit or a changed rule since the last
+    // compare leaves them on the wrong lines, so each compare finds them again.
+    if (m_pMTW)
+        for (unsigned char table = 0; table < 4; ++table)
+            m_pMTW->ResetIgnoreBetweenMaps(table);
 
     auto params = std::make_unique<stCompareParams>();
     params->pSession = m_pParentSession->GetTextContext();

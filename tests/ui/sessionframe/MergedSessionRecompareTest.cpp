@@ -7,7 +7,10 @@
 #include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
+#include "model/ChangeInfo.h"
+#include "model/IgnoreRuleString.h"
 #include "model/Merge3Mode.h"
+#include "model/Result.h"
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 
@@ -76,6 +79,79 @@ TEST_F(MergedSessionRecompare, TheMergedLineStaysUntilUndoneOrRefreshed)
     ASSERT_TRUE(Recompared(*f));
     EXPECT_EQ(Held(*f, 1, 1), "changed on disk");
     EXPECT_EQ(Held(*f, 2, 1), "right two");
+}
+
+// Text between "[" and "]" is left out of the compare.
+stTMSIgnoreOptions BracketsIgnored(const wchar_t* from = L"[", const wchar_t* to = L"]")
+{
+    stTxtIgnoreRule rule;
+    rule.iType = VD_IGNORE_RULE_BETWEEN;
+    rule.wsFrom = from;
+    rule.wsTo = to;
+    stTMSIgnoreOptions options;
+    options.m_vsIgnoreBetween = {rule};
+    korta_util::SetsIgnoreRuleAsUTF8(options.m_vsIgnoreBetween);
+    return options;
+}
+
+// The blocks of pair 1-2 that the navigation walks, as "kind from0-to0/from1-to1".
+std::vector<std::string> Blocks(CTextModes& tm)
+{
+    std::vector<std::string> blocks;
+    if (const CResult* result = tm.GetResult12())
+        for (const ChangeInfoInterface* b = result->GetList(true, false); b; b = b->Next())
+            if (b->Chr() != 0 && b->Chr() != 'g')
+                blocks.push_back(std::string(1, b->Chr()) + " " + std::to_string(b->From0()) + "-" +
+                                 std::to_string(b->To0()) + "/" + std::to_string(b->From1()) + "-" +
+                                 std::to_string(b->To1()));
+    return blocks;
+}
+
+// Ignored text below a merge moves with its lines: the compare after the merge finds it where it now stands,
+// as it finds the text of a rule changed since the last compare.
+TEST_F(MergedSessionRecompare, IgnoredTextIsFoundWhereItStandsAfterAMerge)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+    } cases[] = {
+        {"a line taken out above the ignored text", "one\nextra\ntwo [x]\nthree\nfour\n",
+         "one\ntwo [y]\nthree\nfour\n"},
+        {"lines put in above the ignored text", "one\ntwo [x]\nthree\nfour\n",
+         "one\nnew\nnewer\ntwo [y]\nthree\nfour\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("input1.txt", c.left), File("input2.txt", c.right)});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_stTMSIgnoreOptions = BracketsIgnored();
+        f->Compare(0);
+        ASSERT_TRUE(Recompared(*f));
+        CTextModes& tm = *f->GetTextModes();
+        ASSERT_EQ(Blocks(tm).size(), 1u) << "only the block above differs";
+        tm.SwitchPanes(2);
+        tm.OnGoNext(false, false, false);
+        tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(Recompared(*f));
+        ASSERT_EQ(tm.MergeUndo().GetRLUndo(1), 1) << "the block was merged";
+        EXPECT_EQ(Blocks(tm), std::vector<std::string>{}) << "only ignored text differs now";
+        EXPECT_TRUE(f->GetSessionDetails()->m_bSame);
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(50));
+    }
+
+    // Another rule for the same session: its text is ignored, the old rule's is compared again.
+    vdMDIChildFrame* f =
+        Open(VD_MODE_TEXT, {File("input1.txt", "one [x] <a>\ntwo\n"), File("input2.txt", "one [y] <a>\ntwo\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->GetSessionDetails()->m_stTMSIgnoreOptions = BracketsIgnored();
+    f->Compare(0);
+    ASSERT_TRUE(Recompared(*f));
+    ASSERT_TRUE(Blocks(*f->GetTextModes()).empty());
+    f->GetSessionDetails()->m_stTMSIgnoreOptions = BracketsIgnored(L"<", L">");
+    f->GetTextModes()->CompareAll();
+    ASSERT_TRUE(Recompared(*f));
+    EXPECT_EQ(Blocks(*f->GetTextModes()), std::vector<std::string>{"c 1-1/1-1"});
 }
 
 TEST_F(MergedSessionRecompare, MergedRowsArePaintedWithTheirText)
