@@ -143,6 +143,8 @@ int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_fil
     if (Crc(pItem, to) || Crc(pItem, from))
         SetText(CrcSlot(pItem, to), CrcSlot(pItem, from));
     CopySideStatus(pItem->dwStatus, from, to);
+    if (m_session.IsThreeWay())
+        Update3ModeStatusAfterMerge(pItem);
     if (pItem->pParent)
         CopyParentPaths(nPair, btMainFrame, pItem, pItem->pParent, iFrom, iTo);
     bUpdated = 1;
@@ -164,6 +166,39 @@ int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_fil
             }
     GetDirResultStatusData(pItem, true);
     return 1;
+}
+
+void CDirModes::Update3ModeStatusAfterMerge(directory_result_file_data* pItem)
+{
+    CDirResultNewList* list = m_pDirResult ? m_pDirResult->GetList() : nullptr;
+    directory_result_file_data* parent = pItem ? pItem->pParent : nullptr;
+    if (!list || !parent || (pItem->dwStatus & fs::kFolder))
+        return;
+    bool part[3] = {};
+    int parts = 0;
+    for (int side = 1; side <= 3; ++side) {
+        const wchar_t* dir = Dir(parent, side);
+        part[vd::ZeroBasedOf(side)] = dir && *dir && Exists(pItem, side);
+        parts += part[vd::ZeroBasedOf(side)] ? 1 : 0;
+    }
+    if (parts < 2) {
+        for (int side = 1; side <= 3; ++side)
+            if (part[vd::ZeroBasedOf(side)])
+                pItem->dwStatus |= std::uint64_t(1) << (fs::kNoVerdict + side - 1);
+        return;
+    }
+    // The copy changed one side's file: what the row knew of the other pair no longer holds, so every outcome
+    // is taken from the new compare (a side's identical mark left from before would show a match that is gone).
+    std::uint64_t outcomes = 0;
+    for (int bit = fs::kNewer; bit < fs::kFolderBit; ++bit)
+        outcomes |= std::uint64_t(1) << bit;
+    for (int bit = fs::kContentDiff; bit < fs::kContentDiff + 3; ++bit)
+        outcomes |= std::uint64_t(1) << bit;
+    bool identical = false;
+    pItem->dwStatus = (pItem->dwStatus & ~outcomes) |
+                      (list->CompareFiles(parent, pItem, part[0], part[1], part[2], m_btLastUsedCRCMode, identical,
+                                          m_bAppNoCompareOnLoad, nullptr) &
+                       outcomes);
 }
 
 int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file_data* pItem,

@@ -197,7 +197,9 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
             const wxString& toFolder = ltr ? rec->sRightPath_ : rec->sLeftPath_;
             const wxString& fromName = ltr ? rec->sLeftName_ : rec->sRightName_;
             const wxString& toName = ltr ? rec->sRightName_ : rec->sLeftName_;
-            if (Bit(st, vd::folderstatus::kIdentical + m_nLeft) || Bit(st, vd::folderstatus::kIdentical + m_nRight)) {
+            // A pair found identical marks both its sides; in a three-way row one side alone may carry the mark
+            // of the other pair, and its files still differ from this pair's source.
+            if (Bit(st, vd::folderstatus::kIdentical + m_nLeft) && Bit(st, vd::folderstatus::kIdentical + m_nRight)) {
                 ullDone += vd::folderrow::Size(row, paneFrom);
                 merged = true;
             } else {

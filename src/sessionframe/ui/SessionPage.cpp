@@ -257,6 +257,18 @@ wxString vdSessionPage::GetStatistics() const
     return wxString(m_pSession->TextState().m_sStatistics);
 }
 
+wxString vdSessionPage::GetViewStateText() const
+{
+    // A folder session names the filters that keep rows out of its result.
+    wxString text;
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    if (d && korta_util::IsDSModes(d->GetCompareMode())) {
+        stFolderSettings settings = d->GetFolderSettings();
+        CFolderSettingsView(&settings, d->GetCompareMode()).GetFMSFiltersStatusID(text);
+    }
+    return text;
+}
+
 bool vdSessionPage::GetCaretPosition(long& nLine, long& nColumn) const
 {
     const korta_util::CWordSelection& ws = m_pSession->TextState().m_stWordSelection;

@@ -51,7 +51,7 @@ public:
     wxString UpdateOutputWindow(int iErrorType) const override;
     wxString GetHiddenStatus() const override;
     bool GetCaretPosition(long& nLine, long& nColumn) const override;
-    wxString GetViewStateText() const override { return wxString(); }
+    wxString GetViewStateText() const override;
     bool GetStatusBarSet(unsigned& btSet) const override;
     void GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const override;
     bool IsNotAllCompared() const override;

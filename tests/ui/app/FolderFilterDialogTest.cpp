@@ -89,5 +89,32 @@ TEST_F(FolderFilterDialog, TheFilterChosenShowsOnlyTheMatchingFilesAfterTheNextC
     EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "two.log").IsOk());
 }
 
+// The status bar says which of the session's filters hold back rows: "M" for the show-only filter, "I" for the
+// ignore list, "H" for the show filter; with none of them nothing is said.
+TEST_F(FolderFilterDialog, TheStatusBarNamesTheActiveFilters)
+{
+    const std::string a = Tree("a", {{"one.txt", "1"}, {"two.log", "2"}});
+    const std::string b = Tree("b", {{"one.txt", "1"}, {"two.log", "22"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    vdSessionDetails* d = f->GetSessionDetails();
+    const auto shown = [&] { return frame_->GetStatusBar()->GetStatusText(2); };
+
+    d->SetDirCompIgnoreFilter(L"", -1);
+    d->SetDirCompMatchFilter(L"", -1);
+    CompareAgain(*f);
+    EXPECT_EQ(shown(), "") << "no filter is active";
+
+    SetFilter("*.txt", wxID_OK);
+    CompareAgain(*f);
+    EXPECT_EQ(shown(), "Active Filters:M");
+
+    d->SetDirCompIgnoreFilter(L"*.svn", -1);
+    Command(ID_VIEW_DIFFERENCES);
+    ASSERT_TRUE(PumpUntil([&] { return !f->IsInProgress(); }));
+    CompareAgain(*f);
+    EXPECT_EQ(shown(), "Active Filters:H | I | M");
+}
+
 } // namespace
 } // namespace vdtest

@@ -187,6 +187,50 @@ TEST_F(FolderMergeCommands, AcceptAllAndThreeWayPairsCopyFromTheirSourceToTheirT
     }
 }
 
+// In a three-way session a file may match its neighbour on the other pair only: a merge of a pair whose two
+// files differ copies, whatever the third side matches, and the target then holds the source's bytes. The third
+// side shows as matching only when its file now matches the one beside it.
+TEST_F(FolderMergeCommands, AThreeWayPairIsCopiedWhenOnlyTheOtherPairMatches)
+{
+    const struct {
+        int command;
+        const char* bytes[3]; // sides 1, 2 and 3
+        int from, to;
+        bool thirdMatches;
+    } cases[] = {
+        {ID_MERGE_FIRST_TO_SECOND, {"one", "two!", "two!"}, 1, 2, false},
+        {ID_MERGE_SECOND_TO_FIRST, {"one", "two!", "two!"}, 2, 1, true},
+        {ID_MERGE_SECOND_TO_THIRD, {"one", "one", "three!"}, 2, 3, true},
+        {ID_MERGE_THIRD_TO_SECOND, {"one", "one", "three!"}, 3, 2, false},
+        {ID_MERGE_FIRST_TO_THIRD, {"one", "one", "three!"}, 1, 3, true},
+        {ID_MERGE_THIRD_TO_FIRST, {"one!!", "two", "two"}, 3, 1, true},
+    };
+    RecordingPrompt yes(wxID_YES);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::vector<std::string> sides;
+        for (int n = 1; n <= 3; ++n) {
+            fs::remove_all(dir_.path() / ("s" + std::to_string(n)));
+            sides.push_back(Tree("s" + std::to_string(n), {{"f.txt", c.bytes[n - 1]}}));
+        }
+        vdMDIChildFrame* f = OpenTrees(sides);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
+        Select(*f, {"f.txt"}, c.from);
+        ASSERT_TRUE(Enabled(c.command));
+        ASSERT_TRUE(RunCommand(*f, c.command));
+        EXPECT_EQ(Bytes(fs::path(sides[c.to - 1]) / "f.txt"), c.bytes[c.from - 1]) << "the target was overwritten";
+        const int third = 6 - c.from - c.to;
+        EXPECT_EQ(ShowsMatching(*f, third, "f.txt"), c.thirdMatches) << "side " << third << " as shown";
+        for (int n = 1; n <= 3; ++n) {
+            if (n != c.to) {
+                EXPECT_EQ(Bytes(fs::path(sides[n - 1]) / "f.txt"), c.bytes[n - 1]) << "side " << n << " is no target";
+            }
+        }
+        DestroyFrame();
+    }
+}
+
 TEST_F(FolderMergeCommands, ACopyTheTargetFolderRefusesIsToldOnceAndLeavesItAsItWas)
 {
     SmallDisk disk(1 << 20);

@@ -185,6 +185,34 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
 }
 
+// A damaged rules file leaves the program with no rule sets: a sync session still offers the built-in ones, and
+// the one it chose rules the run.
+TEST_F(FolderSyncControls, ADamagedRulesFileStillLeavesTheBuiltInRuleSetsToSyncWith)
+{
+    wxString file;
+    CVD_RulesList::GetRulesFileName(file, nullptr);
+    {
+        std::ofstream damaged(file.utf8_string(), std::ios::binary);
+        damaged.write("\x02\0\0\0\0\0\0\0\xff\xff\xff\x7f", 12); // a name longer than the file
+        ASSERT_TRUE(damaged.flush()) << file;
+    }
+    ProgramRules program;
+    ASSERT_TRUE(program.sets.empty());
+    const std::string a = Tree("a", {{"left-only.txt", "L"}});
+    const std::string b = Tree("b", {{"right-only.txt", "R"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    vdFolderView& view = f->View<vdFolderView>();
+    Check(view.SyncFolderCheck(), true);
+    ASSERT_EQ(view.SyncRulesCombo()->GetCount(), 5u);
+    EXPECT_EQ(view.SyncRulesCombo()->GetStringSelection(), "Update Left To Right");
+    ASSERT_TRUE(view.SyncStartButton()->IsEnabled());
+    Click(view.SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !view.FolderOpRunning() && f->m_bComparisonCompleted; }));
+    EXPECT_EQ(Bytes(fs::path(b) / "left-only.txt"), "L");
+    EXPECT_FALSE(fs::exists(fs::path(b) / "right-only.txt"));
+}
+
 // With "Hide unique files" on, "Update Right To Left" would delete a file on the left only that the view never
 // showed: the user is asked first, and No leaves both sides and the session as they were.
 TEST_F(FolderSyncControls, HiddenRowsWithWorkAreAskedAboutBeforeTheRun)
