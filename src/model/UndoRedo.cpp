@@ -146,9 +146,10 @@ bool CUndoRedo::AddElement(stUndoRedoData& UndoData, const std::vector<std::stri
         ErrorMsg(wxGetTranslation("Error while writing to disk"));
         return false;
     }
+    // The range is where the bytes went, also for the first record of an empty store: records dropped without
+    // being read back (a saved side, Undo All) leave their bytes in the file, which is only appended to.
     if (m_records.empty()) {
         record.uiBlockID = iSpecialBlockID < 0 ? 0u : static_cast<unsigned>(iSpecialBlockID);
-        begin = 0;
     } else {
         record.uiBlockID =
             iSpecialBlockID < 0 ? m_records.back().uiBlockID + 1 : static_cast<unsigned>(iSpecialBlockID);

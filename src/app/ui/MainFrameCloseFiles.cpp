@@ -1,9 +1,10 @@
-// MainFrameEditCommands: the Close and Close All Files commands, which empty the active text session of the file of its
-// focused pane or of all its files.
+// MainFrameEditCommands: the Close and Close All Files commands, which empty the active session of the file of its
+// focused pane or of all its inputs.
 #include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 void MainFrameEditCommands::OnFileClose(wxCommandEvent& event)
@@ -32,5 +33,7 @@ void MainFrameEditCommands::OnUpdateCloseFiles(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     vdSessionView* view = session ? session->CommandView() : nullptr;
-    event.Enable(view && view->CanCloseFiles());
+    // Close names the focused pane's file; a folder session has none, only Close All Files serves it.
+    const bool folders = session && korta_util::IsDSModes(session->GetCompareMode());
+    event.Enable(view && view->CanCloseFiles() && !(folders && event.GetId() == ID_FILE_CLOSE_ACTIVE_FILE));
 }

@@ -148,6 +148,11 @@ void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
 
 void MainFrameEditCommands::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
+    // Copy goes to a focused path box first, whatever the session's panes could copy: so is it offered.
+    if (event.GetId() == ID_EDIT_COPY && FocusedPathBox()) {
+        event.Enable(true);
+        return;
+    }
     if (event.GetId() == ID_FILE_SAVE_AS) {
         vdMDIChildFrame* active = m_frame.GetActiveSessionFrame();
         // A binary or table session's follows its active pane or side, by the command rules.

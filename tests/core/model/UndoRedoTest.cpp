@@ -145,6 +145,34 @@ TEST(UndoRedo, LastRecordTakenDeletesTheFileAndTheNextStartsAfresh)
     ::unlink(korta_util::PathToNative(s.undo.UndoFilePath()).c_str());
 }
 
+// A save (one frame's records dropped), a side closed or Undo All (every record) empties the store without
+// reading anything back: the step recorded after it must still read back its own bytes, not the dropped ones.
+TEST(UndoRedo, StoreEmptiedWithoutReadingBackStartsAfresh)
+{
+    struct Case {
+        const char* name;
+        void (*drop)(CUndoRedo&);
+    };
+    const Case cases[] = {
+        {"one frame dropped", [](CUndoRedo& u) { u.DeleteUndoRedoFrame(1); }},
+        {"one pair dropped", [](CUndoRedo& u) { u.DeleteUndoRedoPair(1); }},
+        {"every record dropped", [](CUndoRedo& u) { u.DeleteUndoRedo(); }},
+    };
+    for (const Case& c : cases) {
+        TestTextSession s;
+        stUndoRedoData old = Record(1);
+        ASSERT_TRUE(s.undo.AddElement(old, {"2,pear,6\n"}, -1, true)) << c.name;
+        c.drop(s.undo);
+        ASSERT_TRUE(s.undo.Records().empty()) << c.name;
+        stUndoRedoData next = Record(1);
+        ASSERT_TRUE(s.undo.AddElement(next, {"4,fig,1\n"}, -1, true)) << c.name;
+        stUndoRedoData taken;
+        ASSERT_TRUE(s.undo.ExtractLastElement(taken)) << c.name;
+        EXPECT_EQ(ReadBack(s.undo, taken), "4,fig,1\n") << c.name;
+        ::unlink(korta_util::PathToNative(s.undo.UndoFilePath()).c_str());
+    }
+}
+
 TEST(UndoRedo, PairsAndDeletion)
 {
     TestTextSession s;

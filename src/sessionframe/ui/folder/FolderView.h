@@ -316,6 +316,9 @@ public:
     bool FlipFrames() override;
     bool CanFlipFrames() override;
     void CloseAll(bool bAllowGitClosing) override;
+    // The File menu's Close All Files: every pane lets go of its folder, the session stays open.
+    bool CloseAllFiles() override;
+    bool CanCloseFiles() override;
     // The View menu's and the tool bar's show filters over the folder rows (FolderViewFilter.cpp).
     bool IsShowFilterEnabled(int iFilterId, bool& bChecked) override;
     // ---- selected, marked and hidden folder rows (FolderViewMarks.cpp) ----

@@ -1,5 +1,6 @@
 // vdFolderView: the inputs of a folder session's panes: a folder taken into a pane or closed from its address
-// bar, two panes exchanging their folders, a folder that is not there and a file given to a folder pane.
+// bar, two panes exchanging their folders, a folder that is not there, a file given to a folder pane, and every
+// pane closed by the File menu.
 #include "sessionframe/ui/folder/FolderView.h"
 
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -169,4 +170,20 @@ void vdFolderView::CloseAll(bool /*bAllowGitClosing*/)
     const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane)
         CloseFolderPane(pane);
+}
+
+bool vdFolderView::CanCloseFiles()
+{
+    const vdSessionDetails* d = Record();
+    return d && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() &&
+           (d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3));
+}
+
+bool vdFolderView::CloseAllFiles()
+{
+    if (!CanCloseFiles())
+        return false;
+    m_frame.WriteHistory();
+    CloseAll(false);
+    return true;
 }

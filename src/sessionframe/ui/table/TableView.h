@@ -88,6 +88,11 @@ public:
     bool IsEditPasteEnabled() override;
     bool CanUsePaneCommands() override;
     void CloseAll(bool bAllowGitClosing) override;
+    // The File menu's Close (the active side) and Close All Files: a changed side is asked about first, and
+    // the session stays open with the sides emptied (TableViewSideTools.cpp).
+    void CloseActiveFile() override;
+    bool CloseAllFiles() override;
+    bool CanCloseFiles() override;
 
     // ---- table sessions' panes (TableViewPanes.cpp) ----
     // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The
@@ -283,6 +288,10 @@ public:
 
 private:
     vdSessionDetails* Record() const;
+    // One side let go of after its save question (false: cancelled, or a compare runs), and then the sides
+    // left compared again, or the grids emptied when none is.
+    bool CloseTableSide(int side);
+    void ShowSidesLeft();
 
     vdMDIChildFrame& m_frame;
     unsigned char m_ucTableSideToRestore = 0; // 0 side 1, 1 side 2

@@ -1,4 +1,5 @@
-// vdTableView: the tools of a table side's address bar: Open, Close and Toggle browser view.
+// vdTableView: the tools of a table side's address bar (Open, Close and Toggle browser view), and the File menu's
+// Close and Close All Files, which empty the sides the same way.
 #include "sessionframe/ui/table/TableView.h"
 
 #include <vector>
@@ -55,14 +56,19 @@ void vdTableView::OnTableSideTool(int side, int toolId)
             m_frame.PathBoxes().SaveLastUsedFileOrFolder();
         return;
     }
-    if (toolId != kCloseTool)
-        return;
+    if (toolId == kCloseTool && CloseTableSide(side))
+        ShowSidesLeft();
+}
+
+bool vdTableView::CloseTableSide(int side)
+{
     CTableMode* tm = GetTableGridMode();
-    if (!tm)
-        return;
+    vdxTableCompareFrm* pane = TablePane(side);
+    if (!tm || !pane)
+        return false;
     const int closed = tm->CloseTable(static_cast<unsigned char>(side), true, false, false, false, true);
     if (closed == kCloseNothing || closed == kCloseCancelled)
-        return; // the save question was cancelled, or a compare runs: the side keeps its file
+        return false; // the save question was cancelled, or a compare runs: the side keeps its file
     Record()->SetFileName(side, std::wstring());
     Record()->SetFileNameSet(side, false);
     if (vdxComboBox* box = pane->GetFileCombo()) {
@@ -74,8 +80,16 @@ void vdTableView::OnTableSideTool(int side, int toolId)
     pane->ShowSheets({}, std::wstring());
     pane->SetCodePage(korta_util::CVD_CPData());
     m_frame.UpdateTabCaption(false);
-    if (Record()->IsFileNameSet(side == 1 ? 2 : 1)) {
-        // The other side is shown alone, against the empty one.
+    return true;
+}
+
+void vdTableView::ShowSidesLeft()
+{
+    CTableMode* tm = GetTableGridMode();
+    if (!tm)
+        return;
+    if (Record()->IsFileNameSet(1) || Record()->IsFileNameSet(2)) {
+        // The side left is shown alone, against the empty one.
         m_frame.Compare(0);
     } else {
         // Nothing is left to compare: the grids must not show rows of the tables gone.
@@ -86,6 +100,34 @@ void vdTableView::OnTableSideTool(int side, int toolId)
         m_frame.SetGoBtnState(VD_GO_NOT_USABLE, false);
     }
     m_frame.Layout();
+}
+
+bool vdTableView::CanCloseFiles()
+{
+    return GetTableGridMode() && Record() && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() &&
+           (Record()->IsFileNameSet(1) || Record()->IsFileNameSet(2));
+}
+
+void vdTableView::CloseActiveFile()
+{
+    const int side = ActivePane();
+    if (CanCloseFiles() && (side == 1 || side == 2) && Record()->IsFileNameSet(side))
+        ClosePane(side);
+}
+
+bool vdTableView::CloseAllFiles()
+{
+    // Every changed side is asked about before any closes: a Cancel keeps both.
+    if (!CanCloseFiles() || !GetTableGridMode()->TryToSaveTables(false))
+        return false;
+    m_frame.WriteHistory();
+    bool closed = false;
+    for (int side = 1; side <= 2; ++side)
+        if (Record()->IsFileNameSet(side))
+            closed = CloseTableSide(side) || closed;
+    if (closed)
+        ShowSidesLeft();
+    return closed;
 }
 
 int vdTableView::ActivePane()
