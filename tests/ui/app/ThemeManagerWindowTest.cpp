@@ -284,5 +284,26 @@ TEST_F(ThemeManagerWindow, AFontRowsButtonsShowTheirTextsInADarkTheme)
     }
 }
 
+// A theme chosen in View > Themes while the manager is open is the applied theme: the manager shows it, and
+// closing the manager keeps it on screen as it keeps it for the next start.
+TEST_F(ThemeManagerWindow, AThemeChosenFromTheMenuWhileTheManagerIsOpenStaysWhenItCloses)
+{
+    StartFrame();
+    SwitchTheme(ThemeLibrary::MIDNIGHT);
+    hvManageThemesFrameVDX* m = OpenManager();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->GetThemeSelectionChoice()->GetStringSelection(), ThemeLibrary::MIDNIGHT);
+
+    SwitchTheme(ThemeLibrary::MODERN_LIGHT);
+    EXPECT_EQ(m->GetThemeSelectionChoice()->GetStringSelection(), ThemeLibrary::MODERN_LIGHT);
+    EXPECT_EQ(vdConfig::Instance()->SelectedTheme(), ThemeLibrary::MODERN_LIGHT);
+
+    wxCommandEvent cancel(wxEVT_BUTTON, 10010);
+    m->GetEventHandler()->ProcessEvent(cancel);
+    EXPECT_FALSE(m->IsShown());
+    EXPECT_EQ((*ThemeLibrary::Get().GetCurrentIterator())->name_, ThemeLibrary::MODERN_LIGHT)
+        << "the screen and the stored choice part";
+}
+
 } // namespace
 } // namespace vdtest
