@@ -72,6 +72,7 @@ wxMenu* VeldaneXFrame::CreateTabMenu() const
     menu->Append(ID_SESSION_CLOSE_ALL_SESSIONS, _("Close All Sessions"));
     menu->Append(ID_SESSION_CLOSE_ALL_EXCEPT_THIS, _("Close All Sessions Except This"));
     menu->Enable(ID_SESSION_CLOSE_ALL_EXCEPT_THIS, GetNotebook()->GetPageCount() >= 2);
+    menu->Append(ID_SESSION_PROPERTIES, _("Session Properties..."));
     menu->AppendSeparator();
     auto* sessions = new wxMenu;
     const wxString labels[] = {_("Text"),         _("3-Way Text"), _("Binary (fast)"),

@@ -8,6 +8,7 @@
 
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSettings.h"
+#include "app/ui/ManageThemesFrameVDX.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
@@ -101,6 +102,9 @@ void MainFrameMenus::OnChooseTheme(wxCommandEvent& event)
         return;
     const auto chosen = std::next(library.begin(), index);
     library.SetCurrentIterator(chosen);
+    // An open manager would go back to the theme it started from when it closes.
+    if (hvManageThemesFrameVDX* manager = m_frame.Settings().GetThemeManager(); manager && manager->IsShown())
+        manager->TakeAppliedTheme(chosen);
     m_frame.Settings().ApplyNewTheme();
     // The next start makes the same theme current.
     vdConfig::Instance()->SetSelectedTheme(wxString::FromUTF8((*chosen)->name_));

@@ -276,6 +276,16 @@ void hvManageThemesFrame::SelectListEntryOf(ThemeLibrary::iterator it)
             }
 }
 
+void hvManageThemesFrame::TakeAppliedTheme(ThemeLibrary::iterator it)
+{
+    themeToRevertTo_ = it;
+    if (!themeSelectionChoice_)
+        return;
+    SelectListEntryOf(it);
+    ThemeData2Ctrls();
+    HandleSaveButtonState();
+}
+
 void hvManageThemesFrame::AppendAndSelectTheme(ThemeLibrary::iterator it)
 {
     const int index = themeSelectionChoice_->Append(wxString::FromUTF8((*it)->name_), new wxThemeClientData(it));

@@ -114,6 +114,9 @@ public:
 
     void FillCategoriesCombo(CATEGORY initialCategory);
     void ThemeData2CtrlsApplication();
+    // The host applied a theme of its own (its theme menu) while the window is open: the window shows it and
+    // goes back to it when it closes.
+    void TakeAppliedTheme(kortaThemes::ThemeLibrary::iterator it);
 
     bool IsPreviewPressed() const { return previewPressed_; }
     kortaThemes::ThemeLibrary::iterator GetThemeToRevertTo() const { return themeToRevertTo_; }

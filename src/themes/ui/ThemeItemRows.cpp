@@ -39,6 +39,9 @@ wxPanelWithText::wxPanelWithText(wxWindow* parent, const wxString& text, bool ha
       hasBorder_(hasBorder)
 {
     SetMinSize(ClientToWindowSize(wxSize(width, 5)));
+    // Its text colour follows its background: without one of its own it shows its row's, while the toolkit
+    // would answer with its own ground, dark in a dark theme, and the text would go white on the light row.
+    SetBackgroundColour(parent->GetBackgroundColour());
     Bind(wxEVT_PAINT, &wxPanelWithText::OnPaint, this);
 }
 

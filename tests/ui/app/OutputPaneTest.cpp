@@ -174,7 +174,8 @@ TEST_F(OutputPane, ATabsMenuActsOnTheClickedSessionThroughTheSessionCommands)
     std::unique_ptr<wxMenu> single(frame_->CreateTabMenu());
     EXPECT_FALSE(single->IsEnabled(ID_SESSION_CLOSE_ALL_EXCEPT_THIS)) << "one session: nothing else to close";
     for (int id : {ID_SESSION_RENAME_SESSION, ID_SESSION_SAVE_ACTIVE_SESSION, ID_SESSION_CLOSE_ACTIVE_SESSION,
-                   ID_SESSION_CLOSE_ALL_SESSIONS, ID_SESSION_NEW_SESSION_FOLDER, KORTA_NEW_GITMODE_V})
+                   ID_SESSION_CLOSE_ALL_SESSIONS, ID_SESSION_PROPERTIES, ID_SESSION_NEW_SESSION_FOLDER,
+                   KORTA_NEW_GITMODE_V})
         EXPECT_NE(single->FindItem(id), nullptr) << id;
 
     TestSessionFrame* second = Open(3);

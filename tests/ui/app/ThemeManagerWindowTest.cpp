@@ -16,7 +16,9 @@
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "foundation/files/WholeFile.h"
+#include "support/ScreenPixels.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
 #include "support/ThemeDialogAnswers.h"
 #include "themes/ThemeFile.h"
 #include "themes/ThemeManagerRules.h"
@@ -235,6 +237,72 @@ TEST_F(ThemeManagerWindow, AThemeChosenFromTheMenuIsWrittenAtExitAndCurrentAtThe
     ASSERT_NE(item, wxNOT_FOUND);
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(bar->FindItem(item)->IsChecked());
+}
+
+// The "..." and "X" of a font row stand on the row's light ground in every theme: in a dark one they must not
+// be painted in white, as if they stood on the toolkit's dark ground.
+TEST_F(ThemeManagerWindow, AFontRowsButtonsShowTheirTextsInADarkTheme)
+{
+    TempDir dir;
+    StartFrame();
+    SwitchTheme(ThemeLibrary::MIDNIGHT);
+    hvManageThemesFrameVDX* m = OpenManager();
+    ASSERT_NE(m, nullptr);
+    ManageThemeApplicationItem* fontRow = nullptr;
+    for (ManageThemeApplicationItem* row : RowsOf(m->GetEditorScroller()))
+        if (row->GetTitle() == "Dockable Window Font")
+            fontRow = row;
+    ASSERT_NE(fontRow, nullptr);
+    std::vector<wxPanelWithText*> buttons;
+    for (wxWindow* child : fontRow->GetChildren())
+        if (auto* button = dynamic_cast<wxPanelWithText*>(child))
+            buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_TRUE(PumpUntil([&] { return buttons[0]->IsShownOnScreen() && buttons[1]->IsShownOnScreen(); }));
+    m->Update();
+    for (int i = 0; i < 5; ++i)
+        Pump();
+
+    const wxImage screen = ShownScreen((dir.path() / "manager.png").string());
+    ASSERT_TRUE(screen.IsOk());
+    for (wxPanelWithText* button : buttons) {
+        SCOPED_TRACE(button->GetText().utf8_string());
+        // Inside the frame: the ground and, if it reads, the text.
+        const wxRect inside = button->GetScreenRect().Deflate(2);
+        ASSERT_GT(inside.width, 4);
+        ASSERT_GT(inside.height, 4);
+        const wxImage shown = screen.GetSubImage(inside);
+        const wxColour ground = PixelAt(shown, wxPoint(0, 0));
+        int inked = 0;
+        for (int y = 0; y < shown.GetHeight(); ++y)
+            for (int x = 0; x < shown.GetWidth(); ++x) {
+                const wxColour c = PixelAt(shown, wxPoint(x, y));
+                inked += std::abs(c.Red() - ground.Red()) + std::abs(c.Green() - ground.Green()) +
+                             std::abs(c.Blue() - ground.Blue()) > 150;
+            }
+        EXPECT_GT(inked, 0) << "no text to be seen on the button";
+    }
+}
+
+// A theme chosen in View > Themes while the manager is open is the applied theme: the manager shows it, and
+// closing the manager keeps it on screen as it keeps it for the next start.
+TEST_F(ThemeManagerWindow, AThemeChosenFromTheMenuWhileTheManagerIsOpenStaysWhenItCloses)
+{
+    StartFrame();
+    SwitchTheme(ThemeLibrary::MIDNIGHT);
+    hvManageThemesFrameVDX* m = OpenManager();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->GetThemeSelectionChoice()->GetStringSelection(), ThemeLibrary::MIDNIGHT);
+
+    SwitchTheme(ThemeLibrary::MODERN_LIGHT);
+    EXPECT_EQ(m->GetThemeSelectionChoice()->GetStringSelection(), ThemeLibrary::MODERN_LIGHT);
+    EXPECT_EQ(vdConfig::Instance()->SelectedTheme(), ThemeLibrary::MODERN_LIGHT);
+
+    wxCommandEvent cancel(wxEVT_BUTTON, 10010);
+    m->GetEventHandler()->ProcessEvent(cancel);
+    EXPECT_FALSE(m->IsShown());
+    EXPECT_EQ((*ThemeLibrary::Get().GetCurrentIterator())->name_, ThemeLibrary::MODERN_LIGHT)
+        << "the screen and the stored choice part";
 }
 
 } // namespace
