@@ -175,12 +175,12 @@ wxString vdArchivePanes::MergeFolder(int pane) const
     return p ? SharedMergeFolder(*p) : wxString();
 }
 
-bool vdArchivePanes::HasMergedFiles(const Pane& p)
+bool vdArchivePanes::HasMergedFiles(const wxString& sMerged)
 {
-    if (p.merged.empty())
+    if (sMerged.empty())
         return false;
     std::vector<std::string> files;
-    vd_archive::FolderFiles(korta_util::PathToNative(p.merged), std::string(), files);
+    vd_archive::FolderFiles(korta_util::PathToNative(sMerged), std::string(), files);
     return !files.empty();
 }
 
@@ -189,7 +189,25 @@ bool vdArchivePanes::HasPendingChanges() const
     if (!PendingChanges().empty())
         return true;
     return std::any_of(m_panes.begin(), m_panes.end(),
-                       [this](const Pane& p) { return HasMergedFiles(p) || HasChangedCopies(p); });
+                       [this](const Pane& p) { return HasMergedFiles(p.merged) || HasChangedCopies(p); });
+}
+
+bool vdArchivePanes::HasUnwrittenChanges(int pane) const
+{
+    const Pane* p = At(pane);
+    if (!p || (!IsZipKind(p->kind) && !IsTarKind(p->kind)))
+        return false;
+    if (HasMergedFiles(SharedMergeFolder(*p)))
+        return true;
+    if (std::any_of(m_panes.begin(), m_panes.end(),
+                    [&](const Pane& same) { return SameArchive(same, *p) && HasChangedCopies(same); }))
+        return true;
+    const std::vector<stMergeOperations> queue = PendingChanges();
+    return std::any_of(queue.begin(), queue.end(), [&](stMergeOperations op) {
+        return IsMergeOperationsItemToAdd(p->archive, op.sPathFrom, op.sPathTo, op.sFileName, op.sFileNameShort,
+                                          op.btMode) &&
+               (op.sPathFrom == p->archive || op.sPathTo == p->archive);
+    });
 }
 
 void vdArchivePanes::SetArchivePassword(int iFrameNum, const wxString& wsPassword)
@@ -750,8 +768,10 @@ void vdArchivePanes::RemoveTempArchiveFolders()
 
 std::wstring vdArchivePanes::AbandonedCopyReason(const std::wstring& sPath)
 {
-    std::wstring reason = vd::Tr("%filename% was taken out of an archive that no open folder session shows any "
-                                 "more, so saving it there cannot reach the archive.");
+    // True for each way a copy is left behind: its session closed, its pane turned to another input, the member
+    // deleted; another pane may still show the archive, through a copy of its own.
+    std::wstring reason = vd::Tr("%filename% was taken out of an archive, and no write of that archive takes this "
+                                 "copy any more, so saving it there cannot reach the archive.");
     reason.replace(reason.find(L"%filename%"), 10, sPath);
     return reason;
 }

@@ -64,6 +64,9 @@ public:
     std::vector<stMergeOperations> PendingChanges() const;
     // Deletions queued, files merged in, or copies taken out and changed since, that no archive holds yet.
     bool HasPendingChanges() const;
+    // The same for the pane's archive alone, through whichever pane showing it they were made. While true the
+    // pane's folders hold the only copy of those changes: the pane must not turn to another input.
+    bool HasUnwrittenChanges(int pane) const;
     // Writes every zip and jar archive, then every tar-family archive, with queued changes, merged files or
     // changed copies anew; what was written leaves the queue and the merge folder, what failed stays (LastError
     // says why). The session's status bar follows the bytes deleted and added. True when nothing failed.
@@ -123,7 +126,8 @@ private:
     // The session's own folder in the temporary folder (0700), made on first need; empty when it cannot be.
     wxString SessionFolder();
     int Fail(const wxString& sWhy);
-    static bool HasMergedFiles(const Pane& p);
+    // A merge folder holding a file; false for none.
+    static bool HasMergedFiles(const wxString& sMerged);
     // The stamp of a plain file; none for anything else or nothing there.
     static std::optional<CopyStamp> StampOf(const wxString& sPath);
     // The merge folder of the pane's archive, made on first need (or the one another pane showing the archive

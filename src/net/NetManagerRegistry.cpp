@@ -130,6 +130,8 @@ NetThreadFileBased* NetManager::HeldThread(const AccountUID& accountId, const Re
 bool NetManager::HeldThreadBusy(const AccountUID& accountId, const RegistrantUID& registrantId,
                                 const wxString& threadId)
 {
+    // Held across the lookup and the question, so that the worker cannot be removed between them.
+    const std::lock_guard<std::recursive_mutex> lock(criticalSection_);
     const NetThreadFileBased* thread = HeldThread(accountId, registrantId, threadId);
     return thread && thread->IsBusy();
 }

@@ -18,6 +18,7 @@
 #include "archives/ArchivePanes.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "support/CommandOutput.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/StoredRar.h"
 #include "support/TempDir.h"
 
@@ -545,6 +546,52 @@ TEST(ArchivePanes, FilesBesideAFolderTakenOutAgainThatAreNoMembersAreNeverPacked
         EXPECT_EQ(names.find(".bak"), std::string::npos) << names;
         EXPECT_EQ(names.find(".swp"), std::string::npos) << names;
         EXPECT_EQ(CommandOutput(std::string(k.show) + " '" + archive.string() + "' sub/dir/deep.txt"), "deep edited\n");
+    }
+}
+
+// What a write could not take stays the concern of every pane showing that archive, and of no other, until a
+// write takes it: a file merged in and a deletion queued for an archive in a read-only folder, a copy saved of
+// another archive, which is written.
+TEST(ArchivePanes, ChangesAWriteCouldNotTakeStayTheirArchivesPanesUntilAWriteTakesThem)
+{
+    for (const WritableKind& k : kWritableKinds) {
+        SCOPED_TRACE(k.name);
+        Fixture f;
+        fs::create_directories(f.dir / "locked");
+        const fs::path archive = f.Make(std::string("locked/") + k.name, k.make);
+        const fs::path other = f.Make(std::string("other-") + k.name, k.make);
+        const wxString top = PanesWide(archive);
+        vdArchivePanes panes;
+        panes.SetPane(1, k.code, top);
+        panes.SetPane(2, k.code, PanesWide(other));
+        panes.SetPane(3, k.code, top);
+        const auto unwritten = [&] {
+            return std::string() + (panes.HasUnwrittenChanges(1) ? "1" : "-") +
+                   (panes.HasUnwrittenChanges(2) ? "2" : "-") + (panes.HasUnwrittenChanges(3) ? "3" : "-");
+        };
+        EXPECT_EQ(unwritten(), "---");
+        TakeOut(panes, 1, top, "top.txt");
+        EXPECT_EQ(unwritten(), "---") << "a copy only opened changes nothing";
+        wxString merged;
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "new.txt", merged, top, 1, nullptr), 1);
+        std::ofstream(merged.ToStdString()) << "merged\n";
+        EXPECT_EQ(unwritten(), "1-3");
+        SaveCopy(TakeOut(panes, 2, PanesWide(other), "top.txt"), "saved\n", 20);
+        EXPECT_EQ(unwritten(), "123");
+        {
+            vdtest::ReadOnlyFolders readOnly({f.dir / "locked"});
+            ASSERT_TRUE(readOnly.Made());
+            ASSERT_TRUE(panes.QueueArchiveDelete(3, top, "top.txt"));
+            EXPECT_FALSE(panes.AddToArchive());
+            EXPECT_EQ(unwritten(), "1-3") << panes.LastError();
+            EXPECT_EQ(CommandOutput(std::string(k.show) + " '" + other.string() + "' top.txt"), "saved\n");
+        }
+        // Writable again: the next write takes the merged file and the deletion.
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        EXPECT_EQ(unwritten(), "---");
+        const std::string names = MemberNames(k, archive);
+        EXPECT_NE(names.find("new.txt"), std::string::npos) << names;
+        EXPECT_EQ(names.find("top.txt"), std::string::npos) << names;
     }
 }
 

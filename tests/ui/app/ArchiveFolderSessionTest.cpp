@@ -28,6 +28,7 @@
 #include "support/CommandOutput.h"
 #include "support/ModalAnswers.h"
 #include "support/ModalScript.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "support/TypeIntoFileChooser.h"
@@ -76,6 +77,16 @@ protected:
     // the archive's listing; tar-family archives come into a session this way.
     void TypeIntoPane(vdMDIChildFrame* f, int pane, const std::string& path)
     {
+        ASSERT_NO_FATAL_FAILURE(EnterIntoPane(f, pane, path));
+        ASSERT_TRUE(PumpUntil([&] {
+            const vdSessionDetails& d = *f->GetSessionDetails();
+            return korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[pane - 1])) &&
+                   wxString(d.m_sArcPath[pane - 1]) == wxString::FromUTF8(path) && f->m_bComparisonCompleted;
+        }));
+    }
+    // Types the path into the pane's address bar and presses Enter, waiting for nothing.
+    void EnterIntoPane(vdMDIChildFrame* f, int pane, const std::string& path)
+    {
         ShowTab(f);
         vdxComboBox* box = f->View<vdFolderView>().PathBox(pane);
         ASSERT_NE(box, nullptr);
@@ -88,11 +99,6 @@ protected:
             return focus && (focus == box || focus->GetParent() == box);
         }));
         keys.Char(WXK_RETURN);
-        ASSERT_TRUE(PumpUntil([&] {
-            const vdSessionDetails& d = *f->GetSessionDetails();
-            return korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[pane - 1])) &&
-                   wxString(d.m_sArcPath[pane - 1]) == wxString::FromUTF8(path) && f->m_bComparisonCompleted;
-        }));
     }
     // Opens the row's pair and answers the files the new text session shows on sides 1 and 2.
     std::pair<std::string, std::string> OpenPair(vdMDIChildFrame* f, const std::string& row)
@@ -372,6 +378,87 @@ TEST_F(ArchiveFolderSession, ClosingAPaneOrTheSessionWritesWhatWasMergedIntoItsA
         << "closing the session wrote it";
 }
 
+// The write of an archive pane fails (its folder cannot be written): what was merged into it lives only in the
+// pane's merge folder. A compare of the same archive still runs; another input typed into the pane, or the
+// pane's close, is refused with the reason, the pane showing the archive as before; once the folder can be
+// written the switch goes through and the archive takes the change.
+TEST_F(ArchiveFolderSession, APaneKeepsAnArchiveWhoseChangesCouldNotBeWrittenUntilAWriteTakesThem)
+{
+    const struct {
+        const char* name;
+        const char* make; // run in the folder the archive is made from; OUT is the archive
+        const char* list;
+        bool toArchive; // the other input is another archive, else a folder
+    } kinds[] = {{"k.zip", "zip -q OUT a.txt", "unzip -Z1", true}, {"k.tar", "tar -cf OUT a.txt", "tar -tf", false}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const std::string src = Tree(std::string("src-") + k.name, {{"a.txt", "a\n"}});
+        const std::string arc = Tree(std::string("arc-") + k.name, {{"a.txt", "a\n"}});
+        const fs::path locked = dir_.path() / (std::string("locked-") + k.name);
+        fs::create_directories(locked);
+        const std::string archive = (locked / k.name).string();
+        const std::string other = k.toArchive ? Path(std::string("other-") + k.name) : arc + "/";
+        for (const std::string& out : {archive, Path(std::string("other-") + k.name)}) {
+            std::string make = k.make;
+            make.replace(make.find("OUT"), 3, "'" + out + "'");
+            Shell("cd '" + arc + "' && " + make);
+        }
+        const auto listed = [&] { return CommandOutput(std::string(k.list) + " '" + archive + "'"); };
+        vdMDIChildFrame* f = Open({src + "/", arc + "/"});
+        ASSERT_NE(f, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoPane(f, 2, archive));
+        vdFolderView& view = f->View<vdFolderView>();
+        wxString target;
+        ASSERT_EQ(view.PrepareForChangingArchive(2, "kept.txt", target, wxString::FromUTF8(archive), 1, nullptr), 1);
+        {
+            FILE* out = std::fopen(target.utf8_str(), "w");
+            ASSERT_NE(out, nullptr);
+            std::fputs("merged\n", out);
+            std::fclose(out);
+        }
+        const vdSessionDetails& d = *f->GetSessionDetails();
+        const auto showsArchive = [&] {
+            return wxString(d.m_sArcPath[1]) == wxString::FromUTF8(archive) &&
+                   wxString(d.GetFileName(2)) == wxString::FromUTF8(archive) &&
+                   view.PathBox(2)->GetWindowText() == wxString::FromUTF8(archive) &&
+                   Row(view.FolderTree(2), "a.txt").IsOk();
+        };
+        {
+            ReadOnlyFolders readOnly({locked});
+            ASSERT_TRUE(readOnly.Made());
+            RecordingPrompt told(wxID_OK);
+            ASSERT_TRUE(view.CompareFolders(0)) << "the same archive is compared again";
+            ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
+            EXPECT_EQ(told.asked, 1) << "the failed write is told";
+            EXPECT_EQ(told.message.find(L"are kept"), std::wstring::npos) << wxString(told.message).utf8_string();
+            EXPECT_TRUE(showsArchive());
+
+            ASSERT_NO_FATAL_FAILURE(EnterIntoPane(f, 2, other));
+            ASSERT_TRUE(PumpUntil([&] { return told.asked == 2; })) << "the switch is told";
+            EXPECT_NE(told.message.find(L"are kept"), std::wstring::npos) << wxString(told.message).utf8_string();
+            EXPECT_NE(told.message.find(wxString::FromUTF8(archive).ToStdWstring()), std::wstring::npos);
+            Pump();
+            EXPECT_TRUE(showsArchive()) << "the pane still shows the archive";
+
+            view.CloseFolderPane(2);
+            EXPECT_EQ(told.asked, 3) << "the close is told";
+            EXPECT_NE(told.message.find(L"are kept"), std::wstring::npos) << wxString(told.message).utf8_string();
+            EXPECT_TRUE(showsArchive()) << "the pane is not closed";
+            EXPECT_EQ(listed(), "a.txt\n");
+        }
+        // Writable again: the change goes into the archive, and the pane takes the other input.
+        RecordingPrompt quiet(wxID_OK);
+        ASSERT_NO_FATAL_FAILURE(EnterIntoPane(f, 2, other));
+        ASSERT_TRUE(PumpUntil([&] {
+            return f->m_bComparisonCompleted.load() && wxString(d.GetFileName(2)) == wxString::FromUTF8(other);
+        }));
+        EXPECT_EQ(quiet.asked, 0) << wxString(quiet.message).utf8_string();
+        EXPECT_EQ(listed(), "a.txt\nkept.txt\n");
+        EXPECT_EQ(CommandOutput(std::string(k.list) + " '" + Path(std::string("other-") + k.name) + "'"), "a.txt\n");
+        EXPECT_EQ(wxString(d.m_sArcPath[1]), k.toArchive ? wxString::FromUTF8(other) : wxString());
+    }
+}
+
 // Presses OK in every dialog but the file chooser, which is left to the hand that types into it.
 class OkButTheChooser : public wxModalDialogHook {
 public:
@@ -493,7 +580,6 @@ TEST_F(ArchiveFolderSession, AMemberSavedAfterItsFolderSessionClosedIsToldAndSav
         ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
     }
 }
-
 
 // A member opened from one archive of a pane and edited there; the pane then shows another archive holding a
 // member of the same path, and that member is taken out too. The edit's save must not land in the second

@@ -516,8 +516,11 @@ public:
     int PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
                                   const wxString& szPathToInclude, int bForDirMerge, wxString* sPathToClean);
     void SetArchivePassword(int iFrameNum, const wxString& wsPassword);
-    // Writes the queued changes into the session's archives; a failure is told and its changes stay queued.
-    bool AddToArchive();
+    // Writes the queued changes into the session's archives before the panes take the inputs (by pane; an
+    // archive as its path, with or without a "/" at its end). A failure is told (when bTellFailure, or when it
+    // refuses) and its changes stay queued. False, the panes left as they were, when an archive whose changes
+    // could not be written would leave its pane: the pane's folders hold the only copy of them.
+    bool WriteArchivesBefore(const std::array<wxString, 3>& inputs, bool bTellFailure = true);
     // Removes the unpack folders of the session's archive panes.
     void RemoveTempArchiveFolders();
     vdArchivePanes& ArchivePanes();

@@ -11,6 +11,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/folder/FolderView.h"
+#include "widgets/ui/VdxComboBox.h"
 
 vdArchivePanes& vdFolderView::ArchivePanes()
 {
@@ -68,12 +69,46 @@ void vdFolderView::SetArchivePassword(int iFrameNum, const wxString& wsPassword)
     ArchivePanes().SetArchivePassword(iFrameNum, wsPassword);
 }
 
-bool vdFolderView::AddToArchive()
+bool vdFolderView::WriteArchivesBefore(const std::array<wxString, 3>& inputs, bool bTellFailure)
 {
     if (!m_pArchivePanes || m_pArchivePanes->AddToArchive())
         return true;
-    vd::GetPrompt().MessageBox(m_pArchivePanes->LastError().ToStdWstring(), _("Veldane").ToStdWstring(),
-                               wxOK | wxICON_ERROR | wxCENTRE);
+    vdArchivePanes& panes = *m_pArchivePanes;
+    const wxString why = panes.LastError();
+    wxString held;
+    std::vector<int> holding;
+    for (int n = 1; n <= 3; ++n) {
+        wxString input = inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))];
+        while (input.size() > 1 && input.EndsWith("/"))
+            input.RemoveLast();
+        if (input == panes.ArchivePath(n) || !panes.HasUnwrittenChanges(n))
+            continue;
+        holding.push_back(n);
+        if (!held.Contains(panes.ArchivePath(n)))
+            held += (held.empty() ? wxString() : wxString(", ")) + panes.ArchivePath(n);
+    }
+    wxString message = why;
+    if (!holding.empty())
+        message += "\n\n" + wxString::Format(_("The changes to %s are kept: its pane goes on showing it until they "
+                                                "can be written."),
+                                              held);
+    if (bTellFailure || !holding.empty())
+        vd::GetPrompt().MessageBox(message.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR | wxCENTRE);
+    if (holding.empty())
+        return true;
+    // The pane's address bar and the record name what it shows again, not the input it refused.
+    if (vdSessionDetails* d = Record()) {
+        std::wstring* slots[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
+        for (const int n : holding) {
+            const wxString shown = panes.ArchivePath(n);
+            d->SetFileName(n, shown.ToStdWstring());
+            d->SetFileNameSet(n, true);
+            *slots[vd::ZeroBasedOf(n)] = shown.ToStdWstring();
+            if (vdxComboBox* box = PathBox(n))
+                box->SetWindowText(shown, shown, true);
+        }
+        ShowFolderNames();
+    }
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include <wx/intl.h>
 
+#include "archives/ArchivePanes.h"
 #include "config/Config.h"
 #include "folders/DirModes.h"
 #include "folders/FolderRowOpen.h"
@@ -36,12 +37,19 @@ void vdFolderView::CloseFolderPane(int pane)
     vdSessionDetails& d = *Record();
     const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
     // A running compare reads the sides and their rows: it ends before the pane lets go of its folder.
-    if (CDirModes* dm = d.GetDirModes()) {
+    CDirModes* dm = d.GetDirModes();
+    if (dm)
         dm->Stop();
+    // An archive the pane showed gets what was deleted from it or merged into it before the pane lets it go;
+    // one that could not take them keeps its pane.
+    std::array<wxString, 3> inputs;
+    for (int n = 1; n <= 3; ++n)
+        if (n != pane && m_pArchivePanes)
+            inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))] = m_pArchivePanes->ArchivePath(n);
+    if (!WriteArchivesBefore(inputs))
+        return;
+    if (dm)
         dm->SetSidePath(pane, wxString());
-    }
-    // An archive the pane showed gets what was deleted from it or merged into it before the pane lets it go.
-    AddToArchive();
     d.SetFileName(pane, std::wstring());
     d.SetFileNameSet(pane, false);
     d.m_tFileDate[slot] = 0;
@@ -94,6 +102,13 @@ bool vdFolderView::FlipFolderPanes()
     const int left = 1, right = m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
     const std::size_t l = static_cast<std::size_t>(vd::ZeroBasedOf(left));
     const std::size_t r = static_cast<std::size_t>(vd::ZeroBasedOf(right));
+    // An archive whose changes could not be written keeps its side; the compare tells any other failure.
+    std::array<wxString, 3> swapped;
+    for (int n = 1; n <= 3; ++n)
+        swapped[static_cast<std::size_t>(vd::ZeroBasedOf(n))] = d.GetFileName(n);
+    std::swap(swapped[l], swapped[r]);
+    if (!WriteArchivesBefore(swapped, false))
+        return false;
     const std::wstring leftName = d.GetFileName(left), rightName = d.GetFileName(right);
     const bool leftSet = d.IsFileNameSet(left), rightSet = d.IsFileNameSet(right);
     d.SetFileName(left, rightName);

@@ -123,27 +123,31 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
         return false;
     const int mode = m_frame.GetCompareMode();
     const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
-    // What was deleted from an archive pane is written into it before it is listed again.
-    AddToArchive();
-    TakeFolderOptions(d, *dm);
     // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
-    wxString inputs[3];
+    std::array<wxString, 3> inputs;
     for (int n = 1; n <= panes; ++n) {
-        inputs[vd::ZeroBasedOf(n)] = d.GetFileName(n);
+        inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))] = d.GetFileName(n);
         if (vdxComboBox* box = PathBox(n); box && !box->GetWindowText().empty())
-            inputs[vd::ZeroBasedOf(n)] = box->GetWindowText();
+            inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))] = box->GetWindowText();
     }
+    // What was deleted from or merged into an archive pane is written into it before it is listed again.
+    if (!WriteArchivesBefore(inputs)) {
+        m_frame.m_sCompareError.clear();
+        m_frame.SetGoBtnState(VD_GO_READY, false);
+        return false;
+    }
+    TakeFolderOptions(d, *dm);
     // A named folder that is not there is told, and nothing is loaded: a compare of the others alone would show
     // the missing side's files as deleted.
     const bool listedOnly[3] = {false, false, false}; // remote paths are not checked on this machine
-    if (const wxString missing = vd::MissingFolders(inputs, mode, listedOnly); !missing.empty()) {
+    if (const wxString missing = vd::MissingFolders(inputs.data(), mode, listedOnly); !missing.empty()) {
         m_frame.m_sCompareError.clear();
         FolderNotExist(missing);
         m_frame.SetGoBtnState(VD_GO_READY, false);
         return false;
     }
     for (int n = 1; n <= panes; ++n) {
-        const wxString& name = inputs[vd::ZeroBasedOf(n)];
+        const wxString& name = inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))];
         if (name.empty() || !dm->LoadFileDir(name, n, false, true, false)) {
             dm->SetSidePath(n, wxString());
             continue;
