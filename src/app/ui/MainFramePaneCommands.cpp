@@ -100,6 +100,11 @@ vdMDIChildFrame* MainFrameEditCommands::PaneCommandSession() const
 
 void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
 {
+    // The go-to dialog opens even without a session to take its entry.
+    if (event.GetId() == ID_EDIT_GO_TO_LINE_COLUMN) {
+        vdMDIChildFrame::GoToLineColumn(&m_frame, PaneCommandSession());
+        return;
+    }
     // The copy shortcut belongs to the text field that has the focus, when one has it.
     if (event.GetId() == ID_EDIT_COPY) {
         if (vdxComboBox* box = FocusedPathBox()) {
@@ -134,7 +139,6 @@ void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
     }
     vdSessionView& view = *session->CommandView();
     switch (event.GetId()) {
-    case ID_EDIT_GO_TO_LINE_COLUMN: view.ShowGoToDialog(); break;
     case ID_EDIT_COPY: session->TextView().CopySelectedText(); break;
     case ID_EDIT_ADD_BOOKMARK: view.AddBookmark(session->TextView().GetActiveView()); break;
     case ID_EDIT_DELETE_BOOKMARK: view.DeleteBookmark(session->TextView().GetActiveView()); break;

@@ -243,8 +243,14 @@ public:
     // Hands the session's file names, in slot order, to the main frame's sibling editor.
     void OpenFileInHV();
     void OnDoubleClickOpen(int pane, bool bOnRow);
-    // The go-to dialog of the view the commands go to; false when it has nothing to go to.
-    bool ShowGoToLineDialog();
+    // The go-to command: asks for "line column" over parent, starting from the entry stored last; on OK the
+    // session (when there is one) goes there and the entry is stored for the next time.
+    static void GoToLineColumn(wxWindow* parent, vdMDIChildFrame* session);
+    // Reads a go-to entry (line, column and, in table sessions, a column name) and goes there when it holds a
+    // line. Always 1.
+    int TestDataForErrorsFromLineCol(const wxString& sEditIn);
+    // A line (from 1) and column (from 1, < 1 for none) of the active pane; a table session may name the column.
+    bool SetPosLineCol(unsigned nLine, int nCol, const std::wstring& sColumn);
     CBookmarkList m_BookmarksList;
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;

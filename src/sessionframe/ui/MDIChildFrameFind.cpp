@@ -1,14 +1,17 @@
-// vdMDIChildFrame: the commands of the pane lists: go to a line, copy and the bookmark commands.
+// vdMDIChildFrame: the commands of the pane lists: go to a line and column, copy and the bookmark commands.
 #include "foundation/compare/ViewMode.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include <wx/textdlg.h>
+
 #include "commands/CommandIds.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/text/GoToEntry.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "model/MainTextWrapper.h"
 #include "text/TextModes.h"
-#include "text/ui/GoToLineDlg.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 void vdMDIChildFrame::BindPaneListCommands()
@@ -41,14 +44,33 @@ bool vdMDIChildFrame::GoToLine(unsigned nLine, int nCol)
     return true;
 }
 
-void vdMDIChildFrame::OnGoToLineCommand(wxCommandEvent& event)
-{
-    if (!ShowGoToLineDialog())
-        event.Skip();
-}
-
-bool vdMDIChildFrame::ShowGoToLineDialog()
+void vdMDIChildFrame::OnGoToLineCommand(wxCommandEvent&)
 {
     vdSessionView* view = CommandView();
-    return view && view->ShowGoToDialog();
+    GoToLineColumn(wxGetTopLevelParent(this), view && view->CanUsePaneCommands() ? this : nullptr);
+}
+
+void vdMDIChildFrame::GoToLineColumn(wxWindow* parent, vdMDIChildFrame* session)
+{
+    vdConfig* config = vdConfig::Instance();
+    wxTextEntryDialog dialog(parent, _("Line / Column:"), _("Go to"), config->GoToLineCol(), wxOK | wxCANCEL);
+    if (dialog.ShowModal() != wxID_OK || !session)
+        return;
+    const wxString entry = dialog.GetValue();
+    session->TestDataForErrorsFromLineCol(entry);
+    config->SetGoToLineCol(entry);
+}
+
+int vdMDIChildFrame::TestDataForErrorsFromLineCol(const wxString& sEditIn)
+{
+    const korta_util::GoToEntry target = korta_util::ParseGoToEntry(sEditIn, korta_util::IsTableMode(GetCompareMode()));
+    if (target.line >= 0)
+        SetPosLineCol(static_cast<unsigned>(target.line), target.column, target.columnName);
+    return 1;
+}
+
+bool vdMDIChildFrame::SetPosLineCol(unsigned nLine, int nCol, const std::wstring& sColumn)
+{
+    vdSessionView* view = CommandView();
+    return view && view->GoToLineColumn(nLine, nCol, sColumn);
 }

@@ -88,8 +88,9 @@ public:
     // The next (or previous) run of changed characters marked (false when there was none); whether there is one.
     virtual bool MarkDiffChars(bool /*bNext*/) { return false; }
     virtual bool CanMarkDiffChars(bool /*bNext*/) { return false; }
-    // The go-to dialog of the view's active side; false when the view has nothing to go to.
-    virtual bool ShowGoToDialog() { return false; }
+    // Shows a line (from 1) and column (from 1, < 1 for none) of the active side; table views may take the column
+    // by its name instead. False when the view has nothing to go to.
+    virtual bool GoToLineColumn(unsigned /*line*/, int /*column*/, const std::wstring& /*columnName*/) { return false; }
     // The bookmarks dialog; false when the view has none.
     virtual bool ShowBookmarksDialog() { return false; }
     // Whether the pane commands (go to, copy, bookmarks, find) can act now.

@@ -9,7 +9,8 @@
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textdlg.h>
 #include <wx/uiaction.h>
 
 #include "EditCommandsFixture.h"
@@ -26,7 +27,6 @@
 #include "text/TextModes.h"
 #include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
-#include "text/ui/GoToLineDlg.h"
 #include "textview/Navigation.h"
 #include "textview/TextRow.h"
 #include "textview/TextSelection.h"
@@ -68,7 +68,15 @@ const int kPaneCommands[] = {
 TEST_F(MainFrameEditCommands, WithoutASessionTheCommandsAreOffAndDoNothing)
 {
     StartFrame();
-    ModalAnswers dialogs(wxID_OK);
+    vdConfig::Instance()->SetGoToLineCol("7");
+    // Only the go-to command opens its dialog without a session; the entry accepted there goes nowhere and is
+    // not stored.
+    std::vector<wxString> titles;
+    ModalAnswers dialogs(wxID_OK, [&titles](wxDialog* d) {
+        titles.push_back(d->GetTitle());
+        if (auto* entry = dynamic_cast<wxTextEntryDialog*>(d))
+            entry->SetValue("9");
+    });
     std::vector<int> ids(std::begin(kSessionCommands), std::end(kSessionCommands));
     ids.insert(ids.end(), std::begin(kPaneCommands), std::end(kPaneCommands));
     for (int id : ids) {
@@ -76,7 +84,8 @@ TEST_F(MainFrameEditCommands, WithoutASessionTheCommandsAreOffAndDoNothing)
         Command(id);
     }
     EXPECT_EQ(yes_.asked, 0);
-    EXPECT_EQ(dialogs.shown, 0);
+    EXPECT_EQ(titles, std::vector<wxString>{"Go to"});
+    EXPECT_EQ(vdConfig::Instance()->GoToLineCol(), "7");
     ASSERT_NE(frame_->Menus().MenuBarWithItems()->FindMenu("Edit"), wxNOT_FOUND);
     ASSERT_NE(frame_->Menus().MenuBarWithItems()->FindMenu("Merge"), wxNOT_FOUND);
     wxMenuItem* next = frame_->Menus().MenuBarWithItems()->FindItem(ID_EDIT_NEXT_DIFFERENCE);
@@ -366,9 +375,9 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     Pump();
     {
         ModalAnswers goTo(wxID_OK, [](wxDialog* d) {
-            auto* dlg = dynamic_cast<vdxGoToLineDlg*>(d);
+            auto* dlg = dynamic_cast<wxTextEntryDialog*>(d);
             ASSERT_NE(dlg, nullptr);
-            dlg->m_pLine->SetValue(20);
+            dlg->SetValue("20");
         });
         keys.Char('G', wxMOD_CONTROL);
         ASSERT_TRUE(PumpUntil([&goTo] { return goTo.shown == 1; })) << "Ctrl+G shows the go-to dialog";
@@ -398,6 +407,81 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     }
     EXPECT_EQ(offered, name);
     EXPECT_EQ(yes_.asked, 0);
+}
+
+TEST_F(MainFrameEditCommands, TheGoToEntryIsOfferedAgainAndSurvivesARestart)
+{
+    std::string left, right;
+    for (int i = 1; i <= 60; ++i) {
+        left += "entry " + std::to_string(i) + "\n";
+        right += (i == 30 ? "changed " : "entry ") + std::to_string(i) + "\n";
+    }
+    vdMDIChildFrame* s = Open({left, right});
+    ASSERT_NE(s, nullptr);
+    CListCtrlText3Ex* list = s->TextView().m_pList1;
+    list->SetFocus();
+    s->TextView().m_pList1->SelectSingleLine(4, 0, false, false);
+    s->GetTextModes()->SetActiveLine(4, 1);
+    Pump();
+    const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
+
+    // Each go-to opens with the entry accepted last; Cancel moves nothing and keeps it; an entry without a line
+    // moves nothing but is kept.
+    struct GoTo {
+        int answer;
+        const char* offered;
+        const char* typed;
+        int row, column;
+        const char* stored;
+    } goTos[] = {
+        {wxID_OK, "", "abc", 4, -1, "abc"},
+        {wxID_OK, "abc", "12:3", 11, 2, "12:3"},
+        {wxID_CANCEL, "12:3", "40", 11, 2, "12:3"},
+        {wxID_OK, "12:3", " 45 5 9", 44, 4, " 45 5 9"},
+    };
+    for (const GoTo& g : goTos) {
+        SCOPED_TRACE(g.typed);
+        wxString offered, message;
+        wxWindow* parent = nullptr;
+        bool okAndCancel = false;
+        ModalAnswers goTo(g.answer, [&](wxDialog* d) {
+            auto* entry = dynamic_cast<wxTextEntryDialog*>(d);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->GetTitle(), "Go to");
+            for (wxWindow* child : entry->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(child))
+                    message += text->GetLabel();
+            okAndCancel = entry->FindWindow(wxID_OK) && entry->FindWindow(wxID_CANCEL);
+            parent = entry->GetParent();
+            offered = entry->GetValue();
+            entry->SetValue(g.typed);
+        });
+        Command(ID_EDIT_GO_TO_LINE_COLUMN);
+        ASSERT_EQ(goTo.shown, 1);
+        EXPECT_EQ(message, "Line / Column:");
+        EXPECT_TRUE(okAndCancel);
+        EXPECT_EQ(parent, frame_);
+        EXPECT_EQ(offered, g.offered);
+        EXPECT_EQ(list->GetFirstSelectedItem(), g.row);
+        if (g.column >= 0) {
+            EXPECT_EQ(ws.nCursorLine, g.row);
+            EXPECT_EQ(ws.nCursorPos, g.column);
+        }
+        EXPECT_EQ(vdConfig::Instance()->GoToLineCol(), g.stored);
+    }
+
+    // The settings written and read again: the next program's go-to, with no session open, offers the entry.
+    DestroyFrame();
+    vdConfig::Cleanup();
+    StartFrame();
+    wxString offered;
+    ModalAnswers goTo(wxID_CANCEL, [&offered](wxDialog* d) {
+        if (auto* entry = dynamic_cast<wxTextEntryDialog*>(d))
+            offered = entry->GetValue();
+    });
+    Command(ID_EDIT_GO_TO_LINE_COLUMN);
+    EXPECT_EQ(goTo.shown, 1);
+    EXPECT_EQ(offered, " 45 5 9");
 }
 
 TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)

@@ -9,7 +9,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/spinctrl.h>
+#include <wx/textdlg.h>
 #include <wx/strconv.h>
 
 #include "EditCommandsFixture.h"
@@ -18,7 +18,6 @@
 #include "support/ModalAnswers.h"
 #include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
-#include "text/ui/GoToLineDlg.h"
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -125,8 +124,9 @@ TEST_F(SessionWalk, StepFindMergeUndoEditAndSaveKeepEachFilesEncoding)
         Click(list, 0);
         {
             ModalAnswers goTo(wxID_OK, [](wxDialog* d) {
-                if (auto* dlg = dynamic_cast<vdxGoToLineDlg*>(d))
-                    dlg->m_pLine->SetValue(4);
+                auto* dlg = dynamic_cast<wxTextEntryDialog*>(d);
+                ASSERT_NE(dlg, nullptr);
+                dlg->SetValue("4");
             });
             Command(ID_EDIT_GO_TO_LINE_COLUMN);
             EXPECT_EQ(goTo.shown, 1);

@@ -11,8 +11,8 @@
 
 #include <wx/combobox.h>
 #include <wx/headerctrl.h>
-#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 
 #include "TableSessionFixture.h"
 #include "app/ui/MainFrameStatusBar.h"
@@ -40,7 +40,6 @@
 #include "table/ui/TableHeaderCtrl.h"
 #include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
-#include "text/ui/GoToLineDlg.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -563,17 +562,24 @@ TEST_F(TableSessionWork, FindWalksTheActiveSideAndGoToRowTakesTheGridsThere)
     EXPECT_EQ(yes_.messages.back(), L"Cannot find string 'i'");
     find->Hide();
 
-    // Row 3 of the file, its second column.
-    ModalAnswers ok(wxID_OK, [](wxDialog* d) {
-        if (auto* go = dynamic_cast<vdxGoToLineDlg*>(d)) {
-            go->m_pLine->SetValue(3);
-            go->m_pColumn->SetValue(2);
-        }
-    });
-    Command(ID_EDIT_GO_TO_LINE_COLUMN);
-    EXPECT_EQ(ok.shown, 1);
-    EXPECT_EQ(Grid(f, 2).GetActiveRow(), 2);
-    EXPECT_EQ(Grid(f, 2).GetActiveColumn(), 1);
+    // The go-to entry: a row of the file and a column by number or by its letters; rows past the end stop at the
+    // last one, and an entry without a row moves nothing.
+    struct GoTo {
+        const char* entry;
+        int row, column;
+    } goTos[] = {{"3 2", 2, 1}, {"c2", 1, 2}, {"4:1", 3, 0}, {"2 B", 1, 1}, {"9 3", 3, 2}, {"qty", 3, 2}, {"", 3, 2}};
+    for (const GoTo& g : goTos) {
+        SCOPED_TRACE(g.entry);
+        ModalAnswers ok(wxID_OK, [&g](wxDialog* d) {
+            auto* go = dynamic_cast<wxTextEntryDialog*>(d);
+            ASSERT_NE(go, nullptr);
+            go->SetValue(g.entry);
+        });
+        Command(ID_EDIT_GO_TO_LINE_COLUMN);
+        EXPECT_EQ(ok.shown, 1);
+        EXPECT_EQ(Grid(f, 2).GetActiveRow(), g.row);
+        EXPECT_EQ(Grid(f, 2).GetActiveColumn(), g.column);
+    }
 }
 
 TEST_F(TableSessionWork, TheSessionsBarAndSidesTakeTheThemeColoursWhenTheThemeChanges)

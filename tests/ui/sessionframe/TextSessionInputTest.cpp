@@ -13,7 +13,6 @@
 #include "foundation/services/Prompt.h"
 #include "support/ModalAnswers.h"
 #include "text/TextModes.h"
-#include "text/ui/GoToLineDlg.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/VDScrollBar.h"
 
@@ -21,7 +20,7 @@
 #include <wx/dcmemory.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
-#include <wx/spinctrl.h>
+#include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
@@ -255,9 +254,9 @@ TEST_F(TextSessionInput, GoToLineInAThreeWaySessionBringsEveryPaneToTheLine)
             // Through the command and its dialog, as the user goes to a line.
             {
                 vdtest::ModalAnswers answer(wxID_OK, [&](wxDialog* d) {
-                    auto* dlg = dynamic_cast<vdxGoToLineDlg*>(d);
+                    auto* dlg = dynamic_cast<wxTextEntryDialog*>(d);
                     ASSERT_NE(dlg, nullptr);
-                    dlg->m_pLine->SetValue(static_cast<int>(numberIn[active]));
+                    dlg->SetValue(std::to_string(numberIn[active]));
                 });
                 wxCommandEvent goTo(wxEVT_MENU, ID_EDIT_GO_TO_LINE_COLUMN);
                 f->ProcessWindowEvent(goTo);

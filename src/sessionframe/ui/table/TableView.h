@@ -75,7 +75,10 @@ public:
     void SwitchActivePane() override;
     int ActivePane() override;
     void ClosePane(int pane) override;
-    bool ShowGoToDialog() override { return ShowTableGoToDialog(); }
+    bool GoToLineColumn(unsigned line, int column, const std::wstring& columnName) override
+    {
+        return GoToTableRow(line, column, columnName);
+    }
     bool FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down) override
     {
         return FindInTables(text, matchCase, wholeWord, down);
@@ -225,8 +228,8 @@ public:
     void OnTableSheetChosen(int side, const wxString& sheet) override;
     // Find and go to a row in the active side; the grids then show the cell found or gone to as the active one.
     bool FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down);
-    bool GoToTableRow(unsigned nRow, int nColumn);
-    bool ShowTableGoToDialog();
+    // The column by number (from 1) or, when nColumn < 1, by its spreadsheet-style name.
+    bool GoToTableRow(unsigned nRow, int nColumn, const std::wstring& sColumn = std::wstring());
     // The Edit menu's clipboard commands in a table session, on the rows, columns or cell chosen last on the
     // active side; cuts, deletions and pastes are merges into that side, undone as merges are.
     enum class TableEdit { Copy, Cut, Paste, Delete };

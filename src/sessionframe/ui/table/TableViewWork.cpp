@@ -22,7 +22,6 @@
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "text/SaveFilesChoice.h"
-#include "text/ui/GoToLineDlg.h"
 
 namespace {
 
@@ -290,28 +289,17 @@ bool vdTableView::FindInTables(const std::wstring& text, bool matchCase, bool wh
     return true;
 }
 
-bool vdTableView::GoToTableRow(unsigned nRow, int nColumn)
+bool vdTableView::GoToTableRow(unsigned nRow, int nColumn, const std::wstring& sColumn)
 {
     CTableMode* tm = WorkingTableMode();
-    if (!tm || !tm->SetPosLineCol(nRow, nColumn, std::wstring(), true, -1))
+    if (!tm || !tm->SetPosLineCol(nRow, nColumn, sColumn, true, -1))
         return false;
     const int side = tm->m_nActiveView == 2 ? 1 : 0;
-    ShowChosenCell(side == 1 ? m_pTable2 : m_pTable1, *tm, tm->m_selection.activeLine,
-                   nColumn > 0 ? nColumn - 1 : -1);
-    return true;
-}
-
-bool vdTableView::ShowTableGoToDialog()
-{
-    CTableMode* tm = WorkingTableMode();
-    if (!tm)
-        return false;
-    const int side = tm->m_nActiveView == 2 ? 1 : 0;
-    const int line = tm->m_selection.activeLine;
-    const int current = line < 0 ? 1 : std::max(1, tm->m_TableWrapper.GetRealRowNum(side, line + 1));
-    vdxGoToLineDlg dlg(&m_frame, current, static_cast<int>(tm->m_TableWrapper.GetRealRowCount(side)));
-    if (dlg.ShowModal() == wxID_OK)
-        GoToTableRow(dlg.GetLine(), dlg.GetColumn());
+    // A column given by name is the one the controller made the side's active cell.
+    int column = nColumn > 0 ? nColumn - 1 : -1;
+    if (column < 0 && !sColumn.empty() && tm->m_selection.kindOfSide[side] == kTableSelectCell)
+        column = tm->m_selection.activeCell[side].nCol;
+    ShowChosenCell(side == 1 ? m_pTable2 : m_pTable1, *tm, tm->m_selection.activeLine, column);
     return true;
 }
 

@@ -118,9 +118,9 @@ public:
     void ShowMarkInEditor();
     // The line editor was opened by the changed-character marking, not by a key of the pane.
     bool m_bEditorOpenedByMark = false;
-    // The go-to dialog, find and the pane commands' state (TextViewGoTo.cpp); the bookmarks dialog
+    // Go to a line, find and the pane commands' state (TextViewGoTo.cpp); the bookmarks dialog
     // (TextViewBookmarks.cpp).
-    bool ShowGoToDialog() override;
+    bool GoToLineColumn(unsigned line, int column, const std::wstring& columnName) override;
     bool FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down) override;
     bool CanUsePaneCommands() override;
     bool ShowBookmarksDialog() override;
