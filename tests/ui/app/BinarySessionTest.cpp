@@ -922,6 +922,26 @@ TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
     }
 }
 
+// A file opened alone is shown without a compare: no difference is walked to, so no "No next difference" is told,
+// and the walk stays off. With the second file the compare walks to its first difference as ever.
+TEST_F(BinarySession, AFileOpenedAloneIsShownWithoutWalkingToADifference)
+{
+    RecordingPrompt prompt(wxID_OK);
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-p", one_}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(PumpUntil([this] { return Side() && !Side()->IsRunning() && Pane(1)->m_lItemCount > 0; }));
+    Pump();
+    EXPECT_EQ(prompt.asked, 0) << (prompt.messages.empty() ? std::string() : wxString(prompt.messages[0]).utf8_string());
+    EXPECT_FALSE(Frame()->GetGoNextEnabled());
+    EXPECT_FALSE(Frame()->GetGoPrevEnabled());
+    DestroyFrame();
+
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+    EXPECT_EQ(prompt.asked, 0);
+}
+
 // A path typed into a pane that names no file is told, as in the other modes, and neither pane loses its file.
 TEST_F(BinarySession, ATypedPathThatNamesNothingIsToldAndThePanesKeepTheirFiles)
 {
