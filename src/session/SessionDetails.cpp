@@ -103,6 +103,15 @@ std::unique_ptr<vdxBinaryFile> vdSessionDetails::TakeBinaryFile(int pane)
     return pane == 1 ? std::move(m_pBinaryFile1) : pane == 2 ? std::move(m_pBinaryFile2) : nullptr;
 }
 
+std::unique_ptr<vdxBinaryFile> vdSessionDetails::ReleaseBinaryFile(int pane)
+{
+    if (pane != 1 && pane != 2)
+        return nullptr;
+    if (m_pBResWrapper)
+        m_pBResWrapper->CloseFile(static_cast<unsigned char>(pane));
+    return std::move(pane == 1 ? m_pBinaryFile1 : m_pBinaryFile2);
+}
+
 bool vdSessionDetails::InitBinaryResultWrapper(bool bNoCompareOnLoad)
 {
     if (!m_pBResWrapper) {

@@ -338,6 +338,8 @@ public:
     void SetBinaryFile(int pane, std::unique_ptr<vdxBinaryFile> file);
     // Hands a file over to a run that reopens only the other pane; the rows over it must go first.
     std::unique_ptr<vdxBinaryFile> TakeBinaryFile(int pane);
+    // Takes a closed pane's file out of the session: the rows forget it, the other pane's rows stay readable.
+    std::unique_ptr<vdxBinaryFile> ReleaseBinaryFile(int pane);
     vdxBinaryResultWrapper* GetBinaryResultWrapper() const { return m_pBResWrapper.get(); }
     // Makes the result wrapper once (its no-compare-on-load flag the argument) and sets it up over the change
     // list and the two files; what its set-up answers.

@@ -79,7 +79,8 @@ public:
     // Cut, copy, paste or delete (ID_EDIT_DELETE_LINE_SELECTED) in a table session on top: whether it can be
     // done, or (bRun) done; false outside table sessions.
     bool TableEditCommand(int id, bool bRun) const;
-    void OnTableDeleteCommand(wxCommandEvent& event);
+    // Delete Selected Lines: the table's selection, or the selected lines of a text or Git session's active pane.
+    void OnDeleteLineCommand(wxCommandEvent& event);
     // Opens the modeless find dialog for a text, Git or table session on top, unless one is open already.
     void OnEditFind(wxCommandEvent& event);
     void OnUpdateEditFind(wxUpdateUIEvent& event);

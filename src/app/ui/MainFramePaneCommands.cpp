@@ -60,10 +60,19 @@ bool MainFrameEditCommands::TableEditCommand(int id, bool bRun) const
     return bRun ? session->View<vdTableView>().EditTables(what) : session->View<vdTableView>().CanEditTables(what);
 }
 
-void MainFrameEditCommands::OnTableDeleteCommand(wxCommandEvent& event)
+void MainFrameEditCommands::OnDeleteLineCommand(wxCommandEvent& event)
 {
-    if (!TableEditCommand(event.GetId(), true))
+    if (TableEditCommand(event.GetId(), true))
+        return;
+    // Text and Git sessions delete the selected lines of the active pane, while every line is shown.
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+    CTextModes* tm = session ? session->GetTextModes() : nullptr;
+    if (!tm || !korta_util::IsTextOrGitMode(session->GetCompareMode())) {
         event.Skip();
+        return;
+    }
+    if (session->GetShowMode() == 0)
+        tm->Editing().EditDeleteSelectedLine();
 }
 
 void MainFrameEditCommands::OnPathBoxCommand(wxCommandEvent& event)

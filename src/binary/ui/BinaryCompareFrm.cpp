@@ -242,8 +242,8 @@ void vdxBinaryCompareFrm::CloseFile()
     ClearBinaryCtrl();
     m_bFileOpened = m_bFileLoaded = false;
     SetButtonsStatus(false);
-    // The rows over the file go with it: a paint after this must not read a closed file.
-    if (std::unique_ptr<vdxBinaryFile> file = record->TakeBinaryFile(m_nFrameNum))
+    // The rows forget the file: a paint after this must not read a closed file, but the other pane's still shows.
+    if (std::unique_ptr<vdxBinaryFile> file = record->ReleaseBinaryFile(m_nFrameNum))
         file->Close(1);
     record->m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(m_nFrameNum))] = 0;
     record->SetFileNameSet(m_nFrameNum, false);

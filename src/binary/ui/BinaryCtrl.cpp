@@ -341,13 +341,17 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
     if (!hex)
         return false;
     const std::wstring hexText = hex;
+    // Bytes the other file no longer has where they were compared (changed on disk, or its pane closed) say
+    // nothing about this row: it is shown as not compared rather than as differing everywhere.
+    const auto unread = [rows] {
+        return rows->LastError == vdxBinaryResultWrapper::kChangedOnDisk ||
+               rows->LastError == vdxBinaryResultWrapper::kNoBuffer;
+    };
     const std::wstring text0 = Copy(rows->GetAsciiString(row, 0));
-    const bool changed0 = rows->LastError == vdxBinaryResultWrapper::kChangedOnDisk;
+    const bool unread0 = unread();
     const std::wstring text1 = Copy(rows->GetAsciiString(row, 1));
-    const bool changed1 = rows->LastError == vdxBinaryResultWrapper::kChangedOnDisk;
-    // Bytes the other file no longer has where they were compared say nothing about this row: it is shown
-    // as not compared rather than as differing everywhere.
-    const bool otherUnread = side ? changed0 : changed1;
+    const bool unread1 = unread();
+    const bool otherUnread = side ? unread0 : unread1;
     const std::wstring& mine = side ? text1 : text0;
     const std::wstring& other = side ? text0 : text1;
     long long pos = -1, end = -1;

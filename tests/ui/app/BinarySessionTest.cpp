@@ -631,6 +631,59 @@ TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths
     vdConfig::Instance()->SetBrowseFolderPathToUse(0);
 }
 
+// Closing one pane leaves the other pane's file on show, its bytes no longer marked as differing from bytes that
+// are gone.
+TEST_F(BinarySession, ClosingOnePaneKeepsTheOtherPanesBytesOnShow)
+{
+    for (int closed : {1, 2}) {
+        SCOPED_TRACE(closed);
+        const int kept = 3 - closed;
+        ASSERT_TRUE(OpenFromCommandLine("-p"));
+        wxWindow* view = Pane(kept)->GetBinaryListCtrl();
+        int paints = 0;
+        view->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+            ++paints;
+            e.Skip();
+        });
+        const auto shown = [view, &paints] {
+            const int before = paints;
+            view->Refresh();
+            PumpUntil([&paints, before] { return paints > before; });
+            Pump();
+            return ViewShows(view);
+        };
+        const wxColour differing =
+            kortaThemes::wxCol(kortaThemes::GetCompare(Side()->CurrentTheme()).binaryCompare.differenceText.bg_);
+        const auto marked = [&differing](const wxImage& grab) {
+            long count = 0;
+            const long pixels = static_cast<long>(grab.GetWidth()) * grab.GetHeight();
+            const unsigned char* p = grab.GetData();
+            for (long i = 0; p && i < pixels; ++i, p += 3)
+                count += p[0] == differing.Red() && p[1] == differing.Green() && p[2] == differing.Blue();
+            return count;
+        };
+        const double drawnBefore = DrawnShare(shown());
+        ASSERT_GT(drawnBefore, 0.01);
+
+        auto* bar = dynamic_cast<vdxAddressToolBar*>(Pane(closed)->GetAddressBar());
+        ASSERT_NE(bar, nullptr);
+        wxAuiToolBar* strip = bar->FindToolStrip(vdxBinaryCompareFrm::kCloseTool);
+        ASSERT_NE(strip, nullptr);
+        const wxRect rect = strip->GetToolRect(vdxBinaryCompareFrm::kCloseTool);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(strip->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+        Pump();
+        mouse.MouseClick();
+        ASSERT_TRUE(PumpUntil([this, closed] { return Pane(closed)->GetFileName().empty(); }));
+
+        EXPECT_GT(Pane(kept)->m_lItemCount, 0);
+        const wxImage after = shown();
+        EXPECT_GT(DrawnShare(after), 0.01) << "the kept file's rows are still drawn";
+        EXPECT_EQ(marked(after), 0) << "nothing differs from a closed file";
+        DestroyFrame();
+    }
+}
+
 TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
 {
     ASSERT_TRUE(OpenFromCommandLine("-p"));
@@ -920,6 +973,26 @@ TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
         EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
         DestroyFrame();
     }
+}
+
+// A file opened alone is shown without a compare: no difference is walked to, so no "No next difference" is told,
+// and the walk stays off. With the second file the compare walks to its first difference as ever.
+TEST_F(BinarySession, AFileOpenedAloneIsShownWithoutWalkingToADifference)
+{
+    RecordingPrompt prompt(wxID_OK);
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-p", one_}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(PumpUntil([this] { return Side() && !Side()->IsRunning() && Pane(1)->m_lItemCount > 0; }));
+    Pump();
+    EXPECT_EQ(prompt.asked, 0) << (prompt.messages.empty() ? std::string() : wxString(prompt.messages[0]).utf8_string());
+    EXPECT_FALSE(Frame()->GetGoNextEnabled());
+    EXPECT_FALSE(Frame()->GetGoPrevEnabled());
+    DestroyFrame();
+
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+    EXPECT_EQ(prompt.asked, 0);
 }
 
 // A path typed into a pane that names no file is told, as in the other modes, and neither pane loses its file.

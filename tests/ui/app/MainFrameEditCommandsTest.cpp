@@ -566,6 +566,47 @@ TEST_F(MainFrameEditCommands, CutAndPasteCommandsEditTheActivePaneButNotAReadOnl
     EXPECT_EQ(yes_.asked, 0);
 }
 
+// Delete Selected Lines from the menu removes the clicked line of the active pane, from that pane's file only, and
+// Undo brings it back; while only the differences are shown it leaves the files alone.
+TEST_F(MainFrameEditCommands, DeleteSelectedLinesRemovesTheClickedLineOfTheActivePane)
+{
+    struct Case {
+        const char* name;
+        int pane;
+        const char* after; // the pane's first row once its "1" is deleted
+    } cases[] = {
+        {"left pane", 1, "2"},
+        {"right pane", 2, "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* s = Open({kLeft, kRight});
+        ASSERT_NE(s, nullptr);
+        const int other = 3 - c.pane;
+        CListCtrlText3Ex* list = c.pane == 1 ? s->TextView().m_pList1 : s->TextView().m_pList2;
+        s->TextView().SetActivePane(c.pane);
+        list->SetFocus();
+        PressFirstRow(list);
+        ASSERT_TRUE(Enabled(ID_EDIT_DELETE_LINE_SELECTED));
+
+        ASSERT_TRUE(CommandAndRecompare(s, ID_EDIT_DELETE_LINE_SELECTED));
+        EXPECT_EQ(Held(s, c.pane, 0), c.after);
+        EXPECT_EQ(StoredLine(*s->GetTextModes(), static_cast<unsigned char>(c.pane - 1), 0), c.after);
+        EXPECT_EQ(StoredLine(*s->GetTextModes(), static_cast<unsigned char>(other - 1), 0), "1");
+        ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_UNDO));
+        EXPECT_EQ(StoredLine(*s->GetTextModes(), static_cast<unsigned char>(c.pane - 1), 0), "1");
+
+        // Only the differences shown: the command is off, and sent anyway it deletes nothing.
+        Command(ID_VIEW_DIFFERENCES);
+        ASSERT_TRUE(PumpUntil([s] { return s->GetShowMode() == 1; }));
+        EXPECT_FALSE(Enabled(ID_EDIT_DELETE_LINE_SELECTED));
+        Command(ID_EDIT_DELETE_LINE_SELECTED);
+        Pump();
+        EXPECT_EQ(StoredLine(*s->GetTextModes(), static_cast<unsigned char>(c.pane - 1), 0), "1");
+        DestroyFrame();
+    }
+}
+
 } // namespace
 TEST_F(MainFrameEditCommands, TheStatusBarShowsTheCaretsPlaceAndTextSelectedWithinALine)
 {

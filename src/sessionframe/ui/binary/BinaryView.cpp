@@ -455,7 +455,9 @@ void vdBinaryView::DisplayResult()
     // A file there but not readable is told as a missing one is; the notice gives the system's reason.
     if (!m_outcome.unopened.empty())
         m_frame.ShowFileError(m_outcome.unopened, m_outcome.unopenedReason);
-    if (!m_run.m_bBinSessionAborted && m_outcome.compared && !m_outcome.same && m_pBinNavigation) {
+    // Only a compare of two named files has a difference to walk to; a file shown alone has none to tell of.
+    if (!m_run.m_bBinSessionAborted && m_outcome.compared && !m_outcome.same && m_pBinNavigation &&
+        d->IsFileNameSet(1) && d->IsFileNameSet(2)) {
         m_pBinNavigation->SetFirstNext(true);
         m_pBinNavigation->GoNext();
     }
