@@ -120,6 +120,14 @@ CVD_WS_GitConflictsPane::CVD_WS_GitConflictsPane(wxWindow* parent, int id, const
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_UPDATE_LAYOUT), &CVD_WS_GitConflictsPane::OnUpdateLayout, this);
     Bind(wxEVT_MENU, &CVD_WS_GitConflictsPane::OnTakeAll, this, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE,
          CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL);
+    // The list's take-all menu shares its ids with the Git session's commands; answered here, the main frame's
+    // rule for the active session never greys out the pane's own entries.
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            event.Enable(m_pLstConflictFiles && m_pLstConflictFiles->GetSelectedItemRow() >= 0);
+        },
+        CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL);
     Bind(wxEVT_BUTTON, &CVD_WS_GitConflictsPane::OnCommitResolvedClicked, this, kCommitButtonId);
     Bind(wxEVT_SIZE, &CVD_WS_GitConflictsPane::OnSize, this);
     CreateControls();
