@@ -171,6 +171,7 @@ TEST_F(GitConflictsPane, KeepingASideWritesItOverTheFileAndOnlyAWrittenFileLeave
 {
     CVD_WS_GitConflictsPane* pane = StartPane();
     ASSERT_NE(pane, nullptr);
+    const GitOn gitOn;
     TempDir repo;
     const GitConflict conflict = MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
     const wxString file = wxString::FromUTF8((repo / "f.txt").string());
@@ -204,6 +205,7 @@ TEST_F(GitConflictsPane, TakeAllFromRemoteLeavesTheirSideAndKeepAllLocalOurs)
 {
     CVD_WS_GitConflictsPane* pane = StartPane();
     ASSERT_NE(pane, nullptr);
+    const GitOn gitOn;
     TempDir remote, local;
     const GitConflict fromRemote = MakeGitConflict(remote, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
     const GitConflict keptLocal = MakeGitConflict(local, "a\nb\n", "a\nours\n", "a\ntheirs\n");
@@ -230,6 +232,12 @@ TEST_F(GitConflictsPane, TakeAllFromRemoteLeavesTheirSideAndKeepAllLocalOurs)
         EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, c.file); })) << c.file;
         EXPECT_TRUE(WorkersEnded());
         EXPECT_EQ(readBytes(std::filesystem::path(c.file.utf8_string())), c.left) << c.file;
+        // Resolved for git too, so that the merge can be completed.
+        std::string unmerged;
+        EXPECT_EQ(Git(std::filesystem::path(c.file.utf8_string()).parent_path(),
+                      {"diff", "--name-only", "--diff-filter=U"}, &unmerged),
+                  0);
+        EXPECT_EQ(unmerged, "") << c.file;
     }
     EXPECT_EQ(prompt.asked, 2);
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "taking a side opens no session";
