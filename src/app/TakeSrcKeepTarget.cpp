@@ -78,6 +78,7 @@ int TakeSrcKeepTargetThread(void* pThreadParams)
     if (!resolved.empty() && data->hWndToUpdate_) {
         auto* record = new stResolvedGitFile;
         record->sPath = resolved;
+        record->bStaged = false; // the pane stages it, on the window thread
         vd::PostToHandler(data->hWndToUpdate_, vdxWM_GIT_CFILE_DELETE_FROM_LIST, -1, vd::PostedRecord::Data(record));
     }
     return 0;

@@ -9,4 +9,5 @@
 struct stResolvedGitFile {
     std::uint64_t wParam = 1;
     wxString sPath;
+    bool bStaged = true; // false: one side was written over the file, and git is yet to count it resolved
 };

@@ -10,10 +10,12 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/text/Translated.h"
 #include "foundation/threads/Thread.h"
 #include "git/GitConflictScan.h"
 #include "git/GitScanMessages.h"
@@ -120,6 +122,14 @@ CVD_WS_GitConflictsPane::CVD_WS_GitConflictsPane(wxWindow* parent, int id, const
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_UPDATE_LAYOUT), &CVD_WS_GitConflictsPane::OnUpdateLayout, this);
     Bind(wxEVT_MENU, &CVD_WS_GitConflictsPane::OnTakeAll, this, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE,
          CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL);
+    // The list's take-all menu shares its ids with the Git session's commands; answered here, the main frame's
+    // rule for the active session never greys out the pane's own entries.
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            event.Enable(m_pLstConflictFiles && m_pLstConflictFiles->GetSelectedItemRow() >= 0);
+        },
+        CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL);
     Bind(wxEVT_BUTTON, &CVD_WS_GitConflictsPane::OnCommitResolvedClicked, this, kCommitButtonId);
     Bind(wxEVT_SIZE, &CVD_WS_GitConflictsPane::OnSize, this);
     CreateControls();
@@ -506,6 +516,18 @@ void CVD_WS_GitConflictsPane::OnGitCFileDeleteFromList(wxCommandEvent& event)
     event.SetClientData(nullptr);
     if (!record || !m_pLstConflictFiles)
         return;
+    // A side kept by a take-all request is only written: git is to count the file resolved before it leaves the
+    // list, as a merge session's save has it. Without the main frame's services nothing is staged or told.
+    std::wstring reason;
+    vd::AppServices* services = vd::GetAppServices();
+    if (!record->bStaged && services &&
+        !services->MarkGitFileResolved(record->sPath.ToStdWstring(), false, &reason) && !reason.empty()) {
+        wxString message = wxGetTranslation("The file %filename% was saved, but Git could not stage it.");
+        message.Replace("%filename%", record->sPath);
+        message += "\n\n" + wxString(reason);
+        vd::GetPrompt().MessageBox(message.ToStdWstring(), vd::Tr("Veldane"), wxOK | wxICON_WARNING);
+        return;
+    }
     // The last one gone, also when the file was not listed: the merge can be completed.
     if (m_pLstConflictFiles->DeleteFromList(record->sPath.wc_str()) == 0) {
         m_wsResolvedPath = record->sPath;

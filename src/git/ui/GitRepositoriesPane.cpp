@@ -413,15 +413,19 @@ void CVD_WS_GitRepositoriesPane::ClearRepositories()
 {
     m_pLstRepositories->DeleteAllItems();
     m_refreshed.clear();
+    m_bPassCleared = true;
     UpdateCount();
 }
 
 void CVD_WS_GitRepositoriesPane::FinishSearchPass()
 {
     const std::set<std::wstring> keep = std::move(m_refreshed);
-    for (const std::wstring& path : GetRepositoryPaths())
-        if (!keep.count(path))
-            RemoveRepositoriesBelow(path);
+    // Only a pass that started from an empty list speaks for every row; a search of one added folder
+    // reports that folder's repositories and leaves the others listed.
+    if (std::exchange(m_bPassCleared, false))
+        for (const std::wstring& path : GetRepositoryPaths())
+            if (!keep.count(path))
+                RemoveRepositoriesBelow(path);
     m_refreshed.clear();
     m_bRefreshRepositoriesMode = false;
     PostInvalidate();

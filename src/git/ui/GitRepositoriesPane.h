@@ -136,6 +136,7 @@ private:
     std::atomic<bool> m_bRefreshRepositoriesMode{false};
     std::mutex m_requestLock;
     std::set<std::wstring> m_refreshed;    // reported since the pass began
+    bool m_bPassCleared = false;           // the pass began by emptying the list
     bool m_bCountTextPosted = false;          // a count notice is on its way
     std::pair<int, bool> m_postedCount{0, false}; // what it is to show: the count, whether a search runs
     CVDGitRepositoriesListCtrl* m_pLstRepositories = nullptr;

@@ -15,6 +15,7 @@
 
 #include <wx/dirdlg.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/treectrl.h>
 
 #include "app/TakeSrcKeepTarget.h"
@@ -170,6 +171,7 @@ TEST_F(GitConflictsPane, KeepingASideWritesItOverTheFileAndOnlyAWrittenFileLeave
 {
     CVD_WS_GitConflictsPane* pane = StartPane();
     ASSERT_NE(pane, nullptr);
+    const GitOn gitOn;
     TempDir repo;
     const GitConflict conflict = MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
     const wxString file = wxString::FromUTF8((repo / "f.txt").string());
@@ -203,6 +205,7 @@ TEST_F(GitConflictsPane, TakeAllFromRemoteLeavesTheirSideAndKeepAllLocalOurs)
 {
     CVD_WS_GitConflictsPane* pane = StartPane();
     ASSERT_NE(pane, nullptr);
+    const GitOn gitOn;
     TempDir remote, local;
     const GitConflict fromRemote = MakeGitConflict(remote, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
     const GitConflict keptLocal = MakeGitConflict(local, "a\nb\n", "a\nours\n", "a\ntheirs\n");
@@ -229,9 +232,40 @@ TEST_F(GitConflictsPane, TakeAllFromRemoteLeavesTheirSideAndKeepAllLocalOurs)
         EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, c.file); })) << c.file;
         EXPECT_TRUE(WorkersEnded());
         EXPECT_EQ(readBytes(std::filesystem::path(c.file.utf8_string())), c.left) << c.file;
+        // Resolved for git too, so that the merge can be completed.
+        std::string unmerged;
+        EXPECT_EQ(Git(std::filesystem::path(c.file.utf8_string()).parent_path(),
+                      {"diff", "--name-only", "--diff-filter=U"}, &unmerged),
+                  0);
+        EXPECT_EQ(unmerged, "") << c.file;
     }
     EXPECT_EQ(prompt.asked, 2);
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "taking a side opens no session";
+}
+
+// The list's "Take all from..." menu asks the list, and so the pane and the main frame, whether its entries are
+// on: they are the pane's own commands for the selected file, whatever session is active (none here).
+TEST_F(GitConflictsPane, TakeAllMenuOffersBothSidesForTheSelectedFile)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    TempDir repo;
+    MakeGitConflict(repo, "1\n2\n", "1\nL\n", "1\nR\n");
+    pane->AddConflictFile(wxString::FromUTF8((repo / "f.txt").string()));
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    const auto offered = [&] {
+        wxMenu menu;
+        menu.Append(CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE, "remote");
+        menu.Append(CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL, "local");
+        menu.UpdateUI(list->GetEventHandler());
+        return std::make_pair(menu.IsEnabled(CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE),
+                              menu.IsEnabled(CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL));
+    };
+    list->SelectLine(0);
+    EXPECT_EQ(offered(), std::make_pair(true, true));
+    list->SelectLine(-1);
+    EXPECT_EQ(offered(), std::make_pair(false, false)) << "nothing to take without a selected file";
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u);
 }
 
 TEST_F(GitConflictsPane, ARepositorysResolveConflictsScansItAndBringsThePaneIntoView)

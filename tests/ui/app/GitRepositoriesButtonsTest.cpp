@@ -54,6 +54,32 @@ protected:
     {
         return PumpUntil([&] { return !pane_->IsScanningRunning() && pane_->GetRepositoryPaths() == paths; });
     }
+    std::string Shown() const
+    {
+        std::string shown;
+        for (const std::wstring& path : pane_->GetRepositoryPaths())
+            shown += wxString(path).ToStdString() + "\n";
+        return shown;
+    }
+    // Presses Add and picks the folder in the desktop's chooser.
+    void AddFolder(const std::filesystem::path& folder)
+    {
+        ModalScript pick([&](wxDialog* dialog) {
+            GtkFileChooser* widget = GTK_FILE_CHOOSER(dialog->GetHandle());
+            gtk_file_chooser_select_filename(widget, folder.c_str());
+            PumpUntil([&] {
+                gchar* picked = gtk_file_chooser_get_filename(widget);
+                const bool done = picked && folder == picked;
+                g_free(picked);
+                if (!done)
+                    gtk_file_chooser_select_filename(widget, folder.c_str());
+                return done;
+            });
+            gtk_dialog_response(GTK_DIALOG(dialog->GetHandle()), GTK_RESPONSE_ACCEPT);
+        });
+        Press(CVD_WS_GitRepositoriesPane::kAddButtonId);
+        EXPECT_EQ(pick.shown, 1);
+    }
 
     CVD_WS_GitRepositoriesPane* pane_ = nullptr;
 };
@@ -109,6 +135,26 @@ TEST_F(GitRepositoriesButtons, AddSearchesThePickedFolderAndRefreshDropsAGoneRep
     vdConfig::Instance()->SetGit(false);
     EXPECT_FALSE(Enabled(CVD_WS_GitRepositoriesPane::kAddButtonId));
     EXPECT_FALSE(Enabled(CVD_WS_GitRepositoriesPane::kRefreshButtonId));
+}
+
+// Adding a folder only adds: the repositories listed before stay, whichever of them is selected.
+TEST_F(GitRepositoriesButtons, AddKeepsTheRepositoriesListedBefore)
+{
+    const std::filesystem::path work = std::filesystem::path(std::getenv("HOME")) / "work";
+    for (const char* name : {"one/alpha", "one/gamma", "two/beta"}) {
+        std::filesystem::create_directories(work / name);
+        ASSERT_EQ(Git(work / name, {"init", "-q", "-b", "main"}), 0);
+    }
+    const std::wstring alpha = (work / "one/alpha").wstring(), gamma = (work / "one/gamma").wstring(),
+                       beta = (work / "two/beta").wstring();
+
+    AddFolder(work / "one");
+    ASSERT_TRUE(Lists({alpha, gamma})) << pane_->GetRepositoryPaths().size();
+    AddFolder(work / "two");
+    EXPECT_TRUE(Lists({alpha, beta, gamma})) << Shown();
+    // A folder with nothing new in it changes nothing.
+    AddFolder(work / "two");
+    EXPECT_TRUE(Lists({alpha, beta, gamma})) << Shown();
 }
 
 } // namespace
