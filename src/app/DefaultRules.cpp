@@ -1,17 +1,44 @@
 // The program-wide folder sync rule sets, kept in the per-user folder between runs.
 #include "app/DefaultRules.h"
 
-void ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules)
+#include <fstream>
+#include <iterator>
+
+#include <wx/intl.h>
+
+#include "commands/MenuConfigFile.h"
+#include "foundation/paths/NativePath.h"
+
+wxString ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules)
 {
     CVD_RulesList::GetRulesFileName(sDefaultRulesFileName, nullptr);
     CVD_RulesList::ClearRulesList(lstDefaultRules, nullptr, 0, nullptr);
+    // Read before the reader looks: a file it cannot take whole, or one it is told to replace, is written over
+    // with a shorter list (at once, or at exit), so the user's own bytes go aside first.
+    std::string before;
+    if (!sDefaultRulesFileName.empty())
+        if (std::ifstream file(korta_util::PathToNative(sDefaultRulesFileName), std::ios::binary); file)
+            before.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     bool absent = false;
-    CVD_RulesList::ReadRulesFile(lstDefaultRules, sDefaultRulesFileName.wc_str(), &absent, true);
+    bool damaged = false;
+    CVD_RulesList::ReadRulesFile(lstDefaultRules, sDefaultRulesFileName.wc_str(), &absent, true, &damaged);
+    wxString notice;
+    if (damaged || (absent && !before.empty())) {
+        const wxString aside = korta_util::KeepUserFileAside(sDefaultRulesFileName, before);
+        if (!aside.empty())
+            notice = wxString::Format(
+                damaged ? _("The folder sync rules file %s was damaged: the rule sets read before the damage are "
+                            "kept, and the earlier file is kept as %s.")
+                        : _("The folder sync rules file %s was replaced by the built-in rule sets, and the earlier "
+                            "file is kept as %s."),
+                sDefaultRulesFileName, aside);
+    }
     if (!absent)
-        return;
+        return notice;
     CVD_RulesList::ResetRulesToDefault(lstDefaultRules, 0);
     if (!sDefaultRulesFileName.empty())
         CVD_RulesList::WriteRulesFile(lstDefaultRules, sDefaultRulesFileName.wc_str());
+    return notice;
 }
 
 bool SaveDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules)

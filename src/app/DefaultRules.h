@@ -6,8 +6,9 @@
 #include "folders/SyncRules.h"
 
 // Names the default rules file and reads it into the emptied list; without a file (or when the user chose to replace
-// an out-of-date one) the built-in sets are made and written at once.
-void ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules);
+// an out-of-date one) the built-in sets are made and written at once. A file not read whole, or replaced, is first
+// kept aside under a free name; the notice naming that copy is returned, empty when there was none.
+wxString ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules);
 // Writes the list to the default rules file, naming it first when no name is known yet; false without a name.
 bool SaveDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules);
 // Sessions start from a copy of this list, and their edited sets are merged back into it and saved to the file at

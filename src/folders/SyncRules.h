@@ -59,9 +59,11 @@ public:
     static void WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName);
     // Appends the sets read from the file. *pbFileIsAbsent becomes true when there is no such file, or when the user
     // chose to replace an out-of-date default file (asked only with bTestDefaultRules). A damaged record ends the
-    // reading; the sets before it stay.
+    // reading; the sets before it stay. *pbFileIsDamaged, when given, becomes true when the file holds bytes that
+    // were not read as sets (damage, a cut, stray bytes at the end), so that the caller can keep the file aside
+    // before writing the shorter list over it.
     static void ReadRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName, bool* pbFileIsAbsent,
-                              bool bTestDefaultRules);
+                              bool bTestDefaultRules, bool* pbFileIsDamaged = nullptr);
     // The set of that name (case ignored), or null.
     static const stRules* FindRulesByName(const vSyncRules& lstSFRules, const wchar_t* ptcszName);
     static stRules* FindRulesByName(vSyncRules& lstSFRules, const wchar_t* ptcszName);

@@ -188,7 +188,7 @@ void CVD_RulesList::WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszR
 }
 
 void CVD_RulesList::ReadRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName, bool* pbFileIsAbsent,
-                                  bool bTestDefaultRules)
+                                  bool bTestDefaultRules, bool* pbFileIsDamaged)
 {
     if (!ptcszRulesFileName || !*ptcszRulesFileName)
         return;
@@ -203,8 +203,16 @@ void CVD_RulesList::ReadRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRu
     if (!file)
         return;
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.size() <= 4)
+    const auto damaged = [pbFileIsDamaged] {
+        if (pbFileIsDamaged)
+            *pbFileIsDamaged = true;
+    };
+    if (bytes.size() <= 4) {
+        // Nothing but the version is a list of no sets; anything else this short is not a rules file.
+        if (!bytes.empty() && bytes != std::string("\x02\0\0\0", 4))
+            damaged();
         return;
+    }
     Reader in(bytes);
     int version = 0;
     in.Int(version);
@@ -221,10 +229,14 @@ void CVD_RulesList::ReadRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRu
     }
     while (in.Remaining() > 4) {
         stRules set;
-        if (!ReadSet(in, set))
+        if (!ReadSet(in, set)) {
+            damaged();
             return;
+        }
         set.wsRulesGUID = korta::GenerateUUID();
         set.btFlags = 0;
         lstSFRules.push_back(std::move(set));
     }
+    if (in.Remaining() > 0)
+        damaged();
 }

@@ -33,7 +33,9 @@ void MainFrameEditCommands::OnUpdateCloseFiles(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     vdSessionView* view = session ? session->CommandView() : nullptr;
-    // Close names the focused pane's file; a folder session has none, only Close All Files serves it.
-    const bool folders = session && korta_util::IsDSModes(session->GetCompareMode());
-    event.Enable(view && view->CanCloseFiles() && !(folders && event.GetId() == ID_FILE_CLOSE_ACTIVE_FILE));
+    // Close names the focused pane's file; a folder session has none, and a binary session's side closes by its
+    // own Close tool: only Close All Files serves them.
+    const int mode = session ? session->GetCompareMode() : 0;
+    const bool allOnly = session && (korta_util::IsDSModes(mode) || korta_util::IsBSModes(mode));
+    event.Enable(view && view->CanCloseFiles() && !(allOnly && event.GetId() == ID_FILE_CLOSE_ACTIVE_FILE));
 }

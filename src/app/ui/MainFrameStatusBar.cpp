@@ -1,4 +1,5 @@
 // The status bar: the active session's caret, view state, statistics and compare state with its icon.
+#include <algorithm>
 #include <map>
 
 #include <wx/dcclient.h>
@@ -172,17 +173,21 @@ void MainFrameStatusBar::UpdateStatusBar(int, bool bOnClosing)
     }
     if (session->m_bSessionClosed)
         m_frame.m_pStatusBar->SetStatusText(_("Please wait while VD closes the session."), 0);
+    bool changed = false;
     for (int i = 2; i < kFields; ++i)
-        if (m_frame.m_pStatusBar->GetStatusText(i) != fields[i])
+        if (m_frame.m_pStatusBar->GetStatusText(i) != fields[i]) {
             m_frame.m_pStatusBar->SetStatusText(fields[i], i);
+            changed = true;
+        }
     if (icon >= 0 && icon != m_frame.m_nPrevStatusIndex) {
         SetPaneIconFromIndex(icon);
         m_frame.m_nPrevStatusIndex = icon;
     }
-    const bool placeChanged = m_frame.m_pStatusBar->GetStatusText(1) != fields[1];
+    changed = changed || m_frame.m_pStatusBar->GetStatusText(1) != fields[1];
     m_frame.m_pStatusBar->SetStatusText(fields[1], 1);
-    // The caret's place takes the room its text needs.
-    if (placeChanged)
+    // Each field takes the room its new text needs: a show filter or a caret move changes a text without a
+    // compare that would size the fields again.
+    if (changed)
         SetStatusWidthOnMode(mode, session->IsInProgress());
 }
 
@@ -219,6 +224,18 @@ void MainFrameStatusBar::SetStatusWidthOnMode(int iMode, bool bProgress)
         return;
     std::copy(widths, widths + kFields, m_piPrevStatusWidths);
     m_frame.m_pStatusBar->SetStatusWidths(kFields, widths);
+    // A folder session's result texts go after the room kept for its progress text, which is empty once the
+    // compare is done: when they would run past the bar's end (under the icon), that room gives way to them,
+    // down to what its own text needs.
+    wxRect last;
+    if (korta_util::IsDSModes(iMode) && !bProgress && m_frame.m_pStatusBar->GetFieldRect(kFields - 1, last)) {
+        const int over = last.GetRight() + 1 - m_frame.m_pStatusBar->GetClientSize().x;
+        const int least = current(1, kFieldPadding);
+        if (over > 0 && widths[1] > least) {
+            widths[1] = std::max(least, widths[1] - over);
+            m_frame.m_pStatusBar->SetStatusWidths(kFields, widths);
+        }
+    }
     MoveStatusBarIcon();
 }
 

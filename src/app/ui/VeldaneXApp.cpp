@@ -206,7 +206,8 @@ bool VeldaneXApp::OnInit()
     const int keyMapMode = vdConfig::Instance()->KeyMapMode();
     m_commandTables.Begin(std::move(checkedCommands), korta_util::GetCommandsXmlPath(),
                           keyMapMode == -1 ? 0 : keyMapMode);
-    ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
+    if (const wxString kept = ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules); !kept.empty())
+        m_startNotices.push_back(kept);
     // Each sync session starts from a copy of the program's list and hands its edited sets back.
     InstallProgramRuleSets(m_sDefaultRulesFileName, m_lstDefaultRules);
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);

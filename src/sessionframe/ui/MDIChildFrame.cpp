@@ -561,6 +561,13 @@ bool vdMDIChildFrame::GitVersionSelection(std::wstring& file, std::wstring& repo
     return m_pGitView->GitVersionSelection(file, repository);
 }
 
+bool vdMDIChildFrame::HasInputsToClose()
+{
+    const vdSessionDetails* d = GetSessionDetails();
+    return d && !m_bSessionClosed && !IsInProgress() &&
+           (d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3));
+}
+
 void vdMDIChildFrame::UpdateTabCaption(bool bUseSessionName)
 {
     if (!m_bUpdateTabCaption || !m_pSessionDetails)

@@ -316,6 +316,9 @@ public:
     void ResetHistory(int pane) override { PathBoxes().ResetHistory(pane); }
     void ReadHistory() override { PathBoxes().ReadHistory(); }
     void WriteHistory() override { PathBoxes().WriteHistory(); }
+    // Whether the File menu's Close and Close All Files find anything to close, whatever the mode: the session is
+    // open, no compare or load runs, and one of its panes names an input.
+    bool HasInputsToClose();
     bool ClearHistory(int pane, const std::wstring& path) override { return PathBoxes().ClearHistory(pane, path); }
 
     // The panes' inputs: paths confirmed in the path boxes, the notices of refused ones, names set outside the

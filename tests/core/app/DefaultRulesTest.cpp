@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <wx/defs.h>
 
 #include "app/DefaultRules.h"
 #include "foundation/files/UserFolders.h"
 #include "support/ConfigHome.h"
+#include "support/RecordingPrompt.h"
 
 namespace vdtest {
 namespace {
@@ -35,6 +41,74 @@ TEST_F(DefaultRules, AFirstStartStoresTheBuiltInSetsAndLaterStartsReadWhatWasSav
     EXPECT_EQ(next[5].wsRulesName, L"Mine");
     ASSERT_EQ(next[5].actions.size(), 1u);
     EXPECT_EQ(next[5].actions[0].wsPath1, L"/a");
+}
+
+std::string Bytes(const wxString& path)
+{
+    std::ifstream in(path.ToStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const wxString& path, const std::string& bytes)
+{
+    std::ofstream(path.ToStdString(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A file the start could not read whole is written over with fewer sets at exit: the user's bytes must survive
+// in a copy the start's notice names, and a later damage must not write over an earlier copy.
+TEST_F(DefaultRules, ADamagedFileIsKeptAsideBeforeAShorterListReplacesIt)
+{
+    wxString name;
+    vSyncRules rules;
+    ReadDefaultRules(name, rules);
+    rules.push_back({L"Mine", L"my own", 0, L"g2", 0, {{1, 4, 1, 4, L"/a", L""}}});
+    ASSERT_TRUE(SaveDefaultRules(name, rules));
+    const std::string whole = Bytes(name);
+    ASSERT_GT(whole.size(), 40u);
+
+    struct Row {
+        const char* name;
+        std::string bytes;
+        int answer;          // to the out-of-date question, when the version field is not the current one
+        std::size_t sets;    // read at start
+        const char* outcome; // the notice's words for what became of the file
+    };
+    const Row rows[] = {
+        {"cut in the last set", whole.substr(0, whole.size() - 10), wxID_NO, 5, "damaged"},
+        {"garbage, kept as read", std::string(300, 'g'), wxID_NO, 0, "damaged"},
+        {"garbage, replaced on request", std::string(300, 'g'), wxID_YES, 5, "replaced by the built-in"},
+    };
+    std::vector<wxString> copies;
+    for (const Row& row : rows) {
+        Put(name, row.bytes);
+        RecordingPrompt prompt(row.answer);
+        vSyncRules read;
+        wxString again;
+        const wxString notice = ReadDefaultRules(again, read);
+        EXPECT_EQ(read.size(), row.sets) << row.name;
+        EXPECT_TRUE(notice.Contains(row.outcome)) << row.name << ": " << notice;
+        ASSERT_TRUE(notice.Contains(name)) << row.name << ": " << notice;
+        // The notice ends naming the copy.
+        const int at = notice.Find("kept as ");
+        ASSERT_NE(at, wxNOT_FOUND) << row.name << ": " << notice;
+        const wxString copy = notice.Mid(at + 8).BeforeLast('.');
+        EXPECT_TRUE(copy.StartsWith(name.BeforeLast('.')) && copy.EndsWith(".rlf.old")) << row.name << ": " << copy;
+        EXPECT_EQ(Bytes(copy), row.bytes) << row.name;
+        copies.push_back(copy);
+        ASSERT_TRUE(SaveDefaultRules(again, read)) << row.name; // the exit
+        EXPECT_EQ(Bytes(copy), row.bytes) << row.name << ": the copy outlives the exit";
+    }
+    EXPECT_NE(copies[0], copies[1]);
+    EXPECT_NE(copies[1], copies[2]);
+    EXPECT_EQ(Bytes(copies[0]), rows[0].bytes) << "an earlier copy is never written over";
+
+    // A file read whole, and one cut to nothing, leave no copy and no notice.
+    vSyncRules read;
+    wxString again;
+    EXPECT_TRUE(ReadDefaultRules(again, read).empty());
+    Put(name, "");
+    EXPECT_TRUE(ReadDefaultRules(again, read).empty());
+    EXPECT_TRUE(read.empty());
 }
 
 } // namespace

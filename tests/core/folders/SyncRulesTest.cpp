@@ -19,10 +19,10 @@ struct Rules {
     TempDir dir;
     std::wstring file = (dir / "rules.rlf").wstring();
 
-    vSyncRules Read(bool* absent = nullptr, bool test = false)
+    vSyncRules Read(bool* absent = nullptr, bool test = false, bool* damaged = nullptr)
     {
         vSyncRules read;
-        CVD_RulesList::ReadRulesFile(read, file.c_str(), absent, test);
+        CVD_RulesList::ReadRulesFile(read, file.c_str(), absent, test, damaged);
         return read;
     }
 };
@@ -144,20 +144,27 @@ TEST(SyncRules, DamagedMissingAndOutOfDateFiles)
         const char* name;
         std::string bytes;
         std::size_t sets;
+        bool damaged; // bytes left that were not read as sets
     };
     std::string negative = whole;
     negative.replace(third + 4, 4, std::string("\xF0\xFF\xFF\xFF", 4));
     const Row rows[] = {
-        {"cut in the third record", whole.substr(0, third + 30), 2},
-        {"negative name length", negative, 2},
-        {"an empty file", "", 0},
-        {"only the version", whole.substr(0, 4), 0},
+        {"the whole file", whole, 5, false},
+        {"cut in the third record", whole.substr(0, third + 30), 2, true},
+        {"cut inside the last set's last four bytes", whole.substr(0, whole.size() - 2), 4, true},
+        {"negative name length", negative, 2, true},
+        {"stray bytes after the last set", whole + "xy", 5, true},
+        {"an empty file", "", 0, false},
+        {"only the version", whole.substr(0, 4), 0, false},
+        {"three bytes", "abc", 0, true},
     };
     for (const Row& row : rows) {
         withBytes(row.bytes);
         bool absent = false;
-        EXPECT_EQ(r.Read(&absent).size(), row.sets) << row.name;
+        bool damaged = false;
+        EXPECT_EQ(r.Read(&absent, false, &damaged).size(), row.sets) << row.name;
         EXPECT_FALSE(absent) << row.name;
+        EXPECT_EQ(damaged, row.damaged) << row.name;
     }
     fs::remove(r.file);
     bool absent = false;

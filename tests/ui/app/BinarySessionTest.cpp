@@ -684,6 +684,38 @@ TEST_F(BinarySession, ClosingOnePaneKeepsTheOtherPanesBytesOnShow)
     }
 }
 
+// The File menu's Close All Files lets go of both panes' files as their Close tools do, the session stays open
+// and the files on disk stay as they were; Close leaves a binary session's sides to their own tools.
+TEST_F(BinarySession, CloseAllFilesEmptiesBothPanesAndTheSessionStays)
+{
+    for (const char* sw : {"-p", "-x"}) {
+        SCOPED_TRACE(sw);
+        ASSERT_TRUE(OpenFromCommandLine(sw));
+        vdMDIChildFrame* f = Frame();
+        EXPECT_TRUE(Enabled(ID_FILE_CLOSE_ALL_FILES));
+        EXPECT_FALSE(Enabled(ID_FILE_CLOSE_ACTIVE_FILE));
+        const size_t pages = frame_->GetNotebook()->GetPageCount();
+
+        Command(ID_FILE_CLOSE_ALL_FILES);
+        ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+        for (int pane = 1; pane <= 2; ++pane) {
+            SCOPED_TRACE(pane);
+            EXPECT_TRUE(Pane(pane)->GetFileName().empty());
+            EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(pane));
+            EXPECT_TRUE(Side()->PathBox(pane)->GetValue().empty());
+            EXPECT_EQ(Pane(pane)->m_lItemCount, 0) << "no rows of the files gone";
+        }
+        EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "the session stays open";
+        EXPECT_EQ(Frame(), f);
+        std::ifstream in(two_, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Changed(Generated(kFileBytes)));
+        EXPECT_FALSE(Enabled(ID_FILE_CLOSE_ALL_FILES)) << "nothing is left to close";
+
+        DestroyFrame();
+    }
+}
+
 TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
 {
     ASSERT_TRUE(OpenFromCommandLine("-p"));

@@ -309,6 +309,48 @@ TEST_F(FolderCompareCommandLine, DoubleClickOnAFileRowOpensThePairInANewTab)
     EXPECT_EQ(wxString(opened->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(b + "/notes.txt"));
 }
 
+// After a two- or three-way folder compare, and after a show filter changes a text, every status-bar field is
+// wide enough for the text it shows and ends inside the bar.
+TEST_F(FolderCompareCommandLine, EachStatusFieldFitsItsTextAfterTheCompare)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"two-way", {"-d", Tree("t2a", {{"same.txt", "1"}, {"diff.txt", "1"}}), Tree("t2b", {{"same.txt", "1"}, {"diff.txt", "22"}})}},
+        {"three-way",
+         {"-w", Tree("t3a", {{"same.txt", "1"}, {"diff.txt", "1"}}), Tree("t3b", {{"same.txt", "1"}, {"diff.txt", "22"}}),
+          Tree("t3c", {{"same.txt", "1"}, {"diff.txt", "333"}})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = OpenTrees(c.args);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return !f->IsInProgress(); }));
+        Pump();
+        wxStatusBar* bar = frame_->GetStatusBar();
+        ASSERT_FALSE(bar->GetStatusText(3).empty()) << "the row count";
+        ASSERT_FALSE(bar->GetStatusText(4).empty()) << "the verdict";
+        // Each text has its room, and the last field ends inside the bar, clear of the icon at its end.
+        const auto fits = [bar](const char* when) {
+            for (int field = 1; field < bar->GetFieldsCount(); ++field) {
+                const wxString text = bar->GetStatusText(field);
+                wxRect rect;
+                ASSERT_TRUE(bar->GetFieldRect(field, rect));
+                EXPECT_GE(rect.width, bar->GetTextExtent(text).x) << when << ", field " << field << ": " << text;
+                EXPECT_LE(rect.GetRight(), bar->GetClientSize().x) << when << ", field " << field << ": " << text;
+            }
+        };
+        fits("after the compare");
+        // A show filter lengthens the filters' note without a compare.
+        Command(ID_VIEW_DIFFERENCES);
+        ASSERT_TRUE(PumpUntil([&] { return !f->IsInProgress(); }));
+        Pump();
+        fits("after View > Differences");
+        DestroyFrame();
+    }
+}
+
 // View > Differences shows only the rows that differ (one-sided ones too), View > Matching only the equal ones,
 // View > All every row again; the session keeps the filter chosen.
 TEST_F(FolderCompareCommandLine, TheViewFiltersShowTheDifferingOrTheMatchingRows)

@@ -144,6 +144,18 @@ bool vdBinaryView::CloseFiles(std::wstring names[3])
     return true;
 }
 
+bool vdBinaryView::CanCloseFiles() { return m_pBinCompareFrm1 && !IsRunning() && m_frame.HasInputsToClose(); }
+
+bool vdBinaryView::CloseAllFiles()
+{
+    if (!CanCloseFiles())
+        return false;
+    for (int pane = 1; pane <= 2; ++pane)
+        ClosePaneFile(pane);
+    m_frame.UpdateTabCaption(false);
+    return true;
+}
+
 void vdBinaryView::TabInPathCombo(int pane)
 {
     if (korta_util::IsBSModes(m_frame.GetCompareMode()))

@@ -51,6 +51,9 @@ public:
     bool LoadRemoteInput(int pane, const std::wstring& url) override;
     void ShowRemoteSaveAs(int pane, const std::wstring& url) override;
     bool CloseFiles(std::wstring names[3]) override;
+    // The File menu's Close All Files: both panes close their files as their Close tools do; the session stays.
+    bool CloseAllFiles() override;
+    bool CanCloseFiles() override;
     void TabInPathCombo(int pane) override;
     void CompareOwn(bool bNoCompareOnLoad) override { OnBinaryRefresh(-1, bNoCompareOnLoad); }
 

@@ -187,12 +187,7 @@ void vdFolderView::CloseAll(bool /*bAllowGitClosing*/)
         CloseFolderPane(pane);
 }
 
-bool vdFolderView::CanCloseFiles()
-{
-    const vdSessionDetails* d = Record();
-    return d && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() &&
-           (d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3));
-}
+bool vdFolderView::CanCloseFiles() { return m_frame.HasInputsToClose(); }
 
 bool vdFolderView::CloseAllFiles()
 {

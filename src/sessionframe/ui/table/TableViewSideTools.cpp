@@ -104,8 +104,7 @@ void vdTableView::ShowSidesLeft()
 
 bool vdTableView::CanCloseFiles()
 {
-    return GetTableGridMode() && Record() && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() &&
-           (Record()->IsFileNameSet(1) || Record()->IsFileNameSet(2));
+    return GetTableGridMode() && m_frame.HasInputsToClose();
 }
 
 void vdTableView::CloseActiveFile()

@@ -8,20 +8,11 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
 
-namespace {
-
-bool HasAnyFile(const vdSessionDetails& d)
-{
-    return d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
-}
-
-} // namespace
-
 bool vdTextView::CanCloseFiles()
 {
     const int mode = m_frame.GetCompareMode();
-    return m_frame.GetTextModes() && Record() && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() &&
-           (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) && HasAnyFile(*Record());
+    return m_frame.GetTextModes() && (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) &&
+           m_frame.HasInputsToClose();
 }
 
 void vdTextView::CloseActiveFile()
