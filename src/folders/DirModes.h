@@ -269,8 +269,8 @@ public:
                          int iTo);
     int CopyParentPaths(int nPair, int btMainFrame, directory_result_file_data* pItem,
                         directory_result_file_data* pParent, int iFrom, int iTo);
-    // A three-way file row compared again after a copy into one of its sides.
-    void Update3ModeStatusAfterMerge(directory_result_file_data* pItem);
+    // A three-way file row's third side (the one outside the copied pair a, b) compared again after the copy.
+    void Update3ModeStatusAfterMerge(directory_result_file_data* pItem, int a, int b);
     // Re-derives a folder row and every ancestor from their children.
     void UpdateParentalResult(directory_result_file_data* pItem);
 

@@ -143,18 +143,19 @@ int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_fil
     if (Crc(pItem, to) || Crc(pItem, from))
         SetText(CrcSlot(pItem, to), CrcSlot(pItem, from));
     CopySideStatus(pItem->dwStatus, from, to);
-    if (m_session.IsThreeWay())
-        Update3ModeStatusAfterMerge(pItem);
+    // The target's folder may be made by this copy: its path is in the row before anything reads the target.
     if (pItem->pParent)
         CopyParentPaths(nPair, btMainFrame, pItem, pItem->pParent, iFrom, iTo);
     bUpdated = 1;
     // The pair is identical now: its outcome bits go, the third side's stay.
     const int third = 6 - a - b;
     std::uint64_t keep = (pItem->dwStatus & 0x7) | (pItem->dwStatus & fs::kFolder);
-    for (int base = 3; base <= 21; base += 3)
+    for (int base : kTriples)
         keep |= pItem->dwStatus & (std::uint64_t(1) << (base + third - 1));
     pItem->dwStatus = keep | (std::uint64_t(1) << (fs::kIdentical + a - 1)) |
                       (std::uint64_t(1) << (fs::kIdentical + b - 1));
+    if (m_session.IsThreeWay())
+        Update3ModeStatusAfterMerge(pItem, a, b);
     const unsigned char code = (pItem->dwStatus & fs::kFolder) ? 2 : 1;
     Code(pItem, a) = code;
     Code(pItem, b) = code;
@@ -168,37 +169,37 @@ int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_fil
     return 1;
 }
 
-void CDirModes::Update3ModeStatusAfterMerge(directory_result_file_data* pItem)
+void CDirModes::Update3ModeStatusAfterMerge(directory_result_file_data* pItem, int a, int b)
 {
     CDirResultNewList* list = m_pDirResult ? m_pDirResult->GetList() : nullptr;
     directory_result_file_data* parent = pItem ? pItem->pParent : nullptr;
     if (!list || !parent || (pItem->dwStatus & fs::kFolder))
         return;
-    bool part[3] = {};
-    int parts = 0;
-    for (int side = 1; side <= 3; ++side) {
+    const auto present = [&](int side) {
         const wchar_t* dir = Dir(parent, side);
-        part[vd::ZeroBasedOf(side)] = dir && *dir && Exists(pItem, side);
-        parts += part[vd::ZeroBasedOf(side)] ? 1 : 0;
-    }
-    if (parts < 2) {
-        for (int side = 1; side <= 3; ++side)
-            if (part[vd::ZeroBasedOf(side)])
-                pItem->dwStatus |= std::uint64_t(1) << (fs::kNoVerdict + side - 1);
-        return;
-    }
-    // The copy changed one side's file: what the row knew of the other pair no longer holds, so every outcome
-    // is taken from the new compare (a side's identical mark left from before would show a match that is gone).
+        return dir && *dir && Exists(pItem, side);
+    };
+    const int third = 6 - a - b;
+    if (!present(third))
+        return; // nothing there whose outcome the copy changed
+    // The pair holds the same bytes now: the third side is compared with one of them only, through the middle
+    // side as the three-way compare pairs them (the first or the third when the middle one is the third side).
+    const int beside = third != 2 ? 2 : present(1) ? 1 : 3;
+    // What the row knew of the third side was against the target's old bytes: every outcome of it is taken anew.
     std::uint64_t outcomes = 0;
-    for (int bit = fs::kNewer; bit < fs::kFolderBit; ++bit)
-        outcomes |= std::uint64_t(1) << bit;
-    for (int bit = fs::kContentDiff; bit < fs::kContentDiff + 3; ++bit)
-        outcomes |= std::uint64_t(1) << bit;
-    bool identical = false;
-    pItem->dwStatus = (pItem->dwStatus & ~outcomes) |
-                      (list->CompareFiles(parent, pItem, part[0], part[1], part[2], m_btLastUsedCRCMode, identical,
-                                          m_bAppNoCompareOnLoad, nullptr) &
-                       outcomes);
+    for (int base : kTriples)
+        if (base)
+            outcomes |= std::uint64_t(1) << (base + third - 1);
+    std::uint64_t fresh = 0;
+    if (present(beside)) {
+        bool identical = false;
+        fresh = list->CompareFiles(parent, pItem, third == 1 || beside == 1, true, third == 3 || beside == 3,
+                                   m_btLastUsedCRCMode, identical, m_bAppNoCompareOnLoad, nullptr);
+    }
+    // A compare cut short by Stop read too little to tell: the side is left without a verdict, never differing.
+    if (!present(beside) || m_session.IsStopped())
+        fresh = std::uint64_t(1) << (fs::kNoVerdict + third - 1);
+    pItem->dwStatus = (pItem->dwStatus & ~outcomes) | (fresh & outcomes);
 }
 
 int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file_data* pItem,

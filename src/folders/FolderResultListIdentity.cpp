@@ -123,13 +123,16 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
                 pFileData->btAutodetect = static_cast<unsigned char>(type);
             if (type == 1 && m_pParentSession->CompareTextFilesT && pFileData->ptsFileName1 &&
                 pFileData->ptsFileName2) {
+                // The pair's two files alone are read, the outer side first as the three-way compare has them.
+                const unsigned char outer = btNum1 == 2 ? btNum2 : btNum1, inner = outer == btNum1 ? btNum2 : btNum1;
                 wxString paths[3];
-                for (int s = 1; s <= 3; ++s)
-                    if (Name(pFileData, s) && Dir(pDirData, s))
-                        paths[s - 1] = SideFilePath(pDirData, pFileData, s);
+                if (Name(pFileData, outer) && Dir(pDirData, outer) && Name(pFileData, inner) && Dir(pDirData, inner)) {
+                    paths[0] = SideFilePath(pDirData, pFileData, outer);
+                    paths[1] = SideFilePath(pDirData, pFileData, inner);
+                }
                 const int result = m_pParentSession->CompareTextFilesT(paths);
                 if (result >= 0)
-                    return (result >> (btNum1 == 1 ? 0 : 1)) & 1;
+                    return result & 1;
             }
         }
     }

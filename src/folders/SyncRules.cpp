@@ -211,11 +211,19 @@ void StoreProgramRuleSets(const vSyncRules& sessionRules)
 
 vSyncRules DefaultRuleSets()
 {
-    if (RuleSetsSource())
-        return RuleSetsSource()();
     vSyncRules rules;
-    CVD_RulesList::ResetRulesToDefault(rules, 0);
-    return rules;
+    if (RuleSetsSource())
+        rules = RuleSetsSource()();
+    if (!rules.empty())
+        return rules;
+    // No list installed, or a damaged rules file left the program's list empty: sessions sync by the built-in
+    // sets, made once so that a session taking them again finds its own by their ids rather than new twins.
+    static const vSyncRules builtIn = [] {
+        vSyncRules made;
+        CVD_RulesList::ResetRulesToDefault(made, 0);
+        return made;
+    }();
+    return builtIn;
 }
 
 } // namespace vd

@@ -137,8 +137,12 @@ public:
     // The local copy side 1 or 2 is read through when it is a server's file; empty otherwise.
     std::wstring RemoteCopy(int side) const;
     // Asks whether the changes of side 1 or 2 are to be saved (Cancel offered with bExit) and acts on the
-    // answer, left in *nResult (8 when nothing was asked); true when it asked.
-    bool SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult, bool bEditOnly, bool bEditToFile);
+    // answer, left in *nResult (8 when nothing was asked); true when it asked. With bHoldNo a No leaves the
+    // side's changes in place for the caller to drop (DropUnsavedChanges) once no other side is cancelled.
+    bool SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult, bool bEditOnly, bool bEditToFile,
+                     bool bHoldNo = false);
+    // Forgets what side 1 or 2 changed and did not save: its merge count and edit blocks.
+    void DropUnsavedChanges(unsigned char btFrameNum);
     // Before the session goes: asks about each changed side; false when the user cancelled or a save failed.
     bool TryToSaveTables(bool bTestAbsent);
     // The server's files among the sides with merges or edits not saved: bit 1 side 1, 2 side 2.

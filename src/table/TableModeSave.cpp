@@ -135,7 +135,8 @@ bool CTableMode::SaveSideAs(unsigned char btFrameNum, const std::wstring& target
     return true;
 }
 
-bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult, bool bEditOnly, bool bEditToFile)
+bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult, bool bEditOnly, bool bEditToFile,
+                             bool bHoldNo)
 {
     if (!nResult)
         return false;
@@ -159,6 +160,7 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
     *nResult = answer;
     if (answer == kAnswerCancel)
         return true;
+    const bool saidNo = answer == kAnswerNo;
     if (answer == kAnswerYes) {
         // A server's file goes back where it came from: its local copy is written, then sent.
         std::wstring output = (copy.empty() ? current : copy).substr(0, kMaxPath);
@@ -172,26 +174,36 @@ bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult,
             return true;
         }
     }
+    if (!saidNo || !bHoldNo)
+        DropUnsavedChanges(btFrameNum);
+    return true;
+}
+
+void CTableMode::DropUnsavedChanges(unsigned char btFrameNum)
+{
     (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
     RemoveFileFromUndo(vd::ZeroBasedOf(btFrameNum));
-    return true;
 }
 
 bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/)
 {
     const unsigned char mask = GetUndoFrames();
-    int answer = kAnswerCancel;
-    if ((mask & kEditedSide1) || m_nRL_Undo > 0) {
-        SaveMerging(1, true, &answer, false, false);
-        if (answer == kAnswerCancel)
-            return false;
-    }
     // Edits recorded under the second pair's bit alone do not hold a close up.
-    if ((mask & 2) || m_nLR_Undo > 0) {
-        SaveMerging(2, true, &answer, false, false);
+    const bool changed[2] = {(mask & kEditedSide1) || m_nRL_Undo > 0, (mask & 2) || m_nLR_Undo > 0};
+    // A side answered No keeps its changes until every side is answered: a Cancel after it leaves it as it was.
+    bool declined[2] = {};
+    for (unsigned char side = 1; side <= 2; ++side) {
+        if (!changed[side - 1])
+            continue;
+        int answer = kAnswerCancel;
+        const bool asked = SaveMerging(side, true, &answer, false, false, true);
         if (answer == kAnswerCancel)
             return false;
+        declined[side - 1] = asked && answer == kAnswerNo;
     }
+    for (unsigned char side = 1; side <= 2; ++side)
+        if (declined[side - 1])
+            DropUnsavedChanges(side);
     return true;
 }
 

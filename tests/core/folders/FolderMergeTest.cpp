@@ -293,4 +293,65 @@ TEST(FolderMerge, TheRowsShowTheCopiesWithoutANewCompare)
     EXPECT_TRUE(std::filesystem::is_regular_file(c.dir / "b/n/deep/only.txt"));
 }
 
+// A copy into one side of a three-way row settles the third side against the copied pair: its match or its
+// difference shown (content differing when the times agree), also when the copy made the target's folder; a Stop
+// before that compare leaves the third side without a verdict rather than differing.
+TEST(FolderMerge, AThreeWayCopyShowsTheThirdSideAgainstTheCopiedPair)
+{
+    struct Case {
+        const char* name;
+        std::vector<vdtest::TreeEntry> second; // side 1 holds n/f.txt "abc"
+        const char* third;                     // side 3's n/f.txt
+        bool stopped;
+        unsigned char code3;
+    };
+    const Case cases[] = {
+        {"the third side now the same", {{"n/f.txt", "xyz", 1}}, "abc", false, 1},
+        {"the third side other bytes", {{"n/f.txt", "xyz", 1}}, "abd", false, 20},
+        {"the target's folder made by the copy, the same", {{"other.txt", "o", 1}}, "abc", false, 1},
+        {"the target's folder made by the copy, other bytes", {{"other.txt", "o", 1}}, "abd", false, 20},
+        {"stopped before the third side was read", {{"n/f.txt", "xyz", 1}}, "abc", true, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TempDir dir;
+        vdtest::WriteTree(dir / "a", {{"n/f.txt", "abc", 1}});
+        vdtest::WriteTree(dir / "b", c.second);
+        vdtest::WriteTree(dir / "c", {{"n/f.txt", c.third, 1}});
+        CDirModes modes{nullptr, 1, 0};
+        vdDirModesOpHost host(modes);
+        modes.Session().View().SetRecursy(1);
+        modes.Session().View().SetFMSCompareMode(kFMSFull);
+        for (int side = 1; side <= 3; ++side)
+            modes.SetSidePath(side, (dir / std::string(1, static_cast<char>('a' + side - 1))).string() + "/");
+        ASSERT_TRUE(modes.Compare(0, 0, false));
+        ASSERT_EQ(modes.WaitForCompare(), 1);
+        directory_result_file_data* n = nullptr;
+        for (auto* r = modes.GetDirResult()->GetRootItem()->pFirstFolder; r; r = r->pNextItem)
+            if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == L"n")
+                n = r;
+        ASSERT_NE(n, nullptr);
+        directory_result_file_data* f = n->pFirstFile;
+        ASSERT_NE(f, nullptr);
+        int updated = 0;
+        if (c.stopped) {
+            // The run stopped after this row's copy: the rows are settled without reading anything more.
+            std::filesystem::copy_file(dir / "a/n/f.txt", dir / "b/n/f.txt",
+                                       std::filesystem::copy_options::overwrite_existing);
+            modes.Session().RequestStop();
+            ASSERT_EQ(modes.MakeItemsTheSame(1, 1, f, updated, 1, 2), 1);
+        } else {
+            vdtest::RecordingPrompt prompt(wxID_YES);
+            auto m = modes.PrepareMerge(&host, 1, true, {f});
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+        }
+        ASSERT_EQ(vdtest::readBytes(dir / "b/n/f.txt"), "abc");
+        EXPECT_EQ(wxString(vd::folderrow::Dir(n, 2)), modes.GetSidePath(2) + "n/");
+        EXPECT_EQ(f->btSt1, 1);
+        EXPECT_EQ(f->btSt2, 1);
+        EXPECT_EQ(f->btSt3, c.code3);
+    }
+}
+
 } // namespace

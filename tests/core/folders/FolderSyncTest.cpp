@@ -414,6 +414,30 @@ TEST(FolderSync, TheProgramsRuleSetsReachASessionWhoseChosenSetFollowsARename)
     EXPECT_EQ(orphan->btActionRight, 4);
 }
 
+// A damaged rules file leaves the program's list empty: a sync session taking the program's sets again keeps the
+// built-in ones and its choice, rather than seeing every set it has as deleted.
+TEST(FolderSync, AnEmptyProgramListLeavesASessionTheBuiltInRuleSets)
+{
+    struct Reset {
+        ~Reset() { vd::SetDefaultRuleSetsSource({}); }
+    } reset;
+    vd::SetDefaultRuleSetsSource([] { return vSyncRules{}; });
+    vSyncRules builtIn;
+    CVD_RulesList::ResetRulesToDefault(builtIn, 0);
+    SyncSession s;
+    // As the session's window takes them when it opens.
+    s.modes.m_lstRules = vd::DefaultRuleSets();
+    ASSERT_EQ(s.modes.m_lstRules.size(), builtIn.size());
+    for (std::size_t n = 0; n < builtIn.size(); ++n)
+        EXPECT_EQ(s.modes.m_lstRules[n].wsRulesName, builtIn[n].wsRulesName) << n;
+    s.Choose("Newer Left To Right");
+    ASSERT_TRUE(s.modes.UpdateSFRulesWithGlobalRules());
+    EXPECT_EQ(s.modes.m_sCurrentRule, "Newer Left To Right");
+    EXPECT_EQ(s.modes.m_lstRules.size(), builtIn.size()) << "no second set of each";
+    for (const stRules& set : s.modes.m_lstRules)
+        EXPECT_FALSE(set.btFlags & kRulesDeleted) << set.wsRulesName;
+}
+
 // The chosen set's rules changed in another session: the rows take the new actions unscanned, so the next run
 // is preceded by the re-sync warning, once, unless the user asked not to see it; a change to another set, or
 // to the set's own row exceptions, warns of nothing.

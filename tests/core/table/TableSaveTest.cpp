@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <deque>
 #include <string>
 
 #include "support/RecordingPrompt.h"
@@ -139,6 +140,45 @@ TEST(TableSave, TheSaveQuestionActsOnItsAnswer)
         EXPECT_EQ(readBytes(p.rightPath), c.written ? "id,v\n1,a\n2,b\n" : right) << c.name;
         EXPECT_EQ(p.tm.m_nLR_Undo > 0 || p.tm.GetUndoFrames() != 0, c.keeps) << c.name;
         EXPECT_EQ(p.tm.TryToSaveTables(false), !c.keeps) << c.name << ": the close question follows";
+    }
+}
+
+// Closing asks about each changed side in turn: a Cancel for a later side leaves an earlier one answered No with
+// its changes, still to be saved and asked about again; only a side answered Yes was written.
+TEST(TableSave, ACancelAtTheSecondSideLeavesTheFirstAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::deque<int> answers; // side 1, then side 2
+        bool goesOn;
+        bool written1;
+        bool keeps1, keeps2;
+    };
+    const Case cases[] = {
+        {"no, cancel", {wxID_NO, wxID_CANCEL}, false, false, true, true},
+        {"yes, cancel", {wxID_YES, wxID_CANCEL}, false, true, false, true},
+        {"cancel at once", {wxID_CANCEL}, false, false, true, true},
+        {"no, no", {wxID_NO, wxID_NO}, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string left = "id,v\n1,a\n", right = "id,v\n1,b\n";
+        Pair p(left, right);
+        ASSERT_TRUE(p.tm.EditCell(1, 2, 1, "x")) << c.name;
+        ASSERT_TRUE(p.tm.EditCell(2, 2, 1, "y")) << c.name;
+        {
+            vdtest::RecordingPrompt prompt(c.answers, wxID_CANCEL);
+            EXPECT_EQ(p.tm.TryToSaveTables(false), c.goesOn) << c.name;
+            EXPECT_EQ(prompt.asked, static_cast<int>(c.answers.size())) << c.name;
+        }
+        EXPECT_EQ(readBytes(p.leftPath), c.written1 ? "id,v\n1,x\n" : left) << c.name;
+        EXPECT_EQ(readBytes(p.rightPath), right) << c.name;
+        EXPECT_EQ((p.tm.GetUndoFrames() & 1) != 0 || p.tm.m_nRL_Undo > 0, c.keeps1) << c.name << ": side 1";
+        EXPECT_EQ((p.tm.GetUndoFrames() & 6) != 0 || p.tm.m_nLR_Undo > 0, c.keeps2) << c.name << ": side 2";
+        EXPECT_EQ(p.tm.OnUpdateMSave(), c.keeps1 || c.keeps2 ? 1 : 0) << c.name << ": Save offered";
+        // A later close asks again about every side that kept its changes.
+        vdtest::RecordingPrompt again(wxID_NO);
+        EXPECT_TRUE(p.tm.TryToSaveTables(false)) << c.name;
+        EXPECT_EQ(again.asked, (c.keeps1 ? 1 : 0) + (c.keeps2 ? 1 : 0)) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
@@ -44,12 +45,20 @@ class FolderMergeCommands : public FolderSessionPage {
 protected:
     FolderMergeCommands() { vdConfig::Instance()->SetPromptOnMerge(1); }
 
-    static bool ShowsMatching(vdMDIChildFrame& f, int pane, const std::string& name)
+    static const auto& Colours()
     {
-        const auto& colours = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
+        return kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
+    }
+    // The text colour a pane shows the named row in (none when the row is not there).
+    static std::optional<std::size_t> ShownColour(vdMDIChildFrame& f, int pane, const std::string& name)
+    {
         CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
         const wxTreeItemId item = Row(tree, name);
-        return item.IsOk() && tree->GetItemTextColorIndex(item) == colours.matchText.fg_.dataIndex_;
+        return item.IsOk() ? std::optional<std::size_t>(tree->GetItemTextColorIndex(item)) : std::nullopt;
+    }
+    static bool ShowsMatching(vdMDIChildFrame& f, int pane, const std::string& name)
+    {
+        return ShownColour(f, pane, name) == Colours().matchText.fg_.dataIndex_;
     }
     static std::size_t Asked(const RecordingPrompt& prompt, const std::wstring& text)
     {
@@ -189,7 +198,7 @@ TEST_F(FolderMergeCommands, AcceptAllAndThreeWayPairsCopyFromTheirSourceToTheirT
 
 // In a three-way session a file may match its neighbour on the other pair only: a merge of a pair whose two
 // files differ copies, whatever the third side matches, and the target then holds the source's bytes. The third
-// side shows as matching only when its file now matches the one beside it.
+// side shows as matching when its file now matches the one beside it, and as differing otherwise.
 TEST_F(FolderMergeCommands, AThreeWayPairIsCopiedWhenOnlyTheOtherPairMatches)
 {
     const struct {
@@ -221,7 +230,9 @@ TEST_F(FolderMergeCommands, AThreeWayPairIsCopiedWhenOnlyTheOtherPairMatches)
         ASSERT_TRUE(RunCommand(*f, c.command));
         EXPECT_EQ(Bytes(fs::path(sides[c.to - 1]) / "f.txt"), c.bytes[c.from - 1]) << "the target was overwritten";
         const int third = 6 - c.from - c.to;
-        EXPECT_EQ(ShowsMatching(*f, third, "f.txt"), c.thirdMatches) << "side " << third << " as shown";
+        EXPECT_EQ(ShownColour(*f, third, "f.txt"), c.thirdMatches ? Colours().matchText.fg_.dataIndex_
+                                                                  : Colours().differenceText.dataIndex_)
+            << "side " << third << " as shown";
         for (int n = 1; n <= 3; ++n) {
             if (n != c.to) {
                 EXPECT_EQ(Bytes(fs::path(sides[n - 1]) / "f.txt"), c.bytes[n - 1]) << "side " << n << " is no target";

@@ -53,9 +53,6 @@ void vdFolderView::ReadSessionRules(int /*bUseDefaults*/)
     if (!dm)
         return;
     dm->m_lstRules = vd::DefaultRuleSets();
-    // A rules file that was damaged leaves the program's list empty: the session still syncs by the built-in sets.
-    if (dm->m_lstRules.empty())
-        CVD_RulesList::ResetRulesToDefault(dm->m_lstRules, 0);
     FillSessionRulesCombo();
 }
 
