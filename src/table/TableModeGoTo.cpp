@@ -12,9 +12,12 @@ bool CTableMode::SetPosLineCol(unsigned int nLine, int nCol, const std::wstring&
     const int line = std::min(static_cast<int>(nLine), rows);
     int g = iVirtualLine;
     if (line != 0 || iVirtualLine <= 0) {
+        // Real rows count from 1, so row 0 asked for is the first; real row 0 is what a placeholder (a row only
+        // on the other side) carries, no row of this side.
+        const int real = std::max(line, 1);
         g = -1;
         for (int v = 1; v <= m_TableWrapper.GetVirtualRowCount() && g < 0; ++v)
-            if (m_TableWrapper.GetRealRowNum(file, v) == line)
+            if (m_TableWrapper.GetRealRowNum(file, v) == real)
                 g = v - 1;
     }
     int c = nCol - 1;

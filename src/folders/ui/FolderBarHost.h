@@ -9,8 +9,9 @@ public:
     // Takes a folder as the pane's input, as a dropped folder is: shown, put first in the pane's history and the
     // go button made ready; no compare starts. False when the pane cannot take it.
     virtual bool LoadFolderIntoPane(int pane, const wxString& sFolder) = 0;
-    // Drops the pane's folder: its name in the session, its combo text and its result rows.
-    virtual void CloseFolderPane(int pane) = 0;
+    // Drops the pane's folder: its name in the session, its combo text and its result rows. False when the pane
+    // keeps it (an archive whose changes could not be written is told and stays).
+    virtual bool CloseFolderPane(int pane) = 0;
     // The remote Open dialog for the pane; the folder chosen there becomes the pane's input later.
     virtual void OpenRemoteFolder(int pane) = 0;
     // The folder last used in this pane of this kind of session, or empty: where the folder dialog opens.

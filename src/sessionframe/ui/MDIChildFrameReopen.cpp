@@ -103,17 +103,22 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     const bool oldFolders = korta_util::IsDSModes(iOldMode);
     const bool newFolders = korta_util::IsDSModes(iNewMode);
     wxString title = GetSessionTitle();
+    const bool old3Way = korta_util::Is3WayMode(iOldMode);
     if (oldFolders && newFolders) {
-        // The folder panes stay with their paths; only the layout and the controller change.
+        // The folder panes stay with their paths; only the layout and the controller change. A layout without
+        // the third pane lets go of what it shows: an archive there takes its changes first, or the session
+        // stays as it is.
+        if (old3Way && !korta_util::Is3WayMode(iNewMode) && !View<vdFolderView>().WriteArchivesWithout(3))
+            return 0;
         SetCompareMode(iNewMode);
         SetSessionTitle(title, false);
         ReInit(iOldMode, uiGitCreationFlags);
         return 1;
     }
     wxString names[3];
-    const bool old3Way = korta_util::Is3WayMode(iOldMode);
     if (oldFolders) {
-        View<vdFolderView>().CloseFolderPanes();
+        if (!View<vdFolderView>().CloseFolderPanes(3))
+            return 0;
     } else if (korta_util::IsBSModes(iOldMode) || korta_util::IsTableMode(iOldMode)) {
         std::wstring closed[3];
         if (vdSessionView* view = ViewOfMode(iOldMode); view && !view->CloseFiles(closed))

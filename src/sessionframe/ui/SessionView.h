@@ -124,6 +124,8 @@ public:
     virtual void CloseActiveFile() {}
     virtual bool CloseAllFiles() { return false; }
     virtual bool CanCloseFiles() { return false; }
+    // Whether Close can close the focused pane's file now.
+    virtual bool CanCloseActiveFile() { return CanCloseFiles(); }
     // Every input closed, the session kept (a Git session's files only with bAllowGitClosing).
     virtual void CloseAll(bool /*bAllowGitClosing*/) {}
     // For the delete command: the active pane (0 when the view has none to offer) and emptying it, so that

@@ -121,6 +121,18 @@ TEST_F(TableFind, GoingToARowAndColumn)
     }
 }
 
+// Real rows count from 1; side 1 lacks the row "2,b", so its grid shows a placeholder (real row 0) there.
+TEST_F(TableFind, GoingToRowZeroGoesToTheFirstRowNotToAPlaceholder)
+{
+    Load("k,v\n1,a\n3,c\n", "k,v\n1,a\n2,b\n3,c\n");
+    tm.m_nActiveView = 1;
+    ASSERT_EQ(tm.m_TableWrapper.GetRealRowNum(0, 3), 0) << "the placeholder the row-0 entry must not reach";
+    tm.m_selection = stTableSelection();
+    ASSERT_TRUE(tm.SetPosLineCol(0, 0, L"", true, -1));
+    EXPECT_EQ(tm.m_selection.activeLine, 0);
+    EXPECT_EQ(tm.m_selection.rows[0], std::vector<int>{0});
+}
+
 TEST_F(TableFind, ASideGetsBackTheSelectionItHadWhenTheUserLeftIt)
 {
     Load("k\na\nb\n", "k\na\nb\n");

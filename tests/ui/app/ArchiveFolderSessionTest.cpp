@@ -440,10 +440,32 @@ TEST_F(ArchiveFolderSession, APaneKeepsAnArchiveWhoseChangesCouldNotBeWrittenUnt
             Pump();
             EXPECT_TRUE(showsArchive()) << "the pane still shows the archive";
 
-            view.CloseFolderPane(2);
+            const std::wstring kept = wxString::FromUTF8(archive).ToStdWstring() + L" are kept";
+            EXPECT_FALSE(view.CloseFolderPane(2));
             EXPECT_EQ(told.asked, 3) << "the close is told";
-            EXPECT_NE(told.message.find(L"are kept"), std::wstring::npos) << wxString(told.message).utf8_string();
+            EXPECT_NE(told.message.find(kept), std::wstring::npos) << wxString(told.message).utf8_string();
             EXPECT_TRUE(showsArchive()) << "the pane is not closed";
+
+            // A flip would put the archive on the other side.
+            const std::wstring side1 = d.GetFileName(1);
+            EXPECT_FALSE(view.FlipFolderPanes());
+            EXPECT_EQ(told.asked, 4) << "the flip is told";
+            EXPECT_NE(told.message.find(kept), std::wstring::npos) << wxString(told.message).utf8_string();
+            EXPECT_EQ(d.GetFileName(1), side1) << "the sides are as they were";
+            EXPECT_TRUE(showsArchive());
+
+            // Close All Files and a switch to text close every pane: one write, told once, and no pane closes.
+            EXPECT_FALSE(view.CloseAllFiles());
+            EXPECT_EQ(told.asked, 5) << "Close All Files tells the refusal once";
+            EXPECT_NE(told.message.find(kept), std::wstring::npos) << wxString(told.message).utf8_string();
+            EXPECT_EQ(d.GetFileName(1), side1) << "the other pane stays with the refused one";
+            EXPECT_TRUE(showsArchive());
+            EXPECT_EQ(f->TryToReOpenSession(VD_MODE_TEXT, VD_MODE_FOLDER, 0), 0);
+            EXPECT_EQ(told.asked, 6) << "the switch is told";
+            EXPECT_NE(told.message.find(kept), std::wstring::npos) << wxString(told.message).utf8_string();
+            ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER) << "a refused close stops the switch";
+            EXPECT_EQ(d.GetFileName(1), side1);
+            EXPECT_TRUE(showsArchive());
             EXPECT_EQ(listed(), "a.txt\n");
         }
         // Writable again: the change goes into the archive, and the pane takes the other input.
@@ -457,6 +479,85 @@ TEST_F(ArchiveFolderSession, APaneKeepsAnArchiveWhoseChangesCouldNotBeWrittenUnt
         EXPECT_EQ(CommandOutput(std::string(k.list) + " '" + Path(std::string("other-") + k.name) + "'"), "a.txt\n");
         EXPECT_EQ(wxString(d.m_sArcPath[1]), k.toArchive ? wxString::FromUTF8(other) : wxString());
     }
+}
+
+// Panes 2 and 3 of a three-way session show two archives of one folder, one's name the other's with ".zip"
+// added, each with a merged file, while the folder cannot be written: the two-way layout, which drops the third
+// pane, and a switch to text are refused, naming each archive. An archive that another pane goes on showing
+// lets the third pane close: the change waits there for the next write.
+TEST_F(ArchiveFolderSession, AThreeWaySessionKeepsArchivePanesWhoseChangesCouldNotBeWritten)
+{
+    const std::string src = Tree("src", {{"a.txt", "a\n"}});
+    const std::string arc = Tree("arc", {{"a.txt", "a\n"}});
+    const fs::path locked = dir_.path() / "locked";
+    fs::create_directories(locked);
+    const std::string zip = (locked / "k.zip").string(), zipzip = zip + ".zip";
+    for (const std::string& out : {zip, zipzip})
+        Shell("cd '" + arc + "' && zip -q '" + out + "' a.txt");
+    const auto listed = [](const std::string& archive) {
+        return CommandOutput("unzip -Z1 '" + archive + "' | sort");
+    };
+    const auto wide = [](const std::string& path) { return wxString::FromUTF8(path).ToStdWstring(); };
+    vdMDIChildFrame* f = Open({"-w", src + "/", arc + "/", arc + "/"});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoPane(f, 2, zipzip));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoPane(f, 3, zip));
+    vdFolderView& view = f->View<vdFolderView>();
+    const auto merge = [&](int pane, const std::string& archive, const char* name) {
+        wxString target;
+        ASSERT_EQ(view.PrepareForChangingArchive(pane, name, target, wxString::FromUTF8(archive), 1, nullptr), 1);
+        FILE* out = std::fopen(target.utf8_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fputs("merged\n", out);
+        std::fclose(out);
+    };
+    ASSERT_NO_FATAL_FAILURE(merge(2, zipzip, "two.txt"));
+    ASSERT_NO_FATAL_FAILURE(merge(3, zip, "three.txt"));
+    const vdSessionDetails& d = *f->GetSessionDetails();
+    {
+        ReadOnlyFolders readOnly({locked});
+        ASSERT_TRUE(readOnly.Made());
+        RecordingPrompt told(wxID_OK);
+        EXPECT_EQ(f->TryToReOpenSession(VD_MODE_FOLDER, VD_MODE_FOLDER_3WAY, 0), 0);
+        EXPECT_EQ(told.asked, 1) << "the switch is told";
+        EXPECT_NE(told.message.find(wide(zip) + L" are kept"), std::wstring::npos)
+            << wxString(told.message).utf8_string();
+        ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY) << "the session stays three-way";
+        EXPECT_EQ(wxString(d.GetFileName(3)), wxString::FromUTF8(zip));
+
+        EXPECT_EQ(f->TryToReOpenSession(VD_MODE_TEXT, VD_MODE_FOLDER_3WAY, 0), 0);
+        EXPECT_EQ(told.asked, 2);
+        EXPECT_NE(told.message.find(wide(zipzip) + L", " + wide(zip) + L" are kept"), std::wstring::npos)
+            << "each archive is named: " << wxString(told.message).utf8_string();
+        ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
+    }
+    // Writable again: pane 2 takes the third pane's archive, and both archives take their files.
+    {
+        RecordingPrompt quiet(wxID_OK);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoPane(f, 2, zip));
+        EXPECT_EQ(quiet.asked, 0) << wxString(quiet.message).utf8_string();
+        EXPECT_EQ(listed(zipzip), "a.txt\ntwo.txt\n");
+        EXPECT_EQ(listed(zip), "a.txt\nthree.txt\n");
+    }
+    ASSERT_NO_FATAL_FAILURE(merge(3, zip, "late.txt"));
+    {
+        ReadOnlyFolders readOnly({locked});
+        ASSERT_TRUE(readOnly.Made());
+        RecordingPrompt told(wxID_OK);
+        EXPECT_TRUE(view.CloseFolderPane(3)) << "pane 2 goes on showing the archive";
+        EXPECT_EQ(told.asked, 1) << "the failed write is told";
+        EXPECT_EQ(told.message.find(L"are kept"), std::wstring::npos) << wxString(told.message).utf8_string();
+        EXPECT_TRUE(d.GetFileName(3).empty());
+        EXPECT_EQ(wxString(d.GetFileName(2)), wxString::FromUTF8(zip));
+    }
+    RecordingPrompt quiet(wxID_OK);
+    ASSERT_NO_FATAL_FAILURE(EnterIntoPane(f, 3, arc + "/"));
+    ASSERT_TRUE(PumpUntil([&] {
+        return f->m_bComparisonCompleted.load() && wxString(d.GetFileName(3)) == wxString::FromUTF8(arc + "/");
+    }));
+    EXPECT_EQ(quiet.asked, 0) << wxString(quiet.message).utf8_string();
+    EXPECT_EQ(listed(zip), "a.txt\nlate.txt\nthree.txt\n") << "the change closed with pane 3 is not lost";
 }
 
 // Presses OK in every dialog but the file chooser, which is left to the hand that types into it.

@@ -52,8 +52,10 @@ public:
     void ShowRemoteSaveAs(int pane, const std::wstring& url) override;
     bool CloseFiles(std::wstring names[3]) override;
     // The File menu's Close All Files: both panes close their files as their Close tools do; the session stays.
+    // Close is left to each pane's own Close tool.
     bool CloseAllFiles() override;
     bool CanCloseFiles() override;
+    bool CanCloseActiveFile() override { return false; }
     void TabInPathCombo(int pane) override;
     void CompareOwn(bool bNoCompareOnLoad) override { OnBinaryRefresh(-1, bNoCompareOnLoad); }
 

@@ -303,11 +303,15 @@ public:
     void FolderTextsWanted() override;
     // vdFolderBarHost (FolderViewInputs.cpp)
     bool LoadFolderIntoPane(int pane, const wxString& sFolder) override;
-    void CloseFolderPane(int pane) override;
+    bool CloseFolderPane(int pane) override;
     void OpenRemoteFolder(int pane) override;
-    // Before the session turns into a mode of files: every folder pane lets go of its folder, the paths go to the
-    // history first.
-    void CloseFolderPanes();
+    // Panes 1 to iPanes let go of their folders after one write of the archives, the paths going to the history
+    // first (every pane before the session turns into a mode of files). False, every pane as it was, when the
+    // session is closing or an archive shown there keeps its pane (the refusal told once).
+    bool CloseFolderPanes(int iPanes);
+    // Writes the archives as the pane's close would, the pane showing nothing and the others what they show;
+    // false (told) when an archive whose changes could not be written keeps its pane.
+    bool WriteArchivesWithout(int pane);
     wxString LastUsedFolder(int pane) const override;
     // The folder panes exchange their folders, hide lists and remote state (1 and 2; 1 and 3 in a three-way
     // session), and compare again. False when the session is busy or nothing was compared.
@@ -316,9 +320,11 @@ public:
     bool FlipFrames() override;
     bool CanFlipFrames() override;
     void CloseAll(bool bAllowGitClosing) override;
-    // The File menu's Close All Files: every pane lets go of its folder, the session stays open.
+    // The File menu's Close All Files: every pane of the mode lets go of its folder, the session stays open;
+    // false when nothing was closed. A folder session has no focused file for Close.
     bool CloseAllFiles() override;
     bool CanCloseFiles() override;
+    bool CanCloseActiveFile() override { return false; }
     // The View menu's and the tool bar's show filters over the folder rows (FolderViewFilter.cpp).
     bool IsShowFilterEnabled(int iFilterId, bool& bChecked) override;
     // ---- selected, marked and hidden folder rows (FolderViewMarks.cpp) ----
@@ -528,6 +534,10 @@ public:
     void UpdateSFRulesWithGlobalRules();
 
 private:
+    // Empties the pane: its name in the record, its address bar and the result rows; nothing is written.
+    void LetGoOfPane(int pane);
+    // The panes of the session's mode closed as one (Close All Files, Close All).
+    bool CloseModePanes();
     CDirModes* FolderModesForOps() const;
     // The folder controller of a sync session (mode 7), or null.
     CDirModes* SyncModes() const;

@@ -13,6 +13,8 @@
 #include "sessionframe/ui/folder/FolderView.h"
 #include "widgets/ui/VdxComboBox.h"
 
+#include <algorithm>
+
 vdArchivePanes& vdFolderView::ArchivePanes()
 {
     if (!m_pArchivePanes) {
@@ -75,23 +77,40 @@ bool vdFolderView::WriteArchivesBefore(const std::array<wxString, 3>& inputs, bo
         return true;
     vdArchivePanes& panes = *m_pArchivePanes;
     const wxString why = panes.LastError();
-    wxString held;
-    std::vector<int> holding;
+    std::array<bool, 3> keeps{};
     for (int n = 1; n <= 3; ++n) {
         wxString input = inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))];
         while (input.size() > 1 && input.EndsWith("/"))
             input.RemoveLast();
-        if (input == panes.ArchivePath(n) || !panes.HasUnwrittenChanges(n))
+        keeps[static_cast<std::size_t>(vd::ZeroBasedOf(n))] = panes.Kind(n) && input == panes.ArchivePath(n);
+    }
+    // A pane that goes on showing the archive holds its changes for every pane that showed it (their merge folder
+    // is handed on): only an archive no pane keeps would lose them.
+    const auto keptElsewhere = [&](int n) {
+        for (int m = 1; m <= 3; ++m)
+            if (m != n && keeps[static_cast<std::size_t>(vd::ZeroBasedOf(m))] && panes.Kind(m) == panes.Kind(n) &&
+                panes.ArchivePath(m) == panes.ArchivePath(n))
+                return true;
+        return false;
+    };
+    std::vector<int> holding;
+    std::vector<wxString> held;
+    for (int n = 1; n <= 3; ++n) {
+        if (keeps[static_cast<std::size_t>(vd::ZeroBasedOf(n))] || keptElsewhere(n) || !panes.HasUnwrittenChanges(n))
             continue;
         holding.push_back(n);
-        if (!held.Contains(panes.ArchivePath(n)))
-            held += (held.empty() ? wxString() : wxString(", ")) + panes.ArchivePath(n);
+        if (std::find(held.begin(), held.end(), panes.ArchivePath(n)) == held.end())
+            held.push_back(panes.ArchivePath(n));
     }
     wxString message = why;
-    if (!holding.empty())
+    if (!holding.empty()) {
+        wxString named;
+        for (const wxString& path : held)
+            named += (named.empty() ? wxString() : wxString(", ")) + path;
         message += "\n\n" + wxString::Format(_("The changes to %s are kept: its pane goes on showing it until they "
                                                 "can be written."),
-                                              held);
+                                              named);
+    }
     if (bTellFailure || !holding.empty())
         vd::GetPrompt().MessageBox(message.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR | wxCENTRE);
     if (holding.empty())

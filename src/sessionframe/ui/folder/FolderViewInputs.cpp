@@ -30,25 +30,35 @@ bool vdFolderView::LoadFolderIntoPane(int pane, const wxString& sFolder)
     return true;
 }
 
-void vdFolderView::CloseFolderPane(int pane)
+bool vdFolderView::CloseFolderPane(int pane)
 {
     if (!Record() || m_frame.m_bSessionClosed || pane < 1 || pane > 3)
-        return;
-    vdSessionDetails& d = *Record();
-    const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+        return false;
     // A running compare reads the sides and their rows: it ends before the pane lets go of its folder.
-    CDirModes* dm = d.GetDirModes();
-    if (dm)
+    if (CDirModes* dm = Record()->GetDirModes())
         dm->Stop();
     // An archive the pane showed gets what was deleted from it or merged into it before the pane lets it go;
     // one that could not take them keeps its pane.
+    if (!WriteArchivesWithout(pane))
+        return false;
+    LetGoOfPane(pane);
+    return true;
+}
+
+bool vdFolderView::WriteArchivesWithout(int pane)
+{
     std::array<wxString, 3> inputs;
     for (int n = 1; n <= 3; ++n)
         if (n != pane && m_pArchivePanes)
             inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))] = m_pArchivePanes->ArchivePath(n);
-    if (!WriteArchivesBefore(inputs))
-        return;
-    if (dm)
+    return WriteArchivesBefore(inputs);
+}
+
+void vdFolderView::LetGoOfPane(int pane)
+{
+    vdSessionDetails& d = *Record();
+    const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+    if (CDirModes* dm = d.GetDirModes())
         dm->SetSidePath(pane, wxString());
     d.SetFileName(pane, std::wstring());
     d.SetFileNameSet(pane, false);
@@ -73,11 +83,24 @@ void vdFolderView::CloseFolderPane(int pane)
 
 void vdFolderView::OpenRemoteFolder(int pane) { m_frame.Inputs().OpenRemoteInput(pane, VD_MODE_FOLDER); }
 
-void vdFolderView::CloseFolderPanes()
+bool vdFolderView::CloseFolderPanes(int panes)
 {
+    if (!Record() || m_frame.m_bSessionClosed)
+        return false;
+    if (CDirModes* dm = Record()->GetDirModes())
+        dm->Stop();
+    // One write for every pane, told once; an archive that cannot take its changes keeps every pane as it was,
+    // so that a refused close leaves the session whole.
+    std::array<wxString, 3> inputs;
+    for (int n = panes + 1; n <= 3; ++n)
+        if (m_pArchivePanes)
+            inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))] = m_pArchivePanes->ArchivePath(n);
+    if (!WriteArchivesBefore(inputs))
+        return false;
     m_frame.WriteHistory();
-    for (int pane = 1; pane <= 3; ++pane)
-        CloseFolderPane(pane);
+    for (int pane = 1; pane <= panes; ++pane)
+        LetGoOfPane(pane);
+    return true;
 }
 
 wxString vdFolderView::LastUsedFolder(int pane) const
@@ -177,23 +200,19 @@ bool vdFolderView::CanFlipFrames()
 
 bool vdFolderView::FlipFrames() { return CanFlipFrames() && FlipFolderPanes(); }
 
-void vdFolderView::CloseAll(bool /*bAllowGitClosing*/)
+void vdFolderView::CloseAll(bool /*bAllowGitClosing*/) { CloseModePanes(); }
+
+bool vdFolderView::CloseModePanes()
 {
     const int mode = m_frame.GetCompareMode();
     if (!Record() || !Record()->GetDSModes(mode))
-        return;
-    const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
-    for (int pane = 1; pane <= panes; ++pane)
-        CloseFolderPane(pane);
+        return false;
+    return CloseFolderPanes(mode == VD_MODE_FOLDER_3WAY ? 3 : 2);
 }
 
 bool vdFolderView::CanCloseFiles() { return m_frame.HasInputsToClose(); }
 
 bool vdFolderView::CloseAllFiles()
 {
-    if (!CanCloseFiles())
-        return false;
-    m_frame.WriteHistory();
-    CloseAll(false);
-    return true;
+    return CanCloseFiles() && CloseModePanes();
 }
