@@ -82,6 +82,8 @@ public:
     virtual void FlipNames() = 0;
     // A file to delete when the session closes.
     virtual void SetFileNameToDelete(const std::wstring& path) = 0;
+    // A compare or another long operation of the session reads the panes' files: they stay as they are.
+    virtual bool FilesInUse() const = 0;
     // The pane closes the file it shows.
     virtual void ClosePaneFile(int pane) = 0;
     // A pane's Close tool emptied it: the go tool follows the session's names, the pane invites a drop.

@@ -290,7 +290,20 @@ bool vdxBinaryResultWrapper::GetLastBlockRange(unsigned char filenum, unsigned l
 void vdxBinaryResultWrapper::CloseFile(unsigned char btFileNum)
 {
     Side& side = m_side[btFileNum == 1 ? 0 : 1];
+    if (side.file)
+        side.file->SetReader(nullptr);
     side.file = nullptr;
+    side.buffer = nullptr;
+    side.size = 0;
+    // The compare ends with either file: no byte of the kept one differs any more, and no block is left to
+    // walk to. The mark tables stay (zeroed) for readers that ask a row's marks.
+    for (Side& s : m_side) {
+        if (s.marks)
+            std::memset(s.marks.get(), 0, s.markBytes);
+        s.last.Clear();
+    }
+    m_nDiffLinesCount1 = 0;
+    m_nDiffLinesCount2 = 0;
 }
 
 unsigned char vdxBinaryResultWrapper::AdjustBytesToRead(std::uint64_t dwBytesCount, std::int64_t dwStart,

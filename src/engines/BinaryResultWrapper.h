@@ -58,7 +58,7 @@ public:
     std::size_t GetRowBytes(std::int64_t str_num, unsigned char filenum, const unsigned char*& bytes);
 
     bool GetLastBlockRange(unsigned char filenum, unsigned long& From, unsigned long& To) const;
-    // Pane 1 forgets side 0's file, any other number side 1's.
+    // Pane 1 forgets side 0's file, any other number side 1's; the compare's marks and last blocks go too.
     void CloseFile(unsigned char btFileNum);
     bool GetAlwaysMatching() const { return m_bAlwaysMatching; }
     static unsigned char AdjustBytesToRead(std::uint64_t dwBytesCount, std::int64_t dwStart,

@@ -203,8 +203,16 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     // An edit writes into its own pane whether or not its line differs; only a pane closed to edits refuses it.
     const unsigned char editTarget =
         bLeftToRight ? (m_nViewMode == VD_VIEW_PAIR12 ? 1 : 3) : (m_nViewMode == VD_VIEW_PAIR12 ? 0 : 2);
-    if (bFromEdit ? !Editing().IsEditAllowed(editTarget)
-                  : !GetUpdateMergeEnabled(bLeftToRight) && type != VD_MERGE_DELETE)
+    // A deletion needs no difference on its rows, but like a merge it never writes a pane closed to merges or
+    // the files while the session is busy (a key of the user's own reaches here whatever the menu shows).
+    bool refused = false;
+    if (bFromEdit)
+        refused = !Editing().IsEditAllowed(editTarget);
+    else if (type == VD_MERGE_DELETE)
+        refused = m_pParentSession->IsInProgress() || MergeTargetReadOnly(bLeftToRight);
+    else
+        refused = !GetUpdateMergeEnabled(bLeftToRight);
+    if (refused)
         return;
     vd::stTextFrameState& state = m_pParentSession->TextState();
     const int mode = d->GetCompareMode();
@@ -282,6 +290,10 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
         if (!list)
             return;
         const std::vector<int> rows = list->GetSelectedRows();
+        // Nothing selected deletes nothing: no step to record, no compare again.
+        if (rows.empty())
+            return;
+        bool deletes = false;
         for (int r : rows) {
             if (r < 0)
                 continue;
@@ -291,12 +303,17 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
                                                                        nullptr);
                 line = (l < 0 ? r : l) + 1;
             }
-            if (!IsFillerState(m_pMTW->GetDiff(target, line, 0, 0)))
+            if (!IsFillerState(m_pMTW->GetDiff(target, line, 0, 0))) {
                 add(VD_MERGE_DELETE, line, line, line, line, false);
+                deletes = true;
+            }
             list->SetItemState(r, 0, 3, 0);
         }
-        const int keep = rows.empty() ? 0 : std::max(rows.back(), 0);
-        list->SetItemState(keep, 3, 3, 0);
+        list->SetItemState(std::max(rows.back(), 0), 3, 3, 0);
+        if (!deletes) {
+            merge->reset();
+            return;
+        }
     } else if (bFromEdit) {
         vd::TextListView* list = PaneList(targetPane);
         if (!WrapLongLines()) {

@@ -109,6 +109,7 @@ public:
         record.SetSlotInput(2, in1);
     }
     void SetFileNameToDelete(const std::wstring& path) override { toDelete.push_back(path); }
+    bool FilesInUse() const override { return busy; }
     void ClosePaneFile(int pane) override { closed.push_back(pane); }
     void ResetLoadingSession() override { ++loadingResets; }
     bool IsNonGitGitReviewMode() const override { return review; }

@@ -64,7 +64,7 @@ void MainFrameEditCommands::OnDeleteLineCommand(wxCommandEvent& event)
 {
     if (TableEditCommand(event.GetId(), true))
         return;
-    // Text and Git sessions delete the selected lines of the active pane, while every line is shown.
+    // Text sessions delete the selected lines of the active pane, while every line is shown.
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     CTextModes* tm = session ? session->GetTextModes() : nullptr;
     if (!tm || !korta_util::IsTextOrGitMode(session->GetCompareMode())) {

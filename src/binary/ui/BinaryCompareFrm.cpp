@@ -232,7 +232,8 @@ wxString vdxBinaryCompareFrm::GetFileName() const
 void vdxBinaryCompareFrm::CloseFile()
 {
     vdSessionDetails* record = m_pLink->GetSessionDetails();
-    if (!record)
+    // A compare or a report may be reading the file (the context menu's Delete reaches here at any time).
+    if (!record || m_pFrame->FilesInUse())
         return;
     m_strFileName.clear();
     record->m_bCompareNothing = true;
@@ -378,7 +379,7 @@ void vdxBinaryCompareFrm::OnContextMenu(wxContextMenuEvent&)
 void vdxBinaryCompareFrm::OnDeleteFile(wxCommandEvent&)
 {
     const wxString path = GetFileName();
-    if (path.empty())
+    if (path.empty() || m_pFrame->FilesInUse())
         return;
     const std::wstring question = (_("Are you sure you want to delete '") + path + "'").ToStdWstring();
     if (vd::GetPrompt().MessageBox(question, _("Veldane").ToStdWstring(), wxYES_NO | wxICON_WARNING) != wxYES)

@@ -276,6 +276,34 @@ TEST(BinaryResultWrapper, FilesThatGoAwayOrChangeAreRefusedNotRead)
     }
 }
 
+// Closing either file ends the compare: the kept file's bytes are marked as differing no more, no last block is
+// left to walk to, no differing row is counted, and the closed side serves nothing.
+TEST(BinaryResultWrapper, ClosingAFileEndsTheCompareOnBothSides)
+{
+    vdtest::TempDir dir;
+    const auto one = dir.write("one.bin", Counting(40));
+    const auto two = dir.write("two.bin", Counting(40));
+    for (const unsigned char pane : {1, 2}) {
+        SCOPED_TRACE(static_cast<int>(pane));
+        const unsigned char kept = pane == 1 ? 1 : 0, gone = 1 - kept;
+        Rows rows(VD_MODE_BINARY_SMART, one, two);
+        rows.Block('c', 3, 18, 3, 18);
+        ASSERT_TRUE(rows.Init());
+        ASSERT_EQ(rows.Text(rows.wrapper.GetFieldString(0, kept)), L"==!!!!!!!!!!!!!!");
+        rows.wrapper.CloseFile(pane);
+        EXPECT_EQ(SideMarks(rows, kept, 40), std::wstring(40, L'='));
+        unsigned long from = 9, to = 9;
+        EXPECT_FALSE(rows.wrapper.GetLastBlockRange(0, from, to));
+        EXPECT_FALSE(rows.wrapper.GetLastBlockRange(1, from, to));
+        EXPECT_EQ(rows.wrapper.m_nDiffLinesCount1, 0);
+        EXPECT_EQ(rows.wrapper.m_nDiffLinesCount2, 0);
+        const unsigned char* bytes = nullptr;
+        EXPECT_EQ(rows.wrapper.GetRowBytes(0, gone, bytes), 0u);
+        EXPECT_EQ(bytes, nullptr);
+        EXPECT_EQ(rows.Text(rows.wrapper.GetAsciiString(0, kept)), L"abcdefghijklmnop") << "the kept file still shows";
+    }
+}
+
 TEST(BinaryResultWrapper, APaneShowingNoFileNameGivesNoAddress)
 {
     struct Panes : vdxBinaryPanes {

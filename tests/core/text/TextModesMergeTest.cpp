@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,40 @@ TEST_F(TextModesMerge, DeletingSelectedLinesSkipsFillerRowsAndKeepsTheLastSelect
     EXPECT_EQ(Table(s.tm, 0), kLeft) << "one undo takes the whole step back";
     EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 0);
     EXPECT_EQ(s.tm.GetUndoRedo()->GetCurNum(), 0);
+}
+
+// A deletion writes only where a merge may: never into a pane closed to merges nor while the session is busy
+// (a key of the user's own gets past the menu), and rows that name no line delete nothing and count no step.
+TEST_F(TextModesMerge, DeletingSelectedLinesWritesNothingWhereNoLineMayGo)
+{
+    struct Case {
+        const char* name;
+        int readOnlyPane;
+        bool busy;
+        std::set<int> selected;
+    };
+    const Case cases[] = {
+        {"pane 1 must not be written", 1, false, {2, 3}},
+        {"the session is busy", 0, true, {2, 3}},
+        {"no row selected", 0, false, {}},
+        {"only the filler row selected", 0, false, {9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open(kLeft, kRight));
+        s.tm.SwitchPanes(1);
+        s.tm.SetActiveLine(2, 1);
+        s.L(1).selected = c.selected;
+        s.frame.record.m_btReadOnlyMerge = static_cast<unsigned char>(c.readOnlyPane);
+        s.frame.inProgress = c.busy;
+        s.tm.Editing().EditDeleteSelectedLine();
+        s.frame.inProgress = false;
+        EXPECT_FALSE(s.frame.RunUntilCompared(300)) << "nothing to compare again";
+        EXPECT_EQ(Table(s.tm, 0), kLeft);
+        EXPECT_TRUE(!s.tm.GetUndoRedo() || s.tm.GetUndoRedo()->Records().empty());
+        EXPECT_EQ(s.tm.MergeUndo().GetRLUndo(1), 0) << "no step counted";
+    }
 }
 
 TEST_F(TextModesMerge, UndoTakesAPendingEditBackFirst)

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ProcessWindows.h"
@@ -632,7 +633,7 @@ TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths
 }
 
 // Closing one pane leaves the other pane's file on show, its bytes no longer marked as differing from bytes that
-// are gone.
+// are gone, and no difference of the ended compare left to walk to.
 TEST_F(BinarySession, ClosingOnePaneKeepsTheOtherPanesBytesOnShow)
 {
     for (int closed : {1, 2}) {
@@ -640,15 +641,16 @@ TEST_F(BinarySession, ClosingOnePaneKeepsTheOtherPanesBytesOnShow)
         const int kept = 3 - closed;
         ASSERT_TRUE(OpenFromCommandLine("-p"));
         wxWindow* view = Pane(kept)->GetBinaryListCtrl();
-        int paints = 0;
-        view->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
-            ++paints;
+        // The handler owns its count: a failed assertion leaves the view painting after this scope is gone.
+        const auto paints = std::make_shared<int>(0);
+        view->Bind(wxEVT_PAINT, [paints](wxPaintEvent& e) {
+            ++*paints;
             e.Skip();
         });
-        const auto shown = [view, &paints] {
-            const int before = paints;
+        const auto shown = [view, paints] {
+            const int before = *paints;
             view->Refresh();
-            PumpUntil([&paints, before] { return paints > before; });
+            PumpUntil([paints, before] { return *paints > before; });
             Pump();
             return ViewShows(view);
         };
@@ -664,6 +666,7 @@ TEST_F(BinarySession, ClosingOnePaneKeepsTheOtherPanesBytesOnShow)
         };
         const double drawnBefore = DrawnShare(shown());
         ASSERT_GT(drawnBefore, 0.01);
+        ASSERT_TRUE(Frame()->GetGoNextEnabled());
 
         auto* bar = dynamic_cast<vdxAddressToolBar*>(Pane(closed)->GetAddressBar());
         ASSERT_NE(bar, nullptr);
@@ -680,6 +683,10 @@ TEST_F(BinarySession, ClosingOnePaneKeepsTheOtherPanesBytesOnShow)
         const wxImage after = shown();
         EXPECT_GT(DrawnShare(after), 0.01) << "the kept file's rows are still drawn";
         EXPECT_EQ(marked(after), 0) << "nothing differs from a closed file";
+        EXPECT_FALSE(Frame()->GetGoNextEnabled());
+        EXPECT_FALSE(Frame()->GetGoPrevEnabled());
+        Command(ID_EDIT_NEXT_DIFFERENCE);
+        EXPECT_EQ(Navigated(kept - 1), -1) << "no block of the ended compare is walked to";
         DestroyFrame();
     }
 }
@@ -906,6 +913,31 @@ TEST_F(BinarySession, TheViewsMenuComparesAgainAndDeletesTheFileOnlyWhenConfirme
     EXPECT_EQ(Pane(2)->m_lItemCount, 0);
     EXPECT_FALSE(Frame()->GetSessionDetails()->IsFileNameSet(2));
     EXPECT_TRUE(std::filesystem::exists(one_)) << "the other pane's file stays";
+}
+
+// While the session is busy (a report reading the files), neither the view's Delete nor a pane's close takes a
+// file away from under it.
+TEST_F(BinarySession, AFileInUseIsNeitherDeletedNorClosed)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Frame()->SetInProgress(true, false, false);
+    Pump();
+    RecordingPrompt yes(wxYES);
+    wxCommandEvent chosen(wxEVT_MENU, vdxBinaryCompareFrm::kDeleteFileCommand);
+    Pane(2)->GetBinaryListCtrl()->GetEventHandler()->ProcessEvent(chosen);
+    Pump();
+    Pane(1)->CloseFile();
+    Pump();
+    EXPECT_EQ(yes.asked, 0);
+    EXPECT_TRUE(std::filesystem::exists(two_));
+    const vdSessionDetails* d = Frame()->GetSessionDetails();
+    for (int pane = 1; pane <= 2; ++pane) {
+        EXPECT_FALSE(Pane(pane)->GetFileName().empty()) << pane;
+        EXPECT_TRUE(d->IsFileNameSet(pane)) << pane;
+        EXPECT_NE(d->GetBinaryFile(pane), nullptr) << pane;
+    }
+    Frame()->SetInProgress(false, false, false);
+    Pump();
 }
 
 TEST_F(BinarySession, ALongSmartCompareAsksFirstAndFollowsTheAnswer)

@@ -299,7 +299,7 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
 {
     vdSessionDetails* d = Record();
     // A refresh never takes the files or rows from under a run that still uses them.
-    if (!d || m_frame.IsInProgress() || m_bBinaryComparisonRunning) {
+    if (!d || FilesInUse()) {
         ResetLoadingSession();
         return;
     }
@@ -467,9 +467,9 @@ void vdBinaryView::DisplayResult()
     // A file there but not readable is told as a missing one is; the notice gives the system's reason.
     if (!m_outcome.unopened.empty())
         m_frame.ShowFileError(m_outcome.unopened, m_outcome.unopenedReason);
-    // Only a compare of two named files has a difference to walk to; a file shown alone has none to tell of.
+    // Only a compare of two files with rows has a difference to walk to; a file shown alone has none to tell of.
     if (!m_run.m_bBinSessionAborted && m_outcome.compared && !m_outcome.same && m_pBinNavigation &&
-        d->IsFileNameSet(1) && d->IsFileNameSet(2)) {
+        !m_outcome.compareNothing) {
         m_pBinNavigation->SetFirstNext(true);
         m_pBinNavigation->GoNext();
     }
@@ -575,8 +575,9 @@ void vdBinaryView::UnloadDropHere(int pane)
 void vdBinaryView::PaneClosed(int pane)
 {
     m_frame.SetGoStateOnClose();
-    // The counts told stand for the compare, which a closed file ends.
+    // The counts told and the differences walked stand for the compare, which a closed file ends.
     m_frame.TextState().m_sStatistics.clear();
+    m_pBinNavigation.reset();
     if (vdSessionHost* host = GetSessionHost())
         host->UpdateStatusBarOnResult(GetCompareMode());
     if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.TextView().DropHere().GetDropHereEnabled())
@@ -651,6 +652,8 @@ bool vdBinaryView::SaveActivePaneAs()
     m_frame.UpdateTabCaption(false);
     return true;
 }
+
+bool vdBinaryView::FilesInUse() const { return m_frame.IsInProgress() || m_bBinaryComparisonRunning; }
 
 void vdBinaryView::ClosePaneFile(int pane)
 {

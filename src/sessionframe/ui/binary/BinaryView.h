@@ -118,6 +118,7 @@ public:
     // false when nothing was copied.
     bool SaveActivePaneAs();
     void PaneClosed(int pane) override;
+    bool FilesInUse() const override;
     void OpenRemoteFile(int pane) override;
     std::wstring OpenStartFolder(int pane, const std::wstring& shown) override;
     void RememberOpenedPaths() override;
