@@ -1,5 +1,8 @@
 // The binary find dialog: its first state, Match Case following Find ASCII, and Find Next handing the text,
 // case and direction to the controller, which moves the pane's view to each match.
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -35,20 +38,30 @@ void Tick(Dlg& dlg, wxCheckBox* box, bool on)
     dlg.GetEventHandler()->ProcessEvent(ticked);
 }
 
+// One file shown in both panes of a fast binary session, searched from pane 1.
+struct FindSession {
+    explicit FindSession(const std::string& bytes) : frame(VD_MODE_BINARY_FAST)
+    {
+        const std::wstring path = dir.write("find.bin", bytes).wstring();
+        frame.ShowFiles(path, path);
+        modes = std::make_unique<CBinModes>(&frame, 0);
+        modes->m_stBinFindData.btFrameNum = 1;
+    }
+    vdtest::TempDir dir;
+    vdtest::BinaryFrame frame;
+    std::unique_ptr<CBinModes> modes;
+    vdtest::RecordingPrompt prompt;
+};
+
 } // namespace
 
 TEST(BinModeFindDlg, FindNextSearchesWithWhatTheDialogSays)
 {
-    vdtest::TempDir dir;
     std::string bytes(100, '.');
     bytes.replace(20, 2, "MZ");
     bytes.replace(60, 2, "mz");
-    const std::wstring path = dir.write("find.bin", bytes).wstring();
-    vdtest::BinaryFrame frame(VD_MODE_BINARY_FAST);
-    frame.ShowFiles(path, path);
-    CBinModes modes(&frame, 0);
-    modes.m_stBinFindData.btFrameNum = 1;
-    vdtest::RecordingPrompt prompt;
+    FindSession s(bytes);
+    CBinModes& modes = *s.modes;
 
     Dlg dlg(&modes, nullptr);
     EXPECT_TRUE(dlg.m_textFind->GetValue().empty());
@@ -60,7 +73,7 @@ TEST(BinModeFindDlg, FindNextSearchesWithWhatTheDialogSays)
         d.m_textFind->SetValue("4D 5A");
         Click(d, Dlg::kFindNextId);
         EXPECT_EQ(modes.m_stBinFindData.nStartPos, 20u);
-        EXPECT_EQ(frame.view1.selected, 1) << "the match's row is selected";
+        EXPECT_EQ(s.frame.view1.selected, 1) << "the match's row is selected";
 
         // Text without case finds "mz" as well; ticking Match Case then leaves only the exact bytes.
         Tick(d, d.m_chkFindAscii, true);
@@ -81,7 +94,7 @@ TEST(BinModeFindDlg, FindNextSearchesWithWhatTheDialogSays)
         d.m_textFind->SetValue("zz");
         Click(d, Dlg::kFindNextId);
         EXPECT_EQ(modes.m_stBinFindData.btMatchCase, 0);
-        EXPECT_EQ(prompt.message, L"Search string 'zz' not found!");
+        EXPECT_EQ(s.prompt.message, L"Search string 'zz' not found!");
         Click(d, wxID_CANCEL);
     });
     EXPECT_EQ(result, wxID_CANCEL);
@@ -91,16 +104,11 @@ TEST(BinModeFindDlg, FindNextSearchesWithWhatTheDialogSays)
 // next search; with a modifier held it searches nothing.
 TEST(BinModeFindDlg, ReturnPressesFindNext)
 {
-    vdtest::TempDir dir;
     std::string bytes(100, '.');
     bytes.replace(30, 2, "MZ");
     bytes.replace(70, 2, "MZ");
-    const std::wstring path = dir.write("return.bin", bytes).wstring();
-    vdtest::BinaryFrame frame(VD_MODE_BINARY_FAST);
-    frame.ShowFiles(path, path);
-    CBinModes modes(&frame, 0);
-    modes.m_stBinFindData.btFrameNum = 1;
-    vdtest::RecordingPrompt prompt;
+    FindSession s(bytes);
+    CBinModes& modes = *s.modes;
 
     Dlg dlg(&modes, nullptr);
     EXPECT_EQ(dlg.GetDefaultItem(), dlg.m_btnFindNext);
@@ -126,5 +134,5 @@ TEST(BinModeFindDlg, ReturnPressesFindNext)
     });
     EXPECT_TRUE(openAfterReturn);
     EXPECT_EQ(result, wxID_CANCEL);
-    EXPECT_TRUE(prompt.message.empty());
+    EXPECT_TRUE(s.prompt.message.empty());
 }
