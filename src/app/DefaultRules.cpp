@@ -13,15 +13,15 @@ wxString ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaul
 {
     CVD_RulesList::GetRulesFileName(sDefaultRulesFileName, nullptr);
     CVD_RulesList::ClearRulesList(lstDefaultRules, nullptr, 0, nullptr);
-    // Read before the reader looks: a file it cannot take whole, or one it is told to replace, is written over
-    // with a shorter list (at once, or at exit), so the user's own bytes go aside first.
-    std::string before;
-    if (!sDefaultRulesFileName.empty())
-        if (std::ifstream file(korta_util::PathToNative(sDefaultRulesFileName), std::ios::binary); file)
-            before.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     bool absent = false;
     bool damaged = false;
     CVD_RulesList::ReadRulesFile(lstDefaultRules, sDefaultRulesFileName.wc_str(), &absent, true, &damaged);
+    // A file the reader could not take whole, or one it was told to replace, is written over with a shorter list
+    // (at once, or at exit), so the user's own bytes go aside first; the reader leaves the file as it was.
+    std::string before;
+    if ((damaged || absent) && !sDefaultRulesFileName.empty())
+        if (std::ifstream file(korta_util::PathToNative(sDefaultRulesFileName), std::ios::binary); file)
+            before.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     wxString notice;
     if (damaged || (absent && !before.empty())) {
         const wxString aside = korta_util::KeepUserFileAside(sDefaultRulesFileName, before);
