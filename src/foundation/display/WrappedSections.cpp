@@ -1,6 +1,8 @@
 // Section boundaries and row placement of a wrapping label.
 #include "foundation/display/WrappedSections.h"
 
+#include <algorithm>
+#include <climits>
 #include <cwctype>
 
 namespace {
@@ -60,6 +62,53 @@ int WrapLabelSections(const wxString& text, int lineWidth, const TextMeasure& me
         start = end;
     }
     return moved ? lineHeight * (row + 2) : lineHeight;
+}
+
+} // namespace vd
+
+namespace {
+
+int WidestRow(const std::vector<stWrappedLabelItem>& sections, const vd::TextMeasure& measure)
+{
+    int widest = 0;
+    wxString row;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        row += sections[i].wsText_;
+        if (i + 1 == sections.size() || sections[i + 1].iRow_ != sections[i].iRow_) {
+            widest = std::max(widest, measure(row).width);
+            row.clear();
+        }
+    }
+    return widest;
+}
+
+} // namespace
+
+namespace vd {
+
+int WrapLabelSectionsWithin(const wxString& text, int lineWidth, int roomWidth, const TextMeasure& measure,
+                            std::vector<stWrappedLabelItem>& sections)
+{
+    // Each try narrows the line by what the widest row overhung the room; a few tries settle it.
+    constexpr int kTries = 16;
+    std::vector<stWrappedLabelItem> best;
+    int bestHeight = 0;
+    int bestWidest = INT_MAX;
+    for (int line = lineWidth, tries = 0; line > 0 && tries < kTries; ++tries) {
+        std::vector<stWrappedLabelItem> cut;
+        const int height = WrapLabelSections(text, line, measure, cut);
+        const int widest = WidestRow(cut, measure);
+        if (widest < bestWidest) {
+            best = std::move(cut);
+            bestHeight = height;
+            bestWidest = widest;
+        }
+        if (widest <= roomWidth)
+            break;
+        line -= std::max(1, widest - roomWidth);
+    }
+    sections.insert(sections.end(), best.begin(), best.end());
+    return bestHeight;
 }
 
 } // namespace vd

@@ -30,4 +30,10 @@ using TextMeasure = std::function<TextExtent(const wxString&)>;
 int WrapLabelSections(const wxString& text, int lineWidth, const TextMeasure& measure,
                       std::vector<stWrappedLabelItem>& sections);
 
+// The same cut, with the line narrowed until no row is wider than `roomWidth`: a row begins with the section
+// that crossed the previous line's end, so it can be wider than the line. When no narrower line fits every
+// row (a single section wider than the room), the cut with the narrowest widest row is kept.
+int WrapLabelSectionsWithin(const wxString& text, int lineWidth, int roomWidth, const TextMeasure& measure,
+                            std::vector<stWrappedLabelItem>& sections);
+
 } // namespace vd

@@ -6,7 +6,7 @@
 namespace korta_util {
 
 int GetWrappedSections(wxWindow* ctrl, const wxString& text, std::vector<stWrappedLabelItem>& sections,
-                       int parentLength)
+                       int parentLength, int roomWidth)
 {
     if (!ctrl || text.empty())
         return 0;
@@ -15,7 +15,7 @@ int GetWrappedSections(wxWindow* ctrl, const wxString& text, std::vector<stWrapp
         wxSize size = ctrl->GetTextExtent(piece);
         return vd::TextExtent{size.x, size.y};
     };
-    return vd::WrapLabelSections(text, lineWidth, measure, sections);
+    return vd::WrapLabelSectionsWithin(text, lineWidth, roomWidth, measure, sections);
 }
 
 } // namespace korta_util

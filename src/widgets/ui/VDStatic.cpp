@@ -50,9 +50,11 @@ int CVDStatic::SetLabelTextEx(const wxString& wsText, bool /*bWrapWords*/, int i
     const int textWidth = GetTextExtent(wsText).x;
     m_vBorders.clear();
     if (textWidth >= size.x) {
-        // A sixth of the pane is left free around the rows.
+        // A sixth of the pane is left free around the rows. The rows are drawn centred in the label, so none may
+        // be wider than the label, or than the six sevenths while the label is narrower (not laid out yet).
+        const int wrapWidth = iParentLength - iParentLength / 7;
         const int height =
-            korta_util::GetWrappedSections(this, wsText, m_vBorders, iParentLength - iParentLength / 7);
+            korta_util::GetWrappedSections(this, wsText, m_vBorders, wrapWidth, std::max(size.x, wrapWidth));
         SetMinSize(wxSize(-1, std::max(size.y - 1, height)));
     }
     SetLabelText(wsText);
@@ -79,12 +81,17 @@ wxSize CVDStatic::DoGetBestSize() const
 
 void CVDStatic::ApplyTheme()
 {
+    // A new font resizes the native label to its rows as the new font measures them; the rows are cut again
+    // for the width the pane gave the label, not for that one, or they would not fit once the pane lays out.
+    const wxSize laidOut = GetSize();
     kortaThemes::kortaStaticText::ApplyTheme();
     SetFont(PaintFont());
     if (m_iParentLength == 0 && m_vBorders.empty())
         SetInitialSize(wxDefaultSize);
-    if (m_iParentLength > 0)
+    if (m_iParentLength > 0) {
+        SetSize(laidOut);
         SetLabelTextEx(GetLabelText(), true, m_iParentLength);
+    }
 }
 
 void CVDStatic::SetOwnTextColor(const wxColour& clrText)

@@ -26,8 +26,9 @@ public:
     CVDStatic(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
               const wxSize& size = wxDefaultSize, long style = 0);
 
-    // Sets the label; a text wider than the label is cut into rows six sevenths of the parent length wide, and
-    // the label grows to hold them (it never shrinks back). Answers 0.
+    // Sets the label; a text wider than the label is cut into rows six sevenths of the parent length wide (or
+    // the label's width, when wider), narrowed where a row would not fit the label, and the label grows to hold
+    // them (it never shrinks back). Answers 0.
     int SetLabelTextEx(const wxString& wsText, bool bWrapWords, int iParentLength);
     // A text colour of the label's own, in place of the theme's.
     void SetOwnTextColor(const wxColour& clrText);

@@ -61,6 +61,12 @@ TEST(GitConflictsLook, TheAllResolvedMessageWrapsToANarrowPaneInBothThemes)
         frame->Layout();
         ASSERT_TRUE(vdtest::PumpUntil([&] { return pane->GetCommitButton()->IsShownOnScreen(); }));
         EXPECT_GE(message->GetRowTexts().size(), 3u) << name << ": the message wraps in a narrow pane";
+        for (const wxString& row : message->GetRowTexts())
+            EXPECT_LE(message->GetTextExtent(row).x, message->GetClientSize().x)
+                << name << ": no character of the row \"" << row << "\" is cut";
+        EXPECT_GE(message->GetClientSize().y,
+                  static_cast<int>(message->GetRowTexts().size()) * message->GetSections().front().iItemHeight_)
+            << name << ": the last row is not cut at its foot";
         // The folder row's label is wide enough for its text in the font it is painted in.
         auto* folder = dynamic_cast<CVDStatic*>(pane->FindWindow(CVD_WS_GitConflictsPane::kFolderLabelId));
         ASSERT_NE(folder, nullptr);

@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/sizer.h>
 
 #include "support/PumpUntil.h"
 #include "themes/DisabledColours.h"
@@ -124,13 +125,46 @@ TEST_F(VDStaticLabel, ALongCaptionIsCentredOnRowsThatFitThePaneAndTheLabelNeverS
         const Ink ink = InkOf(image, kPanel, static_cast<int>(row) * lineHeight,
                               static_cast<int>(row + 1) * lineHeight);
         EXPECT_GE(ink.top, 0) << "row " << row << " is drawn on a line of its own";
+        // A row after the first begins with the blank that ended the row before it: its ink starts past it.
         const int width = label->GetTextExtent(rows[row]).x;
-        EXPECT_NEAR(ink.left, (kPane - width) / 2, 4) << "row " << row << " is centred";
+        const int blank = width - label->GetTextExtent(rows[row].Strip(wxString::leading)).x;
+        EXPECT_NEAR(ink.left, (kPane - width) / 2 + blank, 4) << "row " << row << " is centred";
     }
 
     label->SetLabelTextEx("Short", true, kPane);
     EXPECT_TRUE(label->GetSections().empty()) << "a text that fits is one line again";
     EXPECT_EQ(label->GetMinSize().y, grown) << "but the label keeps its height";
+}
+
+TEST_F(VDStaticLabel, ALabelAsWideAsItsPaneCutsNoCharacterOfAnyRow)
+{
+    // A row begins with the section that crossed the previous row's end, so it can be wider than the line the
+    // text was cut for; a label that its pane's sizer spans across the pane must still hold every row whole.
+    const wxString message = "All conflicts in a repository with a rather long name have been resolved. Would "
+                             "you like to complete the Git merge now?";
+    for (int width = 150; width <= 450; width += 10) {
+        auto* pane = new kortaPanel(panel_);
+        pane->SetSize(width, 200);
+        pane->SetSizer(new wxBoxSizer(wxVERTICAL));
+        auto* label = new CVDStatic(pane, vdgit::ui::kConflictsResolvedLabelId, "Static text");
+        pane->GetSizer()->Add(label, 0, wxEXPAND | wxALL, 5);
+        pane->Layout();
+        label->SetLabelTextEx(message, true, pane->GetClientSize().x);
+        pane->Layout();
+        const std::vector<wxString> rows = label->GetRowTexts();
+        ASSERT_GE(rows.size(), 2u) << width;
+        ASSERT_EQ(label->GetClientSize().x, width - 10) << "the sizer spans the label across the pane";
+        wxString joined;
+        for (const wxString& row : rows) {
+            joined += row;
+            EXPECT_LE(label->GetTextExtent(row).x, label->GetClientSize().x)
+                << "pane " << width << ": the centred row \"" << row << "\" is cut at both ends";
+        }
+        EXPECT_EQ(joined, message) << width;
+        EXPECT_GE(label->GetSize().y, static_cast<int>(rows.size()) * label->GetSections().front().iItemHeight_)
+            << width << ": the label is tall enough for its rows";
+        pane->Destroy();
+    }
 }
 
 TEST_F(VDStaticLabel, TheTextColourIsTheLabelsOwnElseTheThemesDimmedWhileDisabled)

@@ -1,6 +1,8 @@
 // Wrapped label sections: where sections end, which row they land on and the height the label needs.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "foundation/display/WrappedSections.h"
 
 namespace {
@@ -52,4 +54,36 @@ TEST(WrappedSections, DegenerateTexts)
     EXPECT_TRUE(sections.empty());
     stWrappedLabelItem fresh;
     EXPECT_EQ(fresh.iRow_, -1);
+}
+
+TEST(WrappedSections, RowsAreNarrowedUntilEachFitsTheRoom)
+{
+    // In rows 60 wide, " bb ccc" lands on one row 70 wide: the section that crossed the first line's end starts
+    // it. Within a room of 60 the line narrows to 50, and every row fits.
+    struct Case {
+        const char* text;
+        int line;
+        int room;
+        std::vector<wxString> rows;
+        int height;
+    };
+    const Case cases[] = {
+        {"aaaaa bb ccc", 60, INT_MAX, {"aaaaa", " bb ccc"}, kLineHeight * 3},
+        {"aaaaa bb ccc", 60, 70, {"aaaaa", " bb ccc"}, kLineHeight * 3},
+        {"aaaaa bb ccc", 60, 60, {"aaaaa", " bb", " ccc"}, kLineHeight * 4},
+        // One section wider than the room can never fit: the cut with the narrowest widest row stays.
+        {"aaaaaaaa bb", 100, 50, {"aaaaaaaa", " bb"}, kLineHeight * 3},
+        {"", 60, 10, {}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<stWrappedLabelItem> sections;
+        EXPECT_EQ(vd::WrapLabelSectionsWithin(c.text, c.line, c.room, FixedWidth, sections), c.height) << c.text;
+        std::vector<wxString> rows;
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            if (i == 0 || sections[i].iRow_ != sections[i - 1].iRow_)
+                rows.emplace_back();
+            rows.back() += sections[i].wsText_;
+        }
+        EXPECT_EQ(rows, c.rows) << c.text << " in " << c.room;
+    }
 }
