@@ -98,10 +98,14 @@ void vdxTextCompareFrm::CreateWindows()
     if (m_pCodePage) {
         // Not passed on: the combo's list of one entry gives way to the menu of all encodings.
         m_pCodePage->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnCodePageClick(); });
-        // Where the toolkit opens the list itself, the list is closed again and the menu takes its place.
+        // Where the toolkit opens the list itself, the list is closed again and the menu takes its place. Closed
+        // once the toolkit has finished opening it: closed while it opens, the list keeps its pointer grab and
+        // the next click anywhere only closes it.
         m_pCodePage->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
-            m_pCodePage->Dismiss();
-            CallAfter(&vdxTextCompareFrm::OnCodePageClick);
+            CallAfter([this] {
+                m_pCodePage->Dismiss();
+                OnCodePageClick();
+            });
         });
         // Asked of the combo at every resize, its theme font costs a style lookup each time; it is taken once.
         m_codePageFont = m_pCodePage->GetFont();

@@ -132,6 +132,16 @@ TEST_F(SessionCodePage, TheComboShowsThePanesEncodingAndAClickOffersTheEncodings
     EXPECT_EQ(opened, 1) << "the menu, not the combo's own list";
     EXPECT_TRUE(checked);
     EXPECT_EQ(session->GetSessionDetails()->m_cpData[0].uiCodePage_, before);
+    // So does the combo's arrow, whose list the toolkit opens itself; and with the menu gone, the very next click
+    // is the user's again, not one that only closes that list.
+    mouse.MouseMove(combo->ClientToScreen(wxPoint(combo->GetSize().x - 6, combo->GetSize().y / 2)));
+    Pump();
+    for (int click = 2; click <= 3; ++click) {
+        mouse.MouseClick();
+        EXPECT_TRUE(PumpUntil([&] { return opened == click && !escape.IsRunning(); })) << "click " << click;
+        Pump();
+    }
+    EXPECT_EQ(opened, 3);
 
     // A pane without a file has no encoding to show.
     vdMDIChildFrame* empty = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
