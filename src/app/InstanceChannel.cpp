@@ -233,20 +233,29 @@ bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& 
     if (fd < 0)
         return false;
     const auto deadline = Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds);
-    bool sent = false;
+    bool handedOver = false;
     if (PeerIsUs(fd)) {
         const std::string message = EncodeInstanceRequest(request);
         std::string frame;
         PutU32(frame, static_cast<std::uint32_t>(message.size()));
         frame += message;
-        sent = WriteAll(fd, frame, deadline);
-        // The reply comes once the running instance has handled the request; a slow one is not waited for.
-        char ack = 0;
-        if (sent)
-            ReadExactly(fd, &ack, 1, deadline);
+        if (WriteAll(fd, frame, deadline)) {
+            // The reply comes once the running instance has handled the request; a slow one is not waited for
+            // and keeps the request. A refusal, or a listener that went away unanswered (a program closing with
+            // the request still queued), leaves it to this invocation: otherwise its files would open nowhere.
+            handedOver = true;
+            char reply = 0;
+            while (WaitFor(fd, POLLIN, deadline)) {
+                const ssize_t r = ::recv(fd, &reply, 1, 0);
+                if (r < 0 && errno == EINTR)
+                    continue;
+                handedOver = r == 1 && reply == 1;
+                break;
+            }
+        }
     }
     ::close(fd);
-    return sent;
+    return handedOver;
 }
 
 InstanceChannelServer::~InstanceChannelServer() { Close(); }
@@ -340,7 +349,6 @@ void InstanceChannelServer::Serve(int fd)
         return;
     if (request.sKind != kIPCCopyData && request.sKind != kIPCAddSession)
         return;
-    m_handler(request);
-    const char ack = 1;
-    WriteAll(fd, std::string(1, ack), Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds));
+    const char reply = m_handler(request) ? 1 : 0;
+    WriteAll(fd, std::string(1, reply), Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds));
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <wx/string.h>
@@ -36,16 +37,22 @@ std::string EncodeInstanceRequest(const InstanceRequest& request);
 bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request);
 
 // Sends the request to the instance listening at the path and waits (up to the time-out) until it was
-// handled. False when nobody listens there or the listener runs as another user.
+// handled. False when nobody listens there, the listener runs as another user, or it refused the request or
+// went away without answering; a listener that does not answer within the time-out counts as having it.
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request);
 
 // The listening end. Requests are handled one at a time on the listener's thread by the handler, which
 // returns once the request has taken effect; only then is the sender released.
 class InstanceChannelServer {
 public:
-    using Handler = std::function<void(const InstanceRequest&)>;
+    // True when the request was taken; false tells the sender to start on its own.
+    using Handler = std::function<bool(const InstanceRequest&)>;
 
-    explicit InstanceChannelServer(Handler handler) : m_handler(std::move(handler)) {}
+    // A handler that returns nothing takes every request.
+    template <class F>
+    explicit InstanceChannelServer(F handler) : m_handler(TakingHandler(std::move(handler)))
+    {
+    }
     ~InstanceChannelServer();
     InstanceChannelServer(const InstanceChannelServer&) = delete;
     InstanceChannelServer& operator=(const InstanceChannelServer&) = delete;
@@ -58,6 +65,17 @@ public:
     bool IsListening() const { return m_listenFd >= 0; }
 
 private:
+    template <class F>
+    static Handler TakingHandler(F handler)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, const InstanceRequest&>>)
+            return [h = std::move(handler)](const InstanceRequest& r) mutable {
+                h(r);
+                return true;
+            };
+        else
+            return Handler(std::move(handler));
+    }
     void Run();
     void Serve(int fd);
 

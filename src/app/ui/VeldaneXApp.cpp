@@ -369,17 +369,27 @@ bool VeldaneXApp::ProcessMultipleInstances(const wxString& sServiceName)
         }
     }
     // This instance becomes (or stays) the one later invocations reach.
-    m_server = std::make_unique<InstanceChannelServer>([this](const InstanceRequest& r) { OnChannelRequest(r); });
+    m_server =
+        std::make_unique<InstanceChannelServer>([this](const InstanceRequest& r) { return OnChannelRequest(r); });
     m_server->Create(sServiceName);
     return true;
 }
 
-void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
+bool VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
 {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> handled = done->get_future();
-    CallAfter([this, request, done] {
-        if (request.sKind == kIPCAddSession) {
+    // A program that is closing would open the files only to close them unseen: the sender opens them itself.
+    if (m_bMainClosed)
+        return false;
+    auto done = std::make_shared<std::promise<bool>>();
+    auto claimed = std::make_shared<std::atomic<bool>>(false);
+    std::future<bool> handled = done->get_future();
+    CallAfter([this, request, done, claimed] {
+        if (claimed->exchange(true))
+            return; // the sender was already told to start on its own
+        bool taken = true;
+        if (m_bMainClosed || (m_main && VeldaneXFrame::IsVDxClosed())) {
+            taken = false;
+        } else if (request.sKind == kIPCAddSession) {
             // Asked like a menu command, so that a frame not there yet or hidden still gets the session.
             if (!m_main || m_main->GetSessionsCount() < kMaxHandedOverSessions) {
                 wxCommandEvent command = MainFrameSessionNotebook::OpenSessionCommand(m_nLastOpenedSession, 0);
@@ -389,11 +399,16 @@ void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
             HandleInstanceRequest(request, m_cmdProcessor, *m_main, m_nLastOpenedSession);
             if (m_cmdProcessor.m_cmdLineOptions.forceFocus)
                 BringToFront();
+        } else {
+            taken = false;
         }
-        done->set_value();
+        done->set_value(taken);
     });
-    // The sender is released once the request took effect, or after the time-out all the same.
-    handled.wait_for(std::chrono::seconds(kIPCTimeoutSeconds));
+    // The sender is released once the request took effect, or after the time-out all the same: a busy program
+    // still gets to it, one whose window closed meanwhile never will.
+    if (handled.wait_for(std::chrono::seconds(kIPCTimeoutSeconds)) == std::future_status::ready)
+        return handled.get();
+    return !(m_bMainClosed && !claimed->exchange(true));
 }
 
 void VeldaneXApp::OnNewMode(wxCommandEvent& event)

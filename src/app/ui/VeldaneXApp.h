@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -167,7 +168,7 @@ private:
     // The frame's first command maps, made once the check is done.
     StartCommandTables m_commandTables;
     // A request from another invocation, on the channel's thread: handled on the main thread, waited for.
-    void OnChannelRequest(const InstanceRequest& request);
+    bool OnChannelRequest(const InstanceRequest& request);
     void BringToFront();
     void OnKeyDown(wxKeyEvent& event);
     // New- and define-session commands no window took: run by the main frame, kept until it exists.
@@ -190,7 +191,7 @@ private:
     vd::ProductPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
     // Set once the main frame is gone for good: commands kept for it are then dropped.
-    bool m_bMainClosed = false;
+    std::atomic<bool> m_bMainClosed = false; // also read by the instance channel's thread
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;

@@ -160,23 +160,18 @@ void vdxSessionTreeCtrl::SaveActiveSession(const wxString& strProp, wxString* ps
     if (uuid.empty()) {
         uuid = korta::GenerateUUID();
         stored = SessionStringWithUUID(strProp, uuid);
+    } else {
+        // A session opened from the tree and saved again is a new entry: the saved one keeps its name and
+        // settings (an opened session takes its files' names as its own, and runs by name must still find it).
+        stored = WithUnsavedUUID(strProp, uuid, nullptr);
+        uuid = SessionStringField(stored, 1);
     }
     const wxTreeItemId root = GetRootItem();
     wxTreeItemIdValue cookie;
     wxTreeItemId lastSession;
-    for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie)) {
-        if (GetNodeType(child) != kSession)
-            continue;
-        lastSession = child;
-        if (SessionStringField(GetNodeProp(child), 1) == uuid) {
-            SetNodeProp(child, stored);
-            SetItemText(child, SessionStringField(stored, 2));
-            if (psNewGUID)
-                *psNewGUID = uuid;
-            Changed();
-            return;
-        }
-    }
+    for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie))
+        if (GetNodeType(child) == kSession)
+            lastSession = child;
     RemovePlaceholder();
     // New sessions follow the last saved top-level session, before the groups after it.
     InsertSession(root, lastSession, stored);

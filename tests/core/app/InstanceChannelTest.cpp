@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,64 @@ TEST(InstanceChannel, RequestReachesTheListenerBeforeTheSenderEnds)
     ASSERT_EQ(got.requests.size(), 1u); // handled before the reply released the sender
     EXPECT_EQ(got.requests[0].args, sent.args);
     EXPECT_EQ(got.requests[0].sWorkingFolder, "/work");
+}
+
+// A listener at the path that reads a request and then answers as the row says: with a refusal, by going away
+// unanswered (a program closing with the request still queued) or not at all until the sender gives up.
+enum class PeerEnd { Refuses, HangsUp, Stalls };
+
+void ServeOnce(int listenFd, PeerEnd end)
+{
+    const int fd = ::accept(listenFd, nullptr, nullptr);
+    if (fd < 0)
+        return;
+    char buffer[4096];
+    [[maybe_unused]] const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+    if (end == PeerEnd::Refuses) {
+        const char no = 0;
+        [[maybe_unused]] const ssize_t w = ::send(fd, &no, 1, MSG_NOSIGNAL);
+    }
+    if (end == PeerEnd::Stalls)
+        while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
+        } // until the sender closes its end
+    ::close(fd);
+}
+
+// Only a listener that took the request, or one too busy to say so in time, keeps the sender from starting on its
+// own; a refused or dropped request would otherwise open nowhere while the sender reports success.
+TEST(InstanceChannel, SenderCountsOnTheListenerOnlyWhenItTookTheRequest)
+{
+    struct Row {
+        const char* name;
+        PeerEnd end;
+        bool handedOver;
+    };
+    const Row rows[] = {
+        {"refused", PeerEnd::Refuses, false},
+        {"closed unanswered", PeerEnd::HangsUp, false},
+        {"no answer within the time-out", PeerEnd::Stalls, true},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        const std::string path = (dir / "svc").string();
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strcpy(addr.sun_path, path.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ASSERT_EQ(::listen(fd, 1), 0);
+        std::thread peer(ServeOnce, fd, row.end);
+        EXPECT_EQ(SendToRunningInstance(wxString(path), {kIPCCopyData, "/", {"a.txt", "b.txt"}}), row.handedOver)
+            << row.name;
+        peer.join();
+        ::close(fd);
+    }
+    // The program's own listener refuses through its handler, for one that has closed its window.
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    InstanceChannelServer closing([](const InstanceRequest&) { return false; });
+    ASSERT_TRUE(closing.Create(service));
+    EXPECT_FALSE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
 }
 
 TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)

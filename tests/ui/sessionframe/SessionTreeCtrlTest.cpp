@@ -91,17 +91,29 @@ TEST_F(SessionTreeTest, GroupTakesTenSessionsAndTheLastGroupIsFoundByName)
     EXPECT_TRUE(tree_->GetSessionListStringArray().empty());
 }
 
-TEST_F(SessionTreeTest, SavingASessionAgainReplacesItByUuid)
+// A session opened from the tree is named after its files once they load: saving it again must not rename or
+// rewrite the entry it came from, which runs by name still look for. It is saved beside it under a fresh UUID,
+// also when the UUID is only found inside a group.
+TEST_F(SessionTreeTest, SavingASessionAgainKeepsTheSavedOneAndAddsANewEntry)
 {
     wxString uuid;
-    tree_->SaveActiveSession("u9;Before;3;/a;/b;", &uuid);
+    tree_->SaveActiveSession("u9;Nightly;3;/a;/b;", &uuid);
     EXPECT_EQ(uuid, "u9");
-    tree_->SaveActiveSession("u9;After;3;/a;/c;", &uuid);
-    ASSERT_EQ(tree_->GetSessionListStringArray().size(), 1u);
-    EXPECT_EQ(tree_->GetSessionListStringArray()[0], "u9;After;3;/a;/c;");
+    tree_->SaveActiveSession("u9;a | c;3;/a;/c;u9", &uuid);
+    ASSERT_EQ(tree_->GetSessionListStringArray().size(), 2u);
+    EXPECT_EQ(tree_->GetSessionListStringArray()[0], "u9;Nightly;3;/a;/b;");
+    EXPECT_NE(uuid, "u9");
+    EXPECT_EQ(tree_->GetSessionListStringArray()[1], uuid + ";a | c;3;/a;/c;" + uuid);
+    const wxTreeItemId group = tree_->AddNewGroup();
+    stSessionProp_Instances inGroup{"g7;Grouped;3;/x;/y;", wxString(), wxString()};
+    ASSERT_TRUE(tree_->AddActiveSessionToExistingGroup(group, inGroup, L"g7", L"Grouped", nullptr));
+    tree_->SaveActiveSession("g7;Grouped;3;/x;/z;", &uuid);
+    EXPECT_NE(uuid, "g7");
+    EXPECT_EQ(SessionStringField(tree_->GetSessionListStringArray()[2], 1), uuid);
+    tree_->DeleteNode(group);
     tree_->SaveActiveSession("VDS2;;NoId;3;/a;/b;", &uuid);
     EXPECT_FALSE(uuid.empty());
-    const wxString second = tree_->GetSessionListStringArray()[1];
+    const wxString second = tree_->GetSessionListStringArray()[3];
     EXPECT_EQ(SessionStringField(second, 1), uuid);
     EXPECT_EQ(SessionStringField(second, 2), "NoId");
     EXPECT_EQ(SessionStringField(second, 4), "/a");
