@@ -58,7 +58,6 @@ inline constexpr std::uint64_t kMarked = std::uint64_t(1) << 30;
 // Scan troubles of one side of an entry; the row shows them and its content is not compared.
 inline constexpr unsigned char kScanUnreadable = 1;   // the folder or file could not be opened or read
 inline constexpr unsigned char kScanLinkLoop = 2;     // a link leads back into a folder it lies in
-inline constexpr unsigned char kScanLinkOutside = 3;  // a link leads out of the compared tree; not followed
 inline constexpr unsigned char kScanVanished = 4;     // listed, then gone before it could be read
 inline constexpr unsigned char kScanChanged = 5;      // changed while it was read
 inline constexpr unsigned char kScanBadName = 6;      // a name that is not valid UTF-8

@@ -88,6 +88,7 @@ struct Entry {
     std::uint64_t size = 0;
     std::int64_t mtimeSeconds = -1;
     unsigned char btError = 0;
+    bool bLink = false; // listed as the link itself, not followed
 };
 
 // A listed name as the malloc'ed wide text a node keeps; bBad as NameFromBytes tells it.
@@ -369,10 +370,13 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
             } else {
                 char real[PATH_MAX];
                 const bool inside = ::realpath(e.sNative.c_str(), real) && IsInside(real, m_sRootReal);
-                st = target;
-                if (!inside && !m_options.bFollowOutsideLinks)
-                    e.btError = fs::kScanLinkOutside;
-                else if (S_ISDIR(st.st_mode) && isAncestor(st))
+                // A link out of the tree is an entry of its own, its target text its content: what it points at
+                // is no part of the compare, nor of a merge.
+                if (inside || m_options.bFollowOutsideLinks)
+                    st = target;
+                else
+                    e.bLink = true;
+                if (!e.bLink && S_ISDIR(st.st_mode) && isAncestor(st))
                     e.btError = fs::kScanLinkLoop;
             }
         }
@@ -380,7 +384,7 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
             e.btError = fs::kScanBadName;
         e.bFolder = S_ISDIR(st.st_mode);
         e.bDescend = e.bFolder && !e.btError && m_options.bRecursive;
-        e.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+        e.size = S_ISREG(st.st_mode) || e.bLink ? static_cast<std::uint64_t>(st.st_size) : 0;
         e.mtimeSeconds = st.st_mtime;
         entries.push_back(std::move(e));
     }
@@ -399,7 +403,7 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
         directory_file_data*& last = e.bFolder ? lastFolder : lastFile;
         (last ? last->pNextItem : (e.bFolder ? pFolder->pFirstFolder : pFolder->pFirstFile)) = node;
         last = node;
-        if (!e.bFolder && !e.btError && m_options.iIntegrity > 0) {
+        if (!e.bFolder && !e.btError && !e.bLink && m_options.iIntegrity > 0) {
             const wxString hash = CVD_CRC(korta_util::NativeToPath(e.sNative), m_options.iIntegrity).GetFileHash();
             if (!hash.empty())
                 node->FileData.ptszCRC = DupWideText(hash.wc_str());

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/DirModes.h"
@@ -291,6 +296,64 @@ TEST(FolderMerge, TheRowsShowTheCopiesWithoutANewCompare)
     for (directory_result_file_data* up = deep; up; up = up->pParent)
         EXPECT_TRUE(vd::folderrow::Exists(up, 2));
     EXPECT_TRUE(std::filesystem::is_regular_file(c.dir / "b/n/deep/only.txt"));
+}
+
+// Links that lead out of both trees are entries of their own: compared by their target texts, copied as links,
+// and what they point at is never read into the trees, written or removed.
+TEST(FolderMerge, LinksOutOfTheTreesAreComparedAndCopiedAsLinks)
+{
+    namespace fsys = std::filesystem;
+    vdtest::TempDir dir;
+    const fsys::path out = dir / "outside";
+    vdtest::WriteTree(out, {{"v1.txt", "outside one", 1}, {"v2.txt", "outside two", 1}, {"far/x.txt", "x", 1}});
+    vdtest::WriteTree(dir / "a", {{"keep.txt", "k", 1}});
+    vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 1}, {"file", "outside one", 1}});
+    const struct {
+        const char* side;
+        const char* name;
+        fsys::path target;
+    } links[] = {
+        {"a", "same", out / "v1.txt"},    {"b", "same", out / "v1.txt"},
+        {"a", "differs", out / "v1.txt"}, {"b", "differs", out / "v2.txt"}, // texts of one length
+        {"a", "alone", out / "far"},                                        // a folder out of the trees
+        {"a", "file", out / "v1.txt"}, // the right side has a file of the bytes it points at
+    };
+    for (const auto& l : links) {
+        const fsys::path at = dir / l.side / l.name;
+        fsys::create_symlink(l.target, at);
+        const timespec times[2] = {{vdtest::kTreeTimeBase + 3, 0}, {vdtest::kTreeTimeBase + 3, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    const auto outsideBefore = TreeState(out);
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+    const auto rows = [&] {
+        vd::stRowCounts counts;
+        std::vector<std::string> shown;
+        for (const vd::stFileRowLine& line : vd::ListFileRows(root, false, counts))
+            shown.push_back(line.sState + " " + line.sPath);
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{"! differs", "! file", "< alone", "= keep.txt", "= same"}));
+
+    vdDirModesOpHost host(modes);
+    auto m = modes.PrepareMerge(&host, 1, true, {root});
+    ASSERT_NE(m, nullptr);
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    int updated = 0;
+    EXPECT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+    EXPECT_EQ(prompt.asked, 0) << wxString(prompt.message).utf8_string();
+    EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors.utf8_string();
+    const auto b = TreeState(dir / "b");
+    for (const char* name : {"same", "differs", "file"})
+        EXPECT_EQ(b.at(name).bytes, "-> " + (out / "v1.txt").string()) << name;
+    EXPECT_EQ(b.at("alone").bytes, "-> " + (out / "far").string());
+    EXPECT_EQ(b.size(), 5u) << "nothing of the folder out of the trees came in";
+    EXPECT_EQ(TreeState(out), outsideBefore);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"= alone", "= differs", "= file", "= keep.txt", "= same"}));
 }
 
 // A copy into one side of a three-way row settles the third side against the copied pair: its match or its
