@@ -733,9 +733,9 @@ bool vdArchivePanes::AddToArchive()
             written.push_back(p.archive);
             // Copies taken out before, through any pane showing the archive, no longer match it. Their notes
             // stay: an editor that still holds one and saves it again makes it anew, and that copy goes in at
-            // the next write.
+            // the next write. A pane whose saved copies no merge folder could take keeps them: the only copy.
             for (const Pane& same : m_panes)
-                if (SameArchive(same, p) && !same.unpack.empty())
+                if (SameArchive(same, p) && !same.unpack.empty() && !HasChangedCopies(same))
                     korta_util::vdw_delete_dir(same.unpack.wc_str());
         } else {
             m_sLastError = error;

@@ -606,16 +606,19 @@ TEST(ArchivePanes, APaneHoldingASavedCopyNoMergeFolderCouldTakeStaysThoughAnothe
         int savedThrough;
         bool firstStays, secondStays; // what each pane is to show next: its archive, else nothing
         std::vector<int> mustStay;
+        bool deletion; // a deletion queued too: the archive itself is written without the copy
     } rows[] = {
-        {1, false, true, {1}},    // the first pane closes with the only copy
-        {2, false, true, {}},     // the second pane, which stays, holds the copy itself
-        {1, false, false, {1, 2}}, // both close: the archive is kept by neither
-        {1, true, true, {}},      // nothing turns away
+        {1, false, true, {1}, false},    // the first pane closes with the only copy
+        {1, false, true, {1}, true},
+        {2, false, true, {}, false},     // the second pane, which stays, holds the copy itself
+        {1, false, false, {1, 2}, false}, // both close: the archive is kept by neither
+        {1, true, true, {}, false},      // nothing turns away
     };
     for (const WritableKind& k : kWritableKinds) {
         for (const auto& r : rows) {
             SCOPED_TRACE(std::string(k.name) + " saved through " + std::to_string(r.savedThrough) + ", staying " +
-                         std::to_string(r.firstStays) + std::to_string(r.secondStays));
+                         std::to_string(r.firstStays) + std::to_string(r.secondStays) +
+                         (r.deletion ? ", a deletion queued" : ""));
             Fixture f;
             const fs::path archive = f.Make(k.name, k.make);
             const wxString top = PanesWide(archive);
@@ -625,6 +628,8 @@ TEST(ArchivePanes, APaneHoldingASavedCopyNoMergeFolderCouldTakeStaysThoughAnothe
             const wxString copy = TakeOut(panes, r.savedThrough, top, "top.txt");
             TakeOut(panes, 3 - r.savedThrough, top + "/docs", "a.txt");
             SaveCopy(copy, "saved\n", 20);
+            if (r.deletion)
+                ASSERT_TRUE(panes.QueueArchiveDelete(2, top + "/docs", "a.txt"));
             // The session folder holds the unpack folders: <session>/<n>/VDUnzip1.
             const fs::path session = fs::path(panes.UnpackFolder(1).ToStdString()).parent_path().parent_path();
             for (int n = 1; n <= 3; ++n)
@@ -641,6 +646,7 @@ TEST(ArchivePanes, APaneHoldingASavedCopyNoMergeFolderCouldTakeStaysThoughAnothe
                 fs::remove(session / ("VDMerged" + std::to_string(n)));
             ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
             EXPECT_EQ(CommandOutput(std::string(k.show) + " '" + archive.string() + "' top.txt"), "saved\n");
+            EXPECT_EQ(MemberNames(k, archive).find("a.txt") == std::string::npos, r.deletion);
             EXPECT_TRUE(panes.PanesThatMustStay({}).empty());
         }
     }
