@@ -106,11 +106,17 @@ stPairVerdict CompareFilePair(const stPairSide& side1, const stPairSide& side2, 
 {
     namespace fs = vd::folderstatus;
     stPairVerdict v;
-    // A link is compared as the link it is: by its target text, never by what it points at, and never the same
-    // as a file.
-    const std::optional<std::string> link1 = LinkText(side1.sNative), link2 = LinkText(side2.sNative);
-    if (link1 || link2) {
-        v.answer = link1 && link2 && *link1 == *link2 ? 0 : 10;
+    // A link the scan listed as its own entry is compared as the link it is: by its target text, never by what it
+    // points at, and never the same as a file. One that is no longer a link has changed since the scan.
+    if (side1.bLink || side2.bLink) {
+        const std::optional<std::string> link1 = side1.bLink ? LinkText(side1.sNative) : std::nullopt;
+        const std::optional<std::string> link2 = side2.bLink ? LinkText(side2.sNative) : std::nullopt;
+        if (side1.bLink && !link1)
+            v.btError1 = fs::kScanChanged;
+        else if (side2.bLink && !link2)
+            v.btError2 = fs::kScanChanged;
+        else
+            v.answer = link1 && link2 && *link1 == *link2 ? 0 : 10;
         return v;
     }
     wxFile f1, f2;

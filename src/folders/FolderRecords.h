@@ -17,6 +17,8 @@ struct vdFindData {
     unsigned char btScanError = 0;
     // A listing gave the day of ftLastWriteTime and not its time.
     bool bDateOnly = false;
+    // Listed as the link it is, not followed: its size and content are its target text.
+    bool bLink = false;
 };
 using VD_WIN32_FIND_DATA = vdFindData;
 
@@ -158,6 +160,8 @@ struct directory_result_file_data {
     unsigned char btActionsFlag = 0, btActionLeft = 0, btActionRight = 0;
     // Sides (bits 0-2) whose time a listing gave as the day alone.
     unsigned char btDateOnlySides = 0;
+    // Sides (bits 0-2) that the scan listed as links of their own rather than followed.
+    unsigned char btLinkSides = 0;
     // Made for folder rows (their strings owned when btItemState has kOwnsPaths); file rows have none.
     std::unique_ptr<stFolderRowData> pFolderData;
     std::unique_ptr<stRowExtras> pExtras;

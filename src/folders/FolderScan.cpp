@@ -126,6 +126,7 @@ directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNo
     if (e.mtimeSeconds >= 0)
         node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
     node->FileData.btScanError = e.btError;
+    node->FileData.bLink = e.bLink;
     node->pParent = parent;
     // Published with its parent's mark; a folder listed below is marked when its own listing ends.
     if (!e.bDescend)
