@@ -210,6 +210,32 @@ bool vdArchivePanes::HasUnwrittenChanges(int pane) const
     });
 }
 
+std::vector<int> vdArchivePanes::PanesThatMustStay(const std::array<wxString, 3>& next) const
+{
+    std::array<bool, 3> keeps{};
+    for (std::size_t i = 0; i < m_panes.size(); ++i) {
+        wxString input = next[i];
+        while (input.size() > 1 && input.EndsWith("/"))
+            input.RemoveLast();
+        keeps[i] = m_panes[i].kind && input == m_panes[i].archive;
+    }
+    const auto keptElsewhere = [&](std::size_t n) {
+        for (std::size_t m = 0; m < m_panes.size(); ++m)
+            if (m != n && keeps[m] && SameArchive(m_panes[m], m_panes[n]))
+                return true;
+        return false;
+    };
+    std::vector<int> staying;
+    for (std::size_t i = 0; i < m_panes.size(); ++i) {
+        const int pane = static_cast<int>(i) + 1;
+        // Copies saved in the pane's own unpack folder that no merge folder took go with that folder.
+        if (keeps[i] || (keptElsewhere(i) && !HasChangedCopies(m_panes[i])) || !HasUnwrittenChanges(pane))
+            continue;
+        staying.push_back(pane);
+    }
+    return staying;
+}
+
 void vdArchivePanes::SetArchivePassword(int iFrameNum, const wxString& wsPassword)
 {
     std::lock_guard<std::mutex> guard(m_passwordLock);
@@ -461,7 +487,8 @@ bool vdArchivePanes::TakeChangedCopies(Pane& p, wxString& sError)
         const CopyStamp& now = c.now;
         const wxString merged = MergeFolderOf(p);
         if (merged.empty()) {
-            sError = _("No folder can be made to unpack the archive into");
+            sError = wxString::Format(_("No folder can be made to keep the changes to %s until it is written"),
+                                      p.archive);
             return false;
         }
         const int slash = relative.Find('/', true);
@@ -706,9 +733,9 @@ bool vdArchivePanes::AddToArchive()
             written.push_back(p.archive);
             // Copies taken out before, through any pane showing the archive, no longer match it. Their notes
             // stay: an editor that still holds one and saves it again makes it anew, and that copy goes in at
-            // the next write.
+            // the next write. A pane whose saved copies no merge folder could take keeps them: the only copy.
             for (const Pane& same : m_panes)
-                if (SameArchive(same, p) && !same.unpack.empty())
+                if (SameArchive(same, p) && !same.unpack.empty() && !HasChangedCopies(same))
                     korta_util::vdw_delete_dir(same.unpack.wc_str());
         } else {
             m_sLastError = error;

@@ -67,6 +67,11 @@ public:
     // The same for the pane's archive alone, through whichever pane showing it they were made. While true the
     // pane's folders hold the only copy of those changes: the pane must not turn to another input.
     bool HasUnwrittenChanges(int pane) const;
+    // After a write that left changes unwritten: the panes that must go on showing their archive rather than
+    // turn to `next` (what each pane is to show; empty for nothing), as they hold changes nothing else keeps.
+    // A pane that goes on showing the archive holds them for every pane that showed it, but for copies saved in
+    // another pane's own unpack folder that no merge folder could take.
+    std::vector<int> PanesThatMustStay(const std::array<wxString, 3>& next) const;
     // Writes every zip and jar archive, then every tar-family archive, with queued changes, merged files or
     // changed copies anew; what was written leaves the queue and the merge folder, what failed stays (LastError
     // says why). The session's status bar follows the bytes deleted and added. True when nothing failed.

@@ -140,6 +140,8 @@ int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_fil
     const int from = btMainFrame, to = from == a ? b : a;
     Size(pItem, to) = Size(pItem, from);
     Time(pItem, to) = Time(pItem, from);
+    // A link goes as a link and a file as a file: the target is now what the source is.
+    SetLinkItself(pItem, to, LinkItself(pItem, from));
     if (Crc(pItem, to) || Crc(pItem, from))
         SetText(CrcSlot(pItem, to), CrcSlot(pItem, from));
     CopySideStatus(pItem->dwStatus, from, to);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <string>
 
 #include "folders/FolderRecords.h"
 
@@ -25,6 +27,20 @@ bool ChangedSince(int fd, const stPairSide& side)
         return true;
     return static_cast<std::uint64_t>(st.st_size) != side.size ||
            (side.mtimeMillis != 0 && std::int64_t(st.st_mtime) * 1000 != side.mtimeMillis);
+}
+
+// The target text of a link; none for anything else.
+std::optional<std::string> LinkText(const std::string& sNative)
+{
+    struct stat st {};
+    if (::lstat(sNative.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    const ssize_t n = ::readlink(sNative.c_str(), text.data(), text.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= text.size())
+        return std::nullopt;
+    text.resize(static_cast<std::size_t>(n));
+    return text;
 }
 
 } // namespace
@@ -90,6 +106,19 @@ stPairVerdict CompareFilePair(const stPairSide& side1, const stPairSide& side2, 
 {
     namespace fs = vd::folderstatus;
     stPairVerdict v;
+    // A link the scan listed as its own entry is compared as the link it is: by its target text, never by what it
+    // points at, and never the same as a file. One that is no longer a link has changed since the scan.
+    if (side1.bLink || side2.bLink) {
+        const std::optional<std::string> link1 = side1.bLink ? LinkText(side1.sNative) : std::nullopt;
+        const std::optional<std::string> link2 = side2.bLink ? LinkText(side2.sNative) : std::nullopt;
+        if (side1.bLink && !link1)
+            v.btError1 = fs::kScanChanged;
+        else if (side2.bLink && !link2)
+            v.btError2 = fs::kScanChanged;
+        else
+            v.answer = link1 && link2 && *link1 == *link2 ? 0 : 10;
+        return v;
+    }
     wxFile f1, f2;
     const int fd1 = ::open(side1.sNative.c_str(), O_RDONLY | O_CLOEXEC);
     const int fd2 = fd1 >= 0 ? ::open(side2.sNative.c_str(), O_RDONLY | O_CLOEXEC) : -1;

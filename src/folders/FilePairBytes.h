@@ -20,6 +20,9 @@ struct stPairSide {
     std::string sNative; // the path in the system's bytes
     std::uint64_t size = 0;
     std::int64_t mtimeMillis = 0; // 0 when unknown
+    // The scan listed it as a link of its own (one leading out of the tree): compared by its target text. A link
+    // the scan followed is compared by what it points at, as the scan took it.
+    bool bLink = false;
 };
 
 // The verdict of a pair: the answer of CompareOpenFiles, and which side could not be opened or changed since

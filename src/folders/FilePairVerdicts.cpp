@@ -112,6 +112,8 @@ std::shared_ptr<FilePairVerdicts::Batch> FilePairVerdicts::MakeBatch(const direc
         p.size = a->FileData.nFileSize;
         p.mtimeMillis[0] = folderrow::Millis(a->FileData.ftLastWriteTime);
         p.mtimeMillis[1] = folderrow::Millis(b->FileData.ftLastWriteTime);
+        p.link[0] = a->FileData.bLink;
+        p.link[1] = b->FileData.bLink;
         batch->index.emplace_back(PathHash(full), static_cast<std::uint32_t>(count));
         ++count;
     }
@@ -126,13 +128,14 @@ stPairSide FilePairVerdicts::Side(const Batch& batch, const Pair& p, int k)
     s.sNative = batch.folder[k] + p.name;
     s.size = p.size;
     s.mtimeMillis = p.mtimeMillis[k];
+    s.bLink = p.link[k];
     return s;
 }
 
 bool FilePairVerdicts::IsSide(const Batch& batch, const Pair& p, int k, const stPairSide& side)
 {
     const std::string& folder = batch.folder[k];
-    return side.size == p.size && side.mtimeMillis == p.mtimeMillis[k] &&
+    return side.size == p.size && side.mtimeMillis == p.mtimeMillis[k] && side.bLink == p.link[k] &&
            side.sNative.size() == folder.size() + p.name.size() &&
            side.sNative.compare(0, folder.size(), folder) == 0 &&
            side.sNative.compare(folder.size(), std::string::npos, p.name) == 0;

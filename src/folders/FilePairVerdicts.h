@@ -57,6 +57,7 @@ private:
         std::string name;
         std::uint64_t size = 0;
         std::int64_t mtimeMillis[2] = {0, 0};
+        bool link[2] = {false, false}; // listed as links of their own (stPairSide::bLink)
         std::atomic<int> state{0}; // pending, running, done
         stPairVerdict verdict;
     };

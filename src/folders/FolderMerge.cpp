@@ -1,5 +1,7 @@
 // The merge run of the folder operation executor: each queued row's direction, the checks before a copy, the
 // copy itself, progress and stop, and what is told and refreshed at the end.
+#include <sys/stat.h>
+
 #include <wx/intl.h>
 
 #include "folders/FolderOpExecutor.h"
@@ -37,6 +39,13 @@ wxString NoSlash(wxString s)
     return s;
 }
 
+
+// A local path that is a symbolic link itself, whatever it points at.
+bool IsLinkItself(const wxString& sPath)
+{
+    struct stat st {};
+    return ::lstat(korta_util::PathToNative(sPath).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 } // namespace
 
@@ -237,8 +246,10 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     list = &lists[iFTPTo - 1];
                     used[iFTPTo - 1] = true;
                 }
-                if (go && !bFolder && IsRemoteCopy(iFrameFrom, iFTPTo, sFileFrom, sFileTo)) {
-                    // The remote side may fetch the source or list the copy for upload: copied one at a time.
+                const bool remote = go && !bFolder && IsRemoteCopy(iFrameFrom, iFTPTo, sFileFrom, sFileTo);
+                if (go && !bFolder && (remote || IsLinkItself(sFileFrom))) {
+                    // The remote side may fetch the source or list the copy for upload, and a link goes as the
+                    // link it is, never as what it points at: copied one at a time.
                     if (merge_copy(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom, iFrameFrom,
                                    list, iFTPTo, vd::folderrow::Time(row, paneFrom), sSepFrom, sSepTo)) {
                         ullDone += vd::folderrow::Size(row, paneFrom);

@@ -619,9 +619,60 @@ void vdStagedCopies::Discard()
     }
 }
 
+namespace {
+
+// Puts a link with the source link's target text in the target's place: a file or link there is replaced, by a
+// rename that never follows it; a folder there stays. What either link points at is never opened.
+bool CopyLinkItself(const std::string& sourceNative, const std::string& targetNative, const struct stat& st,
+                    std::time_t mtime, wxString* pReason)
+{
+    const auto failed = [pReason](const wxString& why) {
+        if (pReason)
+            *pReason = why;
+        return false;
+    };
+    const auto failedWith = [&failed](int err) { return failed(wxString::FromUTF8(std::strerror(err))); };
+    std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    const ssize_t n = ::readlink(sourceNative.c_str(), text.data(), text.size());
+    if (n < 0)
+        return failedWith(errno);
+    if (static_cast<std::size_t>(n) >= text.size())
+        return failed(_("the link changed while it was read"));
+    text.resize(static_cast<std::size_t>(n));
+    struct stat tst {};
+    if (::lstat(targetNative.c_str(), &tst) == 0 && S_ISDIR(tst.st_mode))
+        return failed(_("a folder is in its place"));
+    // A name of our own beside the target, free at the moment it is taken.
+    std::string temp = korta_util::NativeFolderOf(targetNative) + "/." + korta_util::NativeNameOf(targetNative) +
+                       kStageMark + "XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failedWith(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    if (::symlink(text.c_str(), temp.c_str()) != 0)
+        return failedWith(errno);
+    if (mtime) {
+        const timespec times[2] = {{mtime, 0}, {mtime, 0}};
+        ::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
+    if (::rename(temp.c_str(), targetNative.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return failedWith(err);
+    }
+    SyncFolder(korta_util::NativeFolderOf(targetNative));
+    return true;
+}
+
+} // namespace
+
 bool CopyOneFile(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
                  wxString* pReason)
 {
+    // A link is copied as a link, as a folder copy copies one.
+    if (struct stat st {}; ::lstat(sourceNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return CopyLinkItself(sourceNative, targetNative, st, mtime, pReason);
     vdStagedCopies one;
     const bool ok = one.Add(sourceNative, targetNative, mtime, false) && one.Flush();
     if (pReason && !ok)

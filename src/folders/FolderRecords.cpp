@@ -213,6 +213,7 @@ int InsertItemToList(directory_file_data*& ai_pListToAddTo, directory_file_data*
             vdFindData& fresh = pFileDataToAdd->FileData;
             held.ftLastWriteTime = fresh.ftLastWriteTime;
             held.bDateOnly = fresh.bDateOnly;
+            held.bLink = fresh.bLink;
             held.nFileSize = fresh.nFileSize;
             std::swap(held.ptszFileName, fresh.ptszFileName);
             std::swap(held.ptszCRC, fresh.ptszCRC);

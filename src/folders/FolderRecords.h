@@ -17,6 +17,8 @@ struct vdFindData {
     unsigned char btScanError = 0;
     // A listing gave the day of ftLastWriteTime and not its time.
     bool bDateOnly = false;
+    // Listed as the link it is, not followed: its size and content are its target text.
+    bool bLink = false;
 };
 using VD_WIN32_FIND_DATA = vdFindData;
 
@@ -58,7 +60,6 @@ inline constexpr std::uint64_t kMarked = std::uint64_t(1) << 30;
 // Scan troubles of one side of an entry; the row shows them and its content is not compared.
 inline constexpr unsigned char kScanUnreadable = 1;   // the folder or file could not be opened or read
 inline constexpr unsigned char kScanLinkLoop = 2;     // a link leads back into a folder it lies in
-inline constexpr unsigned char kScanLinkOutside = 3;  // a link leads out of the compared tree; not followed
 inline constexpr unsigned char kScanVanished = 4;     // listed, then gone before it could be read
 inline constexpr unsigned char kScanChanged = 5;      // changed while it was read
 inline constexpr unsigned char kScanBadName = 6;      // a name that is not valid UTF-8
@@ -159,6 +160,8 @@ struct directory_result_file_data {
     unsigned char btActionsFlag = 0, btActionLeft = 0, btActionRight = 0;
     // Sides (bits 0-2) whose time a listing gave as the day alone.
     unsigned char btDateOnlySides = 0;
+    // Sides (bits 0-2) that the scan listed as links of their own rather than followed.
+    unsigned char btLinkSides = 0;
     // Made for folder rows (their strings owned when btItemState has kOwnsPaths); file rows have none.
     std::unique_ptr<stFolderRowData> pFolderData;
     std::unique_ptr<stRowExtras> pExtras;

@@ -223,6 +223,7 @@ void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, 
         Size(pDirFileData, side) = d.nFileSize;
         Time(pDirFileData, side) = d.ftLastWriteTime;
         SetDateOnly(pDirFileData, side, d.bDateOnly);
+        SetLinkItself(pDirFileData, side, d.bLink);
         Error(pDirFileData, side) = d.btScanError;
     }
 }

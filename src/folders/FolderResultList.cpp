@@ -440,6 +440,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
             continue;
         Size(twin, side) = Size(row, side);
         Time(twin, side) = Time(row, side);
+        SetLinkItself(twin, side, LinkItself(row, side));
         Error(twin, side) = Error(row, side);
         FreeText(NameSlot(twin, side));
         NameSlot(twin, side) = DupWideText(Name(row, side));
@@ -477,6 +478,7 @@ void CDirResultNewList::RemoveFilesFromList(unsigned char btFile, directory_resu
         Size(r, btFile) = 0;
         Time(r, btFile) = wxDateTime();
         SetDateOnly(r, btFile, false);
+        SetLinkItself(r, btFile, false);
         Refresh(r);
     }
 }

@@ -202,6 +202,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
             Size(f, side) = 0;
             Time(f, side) = wxDateTime();
             SetDateOnly(f, side, false);
+            SetLinkItself(f, side, false);
             std::uint64_t mask = std::uint64_t(3) << 30;
             for (int group = 0; group < 30; group += 3)
                 if (group != 24) // folder, file-row and hidden bits are not per side

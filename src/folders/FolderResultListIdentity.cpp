@@ -152,6 +152,7 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
         sides[k].sNative = SideNativePath(Dir(pDirData, nums[k]), SideName(pFileData, nums[k]));
         sides[k].size = Size(pFileData, nums[k]);
         sides[k].mtimeMillis = Millis(Time(pFileData, nums[k]));
+        sides[k].bLink = LinkItself(pFileData, nums[k]);
     }
     const vd::stPairVerdict verdict =
         m_pPairVerdicts ? m_pPairVerdicts->Verdict(sides[0], sides[1], m_vCompareBuffer)

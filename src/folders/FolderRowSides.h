@@ -117,6 +117,16 @@ inline void SetDateOnly(directory_result_file_data* r, int side, bool bDateOnly)
     const unsigned char bit = static_cast<unsigned char>(vd::PaneBitOf(side));
     r->btDateOnlySides = static_cast<unsigned char>(bDateOnly ? r->btDateOnlySides | bit : r->btDateOnlySides & ~bit);
 }
+// The side is a link of its own (vdFindData::bLink): compared by its target text, not by what it points at.
+inline bool LinkItself(const directory_result_file_data* r, int side)
+{
+    return (r->btLinkSides >> vd::ZeroBasedOf(side)) & 1u;
+}
+inline void SetLinkItself(directory_result_file_data* r, int side, bool bLink)
+{
+    const unsigned char bit = static_cast<unsigned char>(vd::PaneBitOf(side));
+    r->btLinkSides = static_cast<unsigned char>(bLink ? r->btLinkSides | bit : r->btLinkSides & ~bit);
+}
 inline std::uint64_t& Size(directory_result_file_data* r, int side)
 {
     return side == 1 ? r->file1_filesize : side == 2 ? r->file2_filesize : r->file3_filesize;

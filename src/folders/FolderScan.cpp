@@ -88,6 +88,7 @@ struct Entry {
     std::uint64_t size = 0;
     std::int64_t mtimeSeconds = -1;
     unsigned char btError = 0;
+    bool bLink = false; // listed as the link itself, not followed
 };
 
 // A listed name as the malloc'ed wide text a node keeps; bBad as NameFromBytes tells it.
@@ -125,6 +126,7 @@ directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNo
     if (e.mtimeSeconds >= 0)
         node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
     node->FileData.btScanError = e.btError;
+    node->FileData.bLink = e.bLink;
     node->pParent = parent;
     // Published with its parent's mark; a folder listed below is marked when its own listing ends.
     if (!e.bDescend)
@@ -369,10 +371,13 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
             } else {
                 char real[PATH_MAX];
                 const bool inside = ::realpath(e.sNative.c_str(), real) && IsInside(real, m_sRootReal);
-                st = target;
-                if (!inside && !m_options.bFollowOutsideLinks)
-                    e.btError = fs::kScanLinkOutside;
-                else if (S_ISDIR(st.st_mode) && isAncestor(st))
+                // A link out of the tree is an entry of its own, its target text its content: what it points at
+                // is no part of the compare, nor of a merge.
+                if (inside || m_options.bFollowOutsideLinks)
+                    st = target;
+                else
+                    e.bLink = true;
+                if (!e.bLink && S_ISDIR(st.st_mode) && isAncestor(st))
                     e.btError = fs::kScanLinkLoop;
             }
         }
@@ -380,7 +385,7 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
             e.btError = fs::kScanBadName;
         e.bFolder = S_ISDIR(st.st_mode);
         e.bDescend = e.bFolder && !e.btError && m_options.bRecursive;
-        e.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+        e.size = S_ISREG(st.st_mode) || e.bLink ? static_cast<std::uint64_t>(st.st_size) : 0;
         e.mtimeSeconds = st.st_mtime;
         entries.push_back(std::move(e));
     }
@@ -399,7 +404,7 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
         directory_file_data*& last = e.bFolder ? lastFolder : lastFile;
         (last ? last->pNextItem : (e.bFolder ? pFolder->pFirstFolder : pFolder->pFirstFile)) = node;
         last = node;
-        if (!e.bFolder && !e.btError && m_options.iIntegrity > 0) {
+        if (!e.bFolder && !e.btError && !e.bLink && m_options.iIntegrity > 0) {
             const wxString hash = CVD_CRC(korta_util::NativeToPath(e.sNative), m_options.iIntegrity).GetFileHash();
             if (!hash.empty())
                 node->FileData.ptszCRC = DupWideText(hash.wc_str());

@@ -40,7 +40,8 @@ struct stScanOptions {
     bool bRecursive = true;
     // Checksum kind computed for every file (0 none).
     int iIntegrity = 0;
-    // Links that lead out of the listed folder are followed; otherwise they are listed with kScanLinkOutside.
+    // Links that lead out of the listed folder are followed; otherwise each is listed as a file of its own, its
+    // size that of its target text and its time the link's.
     bool bFollowOutsideLinks = false;
     // Polled before every entry; the listing ends when it is set.
     const std::atomic<bool>* pStop = nullptr;

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <wx/filefn.h>
 
@@ -592,6 +594,61 @@ TEST(ArchivePanes, ChangesAWriteCouldNotTakeStayTheirArchivesPanesUntilAWriteTak
         const std::string names = MemberNames(k, archive);
         EXPECT_NE(names.find("new.txt"), std::string::npos) << names;
         EXPECT_EQ(names.find("top.txt"), std::string::npos) << names;
+    }
+}
+
+// A copy saved in a pane's own unpack folder lives only there until a merge folder takes it. When that folder
+// cannot be made (a file stands where it must go), the write fails and the pane that holds the copy must stay,
+// even though another pane goes on showing the archive; the pane that stays holds its own copies itself.
+TEST(ArchivePanes, APaneHoldingASavedCopyNoMergeFolderCouldTakeStaysThoughAnotherShowsTheArchive)
+{
+    const struct {
+        int savedThrough;
+        bool firstStays, secondStays; // what each pane is to show next: its archive, else nothing
+        std::vector<int> mustStay;
+        bool deletion; // a deletion queued too: the archive itself is written without the copy
+    } rows[] = {
+        {1, false, true, {1}, false},    // the first pane closes with the only copy
+        {1, false, true, {1}, true},
+        {2, false, true, {}, false},     // the second pane, which stays, holds the copy itself
+        {1, false, false, {1, 2}, false}, // both close: the archive is kept by neither
+        {1, true, true, {}, false},      // nothing turns away
+    };
+    for (const WritableKind& k : kWritableKinds) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(k.name) + " saved through " + std::to_string(r.savedThrough) + ", staying " +
+                         std::to_string(r.firstStays) + std::to_string(r.secondStays) +
+                         (r.deletion ? ", a deletion queued" : ""));
+            Fixture f;
+            const fs::path archive = f.Make(k.name, k.make);
+            const wxString top = PanesWide(archive);
+            vdArchivePanes panes;
+            panes.SetPane(1, k.code, top);
+            panes.SetPane(2, k.code, top);
+            const wxString copy = TakeOut(panes, r.savedThrough, top, "top.txt");
+            TakeOut(panes, 3 - r.savedThrough, top + "/docs", "a.txt");
+            SaveCopy(copy, "saved\n", 20);
+            if (r.deletion)
+                ASSERT_TRUE(panes.QueueArchiveDelete(2, top + "/docs", "a.txt"));
+            // The session folder holds the unpack folders: <session>/<n>/VDUnzip1.
+            const fs::path session = fs::path(panes.UnpackFolder(1).ToStdString()).parent_path().parent_path();
+            for (int n = 1; n <= 3; ++n)
+                std::ofstream(session / ("VDMerged" + std::to_string(n))) << "in the way\n";
+            EXPECT_FALSE(panes.AddToArchive());
+            EXPECT_FALSE(panes.LastError().empty());
+            EXPECT_TRUE(panes.HasUnwrittenChanges(1));
+            const std::array<wxString, 3> next = {r.firstStays ? top : wxString(), r.secondStays ? top + "/" : wxString(),
+                                                  wxString()};
+            EXPECT_EQ(panes.PanesThatMustStay(next), r.mustStay);
+            EXPECT_EQ(Slurp(copy), "saved\n") << "the copy is still there";
+            // Once the folder can be made, the write takes the copy.
+            for (int n = 1; n <= 3; ++n)
+                fs::remove(session / ("VDMerged" + std::to_string(n)));
+            ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+            EXPECT_EQ(CommandOutput(std::string(k.show) + " '" + archive.string() + "' top.txt"), "saved\n");
+            EXPECT_EQ(MemberNames(k, archive).find("a.txt") == std::string::npos, r.deletion);
+            EXPECT_TRUE(panes.PanesThatMustStay({}).empty());
+        }
     }
 }
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/DirModes.h"
@@ -293,9 +298,81 @@ TEST(FolderMerge, TheRowsShowTheCopiesWithoutANewCompare)
     EXPECT_TRUE(std::filesystem::is_regular_file(c.dir / "b/n/deep/only.txt"));
 }
 
+// Links that lead out of both trees are entries of their own: compared by their target texts, copied as links,
+// and what they point at is never read into the trees, written or removed. A link within its tree is followed by
+// the scan and compared by what it points at, so it matches a plain file of those bytes; a merge still copies it
+// as a link.
+TEST(FolderMerge, LinksOutOfTheTreesAreComparedAndCopiedAsLinks)
+{
+    namespace fsys = std::filesystem;
+    vdtest::TempDir dir;
+    const fsys::path out = dir / "outside";
+    vdtest::WriteTree(out, {{"v1.txt", "outside one", 1}, {"v2.txt", "outside two", 1}, {"far/x.txt", "x", 1}});
+    vdtest::WriteTree(dir / "a", {{"keep.txt", "k", 1}, {"v1.txt", "inside one", 1}});
+    vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 1},
+                                  {"file", "outside one", 1},
+                                  {"v1.txt", "inside one", 1},
+                                  {"cur", "inside one", 1},    // the bytes the left link points at
+                                  {"cur2", "inside two", 1}}); // other bytes of that length and time
+    const struct {
+        const char* side;
+        const char* name;
+        fsys::path target;
+    } links[] = {
+        {"a", "same", out / "v1.txt"},    {"b", "same", out / "v1.txt"},
+        {"a", "differs", out / "v1.txt"}, {"b", "differs", out / "v2.txt"}, // texts of one length
+        {"a", "alone", out / "far"},                                        // a folder out of the trees
+        {"a", "file", out / "v1.txt"}, // the right side has a file of the bytes it points at
+        {"a", "cur", "v1.txt"},         {"a", "cur2", "v1.txt"}, // links within the left tree
+    };
+    for (const auto& l : links) {
+        const fsys::path at = dir / l.side / l.name;
+        fsys::create_symlink(l.target, at);
+        if (l.target.is_relative())
+            continue; // followed: its time is its target's
+        const timespec times[2] = {{vdtest::kTreeTimeBase + 3, 0}, {vdtest::kTreeTimeBase + 3, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    const auto outsideBefore = TreeState(out);
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+    const auto rows = [&] {
+        vd::stRowCounts counts;
+        std::vector<std::string> shown;
+        for (const vd::stFileRowLine& line : vd::ListFileRows(root, false, counts))
+            shown.push_back(line.sState + " " + line.sPath);
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{"! cur2", "! differs", "! file", "< alone", "= cur", "= keep.txt",
+                                                "= same", "= v1.txt"}));
+
+    vdDirModesOpHost host(modes);
+    auto m = modes.PrepareMerge(&host, 1, true, {root});
+    ASSERT_NE(m, nullptr);
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    int updated = 0;
+    EXPECT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+    EXPECT_EQ(prompt.asked, 0) << wxString(prompt.message).utf8_string();
+    EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors.utf8_string();
+    const auto b = TreeState(dir / "b");
+    for (const char* name : {"same", "differs", "file"})
+        EXPECT_EQ(b.at(name).bytes, "-> " + (out / "v1.txt").string()) << name;
+    EXPECT_EQ(b.at("alone").bytes, "-> " + (out / "far").string());
+    EXPECT_EQ(b.at("cur").bytes, "inside one") << "a match is left alone";
+    EXPECT_EQ(b.at("cur2").bytes, "-> v1.txt");
+    EXPECT_EQ(b.size(), 8u) << "nothing of the folder out of the trees came in";
+    EXPECT_EQ(TreeState(out), outsideBefore);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"= alone", "= cur", "= cur2", "= differs", "= file", "= keep.txt",
+                                                "= same", "= v1.txt"}));
+}
+
 // A copy into one side of a three-way row settles the third side against the copied pair: its match or its
 // difference shown (content differing when the times agree), also when the copy made the target's folder; a Stop
-// before that compare leaves the third side without a verdict rather than differing.
+// before that compare leaves the third side without a verdict rather than differing. A link copied as a link is
+// compared as one.
 TEST(FolderMerge, AThreeWayCopyShowsTheThirdSideAgainstTheCopiedPair)
 {
     struct Case {
@@ -304,6 +381,7 @@ TEST(FolderMerge, AThreeWayCopyShowsTheThirdSideAgainstTheCopiedPair)
         const char* third;                     // side 3's n/f.txt
         bool stopped;
         unsigned char code3;
+        bool linksOut = false; // sides 1 and 3 hold links to one file out of the trees in place of their n/f.txt
     };
     const Case cases[] = {
         {"the third side now the same", {{"n/f.txt", "xyz", 1}}, "abc", false, 1},
@@ -311,6 +389,7 @@ TEST(FolderMerge, AThreeWayCopyShowsTheThirdSideAgainstTheCopiedPair)
         {"the target's folder made by the copy, the same", {{"other.txt", "o", 1}}, "abc", false, 1},
         {"the target's folder made by the copy, other bytes", {{"other.txt", "o", 1}}, "abd", false, 20},
         {"stopped before the third side was read", {{"n/f.txt", "xyz", 1}}, "abc", true, 14},
+        {"a link copied over a file, the third side the same link", {{"n/f.txt", "xyz", 1}}, "", false, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,6 +397,13 @@ TEST(FolderMerge, AThreeWayCopyShowsTheThirdSideAgainstTheCopiedPair)
         vdtest::WriteTree(dir / "a", {{"n/f.txt", "abc", 1}});
         vdtest::WriteTree(dir / "b", c.second);
         vdtest::WriteTree(dir / "c", {{"n/f.txt", c.third, 1}});
+        if (c.linksOut) {
+            vdtest::WriteTree(dir / "outside", {{"f.txt", "abc", 1}});
+            for (const char* side : {"a", "c"}) {
+                std::filesystem::remove(dir / side / "n/f.txt");
+                std::filesystem::create_symlink(dir / "outside/f.txt", dir / side / "n/f.txt");
+            }
+        }
         CDirModes modes{nullptr, 1, 0};
         vdDirModesOpHost host(modes);
         modes.Session().View().SetRecursy(1);

@@ -114,7 +114,8 @@ inline std::map<std::string, FileState> TreeState(const std::filesystem::path& r
     if (!std::filesystem::exists(root))
         return out;
     for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::end(it); ++it) {
-        const std::string rel = std::filesystem::relative(it->path(), root).string();
+        // Lexically: a link is named where it lies, not where it points.
+        const std::string rel = it->path().lexically_relative(root).string();
         struct stat st {};
         ::lstat(it->path().c_str(), &st);
         if (S_ISLNK(st.st_mode))

@@ -93,9 +93,12 @@ TEST(FolderScan, LinksAreFollowedInsideTheTreeOnly)
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->FileData.btScanError, fs::kScanLinkLoop);
     EXPECT_EQ(loop->pFirstFolder, nullptr);
-    const directory_file_data* away = Find(s.root->pFirstFolder, L"away");
+    // A link out of the tree is listed as itself: a file of its target text's size, never listed below.
+    EXPECT_EQ(Find(s.root->pFirstFolder, L"away"), nullptr);
+    const directory_file_data* away = Find(s.root->pFirstFile, L"away");
     ASSERT_NE(away, nullptr);
-    EXPECT_EQ(away->FileData.btScanError, fs::kScanLinkOutside);
+    EXPECT_EQ(away->FileData.btScanError, 0);
+    EXPECT_EQ(away->FileData.nFileSize, (dir / "outside").string().size());
     EXPECT_EQ(away->pFirstFile, nullptr);
     const directory_file_data* alias = Find(s.root->pFirstFile, L"alias");
     ASSERT_NE(alias, nullptr);
@@ -115,8 +118,8 @@ TEST(FolderScan, LinksAreFollowedInsideTheTreeOnly)
 }
 
 // A compare walks the tree while it is listed and goes into a folder only once it is marked: every folder
-// gets its mark however its listing ends (listed, a loop, a link out of the tree, not recursive, unlisted), or
-// the compare would wait for it until stopped.
+// gets its mark however its listing ends (listed, a loop, not recursive, unlisted), or the compare would wait
+// for it until stopped. A link out of the tree is no folder of it.
 TEST(FolderScan, EveryFolderIsMarkedForTheCompareThatWaitsOnIt)
 {
     vdtest::TempDir dir;
@@ -150,7 +153,7 @@ TEST(FolderScan, EveryFolderIsMarkedForTheCompareThatWaitsOnIt)
             lister.join();
             EXPECT_EQ(unmarked(s.root), 0);
             EXPECT_EQ(Names(s.root->pFirstFolder),
-                      (std::vector<std::wstring>{L"away", L"empty", L"real", L"x", L"z"}));
+                      (std::vector<std::wstring>{L"empty", L"real", L"x", L"z"}));
             const directory_file_data* x = Find(s.root->pFirstFolder, L"x");
             ASSERT_NE(x, nullptr);
             EXPECT_EQ(x->pFirstFolder != nullptr, recursive);

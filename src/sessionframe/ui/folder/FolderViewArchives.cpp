@@ -77,31 +77,12 @@ bool vdFolderView::WriteArchivesBefore(const std::array<wxString, 3>& inputs, bo
         return true;
     vdArchivePanes& panes = *m_pArchivePanes;
     const wxString why = panes.LastError();
-    std::array<bool, 3> keeps{};
-    for (int n = 1; n <= 3; ++n) {
-        wxString input = inputs[static_cast<std::size_t>(vd::ZeroBasedOf(n))];
-        while (input.size() > 1 && input.EndsWith("/"))
-            input.RemoveLast();
-        keeps[static_cast<std::size_t>(vd::ZeroBasedOf(n))] = panes.Kind(n) && input == panes.ArchivePath(n);
-    }
-    // A pane that goes on showing the archive holds its changes for every pane that showed it (their merge folder
-    // is handed on): only an archive no pane keeps would lose them.
-    const auto keptElsewhere = [&](int n) {
-        for (int m = 1; m <= 3; ++m)
-            if (m != n && keeps[static_cast<std::size_t>(vd::ZeroBasedOf(m))] && panes.Kind(m) == panes.Kind(n) &&
-                panes.ArchivePath(m) == panes.ArchivePath(n))
-                return true;
-        return false;
-    };
-    std::vector<int> holding;
+    // Every pane that must stay holds its changes; each archive is named once.
+    const std::vector<int> holding = panes.PanesThatMustStay(inputs);
     std::vector<wxString> held;
-    for (int n = 1; n <= 3; ++n) {
-        if (keeps[static_cast<std::size_t>(vd::ZeroBasedOf(n))] || keptElsewhere(n) || !panes.HasUnwrittenChanges(n))
-            continue;
-        holding.push_back(n);
+    for (const int n : holding)
         if (std::find(held.begin(), held.end(), panes.ArchivePath(n)) == held.end())
             held.push_back(panes.ArchivePath(n));
-    }
     wxString message = why;
     if (!holding.empty()) {
         wxString named;
