@@ -164,6 +164,42 @@ TEST_F(TableSideChanges, AGoneFilePickedFromTheHistoryIsOfferedForRemovalAndTheS
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
 }
 
+// Refresh reads both files again: an edit not yet saved is offered for saving first, as in a text session.
+TEST_F(TableSideChanges, RefreshOffersAnEditNotYetSavedFirst)
+{
+    const std::string edited = "id,name,qty\n1,fig,3\n2,pear,5\n3,kiwi,7\n";
+    for (const int answer : {wxID_CANCEL, wxID_NO, wxID_YES}) {
+        SCOPED_TRACE(answer);
+        const std::string stem = std::to_string(answer);
+        vdMDIChildFrame* f = Tables(kLeft, kRight, "csv", stem);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(Mode(f).EditCell(1, 2, 1, "fig"));
+        ASSERT_EQ(Cell(f, 1, 1, 1), "fig");
+        yes_.answer = answer;
+        const std::size_t asked = yes_.messages.size();
+        f->m_bComparisonCompleted = false;
+        {
+            ModalAnswers saveAs(wxID_CANCEL); // no other dialog may come up
+            Command(ID_VIEW_REFRESH);
+            EXPECT_EQ(saveAs.shown, 0);
+        }
+        ASSERT_EQ(yes_.messages.size(), asked + 1) << "the edit was dropped without a question";
+        EXPECT_NE(yes_.messages.back().find(Wide(leftPath_)), std::wstring::npos) << yes_.messages.back();
+        if (answer == wxID_CANCEL) {
+            Pump();
+            EXPECT_FALSE(f->IsCompareRunning());
+            EXPECT_EQ(Cell(f, 1, 1, 1), "fig") << "Cancel dropped the edit";
+            EXPECT_TRUE(Offered(ID_MERGE_UNDO));
+            EXPECT_EQ(Bytes(leftPath_), kLeft);
+            continue;
+        }
+        ASSERT_TRUE(Compared(f));
+        EXPECT_EQ(Bytes(leftPath_), answer == wxID_YES ? edited : kLeft);
+        EXPECT_EQ(Cell(f, 1, 1, 1), answer == wxID_YES ? "fig" : "apple") << "the refresh did not read the file";
+        EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "an edit of the table read again can still be undone";
+    }
+}
+
 TEST_F(TableSideChanges, TheSessionsOwnSaveIsNotTakenForAChangeOnDisk)
 {
     services_.m_bDetectFileOnChange = 1;
