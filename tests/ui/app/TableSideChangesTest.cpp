@@ -18,6 +18,7 @@
 #include "support/DocumentFixtures.h"
 #include "support/ControlInput.h"
 #include "support/ModalAnswers.h"
+#include "support/ModalClicks.h"
 #include "support/ModalScript.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -198,6 +199,38 @@ TEST_F(TableSideChanges, RefreshOffersAnEditNotYetSavedFirst)
         EXPECT_EQ(Cell(f, 1, 1, 1), answer == wxID_YES ? "fig" : "apple") << "the refresh did not read the file";
         EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "an edit of the table read again can still be undone";
     }
+}
+
+// Yes to reloading one side's file changed by another program reads that side again, its own edits going with
+// it; the other side's edit not yet saved is offered for saving, not read away with it.
+TEST_F(TableSideChanges, ReloadingOneChangedSideOffersTheOtherSidesEditFirst)
+{
+    services_.m_bDetectFileOnChange = 1;
+    const std::string left = Write("changed-left.csv", kLeft), right = Write("changed-right.csv", kRight);
+    Age(left);
+    vdMDIChildFrame* f = TablesAt(left, right);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Mode(f).EditCell(2, 2, 1, "fig"));
+    ASSERT_TRUE(Mode(f).EditCell(1, 3, 1, "lime")); // goes with the side read again, unasked
+    const std::string onDisk = "id,name,qty\n1,quince,3\n2,pear,5\n3,kiwi,7\n";
+    WriteText(left, onDisk);
+    yes_.answer = wxID_YES;
+    const std::size_t asked = yes_.messages.size();
+    f->m_bComparisonCompleted = false;
+    {
+        ModalClicks reload(wxID_OK);
+        wxActivateEvent active(wxEVT_ACTIVATE, true);
+        frame_->GetEventHandler()->ProcessEvent(active);
+        ASSERT_TRUE(PumpUntil([&] { return reload.shown == 1; }));
+    }
+    ASSERT_TRUE(Compared(f));
+    EXPECT_EQ(Cell(f, 1, 1, 1), "quince") << "the changed file was not read again";
+    EXPECT_EQ(Cell(f, 1, 2, 1), "pear");
+    ASSERT_EQ(yes_.messages.size(), asked + 1) << "the other side's edit was read away without a question";
+    EXPECT_NE(yes_.messages.back().find(Wide(right)), std::wstring::npos) << yes_.messages.back();
+    EXPECT_EQ(Cell(f, 2, 1, 1), "fig");
+    EXPECT_EQ(Bytes(right), "id,name,qty\n1,fig,3\n2,plum,5\n3,kiwi,9\n");
+    EXPECT_EQ(Bytes(left), onDisk);
 }
 
 TEST_F(TableSideChanges, TheSessionsOwnSaveIsNotTakenForAChangeOnDisk)
