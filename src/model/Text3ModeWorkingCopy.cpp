@@ -450,8 +450,10 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
 
     // The side file now holds the saved text. It is removed only once it is safely in the destination;
     // a failed copy leaves it beside the destination and reports the failure. Without the backup the user
-    // asked for, the old file stays as it is: the backup's failure was told already.
-    if (extras.session && exists && !extras.session->CreateBackUp(wxString::FromUTF8(destination).wc_str()))
+    // asked for, the old file stays as it is: the backup's failure was told already. Only a regular file has a
+    // backup to make; anything else (a folder put in the file's place) fails at the copy, which says so.
+    if (extras.session && exists && S_ISREG(st.st_mode) &&
+        !extras.session->CreateBackUp(wxString::FromUTF8(destination).wc_str()))
         return abandon(wxString());
     if (!CopyOver(sidePath, destination)) {
         Tell(bNoGUI, _("FromUTF8_Convertor \nCannot write to destination file !"));

@@ -62,9 +62,8 @@ public:
     {
         return false;
     }
-    // Makes the backup of a file about to be overwritten, as the application's backup settings say: 1 done
-    // or not wanted, 0 failed (the user was told). A saver stops on 0, so the file keeps its old bytes.
-    virtual int CreateBackUp(const wchar_t* path);
+    // The backup as the application's backup settings say.
+    int CreateBackUp(const wchar_t* path) override;
     // Merged lines take the line terminators of the file they go into (above 0) or keep their own (0).
     virtual int ConvertMergedLineEndings() const { return 0; }
     // A Git conflict marker line: 1 remote, 2 local, 3 divider; empty for other kinds.

@@ -16,6 +16,8 @@
 #include "model/MainTextWrapper.h"
 #include "session/ChangeDetect.h"
 #include "session/CompareSession.h"
+#include "session/SessionDetails.h"
+#include "table/TableMode.h"
 
 namespace {
 
@@ -92,6 +94,14 @@ int vdCompareSession::AskToReloadChangedFile(int, const std::wstring&)
 
 void vdCompareSession::ReloadChangedSide(int side)
 {
+    // A table side is read again whole: its changes not yet saved go with the table they were made in.
+    if (CTableMode* tables = korta_util::IsTableMode(GetCompareMode()) ? m_pSessionDetails->GetTableMode() : nullptr) {
+        if (side == 1 || side == 2) {
+            tables->m_TableWrapper.ResetConvertToUTF8(static_cast<unsigned char>(vd::ZeroBasedOf(side)));
+            tables->DropUnsavedChanges(static_cast<unsigned char>(side));
+        }
+        return;
+    }
     vdTextCompareTarget* text = GetTextMode();
     CMainTextWrapper* mtw = text ? text->GetMTW() : nullptr;
     if (!mtw)

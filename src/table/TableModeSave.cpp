@@ -55,7 +55,10 @@ bool CTableMode::WriteSide(int side, const std::wstring& target, const std::wstr
     }
     bool written;
     if (m_TableWrapper.GetRealRowCount(vd::ZeroBasedOf(side)) != 0) {
-        written = m_TableWrapper.FromUTF8_Convertor(vd::ZeroBasedOf(side), target, &why);
+        // The file about to be replaced is kept first when the user wants backups; without it the old file
+        // stays as it is (the backup's failure was told already).
+        written = !(m_pFrame && wxFileExists(target) && !m_pFrame->CreateBackUp(target.c_str())) &&
+                  m_TableWrapper.FromUTF8_Convertor(vd::ZeroBasedOf(side), target, &why);
     } else {
         // A side without rows keeps what its old file held: it is copied under the new name.
         written = !previous.empty() && previous != target && wxCopyFile(previous, target, true);

@@ -44,6 +44,10 @@ public:
     {
         return 0;
     }
+    // Makes the backup of a file about to be overwritten, as the application's backup settings say: 1 done
+    // or not wanted, 0 failed (the user was told). A saver stops on 0, so the file keeps its old bytes.
+    // Without a session there are no backup settings, and so no backup is wanted.
+    virtual int CreateBackUp(const wchar_t* /*path*/) { return 1; }
     // Creates an empty temporary file ("VDX-" and six characters, in the temporary folder) and hands
     // back its name; with bStoreName it is recorded for deletion when the session closes.
     virtual bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName);

@@ -3,6 +3,8 @@
 
 #include "sessionframe/ui/DetectFilesOnChage.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionGoTool.h"
+#include "foundation/compare/CompareMode.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ int vdMDIChildFrame::AskToReloadChangedFile(int, const std::wstring& path)
 
 void vdMDIChildFrame::RefreshAfterReload()
 {
+    // A table compare reads both sides again whole: the refresh command offers the other side's changes first.
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        GoTool().OnRefresh();
+        return;
+    }
     // Only the reloaded sides were marked stale: the others keep their merges and edits.
     Compare(0);
 }

@@ -17,7 +17,21 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/folder/FolderView.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
+
+namespace {
+
+// A table compare reads both files again whole: changes not yet saved are offered for saving first, and a
+// Cancel keeps them and the tables as they are.
+bool TableChangesSettled(vdMDIChildFrame& frame)
+{
+    const vdSessionDetails* d = frame.GetSessionDetails();
+    CTableMode* tables = d && korta_util::IsTableMode(frame.GetCompareMode()) ? d->GetTableMode() : nullptr;
+    return !tables || tables->TryToSaveTables(false);
+}
+
+} // namespace
 
 void vdSessionGoTool::PlayToolBar(bool)
 {
@@ -63,7 +77,8 @@ void vdSessionGoTool::GoClicked()
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
         return;
     }
-    m_frame.Compare(0);
+    if (TableChangesSettled(m_frame))
+        m_frame.Compare(0);
 }
 
 void vdSessionGoTool::OnTextRefresh(int, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3)
@@ -100,10 +115,12 @@ void vdSessionGoTool::OnRefresh()
     const int mode = m_frame.GetCompareMode();
     if (korta_util::IsTextOrGitMode(mode))
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
-    else if (korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode) || korta_util::IsBSModes(mode))
+    else if (korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode) || korta_util::IsBSModes(mode)) {
         // Tables, folders and binary files have no text controller to reload them: a refresh compares the named
         // inputs afresh.
-        m_frame.Compare(0);
+        if (TableChangesSettled(m_frame))
+            m_frame.Compare(0);
+    }
 }
 
 bool vdSessionGoTool::CanRefresh() const

@@ -12,8 +12,10 @@
 
 #include "support/TestTextSession.h"
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/files/BackupCopy.h"
 #include "foundation/encoding/LineTerminators.h"
 #include "support/FileSizeLimit.h"
+#include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -319,6 +321,24 @@ TEST(WorkingCopy, FailedCopyIsReportedAndKeepsTheSavedText)
     EXPECT_FALSE(s.Wrapper().SaveWorkingCopy(0, dest.string(), stSourceEncoding(), -1, true, 0));
     EXPECT_EQ(vdtest::readBytes(dest.string() + ".SBK"), "merged text\n");
     EXPECT_EQ(TableLines(s.Wrapper(), 0).front().text, "merged text\n");
+
+    // With backups on, a folder has no backup to make; the user must still hear that the save failed.
+    const std::filesystem::path folder = dir / "replaced";
+    std::filesystem::create_directory(folder);
+    struct BackingUp : TestTextSession {
+        int CreateBackUp(const wchar_t* path) override { return korta_util::MakeBackupCopy(path, true, ""); }
+    };
+    BackingUp b;
+    ASSERT_EQ(Load(b, "typed text\n", stSourceEncoding(), 0), 0);
+    vdtest::RecordingPrompt told;
+    stSaveExtras extras;
+    extras.session = &b;
+    EXPECT_FALSE(b.Wrapper().SaveWorkingCopy(0, folder.string(), stSourceEncoding(), -1, false, 0, extras));
+    ASSERT_EQ(told.asked, 1) << "a save that wrote nothing is not passed over in silence";
+    EXPECT_NE(told.message.find(L"Cannot write to destination file"), std::wstring::npos) << told.message;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(vdtest::readBytes(folder.string() + ".SBK"), "typed text\n");
+    EXPECT_EQ(TableLines(b.Wrapper(), 0).front().text, "typed text\n");
 }
 
 TEST(WorkingCopy, ADiskFillingDuringTheSaveLeavesTheOldFileWholeWithItsMode)

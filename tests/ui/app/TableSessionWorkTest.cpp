@@ -381,6 +381,22 @@ TEST_F(TableSessionWork, ASaveThatCannotWriteShowsWhyKeepsTheMergeAndTheFile)
     EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "the merge saved can still be taken back";
 }
 
+// With the backup option on, the file a save replaces is kept beside it first, as text sessions keep theirs.
+TEST_F(TableSessionWork, ASaveKeepsTheReplacedFileAsItsBackupWhenTheOptionIsOn)
+{
+    services_.m_bBackupCopy = 1;
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n");
+    ASSERT_TRUE(std::filesystem::exists(rightPath_ + ".bak")) << "no backup of the replaced file";
+    EXPECT_EQ(Bytes(rightPath_ + ".bak"), kRight);
+    EXPECT_FALSE(std::filesystem::exists(leftPath_ + ".bak")) << "a side not saved has nothing replaced";
+}
+
 // Whatever a save has written is the file now: taking it back would leave the grid unlike the file with nothing
 // left to save. Only the saved side loses its undo; the other side keeps its changes and can still take them back.
 TEST_F(TableSessionWork, ASavedSideHasNothingToUndoAndTheOtherSideKeepsItsUndo)

@@ -18,6 +18,7 @@
 #include "support/DocumentFixtures.h"
 #include "support/ControlInput.h"
 #include "support/ModalAnswers.h"
+#include "support/ModalClicks.h"
 #include "support/ModalScript.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -162,6 +163,74 @@ TEST_F(TableSideChanges, AGoneFilePickedFromTheHistoryIsOfferedForRemovalAndTheS
     EXPECT_TRUE(f->GetSessionDetails()->IsFileNameSet(2));
     EXPECT_EQ(Box(f, 2).GetWindowText(), wxString::FromUTF8(rightPath_));
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
+}
+
+// Refresh reads both files again: an edit not yet saved is offered for saving first, as in a text session.
+TEST_F(TableSideChanges, RefreshOffersAnEditNotYetSavedFirst)
+{
+    const std::string edited = "id,name,qty\n1,fig,3\n2,pear,5\n3,kiwi,7\n";
+    for (const int answer : {wxID_CANCEL, wxID_NO, wxID_YES}) {
+        SCOPED_TRACE(answer);
+        const std::string stem = std::to_string(answer);
+        vdMDIChildFrame* f = Tables(kLeft, kRight, "csv", stem);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(Mode(f).EditCell(1, 2, 1, "fig"));
+        ASSERT_EQ(Cell(f, 1, 1, 1), "fig");
+        yes_.answer = answer;
+        const std::size_t asked = yes_.messages.size();
+        f->m_bComparisonCompleted = false;
+        {
+            ModalAnswers saveAs(wxID_CANCEL); // no other dialog may come up
+            Command(ID_VIEW_REFRESH);
+            EXPECT_EQ(saveAs.shown, 0);
+        }
+        ASSERT_EQ(yes_.messages.size(), asked + 1) << "the edit was dropped without a question";
+        EXPECT_NE(yes_.messages.back().find(Wide(leftPath_)), std::wstring::npos) << yes_.messages.back();
+        if (answer == wxID_CANCEL) {
+            Pump();
+            EXPECT_FALSE(f->IsCompareRunning());
+            EXPECT_EQ(Cell(f, 1, 1, 1), "fig") << "Cancel dropped the edit";
+            EXPECT_TRUE(Offered(ID_MERGE_UNDO));
+            EXPECT_EQ(Bytes(leftPath_), kLeft);
+            continue;
+        }
+        ASSERT_TRUE(Compared(f));
+        EXPECT_EQ(Bytes(leftPath_), answer == wxID_YES ? edited : kLeft);
+        EXPECT_EQ(Cell(f, 1, 1, 1), answer == wxID_YES ? "fig" : "apple") << "the refresh did not read the file";
+        EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "an edit of the table read again can still be undone";
+    }
+}
+
+// Yes to reloading one side's file changed by another program reads that side again, its own edits going with
+// it; the other side's edit not yet saved is offered for saving, not read away with it.
+TEST_F(TableSideChanges, ReloadingOneChangedSideOffersTheOtherSidesEditFirst)
+{
+    services_.m_bDetectFileOnChange = 1;
+    const std::string left = Write("changed-left.csv", kLeft), right = Write("changed-right.csv", kRight);
+    Age(left);
+    vdMDIChildFrame* f = TablesAt(left, right);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Mode(f).EditCell(2, 2, 1, "fig"));
+    ASSERT_TRUE(Mode(f).EditCell(1, 3, 1, "lime")); // goes with the side read again, unasked
+    const std::string onDisk = "id,name,qty\n1,quince,3\n2,pear,5\n3,kiwi,7\n";
+    WriteText(left, onDisk);
+    yes_.answer = wxID_YES;
+    const std::size_t asked = yes_.messages.size();
+    f->m_bComparisonCompleted = false;
+    {
+        ModalClicks reload(wxID_OK);
+        wxActivateEvent active(wxEVT_ACTIVATE, true);
+        frame_->GetEventHandler()->ProcessEvent(active);
+        ASSERT_TRUE(PumpUntil([&] { return reload.shown == 1; }));
+    }
+    ASSERT_TRUE(Compared(f));
+    EXPECT_EQ(Cell(f, 1, 1, 1), "quince") << "the changed file was not read again";
+    EXPECT_EQ(Cell(f, 1, 2, 1), "pear");
+    ASSERT_EQ(yes_.messages.size(), asked + 1) << "the other side's edit was read away without a question";
+    EXPECT_NE(yes_.messages.back().find(Wide(right)), std::wstring::npos) << yes_.messages.back();
+    EXPECT_EQ(Cell(f, 2, 1, 1), "fig");
+    EXPECT_EQ(Bytes(right), "id,name,qty\n1,fig,3\n2,plum,5\n3,kiwi,9\n");
+    EXPECT_EQ(Bytes(left), onDisk);
 }
 
 TEST_F(TableSideChanges, TheSessionsOwnSaveIsNotTakenForAChangeOnDisk)
