@@ -48,6 +48,9 @@ vdxAuiManager::vdxAuiManager() : m_prolongTimer(this)
 vdxAuiManager::~vdxAuiManager()
 {
     m_prolongTimer.Stop();
+    for (wxWindow* window : m_handedBack)
+        if (window)
+            window->Unbind(wxEVT_PAINT, &vdxAuiManager::OnHandedBackPaint, this);
     // The bars belong to the managed window, which may outlive the manager: they stop asking it.
     for (wxAutoHideBar* bar : m_bars)
         if (bar)
@@ -82,6 +85,11 @@ void vdxAuiManager::ReleaseDockedPanels()
             continue;
         }
         if (wxAutoHidePanel* panel = it->second.get()) {
+            if (wxWindow* window = panel->GetPaneWindow()) {
+                window->Unbind(wxEVT_PAINT, &vdxAuiManager::OnHandedBackPaint, this);
+                window->Bind(wxEVT_PAINT, &vdxAuiManager::OnHandedBackPaint, this);
+                m_handedBack.emplace_back(window);
+            }
             panel->ReleaseWindow();
             panel->Hide();
             // A press on the panel's own button may be what docked the pane: it goes once that press is through.
@@ -89,6 +97,21 @@ void vdxAuiManager::ReleaseDockedPanels()
         }
         it = m_panels.erase(it);
     }
+}
+
+void vdxAuiManager::OnHandedBackPaint(wxPaintEvent& event)
+{
+    event.Skip();
+    if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
+        window->Unbind(wxEVT_PAINT, &vdxAuiManager::OnHandedBackPaint, this);
+    std::erase_if(m_handedBack, [&](const wxWeakRef<wxWindow>& w) { return !w || w.get() == event.GetEventObject(); });
+    // The managed window is repainted once that paint is through, and with it what the controls covered.
+    wxWeakRef<wxWindow> managed = GetManagedWindow();
+    if (managed)
+        managed->CallAfter([managed] {
+            if (managed)
+                managed->Refresh();
+        });
 }
 
 bool vdxAuiManager::CloseAutoHidePane(const wxString& name)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include <wx/aui/framemanager.h>
 #include <wx/timer.h>
@@ -84,6 +85,11 @@ private:
     void SyncAutoHideBars();
     // Panes no longer auto-hidden get their windows back from their panels, before the docks are laid out.
     void ReleaseDockedPanels();
+    // A window handed back draws its native controls once more at the place they had in its panel, now over the
+    // managed window, and the toolkit repaints nothing there when they move on to the docked place (a docked
+    // caption showed the pane's own filter row until the frame was resized): after the window's first paint the
+    // managed window is repainted whole.
+    void OnHandedBackPaint(wxPaintEvent& event);
     wxAutoHidePanel* PanelFor(wxAuiPaneInfo& pane);
     void PlaceSlidOutPanes();
     wxRect SlideRect(const wxAuiPaneInfo& pane, const wxAutoHideBar& bar) const;
@@ -96,6 +102,8 @@ private:
     std::array<wxWeakRef<wxAutoHideBar>, 4> m_bars;
     // The slid-out panels by pane name; weak for the same reason.
     std::map<wxString, wxWeakRef<wxAutoHidePanel>> m_panels;
+    // Windows handed back whose first paint is still to come.
+    std::vector<wxWeakRef<wxWindow>> m_handedBack;
     std::map<wxString, wxSize> m_autoHideSizes;
     // Ticks once a period while a prolonged show lasts; owned by the manager, so it ends with it.
     wxTimer m_prolongTimer;

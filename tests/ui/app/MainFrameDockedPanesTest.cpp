@@ -6,17 +6,25 @@
 
 #include <chrono>
 
+#include <wx/aui/dockart.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "commands/CommandIds.h"
 #include "panes/ui/FilePreviewNB.h"
 #include "support/PumpUntil.h"
+#include "support/ScreenPixels.h"
 #include "support/TempDir.h"
 #include "widgets/ui/AutoHideBar.h"
 
 namespace vdtest {
 namespace {
+
+void PumpFor(std::chrono::milliseconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    vdtest::PumpUntil([&] { return std::chrono::steady_clock::now() >= end; });
+}
 
 class DockedPanes : public MainFrameTest {
 protected:
@@ -174,6 +182,47 @@ TEST_F(DockedPanes, AnAutoHiddenLegendSlidesOutForAWhileAndTheViewMenuDocksAPane
     EXPECT_TRUE(Shown("Output Window"));
     EXPECT_TRUE(aui->GetPane("Output Window").window->IsShownOnScreen());
     EXPECT_TRUE(Checked(ID_VIEW_OUTPUT_WINDOW));
+}
+
+TEST_F(DockedPanes, APanePinnedFromItsSlidOutPanelShowsItsOwnCaption)
+{
+    StartFrame();
+    Open(VD_MODE_TEXT);
+    vdxAuiManager* aui = frame_->GetAuiManager();
+    const char* name = "Places & Sessions";
+    ASSERT_TRUE(aui->ShowAutoHidePane(name));
+    wxAutoHidePanel* panel = aui->GetAutoHidePanel(name);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(PumpUntil([&] { return panel->IsShownOnScreen() && !panel->GetPinButtonRect().IsEmpty(); }));
+    PumpFor(std::chrono::milliseconds(300));
+
+    // The pin, pressed as the user presses it: the panel's own press docks the pane.
+    wxUIActionSimulator mouse;
+    const wxPoint pin = panel->ClientToScreen(panel->GetPinButtonRect().GetPosition() + wxPoint(4, 4));
+    mouse.MouseMove(pin);
+    Pump();
+    mouse.MouseClick();
+    wxWindow* window = aui->GetPane(name).window;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !vdxAuiManager::IsAutoHide(aui->GetPane(name)) && window->IsShownOnScreen(); }));
+    mouse.MouseMove(frame_->GetClientWindow()->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
+    PumpFor(std::chrono::milliseconds(500));
+
+    // The caption strip above the docked window, as shown, and again after a resize has repainted it afresh.
+    const int caption = aui->GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const wxRect shown = window->GetScreenRect();
+    const wxRect strip(shown.x, shown.y - caption, shown.width, caption);
+    TempDir dir;
+    const std::string file = (dir / "screen.png").string();
+    const wxImage before = ShownScreen(file).GetSubImage(strip);
+    const wxSize size = frame_->GetSize();
+    frame_->SetSize(size + wxSize(1, 1));
+    PumpFor(std::chrono::milliseconds(300));
+    frame_->SetSize(size);
+    PumpFor(std::chrono::milliseconds(500));
+    const wxImage after = ShownScreen(file).GetSubImage(strip);
+    ASSERT_TRUE(before.IsOk() && after.IsOk());
+    EXPECT_LT(DifferingShare(before, after), 0.01) << "the strip shows what was drawn there before the pane docked";
 }
 
 TEST_F(DockedPanes, ThePreviewMakesItsTextViewWhenFirstShownOrDockedInView)
