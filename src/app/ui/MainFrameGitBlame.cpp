@@ -25,6 +25,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "session/SessionDetails.h"
+#include "text/GitCommitEntries.h"
 #include "text/GitVersionSelectors.h"
 #include "text/TextModes.h"
 
@@ -154,7 +155,13 @@ void StartGitBlameLogThread(const std::wstring& path, const std::wstring& branch
 {
     auto* request = new stSendMessageParams;
     request->sAux1 = path;
-    request->sAux2 = branch;
+    // The panes show the branch as git lists it: a detached HEAD or a rebase under way is a description there,
+    // "(HEAD detached at 1a2b3c4)", that git takes as no revision; it stands for HEAD.
+    if (!branch.empty()) {
+        std::wstring revision;
+        vd::BranchNames({L"* " + branch}, revision);
+        request->sAux2 = revision;
+    }
     if (!StartReportedThread(request, kBlameLogThreadType, L"Error in creating GIT_BLAME_LOG_THREAD thread",
                              L"Unable to Run GIT_BLAME_LOG_THREAD thread"))
         delete request;

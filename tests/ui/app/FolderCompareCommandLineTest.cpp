@@ -30,6 +30,8 @@
 #include "session/SessionDetails.h"
 #include "config/Config.h"
 #include "support/ModalAnswers.h"
+#include "support/ModalScript.h"
+#include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "themes/Compare.h"
@@ -227,6 +229,31 @@ TEST_F(FolderCompareCommandLine, RecursiveSwitchComparesSubFoldersToo)
     EXPECT_EQ(f->GetSessionDetails()->GetRecursy(-1), 1);
     EXPECT_EQ(Cells(*f, 1, "x.txt").at(kColSize), "1");
     EXPECT_EQ(Cells(*f, 2, "x.txt").at(kColSize), "2");
+}
+
+// Titles given for two folders, as git's folder diff (`git difftool -d`) gives them with empty base and result:
+// the compare takes the folders, not the titles.
+TEST_F(FolderCompareCommandLine, TitledFoldersCompareTheFolders)
+{
+    const std::string a = Tree("left", {{"x.txt", "1"}});
+    const std::string b = Tree("right", {{"x.txt", "22"}});
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    for (const Row& row : {Row{"plain titles", {a, b, "-title1", "Mine", "-title2", "Theirs"}},
+                           Row{"git's folder diff",
+                               {"-gitdt", a + "/", b + "/", "", "", "-title1", "LOCAL", "-title2", "REMOTE"}}}) {
+        SCOPED_TRACE(row.name);
+        const RecordingPrompt prompt;
+        const ModalScript dialogs([](wxDialog*) {});
+        vdMDIChildFrame* f = Open(row.args);
+        EXPECT_TRUE(prompt.messages.empty() && dialogs.shown == 0) << "no folder failed to open";
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+        EXPECT_EQ(Cells(*f, 1, "x.txt")[kColSize], "1") << "the left folder was compared";
+        EXPECT_EQ(Cells(*f, 2, "x.txt")[kColSize], "2") << "the right folder was compared";
+    }
 }
 
 TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)

@@ -631,6 +631,16 @@ TEST_F(GitConflictsPane, AConflictedFilesBlameShowsGitsBlameOfItInTheBlameDialog
     EXPECT_EQ(dialogs[2].texts, dialogs[0].texts);
     Pump();
     EXPECT_EQ(dialogs.size(), 3u) << "no dialog for a file git has no blame of";
+
+    // A detached HEAD or a rebase under way: the browser shows git's description in place of a branch name, and
+    // the blame is HEAD's.
+    for (const wchar_t* shown : {L"(HEAD detached at 1a2b3c4)", L"(no branch, rebasing theirs)"}) {
+        const std::size_t before = dialogs.size();
+        browser->StartGitBranchesScan1(repo.path().wstring(), 0, shown, L"", true, L"");
+        blame(1);
+        ASSERT_TRUE(PumpUntil([&] { return dialogs.size() == before + 1; })) << vdgit::ToBytes(shown);
+        EXPECT_EQ(dialogs.back().texts, (std::vector<std::string>{"1", "L2", "3"})) << vdgit::ToBytes(shown);
+    }
     browser->AbortScanning();
 }
 

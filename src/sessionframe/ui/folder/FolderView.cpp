@@ -91,9 +91,15 @@ vdxComboBox* vdFolderView::PathBox(int pane) const
 bool vdFolderView::SetAddressText(int iPane, const std::wstring& wsText)
 {
     vdxComboBox* box = PathBox(iPane);
-    if (box)
+    if (!box)
+        return false;
+    // The pane's title stands in the field in place of its folder, which the field keeps for the compare.
+    const vdSessionDetails* d = Record();
+    if (d && d->IsAliasSet(iPane) && d->GetAlias(iPane) == wsText && !d->GetFileName(iPane).empty())
+        box->SetWindowText(d->GetFileName(iPane), wsText, false);
+    else
         box->SetWindowText(wsText, wsText, true);
-    return box != nullptr;
+    return true;
 }
 
 bool vdFolderView::LoadRemoteInput(int pane, const std::wstring& url)
