@@ -448,14 +448,16 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
     if (!korta_util::WriteAllToFd(side.fd, out.data(), out.size()) || ::close(side.Release()) != 0)
         return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
 
-    // The side file now holds the saved text. It is removed only once it is safely in the destination;
-    // a failed copy leaves it beside the destination and reports the failure. Without the backup the user
-    // asked for, the old file stays as it is: the backup's failure was told already. Only a regular file has a
-    // backup to make; anything else (a folder put in the file's place) fails at the copy, which says so.
+    // The side file now holds the saved text. Without the backup the user asked for, the old file stays as
+    // it is: the backup's failure was told already. Only a regular file has a backup to make; anything else
+    // (a folder put in the file's place) fails at the copy, which says so. A failed copy (a full disk) removes
+    // the side file too: the text is still in the pane, and a stray file beside the user's would only take
+    // the room a second try needs.
     if (extras.session && exists && S_ISREG(st.st_mode) &&
         !extras.session->CreateBackUp(wxString::FromUTF8(destination).wc_str()))
         return abandon(wxString());
     if (!CopyOver(sidePath, destination)) {
+        ::unlink(sidePath.c_str());
         Tell(bNoGUI, _("FromUTF8_Convertor \nCannot write to destination file !"));
         return false;
     }

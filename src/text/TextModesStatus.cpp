@@ -20,3 +20,13 @@ unsigned char CTextModes::GetStatusBarSet() const
     }
     return set;
 }
+
+void CTextModes::ForgetShownOutcome(bool bCannotOpen)
+{
+    m_bSame12 = m_bSame23 = false;
+    m_bCannotOpen12 = m_bCannotOpen23 = bCannotOpen;
+    m_bCompareNothing12 = m_bCompareNothing23 = !bCannotOpen;
+    m_sStatusStatistics.clear();
+    if (m_pParentSession)
+        m_pParentSession->TextState().m_sStatistics.clear();
+}

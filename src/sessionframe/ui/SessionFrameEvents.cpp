@@ -266,7 +266,10 @@ void vdSessionFrameEvents::DisplayResult(wxCommandEvent& event)
     f.ShowNotice(f.GetErrorNotice());
     f.Layout();
     f.Refresh(true);
-    if (host && !f.m_bCompareAborted)
+    // A failed compare emptied the panes: the status bar must not go on telling the result before.
+    if (CTextModes* tm = f.GetTextModes(); tm && f.m_bCompareAborted)
+        tm->ForgetShownOutcome(d.m_bCannotOpen);
+    if (host)
         host->UpdateStatusBarOnResult(mode);
     if (f.m_bCompareAborted) {
         // The pane whose load was stopped shows its newest path again.

@@ -310,7 +310,7 @@ TEST(WorkingCopy, SideFileIsNeverAPlantedLink)
     EXPECT_TRUE(std::filesystem::is_symlink(dest + ".SBK")); // left alone, not written through
 }
 
-TEST(WorkingCopy, FailedCopyIsReportedAndKeepsTheSavedText)
+TEST(WorkingCopy, FailedCopyIsReportedAndLeavesNoSideFile)
 {
     vdtest::TempDir dir;
     // A folder where the file should be: the side file is written, the copy over it fails.
@@ -319,7 +319,7 @@ TEST(WorkingCopy, FailedCopyIsReportedAndKeepsTheSavedText)
     TestTextSession s;
     ASSERT_EQ(Load(s, "merged text\n", stSourceEncoding(), 0), 0);
     EXPECT_FALSE(s.Wrapper().SaveWorkingCopy(0, dest.string(), stSourceEncoding(), -1, true, 0));
-    EXPECT_EQ(vdtest::readBytes(dest.string() + ".SBK"), "merged text\n");
+    EXPECT_FALSE(std::filesystem::exists(dest.string() + ".SBK"));
     EXPECT_EQ(TableLines(s.Wrapper(), 0).front().text, "merged text\n");
 
     // With backups on, a folder has no backup to make; the user must still hear that the save failed.
@@ -337,7 +337,7 @@ TEST(WorkingCopy, FailedCopyIsReportedAndKeepsTheSavedText)
     ASSERT_EQ(told.asked, 1) << "a save that wrote nothing is not passed over in silence";
     EXPECT_NE(told.message.find(L"Cannot write to destination file"), std::wstring::npos) << told.message;
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    EXPECT_EQ(vdtest::readBytes(folder.string() + ".SBK"), "typed text\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.string() + ".SBK"));
     EXPECT_EQ(TableLines(b.Wrapper(), 0).front().text, "typed text\n");
 }
 
@@ -375,8 +375,7 @@ TEST(WorkingCopy, ADiskFillingDuringTheSaveLeavesTheOldFileWholeWithItsMode)
     ASSERT_EQ(::stat(dest.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_TRUE(entry.path().filename() == "doc.txt" || entry.path().filename() == "doc.txt.SBK")
-            << "no half-written file left: " << entry.path();
+        EXPECT_EQ(entry.path().filename(), "doc.txt") << "no side file or half-written file left";
 
     // With room on the disk the new text replaces the old and the file keeps its mode.
     TestTextSession s;

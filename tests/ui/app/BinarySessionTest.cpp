@@ -154,6 +154,16 @@ protected:
         Pump();
     }
     static constexpr std::size_t kFarSize = 40000, kFarAt = 20000;
+    // The byte counts the status bar shows, one field after another; empty when it shows none.
+    std::string ShownCounts() const
+    {
+        wxStatusBar* bar = frame_->GetStatusBar();
+        std::string shown;
+        for (int field = 0; field < bar->GetFieldsCount(); ++field)
+            if (bar->GetStatusText(field).Contains("Byte(s)"))
+                shown += bar->GetStatusText(field).utf8_string() + "|";
+        return shown;
+    }
 
     std::string one_, two_;
 };
@@ -589,14 +599,7 @@ TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths
         Pump();
     };
     // The status bar's counts stand for the compare; once a file of it is closed they stand for nothing.
-    const auto counts = [this] {
-        wxStatusBar* bar = frame_->GetStatusBar();
-        std::string shown;
-        for (int field = 0; field < bar->GetFieldsCount(); ++field)
-            if (bar->GetStatusText(field).Contains("Byte(s)"))
-                shown += bar->GetStatusText(field).utf8_string() + "|";
-        return shown;
-    };
+    const auto counts = [this] { return ShownCounts(); };
     ASSERT_NE(counts(), "") << "the compare's counts";
     ASSERT_FALSE(Pane(1)->IsDropHereShown());
     click(Pane(1), vdxBinaryCompareFrm::kCloseTool);
@@ -1264,6 +1267,8 @@ TEST_F(BinarySession, AFileGoneOrUnreadableAtARefreshIsToldInTheFileNotice)
             continue; // permissions keep nothing from this user (the command line test covers an unmappable file)
         two_ = Write("two.bin", Changed(Generated(kFileBytes)));
         ASSERT_TRUE(OpenFromCommandLine("-p"));
+        Pump();
+        ASSERT_NE(ShownCounts(), "") << "the compare's counts";
         bool namesPath = false, givesReason = false;
         ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
             auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
@@ -1282,6 +1287,7 @@ TEST_F(BinarySession, AFileGoneOrUnreadableAtARefreshIsToldInTheFileNotice)
         EXPECT_EQ(Pane(2)->m_lItemCount, 0);
         EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
         EXPECT_FALSE(Frame()->GetGoNextEnabled()) << "no difference of the last compare is offered";
+        EXPECT_EQ(ShownCounts(), "") << "the last compare's counts are gone with it";
         for (int id : {ID_FILE_PREVIEW_FIRST, ID_FILE_PREVIEW_SECOND, ID_FILE_PRINT_FIRST, ID_FILE_PRINT_SECOND})
             EXPECT_FALSE(Enabled(id)) << id << ": no pane of the last compare is offered for print";
         ::chmod(two_.c_str(), 0644);

@@ -189,5 +189,33 @@ TEST_F(SessionCodePage, MergesOfThePairAreSavedOrGivenUpFirst)
     }
 }
 
+// A file that cannot be read in the encoding chosen (UTF-16 of an odd length) leaves no result, and the status
+// bar then shows nothing of the compare before: no block counts, no "Different".
+TEST_F(SessionCodePage, AnEncodingTheFileCannotBeReadInLeavesNoOldFiguresOnTheStatusBar)
+{
+    const std::string odd = Write("odd.txt", "one\nsame\nthree\n");
+    const std::string other = Write("other.txt", "1\nsame\n3\n");
+    ASSERT_NE(OpenCompared({odd, other}, page_), nullptr);
+    vdMDIChildFrame* session = page_->GetSessionFrame();
+    wxStatusBar* bar = frame_->GetStatusBar();
+    const auto shown = [bar] {
+        wxString all;
+        for (int field = 0; field < bar->GetFieldsCount(); ++field)
+            all += bar->GetStatusText(field) + "|";
+        return all.utf8_string();
+    };
+    Settle();
+    ASSERT_NE(shown().find("Block(s) diff"), std::string::npos) << shown();
+    ASSERT_NE(shown().find("Different"), std::string::npos) << shown();
+
+    ASSERT_TRUE(session->CodePages().ChangeCodePage(1, CommandOf(ENC_UTF16LE)));
+    ASSERT_TRUE(PumpUntil([session] { return !session->IsInProgress() && !session->IsCompareRunning(); }));
+    Settle();
+    ASSERT_EQ(session->GetErrorNotice(), _("Cannot load the file for comparison. It might be locked or unavailable."));
+    EXPECT_EQ(shown().find("Block(s)"), std::string::npos) << shown();
+    EXPECT_EQ(shown().find("Different"), std::string::npos) << shown();
+    EXPECT_NE(shown().find("Cannot Open"), std::string::npos) << shown();
+}
+
 } // namespace
 } // namespace vdtest

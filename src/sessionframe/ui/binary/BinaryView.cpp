@@ -328,11 +328,14 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
     const int panes = BinaryPanesToLoad(name1, name2);
     if (const std::wstring missing = BinaryMissingNames(name1, name2); !missing.empty()) {
         ClearViews(panes);
-        // The cleared views show no compare: nothing of the last one may still be offered.
+        // The cleared views show no compare: nothing of the last one may still be offered or counted.
         d->m_bCompareNothing = true;
         d->m_bSame = false;
         m_frame.m_bComparisonCompleted = false;
         m_pBinNavigation.reset();
+        m_frame.TextState().m_sStatistics.clear();
+        if (vdSessionHost* host = GetSessionHost())
+            host->UpdateStatusBarOnResult(GetCompareMode());
         m_frame.Inputs().FileNotExist(missing);
         SetGoBtnState(VD_GO_READY);
         ResetLoadingSession();
