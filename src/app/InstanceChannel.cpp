@@ -8,9 +8,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <system_error>
 
 #include <wx/filename.h>
@@ -245,7 +248,9 @@ bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& 
             // the request still queued), leaves it to this invocation: otherwise its files would open nowhere.
             handedOver = true;
             char reply = 0;
-            while (WaitFor(fd, POLLIN, deadline)) {
+            // Counted from here: the listener's own time-out starts once it has read the request.
+            const auto replyDeadline = Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds + kIPCReplyMarginSeconds);
+            while (WaitFor(fd, POLLIN, replyDeadline)) {
                 const ssize_t r = ::recv(fd, &reply, 1, 0);
                 if (r < 0 && errno == EINTR)
                     continue;
@@ -256,6 +261,50 @@ bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& 
     }
     ::close(fd);
     return handedOver;
+}
+
+bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> ready,
+                         std::function<bool()> work, const std::function<bool()>& closing,
+                         std::chrono::milliseconds timeout)
+{
+    // Short enough that a program closing meanwhile answers at once and its exit is not held up.
+    constexpr auto kSlice = std::chrono::milliseconds(50);
+    if (closing())
+        return false;
+    struct Claim {
+        std::atomic<bool> taken{false};
+        std::promise<bool> outcome;
+        std::function<void(std::function<void()>)> post;
+        std::function<bool()> ready, work;
+
+        void Attempt(const std::shared_ptr<Claim>& self)
+        {
+            if (taken)
+                return; // refused meanwhile
+            if (!ready()) {
+                post([self] { self->Attempt(self); });
+                return;
+            }
+            if (!taken.exchange(true))
+                outcome.set_value(work());
+        }
+    };
+    auto claim = std::make_shared<Claim>();
+    claim->post = post;
+    claim->ready = std::move(ready);
+    claim->work = std::move(work);
+    std::future<bool> outcome = claim->outcome.get_future();
+    post([claim] { claim->Attempt(claim); });
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (outcome.wait_for(std::clamp(left, std::chrono::milliseconds(0), kSlice)) == std::future_status::ready)
+            return outcome.get();
+        if (closing() && !claim->taken.exchange(true))
+            return false;
+        if (Clock::now() >= deadline)
+            return true;
+    }
 }
 
 InstanceChannelServer::~InstanceChannelServer() { Close(); }

@@ -1,11 +1,10 @@
 // The single-instance channel: a private Unix socket that carries a new invocation's request to the running one.
 #pragma once
 
-#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 #include <wx/string.h>
@@ -15,8 +14,11 @@ inline constexpr const char* kIPCTopic = "IPC_VDX_TOPIC";
 // Message kinds: a command line, and a request for one new session.
 inline constexpr const char* kIPCCopyData = "CopyData";
 inline constexpr const char* kIPCAddSession = "AddSession";
-// How long a new invocation waits for the running one to connect and to finish handling the request.
+// How long the running instance waits for a request to take effect before it answers all the same.
 inline constexpr int kIPCTimeoutSeconds = 5;
+// What a new invocation waits for the answer beyond that, so that the running one always speaks first: a request
+// it refuses at its time-out is then opened by the sender, never dropped by both.
+inline constexpr int kIPCReplyMarginSeconds = 2;
 
 // One request: its kind, the sender's working folder and its arguments (program name left out).
 struct InstanceRequest {
@@ -36,10 +38,19 @@ wxString GetIPCServiceName(const wxString& sLoginName);
 std::string EncodeInstanceRequest(const InstanceRequest& request);
 bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request);
 
-// Sends the request to the instance listening at the path and waits (up to the time-out) until it was
-// handled. False when nobody listens there, the listener runs as another user, or it refused the request or
-// went away without answering; a listener that does not answer within the time-out counts as having it.
+// Sends the request to the instance listening at the path and waits (up to the time-out and its margin) until it
+// was handled. False when nobody listens there, the listener runs as another user, or it refused the request or
+// went away without answering; a listener that does not answer within that time counts as having it.
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request);
+
+// Hands work to the thread that runs it (post) and waits for its outcome, looking in short slices whether the
+// program is closing. Until ready() holds there (the program has no window for it yet) the work is posted again.
+// Exactly one side settles the request: the work, when it starts first, returns whether it was taken; else a
+// program seen closing refuses it at once (the work then never runs); a live one that has not got to it within the
+// time-out keeps it, and the work runs later.
+bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> ready,
+                         std::function<bool()> work, const std::function<bool()>& closing,
+                         std::chrono::milliseconds timeout);
 
 // The listening end. Requests are handled one at a time on the listener's thread by the handler, which
 // returns once the request has taken effect; only then is the sender released.
@@ -48,11 +59,7 @@ public:
     // True when the request was taken; false tells the sender to start on its own.
     using Handler = std::function<bool(const InstanceRequest&)>;
 
-    // A handler that returns nothing takes every request.
-    template <class F>
-    explicit InstanceChannelServer(F handler) : m_handler(TakingHandler(std::move(handler)))
-    {
-    }
+    explicit InstanceChannelServer(Handler handler) : m_handler(std::move(handler)) {}
     ~InstanceChannelServer();
     InstanceChannelServer(const InstanceChannelServer&) = delete;
     InstanceChannelServer& operator=(const InstanceChannelServer&) = delete;
@@ -65,17 +72,6 @@ public:
     bool IsListening() const { return m_listenFd >= 0; }
 
 private:
-    template <class F>
-    static Handler TakingHandler(F handler)
-    {
-        if constexpr (std::is_void_v<std::invoke_result_t<F&, const InstanceRequest&>>)
-            return [h = std::move(handler)](const InstanceRequest& r) mutable {
-                h(r);
-                return true;
-            };
-        else
-            return Handler(std::move(handler));
-    }
     void Run();
     void Serve(int fd);
 

@@ -4,7 +4,6 @@
 #include "folders/FolderOpStage.h"
 
 #include <chrono>
-#include <future>
 #include <mutex>
 
 #include <wx/filename.h>
@@ -155,6 +154,9 @@ bool VeldaneXApp::OnInit()
     if (!CheckForPrerequisites()) {
         vd::DiscardEarlyTableCompare();
         vd::DiscardEarlyFolderCompare();
+        // No exit hook runs after a failed start: a request still waiting is refused here, so its sender starts.
+        m_bMainClosed = true;
+        m_server.reset();
         s_startFailed = true;
         return false;
     }
@@ -377,38 +379,30 @@ bool VeldaneXApp::ProcessMultipleInstances(const wxString& sServiceName)
 
 bool VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
 {
-    // A program that is closing would open the files only to close them unseen: the sender opens them itself.
-    if (m_bMainClosed)
+    // A request that comes before the main frame is made waits for it; a program that is closing (or whose start
+    // failed) would open the files only to close them unseen: the sender opens them itself.
+    return AwaitHandedOverWork([this](std::function<void()> task) { CallAfter(std::move(task)); },
+                               [this] { return m_main != nullptr || m_bMainClosed; },
+                               [this, request] { return TakeChannelRequest(request); },
+                               [this] { return m_bMainClosed.load(); }, std::chrono::seconds(kIPCTimeoutSeconds));
+}
+
+bool VeldaneXApp::TakeChannelRequest(const InstanceRequest& request)
+{
+    if (m_bMainClosed || !m_main || VeldaneXFrame::IsVDxClosed())
         return false;
-    auto done = std::make_shared<std::promise<bool>>();
-    auto claimed = std::make_shared<std::atomic<bool>>(false);
-    std::future<bool> handled = done->get_future();
-    CallAfter([this, request, done, claimed] {
-        if (claimed->exchange(true))
-            return; // the sender was already told to start on its own
-        bool taken = true;
-        if (m_bMainClosed || (m_main && VeldaneXFrame::IsVDxClosed())) {
-            taken = false;
-        } else if (request.sKind == kIPCAddSession) {
-            // Asked like a menu command, so that a frame not there yet or hidden still gets the session.
-            if (!m_main || m_main->GetSessionsCount() < kMaxHandedOverSessions) {
-                wxCommandEvent command = MainFrameSessionNotebook::OpenSessionCommand(m_nLastOpenedSession, 0);
-                ProcessEvent(command);
-            }
-        } else if (m_main) {
-            HandleInstanceRequest(request, m_cmdProcessor, *m_main, m_nLastOpenedSession);
-            if (m_cmdProcessor.m_cmdLineOptions.forceFocus)
-                BringToFront();
-        } else {
-            taken = false;
+    if (request.sKind == kIPCAddSession) {
+        // Asked like a menu command, so that a hidden frame still shows with the session.
+        if (m_main->GetSessionsCount() < kMaxHandedOverSessions) {
+            wxCommandEvent command = MainFrameSessionNotebook::OpenSessionCommand(m_nLastOpenedSession, 0);
+            ProcessEvent(command);
         }
-        done->set_value(taken);
-    });
-    // The sender is released once the request took effect, or after the time-out all the same: a busy program
-    // still gets to it, one whose window closed meanwhile never will.
-    if (handled.wait_for(std::chrono::seconds(kIPCTimeoutSeconds)) == std::future_status::ready)
-        return handled.get();
-    return !(m_bMainClosed && !claimed->exchange(true));
+        return true;
+    }
+    HandleInstanceRequest(request, m_cmdProcessor, *m_main, m_nLastOpenedSession);
+    if (m_cmdProcessor.m_cmdLineOptions.forceFocus)
+        BringToFront();
+    return true;
 }
 
 void VeldaneXApp::OnNewMode(wxCommandEvent& event)
@@ -440,7 +434,9 @@ void VeldaneXApp::BringToFront()
 
 int VeldaneXApp::OnExit()
 {
-    // No request may reach the application while it goes away.
+    // No request may reach the application while it goes away: one being waited for is refused at once, so that
+    // its sender opens it and the listener's thread is joined without delay.
+    m_bMainClosed = true;
     m_server.reset();
     if (m_remoteAccounts)
         m_remoteAccounts->SaveFTPAccountsList();

@@ -169,6 +169,8 @@ private:
     StartCommandTables m_commandTables;
     // A request from another invocation, on the channel's thread: handled on the main thread, waited for.
     bool OnChannelRequest(const InstanceRequest& request);
+    // On the main thread, once the frame is made: whether the request was taken.
+    bool TakeChannelRequest(const InstanceRequest& request);
     void BringToFront();
     void OnKeyDown(wxKeyEvent& event);
     // New- and define-session commands no window took: run by the main frame, kept until it exists.

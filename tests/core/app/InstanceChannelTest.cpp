@@ -4,8 +4,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -99,6 +102,7 @@ TEST(InstanceChannel, RequestReachesTheListenerBeforeTheSenderEnds)
     InstanceChannelServer server([&](const InstanceRequest& r) {
         std::lock_guard<std::mutex> hold(got.lock);
         got.requests.push_back(r);
+        return true;
     });
     ASSERT_TRUE(server.Create(service));
     EXPECT_EQ(vdtest::ModeOf((dir / "svc").string()) & 077, 0u);
@@ -168,6 +172,167 @@ TEST(InstanceChannel, SenderCountsOnTheListenerOnlyWhenItTookTheRequest)
     EXPECT_FALSE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
 }
 
+// Stands in for the program's main thread: posted work waits until the test runs it.
+struct PostedWork {
+    std::mutex lock;
+    std::vector<std::function<void()>> tasks;
+
+    std::function<void(std::function<void()>)> Poster()
+    {
+        return [this](std::function<void()> task) {
+            std::lock_guard<std::mutex> hold(lock);
+            tasks.push_back(std::move(task));
+        };
+    }
+    std::size_t Count()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return tasks.size();
+    }
+    void RunAll()
+    {
+        std::vector<std::function<void()>> now;
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            now.swap(tasks);
+        }
+        for (auto& task : now)
+            task();
+    }
+};
+
+using Millis = std::chrono::milliseconds;
+
+Millis Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - start);
+}
+
+// Whichever side settles a request first, the other must not: a request both refuse opens nowhere, one both take
+// opens twice.
+TEST(InstanceChannel, HandedOverWorkIsSettledByOneSideOnly)
+{
+    std::atomic<bool> closing = false;
+    const auto isClosing = [&] { return closing.load(); };
+    const auto always = [] { return true; };
+    int ran = 0;
+    {
+        // The work's own refusal reaches the sender.
+        const auto runAtOnce = [](std::function<void()> task) { task(); };
+        EXPECT_FALSE(AwaitHandedOverWork(runAtOnce, always, [&] { return ++ran < 0; }, isClosing, Millis(3000)));
+        EXPECT_EQ(ran, 1);
+    }
+    {
+        // A live program too busy to get to it in time keeps it and opens it later.
+        PostedWork main;
+        ran = 0;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(AwaitHandedOverWork(main.Poster(), always, [&] { return ++ran > 0; }, isClosing, Millis(300)));
+        EXPECT_GE(Since(start), Millis(300));
+        main.RunAll();
+        EXPECT_EQ(ran, 1);
+    }
+    {
+        // Closing while the work already runs: the work has it, and its answer is the one given.
+        ran = 0;
+        std::thread worker;
+        const auto runElsewhere = [&](std::function<void()> task) { worker = std::thread(std::move(task)); };
+        const bool taken = AwaitHandedOverWork(
+            runElsewhere, always,
+            [&] {
+                closing = true;
+                std::this_thread::sleep_for(Millis(200));
+                return ++ran > 0;
+            },
+            isClosing, Millis(3000));
+        worker.join();
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(ran, 1);
+    }
+    {
+        // Closed before it was asked: nothing is posted to a program that will not run it.
+        PostedWork main;
+        EXPECT_FALSE(AwaitHandedOverWork(main.Poster(), always, always, isClosing, Millis(3000)));
+        EXPECT_EQ(main.Count(), 0u);
+    }
+}
+
+// A request that comes while the program has no window for it yet waits for the window and opens there, unless the
+// program closes first (a start that failed): then its sender gets it back.
+TEST(InstanceChannel, HandedOverWorkWaitsUntilTheProgramCanTakeIt)
+{
+    for (const bool closes : {false, true}) {
+        std::atomic<bool> closing = false, windowMade = false;
+        std::atomic<int> ran = 0;
+        std::atomic<bool> stop = false;
+        PostedWork main;
+        // The main thread turns its loop meanwhile, the way it does under a start-up dialog.
+        std::thread loop([&] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!stop) {
+                main.RunAll();
+                if (Since(start) > Millis(300))
+                    (closes ? closing : windowMade) = true;
+                std::this_thread::sleep_for(Millis(5));
+            }
+        });
+        const bool taken = AwaitHandedOverWork(
+            main.Poster(), [&] { return windowMade.load(); }, [&] { return windowMade && ++ran > 0; },
+            [&] { return closing.load(); }, Millis(3000));
+        std::this_thread::sleep_for(Millis(50));
+        stop = true;
+        loop.join();
+        main.RunAll();
+        EXPECT_EQ(taken, !closes) << closes;
+        EXPECT_EQ(ran, closes ? 0 : 1) << closes;
+    }
+}
+
+// A program that closes while a request waits for its main thread refuses it at once: the sender opens the files
+// itself, and the program's exit (which joins the listener) is not held up by the time-out.
+TEST(InstanceChannel, RequestWaitingWhenTheProgramClosesIsOpenedByItsSender)
+{
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    PostedWork main;
+    std::atomic<bool> closing = false;
+    int ran = 0;
+    InstanceChannelServer server([&](const InstanceRequest&) {
+        return AwaitHandedOverWork(
+            main.Poster(), [] { return true; }, [&] { return ++ran > 0; }, [&] { return closing.load(); },
+            std::chrono::seconds(kIPCTimeoutSeconds));
+    });
+    ASSERT_TRUE(server.Create(service));
+    std::atomic<int> handedOver = -1;
+    std::thread sender([&] { handedOver = SendToRunningInstance(service, {kIPCCopyData, "/", {"a.txt", "b.txt"}}); });
+    const auto asked = std::chrono::steady_clock::now();
+    while (main.Count() == 0 && Since(asked) < Millis(3000))
+        std::this_thread::sleep_for(Millis(5));
+    ASSERT_EQ(main.Count(), 1u);
+    const auto start = std::chrono::steady_clock::now();
+    closing = true;
+    server.Close();
+    EXPECT_LT(Since(start), Millis(2000));
+    sender.join();
+    EXPECT_EQ(handedOver, 0);
+    main.RunAll();
+    EXPECT_EQ(ran, 0) << "refused, so not opened here as well";
+}
+
+// The sender waits longer than the listener does: an answer the listener gives at its own time-out (it counts
+// from reading the request) still reaches the sender, which would otherwise count a refused request as taken.
+TEST(InstanceChannel, SenderHearsAnAnswerGivenAtTheListenersTimeOut)
+{
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    InstanceChannelServer server([](const InstanceRequest&) {
+        std::this_thread::sleep_for(std::chrono::seconds(kIPCTimeoutSeconds) + Millis(100));
+        return false;
+    });
+    ASSERT_TRUE(server.Create(service));
+    EXPECT_FALSE(SendToRunningInstance(service, {kIPCCopyData, "/", {"a.txt", "b.txt"}}));
+}
+
 TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)
 {
     TempDir dir;
@@ -183,13 +348,13 @@ TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)
     }
     EXPECT_FALSE(SendToRunningInstance(wxString(stale), {kIPCAddSession, "/", {}}));
     int handled = 0;
-    InstanceChannelServer server([&](const InstanceRequest&) { ++handled; });
+    InstanceChannelServer server([&](const InstanceRequest&) { return ++handled > 0; });
     ASSERT_TRUE(server.Create(wxString(stale)));
     EXPECT_TRUE(SendToRunningInstance(wxString(stale), {kIPCAddSession, "/", {}}));
     EXPECT_EQ(handled, 1);
 
     const auto plain = dir.write("plain", "keep me");
-    InstanceChannelServer other([](const InstanceRequest&) {});
+    InstanceChannelServer other([](const InstanceRequest&) { return true; });
     EXPECT_FALSE(other.Create(wxString(plain.string())));
     EXPECT_EQ(vdtest::readBytes(plain), "keep me");
 }
@@ -199,7 +364,7 @@ TEST(InstanceChannel, ClosedListenerRemovesItsSocket)
     TempDir dir;
     const wxString service = wxString::FromUTF8((dir / "svc").string());
     {
-        InstanceChannelServer server([](const InstanceRequest&) {});
+        InstanceChannelServer server([](const InstanceRequest&) { return true; });
         ASSERT_TRUE(server.Create(service));
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "svc"));
@@ -210,7 +375,7 @@ TEST(InstanceChannel, AListenerWithNoThreadToBeHadRefusesAndLeavesNoSocket)
 {
     TempDir dir;
     const wxString service = wxString::FromUTF8((dir / "svc").string());
-    InstanceChannelServer server([](const InstanceRequest&) {});
+    InstanceChannelServer server([](const InstanceRequest&) { return true; });
     {
         vdtest::ThreadsCannotStart noThreads;
         EXPECT_FALSE(server.Create(service));

@@ -47,6 +47,7 @@ protected:
         : running_([this](const InstanceRequest&) {
               std::lock_guard<std::mutex> hold(lock_);
               ++handedOver_;
+              return true;
           })
     {
         env_ = home_.Env();

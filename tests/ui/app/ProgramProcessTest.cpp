@@ -58,6 +58,7 @@ private:
     InstanceChannelServer server_{[this](const InstanceRequest& r) {
         std::lock_guard<std::mutex> hold(lock_);
         got_.push_back(r);
+        return true;
     }};
 };
 
@@ -129,6 +130,7 @@ TEST(ProgramProcess, SecondInvocationHandsOverItsFilesWhole)
         std::lock_guard<std::mutex> hold(lock);
         got.push_back(r);
         HandleInstanceRequest(r, processor, sessions, last);
+        return true;
     });
     ASSERT_TRUE(server.Create(h.Service()));
 
