@@ -25,4 +25,11 @@ inline bool PumpUntil(const std::function<bool()>& done, std::chrono::seconds gu
     return true;
 }
 
+// Runs the window events for a while: only for what reaches the screen, which no state of the program tells.
+inline void PumpFor(std::chrono::milliseconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    PumpUntil([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
 } // namespace vdtest

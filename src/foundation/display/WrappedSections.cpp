@@ -89,7 +89,9 @@ namespace vd {
 int WrapLabelSectionsWithin(const wxString& text, int lineWidth, int roomWidth, const TextMeasure& measure,
                             std::vector<stWrappedLabelItem>& sections)
 {
-    // Each try narrows the line by what the widest row overhung the room; a few tries settle it.
+    // Each try narrows the line by what the widest row overhung the room; a few tries settle it. A row can
+    // overhang by more than the line is wide (a long name crossed its end), so the line stops at one pixel,
+    // tried once, rather than giving up on the first cut.
     constexpr int kTries = 16;
     std::vector<stWrappedLabelItem> best;
     int bestHeight = 0;
@@ -103,9 +105,9 @@ int WrapLabelSectionsWithin(const wxString& text, int lineWidth, int roomWidth, 
             bestHeight = height;
             bestWidest = widest;
         }
-        if (widest <= roomWidth)
+        if (widest <= roomWidth || line == 1)
             break;
-        line -= std::max(1, widest - roomWidth);
+        line = std::max(1, line - std::max(1, widest - roomWidth));
     }
     sections.insert(sections.end(), best.begin(), best.end());
     return bestHeight;

@@ -228,9 +228,11 @@ void CVD_WS_GitConflictsPane::OnUpdateLayout(wxCommandEvent& event)
     if (!record)
         return;
     Layout();
-    // The message is wrapped again to the pane's new width.
-    if (m_iState == kStateAllResolved)
+    // The message is wrapped again to the pane's new width, and laid out again for the height that cut needs.
+    if (m_iState == kStateAllResolved) {
         m_pSttcAllResolved->SetLabelTextEx(m_pSttcAllResolved->GetLabelText(), true, GetClientSize().x);
+        Layout();
+    }
     m_pSttcAllResolved->Refresh();
 }
 

@@ -81,8 +81,9 @@ wxSize CVDStatic::DoGetBestSize() const
 
 void CVDStatic::ApplyTheme()
 {
-    // A new font resizes the native label to its rows as the new font measures them; the rows are cut again
-    // for the width the pane gave the label, not for that one, or they would not fit once the pane lays out.
+    // The size the pane's layout gave the label. A new font resizes the native label to its rows as the new
+    // font measures them; the rows are cut again for the laid-out width, not for that one, and the pane then
+    // lays the label out again for the height the new rows need.
     const wxSize laidOut = GetSize();
     kortaThemes::kortaStaticText::ApplyTheme();
     SetFont(PaintFont());
@@ -91,6 +92,8 @@ void CVDStatic::ApplyTheme()
     if (m_iParentLength > 0) {
         SetSize(laidOut);
         SetLabelTextEx(GetLabelText(), true, m_iParentLength);
+        if (GetContainingSizer() && GetParent())
+            GetParent()->Layout();
     }
 }
 

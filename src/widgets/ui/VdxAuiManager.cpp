@@ -85,8 +85,10 @@ void vdxAuiManager::ReleaseDockedPanels()
             continue;
         }
         if (wxAutoHidePanel* panel = it->second.get()) {
-            if (wxWindow* window = panel->GetPaneWindow()) {
-                window->Unbind(wxEVT_PAINT, &vdxAuiManager::OnHandedBackPaint, this);
+            // A window pinned and closed again before it painted is listed, its paint handler bound, already.
+            wxWindow* window = panel->GetPaneWindow();
+            if (window && std::none_of(m_handedBack.begin(), m_handedBack.end(),
+                                       [window](const wxWeakRef<wxWindow>& w) { return w.get() == window; })) {
                 window->Bind(wxEVT_PAINT, &vdxAuiManager::OnHandedBackPaint, this);
                 m_handedBack.emplace_back(window);
             }

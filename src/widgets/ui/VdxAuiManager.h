@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -80,6 +81,8 @@ public:
     bool IsProlongingShow() const { return m_prolongTimer.IsRunning(); }
     // How many periods a duration lasts: rounded up, none for 0 or less, at most 12.
     static int ProlongCycleCount(int iMilliSec);
+    // How many windows handed back from their panels still wait for their first paint (each listed once).
+    std::size_t HandedBackWaitingCount() const { return m_handedBack.size(); }
 
 private:
     void SyncAutoHideBars();

@@ -20,12 +20,6 @@
 namespace vdtest {
 namespace {
 
-void PumpFor(std::chrono::milliseconds time)
-{
-    const auto end = std::chrono::steady_clock::now() + time;
-    vdtest::PumpUntil([&] { return std::chrono::steady_clock::now() >= end; });
-}
-
 class DockedPanes : public MainFrameTest {
 protected:
     bool Checked(int id)
@@ -194,6 +188,7 @@ TEST_F(DockedPanes, APanePinnedFromItsSlidOutPanelShowsItsOwnCaption)
     wxAutoHidePanel* panel = aui->GetAutoHidePanel(name);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(PumpUntil([&] { return panel->IsShownOnScreen() && !panel->GetPinButtonRect().IsEmpty(); }));
+    // The pane's own controls drawn in the panel.
     PumpFor(std::chrono::milliseconds(300));
 
     // The pin, pressed as the user presses it: the panel's own press docks the pane.
@@ -203,8 +198,11 @@ TEST_F(DockedPanes, APanePinnedFromItsSlidOutPanelShowsItsOwnCaption)
     Pump();
     mouse.MouseClick();
     wxWindow* window = aui->GetPane(name).window;
-    ASSERT_TRUE(PumpUntil(
-        [&] { return !vdxAuiManager::IsAutoHide(aui->GetPane(name)) && window->IsShownOnScreen(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return !vdxAuiManager::IsAutoHide(aui->GetPane(name)) && window->IsShownOnScreen() &&
+               aui->HandedBackWaitingCount() == 0;
+    }));
+    // The frame's repaint after the window's first paint, and the mouse gone from the caption, on the screen.
     mouse.MouseMove(frame_->GetClientWindow()->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
     PumpFor(std::chrono::milliseconds(500));
 
@@ -217,9 +215,10 @@ TEST_F(DockedPanes, APanePinnedFromItsSlidOutPanelShowsItsOwnCaption)
     const wxImage before = ShownScreen(file).GetSubImage(strip);
     const wxSize size = frame_->GetSize();
     frame_->SetSize(size + wxSize(1, 1));
-    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetScreenRect() != shown; }));
     frame_->SetSize(size);
-    PumpFor(std::chrono::milliseconds(500));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetScreenRect() == shown; }));
+    PumpFor(std::chrono::milliseconds(300));
     const wxImage after = ShownScreen(file).GetSubImage(strip);
     ASSERT_TRUE(before.IsOk() && after.IsOk());
     EXPECT_LT(DifferingShare(before, after), 0.01) << "the strip shows what was drawn there before the pane docked";

@@ -55,18 +55,31 @@ TEST(GitConflictsLook, TheAllResolvedMessageWrapsToANarrowPaneInBothThemes)
     }));
     EXPECT_TRUE(pane->GetAllResolvedLabel()->GetLabelText().Contains("a rather long name"));
     CVDStatic* message = pane->GetAllResolvedLabel();
+    // The message fills the room its sizer item gives it, its rows centred in it. The label's own size may
+    // follow its rows, so the rows are measured against that room.
+    const wxSizerItem* item = pane->GetSizer()->GetItem(message);
+    ASSERT_NE(item, nullptr);
+    const auto expectLaidOutInTheRoom = [&](const std::string& when) {
+        const int room = pane->GetClientSize().x - 2 * item->GetBorder();
+        ASSERT_GE(message->GetRowTexts().size(), 3u) << when << ": the message wraps in a narrow pane";
+        for (const wxString& row : message->GetRowTexts())
+            EXPECT_LE(message->GetTextExtent(row).x, room) << when << ": no character of the row \"" << row
+                                                           << "\" is cut";
+        EXPECT_EQ(message->GetRect(), wxRect(item->GetBorder(), message->GetPosition().y, room,
+                                             message->GetSize().y))
+            << when << ": the message is laid out across the pane, its rows centred in it";
+        EXPECT_GE(message->GetClientSize().y,
+                  static_cast<int>(message->GetRowTexts().size()) * message->GetSections().front().iItemHeight_)
+            << when << ": the last row is not cut at its foot";
+    };
+    // The layout the pane posted for itself once the message was set.
+    wxTheApp->ProcessPendingEvents();
+    expectLaidOutInTheRoom("resolved");
     for (const char* name : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
         ASSERT_TRUE(kortaThemes::ThemeLibrary::Get().SetCurrent(name));
         kortaThemes::ThemableControl::ApplyThemes();
-        frame->Layout();
         ASSERT_TRUE(vdtest::PumpUntil([&] { return pane->GetCommitButton()->IsShownOnScreen(); }));
-        EXPECT_GE(message->GetRowTexts().size(), 3u) << name << ": the message wraps in a narrow pane";
-        for (const wxString& row : message->GetRowTexts())
-            EXPECT_LE(message->GetTextExtent(row).x, message->GetClientSize().x)
-                << name << ": no character of the row \"" << row << "\" is cut";
-        EXPECT_GE(message->GetClientSize().y,
-                  static_cast<int>(message->GetRowTexts().size()) * message->GetSections().front().iItemHeight_)
-            << name << ": the last row is not cut at its foot";
+        expectLaidOutInTheRoom(name);
         // The folder row's label is wide enough for its text in the font it is painted in.
         auto* folder = dynamic_cast<CVDStatic*>(pane->FindWindow(CVD_WS_GitConflictsPane::kFolderLabelId));
         ASSERT_NE(folder, nullptr);

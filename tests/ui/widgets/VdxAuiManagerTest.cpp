@@ -28,11 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-void PumpFor(milliseconds time)
-{
-    const auto end = Clock::now() + time;
-    vdtest::PumpUntil([&] { return Clock::now() >= end; });
-}
+using vdtest::PumpFor;
 
 std::size_t ThreadsOfThisProcess()
 {
@@ -339,6 +335,24 @@ TEST_F(AutoHidePanes, ThePanelsPinDocksThePaneAgainAndItsCloseClosesIt)
     EXPECT_FALSE(legend->IsShown());
     EXPECT_EQ(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT), nullptr);
     EXPECT_EQ(closeEvents, 0);
+}
+
+TEST_F(AutoHidePanes, AWindowHandedBackTwiceBeforeItPaintsWaitsForOnePaint)
+{
+    // Pinned, slid out and closed, again and again, with no paint of the pane's window in between.
+    for (int round = 0; round < 3; ++round) {
+        manager->GetPane("Legend").Show();
+        manager->Update();
+        Pin("Legend");
+        ASSERT_TRUE(manager->ShowAutoHidePane("Legend")) << round;
+        ASSERT_TRUE(manager->CloseAutoHidePane("Legend")) << round;
+    }
+    EXPECT_EQ(manager->HandedBackWaitingCount(), 1u);
+    // Shown docked, its first paint is the one awaited.
+    manager->GetPane("Legend").Show();
+    manager->Update();
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return manager->HandedBackWaitingCount() == 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(legend->IsShownOnScreen());
 }
 
 TEST_F(AutoHidePanes, ABarIsAFixedPaneOutsideEveryDock)

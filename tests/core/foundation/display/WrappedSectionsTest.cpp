@@ -73,6 +73,9 @@ TEST(WrappedSections, RowsAreNarrowedUntilEachFitsTheRoom)
         {"aaaaa bb ccc", 60, 60, {"aaaaa", " bb", " ccc"}, kLineHeight * 4},
         // One section wider than the room can never fit: the cut with the narrowest widest row stays.
         {"aaaaaaaa bb", 100, 50, {"aaaaaaaa", " bb"}, kLineHeight * 3},
+        // A name a little wider than the room crosses the line's end and its row overhangs by the line's width:
+        // the line still narrows, to one row per section.
+        {"aaaaaaaa bbbbb ccccccc", 70, 70, {"aaaaaaaa", " bbbbb", " ccccccc"}, kLineHeight * 5},
         {"", 60, 10, {}, 0},
     };
     for (const Case& c : cases) {
