@@ -311,8 +311,10 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
         return out;
     }
     struct stat tst {};
-    if (::lstat(job.target.c_str(), &tst) == 0 && !S_ISREG(tst.st_mode)) {
-        // A folder, link or device in the target's place stays what it is.
+    if (::lstat(job.target.c_str(), &tst) == 0 && !S_ISREG(tst.st_mode) &&
+        !(job.bOverLink && S_ISLNK(tst.st_mode))) {
+        // A folder, link or device in the target's place stays what it is; a link compared as itself is
+        // replaced by the rename, which never follows it.
         ::close(in);
         out.error = StageError::TargetNotFile;
         return out;
@@ -351,7 +353,7 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
 }
 
 bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
-                         bool bNoReplace, std::size_t tag)
+                         bool bNoReplace, std::size_t tag, bool bOverLink)
 {
     if (m_nWorkers > 0 && m_threads.empty() && !StartWorkers())
         m_nWorkers = 0; // no thread to be had: the copies are staged here, as without workers
@@ -371,7 +373,7 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
             m_idle.wait(guard, [this] { return m_slots.size() - m_finished < kAheadFiles / 2; });
             m_bCallerWaits = false;
         }
-        m_slots.push_back({{sourceNative, targetNative, mtime, bNoReplace, tag}, {}});
+        m_slots.push_back({{sourceNative, targetNative, mtime, bNoReplace, tag, bOverLink}, {}});
         const bool wake = m_nSleeping > 0;
         guard.unlock();
         if (wake)
@@ -381,7 +383,7 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
     if (m_waiting.size() >= kBatchFiles || m_bytes >= kBatchBytes)
         Flush();
     Note(korta_util::NativeFolderOf(targetNative));
-    Staged staged = StageOneCopy({sourceNative, targetNative, mtime, bNoReplace, tag});
+    Staged staged = StageOneCopy({sourceNative, targetNative, mtime, bNoReplace, tag, bOverLink});
     if (staged.error != StageError::None) {
         Fail(staged.error, targetNative, staged.sysError);
         return false;

@@ -75,8 +75,9 @@ public:
     // and the target stay. A full batch is flushed first (what it could not put in place is told through
     // OnDone). False when the copy could not be staged; with workers the copy is only queued, and a failure to
     // stage it is told through OnDone at the next flush.
+    // bOverLink: a link of its own in the target's place is replaced (never followed) rather than refused.
     bool Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime, bool bNoReplace,
-             std::size_t tag = 0);
+             std::size_t tag = 0, bool bOverLink = false);
     // Told, for every copy that waited, whether it arrived (a flush) or not (a flush that failed, a discard);
     // for one that failed, LastError then tells that copy's reason.
     std::function<void(std::size_t tag, bool arrived)> OnDone;
@@ -104,6 +105,7 @@ public:
         std::time_t mtime = 0;
         bool bNoReplace = false;
         std::size_t tag = 0;
+        bool bOverLink = false;
     };
     // What staging one copy gave: its temporary file, or why there is none.
     struct Staged {
