@@ -1,6 +1,5 @@
 // The merge run of the folder operation executor: each queued row's direction, the checks before a copy, the
 // copy itself, progress and stop, and what is told and refreshed at the end.
-#include <sys/stat.h>
 
 #include <wx/intl.h>
 
@@ -11,6 +10,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileOps.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
@@ -230,6 +230,14 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                                                !(Bit(st, r) && (Bit(st, vd::folderstatus::kNewer + r) || differs(r)));
                     if (ask && ask_to_replace_newer(uiShowMergeOverNewerAgain) != kMsgResultYes)
                         return finishEarly();
+                }
+                if (go && !bFolder && vd::folderrow::LinkItself(row, paneFrom) &&
+                    korta_util::IsArchive(m_pParentSession->ArchiveType(paneTo))) {
+                    // The archive is written from regular files: a link would be dropped without a word.
+                    AddError(wxString::Format(_("Cannot copy %s into an archive: it is a link out of the compared "
+                                                "folders"),
+                                              sFileFrom));
+                    go = false;
                 }
                 if (go && IsDirectMergeWithArchive(ltr) != 0)
                     go = TakeArchiveSides(paneFrom, paneTo, fromFolder, fromName, toFolder, toName, bFolder,

@@ -16,6 +16,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowListing.h"
 #include "folders/FolderRowSides.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "support/RecordingPrompt.h"
 
 namespace {
@@ -471,6 +472,55 @@ TEST(FolderMerge, AFileMergedOverOrFromALinkLeavesBothSidesTheSame)
                 EXPECT_EQ(line.sState, "=");
             }
     }
+}
+
+// A link out of the trees has nothing an archive could hold: merged into an archive pane it is refused for its
+// row, while a plain file beside it goes into the archive's merge folder.
+TEST(FolderMerge, ALinkOutOfTheTreesIsNotMergedIntoAnArchive)
+{
+    struct ArchiveHost : vdtest::FolderOpHostStub {
+        wxString mergeFolder;
+        bool PrepareArchiveItem(int, const wxString&, const wxString& sName, bool bForMerge, wxString& sPath,
+                                wxString& sError) override
+        {
+            if (!bForMerge) {
+                sError = "nothing to extract here";
+                return false;
+            }
+            sPath = mergeFolder + "/" + sName;
+            return true;
+        }
+        wxString ArchiveMergeFolder(int) const override { return mergeFolder; }
+    };
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "outside", {{"t.txt", "out", 1}});
+    vdtest::WriteTree(dir / "a", {{"plain.txt", "p", 1}});
+    vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 1}});
+    vdtest::WriteTree(dir / "merged", {});
+    std::filesystem::create_symlink(dir / "outside/t.txt", dir / "a/link");
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    ArchiveHost host;
+    host.pSession = &modes.Session();
+    host.archive[1] = korta_util::VD_ARCHIVE_ZIP;
+    host.mergeFolder = wxString::FromUTF8((dir / "merged").string());
+    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+    std::vector<directory_result_file_data*> picked;
+    for (auto* r = root->pFirstFile; r; r = r->pNextItem)
+        if (r->ptsFileName1)
+            picked.push_back(r);
+    ASSERT_EQ(picked.size(), 2u);
+    auto m = modes.PrepareMerge(&host, 1, true, picked);
+    ASSERT_NE(m, nullptr);
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    int updated = 0;
+    m->merge(m->m_ullTotalSize, updated, nullptr);
+    const auto merged = TreeState(dir / "merged");
+    EXPECT_EQ(merged.count("link"), 0u);
+    ASSERT_EQ(merged.count("plain.txt"), 1u);
+    EXPECT_EQ(merged.at("plain.txt").bytes, "p");
+    EXPECT_TRUE(m->m_sMergeStatErrors.Contains("link")) << m->m_sMergeStatErrors.utf8_string();
 }
 
 // A copy into one side of a three-way row settles the third side against the copied pair: its match or its
