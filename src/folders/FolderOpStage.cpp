@@ -113,7 +113,7 @@ int SweepNative(const std::string& folder)
             continue;
         if (S_ISDIR(st.st_mode))
             folders.push_back(child);
-        else if (S_ISREG(st.st_mode) && IsStageName(e->d_name))
+        else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && IsStageName(e->d_name))
             stale.push_back(child);
     }
     ::closedir(dir);
@@ -158,7 +158,8 @@ int SweepOneFolder(const std::string& folder)
             continue;
         struct stat st {};
         const std::string child = folder + "/" + e->d_name;
-        if (::lstat(child.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        // A stage link is a link copied as one, caught before its rename.
+        if (::lstat(child.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
             stale.push_back(child);
     }
     ::closedir(dir);
@@ -673,9 +674,11 @@ bool CopyOneFile(const std::string& sourceNative, const std::string& targetNativ
                  wxString* pReason)
 {
     // A link is copied as a link, as a folder copy copies one.
-    if (struct stat st {}; ::lstat(sourceNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return CopyLinkItself(sourceNative, targetNative, st, mtime, pReason);
     vdStagedCopies one;
+    if (struct stat st {}; ::lstat(sourceNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        one.Note(korta_util::NativeFolderOf(targetNative));
+        return CopyLinkItself(sourceNative, targetNative, st, mtime, pReason);
+    }
     const bool ok = one.Add(sourceNative, targetNative, mtime, false) && one.Flush();
     if (pReason && !ok)
         *pReason = one.LastErrorText();

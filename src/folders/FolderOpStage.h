@@ -116,6 +116,9 @@ public:
         int sysError = 0; // errno behind a write failure
         bool bDropped = false; // not written: a discard came first
     };
+    // Notes a folder in this set's journal before its first temporary file (or link) goes there: a killed run's
+    // leftovers there are swept at the next start.
+    void Note(const std::string& folder);
 
 private:
     struct Waiting {
@@ -137,9 +140,6 @@ private:
     // Starts the workers; false when not one thread could be had.
     bool StartWorkers();
     void StopWorkers();
-
-    // Notes a folder in this set's journal before its first temporary file goes there.
-    void Note(const std::string& folder);
 
     std::vector<Waiting> m_waiting;
     std::set<std::string> m_noted;
