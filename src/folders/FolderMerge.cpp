@@ -1,6 +1,5 @@
 // The merge run of the folder operation executor: each queued row's direction, the checks before a copy, the
 // copy itself, progress and stop, and what is told and refreshed at the end.
-#include <sys/stat.h>
 
 #include <wx/intl.h>
 
@@ -11,6 +10,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileOps.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
@@ -40,13 +40,6 @@ wxString NoSlash(wxString s)
 }
 
 
-// A local path that is a symbolic link itself, whatever it points at.
-bool IsLinkItself(const wxString& sPath)
-{
-    struct stat st {};
-    return ::lstat(korta_util::PathToNative(sPath).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 } // namespace
 
 int CDirMergeD3M::ask_to_replace_newer(unsigned int& uiShowMergeOverNewerAgain)
@@ -59,7 +52,7 @@ int CDirMergeD3M::ask_to_replace_newer(unsigned int& uiShowMergeOverNewerAgain)
 }
 
 bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
-                                 const wxDateTime& dtFrom, std::size_t tag)
+                                 const wxDateTime& dtFrom, std::size_t tag, bool bOverLink)
 {
     if (PaneOfPath(sTo) == 0) {
         AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo));
@@ -72,7 +65,7 @@ bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxSt
         m_sLastMadeFolder = folder;
     }
     const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
-    return stage.Add(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo), mtime, false, tag);
+    return stage.Add(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo), mtime, false, tag, bOverLink);
 }
 
 bool CDirMergeD3M::TakeArchiveSides(int paneFrom, int paneTo, const wxString& fromFolder, const wxString& fromName,
@@ -238,6 +231,14 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     if (ask && ask_to_replace_newer(uiShowMergeOverNewerAgain) != kMsgResultYes)
                         return finishEarly();
                 }
+                if (go && !bFolder && vd::folderrow::LinkItself(row, paneFrom) &&
+                    korta_util::IsArchive(m_pParentSession->ArchiveType(paneTo))) {
+                    // The archive is written from regular files: a link would be dropped without a word.
+                    AddError(wxString::Format(_("Cannot copy %s into an archive: it is a link out of the compared "
+                                                "folders"),
+                                              sFileFrom));
+                    go = false;
+                }
                 if (go && IsDirectMergeWithArchive(ltr) != 0)
                     go = TakeArchiveSides(paneFrom, paneTo, fromFolder, fromName, toFolder, toName, bFolder,
                                           sFileFrom, sFileTo, sNewUndoName);
@@ -247,7 +248,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     used[iFTPTo - 1] = true;
                 }
                 const bool remote = go && !bFolder && IsRemoteCopy(iFrameFrom, iFTPTo, sFileFrom, sFileTo);
-                if (go && !bFolder && (remote || IsLinkItself(sFileFrom))) {
+                if (go && !bFolder && (remote || vd::folderrow::LinkItself(row, paneFrom))) {
                     // The remote side may fetch the source or list the copy for upload, and a link goes as the
                     // link it is, never as what it points at: copied one at a time.
                     if (merge_copy(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom, iFrameFrom,
@@ -260,7 +261,8 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                 } else if (go && !bFolder) {
                     staged.push_back({rec, paneFrom, paneTo, sFileTo});
                     const wxDateTime& dtFrom = vd::folderrow::Time(row, paneFrom);
-                    if (!StageFileCopy(stage, sFileFrom, sFileTo, dtFrom, staged.size() - 1))
+                    if (!StageFileCopy(stage, sFileFrom, sFileTo, dtFrom, staged.size() - 1,
+                                       vd::folderrow::LinkItself(row, paneTo)))
                         stage.OnDone(staged.size() - 1, false);
                 } else if (go) {
                     if (merge_copy_dir(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom,

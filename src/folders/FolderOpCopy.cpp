@@ -53,6 +53,18 @@ bool IsFolderNative(const std::string& native)
     return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A link in a folder's place: copying into it would write wherever it points.
+bool IsLinkNative(const std::string& native)
+{
+    struct stat st {};
+    return ::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+wxString LinkInFolderPlace(const wxString& sFrom, const wxString& sTo)
+{
+    return wxString::Format(_("Cannot copy %s to %s: a link is in the folder's place"), sFrom, sTo);
+}
+
 } // namespace
 
 int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
@@ -118,6 +130,10 @@ int CDirMergeD3M::merge_copy_dir(wxString& sFrom, wxString& sTo, wxString sLocal
             AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sNewUndoName));
             return 0;
         }
+        if (IsLinkNative(Trimmed(sNewUndoName))) {
+            AddError(LinkInFolderPlace(sFrom, sNewUndoName));
+            return 0;
+        }
         if (!wxCopyDir(sFrom, sNewUndoName))
             bSomeWasNotCopie = true;
         if (!IsFolderNative(Trimmed(sNewUndoName))) {
@@ -136,6 +152,10 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     const std::string to = Trimmed(sTo);
     if (!IsFolderNative(from) || PaneOfPath(sTo) == 0)
         return false;
+    if (IsLinkNative(to)) {
+        AddError(LinkInFolderPlace(sFrom, sTo));
+        return false;
+    }
     if (!IsFolderNative(to) && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL)) {
         const int err = errno;
         AddError(wxString::Format(_("Cannot make folder %s: %s"), sTo, wxString::FromUTF8(std::strerror(err))));

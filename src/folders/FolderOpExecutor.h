@@ -191,9 +191,10 @@ private:
     wxString LocalRootOf(int pane) const;
     // Removes one file or folder of a compared folder, asking to try again outside a synchronisation.
     int DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList* pItem_list, int iFTP);
-    // A merge run's file copy put in the run's staging set; false when it could not be staged.
+    // A merge run's file copy put in the run's staging set; false when it could not be staged. bOverLink: the
+    // target side is a link of its own, replaced by the copy.
     bool StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
-                       const wxDateTime& dtFrom, std::size_t tag);
+                       const wxDateTime& dtFrom, std::size_t tag, bool bOverLink = false);
     // One folder level of a recursive copy; false when a file of it (or below it) stayed behind.
     bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage);
 

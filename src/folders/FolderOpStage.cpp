@@ -113,7 +113,7 @@ int SweepNative(const std::string& folder)
             continue;
         if (S_ISDIR(st.st_mode))
             folders.push_back(child);
-        else if (S_ISREG(st.st_mode) && IsStageName(e->d_name))
+        else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && IsStageName(e->d_name))
             stale.push_back(child);
     }
     ::closedir(dir);
@@ -158,7 +158,8 @@ int SweepOneFolder(const std::string& folder)
             continue;
         struct stat st {};
         const std::string child = folder + "/" + e->d_name;
-        if (::lstat(child.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        // A stage link is a link copied as one, caught before its rename.
+        if (::lstat(child.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
             stale.push_back(child);
     }
     ::closedir(dir);
@@ -311,8 +312,10 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
         return out;
     }
     struct stat tst {};
-    if (::lstat(job.target.c_str(), &tst) == 0 && !S_ISREG(tst.st_mode)) {
-        // A folder, link or device in the target's place stays what it is.
+    if (::lstat(job.target.c_str(), &tst) == 0 && !S_ISREG(tst.st_mode) &&
+        !(job.bOverLink && S_ISLNK(tst.st_mode))) {
+        // A folder, link or device in the target's place stays what it is; a link compared as itself is
+        // replaced by the rename, which never follows it.
         ::close(in);
         out.error = StageError::TargetNotFile;
         return out;
@@ -351,7 +354,7 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
 }
 
 bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
-                         bool bNoReplace, std::size_t tag)
+                         bool bNoReplace, std::size_t tag, bool bOverLink)
 {
     if (m_nWorkers > 0 && m_threads.empty() && !StartWorkers())
         m_nWorkers = 0; // no thread to be had: the copies are staged here, as without workers
@@ -371,7 +374,7 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
             m_idle.wait(guard, [this] { return m_slots.size() - m_finished < kAheadFiles / 2; });
             m_bCallerWaits = false;
         }
-        m_slots.push_back({{sourceNative, targetNative, mtime, bNoReplace, tag}, {}});
+        m_slots.push_back({{sourceNative, targetNative, mtime, bNoReplace, tag, bOverLink}, {}});
         const bool wake = m_nSleeping > 0;
         guard.unlock();
         if (wake)
@@ -381,7 +384,7 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
     if (m_waiting.size() >= kBatchFiles || m_bytes >= kBatchBytes)
         Flush();
     Note(korta_util::NativeFolderOf(targetNative));
-    Staged staged = StageOneCopy({sourceNative, targetNative, mtime, bNoReplace, tag});
+    Staged staged = StageOneCopy({sourceNative, targetNative, mtime, bNoReplace, tag, bOverLink});
     if (staged.error != StageError::None) {
         Fail(staged.error, targetNative, staged.sysError);
         return false;
@@ -671,9 +674,11 @@ bool CopyOneFile(const std::string& sourceNative, const std::string& targetNativ
                  wxString* pReason)
 {
     // A link is copied as a link, as a folder copy copies one.
-    if (struct stat st {}; ::lstat(sourceNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return CopyLinkItself(sourceNative, targetNative, st, mtime, pReason);
     vdStagedCopies one;
+    if (struct stat st {}; ::lstat(sourceNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        one.Note(korta_util::NativeFolderOf(targetNative));
+        return CopyLinkItself(sourceNative, targetNative, st, mtime, pReason);
+    }
     const bool ok = one.Add(sourceNative, targetNative, mtime, false) && one.Flush();
     if (pReason && !ok)
         *pReason = one.LastErrorText();

@@ -75,8 +75,9 @@ public:
     // and the target stay. A full batch is flushed first (what it could not put in place is told through
     // OnDone). False when the copy could not be staged; with workers the copy is only queued, and a failure to
     // stage it is told through OnDone at the next flush.
+    // bOverLink: a link of its own in the target's place is replaced (never followed) rather than refused.
     bool Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime, bool bNoReplace,
-             std::size_t tag = 0);
+             std::size_t tag = 0, bool bOverLink = false);
     // Told, for every copy that waited, whether it arrived (a flush) or not (a flush that failed, a discard);
     // for one that failed, LastError then tells that copy's reason.
     std::function<void(std::size_t tag, bool arrived)> OnDone;
@@ -104,6 +105,7 @@ public:
         std::time_t mtime = 0;
         bool bNoReplace = false;
         std::size_t tag = 0;
+        bool bOverLink = false;
     };
     // What staging one copy gave: its temporary file, or why there is none.
     struct Staged {
@@ -114,6 +116,9 @@ public:
         int sysError = 0; // errno behind a write failure
         bool bDropped = false; // not written: a discard came first
     };
+    // Notes a folder in this set's journal before its first temporary file (or link) goes there: a killed run's
+    // leftovers there are swept at the next start.
+    void Note(const std::string& folder);
 
 private:
     struct Waiting {
@@ -135,9 +140,6 @@ private:
     // Starts the workers; false when not one thread could be had.
     bool StartWorkers();
     void StopWorkers();
-
-    // Notes a folder in this set's journal before its first temporary file goes there.
-    void Note(const std::string& folder);
 
     std::vector<Waiting> m_waiting;
     std::set<std::string> m_noted;

@@ -572,6 +572,14 @@ void CDirResultNewList::FlipDirFileData(unsigned char btLeft, unsigned char btRi
     std::swap(Time(r, a), Time(r, b));
     std::swap(Code(r, a), Code(r, b));
     std::swap(Error(r, a), Error(r, b));
+    // What a side is (a link of its own, a time alone) goes with it.
+    const auto swapSides = [a, b](unsigned char& sides) {
+        const unsigned ba = (sides >> (a - 1)) & 1u, bb = (sides >> (b - 1)) & 1u;
+        sides &= static_cast<unsigned char>(~((1u << (a - 1)) | (1u << (b - 1))));
+        sides |= static_cast<unsigned char>((bb << (a - 1)) | (ba << (b - 1)));
+    };
+    swapSides(r->btLinkSides);
+    swapSides(r->btDateOnlySides);
     std::uint64_t s = r->dwStatus;
     auto swapBits = [&](int base) {
         const std::uint64_t ba = (s >> (base + a - 1)) & 1u, bb = (s >> (base + b - 1)) & 1u;

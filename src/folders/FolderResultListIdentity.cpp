@@ -112,7 +112,9 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
     const unsigned char archives = m_pParentSession->ArchiveSides();
     const bool archiveSide = (archives >> (btNum1 - 1) & 1) || (archives >> (btNum2 - 1) & 1);
     const int method = archiveSide ? kFMSBasic : view.GetFMSCompareMode();
-    if (method == kFMSSmart && m_pParentSession->DetectFileType) {
+    // A link of its own is compared by its target text: the text compare would open what it points at.
+    const bool link = LinkItself(pFileData, btNum1) || LinkItself(pFileData, btNum2);
+    if (method == kFMSSmart && m_pParentSession->DetectFileType && !link) {
         int side = 0;
         for (int s : {2, 1, 3})
             if (!side && Dir(pDirData, s) && Name(pFileData, s))
@@ -209,7 +211,7 @@ std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirDa
     if (b1) {
         int text = -1;
         if (b3 && view.GetFMSCompareMode() == kFMSSmart && m_pParentSession->DetectFileType &&
-            m_pParentSession->CompareTextFilesT) {
+            m_pParentSession->CompareTextFilesT && !pFileData->btLinkSides) {
             const int type = m_pParentSession->DetectFileType(SideFilePath(pDirData, pFileData, 2));
             if (type >= 0)
                 pFileData->btAutodetect = static_cast<unsigned char>(type);

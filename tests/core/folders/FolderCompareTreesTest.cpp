@@ -158,6 +158,38 @@ TEST(FolderCompareTrees, TheSmartMethodTakesTheProgramsFileTypes)
     EXPECT_EQ(run().lines, (std::vector<std::string>{"!\tplain.dat", "=\tnul.txt"}));
 }
 
+// Links out of the trees are compared by their target texts under the smart method too: the text compare never
+// opens what they point at, so two links to texts it would call the same still differ, in two and three sides.
+TEST(FolderCompareTrees, TheSmartMethodComparesLinksOutOfTheTreesByTheirTargets)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "out", {{"x1.txt", "a b\n", 0}, {"x2.txt", "a  b\n", 0}});
+    const struct {
+        const char* side;
+        const char* name;
+        const char* target;
+    } links[] = {{"1", "differ", "x1.txt"}, {"2", "differ", "x2.txt"}, {"3", "differ", "x1.txt"},
+                 {"1", "same", "x2.txt"},   {"2", "same", "x2.txt"},   {"3", "same", "x2.txt"}};
+    for (const auto& l : links) {
+        std::filesystem::create_directories(dir / l.side);
+        const std::filesystem::path at = dir / l.side / l.name;
+        std::filesystem::create_symlink(dir / "out" / l.target, at);
+        const timespec times[2] = {{vdtest::kTreeTimeBase, 0}, {vdtest::kTreeTimeBase, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    const auto setup = [](vdFolderSession& s) {
+        stTMSIgnoreOptions options;
+        options.m_bIgnoreWSpace = 1;
+        vd::UsePlainTextCompare(s, options);
+    };
+    const auto two = vdtest::RunFolderCompare({dir / "1", dir / "2"}, kFMSSmart, setup);
+    EXPECT_EQ(two.lines, (std::vector<std::string>{"!\tdiffer", "=\tsame"}));
+    const auto three = vdtest::RunFolderCompare({dir / "1", dir / "2", dir / "3"}, kFMSSmart, setup);
+    ASSERT_EQ(three.lines.size(), 2u);
+    EXPECT_NE(three.lines[0].substr(0, 1), "=") << three.lines[0];
+    EXPECT_EQ(three.lines[1].substr(0, 1), "=") << three.lines[1];
+}
+
 } // namespace
 
 namespace {

@@ -16,6 +16,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowListing.h"
 #include "folders/FolderRowSides.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "support/RecordingPrompt.h"
 
 namespace {
@@ -300,8 +301,8 @@ TEST(FolderMerge, TheRowsShowTheCopiesWithoutANewCompare)
 
 // Links that lead out of both trees are entries of their own: compared by their target texts, copied as links,
 // and what they point at is never read into the trees, written or removed. A link within its tree is followed by
-// the scan and compared by what it points at, so it matches a plain file of those bytes; a merge still copies it
-// as a link.
+// the scan and compared by what it points at, so it matches a plain file of those bytes, and a merge copies those
+// bytes.
 TEST(FolderMerge, LinksOutOfTheTreesAreComparedAndCopiedAsLinks)
 {
     namespace fsys = std::filesystem;
@@ -362,11 +363,164 @@ TEST(FolderMerge, LinksOutOfTheTreesAreComparedAndCopiedAsLinks)
         EXPECT_EQ(b.at(name).bytes, "-> " + (out / "v1.txt").string()) << name;
     EXPECT_EQ(b.at("alone").bytes, "-> " + (out / "far").string());
     EXPECT_EQ(b.at("cur").bytes, "inside one") << "a match is left alone";
-    EXPECT_EQ(b.at("cur2").bytes, "-> v1.txt");
+    EXPECT_EQ(b.at("cur2").bytes, "inside one");
     EXPECT_EQ(b.size(), 8u) << "nothing of the folder out of the trees came in";
     EXPECT_EQ(TreeState(out), outsideBefore);
     EXPECT_EQ(rows(), (std::vector<std::string>{"= alone", "= cur", "= cur2", "= differs", "= file", "= keep.txt",
                                                 "= same", "= v1.txt"}));
+}
+
+// A link out of the right tree where the left has a real folder: merging the folder or a file in it must not
+// write through the link into the folder it points at. The row is refused with an error of its own.
+TEST(FolderMerge, AFolderLinkOutOfTheTargetTreeIsNeverWrittenThrough)
+{
+    namespace fsys = std::filesystem;
+    const struct {
+        const char* name;
+        bool wholeFolder;
+        int recursive;
+    } cases[] = {{"the folder row", true, 1}, {"a file row in it", false, 1}, {"the folder not listed yet", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TempDir dir;
+        vdtest::WriteTree(dir / "elsewhere", {{"own.txt", "own", 1}});
+        vdtest::WriteTree(dir / "a", {{"sub/x.txt", "x", 2}, {"sub/y/z.txt", "z", 2}});
+        vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 1}});
+        fsys::create_symlink(dir / "elsewhere", dir / "b/sub");
+        const auto outsideBefore = TreeState(dir / "elsewhere");
+        CDirModes modes{nullptr, 0, 0};
+        modes.Session().View().SetRecursy(c.recursive);
+        modes.SetSidePath(1, (dir / "a").string() + "/");
+        modes.SetSidePath(2, (dir / "b").string() + "/");
+        ASSERT_TRUE(modes.Compare(0, 0, false));
+        ASSERT_EQ(modes.WaitForCompare(), 1);
+        directory_result_file_data* sub = nullptr;
+        for (auto* r = modes.GetDirResult()->GetRootItem()->pFirstFolder; r; r = r->pNextItem)
+            if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == L"sub")
+                sub = r;
+        ASSERT_NE(sub, nullptr);
+        directory_result_file_data* row = sub;
+        if (!c.wholeFolder) {
+            row = sub->pFirstFile;
+            ASSERT_NE(row, nullptr);
+        }
+        vdDirModesOpHost host(modes);
+        auto m = modes.PrepareMerge(&host, 1, true, {row});
+        ASSERT_NE(m, nullptr);
+        m->prompt_newer = 0;
+        vdtest::RecordingPrompt prompt(wxID_OK);
+        int updated = 0;
+        m->merge(m->m_ullTotalSize, updated, nullptr);
+        EXPECT_EQ(TreeState(dir / "elsewhere"), outsideBefore);
+        EXPECT_TRUE(fsys::is_symlink(dir / "b/sub"));
+        EXPECT_FALSE(m->m_sMergeStatErrors.empty());
+        EXPECT_FALSE(vd::folderrow::Exists(row, 2));
+    }
+}
+
+// A file copied over or from a link: a link the scan followed goes as the bytes it points at, and a plain file
+// replaces a link out of the tree without following it. Either way the row is "=" because the sides are.
+TEST(FolderMerge, AFileMergedOverOrFromALinkLeavesBothSidesTheSame)
+{
+    namespace fsys = std::filesystem;
+    const struct {
+        const char* name;
+        const char* leftLink;  // the left cur as a link to this, else a file "one"
+        const char* rightLink; // the right cur as a link to this, else a file "xyz"
+        const char* expected;  // what the right cur holds after
+    } cases[] = {
+        {"a link within the left tree", "v1.txt", nullptr, "one"},
+        {"a file over a link out of the right tree", nullptr, "OUT", "one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TempDir dir;
+        vdtest::WriteTree(dir / "outside", {{"t.txt", "out", 1}});
+        vdtest::WriteTree(dir / "a", {{"v1.txt", "one", 1}});
+        vdtest::WriteTree(dir / "b", {{"v1.txt", "two", 1}});
+        if (c.leftLink)
+            fsys::create_symlink(c.leftLink, dir / "a/cur");
+        else
+            vdtest::WriteTree(dir / "a", {{"cur", "one", 2}});
+        if (c.rightLink)
+            fsys::create_symlink(dir / "outside/t.txt", dir / "b/cur");
+        else
+            vdtest::WriteTree(dir / "b", {{"cur", "xyz", 2}});
+        const auto outsideBefore = TreeState(dir / "outside");
+        CDirModes modes{nullptr, 0, 0};
+        vdtest::CompareInModes(modes, dir / "a", dir / "b");
+        directory_result_file_data* cur = nullptr;
+        for (auto* r = modes.GetDirResult()->GetRootItem()->pFirstFile; r; r = r->pNextItem)
+            if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == L"cur")
+                cur = r;
+        ASSERT_NE(cur, nullptr);
+        vdDirModesOpHost host(modes);
+        auto m = modes.PrepareMerge(&host, 1, true, {cur});
+        ASSERT_NE(m, nullptr);
+        m->prompt_newer = 0;
+        vdtest::RecordingPrompt prompt(wxID_OK);
+        int updated = 0;
+        EXPECT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+        EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors.utf8_string();
+        EXPECT_FALSE(fsys::is_symlink(dir / "b/cur"));
+        EXPECT_EQ(vdtest::readBytes(dir / "b/cur"), c.expected);
+        EXPECT_EQ(vdtest::readBytes(dir / "b/v1.txt"), "two");
+        EXPECT_EQ(TreeState(dir / "outside"), outsideBefore);
+        vd::stRowCounts counts;
+        for (const vd::stFileRowLine& line : vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts))
+            if (line.sPath == "cur") {
+                EXPECT_EQ(line.sState, "=");
+            }
+    }
+}
+
+// A link out of the trees has nothing an archive could hold: merged into an archive pane it is refused for its
+// row, while a plain file beside it goes into the archive's merge folder.
+TEST(FolderMerge, ALinkOutOfTheTreesIsNotMergedIntoAnArchive)
+{
+    struct ArchiveHost : vdtest::FolderOpHostStub {
+        wxString mergeFolder;
+        bool PrepareArchiveItem(int, const wxString&, const wxString& sName, bool bForMerge, wxString& sPath,
+                                wxString& sError) override
+        {
+            if (!bForMerge) {
+                sError = "nothing to extract here";
+                return false;
+            }
+            sPath = mergeFolder + "/" + sName;
+            return true;
+        }
+        wxString ArchiveMergeFolder(int) const override { return mergeFolder; }
+    };
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "outside", {{"t.txt", "out", 1}});
+    vdtest::WriteTree(dir / "a", {{"plain.txt", "p", 1}});
+    vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 1}});
+    vdtest::WriteTree(dir / "merged", {});
+    std::filesystem::create_symlink(dir / "outside/t.txt", dir / "a/link");
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    ArchiveHost host;
+    host.pSession = &modes.Session();
+    host.archive[1] = korta_util::VD_ARCHIVE_ZIP;
+    host.mergeFolder = wxString::FromUTF8((dir / "merged").string());
+    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+    std::vector<directory_result_file_data*> picked;
+    for (auto* r = root->pFirstFile; r; r = r->pNextItem)
+        if (r->ptsFileName1)
+            picked.push_back(r);
+    ASSERT_EQ(picked.size(), 2u);
+    auto m = modes.PrepareMerge(&host, 1, true, picked);
+    ASSERT_NE(m, nullptr);
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    int updated = 0;
+    m->merge(m->m_ullTotalSize, updated, nullptr);
+    const auto merged = TreeState(dir / "merged");
+    EXPECT_EQ(merged.count("link"), 0u);
+    ASSERT_EQ(merged.count("plain.txt"), 1u);
+    EXPECT_EQ(merged.at("plain.txt").bytes, "p");
+    EXPECT_TRUE(m->m_sMergeStatErrors.Contains("link")) << m->m_sMergeStatErrors.utf8_string();
 }
 
 // A copy into one side of a three-way row settles the third side against the copied pair: its match or its

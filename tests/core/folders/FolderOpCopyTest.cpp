@@ -8,6 +8,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -328,14 +329,41 @@ TEST(FolderOpStage, SweepRemovesOnlyStagingLeftovers)
     std::filesystem::create_directories(dir / "linked");
     vdtest::WriteTree(dir / "linked", {{".h.vdpart-qqqqqq", "behind a link"}});
     std::filesystem::create_directory_symlink(dir / "linked", dir / "sub/via");
-    EXPECT_EQ(vd::folderop::SweepStageFiles(W(dir / "sub") + "/"), 1);
+    // A link copied as a link, caught before its rename: it goes, what it points at stays.
+    std::filesystem::create_symlink(dir / "f.txt", dir / "sub/.l.vdpart-Lk12Mn");
+    EXPECT_EQ(vd::folderop::SweepStageFiles(W(dir / "sub") + "/"), 2);
     EXPECT_EQ(vd::folderop::SweepStageFiles(W(dir.path())), 2); // the folder itself and "linked", never via the link
     const auto left = TreeState(dir.path());
     EXPECT_TRUE(left.count(".profile"));
     EXPECT_TRUE(left.count(".f.txt.vdpart-short"));
     EXPECT_TRUE(left.count(".vdpart-abcdef"));
-    EXPECT_TRUE(left.count("f.txt"));
+    EXPECT_EQ(left.at("f.txt").bytes, "whole");
+    EXPECT_FALSE(left.count("sub/.l.vdpart-Lk12Mn"));
     EXPECT_FALSE(AnyStageFile(dir / "linked"));
+}
+
+// A killed run's journal names the folders it wrote into: the next start removes the stage files and stage links
+// left there, and the journal.
+TEST(FolderOpStage, TheNextStartSweepsWhatAKilledRunNoted)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "t", {{".f.txt.vdpart-Ab12Cd", "half"}, {"f.txt", "whole"}});
+    std::filesystem::create_symlink("f.txt", dir / "t/.l.vdpart-Lk12Mn");
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::filesystem::path journal = dir / "journal";
+    std::filesystem::create_directories(journal);
+    const std::string folder = (dir / "t").string();
+    vdtest::WriteTree(journal, {{"stage-" + std::to_string(gone) + "-0.list", folder + std::string(1, '\0')}});
+    vd::folderop::SetStageJournalFolder(journal.string());
+    EXPECT_EQ(vd::folderop::SweepAfterKilledRuns(), 2);
+    vd::folderop::SetStageJournalFolder("");
+    EXPECT_EQ(TreeState(dir / "t").size(), 1u);
+    EXPECT_EQ(TreeState(dir / "t").at("f.txt").bytes, "whole");
+    EXPECT_TRUE(std::filesystem::is_empty(journal));
 }
 
 // Copies written by workers: each told once, in the order added, with its own reason; nothing visible under

@@ -211,10 +211,16 @@ TEST_F(ListFixture, SwappingTwiceRestoresEveryRowButTheMarks)
     File(root, L"g", true, false);
     directory_result_file_data* f = root->pFirstFile;
     f->dwStatus |= Bit(29) | fs::kMarked;
+    vd::folderrow::SetLinkItself(f, 1, true); // a link of its own on side 1, a time alone on side 2
+    vd::folderrow::SetDateOnly(f, 2, true);
     const std::uint64_t status = f->dwStatus;
     const std::wstring dir1 = Dir(sub, 1);
     list.FlipFolderData(1, 2, nullptr, true);
     EXPECT_EQ(f->file1_filesize, 4u);
+    EXPECT_FALSE(vd::folderrow::LinkItself(f, 1));
+    EXPECT_TRUE(vd::folderrow::LinkItself(f, 2));
+    EXPECT_TRUE(vd::folderrow::DateOnly(f, 1));
+    EXPECT_FALSE(vd::folderrow::DateOnly(f, 2));
     EXPECT_TRUE(f->dwStatus & Bit(29)) << "the third side's bit stays";
     EXPECT_TRUE(f->dwStatus & Bit(3)) << "side 1 is now the newer";
     EXPECT_EQ(Dir(sub, 1), nullptr);
