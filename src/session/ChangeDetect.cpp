@@ -1,5 +1,6 @@
 // Files changed on disk: the times a session keeps of its inputs, the check that offers a changed file for
 // reload, and the reload itself.
+#include <array>
 #include <memory>
 #include <mutex>
 
@@ -149,33 +150,56 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
         hold = std::make_unique<vd::ForbidChangeDetection>();
     else
         recording.lock();
-    bool reloaded = false;
+    // The sides changed since their times were stored, with the times read now; a side never recorded is only
+    // recorded.
+    std::time_t now[3] = {};
+    bool changed[3] = {};
     for (int side = 1; side <= 3; ++side) {
         const std::wstring path = GetWatchedPath(side);
         if (path.empty() || !InputExists(path, bDirModes != 0))
             continue;
-        std::time_t& stored = d.m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(side))];
-        const std::time_t now = ModificationTime(path);
-        // A side never recorded is only recorded.
-        if (!mayAsk || now == stored || stored == 0) {
-            stored = now;
-            continue;
-        }
-        if (AskToReloadChangedFile(side, path) == wxID_OK) {
-            if (m_bAll) {
-                for (int other = 1; other <= 3; ++other)
-                    if (d.IsFileNameSet(other))
-                        ReloadChangedSide(other);
-                RefreshAfterReload();
-                return 1;
-            }
-            ReloadChangedSide(side);
-            reloaded = true;
-        }
-        // The time read now is the one asked about: the same change is not asked about again.
-        stored = now;
+        const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(side));
+        now[slot] = ModificationTime(path);
+        changed[slot] = mayAsk && now[slot] != d.m_tFileDate[slot] && d.m_tFileDate[slot] != 0;
+        if (!changed[slot])
+            d.m_tFileDate[slot] = now[slot];
     }
-    if (!bDirModes && bRefresh && reloaded)
+    // All and None store every time read now; a Cancel further on puts back those of the sides to reload.
+    const std::array<std::time_t, 3> before = d.m_tFileDate;
+    // Nothing is read again before every side is answered: the sides to reload, bit 1 side 1 to bit 4 side 3.
+    unsigned char reload = 0;
+    bool all = false, every = false;
+    for (int side = 1; side <= 3 && !every; ++side) {
+        const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(side));
+        if (!changed[slot])
+            continue;
+        m_bAll = 0;
+        const bool yes = AskToReloadChangedFile(side, GetWatchedPath(side)) == wxID_OK;
+        // All and None answer for every side; All reads again the sides changed, no other.
+        every = m_bAll != 0;
+        all = yes && every;
+        for (int other = side; other <= 3; ++other)
+            if (other == side ? yes : all && changed[static_cast<std::size_t>(vd::ZeroBasedOf(other))])
+                reload |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(other));
+        // The time read now is the one asked about: the same change is not asked about again.
+        d.m_tFileDate[slot] = now[slot];
+    }
+    if (reload == 0)
+        return 1;
+    // A table side is read again whole, and so is the other one by the compare after: the other side's changes
+    // are asked about before anything is dropped. A Cancel keeps every change and the old times, so the
+    // question comes back.
+    if (korta_util::IsTableMode(GetCompareMode()) && !SettleTableChanges(static_cast<unsigned char>(~reload & 3u))) {
+        for (std::size_t slot = 0; slot < 3; ++slot)
+            if (reload & (1u << slot))
+                d.m_tFileDate[slot] = before[slot];
+        return 1;
+    }
+    for (int side = 1; side <= 3; ++side)
+        if (reload & (1u << vd::ZeroBasedOf(side)))
+            ReloadChangedSide(side);
+    // All refreshes at once; a reload asked about by a refresh command leaves the compare to it.
+    if (all || (!bDirModes && bRefresh))
         RefreshAfterReload();
     return 1;
 }

@@ -304,6 +304,9 @@ protected:
     virtual int AskToReloadChangedFile(int side, const std::wstring& path);
     // Compares again after a reload; the window side runs its compare.
     virtual void RefreshAfterReload() {}
+    // Asks about the table changes not yet saved of `sides` (bit 1 side 1, bit 2 side 2) before other sides are
+    // read again; false when the user cancelled or a save failed. Without a window nothing is asked.
+    virtual bool SettleTableChanges(unsigned char /*sides*/ = 3) { return true; }
 
     std::unique_ptr<vdSessionDetails> m_pSessionDetails;
 

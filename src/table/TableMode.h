@@ -143,8 +143,9 @@ public:
                      bool bHoldNo = false);
     // Forgets what side 1 or 2 changed and did not save: its merge count and edit blocks.
     void DropUnsavedChanges(unsigned char btFrameNum);
-    // Before the session goes: asks about each changed side; false when the user cancelled or a save failed.
-    bool TryToSaveTables(bool bTestAbsent);
+    // Before the session goes: asks about each changed side among `sides` (bit 1 side 1, bit 2 side 2); false
+    // when the user cancelled or a save failed.
+    bool TryToSaveTables(bool bTestAbsent, unsigned char sides = 3);
     // The server's files among the sides with merges or edits not saved: bit 1 side 1, 2 side 2.
     int NeedToSaveFTPMergedFiles() const;
     // Asks about side btFrameNum when it is a server's changed file, and on Yes writes its local copy and sends
@@ -385,7 +386,8 @@ private:
                     const std::vector<std::string>& lstFromEdit, bool bGetPair);
     int FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pMerge3Mode, unsigned char btMergeType,
                           bool bFromEdit, bool bGetPair);
-    // Writes side 1 or 2 to `target`; a side without rows gets a copy of `previous`.
+    // Writes side 1 or 2 to `target`; a side without rows gets a copy of `previous`. False with `why` empty
+    // when the failure was told already (the backup of the file replaced).
     bool WriteSide(int side, const std::wstring& target, const std::wstring& previous, std::wstring& why);
     // A written side forgets its merges and edits and their undo.
     void ForgetSavedChanges(unsigned char btFrameNum);

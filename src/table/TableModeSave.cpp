@@ -56,9 +56,14 @@ bool CTableMode::WriteSide(int side, const std::wstring& target, const std::wstr
     bool written;
     if (m_TableWrapper.GetRealRowCount(vd::ZeroBasedOf(side)) != 0) {
         // The file about to be replaced is kept first when the user wants backups; without it the old file
-        // stays as it is (the backup's failure was told already).
-        written = !(m_pFrame && wxFileExists(target) && !m_pFrame->CreateBackUp(target.c_str())) &&
-                  m_TableWrapper.FromUTF8_Convertor(vd::ZeroBasedOf(side), target, &why);
+        // stays as it is. The backup's failure was told already: no reason is left for a second message.
+        if (m_pFrame && wxFileExists(target) && !m_pFrame->CreateBackUp(target.c_str())) {
+            korta_util::RestoreWidenedMode(m_sReadOnlyWidened, m_uiReadOnlyMode);
+            return false;
+        }
+        written = m_TableWrapper.FromUTF8_Convertor(vd::ZeroBasedOf(side), target, &why);
+        if (!written && why.empty())
+            why = Tr("Cannot write to destination file !");
     } else {
         // A side without rows keeps what its old file held: it is copied under the new name.
         written = !previous.empty() && previous != target && wxCopyFile(previous, target, true);
@@ -79,12 +84,13 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
     // Handed one name twice, the side is written under its own name and has no other to copy from.
     const std::wstring previous = &sFileName == &sNewName ? std::wstring() : sFileName;
     const std::wstring target = sNewName.substr(0, kMaxPath);
-    std::wstring why;
+    std::wstring why = target.empty() ? Tr("Cannot write to destination file !") : std::wstring();
     if (target.empty() || !WriteSide(btFrameNum, target, previous, why)) {
-        // Nothing counts as saved: the side keeps its name, its merges and their undo.
+        // Nothing counts as saved: the side keeps its name, its merges and their undo. An empty reason was
+        // told by the step that failed.
         iMsgBoxRet = *pnResult = kAnswerCancel;
-        vd::GetPrompt().MessageBox(why.empty() ? Tr("Cannot write to destination file !") : why, Tr("Veldane"),
-                                   wxOK | wxICON_ERROR);
+        if (!why.empty())
+            vd::GetPrompt().MessageBox(why, Tr("Veldane"), wxOK | wxICON_ERROR);
         return false;
     }
     // A sheet written out as a CSV file still names its workbook here: its caller makes the side that file.
@@ -188,11 +194,12 @@ void CTableMode::DropUnsavedChanges(unsigned char btFrameNum)
     RemoveFileFromUndo(vd::ZeroBasedOf(btFrameNum));
 }
 
-bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/)
+bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/, unsigned char sides)
 {
     const unsigned char mask = GetUndoFrames();
     // Edits recorded under the second pair's bit alone do not hold a close up.
-    const bool changed[2] = {(mask & kEditedSide1) || m_nRL_Undo > 0, (mask & 2) || m_nLR_Undo > 0};
+    const bool changed[2] = {(sides & 1) && ((mask & kEditedSide1) || m_nRL_Undo > 0),
+                             (sides & 2) && ((mask & 2) || m_nLR_Undo > 0)};
     // A side answered No keeps its changes until every side is answered: a Cancel after it leaves it as it was.
     bool declined[2] = {};
     for (unsigned char side = 1; side <= 2; ++side) {

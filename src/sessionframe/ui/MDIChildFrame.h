@@ -178,10 +178,14 @@ public:
     void SetProgressMarquee(bool bOn);
     // Stops a running compare, waits for its worker and frees the session's data; the window stays.
     void CloseSession();
-    // Before a text or table session goes: asks about each pane from iStage on that shows a server's changed
-    // file, in pane order, each one written and sent before the next is asked. False, with *pbCancelled set,
-    // when the user cancelled or an upload failed: the session then stays, its unsent changes kept.
+    // Before a text session goes: asks about each pane from iStage on that shows a server's changed file, in
+    // pane order, each one written and sent before the next is asked. False, with *pbCancelled set, when the
+    // user cancelled or an upload failed: the session then stays, its unsent changes kept.
     bool SaveMergedFTPFilesChain(int iStage, bool* pbCancelled);
+    // Before a table session's sides are read again whole or go: asks about the changes not yet saved of
+    // `sides` (bit 1 side 1, bit 2 side 2), a server's file written and sent first. False when the user
+    // cancelled or a save or upload failed: the changes are kept. True outside table sessions.
+    bool SettleTableChanges(unsigned char sides = 3) override;
 
     // Tab caption and title.
     void UpdateTabCaption(bool bUseSessionName);

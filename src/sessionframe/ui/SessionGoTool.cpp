@@ -20,19 +20,6 @@
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 
-namespace {
-
-// A table compare reads both files again whole: changes not yet saved are offered for saving first, and a
-// Cancel keeps them and the tables as they are.
-bool TableChangesSettled(vdMDIChildFrame& frame)
-{
-    const vdSessionDetails* d = frame.GetSessionDetails();
-    CTableMode* tables = d && korta_util::IsTableMode(frame.GetCompareMode()) ? d->GetTableMode() : nullptr;
-    return !tables || tables->TryToSaveTables(false);
-}
-
-} // namespace
-
 void vdSessionGoTool::PlayToolBar(bool)
 {
     if (m_frame.m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))
@@ -77,7 +64,9 @@ void vdSessionGoTool::GoClicked()
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
         return;
     }
-    if (TableChangesSettled(m_frame))
+    // A table compare reads both files again whole: changes not yet saved are offered for saving first, and a
+    // Cancel keeps them and the tables as they are.
+    if (m_frame.SettleTableChanges())
         m_frame.Compare(0);
 }
 
@@ -117,8 +106,8 @@ void vdSessionGoTool::OnRefresh()
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
     else if (korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode) || korta_util::IsBSModes(mode)) {
         // Tables, folders and binary files have no text controller to reload them: a refresh compares the named
-        // inputs afresh.
-        if (TableChangesSettled(m_frame))
+        // inputs afresh, after the table changes not yet saved were asked about.
+        if (m_frame.SettleTableChanges())
             m_frame.Compare(0);
     }
 }

@@ -167,14 +167,7 @@ bool vdSessionPage::TryToSaveFiles(bool bOnAppClosing)
     return !tm || tm->Saving().TryToSaveFiles(false, false, true, 0, bOnAppClosing) != 0;
 }
 
-bool vdSessionPage::TryToSaveTables()
-{
-    const vdSessionDetails* d = m_pSession->GetSessionDetails();
-    CTableMode* tm = d ? d->GetTableMode() : nullptr;
-    if (tm && tm->NeedToSaveFTPMergedFiles() && !m_pSession->SaveMergedFTPFilesChain(1, nullptr))
-        return false;
-    return !tm || tm->TryToSaveTables(false);
-}
+bool vdSessionPage::TryToSaveTables() { return m_pSession->SettleTableChanges(); }
 
 bool vdSessionPage::IsCompareRunning(bool bStop, bool)
 {

@@ -397,6 +397,32 @@ TEST_F(TableSessionWork, ASaveKeepsTheReplacedFileAsItsBackupWhenTheOptionIsOn)
     EXPECT_FALSE(std::filesystem::exists(leftPath_ + ".bak")) << "a side not saved has nothing replaced";
 }
 
+// A backup that cannot be made stops the save before the file is replaced, and the user is told once, by the
+// backup: the save adds no second message of its own.
+TEST_F(TableSessionWork, ABackupThatCannotBeMadeStopsTheSaveWithOneMessage)
+{
+    services_.m_bBackupCopy = 1;
+    const std::filesystem::path backups = dir_.path() / "backups";
+    std::filesystem::create_directory(backups);
+    services_.m_sBackupPath = backups.wstring();
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
+    const std::size_t before = yes_.messages.size();
+    {
+        ReadOnlyFolders locked({backups});
+        ASSERT_TRUE(locked.Made());
+        Save();
+    }
+    ASSERT_EQ(yes_.messages.size(), before + 1) << "the save said: " << yes_.messages.back();
+    EXPECT_NE(yes_.messages.back().find(L"Cannot create Backup file."), std::wstring::npos) << yes_.messages.back();
+    EXPECT_EQ(Bytes(rightPath_), kRight) << "replaced without its backup";
+    EXPECT_NE(Mode(f).OnUpdateMSave(), 0) << "the side no longer counts as changed";
+    EXPECT_TRUE(std::filesystem::is_empty(backups));
+}
+
 // Whatever a save has written is the file now: taking it back would leave the grid unlike the file with nothing
 // left to save. Only the saved side loses its undo; the other side keeps its changes and can still take them back.
 TEST_F(TableSessionWork, ASavedSideHasNothingToUndoAndTheOtherSideKeepsItsUndo)

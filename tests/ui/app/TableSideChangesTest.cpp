@@ -22,6 +22,9 @@
 #include "support/ModalScript.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "session/RemoteInputs.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/DetectFilesOnChage.h"
 #include "sessionframe/ui/SaveMerge.h"
 #include "sessionframe/ui/table/TableView.h"
 
@@ -201,36 +204,100 @@ TEST_F(TableSideChanges, RefreshOffersAnEditNotYetSavedFirst)
     }
 }
 
-// Yes to reloading one side's file changed by another program reads that side again, its own edits going with
-// it; the other side's edit not yet saved is offered for saving, not read away with it.
+// Refresh settles a server's side as closing the session does: its question comes before the local side's, and a
+// Cancel there asks nothing more, compares nothing and keeps both edits.
+TEST_F(TableSideChanges, RefreshAsksAboutAServersSideFirst)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    const std::wstring address = L"ftp://127.0.0.1/far/right.csv";
+    vdSessionDetails* d = f->GetSessionDetails();
+    vd::SetRemoteFile(*d, 2, address);
+    d->m_stFTPData[1]._sLocalFTPDir = Wide(rightPath_);
+    ASSERT_TRUE(Mode(f).EditCell(1, 2, 1, "fig"));
+    ASSERT_TRUE(Mode(f).EditCell(2, 3, 1, "lime"));
+    yes_.answer = wxID_CANCEL;
+    const std::size_t asked = yes_.messages.size();
+    f->m_bComparisonCompleted = false;
+    Command(ID_VIEW_REFRESH);
+    Pump();
+    ASSERT_EQ(yes_.messages.size(), asked + 1);
+    EXPECT_NE(yes_.messages.back().find(address), std::wstring::npos) << yes_.messages.back();
+    EXPECT_FALSE(f->IsCompareRunning());
+    EXPECT_FALSE(f->m_bComparisonCompleted);
+    EXPECT_EQ(Cell(f, 1, 1, 1), "fig");
+    EXPECT_EQ(Cell(f, 2, 2, 1), "lime");
+    EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), 2) << "the server's side no longer counts as changed";
+}
+
+// Yes (or All) to reloading one side's file changed by another program reads that side again, its own edits going
+// with it; the other side's file did not change, so its edit not yet saved is offered for saving, not read away
+// with it. A Cancel there reads nothing again and drops nothing, and the question comes back.
 TEST_F(TableSideChanges, ReloadingOneChangedSideOffersTheOtherSidesEditFirst)
 {
     services_.m_bDetectFileOnChange = 1;
-    const std::string left = Write("changed-left.csv", kLeft), right = Write("changed-right.csv", kRight);
-    Age(left);
-    vdMDIChildFrame* f = TablesAt(left, right);
-    ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(Mode(f).EditCell(2, 2, 1, "fig"));
-    ASSERT_TRUE(Mode(f).EditCell(1, 3, 1, "lime")); // goes with the side read again, unasked
-    const std::string onDisk = "id,name,qty\n1,quince,3\n2,pear,5\n3,kiwi,7\n";
-    WriteText(left, onDisk);
-    yes_.answer = wxID_YES;
-    const std::size_t asked = yes_.messages.size();
-    f->m_bComparisonCompleted = false;
-    {
-        ModalClicks reload(wxID_OK);
-        wxActivateEvent active(wxEVT_ACTIVATE, true);
-        frame_->GetEventHandler()->ProcessEvent(active);
-        ASSERT_TRUE(PumpUntil([&] { return reload.shown == 1; }));
+    const int buttons[] = {wxID_OK, CCDetectFilesOnChage::kAllId};
+    for (const int button : buttons) {
+        SCOPED_TRACE(button == wxID_OK ? "Yes" : "All");
+        const std::string stem = std::to_string(button);
+        const std::string left = Write(stem + "changed-left.csv", kLeft);
+        const std::string right = Write(stem + "changed-right.csv", kRight);
+        Age(left);
+        Age(right);
+        vdMDIChildFrame* f = TablesAt(left, right);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(Mode(f).EditCell(2, 2, 1, "fig"));
+        ASSERT_TRUE(Mode(f).EditCell(1, 3, 1, "lime")); // goes with the side read again, unasked
+        const std::string onDisk = "id,name,qty\n1,quince,3\n2,pear,5\n3,kiwi,7\n";
+        WriteText(left, onDisk);
+        // Cancel to the other side's edit the first time; the second time the question comes, Yes.
+        yes_.answer = wxID_CANCEL;
+        const std::size_t asked = yes_.messages.size();
+        f->m_bComparisonCompleted = false;
+        int turns = 0;
+        const auto activate = [this] {
+            wxActivateEvent active(wxEVT_ACTIVATE, true);
+            frame_->GetEventHandler()->ProcessEvent(active);
+        };
+        {
+            ModalScript reload([&](wxDialog* d) {
+                if (++turns == 2) {
+                    // What the Cancel left, seen as the question comes back.
+                    EXPECT_EQ(yes_.messages.size(), asked + 1) << "the other side's edit was read away without a question";
+                    EXPECT_FALSE(f->m_bComparisonCompleted) << "compared after a Cancel";
+                    EXPECT_EQ(Cell(f, 1, 1, 1), "apple");
+                    EXPECT_EQ(Cell(f, 1, 2, 1), "lime");
+                    EXPECT_NE(Mode(f).GetUndoFrames() & 1, 0) << "the kept side's edit no longer counts as unsaved";
+                    EXPECT_EQ(Cell(f, 2, 1, 1), "fig");
+                    EXPECT_EQ(Bytes(right), kRight);
+                    yes_.answer = wxID_YES;
+                }
+                ClickButton(d, button);
+            });
+            activate();
+            ASSERT_TRUE(PumpUntil([&] { return yes_.messages.size() > asked; })) << "nothing was asked";
+            EXPECT_NE(yes_.messages[asked].find(Wide(right)), std::wstring::npos) << yes_.messages[asked];
+            // The program coming to the front again checks again (closing the question may have done so already).
+            activate();
+            ASSERT_TRUE(PumpUntil([&] { return turns == 2 && f->m_bComparisonCompleted; }))
+                << "the change cancelled was not asked about again";
+            ASSERT_TRUE(Compared(f));
+            EXPECT_EQ(reload.shown, 2);
+        }
+        EXPECT_EQ(yes_.messages.size(), asked + 2);
+        EXPECT_EQ(Cell(f, 1, 1, 1), "quince") << "the changed file was not read again";
+        EXPECT_EQ(Cell(f, 1, 2, 1), "pear");
+        EXPECT_EQ(Cell(f, 2, 1, 1), "fig");
+        EXPECT_EQ(Bytes(right), "id,name,qty\n1,fig,3\n2,plum,5\n3,kiwi,9\n");
+        EXPECT_EQ(Bytes(left), onDisk);
+        // Both sides are what their files hold: a refresh has nothing to ask about.
+        const std::size_t settled = yes_.messages.size();
+        f->m_bComparisonCompleted = false;
+        Command(ID_VIEW_REFRESH);
+        ASSERT_TRUE(Compared(f));
+        EXPECT_EQ(yes_.messages.size(), settled) << yes_.messages.back();
+        EXPECT_EQ(Cell(f, 1, 1, 1), "quince");
     }
-    ASSERT_TRUE(Compared(f));
-    EXPECT_EQ(Cell(f, 1, 1, 1), "quince") << "the changed file was not read again";
-    EXPECT_EQ(Cell(f, 1, 2, 1), "pear");
-    ASSERT_EQ(yes_.messages.size(), asked + 1) << "the other side's edit was read away without a question";
-    EXPECT_NE(yes_.messages.back().find(Wide(right)), std::wstring::npos) << yes_.messages.back();
-    EXPECT_EQ(Cell(f, 2, 1, 1), "fig");
-    EXPECT_EQ(Bytes(right), "id,name,qty\n1,fig,3\n2,plum,5\n3,kiwi,9\n");
-    EXPECT_EQ(Bytes(left), onDisk);
 }
 
 TEST_F(TableSideChanges, TheSessionsOwnSaveIsNotTakenForAChangeOnDisk)
