@@ -19,6 +19,23 @@ bool CanBeBranchName(const std::wstring& name)
     return std::none_of(name.begin(), name.end(), [](wchar_t c) { return c <= L' ' || c == 0x7f; });
 }
 
+// A branch's name as a line of git's branch listing gives it, its mark taken off; empty when it names none. The
+// checked-out state when it is no branch is a description in git's language, "(HEAD detached at 1a2b3c4)",
+// "(no branch, rebasing main)", or with full-width brackets and blanks under a Chinese locale: it is HEAD.
+std::wstring NameOfBranch(std::wstring name, bool current)
+{
+    while (!name.empty() && (name.back() == L'\r' || name.back() == L'\n' || name.back() == L' '))
+        name.pop_back();
+    // A symbolic reference, "remotes/origin/HEAD -> origin/main": its own name is the one to use.
+    const std::size_t arrow = name.find(L" -> ");
+    if (arrow != std::wstring::npos)
+        name.erase(arrow);
+    if (name.empty())
+        return name;
+    const bool branch = name.front() != L'(' && CanBeBranchName(name);
+    return branch ? name : current ? std::wstring(L"HEAD") : std::wstring();
+}
+
 } // namespace
 
 std::vector<std::wstring> BranchNames(const std::vector<std::wstring>& lines, std::wstring& active)
@@ -28,25 +45,13 @@ std::vector<std::wstring> BranchNames(const std::vector<std::wstring>& lines, st
         std::size_t start = line.find_first_not_of(L" \t");
         if (start == std::wstring::npos)
             continue;
-        // "* " marks the current branch, "+ " one checked out in another work tree.
+        // "* " marks the current branch, "+ " one checked out in another work tree; the name follows the mark
+        // whatever it starts with.
         const bool current = line.compare(start, 2, L"* ") == 0;
         if (current || line.compare(start, 2, L"+ ") == 0)
-            start = line.find_first_not_of(L"*+ ", start);
-        std::wstring name = start == std::wstring::npos ? std::wstring() : line.substr(start);
-        while (!name.empty() && (name.back() == L'\r' || name.back() == L'\n' || name.back() == L' '))
-            name.pop_back();
-        if (!name.empty() && name.front() == L'(') {
-            // A detached HEAD or a rebase under way: "(HEAD detached at 1a2b3c4)", "(no branch, rebasing main)".
-            // Its history is HEAD's.
-            if (!current)
-                continue;
-            name = L"HEAD";
-        }
-        // A symbolic reference, "remotes/origin/HEAD -> origin/main": its own name is the one to use.
-        const std::size_t arrow = name.find(L" -> ");
-        if (arrow != std::wstring::npos)
-            name.erase(arrow);
-        if (!CanBeBranchName(name))
+            start += 2;
+        std::wstring name = NameOfBranch(line.substr(start), current);
+        if (name.empty())
             continue;
         if (current)
             active = name;
@@ -54,6 +59,8 @@ std::vector<std::wstring> BranchNames(const std::vector<std::wstring>& lines, st
     }
     return names;
 }
+
+std::wstring RevisionOfCheckedOutBranch(const std::wstring& shown) { return NameOfBranch(shown, true); }
 
 namespace {
 

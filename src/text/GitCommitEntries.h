@@ -28,6 +28,10 @@ struct GitCommitEntries {
 // symbolic reference its own name without its target; empty lines and text that is no branch name are left out.
 std::vector<std::wstring> BranchNames(const std::vector<std::wstring>& lines, std::wstring& active);
 
+// The revision git is given for a branch shown as BranchNames gives it, or as git describes the checked-out state
+// that is no branch (then HEAD); empty for an empty name.
+std::wstring RevisionOfCheckedOutBranch(const std::wstring& shown);
+
 // The entries of a commit combo for the file's commits on a branch (newest first). On the current branch the
 // working tree comes first, then the staged version when the file is staged; then the branch tip, a separator of
 // `separatorWidth` dashes (only when older commits follow) and the older commits. Pane 1 prefers the branch tip,

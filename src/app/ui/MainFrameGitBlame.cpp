@@ -157,11 +157,7 @@ void StartGitBlameLogThread(const std::wstring& path, const std::wstring& branch
     request->sAux1 = path;
     // The panes show the branch as git lists it: a detached HEAD or a rebase under way is a description there,
     // "(HEAD detached at 1a2b3c4)", that git takes as no revision; it stands for HEAD.
-    if (!branch.empty()) {
-        std::wstring revision;
-        vd::BranchNames({L"* " + branch}, revision);
-        request->sAux2 = revision;
-    }
+    request->sAux2 = vd::RevisionOfCheckedOutBranch(branch);
     if (!StartReportedThread(request, kBlameLogThreadType, L"Error in creating GIT_BLAME_LOG_THREAD thread",
                              L"Unable to Run GIT_BLAME_LOG_THREAD thread"))
         delete request;

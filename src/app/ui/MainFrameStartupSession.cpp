@@ -44,12 +44,9 @@ void ShowCommandLineFolders(vdMDIChildFrame& session)
     const vdSessionDetails* d = session.GetSessionDetails();
     if (!d || !korta_util::IsDSModes(session.GetCompareMode()) || !vdConfig::Instance()->LoadFileBeforeCompare())
         return;
-    DirTreeFrame* panes[3] = {
-        session.View<vdFolderView>().GetDirFrm1(), session.View<vdFolderView>().GetDirFrm2(),
-        session.GetCompareMode() == VD_MODE_FOLDER_3WAY ? session.View<vdFolderView>().GetDirFrm3() : nullptr};
-    for (int pane = 1; pane <= 3; ++pane)
-        if (panes[vd::ZeroBasedOf(pane)])
-            panes[vd::ZeroBasedOf(pane)]->SetFolderName(d->GetFileName(pane), false);
+    const int panes = session.GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane)
+        session.View<vdFolderView>().ShowFolderName(pane, d->GetFileName(pane));
 }
 
 } // namespace

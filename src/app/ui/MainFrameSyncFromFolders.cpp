@@ -40,7 +40,7 @@ int MainFrameFolderCommands::SF_SelectFileName(unsigned char btFrame, wxString& 
     }
     if (!bSelectItem) {
         if (d->IsFileNameSet(btFrame))
-            sName = d->SelectFileName(btFrame, 0);
+            sName = d->SelectFileName(btFrame, vdSessionDetails::kSelectNoAlias);
     } else if (!s->View<vdFolderView>().GetFolderSelection().Items().empty()) {
         const directory_result_file_data* row = s->View<vdFolderView>().GetFolderSelection().Items().front().pItem;
         const wchar_t* const folders[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2),

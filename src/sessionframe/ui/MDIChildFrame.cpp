@@ -650,11 +650,8 @@ void vdMDIChildFrame::SetRecursy(bool bRecursive)
 void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 {
     if (korta_util::IsDSModes(GetCompareMode())) {
-        // The folder view shows a pane's title in place of its folder and keeps the folder for the compare.
-        if (vdFolderView* folders = GetView<vdFolderView>(); folders && folders->SetAddressText(iPane, wsText))
-            return;
-        if (vdxComboBox* box = m_pathBoxes->PathBox(iPane))
-            box->SetWindowText(wsText, wsText, true);
+        if (vdFolderView* folders = GetView<vdFolderView>())
+            folders->SetAddressText(iPane, wsText);
         return;
     }
     if (vdSessionView* view = korta_util::IsBSModes(GetCompareMode()) ? ActiveView() : nullptr;

@@ -154,8 +154,11 @@ void vdSessionPathBoxes::KillFocusWrapper(int pane, bool bForce)
     if (!box || !Details())
         return;
     const wxString text = box->GetWindowText();
-    const wxString current = Details()->SelectFileName(static_cast<unsigned char>(pane), 0);
-    if (bForce || text != current) {
+    // The box holds the slot's path, or its title where the title stands for the path: either is no change.
+    const auto slot = static_cast<unsigned char>(pane);
+    const bool unchanged = text == Details()->SelectFileName(slot, 0) ||
+                           text == Details()->SelectFileName(slot, vdSessionDetails::kSelectNoAlias);
+    if (bForce || !unchanged) {
         m_frame.m_btComboFocus = 0;
         if (!text.empty() && !Details()->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]) {
             box->ResetContextMenu();

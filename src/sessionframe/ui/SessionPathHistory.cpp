@@ -222,7 +222,11 @@ bool vdSessionPathBoxes::TestClearHistory(int pane)
         vd::GetPrompt().MessageBox(_("Do you wish to clear history?").ToStdWstring(),
                                    _("Veldane").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
     if (answer != wxID_YES) {
-        // The path box goes back to the file the pane holds.
+        // The path box goes back to the file the pane holds; a folder pane's title stays in place of its folder.
+        if (Details()->IsDSModes()) {
+            m_frame.View<vdFolderView>().ShowKeptFolder(pane);
+            return true;
+        }
         const wxString held = Details()->IsFileNameSet(pane)
                                   ? wxString(Details()->SelectFileName(static_cast<unsigned char>(pane), 0))
                                   : wxString();

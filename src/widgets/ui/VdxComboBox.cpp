@@ -88,6 +88,12 @@ wxString vdxComboBox::GetWindowText() const
     return !m_sFullWindowText.empty() && shown == m_sShortWindowText ? m_sFullWindowText : shown;
 }
 
+bool vdxComboBox::ShowsTitle() const
+{
+    return !m_bShorten && !m_sFullWindowText.empty() && m_sShortWindowText != m_sFullWindowText &&
+           GetValue() == m_sShortWindowText;
+}
+
 vdxComboBox::~vdxComboBox() = default;
 
 int vdxComboBox::GetTextRoom() const
@@ -347,7 +353,8 @@ void vdxComboBox::OnSetFocus(wxFocusEvent& event)
     if (auto* bar = dynamic_cast<vdxAddressToolBar*>(GetParent()))
         bar->SetHoverItemFocus(kPathComboId);
     m_bEditing = true;
-    if (!m_sFullWindowText.empty() && GetValue() == m_sShortWindowText && m_sShortWindowText != m_sFullWindowText) {
+    if (!ShowsTitle() && !m_sFullWindowText.empty() && GetValue() == m_sShortWindowText &&
+        m_sShortWindowText != m_sFullWindowText) {
         m_sShortWindowText = m_sFullWindowText;
         ShowText(m_sFullWindowText);
     }
@@ -366,6 +373,9 @@ void vdxComboBox::KillFocusWrapper(bool bForce)
     m_bEditing = false;
     if (vdxPathComboSession* session = Session())
         session->PathComboFocusLost(m_nFrameNum, bForce);
+    // A title goes on standing for its path.
+    if (ShowsTitle())
+        return;
     const wxString text = GetWindowText();
     // A typed path becomes the kept one; either way the box shows its short form again.
     if (!text.empty())

@@ -112,6 +112,8 @@ private:
     vdxPathComboSession* Session() const;
     // The text that the tooltip and the first click go by: the shown one while the session shows a title.
     wxString PathForUser(const vdxPathComboSession& session) const;
+    // The box shows a title in place of the path it keeps (not a shortening of it), and nothing was typed over it.
+    bool ShowsTitle() const;
     void OnSize(wxSizeEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);

@@ -111,6 +111,32 @@ TEST(GitCommitEntries, BranchLinesGiveNamesAndTheMarkedOneIsCurrent)
     std::wstring kept = L"main";
     EXPECT_EQ(vd::BranchNames({L"  dev"}, kept), std::vector<std::wstring>{L"dev"});
     EXPECT_EQ(kept, L"main");
+    // The mark alone is taken off, whatever the name starts with; the checked-out state that is no branch, as git
+    // describes it in any language, is HEAD, and only on the marked line.
+    const struct {
+        std::wstring line;
+        std::vector<std::wstring> names;
+        std::wstring active;
+    } cases[] = {
+        {L"* +fix", {L"+fix"}, L"+fix"},
+        {L"+ +fix", {L"+fix"}, L"old"},
+        {L"  *star", {L"*star"}, L"old"},
+        {L"* (HEAD detached at 1a2b3c4)", {L"HEAD"}, L"HEAD"},
+        {L"* \uff08\u5934\u6307\u9488\u5728 1a2b3c4 \u5206\u79bb\uff09", {L"HEAD"}, L"HEAD"},
+        {L"* \uff08\u982d\u6307\u6a19\u5728 1a2b3c4 \u5206\u96e2\uff09", {L"HEAD"}, L"HEAD"},
+        {L"  (HEAD detached at 1a2b3c4)", {}, L"old"},
+        {L"  \uff08\u5934\u6307\u9488\u5728 1a2b3c4 \u5206\u79bb\uff09", {}, L"old"},
+    };
+    for (const auto& c : cases) {
+        std::wstring current = L"old";
+        EXPECT_EQ(vd::BranchNames({c.line}, current), c.names) << wxString(c.line).utf8_string();
+        EXPECT_EQ(current, c.active) << wxString(c.line).utf8_string();
+    }
+    // A pane shows the names as listed: each is the revision git is given, a description stands for HEAD.
+    for (const auto& [shown, revision] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L"+fix", L"+fix"}, {L"main", L"main"}, {L"(no branch, rebasing main)", L"HEAD"},
+             {L"\uff08\u5934\u6307\u9488\u5728 1a2b3c4 \u5206\u79bb\uff09", L"HEAD"}, {L"", L""}})
+        EXPECT_EQ(vd::RevisionOfCheckedOutBranch(shown), revision) << wxString(shown).utf8_string();
 }
 
 // git's own branch listing of repositories in the states users meet: every name the combo gets is one git takes

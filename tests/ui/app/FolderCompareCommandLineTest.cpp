@@ -17,6 +17,7 @@
 
 #include "FolderSessionPageFixture.h"
 #include "app/FolderRowTextMaker.h"
+#include "app/ui/MainFrameFolderCommands.h"
 #include "commands/CommandIds.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
@@ -240,10 +241,13 @@ TEST_F(FolderCompareCommandLine, TitledFoldersCompareTheFolders)
     struct Row {
         const char* name;
         std::vector<std::string> args;
+        const char* titles[2];
     };
-    for (const Row& row : {Row{"plain titles", {a, b, "-title1", "Mine", "-title2", "Theirs"}},
-                           Row{"git's folder diff",
-                               {"-gitdt", a + "/", b + "/", "", "", "-title1", "LOCAL", "-title2", "REMOTE"}}}) {
+    for (const Row& row :
+         {Row{"plain titles", {a, b, "-title1", "Mine", "-title2", "Theirs"}, {"Mine", "Theirs"}},
+          Row{"git's folder diff",
+              {"-gitdt", a + "/", b + "/", "", "", "-title1", "LOCAL", "-title2", "REMOTE"},
+              {"LOCAL", "REMOTE"}}}) {
         SCOPED_TRACE(row.name);
         const RecordingPrompt prompt;
         const ModalScript dialogs([](wxDialog*) {});
@@ -251,8 +255,55 @@ TEST_F(FolderCompareCommandLine, TitledFoldersCompareTheFolders)
         EXPECT_TRUE(prompt.messages.empty() && dialogs.shown == 0) << "no folder failed to open";
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
-        EXPECT_EQ(Cells(*f, 1, "x.txt")[kColSize], "1") << "the left folder was compared";
-        EXPECT_EQ(Cells(*f, 2, "x.txt")[kColSize], "2") << "the right folder was compared";
+        vdFolderView& view = f->View<vdFolderView>();
+        const auto expectTitledRows = [&](const char* when) {
+            SCOPED_TRACE(when);
+            for (int pane : {1, 2}) {
+                ASSERT_NE(view.PathBox(pane), nullptr);
+                EXPECT_EQ(view.PathBox(pane)->GetValue().ToStdString(), row.titles[pane - 1]) << "pane " << pane;
+            }
+            EXPECT_EQ(Cells(*f, 1, "x.txt")[kColSize], "1") << "the left folder was compared";
+            EXPECT_EQ(Cells(*f, 2, "x.txt")[kColSize], "2") << "the right folder was compared";
+        };
+        expectTitledRows("after the compare");
+        // Focus in and out of the field, nothing typed.
+        for (wxEventType type : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS}) {
+            wxFocusEvent focus(type, view.PathBox(1)->GetId());
+            focus.SetEventObject(view.PathBox(1));
+            view.PathBox(1)->GetEventHandler()->ProcessEvent(focus);
+        }
+        f->Compare(0);
+        ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+        expectTitledRows("after a focus round and a refresh");
+
+        // A missing folder typed over the title: the pane keeps its folder, under its title, for what reads it.
+        vdxComboBox* box = view.PathBox(1);
+        box->ChangeValue(wxString::FromUTF8(a + "/gone"));
+        EXPECT_EQ(view.OnEnterPath(1, false, true, true), 1);
+        EXPECT_EQ(box->GetValue().ToStdString(), row.titles[0]);
+        EXPECT_TRUE(box->GetWindowText().StartsWith(wxString::FromUTF8(a))) << box->GetWindowText();
+        wxString synced;
+        frame_->FolderCommands().SF_SelectFileName(1, synced, 0);
+        EXPECT_TRUE(synced.StartsWith(wxString::FromUTF8(a))) << "a sync opens the folder, not " << synced;
+
+        // A swap moves the titles with their folders.
+        ASSERT_TRUE(view.FlipFolderPanes());
+        ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+        EXPECT_EQ(box->GetValue().ToStdString(), row.titles[1]);
+        EXPECT_EQ(view.PathBox(2)->GetValue().ToStdString(), row.titles[0]);
+        EXPECT_EQ(Cells(*f, 1, "x.txt")[kColSize], "2");
+        ASSERT_TRUE(view.FlipFolderPanes());
+        ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+
+        // Another folder in a pane, or none, drops the title it had; the session keeps the new folder.
+        const std::string other = Tree(std::string("other-") + row.titles[0], {{"y.txt", "1"}});
+        ASSERT_TRUE(view.LoadDroppedFolder(1, wxString::FromUTF8(other)));
+        EXPECT_FALSE(f->GetSessionDetails()->IsAliasSet(1));
+        EXPECT_TRUE(box->GetWindowText().StartsWith(wxString::FromUTF8(other))) << box->GetWindowText();
+        EXPECT_NE(box->GetValue().ToStdString(), row.titles[0]);
+        EXPECT_EQ(view.PathBox(2)->GetValue().ToStdString(), row.titles[1]) << "the other pane keeps its title";
+        ASSERT_TRUE(view.CloseFolderPane(2));
+        EXPECT_FALSE(f->GetSessionDetails()->IsAliasSet(2));
     }
 }
 

@@ -632,14 +632,26 @@ TEST_F(GitConflictsPane, AConflictedFilesBlameShowsGitsBlameOfItInTheBlameDialog
     Pump();
     EXPECT_EQ(dialogs.size(), 3u) << "no dialog for a file git has no blame of";
 
-    // A detached HEAD or a rebase under way: the browser shows git's description in place of a branch name, and
-    // the blame is HEAD's.
-    for (const wchar_t* shown : {L"(HEAD detached at 1a2b3c4)", L"(no branch, rebasing theirs)"}) {
+    // A detached HEAD or a rebase under way: the browser shows git's description in place of a branch name, in
+    // git's language (under zh_CN and zh_TW in full-width brackets, with blanks), and the blame is HEAD's. A branch
+    // whose name starts like a mark of git's listing is blamed at that branch.
+    ASSERT_EQ(Git(repo, {"branch", "+fix", "theirs"}), 0);
+    const struct {
+        const wchar_t* shown;
+        std::vector<std::string> texts;
+    } shownBranches[] = {
+        {L"(HEAD detached at 1a2b3c4)", {"1", "L2", "3"}},
+        {L"(no branch, rebasing theirs)", {"1", "L2", "3"}},
+        {L"\uff08\u5934\u6307\u9488\u5728 1a2b3c4 \u5206\u79bb\uff09", {"1", "L2", "3"}},
+        {L"\uff08\u982d\u6307\u6a19\u5728 1a2b3c4 \u5206\u96e2\uff09", {"1", "L2", "3"}},
+        {L"+fix", {"1", "R2", "3"}},
+    };
+    for (const auto& c : shownBranches) {
         const std::size_t before = dialogs.size();
-        browser->StartGitBranchesScan1(repo.path().wstring(), 0, shown, L"", true, L"");
+        browser->StartGitBranchesScan1(repo.path().wstring(), 0, c.shown, L"", true, L"");
         blame(1);
-        ASSERT_TRUE(PumpUntil([&] { return dialogs.size() == before + 1; })) << vdgit::ToBytes(shown);
-        EXPECT_EQ(dialogs.back().texts, (std::vector<std::string>{"1", "L2", "3"})) << vdgit::ToBytes(shown);
+        ASSERT_TRUE(PumpUntil([&] { return dialogs.size() == before + 1; })) << vdgit::ToBytes(c.shown);
+        EXPECT_EQ(dialogs.back().texts, c.texts) << vdgit::ToBytes(c.shown);
     }
     browser->AbortScanning();
 }

@@ -96,7 +96,7 @@ bool vdFolderView::SetAddressText(int iPane, const std::wstring& wsText)
     // The pane's title stands in the field in place of its folder, which the field keeps for the compare.
     const vdSessionDetails* d = Record();
     if (d && d->IsAliasSet(iPane) && d->GetAlias(iPane) == wsText && !d->GetFileName(iPane).empty())
-        box->SetWindowText(d->GetFileName(iPane), wsText, false);
+        ShowFolderName(iPane, d->GetFileName(iPane));
     else
         box->SetWindowText(wsText, wsText, true);
     return true;
@@ -140,7 +140,8 @@ int vdFolderView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     if (bCombo && text == vd::ClearHistoryEntry() && m_frame.PathBoxes().TestClearHistory(pane))
         return 1;
     const auto slot = static_cast<unsigned char>(pane);
-    const wxString current = d.SelectFileName(slot, 0);
+    // The field keeps the folder under a title the pane may show.
+    const wxString current = d.SelectFileName(slot, vdSessionDetails::kSelectNoAlias);
     if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false))
         return 1;
     m_frame.Inputs().ForgetRemoteInput(pane);
@@ -151,8 +152,7 @@ int vdFolderView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     if (!folder.empty() && wxFileExists(folder) &&
         !korta_util::IsArchive(korta_util::IsArchiveOrFolderOrFile(folder, 1))) {
         const bool switched = LoadFileFromDMW(folder, slot);
-        const wxString kept = d.IsFileNameSet(pane) ? d.SelectFileName(slot, 0) : wxString();
-        box->SetWindowText(kept, kept, true);
+        ShowKeptFolder(pane);
         return switched || d.IsFileNameSet(pane) ? 1 : 0;
     }
     if (!folder.empty() && LoadDroppedFolder(pane, folder)) {
@@ -165,11 +165,25 @@ int vdFolderView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     if (!folder.empty() && !bIgnoreAbsent)
         m_frame.ClearHistory(pane, folder.ToStdWstring());
     if (d.IsFileNameSet(pane)) {
-        const wxString kept = d.SelectFileName(slot, 0);
-        box->SetWindowText(kept, kept, true);
+        ShowKeptFolder(pane);
         return 1;
     }
     return folder.empty() ? 1 : 0;
+}
+
+void vdFolderView::ShowKeptFolder(int pane)
+{
+    const vdSessionDetails* d = Record();
+    vdxComboBox* box = PathBox(pane);
+    if (!d || !box)
+        return;
+    const wxString kept = d->IsFileNameSet(pane) ? wxString(d->SelectFileName(static_cast<unsigned char>(pane),
+                                                                            vdSessionDetails::kSelectNoAlias))
+                                                 : wxString();
+    if (kept.empty())
+        box->SetWindowText(kept, kept, true);
+    else
+        ShowFolderName(pane, kept);
 }
 
 void vdFolderView::SetDirFocus(int pane)
@@ -200,6 +214,14 @@ bool vdFolderView::LoadDroppedFolder(int pane, const wxString& path)
     vd::ClearTreeAndExternalDrag();
     std::wstring* slots[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
     *slots[vd::ZeroBasedOf(pane)] = path.ToStdWstring();
+    // A title named the folder the pane had, not another one (a trailing '/' names the same folder).
+    const auto bare = [](wxString folder) {
+        while (folder.length() > 1 && folder.EndsWith("/"))
+            folder.RemoveLast();
+        return folder;
+    };
+    if (bare(Record()->GetFileName(pane)) != bare(path))
+        Record()->ResetAliasData(pane);
     Record()->SetFileName(pane, path.ToStdWstring());
     ShowFolderNames();
     return true;

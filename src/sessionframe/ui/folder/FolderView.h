@@ -105,6 +105,10 @@ public:
     void ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int iProp1, int iProp2, int iProp3);
     // The folder panes take the session's input names; the go tool is usable once a pane names a folder.
     void ShowFolderNames();
+    // Pane `pane` takes `folder`; its field shows the pane's title in place of the folder when one is set.
+    void ShowFolderName(int pane, const wxString& folder);
+    // The field of pane `pane` goes back to the folder the pane holds (under its title), or to empty.
+    void ShowKeptFolder(int pane);
     // Switches synchronisation on (mode 7) or off (mode 1) and sets the check box to match.
     void EnableDisableSyncMode(bool bSync);
     // The folder panes and bars of modes 1, 2 and 7 (pane 3 only in mode 2); null otherwise.

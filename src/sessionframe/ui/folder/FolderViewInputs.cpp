@@ -62,6 +62,8 @@ void vdFolderView::LetGoOfPane(int pane)
         dm->SetSidePath(pane, wxString());
     d.SetFileName(pane, std::wstring());
     d.SetFileNameSet(pane, false);
+    // A title named the folder let go of, not the next one.
+    d.ResetAliasData(pane);
     d.m_tFileDate[slot] = 0;
     if (d.m_bFTPFile[slot]) {
         d.m_stFTPData[slot].ResetFTPData();
@@ -132,15 +134,14 @@ bool vdFolderView::FlipFolderPanes()
     std::swap(swapped[l], swapped[r]);
     if (!WriteArchivesBefore(swapped, false))
         return false;
+    // Whole slots change places: a folder takes its title, server and archive data along.
+    const vdSessionDetails::stSlotInput leftInput = d.GetSlotInput(left), rightInput = d.GetSlotInput(right);
     const std::wstring leftName = d.GetFileName(left), rightName = d.GetFileName(right);
-    const bool leftSet = d.IsFileNameSet(left), rightSet = d.IsFileNameSet(right);
-    d.SetFileName(left, rightName);
-    d.SetFileNameSet(left, rightSet);
-    d.SetFileName(right, leftName);
-    d.SetFileNameSet(right, leftSet);
+    d.SetSlotInput(left, rightInput);
+    d.SetSlotInput(right, leftInput);
+    d.CopyStringToFileName(static_cast<unsigned char>(left), rightName);
+    d.CopyStringToFileName(static_cast<unsigned char>(right), leftName);
     std::swap(d.m_tFileDate[l], d.m_tFileDate[r]);
-    std::swap(d.m_bFTPFile[l], d.m_bFTPFile[r]);
-    std::swap(d.m_stFTPData[l], d.m_stFTPData[r]);
     std::wstring* names[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
     std::swap(*names[l], *names[r]);
     // What the user hid stays with its folder.
@@ -150,8 +151,8 @@ bool vdFolderView::FlipFolderPanes()
         const std::wstring& name = d.GetFileName(pane);
         if (frm && name.empty())
             frm->ClearFolderName();
-        else if (frm)
-            frm->SetFolderName(name, false);
+        else
+            ShowFolderName(pane, name);
         if (!name.empty())
             m_frame.InsertString(pane, 0, name);
     }

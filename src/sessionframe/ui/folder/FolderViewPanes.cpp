@@ -13,6 +13,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/UiScale.h"
 #include "folders/DirModes.h"
+#include "folders/FolderAddressText.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderResult.h"
 #include "folders/ui/DirAddressBar.h"
@@ -27,6 +28,7 @@
 #include "themes/ui/KortaSplitterWindow.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaStatusBar.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -271,20 +273,32 @@ void vdFolderView::ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int /*iPro
     m_frame.Layout();
 }
 
+void vdFolderView::ShowFolderName(int pane, const wxString& folder)
+{
+    DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
+    if (!frm || folder.empty())
+        return;
+    frm->SetFolderName(folder, false);
+    // The field keeps the folder for the compare and shows the title.
+    const vdSessionDetails* d = Record();
+    if (vdxComboBox* box = frm->GetCombo(); box && d && d->IsAliasSet(pane) && !d->GetAlias(pane).empty())
+        box->SetWindowText(vd::FolderComboText(folder), d->GetAlias(pane), false);
+}
+
 void vdFolderView::ShowFolderNames()
 {
     DirTreeFrame* first = GetDirFrm1();
     DirTreeFrame* second = GetDirFrm2();
     if (first && second) {
-        first->SetFolderName(m_frame.m_strFile1, false);
-        second->SetFolderName(m_frame.m_strFile2, false);
+        ShowFolderName(1, m_frame.m_strFile1);
+        ShowFolderName(2, m_frame.m_strFile2);
         const bool named = !first->GetFolderName().empty() || !second->GetFolderName().empty();
         m_frame.SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
     }
     DirTreeFrame* third = GetDirFrm3();
     if (!third || !Record() || Record()->GetCompareObjectCount() != 3)
         return;
-    third->SetFolderName(m_frame.m_strFile3, false);
+    ShowFolderName(3, m_frame.m_strFile3);
     if (second) {
         const bool named = !second->GetFolderName().empty() || !third->GetFolderName().empty();
         m_frame.SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
