@@ -231,12 +231,13 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     if (ask && ask_to_replace_newer(uiShowMergeOverNewerAgain) != kMsgResultYes)
                         return finishEarly();
                 }
-                if (go && !bFolder && vd::folderrow::LinkItself(row, paneFrom) &&
-                    korta_util::IsArchive(m_pParentSession->ArchiveType(paneTo))) {
-                    // The archive is written from regular files: a link would be dropped without a word.
-                    AddError(wxString::Format(_("Cannot copy %s into an archive: it is a link out of the compared "
-                                                "folders"),
-                                              sFileFrom));
+                // A link out of the trees, or one leading nowhere, goes as the link it is: its bytes are not
+                // there to be read.
+                const bool linkFrom = !bFolder && (vd::folderrow::LinkItself(row, paneFrom) ||
+                                                   vd::folderrow::Error(row, paneFrom) ==
+                                                       vd::folderstatus::kScanDanglingLink);
+                if (go && linkFrom && korta_util::IsArchive(m_pParentSession->ArchiveType(paneTo))) {
+                    AddLinkIntoArchiveError(sFileFrom);
                     go = false;
                 }
                 if (go && IsDirectMergeWithArchive(ltr) != 0)
@@ -248,7 +249,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     used[iFTPTo - 1] = true;
                 }
                 const bool remote = go && !bFolder && IsRemoteCopy(iFrameFrom, iFTPTo, sFileFrom, sFileTo);
-                if (go && !bFolder && (remote || vd::folderrow::LinkItself(row, paneFrom))) {
+                if (go && !bFolder && (remote || linkFrom)) {
                     // The remote side may fetch the source or list the copy for upload, and a link goes as the
                     // link it is, never as what it points at: copied one at a time.
                     if (merge_copy(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom, iFrameFrom,

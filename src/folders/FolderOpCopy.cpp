@@ -162,7 +162,8 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
         return false;
     }
     vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
-    const bool all = CopyDirLevel(from, to, stage);
+    const bool intoArchive = m_pParentSession && korta_util::IsArchive(m_pParentSession->ArchiveType(PaneOfPath(sTo)));
+    const bool all = CopyDirLevel(from, to, stage, intoArchive);
     const bool flushed = stage.Flush();
     for (const vd::folderop::vdStagedCopies::Failure& failed : stage.Failed())
         AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed.target),
@@ -170,7 +171,13 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     return all && flushed;
 }
 
-bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage)
+void CDirMergeD3M::AddLinkIntoArchiveError(const wxString& sFile)
+{
+    AddError(wxString::Format(_("Cannot copy %s into an archive: it is a link"), sFile));
+}
+
+bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage,
+                                bool bIntoArchive)
 {
     DIR* dir = ::opendir(from.c_str());
     if (!dir)
@@ -203,11 +210,16 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
                 all = false;
                 continue;
             }
-            all = CopyDirLevel(src, dst, stage) && all;
+            all = CopyDirLevel(src, dst, stage, bIntoArchive) && all;
             continue;
         }
         if (exists)
             continue; // files already at the destination stay untouched
+        if (S_ISLNK(st.st_mode) && bIntoArchive) {
+            AddLinkIntoArchiveError(korta_util::NativeToPath(src));
+            all = false;
+            continue;
+        }
         if (S_ISLNK(st.st_mode)) {
             // A link is copied as a link: following it could pull in another tree or loop.
             std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');

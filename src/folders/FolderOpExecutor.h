@@ -195,8 +195,13 @@ private:
     // target side is a link of its own, replaced by the copy.
     bool StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
                        const wxDateTime& dtFrom, std::size_t tag, bool bOverLink = false);
-    // One folder level of a recursive copy; false when a file of it (or below it) stayed behind.
-    bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage);
+    // One folder level of a recursive copy; false when a file of it (or below it) stayed behind. bIntoArchive:
+    // the destination is an archive's merge folder, which takes no links.
+    bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage,
+                      bool bIntoArchive);
+    // The error of a link kept out of an archive: the archive is written from regular files only, so a link
+    // would be dropped without a word.
+    void AddLinkIntoArchiveError(const wxString& sFile);
 
     wxString m_sRoots[3];
     // Resolved once per executor: the compared folders' real paths, and the folder last resolved with its answer,

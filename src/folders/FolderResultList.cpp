@@ -94,6 +94,15 @@ std::uint64_t SideMask(int side)
     return mask;
 }
 
+// Exchanges bits i and j of v: a side's flags follow the side when two panes trade places.
+template <typename T>
+void SwapBits(T& v, int i, int j)
+{
+    const T bi = static_cast<T>((v >> i) & 1u), bj = static_cast<T>((v >> j) & 1u);
+    v = static_cast<T>(v & ~((T(1) << i) | (T(1) << j)));
+    v = static_cast<T>(v | (bj << i) | (bi << j));
+}
+
 } // namespace
 
 unsigned char CDirResultNewList::Refilled(std::uint64_t sides)
@@ -573,27 +582,15 @@ void CDirResultNewList::FlipDirFileData(unsigned char btLeft, unsigned char btRi
     std::swap(Code(r, a), Code(r, b));
     std::swap(Error(r, a), Error(r, b));
     // What a side is (a link of its own, a time alone) goes with it.
-    const auto swapSides = [a, b](unsigned char& sides) {
-        const unsigned ba = (sides >> (a - 1)) & 1u, bb = (sides >> (b - 1)) & 1u;
-        sides &= static_cast<unsigned char>(~((1u << (a - 1)) | (1u << (b - 1))));
-        sides |= static_cast<unsigned char>((bb << (a - 1)) | (ba << (b - 1)));
-    };
-    swapSides(r->btLinkSides);
-    swapSides(r->btDateOnlySides);
+    SwapBits(r->btLinkSides, a - 1, b - 1);
+    SwapBits(r->btDateOnlySides, a - 1, b - 1);
     std::uint64_t s = r->dwStatus;
-    auto swapBits = [&](int base) {
-        const std::uint64_t ba = (s >> (base + a - 1)) & 1u, bb = (s >> (base + b - 1)) & 1u;
-        s &= ~(std::uint64_t(1) << (base + a - 1) | std::uint64_t(1) << (base + b - 1));
-        s |= bb << (base + a - 1) | ba << (base + b - 1);
-    };
     for (int base = 0; base < 24; base += 3)
-        swapBits(base);
-    swapBits(27);
+        SwapBits(s, base + a - 1, base + b - 1);
+    SwapBits(s, 27 + a - 1, 27 + b - 1);
     s &= ~(fs::kHoldsHidden | fs::kMarked);
     r->dwStatus = s;
-    const unsigned ra = (r->btItemState >> (3 + a)) & 1u, rb = (r->btItemState >> (3 + b)) & 1u;
-    r->btItemState &= static_cast<unsigned char>(~((1u << (3 + a)) | (1u << (3 + b))));
-    r->btItemState |= static_cast<unsigned char>((rb << (3 + a)) | (ra << (3 + b)));
+    SwapBits(r->btItemState, 3 + a, 3 + b);
 }
 
 void CDirResultNewList::FlipFolderData(unsigned char btLeft, unsigned char btRight,

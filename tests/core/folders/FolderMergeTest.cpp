@@ -467,16 +467,47 @@ TEST(FolderMerge, AFileMergedOverOrFromALinkLeavesBothSidesTheSame)
         EXPECT_EQ(vdtest::readBytes(dir / "b/v1.txt"), "two");
         EXPECT_EQ(TreeState(dir / "outside"), outsideBefore);
         vd::stRowCounts counts;
+        bool listed = false;
         for (const vd::stFileRowLine& line : vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts))
             if (line.sPath == "cur") {
+                listed = true;
                 EXPECT_EQ(line.sState, "=");
             }
+        EXPECT_TRUE(listed) << "the merged row is still listed";
     }
 }
 
-// A link out of the trees has nothing an archive could hold: merged into an archive pane it is refused for its
-// row, while a plain file beside it goes into the archive's merge folder.
-TEST(FolderMerge, ALinkOutOfTheTreesIsNotMergedIntoAnArchive)
+// A link leading nowhere has no bytes to copy: merged, it goes as the link it is, as a folder copy takes it.
+TEST(FolderMerge, ADanglingLinkIsMergedAsALink)
+{
+    namespace fsys = std::filesystem;
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"keep.txt", "k", 1}});
+    vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 1}});
+    fsys::create_symlink("gone.txt", dir / "a/dead");
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    directory_result_file_data* dead = nullptr;
+    for (auto* r = modes.GetDirResult()->GetRootItem()->pFirstFile; r; r = r->pNextItem)
+        if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == L"dead")
+            dead = r;
+    ASSERT_NE(dead, nullptr);
+    vdDirModesOpHost host(modes);
+    auto m = modes.PrepareMerge(&host, 1, true, {dead});
+    ASSERT_NE(m, nullptr);
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    int updated = 0;
+    EXPECT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+    EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors.utf8_string();
+    ASSERT_TRUE(fsys::is_symlink(dir / "b/dead"));
+    EXPECT_EQ(fsys::read_symlink(dir / "b/dead"), "gone.txt");
+}
+
+// An archive holds no links: merged into an archive pane a link is refused with an error of its own, whether it is
+// a row or lies in a folder row's folder, leads out of the trees or within them, while plain files beside it go
+// into the archive's merge folder.
+TEST(FolderMerge, LinksAreNotMergedIntoAnArchive)
 {
     struct ArchiveHost : vdtest::FolderOpHostStub {
         wxString mergeFolder;
@@ -492,35 +523,59 @@ TEST(FolderMerge, ALinkOutOfTheTreesIsNotMergedIntoAnArchive)
         }
         wxString ArchiveMergeFolder(int) const override { return mergeFolder; }
     };
-    vdtest::TempDir dir;
-    vdtest::WriteTree(dir / "outside", {{"t.txt", "out", 1}});
-    vdtest::WriteTree(dir / "a", {{"plain.txt", "p", 1}});
-    vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 1}});
-    vdtest::WriteTree(dir / "merged", {});
-    std::filesystem::create_symlink(dir / "outside/t.txt", dir / "a/link");
-    CDirModes modes{nullptr, 0, 0};
-    vdtest::CompareInModes(modes, dir / "a", dir / "b");
-    ArchiveHost host;
-    host.pSession = &modes.Session();
-    host.archive[1] = korta_util::VD_ARCHIVE_ZIP;
-    host.mergeFolder = wxString::FromUTF8((dir / "merged").string());
-    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
-    std::vector<directory_result_file_data*> picked;
-    for (auto* r = root->pFirstFile; r; r = r->pNextItem)
-        if (r->ptsFileName1)
-            picked.push_back(r);
-    ASSERT_EQ(picked.size(), 2u);
-    auto m = modes.PrepareMerge(&host, 1, true, picked);
-    ASSERT_NE(m, nullptr);
-    m->prompt_newer = 0;
-    vdtest::RecordingPrompt prompt(wxID_OK);
-    int updated = 0;
-    m->merge(m->m_ullTotalSize, updated, nullptr);
-    const auto merged = TreeState(dir / "merged");
-    EXPECT_EQ(merged.count("link"), 0u);
-    ASSERT_EQ(merged.count("plain.txt"), 1u);
-    EXPECT_EQ(merged.at("plain.txt").bytes, "p");
-    EXPECT_TRUE(m->m_sMergeStatErrors.Contains("link")) << m->m_sMergeStatErrors.utf8_string();
+    const struct {
+        const char* name;
+        bool folderRow;                   // the folder row "sub", else the file rows of the top level
+        std::vector<std::string> plain;   // what the merge folder holds after
+        std::vector<std::string> refused; // the links named in the errors
+    } cases[] = {
+        {"the file rows", false, {"plain.txt"}, {"/a/link"}},
+        // Not listed below, the folder is copied whole.
+        {"the folder row", true, {"sub/x.txt"}, {"/a/sub/in", "/a/sub/out"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TempDir dir;
+        vdtest::WriteTree(dir / "outside", {{"t.txt", "out", 1}});
+        vdtest::WriteTree(dir / "a", {{"plain.txt", "p", 1}, {"sub/x.txt", "x", 1}});
+        vdtest::WriteTree(dir / "b", {{"keep.txt", "k", 1}});
+        vdtest::WriteTree(dir / "merged", {});
+        std::filesystem::create_symlink(dir / "outside/t.txt", dir / "a/link");
+        std::filesystem::create_symlink("x.txt", dir / "a/sub/in");
+        std::filesystem::create_symlink(dir / "outside/t.txt", dir / "a/sub/out");
+        CDirModes modes{nullptr, 0, 0};
+        modes.Session().View().SetRecursy(c.folderRow ? 0 : 1);
+        modes.SetSidePath(1, (dir / "a").string() + "/");
+        modes.SetSidePath(2, (dir / "b").string() + "/");
+        ASSERT_TRUE(modes.Compare(0, 0, false));
+        ASSERT_EQ(modes.WaitForCompare(), 1);
+        ArchiveHost host;
+        host.pSession = &modes.Session();
+        host.archive[1] = korta_util::VD_ARCHIVE_ZIP;
+        host.mergeFolder = wxString::FromUTF8((dir / "merged").string());
+        directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+        std::vector<directory_result_file_data*> picked;
+        for (auto* r = c.folderRow ? root->pFirstFolder : root->pFirstFile; r; r = r->pNextItem)
+            if (r->ptsFileName1)
+                picked.push_back(r);
+        ASSERT_EQ(picked.size(), c.folderRow ? 1u : 2u);
+        auto m = modes.PrepareMerge(&host, 1, true, picked);
+        ASSERT_NE(m, nullptr);
+        m->prompt_newer = 0;
+        vdtest::RecordingPrompt prompt(wxID_OK);
+        int updated = 0;
+        m->merge(m->m_ullTotalSize, updated, nullptr);
+        const auto merged = TreeState(dir / "merged");
+        for (const auto& [path, state] : merged)
+            EXPECT_NE(state.bytes.rfind("-> ", 0), 0u) << path;
+        for (const std::string& path : c.plain) {
+            ASSERT_EQ(merged.count(path), 1u) << path;
+            EXPECT_EQ(merged.at(path).bytes, path == "plain.txt" ? "p" : "x");
+        }
+        const std::string errors = m->m_sMergeStatErrors.utf8_string();
+        for (const std::string& link : c.refused)
+            EXPECT_NE(errors.find((dir.path().string() + link)), std::string::npos) << link << "\n" << errors;
+    }
 }
 
 // A copy into one side of a three-way row settles the third side against the copied pair: its match or its

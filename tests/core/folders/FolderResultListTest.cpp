@@ -215,7 +215,9 @@ TEST_F(ListFixture, SwappingTwiceRestoresEveryRowButTheMarks)
     vd::folderrow::SetDateOnly(f, 2, true);
     const std::uint64_t status = f->dwStatus;
     const std::wstring dir1 = Dir(sub, 1);
+    sub->btItemState |= fs::kRootPathMark1; // the root-path mark goes with its side
     list.FlipFolderData(1, 2, nullptr, true);
+    EXPECT_EQ(sub->btItemState & (fs::kRootPathMark1 * 7), fs::kRootPathMark1 * 2);
     EXPECT_EQ(f->file1_filesize, 4u);
     EXPECT_FALSE(vd::folderrow::LinkItself(f, 1));
     EXPECT_TRUE(vd::folderrow::LinkItself(f, 2));
@@ -230,6 +232,7 @@ TEST_F(ListFixture, SwappingTwiceRestoresEveryRowButTheMarks)
     EXPECT_EQ(f->file1_filesize, 3u);
     EXPECT_STREQ(root->pFirstFile->pNextItem->ptsFileName1, L"g");
     EXPECT_EQ(std::wstring(Dir(sub, 1)), dir1);
+    EXPECT_EQ(sub->btItemState & (fs::kRootPathMark1 * 7), fs::kRootPathMark1);
 }
 
 TEST_F(ListFixture, FolderStateFollowsItsChildren)
