@@ -32,3 +32,13 @@ bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
         return type == 1;
     return IsTextFileForCmdLine(sPath);
 }
+
+void KeepGitToolFilesAsFiles(std::vector<wxString>& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::size_t files = args[i] == "-gitdt" || args[i] == "-gitm" ? 4 : args[i] == "-gitc" ? 1 : 0;
+        for (std::size_t k = i + 1; k < args.size() && k <= i + files; ++k)
+            if (args[k].length() > 1 && args[k][0] == '-')
+                args[k] = "./" + args[k];
+    }
+}

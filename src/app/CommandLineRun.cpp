@@ -106,5 +106,6 @@ std::vector<wxString> ProgramArguments(int argc, char** argv)
     std::vector<wxString> args;
     for (int i = 0; i < argc; ++i)
         args.push_back(korta_util::NativeToPath(argv[i]));
+    KeepGitToolFilesAsFiles(args);
     return args;
 }

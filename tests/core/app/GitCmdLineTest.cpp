@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CmdLineFixture.h"
+#include "app/CommandLineRun.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
 #include "session/SessionDetails.h"
@@ -132,6 +133,36 @@ TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
     EXPECT_NE(cleared, asked.end());
     EXPECT_LT(cleared - asked.begin(), std::find(asked.begin(), asked.end(), L"mode 9") - asked.begin());
     std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
+}
+
+// Git names its work tree's files relative to the top: a file called "-rf", "--help.txt" or "-r" (a switch of
+// its own) reaches the tool as that word and is still the file, for the diff tool and the merge tool alike.
+TEST(GitCmdLine, FilesWhoseNamesStartWithADashAreFilesNotSwitches)
+{
+    for (const char* tool : {"-gitdt", "-gitm"}) {
+        for (const char* name : {"-rf", "--help.txt", "-r"}) {
+            SCOPED_TRACE(std::string(tool) + " " + name);
+            GitRun g;
+            g.tree.dir().write(name, "merged\n");
+            std::vector<std::string> line{"vdx", tool, g.tree / "text.txt", name, "text3.txt", name,
+                                          "-title1", "LOCAL", "-title2", "REMOTE"};
+            std::vector<char*> argv;
+            for (std::string& a : line)
+                argv.push_back(a.data());
+            std::vector<wxString> args = ProgramArguments(static_cast<int>(argv.size()), argv.data());
+            args.erase(args.begin());
+            ASSERT_EQ(ParseCommandLine(g.processor, args, wxString::FromUTF8(g.tree.dir().path().string())), 0);
+            EXPECT_FALSE(g.processor.m_cmdLineOptions.bFolderRecursive) << "a file's name is no switch";
+            RecordingSession* s = g.Open();
+            ASSERT_NE(s, nullptr);
+            const vdSessionDetails& d = *s->GetSessionDetails();
+            EXPECT_EQ(d.GetFileName(1), g.P("text.txt"));
+            EXPECT_EQ(d.GetFileName(2), g.P(name));
+            EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P(name));
+            EXPECT_EQ(d.GetAlias(1), L"LOCAL; text.txt");
+            std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
+        }
+    }
 }
 
 TEST(GitCmdLine, DecisionsForFewerInputs)
