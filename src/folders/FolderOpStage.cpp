@@ -317,8 +317,8 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
         out.error = StageError::TargetNotFile;
         return out;
     }
-    std::string temp = korta_util::NativeFolderOf(job.target) + "/." + korta_util::NativeNameOf(job.target) +
-                       kStageMark + "XXXXXX";
+    // The sweep needs only the first letter of the target's name, which a long name is cut to fit.
+    std::string temp = korta_util::HiddenPatternBeside(job.target, std::string(kStageMark) + "XXXXXX");
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;

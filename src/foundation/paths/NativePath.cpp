@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -47,10 +48,35 @@ const wxMBConv& FileNameConverter()
 
 } // namespace
 
+namespace {
+
+// A byte the folder scan kept from a name that is no UTF-8 (U+DC80 to U+DCFF); 0 for any other character.
+unsigned char EscapedByte(wxUniChar c)
+{
+    const auto v = c.GetValue();
+    return v >= 0xDC80 && v <= 0xDCFF ? static_cast<unsigned char>(v - 0xDC00) : 0;
+}
+
+} // namespace
+
 std::string PathToNative(const wxString& sPath)
 {
     if (sPath.empty())
         return std::string();
+    // Such bytes go back as they were, the characters between them converted as any path's.
+    if (std::any_of(sPath.begin(), sPath.end(), [](wxUniChar c) { return EscapedByte(c) != 0; })) {
+        std::string out;
+        wxString run;
+        for (wxUniChar c : sPath) {
+            if (const unsigned char b = EscapedByte(c)) {
+                out += PathToNative(run) + static_cast<char>(b);
+                run.clear();
+            } else {
+                run += c;
+            }
+        }
+        return out + PathToNative(run);
+    }
     // ASCII is the same bytes in every file-name encoding; a folder compare converts a path per file.
     std::string ascii;
     ascii.reserve(sPath.length());
