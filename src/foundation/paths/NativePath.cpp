@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <cwchar>
 
 #include <wx/strconv.h>
 
@@ -25,10 +26,48 @@ bool LocaleTakesBytewiseNames()
     return bytewise;
 }
 
+// A byte the folder scan kept from a name that is no UTF-8 (U+DC80 to U+DCFF, which no UTF-8 name decodes to).
+bool IsEscapedByte(wchar_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+
+// UTF-8 whose bytes that are no UTF-8 come and go as private-use characters, and which also gives back the bytes
+// the folder scan kept in its own way.
+class BytewiseConv : public wxMBConvUTF8 {
+public:
+    BytewiseConv() : wxMBConvUTF8(MAP_INVALID_UTF8_TO_PUA) {}
+    size_t FromWChar(char* dst, size_t dstLen, const wchar_t* src, size_t srcLen = wxNO_LEN) const override
+    {
+        if (srcLen == wxNO_LEN)
+            srcLen = std::wcslen(src) + 1;
+        if (std::none_of(src, src + srcLen, IsEscapedByte))
+            return wxMBConvUTF8::FromWChar(dst, dstLen, src, srcLen);
+        std::string out;
+        for (std::size_t i = 0; i < srcLen;) {
+            if (IsEscapedByte(src[i])) {
+                out += static_cast<char>(src[i++] - 0xDC00);
+                continue;
+            }
+            const std::size_t end = std::find_if(src + i, src + srcLen, IsEscapedByte) - src;
+            const std::size_t n = wxMBConvUTF8::FromWChar(nullptr, 0, src + i, end - i);
+            if (n == wxCONV_FAILED)
+                return wxCONV_FAILED;
+            const std::size_t at = out.size();
+            out.resize(at + n);
+            wxMBConvUTF8::FromWChar(out.data() + at, n, src + i, end - i);
+            i = end;
+        }
+        if (dst && out.size() > dstLen)
+            return wxCONV_FAILED;
+        if (dst)
+            std::memcpy(dst, out.data(), out.size());
+        return out.size();
+    }
+    wxMBConv* Clone() const override { return new BytewiseConv; }
+};
+
 // Stateless, and lives until the process ends: threads still converting at exit keep a valid object.
 wxMBConv& Bytewise()
 {
-    static wxMBConvUTF8 bytewise(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    static BytewiseConv bytewise;
     return bytewise;
 }
 
@@ -48,35 +87,10 @@ const wxMBConv& FileNameConverter()
 
 } // namespace
 
-namespace {
-
-// A byte the folder scan kept from a name that is no UTF-8 (U+DC80 to U+DCFF); 0 for any other character.
-unsigned char EscapedByte(wxUniChar c)
-{
-    const auto v = c.GetValue();
-    return v >= 0xDC80 && v <= 0xDCFF ? static_cast<unsigned char>(v - 0xDC00) : 0;
-}
-
-} // namespace
-
 std::string PathToNative(const wxString& sPath)
 {
     if (sPath.empty())
         return std::string();
-    // Such bytes go back as they were, the characters between them converted as any path's.
-    if (std::any_of(sPath.begin(), sPath.end(), [](wxUniChar c) { return EscapedByte(c) != 0; })) {
-        std::string out;
-        wxString run;
-        for (wxUniChar c : sPath) {
-            if (const unsigned char b = EscapedByte(c)) {
-                out += PathToNative(run) + static_cast<char>(b);
-                run.clear();
-            } else {
-                run += c;
-            }
-        }
-        return out + PathToNative(run);
-    }
     // ASCII is the same bytes in every file-name encoding; a folder compare converts a path per file.
     std::string ascii;
     ascii.reserve(sPath.length());

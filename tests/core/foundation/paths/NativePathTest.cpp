@@ -34,3 +34,23 @@ TEST(NativePath, NamesConvertAsTheBytewiseConverterWhateverTheToolkitsIs)
 }
 
 } // namespace
+
+// The folder scan keeps each byte of a name that is no UTF-8 as U+DC00 + byte: such a name goes back to its own
+// bytes through the program's conversion and through the file-name converter every file call uses, the characters
+// around those bytes as any name's.
+TEST(NativePath, BytesTheFolderScanKeptGoBackAsThemselves)
+{
+    korta_util::UseBytewiseFileNames();
+    const struct {
+        std::wstring name;
+        std::string bytes;
+    } rows[] = {{L"bad\xDCFF\xDCFE.txt", "bad\xff\xfe.txt"},
+                {L"caf\u00e9 \xDCE9t\xDCE9.txt", "caf\xc3\xa9 \xe9t\xe9.txt"},
+                {L"\xDC80", "\x80"}};
+    for (const auto& row : rows) {
+        const wxString name(row.name);
+        EXPECT_EQ(korta_util::PathToNative(name), row.bytes);
+        const wxCharBuffer viaFileCalls = name.fn_str();
+        EXPECT_EQ(std::string(viaFileCalls.data(), viaFileCalls.length()), row.bytes);
+    }
+}
