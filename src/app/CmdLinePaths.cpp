@@ -3,6 +3,7 @@
 
 #include <wx/filename.h>
 
+#include "app/CmdLineOptions.h"
 #include "app/FileExtensions.h"
 #include "foundation/files/OpenForReading.h"
 #include "foundation/files/TextOrBinaryProbe.h"
@@ -33,12 +34,26 @@ bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
     return IsTextFileForCmdLine(sPath);
 }
 
+namespace {
+
+// Whether the word is one of the command line's switches or options, by its short or long name.
+bool IsCmdLineSwitch(const wxString& word)
+{
+    for (const wxCmdLineEntryDesc* e = GetCmdLineDesc(); e && e->kind != wxCMD_LINE_NONE; ++e)
+        if ((e->shortName && word == wxString("-") + e->shortName) || (e->longName && word == wxString("--") + e->longName))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void KeepGitToolFilesAsFiles(std::vector<wxString>& args)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::size_t files = args[i] == "-gitdt" || args[i] == "-gitm" ? 4 : args[i] == "-gitc" ? 1 : 0;
+        // A switch written there ("-gitc -o report FILE") stays one unless a file of that name is there.
         for (std::size_t k = i + 1; k < args.size() && k <= i + files; ++k)
-            if (args[k].length() > 1 && args[k][0] == '-')
+            if (args[k].length() > 1 && args[k][0] == '-' && (!IsCmdLineSwitch(args[k]) || wxFileName::Exists(args[k])))
                 args[k] = "./" + args[k];
     }
 }

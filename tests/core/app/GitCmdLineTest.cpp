@@ -136,7 +136,8 @@ TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
 }
 
 // Git names its work tree's files relative to the top: a file called "-rf", "--help.txt" or "-r" (a switch of
-// its own) reaches the tool as that word and is still the file, for the diff tool and the merge tool alike.
+// its own, yet a file that is there) reaches the tool as that word and is still the file, for the diff tool and
+// the merge tool alike.
 TEST(GitCmdLine, FilesWhoseNamesStartWithADashAreFilesNotSwitches)
 {
     for (const char* tool : {"-gitdt", "-gitm"}) {
@@ -149,7 +150,11 @@ TEST(GitCmdLine, FilesWhoseNamesStartWithADashAreFilesNotSwitches)
             std::vector<char*> argv;
             for (std::string& a : line)
                 argv.push_back(a.data());
+            // Git starts its tools in the work tree's top folder.
+            const std::filesystem::path was = std::filesystem::current_path();
+            std::filesystem::current_path(g.tree.dir().path());
             std::vector<wxString> args = ProgramArguments(static_cast<int>(argv.size()), argv.data());
+            std::filesystem::current_path(was);
             args.erase(args.begin());
             ASSERT_EQ(ParseCommandLine(g.processor, args, wxString::FromUTF8(g.tree.dir().path().string())), 0);
             EXPECT_FALSE(g.processor.m_cmdLineOptions.bFolderRecursive) << "a file's name is no switch";
