@@ -11,6 +11,8 @@
 
 #include <wx/strconv.h>
 
+#include "foundation/encoding/Utf8Codec.h"
+
 namespace korta_util {
 
 namespace {
@@ -29,8 +31,8 @@ bool LocaleTakesBytewiseNames()
 // A byte the folder scan kept from a name that is no UTF-8 (U+DC80 to U+DCFF, which no UTF-8 name decodes to).
 bool IsEscapedByte(wchar_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
-// UTF-8 whose bytes that are no UTF-8 come and go as private-use characters, and which also gives back the bytes
-// the folder scan kept in its own way.
+// UTF-8 whose bytes that are no UTF-8 come and go as the folder scan keeps them (private-use characters written
+// before are still given back as their bytes).
 class BytewiseConv : public wxMBConvUTF8 {
 public:
     BytewiseConv() : wxMBConvUTF8(MAP_INVALID_UTF8_TO_PUA) {}
@@ -59,6 +61,22 @@ public:
             return wxCONV_FAILED;
         if (dst)
             std::memcpy(dst, out.data(), out.size());
+        return out.size();
+    }
+    // The toolkit's reading takes encoded surrogates (ED A0..BF xx) for characters: such a name would read as a byte
+    // the scan kept and go back as another name. Anything that is not strict UTF-8 reads as the scan reads it.
+    size_t ToWChar(wchar_t* dst, size_t dstLen, const char* src, size_t srcLen = wxNO_LEN) const override
+    {
+        if (srcLen == wxNO_LEN)
+            srcLen = std::strlen(src) + 1;
+        std::wstring strict;
+        if (vd::DecodeUtf8Strict(std::string(src, srcLen), strict))
+            return wxMBConvUTF8::ToWChar(dst, dstLen, src, srcLen);
+        const std::wstring out = vd::DecodeUtf8EscapingBadBytes(src, srcLen);
+        if (dst && out.size() > dstLen)
+            return wxCONV_FAILED;
+        if (dst)
+            std::wmemcpy(dst, out.data(), out.size());
         return out.size();
     }
     wxMBConv* Clone() const override { return new BytewiseConv; }
