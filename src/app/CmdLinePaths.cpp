@@ -49,10 +49,12 @@ bool IsCmdLineSwitch(const wxString& word)
 
 void KeepGitToolFilesAsFiles(std::vector<wxString>& args)
 {
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    // After "--" the parser reads every word as a file already ("-gitc -- -rf" is the usual way to name one), and
+    // the "--" itself must reach it unchanged.
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
         const std::size_t files = args[i] == "-gitdt" || args[i] == "-gitm" ? 4 : args[i] == "-gitc" ? 1 : 0;
         // A switch written there ("-gitc -o report FILE") stays one unless a file of that name is there.
-        for (std::size_t k = i + 1; k < args.size() && k <= i + files; ++k)
+        for (std::size_t k = i + 1; k < args.size() && k <= i + files && args[k] != "--"; ++k)
             if (args[k].length() > 1 && args[k][0] == '-' && (!IsCmdLineSwitch(args[k]) || wxFileName::Exists(args[k])))
                 args[k] = "./" + args[k];
     }

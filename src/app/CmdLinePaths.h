@@ -20,5 +20,5 @@ bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions);
 // The files Git hands its diff and merge tools ("-gitdt L R B M", "-gitm L R B M", "-gitc FILE") are often relative
 // to the work tree's top: one whose name starts with "-" is written "./" and the name, the same file, so that the
 // switch parser reads it as a file and not as switches. A word that is one of the switches stays one unless a file
-// or folder of that name is there.
+// or folder of that name is there. Nothing from a "--" on is touched.
 void KeepGitToolFilesAsFiles(std::vector<wxString>& args);

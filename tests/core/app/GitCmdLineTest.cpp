@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CmdLineFixture.h"
+#include "app/CmdLinePaths.h"
 #include "app/CommandLineRun.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
@@ -168,6 +169,33 @@ TEST(GitCmdLine, FilesWhoseNamesStartWithADashAreFilesNotSwitches)
             std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
         }
     }
+}
+
+// What the tool's words become before the parser reads them, in the work tree's top folder that holds "-r": a
+// switch of the tool's line stays one, a dashed word that is no switch or a file there is the file, and from a "--"
+// on every word is left as the parser's own marker made it.
+TEST(GitCmdLine, ToolWordsBeforeTheParserReadsThem)
+{
+    const struct {
+        const char* name;
+        std::vector<wxString> in, out;
+    } rows[] = {
+        {"a switch after -gitc stays one", {"-gitc", "-o", "report", "f.txt"}, {"-gitc", "-o", "report", "f.txt"}},
+        {"a dashed name that is no switch is a file", {"-gitc", "-rf"}, {"-gitc", "./-rf"}},
+        {"a switch's name that is a file there is the file", {"-gitdt", "a", "-r"}, {"-gitdt", "a", "./-r"}},
+        {"the usual \"--\" reaches the parser", {"-gitc", "--", "-rf"}, {"-gitc", "--", "-rf"}},
+        {"no tool switch after \"--\"", {"--", "-gitc", "-rf"}, {"--", "-gitc", "-rf"}},
+    };
+    CmdLineTree tree;
+    tree.dir().write("-r", "x\n");
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(tree.dir().path());
+    for (const auto& row : rows) {
+        std::vector<wxString> args = row.in;
+        KeepGitToolFilesAsFiles(args);
+        EXPECT_EQ(args, row.out) << row.name;
+    }
+    std::filesystem::current_path(was);
 }
 
 TEST(GitCmdLine, DecisionsForFewerInputs)
