@@ -643,8 +643,7 @@ bool CopyLinkItself(const std::string& sourceNative, const std::string& targetNa
     if (::lstat(targetNative.c_str(), &tst) == 0 && S_ISDIR(tst.st_mode))
         return failed(_("a folder is in its place"));
     // A name of our own beside the target, free at the moment it is taken.
-    std::string temp = korta_util::NativeFolderOf(targetNative) + "/." + korta_util::NativeNameOf(targetNative) +
-                       kStageMark + "XXXXXX";
+    std::string temp = korta_util::HiddenPatternBeside(targetNative, std::string(kStageMark) + "XXXXXX");
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return failedWith(errno);

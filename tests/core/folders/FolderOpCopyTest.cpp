@@ -149,6 +149,30 @@ TEST(FolderOpCopy, LongestNamesAndNamesThatAreNoUtf8KeepTheirBytes)
     }
 }
 
+// A link is copied as a link through a name of its own beside the target: a link whose name is as long as a folder
+// takes must still be copied, new or over an older link, with nothing left beside it.
+TEST(FolderOpCopy, LinksWithTheLongestNamesAreCopiedAsLinks)
+{
+    for (std::size_t length : {241u, 255u}) {
+        const std::string name(length, 'l');
+        for (bool replacing : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (replacing ? " over an older link" : " new"));
+            vdtest::TempDir dir;
+            std::filesystem::create_directories(dir / "a");
+            std::filesystem::create_directories(dir / "b");
+            std::filesystem::create_symlink("../target.txt", dir / "a" / name);
+            if (replacing)
+                std::filesystem::create_symlink("old.txt", dir / "b" / name);
+            wxString why;
+            EXPECT_TRUE(vd::folderop::CopyOneFile((dir / "a" / name).string(), (dir / "b" / name).string(), 0, &why))
+                << why;
+            ASSERT_TRUE(std::filesystem::is_symlink(dir / "b" / name));
+            EXPECT_EQ(std::filesystem::read_symlink(dir / "b" / name), "../target.txt");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "b"), {}), 1);
+        }
+    }
+}
+
 TEST(FolderOpCopy, RefusalsLeaveEveryTargetAsItWas)
 {
     vdtest::TempDir dir;
