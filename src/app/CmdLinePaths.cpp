@@ -3,6 +3,7 @@
 
 #include <wx/filename.h>
 
+#include "app/CmdLineOptions.h"
 #include "app/FileExtensions.h"
 #include "foundation/files/OpenForReading.h"
 #include "foundation/files/TextOrBinaryProbe.h"
@@ -31,4 +32,30 @@ bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
     if (pExtensions && pExtensions->DetectFileType(0, nullptr, sPath, type, 0, 0, 0, nullptr, 0))
         return type == 1;
     return IsTextFileForCmdLine(sPath);
+}
+
+namespace {
+
+// Whether the word is one of the command line's switches or options, by its short or long name.
+bool IsCmdLineSwitch(const wxString& word)
+{
+    for (const wxCmdLineEntryDesc* e = GetCmdLineDesc(); e && e->kind != wxCMD_LINE_NONE; ++e)
+        if ((e->shortName && word == wxString("-") + e->shortName) || (e->longName && word == wxString("--") + e->longName))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void KeepGitToolFilesAsFiles(std::vector<wxString>& args)
+{
+    // After "--" the parser reads every word as a file already ("-gitc -- -rf" is the usual way to name one), and
+    // the "--" itself must reach it unchanged.
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        const std::size_t files = args[i] == "-gitdt" || args[i] == "-gitm" ? 4 : args[i] == "-gitc" ? 1 : 0;
+        // A switch written there ("-gitc -o report FILE") stays one unless a file of that name is there.
+        for (std::size_t k = i + 1; k < args.size() && k <= i + files && args[k] != "--"; ++k)
+            if (args[k].length() > 1 && args[k][0] == '-' && (!IsCmdLineSwitch(args[k]) || wxFileName::Exists(args[k])))
+                args[k] = "./" + args[k];
+    }
 }

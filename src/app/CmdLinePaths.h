@@ -1,6 +1,8 @@
 // Paths as the command line names them: made absolute, and told apart as text or not.
 #pragma once
 
+#include <vector>
+
 #include <wx/string.h>
 
 class CFileExtensions;
@@ -15,3 +17,8 @@ bool IsTextFileForCmdLine(const wxString& sPath);
 // by its bytes, yet opens as its converted text); where it cannot, or without a list, the file's head does. A
 // name that does not exist, or a file that cannot be read, counts as text: the text compare tells the user why.
 bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions);
+// The files Git hands its diff and merge tools ("-gitdt L R B M", "-gitm L R B M", "-gitc FILE") are often relative
+// to the work tree's top: one whose name starts with "-" is written "./" and the name, the same file, so that the
+// switch parser reads it as a file and not as switches. A word that is one of the switches stays one unless a file
+// or folder of that name is there. Nothing from a "--" on is touched.
+void KeepGitToolFilesAsFiles(std::vector<wxString>& args);

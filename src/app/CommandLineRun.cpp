@@ -78,16 +78,22 @@ std::optional<int> RunWithoutWindows(const std::vector<wxString>& args, std::ost
         WriteLine(out, wxString("Veldane Version ") + kVdxVersion);
         return 0;
     }
+    // The runs below open files with the toolkit's converter for names, whose start (which would install it) never
+    // comes: without this a name that is no UTF-8 is looked for under other bytes than the arguments gave.
+    wxString output;
+    const bool quickCheck = parser.Found("qc") && parser.GetParamCount() >= 2;
+    const bool report = parser.Found("o", &output) || parser.Found("op", &output);
+    if (quickCheck || report)
+        korta_util::UseBytewiseFileNames();
     // A quick check of two named paths runs here and never reaches a running instance.
-    if (parser.Found("qc") && parser.GetParamCount() >= 2) {
+    if (quickCheck) {
         std::vector<wxString> paths;
         for (std::size_t i = 0; i < parser.GetParamCount(); ++i)
             paths.push_back(MakeAbsoluteCmdPath(parser.GetParam(i), wxString()));
         return RunQuickCheck(paths, out, err);
     }
     // An output file is written by this process, without windows, whether or not an instance runs.
-    wxString output;
-    if (parser.Found("o", &output) || parser.Found("op", &output))
+    if (report)
         return RunOutputReport(parser, err);
     return std::nullopt;
 }
@@ -100,5 +106,6 @@ std::vector<wxString> ProgramArguments(int argc, char** argv)
     std::vector<wxString> args;
     for (int i = 0; i < argc; ++i)
         args.push_back(korta_util::NativeToPath(argv[i]));
+    KeepGitToolFilesAsFiles(args);
     return args;
 }

@@ -320,8 +320,8 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
         out.error = StageError::TargetNotFile;
         return out;
     }
-    std::string temp = korta_util::NativeFolderOf(job.target) + "/." + korta_util::NativeNameOf(job.target) +
-                       kStageMark + "XXXXXX";
+    // The sweep needs only the first letter of the target's name, which a long name is cut to fit.
+    std::string temp = korta_util::HiddenPatternBeside(job.target, std::string(kStageMark) + "XXXXXX");
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
@@ -646,8 +646,7 @@ bool CopyLinkItself(const std::string& sourceNative, const std::string& targetNa
     if (::lstat(targetNative.c_str(), &tst) == 0 && S_ISDIR(tst.st_mode))
         return failed(_("a folder is in its place"));
     // A name of our own beside the target, free at the moment it is taken.
-    std::string temp = korta_util::NativeFolderOf(targetNative) + "/." + korta_util::NativeNameOf(targetNative) +
-                       kStageMark + "XXXXXX";
+    std::string temp = korta_util::HiddenPatternBeside(targetNative, std::string(kStageMark) + "XXXXXX");
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return failedWith(errno);

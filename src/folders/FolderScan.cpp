@@ -51,22 +51,7 @@ std::wstring NameFromBytes(const char* bytes, bool& bBad)
     if (vd::DecodeUtf8Strict(std::string(bytes, n), out))
         return out;
     bBad = true;
-    out.clear();
-    // Decode what is valid; escape each byte that is not.
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        std::wstring piece;
-        if (len > 0 && i + len <= n && vd::DecodeUtf8Strict(std::string(bytes + i, len), piece)) {
-            out += piece;
-            i += len;
-        } else {
-            out += static_cast<wchar_t>(0xDC00 + c); // bytes 0x80-0xFF become U+DC80-U+DCFF
-            ++i;
-        }
-    }
-    return out;
+    return vd::DecodeUtf8EscapingBadBytes(bytes, n);
 }
 
 namespace {

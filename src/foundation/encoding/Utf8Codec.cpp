@@ -93,6 +93,19 @@ std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size)
     return out;
 }
 
+std::wstring DecodeUtf8EscapingBadBytes(const char* bytes, std::size_t size)
+{
+    std::wstring out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < size;) {
+        std::uint32_t cp = 0;
+        const std::size_t len = DecodeOne(bytes, size, i, cp);
+        out.push_back(len ? static_cast<wchar_t>(cp) : static_cast<wchar_t>(0xDC00 + static_cast<unsigned char>(bytes[i])));
+        i += len ? len : 1;
+    }
+    return out;
+}
+
 void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out)
 {
     static constexpr char kReplacement[] = "\xEF\xBF\xBD";

@@ -15,6 +15,10 @@ std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size);
 // reading gives, without the wide text in between.
 void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out);
 
+// A name's bytes as the folder scan and the file-name converter keep them: each well-formed character as itself,
+// each byte that is not part of one as U+DC00 + byte (U+DC80 to U+DCFF, which no well-formed sequence decodes to,
+// encoded surrogates included), so that every name goes back to its own bytes and two names never meet.
+std::wstring DecodeUtf8EscapingBadBytes(const char* bytes, std::size_t size);
 // File names are bytes that need not be UTF-8. Read bytewise, each byte of a malformed sequence becomes
 // kRawByteBase plus the byte (the code points the toolkit's file-name converter uses, so its file calls reach the
 // same file), and written bytewise it turns back into that byte: every name survives the round trip. A well-formed

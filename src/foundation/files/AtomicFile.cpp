@@ -28,6 +28,12 @@ std::string NativeNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string HiddenPatternBeside(const std::string& target, const std::string& tail)
+{
+    const std::size_t room = NAME_MAX > 1 + tail.size() ? NAME_MAX - 1 - tail.size() : 1;
+    return NativeFolderOf(target) + "/." + NativeNameOf(target).substr(0, room) + tail;
+}
+
 mode_t CurrentFileModeMask()
 {
     if (FILE* f = std::fopen("/proc/self/status", "re")) {
@@ -72,7 +78,7 @@ bool AtomicFile::Open()
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return false;
-    std::string pattern = NativeFolderOf(target_) + "/." + NativeNameOf(target_) + ".XXXXXX";
+    std::string pattern = HiddenPatternBeside(target_, ".XXXXXX");
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         return false;

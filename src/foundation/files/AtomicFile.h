@@ -39,6 +39,9 @@ private:
 // The folder part of a system path ("." without one, "/" for the root) and its last name.
 std::string NativeFolderOf(const std::string& path);
 std::string NativeNameOf(const std::string& path);
+// The pattern of a hidden temporary file beside the target: "." + its name + tail (which ends in mkstemp's
+// "XXXXXX"), the name cut so that the whole stays within the longest name a folder holds.
+std::string HiddenPatternBeside(const std::string& target, const std::string& tail);
 
 // The process's file-mode mask, read without changing it.
 mode_t CurrentFileModeMask();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "CmdLineFixture.h"
+#include "app/CmdLinePaths.h"
+#include "app/CommandLineRun.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
 #include "session/SessionDetails.h"
@@ -132,6 +134,68 @@ TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
     EXPECT_NE(cleared, asked.end());
     EXPECT_LT(cleared - asked.begin(), std::find(asked.begin(), asked.end(), L"mode 9") - asked.begin());
     std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
+}
+
+// Git names its work tree's files relative to the top: a file called "-rf", "--help.txt" or "-r" (a switch of
+// its own, yet a file that is there) reaches the tool as that word and is still the file, for the diff tool and
+// the merge tool alike.
+TEST(GitCmdLine, FilesWhoseNamesStartWithADashAreFilesNotSwitches)
+{
+    for (const char* tool : {"-gitdt", "-gitm"}) {
+        for (const char* name : {"-rf", "--help.txt", "-r"}) {
+            SCOPED_TRACE(std::string(tool) + " " + name);
+            GitRun g;
+            g.tree.dir().write(name, "merged\n");
+            std::vector<std::string> line{"vdx", tool, g.tree / "text.txt", name, "text3.txt", name,
+                                          "-title1", "LOCAL", "-title2", "REMOTE"};
+            std::vector<char*> argv;
+            for (std::string& a : line)
+                argv.push_back(a.data());
+            // Git starts its tools in the work tree's top folder.
+            const std::filesystem::path was = std::filesystem::current_path();
+            std::filesystem::current_path(g.tree.dir().path());
+            std::vector<wxString> args = ProgramArguments(static_cast<int>(argv.size()), argv.data());
+            std::filesystem::current_path(was);
+            args.erase(args.begin());
+            ASSERT_EQ(ParseCommandLine(g.processor, args, wxString::FromUTF8(g.tree.dir().path().string())), 0);
+            EXPECT_FALSE(g.processor.m_cmdLineOptions.bFolderRecursive) << "a file's name is no switch";
+            RecordingSession* s = g.Open();
+            ASSERT_NE(s, nullptr);
+            const vdSessionDetails& d = *s->GetSessionDetails();
+            EXPECT_EQ(d.GetFileName(1), g.P("text.txt"));
+            EXPECT_EQ(d.GetFileName(2), g.P(name));
+            EXPECT_EQ(d.Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P(name));
+            EXPECT_EQ(d.GetAlias(1), L"LOCAL; text.txt");
+            std::filesystem::remove(std::filesystem::path(d.Git().GetGitFilePath(vd::GitPathKind::Result)));
+        }
+    }
+}
+
+// What the tool's words become before the parser reads them, in the work tree's top folder that holds "-r": a
+// switch of the tool's line stays one, a dashed word that is no switch or a file there is the file, and from a "--"
+// on every word is left as the parser's own marker made it.
+TEST(GitCmdLine, ToolWordsBeforeTheParserReadsThem)
+{
+    const struct {
+        const char* name;
+        std::vector<wxString> in, out;
+    } rows[] = {
+        {"a switch after -gitc stays one", {"-gitc", "-o", "report", "f.txt"}, {"-gitc", "-o", "report", "f.txt"}},
+        {"a dashed name that is no switch is a file", {"-gitc", "-rf"}, {"-gitc", "./-rf"}},
+        {"a switch's name that is a file there is the file", {"-gitdt", "a", "-r"}, {"-gitdt", "a", "./-r"}},
+        {"the usual \"--\" reaches the parser", {"-gitc", "--", "-rf"}, {"-gitc", "--", "-rf"}},
+        {"no tool switch after \"--\"", {"--", "-gitc", "-rf"}, {"--", "-gitc", "-rf"}},
+    };
+    CmdLineTree tree;
+    tree.dir().write("-r", "x\n");
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(tree.dir().path());
+    for (const auto& row : rows) {
+        std::vector<wxString> args = row.in;
+        KeepGitToolFilesAsFiles(args);
+        EXPECT_EQ(args, row.out) << row.name;
+    }
+    std::filesystem::current_path(was);
 }
 
 TEST(GitCmdLine, DecisionsForFewerInputs)

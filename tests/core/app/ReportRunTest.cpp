@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLineRun.h"
+#include "foundation/paths/NativePath.h"
 #include "support/ConfigHome.h"
 #include "support/FileSizeLimit.h"
 #include "support/InChildProcess.h"
@@ -175,6 +176,25 @@ TEST_F(ReportRun, ANameThatIsNoUtf8IsFoundByItsBytes)
     const RunOutcome r = Vdx({"-o", Path("out.txt"), a, b});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(Body(Report("out.txt")).find("\t* \tTWO\n"), std::string::npos) << Report("out.txt");
+}
+
+// The program's own run starts with the toolkit's converter for file names, not the one the test program installs:
+// a windowless report or quick check still finds a name that is no UTF-8 by its bytes.
+TEST_F(ReportRun, ANameThatIsNoUtf8IsFoundByItsBytesFromTheProgramsStart)
+{
+    wxMBConv* const installed = wxConvFileName;
+    wxConvFileName = &wxConvLibc;
+    const std::string a = File("bad\xFF\xFE.txt", "one\ntwo\n");
+    const std::string b = File("b.txt", "one\nTWO\n");
+    const RunOutcome report = Vdx({"-o", Path("out.txt"), a, b});
+    std::ostringstream out, err;
+    const std::vector<wxString> qc{"vdx", "-qc", korta_util::NativeToPath(a), korta_util::NativeToPath(a)};
+    const std::optional<int> same = RunWithoutWindows(qc, out, err);
+    wxConvFileName = installed;
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(Body(Report("out.txt")).find("\t* \tTWO\n"), std::string::npos) << Report("out.txt");
+    EXPECT_EQ(same, kQuickCheckSame) << err.str();
+    EXPECT_EQ(out.str(), "Same\n");
 }
 
 // Without "Save result in Unicode" a line that needs more than a byte per character is not written: the run says

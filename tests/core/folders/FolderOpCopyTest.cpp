@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <map>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/FolderOpStage.h"
+#include "folders/FolderScan.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
@@ -119,6 +121,57 @@ TEST(FolderOpCopy, FileReplacesTheTargetWithTheComparedTimeAndLeavesNoTemporary)
     wxString deep = W(dir / "b/x/y/f.txt");
     ASSERT_EQ(m.merge_copy(from, deep, "", "", deep, "", 1, nullptr, -1, compared, "", ""), 1);
     EXPECT_EQ(vdtest::readBytes(dir / "b/x/y/f.txt"), "new bytes");
+}
+
+// A row's name reaches the copy as the scan decoded it: a name of the longest length a folder takes, and one whose
+// bytes are no UTF-8, are copied under their own bytes, new or over an older target, with nothing left beside them.
+TEST(FolderOpCopy, LongestNamesAndNamesThatAreNoUtf8KeepTheirBytes)
+{
+    for (const std::string& name : {std::string(251, 'x') + ".txt", std::string("bad\xFF\xFE.txt"),
+                                    std::string("caf\xC3\xA9 \xE9t\xE9.txt")}) {
+        SCOPED_TRACE(name.size());
+        for (bool replacing : {false, true}) {
+            vdtest::TempDir dir;
+            vdtest::WriteTree(dir / "a", {{name, "new bytes", 5}});
+            vdtest::WriteTree(dir / "b", {});
+            if (replacing)
+                vdtest::WriteTree(dir / "b", {{name, "old", 1}});
+            vdtest::FolderOpHostStub host;
+            CDirMergeD3M m(&host, 1, 0, -1, -1);
+            m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+            bool bad = false;
+            const wxString row(NameFromBytes(name.c_str(), bad));
+            wxString from = W(dir / "a") + "/" + row, to = W(dir / "b") + "/" + row, undo = to;
+            const wxDateTime compared(static_cast<time_t>(vdtest::kTreeTimeBase + 5));
+            EXPECT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, compared, "", ""), 1);
+            EXPECT_EQ(vdtest::readBytes(dir / "b" / name), "new bytes");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "b"), {}), 1);
+        }
+    }
+}
+
+// A link is copied as a link through a name of its own beside the target: a link whose name is as long as a folder
+// takes must still be copied, new or over an older link, with nothing left beside it.
+TEST(FolderOpCopy, LinksWithTheLongestNamesAreCopiedAsLinks)
+{
+    for (std::size_t length : {241u, 255u}) {
+        const std::string name(length, 'l');
+        for (bool replacing : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (replacing ? " over an older link" : " new"));
+            vdtest::TempDir dir;
+            std::filesystem::create_directories(dir / "a");
+            std::filesystem::create_directories(dir / "b");
+            std::filesystem::create_symlink("../target.txt", dir / "a" / name);
+            if (replacing)
+                std::filesystem::create_symlink("old.txt", dir / "b" / name);
+            wxString why;
+            EXPECT_TRUE(vd::folderop::CopyOneFile((dir / "a" / name).string(), (dir / "b" / name).string(), 0, &why))
+                << why;
+            ASSERT_TRUE(std::filesystem::is_symlink(dir / "b" / name));
+            EXPECT_EQ(std::filesystem::read_symlink(dir / "b" / name), "../target.txt");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "b"), {}), 1);
+        }
+    }
 }
 
 TEST(FolderOpCopy, RefusalsLeaveEveryTargetAsItWas)
@@ -247,14 +300,19 @@ TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)
 TEST(FolderOpCopy, EachFileAFolderCopyCouldNotCopyKeepsItsOwnReason)
 {
     vdtest::TempDir dir;
-    // A name that fits, but not with the staging mark added: the temporary file cannot be made.
+    // A name that fits its source folder, but not the deep target folder: the target's path passes the longest
+    // path the system takes.
     const std::string longName(250, 'n');
     vdtest::WriteTree(dir / "a", {{"s/" + longName, "x", 1}, {"s/big.bin", std::string(64 << 10, 'b'), 2},
                                   {"s/fine.txt", "ok", 3}});
+    std::filesystem::path deep = dir / "b";
+    while ((deep / "s" / longName).string().size() <= PATH_MAX)
+        deep /= std::string(200, 'd');
+    std::filesystem::create_directories(deep);
     vdtest::FolderOpHostStub host;
     CDirMergeD3M m(&host, 1, 0, -1, -1);
-    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
-    wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+    m.SetRoots(W(dir / "a") + "/", W(deep) + "/", "");
+    wxString from = W(dir / "a/s"), to = W(deep), undo = W(deep / "s");
     bool notCopied = false;
     {
         // A file size limit makes the large copy fail however privileged the test is.
@@ -268,8 +326,8 @@ TEST(FolderOpCopy, EachFileAFolderCopyCouldNotCopyKeepsItsOwnReason)
         ::setrlimit(RLIMIT_FSIZE, &was);
         std::signal(SIGXFSZ, oldHandler);
     }
-    EXPECT_EQ(vdtest::readBytes(dir / "b/s/fine.txt"), "ok");
-    EXPECT_FALSE(std::filesystem::exists(dir / "b/s/big.bin"));
+    EXPECT_EQ(vdtest::readBytes(deep / "s/fine.txt"), "ok");
+    EXPECT_FALSE(std::filesystem::exists(deep / "s/big.bin"));
     EXPECT_FALSE(AnyStageFile(dir.path()));
     wxString errors = m.m_sMergeStatErrors;
     const wxArrayString lines = wxSplit(errors, '\n', '\0');

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <fcntl.h>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "foundation/paths/ArchiveKind.h"
@@ -242,4 +243,20 @@ TEST(FileTests, AttributesAndTimes)
     CopyFileTime((t / "missing").string(), other.string()); // nothing to copy from: nothing happens
     ::stat(other.c_str(), &st);
     EXPECT_EQ(st.st_mtim.tv_sec, 2000000);
+}
+
+// A file of the longest name a folder holds is written beside itself and put in place like any other, new or
+// over the old one, and nothing is left beside it.
+TEST(AtomicFile, TheLongestNameIsWrittenNewAndReplaced)
+{
+    vdtest::TempDir dir;
+    const std::string name(255, 'n');
+    for (const char* text : {"first", "second"}) {
+        AtomicFile file(wxString::FromUTF8((dir / name).string()), true);
+        ASSERT_TRUE(file.Open()) << text;
+        ASSERT_TRUE(file.Write(text, std::strlen(text)));
+        ASSERT_TRUE(file.Commit(-1, false));
+        EXPECT_EQ(vdtest::readBytes(dir / name), text);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+    }
 }

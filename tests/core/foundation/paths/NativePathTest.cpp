@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <wx/strconv.h>
 
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/NativePath.h"
 
 namespace {
@@ -14,7 +16,6 @@ namespace {
 TEST(NativePath, NamesConvertAsTheBytewiseConverterWhateverTheToolkitsIs)
 {
     ASSERT_TRUE(korta_util::TakeBytewiseFileNamesEarly()) << "the test program runs in a UTF-8 or ASCII locale";
-    const wxMBConvUTF8 before(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
     // What the toolkit's start installs where the environment's locale is of an 8-bit encoding: every byte a
     // character of it, which would change every name that is not ASCII.
     wxConvBrokenFileNames toolkits("ISO-8859-1");
@@ -25,7 +26,8 @@ TEST(NativePath, NamesConvertAsTheBytewiseConverterWhateverTheToolkitsIs)
         wxConvFileName = toolkit;
         for (const std::string name : names) {
             const wxString wide = korta_util::NativeToPath(name);
-            const wxString expected(name.c_str(), before, name.size());
+            // The form the folder scan gives the same bytes.
+            const wxString expected(vd::DecodeUtf8EscapingBadBytes(name.data(), name.size()));
             EXPECT_EQ(wide, expected) << name;
             EXPECT_EQ(korta_util::PathToNative(wide), name) << "kept byte for byte: " << name;
         }
@@ -34,3 +36,45 @@ TEST(NativePath, NamesConvertAsTheBytewiseConverterWhateverTheToolkitsIs)
 }
 
 } // namespace
+
+// The folder scan keeps each byte of a name that is no UTF-8 as U+DC00 + byte: such a name goes back to its own
+// bytes through the program's conversion and through the file-name converter every file call uses, the characters
+// around those bytes as any name's.
+TEST(NativePath, BytesTheFolderScanKeptGoBackAsThemselves)
+{
+    korta_util::UseBytewiseFileNames();
+    const struct {
+        std::wstring name;
+        std::string bytes;
+    } rows[] = {{L"bad\xDCFF\xDCFE.txt", "bad\xff\xfe.txt"},
+                {L"caf\u00e9 \xDCE9t\xDCE9.txt", "caf\xc3\xa9 \xe9t\xe9.txt"},
+                {L"\xDC80", "\x80"}};
+    for (const auto& row : rows) {
+        const wxString name(row.name);
+        EXPECT_EQ(korta_util::PathToNative(name), row.bytes);
+        const wxCharBuffer viaFileCalls = name.fn_str();
+        EXPECT_EQ(std::string(viaFileCalls.data(), viaFileCalls.length()), row.bytes);
+    }
+}
+
+// A real name may hold an encoded surrogate (ED B2 80), which a loose reading takes for the byte 0x80 the scan kept:
+// both names must read apart and each go back to its own bytes, through the program's conversion and file calls.
+TEST(NativePath, EncodedSurrogatesAndBadBytesStayDistinctNames)
+{
+    korta_util::UseBytewiseFileNames();
+    const std::string names[] = {"a\xED\xB2\x80", "a\x80", "a\xED\xA0\x80\xED\xBF\xBF", "\xED\xB2", "ok-\xC3\xA9\xED\xB3\xBF"};
+    std::vector<wxString> wides;
+    for (const std::string& name : names) {
+        const wxString wide = korta_util::NativeToPath(name);
+        EXPECT_EQ(korta_util::PathToNative(wide), name) << "kept byte for byte: " << name;
+        const wxCharBuffer viaFileCalls = wide.fn_str();
+        EXPECT_EQ(std::string(viaFileCalls.data(), viaFileCalls.length()), name) << name;
+        const wxString viaToolkit(name.c_str(), *wxConvFileName, name.size());
+        EXPECT_EQ(viaToolkit, wide) << "the toolkit's file calls read it alike: " << name;
+        for (wxUniChar c : wide)
+            EXPECT_FALSE(c.GetValue() >= 0xD800 && c.GetValue() < 0xDC80) << "no real surrogate in " << name;
+        for (const wxString& other : wides)
+            EXPECT_NE(wide, other) << name;
+        wides.push_back(wide);
+    }
+}
