@@ -263,9 +263,35 @@ bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& 
     return handedOver;
 }
 
-bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> ready,
-                         std::function<bool()> work, const std::function<bool()>& closing,
-                         std::chrono::milliseconds timeout)
+void HandOverGate::Give(std::function<void()> work)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_state == State::Open)
+        m_post(std::move(work));
+    else if (m_state == State::Parking)
+        m_parked.push_back(std::move(work));
+}
+
+void HandOverGate::Open()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_state != State::Parking)
+        return;
+    m_state = State::Open;
+    for (auto& work : m_parked)
+        m_post(std::move(work));
+    m_parked.clear();
+}
+
+void HandOverGate::Shut()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_state = State::Shut;
+    m_parked.clear();
+}
+
+bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> work,
+                         const std::function<bool()>& closing, std::chrono::milliseconds timeout)
 {
     // Short enough that a program closing meanwhile answers at once and its exit is not held up.
     constexpr auto kSlice = std::chrono::milliseconds(50);
@@ -274,27 +300,19 @@ bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post,
     struct Claim {
         std::atomic<bool> taken{false};
         std::promise<bool> outcome;
-        std::function<void(std::function<void()>)> post;
-        std::function<bool()> ready, work;
+        std::function<bool()> work;
 
-        void Attempt(const std::shared_ptr<Claim>& self)
+        void Attempt()
         {
-            if (taken)
-                return; // refused meanwhile
-            if (!ready()) {
-                post([self] { self->Attempt(self); });
-                return;
-            }
             if (!taken.exchange(true))
                 outcome.set_value(work());
+            // else refused meanwhile
         }
     };
     auto claim = std::make_shared<Claim>();
-    claim->post = post;
-    claim->ready = std::move(ready);
     claim->work = std::move(work);
     std::future<bool> outcome = claim->outcome.get_future();
-    post([claim] { claim->Attempt(claim); });
+    post([claim] { claim->Attempt(); });
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

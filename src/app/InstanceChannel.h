@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,14 +44,35 @@ bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request);
 // went away without answering; a listener that does not answer within that time counts as having it.
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request);
 
+// Work handed to the main thread before the program has a window for it is parked here, never posted again and
+// again: the toolkit's pending-work pass runs until nothing is left, so work that re-posts itself would spin under
+// a start-up dialog and never let it be dismissed. Thread-safe.
+class HandOverGate {
+public:
+    using Post = std::function<void(std::function<void()>)>;
+    explicit HandOverGate(Post post) : m_post(std::move(post)) {}
+
+    // Posts the work once the program can take it and parks it until then; work given after Shut is dropped.
+    void Give(std::function<void()> work);
+    // The window is there: parked work is posted in the order it came, and later work goes straight on.
+    void Open();
+    // The program closes: parked and later work is dropped (whoever waits for it refuses it).
+    void Shut();
+
+private:
+    enum class State { Parking, Open, Shut };
+    Post m_post;
+    std::mutex m_lock;
+    State m_state = State::Parking;
+    std::vector<std::function<void()>> m_parked;
+};
+
 // Hands work to the thread that runs it (post) and waits for its outcome, looking in short slices whether the
-// program is closing. Until ready() holds there (the program has no window for it yet) the work is posted again.
-// Exactly one side settles the request: the work, when it starts first, returns whether it was taken; else a
-// program seen closing refuses it at once (the work then never runs); a live one that has not got to it within the
-// time-out keeps it, and the work runs later.
-bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> ready,
-                         std::function<bool()> work, const std::function<bool()>& closing,
-                         std::chrono::milliseconds timeout);
+// program is closing. Exactly one side settles the request: the work, when it starts first, returns whether it was
+// taken; else a program seen closing refuses it at once (the work then never runs, or does nothing when it does); a
+// live one that has not got to it within the time-out keeps it, and the work runs later.
+bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> work,
+                         const std::function<bool()>& closing, std::chrono::milliseconds timeout);
 
 // The listening end. Requests are handled one at a time on the listener's thread by the handler, which
 // returns once the request has taken effect; only then is the sender released.
