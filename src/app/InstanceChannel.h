@@ -20,6 +20,10 @@ inline constexpr int kIPCTimeoutSeconds = 5;
 // What a new invocation waits for the answer beyond that, so that the running one always speaks first: a request
 // it refuses at its time-out is then opened by the sender, never dropped by both.
 inline constexpr int kIPCReplyMarginSeconds = 2;
+// Connections the listener keeps queued while it serves one; each queued sender waits its turn.
+inline constexpr int kIPCListenBacklog = 8;
+// The listener's first byte on a connection: it has begun to serve it. Its answer follows, 1 taken or 0 refused.
+inline constexpr char kIPCAccepted = 2;
 
 // One request: its kind, the sender's working folder and its arguments (program name left out).
 struct InstanceRequest {
@@ -39,9 +43,10 @@ wxString GetIPCServiceName(const wxString& sLoginName);
 std::string EncodeInstanceRequest(const InstanceRequest& request);
 bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request);
 
-// Sends the request to the instance listening at the path and waits (up to the time-out and its margin) until it
-// was handled. False when nobody listens there, the listener runs as another user, or it refused the request or
-// went away without answering; a listener that does not answer within that time counts as having it.
+// Sends the request to the instance listening at the path, waits for its turn (the listener serves one sender at a
+// time) and then (up to the time-out and its margin) until it was handled. False when nobody listens there, the
+// listener runs as another user, or it refused the request or went away without answering; a listener that does
+// not answer within that time counts as having it.
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request);
 
 // Work handed to the main thread before the program has a window for it is parked here, never posted again and

@@ -123,6 +123,7 @@ void ServeOnce(int listenFd, PeerEnd end)
     const int fd = ::accept(listenFd, nullptr, nullptr);
     if (fd < 0)
         return;
+    [[maybe_unused]] const ssize_t turn = ::send(fd, &kIPCAccepted, 1, MSG_NOSIGNAL);
     char buffer[4096];
     [[maybe_unused]] const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
     if (end == PeerEnd::Refuses) {
@@ -357,6 +358,56 @@ TEST(InstanceChannel, SenderHearsAnAnswerGivenAtTheListenersTimeOut)
     });
     ASSERT_TRUE(server.Create(service));
     EXPECT_FALSE(SendToRunningInstance(service, {kIPCCopyData, "/", {"a.txt", "b.txt"}}));
+}
+
+// The listener serves one sender at a time. One queued behind another waits from when its turn comes, so a refusal
+// given late in its turn still reaches it; and one still queued when the listener closes is let go at once.
+TEST(InstanceChannel, QueuedSenderWaitsFromItsTurn)
+{
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    std::atomic<int> served = 0;
+    std::atomic<bool> release = false;
+    InstanceChannelServer server([&](const InstanceRequest& r) {
+        const int n = ++served;
+        if (r.sKind == kIPCAddSession) { // held until the test lets it go
+            while (!release)
+                std::this_thread::sleep_for(Millis(5));
+            return true;
+        }
+        std::this_thread::sleep_for(n == 1 ? Millis(3000) : Millis(4500));
+        return n == 1;
+    });
+    ASSERT_TRUE(server.Create(service));
+    std::atomic<int> first = -1;
+    std::thread ahead([&] { first = SendToRunningInstance(service, {kIPCCopyData, "/", {"a.txt", "b.txt"}}); });
+    const auto start = std::chrono::steady_clock::now();
+    while (served == 0 && Since(start) < Millis(3000))
+        std::this_thread::sleep_for(Millis(5));
+    ASSERT_EQ(served, 1);
+    // Queued for some 3 s, then refused 4.5 s into its turn: later than its time-out counted from its write.
+    EXPECT_FALSE(SendToRunningInstance(service, {kIPCCopyData, "/", {"c.txt", "d.txt"}}));
+    ahead.join();
+    EXPECT_EQ(first, 1);
+
+    std::thread holder([&] { first = SendToRunningInstance(service, {kIPCAddSession, "/", {}}); });
+    while (served < 3 && Since(start) < Millis(15000))
+        std::this_thread::sleep_for(Millis(5));
+    ASSERT_EQ(served, 3);
+    std::atomic<int> queued = -1;
+    std::thread behind([&] { queued = SendToRunningInstance(service, {kIPCCopyData, "/", {"e.txt", "f.txt"}}); });
+    std::this_thread::sleep_for(Millis(200));
+    std::thread closer([&] { server.Close(); });
+    std::this_thread::sleep_for(Millis(200));
+    const auto let = std::chrono::steady_clock::now();
+    release = true;
+    closer.join();
+    behind.join();
+    holder.join();
+    EXPECT_LT(Since(let), Millis(2000));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(queued, 0) << "never served: its sender opens it";
+    EXPECT_EQ(served, 3);
 }
 
 TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)
