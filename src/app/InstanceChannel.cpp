@@ -230,42 +230,84 @@ bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request)
     return r.pos == bytes.size();
 }
 
+namespace {
+
+enum class Heard { Byte, Closed, Silent };
+
+Heard ReadByte(int fd, char& byte, Clock::time_point deadline)
+{
+    while (WaitFor(fd, POLLIN, deadline)) {
+        const ssize_t r = ::recv(fd, &byte, 1, 0);
+        if (r < 0 && errno == EINTR)
+            continue;
+        return r == 1 ? Heard::Byte : Heard::Closed;
+    }
+    return Heard::Silent;
+}
+
+} // namespace
+
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request)
 {
     const int fd = ConnectTo(sServiceName);
     if (fd < 0)
         return false;
-    const auto deadline = Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds);
+    // Every sender queued before this one may take the listener its whole time-out.
+    const auto turnDeadline =
+        Clock::now() + std::chrono::seconds((kIPCListenBacklog + 1) * kIPCTimeoutSeconds + kIPCReplyMarginSeconds);
     bool handedOver = false;
     if (PeerIsUs(fd)) {
         const std::string message = EncodeInstanceRequest(request);
         std::string frame;
         PutU32(frame, static_cast<std::uint32_t>(message.size()));
         frame += message;
-        if (WriteAll(fd, frame, deadline)) {
+        if (WriteAll(fd, frame, turnDeadline)) {
             // The reply comes once the running instance has handled the request; a slow one is not waited for
             // and keeps the request. A refusal, or a listener that went away unanswered (a program closing with
             // the request still queued), leaves it to this invocation: otherwise its files would open nowhere.
-            handedOver = true;
             char reply = 0;
-            // Counted from here: the listener's own time-out starts once it has read the request.
-            const auto replyDeadline = Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds + kIPCReplyMarginSeconds);
-            while (WaitFor(fd, POLLIN, replyDeadline)) {
-                const ssize_t r = ::recv(fd, &reply, 1, 0);
-                if (r < 0 && errno == EINTR)
-                    continue;
-                handedOver = r == 1 && reply == 1;
-                break;
+            Heard heard = ReadByte(fd, reply, turnDeadline);
+            if (heard == Heard::Byte && reply == kIPCAccepted) {
+                // Counted from here: the listener's own time-out starts once it has read the request.
+                heard = ReadByte(fd, reply,
+                                 Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds + kIPCReplyMarginSeconds));
             }
+            handedOver = heard == Heard::Silent || (heard == Heard::Byte && reply == 1);
         }
     }
     ::close(fd);
     return handedOver;
 }
 
-bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> ready,
-                         std::function<bool()> work, const std::function<bool()>& closing,
-                         std::chrono::milliseconds timeout)
+void HandOverGate::Give(std::function<void()> work)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_state == State::Open)
+        m_post(std::move(work));
+    else if (m_state == State::Parking)
+        m_parked.push_back(std::move(work));
+}
+
+void HandOverGate::Open()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_state != State::Parking)
+        return;
+    m_state = State::Open;
+    for (auto& work : m_parked)
+        m_post(std::move(work));
+    m_parked.clear();
+}
+
+void HandOverGate::Shut()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_state = State::Shut;
+    m_parked.clear();
+}
+
+bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> work,
+                         const std::function<bool()>& closing, std::chrono::milliseconds timeout)
 {
     // Short enough that a program closing meanwhile answers at once and its exit is not held up.
     constexpr auto kSlice = std::chrono::milliseconds(50);
@@ -274,27 +316,19 @@ bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post,
     struct Claim {
         std::atomic<bool> taken{false};
         std::promise<bool> outcome;
-        std::function<void(std::function<void()>)> post;
-        std::function<bool()> ready, work;
+        std::function<bool()> work;
 
-        void Attempt(const std::shared_ptr<Claim>& self)
+        void Attempt()
         {
-            if (taken)
-                return; // refused meanwhile
-            if (!ready()) {
-                post([self] { self->Attempt(self); });
-                return;
-            }
             if (!taken.exchange(true))
                 outcome.set_value(work());
+            // else refused meanwhile
         }
     };
     auto claim = std::make_shared<Claim>();
-    claim->post = post;
-    claim->ready = std::move(ready);
     claim->work = std::move(work);
     std::future<bool> outcome = claim->outcome.get_future();
-    post([claim] { claim->Attempt(claim); });
+    post([claim] { claim->Attempt(); });
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -327,7 +361,7 @@ bool InstanceChannelServer::Create(const wxString& sServiceName)
     const mode_t old = ::umask(077);
     const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
     ::umask(old);
-    if (!bound || ::listen(fd, 8) != 0 || ::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
+    if (!bound || ::listen(fd, kIPCListenBacklog) != 0 || ::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
         ::close(fd);
         return false;
     }
@@ -350,6 +384,16 @@ void InstanceChannelServer::Close()
     [[maybe_unused]] const ssize_t w = ::write(m_wakePipe[1], &wake, 1);
     if (m_thread.joinable())
         m_thread.join();
+    // Senders still waiting for their turn are let go, so that they start on their own at once.
+    for (int i = 0; i <= kIPCListenBacklog; ++i) {
+        pollfd p{m_listenFd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
+            break;
+        const int queued = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (queued < 0)
+            break;
+        ::close(queued);
+    }
     ::close(m_listenFd);
     ::close(m_wakePipe[0]);
     ::close(m_wakePipe[1]);
@@ -390,6 +434,9 @@ void InstanceChannelServer::Run()
 void InstanceChannelServer::Serve(int fd)
 {
     if (!PeerIsUs(fd))
+        return;
+    // The sender's wait for the answer starts now, not when it wrote its request into the queue.
+    if (!WriteAll(fd, std::string(1, kIPCAccepted), Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds)))
         return;
     const auto deadline = Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds);
     std::string message;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,10 @@ inline constexpr int kIPCTimeoutSeconds = 5;
 // What a new invocation waits for the answer beyond that, so that the running one always speaks first: a request
 // it refuses at its time-out is then opened by the sender, never dropped by both.
 inline constexpr int kIPCReplyMarginSeconds = 2;
+// Connections the listener keeps queued while it serves one; each queued sender waits its turn.
+inline constexpr int kIPCListenBacklog = 8;
+// The listener's first byte on a connection: it has begun to serve it. Its answer follows, 1 taken or 0 refused.
+inline constexpr char kIPCAccepted = 2;
 
 // One request: its kind, the sender's working folder and its arguments (program name left out).
 struct InstanceRequest {
@@ -38,19 +43,41 @@ wxString GetIPCServiceName(const wxString& sLoginName);
 std::string EncodeInstanceRequest(const InstanceRequest& request);
 bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request);
 
-// Sends the request to the instance listening at the path and waits (up to the time-out and its margin) until it
-// was handled. False when nobody listens there, the listener runs as another user, or it refused the request or
-// went away without answering; a listener that does not answer within that time counts as having it.
+// Sends the request to the instance listening at the path, waits for its turn (the listener serves one sender at a
+// time) and then (up to the time-out and its margin) until it was handled. False when nobody listens there, the
+// listener runs as another user, or it refused the request or went away without answering; a listener that does
+// not answer within that time counts as having it.
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request);
 
+// Work handed to the main thread before the program has a window for it is parked here, never posted again and
+// again: the toolkit's pending-work pass runs until nothing is left, so work that re-posts itself would spin under
+// a start-up dialog and never let it be dismissed. Thread-safe.
+class HandOverGate {
+public:
+    using Post = std::function<void(std::function<void()>)>;
+    explicit HandOverGate(Post post) : m_post(std::move(post)) {}
+
+    // Posts the work once the program can take it and parks it until then; work given after Shut is dropped.
+    void Give(std::function<void()> work);
+    // The window is there: parked work is posted in the order it came, and later work goes straight on.
+    void Open();
+    // The program closes: parked and later work is dropped (whoever waits for it refuses it).
+    void Shut();
+
+private:
+    enum class State { Parking, Open, Shut };
+    Post m_post;
+    std::mutex m_lock;
+    State m_state = State::Parking;
+    std::vector<std::function<void()>> m_parked;
+};
+
 // Hands work to the thread that runs it (post) and waits for its outcome, looking in short slices whether the
-// program is closing. Until ready() holds there (the program has no window for it yet) the work is posted again.
-// Exactly one side settles the request: the work, when it starts first, returns whether it was taken; else a
-// program seen closing refuses it at once (the work then never runs); a live one that has not got to it within the
-// time-out keeps it, and the work runs later.
-bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> ready,
-                         std::function<bool()> work, const std::function<bool()>& closing,
-                         std::chrono::milliseconds timeout);
+// program is closing. Exactly one side settles the request: the work, when it starts first, returns whether it was
+// taken; else a program seen closing refuses it at once (the work then never runs, or does nothing when it does); a
+// live one that has not got to it within the time-out keeps it, and the work runs later.
+bool AwaitHandedOverWork(const std::function<void(std::function<void()>)>& post, std::function<bool()> work,
+                         const std::function<bool()>& closing, std::chrono::milliseconds timeout);
 
 // The listening end. Requests are handled one at a time on the listener's thread by the handler, which
 // returns once the request has taken effect; only then is the sender released.

@@ -156,6 +156,7 @@ bool VeldaneXApp::OnInit()
         vd::DiscardEarlyFolderCompare();
         // No exit hook runs after a failed start: a request still waiting is refused here, so its sender starts.
         m_bMainClosed = true;
+        m_handOvers.Shut();
         m_server.reset();
         s_startFailed = true;
         return false;
@@ -228,6 +229,7 @@ bool VeldaneXApp::OnInit()
     VeldaneXFrame::SetSessionMaker(&MainFrameSessionNotebook::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     m_main = VeldaneXFrame::GetInstance();
+    m_handOvers.Open();
     // The frame's menus and tool bars have their pictures: the strips they were cut from (some 2 MB) go before the
     // session's windows are made, not when the loop first turns after its first paint.
     wxResImgLists::EndPictureBurst();
@@ -343,6 +345,7 @@ void VeldaneXApp::OnCloseMainWindow(bool exitNow)
         m_main->Hide();
     m_main = nullptr;
     m_bMainClosed = true;
+    m_handOvers.Shut();
     m_services->m_bHasMainWindow = false;
     if (exitNow) {
         // No window draws from the provider's lists any more.
@@ -381,8 +384,7 @@ bool VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
 {
     // A request that comes before the main frame is made waits for it; a program that is closing (or whose start
     // failed) would open the files only to close them unseen: the sender opens them itself.
-    return AwaitHandedOverWork([this](std::function<void()> task) { CallAfter(std::move(task)); },
-                               [this] { return m_main != nullptr || m_bMainClosed; },
+    return AwaitHandedOverWork([this](std::function<void()> work) { m_handOvers.Give(std::move(work)); },
                                [this, request] { return TakeChannelRequest(request); },
                                [this] { return m_bMainClosed.load(); }, std::chrono::seconds(kIPCTimeoutSeconds));
 }
@@ -437,6 +439,7 @@ int VeldaneXApp::OnExit()
     // No request may reach the application while it goes away: one being waited for is refused at once, so that
     // its sender opens it and the listener's thread is joined without delay.
     m_bMainClosed = true;
+    m_handOvers.Shut();
     m_server.reset();
     if (m_remoteAccounts)
         m_remoteAccounts->SaveFTPAccountsList();

@@ -194,6 +194,8 @@ private:
     VeldaneXFrame* m_main = nullptr;
     // Set once the main frame is gone for good: commands kept for it are then dropped.
     std::atomic<bool> m_bMainClosed = false; // also read by the instance channel's thread
+    // Requests that come before the main frame wait here for it, not on the event loop.
+    HandOverGate m_handOvers{[this](std::function<void()> work) { CallAfter(std::move(work)); }};
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;

@@ -123,6 +123,7 @@ void ServeOnce(int listenFd, PeerEnd end)
     const int fd = ::accept(listenFd, nullptr, nullptr);
     if (fd < 0)
         return;
+    [[maybe_unused]] const ssize_t turn = ::send(fd, &kIPCAccepted, 1, MSG_NOSIGNAL);
     char buffer[4096];
     [[maybe_unused]] const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
     if (end == PeerEnd::Refuses) {
@@ -189,15 +190,26 @@ struct PostedWork {
         std::lock_guard<std::mutex> hold(lock);
         return tasks.size();
     }
+    // Like the toolkit's pending-event pass: work posted while the pass runs is run in the same pass, so work that
+    // posts itself again never lets the pass end. Bounded, so that such work fails the test instead of hanging it.
     void RunAll()
     {
-        std::vector<std::function<void()>> now;
-        {
-            std::lock_guard<std::mutex> hold(lock);
-            now.swap(tasks);
-        }
-        for (auto& task : now)
+        constexpr int kMostInOnePass = 1000;
+        for (int n = 0;; ++n) {
+            std::function<void()> task;
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                if (tasks.empty())
+                    return;
+                task = std::move(tasks.front());
+                tasks.erase(tasks.begin());
+            }
+            if (n == kMostInOnePass) {
+                ADD_FAILURE() << "posted work keeps posting itself: the loop's pass never ends";
+                return;
+            }
             task();
+        }
     }
 };
 
@@ -219,7 +231,7 @@ TEST(InstanceChannel, HandedOverWorkIsSettledByOneSideOnly)
     {
         // The work's own refusal reaches the sender.
         const auto runAtOnce = [](std::function<void()> task) { task(); };
-        EXPECT_FALSE(AwaitHandedOverWork(runAtOnce, always, [&] { return ++ran < 0; }, isClosing, Millis(3000)));
+        EXPECT_FALSE(AwaitHandedOverWork(runAtOnce, [&] { return ++ran < 0; }, isClosing, Millis(3000)));
         EXPECT_EQ(ran, 1);
     }
     {
@@ -227,7 +239,7 @@ TEST(InstanceChannel, HandedOverWorkIsSettledByOneSideOnly)
         PostedWork main;
         ran = 0;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(AwaitHandedOverWork(main.Poster(), always, [&] { return ++ran > 0; }, isClosing, Millis(300)));
+        EXPECT_TRUE(AwaitHandedOverWork(main.Poster(), [&] { return ++ran > 0; }, isClosing, Millis(300)));
         EXPECT_GE(Since(start), Millis(300));
         main.RunAll();
         EXPECT_EQ(ran, 1);
@@ -238,7 +250,7 @@ TEST(InstanceChannel, HandedOverWorkIsSettledByOneSideOnly)
         std::thread worker;
         const auto runElsewhere = [&](std::function<void()> task) { worker = std::thread(std::move(task)); };
         const bool taken = AwaitHandedOverWork(
-            runElsewhere, always,
+            runElsewhere,
             [&] {
                 closing = true;
                 std::this_thread::sleep_for(Millis(200));
@@ -252,13 +264,14 @@ TEST(InstanceChannel, HandedOverWorkIsSettledByOneSideOnly)
     {
         // Closed before it was asked: nothing is posted to a program that will not run it.
         PostedWork main;
-        EXPECT_FALSE(AwaitHandedOverWork(main.Poster(), always, always, isClosing, Millis(3000)));
+        EXPECT_FALSE(AwaitHandedOverWork(main.Poster(), always, isClosing, Millis(3000)));
         EXPECT_EQ(main.Count(), 0u);
     }
 }
 
 // A request that comes while the program has no window for it yet waits for the window and opens there, unless the
-// program closes first (a start that failed): then its sender gets it back.
+// program closes first (a start that failed): then its sender gets it back. Meanwhile the main thread's loop turns
+// (as it does under a start-up dialog) and must get through its passes.
 TEST(InstanceChannel, HandedOverWorkWaitsUntilTheProgramCanTakeIt)
 {
     for (const bool closes : {false, true}) {
@@ -266,25 +279,39 @@ TEST(InstanceChannel, HandedOverWorkWaitsUntilTheProgramCanTakeIt)
         std::atomic<int> ran = 0;
         std::atomic<bool> stop = false;
         PostedWork main;
-        // The main thread turns its loop meanwhile, the way it does under a start-up dialog.
+        HandOverGate gate(main.Poster());
         std::thread loop([&] {
             const auto start = std::chrono::steady_clock::now();
+            bool settled = false;
             while (!stop) {
                 main.RunAll();
-                if (Since(start) > Millis(300))
-                    (closes ? closing : windowMade) = true;
+                if (!settled && Since(start) > Millis(300)) {
+                    settled = true;
+                    if (closes) {
+                        closing = true;
+                        gate.Shut();
+                    } else {
+                        windowMade = true;
+                        gate.Open();
+                    }
+                }
                 std::this_thread::sleep_for(Millis(5));
             }
         });
-        const bool taken = AwaitHandedOverWork(
-            main.Poster(), [&] { return windowMade.load(); }, [&] { return windowMade && ++ran > 0; },
-            [&] { return closing.load(); }, Millis(3000));
+        const auto start = std::chrono::steady_clock::now();
+        const bool taken = AwaitHandedOverWork([&](std::function<void()> work) { gate.Give(std::move(work)); },
+                                               [&] { return windowMade && ++ran > 0; },
+                                               [&] { return closing.load(); }, Millis(3000));
+        EXPECT_LT(Since(start), Millis(2000)) << closes << ": settled when the window came or the program closed";
         std::this_thread::sleep_for(Millis(50));
         stop = true;
         loop.join();
         main.RunAll();
         EXPECT_EQ(taken, !closes) << closes;
         EXPECT_EQ(ran, closes ? 0 : 1) << closes;
+        // Once open, work goes straight to the loop; once shut, it is dropped.
+        gate.Give([] {});
+        EXPECT_EQ(main.Count(), closes ? 0u : 1u) << closes;
     }
 }
 
@@ -299,7 +326,7 @@ TEST(InstanceChannel, RequestWaitingWhenTheProgramClosesIsOpenedByItsSender)
     int ran = 0;
     InstanceChannelServer server([&](const InstanceRequest&) {
         return AwaitHandedOverWork(
-            main.Poster(), [] { return true; }, [&] { return ++ran > 0; }, [&] { return closing.load(); },
+            main.Poster(), [&] { return ++ran > 0; }, [&] { return closing.load(); },
             std::chrono::seconds(kIPCTimeoutSeconds));
     });
     ASSERT_TRUE(server.Create(service));
@@ -331,6 +358,56 @@ TEST(InstanceChannel, SenderHearsAnAnswerGivenAtTheListenersTimeOut)
     });
     ASSERT_TRUE(server.Create(service));
     EXPECT_FALSE(SendToRunningInstance(service, {kIPCCopyData, "/", {"a.txt", "b.txt"}}));
+}
+
+// The listener serves one sender at a time. One queued behind another waits from when its turn comes, so a refusal
+// given late in its turn still reaches it; and one still queued when the listener closes is let go at once.
+TEST(InstanceChannel, QueuedSenderWaitsFromItsTurn)
+{
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    std::atomic<int> served = 0;
+    std::atomic<bool> release = false;
+    InstanceChannelServer server([&](const InstanceRequest& r) {
+        const int n = ++served;
+        if (r.sKind == kIPCAddSession) { // held until the test lets it go
+            while (!release)
+                std::this_thread::sleep_for(Millis(5));
+            return true;
+        }
+        std::this_thread::sleep_for(n == 1 ? Millis(3000) : Millis(4500));
+        return n == 1;
+    });
+    ASSERT_TRUE(server.Create(service));
+    std::atomic<int> first = -1;
+    std::thread ahead([&] { first = SendToRunningInstance(service, {kIPCCopyData, "/", {"a.txt", "b.txt"}}); });
+    const auto start = std::chrono::steady_clock::now();
+    while (served == 0 && Since(start) < Millis(3000))
+        std::this_thread::sleep_for(Millis(5));
+    ASSERT_EQ(served, 1);
+    // Queued for some 3 s, then refused 4.5 s into its turn: later than its time-out counted from its write.
+    EXPECT_FALSE(SendToRunningInstance(service, {kIPCCopyData, "/", {"c.txt", "d.txt"}}));
+    ahead.join();
+    EXPECT_EQ(first, 1);
+
+    std::thread holder([&] { first = SendToRunningInstance(service, {kIPCAddSession, "/", {}}); });
+    while (served < 3 && Since(start) < Millis(15000))
+        std::this_thread::sleep_for(Millis(5));
+    ASSERT_EQ(served, 3);
+    std::atomic<int> queued = -1;
+    std::thread behind([&] { queued = SendToRunningInstance(service, {kIPCCopyData, "/", {"e.txt", "f.txt"}}); });
+    std::this_thread::sleep_for(Millis(200));
+    std::thread closer([&] { server.Close(); });
+    std::this_thread::sleep_for(Millis(200));
+    const auto let = std::chrono::steady_clock::now();
+    release = true;
+    closer.join();
+    behind.join();
+    holder.join();
+    EXPECT_LT(Since(let), Millis(2000));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(queued, 0) << "never served: its sender opens it";
+    EXPECT_EQ(served, 3);
 }
 
 TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)
