@@ -363,7 +363,9 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
         return false;
     }
     auto abandon = [&](const wxString& text) {
-        ::close(side.Release());
+        // The side file may be closed already (written out in full before the copy over).
+        if (side.fd >= 0)
+            ::close(side.Release());
         ::unlink(sidePath.c_str());
         if (!text.empty())
             Tell(bNoGUI, text);
@@ -456,11 +458,8 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
     if (extras.session && exists && S_ISREG(st.st_mode) &&
         !extras.session->CreateBackUp(wxString::FromUTF8(destination).wc_str()))
         return abandon(wxString());
-    if (!CopyOver(sidePath, destination)) {
-        ::unlink(sidePath.c_str());
-        Tell(bNoGUI, _("FromUTF8_Convertor \nCannot write to destination file !"));
-        return false;
-    }
+    if (!CopyOver(sidePath, destination))
+        return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
     ::unlink(sidePath.c_str());
     if (iStatAttributes != 0)
         ::chmod(destination.c_str(), iStatAttributes);

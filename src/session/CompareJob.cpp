@@ -39,9 +39,10 @@
 
 namespace job_steps {
 
-void SetCannotLoad(vdCompareSession& s)
+void SetCannotLoad(vdCompareSession& s, unsigned char inputs)
 {
     s.GetSessionDetails()->m_bCannotOpen = true;
+    s.GetSessionDetails()->m_nUnloadedInputs |= inputs;
     s.m_sCompareError = _("Cannot load the file for comparison. It might be locked or unavailable.").ToStdWstring();
     s.enable_but(1, true);
     s.m_bEnToolbarOnComp = 1;
@@ -190,8 +191,14 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
             continue;
         if (c.counter.load() == kConvertOutOfMemory)
             result = kConvertOutOfMemory;
-        else if (result == 0 && (c.status.load() != kConvertDone || c.counter.load() != 0))
-            result = -1;
+        else if (c.status.load() != kConvertDone || c.counter.load() != 0) {
+            if (result == 0)
+                result = -1;
+            // Which inputs failed tells which pairs could not be opened.
+            const auto input = static_cast<std::size_t>(&c - conversions.data());
+            if (input != kBase)
+                d.m_nUnloadedInputs |= static_cast<unsigned char>(1u << input);
+        }
     }
     return result;
 }
@@ -429,19 +436,22 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
 
     // Every named input must have loaded; a session that lost an input (its file was closed) shows what it
     // still has, compared where a pair is whole.
-    bool anyDocument = false, anyNamed = false;
+    bool anyDocument = false;
+    unsigned char named = 0;
     for (int n = 1; n <= inputs; ++n) {
+        const auto bit = static_cast<unsigned char>(1u << (n - 1));
         if (d.IsFileNameSet(n) && !data.GetDocument(n)) {
-            SetCannotLoad(s);
+            SetCannotLoad(s, bit);
             return run.EndFailed();
         }
         anyDocument = anyDocument || doc(n) != nullptr;
-        anyNamed = anyNamed || d.IsFileNameSet(n);
+        if (d.IsFileNameSet(n))
+            named |= bit;
     }
     if (!anyDocument) {
         // A session started with nothing to load stays empty, waiting for its files: nothing failed to load.
-        if (anyNamed)
-            SetCannotLoad(s);
+        if (named != 0)
+            SetCannotLoad(s, named);
         return run.EndFailed();
     }
     if (wrapper.Init(data.GetResult12(), three ? data.GetResult23() : nullptr, doc(1), doc(2), doc(3), false, false) !=
@@ -594,6 +604,7 @@ int compare(void* pParams, bool bDeleteParams)
     d.m_bCompareNothing = true;
     s.m_bKeptSideSaved = false;
     d.m_bCannotOpen = false;
+    d.m_nUnloadedInputs = 0;
     const bool outputMode = d.m_iOutput && !(params->iFlags & kOutputModeKept);
     const bool folder = (params->iFlags & kFolderDriven) != 0;
     const bool git = korta_util::IsGitMode(d.GetCompareMode());

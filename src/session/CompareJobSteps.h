@@ -45,7 +45,8 @@ struct JobRun {
     }
 };
 
-void SetCannotLoad(vdCompareSession& s);
+// The compare could not load its inputs: the notice, and the inputs known to have failed (bits 1, 2 and 4).
+void SetCannotLoad(vdCompareSession& s, unsigned char inputs = 0);
 // Whether a large-file table lost a transfer to or from its temporary files.
 bool TablesFailedOnDisk(CMainTextWrapper& mtw);
 // A compare that ends early keeps no temporary files.

@@ -616,6 +616,9 @@ bool vdCompareSession::RunCompareJob(stCompareParams* params)
     if (!TakeBackEndedWorker())
         m_lstWindingDown.push_back(std::move(m_pCompareThread));
     RegisterCompareJob();
+    // The failure of a compare before (a file read in an encoding it does not fit) is not this one's.
+    m_sCompareError.clear();
+    m_bCompareAborted = false;
     auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, 1);
     thread->SetMDIChildIndex(this);
     if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR)

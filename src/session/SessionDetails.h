@@ -360,6 +360,8 @@ public:
     bool m_bNotAllCompared = false;
     bool m_bCompareNothing = true;
     bool m_bCannotOpen = false;
+    // The inputs whose load failed with m_bCannotOpen (bits 1, 2 and 4 for inputs 1 to 3); none known when 0.
+    unsigned char m_nUnloadedInputs = 0;
     bool m_bSessionProgressAborted = false;
 
     // Layout and view options.

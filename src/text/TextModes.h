@@ -187,9 +187,10 @@ public:
     // The outcome bits the status bar shows: 1 and 2 a file of pair 1-2 or 2-3 failed to open, 16 and 32 the
     // pair had nothing to compare, else 4 and 8 the pair compared equal (pair 2-3 only in three-way sessions).
     unsigned char GetStatusBarSet() const;
-    // A compare that ended without a result: the status bar keeps nothing of the one before. Each pair reads
-    // as not opened when an input could not be loaded, else as having nothing compared; the counts go.
-    void ForgetShownOutcome(bool bCannotOpen);
+    // A compare that ended without a result: the status bar keeps nothing of the one before. Both pairs have
+    // nothing compared, and a pair reads as not opened when one of its inputs (bits 1, 2 and 4 for inputs 1 to
+    // 3) could not be loaded; the counts go.
+    void ForgetShownOutcome(unsigned char unloadedInputs);
     // Creates the results and the text data's tables for a compare (the compare worker's first step).
     int PrepareCompareData(bool bLargeFile);
 

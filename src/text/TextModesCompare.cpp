@@ -168,6 +168,7 @@ void CTextModes::reload(int bCompare, int bUpdateControls, int iCompareMode, lon
     if (!d || !AllIsHere(0) || m_pParentSession->IsInProgress())
         return;
     d->m_bCannotOpen = false;
+    d->m_nUnloadedInputs = 0;
     m_pParentSession->RememberFocus();
     if (bCompare)
         Compare(0, 0, 0, iCompareMode, lFrom, lTo, ucFileToUpdate, 0, false, false, true);
@@ -512,6 +513,8 @@ void CTextModes::CalculateSame(bool bPair12)
     if (result)
         result->Reset();
     const int mappedA = fileA && fileA->is_mapped(), mappedB = fileB && fileB->is_mapped();
+    // The pair is judged anew: a file that failed to open before may have been read this time.
+    cannotOpen = false;
     if (m_pParentSession->same_eval(mappedA, mappedB, FileSet(slotA), FileSet(slotB), countA, countB, &same, &nothing,
                                     &cannotOpen))
         return;

@@ -3,17 +3,18 @@
 
 unsigned char CTextModes::GetStatusBarSet() const
 {
+    // A pair whose file failed to open tells only that: it has nothing compared as well.
     unsigned char set = 0;
     if (m_bCannotOpen12)
         set |= 1;
-    if (m_bCompareNothing12)
+    else if (m_bCompareNothing12)
         set |= 16;
     else if (m_bSame12)
         set |= 4;
     if (Is3Way()) {
         if (m_bCannotOpen23)
             set |= 2;
-        if (m_bCompareNothing23)
+        else if (m_bCompareNothing23)
             set |= 32;
         else if (m_bSame23)
             set |= 8;
@@ -21,11 +22,12 @@ unsigned char CTextModes::GetStatusBarSet() const
     return set;
 }
 
-void CTextModes::ForgetShownOutcome(bool bCannotOpen)
+void CTextModes::ForgetShownOutcome(unsigned char unloadedInputs)
 {
     m_bSame12 = m_bSame23 = false;
-    m_bCannotOpen12 = m_bCannotOpen23 = bCannotOpen;
-    m_bCompareNothing12 = m_bCompareNothing23 = !bCannotOpen;
+    m_bCannotOpen12 = (unloadedInputs & 3) != 0;
+    m_bCannotOpen23 = (unloadedInputs & 6) != 0;
+    m_bCompareNothing12 = m_bCompareNothing23 = true;
     m_sStatusStatistics.clear();
     if (m_pParentSession)
         m_pParentSession->TextState().m_sStatistics.clear();

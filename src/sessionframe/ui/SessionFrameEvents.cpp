@@ -268,7 +268,7 @@ void vdSessionFrameEvents::DisplayResult(wxCommandEvent& event)
     f.Refresh(true);
     // A failed compare emptied the panes: the status bar must not go on telling the result before.
     if (CTextModes* tm = f.GetTextModes(); tm && f.m_bCompareAborted)
-        tm->ForgetShownOutcome(d.m_bCannotOpen);
+        tm->ForgetShownOutcome(!d.m_bCannotOpen ? 0 : d.m_nUnloadedInputs != 0 ? d.m_nUnloadedInputs : 7);
     if (host)
         host->UpdateStatusBarOnResult(mode);
     if (f.m_bCompareAborted) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -190,31 +192,62 @@ TEST_F(SessionCodePage, MergesOfThePairAreSavedOrGivenUpFirst)
 }
 
 // A file that cannot be read in the encoding chosen (UTF-16 of an odd length) leaves no result, and the status
-// bar then shows nothing of the compare before: no block counts, no "Different".
+// bar then shows nothing of the compare before: no block counts, no "Different". Only the pairs holding that file
+// read as not opened, each pair has nothing compared (so no map of it is offered), and the file read again in an
+// encoding it fits leaves no "Cannot Open" behind.
 TEST_F(SessionCodePage, AnEncodingTheFileCannotBeReadInLeavesNoOldFiguresOnTheStatusBar)
 {
-    const std::string odd = Write("odd.txt", "one\nsame\nthree\n");
-    const std::string other = Write("other.txt", "1\nsame\n3\n");
-    ASSERT_NE(OpenCompared({odd, other}, page_), nullptr);
-    vdMDIChildFrame* session = page_->GetSessionFrame();
-    wxStatusBar* bar = frame_->GetStatusBar();
-    const auto shown = [bar] {
-        wxString all;
-        for (int field = 0; field < bar->GetFieldsCount(); ++field)
-            all += bar->GetStatusText(field) + "|";
-        return all.utf8_string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        int pane; // the pane read as UTF-16
+        const char* state; // what the bar tells of the failed compare
+        unsigned set;
     };
-    Settle();
-    ASSERT_NE(shown().find("Block(s) diff"), std::string::npos) << shown();
-    ASSERT_NE(shown().find("Different"), std::string::npos) << shown();
+    const Case cases[] = {
+        {"two-way", {"one\nsame\nthree\n", "1\nsame\n3\n"}, 1, "Cannot Open", 1},
+        {"three-way, third file", {"1\nsame\n3\n", "1\nsame\nx\n", "one\nsame\nthree\n"}, 3,
+         "Nothing / Cannot Open", 2 | 16},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        std::vector<std::string> files;
+        for (const std::string& text : c.texts)
+            files.push_back(Write("f" + std::to_string(++made) + ".txt", text));
+        CTextModes* tm = OpenCompared(files, page_);
+        ASSERT_NE(tm, nullptr) << c.name;
+        vdMDIChildFrame* session = page_->GetSessionFrame();
+        wxStatusBar* bar = frame_->GetStatusBar();
+        const auto shown = [bar] {
+            wxString all;
+            for (int field = 0; field < bar->GetFieldsCount(); ++field)
+                all += bar->GetStatusText(field) + "|";
+            return all.utf8_string();
+        };
+        Settle();
+        ASSERT_NE(shown().find("Block(s) diff"), std::string::npos) << c.name << ": " << shown();
+        ASSERT_NE(shown().find("Different"), std::string::npos) << c.name << ": " << shown();
 
-    ASSERT_TRUE(session->CodePages().ChangeCodePage(1, CommandOf(ENC_UTF16LE)));
-    ASSERT_TRUE(PumpUntil([session] { return !session->IsInProgress() && !session->IsCompareRunning(); }));
-    Settle();
-    ASSERT_EQ(session->GetErrorNotice(), _("Cannot load the file for comparison. It might be locked or unavailable."));
-    EXPECT_EQ(shown().find("Block(s)"), std::string::npos) << shown();
-    EXPECT_EQ(shown().find("Different"), std::string::npos) << shown();
-    EXPECT_NE(shown().find("Cannot Open"), std::string::npos) << shown();
+        ASSERT_TRUE(session->CodePages().ChangeCodePage(c.pane, CommandOf(ENC_UTF16LE))) << c.name;
+        ASSERT_TRUE(PumpUntil([session] { return !session->IsInProgress() && !session->IsCompareRunning(); }));
+        Settle();
+        ASSERT_EQ(session->GetErrorNotice(),
+                  _("Cannot load the file for comparison. It might be locked or unavailable."))
+            << c.name;
+        EXPECT_EQ(shown().find("Block(s)"), std::string::npos) << c.name << ": " << shown();
+        EXPECT_EQ(shown().find("Different"), std::string::npos) << c.name << ": " << shown();
+        EXPECT_NE(shown().find(c.state), std::string::npos) << c.name << ": " << shown();
+        unsigned set = 0;
+        ASSERT_TRUE(page_->GetStatusBarSet(set)) << c.name;
+        EXPECT_EQ(set, c.set) << c.name;
+        EXPECT_TRUE(tm->m_bCompareNothing12) << c.name << ": the map of pair 1-2 stands for no compare";
+        EXPECT_TRUE(tm->m_bCompareNothing23) << c.name;
+
+        ASSERT_TRUE(session->CodePages().ChangeCodePage(c.pane, CommandOf(ENC_UTF8))) << c.name;
+        ASSERT_TRUE(WaitForCompare(session)) << c.name;
+        EXPECT_EQ(shown().find("Cannot Open"), std::string::npos) << c.name << ": " << shown();
+        EXPECT_NE(shown().find("Different"), std::string::npos) << c.name << ": " << shown();
+    }
 }
 
 } // namespace

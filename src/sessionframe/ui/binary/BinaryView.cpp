@@ -332,10 +332,7 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
         d->m_bCompareNothing = true;
         d->m_bSame = false;
         m_frame.m_bComparisonCompleted = false;
-        m_pBinNavigation.reset();
-        m_frame.TextState().m_sStatistics.clear();
-        if (vdSessionHost* host = GetSessionHost())
-            host->UpdateStatusBarOnResult(GetCompareMode());
+        ForgetCompareShown();
         m_frame.Inputs().FileNotExist(missing);
         SetGoBtnState(VD_GO_READY);
         ResetLoadingSession();
@@ -575,14 +572,19 @@ void vdBinaryView::UnloadDropHere(int pane)
         p->ShowDropHere(false);
 }
 
-void vdBinaryView::PaneClosed(int pane)
+// The counts told and the differences walked stand for the compare, which a closed or missing file ends.
+void vdBinaryView::ForgetCompareShown()
 {
-    m_frame.SetGoStateOnClose();
-    // The counts told and the differences walked stand for the compare, which a closed file ends.
     m_frame.TextState().m_sStatistics.clear();
     m_pBinNavigation.reset();
     if (vdSessionHost* host = GetSessionHost())
         host->UpdateStatusBarOnResult(GetCompareMode());
+}
+
+void vdBinaryView::PaneClosed(int pane)
+{
+    m_frame.SetGoStateOnClose();
+    ForgetCompareShown();
     if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.TextView().DropHere().GetDropHereEnabled())
         p->ShowDropHere(true);
 }

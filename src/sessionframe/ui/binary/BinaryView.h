@@ -192,6 +192,8 @@ private:
     // Shows the rows of the last run in both views.
     void ShowRows();
     void ClearViews(int nFrameNum);
+    // Drops the counts and the difference walk of the last compare and tells the status bar.
+    void ForgetCompareShown();
 
     vdMDIChildFrame& m_frame;
     vdxBinaryCompareFrm* m_pBinCompareFrm1 = nullptr;
