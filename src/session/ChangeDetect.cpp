@@ -1,6 +1,5 @@
 // Files changed on disk: the times a session keeps of its inputs, the check that offers a changed file for
 // reload, and the reload itself.
-#include <array>
 #include <memory>
 #include <mutex>
 
@@ -164,8 +163,6 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
         if (!changed[slot])
             d.m_tFileDate[slot] = now[slot];
     }
-    // All and None store every time read now; a Cancel further on puts back those of the sides to reload.
-    const std::array<std::time_t, 3> before = d.m_tFileDate;
     // Nothing is read again before every side is answered: the sides to reload, bit 1 side 1 to bit 4 side 3.
     unsigned char reload = 0;
     bool all = false, every = false;
@@ -187,14 +184,10 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
     if (reload == 0)
         return 1;
     // A table side is read again whole, and so is the other one by the compare after: the other side's changes
-    // are asked about before anything is dropped. A Cancel keeps every change and the old times, so the
-    // question comes back.
-    if (korta_util::IsTableMode(GetCompareMode()) && !SettleTableChanges(static_cast<unsigned char>(~reload & 3u))) {
-        for (std::size_t slot = 0; slot < 3; ++slot)
-            if (reload & (1u << slot))
-                d.m_tFileDate[slot] = before[slot];
+    // are asked about before anything is dropped. A Cancel keeps every change and the times just read: the change
+    // has been asked about, and Refresh still reads it.
+    if (korta_util::IsTableMode(GetCompareMode()) && !SettleTableChanges(static_cast<unsigned char>(~reload & 3u)))
         return 1;
-    }
     for (int side = 1; side <= 3; ++side)
         if (reload & (1u << vd::ZeroBasedOf(side)))
             ReloadChangedSide(side);

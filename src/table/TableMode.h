@@ -148,9 +148,6 @@ public:
     bool TryToSaveTables(bool bTestAbsent, unsigned char sides = 3);
     // The server's files among the sides with merges or edits not saved: bit 1 side 1, 2 side 2.
     int NeedToSaveFTPMergedFiles() const;
-    // Asks about side btFrameNum when it is a server's changed file, and on Yes writes its local copy and sends
-    // it: 1 when the server holds it, 0 otherwise. bCancelled is set on Cancel and when the upload failed.
-    int TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled);
     // Enabled states: save merged changes, save result, print (1 side 1, 2 side 2, 4 both).
     int OnUpdateMSave() const;
     int OnUpdateSavers() const;

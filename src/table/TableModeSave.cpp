@@ -229,18 +229,6 @@ int CTableMode::NeedToSaveFTPMergedFiles() const
     return sides;
 }
 
-int CTableMode::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled)
-{
-    if ((btFrameNum != 1 && btFrameNum != 2) || !(NeedToSaveFTPMergedFiles() & btFrameNum))
-        return 0;
-    int answer = kAnswerNo;
-    if (!SaveMerging(btFrameNum, true, &answer, false, false))
-        return 0;
-    if (answer == kAnswerCancel)
-        bCancelled = true;
-    return answer == kAnswerYes ? 1 : 0;
-}
-
 int CTableMode::OnUpdateMSave() const
 {
     if (GetUndoFrames() != 0)

@@ -27,10 +27,7 @@ bool vdMDIChildFrame::SettleTableChanges(unsigned char sides)
         m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()) ? m_pSessionDetails->GetTableMode() : nullptr;
     if (!tm)
         return true;
-    // The servers' files first, each one sent before the next is asked, then the questions about the local ones.
-    bool cancelled = false;
-    for (unsigned char side = 1; side <= 2 && !cancelled; ++side)
-        if (sides & side)
-            tm->TryToSaveMergedFTPFiles(side, cancelled);
-    return !cancelled && tm->TryToSaveTables(false, sides);
+    // One round for every side, a server's as a local one (a Yes there writes its copy and sends it): a No is
+    // held until each side is answered, so a Cancel further on leaves every edit as it was.
+    return tm->TryToSaveTables(false, sides);
 }

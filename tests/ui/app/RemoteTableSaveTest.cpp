@@ -137,13 +137,13 @@ TEST_P(RemoteTableSave, OnlyAServersSideWithItsOwnChangesWaitsForAnUpload)
     EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), 2);
     auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
     ASSERT_NE(page, nullptr);
-    // The server's side is asked first and sent; the local side's question follows, and No keeps its file.
-    RecordingPrompt prompt(std::deque<int>{wxID_YES, wxID_NO}, wxID_CANCEL);
+    // The sides are asked in turn: No keeps the local side's file, Yes sends the server's side.
+    RecordingPrompt prompt(std::deque<int>{wxID_NO, wxID_YES}, wxID_CANCEL);
     EXPECT_TRUE(page->TryToSaveTables());
     ASSERT_EQ(prompt.asked, 2) << prompt.message;
-    EXPECT_NE(prompt.messages[0].find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
-        << prompt.messages[0];
-    EXPECT_NE(prompt.messages[1].find(L"left.csv"), std::wstring::npos) << prompt.messages[1];
+    EXPECT_NE(prompt.messages[0].find(L"left.csv"), std::wstring::npos) << prompt.messages[0];
+    EXPECT_NE(prompt.messages[1].find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
+        << prompt.messages[1];
     EXPECT_EQ(OnServer("right.csv"), "id,name,qty\n1,apple,3\n2,plum,5\n3,kiwi,7\n") << "the server's side was sent";
     EXPECT_EQ(Bytes(local), kLeft) << "the declined local side stays as it was";
     EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), 0);

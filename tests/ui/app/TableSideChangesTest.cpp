@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 
@@ -204,35 +205,55 @@ TEST_F(TableSideChanges, RefreshOffersAnEditNotYetSavedFirst)
     }
 }
 
-// Refresh settles a server's side as closing the session does: its question comes before the local side's, and a
-// Cancel there asks nothing more, compares nothing and keeps both edits.
-TEST_F(TableSideChanges, RefreshAsksAboutAServersSideFirst)
+// Refresh settles a server's side as closing the session does, in one round with the local side: a Cancel to
+// either question asks nothing more, compares nothing and keeps both edits, also those of a server's side
+// answered No before it.
+TEST_F(TableSideChanges, RefreshKeepsAServersSideEditsUntilEverySideIsAnswered)
 {
-    vdMDIChildFrame* f = Tables(kLeft, kRight);
-    ASSERT_NE(f, nullptr);
-    const std::wstring address = L"ftp://127.0.0.1/far/right.csv";
-    vdSessionDetails* d = f->GetSessionDetails();
-    vd::SetRemoteFile(*d, 2, address);
-    d->m_stFTPData[1]._sLocalFTPDir = Wide(rightPath_);
-    ASSERT_TRUE(Mode(f).EditCell(1, 2, 1, "fig"));
-    ASSERT_TRUE(Mode(f).EditCell(2, 3, 1, "lime"));
-    yes_.answer = wxID_CANCEL;
-    const std::size_t asked = yes_.messages.size();
-    f->m_bComparisonCompleted = false;
-    Command(ID_VIEW_REFRESH);
-    Pump();
-    ASSERT_EQ(yes_.messages.size(), asked + 1);
-    EXPECT_NE(yes_.messages.back().find(address), std::wstring::npos) << yes_.messages.back();
-    EXPECT_FALSE(f->IsCompareRunning());
-    EXPECT_FALSE(f->m_bComparisonCompleted);
-    EXPECT_EQ(Cell(f, 1, 1, 1), "fig");
-    EXPECT_EQ(Cell(f, 2, 2, 1), "lime");
-    EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), 2) << "the server's side no longer counts as changed";
+    struct Case {
+        const char* name;
+        int server;
+        std::deque<int> answers;
+        std::size_t questions;
+    };
+    const Case cases[] = {
+        {"server on the right, Cancel to the left", 2, {wxID_CANCEL}, 1},
+        {"server on the left answered No, Cancel to the right", 1, {wxID_NO, wxID_CANCEL}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Tables(kLeft, kRight, "csv", std::to_string(c.server));
+        ASSERT_NE(f, nullptr);
+        const std::wstring address = L"ftp://127.0.0.1/far/side.csv";
+        vdSessionDetails* d = f->GetSessionDetails();
+        vd::SetRemoteFile(*d, c.server, address);
+        d->m_stFTPData[c.server - 1]._sLocalFTPDir = Wide(c.server == 1 ? leftPath_ : rightPath_);
+        ASSERT_TRUE(Mode(f).EditCell(1, 2, 1, "fig"));
+        ASSERT_TRUE(Mode(f).EditCell(2, 3, 1, "lime"));
+        yes_.queued = c.answers;
+        yes_.answer = wxID_YES; // a question past the Cancel would save
+        const std::size_t asked = yes_.messages.size();
+        f->m_bComparisonCompleted = false;
+        Command(ID_VIEW_REFRESH);
+        Pump();
+        ASSERT_EQ(yes_.messages.size(), asked + c.questions);
+        EXPECT_NE(yes_.messages[asked].find(c.server == 1 ? address : Wide(leftPath_)), std::wstring::npos)
+            << yes_.messages[asked];
+        EXPECT_FALSE(f->IsCompareRunning());
+        EXPECT_FALSE(f->m_bComparisonCompleted);
+        EXPECT_EQ(Cell(f, 1, 1, 1), "fig");
+        EXPECT_EQ(Cell(f, 2, 2, 1), "lime");
+        EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), c.server) << "the server's side no longer counts as changed";
+        EXPECT_NE(Mode(f).GetUndoFrames() & (c.server == 1 ? 2 : 1), 0) << "the local side's edit is not unsaved";
+        EXPECT_EQ(Bytes(leftPath_), kLeft);
+        EXPECT_EQ(Bytes(rightPath_), kRight);
+    }
 }
 
 // Yes (or All) to reloading one side's file changed by another program reads that side again, its own edits going
 // with it; the other side's file did not change, so its edit not yet saved is offered for saving, not read away
-// with it. A Cancel there reads nothing again and drops nothing, and the question comes back.
+// with it. A Cancel there reads nothing again and drops nothing, and that change is not asked about again: only
+// a later change of the file is.
 TEST_F(TableSideChanges, ReloadingOneChangedSideOffersTheOtherSidesEditFirst)
 {
     services_.m_bDetectFileOnChange = 1;
@@ -248,39 +269,41 @@ TEST_F(TableSideChanges, ReloadingOneChangedSideOffersTheOtherSidesEditFirst)
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(Mode(f).EditCell(2, 2, 1, "fig"));
         ASSERT_TRUE(Mode(f).EditCell(1, 3, 1, "lime")); // goes with the side read again, unasked
-        const std::string onDisk = "id,name,qty\n1,quince,3\n2,pear,5\n3,kiwi,7\n";
-        WriteText(left, onDisk);
-        // Cancel to the other side's edit the first time; the second time the question comes, Yes.
+        WriteText(left, "id,name,qty\n1,date,3\n2,pear,5\n3,kiwi,7\n");
+        // Cancel to the other side's edit the first time; Yes after the file changed once more.
         yes_.answer = wxID_CANCEL;
         const std::size_t asked = yes_.messages.size();
         f->m_bComparisonCompleted = false;
-        int turns = 0;
         const auto activate = [this] {
             wxActivateEvent active(wxEVT_ACTIVATE, true);
             frame_->GetEventHandler()->ProcessEvent(active);
         };
+        const std::string onDisk = "id,name,qty\n1,quince,3\n2,pear,5\n3,kiwi,7\n";
         {
-            ModalScript reload([&](wxDialog* d) {
-                if (++turns == 2) {
-                    // What the Cancel left, seen as the question comes back.
-                    EXPECT_EQ(yes_.messages.size(), asked + 1) << "the other side's edit was read away without a question";
-                    EXPECT_FALSE(f->m_bComparisonCompleted) << "compared after a Cancel";
-                    EXPECT_EQ(Cell(f, 1, 1, 1), "apple");
-                    EXPECT_EQ(Cell(f, 1, 2, 1), "lime");
-                    EXPECT_NE(Mode(f).GetUndoFrames() & 1, 0) << "the kept side's edit no longer counts as unsaved";
-                    EXPECT_EQ(Cell(f, 2, 1, 1), "fig");
-                    EXPECT_EQ(Bytes(right), kRight);
-                    yes_.answer = wxID_YES;
-                }
-                ClickButton(d, button);
-            });
+            ModalScript reload([&](wxDialog* d) { ClickButton(d, button); });
             activate();
             ASSERT_TRUE(PumpUntil([&] { return yes_.messages.size() > asked; })) << "nothing was asked";
             EXPECT_NE(yes_.messages[asked].find(Wide(right)), std::wstring::npos) << yes_.messages[asked];
-            // The program coming to the front again checks again (closing the question may have done so already).
+            // The program coming to the front again (closing the question may have done so already) asks nothing.
             activate();
-            ASSERT_TRUE(PumpUntil([&] { return turns == 2 && f->m_bComparisonCompleted; }))
-                << "the change cancelled was not asked about again";
+            EXPECT_FALSE(vdtest::PumpUntil([&] { return reload.shown > 1 || yes_.messages.size() > asked + 1; },
+                                           std::chrono::seconds(2)))
+                << "the change cancelled was asked about again";
+            EXPECT_EQ(reload.shown, 1);
+            EXPECT_EQ(yes_.messages.size(), asked + 1);
+            EXPECT_FALSE(f->m_bComparisonCompleted) << "compared after a Cancel";
+            EXPECT_EQ(Cell(f, 1, 1, 1), "apple");
+            EXPECT_EQ(Cell(f, 1, 2, 1), "lime");
+            EXPECT_NE(Mode(f).GetUndoFrames() & 1, 0) << "the kept side's edit no longer counts as unsaved";
+            EXPECT_EQ(Cell(f, 2, 1, 1), "fig");
+            EXPECT_EQ(Bytes(right), kRight);
+            // A new change of the file is asked about.
+            WriteText(left, onDisk);
+            Age(left);
+            yes_.answer = wxID_YES;
+            activate();
+            ASSERT_TRUE(PumpUntil([&] { return reload.shown == 2 && f->m_bComparisonCompleted; }))
+                << "the new change was not asked about";
             ASSERT_TRUE(Compared(f));
             EXPECT_EQ(reload.shown, 2);
         }
