@@ -418,6 +418,10 @@ void vdMDIChildFrame::ShowEditedInput(int slot)
         return;
     vdSessionDetails& d = *m_pSessionDetails;
     const std::wstring& name = slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject();
+    // The edit gave the pane another folder (the record already names it): a folder pane drops the title of
+    // the one it had, before its box shows the name.
+    if (korta_util::IsDSModes(GetCompareMode()))
+        View<vdFolderView>().TakeFolder(slot, name, true);
     vdSessionView* view = ActiveView();
     if (view && view->SetAddressText(slot, name) && !name.empty())
         InsertString(slot, 0, name);

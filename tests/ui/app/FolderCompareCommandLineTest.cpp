@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <chrono>
 #include <set>
 #include <thread>
@@ -28,6 +29,7 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "session/FolderSettingsChange.h"
 #include "session/SessionDetails.h"
 #include "config/Config.h"
 #include "support/ModalAnswers.h"
@@ -37,6 +39,7 @@
 #include "widgets/ui/VdxComboBox.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
+#include "sessionframe/ui/SessionInputs.h"
 #include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
@@ -294,6 +297,59 @@ TEST_F(FolderCompareCommandLine, TitledFoldersCompareTheFolders)
         EXPECT_EQ(Cells(*f, 1, "x.txt")[kColSize], "2");
         ASSERT_TRUE(view.FlipFolderPanes());
         ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+
+        // Another folder given to the titled pane by any route drops the title: the next compare shows and lists
+        // the new folder, and the session names it by its path.
+        const std::string given = Tree(std::string("given-") + row.titles[0], {{"x.txt", "333"}});
+        const wxString givenPath = wxString::FromUTF8(given);
+        vdSessionDetails& d = *f->GetSessionDetails();
+        struct Route {
+            const char* name;
+            std::function<void()> give;
+        };
+        const Route routes[] = {
+            {"typed over the title, Enter", [&] {
+                 box->ChangeValue(givenPath);
+                 EXPECT_EQ(view.OnEnterPath(1, false, true, true), 1);
+             }},
+            {"typed over the title, then the go tool", [&] { box->ChangeValue(givenPath); }},
+            {"changed in the session's properties", [&] {
+                 // As the dialog stores it: the record names the new folder before the view hears of it.
+                 d.SetFirstObject(givenPath.ToStdWstring());
+                 vd::FolderSettingsChange change;
+                 change.stored = true;
+                 change.newInput[0] = true;
+                 view.ApplyEditedSettings(change);
+             }},
+        };
+        const auto retitle = [&] {
+            ASSERT_TRUE(view.LoadDroppedFolder(1, wxString::FromUTF8(a)));
+            d.SetAlias(1, wxString::FromUTF8(row.titles[0]).ToStdWstring());
+            view.SetAddressText(1, d.GetAlias(1));
+            f->Compare(0);
+            ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+            ASSERT_EQ(box->GetValue().ToStdString(), row.titles[0]);
+        };
+        for (const Route& route : routes) {
+            SCOPED_TRACE(route.name);
+            route.give();
+            f->Compare(0);
+            ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+            EXPECT_FALSE(d.IsAliasSet(1));
+            EXPECT_NE(box->GetValue().ToStdString(), row.titles[0]);
+            EXPECT_TRUE(box->GetWindowText().StartsWith(givenPath)) << box->GetWindowText();
+            EXPECT_TRUE(wxString(d.GetFileName(1)).StartsWith(givenPath)) << d.GetFileName(1);
+            EXPECT_EQ(Cells(*f, 1, "x.txt")[kColSize], "3") << "the given folder was compared";
+            EXPECT_EQ(view.PathBox(2)->GetValue().ToStdString(), row.titles[1]) << "the other pane keeps its title";
+            retitle();
+        }
+        // A server folder opened into the pane: its address stands in the box, under no title.
+        const std::wstring server = L"ftp://127.0.0.1:9/folder/";
+        ASSERT_TRUE(view.LoadRemoteInput(1, server));
+        EXPECT_FALSE(d.IsAliasSet(1));
+        EXPECT_EQ(box->GetValue().ToStdWstring(), server);
+        f->Inputs().ForgetRemoteInput(1);
+        retitle();
 
         // Another folder in a pane, or none, drops the title it had; the session keeps the new folder.
         const std::string other = Tree(std::string("other-") + row.titles[0], {{"y.txt", "1"}});

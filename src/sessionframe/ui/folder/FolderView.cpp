@@ -108,7 +108,7 @@ bool vdFolderView::LoadRemoteInput(int pane, const std::wstring& url)
     vdSessionDetails* d = Record();
     if (!d || !korta_util::IsFTPFile(url.c_str(), nullptr) || !SetAddressText(pane, url))
         return false;
-    d->SetFileName(pane, url);
+    TakeFolder(pane, url);
     return true;
 }
 
@@ -214,15 +214,22 @@ bool vdFolderView::LoadDroppedFolder(int pane, const wxString& path)
     vd::ClearTreeAndExternalDrag();
     std::wstring* slots[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
     *slots[vd::ZeroBasedOf(pane)] = path.ToStdWstring();
-    // A title named the folder the pane had, not another one (a trailing '/' names the same folder).
+    TakeFolder(pane, path);
+    ShowFolderNames();
+    return true;
+}
+
+void vdFolderView::TakeFolder(int pane, const wxString& path, bool another)
+{
+    vdSessionDetails* d = Record();
+    if (!d)
+        return;
     const auto bare = [](wxString folder) {
         while (folder.length() > 1 && folder.EndsWith("/"))
             folder.RemoveLast();
         return folder;
     };
-    if (bare(Record()->GetFileName(pane)) != bare(path))
-        Record()->ResetAliasData(pane);
-    Record()->SetFileName(pane, path.ToStdWstring());
-    ShowFolderNames();
-    return true;
+    if (another || bare(d->GetFileName(pane)) != bare(path))
+        d->ResetAliasData(pane);
+    d->SetFileName(pane, path.ToStdWstring());
 }

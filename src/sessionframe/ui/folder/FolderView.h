@@ -86,6 +86,10 @@ public:
     // A folder dropped on folder pane 1..3 becomes its folder; false when the session has no such pane or the
     // path is not a folder.
     bool LoadDroppedFolder(int pane, const wxString& path);
+    // Pane 1..3's record names path from now on; a title it had named the folder it held, so another folder
+    // drops it (a trailing '/' names the same folder). another: the caller knows path is another folder, which
+    // the record may name already.
+    void TakeFolder(int pane, const wxString& path, bool another = false);
 
     // ---- folder sessions' panes (FolderViewPanes.cpp) ----
     // Builds, or brings back, the layout of a folder, three-way folder or synchronisation session: three folder

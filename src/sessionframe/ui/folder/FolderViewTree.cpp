@@ -153,7 +153,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
             continue;
         }
         if (name != wxString(d.GetFileName(n)))
-            d.SetFileName(n, name.ToStdWstring());
+            TakeFolder(n, name);
         std::wstring* slots[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
         *slots[vd::ZeroBasedOf(n)] = name.ToStdWstring();
     }
