@@ -199,8 +199,9 @@ std::wstring EscapeNameForDisplay(const std::wstring& name)
             out += L"\\t";
         } else if (cp == L'\r') {
             out += L"\\r";
-        } else if (cp < 0x20 || cp == 0x7F || IsRawByte(cp)) {
-            const std::uint32_t byte = IsRawByte(cp) ? cp - static_cast<std::uint32_t>(kRawByteBase) : cp;
+        } else if (cp < 0x20 || cp == 0x7F || KeptByte(cp) >= 0) {
+            const int kept = KeptByte(cp);
+            const std::uint32_t byte = kept >= 0 ? static_cast<std::uint32_t>(kept) : cp;
             out += L"\\x";
             out.push_back(kHex[byte >> 4]);
             out.push_back(kHex[byte & 0xF]);
