@@ -1,6 +1,9 @@
 // Revision and path checks, and the UTF-8 form of git's arguments.
 #include "git/GitArguments.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "foundation/encoding/Utf8Codec.h"
 
 namespace vdgit {
@@ -25,10 +28,15 @@ std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::w
     std::vector<std::string> encoded;
     encoded.reserve(args.size());
     for (const std::wstring& a : args) {
-        std::string bytes;
-        if (a.find(L'\0') != std::wstring::npos || !vd::EncodeUtf8Strict(a, bytes))
+        // A path may carry bytes of a name that is no UTF-8 (U+DC80 to U+DCFF): git gets those bytes. Any other
+        // character UTF-8 cannot hold refuses the call rather than reach git as another argument.
+        const bool encodable = std::all_of(a.begin(), a.end(), [](wchar_t c) {
+            const auto cp = static_cast<std::uint32_t>(c);
+            return cp != 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF || (cp >= 0xDC80 && cp <= 0xDCFF));
+        });
+        if (!encodable)
             return std::nullopt;
-        encoded.push_back(std::move(bytes));
+        encoded.push_back(vd::EncodeUtf8Bytewise(a));
     }
     return encoded;
 }

@@ -135,6 +135,19 @@ bool IsRawByte(std::uint32_t cp)
     return cp >= static_cast<std::uint32_t>(kRawByteBase) + 0x80 && cp <= static_cast<std::uint32_t>(kRawByteBase) + 0xFF;
 }
 
+// A byte the folder scan and the file-name converter kept from a name that is no UTF-8.
+bool IsEscapedByte(std::uint32_t cp) { return cp >= 0xDC80 && cp <= 0xDCFF; }
+
+// The byte a kept-byte character stands for, in either form; -1 for any other character.
+int KeptByte(std::uint32_t cp)
+{
+    if (IsEscapedByte(cp))
+        return static_cast<int>(cp - 0xDC00);
+    if (IsRawByte(cp))
+        return static_cast<int>(cp - static_cast<std::uint32_t>(kRawByteBase));
+    return -1;
+}
+
 } // namespace
 
 std::wstring DecodeUtf8Bytewise(const char* bytes, std::size_t size)
@@ -165,8 +178,8 @@ std::string EncodeUtf8Bytewise(const std::wstring& text)
         const auto cp = static_cast<std::uint32_t>(wc);
         if (cp < 0x80)
             out.push_back(static_cast<char>(cp));
-        else if (IsRawByte(cp))
-            out.push_back(static_cast<char>(cp - static_cast<std::uint32_t>(kRawByteBase)));
+        else if (const int byte = KeptByte(cp); byte >= 0)
+            out.push_back(static_cast<char>(byte));
         else if (EncodeUtf8Strict(std::wstring(1, wc), one))
             out += one;
     }
@@ -186,8 +199,9 @@ std::wstring EscapeNameForDisplay(const std::wstring& name)
             out += L"\\t";
         } else if (cp == L'\r') {
             out += L"\\r";
-        } else if (cp < 0x20 || cp == 0x7F || IsRawByte(cp)) {
-            const std::uint32_t byte = IsRawByte(cp) ? cp - static_cast<std::uint32_t>(kRawByteBase) : cp;
+        } else if (cp < 0x20 || cp == 0x7F || KeptByte(cp) >= 0) {
+            const int kept = KeptByte(cp);
+            const std::uint32_t byte = kept >= 0 ? static_cast<std::uint32_t>(kept) : cp;
             out += L"\\x";
             out.push_back(kHex[byte >> 4]);
             out.push_back(kHex[byte & 0xF]);

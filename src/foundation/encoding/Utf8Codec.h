@@ -25,7 +25,8 @@ std::wstring DecodeUtf8EscapingBadBytes(const char* bytes, std::size_t size);
 // character in that range reads as its bytes, so it too comes back as it was.
 inline constexpr wchar_t kRawByteBase = 0x100000;
 std::wstring DecodeUtf8Bytewise(const char* bytes, std::size_t size);
-// Characters that cannot be encoded (surrogates, values above U+10FFFF) are left out.
+// Bytes kept in either form (U+DC80 to U+DCFF, or kRawByteBase plus the byte) are written as that byte; other
+// characters that cannot be encoded (surrogates, values above U+10FFFF) are left out.
 std::string EncodeUtf8Bytewise(const std::wstring& text);
 // The name as a user reads it: a byte that is not UTF-8 as \xNN, a line feed, tab or carriage return as \n, \t,
 // \r, another control character as \xNN.

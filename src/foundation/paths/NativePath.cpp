@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 
@@ -28,50 +29,38 @@ bool LocaleTakesBytewiseNames()
     return bytewise;
 }
 
-// A byte the folder scan kept from a name that is no UTF-8 (U+DC80 to U+DCFF, which no UTF-8 name decodes to).
-bool IsEscapedByte(wchar_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+// A character UTF-8 cannot hold, other than a byte the folder scan kept (U+DC80 to U+DCFF).
+bool IsUnencodable(wchar_t c)
+{
+    const auto cp = static_cast<std::uint32_t>(c);
+    return cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF && !(cp >= 0xDC80 && cp <= 0xDCFF));
+}
 
-// UTF-8 whose bytes that are no UTF-8 come and go as the folder scan keeps them (private-use characters written
-// before are still given back as their bytes).
+// Names read as the folder scan reads them, so that a row's name reaches its own file. Written, both forms of a
+// kept byte go back as that byte: U+DC80 to U+DCFF, and kRawByteBase plus 0x80 to 0xFF, which names stored by
+// older runs and git's bytewise reading still carry. Only for their sake: a real name holding a character of that
+// narrow range (F4 80 82 80 to F4 80 83 BF) is the one case still written as other bytes.
 class BytewiseConv : public wxMBConvUTF8 {
 public:
-    BytewiseConv() : wxMBConvUTF8(MAP_INVALID_UTF8_TO_PUA) {}
     size_t FromWChar(char* dst, size_t dstLen, const wchar_t* src, size_t srcLen = wxNO_LEN) const override
     {
         if (srcLen == wxNO_LEN)
             srcLen = std::wcslen(src) + 1;
-        if (std::none_of(src, src + srcLen, IsEscapedByte))
-            return wxMBConvUTF8::FromWChar(dst, dstLen, src, srcLen);
-        std::string out;
-        for (std::size_t i = 0; i < srcLen;) {
-            if (IsEscapedByte(src[i])) {
-                out += static_cast<char>(src[i++] - 0xDC00);
-                continue;
-            }
-            const std::size_t end = std::find_if(src + i, src + srcLen, IsEscapedByte) - src;
-            const std::size_t n = wxMBConvUTF8::FromWChar(nullptr, 0, src + i, end - i);
-            if (n == wxCONV_FAILED)
-                return wxCONV_FAILED;
-            const std::size_t at = out.size();
-            out.resize(at + n);
-            wxMBConvUTF8::FromWChar(out.data() + at, n, src + i, end - i);
-            i = end;
-        }
+        if (std::any_of(src, src + srcLen, IsUnencodable))
+            return wxCONV_FAILED;
+        const std::string out = vd::EncodeUtf8Bytewise(std::wstring(src, srcLen));
         if (dst && out.size() > dstLen)
             return wxCONV_FAILED;
         if (dst)
             std::memcpy(dst, out.data(), out.size());
         return out.size();
     }
-    // The toolkit's reading takes encoded surrogates (ED A0..BF xx) for characters: such a name would read as a byte
-    // the scan kept and go back as another name. Anything that is not strict UTF-8 reads as the scan reads it.
+    // Never the toolkit's reading: it takes encoded surrogates for characters and turns F4 80 80..83 xx into its
+    // private-use bytes, either of which reads one name as another.
     size_t ToWChar(wchar_t* dst, size_t dstLen, const char* src, size_t srcLen = wxNO_LEN) const override
     {
         if (srcLen == wxNO_LEN)
             srcLen = std::strlen(src) + 1;
-        std::wstring strict;
-        if (vd::DecodeUtf8Strict(std::string(src, srcLen), strict))
-            return wxMBConvUTF8::ToWChar(dst, dstLen, src, srcLen);
         const std::wstring out = vd::DecodeUtf8EscapingBadBytes(src, srcLen);
         if (dst && out.size() > dstLen)
             return wxCONV_FAILED;

@@ -19,6 +19,7 @@
 #include "FolderTrees.h"
 #include "folders/FolderRowSides.h"
 #include "folders/ScanNodeSlabs.h"
+#include "foundation/paths/NativePath.h"
 
 namespace {
 
@@ -199,6 +200,22 @@ TEST(FolderScan, NameThatIsNotUtf8IsKeptApartAndMarked)
     bool badName = false;
     EXPECT_EQ(NameFromBytes("caf\xc3\xa9", badName), L"caf\u00e9");
     EXPECT_FALSE(badName);
+}
+
+// A row's name goes through the file-name converter to reach its file: the converter must read every name as the
+// scan does and write it back as the same bytes, or opening, copying or deleting a row reaches another file.
+TEST(FolderScan, RowNamesReachTheirOwnFilesThroughTheConverter)
+{
+    korta_util::UseBytewiseFileNames();
+    const char* names[] = {"\xF4\x80\x81\x81", "\xF4\x80\x80\x80x", "a\xF4\x80\x81\x81\xFF", "bad\xFFname",
+                           "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF"};
+    for (const char* bytes : names) {
+        SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+        bool badName = false;
+        const std::wstring scanned = NameFromBytes(bytes, badName);
+        EXPECT_EQ(korta_util::NativeToPath(bytes).ToStdWstring(), scanned);
+        EXPECT_EQ(korta_util::PathToNative(wxString(scanned)), bytes);
+    }
 }
 
 // Root reads any folder, so the listing that must fail runs in a child as nobody.

@@ -1,6 +1,8 @@
 // Running git and other children: argument vectors that reach the child whole, folders and variables
 // given to the child only, both outputs drained, and the run rules of the Git front end.
 #include "git/GitArguments.h"
+#include "git/GitText.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
 #include "git/GitProcess.h"
 
@@ -89,6 +91,21 @@ TEST(GitArguments, RevisionsAndPathsCannotBecomeOptions)
     EXPECT_FALSE(vdgit::IsSafeRepoPath(L""));
     EXPECT_FALSE(vdgit::IsSafeRepoPath(std::wstring(L"a\0b", 3)));
     EXPECT_FALSE(vdgit::EncodeArguments({std::wstring(1, static_cast<wchar_t>(0xD800))}).has_value());
+}
+
+// Names that are no UTF-8 reach the program from the command line and dialogs through the file-name converter:
+// git and the file calls beside it must get the name's own bytes, not the name with those bytes dropped.
+TEST(GitArguments, NamesThatAreNoUtf8ReachGitAsTheirBytes)
+{
+    korta_util::UseBytewiseFileNames();
+    for (const std::string bytes : {"r\xFF", "a\xFF.txt", "\xC3\xA9t\xE2\x82/x", "\xED\xA0\x80", "\xC3\xA9"}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        const std::wstring wide = korta_util::NativeToPath(bytes).ToStdWstring();
+        EXPECT_EQ(vdgit::ToBytes(wide), bytes);
+        const auto encoded = vdgit::EncodeArguments({L"log", L"--", wide});
+        ASSERT_TRUE(encoded.has_value());
+        EXPECT_EQ(*encoded, (std::vector<std::string>{"log", "--", bytes}));
+    }
 }
 
 TEST(InvokeGitRun, OutputErrorsAndRunFolder)

@@ -91,3 +91,20 @@ TEST(Utf8Codec, NamesReadBytewiseComeBackAsTheirBytes)
             << testing::PrintToString(bytes);
     }
 }
+
+// The folder scan's form of a name that is no UTF-8 shows its bytes as escapes and writes them back as those bytes,
+// whether the name came from a listing, the command line or a dialog.
+TEST(Utf8Codec, BytesTheScanKeptShowAsEscapesAndWriteBackAsThemselves)
+{
+    const struct {
+        std::string bytes;
+        std::wstring shown;
+    } cases[] = {{"r\xFF", L"r\\xFF"}, {"a\x80.txt", L"a\\x80.txt"}, {"\xC3\xA9\xE2\x82", L"\u00E9\\xE2\\x82"},
+                 {"\xED\xB2\x80", L"\\xED\\xB2\\x80"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        const std::wstring wide = vd::DecodeUtf8EscapingBadBytes(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(vd::EscapeNameForDisplay(wide), c.shown);
+        EXPECT_EQ(vd::EncodeUtf8Bytewise(wide), c.bytes);
+    }
+}
