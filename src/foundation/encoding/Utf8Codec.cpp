@@ -78,32 +78,31 @@ std::size_t DecodeOne(const char* bytes, std::size_t n, std::size_t i, std::uint
     return len;
 }
 
-} // namespace
-
-std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size)
+// Valid sequences decode as they are; each byte that starts none stands for what `replace` makes of it.
+template <class Replace>
+std::wstring DecodeReplacingBadBytes(const char* bytes, std::size_t size, Replace replace)
 {
     std::wstring out;
     out.reserve(size);
     for (std::size_t i = 0; i < size;) {
         std::uint32_t cp = 0;
         const std::size_t len = DecodeOne(bytes, size, i, cp);
-        out.push_back(len ? static_cast<wchar_t>(cp) : L'\xFFFD');
+        out.push_back(len ? static_cast<wchar_t>(cp) : replace(static_cast<unsigned char>(bytes[i])));
         i += len ? len : 1;
     }
     return out;
 }
 
+} // namespace
+
+std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size)
+{
+    return DecodeReplacingBadBytes(bytes, size, [](unsigned char) { return L'\xFFFD'; });
+}
+
 std::wstring DecodeUtf8EscapingBadBytes(const char* bytes, std::size_t size)
 {
-    std::wstring out;
-    out.reserve(size);
-    for (std::size_t i = 0; i < size;) {
-        std::uint32_t cp = 0;
-        const std::size_t len = DecodeOne(bytes, size, i, cp);
-        out.push_back(len ? static_cast<wchar_t>(cp) : static_cast<wchar_t>(0xDC00 + static_cast<unsigned char>(bytes[i])));
-        i += len ? len : 1;
-    }
-    return out;
+    return DecodeReplacingBadBytes(bytes, size, [](unsigned char b) { return static_cast<wchar_t>(0xDC00 + b); });
 }
 
 void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out)
