@@ -24,6 +24,30 @@ namespace {
 using vdtest::FileState;
 using vdtest::TreeState;
 
+// The row of a chain (a folder row's files or folders) whose first side is named `name`; null when none.
+directory_result_file_data* RowNamed(directory_result_file_data* first, const wchar_t* name)
+{
+    for (auto* r = first; r; r = r->pNextItem)
+        if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == name)
+            return r;
+    return nullptr;
+}
+
+// A merge of the rows from the first side to the second, the newer-over-older question off and every other
+// question answered OK; `result` is the run's answer. Null when there is nothing to merge.
+std::unique_ptr<CDirMergeD3M> MergeLeftToRight(CDirModes& modes, vdFolderOpHost& host,
+                                               const std::vector<directory_result_file_data*>& rows, int& result)
+{
+    auto m = modes.PrepareMerge(&host, 1, true, rows);
+    if (!m)
+        return m;
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    int updated = 0;
+    result = m->merge(m->m_ullTotalSize, updated, nullptr);
+    return m;
+}
+
 // Two trees compared by a controller, with a host over its session.
 struct Compared {
     vdtest::TempDir dir;
@@ -394,10 +418,7 @@ TEST(FolderMerge, AFolderLinkOutOfTheTargetTreeIsNeverWrittenThrough)
         modes.SetSidePath(2, (dir / "b").string() + "/");
         ASSERT_TRUE(modes.Compare(0, 0, false));
         ASSERT_EQ(modes.WaitForCompare(), 1);
-        directory_result_file_data* sub = nullptr;
-        for (auto* r = modes.GetDirResult()->GetRootItem()->pFirstFolder; r; r = r->pNextItem)
-            if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == L"sub")
-                sub = r;
+        directory_result_file_data* sub = RowNamed(modes.GetDirResult()->GetRootItem()->pFirstFolder, L"sub");
         ASSERT_NE(sub, nullptr);
         directory_result_file_data* row = sub;
         if (!c.wholeFolder) {
@@ -405,12 +426,9 @@ TEST(FolderMerge, AFolderLinkOutOfTheTargetTreeIsNeverWrittenThrough)
             ASSERT_NE(row, nullptr);
         }
         vdDirModesOpHost host(modes);
-        auto m = modes.PrepareMerge(&host, 1, true, {row});
+        int result = 0;
+        auto m = MergeLeftToRight(modes, host, {row}, result);
         ASSERT_NE(m, nullptr);
-        m->prompt_newer = 0;
-        vdtest::RecordingPrompt prompt(wxID_OK);
-        int updated = 0;
-        m->merge(m->m_ullTotalSize, updated, nullptr);
         EXPECT_EQ(TreeState(dir / "elsewhere"), outsideBefore);
         EXPECT_TRUE(fsys::is_symlink(dir / "b/sub"));
         EXPECT_FALSE(m->m_sMergeStatErrors.empty());
@@ -449,18 +467,13 @@ TEST(FolderMerge, AFileMergedOverOrFromALinkLeavesBothSidesTheSame)
         const auto outsideBefore = TreeState(dir / "outside");
         CDirModes modes{nullptr, 0, 0};
         vdtest::CompareInModes(modes, dir / "a", dir / "b");
-        directory_result_file_data* cur = nullptr;
-        for (auto* r = modes.GetDirResult()->GetRootItem()->pFirstFile; r; r = r->pNextItem)
-            if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == L"cur")
-                cur = r;
+        directory_result_file_data* cur = RowNamed(modes.GetDirResult()->GetRootItem()->pFirstFile, L"cur");
         ASSERT_NE(cur, nullptr);
         vdDirModesOpHost host(modes);
-        auto m = modes.PrepareMerge(&host, 1, true, {cur});
+        int result = 0;
+        auto m = MergeLeftToRight(modes, host, {cur}, result);
         ASSERT_NE(m, nullptr);
-        m->prompt_newer = 0;
-        vdtest::RecordingPrompt prompt(wxID_OK);
-        int updated = 0;
-        EXPECT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+        EXPECT_EQ(result, 1);
         EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors.utf8_string();
         EXPECT_FALSE(fsys::is_symlink(dir / "b/cur"));
         EXPECT_EQ(vdtest::readBytes(dir / "b/cur"), c.expected);
@@ -487,18 +500,13 @@ TEST(FolderMerge, ADanglingLinkIsMergedAsALink)
     fsys::create_symlink("gone.txt", dir / "a/dead");
     CDirModes modes{nullptr, 0, 0};
     vdtest::CompareInModes(modes, dir / "a", dir / "b");
-    directory_result_file_data* dead = nullptr;
-    for (auto* r = modes.GetDirResult()->GetRootItem()->pFirstFile; r; r = r->pNextItem)
-        if (r->ptsFileName1 && std::wstring(r->ptsFileName1) == L"dead")
-            dead = r;
+    directory_result_file_data* dead = RowNamed(modes.GetDirResult()->GetRootItem()->pFirstFile, L"dead");
     ASSERT_NE(dead, nullptr);
     vdDirModesOpHost host(modes);
-    auto m = modes.PrepareMerge(&host, 1, true, {dead});
+    int result = 0;
+    auto m = MergeLeftToRight(modes, host, {dead}, result);
     ASSERT_NE(m, nullptr);
-    m->prompt_newer = 0;
-    vdtest::RecordingPrompt prompt(wxID_OK);
-    int updated = 0;
-    EXPECT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+    EXPECT_EQ(result, 1);
     EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors.utf8_string();
     ASSERT_TRUE(fsys::is_symlink(dir / "b/dead"));
     EXPECT_EQ(fsys::read_symlink(dir / "b/dead"), "gone.txt");
@@ -559,12 +567,9 @@ TEST(FolderMerge, LinksAreNotMergedIntoAnArchive)
             if (r->ptsFileName1)
                 picked.push_back(r);
         ASSERT_EQ(picked.size(), c.folderRow ? 1u : 2u);
-        auto m = modes.PrepareMerge(&host, 1, true, picked);
+        int result = 0;
+        auto m = MergeLeftToRight(modes, host, picked, result);
         ASSERT_NE(m, nullptr);
-        m->prompt_newer = 0;
-        vdtest::RecordingPrompt prompt(wxID_OK);
-        int updated = 0;
-        m->merge(m->m_ullTotalSize, updated, nullptr);
         const auto merged = TreeState(dir / "merged");
         for (const auto& [path, state] : merged)
             EXPECT_NE(state.bytes.rfind("-> ", 0), 0u) << path;

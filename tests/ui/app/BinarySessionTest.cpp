@@ -103,6 +103,17 @@ double DrawnShare(const wxImage& grab)
     return DifferingShare(grab, bare);
 }
 
+// How many of a grab's pixels are in the colour.
+long PixelsOf(const wxImage& grab, const wxColour& colour)
+{
+    long count = 0;
+    const long pixels = static_cast<long>(grab.GetWidth()) * grab.GetHeight();
+    const unsigned char* p = grab.GetData();
+    for (long i = 0; p && i < pixels; ++i, p += 3)
+        count += p[0] == colour.Red() && p[1] == colour.Green() && p[2] == colour.Blue();
+    return count;
+}
+
 // What a hex view shows on the display.
 wxImage ViewShows(wxWindow* view)
 {
@@ -659,14 +670,7 @@ TEST_F(BinarySession, ClosingOnePaneKeepsTheOtherPanesBytesOnShow)
         };
         const wxColour differing =
             kortaThemes::wxCol(kortaThemes::GetCompare(Side()->CurrentTheme()).binaryCompare.differenceText.bg_);
-        const auto marked = [&differing](const wxImage& grab) {
-            long count = 0;
-            const long pixels = static_cast<long>(grab.GetWidth()) * grab.GetHeight();
-            const unsigned char* p = grab.GetData();
-            for (long i = 0; p && i < pixels; ++i, p += 3)
-                count += p[0] == differing.Red() && p[1] == differing.Green() && p[2] == differing.Blue();
-            return count;
-        };
+        const auto marked = [&differing](const wxImage& grab) { return PixelsOf(grab, differing); };
         const double drawnBefore = DrawnShare(shown());
         ASSERT_GT(drawnBefore, 0.01);
         ASSERT_TRUE(Frame()->GetGoNextEnabled());
@@ -1139,12 +1143,8 @@ TEST_F(BinarySession, AFileThatChangesSizeWhileShownIsNotReadAndTheSessionOffers
         const wxColour differing =
             kortaThemes::wxCol(kortaThemes::GetCompare(Side()->CurrentTheme()).binaryCompare.differenceText.bg_);
         const auto marked = [&differing](const wxImage& grab) {
-            long count = 0;
             const long pixels = static_cast<long>(grab.GetWidth()) * grab.GetHeight();
-            const unsigned char* p = grab.GetData();
-            for (long i = 0; p && i < pixels; ++i, p += 3)
-                count += p[0] == differing.Red() && p[1] == differing.Green() && p[2] == differing.Blue();
-            return pixels ? static_cast<double>(count) / static_cast<double>(pixels) : 0.0;
+            return pixels ? static_cast<double>(PixelsOf(grab, differing)) / static_cast<double>(pixels) : 0.0;
         };
         ASSERT_GT(DrawnShare(shown(1)), 0.01) << "rows are shown before the change";
         const double markedBefore = marked(shown(0));
