@@ -36,13 +36,29 @@ bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
 
 namespace {
 
-// Whether the word is one of the command line's switches or options, by its short or long name.
+// Whether the word is one of the command line's switches or options, by its short or long name. An option may
+// carry its value after "=" ("--output-file=r.txt"), as the parser reads it.
 bool IsCmdLineSwitch(const wxString& word)
 {
-    for (const wxCmdLineEntryDesc* e = GetCmdLineDesc(); e && e->kind != wxCMD_LINE_NONE; ++e)
-        if ((e->shortName && word == wxString("-") + e->shortName) || (e->longName && word == wxString("--") + e->longName))
+    const bool withValue = word.Contains('=');
+    const wxString name = word.BeforeFirst('=');
+    for (const wxCmdLineEntryDesc* e = GetCmdLineDesc(); e && e->kind != wxCMD_LINE_NONE; ++e) {
+        if (withValue && e->kind != wxCMD_LINE_OPTION)
+            continue;
+        if ((e->shortName && name == wxString("-") + e->shortName) ||
+            (e->longName && name == wxString("--") + e->longName))
             return true;
+    }
     return false;
+}
+
+// How many of the words after a Git tool switch are files: the four of the diff and merge tools, the one of a
+// conflict compare ("--git-mode" is the parser's long form of -gitc).
+std::size_t ToolFilesAfter(const wxString& word)
+{
+    if (word == "-gitdt" || word == "-gitdttemp" || word == "-gitm")
+        return 4;
+    return word == "-gitc" || word == "--git-mode" ? 1 : 0;
 }
 
 } // namespace
@@ -52,10 +68,18 @@ void KeepGitToolFilesAsFiles(std::vector<wxString>& args)
     // After "--" the parser reads every word as a file already ("-gitc -- -rf" is the usual way to name one), and
     // the "--" itself must reach it unchanged.
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
-        const std::size_t files = args[i] == "-gitdt" || args[i] == "-gitm" ? 4 : args[i] == "-gitc" ? 1 : 0;
-        // A switch written there ("-gitc -o report FILE") stays one unless a file of that name is there.
+        const std::size_t files = ToolFilesAfter(args[i]);
+        if (files == 0)
+            continue;
+        // The command Git runs for its tools names four files and then -title1: each of the four is a file, even a
+        // deleted one whose name is a switch's.
+        bool gitsOwnLine = files == 4 && i + 5 < args.size() && args[i + 5] == "-title1";
+        for (std::size_t k = i + 1; gitsOwnLine && k <= i + 4; ++k)
+            gitsOwnLine = args[k] != "--";
+        // Elsewhere a switch written there ("-gitc -o report FILE") stays one unless a file of that name is there.
         for (std::size_t k = i + 1; k < args.size() && k <= i + files && args[k] != "--"; ++k)
-            if (args[k].length() > 1 && args[k][0] == '-' && (!IsCmdLineSwitch(args[k]) || wxFileName::Exists(args[k])))
+            if (args[k].length() > 1 && args[k][0] == '-' &&
+                (gitsOwnLine || !IsCmdLineSwitch(args[k]) || wxFileName::Exists(args[k])))
                 args[k] = "./" + args[k];
     }
 }

@@ -7,9 +7,12 @@
 
 #include <cstdlib>
 
+#include "foundation/files/AtomicFile.h"
+
 namespace vd_archive {
 
-ReplacementFile::ReplacementFile(const std::string& target) : m_target(target), m_temp(target + ".vdx-XXXXXX")
+ReplacementFile::ReplacementFile(const std::string& target)
+    : m_target(target), m_temp(korta_util::HiddenPatternBeside(target, ".vdx-XXXXXX"))
 {
     m_fd = ::mkstemp(m_temp.data());
     struct stat st {};

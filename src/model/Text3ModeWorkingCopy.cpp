@@ -275,14 +275,15 @@ struct FdGuard {
 };
 
 // The side file: "<destination>.SBK", created new; when that name is taken (by a leftover or by anything
-// planted there) a unique name beside it. Never opened through a symbolic link, never truncating anything.
+// planted there), or is longer than a folder holds though the destination's own name fits, a unique name
+// beside it. Never opened through a symbolic link, never truncating anything.
 int CreateSideFile(const std::string& destination, std::string& path)
 {
     path = destination + ".SBK";
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST)
+    if (fd >= 0 || (errno != EEXIST && errno != ENAMETOOLONG))
         return fd;
-    std::string pattern = destination + ".SBK.XXXXXX";
+    std::string pattern = korta_util::HiddenPatternBeside(destination, ".SBK.XXXXXX");
     fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd >= 0)
         path = pattern;

@@ -17,12 +17,12 @@
 #include <utility>
 #include <vector>
 
-#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "config/Config.h"
 #include "foundation/encoding/UserCodeset.h"
 #include "foundation/encoding/Utf8Codec.h"
+#include "foundation/files/AtomicFile.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/services/AppServices.h"
 #include "reports/ChunkWriter.h"
@@ -224,8 +224,7 @@ bool vdReportFile::Open(const wxString& target, bool append)
         m_target = resolved;
         return true;
     }
-    const wxFileName name(resolved);
-    std::string pattern = Native(name.GetPath(wxPATH_GET_SEPARATOR) + "." + name.GetFullName() + ".XXXXXX");
+    std::string pattern = korta_util::HiddenPatternBeside(path, ".XXXXXX");
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0)
         return Fail(errno);

@@ -172,8 +172,8 @@ TEST(GitCmdLine, FilesWhoseNamesStartWithADashAreFilesNotSwitches)
 }
 
 // What the tool's words become before the parser reads them, in the work tree's top folder that holds "-r": a
-// switch of the tool's line stays one, a dashed word that is no switch or a file there is the file, and from a "--"
-// on every word is left as the parser's own marker made it.
+// switch of the tool's line stays one, a dashed word that is no switch or a file there is the file, in the line Git
+// itself runs all four words are files, and from a "--" on every word is left as the parser's own marker made it.
 TEST(GitCmdLine, ToolWordsBeforeTheParserReadsThem)
 {
     const struct {
@@ -185,6 +185,16 @@ TEST(GitCmdLine, ToolWordsBeforeTheParserReadsThem)
         {"a switch's name that is a file there is the file", {"-gitdt", "a", "-r"}, {"-gitdt", "a", "./-r"}},
         {"the usual \"--\" reaches the parser", {"-gitc", "--", "-rf"}, {"-gitc", "--", "-rf"}},
         {"no tool switch after \"--\"", {"--", "-gitc", "-rf"}, {"--", "-gitc", "-rf"}},
+        {"the long form of -gitc takes its file", {"--git-mode", "-rf"}, {"--git-mode", "./-rf"}},
+        {"-gitdttemp takes four files", {"-gitdttemp", "a", "b", "-rf"}, {"-gitdttemp", "a", "b", "./-rf"}},
+        {"an option with its value after \"=\" stays one",
+         {"-gitc", "--output-file=report", "f.txt"},
+         {"-gitc", "--output-file=report", "f.txt"}},
+        {"a switch's name with \"=\" is no option", {"-gitc", "--version=2"}, {"-gitc", "./--version=2"}},
+        {"Git's own line names a deleted file \"-v\"",
+         {"-gitdt", "/tmp/old", "/dev/null", "-v", "-v", "-title1", "LOCAL", "-title2", "REMOTE"},
+         {"-gitdt", "/tmp/old", "/dev/null", "./-v", "./-v", "-title1", "LOCAL", "-title2", "REMOTE"}},
+        {"outside Git's own line a missing switch's name stays one", {"-gitm", "a", "-v"}, {"-gitm", "a", "-v"}},
     };
     CmdLineTree tree;
     tree.dir().write("-r", "x\n");

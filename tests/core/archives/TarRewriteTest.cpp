@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +75,24 @@ TEST(TarRewrite, EveryTarKindKeepsDeletesReplacesAndAddsMembers)
         ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), {}), 1);
         EXPECT_EQ(fs::last_write_time(archive), before);
     }
+}
+
+// An archive named with the longest name a folder takes is written anew beside itself under a name that fits.
+TEST(TarRewrite, AnArchiveWithTheLongestNameIsRewritten)
+{
+    vdtest::TempDir dir;
+    dir.write("src/a.txt", "a\n");
+    dir.write("src/b.txt", "bee\n");
+    const fs::path archive = dir / (std::string(NAME_MAX - 4, 'k') + ".tar");
+    ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " -cf " + Q(archive) + " a.txt b.txt"), 0);
+    fs::create_directories(dir / "unpack");
+    vdxTarUntar tar(0, false);
+    ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
+                                   {Deletion(archive, "b.txt")}),
+              1)
+        << tar.LastError();
+    EXPECT_EQ(CommandOutput("tar -tf " + Q(archive)), "a.txt\n");
+    EXPECT_EQ(CommandOutput("ls -A " + Q(dir.path()) + " | grep -c vdx-"), "0\n") << "no file is left beside";
 }
 
 // A hard link names its target: when a rewrite drops the target, the links kept take its bytes as files.
@@ -248,7 +267,7 @@ TEST(TarRewrite, ADamagedArchiveOrAKillLeavesTheOldArchiveWhole)
             ++sawNew;
             ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " -czf " + Q(archive) + " ."), 0);
         }
-        RewriteShell("rm -f " + Q(dir.path()) + "/k.tar.gz.vdx-*");
+        RewriteShell("rm -f " + Q(dir.path()) + "/.k.tar.gz.vdx-*");
     }
     EXPECT_LT(sawNew, kKills) << "some kills landed mid-write";
 }

@@ -214,7 +214,7 @@ TEST(ZipRewrite, ADamagedArchiveAFailedWriteOrAKillLeavesTheOldArchiveWhole)
             fs::remove(archive);
             ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -q " + ZQ(archive) + " a.txt big.bin"), 0);
         }
-        ZipShell("rm -f " + ZQ(dir.path()) + "/k.zip.vdx-*");
+        ZipShell("rm -f " + ZQ(dir.path()) + "/.k.zip.vdx-*");
     }
     EXPECT_LT(sawNew, kKills) << "some kills landed mid-write";
 }

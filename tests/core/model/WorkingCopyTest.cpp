@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -308,6 +309,21 @@ TEST(WorkingCopy, SideFileIsNeverAPlantedLink)
     EXPECT_EQ(vdtest::readBytes(dest), "new text\n");
     EXPECT_EQ(vdtest::readBytes(victim), "precious");
     EXPECT_TRUE(std::filesystem::is_symlink(dest + ".SBK")); // left alone, not written through
+}
+
+// A destination with the longest name a folder takes has no room for ".SBK": the side file takes a name that
+// fits, new and over an old file, and is gone after the save.
+TEST(WorkingCopy, TheLongestNameIsSavedThroughASideFileThatFits)
+{
+    vdtest::TempDir dir;
+    const std::string dest = (dir / (std::string(NAME_MAX - 4, 'd') + ".txt")).string();
+    for (const char* text : {"new file\n", "replaced\n"}) {
+        TestTextSession s;
+        ASSERT_EQ(Load(s, text, stSourceEncoding(), 0), 0);
+        ASSERT_TRUE(s.Wrapper().SaveWorkingCopy(0, dest, stSourceEncoding(), -1, true, 0));
+        EXPECT_EQ(vdtest::readBytes(dest), text);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no side file is left";
+    }
 }
 
 TEST(WorkingCopy, FailedCopyIsReportedAndLeavesNoSideFile)

@@ -1,5 +1,6 @@
 // Report files put in place whole or not at all, report text in the encoding chosen for results, separator lines, and header and footer templates expanded per compared file.
 #include <algorithm>
+#include <climits>
 #include <clocale>
 #include <ctime>
 #include <fstream>
@@ -95,6 +96,22 @@ TEST(ReportFile, AReplacedReportAppearsWholeOnCommitWithTheOldPermissions)
     }
     EXPECT_EQ(vdtest::readBytes(path), "new report\nsecond\n");
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"report.txt"});
+}
+
+// A report named with the longest name a folder takes is made new and replaced: its temporary name beside it
+// is cut to fit.
+TEST(ReportFile, AReportWithTheLongestNameIsMadeAndReplaced)
+{
+    TempDir dir;
+    const std::string name = std::string(NAME_MAX - 4, 'r') + ".txt";
+    for (const char* text : {"first\n", "second\n"}) {
+        vdReportFile file;
+        ASSERT_TRUE(file.Open((dir / name).string(), false)) << file.Error();
+        ASSERT_TRUE(file.Write(text));
+        ASSERT_TRUE(file.Commit()) << file.Error();
+        EXPECT_EQ(vdtest::readBytes(dir / name), text);
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{name});
+    }
 }
 
 // A report is written in chunks while it is made: pieces smaller and larger than a chunk, across many of them,
