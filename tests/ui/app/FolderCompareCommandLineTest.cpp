@@ -384,6 +384,7 @@ TEST_F(FolderCompareCommandLine, ATitleStaysUntilItsFolderGoes)
         {"the path the box shows on focus", [&] { ASSERT_TRUE(f->PathBoxes().FocusPathBox(1, false)); }},
         {"as given", [&] { box->ChangeValue(wxString::FromUTF8(a)); }},
         {"with a trailing '/'", [&] { box->ChangeValue(wxString::FromUTF8(a + "/")); }},
+        {"with a doubled '/'", [&] { box->ChangeValue(wxString::FromUTF8(parent + "//left")); }},
     };
     for (const Spelling& spelling : spellings) {
         SCOPED_TRACE(spelling.name);

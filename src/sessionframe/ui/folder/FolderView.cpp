@@ -8,6 +8,7 @@
 #include "archives/ArchivePanes.h"
 #include "archives/ArchivePasswordRequest.h"
 #include "folders/DirModes.h"
+#include "folders/FolderAddressText.h"
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderPathCheck.h"
 #include "folders/ui/DirAddressBar.h"
@@ -230,12 +231,8 @@ void vdFolderView::TakeFolder(int pane, const wxString& path, bool another)
     vdSessionDetails* d = Record();
     if (!d)
         return;
-    const auto bare = [](wxString folder) {
-        while (folder.length() > 1 && folder.EndsWith("/"))
-            folder.RemoveLast();
-        return folder;
-    };
-    if (another || bare(d->GetFileName(pane)) != bare(path))
+    // The same folder spelt another way ("/", "//") keeps the pane's title.
+    if (another || !vd::IsSameFolderText(d->GetFileName(pane), path))
         d->ResetAliasData(pane);
     d->SetFileName(pane, path.ToStdWstring());
 }
