@@ -30,6 +30,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "session/FolderSettingsChange.h"
+#include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "config/Config.h"
 #include "support/ModalAnswers.h"
@@ -363,7 +364,8 @@ TEST_F(FolderCompareCommandLine, TitledFoldersCompareTheFolders)
     }
 }
 
-// A titled pane keeps its title while the path box is given its own folder again, however it is spelt.
+// A titled pane keeps its title while the path box is given its own folder again, however it is spelt, and
+// loses it with the folder when the history is cleared.
 TEST_F(FolderCompareCommandLine, ATitleStaysUntilItsFolderGoes)
 {
     const std::string a = Tree("left", {{"x.txt", "1"}});
@@ -400,6 +402,17 @@ TEST_F(FolderCompareCommandLine, ATitleStaysUntilItsFolderGoes)
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
     EXPECT_EQ(box->GetValue(), "Mine");
     EXPECT_EQ(Cells(*f, 1, "x.txt")[kColSize], "1") << "the titled folder is still the one compared";
+
+    // Clearing the history empties the pane: no title is left standing for a folder it no longer has.
+    const RecordingPrompt yes(wxID_YES);
+    box->ChangeValue(vd::ClearHistoryEntry());
+    EXPECT_EQ(view.OnEnterPath(1, false, true, false), 1);
+    EXPECT_EQ(yes.asked, 1);
+    EXPECT_FALSE(d.IsFileNameSet(1));
+    EXPECT_FALSE(d.IsAliasSet(1));
+    EXPECT_EQ(box->GetValue(), wxString());
+    EXPECT_TRUE(d.IsAliasSet(2)) << "the other pane keeps its title";
+    EXPECT_EQ(view.PathBox(2)->GetValue(), "Theirs");
 }
 
 TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)
