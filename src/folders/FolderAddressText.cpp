@@ -59,6 +59,17 @@ wxString FolderComboText(const wxString& sPath)
     return text;
 }
 
+bool IsSameFolderText(const wxString& sFirst, const wxString& sSecond)
+{
+    const auto bare = [](const wxString& sPath) {
+        wxString text = FolderComboText(sPath);
+        while (text.length() > 1 && text.EndsWith("/"))
+            text.RemoveLast();
+        return text;
+    };
+    return bare(sFirst) == bare(sSecond);
+}
+
 wxString ParentFolderText(const wxString& sPath)
 {
     wxString text = sPath;

@@ -130,10 +130,12 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     }
     SetCompareMode(iNewMode);
     if (oldFolders || newFolders) {
-        // Folders are no files and files no folders: neither side's inputs carry over, nor the title naming them.
+        // Folders are no files and files no folders: neither side's inputs carry over, nor the titles naming them
+        // (the session's nor a pane's).
         for (int side = 1; side <= 3; ++side) {
             m_pSessionDetails->SetFileName(side, std::wstring());
             m_pSessionDetails->SetFileNameSet(side, false);
+            m_pSessionDetails->ResetAliasData(side);
         }
         for (wxString& name : names)
             name.clear();

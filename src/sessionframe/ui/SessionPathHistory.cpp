@@ -210,6 +210,8 @@ int vdSessionPathBoxes::ClearHistory(int pane, const std::wstring& sName, bool b
     box->SetWindowText(wxString(), wxString(), false);
     Details()->SetFileName(pane, std::wstring());
     Details()->SetFileNameSet(pane, false);
+    // A title stood for the input the pane just let go of.
+    Details()->ResetAliasData(pane);
     return 1;
 }
 

@@ -34,6 +34,33 @@ TEST(FolderAddressText, TheComboCollapsesSlashesOnlyWhereSomethingIsThere)
         EXPECT_EQ(vd::FolderComboText(c.in), c.out) << c.in;
 }
 
+// A pane given its own folder again keeps what it had for it (its title): spellings of one folder are one.
+TEST(FolderAddressText, OneFolderSpeltTwoWaysIsTheSameFolder)
+{
+    vdtest::TempDir dir;
+    std::filesystem::create_directories(dir / "a/b");
+    const wxString root = W(dir.path());
+    struct Case {
+        wxString first, second;
+        bool same;
+    };
+    const Case cases[] = {
+        {root + "/a", root + "/a/", true},
+        {root + "/a", root + "//a//", true},
+        {root + "/a/b", root + "/a//b", true},
+        {"ftp://host//pub/", "ftp://host/pub", true},
+        {"/", "//", true},
+        {root + "/a", root + "/a/b", false},
+        {root + "/a", root + "/A", false},           // names differ by case on this system
+        {"ftp://host/pub", "ftp://other/pub", false},
+        {root + "/a", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vd::IsSameFolderText(c.first, c.second), c.same) << c.first << " | " << c.second;
+        EXPECT_EQ(vd::IsSameFolderText(c.second, c.first), c.same) << c.second << " | " << c.first;
+    }
+}
+
 TEST(FolderAddressText, TheParentIsLoadedOnlyWhenItIsAReadableFolder)
 {
     vdtest::TempDir dir;

@@ -30,6 +30,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "session/FolderSettingsChange.h"
+#include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "config/Config.h"
 #include "support/ModalAnswers.h"
@@ -361,6 +362,57 @@ TEST_F(FolderCompareCommandLine, TitledFoldersCompareTheFolders)
         ASSERT_TRUE(view.CloseFolderPane(2));
         EXPECT_FALSE(f->GetSessionDetails()->IsAliasSet(2));
     }
+}
+
+// A titled pane keeps its title while the path box is given its own folder again, however it is spelt, and
+// loses it with the folder when the history is cleared.
+TEST_F(FolderCompareCommandLine, ATitleStaysUntilItsFolderGoes)
+{
+    const std::string a = Tree("left", {{"x.txt", "1"}});
+    const std::string b = Tree("right", {{"x.txt", "22"}});
+    vdMDIChildFrame* f = Open({a, b, "-title1", "Mine", "-title2", "Theirs"});
+    ASSERT_NE(f, nullptr);
+    vdFolderView& view = f->View<vdFolderView>();
+    vdSessionDetails& d = *f->GetSessionDetails();
+    vdxComboBox* box = view.PathBox(1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetValue(), "Mine");
+    const std::string parent = std::filesystem::path(a).parent_path().string();
+    struct Spelling {
+        const char* name;
+        std::function<void()> put;
+    };
+    const Spelling spellings[] = {
+        {"the path the box shows on focus", [&] { ASSERT_TRUE(f->PathBoxes().FocusPathBox(1, false)); }},
+        {"as given", [&] { box->ChangeValue(wxString::FromUTF8(a)); }},
+        {"with a trailing '/'", [&] { box->ChangeValue(wxString::FromUTF8(a + "/")); }},
+        {"with a doubled '/'", [&] { box->ChangeValue(wxString::FromUTF8(parent + "//left")); }},
+    };
+    for (const Spelling& spelling : spellings) {
+        SCOPED_TRACE(spelling.name);
+        spelling.put();
+        EXPECT_NE(box->GetValue(), "Mine") << "the box holds a path";
+        EXPECT_EQ(view.OnEnterPath(1, false, true, true), 1);
+        EXPECT_TRUE(d.IsAliasSet(1));
+        EXPECT_EQ(box->GetValue(), "Mine") << "before any compare";
+        EXPECT_TRUE(box->GetWindowText().StartsWith(wxString::FromUTF8(parent))) << box->GetWindowText();
+        EXPECT_EQ(view.PathBox(2)->GetValue(), "Theirs");
+    }
+    f->Compare(0);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+    EXPECT_EQ(box->GetValue(), "Mine");
+    EXPECT_EQ(Cells(*f, 1, "x.txt")[kColSize], "1") << "the titled folder is still the one compared";
+
+    // Clearing the history empties the pane: no title is left standing for a folder it no longer has.
+    const RecordingPrompt yes(wxID_YES);
+    box->ChangeValue(vd::ClearHistoryEntry());
+    EXPECT_EQ(view.OnEnterPath(1, false, true, false), 1);
+    EXPECT_EQ(yes.asked, 1);
+    EXPECT_FALSE(d.IsFileNameSet(1));
+    EXPECT_FALSE(d.IsAliasSet(1));
+    EXPECT_EQ(box->GetValue(), wxString());
+    EXPECT_TRUE(d.IsAliasSet(2)) << "the other pane keeps its title";
+    EXPECT_EQ(view.PathBox(2)->GetValue(), "Theirs");
 }
 
 TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)

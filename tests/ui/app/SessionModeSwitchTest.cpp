@@ -3,6 +3,7 @@
 // new form; every mode is offered to every session but a Git one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 
 #include <wx/menu.h>
@@ -320,6 +321,53 @@ TEST_F(SessionModeSwitch, FilesGoAlongIntoTableBinaryAndTextButNotIntoFolders)
         if (step.mode == 3) {
             EXPECT_EQ(Held(Frame(), 2, 2), "2,XY");
         }
+    }
+}
+
+// A title stands for its pane's input: a switch between files and folders lets go of the inputs, and the titles
+// go with them, whichever kind of session gave them.
+TEST_F(SessionModeSwitch, TitlesGoWithTheInputsBetweenFilesAndFolders)
+{
+    const std::string left = Write("left.csv", "id\n1\n");
+    const std::string right = Write("right.csv", "id\n2\n");
+    const std::string folder = (dir_.path() / "folder").string();
+    std::filesystem::create_directories(folder);
+    ASSERT_NE(OpenCompared({left, right, "-title1", "Mine", "-title2", "Theirs"}, page_), nullptr);
+    ASSERT_TRUE(Record().IsAliasSet(1) && Record().IsAliasSet(2));
+    vdSessionDetails& d = *Frame()->GetSessionDetails();
+    // The pane takes the input as the user types it, then a title as git's tools give one.
+    const auto titled = [&](int pane, const std::string& path, const std::wstring& title) {
+        vdSessionView* view = Frame()->ActiveView();
+        ASSERT_NE(view, nullptr);
+        view->PathBox(pane)->ChangeValue(U(path));
+        ASSERT_EQ(view->OnEnterPath(pane, false, true, true), 1) << path;
+        ASSERT_EQ(d.GetFileName(pane), W(path));
+        d.SetAlias(pane, title);
+        view->SetAddressText(pane, title);
+        ASSERT_EQ(view->PathBox(pane)->GetValue(), wxString(title));
+    };
+    struct Step {
+        int command, mode;
+        const char* input; // what the new mode's pane 1 is then given, under a title
+    };
+    const Step steps[] = {{ID_MODE_FOLDER, 1, "folder"},     {ID_MODE_BINARY_FAST, 5, "file"},
+                          {ID_MODE_FOLDER, 1, "folder"},     {ID_MODE_TABLE, 8, "file"},
+                          {ID_MODE_FOLDER_THREE_WAY, 2, ""}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        Command(step.command);
+        Pump();
+        ASSERT_EQ(Frame()->GetCompareMode(), step.mode);
+        for (int side = 1; side <= 3; ++side) {
+            EXPECT_FALSE(Record().IsAliasSet(side)) << side;
+            EXPECT_TRUE(Record().GetAlias(side).empty()) << side;
+        }
+        for (int pane = 1; pane <= 2; ++pane)
+            EXPECT_EQ(Frame()->ActiveView()->PathBox(pane)->GetValue(), wxString()) << pane;
+        if (std::string(step.input) == "folder")
+            titled(1, folder, L"Mine");
+        else if (std::string(step.input) == "file")
+            titled(1, left, L"Mine");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "archives/ArchivePanes.h"
 #include "archives/ArchivePasswordRequest.h"
 #include "folders/DirModes.h"
+#include "folders/FolderAddressText.h"
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderPathCheck.h"
 #include "folders/ui/DirAddressBar.h"
@@ -142,8 +143,12 @@ int vdFolderView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     const auto slot = static_cast<unsigned char>(pane);
     // The field keeps the folder under a title the pane may show.
     const wxString current = d.SelectFileName(slot, vdSessionDetails::kSelectNoAlias);
-    if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false))
+    if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false)) {
+        // The box may show the folder for editing: its title stands in for it again.
+        if (d.IsAliasSet(pane))
+            ShowKeptFolder(pane);
         return 1;
+    }
     m_frame.Inputs().ForgetRemoteInput(pane);
     m_frame.SetGoBtnState(VD_GO_READY, false);
     // A folder pane takes the folder as typed, its trailing '/' included.
@@ -157,7 +162,9 @@ int vdFolderView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     }
     if (!folder.empty() && LoadDroppedFolder(pane, folder)) {
         m_frame.InsertString(pane, 0, folder.ToStdWstring());
-        box->SetWindowText(folder, folder, true);
+        // A pane that kept its title (the same folder given again) shows the title, not the path.
+        if (!d.IsAliasSet(pane))
+            box->SetWindowText(folder, folder, true);
         m_frame.UpdateTabCaption(false);
         return 1;
     }
@@ -224,12 +231,8 @@ void vdFolderView::TakeFolder(int pane, const wxString& path, bool another)
     vdSessionDetails* d = Record();
     if (!d)
         return;
-    const auto bare = [](wxString folder) {
-        while (folder.length() > 1 && folder.EndsWith("/"))
-            folder.RemoveLast();
-        return folder;
-    };
-    if (another || bare(d->GetFileName(pane)) != bare(path))
+    // The same folder spelt another way ("/", "//") keeps the pane's title.
+    if (another || !vd::IsSameFolderText(d->GetFileName(pane), path))
         d->ResetAliasData(pane);
     d->SetFileName(pane, path.ToStdWstring());
 }
