@@ -10,6 +10,7 @@
 
 #include <wx/intl.h>
 
+#include "foundation/files/AtomicFile.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/Prompt.h"
@@ -156,7 +157,6 @@ void CVD_RulesList::WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszR
 {
     if (!ptcszRulesFileName || !*ptcszRulesFileName)
         return;
-    const std::string path = korta_util::PathToNative(ptcszRulesFileName);
     std::string content;
     if (!lstSFRules.empty()) {
         PutInt(content, SF_RULES_FILE_VERSION);
@@ -180,11 +180,10 @@ void CVD_RulesList::WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszR
         if (content.size() == 4)
             return;
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return;
-    [[maybe_unused]] const ssize_t written = ::write(fd, content.data(), content.size());
-    ::close(fd);
+    // Written beside the file and renamed over it: a full disk at exit leaves the old rules whole, not cut.
+    korta_util::AtomicFile file(ptcszRulesFileName, true);
+    if (file.Open() && file.Write(content.data(), content.size()))
+        file.Commit(-1, false);
 }
 
 void CVD_RulesList::ReadRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName, bool* pbFileIsAbsent,

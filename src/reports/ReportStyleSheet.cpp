@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/AtomicFile.h"
 #include "foundation/files/UserFolders.h"
 
 namespace {
@@ -207,7 +208,11 @@ bool GetCSSSection(std::string& sOut, int iMode)
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         std::filesystem::create_directories(path.parent_path(), error);
-        std::ofstream(path, std::ios::binary) << DefaultReportStyleSheet(iMode);
+        // Put in place whole or not at all: a cut default would be kept as the user's own sheet for good.
+        const std::string sheet = DefaultReportStyleSheet(iMode);
+        korta_util::AtomicFile file(name, true);
+        if (file.Open() && file.Write(sheet.data(), sheet.size()))
+            file.Commit(-1, true);
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

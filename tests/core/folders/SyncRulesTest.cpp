@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "folders/SyncRules.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 
@@ -124,6 +125,29 @@ TEST(SyncRules, TheFileHoldsVersionSetsAndEntriesInItsLayout)
     vSyncRules none;
     CVD_RulesList::WriteRulesFile(none, r.file.c_str());
     EXPECT_EQ(fs::file_size(r.file), 0u);
+}
+
+TEST(SyncRules, AWriteThatFailsLeavesTheOldFileWhole)
+{
+    // At exit on a full disk the rules the user made must not be cut to what fitted.
+    Rules r;
+    vSyncRules old = BuiltIn();
+    CVD_RulesList::WriteRulesFile(old, r.file.c_str());
+    const std::string before = readBytes(r.file);
+    vSyncRules grown = BuiltIn();
+    grown.push_back({L"Mine", L"kept across runs", 9, L"guid", 0, {{0, 1, 1, 3, L"/left/a", L"/right/a"}}});
+    {
+        FileSizeLimit full(before.size() / 2);
+        CVD_RulesList::WriteRulesFile(grown, r.file.c_str());
+    }
+    const std::string after = readBytes(r.file);
+    EXPECT_TRUE(after == before) << after.size() << " bytes left of " << before.size();
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(r.dir.path()))
+        ++names;
+    EXPECT_EQ(names, 1u) << "no temporary file is left beside it";
+    CVD_RulesList::WriteRulesFile(grown, r.file.c_str());
+    EXPECT_EQ(r.Read().size(), grown.size());
 }
 
 TEST(SyncRules, DamagedMissingAndOutOfDateFiles)

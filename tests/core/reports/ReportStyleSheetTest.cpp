@@ -8,6 +8,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "reports/ReportStyleSheet.h"
 #include "support/ConfigHome.h"
+#include "support/FileSizeLimit.h"
 
 namespace vdtest {
 namespace {
@@ -35,6 +36,25 @@ TEST_F(ReportStyleSheet, TheFirstReportWritesTheDefaultAndLaterOnesReadTheUsersF
     EXPECT_FALSE(GetCSSSection(head, VD_MODE_TEXT));
     std::filesystem::remove(text);
     EXPECT_TRUE(GetCSSSection(head, VD_MODE_TEXT));
+}
+
+TEST_F(ReportStyleSheet, ADefaultThatCouldNotBeWrittenIsWrittenAtTheNextReport)
+{
+    // On a full disk the default must not leave a cut or empty file behind: that one would be kept as the
+    // user's own and stop every later page, long after the disk had room again.
+    const std::filesystem::path text(std::string(ReportStyleSheetPath(VD_MODE_TEXT).fn_str()));
+    std::string head;
+    {
+        FileSizeLimit full(64);
+        EXPECT_FALSE(GetCSSSection(head, VD_MODE_TEXT));
+    }
+    EXPECT_TRUE(head.empty());
+    EXPECT_FALSE(std::filesystem::exists(text));
+    if (std::filesystem::exists(text.parent_path())) {
+        EXPECT_TRUE(std::filesystem::is_empty(text.parent_path())) << "no temporary file is left";
+    }
+    ASSERT_TRUE(GetCSSSection(head, VD_MODE_TEXT));
+    EXPECT_EQ(readBytes(text), DefaultReportStyleSheet(VD_MODE_TEXT));
 }
 
 TEST_F(ReportStyleSheet, EachKindOfResultHasItsFileAndRules)
