@@ -305,8 +305,9 @@ protected:
     // Compares again after a reload; the window side runs its compare.
     virtual void RefreshAfterReload() {}
     // Asks about the table changes not yet saved of `sides` (bit 1 side 1, bit 2 side 2) before other sides are
-    // read again; false when the user cancelled or a save failed. Without a window nothing is asked.
-    virtual bool SettleTableChanges(unsigned char /*sides*/ = 3) { return true; }
+    // read again; false when the user cancelled or a save failed. Without a window nothing is asked. At the
+    // program's exit a side answered No keeps its changes (the table controller's TryToSaveTables).
+    virtual bool SettleTableChanges(unsigned char /*sides*/ = 3, bool /*bOnAppClosing*/ = false) { return true; }
 
     std::unique_ptr<vdSessionDetails> m_pSessionDetails;
 

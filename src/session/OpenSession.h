@@ -38,9 +38,10 @@ public:
     virtual bool IsSnippetsSession() const = 0;
 
     // The save prompts of the text (or Git) controller and of the table controller; false when the user
-    // cancelled. Sessions without such a controller answer true.
+    // cancelled. Sessions without such a controller answer true. At the program's exit (bOnAppClosing) a file
+    // answered No keeps its changes, as a later session's Cancel keeps the program open.
     virtual bool TryToSaveFiles(bool bOnAppClosing) = 0;
-    virtual bool TryToSaveTables() = 0;
+    virtual bool TryToSaveTables(bool bOnAppClosing) = 0;
     // Whether work still runs for the session; with bStop it is asked to stop, and with bCloseAppAfter
     // to close the application once it has stopped.
     virtual bool IsCompareRunning(bool bStop, bool bCloseAppAfter) = 0;

@@ -144,8 +144,9 @@ public:
     // Forgets what side 1 or 2 changed and did not save: its merge count and edit blocks.
     void DropUnsavedChanges(unsigned char btFrameNum);
     // Before the session goes: asks about each changed side among `sides` (bit 1 side 1, bit 2 side 2); false
-    // when the user cancelled or a save failed.
-    bool TryToSaveTables(bool bTestAbsent, unsigned char sides = 3);
+    // when the user cancelled or a save failed. At the program's exit (bOnAppClosing) a side answered No keeps
+    // its changes: another session's Cancel may still keep the program open.
+    bool TryToSaveTables(bool bTestAbsent, unsigned char sides = 3, bool bOnAppClosing = false);
     // The server's files among the sides with merges or edits not saved: bit 1 side 1, 2 side 2.
     int NeedToSaveFTPMergedFiles() const;
     // Enabled states: save merged changes, save result, print (1 side 1, 2 side 2, 4 both).

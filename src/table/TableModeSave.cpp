@@ -194,7 +194,7 @@ void CTableMode::DropUnsavedChanges(unsigned char btFrameNum)
     RemoveFileFromUndo(vd::ZeroBasedOf(btFrameNum));
 }
 
-bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/, unsigned char sides)
+bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/, unsigned char sides, bool bOnAppClosing)
 {
     const unsigned char mask = GetUndoFrames();
     // Edits recorded under the second pair's bit alone do not hold a close up.
@@ -209,7 +209,7 @@ bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/, unsigned char sides)
         const bool asked = SaveMerging(side, true, &answer, false, false, true);
         if (answer == kAnswerCancel)
             return false;
-        declined[side - 1] = asked && answer == kAnswerNo;
+        declined[side - 1] = asked && answer == kAnswerNo && !bOnAppClosing;
     }
     for (unsigned char side = 1; side <= 2; ++side)
         if (declined[side - 1])

@@ -329,6 +329,10 @@ int CTextSaving::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, 
             if (answers[vd::ZeroBasedOf(pane)] != wanted)
                 continue;
             handled = true;
+            // At the program's exit a No drops nothing: the session goes with the program, and a Cancel in a
+            // later session keeps this one as it was.
+            if (wanted == kAnswerNo && bOnAppClosing)
+                continue;
             if (ActOnSaveAnswer(pane, wanted, 0, editToFile[vd::ZeroBasedOf(pane)]) == kAnswerCancel)
                 return end(0);
         }

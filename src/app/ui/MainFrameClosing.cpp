@@ -223,7 +223,7 @@ bool MainFrameClosing::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
         const int mode = s->GetCompareMode();
         if ((korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) && !s->TryToSaveFiles(true))
             return false;
-        if (korta_util::IsTableMode(mode) && !s->TryToSaveTables())
+        if (korta_util::IsTableMode(mode) && !s->TryToSaveTables(true))
             return false;
     }
     // A run git started for one file is not the user's workspace: the sessions to reopen and "Last Sessions" of

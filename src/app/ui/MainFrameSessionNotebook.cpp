@@ -455,7 +455,7 @@ bool MainFrameSessionNotebook::CloseOneSession(vdOpenSession* session, bool bAsk
     if ((bAskText && korta_util::IsTSModes(mode, 0)) || (bAskGit && korta_util::IsGitMode(mode)))
         if (!session->TryToSaveFiles(false))
             return false;
-    if (bAskTables && korta_util::IsTableMode(mode) && !session->TryToSaveTables())
+    if (bAskTables && korta_util::IsTableMode(mode) && !session->TryToSaveTables(false))
         return false;
     session->WriteHistory(korta_util::IsDSModes(mode));
     EndOutsideToolRun(session);

@@ -185,7 +185,7 @@ public:
     // Before a table session's sides are read again whole or go: asks about the changes not yet saved of
     // `sides` (bit 1 side 1, bit 2 side 2), a server's file written and sent first. False when the user
     // cancelled or a save or upload failed: the changes are kept. True outside table sessions.
-    bool SettleTableChanges(unsigned char sides = 3) override;
+    bool SettleTableChanges(unsigned char sides = 3, bool bOnAppClosing = false) override;
 
     // Tab caption and title.
     void UpdateTabCaption(bool bUseSessionName);

@@ -21,7 +21,7 @@ bool vdMDIChildFrame::SaveMergedFTPFilesChain(int iStage, bool* pbCancelled)
     return !cancelled;
 }
 
-bool vdMDIChildFrame::SettleTableChanges(unsigned char sides)
+bool vdMDIChildFrame::SettleTableChanges(unsigned char sides, bool bOnAppClosing)
 {
     CTableMode* tm =
         m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()) ? m_pSessionDetails->GetTableMode() : nullptr;
@@ -29,5 +29,5 @@ bool vdMDIChildFrame::SettleTableChanges(unsigned char sides)
         return true;
     // One round for every side, a server's as a local one (a Yes there writes its copy and sends it): a No is
     // held until each side is answered, so a Cancel further on leaves every edit as it was.
-    return tm->TryToSaveTables(false, sides);
+    return tm->TryToSaveTables(false, sides, bOnAppClosing);
 }

@@ -167,7 +167,7 @@ bool vdSessionPage::TryToSaveFiles(bool bOnAppClosing)
     return !tm || tm->Saving().TryToSaveFiles(false, false, true, 0, bOnAppClosing) != 0;
 }
 
-bool vdSessionPage::TryToSaveTables() { return m_pSession->SettleTableChanges(); }
+bool vdSessionPage::TryToSaveTables(bool bOnAppClosing) { return m_pSession->SettleTableChanges(3, bOnAppClosing); }
 
 bool vdSessionPage::IsCompareRunning(bool bStop, bool)
 {

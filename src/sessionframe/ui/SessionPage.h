@@ -33,7 +33,7 @@ public:
     bool IsReopenable() const override;
     bool IsSnippetsSession() const override;
     bool TryToSaveFiles(bool bOnAppClosing) override;
-    bool TryToSaveTables() override;
+    bool TryToSaveTables(bool bOnAppClosing) override;
     bool IsCompareRunning(bool bStop, bool bCloseAppAfter) override;
     void OnRefresh() override;
     void ApplyEditedTextSettings(const vd::TextSettingsChange& change) override;

@@ -103,7 +103,7 @@ TEST_P(RemoteTableSave, TheCloseQuestionUploadsAndAFailedUploadStopsTheClose)
     {
         ForbidNewFiles();
         RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
-        EXPECT_FALSE(page->TryToSaveTables()) << "the close is stopped";
+        EXPECT_FALSE(page->TryToSaveTables(false)) << "the close is stopped";
         ForbidNewFiles(false);
         ASSERT_EQ(prompt.asked, 2) << "asked, then told of the failure";
         EXPECT_NE(prompt.messages[0].find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
@@ -112,7 +112,7 @@ TEST_P(RemoteTableSave, TheCloseQuestionUploadsAndAFailedUploadStopsTheClose)
         EXPECT_EQ(OnServer("right.csv"), kRight);
     }
     RecordingPrompt yes(wxID_YES);
-    EXPECT_TRUE(page->TryToSaveTables()) << "the close may go on";
+    EXPECT_TRUE(page->TryToSaveTables(false)) << "the close may go on";
     EXPECT_EQ(yes.asked, 1);
     EXPECT_EQ(OnServer("right.csv"), kMergedRight) << "the merged side went to the server";
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.csv", "right.csv"}));
@@ -139,7 +139,7 @@ TEST_P(RemoteTableSave, OnlyAServersSideWithItsOwnChangesWaitsForAnUpload)
     ASSERT_NE(page, nullptr);
     // The sides are asked in turn: No keeps the local side's file, Yes sends the server's side.
     RecordingPrompt prompt(std::deque<int>{wxID_NO, wxID_YES}, wxID_CANCEL);
-    EXPECT_TRUE(page->TryToSaveTables());
+    EXPECT_TRUE(page->TryToSaveTables(false));
     ASSERT_EQ(prompt.asked, 2) << prompt.message;
     EXPECT_NE(prompt.messages[0].find(L"left.csv"), std::wstring::npos) << prompt.messages[0];
     EXPECT_NE(prompt.messages[1].find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)

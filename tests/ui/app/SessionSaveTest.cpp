@@ -1,5 +1,6 @@
 // Saving a text session from the main frame: merged panes written byte for byte in their own encoding,
-// failures that show their error and lose nothing, and the question before a changed session closes.
+// failures that show their error and lose nothing, and the question before a changed session or the program
+// closes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "support/ModalAnswers.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
+#include "session/SessionDetails.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 
 namespace vdtest {
@@ -160,6 +163,59 @@ TEST_F(SessionSave, ClosingAChangedSessionAsks)
             Pump();
         }
     }
+}
+
+// The program's exit asks every changed session before any goes. A Cancel at a later session keeps the program
+// and every session as it was: the changes of the sessions answered No before it stay, and are asked about again.
+TEST_F(SessionSave, ACancelledExitKeepsTheChangesOfSessionsAnsweredNoBeforeIt)
+{
+    const std::string right1 = Write("exit-r1.txt", "1\nX\n");
+    CTextModes* first = Opened({Write("exit-l1.txt", "1\n2\n"), right1});
+    ASSERT_NE(first, nullptr);
+    MergeFirst(*first, 1, true);
+    ASSERT_TRUE(WaitForCompare(page_));
+
+    vdMDIChildFrame* tables = NewSession(ID_SESSION_NEW_SESSION_TABLE);
+    ASSERT_NE(tables, nullptr);
+    vdSessionDetails* d = tables->GetSessionDetails();
+    if (!d->GetTableMode())
+        d->InitTableMode();
+    CTableMode* tm = d->GetTableMode();
+    ASSERT_NE(tm, nullptr);
+    ASSERT_EQ(tm->LoadTable(1, wxString::FromUTF8(Write("exit-l.csv", "id,v\n1,a\n2,b\n")).ToStdWstring()), 0);
+    ASSERT_EQ(tm->LoadTable(2, wxString::FromUTF8(Write("exit-r.csv", "id,v\n1,a\n2,x\n")).ToStdWstring()), 0);
+    ASSERT_TRUE(tm->Compare());
+    ASSERT_TRUE(tm->EditCell(2, 2, 1, "y"));
+
+    CTextModes* last = Opened({Write("exit-l3.txt", "1\n2\n"), Write("exit-r3.txt", "1\nX\n")});
+    ASSERT_NE(last, nullptr);
+    MergeFirst(*last, 1, true);
+    ASSERT_TRUE(WaitForCompare(page_));
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    ASSERT_EQ(pages, 3u);
+
+    {
+        RecordingPrompt prompt({wxID_NO, wxID_NO}, wxID_CANCEL);
+        frame_->Close(false);
+        Pump();
+        EXPECT_EQ(prompt.asked, 3) << "each changed session is asked once";
+    }
+    ASSERT_EQ(VeldaneXFrame::Existing(), frame_) << "the program goes on";
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
+    EXPECT_EQ(first->MergeUndo().GetLRUndo(1), 1) << "the text session answered No keeps its merge";
+    EXPECT_NE(tm->GetUndoFrames(), 0) << "the table session answered No keeps its edit";
+    EXPECT_EQ(last->MergeUndo().GetLRUndo(1), 1);
+    EXPECT_EQ(readBytes(right1), "1\nX\n");
+
+    // Its changes still count: closing the first session asks about them again.
+    frame_->GetNotebook()->SetSelection(0);
+    RecordingPrompt again(wxID_CANCEL);
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    Pump();
+    EXPECT_EQ(again.asked, 1);
+    EXPECT_EQ(again.message, L"File '" + wxString::FromUTF8(right1).ToStdWstring() +
+                                 L"' has been changed. Do you want to save these changes?");
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
 }
 
 TEST_F(SessionSave, AThreeWaySessionMergesIntoTheMiddleAndSavesIt)

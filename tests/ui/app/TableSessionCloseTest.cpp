@@ -49,7 +49,7 @@ TEST_F(TableSessionClose, TheSessionAnswersFromItsTablesChanges)
         }
 
         RecordingPrompt prompt(c.answer);
-        EXPECT_EQ(page->TryToSaveTables(), c.goesOn) << c.name;
+        EXPECT_EQ(page->TryToSaveTables(false), c.goesOn) << c.name;
         EXPECT_EQ(prompt.asked, c.asked) << c.name;
         if (c.asked) {
             EXPECT_EQ(prompt.message, L"You have unsaved edit changes in file '" +

@@ -50,7 +50,7 @@ public:
         ++m_savePrompts;
         return m_saveAnswer;
     }
-    bool TryToSaveTables() override
+    bool TryToSaveTables(bool) override
     {
         ++m_savePrompts;
         return m_saveAnswer;
