@@ -156,7 +156,9 @@ void CToolbarCfgFile::BuildMap(xmlNode* start, ToolbarDataMap& map, bool withIds
         if (node->type != XML_ELEMENT_NODE || !Named(node, "ToolBarName"))
             continue;
         const wxString name = Attribute(node, "Label");
-        if (FindTBDataItem(map, name) != map.end())
+        // A toolbar is shown, listed in the menus and chosen by its name: without one it is a damaged entry
+        // (the menus cannot even hold an empty label), and the program never makes one.
+        if (name.empty() || FindTBDataItem(map, name) != map.end())
             continue;
         CToolbar toolbar;
         toolbar.m_toolbarName = name;

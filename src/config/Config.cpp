@@ -13,6 +13,7 @@
 #include "foundation/files/WholeFile.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include <algorithm>
 #include <array>
@@ -154,7 +155,9 @@ void vdConfig::OpenFile(bool vol)
 
 void vdConfig::OpenText(bool vol, const std::string& text)
 {
-    std::unique_ptr<vdconfig::IniDocument> ini = vdconfig::IniFromText(text, &m_readProblems);
+    const wxString& path = vol ? volatilePath_ : configPath_;
+    std::unique_ptr<vdconfig::IniDocument> ini =
+        vdconfig::IniFromText(text, &m_readProblems, m_bTextsOnly || path.empty() ? wxString("settings file") : path);
     if (!ini) {
         // A file no reader can take whole is damaged like any other: kept aside, then rebuilt.
         UpgradeConfig(vol);
@@ -172,7 +175,11 @@ void vdConfig::UpgradeConfig(bool vol)
 {
     if (!m_bTextsOnly) {
         const wxString& path = vol ? volatilePath_ : configPath_;
-        vdconfig::KeepBackupOf(path);
+        // A file set aside is the user's to mend: the start says where it went.
+        const wxString backup = vdconfig::KeepBackupOf(path);
+        if (!backup.empty())
+            m_readProblems.push_back(wxString::Format(_("Settings reset: \"%s\" could not be used and was kept as \"%s\"."),
+                                                      path, wxFileName(backup).GetFullName()));
         vdconfig::CreateEmptyFile(path);
     }
     auto rebuilt = std::make_unique<vdconfig::IniDocument>();

@@ -112,7 +112,8 @@ std::string BytesOf(const wxString& text)
     return bytes;
 }
 
-std::unique_ptr<IniDocument> IniFromText(const std::string& bytes, std::vector<wxString>* problems)
+std::unique_ptr<IniDocument> IniFromText(const std::string& bytes, std::vector<wxString>* problems,
+                                         const wxString& source)
 {
     std::vector<std::string> passedBy;
     std::unique_ptr<IniDocument> doc;
@@ -123,7 +124,7 @@ std::unique_ptr<IniDocument> IniFromText(const std::string& bytes, std::vector<w
     }
     if (doc && problems)
         for (const std::string& line : passedBy)
-            problems->push_back(wxString::Format("settings file, %s", wxString::FromUTF8(line)));
+            problems->push_back(wxString::Format("%s, %s", source, wxString::FromUTF8(line)));
     return doc;
 }
 

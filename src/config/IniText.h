@@ -18,7 +18,9 @@ namespace vdconfig {
 // ISO 8859-1, and one that cannot be decoded at all as empty. A zero character ends the text. A text that
 // cannot be decoded and the lines the reader passes by are appended to problems, when given, as the messages
 // the user is told; nothing is shown here.
-std::unique_ptr<IniDocument> IniFromText(const std::string& bytes, std::vector<wxString>* problems = nullptr);
+// Each problem begins with source, the file's name as the user knows it.
+std::unique_ptr<IniDocument> IniFromText(const std::string& bytes, std::vector<wxString>* problems = nullptr,
+                                         const wxString& source = "settings file");
 
 // A document's text as the toolkit's string and back, every code point kept (also those a file decoded
 // from UTF-16 or UTF-32 may hold that UTF-8 has no place for).

@@ -1,6 +1,10 @@
-// Writing and taking out the auto-hide keys of a saved docking layout.
+// Writing and taking out the auto-hide keys of a saved docking layout, and whether the toolkit can read it.
 #include "widgets/AutoHideLayoutText.h"
 
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace vd {
@@ -49,7 +53,56 @@ wxString PaneName(const std::vector<wxString>& keys)
     return wxString();
 }
 
+// "dock_size(direction,layer,row)=size", each a whole number.
+bool IsDockSize(const wxString& part)
+{
+    wxString rest;
+    if (!part.StartsWith("dock_size(", &rest))
+        return false;
+    const wxString numbers = rest.BeforeFirst(')') + "," + rest.AfterFirst(')').AfterFirst('=');
+    if (!rest.AfterFirst(')').StartsWith("="))
+        return false;
+    wxStringTokenizer fields(numbers, ",", wxTOKEN_RET_EMPTY_ALL);
+    int count = 0;
+    long value = 0;
+    while (fields.HasMoreTokens())
+        if (!fields.GetNextToken().Trim(true).Trim(false).ToLong(&value) || ++count > 4)
+            return false;
+    return count == 4;
+}
+
 } // namespace
+
+bool IsReadableLayout(const wxString& perspective)
+{
+    static const wxString kKeys[] = {"name",  "caption", "state", "dir",   "layer",  "row",    "pos",
+                                     "prop",  "bestw",   "besth", "minw",  "minh",   "maxw",   "maxh",
+                                     "floatx", "floaty", "floatw", "floath"};
+    // Read as the toolkit is handed it, the slide-out keys taken out.
+    std::map<wxString, AutoHideSize> sizes;
+    std::vector<wxString> parts = SplitUnescaped(TakeAutoHideSizes(perspective, sizes), '|');
+    if (wxString(parts.front()).Trim(true).Trim(false) != "layout2")
+        return false;
+    // The toolkit's reader stops at the first empty part and, inside a pane, at the first empty key.
+    for (size_t i = 1; i < parts.size(); ++i) {
+        const wxString part = wxString(parts[i]).Trim(true);
+        if (part.empty())
+            break;
+        if (part.StartsWith("dock_size")) {
+            if (!IsDockSize(part))
+                return false;
+            continue;
+        }
+        for (const wxString& key : SplitUnescaped(part, ';')) {
+            const wxString name = key.BeforeFirst('=').Lower().Trim(true).Trim(false);
+            if (name.empty())
+                break;
+            if (std::find(std::begin(kKeys), std::end(kKeys), name) == std::end(kKeys))
+                return false;
+        }
+    }
+    return true;
+}
 
 wxString AddAutoHideSizes(const wxString& perspective, const std::function<AutoHideSize(const wxString&)>& sizeOf,
                           unsigned visibleBit)

@@ -19,5 +19,9 @@ wxString AddAutoHideSizes(const wxString& perspective, const std::function<AutoH
                           unsigned visibleBit);
 // The layout without the two keys; the sizes found go into sizes by pane name (a pane without them gets none).
 wxString TakeAutoHideSizes(const wxString& perspective, std::map<wxString, AutoHideSize>& sizes);
+// Whether the toolkit's reader can take the layout once the two keys above are out: "layout2", then panes made
+// only of the keys it knows and dock sizes with all four numbers. It stops a damaged text with an assertion box,
+// or reads a dock size cut short as garbage, so such a text is better not read at all.
+bool IsReadableLayout(const wxString& perspective);
 
 } // namespace vd

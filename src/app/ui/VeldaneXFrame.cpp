@@ -128,7 +128,8 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     if (!config->framesPerNew().empty())
     {
         // The side bars of auto-hidden panes are made by this manager's own layout.
-        m_auiManager->LoadPerspective(config->framesPerNew(), false);
+        if (!m_auiManager->LoadPerspective(config->framesPerNew(), false))
+            wxLogWarning(_("The saved window layout could not be read; the panes are in their default places."));
         vd::ShowSessionsPane(*m_auiManager);
         m_auiManager->Update();
     }

@@ -425,9 +425,11 @@ wxString vdxAuiManager::SavePerspective()
 
 std::map<wxString, wxAuiPaneInfo> vdxAuiManager::SavedPanes(const wxString& perspective)
 {
+    std::map<wxString, wxAuiPaneInfo> panes;
+    if (!vd::IsReadableLayout(perspective))
+        return panes;
     std::map<wxString, vd::AutoHideSize> sizes;
     wxString input = vd::TakeAutoHideSizes(perspective, sizes);
-    std::map<wxString, wxAuiPaneInfo> panes;
     wxString version = input.BeforeFirst('|');
     input = input.AfterFirst('|');
     if (version.Trim(true).Trim(false) != "layout2")
@@ -471,6 +473,8 @@ void vdxAuiManager::MovePaneAfter(wxWindow* window, wxWindow* after)
 
 bool vdxAuiManager::LoadPerspective(const wxString& perspective, bool update)
 {
+    if (!vd::IsReadableLayout(perspective))
+        return false;
     std::map<wxString, vd::AutoHideSize> sizes;
     const wxString plain = vd::TakeAutoHideSizes(perspective, sizes);
     if (!wxAuiManager::LoadPerspective(plain, false))

@@ -104,7 +104,8 @@ TEST(ToolbarCfgFile, EmptyMapAndHandMadeFiles)
                              "<ToolBarName Label=\"Main\">\n<Other/>\n<ToolbarID IDValue=\"\"/>\n"
                              "<CommandItem IDName=\"ID_NO_SUCH\"/>\n<CommandItem IDName=\"ID_EDIT_FIND\"/>\n"
                              "</ToolBarName>\n<ToolBarName Label=\"Main\">\n<CommandItem IDName=\"ID_FILE_EXIT\"/>\n"
-                             "</ToolBarName>\n<Stray/>\n<ToolBarName Label=\"Bare\"/>\n</ToolBar>\n</VDX_MENU_TOOL>\n";
+                             "</ToolBarName>\n<Stray/>\n<ToolBarName Label=\"\">\n<CommandItem IDName=\"ID_EDIT_FIND\"/>\n"
+                             "</ToolBarName>\n<ToolBarName/>\n<ToolBarName Label=\"Bare\"/>\n</ToolBar>\n</VDX_MENU_TOOL>\n";
     const wxString path = dir.write("hand.xml", hand).string();
     CToolbarCfgFile file(path, &Commands(), &Position);
     ASSERT_TRUE(file.LoadToolbarsFromFile(map));
@@ -112,7 +113,7 @@ TEST(ToolbarCfgFile, EmptyMapAndHandMadeFiles)
     EXPECT_EQ(map[0].m_toolbarName, "Main");
     EXPECT_EQ(Names(map[0]), (std::vector<std::string>{"ID_EDIT_FIND"}));
     EXPECT_EQ(map[0].GetToolbarID().length(), 36u);
-    EXPECT_EQ(map[1].m_toolbarName, "Bare");
+    EXPECT_EQ(map[1].m_toolbarName, "Bare") << "a toolbar without a name cannot be shown, listed or chosen";
     EXPECT_TRUE(map[1].m_toolbarItems.empty());
 
     const struct {

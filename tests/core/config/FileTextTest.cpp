@@ -5,6 +5,7 @@
 
 #include <wx/confbase.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,12 @@ TEST_F(ConfigStoreTest, AFileTheToolkitCannotParseWholeIsKeptAsideAndRebuiltWith
                 vdConfig* cfg = vdConfig::Instance();
                 tab = cfg->TabStopValue();
                 page = cfg->nLastActiveCfgPage();
+                const wxString damaged = (vol ? VolatileFile() : MainFile()).string();
+                const auto& told = cfg->ReadProblems();
+                EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const wxString& problem) {
+                    return problem.Contains("\"" + damaged + "\"") &&
+                           problem.Contains(wxString::Format("\"%s.bak\"", vol ? "vdx.conf_vol" : "vdx.conf"));
+                })) << "the user is told which file was set aside, and where";
                 vdConfig::Cleanup();
                 EXPECT_EQ(counted.count(), 0);
             }
@@ -152,6 +159,24 @@ TEST_F(ConfigStoreTest, LinesTheReaderPassesByAreKeptForTheUserAndLoggedNowhere)
         EXPECT_EQ(store->TabStopValue(), 7) << c.name << ": the rest of the file is read";
     }
     EXPECT_TRUE(log.text.empty()) << log.text;
+}
+
+// Read from disk, each problem names its file: there are two, and the user may want to mend the line. A file
+// of another version is set aside whole, and the user is told where it went.
+TEST_F(ConfigStoreTest, TheUserIsToldWhichFileAProblemIsIn)
+{
+    fs::create_directories(UserFolder());
+    std::ofstream(MainFile(), std::ios::binary) << "[Settings]\nConfig\\ Version=5\nTabStopValue=7\njunk\n";
+    std::ofstream(VolatileFile(), std::ios::binary) << "[Settings]\nConfig\\ Version=4\nLastActiveCfgPage=3\n";
+    vdConfig* cfg = vdConfig::Instance();
+    const wxString main = MainFile().string(), vol = VolatileFile().string();
+    ASSERT_EQ(cfg->ReadProblems().size(), 2u);
+    EXPECT_EQ(cfg->ReadProblems()[0], main + ", line 4: '=' expected");
+    EXPECT_TRUE(cfg->ReadProblems()[1].Contains("\"" + vol + "\"")) << cfg->ReadProblems()[1];
+    EXPECT_TRUE(cfg->ReadProblems()[1].Contains("\"vdx.conf_vol.bak\"")) << cfg->ReadProblems()[1];
+    EXPECT_TRUE(fs::exists(vol.utf8_string() + ".bak"));
+    EXPECT_EQ(cfg->TabStopValue(), 7);
+    EXPECT_EQ(cfg->nLastActiveCfgPage(), 0);
 }
 
 TEST_F(ConfigStoreTest, WhatTheStoreWritesFromAnyFileReadsBackTheSame)

@@ -49,4 +49,29 @@ TEST(AutoHideLayoutText, AnOlderLayoutWithoutTheKeysReadsAsItIs)
     EXPECT_EQ(sizes["p"], (vd::AutoHideSize{-1, 5}));
 }
 
+TEST(AutoHideLayoutText, OnlyALayoutTheToolkitCanReadWholeIsReadable)
+{
+    const struct {
+        const char* why;
+        wxString text;
+        bool readable;
+    } cases[] = {
+        {"as the toolkit writes it", kSaved, true},
+        {"with the slide-out keys", "layout2|name=p;besth=1;autow=5;autoh=-1;minw=-1|", true},
+        {"escaped separators in a caption", "layout2|name=p;caption=a\\;b\\|c;state=0|", true},
+        {"nothing after the version", "layout2", true},
+        {"the reader stops at an empty part", "layout2|name=p||junk", true},
+        {"another version", "layout1|name=p|", false},
+        {"empty", "", false},
+        {"a key cut short", "layout2|name=p;state=0;bes", false},
+        {"a slide-out key cut before its value", "layout2|name=p;besth=1;autow", false},
+        {"a key with no value and no known name", "layout2|name=p;garbage|", false},
+        {"a dock size cut short", "layout2|dock_size(4,0|", false},
+        {"a dock size without its size", "layout2|dock_size(4,0,0)=|", false},
+        {"a dock size with a word", "layout2|dock_size(4,x,0)=10|", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vd::IsReadableLayout(c.text), c.readable) << c.why << ": " << c.text;
+}
+
 } // namespace

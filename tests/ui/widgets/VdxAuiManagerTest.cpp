@@ -475,6 +475,29 @@ TEST_F(AutoHidePanes, ASavedLayoutKeepsTheSlideOutSizeAndBringsThePaneBackSlidIn
     EXPECT_EQ(manager->GetAutoHidePanel("Legend")->GetSize().x, 320);
 }
 
+// A layout text damaged in the volatile settings file (cut short, edited by hand) is refused whole: the toolkit's
+// reader would stop on the first key it does not know with an assertion box, or read a cut dock size as garbage.
+TEST_F(AutoHidePanes, ADamagedSavedLayoutIsRefusedAndThePanesKeepTheirPlaces)
+{
+    const wxString layout = manager->SavePerspective();
+    const int cut = layout.Find(";bestw=");
+    ASSERT_NE(cut, wxNOT_FOUND) << layout;
+    const wxString damaged[] = {
+        layout.Left(static_cast<size_t>(cut) + 4),           // cut inside a key: ";bes"
+        "layout2|name=Legend;state=0;dir=4;garbage|",         // a key that no layout has
+        "layout2|name=Legend;state=0;dir=4;besth=1|dock_size(4,0|", // a dock size cut short
+    };
+    for (const wxString& text : damaged) {
+        EXPECT_FALSE(manager->LoadPerspective(text, true)) << text;
+        EXPECT_TRUE(manager->SavedPanes(text).empty()) << text;
+        EXPECT_EQ(manager->GetPane("Legend").dock_direction, wxAUI_DOCK_RIGHT) << text;
+        EXPECT_TRUE(legend->IsShown()) << text;
+    }
+    // The text the manager wrote itself still reads.
+    EXPECT_TRUE(manager->LoadPerspective(layout, true));
+    EXPECT_EQ(manager->SavedPanes(layout).count("Legend"), 1u);
+}
+
 } // namespace
 
 namespace {
