@@ -46,7 +46,10 @@ void StoreBinaryRun(vdSessionDetails& d, stBinaryRunFiles& files, const stBinary
         d.InitBinaryResultWrapper(loadOnly || outcome.compareNothing);
     d.m_bCompareNothing = loadOnly || outcome.compareNothing || !outcome.compared;
     d.m_bSame = outcome.same;
-    d.m_bCannotOpen = !outcome.error.empty() || (aborted && !outcome.compared);
+    // A comparer that gave up without saying why failed on its files, unless the user's Stop ended it: Stop
+    // marks the record while the run goes.
+    const bool stopped = aborted && d.m_bSessionProgressAborted;
+    d.m_bCannotOpen = !outcome.error.empty() || (aborted && !outcome.compared && !stopped);
     d.m_bSessionProgressAborted = aborted;
 }
 

@@ -10,7 +10,8 @@ class SessionContext;
 class vdSessionDetails;
 
 // What a finished run leaves in the record: its files, the rows' wrapper, and the verdict and counts the summary
-// and the status bar read. `aborted` is a run the user stopped.
+// and the status bar read. `aborted` is a run that was stopped or failed; the record's progress-aborted mark, set
+// by the user's Stop while the run went, tells the two apart.
 void StoreBinaryRun(vdSessionDetails& d, stBinaryRunFiles& files, const stBinaryCompareOutcome& outcome, bool loadOnly,
                     bool aborted);
 

@@ -111,6 +111,10 @@ wxString MainFrameStatusBar::StatusTextForSession(vdOpenSession* session, int& i
         stCompareOutcome outcome;
         session->GetCompareOutcome(outcome.bCannotOpen, outcome.bCompareNothing, outcome.bSame);
         outcome.bAborted = session->IsProgressAborted();
+        // A binary run that was stopped keeps the flags of the blocks it reached, which say nothing of the
+        // bytes it never read: it is told as interrupted, never as matching or different.
+        if (korta_util::IsBSModes(mode) && outcome.bAborted)
+            outcome.bCompareNothing = true;
         outcome.bNotAllCompared = session->IsNotAllCompared();
         iIcon = CompareStateFromOutcome(outcome, text);
     }

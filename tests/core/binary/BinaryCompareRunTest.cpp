@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "binary/BinaryCompareRun.h"
+#include "binary/HeadlessBinaryCompare.h"
 #include "engines/BinaryFile.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/Result.h"
@@ -250,6 +251,37 @@ TEST(BinaryCompareRun, AFileThatCannotBeReadEndsTheRunAsFailed)
     EXPECT_EQ(frame.barsEnabled, 1);
     EXPECT_EQ(frame.goStates.back(), 2);
     EXPECT_FALSE(frame.state.m_bFirstCompareDone);
+}
+
+// A run the user stopped is no file that could not be opened, whichever way its comparer gave up; a comparer
+// that gave up by itself failed on its files.
+TEST(BinaryCompareRun, AStoppedRunIsToldApartFromAFailedOne)
+{
+    struct Row {
+        const char* name;
+        bool stopPressed, compared;
+        const wchar_t* error;
+        bool cannotOpen, compareNothing;
+    } rows[] = {
+        {"stopped while the comparer ran", true, false, L"", false, true},
+        {"stopped as the comparer finished", true, true, L"", false, false},
+        {"the comparer gave up", false, false, L"", true, true},
+        {"the comparer said why", false, false, L"Out of memory", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Frame frame(VD_MODE_BINARY_SMART);
+        frame.record.m_bSessionProgressAborted = row.stopPressed;
+        stBinaryCompareOutcome outcome;
+        outcome.compared = row.compared;
+        outcome.aborted = !row.compared;
+        outcome.error = row.error;
+        outcome.rows1 = outcome.rows2 = 10;
+        StoreBinaryRun(frame.record, frame.files, outcome, false, true);
+        EXPECT_EQ(frame.record.m_bCannotOpen, row.cannotOpen);
+        EXPECT_EQ(frame.record.m_bCompareNothing, row.compareNothing);
+        EXPECT_TRUE(frame.record.m_bSessionProgressAborted);
+    }
 }
 
 TEST(BinaryCompareRun, TheRefreshNamesWhatToLoadAndWhatIsMissing)

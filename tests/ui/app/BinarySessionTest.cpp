@@ -1013,6 +1013,35 @@ TEST_F(BinarySession, PanePrintWaitsForTheResultAndStopForTheRun)
     }
 }
 
+// A smart compare stopped before it finished knows nothing about the bytes it did not reach: the status bar says
+// it was interrupted, never that the files match or differ.
+TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
+{
+    // Large enough that the compare is still running when Stop comes right after the question; the one
+    // difference is the last byte, which a stopped compare never reached.
+    const std::string big = Generated(8000000);
+    std::string other = big;
+    other.back() = static_cast<char>(~other.back());
+    one_ = Write("big1.bin", big);
+    two_ = Write("big2.bin", other);
+    StartFrame();
+    ModalAnswers answers(vdxBMS_ShowConfirmDlg::kYesId, [](wxDialog* dialog) {
+        wxCommandEvent click(wxEVT_BUTTON, vdxBMS_ShowConfirmDlg::kYesId);
+        dialog->GetEventHandler()->ProcessEvent(click);
+    });
+    ASSERT_TRUE(RunCommandLine({"-x", one_, two_}));
+    ASSERT_TRUE(PumpUntil([this, &answers] { return answers.shown == 1 && Side() && Side()->IsRunning(); }));
+    Frame()->StopCompare();
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+    ASSERT_TRUE(Settle());
+    wxStatusBar* bar = frame_->GetStatusBar();
+    std::string shown;
+    for (int field = 0; field < bar->GetFieldsCount(); ++field)
+        shown += bar->GetStatusText(field).utf8_string() + "|";
+    EXPECT_EQ(shown.find("Matching"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Comparison interrupted"), std::string::npos) << shown;
+}
+
 TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
 {
     const std::string empty = Write("empty.bin", "");
