@@ -21,6 +21,6 @@ bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions);
 // or "--git-mode FILE") are often relative to the work tree's top: one whose name starts with "-" is written "./"
 // and the name, the same file, so that the switch parser reads it as a file and not as switches. A word that is one
 // of the switches (an option with its value after "=" too) stays one unless a file or folder of that name is there;
-// in the command Git runs for its tools (four files, then -title1) all four are files. Nothing from a "--" on is
-// touched.
+// in the command Git runs for its tools (four files, then -title1 VALUE -title2 VALUE) all four are files. Nothing
+// from a "--" on is touched.
 void KeepGitToolFilesAsFiles(std::vector<wxString>& args);
