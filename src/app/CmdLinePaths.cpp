@@ -53,12 +53,13 @@ bool IsCmdLineSwitch(const wxString& word)
 }
 
 // How many of the words after a Git tool switch are files: the four of the diff and merge tools, the one of a
-// conflict compare ("--git-mode" is the parser's long form of -gitc).
+// conflict compare, with or without windows or as a diff, as the panes write them ("--git-mode" is the parser's
+// long form of -gitc).
 std::size_t ToolFilesAfter(const wxString& word)
 {
     if (word == "-gitdt" || word == "-gitdttemp" || word == "-gitm")
         return 4;
-    return word == "-gitc" || word == "--git-mode" ? 1 : 0;
+    return word == "-gitc" || word == "-gitcng" || word == "-gitdiff" || word == "--git-mode" ? 1 : 0;
 }
 
 } // namespace

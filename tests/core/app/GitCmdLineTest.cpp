@@ -198,6 +198,8 @@ TEST(GitCmdLine, ToolWordsBeforeTheParserReadsThem)
         {"a -title1 alone does not make Git's own line",
          {"-gitdt", "a", "b", "-o", "r.txt", "-title1", "X"},
          {"-gitdt", "a", "b", "-o", "r.txt", "-title1", "X"}},
+        {"-gitcng takes its file", {"-gitcng", "-rf"}, {"-gitcng", "./-rf"}},
+        {"-gitdiff takes its file", {"-gitdiff", "-rf"}, {"-gitdiff", "./-rf"}},
     };
     CmdLineTree tree;
     tree.dir().write("-r", "x\n");
