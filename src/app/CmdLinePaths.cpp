@@ -53,12 +53,13 @@ bool IsCmdLineSwitch(const wxString& word)
 }
 
 // How many of the words after a Git tool switch are files: the four of the diff and merge tools, the one of a
-// conflict compare ("--git-mode" is the parser's long form of -gitc).
+// conflict compare, with or without windows or as a diff, as the panes write them ("--git-mode" is the parser's
+// long form of -gitc).
 std::size_t ToolFilesAfter(const wxString& word)
 {
     if (word == "-gitdt" || word == "-gitdttemp" || word == "-gitm")
         return 4;
-    return word == "-gitc" || word == "--git-mode" ? 1 : 0;
+    return word == "-gitc" || word == "-gitcng" || word == "-gitdiff" || word == "--git-mode" ? 1 : 0;
 }
 
 } // namespace
@@ -71,10 +72,11 @@ void KeepGitToolFilesAsFiles(std::vector<wxString>& args)
         const std::size_t files = ToolFilesAfter(args[i]);
         if (files == 0)
             continue;
-        // The command Git runs for its tools names four files and then -title1: each of the four is a file, even a
-        // deleted one whose name is a switch's.
-        bool gitsOwnLine = files == 4 && i + 5 < args.size() && args[i + 5] == "-title1";
-        for (std::size_t k = i + 1; gitsOwnLine && k <= i + 4; ++k)
+        // The command Git runs for its tools names four files and then "-title1 VALUE -title2 VALUE": each of the
+        // four is a file, even a deleted one whose name is a switch's. A hand-written line with only a -title1 there
+        // keeps its switches.
+        bool gitsOwnLine = files == 4 && i + 8 < args.size() && args[i + 5] == "-title1" && args[i + 7] == "-title2";
+        for (std::size_t k = i + 1; gitsOwnLine && k <= i + 8; ++k)
             gitsOwnLine = args[k] != "--";
         // Elsewhere a switch written there ("-gitc -o report FILE") stays one unless a file of that name is there.
         for (std::size_t k = i + 1; k < args.size() && k <= i + files && args[k] != "--"; ++k)

@@ -17,10 +17,10 @@ bool IsTextFileForCmdLine(const wxString& sPath);
 // by its bytes, yet opens as its converted text); where it cannot, or without a list, the file's head does. A
 // name that does not exist, or a file that cannot be read, counts as text: the text compare tells the user why.
 bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions);
-// The files Git hands its diff and merge tools ("-gitdt L R B M", "-gitdttemp L R B M", "-gitm L R B M", "-gitc FILE"
-// or "--git-mode FILE") are often relative to the work tree's top: one whose name starts with "-" is written "./"
-// and the name, the same file, so that the switch parser reads it as a file and not as switches. A word that is one
-// of the switches (an option with its value after "=" too) stays one unless a file or folder of that name is there;
-// in the command Git runs for its tools (four files, then -title1) all four are files. Nothing from a "--" on is
-// touched.
+// The files Git hands its diff and merge tools ("-gitdt L R B M", "-gitdttemp L R B M", "-gitm L R B M", "-gitc FILE",
+// "-gitcng FILE", "-gitdiff FILE" or "--git-mode FILE") are often relative to the work tree's top: one whose name
+// starts with "-" is written "./" and the name, the same file, so that the switch parser reads it as a file and not
+// as switches. A word that is one of the switches (an option with its value after "=" too) stays one unless a file
+// or folder of that name is there; in the command Git runs for its tools (four files, then -title1 VALUE -title2
+// VALUE) all four are files. Nothing from a "--" on is touched.
 void KeepGitToolFilesAsFiles(std::vector<wxString>& args);

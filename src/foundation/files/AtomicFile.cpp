@@ -28,10 +28,18 @@ std::string NativeNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string HiddenPatternBeside(const std::string& target, const std::string& tail, std::size_t longestName)
+{
+    const std::size_t room = longestName > 1 + tail.size() ? longestName - 1 - tail.size() : 1;
+    return NativeFolderOf(target) + "/." + NativeNameOf(target).substr(0, room) + tail;
+}
+
 std::string HiddenPatternBeside(const std::string& target, const std::string& tail)
 {
-    const std::size_t room = NAME_MAX > 1 + tail.size() ? NAME_MAX - 1 - tail.size() : 1;
-    return NativeFolderOf(target) + "/." + NativeNameOf(target).substr(0, room) + tail;
+    // Some file systems hold shorter names than the system's limit; where the folder cannot be asked (or sets
+    // no limit), the system's limit it is.
+    const long limit = ::pathconf(NativeFolderOf(target).c_str(), _PC_NAME_MAX);
+    return HiddenPatternBeside(target, tail, limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX);
 }
 
 mode_t CurrentFileModeMask()

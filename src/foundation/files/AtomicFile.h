@@ -40,8 +40,10 @@ private:
 std::string NativeFolderOf(const std::string& path);
 std::string NativeNameOf(const std::string& path);
 // The pattern of a hidden temporary file beside the target: "." + its name + tail (which ends in mkstemp's
-// "XXXXXX"), the name cut so that the whole stays within the longest name a folder holds.
+// "XXXXXX"), the name cut so that the whole stays within the longest name the target's folder holds (the system's
+// limit where the folder cannot tell), or within longestName.
 std::string HiddenPatternBeside(const std::string& target, const std::string& tail);
+std::string HiddenPatternBeside(const std::string& target, const std::string& tail, std::size_t longestName);
 
 // The process's file-mode mask, read without changing it.
 mode_t CurrentFileModeMask();

@@ -195,6 +195,11 @@ TEST(GitCmdLine, ToolWordsBeforeTheParserReadsThem)
          {"-gitdt", "/tmp/old", "/dev/null", "-v", "-v", "-title1", "LOCAL", "-title2", "REMOTE"},
          {"-gitdt", "/tmp/old", "/dev/null", "./-v", "./-v", "-title1", "LOCAL", "-title2", "REMOTE"}},
         {"outside Git's own line a missing switch's name stays one", {"-gitm", "a", "-v"}, {"-gitm", "a", "-v"}},
+        {"a -title1 alone does not make Git's own line",
+         {"-gitdt", "a", "b", "-o", "r.txt", "-title1", "X"},
+         {"-gitdt", "a", "b", "-o", "r.txt", "-title1", "X"}},
+        {"-gitcng takes its file", {"-gitcng", "-rf"}, {"-gitcng", "./-rf"}},
+        {"-gitdiff takes its file", {"-gitdiff", "-rf"}, {"-gitdiff", "./-rf"}},
     };
     CmdLineTree tree;
     tree.dir().write("-r", "x\n");

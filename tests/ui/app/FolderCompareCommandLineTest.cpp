@@ -365,7 +365,7 @@ TEST_F(FolderCompareCommandLine, TitledFoldersCompareTheFolders)
 }
 
 // A titled pane keeps its title while the path box is given its own folder again, however it is spelt, and
-// loses it with the folder when the history is cleared.
+// loses it with the folder when the history is cleared; a spelling that differs only in case stays as typed.
 TEST_F(FolderCompareCommandLine, ATitleStaysUntilItsFolderGoes)
 {
     const std::string a = Tree("left", {{"x.txt", "1"}});
@@ -398,6 +398,20 @@ TEST_F(FolderCompareCommandLine, ATitleStaysUntilItsFolderGoes)
         EXPECT_TRUE(box->GetWindowText().StartsWith(wxString::FromUTF8(parent))) << box->GetWindowText();
         EXPECT_EQ(view.PathBox(2)->GetValue(), "Theirs");
     }
+    // A name that only case tells apart from the held folder's loads nothing and stays as typed: under the title
+    // the user would not see that the folder named was not taken.
+    const wxString held = d.SelectFileName(1, vdSessionDetails::kSelectNoAlias);
+    const std::size_t at = held.rfind("left");
+    ASSERT_NE(at, wxString::npos) << held;
+    const wxString typed = held.substr(0, at) + "Left" + held.substr(at + 4);
+    box->ChangeValue(typed);
+    EXPECT_EQ(view.OnEnterPath(1, false, true, true), 1);
+    EXPECT_EQ(box->GetValue(), typed);
+    EXPECT_EQ(wxString(d.GetFileName(1)), held);
+    EXPECT_TRUE(d.IsAliasSet(1));
+    box->ChangeValue(held);
+    EXPECT_EQ(view.OnEnterPath(1, false, true, true), 1);
+    EXPECT_EQ(box->GetValue(), "Mine") << "the held folder's own name brings the title back";
     f->Compare(0);
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
     EXPECT_EQ(box->GetValue(), "Mine");

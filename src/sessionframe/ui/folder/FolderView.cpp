@@ -144,8 +144,9 @@ int vdFolderView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     // The field keeps the folder under a title the pane may show.
     const wxString current = d.SelectFileName(slot, vdSessionDetails::kSelectNoAlias);
     if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false)) {
-        // The box may show the folder for editing: its title stands in for it again.
-        if (d.IsAliasSet(pane))
+        // The box may show the folder for editing: its title stands in for it again. A name that only case tells
+        // apart loads nothing either, and stays as typed, so that the user sees it was not taken.
+        if (d.IsAliasSet(pane) && text == current)
             ShowKeptFolder(pane);
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <fcntl.h>
+#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -259,4 +260,29 @@ TEST(AtomicFile, TheLongestNameIsWrittenNewAndReplaced)
         EXPECT_EQ(vdtest::readBytes(dir / name), text);
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
     }
+}
+
+// A temporary name beside a target fits the longest name its folder holds, however short that is, keeping the
+// target's name as far as it fits and the tail whole; a folder that cannot be asked holds the system's longest.
+TEST(AtomicFile, TemporaryNameFitsTheFoldersLongestName)
+{
+    const struct {
+        const char* name;
+        std::string target;
+        std::size_t longest;
+        std::string pattern;
+    } rows[] = {
+        {"a short name is kept", "/d/a.txt", 255, "/d/.a.txt.XXXXXX"},
+        {"a long name is cut to the folder's limit", "/d/" + std::string(40, 'n'), 14, "/d/.nnnnnn.XXXXXX"},
+        {"the name exactly filling the limit stays whole", "/d/" + std::string(6, 'n'), 14, "/d/.nnnnnn.XXXXXX"},
+        {"a limit below the tail still keeps a letter", "/d/abc", 4, "/d/.a.XXXXXX"},
+        {"a name without a folder is beside it here", "abc", 255, "./.abc.XXXXXX"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(HiddenPatternBeside(row.target, ".XXXXXX", row.longest), row.pattern) << row.name;
+
+    vdtest::TempDir dir;
+    const std::string pattern = HiddenPatternBeside((dir / "missing" / std::string(300, 'n')).string(), ".XXXXXX");
+    EXPECT_EQ(NativeNameOf(pattern).size(), std::size_t{NAME_MAX});
+    EXPECT_EQ(NativeNameOf(pattern).substr(NAME_MAX - 7), ".XXXXXX");
 }
