@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -99,8 +98,6 @@ std::vector<wxString> CheckDefinitionFiles(vdConfig& config, DefinitionFilesRead
     bool current = false;
     if (config.CommandsVersion() == kCommandsFileVersion && read.commandsExist) {
         current = parsed.wellFormed && parsed.version == kVdxVersion;
-        if (!parsed.wellFormed)
-            wxRemoveFile(commands); // written anew below
     }
     if (!current) {
         // A run killed before its clean exit never stores the number, so the next start lands here with the
@@ -126,8 +123,6 @@ std::vector<wxString> CheckDefinitionFiles(vdConfig& config, DefinitionFilesRead
     if (config.MenuVersion() == kMenuFileVersion && read.menusExist) {
         const bool whole = parsedMenus.wellFormed && parsedMenus.doc && xmlDocGetRootElement(parsedMenus.doc.get());
         menusCurrent = whole && OfThisVersion(parsedMenus.doc.get());
-        if (!whole)
-            wxRemoveFile(menus); // written anew below
     }
     if (!menusCurrent) {
         // Only a file that differs from the built-in menus is the user's.

@@ -11,6 +11,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/files/UniqueNames.h"
 #include "foundation/files/UserFolders.h"
+#include "foundation/files/WholeFile.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ namespace korta_util {
 bool WriteMenuConfigXml(const wxString& sPath)
 {
     const wxString path = sPath.empty() ? GetMenuConfigXmlPath() : sPath;
-    std::ofstream out(PathToNative(path), std::ios::binary | std::ios::trunc);
-    out << DefaultMenuConfigText().ToStdString(wxConvUTF8);
-    out.close();
-    return static_cast<bool>(out);
+    return SetFileContent(path, DefaultMenuConfigText().ToStdString(wxConvUTF8), nullptr, 1) == 1;
 }
 
 wxString DefaultMenuConfigText()
@@ -135,10 +133,8 @@ wxString KeepUserFileAside(const wxString& path, const std::string& contents, As
     wxString aside = path + ".bak";
     if (why == AsideCopy::Damaged && !GetUniqueNameByNum(path + ".old", aside, true))
         return wxString();
-    std::ofstream out(PathToNative(aside), std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.close();
-    return out ? aside : wxString();
+    // An edit's copy replaces the one before it only once it is whole.
+    return SetFileContent(aside, contents, nullptr, 1) == 1 ? aside : wxString();
 }
 
 } // namespace korta_util

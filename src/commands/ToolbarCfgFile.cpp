@@ -13,6 +13,7 @@
 #include "commands/RecoveringXml.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/files/UserFolders.h"
+#include "foundation/files/WholeFile.h"
 #include "foundation/text/HexCodec.h"
 #include "foundation/text/XmlNodeHelpers.h"
 
@@ -225,13 +226,9 @@ bool CToolbarCfgFile::SaveToolbarsToFile(ToolbarDataMap map)
         const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (held == text)
             return true;
-        in.close();
-        wxRemoveFile(m_toolbarConfigFilePath);
     }
-    std::ofstream out(native, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return !out.fail(); // a file that could not be made or filled is no saved file
+    // Written beside and renamed over: a full disk leaves the toolbars the user had, not a cut file.
+    return korta_util::SetFileContent(m_toolbarConfigFilePath, text, nullptr, 1) == 1;
 }
 
 namespace korta_util {
@@ -241,11 +238,10 @@ wxString GetToolConfigXmlPath() { return GetVdxUserDirectoryPath(false) + "/Tool
 bool WriteToolConfigXml(const wxString& sPath)
 {
     const wxString path = sPath.empty() ? GetToolConfigXmlPath() : sPath;
-    std::ofstream out(PathToNative(path), std::ios::binary | std::ios::trunc);
+    std::string text;
     for (const wchar_t* line : kDefaultToolLines)
-        out << wxString(line).ToStdString(wxConvUTF8) << '\n';
-    out.close();
-    return static_cast<bool>(out);
+        text += wxString(line).ToStdString(wxConvUTF8) + '\n';
+    return SetFileContent(path, text, nullptr, 1) == 1;
 }
 
 } // namespace korta_util

@@ -2,9 +2,9 @@
 #include "session/CompareSession.h"
 
 #include <wx/defs.h>
-#include <wx/filefn.h>
 #include <wx/intl.h>
 
+#include "foundation/files/FileOps.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/services/Prompt.h"
 
@@ -31,8 +31,9 @@ bool vdCompareSession::SetUpReadOnlyMerge()
         if (vd::GetPrompt().MessageBox(question, Caption(), wxYES_NO | wxICON_WARNING) != wxID_YES)
             return false;
     }
-    // A copy that fails leaves the session on its own first file, and says so.
-    if (copy.empty() || !wxCopyFile(first, copy, true)) {
+    // A copy that fails leaves the session on its own first file, and says so; the copy is written beside
+    // and renamed, so an older one the user let be replaced stays whole when the disk is full.
+    if (copy.empty() || !korta_util::CopyFileTo(first.c_str(), copy.c_str(), false)) {
         vd::GetPrompt().MessageBox(copy + L"\n\n" + _("Cannot Open File(s)").ToStdWstring(), Caption(),
                                    wxOK | wxICON_ERROR);
         return false;

@@ -10,6 +10,7 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
+#include "foundation/files/FileOps.h"
 #include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/ForbidChangeDetection.h"
@@ -65,8 +66,10 @@ bool CTableMode::WriteSide(int side, const std::wstring& target, const std::wstr
         if (!written && why.empty())
             why = Tr("Cannot write to destination file !");
     } else {
-        // A side without rows keeps what its old file held: it is copied under the new name.
-        written = !previous.empty() && previous != target && wxCopyFile(previous, target, true);
+        // A side without rows keeps what its old file held: it is copied under the new name, beside the file
+        // it replaces and renamed over it, so a failed copy leaves that file whole.
+        written = !previous.empty() && previous != target &&
+                  korta_util::CopyFileTo(previous.c_str(), target.c_str(), false);
         if (!written)
             why = Tr("Cannot write to destination file !");
     }

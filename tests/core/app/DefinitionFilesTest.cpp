@@ -20,6 +20,7 @@
 #include "commands/MenuDefinition.h"
 #include "foundation/files/UserFolders.h"
 #include "support/ConfigHome.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -264,6 +265,29 @@ TEST_F(DefinitionFiles, AReplacedUserFileIsKeptAsideAndTold)
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_TRUE(notices[0].Contains("commands.xml.old"));
     EXPECT_TRUE(notices[1].Contains("MenuConfig.xml.old"));
+}
+
+TEST_F(DefinitionFiles, ADamagedFileStaysWhenTheDiskTakesNeitherItsCopyNorTheNewFile)
+{
+    // The damaged file is the user's only copy until its copy aside and the new file are both written.
+    InitCommandStrings();
+    CheckDefinitionFiles(Config());
+    TempDir scratch;
+    const std::string brokenKeys = "<COMMANDS version=\"21.00.0.18\"><CommandItem Name=\"ID_FILE_OPEN_FIRST\"";
+    const std::string brokenMenus = "<VDX_MENU_TOOL version=\"1.0\"><MenuBar><Menu Label=\"Mine\"";
+    fs::copy_file(scratch.write("c", brokenKeys), CommandsFile(), fs::copy_options::overwrite_existing);
+    fs::copy_file(scratch.write("m", brokenMenus), MenusFile(), fs::copy_options::overwrite_existing);
+    {
+        FileSizeLimit full(16);
+        EXPECT_TRUE(CheckDefinitionFiles(Config()).empty()) << "nothing kept aside is told";
+    }
+    EXPECT_EQ(readBytes(CommandsFile()), brokenKeys);
+    EXPECT_EQ(readBytes(MenusFile()), brokenMenus);
+    // With room again the next start keeps them aside and writes them anew.
+    EXPECT_EQ(CheckDefinitionFiles(Config()).size(), 2u);
+    EXPECT_EQ(readBytes(CommandsFile().string() + ".old"), brokenKeys);
+    EXPECT_EQ(readBytes(MenusFile().string() + ".old"), brokenMenus);
+    EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ID"), "30001");
 }
 
 // All a check leaves behind: what it told, the files and the numbers it stored, and what it handed on.

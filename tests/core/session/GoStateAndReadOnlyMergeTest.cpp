@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "foundation/compare/CompareMode.h"
 #include "session/CompareSession.h"
 #include "support/ConfigHome.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
 
 namespace {
@@ -108,11 +110,13 @@ TEST_F(ReadOnlyMerge, RefusalsAndFailuresLeaveTheSessionOnItsOwnFile)
         int answer;
         bool copyInMissingFolder;
         int asked;
+        bool diskFull = false;
     };
     const Case cases[] = {
         {"second input missing", false, false, wxID_YES, false, 1},
         {"copy exists, not replaced", true, true, wxID_NO, false, 1},
         {"copy cannot be written", true, false, wxID_YES, true, 1},
+        {"copy exists, replaced on a full disk", true, true, wxID_YES, false, 2, true},
     };
     for (const Case& c : cases) {
         vdtest::RecordingPrompt prompt(c.answer);
@@ -126,7 +130,12 @@ TEST_F(ReadOnlyMerge, RefusalsAndFailuresLeaveTheSessionOnItsOwnFile)
                                   : c.copyExists     ? Make("merged.txt", "old\n")
                                                      : (home_.path() / "fresh.txt").wstring();
         d.m_sFileNameRO = copy;
-        EXPECT_FALSE(s.SetUpReadOnlyMerge()) << c.name;
+        {
+            std::optional<vdtest::FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(2);
+            EXPECT_FALSE(s.SetUpReadOnlyMerge()) << c.name;
+        }
         EXPECT_EQ(d.GetFileName(1), first) << c.name;
         EXPECT_EQ(d.m_sFileNameRO, copy) << c.name;
         EXPECT_EQ(prompt.asked, c.asked) << c.name;

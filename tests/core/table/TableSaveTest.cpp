@@ -6,7 +6,9 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 #include "table/TableMode.h"
@@ -217,6 +219,24 @@ TEST(TableSave, AReadOnlyFileIsWrittenOnlyWhenTheUserAgrees)
         EXPECT_EQ(result, c.written ? 2 : 16) << c.name;
         EXPECT_EQ(p.tm.GetUndoFrames(), c.written ? 0 : 2) << c.name;
     }
+}
+
+TEST(TableSave, ASideWithoutRowsCopiedOverAFileOnAFullDiskLeavesThatFileWhole)
+{
+    // A side without rows is saved as a copy of its old file: the file it replaces must survive a failed copy.
+    Pair p("\xEF\xBB\xBF", "id,v\n1,x\n"); // a mark and nothing after it
+    ASSERT_EQ(p.tm.m_TableWrapper.GetRealRowCount(0), 0u);
+    const std::wstring target = p.dir.write("kept.csv", "the user's own file\n").wstring();
+    std::wstring name = p.tm.GetFileName(1);
+    int answer = 0, result = 0;
+    vdtest::RecordingPrompt errors(wxID_OK);
+    {
+        vdtest::FileSizeLimit full(2);
+        EXPECT_FALSE(p.tm.SaveFileAs(name, target, 1, answer, &result, false));
+    }
+    EXPECT_EQ(readBytes(target), "the user's own file\n");
+    EXPECT_EQ(p.tm.GetFileName(1), p.leftPath) << "the side keeps its name";
+    EXPECT_EQ(vdtest::Tree(p.dir.path()), (std::vector<std::string>{"kept.csv", "left.csv", "right.csv"}));
 }
 
 TEST(TableSave, ClosingASideAsksAboutItsChangesAndForgetsIt)

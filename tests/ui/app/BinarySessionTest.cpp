@@ -22,6 +22,7 @@
 #include <iterator>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ProcessWindows.h"
@@ -42,6 +43,7 @@
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
 #include "binary/ui/BinModeFindDlg.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalAnswers.h"
 #include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
@@ -388,18 +390,26 @@ TEST_F(BinarySession, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherPanesFile)
         const wchar_t* asked; // the end of the one message shown
         std::string expected; // the bytes of the file named afterwards
         bool taken;           // the pane goes on under the chosen name
+        bool diskFull = false;
     };
     const Case cases[] = {
         {"declined", kept, wxID_NO, L" already exists.\nDo you want to replace it?", "kept",
          false},
         {"the other pane's file", one_, wxID_YES, L"Save under another name.",
          Generated(kFileBytes), false},
+        {"agreed on a full disk", kept, wxID_YES, L" already exists.\nDo you want to replace it?", "kept",
+         false, true},
         {"agreed", kept, wxID_YES, L" already exists.\nDo you want to replace it?",
          Changed(Generated(kFileBytes)), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(SaveAsAnswering(wxString::FromUTF8(c.target), c.answer, c.asked));
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(kFileBytes / 2);
+            ASSERT_NO_FATAL_FAILURE(SaveAsAnswering(wxString::FromUTF8(c.target), c.answer, c.asked));
+        }
         std::ifstream in(c.target, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.expected);
         EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(2),

@@ -17,6 +17,7 @@
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/files/FileOps.h"
 #include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
@@ -650,8 +651,9 @@ bool vdBinaryView::SaveActivePaneAs()
     if (!m_frame.ChooseSaveName(pane, chosen) ||
         !korta_util::MayReplaceChosenFile(chosen, current, {d->GetFileName(other), vd::ComparedPath(*d, other)}))
         return false;
-    // The bytes shown are the file's own, so the file is copied; a failed copy leaves the session as it was.
-    if (chosen != current && !wxCopyFile(vd::ComparedPath(*d, pane), chosen, true))
+    // The bytes shown are the file's own, so the file is copied; a failed copy leaves the session as it was,
+    // and the file it would replace whole, since the copy is renamed over it only once complete.
+    if (chosen != current && !korta_util::CopyFileTo(vd::ComparedPath(*d, pane).c_str(), chosen.c_str(), false))
         return false;
     d->SetFileName(pane, chosen);
     if (vdxBinaryCompareFrm* p = Pane(pane))
