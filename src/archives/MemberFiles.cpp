@@ -14,6 +14,8 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
+#include "foundation/paths/NativePath.h"
+
 namespace vd_archive {
 
 namespace {
@@ -104,8 +106,7 @@ std::optional<wxString> SafeMemberPath(const wxString& sMemberName)
 
 wxMBConv& MemberNameBytes()
 {
-    static wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
-    return conv;
+    return korta_util::BytewiseNameConverter();
 }
 
 wxDateTime TimeFromNanoseconds(std::int64_t ns)

@@ -20,7 +20,8 @@ namespace vd_archive {
 std::optional<wxString> SafeMemberPath(const wxString& sMemberName);
 
 // How member names and their bytes convert: UTF-8, with bytes that are not UTF-8 (names made on systems with other
-// code pages) kept as private characters, so that such a name is written back to disk byte for byte.
+// code pages) kept as the folder scan keeps them, so that such a name meets its file on disk and is written back
+// byte for byte.
 wxMBConv& MemberNameBytes();
 
 // A time in nanoseconds since 1970 as the whole seconds a folder compare takes of a file's time (rounded down).

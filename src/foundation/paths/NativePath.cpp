@@ -94,6 +94,8 @@ const wxMBConv& FileNameConverter()
 
 } // namespace
 
+wxMBConv& BytewiseNameConverter() { return Bytewise(); }
+
 std::string PathToNative(const wxString& sPath)
 {
     if (sPath.empty())

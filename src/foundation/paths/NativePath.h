@@ -12,6 +12,11 @@ std::string PathToNative(const wxString& sPath);
 // The wide form of system path bytes, with the same fallback.
 wxString NativeToPath(const std::string& sBytes);
 
+// Names as the folder scan reads them (a byte that is not UTF-8 as U+DC00 plus the byte) and written back to their
+// own bytes from either kept form, whatever the locale: for names that come from elsewhere than the disk
+// (archive members), so that they meet the disk's names.
+wxMBConv& BytewiseNameConverter();
+
 // Makes the toolkit's file names bytewise (a name that is not UTF-8 keeps its bytes through every file call), unless
 // the locale names another 8-bit file-name encoding, where every byte is a character already. After the toolkit's
 // start, which installs a converter of its own; the choice is the one TakeBytewiseFileNamesEarly made, if any.

@@ -3,6 +3,7 @@
 #include "widgets/ui/VdxComboBox.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 
 #include <wx/app.h>
@@ -46,6 +47,7 @@ vdxComboBox::vdxComboBox(int iSessionId, wxWindow* parent, int id, korta_util::T
     Bind(wxEVT_SET_FOCUS, &vdxComboBox::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &vdxComboBox::OnKillFocus, this);
     Bind(wxEVT_KEY_DOWN, &vdxComboBox::OnKeyDownCmbbx, this);
+    Bind(wxEVT_CHAR, &vdxComboBox::OnCharCmbbx, this);
     Bind(wxEVT_LEFT_DOWN, &vdxComboBox::OnLButtonDown, this);
     Bind(wxEVT_LEFT_DCLICK, &vdxComboBox::OnLButtonDblClk, this);
     Bind(wxEVT_RIGHT_DOWN, &vdxComboBox::OnRButtonDown, this);
@@ -421,6 +423,20 @@ void vdxComboBox::OnKeyDownCmbbx(wxKeyEvent& event)
     case 'A': VDxCmbbx_SelectAll(); return;
     default: event.Skip();
     }
+}
+
+void vdxComboBox::OnCharCmbbx(wxKeyEvent& event)
+{
+    // The toolkit layer hands Ctrl with a letter on as that letter's control code, so Ctrl+M comes to the box as
+    // Return and would be taken as Enter. A letter typed with Control is a command's key, not text: it goes on as
+    // the letter the key names, which the box leaves alone and the window's menu keys then take.
+    const auto named = event.GetRawKeyCode(); // the key as the display names it, a letter's own code for letters
+    if (event.ControlDown() && named < 128 && std::isalpha(static_cast<int>(named)) &&
+        event.GetKeyCode() != static_cast<int>(named)) {
+        event.m_keyCode = static_cast<long>(named);
+        event.m_uniChar = static_cast<wxChar>(named);
+    }
+    event.Skip();
 }
 
 void vdxComboBox::OnLButtonDown(wxMouseEvent& event)

@@ -118,6 +118,7 @@ private:
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnKeyDownCmbbx(wxKeyEvent& event);
+    void OnCharCmbbx(wxKeyEvent& event);
     void OnLButtonDown(wxMouseEvent& event);
     void OnLButtonDblClk(wxMouseEvent& event);
     void OnRButtonDown(wxMouseEvent& event);

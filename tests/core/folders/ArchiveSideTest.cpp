@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,31 @@ TEST(ArchiveSide, EveryKindPairsWithTheFolderItWasMadeFrom)
             EXPECT_EQ(run.counts.first, 1u);
             EXPECT_EQ(run.counts.different, 1u);
             EXPECT_EQ(run.counts.same, 3u);
+        }
+    }
+}
+
+// A name that is not UTF-8 (byte FF) is read from the archive as the folder scan reads it from the disk: the member
+// stands on its file's row, as the file does beside itself in a compare of the folder with itself (the scan marks
+// such a name), instead of as one name on each side.
+TEST(ArchiveSide, AMemberNameThatIsNotUtf8StandsOnItsFilesRow)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "src", {{"a.txt", "alpha\n", 0}, {"d/\xff.txt", "odd name\n", 2}});
+    const wxString folder = WidePath(dir / "src") + "/";
+    for (const char* name : {"n.tar", "n.tar.gz"}) {
+        SCOPED_TRACE(name);
+        const fsys::path archive = dir / name;
+        ASSERT_EQ(RunShell(std::string("tar -C ") + Quoted(dir / "src") + (std::strstr(name, ".gz") ? " -czf " : " -cf ") +
+                           Quoted(archive) + " ."),
+                  0);
+        for (int method : {kFMSBasic, kFMSFull}) {
+            SCOPED_TRACE(method);
+            const vdtest::CompareRun itself = vdtest::RunSideCompare({folder, folder}, method);
+            ASSERT_EQ(itself.lines.size(), 2u);
+            const vdtest::CompareRun run = vdtest::RunSideCompare({folder, WidePath(archive)}, method);
+            EXPECT_EQ(run.lines, itself.lines);
+            EXPECT_EQ(run.counts.second, 0u) << "the member stood alone on the archive's side";
         }
     }
 }
