@@ -7,6 +7,7 @@
 #include "EditCommandsFixture.h"
 #include "TextRowClick.h"
 #include "commands/CommandIds.h"
+#include "foundation/compare/ViewMode.h"
 #include "model/MainTextWrapper.h"
 
 namespace vdtest {
@@ -14,7 +15,8 @@ namespace {
 
 class UndoWalk : public MainFrameEditCommands {
 protected:
-    // The bytes a file of the compare holds now (0 pane 1, 1 pane 2), line ends included.
+    // The bytes a line table of the compare holds now (0 pane 1, 1 pane 2; in three-way sessions 2 the middle file
+    // as the second pair sees it, 3 the third file), line ends included.
     static std::string PaneBytes(vdMDIChildFrame* f, unsigned char file)
     {
         CMainTextWrapper* w = f->GetTextModes()->GetMTW();
@@ -101,6 +103,33 @@ TEST_F(UndoWalk, AnAcceptAllIntoAMergedPaneIsUndoneToTheMergedLines)
     EXPECT_EQ(PaneBytes(f, 0), left) << "the block's undo took the wrong lines out";
     EXPECT_EQ(PaneBytes(f, 1), right);
     EXPECT_FALSE(Enabled(ID_MERGE_UNDO));
+}
+
+// The same in a three-way session: the middle file takes the third one's block, then the first file whole; the
+// accept-all's undo gives both of the middle file's tables the block back, and the block's undo the file's lines.
+TEST_F(UndoWalk, AnAcceptAllIntoAMergedMiddleFileIsUndoneToTheMergedLines)
+{
+    const std::string middle = "a\nM1\nc\nM2\ne\n";
+    vdMDIChildFrame* f = Open({"a\nL1\nc\nL2\ne\n", middle, "a\nM1\nc\nR2\nR2b\ne\n"});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GetCompareMode(), 4);
+    PressFirstRow(f->TextView().m_pList3);
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    ASSERT_EQ(f->GetTextModes()->m_nViewMode, VD_VIEW_PAIR23);
+    ASSERT_TRUE(CommandAndRecompare(f, ID_MERGE_SECOND_TO_FIRST)); // the third file's block into the middle
+    const std::string merged = PaneBytes(f, 1);
+    ASSERT_EQ(merged, "a\nM1\nc\nR2\nR2b\ne\n");
+    PressFirstRow(f->TextView().m_pList1);
+    ASSERT_EQ(f->GetTextModes()->m_nViewMode, VD_VIEW_PAIR12);
+    ASSERT_TRUE(CommandAndRecompare(f, ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME));
+    ASSERT_EQ(PaneBytes(f, 1), PaneBytes(f, 0));
+
+    ASSERT_TRUE(CommandAndRecompare(f, ID_MERGE_UNDO));
+    EXPECT_EQ(PaneBytes(f, 1), merged) << "the middle file as the first pair sees it";
+    EXPECT_EQ(PaneBytes(f, 2), merged) << "the middle file as the second pair sees it";
+    ASSERT_TRUE(CommandAndRecompare(f, ID_MERGE_UNDO));
+    EXPECT_EQ(PaneBytes(f, 1), middle);
+    EXPECT_EQ(PaneBytes(f, 2), middle);
 }
 
 } // namespace
