@@ -578,6 +578,18 @@ LineTableItem* CText3ModeResultWrapper::GetLineTableNew(unsigned char t, unsigne
     return t < 4 ? m_aLineTable[t] : nullptr;
 }
 
+namespace {
+
+// What an accept-all keeps for its undo is what the table showed: a typed line's text, not the one it was read with.
+void AppendCurrentText(std::string& undo, LineTableItem* item)
+{
+    int length = 0;
+    if (const char* text = korta_util::GetERLineFromItem(item, false, &length, nullptr, false); text && length > 0)
+        undo.append(text, static_cast<std::size_t>(length));
+}
+
+} // namespace
+
 void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, int bAcceptAll,
                                         std::vector<std::string>& lstBuffer)
 {
@@ -597,8 +609,7 @@ void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, in
         if (item) {
             reuse = item->pNext;
             if (bAcceptAll) {
-                if (item->psLine)
-                    undo.append(item->psLine, item->dwLineLength);
+                AppendCurrentText(undo, item);
                 if (dst != 2) {
                     ReleaseText(item->psLine);
                     korta_util::ClearEditedData(item->pEdited);
@@ -630,8 +641,8 @@ void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, in
     last->pNext = nullptr;
     while (surplus) {
         LineTableItem* next = surplus->pNext;
-        if (bAcceptAll && surplus->psLine)
-            undo.append(surplus->psLine, surplus->dwLineLength);
+        if (bAcceptAll)
+            AppendCurrentText(undo, surplus);
         FreeItem(dst, surplus);
         surplus = next;
     }

@@ -176,22 +176,27 @@ void CTextMergeUndo::EditMergeUndoRedo(unsigned char, bool, bool)
             return;
         if (operation == VD_UNDO_ACCEPT_ALL) {
             acceptAll = true;
-            // Accept-all replaced whole tables: they are read again from their files.
+            // Accept-all replaced whole tables: they are read again from their files, which also brings back
+            // their byte-order marks.
+            unsigned char files = 0;
             switch (taken) {
-            case kIntoPane1: m_tm.m_pMTW->ResetConvertToUTF8(0); break;
+            case kIntoPane1: files = 1u << 0; break;
             case kIntoPane2Of12:
-                m_tm.m_pMTW->ResetConvertToUTF8(1);
-                if (m_tm.m_bIs3ModeOnCreate)
-                    m_tm.m_pMTW->ResetConvertToUTF8(2);
-                break;
-            case kIntoPane2Of23:
-                m_tm.m_pMTW->ResetConvertToUTF8(2);
-                if (m_tm.m_bIs3ModeOnCreate)
-                    m_tm.m_pMTW->ResetConvertToUTF8(1);
-                break;
-            case kIntoPane3: m_tm.m_pMTW->ResetConvertToUTF8(3); break;
+            case kIntoPane2Of23: files = m_tm.m_bIs3ModeOnCreate ? (1u << 1 | 1u << 2) : 1u << taken; break;
+            case kIntoPane3: files = 1u << 3; break;
             default: break;
             }
+            // A table that held merges or edits before the accept-all is not its file: the replay has put those
+            // lines back, and reading the file again would drop them and leave their own undo steps to work on
+            // lines that are no longer there.
+            unsigned char changed = m_tm.m_editUndo.GetUndoFrames();
+            for (const stUndoRedoData& older : m_tm.m_pUndoRedo->Records())
+                if (older.st_btFrame < 4)
+                    changed = static_cast<unsigned char>(changed | 1u << older.st_btFrame);
+            if (!(changed & files))
+                for (unsigned char file = 0; file < 4; ++file)
+                    if (files & 1u << file)
+                        m_tm.m_pMTW->ResetConvertToUTF8(file);
         }
         int& counter = UndoCounter(taken);
         if (opensStep)

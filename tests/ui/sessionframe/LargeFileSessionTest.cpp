@@ -285,6 +285,46 @@ TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
     EXPECT_EQ(large->GetTextModes()->MergeUndo().GetLRUndo(1), 0) << "a save ends the merges' undo";
 }
 
+// The left file taken whole into a right one that already took blocks: its undo gives back the merged lines in
+// both kinds of tables, and the blocks' undo after it the right file's own bytes.
+TEST_F(LargeFileSession, AnAcceptAllOverMergedBlocksIsUndoneToThemAndThenToTheFile)
+{
+    vdMDIChildFrame* memory = ComparedWithMemory(0);
+    vdMDIChildFrame* large = ComparedWithMemory(kLargeModeMemory);
+    ASSERT_TRUE(large->GetTextModes()->GetMTW()->IsLargeFile());
+    const auto rows = [](vdMDIChildFrame& f) {
+        std::vector<std::string> shown;
+        for (int row = 0; row < f.TextView().GetPaneList(2)->GetItemCount(false); ++row)
+            shown.push_back(Row(f, 2, row));
+        return shown;
+    };
+    const auto undo = [](vdMDIChildFrame& f) {
+        f.GetTextModes()->MergeUndo().EditMergeUndoRedo(0, true, false);
+        EXPECT_TRUE(WaitForResult(f));
+        Pump(std::chrono::milliseconds(50));
+    };
+    for (vdMDIChildFrame* f : {memory, large}) {
+        SCOPED_TRACE(f == large ? "large-file tables" : "in-memory tables");
+        const std::vector<std::string> loaded = rows(*f);
+        MergeNext(*f, 2);
+        const std::vector<std::string> merged = rows(*f);
+        ASSERT_NE(merged, loaded);
+        ASSERT_TRUE(f->AcceptAll(true));
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_TRUE(f->GetTextModes()->m_bSame12);
+        undo(*f);
+        EXPECT_EQ(rows(*f), merged) << "the accept-all's undo dropped the blocks merged before it";
+        undo(*f);
+        undo(*f);
+        EXPECT_EQ(rows(*f), loaded);
+        EXPECT_FALSE(f->IsEditUndoEnabled());
+        const std::wstring saved = File(f == large ? "large-undone.txt" : "memory-undone.txt", "");
+        ASSERT_EQ(SaveRight(*f, saved), 1);
+        EXPECT_EQ(Bytes(saved), Text(true));
+    }
+}
+
 TEST_F(LargeFileSession, ADiskThatRefusesTheTemporaryFilesIsShownAsSuchWithoutAVerdict)
 {
     host_.lines.clear();
