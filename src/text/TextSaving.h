@@ -71,8 +71,9 @@ public:
     int NeedToSaveFTPMergedFiles();
     // Asks about pane btFrameNum when it is a server's changed file, and on Yes writes its local copy and sends
     // it: 1 when the server holds it, 0 otherwise. bCancelled is set on Cancel and when the upload failed (its
-    // merges kept, the user told), so that the close does not go on and lose them.
-    int TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled);
+    // merges kept, the user told), so that the close does not go on and lose them. At the program's exit
+    // (bOnAppClosing) a No drops nothing: a later session's Cancel may still keep the program open.
+    int TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled, bool bOnAppClosing = false);
 
     // ---- code-page change and refresh (TextSavingRefresh.cpp) ----
     // Reads pane nButton's file again in the encoding cpDataNew and compares again; pending merges of the

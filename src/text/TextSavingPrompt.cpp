@@ -262,7 +262,7 @@ int CTextSaving::NeedToSaveFTPMergedFiles()
     return panes;
 }
 
-int CTextSaving::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled)
+int CTextSaving::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled, bool bOnAppClosing)
 {
     const int pane = btFrameNum;
     if (pane < 1 || pane > 3 || !(NeedToSaveFTPMergedFiles() & vd::PaneBitOf(pane)))
@@ -270,6 +270,8 @@ int CTextSaving::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancel
     int editToFile = 0;
     PaneNeedsSaveQuestion(pane, 0, editToFile);
     const int answer = AskSaveQuestion(pane, 1, editToFile);
+    if (answer == kAnswerNo && bOnAppClosing)
+        return 0;
     // Cancel, or Yes with an upload that failed (the pane's merges then stay): the close stops here.
     if (answer == kAnswerCancel || ActOnSaveAnswer(pane, answer, 0, editToFile) == kAnswerCancel) {
         bCancelled = true;
@@ -313,6 +315,9 @@ int CTextSaving::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, 
     for (int pane = 1; pane <= 3; ++pane) {
         if (m_tm.m_pParentSession->GetPaneFrame(pane) &&
             PaneNeedsSaveQuestion(pane, 0, editToFile[vd::ZeroBasedOf(pane)])) {
+            // At the exit the servers' files were asked about first: one still changed was answered No.
+            if (bOnAppClosing && IsRemotePane(pane))
+                continue;
             answers[vd::ZeroBasedOf(pane)] = AskSaveQuestion(pane, 1, editToFile[vd::ZeroBasedOf(pane)]);
             if (answers[vd::ZeroBasedOf(pane)] == kAnswerCancel)
                 return end(0);

@@ -148,7 +148,7 @@ void MainFrameClosing::ShowEmptyFrame()
 
 bool MainFrameClosing::CloseAllSessionsForLoad()
 {
-    if (!m_frame.SessionNotebook().CloseSessionsFromLast(false, true))
+    if (!m_frame.SessionNotebook().CloseSessionsFromLast(false))
         return false;
     ShowEmptyFrame();
     return true;

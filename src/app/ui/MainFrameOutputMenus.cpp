@@ -54,10 +54,10 @@ void VeldaneXFrame::OnMenuCommand(wxCommandEvent& event)
     // The session closes keep their prompts: a session with unsaved edits is never dropped unasked.
     case kCloseActiveSession:
         if (GetActiveSession())
-            m_sessionNotebook->CloseSessionAt(GetNotebook()->GetSelection(), true, true);
+            m_sessionNotebook->CloseSessionAt(GetNotebook()->GetSelection());
         break;
     case kCloseAllSessions: CloseAllSessionsForLoad(); break;
-    case kCloseAllButActive: m_sessionNotebook->CloseSessionsFromLast(true, false); break;
+    case kCloseAllButActive: m_sessionNotebook->CloseSessionsFromLast(true); break;
     default: break;
     }
 }

@@ -425,12 +425,12 @@ void MainFrameSessionNotebook::DelayedInitialization()
     });
 }
 
-void MainFrameSessionNotebook::CloseSessionByNum(int iNum, int*, bool) { CloseSessionAt(iNum, false, false); }
+void MainFrameSessionNotebook::CloseSessionByNum(int iNum, int*, bool) { CloseSessionAt(iNum); }
 
-void MainFrameSessionNotebook::CloseSessionAt(int iNum, bool bAskGit, bool bAskTables)
+void MainFrameSessionNotebook::CloseSessionAt(int iNum)
 {
     vdOpenSession* session = m_frame.GetSessionAt(iNum);
-    if (!session || !CloseOneSession(session, true, bAskGit, bAskTables))
+    if (!session || !CloseOneSession(session))
         return;
     if (m_frame.GetSessionsCount() == 1)
         m_frame.Closing().ShowEmptyFrame();
@@ -447,15 +447,14 @@ void MainFrameSessionNotebook::CompleteSessionClosing(vdOpenSession* pSessionToC
     ReleaseSession(pSessionToClose);
 }
 
-bool MainFrameSessionNotebook::CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables)
+bool MainFrameSessionNotebook::CloseOneSession(vdOpenSession* session)
 {
     // Only the session being closed stops asking about its files; a refused close asks again.
     vdChangeDetectionHold hold(*session);
     const int mode = session->GetCompareMode();
-    if ((bAskText && korta_util::IsTSModes(mode, 0)) || (bAskGit && korta_util::IsGitMode(mode)))
-        if (!session->TryToSaveFiles(false))
-            return false;
-    if (bAskTables && korta_util::IsTableMode(mode) && !session->TryToSaveTables(false))
+    if ((korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) && !session->TryToSaveFiles(false))
+        return false;
+    if (korta_util::IsTableMode(mode) && !session->TryToSaveTables(false))
         return false;
     session->WriteHistory(korta_util::IsDSModes(mode));
     EndOutsideToolRun(session);
@@ -494,7 +493,7 @@ void MainFrameSessionNotebook::EndOutsideToolRun(vdOpenSession* session)
         m_frame.CallAfter([this] { m_frame.Close(false); });
 }
 
-bool MainFrameSessionNotebook::CloseSessionsFromLast(bool bKeepActive, bool bAskTables)
+bool MainFrameSessionNotebook::CloseSessionsFromLast(bool bKeepActive)
 {
     // The list is taken before the first session goes.
     std::vector<vdOpenSession*> sessions;
@@ -503,7 +502,7 @@ bool MainFrameSessionNotebook::CloseSessionsFromLast(bool bKeepActive, bool bAsk
         if (vdOpenSession* s = m_frame.GetSessionAt(i); s && !(bKeepActive && s == active))
             sessions.push_back(s);
     for (vdOpenSession* s : sessions) {
-        if (!CloseOneSession(s, true, false, bAskTables))
+        if (!CloseOneSession(s))
             return false;
         ReleaseSession(s);
     }
@@ -518,7 +517,7 @@ void MainFrameSessionNotebook::OnCloseActiveSession(wxCommandEvent& event)
         return;
     }
     // A changed table is asked about as a changed text is: Close Active Session and its key never drop it unasked.
-    if (!CloseOneSession(session, true, true, true))
+    if (!CloseOneSession(session))
         return;
     CompleteSessionClosing(session);
     event.Skip();
@@ -532,7 +531,7 @@ void MainFrameSessionNotebook::OnCloseAllSessions(wxCommandEvent& event)
 
 void MainFrameSessionNotebook::OnCloseAllExceptThis(wxCommandEvent& event)
 {
-    if (CloseSessionsFromLast(true, false))
+    if (CloseSessionsFromLast(true))
         event.Skip();
 }
 
@@ -545,7 +544,7 @@ void MainFrameSessionNotebook::OnNotebookPageClose(wxAuiNotebookEvent& event)
     // drops the page.
     event.Veto();
     const int page = event.GetSelection();
-    m_frame.CallAfter([this, page] { CloseSessionAt(page, true, true); });
+    m_frame.CallAfter([this, page] { CloseSessionAt(page); });
 }
 
 void MainFrameSessionNotebook::OnNextSessionTab(wxCommandEvent&) { m_frame.ActivateNext(); }

@@ -39,8 +39,8 @@ public:
     // The delayed start of the open Git sessions: their text panes take their Git state.
     void DelayedInitialization();
     void CloseSessionByNum(int iNum, int* pnResult, bool bActivateSession);
-    // Closes the session of the tab at iNum after its save prompts: text always, Git and tables when asked.
-    void CloseSessionAt(int iNum, bool bAskGit, bool bAskTables);
+    // Closes the session of the tab at iNum after its save prompts.
+    void CloseSessionAt(int iNum);
     void CompleteSessionClosing(vdOpenSession* pSessionToClose);
     void OnNextSessionTab(wxCommandEvent& event);
     void OnPreviousSessionTab(wxCommandEvent& event);
@@ -76,8 +76,9 @@ public:
     void OnCloseAllSessions(wxCommandEvent& event);
     void OnCloseAllExceptThis(wxCommandEvent& event);
     void OnCloseSession(wxCommandEvent& event);
-    // Closing one session: its save prompt (when asked), history, files; false when the user refused.
-    bool CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables);
+    // Closing one session: its save prompt (text, Git or table), history, files; false when the user refused.
+    // Every close asks: no close path drops unsaved work unasked.
+    bool CloseOneSession(vdOpenSession* session);
     // Frees the session and its window, once its worker (if one runs) has stopped.
     void ReleaseSession(vdOpenSession* session);
     // A session an outside program started this run for ends the run when it closes, with the status it leaves;
@@ -85,7 +86,7 @@ public:
     void EndOutsideToolRun(vdOpenSession* session);
     // Closes the sessions from the last tab to the first (keeping the active one when asked); false at the
     // first that refused.
-    bool CloseSessionsFromLast(bool bKeepActive, bool bAskTables);
+    bool CloseSessionsFromLast(bool bKeepActive);
 
 private:
     wxDECLARE_EVENT_TABLE();

@@ -56,7 +56,7 @@ void MainFrameSessionNotebook::OnNotebookBackgroundDblClick(wxAuiNotebookEvent& 
     vdOpenSession* session = m_frame.GetActiveSession();
     if (!session || event.GetSelection() == wxNOT_FOUND)
         return;
-    if (!CloseOneSession(session, true, true, true))
+    if (!CloseOneSession(session))
         return;
     CompleteSessionClosing(session);
 }

@@ -1,5 +1,6 @@
 // The main frame starts with its panes, toolbar, notebooks, start page and status bar, and opens, switches,
 // renames and closes sessions of every mode from its commands.
+#include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -187,12 +188,17 @@ TEST_F(MainFrameTest, CloseAllStopsAtTheSessionWhosePromptIsCancelled)
     EXPECT_EQ(first->m_savePrompts, 0);
     EXPECT_FALSE(frame_->StartPage().IsNewSessionOptionShown());
 
-    // Close All Except This asks text sessions only; a table keeps its unsaved state unasked.
+    // Close All Except This asks every kind of session: a table whose prompt is cancelled stops it too.
     middle->m_saveAnswer = true;
     TestSessionFrame* table = Open(8);
     table->m_saveAnswer = false;
     frame_->GetNotebook()->SetSelection(0);
     Pump();
+    Command(ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
+    ASSERT_EQ(frame_->GetSessionsCount(), 3) << "the changed table was dropped unasked";
+    EXPECT_EQ(table->m_savePrompts, 1);
+    EXPECT_EQ(middle->m_savePrompts, 1) << "only the prompt of the first Close All: nothing past the table";
+    table->m_saveAnswer = true;
     Command(ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
     ASSERT_EQ(frame_->GetSessionsCount(), 1);
     EXPECT_EQ(Session(0), first);
@@ -201,23 +207,63 @@ TEST_F(MainFrameTest, CloseAllStopsAtTheSessionWhosePromptIsCancelled)
     EXPECT_TRUE(frame_->StartPage().IsNewSessionOptionShown());
 }
 
-// Every kind of session with unsaved work is asked before its tab's close button drops it: a text pair, a Git
-// conflict with a side taken, a merged table.
-TEST_F(MainFrameTest, TabCloseButtonGoesThroughTheSavePrompt)
+// Every close that drops a session asks a session of every kind with unsaved work first (a text pair, a Git
+// conflict with a side taken, a merged table): a cancelled prompt keeps it, an answered one lets it go.
+TEST_F(MainFrameTest, EveryCloseGoesThroughTheSavePrompt)
 {
+    enum How { kTabButton, kTabDoubleClick, kCloseActive, kCloseAll, kCloseAllExceptThis, kCloseByNumber };
+    struct Row {
+        const char* name;
+        How how;
+    };
+    const Row rows[] = {
+        {"tab close button", kTabButton},
+        {"double click on the tab", kTabDoubleClick},
+        {"Close Active Session", kCloseActive},
+        {"Close All Sessions", kCloseAll},
+        {"Close All Sessions Except This", kCloseAllExceptThis},
+        {"the close after an accepted Git merge", kCloseByNumber},
+    };
     StartFrame();
-    for (const int mode : {3, 9, 8}) {
-        SCOPED_TRACE(mode);
-        TestSessionFrame* session = Open(mode);
-        session->m_saveAnswer = false;
-        PressTabCloseButton(0);
-        Pump();
-        ASSERT_EQ(frame_->GetSessionsCount(), 1) << "dropped unasked";
-        EXPECT_EQ(session->m_savePrompts, 1); // cancelled: the session stays
-        session->m_saveAnswer = true;
-        PressTabCloseButton(0);
-        Pump();
-        EXPECT_EQ(frame_->GetSessionsCount(), 0);
+    for (const Row& row : rows) {
+        for (const int mode : {3, 9, 8}) {
+            SCOPED_TRACE(std::string(row.name) + ", mode " + std::to_string(mode));
+            TestSessionFrame* session = Open(mode);
+            session->m_saveAnswer = false;
+            // Except This needs another session on top; a folder session has nothing to ask about.
+            const bool other = row.how == kCloseAllExceptThis;
+            if (other) {
+                Open(1);
+                frame_->GetNotebook()->SetSelection(1);
+                Pump();
+            }
+            const auto close = [&] {
+                switch (row.how) {
+                case kTabButton: PressTabCloseButton(0); break;
+                case kTabDoubleClick: {
+                    wxAuiNotebookEvent click(wxEVT_AUINOTEBOOK_BG_DCLICK, frame_->GetNotebook()->GetId());
+                    click.SetSelection(0);
+                    frame_->SessionNotebook().OnNotebookBackgroundDblClick(click);
+                    break;
+                }
+                case kCloseActive: Command(ID_SESSION_CLOSE_ACTIVE_SESSION); break;
+                case kCloseAll: Command(ID_SESSION_CLOSE_ALL_SESSIONS); break;
+                case kCloseAllExceptThis: Command(ID_SESSION_CLOSE_ALL_EXCEPT_THIS); break;
+                case kCloseByNumber: frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true); break;
+                }
+                Pump();
+            };
+            close();
+            ASSERT_EQ(frame_->GetSessionsCount(), other ? 2 : 1) << "dropped unasked";
+            EXPECT_EQ(session->m_savePrompts, 1); // cancelled: the session stays
+            session->m_saveAnswer = true;
+            close();
+            ASSERT_EQ(frame_->GetSessionsCount(), other ? 1 : 0);
+            if (other) {
+                Command(ID_SESSION_CLOSE_ALL_SESSIONS);
+                ASSERT_EQ(frame_->GetSessionsCount(), 0);
+            }
+        }
     }
 }
 

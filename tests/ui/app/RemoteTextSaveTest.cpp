@@ -203,6 +203,57 @@ TEST_P(RemoteTextSave, ClosingSendsEachServersFileInPaneOrderAndStopsAtTheFirstF
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
 }
 
+// The program's exit asks every session before any goes: a server's file answered No keeps its merge when a later
+// session's Cancel keeps the program open, and is asked about once, not again with the local files.
+TEST_P(RemoteTextSave, ACancelledExitKeepsTheServersFileAnsweredNoBeforeIt)
+{
+    CTextModes* remote = MergedRemotePair("p\nq\n", "p\nQ\n");
+    ASSERT_NE(remote, nullptr);
+    ASSERT_TRUE(WaitForCompare(page_));
+    vdSessionPage* localPage = nullptr;
+    const std::string localRight = Write("exit-r.txt", "1\nX\n");
+    CTextModes* local = OpenCompared({Write("exit-l.txt", "1\n2\n"), localRight}, localPage);
+    ASSERT_NE(local, nullptr);
+    MergeFirst(*local, 1, true);
+    ASSERT_TRUE(WaitForCompare(localPage));
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    ASSERT_EQ(pages, 2u);
+    {
+        RecordingPrompt prompt(std::deque<int>{wxID_NO}, wxID_CANCEL);
+        frame_->Close(false);
+        Pump();
+        ASSERT_EQ(prompt.asked, 2) << "one question per changed file: " << prompt.message;
+        EXPECT_NE(prompt.messages[0].find(wxString::FromUTF8(Url("right.txt")).ToStdWstring()), std::wstring::npos)
+            << prompt.messages[0];
+        EXPECT_NE(prompt.messages[1].find(wxString::FromUTF8(localRight).ToStdWstring()), std::wstring::npos)
+            << "the Cancel comes from the later session: " << prompt.messages[1];
+    }
+    ASSERT_EQ(VeldaneXFrame::Existing(), frame_) << "the program goes on";
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
+    EXPECT_EQ(remote->MergeUndo().GetLRUndo(1), 1) << "the server's file answered No keeps its merge";
+    EXPECT_EQ(remote->Saving().NeedToSaveFTPMergedFiles(), 2);
+    EXPECT_EQ(local->MergeUndo().GetLRUndo(1), 1);
+    EXPECT_EQ(ServerFile("right.txt"), "p\nQ\n");
+
+    // Its merge still counts: closing its session asks about it again.
+    frame_->GetNotebook()->SetSelection(0);
+    {
+        RecordingPrompt again(wxID_CANCEL);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        Pump();
+        EXPECT_EQ(again.asked, 1);
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
+    }
+
+    // An exit answered No everywhere goes, and sends nothing.
+    RecordingPrompt no(wxID_NO);
+    frame_->Close(false);
+    EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
+    frame_ = nullptr;
+    EXPECT_EQ(no.asked, 2);
+    EXPECT_EQ(ServerFile("right.txt"), "p\nQ\n") << "a file answered No is not sent";
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteTextSave,
                          testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
                                          ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "support/RecordingPrompt.h"
 #include "commands/CommandIds.h"
 #include "table/TableMode.h"
@@ -60,11 +61,12 @@ TEST_F(TableSessionClose, TheSessionAnswersFromItsTablesChanges)
     }
 }
 
-// The session closes of the main window (Close Active Session, its key, the output pane's menu item and the tab's
-// close button) ask about a changed table before it goes: Cancel keeps the session and its edit, No lets it close.
+// The session closes of the main window (Close Active Session, its key, the output pane's menu item, the tab's
+// close button, Close All Sessions Except This and the close after an accepted Git merge) ask about a changed
+// table before it goes: Cancel keeps the session and its edit, No lets it close.
 TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
 {
-    enum How { kCloseCommand, kOutputMenuItem, kTabButton };
+    enum How { kCloseCommand, kOutputMenuItem, kTabButton, kAllExceptThis, kByNumber };
     // The output pane's context menu sends its own small ids to the frame's last menu row.
     constexpr int kOutputMenuCloseActive = 2;
     struct Case {
@@ -79,6 +81,9 @@ TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
         {"output menu item, cancel", kOutputMenuItem, wxID_CANCEL, true},
         {"output menu item, no", kOutputMenuItem, wxID_NO, false},
         {"tab button, cancel", kTabButton, wxID_CANCEL, true},
+        {"all except this, cancel", kAllExceptThis, wxID_CANCEL, true},
+        {"all except this, no", kAllExceptThis, wxID_NO, false},
+        {"after a Git merge, cancel", kByNumber, wxID_CANCEL, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -97,18 +102,29 @@ TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
         ASSERT_TRUE(tm->Compare());
         ASSERT_TRUE(tm->EditCell(2, 2, 1, "y"));
         ASSERT_EQ(frame_->GetSessionsCount(), 1);
+        // Except This keeps the session on top: another one, with nothing to ask about.
+        const int others = c.how == kAllExceptThis ? 1 : 0;
+        if (others) {
+            ASSERT_NE(NewSession(ID_SESSION_NEW_SESSION_FOLDER), nullptr);
+            frame_->GetNotebook()->SetSelection(1);
+            Pump();
+        }
         {
             RecordingPrompt prompt(c.answer);
             if (c.how == kCloseCommand) {
                 Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
             } else if (c.how == kOutputMenuItem) {
                 Command(kOutputMenuCloseActive);
-            } else {
+            } else if (c.how == kTabButton) {
                 PressTabCloseButton(0);
+            } else if (c.how == kAllExceptThis) {
+                Command(ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
+            } else {
+                frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
             }
             Settle();
             EXPECT_EQ(prompt.asked, 1) << "the changed table was not offered for saving";
-            EXPECT_EQ(frame_->GetSessionsCount(), c.stays ? 1 : 0);
+            EXPECT_EQ(frame_->GetSessionsCount(), (c.stays ? 1 : 0) + others);
         }
         RecordingPrompt no(wxID_NO);
         Command(ID_SESSION_CLOSE_ALL_SESSIONS);
