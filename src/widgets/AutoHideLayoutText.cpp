@@ -11,13 +11,14 @@ namespace vd {
 
 namespace {
 
-// Splits at separators not escaped by a backslash; the escapes stay in the parts.
+// Splits at separators not escaped by a backslash; the escapes stay in the parts. As in the toolkit, only the two
+// separators are escaped: a backslash before anything else, another backslash too, is the backslash itself.
 std::vector<wxString> SplitUnescaped(const wxString& text, wxUniChar separator)
 {
     std::vector<wxString> parts(1);
     for (size_t i = 0; i < text.length(); ++i) {
         const wxUniChar c = text[i];
-        if (c == '\\' && i + 1 < text.length()) {
+        if (c == '\\' && i + 1 < text.length() && (text[i + 1] == ';' || text[i + 1] == '|')) {
             parts.back() << c << text[i + 1];
             ++i;
         } else if (c == separator) {

@@ -370,7 +370,8 @@ void ToolBarConfig::OnAddToolbarClicked(wxCommandEvent&)
                wxOK | wxICON_EXCLAMATION);
         return;
     }
-    if (name.find_first_of(" \t") != wxString::npos) {
+    // ";" and "|" split the saved docking layout, where the toolbar's pane goes by this name.
+    if (name.find_first_of(" \t;|") != wxString::npos) {
         Answer(_("Invalid toolbar name: \nToolbar names cannot contain spaces or tabs."), _("Warning"),
                wxOK | wxICON_EXCLAMATION);
         return;

@@ -445,8 +445,9 @@ std::map<wxString, wxAuiPaneInfo> vdxAuiManager::SavedPanes(const wxString& pers
             break;
         if (part.Left(9) == "dock_size")
             continue;
-        part.Replace("\a", "|");
-        part.Replace("\b", ";");
+        // Kept escaped: the pane's reader splits at every plain ";" and takes the escapes off itself.
+        part.Replace("\a", "\\|");
+        part.Replace("\b", "\\;");
         wxAuiPaneInfo pane;
         LoadPaneInfo(part, pane);
         panes[pane.name] = pane;
@@ -476,7 +477,11 @@ bool vdxAuiManager::LoadPerspective(const wxString& perspective, bool update)
     if (!vd::IsReadableLayout(perspective))
         return false;
     std::map<wxString, vd::AutoHideSize> sizes;
-    const wxString plain = vd::TakeAutoHideSizes(perspective, sizes);
+    wxString plain = vd::TakeAutoHideSizes(perspective, sizes);
+    // The toolkit's reader takes one escape off a pane's text before its pane reader splits it at ";", so a
+    // name or caption holding ";" or "|" (a user's toolbar "a;b") would break there: each escape goes in twice.
+    plain.Replace("\\|", "\\\\|");
+    plain.Replace("\\;", "\\\\;");
     if (!wxAuiManager::LoadPerspective(plain, false))
         return false;
     for (const auto& [name, size] : sizes)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -496,6 +497,33 @@ TEST_F(AutoHidePanes, ADamagedSavedLayoutIsRefusedAndThePanesKeepTheirPlaces)
     // The text the manager wrote itself still reads.
     EXPECT_TRUE(manager->LoadPerspective(layout, true));
     EXPECT_EQ(manager->SavedPanes(layout).count("Legend"), 1u);
+}
+
+// A user's toolbar may be named with the layout's own separators: the text holds them escaped, and both readers
+// must hand them back as part of the name and caption, neither splitting there nor stopping on a key it lacks.
+TEST_F(AutoHidePanes, ASavedLayoutGivesBackNamesThatHoldItsSeparators)
+{
+    const wxString names[] = {"a;b", "c|d", "e=f", "g\\;h"};
+    for (const wxString& name : names)
+        manager->AddPane(new wxPanel(frame), wxAuiPaneInfo().Name(name).Caption(name + " |;").Left().BestSize(40, 50));
+    manager->Update();
+    const wxString layout = manager->SavePerspective();
+    for (const wxString& name : names)
+        manager->GetPane(name).Right().Caption("moved");
+    manager->Update();
+
+    ASSERT_TRUE(manager->LoadPerspective(layout, true)) << layout;
+    const std::map<wxString, wxAuiPaneInfo> saved = manager->SavedPanes(layout);
+    for (const wxString& name : names) {
+        SCOPED_TRACE(name.ToStdString());
+        const wxAuiPaneInfo& pane = manager->GetPane(name);
+        EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_LEFT);
+        EXPECT_EQ(pane.caption, name + " |;");
+        const auto it = saved.find(name);
+        ASSERT_NE(it, saved.end()) << layout;
+        EXPECT_EQ(it->second.caption, name + " |;");
+        EXPECT_EQ(it->second.dock_direction, wxAUI_DOCK_LEFT);
+    }
 }
 
 } // namespace
