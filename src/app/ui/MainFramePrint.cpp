@@ -129,7 +129,7 @@ void MainFramePrint::PreviewPart(int part)
 bool MainFramePrint::PrintFile(int part, bool bShowDialog)
 {
     vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
-    if (!s)
+    if (!s || !AnyPageToPrint(s, part, _("Printing")))
         return false;
     vdxPrintout printout(s, part, _("Printing"));
     printout.SetPageSetUpData(pageSetupDlgData_.get());

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include <wx/datetime.h>
+#include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/event.h>
 #include <wx/intl.h>
 
@@ -440,9 +442,35 @@ void vdxPrint::Init(int nPrintMode)
     printoutObj->SetPrintObj(this);
 }
 
+bool AnyPageToPrint(vdMDIChildFrame* session, int part, const wxString& caption)
+{
+    if (!session)
+        return false;
+    // Counted on an A4 page at the screen's resolution: a document with rows has a page at any page size, one
+    // without rows (a compare stopped before any) has none at all.
+    constexpr int kPageMM[2] = {210, 297}, kPpi = 96;
+    const wxSize pixels(kPageMM[0] * kPpi * 10 / 254, kPageMM[1] * kPpi * 10 / 254);
+    vdxPrintout probe(session, part, _("Printing"));
+    wxBitmap page(pixels.x, pixels.y, 24);
+    wxMemoryDC dc(page);
+    probe.SetDC(&dc);
+    probe.SetPPIScreen(kPpi, kPpi);
+    probe.SetPPIPrinter(kPpi, kPpi);
+    probe.SetPageSizePixels(pixels.x, pixels.y);
+    probe.SetPageSizeMM(kPageMM[0], kPageMM[1]);
+    probe.SetPaperRectPixels(wxRect(wxPoint(0, 0), pixels));
+    probe.OnPreparePrinting();
+    probe.SetDC(nullptr);
+    if (probe.PageCount() > 0)
+        return true;
+    vd::GetPrompt().MessageBox(_("There is nothing to print.").ToStdWstring(), caption.ToStdWstring(), wxOK);
+    return false;
+}
+
 wxWindow* vdxPrint::PrintPreview()
 {
-    if (!m_pParentSession)
+    // The toolkit's preview of no page fails its own checks and counts "/ 0".
+    if (!m_pParentSession || !AnyPageToPrint(m_pParentSession, m_nPrintMode, _("Previewing")))
         return nullptr;
     // The preview starts from the toolkit's defaults, whatever the stored settings.
     wxPrintData data;

@@ -153,6 +153,10 @@ private:
     std::unique_ptr<stRowPaintBuffers> m_paintBuffers;
 };
 
+// Whether part (as a printout's nPrintLR) of the session gives any page; when it gives none, "There is nothing to
+// print." is told under caption, so that no empty preview or print job is begun.
+bool AnyPageToPrint(vdMDIChildFrame* session, int part, const wxString& caption);
+
 class vdxPrint {
 public:
     explicit vdxPrint(vdMDIChildFrame* session) : m_pParentSession(session) {}

@@ -37,6 +37,7 @@
 #include "engines/BinaryResultWrapper.h"
 #include "session/RemoteInputs.h"
 #include "app/ui/MainFrameNetManager.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "net/ui/NetFileDialog.h"
 #include "net/ui/NetWindowsUi.h"
 #include "session/SessionDetails.h"
@@ -1024,7 +1025,7 @@ TEST_F(BinarySession, PanePrintWaitsForTheResultAndStopForTheRun)
 }
 
 // A smart compare stopped before it finished knows nothing about the bytes it did not reach: the status bar says
-// it was interrupted, never that the files match or differ.
+// it was interrupted, never that the files match or differ, nor does it while the next compare runs.
 TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
 {
     // Large enough that the compare is still running when Stop comes right after the question; the one
@@ -1050,6 +1051,18 @@ TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
         shown += bar->GetStatusText(field).utf8_string() + "|";
     EXPECT_EQ(shown.find("Matching"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Comparison interrupted"), std::string::npos) << shown;
+
+    // Compared again, the run that goes has no verdict yet: the stopped run's flags are not this run's.
+    wxCommandEvent refresh(wxEVT_MENU, vdxBinaryCompareFrm::kRefreshCommand);
+    Pane(1)->GetBinaryListCtrl()->GetEventHandler()->ProcessEvent(refresh);
+    ASSERT_TRUE(Side()->IsRunning());
+    frame_->StatusBar().UpdateStatusBar(1, false);
+    const std::string running = bar->GetStatusText(4).utf8_string();
+    EXPECT_EQ(running.find("Matching"), std::string::npos) << running;
+    EXPECT_EQ(running.find("Different"), std::string::npos) << running;
+    Frame()->StopCompare();
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+    ASSERT_TRUE(Settle());
 }
 
 TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)

@@ -699,6 +699,9 @@ TEST_F(FolderSyncControls, TheRunsProgressShowsInTheSyncRow)
         }
     } unbind{frame_, &routes};
 
+    // Wide enough for the step's whole text beside the buttons.
+    frame_->SetSize(1400, frame_->GetSize().y);
+    Pump();
     vdFolderOpFrameHost host(*dm, f, VD_MODE_FOLDER_SYNC, 1);
     host.Progress("Copying one.txt", 3, 10);
     ASSERT_TRUE(PumpUntil([&] { return f->View<vdFolderView>().m_pProgresStatic->GetLabel() == "Copying one.txt"; }));
@@ -706,6 +709,8 @@ TEST_F(FolderSyncControls, TheRunsProgressShowsInTheSyncRow)
     int w = 0, h = 0;
     f->View<vdFolderView>().m_pProgresStatic->GetTextExtent("Copying one.txt", &w, &h);
     EXPECT_EQ(f->View<vdFolderView>().m_pProgresStatic->GetMinSize(), wxSize(w + 10, h));
+    EXPECT_LE(f->View<vdFolderView>().m_pCancelBtn->GetRect().GetRight(),
+              f->View<vdFolderView>().m_pCancelBtn->GetParent()->GetClientSize().x);
     EXPECT_EQ(bar->GetStatusText(1), barBefore) << "the status bar is left alone";
     EXPECT_EQ(routes.steps, (std::vector<std::pair<bool, std::wstring>>{{true, L"Copying one.txt"}}));
     f->Refresh();
@@ -741,6 +746,64 @@ TEST_F(FolderSyncControls, TheRunsProgressShowsInTheSyncRow)
     EXPECT_EQ(routes.steps, (std::vector<std::pair<bool, std::wstring>>{{false, L"Folder Mode - merging files"}}));
     EXPECT_EQ(f->View<vdFolderView>().m_pProgresStatic->GetLabel(), "Progress");
     EXPECT_EQ(f->View<vdFolderView>().m_pProgressCtrl->GetValue(), 100);
+}
+
+// A step's caption longer than the row's room is cut, its whole text in its tooltip: "Start Sync" and "Cancel
+// Sync" keep their widths inside the row, so a running synchronisation can still be stopped. Given room again,
+// the caption shows whole.
+TEST_F(FolderSyncControls, ALongStepCaptionLeavesStartAndCancelTheirRoom)
+{
+    vdMDIChildFrame* f = OpenOneDifference();
+    ASSERT_NE(f, nullptr);
+    frame_->SetSize(1050, 700); // the program's first size
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    vdFolderView& view = f->View<vdFolderView>();
+    Check(view.SyncFolderCheck(), true);
+    Pump();
+    ASSERT_TRUE(view.SyncStartButton()->IsShown() && view.m_pCancelBtn->IsShown());
+    const wxString step = "Folder Synchronization merging files";
+    int textW = 0, textH = 0;
+    view.m_pProgresStatic->GetTextExtent(step, &textW, &textH);
+    const auto keepsTheButtons = [&] {
+        for (wxButton* button : {view.SyncStartButton(), view.m_pCancelBtn})
+            EXPECT_GE(button->GetSize().x, button->GetBestSize().x) << button->GetLabel();
+        EXPECT_LE(view.m_pCancelBtn->GetRect().GetRight(), view.m_pCancelBtn->GetParent()->GetClientSize().x);
+        EXPECT_LE(view.m_pProgresStatic->GetRect().GetRight(), view.m_pProgressCtrl->GetRect().GetLeft())
+            << "the caption stays left of the gauge";
+    };
+
+    vdFolderOpFrameHost host(*dm, f, VD_MODE_FOLDER_SYNC, 1);
+    host.Progress(step, 1, 10);
+    ASSERT_TRUE(PumpUntil([&] { return view.m_pProgresStatic->GetLabel() == step; }));
+    Pump();
+    {
+        SCOPED_TRACE("at the first size");
+        keepsTheButtons();
+        EXPECT_LT(view.m_pProgresStatic->GetSize().x, textW) << "the caption is cut";
+        EXPECT_EQ(view.m_pProgresStatic->GetToolTipText(), step);
+        TakeScreenshot("folder-sync-long-step");
+    }
+    {
+        SCOPED_TRACE("the main frame widened");
+        frame_->SetSize(1600, 700);
+        ASSERT_TRUE(PumpUntil([&] { return view.m_pProgresStatic->GetMinSize().x == textW + 10; }));
+        Pump();
+        keepsTheButtons();
+        EXPECT_EQ(view.m_pProgresStatic->GetToolTipText(), "") << "nothing is cut";
+    }
+    {
+        SCOPED_TRACE("narrowed again");
+        frame_->SetSize(1050, 700);
+        ASSERT_TRUE(PumpUntil([&] { return view.m_pProgresStatic->GetMinSize().x < textW; }));
+        Pump();
+        keepsTheButtons();
+        EXPECT_EQ(view.m_pProgresStatic->GetToolTipText(), step);
+    }
+    // The run's end gives the caption back its own size.
+    host.Progress(step, 10, 10);
+    ASSERT_TRUE(PumpUntil([&] { return view.m_pProgresStatic->GetLabel() == "Progress"; }));
+    EXPECT_EQ(view.m_pProgresStatic->GetMinSize(), wxDefaultSize);
+    EXPECT_EQ(view.m_pProgresStatic->GetToolTipText(), "");
 }
 
 // As the session narrows, "Start Sync" goes with the gauge and its text, then "Cancel Sync"; the switch, the rule

@@ -640,6 +640,47 @@ TEST_F(PrintedPages, WithoutASessionPrintAndPreviewDoNothing)
     EXPECT_EQ(wxTopLevelWindows.size(), windows);
 }
 
+// A result without rows (as a compare stopped before any leaves it) has no page: the previews and the prints say
+// so, and open no preview window, no print dialog and no print job.
+TEST_F(PrintedPages, AResultWithoutRowsSaysThereIsNothingToPrint)
+{
+    vdMDIChildFrame* s = Open({"", ""});
+    ASSERT_NE(s, nullptr);
+    {
+        vdxPrintout printout(s, 0, "Printing");
+        MemoryPage page(printout);
+        printout.OnPreparePrinting();
+        ASSERT_EQ(printout.PageCount(), 0) << "the result has no rows";
+    }
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
+    frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    const std::string out = Write("empty.ps", "");
+    std::filesystem::remove(out);
+    frame_->Print().GetPrintData()->SetFilename(out);
+    AnswerPrintDialogs ok(wxID_OK);
+    ok.edit = AllPages;
+    const std::size_t windows = wxTopLevelWindows.size();
+    struct Case {
+        int id;
+        const wchar_t* caption;
+    };
+    for (const Case& c : {Case{ID_FILE_PRINT_PREVIEW, L"Previewing"}, Case{ID_FILE_PREVIEW_SECOND, L"Previewing"},
+                          Case{ID_FILE_PRINT_RESULT, L"Printing"}, Case{ID_FILE_PRINT_FIRST, L"Printing"}}) {
+        SCOPED_TRACE(c.id);
+        yes_.messages.clear();
+        Command(c.id);
+        Pump();
+        ASSERT_EQ(yes_.messages.size(), 1u);
+        EXPECT_EQ(yes_.messages[0], L"There is nothing to print.");
+        EXPECT_EQ(yes_.caption, c.caption);
+        EXPECT_EQ(wxTopLevelWindows.size(), windows) << "no preview window";
+        EXPECT_TRUE(frame_->IsEnabled());
+    }
+    EXPECT_EQ(ok.shown, 0) << "no print dialog";
+    EXPECT_FALSE(std::filesystem::exists(out)) << "no print job";
+}
+
 TEST_F(PrintedPages, ThePreviewOpensOverTheFrameWithTheSessionsPages)
 {
     vdMDIChildFrame* s = Open({Numbered(1, 200), Numbered(1, 200, "CHANGED 5", 5)});

@@ -379,8 +379,11 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
         return;
     m_bBinaryComparisonRunning = true;
     m_run.m_bBinSessionAborted = false;
-    // A Stop of an earlier run is no stop of this one.
+    // A Stop of an earlier run is no stop of this one, and its verdict is not this run's: until this run ends
+    // the status bar tells no match or difference.
     d->m_bSessionProgressAborted = false;
+    d->m_bCompareNothing = true;
+    d->m_bSame = false;
     d->m_nNumBlocks = 0;
     d->m_i64NumBytes1 = d->m_i64NumBytes2 = d->m_nNumLines1 = d->m_nNumLines2 = 0;
     m_outcome = {};

@@ -502,6 +502,11 @@ public:
     // One progress step of a run in the sync row: its text beside the gauge and the gauge's position.
     void ShowSyncProgressStep(const wchar_t* pwcsText, bool bCompleted, int nPaneNum, bool bForceToHide,
                               std::uint32_t pos_);
+    // The row's caption: "Progress" at its own size, or a step's text, which takes only the room the other
+    // controls leave (cut with an ellipsis, the whole text as its tooltip).
+    void SetSyncCaption(const wxString& text);
+    // Sizes a step's caption again to the row's room, as the row's width changes.
+    void FitSyncCaption();
     // While a synchronisation session may be synchronised, its runs' progress goes to the sync row.
     bool IsFolderSyncRunning() const;
     void OnSyncCheckBoxClick(wxCommandEvent& event);

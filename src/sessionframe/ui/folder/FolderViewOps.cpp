@@ -253,12 +253,7 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
     vdSessionHost* host = GetSessionHost();
     if (iMode == kRunSync) {
         // A stopped run never sends its last step: the row's text would keep the caption of the step it was in.
-        if (m_pProgresStatic && m_pProgresStatic->GetLabel() != _("Progress")) {
-            m_pProgresStatic->SetLabel(_("Progress"));
-            m_pProgresStatic->SetMinSize(wxDefaultSize);
-            m_pProgresStatic->SetMaxSize(wxDefaultSize);
-            m_pProgresStatic->GetParent()->Layout();
-        }
+        SetSyncCaption(_("Progress"));
         if (host && d.m_bSyncShowLogInOutWnd)
             host->WriteToOutput(m_sFolderSyncSummary.ToStdWstring());
         // Without its log a run that failed on some items would look like one that did them all.

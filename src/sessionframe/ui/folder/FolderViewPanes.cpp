@@ -153,7 +153,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
     row->Add(kSpacerBorder, kSpacerBorder, 1, wxALL, kSpacerBorder);
     m_pProgresStatic = new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::DEFAULT, strip,
                                                         kProgressLabelId, _("Progress"), wxDefaultPosition,
-                                                        wxDefaultSize, wxALIGN_RIGHT);
+                                                        wxDefaultSize, wxALIGN_RIGHT | wxST_ELLIPSIZE_END);
     row->Add(m_pProgresStatic, 0, rowFlags, kSyncBorder);
     m_pProgressCtrl = new kortaThemes::kortaGauge(
         0, strip, kProgressGaugeId, 100, wxDefaultPosition,
@@ -168,6 +168,11 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
     m_bCancelBtnEnable = false;
     row->Add(m_pCancelBtn, 0, rowFlags, kSyncBorder);
     strip->SetSizer(row);
+    // A step's caption takes what the row leaves it, whatever the session's width.
+    strip->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        FitSyncCaption();
+    });
     m_pSMSSizer1 = new wxBoxSizer(wxHORIZONTAL);
     m_pSMSSizer1->Add(strip, 1, wxEXPAND);
     m_pFMSSizer->Add(m_pSMSSizer1, 0, wxEXPAND | wxALL, 0);

@@ -11,7 +11,9 @@
 #include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/intl.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/tooltip.h>
 
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
@@ -198,19 +200,62 @@ void vdFolderView::ShowSyncProgressStep(const wchar_t* pwcsText, bool bCompleted
         m_frame.SetGoBtnState(VD_GO_REFRESH, true);
     if (!step.bShow)
         return;
-    if (m_pProgresStatic && m_pProgresStatic->GetLabel() != step.sText) {
-        m_pProgresStatic->SetLabel(step.sText);
-        int w = 0, h = 0;
-        m_pProgresStatic->GetTextExtent(step.sText, &w, &h);
-        const wxSize size(w + 10, h);
-        m_pProgresStatic->SetMinSize(size);
-        m_pProgresStatic->SetMaxSize(size);
+    SetSyncCaption(step.sText);
+    m_pProgressCtrl->SetValue(static_cast<int>(std::min<std::uint32_t>(step.pos, 100)));
+}
+
+void vdFolderView::SetSyncCaption(const wxString& text)
+{
+    if (!m_pProgresStatic || m_pProgresStatic->GetLabel() == text)
+        return;
+    m_pProgresStatic->SetLabel(text);
+    if (text == _("Progress")) {
+        m_pProgresStatic->SetMinSize(wxDefaultSize);
+        m_pProgresStatic->SetMaxSize(wxDefaultSize);
+        m_pProgresStatic->UnsetToolTip();
         if (wxWindow* strip = m_pProgresStatic->GetParent())
             strip->Layout();
-        if (m_pSMSSizer1)
-            m_pSMSSizer1->Layout();
+        return;
     }
-    m_pProgressCtrl->SetValue(static_cast<int>(std::min<std::uint32_t>(step.pos, 100)));
+    FitSyncCaption();
+    if (m_pSMSSizer1)
+        m_pSMSSizer1->Layout();
+}
+
+void vdFolderView::FitSyncCaption()
+{
+    wxWindow* strip = m_pProgresStatic ? m_pProgresStatic->GetParent() : nullptr;
+    wxSizer* row = strip ? strip->GetSizer() : nullptr;
+    if (!row || !row->GetItem(m_pProgresStatic) || m_pProgresStatic->GetLabel() == _("Progress"))
+        return;
+    // A step's text would otherwise widen the row past the session and squeeze "Start Sync" and "Cancel Sync"
+    // to nothing, leaving a running synchronisation without its stop.
+    const auto across = [](const wxSizerItem& item) {
+        return ((item.GetFlag() & wxLEFT) ? item.GetBorder() : 0) + ((item.GetFlag() & wxRIGHT) ? item.GetBorder() : 0);
+    };
+    int room = strip->GetClientSize().x;
+    for (const wxSizerItem* item : row->GetChildren()) {
+        if (item->GetWindow() == m_pProgresStatic) {
+            room -= across(*item);
+        } else if (item->IsShown()) {
+            const int w = item->GetWindow() ? item->GetWindow()->GetEffectiveMinSize().x : item->GetMinSize().x;
+            room -= std::max(0, w) + across(*item);
+        }
+    }
+    const wxString text = m_pProgresStatic->GetLabel();
+    int w = 0, h = 0;
+    m_pProgresStatic->GetTextExtent(text, &w, &h);
+    const int wanted = w + 10;
+    const wxSize size(std::clamp(room, 0, wanted), h);
+    if (size.x < wanted)
+        m_pProgresStatic->SetToolTip(text);
+    else
+        m_pProgresStatic->UnsetToolTip();
+    if (m_pProgresStatic->GetMinSize() == size && m_pProgresStatic->GetMaxSize() == size)
+        return;
+    m_pProgresStatic->SetMinSize(size);
+    m_pProgresStatic->SetMaxSize(size);
+    strip->Layout();
 }
 
 void vdFolderView::OnSyncCheckBoxClick(wxCommandEvent& event)
