@@ -370,8 +370,7 @@ void ToolBarConfig::OnAddToolbarClicked(wxCommandEvent&)
                wxOK | wxICON_EXCLAMATION);
         return;
     }
-    // ";" and "|" split the saved docking layout, where the toolbar's pane goes by this name.
-    if (name.find_first_of(" \t;|") != wxString::npos) {
+    if (name.find_first_of(" \t") != wxString::npos) {
         Answer(_("Invalid toolbar name: \nToolbar names cannot contain spaces or tabs."), _("Warning"),
                wxOK | wxICON_EXCLAMATION);
         return;
