@@ -58,6 +58,8 @@ TEST(AutoHideLayoutText, OnlyALayoutTheToolkitCanReadWholeIsReadable)
     } cases[] = {
         {"as the toolkit writes it", kSaved, true},
         {"with the slide-out keys", "layout2|name=p;besth=1;autow=5;autoh=-1;minw=-1|", true},
+        {"escaped separators in a caption", "layout2|name=p;caption=a\\;b\\|c;state=0|", true},
+        {"a backslash before an escaped separator", "layout2|name=g\\\\;h;state=0|", true},
         {"nothing after the version", "layout2", true},
         {"the reader stops at an empty part", "layout2|name=p||junk", true},
         {"another version", "layout1|name=p|", false},
