@@ -379,10 +379,7 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
         return;
     m_bBinaryComparisonRunning = true;
     m_run.m_bBinSessionAborted = false;
-    // A Stop of an earlier run is no stop of this one.
-    d->m_bSessionProgressAborted = false;
-    d->m_nNumBlocks = 0;
-    d->m_i64NumBytes1 = d->m_i64NumBytes2 = d->m_nNumLines1 = d->m_nNumLines2 = 0;
+    BeginBinaryRun(*d);
     m_outcome = {};
     m_bLoadOnly = bNoCompareOnLoad;
     if (vd::AppServices* app = vd::GetAppServices())
