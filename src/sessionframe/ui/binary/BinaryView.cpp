@@ -426,6 +426,8 @@ void vdBinaryView::DisplayResult()
             host->ResetLoaingSession();
         return;
     }
+    // The user's Stop, read before the store turns the mark into "stopped or failed".
+    const bool userStopped = d->m_bSessionProgressAborted;
     // The status bar tells the outcome from the record.
     StoreBinaryRun(*d, m_files, m_outcome, m_bLoadOnly, m_run.m_bBinSessionAborted);
     if (CBinaryComparator* cmp = d->GetBinaryComparator(); cmp && (d->IsFileNameSet(1) || d->IsFileNameSet(2))) {
@@ -448,7 +450,7 @@ void vdBinaryView::DisplayResult()
         std::wstring text, statistics;
         if (!m_bLoadOnly) {
             cmp->WriteOutputString(d->GetResult(), declined && !m_outcome.compared, aborted,
-                                   m_run.m_bBinSessionAborted && m_outcome.compared, left, right, text, statistics);
+                                   userStopped, left, right, text, statistics);
             if (host && !text.empty())
                 host->WriteToOutput(text);
             d->m_strResult = text;
