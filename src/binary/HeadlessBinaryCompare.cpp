@@ -36,6 +36,17 @@ private:
 
 } // namespace
 
+void BeginBinaryRun(vdSessionDetails& d)
+{
+    // A Stop of an earlier run is no stop of this one: the mark tells StoreBinaryRun that the user stopped it.
+    d.m_bSessionProgressAborted = false;
+    // Nor is the earlier verdict this run's: until the run ends the status bar tells no match or difference.
+    d.m_bCompareNothing = true;
+    d.m_bSame = false;
+    d.m_nNumBlocks = 0;
+    d.m_i64NumBytes1 = d.m_i64NumBytes2 = d.m_nNumLines1 = d.m_nNumLines2 = 0;
+}
+
 void StoreBinaryRun(vdSessionDetails& d, stBinaryRunFiles& files, const stBinaryCompareOutcome& outcome, bool loadOnly,
                     bool aborted)
 {
@@ -55,8 +66,7 @@ void StoreBinaryRun(vdSessionDetails& d, stBinaryRunFiles& files, const stBinary
 
 stBinaryCompareOutcome CompareBinaryHere(vd::SessionContext* pSession, vdSessionDetails& d)
 {
-    d.m_nNumBlocks = 0;
-    d.m_i64NumBytes1 = d.m_i64NumBytes2 = d.m_nNumLines1 = d.m_nNumLines2 = 0;
+    BeginBinaryRun(d);
     d.SetBinaryComparator(std::make_unique<CBinaryComparator>(pSession, vd::LineCompareOptionsOf(pSession), false));
     HeadlessFrame frame;
     stBinaryRunFiles files;

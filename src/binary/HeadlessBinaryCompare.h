@@ -1,5 +1,5 @@
 // A binary session's run on its caller's thread without windows (a command line's output file), and what every
-// finished run leaves in the session record.
+// run clears and leaves in the session record.
 #pragma once
 
 #include "binary/BinaryCompareRun.h"
@@ -8,6 +8,10 @@ namespace vd {
 class SessionContext;
 }
 class vdSessionDetails;
+
+// What every run clears in the record before it starts: the Stop mark, the verdict and the counts of the run
+// before.
+void BeginBinaryRun(vdSessionDetails& d);
 
 // What a finished run leaves in the record: its files, the rows' wrapper, and the verdict and counts the summary
 // and the status bar read. `aborted` is a run that was stopped or failed; the record's progress-aborted mark, set

@@ -284,6 +284,22 @@ TEST(BinaryCompareRun, AStoppedRunIsToldApartFromAFailedOne)
     }
 }
 
+// A windowless run starts clear of a Stop left from an earlier run: a file it cannot open is told so.
+TEST(BinaryCompareRun, AWindowlessRunIsNotStoppedByAnEarlierStop)
+{
+    vdtest::TempDir dir;
+    const std::wstring one = dir.write("one.bin", "abc").wstring();
+    const std::wstring remote = L"sftp://127.0.0.1/gone.bin"; // fetched only by sessions in a window
+    Frame frame(VD_MODE_BINARY_FAST);
+    frame.record.SetFileName(1, one);
+    frame.record.SetFileName(2, remote);
+    frame.record.m_bSessionProgressAborted = true;
+    const stBinaryCompareOutcome outcome = CompareBinaryHere(&frame.session, frame.record);
+    EXPECT_EQ(outcome.unopened, remote);
+    EXPECT_FALSE(outcome.compared);
+    EXPECT_TRUE(frame.record.m_bCannotOpen);
+}
+
 TEST(BinaryCompareRun, TheRefreshNamesWhatToLoadAndWhatIsMissing)
 {
     vdtest::TempDir dir;

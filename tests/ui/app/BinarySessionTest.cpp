@@ -1024,45 +1024,63 @@ TEST_F(BinarySession, PanePrintWaitsForTheResultAndStopForTheRun)
     }
 }
 
-// A smart compare stopped before it finished knows nothing about the bytes it did not reach: the status bar says
-// it was interrupted, never that the files match or differ, nor does it while the next compare runs.
+// A smart compare stopped before it finished knows nothing about the bytes it did not reach: the status bar and
+// the Output pane say it was interrupted, never that the files match or differ or that there was nothing to
+// compare, whichever comparer ran (the in-memory one keeps the result as it was, the one that spills its links
+// ends with none); nor does the status bar while the next compare runs.
 TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
 {
-    // Large enough that the compare is still running when Stop comes right after the question; the one
-    // difference is the last byte, which a stopped compare never reached.
-    const std::string big = Generated(8000000);
+    // The files differ in their first and last bytes, so no common end is cut and the whole megabyte goes to
+    // the subsequence sweep: a compare that cannot end before the Stop that comes right after the question.
+    const std::string big = Generated(1 << 20);
     std::string other = big;
+    other.front() = static_cast<char>(~other.front());
     other.back() = static_cast<char>(~other.back());
     one_ = Write("big1.bin", big);
     two_ = Write("big2.bin", other);
-    StartFrame();
-    ModalAnswers answers(vdxBMS_ShowConfirmDlg::kYesId, [](wxDialog* dialog) {
-        wxCommandEvent click(wxEVT_BUTTON, vdxBMS_ShowConfirmDlg::kYesId);
-        dialog->GetEventHandler()->ProcessEvent(click);
-    });
-    ASSERT_TRUE(RunCommandLine({"-x", one_, two_}));
-    ASSERT_TRUE(PumpUntil([this, &answers] { return answers.shown == 1 && Side() && Side()->IsRunning(); }));
-    Frame()->StopCompare();
-    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
-    ASSERT_TRUE(Settle());
-    wxStatusBar* bar = frame_->GetStatusBar();
-    std::string shown;
-    for (int field = 0; field < bar->GetFieldsCount(); ++field)
-        shown += bar->GetStatusText(field).utf8_string() + "|";
-    EXPECT_EQ(shown.find("Matching"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Comparison interrupted"), std::string::npos) << shown;
+    struct Case {
+        const char* name;
+        std::uint64_t memory; // the machine's memory as the comparer choice sees it
+        int comparer;
+    } cases[] = {{"in memory", 64ull << 30, 0}, {"spilling its links", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFrame();
+        // The worker waits for the answer, so the comparator is set before its compare starts.
+        ModalAnswers answers(vdxBMS_ShowConfirmDlg::kYesId, [this, &c](wxDialog* dialog) {
+            Frame()->GetSessionDetails()->GetBinaryComparator()->SetMemoryFigure(c.memory);
+            wxCommandEvent click(wxEVT_BUTTON, vdxBMS_ShowConfirmDlg::kYesId);
+            dialog->GetEventHandler()->ProcessEvent(click);
+        });
+        ASSERT_TRUE(RunCommandLine({"-x", one_, two_}));
+        ASSERT_TRUE(PumpUntil([this, &answers] { return answers.shown == 1 && Side() && Side()->IsRunning(); }));
+        Frame()->StopCompare();
+        ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Frame()->GetSessionDetails()->GetBinaryComparator()->GetCompVersion(), c.comparer);
+        wxStatusBar* bar = frame_->GetStatusBar();
+        std::string shown;
+        for (int field = 0; field < bar->GetFieldsCount(); ++field)
+            shown += bar->GetStatusText(field).utf8_string() + "|";
+        EXPECT_EQ(shown.find("Matching"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Comparison interrupted"), std::string::npos) << shown;
+        const std::string output = OutputText();
+        EXPECT_NE(output.find("Comparison interrupted"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Nothing to compare"), std::string::npos) << output;
 
-    // Compared again, the run that goes has no verdict yet: the stopped run's flags are not this run's.
-    wxCommandEvent refresh(wxEVT_MENU, vdxBinaryCompareFrm::kRefreshCommand);
-    Pane(1)->GetBinaryListCtrl()->GetEventHandler()->ProcessEvent(refresh);
-    ASSERT_TRUE(Side()->IsRunning());
-    frame_->StatusBar().UpdateStatusBar(1, false);
-    const std::string running = bar->GetStatusText(4).utf8_string();
-    EXPECT_EQ(running.find("Matching"), std::string::npos) << running;
-    EXPECT_EQ(running.find("Different"), std::string::npos) << running;
-    Frame()->StopCompare();
-    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
-    ASSERT_TRUE(Settle());
+        // Compared again, the run that goes has no verdict yet: the stopped run's flags are not this run's.
+        wxCommandEvent refresh(wxEVT_MENU, vdxBinaryCompareFrm::kRefreshCommand);
+        Pane(1)->GetBinaryListCtrl()->GetEventHandler()->ProcessEvent(refresh);
+        ASSERT_TRUE(Side()->IsRunning());
+        frame_->StatusBar().UpdateStatusBar(1, false);
+        const std::string running = bar->GetStatusText(4).utf8_string();
+        EXPECT_EQ(running.find("Matching"), std::string::npos) << running;
+        EXPECT_EQ(running.find("Different"), std::string::npos) << running;
+        Frame()->StopCompare();
+        ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+        ASSERT_TRUE(Settle());
+        DestroyFrame();
+    }
 }
 
 TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)

@@ -74,15 +74,6 @@ protected:
         EXPECT_TRUE(f && WaitShown(*f)) << "the folders are compared and shown";
         return f;
     }
-    // The lines of the main frame's output pane, each ended by a line feed.
-    std::string OutputText() const
-    {
-        std::string text;
-        vdxListBox* list = frame_->DockedPanes().GetOutputPane()->GetOutputList();
-        for (long i = 0; i < list->GetItemCount(); ++i)
-            text += list->GetLine(i).utf8_string() + "\n";
-        return text;
-    }
     static bool WaitShown(vdMDIChildFrame& f)
     {
         return PumpUntil([&f] {

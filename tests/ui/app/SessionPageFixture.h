@@ -14,6 +14,8 @@
 #include <wx/uiaction.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameDockedPanes.h"
+#include "app/ui/OutputPane.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/CmdLineProcessor.h"
 #include "app/FileExtensions.h"
@@ -127,6 +129,15 @@ protected:
         Pump();
     }
     vdSessionPage* Page(int i) const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i)); }
+    // The lines of the main frame's output pane, each ended by a line feed.
+    std::string OutputText() const
+    {
+        std::string text;
+        vdxListBox* list = frame_->DockedPanes().GetOutputPane()->GetOutputList();
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            text += list->GetLine(i).utf8_string() + "\n";
+        return text;
+    }
     // A new empty session opened by the command, on top (the main frame started first when need be).
     vdMDIChildFrame* NewSession(int command)
     {

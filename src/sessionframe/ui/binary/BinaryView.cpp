@@ -379,13 +379,7 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
         return;
     m_bBinaryComparisonRunning = true;
     m_run.m_bBinSessionAborted = false;
-    // A Stop of an earlier run is no stop of this one, and its verdict is not this run's: until this run ends
-    // the status bar tells no match or difference.
-    d->m_bSessionProgressAborted = false;
-    d->m_bCompareNothing = true;
-    d->m_bSame = false;
-    d->m_nNumBlocks = 0;
-    d->m_i64NumBytes1 = d->m_i64NumBytes2 = d->m_nNumLines1 = d->m_nNumLines2 = 0;
+    BeginBinaryRun(*d);
     m_outcome = {};
     m_bLoadOnly = bNoCompareOnLoad;
     if (vd::AppServices* app = vd::GetAppServices())
@@ -432,6 +426,8 @@ void vdBinaryView::DisplayResult()
             host->ResetLoaingSession();
         return;
     }
+    // The user's Stop, read before the store turns the mark into "stopped or failed".
+    const bool userStopped = d->m_bSessionProgressAborted;
     // The status bar tells the outcome from the record.
     StoreBinaryRun(*d, m_files, m_outcome, m_bLoadOnly, m_run.m_bBinSessionAborted);
     if (CBinaryComparator* cmp = d->GetBinaryComparator(); cmp && (d->IsFileNameSet(1) || d->IsFileNameSet(2))) {
@@ -454,7 +450,7 @@ void vdBinaryView::DisplayResult()
         std::wstring text, statistics;
         if (!m_bLoadOnly) {
             cmp->WriteOutputString(d->GetResult(), declined && !m_outcome.compared, aborted,
-                                   m_run.m_bBinSessionAborted && m_outcome.compared, left, right, text, statistics);
+                                   userStopped, left, right, text, statistics);
             if (host && !text.empty())
                 host->WriteToOutput(text);
             d->m_strResult = text;
