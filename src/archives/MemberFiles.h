@@ -20,8 +20,9 @@ namespace vd_archive {
 std::optional<wxString> SafeMemberPath(const wxString& sMemberName);
 
 // How member names and their bytes convert: UTF-8, with bytes that are not UTF-8 (names made on systems with other
-// code pages) kept as the folder scan keeps them, so that such a name meets its file on disk and is written back
-// byte for byte.
+// code pages) kept as the folder scan keeps them, so that such a name meets its file on disk and converts back to
+// its own bytes. Those bytes reach an archive only through a writer that stores them as given: the toolkit's tar
+// writer puts its extended records in its own UTF-8 instead.
 wxMBConv& MemberNameBytes();
 
 // A time in nanoseconds since 1970 as the whole seconds a folder compare takes of a file's time (rounded down).

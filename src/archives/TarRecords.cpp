@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <wx/strconv.h>
+
 #include "archives/MemberFiles.h"
 
 namespace vd_archive {
@@ -57,7 +59,107 @@ bool ParseDecimal(const std::string& text, std::uint64_t& value)
     return true;
 }
 
+void PutText(char* record, std::size_t offset, std::size_t width, const std::string& text)
+{
+    std::memcpy(record + offset, text.data(), std::min(width, text.size()));
+}
+
+void PutOctal(char* record, std::size_t offset, std::size_t width, std::uint64_t value)
+{
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%0*llo", static_cast<int>(width - 1), static_cast<unsigned long long>(value));
+    PutText(record, offset, width - 1, digits);
+}
+
+void SetChecksum(char* record)
+{
+    std::memset(record + 148, ' ', 8);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < kRecord; ++i)
+        sum += static_cast<unsigned char>(record[i]);
+    std::snprintf(record + 148, 8, "%06o", sum);
+    record[155] = ' ';
+}
+
+// A ustar header of the type; the name goes whole into the name field, or split at a "/" into prefix and name.
+// False when it fits neither way (the name field then holds as much of its last part as fits).
+bool UstarHeader(char* record, char type, const std::string& name, std::uint64_t size, const TarFileHeader& file)
+{
+    constexpr std::size_t kName = 100, kPrefix = 155;
+    std::memset(record, 0, kRecord);
+    bool fits = name.size() <= kName;
+    if (fits) {
+        PutText(record, 0, kName, name);
+    } else {
+        for (std::size_t slash = name.find('/'); slash != std::string::npos && slash <= kPrefix;
+             slash = name.find('/', slash + 1))
+            if (slash > 0 && name.size() - slash - 1 <= kName) {
+                PutText(record, 345, kPrefix, name.substr(0, slash));
+                PutText(record, 0, kName, name.substr(slash + 1));
+                fits = true;
+                break;
+            }
+        if (!fits)
+            PutText(record, 0, kName, name.substr(name.rfind('/') + 1));
+    }
+    PutOctal(record, 100, 8, file.mode & 07777);
+    PutOctal(record, 108, 8, file.user);
+    PutOctal(record, 116, 8, file.group);
+    PutOctal(record, 124, 12, size < (std::uint64_t(1) << 33) ? size : 0);
+    PutOctal(record, 136, 12, file.modified > 0 ? static_cast<std::uint64_t>(file.modified) : 0);
+    record[156] = type;
+    std::memcpy(record + 257, "ustar\0" "00", 8);
+    PutText(record, 265, 31, file.userName);
+    PutText(record, 297, 31, file.groupName);
+    SetChecksum(record);
+    return fits;
+}
+
 } // namespace
+
+std::string PaxRecord(const std::string& key, const std::string& value)
+{
+    const std::string body = " " + key + "=" + value + "\n";
+    std::size_t length = body.size() + 1;
+    while (std::to_string(length).size() + body.size() != length)
+        ++length;
+    return std::to_string(length) + body;
+}
+
+std::string PlainFileRecords(const TarFileHeader& file)
+{
+    char record[kRecord];
+    const bool fits = UstarHeader(record, '0', file.name, file.size, file);
+    const std::string own(record, kRecord);
+    std::string before, extended;
+    if (!fits && wxConvUTF8.ToWChar(nullptr, 0, file.name.data(), file.name.size()) == wxCONV_FAILED) {
+        // The toolkit's reader takes an extended header's path only as UTF-8; a long-name record it leaves to us,
+        // and every reader takes its bytes as they are.
+        UstarHeader(record, kGnuLongName, "././@LongLink", file.name.size() + 1, TarFileHeader());
+        std::memcpy(record + 257, "ustar  ", 8);
+        SetChecksum(record);
+        std::string name = file.name;
+        name.resize(Padded(name.size() + 1), '\0');
+        before = std::string(record, kRecord) + name;
+    } else if (!fits) {
+        extended += PaxRecord("path", file.name);
+    }
+    if (file.size >= (std::uint64_t(1) << 33))
+        extended += PaxRecord("size", std::to_string(file.size));
+    if (!extended.empty()) {
+        // Named after the member's last part, in plain characters for readers that show it.
+        std::string shown = file.name.substr(file.name.rfind('/') + 1);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                c = '_';
+        TarFileHeader plain = file;
+        plain.mode = 0600;
+        UstarHeader(record, kPaxMember, ("PaxHeaders/" + shown).substr(0, 100), extended.size(), plain);
+        extended.resize(Padded(extended.size()), '\0');
+        before += std::string(record, kRecord) + extended;
+    }
+    return before + own;
+}
 
 bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size)
 {
@@ -119,12 +221,7 @@ bool AsPlainFileHeader(std::string& header, std::uint64_t size)
     record[156] = '0';
     std::memset(record + 157, 0, 100);
     std::snprintf(record + 124, 12, "%011llo", static_cast<unsigned long long>(size));
-    std::memset(record + 148, ' ', 8);
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < kRecord; ++i)
-        sum += static_cast<unsigned char>(record[i]);
-    std::snprintf(record + 148, 8, "%06o", sum);
-    record[155] = ' ';
+    SetChecksum(record);
     return true;
 }
 

@@ -48,8 +48,24 @@ private:
 // dropped and its checksum made anew; the records before it stay. False when the size does not fit the field.
 bool AsPlainFileHeader(std::string& header, std::uint64_t size);
 
+// What a plain file member's header records say of it. The name is the member's bytes as they are.
+struct TarFileHeader {
+    std::string name;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // seconds since 1970
+    unsigned mode = 0644;
+    unsigned user = 0, group = 0;
+    std::string userName, groupName;
+};
+
+// The records that begin such a member: its ustar header, after a long-name record when the name fits none of
+// the header's fields and is not UTF-8, and after an extended header when a UTF-8 name or the size does not fit.
+std::string PlainFileRecords(const TarFileHeader& file);
+
 // The size field of a header: octal digits, or the base-256 form for large members; false when neither.
 bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size);
+// One "length key=value\n" record of an extended header.
+std::string PaxRecord(const std::string& key, const std::string& value);
 // The value of one key among the "length key=value\n" records of an extended header; empty when absent.
 std::string PaxValue(const std::string& records, const std::string& key);
 

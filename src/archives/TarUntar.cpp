@@ -648,6 +648,22 @@ bool CopyAll(wxInputStream& from, wxOutputStream& to, std::vector<char>& buffer)
     }
 }
 
+// Copies exactly `size` bytes, then zeros to the end of the record; false when the stream holds fewer.
+bool CopyExactly(wxInputStream& from, wxOutputStream& to, std::uint64_t size, std::vector<char>& buffer)
+{
+    constexpr std::uint64_t kRecord = 512;
+    for (std::uint64_t left = size; left > 0;) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
+        from.Read(buffer.data(), want);
+        const std::size_t n = from.LastRead();
+        if (n == 0 || !to.WriteAll(buffer.data(), n))
+            return false;
+        left -= n;
+    }
+    const std::vector<char> zeros(static_cast<std::size_t>((kRecord - size % kRecord) % kRecord), '\0');
+    return zeros.empty() || to.WriteAll(zeros.data(), zeros.size());
+}
+
 } // namespace
 
 int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString& szTarPath,
@@ -771,22 +787,46 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             }
             if (ok && (members.Damaged() || in.Damaged()))
                 return Fail(szTarPath + ": the archive is damaged or cut short");
-            wxTarOutputStream tar(data, wxTAR_PAX, vd_archive::MemberNameBytes());
+            // The toolkit writes a name's extended record in its own UTF-8, which turns a byte that is not UTF-8
+            // into another name: such members are written here, ahead of those the toolkit writes.
+            std::vector<std::string> ownNames, toolkitNames;
             for (const std::string& rel : added) {
-                if (!ok)
-                    break;
+                const wxString name(rel.c_str(), vd_archive::MemberNameBytes());
+                const wxScopedCharBuffer utf8 = name.utf8_str();
+                (rel == std::string(utf8.data(), utf8.length()) ? toolkitNames : ownNames).push_back(rel);
+            }
+            // Writes the file of the unpack folder through `write`; false when it cannot be read.
+            auto withFile = [&](const std::string& rel, const auto& write) {
                 const wxString path((folder + "/" + rel).c_str(), wxConvFile);
                 wxFileInputStream file(path);
                 wxStructStat st;
-                if (!file.IsOk() || wxStat(path, &st) != 0) {
-                    ok = false;
-                    break;
-                }
-                auto* entry = new wxTarEntry(wxString(rel.c_str(), vd_archive::MemberNameBytes()),
-                                             wxDateTime(st.st_mtime), static_cast<wxFileOffset>(st.st_size));
-                entry->SetMode(st.st_mode & 0777);
-                ok = tar.PutNextEntry(entry) && CopyAll(file, tar, buffer);
-            }
+                return file.IsOk() && wxStat(path, &st) == 0 && write(file, st);
+            };
+            for (auto rel = ownNames.begin(); ok && rel != ownNames.end(); ++rel)
+                ok = withFile(*rel, [&](wxFileInputStream& file, const wxStructStat& st) {
+                    // Owner and group as the toolkit gives its own entries.
+                    const wxTarEntry like(wxString(rel->c_str(), vd_archive::MemberNameBytes()));
+                    vd_archive::TarFileHeader header;
+                    header.name = *rel;
+                    header.size = static_cast<std::uint64_t>(st.st_size);
+                    header.modified = st.st_mtime;
+                    header.mode = st.st_mode & 0777;
+                    header.user = static_cast<unsigned>(like.GetUserId());
+                    header.group = static_cast<unsigned>(like.GetGroupId());
+                    header.userName = std::string(like.GetUserName().mb_str(vd_archive::MemberNameBytes()));
+                    header.groupName = std::string(like.GetGroupName().mb_str(vd_archive::MemberNameBytes()));
+                    const std::string records = vd_archive::PlainFileRecords(header);
+                    return data.WriteAll(records.data(), records.size()) &&
+                           CopyExactly(file, data, header.size, buffer);
+                });
+            wxTarOutputStream tar(data, wxTAR_PAX, vd_archive::MemberNameBytes());
+            for (auto rel = toolkitNames.begin(); ok && rel != toolkitNames.end(); ++rel)
+                ok = withFile(*rel, [&](wxFileInputStream& file, const wxStructStat& st) {
+                    auto* entry = new wxTarEntry(wxString(rel->c_str(), vd_archive::MemberNameBytes()),
+                                                 wxDateTime(st.st_mtime), static_cast<wxFileOffset>(st.st_size));
+                    entry->SetMode(st.st_mode & 0777);
+                    return tar.PutNextEntry(entry) && CopyAll(file, tar, buffer);
+                });
             ok = tar.Close() && ok;
         }
         if (packed)

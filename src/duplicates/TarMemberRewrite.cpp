@@ -16,6 +16,7 @@
 #include <wx/intl.h>
 
 #include "archives/MemberFiles.h"
+#include "archives/TarRecords.h"
 #include "duplicates/TarMembers.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/paths/NativePath.h"
@@ -165,14 +166,7 @@ bool ParsePax(const std::string& data, std::vector<std::pair<std::string, std::s
     return true;
 }
 
-std::string PaxRecord(const std::string& key, const std::string& value)
-{
-    const std::string body = " " + key + "=" + value + "\n";
-    std::size_t length = body.size() + 1;
-    while (std::to_string(length).size() + body.size() != length)
-        ++length;
-    return std::to_string(length) + body;
-}
+using vd_archive::PaxRecord;
 
 // One header block ahead of a member that gives it more than its own header holds.
 struct Extension {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "archives/MemberFiles.h"
 #include "archives/TarRecords.h"
 
 namespace {
@@ -63,6 +64,42 @@ TEST(TarRecords, AHeaderWithABadChecksumIsDamage)
     vd_archive::TarRecordMember member;
     EXPECT_FALSE(reader.Next(member));
     EXPECT_TRUE(reader.Damaged());
+}
+
+// A member's opening records read back to its name's bytes and its size; extra records only where the header
+// cannot hold them.
+TEST(TarRecords, PlainFileRecordsReadBackWhole)
+{
+    struct Case {
+        std::string name;
+        std::uint64_t size;
+        std::size_t records;
+    } cases[] = {
+        {"a.txt", 10, 1},
+        {"\xff.txt", 3, 1},
+        {std::string(120, 'd') + "\xfe/f.txt", 0, 1},              // split at the "/"
+        {"caf\xc3\xa9" + std::string(120, 'x'), 5, 3},             // an extended header's path
+        {"sub/" + std::string(120, 'w') + "\xff.txt", 5, 3},        // a long-name record
+        {"big.bin", std::uint64_t(1) << 34, 3},                     // an extended header's size
+        {"caf\xe9" + std::string(700, 'y') + ".bin", 1u << 20, 4}, // a long name over two records
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.name));
+        vd_archive::TarFileHeader file;
+        file.name = c.name;
+        file.size = c.size;
+        file.modified = 1700000000;
+        const std::string records = vd_archive::PlainFileRecords(file);
+        EXPECT_EQ(records.size(), c.records * 512);
+        wxMemoryInputStream in(records.data(), records.size());
+        vd_archive::TarRecordReader reader(in);
+        vd_archive::TarRecordMember member;
+        ASSERT_TRUE(reader.Next(member));
+        EXPECT_EQ(std::string(member.name.mb_str(vd_archive::MemberNameBytes())), c.name);
+        EXPECT_EQ(member.size, c.size);
+        EXPECT_EQ(member.type, '0');
+        EXPECT_EQ(member.header, records);
+    }
 }
 
 } // namespace

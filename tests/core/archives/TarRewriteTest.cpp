@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "archives/MemberFiles.h"
 #include "archives/MergeOperations.h"
 #include "archives/TarUntar.h"
 #include "support/CommandOutput.h"
@@ -273,3 +275,57 @@ TEST(TarRewrite, ADamagedArchiveOrAKillLeavesTheOldArchiveWhole)
 }
 
 } // namespace
+
+// Files merged into a tar are stored under their names' own bytes, whatever the names are: tar lists them so,
+// extraction makes them again under the same names, and a later rewrite finds them by the names a compare shows.
+TEST(TarRewrite, AddedMembersKeepTheBytesOfTheirNames)
+{
+    const std::string deep(120, 'd'), wide(120, 'w');
+    const std::vector<std::string> names = {
+        "\xff.txt",                 // not UTF-8
+        "caf\xc3\xa9.txt",          // UTF-8
+        "sub/caf\xe9.txt",          // a Latin-1 name in a folder
+        deep + "\xfe/short.txt",    // fits only split at a "/"
+        "sub/" + wide + "\xff.txt", // fits no header field
+    };
+    vdtest::TempDir dir;
+    dir.write("src/kept.txt", "kept\n");
+    const fs::path archive = dir / "a.tar";
+    ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " -cf " + Q(archive) + " kept.txt"), 0);
+    for (const std::string& name : names)
+        dir.write("unpack/" + name, "bytes of " + name);
+    ASSERT_EQ(RewriteShell("chmod 0640 " + Q(dir / "unpack" / names[0]) + " " + Q(dir / "unpack" / names[1])), 0);
+    vdxTarUntar tar(0, false);
+    ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), {}), 1)
+        << tar.LastError();
+
+    std::vector<std::string> expected = names;
+    expected.push_back("kept.txt");
+    std::sort(expected.begin(), expected.end());
+    std::string listing;
+    for (const std::string& name : expected)
+        listing += name + "\n";
+    EXPECT_EQ(CommandOutput("tar --quoting-style=literal -tf " + Q(archive) + " | LC_ALL=C sort"), listing);
+    for (const std::string& name : names)
+        EXPECT_EQ(CommandOutput("tar -xOf " + Q(archive) + " " + Q(name)), "bytes of " + name) << name;
+    const auto modeOf = [&](const std::string& name) {
+        return CommandOutput("tar --quoting-style=literal -tvf " + Q(archive) + " " + Q(name) + " | cut -c1-10");
+    };
+    EXPECT_EQ(modeOf(names[0]), "-rw-r-----\n");
+    EXPECT_EQ(modeOf(names[1]), "-rw-r-----\n");
+
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    wxString folder = wxString(out.string());
+    ASSERT_EQ(tar.UnPack(wxString(archive.string()).wc_str(), "", &folder, 0, ""), 1) << tar.LastError();
+    for (const std::string& name : names)
+        EXPECT_EQ(vdtest::readBytes(out / name), "bytes of " + name) << name;
+
+    std::vector<stMergeOperations> deletions;
+    for (const std::string& name : names) {
+        deletions.push_back(Deletion(archive, ""));
+        deletions.back().sFileName = wxString(name.c_str(), vd_archive::MemberNameBytes());
+    }
+    ASSERT_EQ(tar.UpdateTarArchive(wxString(), wxString(archive.string()), deletions), 1) << tar.LastError();
+    EXPECT_EQ(CommandOutput("tar -tf " + Q(archive)), "kept.txt\n");
+}

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,40 @@ TEST(ZipRewrite, EncryptedMembersStayEncryptedAndAddedFilesTakeThePassword)
     fs::create_directories(dir / "out");
     ASSERT_EQ(reader.Unzip("pw", ZW(archive).wc_str(), &into, 0, ""), 1) << reader.LastError();
     EXPECT_EQ(vdtest::readBytes(dir / "out/new.txt"), "new secret\n");
+}
+
+// Files merged into a zip keep their names' own bytes: stored so, and extracted again under the same names.
+TEST(ZipRewrite, AddedMembersKeepTheBytesOfTheirNames)
+{
+    const std::vector<std::string> names = {"\xff.txt", "caf\xc3\xa9.txt", "sub/caf\xe9.txt"};
+    vdtest::TempDir dir;
+    dir.write("src/kept.txt", "kept\n");
+    const fs::path archive = dir / "a.zip";
+    ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -q " + ZQ(archive) + " kept.txt"), 0);
+    for (const std::string& name : names)
+        dir.write("unpack/" + name, "bytes of " + name);
+    CUnzipZip zip(0, false);
+    ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {}), 1) << zip.LastError();
+    // The stored bytes: a name without the UTF-8 flag is read as code page 437, which gives its bytes back.
+    dir.write("names.py", "import sys, zipfile\n"
+                          "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
+                          "    code = 'utf-8' if i.flag_bits & 0x800 else 'cp437'\n"
+                          "    sys.stdout.buffer.write(i.filename.encode(code))\n"
+                          "    sys.stdout.buffer.write(b'\\n')\n");
+    std::vector<std::string> sorted = names;
+    sorted.push_back("kept.txt");
+    std::sort(sorted.begin(), sorted.end());
+    std::string expected;
+    for (const std::string& name : sorted)
+        expected += name + "\n";
+    EXPECT_EQ(CommandOutput("python3 " + ZQ(dir / "names.py") + " " + ZQ(archive) + " | grep -av '/$' | LC_ALL=C sort"),
+              expected);
+    CUnzipZip reader(0, false);
+    wxString into = ZW(dir / "out");
+    fs::create_directories(dir / "out");
+    ASSERT_EQ(reader.Unzip("", ZW(archive).wc_str(), &into, 0, ""), 1) << reader.LastError();
+    for (const std::string& name : names)
+        EXPECT_EQ(vdtest::readBytes(dir / "out" / name), "bytes of " + name) << name;
 }
 
 TEST(ZipRewrite, DeletionsMatchMembersByTheirExtractedPathWhateverTheirStoredName)
