@@ -83,25 +83,8 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
         // With wrapping, the match is selected on the rows that show its first and last characters.
         int endRow = row;
         if (wrappedRows) {
-            auto rowHolding = [&](int from, std::size_t byte) {
-                vd::stWrappedBlock block, next;
-                int r = from;
-                if (m_pParentSession->GetWrappedBlockBorder(r, static_cast<unsigned char>(pane), 0, &block) != line)
-                    return from;
-                for (;;) {
-                    const int step = byte < static_cast<std::size_t>(block.nStartPos)  ? -1
-                                     : byte >= static_cast<std::size_t>(block.nEndPos) ? 1
-                                                                                       : 0;
-                    if (step == 0 ||
-                        m_pParentSession->GetWrappedBlockBorder(r + step, static_cast<unsigned char>(pane), 0, &next) !=
-                            line)
-                        return r;
-                    r += step;
-                    block = next;
-                }
-            };
-            row = rowHolding(row, ByteOfCharacter(utf8, length, match.first));
-            endRow = rowHolding(row, ByteOfCharacter(utf8, length, match.last));
+            row = WrappedRowOfChar(pane, row, line, match.first);
+            endRow = WrappedRowOfChar(pane, row, line, match.last);
         }
         // The found text is selected with the caret at its end, so that Shift and the keys go on from there.
         ws.bStarted = true;
@@ -134,6 +117,11 @@ int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, in
     int row = line != 0 || iVirtualLine <= 0 ? GetVirtLineByRealOnShow(side, static_cast<unsigned char>(pane), line, 0) - 1
                                              : iVirtualLine;
     row = std::max(row, 0);
+    // With wrapping the column stays the column in the whole line, shown on the row that holds it.
+    if (pane >= 1 && pane <= 3 && WrapLongLines() && ShowFilter() == 0 && nCol > 1)
+        row = WrappedRowOfChar(pane, row, m_pParentSession->GetWrappedBlockBorder(row, static_cast<unsigned char>(pane), 0,
+                                                                                 nullptr),
+                               nCol - 1);
     korta_util::CWordSelection& ws = st->m_stWordSelection;
     korta_util::ResetWordSelection(ws, 1);
     // The caret stands at the column.
@@ -151,6 +139,31 @@ int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, in
     }
     ShowRowInPane(pane, row);
     return 1;
+}
+
+int CTextModes::WrappedRowOfChar(int pane, int row, int line, int chars)
+{
+    if (!WrapLongLines() || ShowFilter() != 0 || !m_pMTW->GetInited())
+        return row;
+    const int side = SideOfPane(pane);
+    unsigned length = 0;
+    const char* utf8 = m_pMTW->GetLine(static_cast<unsigned char>(side), line + 1, 0, &length);
+    if (!utf8)
+        return row;
+    const std::size_t byte = ByteOfCharacter(utf8, length, chars);
+    vd::stWrappedBlock block, next;
+    const auto p = static_cast<unsigned char>(pane);
+    if (m_pParentSession->GetWrappedBlockBorder(row, p, 0, &block) != line)
+        return row;
+    for (;;) {
+        const int step = byte < static_cast<std::size_t>(block.nStartPos)  ? -1
+                         : byte >= static_cast<std::size_t>(block.nEndPos) ? 1
+                                                                           : 0;
+        if (step == 0 || m_pParentSession->GetWrappedBlockBorder(row + step, p, 0, &next) != line)
+            return row;
+        row += step;
+        block = next;
+    }
 }
 
 void CTextModes::ShowRowInPane(int pane, int row, bool bCentre)

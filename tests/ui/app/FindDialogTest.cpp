@@ -96,8 +96,9 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
 }
 
 // The rows of a wrapped line share its positions: a match far into the line is selected on the row that shows
-// it, and the next Find Next goes on to the next line instead of finding it again from the line's further rows.
-TEST_F(FindDialog, InAWrappedLineTheMatchIsSelectedOnTheRowThatShowsIt)
+// it, the next Find Next goes on to the next line instead of finding it again from the line's further rows, and
+// going to a column lands on the row that shows it.
+TEST_F(FindDialog, InAWrappedLineFindAndGoToLandOnTheRowThatShowsTheColumn)
 {
     std::string longLine;
     for (int i = 0; i < 60; ++i)
@@ -131,6 +132,13 @@ TEST_F(FindDialog, InAWrappedLineTheMatchIsSelectedOnTheRowThatShowsIt)
     EXPECT_EQ(yes_.asked, 0);
     FindNext();
     EXPECT_EQ(yes_.asked, 1) << "nothing is left after the last line";
+
+    // Going to a column of the long line puts the caret on the row that shows that column.
+    ASSERT_EQ(s->GetTextModes()->SetPosLineCol(2, at + 1, 1, 0), 1);
+    EXPECT_EQ(ws.nCursorLine, lastLine - 1);
+    EXPECT_EQ(ws.nCursorPos, at);
+    ASSERT_EQ(s->GetTextModes()->SetPosLineCol(2, 1, 1, 0), 1);
+    EXPECT_EQ(ws.nCursorLine, 1) << "its first column stays on its first row";
 }
 
 TEST_F(FindDialog, EveryWayOfClosingEndsTheSameAndASecondFindOpensNoSecondDialog)
