@@ -46,11 +46,17 @@ void Mark(stWordHLArray& arr, int from, int to, std::uint32_t number, bool singl
         d.chrResNumber = number;
         if (d.ucResData != (kLetter | kMarked))
             continue;
-        for (int k = pos - 2; k >= 0 && (a[static_cast<std::size_t>(k)].ucResData & kLetter); --k) {
+        // A neighbour already carrying this range's mark was reached by an earlier spread of the same word,
+        // so the rest of the word has it too: stopping there keeps a long word from being walked per letter.
+        auto spreads = [&](int k) {
+            const stWordHLData& n = a[static_cast<std::size_t>(k)];
+            return (n.ucResData & kLetter) && !((n.ucResData & kMarked) && n.chrResNumber == number);
+        };
+        for (int k = pos - 2; k >= 0 && spreads(k); --k) {
             a[static_cast<std::size_t>(k)].ucResData |= kMarked;
             a[static_cast<std::size_t>(k)].chrResNumber = number;
         }
-        for (int k = pos; k < arr.iSize_ && (a[static_cast<std::size_t>(k)].ucResData & kLetter); ++k) {
+        for (int k = pos; k < arr.iSize_ && spreads(k); ++k) {
             a[static_cast<std::size_t>(k)].ucResData |= kMarked;
             a[static_cast<std::size_t>(k)].chrResNumber = number;
         }

@@ -483,6 +483,9 @@ private:
     // Selects `row` in a pane (and in the aligned others), centred unless told not to, records it as the
     // pair's active row and the pane's current line, and brings the panes in step.
     void ShowRowInPane(int pane, int row, bool bCentre = true);
+    // With long lines wrapped: the row of `line` in `pane` that shows character `chars` of its UTF-8 text, found
+    // from `row`, one of the line's rows; `row` itself when the rows are not wrapped.
+    int WrappedRowOfChar(int pane, int row, int line, int chars);
     // Selects `row` alone in a pane and, while the panes stay aligned (no relation lines), in the others.
     void SelectRowInPanes(int pane, int row);
     // The walk of the changed-character commands, the marking of the run found, and the horizontal scroll

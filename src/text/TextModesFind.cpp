@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "model/MainTextWrapper.h"
+#include "model/WrappedBlocks.h"
 #include "session/SessionDetails.h"
 #include "text/TextFind.h"
 
@@ -22,6 +23,19 @@ std::wstring WideLine(const char* utf8, unsigned length)
         --length;
     // Text that is not valid UTF-8 converts to nothing, and the line is passed over.
     return wxString::FromUTF8(utf8, length).ToStdWstring();
+}
+
+// Bytes taken by the first `chars` characters of valid UTF-8 text.
+std::size_t ByteOfCharacter(const char* utf8, unsigned length, int chars)
+{
+    std::size_t byte = 0;
+    for (int seen = 0; byte < length; ++byte) {
+        if ((static_cast<unsigned char>(utf8[byte]) & 0xC0) == 0x80)
+            continue;
+        if (seen++ == chars)
+            break;
+    }
+    return byte;
 }
 
 } // namespace
@@ -44,21 +58,38 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
     const bool fromSelection = ws.bStarted && ws.btCursorFrame == pane && (down ? ws.nEndLine : ws.nStartLine) == startRow;
     const int startCol = fromSelection ? (down ? ws.nEndPos : ws.nStartPos) : (down ? -1 : 0);
     korta_util::ResetWordSelection(ws, 1);
+    // The rows of a wrapped line share the line's positions: each line is searched once, the starting line from
+    // the start column on all its rows.
+    const bool wrappedRows = WrapLongLines() && ShowFilter() == 0;
+    auto lineOfRow = [&](int row) {
+        return wrappedRows ? m_pParentSession->GetWrappedBlockBorder(row, static_cast<unsigned char>(pane), 0, nullptr)
+                           : GetTextModeLineByControlItem(side, row, pane, 0);
+    };
+    const int startLine = lineOfRow(startRow);
+    int searched = -1;
     for (int row = startRow; down ? row < count : row >= 0; row += down ? 1 : -1) {
-        const int line = GetTextModeLineByControlItem(side, row, pane, 0);
-        if (line < 0 || m_pMTW->GetDiff(side, line + 1, 0, 0) > kLastTextState)
+        const int line = lineOfRow(row);
+        if (line < 0 || line == searched || m_pMTW->GetDiff(side, line + 1, 0, 0) > kLastTextState)
             continue;
+        searched = line;
         unsigned length = 0;
         const char* utf8 = m_pMTW->GetLine(side, line + 1, 0, &length);
         if (!utf8)
             continue;
         vd::stFindMatch match;
         if (!vd::FindInLine(WideLine(utf8, length), text, i_case != 0, whole_word != 0, down != 0,
-                            row == startRow ? startCol : -1, match))
+                            line == startLine ? startCol : -1, match))
             continue;
+        // With wrapping, the match is selected on the rows that show its first and last characters.
+        int endRow = row;
+        if (wrappedRows) {
+            row = WrappedRowOfChar(pane, row, line, match.first);
+            endRow = WrappedRowOfChar(pane, row, line, match.last);
+        }
         // The found text is selected with the caret at its end, so that Shift and the keys go on from there.
         ws.bStarted = true;
-        ws.nStartLine = ws.nEndLine = ws.nCursorLine = ws.nControlLine = ws.nFirstClickedLine = row;
+        ws.nStartLine = ws.nControlLine = ws.nFirstClickedLine = row;
+        ws.nEndLine = ws.nCursorLine = endRow;
         ws.nStartPos = ws.nFirstClickedPos = match.first;
         ws.nEndPos = ws.nCursorPos = match.last + 1;
         ws.nCursorPixel = 0;
@@ -86,6 +117,11 @@ int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, in
     int row = line != 0 || iVirtualLine <= 0 ? GetVirtLineByRealOnShow(side, static_cast<unsigned char>(pane), line, 0) - 1
                                              : iVirtualLine;
     row = std::max(row, 0);
+    // With wrapping the column stays the column in the whole line, shown on the row that holds it.
+    if (pane >= 1 && pane <= 3 && WrapLongLines() && ShowFilter() == 0 && nCol > 1)
+        row = WrappedRowOfChar(pane, row, m_pParentSession->GetWrappedBlockBorder(row, static_cast<unsigned char>(pane), 0,
+                                                                                 nullptr),
+                               nCol - 1);
     korta_util::CWordSelection& ws = st->m_stWordSelection;
     korta_util::ResetWordSelection(ws, 1);
     // The caret stands at the column.
@@ -103,6 +139,31 @@ int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, in
     }
     ShowRowInPane(pane, row);
     return 1;
+}
+
+int CTextModes::WrappedRowOfChar(int pane, int row, int line, int chars)
+{
+    if (!WrapLongLines() || ShowFilter() != 0 || !m_pMTW->GetInited())
+        return row;
+    const int side = SideOfPane(pane);
+    unsigned length = 0;
+    const char* utf8 = m_pMTW->GetLine(static_cast<unsigned char>(side), line + 1, 0, &length);
+    if (!utf8)
+        return row;
+    const std::size_t byte = ByteOfCharacter(utf8, length, chars);
+    vd::stWrappedBlock block, next;
+    const auto p = static_cast<unsigned char>(pane);
+    if (m_pParentSession->GetWrappedBlockBorder(row, p, 0, &block) != line)
+        return row;
+    for (;;) {
+        const int step = byte < static_cast<std::size_t>(block.nStartPos)  ? -1
+                         : byte >= static_cast<std::size_t>(block.nEndPos) ? 1
+                                                                           : 0;
+        if (step == 0 || m_pParentSession->GetWrappedBlockBorder(row + step, p, 0, &next) != line)
+            return row;
+        row += step;
+        block = next;
+    }
 }
 
 void CTextModes::ShowRowInPane(int pane, int row, bool bCentre)

@@ -306,9 +306,25 @@ std::wstring CVDXEditCtrlEx::ShownText(int first, int count)
     return shown;
 }
 
+int CVDXEditCtrlEx::ShownTextWidth(wxDC& dc, int first, int count)
+{
+    if (count <= 0)
+        return 0;
+    const int width = dc.GetTextExtent(ShownText(first, count)).GetWidth();
+    if (width > 0 || !m_pParentSession)
+        return width;
+    // Nothing measured: the session's average width per character, rounded up.
+    return static_cast<int>(std::ceil(count * m_pParentSession->SessionSymbolWidth()));
+}
+
 void CVDXEditCtrlEx::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    PaintField(dc);
+}
+
+void CVDXEditCtrlEx::PaintField(wxDC& dc)
+{
     if (!m_pParentSession)
         return;
     const wxSize size = GetClientSize();
@@ -347,8 +363,8 @@ void CVDXEditCtrlEx::OnPaint(wxPaintEvent&)
         if (last == 0x00B6 || last == 0x00AC)
             --selEnd;
     }
-    const int xs = x0 + m_text.WidthOf(first, selStart);
-    const int ws = m_text.WidthOf(first + selStart, selEnd - selStart);
+    const int xs = x0 + ShownTextWidth(dc, first, selStart);
+    const int ws = ShownTextWidth(dc, first + selStart, selEnd - selStart);
     dc.DrawText(ShownText(first, selStart), x0, y0);
     if (ws > 0) {
         dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
@@ -368,7 +384,7 @@ void CVDXEditCtrlEx::OnPaint(wxPaintEvent&)
         dc.DrawRectangle(x0 + s.nCursorPixel - 1, 0, 2, band);
         return;
     }
-    const int caretX = x0 + m_text.WidthOf(first, s.nCursorPos - first);
+    const int caretX = x0 + ShownTextWidth(dc, first, s.nCursorPos - first);
     wxColour caret = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     if (ws > 0)
         caret = s.nCursorPos == s.nStartPos ? kOrange : *wxBLACK;

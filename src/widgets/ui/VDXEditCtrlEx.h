@@ -59,6 +59,8 @@ public:
 
     vd::EditCtrlText& TextModel() { return m_text; }
     bool CaretShown() const { return m_bHighlightCursor; }
+    // Draws the field's text, selection and caret into dc, as its paint handler does.
+    void PaintField(wxDC& dc);
 
 protected:
     // Handlers a derived editor extends; each runs the base behaviour when called.
@@ -87,6 +89,9 @@ private:
     void ShowContextMenu();
     // The characters first..first+count as drawn (tabs as spaces, whitespace marks, no line breaks).
     std::wstring ShownText(int first, int count);
+    // Drawn width of those characters measured as one piece, as the toolkit lays them out together: joiners
+    // and combining marks add nothing there, though each measured alone gets a width.
+    int ShownTextWidth(wxDC& dc, int first, int count);
 
     void OnPaint(wxPaintEvent& event);
     void OnSetCursorTimer(wxTimerEvent& event);

@@ -337,3 +337,26 @@ TEST(HighlightWords, WholeWordWidening)
     stWordHLArray empty;
     EXPECT_FALSE(CMainTextWrapper::CreateWordHLArray(false, nullptr, "", 0, empty));
 }
+
+// A minified file is one long word: the word pair's range covers all of it, and marking it must not walk the
+// word again for every letter (that took hours on a line of this length).
+TEST(HighlightWords, WholeWordWideningOfOneVeryLongWord)
+{
+    const int n = 300000;
+    const std::string left(static_cast<std::size_t>(n), 'a');
+    std::string right = left;
+    right[static_cast<std::size_t>(n / 2)] = 'b';
+    CHighlightResult res(0, 0);
+    AddRange(res, 'c', 1, n, 1, n);
+    change_info_hl closing;
+    res.AddNodeToCurrent(&closing, nullptr);
+    stWordHLArray L, R;
+    ASSERT_TRUE(CMainTextWrapper::CreateWordHLArray(false, nullptr, left.c_str(), n, L));
+    ASSERT_TRUE(CMainTextWrapper::CreateWordHLArray(false, nullptr, right.c_str(), n, R));
+    ASSERT_TRUE(CMainTextWrapper::UpdateWordHLArrays(L, R, res));
+    ASSERT_TRUE(CMainTextWrapper::GetWordHLArrays(L, R, res));
+    const std::string whole = "0-" + std::to_string(n);
+    EXPECT_EQ(Spans(res.GetList(), true), whole);
+    EXPECT_EQ(Spans(res.GetList(), false), whole);
+    res.Clear();
+}

@@ -95,6 +95,52 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
     EXPECT_EQ(yes_.asked, 1);
 }
 
+// The rows of a wrapped line share its positions: a match far into the line is selected on the row that shows
+// it, the next Find Next goes on to the next line instead of finding it again from the line's further rows, and
+// going to a column lands on the row that shows it.
+TEST_F(FindDialog, InAWrappedLineFindAndGoToLandOnTheRowThatShowsTheColumn)
+{
+    std::string longLine;
+    for (int i = 0; i < 60; ++i)
+        longLine += "word" + std::to_string(i) + " ";
+    const int at = static_cast<int>(longLine.size());
+    longLine += "needle";
+    vdMDIChildFrame* s = Open({"first\n" + longLine + "\nneedle\n", "first\nshort\nneedle\n"});
+    ASSERT_NE(s, nullptr);
+    if (!s->TextView().WrapsLongLines())
+        s->TextView().OnToggleWordWrap();
+    ASSERT_TRUE(PumpUntil([&] { return s->TextView().WrapsLongLines() && s->TextView().LineOfRow(1, 2) == 1; }));
+    const int lastLine = s->TextView().RowOfLine(1, 2);
+    ASSERT_GT(lastLine, 3) << "the long line takes several rows";
+    s->TextView().m_pList1->SetFocus();
+    s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
+    s->GetTextModes()->SetActiveLine(0, 1);
+    vdxFindDlg* dlg = OpenFind();
+    ASSERT_NE(dlg, nullptr);
+    dlg->m_textFind->SetValue("needle");
+
+    const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
+    FindNext();
+    EXPECT_EQ(ws.nStartLine, lastLine - 1) << "the long line's last row shows the match";
+    EXPECT_EQ(ws.nEndLine, lastLine - 1);
+    EXPECT_EQ(ws.nStartPos, at);
+    EXPECT_EQ(ws.nEndPos, at + 6);
+    EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), lastLine - 1);
+    FindNext();
+    EXPECT_EQ(ws.nStartLine, lastLine);
+    EXPECT_EQ(ws.nStartPos, 0);
+    EXPECT_EQ(yes_.asked, 0);
+    FindNext();
+    EXPECT_EQ(yes_.asked, 1) << "nothing is left after the last line";
+
+    // Going to a column of the long line puts the caret on the row that shows that column.
+    ASSERT_EQ(s->GetTextModes()->SetPosLineCol(2, at + 1, 1, 0), 1);
+    EXPECT_EQ(ws.nCursorLine, lastLine - 1);
+    EXPECT_EQ(ws.nCursorPos, at);
+    ASSERT_EQ(s->GetTextModes()->SetPosLineCol(2, 1, 1, 0), 1);
+    EXPECT_EQ(ws.nCursorLine, 1) << "its first column stays on its first row";
+}
+
 TEST_F(FindDialog, EveryWayOfClosingEndsTheSameAndASecondFindOpensNoSecondDialog)
 {
     ASSERT_NE(Open({"one\ntwo\n", "one\nthree\n"}), nullptr);

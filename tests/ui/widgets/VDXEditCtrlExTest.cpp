@@ -5,9 +5,11 @@
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 #include "foundation/ui/DefaultFont.h"
+#include "support/ScreenPixels.h"
 #include "widgets/ui/VDXEditCtrlEx.h"
 
 namespace {
@@ -28,11 +30,11 @@ protected:
     // Deleted at once: a delayed destroy would let a later paint reach the fields' session after it is gone.
     ~EditField() override { delete frame_; }
 
-    CVDXEditCtrlEx* Field(EditCtrlSession* session, const std::wstring& text)
+    CVDXEditCtrlEx* Field(EditCtrlSession* session, const std::wstring& text, int top = 10)
     {
         auto* field = new CVDXEditCtrlEx();
         field->SetParentSession(session);
-        EXPECT_EQ(field->CreateEdit(wxBORDER_NONE, wxRect(10, 10, 300, 20), frame_, 1281, kEditCtrlLineEditor, 0), 1);
+        EXPECT_EQ(field->CreateEdit(wxBORDER_NONE, wxRect(10, top, 300, 20), frame_, 1281, kEditCtrlLineEditor, 0), 1);
         field->SetFontNew(wxFontInfo(11).Family(wxFONTFAMILY_TELETYPE), true);
         field->SetWindowText(text);
         return field;
@@ -58,6 +60,26 @@ protected:
         down.m_keyCode = code;
         down.SetControlDown(ctrl);
         field->GetEventHandler()->ProcessEvent(down);
+    }
+    static wxImage Painted(CVDXEditCtrlEx* field)
+    {
+        wxBitmap bitmap(field->GetClientSize());
+        wxMemoryDC dc(bitmap);
+        field->PaintField(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+    // Some pixel of the picture differs from its first one.
+    static bool HasInk(const wxImage& image)
+    {
+        if (!image.IsOk())
+            return false;
+        const unsigned char* p = image.GetData();
+        const long bytes = 3L * image.GetWidth() * image.GetHeight();
+        for (long i = 3; i < bytes; ++i)
+            if (p[i] != p[i % 3])
+                return true;
+        return false;
     }
     static std::pair<int, int> Sel(CVDXEditCtrlEx* field)
     {
@@ -111,6 +133,36 @@ TEST_F(EditField, WithoutASessionInputPassesBy)
     field->GetEventHandler()->ProcessEvent(ch);
     Key(field, WXK_BACK, false);
     EXPECT_EQ(field->GetEditWindowText(), L"abc");
+}
+
+// Joiners and zero-width spaces take no room when drawn: the text after the caret must go on where the text
+// before it ends, not leave a gap the user would take for spaces.
+TEST_F(EditField, TextAfterTheCaretFollowsZeroWidthCharactersWithoutAGap)
+{
+    struct Case {
+        const char* name;
+        std::wstring withMarks;
+        int caretAfterMarks;
+        std::wstring plain;
+        int caret;
+    };
+    const Case cases[] = {
+        {"joiners", L"a\u200d\u200dbcd", 3, L"abcd", 1},
+        {"a zero-width space", L"ab\u200bcd", 3, L"abcd", 2},
+    };
+    for (const Case& c : cases) {
+        CVDXEditCtrlEx* marked = Field(&session_, c.withMarks);
+        CVDXEditCtrlEx* plain = Field(&session_, c.plain);
+        marked->SetSel(c.caretAfterMarks, c.caretAfterMarks);
+        plain->SetSel(c.caret, c.caret);
+        const wxImage a = Painted(marked), b = Painted(plain);
+        // Only what lies right of the caret: the caret blinks on its own timer.
+        const wxRect after(plain->TextModel().WidthOf(0, c.caret) + 3, 0, 120, b.GetHeight());
+        ASSERT_TRUE(HasInk(b.GetSubImage(after))) << c.name << ": the plain field shows its text";
+        EXPECT_EQ(vdtest::DifferingShare(a.GetSubImage(after), b.GetSubImage(after)), 0.0) << c.name;
+        marked->Destroy();
+        plain->Destroy();
+    }
 }
 
 TEST_F(EditField, AFreshFieldDrawsInTheDefaultMonospaceFont)
