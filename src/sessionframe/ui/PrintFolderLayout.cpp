@@ -218,7 +218,7 @@ double FittingShare(wxDC& dc, CVDTreeCtrlEx& tree, const std::vector<wxTreeItemI
 
 } // namespace
 
-bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
+bool vdxPrintout::PrepareFolderLayout(wxDC* dc)
 {
     const int mode = m_pParentSession ? m_pParentSession->GetCompareMode() : 0;
     if (mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY && mode != VD_MODE_FOLDER_SYNC)
@@ -232,6 +232,9 @@ bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
     for (DirTreeFrame* f : frames)
         if (f && f->m_pTreeListCtrl)
             m_folderRows.push_back(ShownRows(*f->m_pTreeListCtrl));
+    m_nPrintCountAllLine = static_cast<long long>(m_folderRows.front().size());
+    if (!dc)
+        return true;
     // The columns are scaled to the page: the text shrinks with them, and further where the printer's letters
     // come out wider than the screen's, so that no column's text is cut at its edge.
     const int pageWidth = static_cast<int>(rightMarginLogical) - static_cast<int>(leftMarginLogical) + 1;
@@ -242,20 +245,19 @@ bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
     double points = std::max(kSmallestPoints, printFont.GetFractionalPointSize() * std::min(1.0, scale));
     for (int round = 0;; ++round) {
         m_folderFont.SetFractionalPointSize(points);
-        dc.SetFont(m_folderFont);
+        dc->SetFont(m_folderFont);
         if (round == kCorrections) // the last correction is taken without measuring it again
             break;
         double share = 1;
         for (std::size_t pane = 0; pane < m_folderRows.size(); ++pane)
-            share = std::min(share, FittingShare(dc, *frames[pane]->m_pTreeListCtrl, m_folderRows[pane], scale));
+            share = std::min(share, FittingShare(*dc, *frames[pane]->m_pTreeListCtrl, m_folderRows[pane], scale));
         if (share >= 1 || points <= kSmallestPoints)
             break;
         points = std::max(kSmallestPoints, points * share * 0.98); // letters do not shrink quite in proportion
     }
-    m_nRowHeight = dc.GetTextExtent("A").GetHeight();
+    m_nRowHeight = dc->GetTextExtent("A").GetHeight();
     // The header, the footer and where the rows begin keep the page's font.
-    dc.SetFont(printFont);
-    m_nPrintCountAllLine = static_cast<long long>(m_folderRows.front().size());
+    dc->SetFont(printFont);
     return true;
 }
 

@@ -66,7 +66,7 @@ std::vector<vdxPrintout::TableListRow> TableListRows(const CTableWrapper& w, int
 
 } // namespace
 
-bool vdxPrintout::PrepareTableLayout(wxDC& dc)
+bool vdxPrintout::PrepareTableLayout(wxDC* dc)
 {
     if (!m_pParentSession || m_pParentSession->GetCompareMode() != VD_MODE_TABLE)
         return false;
@@ -75,8 +75,10 @@ bool vdxPrintout::PrepareTableLayout(wxDC& dc)
     const CTableWrapper* w = grid1 ? grid1->Wrapper() : nullptr;
     if (!w || !grid2)
         return false;
-    dc.SetFont(printFont);
-    m_nRowHeight = dc.GetTextExtent("\t").GetHeight() + kRowPadding;
+    if (dc) {
+        dc->SetFont(printFont);
+        m_nRowHeight = dc->GetTextExtent("\t").GetHeight() + kRowPadding;
+    }
     const vd::AppServices* app = vd::GetAppServices();
     const bool sbs = app && app->m_bSBSResult, ofo = app && app->m_bOFOResult, dic = app && app->m_bDICResult;
     const vdSessionDetails* d = m_pParentSession->GetSessionDetails();

@@ -26,7 +26,7 @@ constexpr const char* kWidthSample =
 
 } // namespace
 
-bool vdxPrintout::PrepareTextLayout(wxDC& dc)
+bool vdxPrintout::PrepareTextLayout(wxDC* dc)
 {
     const vd::AppServices* app = vd::GetAppServices();
     // One pane's file prints as the one-frame layout of that pane, whatever the output format.
@@ -38,8 +38,10 @@ bool vdxPrintout::PrepareTextLayout(wxDC& dc)
         return false;
     if (pane && !m_pParentSession->TextView().GetPaneList(m_nPrintLR))
         return false;
-    dc.SetFont(printFont);
-    m_nRowHeight = dc.GetTextExtent("\t").GetHeight() + kRowPadding;
+    if (dc) {
+        dc->SetFont(printFont);
+        m_nRowHeight = dc->GetTextExtent("\t").GetHeight() + kRowPadding;
+    }
     if (sbs || ofo) {
         m_layout = sbs ? Layout::SideBySide : Layout::OneFrame;
         m_nOneFramePane = sbs ? 0 : pane ? m_nPrintLR : std::clamp(m_pParentSession->TextView().GetActiveView(), 1, 3);

@@ -6,9 +6,7 @@
 #include <cmath>
 
 #include <wx/datetime.h>
-#include <wx/bitmap.h>
 #include <wx/dc.h>
-#include <wx/dcmemory.h>
 #include <wx/event.h>
 #include <wx/intl.h>
 
@@ -184,36 +182,7 @@ void vdxPrintout::OnPreparePrinting()
     if (!m_pParentSession || !m_pParentSession->GetSessionDetails() || !GetDC())
         return;
     SetLogicalMargin();
-    m_textLines.clear();
-    m_dicRows.clear();
-    m_tableRows.clear();
-    m_folderRows.clear();
-    m_layout = Layout::None;
-    bool resultList = false;
-    if (PrepareTableLayout(*GetDC())) {
-        resultList = m_layout == Layout::TableList || m_layout == Layout::TableDiffInContext;
-    } else if (PrepareFolderLayout(*GetDC())) {
-        // Folder pages print every row the page holds.
-    } else if (IsText() && PrepareTextLayout(*GetDC())) {
-        // Only side by side and one pane's file keep every row of the page; the other layouts of the whole
-        // result give up three.
-        resultList = m_layout != Layout::SideBySide && m_nPrintLR == 0;
-    } else if (IsText()) {
-        // Without the panes to paint its rows, the report's lines.
-        const int show = m_pParentSession->GetSessionDetails()->GetTextShowMode();
-        m_textLines = m_nPrintLR == 0 ? TextResultLines(*m_pParentSession, static_cast<unsigned>(show))
-                                      : TextPaneLines(*m_pParentSession, m_nPrintLR);
-        resultList = m_nPrintLR == 0;
-        m_layout = Layout::PlainLines;
-        m_nPrintCountAllLine = static_cast<long long>(m_textLines.size());
-    } else if (IsBinary()) {
-        // Each item prints a row per printed file and a blank row, so the pages count those rows.
-        m_nPrintCountAllLine = BinaryItems() * BinaryRowsPerItem();
-        resultList = m_nPrintLR == 0;
-        m_layout = Layout::Binary;
-    } else {
-        m_nPrintCountAllLine = 0;
-    }
+    const bool resultList = GatherRows(GetDC());
     if (m_nPrintCountAllLine <= 0)
         return;
     m_bPrinting = true;
@@ -233,6 +202,48 @@ void vdxPrintout::OnPreparePrinting()
         m_nPageCount = static_cast<int>(std::max<long long>(1, m_nPrintCountAllLine / 10));
     else
         m_nPageCount = static_cast<int>((m_nPrintCountAllLine + m_nPrintCountLineOnPage - 1) / m_nPrintCountLineOnPage);
+}
+
+bool vdxPrintout::GatherRows(wxDC* dc)
+{
+    m_textLines.clear();
+    m_dicRows.clear();
+    m_tableRows.clear();
+    m_folderRows.clear();
+    m_layout = Layout::None;
+    m_nPrintCountAllLine = 0;
+    bool resultList = false;
+    if (PrepareTableLayout(dc)) {
+        resultList = m_layout == Layout::TableList || m_layout == Layout::TableDiffInContext;
+    } else if (PrepareFolderLayout(dc)) {
+        // Folder pages print every row the page holds.
+    } else if (IsText() && PrepareTextLayout(dc)) {
+        // Only side by side and one pane's file keep every row of the page; the other layouts of the whole
+        // result give up three.
+        resultList = m_layout != Layout::SideBySide && m_nPrintLR == 0;
+    } else if (IsText()) {
+        // Without the panes to paint its rows, the report's lines.
+        const int show = m_pParentSession->GetSessionDetails()->GetTextShowMode();
+        m_textLines = m_nPrintLR == 0 ? TextResultLines(*m_pParentSession, static_cast<unsigned>(show))
+                                      : TextPaneLines(*m_pParentSession, m_nPrintLR);
+        resultList = m_nPrintLR == 0;
+        m_layout = Layout::PlainLines;
+        m_nPrintCountAllLine = static_cast<long long>(m_textLines.size());
+    } else if (IsBinary()) {
+        // Each item prints a row per printed file and a blank row, so the pages count those rows.
+        m_nPrintCountAllLine = BinaryItems() * BinaryRowsPerItem();
+        resultList = m_nPrintLR == 0;
+        m_layout = Layout::Binary;
+    }
+    return resultList;
+}
+
+bool vdxPrintout::HasRows()
+{
+    if (!m_pParentSession || !m_pParentSession->GetSessionDetails())
+        return false;
+    GatherRows(nullptr);
+    return m_nPrintCountAllLine > 0;
 }
 
 void vdxPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo)
@@ -446,22 +457,10 @@ bool AnyPageToPrint(vdMDIChildFrame* session, int part, const wxString& caption)
 {
     if (!session)
         return false;
-    // Counted on an A4 page at the screen's resolution: a document with rows has a page at any page size, one
-    // without rows (a compare stopped before any) has none at all.
-    constexpr int kPageMM[2] = {210, 297}, kPpi = 96;
-    const wxSize pixels(kPageMM[0] * kPpi * 10 / 254, kPageMM[1] * kPpi * 10 / 254);
+    // A document with rows has a page at any page size, one without rows (a compare stopped before any) has
+    // none at all: its rows decide, without laying out pages that the print or preview lays out again.
     vdxPrintout probe(session, part, _("Printing"));
-    wxBitmap page(pixels.x, pixels.y, 24);
-    wxMemoryDC dc(page);
-    probe.SetDC(&dc);
-    probe.SetPPIScreen(kPpi, kPpi);
-    probe.SetPPIPrinter(kPpi, kPpi);
-    probe.SetPageSizePixels(pixels.x, pixels.y);
-    probe.SetPageSizeMM(kPageMM[0], kPageMM[1]);
-    probe.SetPaperRectPixels(wxRect(wxPoint(0, 0), pixels));
-    probe.OnPreparePrinting();
-    probe.SetDC(nullptr);
-    if (probe.PageCount() > 0)
+    if (probe.HasRows())
         return true;
     vd::GetPrompt().MessageBox(_("There is nothing to print.").ToStdWstring(), caption.ToStdWstring(), wxOK);
     return false;

@@ -63,6 +63,9 @@ public:
 
     // The page frame and bookkeeping, read by tests and the content painters.
     int PageCount() const { return m_nPageCount; }
+    // Whether the document has any row, and so a page at any page size: its rows gathered, nothing measured
+    // (no context is needed).
+    bool HasRows();
     int RowsPerPage() const { return m_nPrintCountLineOnPage; }
     long long DocumentRows() const { return m_nPrintCountAllLine; }
     float LeftMargin() const { return leftMarginLogical; }
@@ -94,8 +97,9 @@ private:
     long long BinaryItems() const;
     int BinaryRowsPerItem() const { return m_nPrintLR == 0 ? 3 : 2; }
     void DrawTextPage(wxDC& dc, int page);
-    // Counts the rows of the text layouts that the row painter draws; false when the layout is not one of them.
-    bool PrepareTextLayout(wxDC& dc);
+    // The layout's rows, and with a context their height: the text layouts that the row painter draws; false when
+    // the layout is not one of them.
+    bool PrepareTextLayout(wxDC* dc);
     // Side by side (or the one frame): the panes' rows next to each other as the panes show them.
     void OnPrintSBS(wxDC& dc, int page);
     // In relation-lines mode each difference block on the page is linked across the gap of its pair, as the
@@ -114,12 +118,16 @@ private:
     // The panes printed side by side: their number and their row counts.
     std::vector<int> SideBySidePanes() const;
     int PaneRows(int pane) const;
-    // Counts the rows of a table session's layouts; false for other sessions.
-    bool PrepareTableLayout(wxDC& dc);
+    // Counts the rows of a table session's layouts (measured with a context); false for other sessions.
+    bool PrepareTableLayout(wxDC* dc);
     void OnPrintTableList(wxDC& dc, int page);
     void OnPrintTableSBS(wxDC& dc, int page);
-    // Counts a folder session's visible rows; false for other sessions.
-    bool PrepareFolderLayout(wxDC& dc);
+    // Counts a folder session's visible rows, and with a context fits their font to the page; false for other
+    // sessions.
+    bool PrepareFolderLayout(wxDC* dc);
+    // Chooses the layout and gathers its rows, measured only with a context. True for the layouts of the whole
+    // result that give up rows of each page.
+    bool GatherRows(wxDC* dc);
     void OnPrintD3M(wxDC& dc, int page);
     void DrawBinaryPage(wxDC& dc, int page);
     void DrawHeader(wxDC& dc);

@@ -681,6 +681,39 @@ TEST_F(PrintedPages, AResultWithoutRowsSaysThereIsNothingToPrint)
     EXPECT_FALSE(std::filesystem::exists(out)) << "no print job";
 }
 
+// Whether a print or preview has anything to show is told from the document's rows alone, with no context and
+// nothing measured, and agrees with the pages a measured printout counts.
+TEST_F(PrintedPages, WhetherThereIsAPageIsToldFromTheRowsWithoutMeasuringThem)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        bool hasRows;
+    };
+    const Case cases[] = {
+        {"a result with rows", {Numbered(1, 40), Numbered(1, 40, "CHANGED 7", 7)}, true},
+        {"a result without rows", {"", ""}, false},
+    };
+    for (const Case& c : cases) {
+        vdMDIChildFrame* s = Open(c.texts);
+        ASSERT_NE(s, nullptr);
+        for (int part = 0; part <= 2; ++part) {
+            SCOPED_TRACE(std::string(c.name) + ", part " + std::to_string(part));
+            vdxPrintout probe(s, part, "Printing");
+            EXPECT_EQ(probe.HasRows(), c.hasRows);
+            EXPECT_EQ(probe.GetDC(), nullptr);
+            EXPECT_EQ(probe.RowHeight(), 0) << "the rows were measured";
+            EXPECT_EQ(probe.PageCount(), 0) << "pages were counted";
+            vdxPrintout measured(s, part, "Printing");
+            MemoryPage page(measured);
+            measured.OnPreparePrinting();
+            EXPECT_EQ(measured.PageCount() > 0, c.hasRows);
+        }
+        Command(ID_SESSION_CLOSE_ALL_SESSIONS);
+        Pump();
+    }
+}
+
 TEST_F(PrintedPages, ThePreviewOpensOverTheFrameWithTheSessionsPages)
 {
     vdMDIChildFrame* s = Open({Numbered(1, 200), Numbered(1, 200, "CHANGED 5", 5)});

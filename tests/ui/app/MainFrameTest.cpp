@@ -222,7 +222,7 @@ TEST_F(MainFrameTest, EveryCloseGoesThroughTheSavePrompt)
         {"Close Active Session", kCloseActive},
         {"Close All Sessions", kCloseAll},
         {"Close All Sessions Except This", kCloseAllExceptThis},
-        {"the close after an accepted Git merge", kCloseByNumber},
+        {"CloseSessionByNum", kCloseByNumber},
     };
     StartFrame();
     for (const Row& row : rows) {

@@ -62,7 +62,7 @@ TEST_F(TableSessionClose, TheSessionAnswersFromItsTablesChanges)
 }
 
 // The session closes of the main window (Close Active Session, its key, the output pane's menu item, the tab's
-// close button, Close All Sessions Except This and the close after an accepted Git merge) ask about a changed
+// close button, Close All Sessions Except This and the notebook's close by tab position) ask about a changed
 // table before it goes: Cancel keeps the session and its edit, No lets it close.
 TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
 {
@@ -83,7 +83,7 @@ TEST_F(TableSessionClose, ClosingTheSessionAsksAboutAChangedTable)
         {"tab button, cancel", kTabButton, wxID_CANCEL, true},
         {"all except this, cancel", kAllExceptThis, wxID_CANCEL, true},
         {"all except this, no", kAllExceptThis, wxID_NO, false},
-        {"after a Git merge, cancel", kByNumber, wxID_CANCEL, true},
+        {"CloseSessionByNum, cancel", kByNumber, wxID_CANCEL, true},
     };
     int n = 0;
     for (const Case& c : cases) {
