@@ -2,6 +2,8 @@
 #include "app/FileExtensions.h"
 #include "app/FileExtensionListEdit.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -12,6 +14,7 @@
 #include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileTests.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/files/UserFolders.h"
@@ -367,15 +370,16 @@ int CFileExtensions::DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, w
     }
     if (ext == "zip" || !korta_util::IsFileExistW(sFileName.wc_str(), true))
         return 0;
-    std::ifstream in(korta_util::PathToNative(sFileName), std::ios::binary);
-    if (!in)
+    // A pipe, socket or device has no head to judge (and opening a pipe would wait for its writer).
+    const int fd = korta_util::OpenRegularFile(korta_util::PathToNative(sFileName));
+    if (fd < 0)
         return 0;
     std::vector<unsigned char> head(kDetectBytes);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    const std::size_t n = static_cast<std::size_t>(in.gcount());
-    in.close();
-    if (n == 0)
+    const ssize_t got = ::read(fd, head.data(), head.size());
+    ::close(fd);
+    if (got <= 0)
         return 0;
+    const auto n = static_cast<std::size_t>(got);
     const unsigned char decided = korta_util::ClassifyFileContent(head.data(), n);
 
     stFilesExtensions learned;

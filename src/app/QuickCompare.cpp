@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include <wx/intl.h>
+
 #include "foundation/files/FdWrite.h"
 #include "foundation/files/OpenForReading.h"
 
@@ -41,6 +43,11 @@ bool OpenForCompare(const wxString& sFile, Fd& f, struct stat& st, wxString& sPr
     f.fd = korta_util::OpenForReading(sFile, error);
     if (f.fd < 0 || ::fstat(f.fd, &st) != 0) {
         sProblem = Problem(sFile, f.fd < 0 ? error : errno);
+        return false;
+    }
+    // The sizes decide how much is read: a pipe or a device has none, and /dev/zero would be read for ever.
+    if (!S_ISREG(st.st_mode)) {
+        sProblem = wxString::Format("%s: %s", sFile, _("not a regular file"));
         return false;
     }
     ::posix_fadvise(f.fd, 0, 0, POSIX_FADV_SEQUENTIAL);

@@ -9,6 +9,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 
 namespace {
@@ -49,11 +50,12 @@ const EVP_MD* DigestOf(int iIntegrity)
     }
 }
 
-// Hands the file's bytes to take, block by block; false when the file cannot be opened or read to its end.
+// Hands the file's bytes to take, block by block; false when the file cannot be opened or read to its end, or is
+// no regular file.
 template <typename Take>
 bool ReadBlocks(const wxString& sFile, Take take)
 {
-    const int fd = ::open(korta_util::PathToNative(sFile).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = korta_util::OpenRegularFile(korta_util::PathToNative(sFile));
     if (fd < 0)
         return false;
     std::unique_ptr<int, Closer> closer(new int(fd));

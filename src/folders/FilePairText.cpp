@@ -9,6 +9,7 @@
 #include "engines/LineCompareEngines.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/CompareSettings.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/paths/NativePath.h"
 #include "model/MainTextWrapper.h"
@@ -26,7 +27,7 @@ stSourceEncoding EncodingOf(const std::string& path)
 {
     stSourceEncoding encoding;
     unsigned char mark[2] = {0, 0};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = korta_util::OpenRegularFile(path);
     if (fd >= 0) {
         if (::read(fd, mark, 2) == 2) {
             if (mark[0] == 0xFF && mark[1] == 0xFE)

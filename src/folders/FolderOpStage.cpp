@@ -24,6 +24,7 @@
 
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FdWrite.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 
 namespace vd::folderop {
@@ -303,9 +304,10 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
         out.sysError = out.error == StageError::WriteFailed ? err : 0; // a full disk says so already
         return out;
     };
-    const int in = ::open(job.source.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is copied; a pipe as the source would otherwise hold the copy until a writer came.
+    const int in = korta_util::OpenRegularFile(job.source);
     struct stat st {};
-    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (in < 0 || ::fstat(in, &st) != 0) {
         if (in >= 0)
             ::close(in);
         out.error = StageError::SourceUnreadable;

@@ -73,7 +73,8 @@ struct Entry {
     std::uint64_t size = 0;
     std::int64_t mtimeSeconds = -1;
     unsigned char btError = 0;
-    bool bLink = false; // listed as the link itself, not followed
+    bool bLink = false;    // listed as the link itself, not followed
+    bool bRegular = false; // has bytes to checksum: a pipe, socket or device has none
 };
 
 // A listed name as the malloc'ed wide text a node keeps; bBad as NameFromBytes tells it.
@@ -369,6 +370,7 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
         if (bad)
             e.btError = fs::kScanBadName;
         e.bFolder = S_ISDIR(st.st_mode);
+        e.bRegular = S_ISREG(st.st_mode);
         e.bDescend = e.bFolder && !e.btError && m_options.bRecursive;
         e.size = S_ISREG(st.st_mode) || e.bLink ? static_cast<std::uint64_t>(st.st_size) : 0;
         e.mtimeSeconds = st.st_mtime;
@@ -389,7 +391,7 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
         directory_file_data*& last = e.bFolder ? lastFolder : lastFile;
         (last ? last->pNextItem : (e.bFolder ? pFolder->pFirstFolder : pFolder->pFirstFile)) = node;
         last = node;
-        if (!e.bFolder && !e.btError && !e.bLink && m_options.iIntegrity > 0) {
+        if (e.bRegular && !e.btError && !e.bLink && m_options.iIntegrity > 0) {
             const wxString hash = CVD_CRC(korta_util::NativeToPath(e.sNative), m_options.iIntegrity).GetFileHash();
             if (!hash.empty())
                 node->FileData.ptszCRC = DupWideText(hash.wc_str());

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include "foundation/files/FdWrite.h"
+#include "foundation/files/OpenForReading.h"
 
 
 FileByteSource::FileByteSource(const std::string& path)
 {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe, socket or device is no compared file: a pipe would hold the read until a writer came.
+    m_fd = korta_util::OpenRegularFile(path);
     if (m_fd < 0)
         m_failed = true;
 }

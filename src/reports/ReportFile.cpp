@@ -198,7 +198,6 @@ bool vdReportFile::Open(const wxString& target, bool append)
     std::string codeset = korta_util::UserCodeset();
     if (!unicode || !WritesUtf8(codeset))
         m_encoder = std::make_unique<vdReportEncoder>(unicode, std::move(codeset));
-    m_append = append;
     const wxString resolved = ResolvedTarget(target);
     const std::string path = Native(resolved);
     struct stat st {};
@@ -208,10 +207,14 @@ bool vdReportFile::Open(const wxString& target, bool append)
     // A file the user may not write is not replaced behind its back by the rename.
     if (exists && ::access(path.c_str(), W_OK) != 0)
         return Fail(errno);
-    if (append) {
-        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kNewFileMode);
+    // A pipe or device is written into as a file appended to: the rename would put a plain file in its place.
+    m_append = append || (exists && !S_ISREG(st.st_mode));
+    if (m_append) {
+        // A pipe nobody reads fails here at once instead of holding the open.
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, kNewFileMode);
         if (m_fd < 0)
             return Fail(errno);
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
         struct stat opened {};
         if (::fstat(m_fd, &opened) != 0) {
             const int error = errno;

@@ -32,6 +32,23 @@ int OpenForReading(const wxString& sPath, int& error)
     return fd;
 }
 
+int OpenRegularFile(const std::string& sNative)
+{
+    const int fd = ::open(sNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    const bool seen = ::fstat(fd, &st) == 0;
+    if (!seen || !S_ISREG(st.st_mode)) {
+        const int error = !seen ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 wxString WhyUnreadable(const wxString& sPath)
 {
     int error = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 
 namespace korta_util {
@@ -23,7 +24,7 @@ bool HasUnicodeMark(const unsigned char* p, std::size_t n)
 
 int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes)
 {
-    const int fd = ::open(PathToNative(sPath).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(PathToNative(sPath));
     if (fd < 0)
         return kProbeUnreadable;
     std::vector<unsigned char> head(probeBytes);

@@ -62,7 +62,9 @@ TEST(QuickCompare, TroubleIsNeverDifferent)
     TempDir dir;
     const auto ok = dir.write("ok", "x");
     const auto other = dir.write("other", "a much longer text");
-    const std::filesystem::path bad[] = {dir / "missing", Unreadable(dir), dir.path()};
+    // A pipe or a device has no size to compare by: /dev/zero against itself would be read for ever.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    const std::filesystem::path bad[] = {dir / "missing", Unreadable(dir), dir.path(), dir / "pipe", "/dev/zero"};
     for (const auto& p : bad) {
         for (const auto& [first, second] : {std::pair{p, ok}, std::pair{other, p}}) {
             const QuickCheckOutcome out = QuickCompareFiles(W(first), W(second));

@@ -1,4 +1,6 @@
 // Folder compares of small trees: the result rows of each case equal the expected rows.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "FolderTrees.h"
@@ -188,6 +190,41 @@ TEST(FolderCompareTrees, TheSmartMethodComparesLinksOutOfTheTreesByTheirTargets)
     ASSERT_EQ(three.lines.size(), 2u);
     EXPECT_NE(three.lines[0].substr(0, 1), "=") << three.lines[0];
     EXPECT_EQ(three.lines[1].substr(0, 1), "=") << three.lines[1];
+}
+
+// A named pipe has no content to compare: a compare that opened one would wait for a writer for good, past any
+// stop.
+TEST(FolderCompareTrees, NamedPipesAreListedButNeverOpened)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "1", {{"f.txt", "same\n", 0}, {"sub/x", "1", 0}});
+    vdtest::WriteTree(dir / "2", {{"f.txt", "same\n", 0}, {"sub/x", "1", 0}, {"sub/only", "content", 0}});
+    const std::vector<std::filesystem::path> pipes = {dir / "1/pipe", dir / "2/pipe", dir / "1/sub/only"};
+    for (const auto& p : pipes)
+        ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
+    const struct {
+        const char* name;
+        int method;
+        int integrity;
+        bool text;
+    } methods[] = {{"by content", kFMSFull, 0, false},
+                   {"by checksums", kFMSFull, kHashCRC32, false},
+                   {"as text", kFMSSmart, 0, true}};
+    for (const auto& m : methods) {
+        SCOPED_TRACE(m.name);
+        vdtest::CompareRun run;
+        const bool hung = vdtest::WaitedOnPipes(
+            [&] {
+                run = vdtest::RunFolderCompare({dir / "1", dir / "2"}, m.method, [&](vdFolderSession& s) {
+                    if (m.text)
+                        vd::UsePlainTextCompare(s);
+                }, m.integrity ? 1 : 0, m.integrity);
+            },
+            pipes);
+        EXPECT_FALSE(hung) << "the compare waited on a pipe";
+        EXPECT_EQ(run.result, 1);
+        EXPECT_EQ(run.lines, (std::vector<std::string>{"!\tsub/only", "=\tf.txt", "=\tpipe", "=\tsub/x"}));
+    }
 }
 
 } // namespace

@@ -234,6 +234,35 @@ TEST(FolderOpCopy, RefusalsLeaveEveryTargetAsItWas)
     EXPECT_NE(m.m_sMergeStatErrors.Find("cannot be listed for the remote server"), wxNOT_FOUND);
 }
 
+// A named pipe as the source has no bytes to copy and must not be opened: the open would wait for a writer for
+// good. The copy is refused with the target left as it was.
+TEST(FolderOpCopy, APipeIsRefusedWithoutWaitingForAWriter)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {});
+    vdtest::WriteTree(dir / "b", {{"pipe", "b's own", 1}});
+    ASSERT_EQ(::mkfifo((dir / "a/pipe").c_str(), 0644), 0);
+    const auto before = TreeState(dir / "b");
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    vdtest::FolderOpHostStub host;
+    host.remote[2] = false;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    int copied = -1;
+    const bool waited = vdtest::WaitedOnPipes(
+        [&] {
+            wxString from = W(dir / "a/pipe"), to = W(dir / "b/pipe"), undo = to;
+            copied = m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(), "", "");
+        },
+        {dir / "a/pipe"});
+    EXPECT_FALSE(waited) << "the copy waited on the pipe";
+    EXPECT_EQ(copied, 0);
+    EXPECT_EQ(TreeState(dir / "b"), before);
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 0u);
+    EXPECT_FALSE(AnyStageFile(dir.path()));
+}
+
 // A target folder that refuses writes: the box gives the system's reason, not only the fixed text.
 TEST(FolderOpCopy, ARefusedWriteTellsTheSystemsReason)
 {

@@ -1,14 +1,18 @@
 // Small folder trees written from a table of entries, and a folder compare run over them that gives its rows.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -51,6 +55,25 @@ inline void WriteTree(const std::filesystem::path& root, const std::vector<TreeE
         const timespec times[2] = {{kTreeTimeBase + e.mtime, 0}, {kTreeTimeBase + e.mtime, 0}};
         ::utimensat(AT_FDCWD, p.c_str(), times, 0);
     }
+}
+
+// Runs work on a thread of its own. Work that opens a named pipe waits there until a writer comes, so after a
+// long wait each pipe gets a writer that leaves at once: the work ends and the test fails instead of hanging.
+// Tells whether that was needed.
+template <typename Work>
+bool WaitedOnPipes(Work&& work, const std::vector<std::filesystem::path>& pipes)
+{
+    std::future<void> done = std::async(std::launch::async, std::forward<Work>(work));
+    bool waited = false;
+    for (auto wait = std::chrono::seconds(30); done.wait_for(wait) != std::future_status::ready;
+         wait = std::chrono::seconds(1)) {
+        waited = true;
+        for (const std::filesystem::path& p : pipes)
+            if (const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+                ::close(fd);
+    }
+    done.get();
+    return waited;
 }
 
 // Both folders named, the tree compared with its sub-folders and by content.

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,36 @@ TEST(ReportFile, AReplacedReportAppearsWholeOnCommitWithTheOldPermissions)
     }
     EXPECT_EQ(vdtest::readBytes(path), "new report\nsecond\n");
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"report.txt"});
+}
+
+// A pipe (or a device) named as the report is written into, never replaced by a plain file put in its place: the
+// rename that replaces a report would put a file where /dev/null was. A pipe nobody reads is told at once.
+TEST(ReportFile, AReportIntoAPipeGoesThroughItAndLeavesItAPipe)
+{
+    TempDir dir;
+    const auto pipe = dir.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (bool append : {false, true}) {
+        SCOPED_TRACE(append ? "appended" : "replaced");
+        {
+            vdReportFile unread;
+            EXPECT_FALSE(unread.Open(pipe.string(), append)) << "nobody reads the pipe";
+            EXPECT_FALSE(unread.Error().empty());
+        }
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        vdReportFile file;
+        ASSERT_TRUE(file.Open(pipe.string(), append)) << file.Error();
+        ASSERT_TRUE(file.Write("through the pipe\n"));
+        EXPECT_TRUE(file.Commit()) << file.Error();
+        char got[64] = {};
+        EXPECT_EQ(std::string(got, static_cast<std::size_t>(std::max<ssize_t>(0, ::read(reader, got, sizeof got)))),
+                  "through the pipe\n");
+        ::close(reader);
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"pipe"});
+    }
 }
 
 // A report named with the longest name a folder takes is made new and replaced: its temporary name beside it

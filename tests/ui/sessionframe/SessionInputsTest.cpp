@@ -3,10 +3,13 @@
 // binary panes.
 #include "SessionFrameFixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <wx/combobox.h>
+#include <wx/stattext.h>
 
 #include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
@@ -15,6 +18,7 @@
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "support/ModalAnswers.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "table/ui/TableCompareFrm.h"
@@ -338,6 +342,46 @@ TEST_F(SessionInputs, ASetFileNameRequestOutsideABinarySessionOnlyAnswersTheWork
         EXPECT_EQ(box->GetWindowText(), shown) << c.mode;
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
+    }
+}
+
+// A notice may name several inputs at once (a binary compare names both of its files, " , " between them): its
+// reason is each name's own, never that of the joined text, which names nothing and so reads "No such file or
+// directory" even for files that are there.
+TEST_F(SessionInputs, ANoticeOfSeveralInputsGivesTheirOwnReason)
+{
+    const std::wstring a = File("a.txt", "1\n"), b = File("b.txt", "2\n");
+    vdMDIChildFrame* f = Shown(Open(VD_MODE_TEXT, {a, b}));
+    vdConfig::Instance()->SetAddressBarFileNotExist(true);
+    const std::wstring missing = (dir_.path() / "missing.bin").wstring();
+    struct Case {
+        const char* name;
+        std::wstring names;
+        const char* reason; // none: the fixed hint stays
+    } cases[] = {{"two devices", L"/dev/zero , /dev/urandom", nullptr},
+                 {"a device and a missing file", L"/dev/zero , " + missing, "No such file or directory."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<wxString> texts;
+        vdtest::ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+            std::function<void(wxWindow*)> collect = [&](wxWindow* w) {
+                if (auto* label = dynamic_cast<wxStaticText*>(w))
+                    texts.push_back(label->GetLabel());
+                for (wxWindow* child : w->GetChildren())
+                    collect(child);
+            };
+            collect(d);
+        });
+        f->Inputs().FileNotExist(c.names);
+        ASSERT_EQ(notices.shown, 1);
+        const auto shows = [&](const wxString& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        wxString lines(c.names);
+        lines.Replace(" , ", "\n");
+        EXPECT_TRUE(shows(lines));
+        EXPECT_EQ(shows("No such file or directory."), c.reason != nullptr);
+        EXPECT_EQ(shows("It may not exist or it may be locked by another program."), c.reason == nullptr);
     }
 }
 
