@@ -34,6 +34,13 @@ int OpenForReading(const wxString& sPath, int& error)
 
 int OpenRegularFile(const std::string& sNative)
 {
+    // Some devices act on being opened (a tape rewinds): what is not a plain file is not opened at all. The
+    // check after the open covers a name replaced in between.
+    struct stat before {};
+    if (::stat(sNative.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        errno = S_ISDIR(before.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
     const int fd = ::open(sNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return -1;
