@@ -302,9 +302,10 @@ int CTextSaving::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, 
         bool close = false;
         const int answer = m_tm.Git().AskGitSaveQuestion(&close);
         const int result = answer == wxID_NO || (answer == wxID_YES && m_tm.Git().SaveGitResult(false)) ? 1 : 0;
-        // A merge that could not be written keeps the program open, so that it is not lost.
-        if (close && result)
-            m_tm.Git().RequestCloseAfterGitMerge(bOnAppClosing);
+        // A merge that could not be written keeps the program open, so that it is not lost. At the exit the
+        // close is under way already: a request of its own would start it again after a later Cancel.
+        if (close && result && !bOnAppClosing)
+            m_tm.Git().RequestCloseAfterGitMerge(false);
         return result;
     }
     const int viewMode = m_tm.m_nViewMode;
