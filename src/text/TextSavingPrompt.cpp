@@ -97,7 +97,8 @@ void CTextSaving::ForgetPaneChanges(int pane)
 {
     if (pane < 1 || pane > 3 || !m_tm.m_pParentSession)
         return;
-    m_tm.m_pParentSession->ResetMergedBlocks();
+    // Another pane's merges may still be kept (answered No at an exit that was cancelled): they stay marked.
+    m_tm.m_pParentSession->ResetMergedBlocksInto(pane);
     if (m_tm.m_pNavigator)
         m_tm.m_pNavigator->ResetLast();
     switch (pane) {
