@@ -183,3 +183,13 @@ bool CMergedBlocks::GetMergedBlock(bool markingOn, unsigned char btPair, unsigne
     }
     return false;
 }
+
+void CMergedBlocks::ResetMergedBlocksInto(int pane)
+{
+    m_blocks.remove_if([pane](const stMergedBlock& b) {
+        // The pair's left pane is 1 (pair 1-2) or 2 (pair 2-3); a block copied left to right went into the
+        // right one.
+        const int destination = b.btPair + (b.bDirection ? 1 : 0);
+        return b.bGitMergeMode_ || destination == pane;
+    });
+}

@@ -39,6 +39,9 @@ public:
     bool GetMergedBlock(bool markingOn, unsigned char btPair, unsigned char btFrame, int nLineNum,
                         unsigned char ucFileNum);
     void ResetMergedBlocks() { m_blocks.clear(); }
+    // The blocks merged into pane `pane` (1 to 3) go, once its merges are saved or given up; the other panes'
+    // stay marked. A Git merge's blocks go as well: they belong to the merged file.
+    void ResetMergedBlocksInto(int pane);
     // A merge is about to be taken back: its block goes at the next query.
     void SetUndoOperation(bool undo) { m_bIsUndoOperation = undo; }
     bool IsUndoOperation() const { return m_bIsUndoOperation; }

@@ -78,6 +78,7 @@ public:
     int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override;
     void SetMergedBlock(const stMergedBlockMark& mark) override;
     void ResetMergedBlocks() override;
+    void ResetMergedBlocksInto(int pane) override;
     void ChopMergedBlock(int viewMode) override;
     stEditCaret EditCaret() override;
     void PlaceEditCaret(const stEditCaret& caret) override;

@@ -191,6 +191,12 @@ void vdTextCompareSession::ResetMergedBlocks()
         m_pTextWindows->ResetMergedBlocks();
 }
 
+void vdTextCompareSession::ResetMergedBlocksInto(int pane)
+{
+    if (m_pTextWindows)
+        m_pTextWindows->ResetMergedBlocksInto(pane);
+}
+
 void vdTextCompareSession::ChopMergedBlock(int viewMode)
 {
     if (m_pTextWindows)

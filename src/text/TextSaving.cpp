@@ -112,7 +112,8 @@ int CTextSaving::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, un
     }
     sName = target;
     if (bResetMerging) {
-        m_tm.m_pParentSession->ResetMergedBlocks();
+        // The other panes' merges are not saved by this: they stay marked.
+        m_tm.m_pParentSession->ResetMergedBlocksInto(btFrameNum);
         if (m_tm.m_pNavigator)
             m_tm.m_pNavigator->ResetLast();
         switch (btFrameNum) {

@@ -71,8 +71,9 @@ public:
     int NeedToSaveFTPMergedFiles();
     // Asks about pane btFrameNum when it is a server's changed file, and on Yes writes its local copy and sends
     // it: 1 when the server holds it, 0 otherwise. bCancelled is set on Cancel and when the upload failed (its
-    // merges kept, the user told), so that the close does not go on and lose them. At the program's exit
-    // (bOnAppClosing) a No drops nothing: a later session's Cancel may still keep the program open.
+    // merges kept, the user told), so that the close does not go on and lose them. A No drops nothing yet:
+    // TryToSaveFiles drops it with the local panes' answers, and not at all at the program's exit (a later
+    // session's Cancel may still keep the program open).
     int TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled, bool bOnAppClosing = false);
 
     // ---- code-page change and refresh (TextSavingRefresh.cpp) ----
@@ -135,6 +136,9 @@ private:
     using ChangeStamp = std::array<long long, 8>;
     ChangeStamp PaneChangeStamp() const;
     std::array<std::optional<ChangeStamp>, 3> m_remoteCopyStamps;
+    // The servers' files answered No before the local panes are asked (pane bits): their merges go only once
+    // every pane is answered, so that a Cancel on a local pane keeps them.
+    int m_remoteHeldNo = 0;
     // A read-only file the user agreed to overwrite gets only its owner's write bit for the write; its
     // mode is put back afterwards.
     std::string m_sReadOnlyWidened;

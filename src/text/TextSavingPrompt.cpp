@@ -4,6 +4,8 @@
 #include "foundation/text/Translated.h"
 #include "text/TextModes.h"
 
+#include <utility>
+
 #include <wx/defs.h>
 #include <wx/intl.h>
 
@@ -95,7 +97,8 @@ void CTextSaving::ForgetPaneChanges(int pane)
 {
     if (pane < 1 || pane > 3 || !m_tm.m_pParentSession)
         return;
-    m_tm.m_pParentSession->ResetMergedBlocks();
+    // Another pane's merges may still be kept (answered No at an exit that was cancelled): they stay marked.
+    m_tm.m_pParentSession->ResetMergedBlocksInto(pane);
     if (m_tm.m_pNavigator)
         m_tm.m_pNavigator->ResetLast();
     switch (pane) {
@@ -270,18 +273,24 @@ int CTextSaving::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancel
     int editToFile = 0;
     PaneNeedsSaveQuestion(pane, 0, editToFile);
     const int answer = AskSaveQuestion(pane, 1, editToFile);
-    if (answer == kAnswerNo && bOnAppClosing)
+    if (answer == kAnswerNo) {
+        m_remoteHeldNo |= vd::PaneBitOf(pane);
         return 0;
-    // Cancel, or Yes with an upload that failed (the pane's merges then stay): the close stops here.
+    }
+    // Cancel, or Yes with an upload that failed (the pane's merges then stay): the close stops here, and the
+    // servers' files answered No before keep theirs.
     if (answer == kAnswerCancel || ActOnSaveAnswer(pane, answer, 0, editToFile) == kAnswerCancel) {
+        m_remoteHeldNo = 0;
         bCancelled = true;
         return 0;
     }
-    return answer == kAnswerYes ? 1 : 0;
+    return 1;
 }
 
 int CTextSaving::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool bOnAppClosing)
 {
+    // The servers' files answered No just before, in this round of questions.
+    const int heldNo = std::exchange(m_remoteHeldNo, 0);
     if (!m_tm.m_pParentSession || !m_tm.Details())
         return 0;
     if (m_tm.m_pParentSession->IsGitMode(0) &&
@@ -294,9 +303,10 @@ int CTextSaving::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, 
         bool close = false;
         const int answer = m_tm.Git().AskGitSaveQuestion(&close);
         const int result = answer == wxID_NO || (answer == wxID_YES && m_tm.Git().SaveGitResult(false)) ? 1 : 0;
-        // A merge that could not be written keeps the program open, so that it is not lost.
-        if (close && result)
-            m_tm.Git().RequestCloseAfterGitMerge(bOnAppClosing);
+        // A merge that could not be written keeps the program open, so that it is not lost. At the exit the
+        // close is under way already: a request of its own would start it again after a later Cancel.
+        if (close && result && !bOnAppClosing)
+            m_tm.Git().RequestCloseAfterGitMerge(false);
         return result;
     }
     const int viewMode = m_tm.m_nViewMode;
@@ -315,9 +325,12 @@ int CTextSaving::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, 
     for (int pane = 1; pane <= 3; ++pane) {
         if (m_tm.m_pParentSession->GetPaneFrame(pane) &&
             PaneNeedsSaveQuestion(pane, 0, editToFile[vd::ZeroBasedOf(pane)])) {
-            // At the exit the servers' files were asked about first: one still changed was answered No.
-            if (bOnAppClosing && IsRemotePane(pane))
+            // The servers' files were asked about first: one still changed was answered No (at the exit
+            // every one still changed was).
+            if ((heldNo & vd::PaneBitOf(pane)) || (bOnAppClosing && IsRemotePane(pane))) {
+                answers[vd::ZeroBasedOf(pane)] = kAnswerNo;
                 continue;
+            }
             answers[vd::ZeroBasedOf(pane)] = AskSaveQuestion(pane, 1, editToFile[vd::ZeroBasedOf(pane)]);
             if (answers[vd::ZeroBasedOf(pane)] == kAnswerCancel)
                 return end(0);

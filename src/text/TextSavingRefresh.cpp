@@ -100,6 +100,10 @@ void CTextSaving::DropPairMerges(int viewMode)
 void CTextSaving::DropReadPane(int pane)
 {
     ForgetPaneChanges(pane);
+    // The pane's text is new: marks of the merges taken from it into the others would point at lines it may
+    // no longer have.
+    if (m_tm.m_pParentSession)
+        m_tm.m_pParentSession->ResetMergedBlocks();
     // Tables of the pane, as the undo records name the table a merge wrote into: pane 2 of a three-way
     // session has one in each pair.
     const std::vector<unsigned char> tables = pane == 1   ? std::vector<unsigned char>{0}

@@ -126,6 +126,8 @@ public:
     // The pane shows its text list (not a web page).
     virtual void ShowTextInPane(int pane) = 0;
     virtual void ResetMergedBlocks() {}
+    // Only the marks of the merges into pane `pane`.
+    virtual void ResetMergedBlocksInto(int /*pane*/) {}
     // ---- closing a pane's file (TextSavingClose.cpp) ----
     // The go button follows a close: with no input left the session cannot compare.
     virtual void SetGoStateOnClose() {}

@@ -55,6 +55,7 @@ public:
     // Merged blocks and the edit caret.
     virtual void SetMergedBlock(const stMergedBlockMark& mark) = 0;
     virtual void ResetMergedBlocks() = 0;
+    virtual void ResetMergedBlocksInto(int pane) = 0;
     virtual void ChopMergedBlock(int viewMode) = 0;
     virtual stEditCaret EditCaret() = 0;
     virtual void PlaceEditCaret(const stEditCaret& caret) = 0;

@@ -112,3 +112,26 @@ TEST(MergedBlocks, AGitMergeMarksTheMatchesOfTheMergedFile)
     list.SetMergedBlock(git);
     EXPECT_EQ(list.Blocks().size(), 1u);
 }
+
+TEST(MergedBlocks, ResettingOnePanesBlocksKeepsThoseMergedIntoTheOthers)
+{
+    // One block into each pane of a three-way session, far apart so that none moves another.
+    struct Into {
+        int pane;
+        unsigned char pair;
+        bool leftToRight;
+        int from;
+    } blocks[] = {{1, 1, false, 10}, {2, 1, true, 20}, {2, 2, false, 30}, {3, 2, true, 40}};
+    for (const Into& reset : blocks) {
+        CMergedBlocks list;
+        for (const Into& b : blocks)
+            list.SetMergedBlock(Mark(b.pair, b.from, b.from, b.from + 2, b.from + 2, b.leftToRight));
+        list.ResetMergedBlocksInto(reset.pane);
+        for (const Into& b : blocks) {
+            const bool kept = b.pane != reset.pane;
+            EXPECT_EQ(list.GetMergedBlock(true, b.pair, static_cast<unsigned char>(b.pane), b.from + 1, 0), kept)
+                << "pane " << reset.pane << " reset: the block into pane " << b.pane << " (pair " << int(b.pair)
+                << ")";
+        }
+    }
+}

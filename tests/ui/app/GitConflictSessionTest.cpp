@@ -842,6 +842,38 @@ TEST_F(GitConflictSession, ClosingWithTakenSidesAsksAndSavesOnYes)
     EXPECT_EQ(readBytes(repo_ / "f.txt"), WithFirstConflictAs(c.file, "two main\n"));
 }
 
+// At the program's exit a conflict answered No with "Close Veldane to complete merge" ticked asks for no close of
+// its own: a Cancel in a later session keeps the program open, asked once, and nothing closes afterwards.
+TEST_F(GitConflictSession, ACancelledExitIsNotStartedAgainByTheCloseToCompleteTheMerge)
+{
+    const GitConflict c = Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+    vdSessionPage* later = nullptr;
+    CTextModes* text = OpenCompared({Write("exit-l.txt", "1\n2\n"), Write("exit-r.txt", "1\nX\n")}, later);
+    ASSERT_NE(text, nullptr);
+    MergeFirst(*text, 1, true);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);
+    {
+        RecordingPrompt prompt(std::deque<int>{wxID_NO}, wxID_CANCEL);
+        prompt.auxTick = true;
+        frame_->Close(false);
+        Pump();
+        EXPECT_EQ(prompt.auxLabel, L"Close Veldane to complete merge");
+        EXPECT_EQ(prompt.asked, 2) << "each session asked once: " << prompt.message;
+    }
+    RecordingPrompt no(wxID_NO);
+    Pump();
+    EXPECT_EQ(no.asked, 0) << no.message;
+    ASSERT_EQ(VeldaneXFrame::Existing(), frame_) << "the program goes on";
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);
+    EXPECT_TRUE(tm.m_bGitResultChanged) << "the side taken is kept";
+    EXPECT_EQ(text->MergeUndo().GetLRUndo(1), 1);
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
+}
+
 // Conflicts saved without a side taken stay in the file, markers and all their parts, as git wrote them, in each
 // conflict style (the three-part ones with the base between the sides): a save with nothing taken gives the
 // conflicted file back byte for byte.

@@ -254,6 +254,43 @@ TEST_P(RemoteTextSave, ACancelledExitKeepsTheServersFileAnsweredNoBeforeIt)
     EXPECT_EQ(ServerFile("right.txt"), "p\nQ\n") << "a file answered No is not sent";
 }
 
+// Closing one session of a local file and a server's: a No on the server's file drops nothing until the local
+// file is answered too, so that a Cancel there keeps the session with both merges.
+TEST_P(RemoteTextSave, ACancelOnTheLocalFileKeepsTheServersFileAnsweredNoBeforeIt)
+{
+    OnServer("right.txt", "a\nB\nc\nD\ne\n");
+    CTextModes* tm = OpenCompared({Write("mixed-l.txt", "a\nb\nc\nd\ne\n"), Write("mixed-r.txt", "r\n")}, page_);
+    ASSERT_NE(tm, nullptr);
+    frame_->FileLoads().LoadFileToFrame(2, wxString::FromUTF8(Url("right.txt")), "ACC", 0);
+    ASSERT_TRUE(WaitForCompare(page_));
+    // "b" merged into the server's file, then "D" into the local one.
+    MergeFirst(*tm, 1, true);
+    MergeFirst(*tm, 1, false);
+    ASSERT_EQ(tm->MergeUndo().GetLRUndo(1), 1);
+    ASSERT_EQ(tm->MergeUndo().GetRLUndo(1), 1);
+    ASSERT_EQ(tm->Saving().NeedToSaveFTPMergedFiles(), 2) << "only the right file is a server's";
+    const std::wstring right = wxString::FromUTF8(Url("right.txt")).ToStdWstring();
+    {
+        RecordingPrompt prompt(std::deque<int>{wxID_NO}, wxID_CANCEL);
+        EXPECT_FALSE(page_->TryToSaveFiles(false)) << "the close is stopped";
+        ASSERT_EQ(prompt.asked, 2) << prompt.message;
+        EXPECT_NE(prompt.messages[0].find(right), std::wstring::npos)
+            << "the server's file first: " << prompt.messages[0];
+    }
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the server's file answered No keeps its merge";
+    EXPECT_EQ(tm->Saving().NeedToSaveFTPMergedFiles(), 2);
+    EXPECT_EQ(tm->MergeUndo().GetRLUndo(1), 1);
+
+    // Answered No everywhere, both merges go, each file asked about once.
+    RecordingPrompt no(wxID_NO);
+    EXPECT_TRUE(page_->TryToSaveFiles(false));
+    EXPECT_EQ(no.asked, 2) << no.message;
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 0);
+    EXPECT_EQ(tm->MergeUndo().GetRLUndo(1), 0);
+    EXPECT_EQ(tm->Saving().NeedToSaveFTPMergedFiles(), 0);
+    EXPECT_EQ(ServerFile("right.txt"), "a\nB\nc\nD\ne\n") << "a file answered No is not sent";
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteTextSave,
                          testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
                                          ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),

@@ -218,6 +218,37 @@ TEST_F(SessionSave, ACancelledExitKeepsTheChangesOfSessionsAnsweredNoBeforeIt)
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
 }
 
+// Mixed answers at an exit that a later session cancels: the pane answered Yes is written, the pane answered No
+// keeps its merge and its merge's mark on screen.
+TEST_F(SessionSave, ACancelledExitKeepsTheMarksOfThePaneAnsweredNo)
+{
+    const std::string left = Write("mixed-l.txt", "1\n2\n3\n");
+    CTextModes* tm = Opened({left, Write("mixed-r.txt", "1\nX\n3\n")});
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* mixed = page_->GetSessionFrame();
+    MergeFirst(*tm, 1, true); // "2" into the right file
+    ASSERT_TRUE(tm->Editing().WriteEditedLine(0, 2, "3 typed\n")); // an edit alone in the left one
+    ASSERT_TRUE(WaitForCompare(page_));
+    // The merged line is the second of both files (real lines count from 1).
+    ASSERT_TRUE(mixed->TextView().IsMergedLine(1, 2, 2));
+
+    CTextModes* last = Opened({Write("mixed-l2.txt", "1\n2\n"), Write("mixed-r2.txt", "1\nX\n")});
+    ASSERT_NE(last, nullptr);
+    MergeFirst(*last, 1, true);
+    {
+        RecordingPrompt prompt({wxID_YES, wxID_NO}, wxID_CANCEL);
+        frame_->Close(false);
+        Pump();
+        ASSERT_EQ(prompt.asked, 3) << prompt.message;
+        EXPECT_NE(prompt.messages[0].find(L"unsaved edit changes"), std::wstring::npos) << prompt.messages[0];
+    }
+    ASSERT_EQ(VeldaneXFrame::Existing(), frame_) << "the program goes on";
+    EXPECT_EQ(readBytes(left), "1\n2\n3 typed\n") << "the pane answered Yes is written";
+    EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the pane answered No keeps its merge";
+    EXPECT_TRUE(mixed->TextView().IsMergedLine(1, 2, 2)) << "and its mark";
+    EXPECT_TRUE(mixed->TextView().IsMergedLine(1, 1, 2)) << "on both sides of the pair";
+}
+
 TEST_F(SessionSave, AThreeWaySessionMergesIntoTheMiddleAndSavesIt)
 {
     const std::string first = Write("first.txt", "a\nb\nc\n");

@@ -211,6 +211,7 @@ public:
     // ---- the blocks merged in this session (TextViewMergedBlocks.cpp) ----
     void SetMergedBlock(const stMergedBlockMark& mark) override;
     void ResetMergedBlocks() override;
+    void ResetMergedBlocksInto(int pane) override;
     void ChopMergedBlock(int viewMode) override;
     // Whether real line nLineNum of pane btFrame lies in a block merged in pair btPair (ucFileNum: the line table).
     bool GetMergedBlock(unsigned char btPair, unsigned char btFrame, int nLineNum, unsigned char ucFileNum);

@@ -19,6 +19,8 @@ void vdTextView::SetMergedBlock(const stMergedBlockMark& mark) { m_MergedList.Se
 
 void vdTextView::ResetMergedBlocks() { m_MergedList.ResetMergedBlocks(); }
 
+void vdTextView::ResetMergedBlocksInto(int pane) { m_MergedList.ResetMergedBlocksInto(pane); }
+
 void vdTextView::ChopMergedBlock(int viewMode) { m_MergedList.ChopMergedBlock(static_cast<unsigned char>(viewMode)); }
 
 bool vdTextView::GetMergedBlock(unsigned char btPair, unsigned char btFrame, int nLineNum, unsigned char ucFileNum)
