@@ -12,6 +12,7 @@
 #include <openssl/evp.h>
 
 #include "duplicates/TarMembers.h"
+#include "foundation/files/OpenForReading.h"
 
 namespace {
 // Block a file is read in: large enough for the disk, small enough to keep per reading thread.
@@ -43,19 +44,6 @@ std::vector<unsigned char>& ReadBuffer(int which)
     if (buffers[which].empty())
         buffers[which].resize(kReadBlock);
     return buffers[which];
-}
-
-// Opens a file that must still be the regular file the walk listed. Reads of a regular file never block, so the
-// descriptor keeps the flag that kept a pipe put in its place from blocking the open.
-int OpenRegularFile(const std::string& sNativePath)
-{
-    const int fd = ::open(sNativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // Reads exactly want bytes unless the file ends or fails first.
@@ -97,7 +85,7 @@ bool ContentDigest::Read(const wxString& sPath, std::uint64_t ullBytes, Digest& 
 
 bool ContentDigest::ReadNative(const std::string& sNativePath, std::uint64_t ullBytes, Digest& out)
 {
-    FdCloser file{OpenRegularFile(sNativePath)};
+    FdCloser file{korta_util::OpenRegularFile(sNativePath)};
     if (file.fd < 0)
         return false;
     if (ullBytes > kReadBlock)
@@ -205,8 +193,8 @@ void ContentDigest::SettlePair(ContentDigest& a, const std::string& sPathA, Cont
         a.Settle(read ? State::Full : State::Unreadable);
         return;
     }
-    FdCloser fileA{OpenRegularFile(sPathA)};
-    FdCloser fileB{OpenRegularFile(sPathB)};
+    FdCloser fileA{korta_util::OpenRegularFile(sPathA)};
+    FdCloser fileB{korta_util::OpenRegularFile(sPathB)};
     bool readA = fileA.fd >= 0, readB = fileB.fd >= 0, same = true;
     if (ullSize > kReadBlock) {
         for (const int fd : {fileA.fd, fileB.fd})

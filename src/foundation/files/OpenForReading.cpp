@@ -41,7 +41,7 @@ int OpenRegularFile(const std::string& sNative)
         errno = S_ISDIR(before.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
-    const int fd = ::open(sNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(sNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return -1;
     struct stat st {};
