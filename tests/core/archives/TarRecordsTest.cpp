@@ -66,6 +66,31 @@ TEST(TarRecords, AHeaderWithABadChecksumIsDamage)
     EXPECT_TRUE(reader.Damaged());
 }
 
+// A long name goes to the prefix and name fields at its first "/" that leaves both parts within their widths.
+TEST(TarRecords, LongNamesSplitWhereBothFieldsHoldThem)
+{
+    const std::string p155(155, 'p'), n100(100, 'n');
+    struct Case {
+        std::string name;
+        bool split;
+        std::string prefix, rest;
+    } cases[] = {
+        {p155 + "/" + n100, true, p155, n100},
+        {"a/" + p155.substr(2) + "/" + n100, true, "a/" + p155.substr(2), n100}, // not at the first "/"
+        {p155 + "p/" + n100, false, "", ""},                                    // prefix one too wide
+        {p155 + "/" + n100 + "n", false, "", ""},                               // name one too wide
+        {"/" + n100, false, "", ""},                                            // no empty prefix
+        {std::string(101, 'x'), false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        std::string prefix, rest;
+        ASSERT_EQ(vd_archive::SplitUstarName(c.name, prefix, rest), c.split);
+        EXPECT_EQ(prefix, c.prefix);
+        EXPECT_EQ(rest, c.rest);
+    }
+}
+
 // A member's opening records read back to its name's bytes and its size; extra records only where the header
 // cannot hold them.
 TEST(TarRecords, PlainFileRecordsReadBackWhole)
