@@ -66,8 +66,14 @@ void PutText(char* record, std::size_t offset, std::size_t width, const std::str
     std::memcpy(record + offset, text.data(), std::min(width, text.size()));
 }
 
+// Whether the value has room in a field of that width: octal digits and a closing NUL.
+bool FitsOctal(std::uint64_t value, std::size_t width) { return value < std::uint64_t(1) << (3 * (width - 1)); }
+
+// A value with no room is written as the largest the field holds: its extended record carries it whole.
 void PutOctal(char* record, std::size_t offset, std::size_t width, std::uint64_t value)
 {
+    if (!FitsOctal(value, width))
+        value = (std::uint64_t(1) << (3 * (width - 1))) - 1;
     char digits[24];
     std::snprintf(digits, sizeof digits, "%0*llo", static_cast<int>(width - 1), static_cast<unsigned long long>(value));
     PutText(record, offset, width - 1, digits);
@@ -168,6 +174,13 @@ std::string PlainFileRecords(const TarFileHeader& file)
     }
     if (file.size >= (std::uint64_t(1) << 33))
         extended += PaxRecord("size", std::to_string(file.size));
+    if (!FitsOctal(file.user, 8))
+        extended += PaxRecord("uid", std::to_string(file.user));
+    if (!FitsOctal(file.group, 8))
+        extended += PaxRecord("gid", std::to_string(file.group));
+    // A time before 1970 has no octal form.
+    if (file.modified < 0 || !FitsOctal(static_cast<std::uint64_t>(file.modified), 12))
+        extended += PaxRecord("mtime", std::to_string(file.modified));
     if (!extended.empty()) {
         // Named after the member's last part, in plain characters for readers that show it.
         std::string shown = file.name.substr(file.name.rfind('/') + 1);

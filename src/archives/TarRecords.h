@@ -59,7 +59,8 @@ struct TarFileHeader {
 };
 
 // The records that begin such a member: its ustar header, after a long-name record when the name fits none of
-// the header's fields and is not UTF-8, and after an extended header when a UTF-8 name or the size does not fit.
+// the header's fields and is not UTF-8, and after an extended header when a UTF-8 name, the size, the owner or
+// group number or the time (one before 1970 too) does not fit.
 std::string PlainFileRecords(const TarFileHeader& file);
 
 // The checksum field of a header record, made from the record's bytes.
