@@ -18,6 +18,8 @@ constexpr std::size_t kRecord = 512;
 // Extended headers are names and attributes: one this large is damage, not something to hold in memory.
 constexpr std::uint64_t kMaxExtension = 1 << 20;
 constexpr std::size_t kCopyChunk = 64 * 1024;
+// A ustar header's name field, and the prefix field a longer name's leading folders may go to.
+constexpr std::size_t kName = 100, kPrefix = 155;
 
 constexpr char kPaxMember = 'x';
 constexpr char kPaxGlobal = 'g';
@@ -64,43 +66,34 @@ void PutText(char* record, std::size_t offset, std::size_t width, const std::str
     std::memcpy(record + offset, text.data(), std::min(width, text.size()));
 }
 
+// Whether the value has room in a field of that width: octal digits and a closing NUL.
+bool FitsOctal(std::uint64_t value, std::size_t width) { return value < std::uint64_t(1) << (3 * (width - 1)); }
+
+// A value with no room is written as the largest the field holds: its extended record carries it whole.
 void PutOctal(char* record, std::size_t offset, std::size_t width, std::uint64_t value)
 {
+    if (!FitsOctal(value, width))
+        value = (std::uint64_t(1) << (3 * (width - 1))) - 1;
     char digits[24];
     std::snprintf(digits, sizeof digits, "%0*llo", static_cast<int>(width - 1), static_cast<unsigned long long>(value));
     PutText(record, offset, width - 1, digits);
-}
-
-void SetChecksum(char* record)
-{
-    std::memset(record + 148, ' ', 8);
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < kRecord; ++i)
-        sum += static_cast<unsigned char>(record[i]);
-    std::snprintf(record + 148, 8, "%06o", sum);
-    record[155] = ' ';
 }
 
 // A ustar header of the type; the name goes whole into the name field, or split at a "/" into prefix and name.
 // False when it fits neither way (the name field then holds as much of its last part as fits).
 bool UstarHeader(char* record, char type, const std::string& name, std::uint64_t size, const TarFileHeader& file)
 {
-    constexpr std::size_t kName = 100, kPrefix = 155;
     std::memset(record, 0, kRecord);
+    std::string prefix, rest;
     bool fits = name.size() <= kName;
     if (fits) {
         PutText(record, 0, kName, name);
+    } else if (SplitUstarName(name, prefix, rest)) {
+        PutText(record, 345, kPrefix, prefix);
+        PutText(record, 0, kName, rest);
+        fits = true;
     } else {
-        for (std::size_t slash = name.find('/'); slash != std::string::npos && slash <= kPrefix;
-             slash = name.find('/', slash + 1))
-            if (slash > 0 && name.size() - slash - 1 <= kName) {
-                PutText(record, 345, kPrefix, name.substr(0, slash));
-                PutText(record, 0, kName, name.substr(slash + 1));
-                fits = true;
-                break;
-            }
-        if (!fits)
-            PutText(record, 0, kName, name.substr(name.rfind('/') + 1));
+        PutText(record, 0, kName, name.substr(name.rfind('/') + 1));
     }
     PutOctal(record, 100, 8, file.mode & 07777);
     PutOctal(record, 108, 8, file.user);
@@ -111,11 +104,48 @@ bool UstarHeader(char* record, char type, const std::string& name, std::uint64_t
     std::memcpy(record + 257, "ustar\0" "00", 8);
     PutText(record, 265, 31, file.userName);
     PutText(record, 297, 31, file.groupName);
-    SetChecksum(record);
+    SetTarChecksum(record);
     return fits;
 }
 
 } // namespace
+
+void SetTarChecksum(char* record)
+{
+    std::memset(record + 148, ' ', 8);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < kRecord; ++i)
+        sum += static_cast<unsigned char>(record[i]);
+    std::snprintf(record + 148, 8, "%06o", sum);
+    record[155] = ' ';
+}
+
+bool SplitUstarName(const std::string& name, std::string& prefix, std::string& rest)
+{
+    for (std::size_t slash = name.find('/'); slash != std::string::npos && slash <= kPrefix;
+         slash = name.find('/', slash + 1))
+        if (slash > 0 && name.size() - slash - 1 <= kName) {
+            prefix = name.substr(0, slash);
+            rest = name.substr(slash + 1);
+            return true;
+        }
+    return false;
+}
+
+void ExtensionHeaderRecord(char* record, char type, const std::string& name, std::uint64_t size,
+                           const char* timeField, bool posix)
+{
+    std::memset(record, 0, kRecord);
+    PutText(record, 0, kName, name);
+    PutOctal(record, 100, 8, 0644);
+    PutOctal(record, 108, 8, 0);
+    PutOctal(record, 116, 8, 0);
+    PutOctal(record, 124, 12, size);
+    std::memcpy(record + 136, timeField, 12);
+    record[156] = type;
+    std::memcpy(record + 257, posix ? "ustar\0" "00" : "ustar  ", 8);
+    SetTarChecksum(record);
+}
 
 std::string PaxRecord(const std::string& key, const std::string& value)
 {
@@ -135,9 +165,7 @@ std::string PlainFileRecords(const TarFileHeader& file)
     if (!fits && wxConvUTF8.ToWChar(nullptr, 0, file.name.data(), file.name.size()) == wxCONV_FAILED) {
         // The toolkit's reader takes an extended header's path only as UTF-8; a long-name record it leaves to us,
         // and every reader takes its bytes as they are.
-        UstarHeader(record, kGnuLongName, "././@LongLink", file.name.size() + 1, TarFileHeader());
-        std::memcpy(record + 257, "ustar  ", 8);
-        SetChecksum(record);
+        ExtensionHeaderRecord(record, kGnuLongName, "././@LongLink", file.name.size() + 1, "00000000000", false);
         std::string name = file.name;
         name.resize(Padded(name.size() + 1), '\0');
         before = std::string(record, kRecord) + name;
@@ -146,6 +174,13 @@ std::string PlainFileRecords(const TarFileHeader& file)
     }
     if (file.size >= (std::uint64_t(1) << 33))
         extended += PaxRecord("size", std::to_string(file.size));
+    if (!FitsOctal(file.user, 8))
+        extended += PaxRecord("uid", std::to_string(file.user));
+    if (!FitsOctal(file.group, 8))
+        extended += PaxRecord("gid", std::to_string(file.group));
+    // A time before 1970 has no octal form.
+    if (file.modified < 0 || !FitsOctal(static_cast<std::uint64_t>(file.modified), 12))
+        extended += PaxRecord("mtime", std::to_string(file.modified));
     if (!extended.empty()) {
         // Named after the member's last part, in plain characters for readers that show it.
         std::string shown = file.name.substr(file.name.rfind('/') + 1);
@@ -221,7 +256,7 @@ bool AsPlainFileHeader(std::string& header, std::uint64_t size)
     record[156] = '0';
     std::memset(record + 157, 0, 100);
     std::snprintf(record + 124, 12, "%011llo", static_cast<unsigned long long>(size));
-    SetChecksum(record);
+    SetTarChecksum(record);
     return true;
 }
 

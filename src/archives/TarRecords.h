@@ -59,8 +59,19 @@ struct TarFileHeader {
 };
 
 // The records that begin such a member: its ustar header, after a long-name record when the name fits none of
-// the header's fields and is not UTF-8, and after an extended header when a UTF-8 name or the size does not fit.
+// the header's fields and is not UTF-8, and after an extended header when a UTF-8 name, the size, the owner or
+// group number or the time (one before 1970 too) does not fit.
 std::string PlainFileRecords(const TarFileHeader& file);
+
+// The checksum field of a header record, made from the record's bytes.
+void SetTarChecksum(char* record);
+// A name too long for a ustar header's name field, split at its first "/" that leaves both parts fitting the
+// prefix and name fields; false (prefix and rest untouched) when no "/" does.
+bool SplitUstarName(const std::string& name, std::string& prefix, std::string& rest);
+// The header record (512 bytes) of a record ahead of a member: a long-name record in the older GNU form, or an
+// extended header in the POSIX form, of `size` bytes, dated by `timeField` (a header's 12-byte time field).
+void ExtensionHeaderRecord(char* record, char type, const std::string& name, std::uint64_t size,
+                           const char* timeField, bool posix);
 
 // The size field of a header: octal digits, or the base-256 form for large members; false when neither.
 bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size);

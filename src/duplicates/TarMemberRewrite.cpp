@@ -31,8 +31,8 @@ constexpr std::uint64_t kMostExtensionBytes = 1024 * 1024;
 struct Field {
     std::size_t at, length;
 };
-constexpr Field kName{0, 100}, kMode{100, 8}, kOwner{108, 8}, kGroup{116, 8}, kSize{124, 12}, kTime{136, 12},
-    kChecksum{148, 8}, kMagic{257, 8}, kPrefix{345, 155};
+constexpr Field kName{0, 100}, kSize{124, 12}, kTime{136, 12}, kChecksum{148, 8}, kMagic{257, 8},
+    kPrefix{345, 155};
 constexpr std::size_t kTypeAt = 156;
 
 constexpr char kPaxHeader = 'x';
@@ -117,16 +117,6 @@ bool ChecksumHolds(const Block& h)
     return stored == asUnsigned || static_cast<std::int64_t>(stored) == asSigned;
 }
 
-void SetChecksum(Block& h)
-{
-    std::memset(h.data() + kChecksum.at, ' ', kChecksum.length);
-    unsigned sum = 0;
-    for (const char c : h)
-        sum += static_cast<unsigned char>(c);
-    std::snprintf(h.data() + kChecksum.at, kChecksum.length, "%06o", sum);
-    h[kChecksum.at + kChecksum.length - 1] = ' ';
-}
-
 std::string FieldText(const Block& h, Field f)
 {
     return std::string(h.data() + f.at, strnlen(h.data() + f.at, f.length));
@@ -175,27 +165,12 @@ struct Extension {
     std::size_t size; // its bytes before padding
 };
 
-Block ExtensionHeader(char type, const std::string& name, std::uint64_t size, const Block& member, bool posix)
-{
-    Block h{};
-    PutField(h, kName, name);
-    PutField(h, kMode, "0000644");
-    PutField(h, kOwner, "0000000");
-    PutField(h, kGroup, "0000000");
-    char text[16];
-    std::snprintf(text, sizeof text, "%011llo", static_cast<unsigned long long>(size));
-    PutField(h, kSize, text);
-    std::memcpy(h.data() + kTime.at, member.data() + kTime.at, kTime.length);
-    h[kTypeAt] = type;
-    std::memcpy(h.data() + kMagic.at, posix ? kPosixMagic : kGnuMagic, kMagic.length);
-    SetChecksum(h);
-    return h;
-}
-
+// Dated as the member it goes ahead of.
 Extension MakeExtension(char type, const std::string& name, const std::string& bytes, const Block& member,
                         bool posix)
 {
-    Extension e{ExtensionHeader(type, name, bytes.size(), member, posix), bytes, bytes.size()};
+    Extension e{Block{}, bytes, bytes.size()};
+    vd_archive::ExtensionHeaderRecord(e.header.data(), type, name, bytes.size(), member.data() + kTime.at, posix);
     e.data.resize(Padded(bytes.size()), '\0');
     return e;
 }
@@ -206,19 +181,13 @@ void Rename(Block& h, std::vector<Extension>& extensions, const std::string& nam
     const bool posix = IsPosix(h);
     std::string field = name, prefix;
     bool fits = name.size() <= kName.length;
-    if (!fits && posix) {
-        // A POSIX header splits a long name at a "/" into its prefix and name fields.
-        for (std::size_t slash = name.find('/'); slash != std::string::npos && !fits; slash = name.find('/', slash + 1))
-            if (slash <= kPrefix.length && name.size() - slash - 1 <= kName.length && slash > 0) {
-                prefix = name.substr(0, slash);
-                field = name.substr(slash + 1);
-                fits = true;
-            }
-    }
+    // A POSIX header splits a long name at a "/" into its prefix and name fields.
+    if (!fits && posix)
+        fits = vd_archive::SplitUstarName(name, prefix, field);
     PutField(h, kName, field);
     if (posix)
         PutField(h, kPrefix, prefix);
-    SetChecksum(h);
+    vd_archive::SetTarChecksum(h.data());
     bool named = false;
     for (auto it = extensions.begin(); it != extensions.end();) {
         const char type = it->header[kTypeAt];
@@ -259,7 +228,7 @@ bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, st
     PutField(h, kSize, text);
     std::snprintf(text, sizeof text, "%011llo", static_cast<unsigned long long>(modified < 0 ? 0 : modified));
     PutField(h, kTime, text);
-    SetChecksum(h);
+    vd_archive::SetTarChecksum(h.data());
     for (Extension& e : extensions) {
         if (e.header[kTypeAt] != kPaxHeader)
             continue;

@@ -4,11 +4,15 @@
 
 #include <wx/mstream.h>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <sstream>
 #include <string>
 
 #include "archives/MemberFiles.h"
 #include "archives/TarRecords.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -66,14 +70,42 @@ TEST(TarRecords, AHeaderWithABadChecksumIsDamage)
     EXPECT_TRUE(reader.Damaged());
 }
 
-// A member's opening records read back to its name's bytes and its size; extra records only where the header
-// cannot hold them.
+// A long name goes to the prefix and name fields at its first "/" that leaves both parts within their widths.
+TEST(TarRecords, LongNamesSplitWhereBothFieldsHoldThem)
+{
+    const std::string p155(155, 'p'), n100(100, 'n');
+    struct Case {
+        std::string name;
+        bool split;
+        std::string prefix, rest;
+    } cases[] = {
+        {p155 + "/" + n100, true, p155, n100},
+        {"a/" + p155.substr(2) + "/" + n100, true, "a/" + p155.substr(2), n100}, // not at the first "/"
+        {p155 + "p/" + n100, false, "", ""},                                    // prefix one too wide
+        {p155 + "/" + n100 + "n", false, "", ""},                               // name one too wide
+        {"/" + n100, false, "", ""},                                            // no empty prefix
+        {std::string(101, 'x'), false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        std::string prefix, rest;
+        ASSERT_EQ(vd_archive::SplitUstarName(c.name, prefix, rest), c.split);
+        EXPECT_EQ(prefix, c.prefix);
+        EXPECT_EQ(rest, c.rest);
+    }
+}
+
+// A member's opening records read back to its name's bytes and size by our reader, and to its owner and time
+// by tar; extra records only where the header cannot hold them.
 TEST(TarRecords, PlainFileRecordsReadBackWhole)
 {
+    constexpr std::int64_t kTime = 1700000000;
     struct Case {
         std::string name;
         std::uint64_t size;
         std::size_t records;
+        unsigned user = 0, group = 0;
+        std::int64_t modified = kTime;
     } cases[] = {
         {"a.txt", 10, 1},
         {"\xff.txt", 3, 1},
@@ -82,13 +114,21 @@ TEST(TarRecords, PlainFileRecordsReadBackWhole)
         {"sub/" + std::string(120, 'w') + "\xff.txt", 5, 3},        // a long-name record
         {"big.bin", std::uint64_t(1) << 34, 3},                     // an extended header's size
         {"caf\xe9" + std::string(700, 'y') + ".bin", 1u << 20, 4}, // a long name over two records
+        {"owned.txt", 4, 1, 07777777, 07777777},                    // the largest the fields hold
+        {"far.txt", 4, 3, 3000000, 010000000},                      // an extended header's uid and gid
+        {"old.txt", 4, 3, 0, 0, -86400},                            // an extended header's time before 1970
+        {"late.txt", 4, 3, 0, 0, std::int64_t(1) << 33},            // and one past the time field
+        {"sub/" + std::string(120, 'w') + "\xff.old", 5, 5, 5000000, 0, -1}, // a long-name record and both
     };
+    vdtest::TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.name));
         vd_archive::TarFileHeader file;
         file.name = c.name;
         file.size = c.size;
-        file.modified = 1700000000;
+        file.modified = c.modified;
+        file.user = c.user;
+        file.group = c.group;
         const std::string records = vd_archive::PlainFileRecords(file);
         EXPECT_EQ(records.size(), c.records * 512);
         wxMemoryInputStream in(records.data(), records.size());
@@ -99,6 +139,31 @@ TEST(TarRecords, PlainFileRecordsReadBackWhole)
         EXPECT_EQ(member.size, c.size);
         EXPECT_EQ(member.type, '0');
         EXPECT_EQ(member.header, records);
+        if (c.size > (1u << 20))
+            continue;
+
+        // The whole archive, for tar. (The toolkit's reader is no judge here: it takes an extended header's gid
+        // for its uid, a time before 1970 as none, and a long-name record as a member.)
+        const std::string archive = records + std::string((c.size + 511) / 512 * 512, 'z') + std::string(1024, '\0');
+        const std::string path = dir.write("a.tar", archive).string();
+        std::string listed;
+        if (FILE* pipe = ::popen(("TZ=UTC tar --numeric-owner --full-time -tvf '" + path + "' 2>&1").c_str(), "r")) {
+            char chunk[4096];
+            for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+                listed.append(chunk, got);
+            EXPECT_EQ(::pclose(pipe), 0) << listed;
+        }
+        std::istringstream fields(listed);
+        std::string mode, owner, size, day, hour;
+        fields >> mode >> owner >> size >> day >> hour;
+        const time_t when = static_cast<time_t>(c.modified);
+        std::tm utc{};
+        ASSERT_TRUE(::gmtime_r(&when, &utc));
+        char shown[32];
+        std::strftime(shown, sizeof shown, "%Y-%m-%d %H:%M:%S", &utc);
+        EXPECT_EQ(owner, std::to_string(c.user) + "/" + std::to_string(c.group)) << listed;
+        EXPECT_EQ(size, std::to_string(c.size)) << listed;
+        EXPECT_EQ(day + " " + hour, shown) << listed;
     }
 }
 
