@@ -130,7 +130,11 @@ bool CMerge3Mode::ExtractUndoRedoAndWrite(int& iActiveLineLeft, int& iActiveLine
     const std::vector<std::string> restored =
         SplitSavedLines(buffer.data(), length, e.st_iLineInsertTo - e.st_iLineInsertFrom);
     std::vector<std::string> removed;
-    if (!ReplaceBetween(table, e.st_iRestoreFrom, e.st_iRestoreTo + 1, restored, removed))
+    // The saved lines go back with the terminators they were saved with, not the converted ones a merge gets.
+    w->KeepInsertedTerminators(true);
+    const bool replaced = ReplaceBetween(table, e.st_iRestoreFrom, e.st_iRestoreTo + 1, restored, removed);
+    w->KeepInsertedTerminators(false);
+    if (!replaced)
         return false;
     Renumber(table);
     if (!e.st_bNLWasPresent)
