@@ -73,6 +73,8 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
     vd::RecordUndoCopy(m_pParentSession->GetSessionId(), backup);
     const bool middle = m_pParentSession->GetCompareMode() == VD_MODE_TEXT_3WAY && (btDstFile == 1 || btDstFile == 2);
     const unsigned char target = middle ? 1 : btDstFile;
+    // The source's lines come with its mark; the undo gives the destination its own back.
+    const bool mark = w->HasUtf8Mark(target);
     std::vector<std::string> lines;
     w->CloneData(btSrcFile, target, 1, lines);
     Renumber(target); // in a three-way session both tables of the middle file take the lines
@@ -87,6 +89,7 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
         element.st_iRestoreTo = nSrc;
         element.st_i64InsertFrom = 0;
         element.st_i64InsertTo = nDst;
+        element.st_bUtf8Mark = mark;
         bool stepOpened = false;
         if (!RecordUndo(element, lines, -1, stepOpened))
             return 0;
@@ -139,6 +142,8 @@ bool CMerge3Mode::ExtractUndoRedoAndWrite(int& iActiveLineLeft, int& iActiveLine
     Renumber(table);
     if (!e.st_bNLWasPresent)
         UnendLastLine(table, e.st_iRestoreFrom);
+    if (e.st_btOperation == VD_UNDO_ACCEPT_ALL)
+        w->SetUtf8Mark(table, e.st_bUtf8Mark);
     store->ExtractLastElement(e);
     store->DeleteUndoFileWhenEmpty();
     Renumber(table);

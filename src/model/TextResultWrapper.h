@@ -230,6 +230,8 @@ public:
     virtual bool WalkCurrentLines(unsigned char table, const std::function<bool(const LineTableItem&)>& line) = 0;
     // The table's file began with a UTF-8 byte-order mark.
     virtual bool HasUtf8Mark(unsigned char table) const = 0;
+    // Gives the table's file its UTF-8 mark back, or takes it away, as a save is to write it.
+    virtual void SetUtf8Mark(unsigned char table, bool mark) = 0;
     // Writes a table's current lines in an encoding through a side file beside the destination; true on success.
     bool SaveWorkingCopy(unsigned char table, const std::string& destination, const stSourceEncoding& encoding,
                          int iNormalizeLineEndingsMode, bool bNoGUI, mode_t iStatAttributes,
