@@ -15,6 +15,7 @@
 #include "model/Result.h"
 #include "model/RowKinds.h"
 #include "model/TextResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
 #include "model/TextSessionContext.h"
 #include "model/UndoCopies.h"
 
@@ -38,6 +39,18 @@ std::vector<std::string> SplitLines(const unsigned char* bytes, std::size_t leng
     if (start < length)
         lines.emplace_back(reinterpret_cast<const char*>(bytes) + start, length - start);
     return lines;
+}
+
+// The large-file tables hold one working copy of the middle file of a three-way session: once the first pair's
+// table of it is replaced whole, the second pair's is copied from it again, or it keeps rows into the old copy.
+void RecopyMiddleFile(CTextResultWrapper& w, unsigned char table)
+{
+    auto* large = dynamic_cast<CTextResultWrapperNew*>(&w);
+    if (!large || !large->Get3Mode() || table != 1)
+        return;
+    const bool mark = w.HasUtf8Mark(1); // the copy forgets it
+    large->CloneCentralData();
+    w.SetUtf8Mark(1, mark);
 }
 
 } // namespace
@@ -77,6 +90,7 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
     const bool mark = w->HasUtf8Mark(target);
     std::vector<std::string> lines;
     w->CloneData(btSrcFile, target, 1, lines);
+    RecopyMiddleFile(*w, target);
     Renumber(target); // in a three-way session both tables of the middle file take the lines
     const bool anyText = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
     if (anyText || nDst > 1) {
@@ -142,8 +156,10 @@ bool CMerge3Mode::ExtractUndoRedoAndWrite(int& iActiveLineLeft, int& iActiveLine
     Renumber(table);
     if (!e.st_bNLWasPresent)
         UnendLastLine(table, e.st_iRestoreFrom);
-    if (e.st_btOperation == VD_UNDO_ACCEPT_ALL)
+    if (e.st_btOperation == VD_UNDO_ACCEPT_ALL) {
         w->SetUtf8Mark(table, e.st_bUtf8Mark);
+        RecopyMiddleFile(*w, table);
+    }
     store->ExtractLastElement(e);
     store->DeleteUndoFileWhenEmpty();
     Renumber(table);

@@ -373,6 +373,56 @@ TEST_F(LargeFileSession, AnAcceptAllsUndoGivesBackTheMarkAndTheLineEndsOfTheMerg
     }
 }
 
+// The first file taken whole into a three-way session's middle file that had taken a block, and that taken back:
+// the second pair compares the middle file as it now is, in the large-file tables as in memory.
+TEST_F(LargeFileSession, AnAcceptAllIntoTheMiddleFileAndItsUndoReachTheSecondPair)
+{
+    const std::wstring left = File("accept-left.txt", Text(true)), right = File("accept-right.txt", Text(true));
+    const std::wstring middle = File("accept-middle.txt", Text(false));
+    vdMDIChildFrame* sessions[2] = {};
+    for (int large = 0; large < 2; ++large) {
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT_3WAY, {left, middle, right});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->m_ui64DecisionMemory = large ? 500000 : 0;
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        ASSERT_EQ(f->GetTextModes()->GetMTW()->IsLargeFile(), large == 1);
+        sessions[large] = f;
+    }
+    const auto same = [&](const char* when) {
+        for (int pane = 1; pane <= 3; ++pane) {
+            const int rows = sessions[0]->TextView().GetPaneList(pane)->GetItemCount(false);
+            ASSERT_EQ(sessions[1]->TextView().GetPaneList(pane)->GetItemCount(false), rows)
+                << when << ", pane " << pane;
+            for (int row = 0; row < rows; ++row)
+                ASSERT_EQ(Row(*sessions[1], pane, row), Row(*sessions[0], pane, row))
+                    << when << ", pane " << pane << ", row " << row;
+        }
+    };
+    for (vdMDIChildFrame* f : sessions) {
+        MergeNext(*f, 1);
+        ASSERT_EQ(f->GetTextModes()->m_nViewMode, VD_VIEW_PAIR12);
+    }
+    same("after the block");
+    for (vdMDIChildFrame* f : sessions) {
+        ASSERT_TRUE(f->AcceptAll(true));
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_TRUE(f->GetTextModes()->m_bSame12);
+        EXPECT_TRUE(f->GetTextModes()->m_bSame23) << "the middle file is now the third one";
+    }
+    same("after the accept-all");
+    for (vdMDIChildFrame* f : sessions) {
+        f->GetTextModes()->MergeUndo().EditMergeUndoRedo(0, true, false);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_FALSE(f->GetTextModes()->m_bSame23);
+    }
+    same("after its undo");
+}
+
 TEST_F(LargeFileSession, ADiskThatRefusesTheTemporaryFilesIsShownAsSuchWithoutAVerdict)
 {
     host_.lines.clear();
