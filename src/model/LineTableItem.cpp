@@ -36,6 +36,15 @@ char* GetERLineFromItem(LineTableItem* pItem, bool bLargeMode, int* pnLineLength
     return copy;
 }
 
+std::string CurrentLineText(LineTableItem* pItem, unsigned char* edited)
+{
+    int length = 0, wasEdited = 0;
+    const char* text = GetERLineFromItem(pItem, false, &length, &wasEdited, false);
+    if (edited)
+        *edited = wasEdited ? 1 : 0;
+    return text && length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
 EditedData* CopyEditedData(const EditedData* pEdited)
 {
     if (!pEdited)

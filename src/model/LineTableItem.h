@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/encoding/LineTerminators.h"
 
@@ -69,6 +70,8 @@ namespace korta_util {
 // bCreateNewBuffer a new zero-filled copy of length + 2 bytes owned by the caller (delete[]).
 char* GetERLineFromItem(LineTableItem* pItem, bool bLargeMode, int* pnLineLength, int* pbEdited,
                         bool bCreateNewBuffer);
+// The current text of a line (outside large-file mode), NUL bytes included; with `edited`, 1 when it is an edit.
+std::string CurrentLineText(LineTableItem* pItem, unsigned char* edited = nullptr);
 
 // A deep copy of an edit record (null for null).
 EditedData* CopyEditedData(const EditedData* pEdited);

@@ -68,11 +68,7 @@ bool LineText(CTextResultWrapper& w, unsigned char table, int real, std::string&
     LineTableItem* item = w.GetLineDataOnly(table, real, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!item)
         return false;
-    int length = 0;
-    // The whole current text, NUL bytes included: the line table knows its length.
-    const char* p = korta_util::GetERLineFromItem(item, false, &length, nullptr, false);
-    if (p)
-        text.assign(p, static_cast<std::size_t>(length));
+    text = korta_util::CurrentLineText(item);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "model/Result.h"
 #include "model/RowKinds.h"
 #include "model/TextResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
 #include "model/TextSessionContext.h"
 #include "model/UndoCopies.h"
 
@@ -38,6 +39,18 @@ std::vector<std::string> SplitLines(const unsigned char* bytes, std::size_t leng
     if (start < length)
         lines.emplace_back(reinterpret_cast<const char*>(bytes) + start, length - start);
     return lines;
+}
+
+// The large-file tables hold one working copy of the middle file of a three-way session: once the first pair's
+// table of it is replaced whole, the second pair's is copied from it again, or it keeps rows into the old copy.
+void RecopyMiddleFile(CTextResultWrapper& w, unsigned char table)
+{
+    auto* large = dynamic_cast<CTextResultWrapperNew*>(&w);
+    if (!large || !large->Get3Mode() || table != 1)
+        return;
+    const bool mark = w.HasUtf8Mark(1); // the copy forgets it
+    large->CloneCentralData();
+    w.SetUtf8Mark(1, mark);
 }
 
 } // namespace
@@ -73,8 +86,11 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
     vd::RecordUndoCopy(m_pParentSession->GetSessionId(), backup);
     const bool middle = m_pParentSession->GetCompareMode() == VD_MODE_TEXT_3WAY && (btDstFile == 1 || btDstFile == 2);
     const unsigned char target = middle ? 1 : btDstFile;
+    // The source's lines come with its mark; the undo gives the destination its own back.
+    const bool mark = w->HasUtf8Mark(target);
     std::vector<std::string> lines;
     w->CloneData(btSrcFile, target, 1, lines);
+    RecopyMiddleFile(*w, target);
     Renumber(target); // in a three-way session both tables of the middle file take the lines
     const bool anyText = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
     if (anyText || nDst > 1) {
@@ -87,6 +103,7 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
         element.st_iRestoreTo = nSrc;
         element.st_i64InsertFrom = 0;
         element.st_i64InsertTo = nDst;
+        element.st_bUtf8Mark = mark;
         bool stepOpened = false;
         if (!RecordUndo(element, lines, -1, stepOpened))
             return 0;
@@ -130,11 +147,19 @@ bool CMerge3Mode::ExtractUndoRedoAndWrite(int& iActiveLineLeft, int& iActiveLine
     const std::vector<std::string> restored =
         SplitSavedLines(buffer.data(), length, e.st_iLineInsertTo - e.st_iLineInsertFrom);
     std::vector<std::string> removed;
-    if (!ReplaceBetween(table, e.st_iRestoreFrom, e.st_iRestoreTo + 1, restored, removed))
+    // The saved lines go back with the terminators they were saved with, not the converted ones a merge gets.
+    w->KeepInsertedTerminators(true);
+    const bool replaced = ReplaceBetween(table, e.st_iRestoreFrom, e.st_iRestoreTo + 1, restored, removed);
+    w->KeepInsertedTerminators(false);
+    if (!replaced)
         return false;
     Renumber(table);
     if (!e.st_bNLWasPresent)
         UnendLastLine(table, e.st_iRestoreFrom);
+    if (e.st_btOperation == VD_UNDO_ACCEPT_ALL) {
+        w->SetUtf8Mark(table, e.st_bUtf8Mark);
+        RecopyMiddleFile(*w, table);
+    }
     store->ExtractLastElement(e);
     store->DeleteUndoFileWhenEmpty();
     Renumber(table);

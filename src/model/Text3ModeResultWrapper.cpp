@@ -578,18 +578,6 @@ LineTableItem* CText3ModeResultWrapper::GetLineTableNew(unsigned char t, unsigne
     return t < 4 ? m_aLineTable[t] : nullptr;
 }
 
-namespace {
-
-// What an accept-all keeps for its undo is what the table showed: a typed line's text, not the one it was read with.
-void AppendCurrentText(std::string& undo, LineTableItem* item)
-{
-    int length = 0;
-    if (const char* text = korta_util::GetERLineFromItem(item, false, &length, nullptr, false); text && length > 0)
-        undo.append(text, static_cast<std::size_t>(length));
-}
-
-} // namespace
-
 void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, int bAcceptAll,
                                         std::vector<std::string>& lstBuffer)
 {
@@ -609,7 +597,8 @@ void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, in
         if (item) {
             reuse = item->pNext;
             if (bAcceptAll) {
-                AppendCurrentText(undo, item);
+                // The undo keeps what the table showed: a typed line's text, not the one it was read with.
+                undo += korta_util::CurrentLineText(item);
                 if (dst != 2) {
                     ReleaseText(item->psLine);
                     korta_util::ClearEditedData(item->pEdited);
@@ -642,7 +631,7 @@ void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, in
     while (surplus) {
         LineTableItem* next = surplus->pNext;
         if (bAcceptAll)
-            AppendCurrentText(undo, surplus);
+            undo += korta_util::CurrentLineText(surplus);
         FreeItem(dst, surplus);
         surplus = next;
     }

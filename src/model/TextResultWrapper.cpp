@@ -541,6 +541,8 @@ bool CTextResultWrapper::TakesDestinationTerminator(int lineType, int destType) 
         return false;
     if (lineType == VD_LINE_ENDING_NONE)
         return true;
+    if (m_bKeepInsertedTerminators)
+        return false;
     const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
     return text && text->ConvertMergedLineEndings() > 0;
 }

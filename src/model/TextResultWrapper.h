@@ -230,6 +230,8 @@ public:
     virtual bool WalkCurrentLines(unsigned char table, const std::function<bool(const LineTableItem&)>& line) = 0;
     // The table's file began with a UTF-8 byte-order mark.
     virtual bool HasUtf8Mark(unsigned char table) const = 0;
+    // Gives the table's file its UTF-8 mark back, or takes it away, as a save is to write it.
+    virtual void SetUtf8Mark(unsigned char table, bool mark) = 0;
     // Writes a table's current lines in an encoding through a side file beside the destination; true on success.
     bool SaveWorkingCopy(unsigned char table, const std::string& destination, const stSourceEncoding& encoding,
                          int iNormalizeLineEndingsMode, bool bNoGUI, mode_t iStatAttributes,
@@ -248,10 +250,14 @@ public:
                            int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine);
     // The same for a line item's own text.
     void UpdateLineEndings(LineTableItem& item, int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine);
+    // While set, inserted lines keep their terminators whatever the session converts: an undo puts lines back
+    // as they were saved.
+    void KeepInsertedTerminators(bool keep) { m_bKeepInsertedTerminators = keep; }
 
 protected:
     // Whether a line merged or inserted with terminator type `lineType` (-1 none) takes the destination's
-    // `destType` (-1 unknown): a line without one always does, others when the session converts merged lines.
+    // `destType` (-1 unknown): a line without one always does, others when the session converts merged lines
+    // and the lines are not being put back by an undo.
     bool TakesDestinationTerminator(int lineType, int destType) const;
     // The real line count of a table; the large-file tables keep it per file, the others per table.
     unsigned int RealCountOf(unsigned char t) const { return m_aRealLineCount[m_bTWNMode ? Pane(t) : t]; }
@@ -270,6 +276,7 @@ protected:
     std::uint64_t m_aMaxLineLength[4] = {};
     std::uint64_t m_aMaxLineLengthFromUNICODE[4] = {};
     unsigned char m_btUTF8StartByte[4] = {};
+    bool m_bKeepInsertedTerminators = false;
     unsigned char m_aConvertToUTF8[4] = {1, 1, 1, 1};
     wxString m_sTextFilePath[3];
     bool m_pbCompared[3] = {};

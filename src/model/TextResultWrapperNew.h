@@ -137,6 +137,11 @@ public:
     // Reads every line through the windows; edited and inserted lines come from their pane's list.
     bool WalkCurrentLines(unsigned char table, const std::function<bool(const LineTableItem&)>& line) override;
     bool HasUtf8Mark(unsigned char table) const override { return table < 4 && m_btUTF8StartByte[Pane(table)]; }
+    void SetUtf8Mark(unsigned char table, bool mark) override
+    {
+        if (table < 4)
+            m_btUTF8StartByte[Pane(table)] = mark ? 1 : 0;
+    }
     // Bytes of a pane's working copy, or with btInsEdited the text of the edited line foStartPos; 1 read.
     int GetLineFromFile(unsigned char pane, char* psLine, std::uint64_t foStartPos, unsigned long dwLineLength,
                         unsigned char btInsEdited);

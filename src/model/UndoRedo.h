@@ -37,6 +37,7 @@ struct stUndoRedoData {
     int st_iLineInsertTo = 0;
     CELLCOORD ccRestoreTo;
     bool bInUndoLines = false;           // the record opened a step that the session's general undo lists
+    bool st_bUtf8Mark = false;           // accept-all: the replaced table's file began with a UTF-8 mark
 };
 using VD_TMS_UNDOREDO = stUndoRedoData;
 

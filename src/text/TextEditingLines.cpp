@@ -16,16 +16,6 @@
 
 namespace {
 
-// The current text of a line record and its edited flag.
-std::string CurrentText(LineTableItem* item, unsigned char* edited)
-{
-    int length = 0, wasEdited = 0;
-    const char* text = korta_util::GetERLineFromItem(item, false, &length, &wasEdited, false);
-    if (edited)
-        *edited = wasEdited ? 1 : 0;
-    return text && length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
-}
-
 // What a line's record held when the line was taken out, for undo to put it back as it was.
 void RememberRecord(const LineTableItem& item, stEditUndoItem& into)
 {
@@ -114,7 +104,7 @@ LineTableItem* CTextEditing::InsertLineAfter(unsigned char file, LineTableItem* 
     // be unterminated, and only for as long as the edit steps in between leave it so.
     m_tm.m_pMTW->RunWaitingFillCheck();
     if (after && !(after->btLineDataNew & kLineEdited)) {
-        const std::string current = CurrentText(after, nullptr);
+        const std::string current = korta_util::CurrentLineText(after, nullptr);
         if (BodyLength(current) == current.size()) {
             korta_util::ClearEditedData(after->pEdited);
             after->pEdited = new EditedData{current.size(), OwnedCopy(current)};
@@ -149,7 +139,7 @@ LineTableItem* CTextEditing::InsertLineAfter(unsigned char file, LineTableItem* 
             pair->dwResultNumber = putBack->nRestoreTwinResult;
     }
     // The fitting gave the line another terminator than it had: its own bytes are kept as an edit.
-    if (unedited && CurrentText(added, nullptr) != text)
+    if (unedited && korta_util::CurrentLineText(added, nullptr) != text)
         StoreLineText(file, afterLine + 1, 1, text);
     return added;
 }
@@ -188,18 +178,18 @@ bool CTextEditing::ReplaceLines(unsigned char file, int firstReal, int lastReal,
     // one's with its text moved up. The lines between the unchanged head and tail are the edited ones.
     const int common = std::min(oldCount, newCount);
     int head = 0, tail = 0;
-    while (head < common && CurrentText(records[static_cast<std::size_t>(head)], nullptr) ==
+    while (head < common && korta_util::CurrentLineText(records[static_cast<std::size_t>(head)], nullptr) ==
                                 lines[static_cast<std::size_t>(head)])
         ++head;
     while (head + tail < common &&
-           CurrentText(records[static_cast<std::size_t>(oldCount - 1 - tail)], nullptr) ==
+           korta_util::CurrentLineText(records[static_cast<std::size_t>(oldCount - 1 - tail)], nullptr) ==
                lines[static_cast<std::size_t>(newCount - 1 - tail)])
         ++tail;
     const int oldEnd = oldCount - tail, newEnd = newCount - tail; // one past the edited lines
     const int paired = std::min(oldEnd, newEnd); // from head on, the edited lines that keep their records
     for (int i = head; i < paired; ++i) {
         unsigned char edited = 0;
-        std::string old = CurrentText(records[static_cast<std::size_t>(i)], &edited);
+        std::string old = korta_util::CurrentLineText(records[static_cast<std::size_t>(i)], &edited);
         if (old == lines[static_cast<std::size_t>(i)])
             continue;
         record(firstReal + i, VD_UNDO_RESTORE_TEXT, std::move(old), edited);
@@ -211,7 +201,7 @@ bool CTextEditing::ReplaceLines(unsigned char file, int firstReal, int lastReal,
     // numbers.
     for (int i = oldEnd - 1; i >= paired; --i) {
         unsigned char edited = 0;
-        std::string old = CurrentText(records[static_cast<std::size_t>(i)], &edited);
+        std::string old = korta_util::CurrentLineText(records[static_cast<std::size_t>(i)], &edited);
         const int line = firstReal + i;
         // The record is freed with the line: what it held goes to the undo entry.
         stEditUndoItem state;
@@ -321,7 +311,7 @@ bool CTextEditing::ReplaceText(unsigned char file, int startReal, int startPos, 
     LineTableItem* last = EditRecord(file, endReal);
     if (!first || !last)
         return false;
-    const std::string a = CurrentText(first, nullptr), b = CurrentText(last, nullptr);
+    const std::string a = korta_util::CurrentLineText(first, nullptr), b = korta_util::CurrentLineText(last, nullptr);
     const std::string_view bodyA(a.data(), BodyLength(a)), bodyB(b.data(), BodyLength(b));
     if (startReal == endReal && endPos < startPos)
         std::swap(startPos, endPos);
@@ -352,7 +342,7 @@ std::string CTextEditing::TextOfRange(unsigned char file, int startReal, int sta
         LineTableItem* item = EditRecord(file, line);
         if (!item)
             break;
-        const std::string whole = CurrentText(item, nullptr);
+        const std::string whole = korta_util::CurrentLineText(item, nullptr);
         const std::string_view body(whole.data(), BodyLength(whole));
         const std::size_t from = line == startReal ? vd::ByteOfChar(body, std::clamp(startPos, 0, vd::CharCount(body))) : 0;
         const std::size_t to =
@@ -403,7 +393,7 @@ bool CTextEditing::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const
             LineTableItem* record = EditRecord(file, item.nLineNumber);
             if (!record)
                 continue;
-            inverse.psLineToRestore = CurrentText(record, &inverse.btRestoreEdited);
+            inverse.psLineToRestore = korta_util::CurrentLineText(record, &inverse.btRestoreEdited);
             StoreLineText(file, item.nLineNumber, item.btRestoreEdited, item.psLineToRestore);
             firstText = std::min(firstText, item.nLineNumber);
             lastText = std::max(lastText, item.nLineNumber);
@@ -419,7 +409,7 @@ bool CTextEditing::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const
                 continue;
             inverse.btRestoreLine = VD_UNDO_PUT_BACK;
             inverse.nLineNumber = line - 1;
-            inverse.psLineToRestore = CurrentText(victim, &inverse.btRestoreEdited);
+            inverse.psLineToRestore = korta_util::CurrentLineText(victim, &inverse.btRestoreEdited);
             RememberRecord(*victim, inverse);
             if (const LineTableItem* twin = file == 1 && m_tm.Is3Way() ? EditRecord(2, line) : nullptr)
                 inverse.nRestoreTwinResult = twin->dwResultNumber;
@@ -534,7 +524,7 @@ std::string CTextEditing::WithFileLineBreaks(unsigned char file, int realLine, c
         LineTableItem* item = EditRecord(file, line);
         if (!item)
             break;
-        const std::string current = CurrentText(item, nullptr);
+        const std::string current = korta_util::CurrentLineText(item, nullptr);
         terminator = current.substr(BodyLength(current));
     }
     if (terminator.empty())

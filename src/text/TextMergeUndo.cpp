@@ -176,8 +176,8 @@ void CTextMergeUndo::EditMergeUndoRedo(unsigned char, bool, bool)
             return;
         if (operation == VD_UNDO_ACCEPT_ALL) {
             acceptAll = true;
-            // Accept-all replaced whole tables: they are read again from their files, which also brings back
-            // their byte-order marks.
+            // Accept-all replaced whole tables: the replay has put their lines and byte-order marks back, and a
+            // table nothing else touched is read again from its file as well.
             unsigned char files = 0;
             switch (taken) {
             case kIntoPane1: files = 1u << 0; break;

@@ -59,15 +59,32 @@ std::string Text(bool second)
     return text;
 }
 
+// The pair above in UTF-8; the right file begins with a byte-order mark and its lines end in CR LF and LF by turns.
+std::string Utf8Text(bool second)
+{
+    std::string text = second ? "\xEF\xBB\xBF" : "";
+    int line = 0;
+    for (char c : Text(second)) {
+        if (c == '\xE9') {
+            text += "\xC3\xA9";
+            continue;
+        }
+        if (c == '\n' && second && ++line % 2 == 0)
+            text += '\r';
+        text += c;
+    }
+    return text;
+}
+
 class LargeFileSession : public SessionFrame {
 protected:
     LargeFileSession() { vd::InstallAppServices(&services_); }
     ~LargeFileSession() override { vd::InstallAppServices(nullptr); }
 
-    vdMDIChildFrame* ComparedWithMemory(std::uint64_t memory)
+    vdMDIChildFrame* ComparedWithMemory(std::uint64_t memory, std::string (*text)(bool) = Text)
     {
-        const std::wstring a = File(memory ? "large1.txt" : "memory1.txt", Text(false));
-        const std::wstring b = File(memory ? "large2.txt" : "memory2.txt", Text(true));
+        const std::wstring a = File(memory ? "large1.txt" : "memory1.txt", text(false));
+        const std::wstring b = File(memory ? "large2.txt" : "memory2.txt", text(true));
         vdMDIChildFrame* f = Open(VD_MODE_TEXT, {a, b});
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
         f->GetSessionDetails()->m_bRelationLinesMode = false;
@@ -323,6 +340,87 @@ TEST_F(LargeFileSession, AnAcceptAllOverMergedBlocksIsUndoneToThemAndThenToTheFi
         ASSERT_EQ(SaveRight(*f, saved), 1);
         EXPECT_EQ(Bytes(saved), Text(true));
     }
+}
+
+// Undoing an accept-all into a right file that had taken blocks saves that file as the blocks left it: its own
+// byte-order mark, which the left file lacks, and each line's terminator, CR LF and LF mixed.
+TEST_F(LargeFileSession, AnAcceptAllsUndoGivesBackTheMarkAndTheLineEndsOfTheMergedFile)
+{
+    for (std::uint64_t memory : {std::uint64_t{0}, kLargeModeMemory}) {
+        SCOPED_TRACE(memory ? "large-file tables" : "in-memory tables");
+        vdMDIChildFrame* merged = ComparedWithMemory(memory, Utf8Text);
+        ASSERT_EQ(merged->GetTextModes()->GetMTW()->IsLargeFile(), memory != 0);
+        MergeNext(*merged, 2);
+        const std::wstring expected = File(memory ? "large-merged.txt" : "memory-merged.txt", "");
+        ASSERT_EQ(SaveRight(*merged, expected), 1);
+        const std::string bytes = Bytes(expected);
+        ASSERT_EQ(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0) << "the merges kept the mark";
+        ASSERT_NE(bytes.find("\r\n"), std::string::npos);
+        ASSERT_NE(bytes.find("line 1\n"), std::string::npos);
+
+        vdMDIChildFrame* f = ComparedWithMemory(memory, Utf8Text);
+        MergeNext(*f, 2);
+        ASSERT_TRUE(f->AcceptAll(true));
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_TRUE(f->GetTextModes()->m_bSame12);
+        f->GetTextModes()->MergeUndo().EditMergeUndoRedo(0, true, false);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        const std::wstring saved = File(memory ? "large-undone.txt" : "memory-undone.txt", "");
+        ASSERT_EQ(SaveRight(*f, saved), 1);
+        EXPECT_EQ(Bytes(saved), bytes);
+    }
+}
+
+// The first file taken whole into a three-way session's middle file that had taken a block, and that taken back:
+// the second pair compares the middle file as it now is, in the large-file tables as in memory.
+TEST_F(LargeFileSession, AnAcceptAllIntoTheMiddleFileAndItsUndoReachTheSecondPair)
+{
+    const std::wstring left = File("accept-left.txt", Text(true)), right = File("accept-right.txt", Text(true));
+    const std::wstring middle = File("accept-middle.txt", Text(false));
+    vdMDIChildFrame* sessions[2] = {};
+    for (int large = 0; large < 2; ++large) {
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT_3WAY, {left, middle, right});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->m_ui64DecisionMemory = large ? 500000 : 0;
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        ASSERT_EQ(f->GetTextModes()->GetMTW()->IsLargeFile(), large == 1);
+        sessions[large] = f;
+    }
+    const auto same = [&](const char* when) {
+        for (int pane = 1; pane <= 3; ++pane) {
+            const int rows = sessions[0]->TextView().GetPaneList(pane)->GetItemCount(false);
+            ASSERT_EQ(sessions[1]->TextView().GetPaneList(pane)->GetItemCount(false), rows)
+                << when << ", pane " << pane;
+            for (int row = 0; row < rows; ++row)
+                ASSERT_EQ(Row(*sessions[1], pane, row), Row(*sessions[0], pane, row))
+                    << when << ", pane " << pane << ", row " << row;
+        }
+    };
+    for (vdMDIChildFrame* f : sessions) {
+        MergeNext(*f, 1);
+        ASSERT_EQ(f->GetTextModes()->m_nViewMode, VD_VIEW_PAIR12);
+    }
+    same("after the block");
+    for (vdMDIChildFrame* f : sessions) {
+        ASSERT_TRUE(f->AcceptAll(true));
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_TRUE(f->GetTextModes()->m_bSame12);
+        EXPECT_TRUE(f->GetTextModes()->m_bSame23) << "the middle file is now the third one";
+    }
+    same("after the accept-all");
+    for (vdMDIChildFrame* f : sessions) {
+        f->GetTextModes()->MergeUndo().EditMergeUndoRedo(0, true, false);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_FALSE(f->GetTextModes()->m_bSame23);
+    }
+    same("after its undo");
 }
 
 TEST_F(LargeFileSession, ADiskThatRefusesTheTemporaryFilesIsShownAsSuchWithoutAVerdict)
