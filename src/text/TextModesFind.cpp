@@ -53,11 +53,6 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
     const int count = list->GetItemCount(ShowFilter() == 0);
     const int startRow = static_cast<int>(std::clamp<long long>(list->GetFirstSelectedItem(), 0, count));
     korta_util::CWordSelection& ws = st->m_stWordSelection;
-    // The search goes on from the selection or the caret when its end (down) or start (up) lies on the start row
-    // of this pane, else from the start of that row: down the whole row is searched, up none of it.
-    const bool fromSelection = ws.bStarted && ws.btCursorFrame == pane && (down ? ws.nEndLine : ws.nStartLine) == startRow;
-    const int startCol = fromSelection ? (down ? ws.nEndPos : ws.nStartPos) : (down ? -1 : 0);
-    korta_util::ResetWordSelection(ws, 1);
     // The rows of a wrapped line share the line's positions: each line is searched once, the starting line from
     // the start column on all its rows.
     const bool wrappedRows = WrapLongLines() && ShowFilter() == 0;
@@ -66,6 +61,19 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
                            : GetTextModeLineByControlItem(side, row, pane, 0);
     };
     const int startLine = lineOfRow(startRow);
+    // The search goes on from the selection or the caret when its end (down) or start (up) lies on the start
+    // line of this pane, else from the start of the start row: down the whole row is searched, up none of it.
+    // A match may end on the row after the one selected, so rows would not do.
+    const int selectedRow = down ? ws.nEndLine : ws.nStartLine;
+    const bool fromSelection =
+        ws.bStarted && ws.btCursorFrame == pane && selectedRow >= 0 && lineOfRow(selectedRow) == startLine;
+    int startCol = fromSelection ? (down ? ws.nEndPos : ws.nStartPos) : (down ? -1 : 0);
+    // A later row of a wrapped line starts past the line's first character; padding under it shows none.
+    vd::stWrappedBlock startBlock;
+    if (!fromSelection && wrappedRows)
+        m_pParentSession->GetWrappedBlockBorder(startRow, static_cast<unsigned char>(pane), 0, &startBlock);
+    const bool fromRowStart = startBlock.nStartPos > 0 || startBlock.bFaked;
+    korta_util::ResetWordSelection(ws, 1);
     int searched = -1;
     for (int row = startRow; down ? row < count : row >= 0; row += down ? 1 : -1) {
         const int line = lineOfRow(row);
@@ -76,6 +84,10 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
         const char* utf8 = m_pMTW->GetLine(side, line + 1, 0, &length);
         if (!utf8)
             continue;
+        if (line == startLine && fromRowStart) {
+            const int bytes = static_cast<int>(length);
+            startCol = vd::Utf8CharCount(utf8, startBlock.bFaked ? bytes : std::min(startBlock.nStartPos, bytes));
+        }
         vd::stFindMatch match;
         if (!vd::FindInLine(WideLine(utf8, length), text, i_case != 0, whole_word != 0, down != 0,
                             line == startLine ? startCol : -1, match))

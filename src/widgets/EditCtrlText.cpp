@@ -31,28 +31,33 @@ EditCtrlText::EditCtrlText(EditCtrlMetrics* metrics) : m_pMetrics(metrics)
     korta_util::ResetWordSelection(m_stWordSelection, 1);
 }
 
-int EditCtrlText::ShownWidth(wchar_t c)
+std::wstring EditCtrlText::ShownText(int nFirst, int nCount)
 {
-    if (!m_pMetrics || IsLineBreak(c))
-        return 0;
-    const bool marks = m_pMetrics->ShowWhitespace();
-    if (c == L' ')
-        return m_pMetrics->SymbolWidth(marks ? wchar_t(0x00B7) : L' ');
-    if (c == 0)
-        return m_pMetrics->SymbolWidth(marks ? wchar_t(0x00A4) : L' ');
-    // Painting shows a tab as one space, so it is measured as one.
-    if (c == L'\t')
-        return m_pMetrics->SymbolWidth(L' ');
-    return m_pMetrics->SymbolWidth(c);
+    const bool marks = m_pMetrics && m_pMetrics->ShowWhitespace();
+    std::wstring shown;
+    const int end = std::min(nFirst + nCount, GetEditWindowTextLength());
+    for (int i = std::max(nFirst, 0); i < end; ++i) {
+        const wchar_t c = m_wsText[static_cast<std::size_t>(i)];
+        if (IsLineBreak(c))
+            continue;
+        if (c == L' ')
+            shown.push_back(marks ? wchar_t(0x00B7) : L' ');
+        else if (c == 0)
+            shown.push_back(marks ? wchar_t(0x00A4) : L' ');
+        else if (c == L'\t')
+            shown.push_back(L' ');
+        else
+            shown.push_back(c);
+    }
+    return shown;
 }
 
 int EditCtrlText::WidthOf(int nFirst, int nCount)
 {
-    int width = 0;
-    const int length = GetEditWindowTextLength();
-    for (int i = std::max(nFirst, 0); i < std::min(nFirst + nCount, length); ++i)
-        width += ShownWidth(m_wsText[static_cast<std::size_t>(i)]);
-    return width;
+    if (!m_pMetrics || nCount <= 0)
+        return 0;
+    const std::wstring shown = ShownText(nFirst, nCount);
+    return shown.empty() ? 0 : m_pMetrics->TextWidth(shown);
 }
 
 bool EditCtrlText::GetSel(int& start, int& end) const
@@ -86,21 +91,30 @@ bool EditCtrlText::GetNearestPosition(int nPixel, int& nIndex, int& nCaretPixel)
         nCaretPixel = 0;
         return true;
     }
-    int sum = 0;
-    for (int i = m_nScrollPos; i < length; ++i) {
-        const wchar_t c = m_wsText[static_cast<std::size_t>(i)];
-        const int w = ShownWidth(c);
-        // A point anywhere on a character selects the gap to its left.
-        if (sum + w > nPixel || IsLineBreak(c)) {
-            nIndex = i;
-            nCaretPixel = sum;
-            return true;
-        }
-        sum += w;
-    }
-    nIndex = length;
-    nCaretPixel = sum;
+    nIndex = CharacterAtPixel(m_nScrollPos, nPixel);
+    nCaretPixel = WidthOf(m_nScrollPos, nIndex - m_nScrollPos);
     return true;
+}
+
+int EditCtrlText::CharacterAtPixel(int nFirst, int nPixel)
+{
+    const int length = GetEditWindowTextLength();
+    int end = std::clamp(nFirst, 0, length);
+    const int first = end;
+    while (end < length && !IsLineBreak(m_wsText[static_cast<std::size_t>(end)]))
+        ++end;
+    // A character ends where the text up to it ends when drawn together, as it is painted; those ends only grow,
+    // so the first one right of the pixel is searched by halves. A point anywhere on a character selects the gap
+    // to its left.
+    int low = first, high = end;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (WidthOf(first, mid + 1 - first) > nPixel)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
 }
 
 bool EditCtrlText::GetNearestPixel(int nIndex, int& nReachable, int& nPixel)
@@ -114,16 +128,11 @@ bool EditCtrlText::GetNearestPixel(int nIndex, int& nReachable, int& nPixel)
         nPixel = 0;
         return true;
     }
-    int i = first, sum = 0;
-    while (i < length && i < nIndex) {
-        const wchar_t c = m_wsText[static_cast<std::size_t>(i)];
-        if (IsLineBreak(c))
-            break;
-        sum += ShownWidth(c);
+    int i = first;
+    while (i < length && i < nIndex && !IsLineBreak(m_wsText[static_cast<std::size_t>(i)]))
         ++i;
-    }
     nReachable = i;
-    nPixel = sum;
+    nPixel = WidthOf(first, i - first);
     return true;
 }
 

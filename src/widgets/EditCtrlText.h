@@ -9,13 +9,14 @@
 
 namespace vd {
 
-// What the control's window tells its text model: the pixel width of a shown character, the control's
-// width and the average character width of its font.
+// What the control's window tells its text model: the pixel width of shown text, the control's width and the
+// average character width of its font.
 class EditCtrlMetrics {
 public:
     virtual ~EditCtrlMetrics() = default;
-    // Width in pixels of one character as drawn (after the whitespace display rules).
-    virtual int SymbolWidth(wchar_t c) = 0;
+    // Width in pixels of shown characters (ShownText) drawn as one piece: joiners and combining marks add
+    // nothing there, though each measured alone gets a width.
+    virtual int TextWidth(const std::wstring& shown) = 0;
     // Inner width of the control in pixels.
     virtual int ClientWidth() = 0;
     // Average character width of the font; 0 or less when it cannot be measured.
@@ -87,14 +88,18 @@ public:
     // ---- pixels and scrolling ----
     // Index under a pixel counted from the first visible character, and the caret pixel there.
     bool GetNearestPosition(int nPixel, int& nIndex, int& nCaretPixel);
+    // The character under a pixel counted from the left edge of character nFirst: the one whose drawn span holds
+    // it, else the first line break or the end of the text.
+    int CharacterAtPixel(int nFirst, int nPixel);
     // The caret index reachable for a character index, and its pixel from the first visible character.
     bool GetNearestPixel(int nIndex, int& nReachable, int& nPixel);
     // Keeps the caret inside the visible part of the line.
     void CheckScroll();
-    // Width of the first n characters as shown.
+    // Width of the characters nFirst..nFirst+nCount as shown, measured together.
     int WidthOf(int nFirst, int nCount);
-    // Width of one character as shown (line breaks take none, a tab shows as one space).
-    int ShownWidth(wchar_t c);
+    // Those characters as drawn: no line breaks, a tab as one space, spaces and NULs as marks when the
+    // session shows whitespace.
+    std::wstring ShownText(int nFirst, int nCount);
 
     korta_util::CWordSelection m_stWordSelection;
     int m_nScrollPos = 0;  // first visible character

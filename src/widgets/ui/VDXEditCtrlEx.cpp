@@ -87,7 +87,6 @@ int CVDXEditCtrlEx::CreateEdit(long style, const wxRect& rect, wxWindow* parent,
 void CVDXEditCtrlEx::SetFontNew(const wxFont& font, bool)
 {
     m_Font = font;
-    m_widths.clear();
     if (!GetHandle())
         return;
     SetFont(font);
@@ -107,22 +106,13 @@ double CVDXEditCtrlEx::GetControlCharWidth()
     return width > 0 ? width : kFallbackCharWidth;
 }
 
-int CVDXEditCtrlEx::SymbolWidth(wchar_t c)
+int CVDXEditCtrlEx::TextWidth(const std::wstring& shown)
 {
-    auto it = m_widths.find(c);
-    if (it != m_widths.end())
-        return it->second;
-    int width = 0;
-    if (GetHandle()) {
-        wxClientDC dc(this);
-        dc.SetFont(m_Font);
-        width = dc.GetTextExtent(wxString(c)).GetWidth();
-    }
-    // Nothing measured: the session's average width, rounded up.
-    if (width <= 0 && m_pParentSession)
-        width = static_cast<int>(std::ceil(m_pParentSession->SessionSymbolWidth()));
-    m_widths[c] = width;
-    return width;
+    if (!GetHandle())
+        return ShownTextWidth(nullptr, shown);
+    wxClientDC dc(this);
+    dc.SetFont(m_Font);
+    return ShownTextWidth(&dc, shown);
 }
 
 void CVDXEditCtrlEx::SetWindowText(const std::wstring& text)
@@ -284,37 +274,16 @@ void CVDXEditCtrlEx::OnSetCursorTimer(wxTimerEvent&)
     Refresh(false);
 }
 
-std::wstring CVDXEditCtrlEx::ShownText(int first, int count)
+int CVDXEditCtrlEx::ShownTextWidth(wxDC* dc, const std::wstring& shown)
 {
-    const std::wstring& text = m_text.GetEditWindowText();
-    const bool marks = ShowWhitespace();
-    std::wstring shown;
-    const int end = std::min(first + count, static_cast<int>(text.size()));
-    for (int i = std::max(first, 0); i < end; ++i) {
-        const wchar_t c = text[static_cast<std::size_t>(i)];
-        if (c == L'\r' || c == L'\n')
-            continue;
-        if (c == L' ')
-            shown.push_back(marks ? wchar_t(0x00B7) : L' ');
-        else if (c == 0)
-            shown.push_back(marks ? wchar_t(0x00A4) : L' ');
-        else if (c == L'\t')
-            shown.push_back(L' ');
-        else
-            shown.push_back(c);
-    }
-    return shown;
-}
-
-int CVDXEditCtrlEx::ShownTextWidth(wxDC& dc, int first, int count)
-{
-    if (count <= 0)
+    if (shown.empty())
         return 0;
-    const int width = dc.GetTextExtent(ShownText(first, count)).GetWidth();
-    if (width > 0 || !m_pParentSession)
-        return width;
-    // Nothing measured: the session's average width per character, rounded up.
-    return static_cast<int>(std::ceil(count * m_pParentSession->SessionSymbolWidth()));
+    // A width of 0 is true of zero-width characters: only a DC that cannot measure falls back.
+    if (dc && dc->IsOk() && dc->GetFont().IsOk())
+        return dc->GetTextExtent(shown).GetWidth();
+    if (!m_pParentSession)
+        return 0;
+    return static_cast<int>(std::ceil(static_cast<double>(shown.size()) * m_pParentSession->SessionSymbolWidth()));
 }
 
 void CVDXEditCtrlEx::OnPaint(wxPaintEvent&)
@@ -352,7 +321,7 @@ void CVDXEditCtrlEx::PaintField(wxDC& dc)
     const auto& s = m_text.m_stWordSelection;
     const bool caretShown = s.nCursorPos >= 0 && (m_bHasFocus || lineEditor);
     if (!caretShown) {
-        dc.DrawText(ShownText(first, visible), x0, y0);
+        dc.DrawText(m_text.ShownText(first, visible), x0, y0);
         return;
     }
     int selStart = std::clamp(s.nStartPos - first, 0, visible);
@@ -363,17 +332,17 @@ void CVDXEditCtrlEx::PaintField(wxDC& dc)
         if (last == 0x00B6 || last == 0x00AC)
             --selEnd;
     }
-    const int xs = x0 + ShownTextWidth(dc, first, selStart);
-    const int ws = ShownTextWidth(dc, first + selStart, selEnd - selStart);
-    dc.DrawText(ShownText(first, selStart), x0, y0);
+    const int xs = x0 + ShownTextWidth(&dc, m_text.ShownText(first, selStart));
+    const int ws = ShownTextWidth(&dc, m_text.ShownText(first + selStart, selEnd - selStart));
+    dc.DrawText(m_text.ShownText(first, selStart), x0, y0);
     if (ws > 0) {
         dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
         dc.DrawRectangle(xs, 0, ws, band);
         dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
-        dc.DrawText(ShownText(first + selStart, selEnd - selStart), xs, y0);
+        dc.DrawText(m_text.ShownText(first + selStart, selEnd - selStart), xs, y0);
         dc.SetTextForeground(fore);
     }
-    dc.DrawText(ShownText(first + selEnd, visible - selEnd), xs + ws, y0);
+    dc.DrawText(m_text.ShownText(first + selEnd, visible - selEnd), xs + ws, y0);
 
     // The caret: a bar before the caret character, orange at the start of a selection, black at its end,
     // and a wider orange marker where a dragged selection would go.
@@ -384,7 +353,7 @@ void CVDXEditCtrlEx::PaintField(wxDC& dc)
         dc.DrawRectangle(x0 + s.nCursorPixel - 1, 0, 2, band);
         return;
     }
-    const int caretX = x0 + ShownTextWidth(dc, first, s.nCursorPos - first);
+    const int caretX = x0 + ShownTextWidth(&dc, m_text.ShownText(first, s.nCursorPos - first));
     wxColour caret = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     if (ws > 0)
         caret = s.nCursorPos == s.nStartPos ? kOrange : *wxBLACK;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include <wx/control.h>
 #include <wx/timer.h>
@@ -75,7 +74,7 @@ protected:
 
 private:
     // vd::EditCtrlMetrics
-    int SymbolWidth(wchar_t c) override;
+    int TextWidth(const std::wstring& shown) override;
     int ClientWidth() override { return GetClientSize().GetWidth(); }
     double AverageCharWidth() override { return GetControlCharWidth(); }
     bool ShowWhitespace() override { return m_pParentSession && m_pParentSession->ShowWhitespace(); }
@@ -87,11 +86,10 @@ private:
     bool IsOnSelectedPressed(int pixel);
     void ProcessMouseMove(const wxPoint& point, bool forceScroll);
     void ShowContextMenu();
-    // The characters first..first+count as drawn (tabs as spaces, whitespace marks, no line breaks).
-    std::wstring ShownText(int first, int count);
-    // Drawn width of those characters measured as one piece, as the toolkit lays them out together: joiners
-    // and combining marks add nothing there, though each measured alone gets a width.
-    int ShownTextWidth(wxDC& dc, int first, int count);
+    // Width of shown text in dc, measured as one piece as the toolkit lays it out; painting and the mapping of
+    // clicks both measure with it, so the caret lands where the text is drawn. Without a DC that can measure,
+    // the session's average width per character.
+    int ShownTextWidth(wxDC* dc, const std::wstring& shown);
 
     void OnPaint(wxPaintEvent& event);
     void OnSetCursorTimer(wxTimerEvent& event);
@@ -110,7 +108,6 @@ private:
     wxTimer m_EditCursorTimer;
     wxFont m_Font;
     wxColour m_bkColor, m_frgColor;
-    std::unordered_map<wchar_t, int> m_widths; // per character of m_Font
     double m_dbSymbolWidth = 0;
     int m_nItemHeight = 0;
     int m_nControlID = 0;

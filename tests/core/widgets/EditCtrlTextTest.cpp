@@ -11,7 +11,7 @@ namespace {
 // Every character 10 pixels wide in a control 100 pixels wide: ten characters fit.
 class FixedMetrics : public vd::EditCtrlMetrics {
 public:
-    int SymbolWidth(wchar_t) override { return 10; }
+    int TextWidth(const std::wstring& shown) override { return 10 * static_cast<int>(shown.size()); }
     int ClientWidth() override { return width; }
     double AverageCharWidth() override { return 10.0; }
     bool ShowWhitespace() override { return whitespace; }
@@ -228,7 +228,13 @@ TEST_F(EditCtrlTextTest, WhitespaceMarksAreMeasuredAndBreaksTakeNoWidth)
 {
     class MarkMetrics : public FixedMetrics {
     public:
-        int SymbolWidth(wchar_t c) override { return c == 0x00B7 ? 3 : 10; }
+        int TextWidth(const std::wstring& shown) override
+        {
+            int width = 0;
+            for (wchar_t c : shown)
+                width += c == 0x00B7 ? 3 : 10;
+            return width;
+        }
     } marks;
     marks.whitespace = true;
     vd::EditCtrlText text(&marks);

@@ -3,6 +3,9 @@
 // the remembered text outlives the dialog and the run; every way of closing ends the same.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -12,6 +15,7 @@
 #include "app/ui/MainFrameEditCommands.h"
 #include "app/StartupSettings.h"
 #include "commands/CommandIds.h"
+#include "model/WrappedBlocks.h"
 #include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
 #include "ThemedScreenshots.h"
@@ -95,43 +99,101 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
     EXPECT_EQ(yes_.asked, 1);
 }
 
-// The rows of a wrapped line share its positions: a match far into the line is selected on the row that shows
-// it, the next Find Next goes on to the next line instead of finding it again from the line's further rows, and
-// going to a column lands on the row that shows it.
+// The rows of a wrapped line share its positions: matches far into the line are selected on the rows that show
+// them, each once and in order, a match across a row break is not found again, a search from a later row starts
+// at that row, and going to a column lands on the row that shows it.
 TEST_F(FindDialog, InAWrappedLineFindAndGoToLandOnTheRowThatShowsTheColumn)
 {
     std::string longLine;
-    for (int i = 0; i < 60; ++i)
+    std::vector<int> needles;
+    for (int i = 0; i < 60; ++i) {
         longLine += "word" + std::to_string(i) + " ";
+        if (i == 2 || i == 30) {
+            needles.push_back(static_cast<int>(longLine.size()));
+            longLine += "needle ";
+        }
+    }
     const int at = static_cast<int>(longLine.size());
+    needles.push_back(at);
     longLine += "needle";
     vdMDIChildFrame* s = Open({"first\n" + longLine + "\nneedle\n", "first\nshort\nneedle\n"});
     ASSERT_NE(s, nullptr);
-    if (!s->TextView().WrapsLongLines())
-        s->TextView().OnToggleWordWrap();
-    ASSERT_TRUE(PumpUntil([&] { return s->TextView().WrapsLongLines() && s->TextView().LineOfRow(1, 2) == 1; }));
-    const int lastLine = s->TextView().RowOfLine(1, 2);
+    vdTextView& view = s->TextView();
+    if (!view.WrapsLongLines())
+        view.OnToggleWordWrap();
+    ASSERT_TRUE(PumpUntil([&] { return view.WrapsLongLines() && view.LineOfRow(1, 2) == 1; }));
+    const int lastLine = view.RowOfLine(1, 2);
     ASSERT_GT(lastLine, 3) << "the long line takes several rows";
-    s->TextView().m_pList1->SetFocus();
-    s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
-    s->GetTextModes()->SetActiveLine(0, 1);
+    // The row of the long line that shows a column (the line is ASCII: columns are bytes).
+    auto rowShowing = [&](int col) {
+        for (int row = 1; row < lastLine; ++row) {
+            vd::stWrappedBlock block;
+            if (view.GetWrappedBlockBorder(row, 1, 0, &block) == 1 && block.nStartPos <= col && col < block.nEndPos)
+                return row;
+        }
+        return -1;
+    };
+    ASSERT_LT(rowShowing(needles[0] + 5), rowShowing(needles[1])) << "the first two are shown on different rows";
+    auto startAtRow = [&](int row) {
+        view.m_pList1->SetFocus();
+        view.m_pList1->SelectSingleLine(row, 0, false, false);
+        s->GetTextModes()->SetActiveLine(row, 1);
+        view.ResetWordSelection();
+    };
+    startAtRow(0);
     vdxFindDlg* dlg = OpenFind();
     ASSERT_NE(dlg, nullptr);
     dlg->m_textFind->SetValue("needle");
 
+    // Each match of the long line once, in order, on its own row; then the next line; then nothing.
     const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
-    FindNext();
-    EXPECT_EQ(ws.nStartLine, lastLine - 1) << "the long line's last row shows the match";
-    EXPECT_EQ(ws.nEndLine, lastLine - 1);
-    EXPECT_EQ(ws.nStartPos, at);
-    EXPECT_EQ(ws.nEndPos, at + 6);
-    EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), lastLine - 1);
+    for (int col : needles) {
+        FindNext();
+        const int row = rowShowing(col);
+        EXPECT_EQ(ws.nStartLine, row) << col;
+        EXPECT_EQ(ws.nEndLine, rowShowing(col + 5)) << col;
+        EXPECT_EQ(ws.nStartPos, col);
+        EXPECT_EQ(ws.nEndPos, col + 6);
+        EXPECT_EQ(view.m_pList1->GetFirstSelectedItem(), row) << col;
+    }
+    EXPECT_EQ(rowShowing(at), lastLine - 1) << "the long line's last row shows its last match";
     FindNext();
     EXPECT_EQ(ws.nStartLine, lastLine);
     EXPECT_EQ(ws.nStartPos, 0);
     EXPECT_EQ(yes_.asked, 0);
     FindNext();
     EXPECT_EQ(yes_.asked, 1) << "nothing is left after the last line";
+
+    // Without a selection, from the row of the second match: down starts at that row's first character, up
+    // takes the line's rows above it.
+    startAtRow(rowShowing(needles[1]));
+    FindNext();
+    EXPECT_EQ(ws.nStartPos, needles[1]) << "not the first match, on a row above";
+    startAtRow(rowShowing(needles[1]));
+    dlg->m_radioUp->SetValue(true);
+    FindNext();
+    EXPECT_EQ(ws.nStartPos, needles[0]);
+    EXPECT_EQ(yes_.asked, 1);
+    dlg->m_radioDown->SetValue(true);
+
+    // A match across the first row break is selected from its row to the next, and the next Find Next goes on
+    // after it instead of finding it again.
+    vd::stWrappedBlock firstRow;
+    ASSERT_EQ(view.GetWrappedBlockBorder(1, 1, 0, &firstRow), 1);
+    const int across = firstRow.nEndPos - 6;
+    const std::string needle = longLine.substr(static_cast<std::size_t>(across), 12);
+    ASSERT_EQ(longLine.rfind(needle), static_cast<std::size_t>(across)) << "the text across the break is unique";
+    startAtRow(0);
+    dlg->m_textFind->SetValue(wxString::FromUTF8(needle));
+    const int asked = yes_.asked;
+    FindNext();
+    EXPECT_EQ(ws.nStartLine, 1);
+    EXPECT_EQ(ws.nEndLine, 2);
+    EXPECT_EQ(ws.nStartPos, across);
+    EXPECT_EQ(ws.nEndPos, across + 12);
+    FindNext();
+    EXPECT_EQ(yes_.asked, asked + 1) << "the match is not found again";
+    EXPECT_EQ(ws.nStartPos, -1);
 
     // Going to a column of the long line puts the caret on the row that shows that column.
     ASSERT_EQ(s->GetTextModes()->SetPosLineCol(2, at + 1, 1, 0), 1);

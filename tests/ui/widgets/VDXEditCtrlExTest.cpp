@@ -1,6 +1,6 @@
-// The one-line edit field as a window: clicks place the caret before the character under the pointer, Shift
-// and drags stretch the selection, the clipboard keys cut and paste, a field without a session takes no input, and a
-// fresh field draws in the default monospace font.
+// The one-line edit field as a window: clicks place the caret before the character under the pointer (after
+// characters drawn without width too), Shift and drags stretch the selection, the clipboard keys cut and paste,
+// a field without a session takes no input, and a fresh field draws in the default monospace font.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -43,7 +43,8 @@ protected:
     static int IntoCharacter(CVDXEditCtrlEx* field, int index)
     {
         vd::EditCtrlText& text = field->TextModel();
-        return text.WidthOf(0, index) + text.ShownWidth(text.GetEditWindowText()[static_cast<std::size_t>(index)]) * 2 / 3;
+        const int before = text.WidthOf(0, index);
+        return before + (text.WidthOf(0, index + 1) - before) * 2 / 3;
     }
     static void Mouse(CVDXEditCtrlEx* field, wxEventType type, int x, bool shift = false, bool leftDown = false)
     {
@@ -149,6 +150,8 @@ TEST_F(EditField, TextAfterTheCaretFollowsZeroWidthCharactersWithoutAGap)
     const Case cases[] = {
         {"joiners", L"a\u200d\u200dbcd", 3, L"abcd", 1},
         {"a zero-width space", L"ab\u200bcd", 3, L"abcd", 2},
+        {"a leading joiner", L"\u200dabc", 1, L"abc", 0},
+        {"a leading byte-order mark", L"\ufeffabc", 1, L"abc", 0},
     };
     for (const Case& c : cases) {
         CVDXEditCtrlEx* marked = Field(&session_, c.withMarks);
@@ -160,6 +163,45 @@ TEST_F(EditField, TextAfterTheCaretFollowsZeroWidthCharactersWithoutAGap)
         const wxRect after(plain->TextModel().WidthOf(0, c.caret) + 3, 0, 120, b.GetHeight());
         ASSERT_TRUE(HasInk(b.GetSubImage(after))) << c.name << ": the plain field shows its text";
         EXPECT_EQ(vdtest::DifferingShare(a.GetSubImage(after), b.GetSubImage(after)), 0.0) << c.name;
+        marked->Destroy();
+        plain->Destroy();
+    }
+}
+
+// A click turns into the position of the character drawn under it, after characters that take no room too: the
+// caret does not land a character off per mark, and the marker of a drag stands where the text shows it.
+TEST_F(EditField, AfterZeroWidthCharactersAClickLandsOnTheCharacterDrawnUnderIt)
+{
+    struct Case {
+        const char* name;
+        std::wstring withMarks;
+        int index; // of the character clicked
+        std::wstring plain;
+        int plainIndex; // of the same character without the marks
+    };
+    const Case cases[] = {
+        {"joiners", L"a\u200d\u200dbcd", 4, L"abcd", 2},
+        {"a combining mark", L"e\u0301bcd", 3, L"ebcd", 2},
+        {"a leading byte-order mark", L"\ufeffabc", 2, L"abc", 1},
+    };
+    for (const Case& c : cases) {
+        CVDXEditCtrlEx* marked = Field(&session_, c.withMarks);
+        CVDXEditCtrlEx* plain = Field(&session_, c.plain, 40);
+        const int x = IntoCharacter(plain, c.plainIndex);
+        Mouse(marked, wxEVT_LEFT_DOWN, x);
+        Mouse(marked, wxEVT_LEFT_UP, x);
+        EXPECT_EQ(Sel(marked), std::make_pair(c.index, c.index)) << c.name;
+
+        // Pressed on a selection: the drag starts at the character under the pointer, its marker at its left.
+        const int length = marked->GetEditWindowTextLength();
+        marked->SetSel(c.index, length);
+        Mouse(marked, wxEVT_LEFT_DOWN, x);
+        const korta_util::CWordSelection& s = marked->TextModel().m_stWordSelection;
+        EXPECT_TRUE(s.bDragAndDrop) << c.name;
+        EXPECT_EQ(s.nCursorPos, c.index) << c.name;
+        EXPECT_EQ(s.nCursorPixel, plain->TextModel().WidthOf(0, c.plainIndex)) << c.name;
+        Mouse(marked, wxEVT_LEFT_UP, x);
+        EXPECT_EQ(marked->GetEditWindowText(), c.withMarks) << c.name << ": released where it started";
         marked->Destroy();
         plain->Destroy();
     }

@@ -24,17 +24,6 @@ constexpr int kTextIndent = 5;
 
 int TabLength(const vdSessionDetails* d) { return d && d->m_nTabLength > 0 ? d->m_nTabLength : 4; }
 
-// The character position under x pixels into the editor's text: the character whose span holds x, or the end
-// past the last one.
-int CaretAtClick(vd::EditCtrlText& model, int x)
-{
-    const int length = model.GetEditWindowTextLength();
-    for (int n = 1; n <= length; ++n)
-        if (model.WidthOf(0, n) > x)
-            return n - 1;
-    return length;
-}
-
 } // namespace
 
 void vdTextView::OnIdleCheckComparedRows(wxIdleEvent& event)
@@ -155,7 +144,7 @@ int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over, int cl
     model.m_nScrollPix = model.WidthOf(0, model.m_nScrollPos);
     // A click that opened the editor puts its caret before the character under the pointer.
     if (clickX >= 0) {
-        const int caret = CaretAtClick(model, clickX - e.rect.x + model.m_nScrollPix);
+        const int caret = model.CharacterAtPixel(0, clickX - e.rect.x + model.m_nScrollPix);
         m_pInPlaceEdit->SetSel(caret, caret);
     }
     m_pInPlaceEdit->Refresh(false);
