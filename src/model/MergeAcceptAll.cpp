@@ -48,9 +48,7 @@ void RecopyMiddleFile(CTextResultWrapper& w, unsigned char table)
     auto* large = dynamic_cast<CTextResultWrapperNew*>(&w);
     if (!large || !large->Get3Mode() || table != 1)
         return;
-    const bool mark = w.HasUtf8Mark(1); // the copy forgets it
     large->CloneCentralData();
-    w.SetUtf8Mark(1, mark);
 }
 
 } // namespace

@@ -514,7 +514,7 @@ void CTextResultWrapperNew::CloneCentralData()
     CloseAndRemove(m_swap[2].fd, m_swap[2].name);
     m_swap[2] = swap;
     m_bLinesEdited[2] = false;
-    m_btUTF8StartByte[1] = 0;
+    // Both tables read the one working copy of the middle file, whose mark is the file's still.
     m_aConvertToUTF8[1] = 0;
     GetWindowBlock(1, 0);
     GetWindowBlock(2, 0);

@@ -121,7 +121,7 @@ protected:
         }
         Pump(std::chrono::milliseconds(50));
     }
-    // Saves the right file under a name; 1 saved.
+    // Saves the right file (the middle one of three) under a name; 1 saved.
     static int SaveRight(vdMDIChildFrame& f, const std::wstring& target)
     {
         std::wstring name = target;
@@ -421,6 +421,34 @@ TEST_F(LargeFileSession, AnAcceptAllIntoTheMiddleFileAndItsUndoReachTheSecondPai
         ASSERT_FALSE(f->GetTextModes()->m_bSame23);
     }
     same("after its undo");
+}
+
+// A three-way session's middle file with a byte-order mark, which neither side file has, takes a block and is
+// saved: the mark stays, in the large-file tables (where the middle file's second table is copied from its first
+// after every read) as in memory.
+TEST_F(LargeFileSession, AMergedMiddleFileKeepsItsMarkWhenSaved)
+{
+    const std::wstring left = File("mark-left.txt", Utf8Text(false)), right = File("mark-right.txt", Utf8Text(false));
+    const std::wstring middle = File("mark-middle.txt", Utf8Text(true));
+    std::string saved[2];
+    for (int large = 0; large < 2; ++large) {
+        SCOPED_TRACE(large ? "large-file tables" : "in-memory tables");
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT_3WAY, {left, middle, right});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->m_ui64DecisionMemory = large ? 500000 : 0;
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        ASSERT_EQ(f->GetTextModes()->GetMTW()->IsLargeFile(), large == 1);
+        MergeNext(*f, 1);
+        ASSERT_EQ(f->GetTextModes()->m_nViewMode, VD_VIEW_PAIR12);
+        const std::wstring target = File(large ? "mark-large.txt" : "mark-memory.txt", "");
+        ASSERT_EQ(SaveRight(*f, target), 1);
+        saved[large] = Bytes(target);
+        EXPECT_EQ(saved[large].compare(0, 3, "\xEF\xBB\xBF"), 0);
+    }
+    EXPECT_EQ(saved[1], saved[0]);
 }
 
 TEST_F(LargeFileSession, ADiskThatRefusesTheTemporaryFilesIsShownAsSuchWithoutAVerdict)
