@@ -14,6 +14,7 @@
 #include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileTests.h"
+#include "foundation/files/FdWrite.h"
 #include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
@@ -375,7 +376,8 @@ int CFileExtensions::DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, w
     if (fd < 0)
         return 0;
     std::vector<unsigned char> head(kDetectBytes);
-    const ssize_t got = ::read(fd, head.data(), head.size());
+    // Past interruptions and short reads: a head cut short would judge the file from too few bytes.
+    const long long got = korta_util::ReadFullFromFd(fd, head.data(), head.size());
     ::close(fd);
     if (got <= 0)
         return 0;

@@ -15,6 +15,7 @@
 
 #include "foundation/files/FdWrite.h"
 #include "foundation/files/OpenForReading.h"
+#include "foundation/paths/NativePath.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ wxString Problem(const wxString& sFile, int err)
 
 bool OpenForCompare(const wxString& sFile, Fd& f, struct stat& st, wxString& sProblem)
 {
-    int error = 0;
-    f.fd = korta_util::OpenForReading(sFile, error);
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0) {
-        sProblem = Problem(sFile, f.fd < 0 ? error : errno);
+    // The sizes decide how much is read: a pipe or a device has none, and /dev/zero would be read for ever. Such a
+    // name is refused without being opened (a device can act on its opening).
+    f.fd = korta_util::OpenRegularFile(korta_util::PathToNative(sFile));
+    if (f.fd < 0 && errno == EINVAL) {
+        sProblem = wxString::Format("%s: %s", sFile, _("not a regular file"));
         return false;
     }
-    // The sizes decide how much is read: a pipe or a device has none, and /dev/zero would be read for ever.
-    if (!S_ISREG(st.st_mode)) {
-        sProblem = wxString::Format("%s: %s", sFile, _("not a regular file"));
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0) {
+        sProblem = Problem(sFile, errno);
         return false;
     }
     ::posix_fadvise(f.fd, 0, 0, POSIX_FADV_SEQUENTIAL);

@@ -146,9 +146,12 @@ bool CMerge3Mode::ExtractUndoRedoAndWrite(int& iActiveLineLeft, int& iActiveLine
         SplitSavedLines(buffer.data(), length, e.st_iLineInsertTo - e.st_iLineInsertFrom);
     std::vector<std::string> removed;
     // The saved lines go back with the terminators they were saved with, not the converted ones a merge gets.
+    struct KeptTerminators {
+        CTextResultWrapper* wrapper;
+        ~KeptTerminators() { wrapper->KeepInsertedTerminators(false); } // also when the replace throws
+    } kept{w};
     w->KeepInsertedTerminators(true);
     const bool replaced = ReplaceBetween(table, e.st_iRestoreFrom, e.st_iRestoreTo + 1, restored, removed);
-    w->KeepInsertedTerminators(false);
     if (!replaced)
         return false;
     Renumber(table);

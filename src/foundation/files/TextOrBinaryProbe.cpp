@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/files/FdWrite.h"
 #include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 
@@ -28,7 +29,7 @@ int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes)
     if (fd < 0)
         return kProbeUnreadable;
     std::vector<unsigned char> head(probeBytes);
-    const ssize_t got = ::read(fd, head.data(), head.size());
+    const long long got = ReadFullFromFd(fd, head.data(), head.size());
     ::close(fd);
     if (got < 0)
         return kProbeUnreadable;
