@@ -95,6 +95,21 @@ protected:
         return f;
     }
 
+    // A three-way session of the files, compared in the large-file tables or in memory.
+    vdMDIChildFrame* ThreeWayCompared(const std::wstring& left, const std::wstring& middle, const std::wstring& right,
+                                      bool large)
+    {
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT_3WAY, {left, middle, right});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->m_ui64DecisionMemory = large ? 500000 : 0;
+        f->Compare(0);
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        EXPECT_EQ(f->GetTextModes()->GetMTW()->IsLargeFile(), large);
+        return f;
+    }
+
     // Everything a pane row shows: its line, text, states and edit marks.
     static std::string Row(vdMDIChildFrame& f, int pane, int row)
     {
@@ -223,15 +238,9 @@ TEST_F(LargeFileSession, AThreeWaySessionShowsTheRowsOfTheInMemorySession)
     const std::wstring middle = File("three-middle.txt", Text(false));
     vdMDIChildFrame* sessions[2] = {};
     for (int large = 0; large < 2; ++large) {
-        vdMDIChildFrame* f = Open(VD_MODE_TEXT_3WAY, {left, middle, right});
-        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        f->GetSessionDetails()->m_bRelationLinesMode = false;
-        f->m_ui64DecisionMemory = large ? 500000 : 0;
-        f->Compare(0);
-        ASSERT_TRUE(WaitForResult(*f));
-        Pump(std::chrono::milliseconds(100));
+        vdMDIChildFrame* f = ThreeWayCompared(left, middle, right, large == 1);
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(f->m_sCompareError.empty()) << wxString(f->m_sCompareError);
-        ASSERT_EQ(f->GetTextModes()->GetMTW()->IsLargeFile(), large == 1);
         sessions[large] = f;
     }
     EXPECT_GT(sessions[0]->GetSessionDetails()->m_nNumBlocks, 60);
@@ -381,14 +390,8 @@ TEST_F(LargeFileSession, AnAcceptAllIntoTheMiddleFileAndItsUndoReachTheSecondPai
     const std::wstring middle = File("accept-middle.txt", Text(false));
     vdMDIChildFrame* sessions[2] = {};
     for (int large = 0; large < 2; ++large) {
-        vdMDIChildFrame* f = Open(VD_MODE_TEXT_3WAY, {left, middle, right});
-        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        f->GetSessionDetails()->m_bRelationLinesMode = false;
-        f->m_ui64DecisionMemory = large ? 500000 : 0;
-        f->Compare(0);
-        ASSERT_TRUE(WaitForResult(*f));
-        Pump(std::chrono::milliseconds(100));
-        ASSERT_EQ(f->GetTextModes()->GetMTW()->IsLargeFile(), large == 1);
+        vdMDIChildFrame* f = ThreeWayCompared(left, middle, right, large == 1);
+        ASSERT_FALSE(HasFailure());
         sessions[large] = f;
     }
     const auto same = [&](const char* when) {
@@ -433,14 +436,8 @@ TEST_F(LargeFileSession, AMergedMiddleFileKeepsItsMarkWhenSaved)
     std::string saved[2];
     for (int large = 0; large < 2; ++large) {
         SCOPED_TRACE(large ? "large-file tables" : "in-memory tables");
-        vdMDIChildFrame* f = Open(VD_MODE_TEXT_3WAY, {left, middle, right});
-        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        f->GetSessionDetails()->m_bRelationLinesMode = false;
-        f->m_ui64DecisionMemory = large ? 500000 : 0;
-        f->Compare(0);
-        ASSERT_TRUE(WaitForResult(*f));
-        Pump(std::chrono::milliseconds(100));
-        ASSERT_EQ(f->GetTextModes()->GetMTW()->IsLargeFile(), large == 1);
+        vdMDIChildFrame* f = ThreeWayCompared(left, middle, right, large == 1);
+        ASSERT_FALSE(HasFailure());
         MergeNext(*f, 1);
         ASSERT_EQ(f->GetTextModes()->m_nViewMode, VD_VIEW_PAIR12);
         const std::wstring target = File(large ? "mark-large.txt" : "mark-memory.txt", "");
