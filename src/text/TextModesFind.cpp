@@ -11,6 +11,7 @@
 #include "model/WrappedBlocks.h"
 #include "session/SessionDetails.h"
 #include "text/TextFind.h"
+#include "textview/TextSelection.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ std::wstring WideLine(const char* utf8, unsigned length)
         --length;
     // Text that is not valid UTF-8 converts to nothing, and the line is passed over.
     return wxString::FromUTF8(utf8, length).ToStdWstring();
-}
-
-// Bytes taken by the first `chars` characters of valid UTF-8 text.
-std::size_t ByteOfCharacter(const char* utf8, unsigned length, int chars)
-{
-    std::size_t byte = 0;
-    for (int seen = 0; byte < length; ++byte) {
-        if ((static_cast<unsigned char>(utf8[byte]) & 0xC0) == 0x80)
-            continue;
-        if (seen++ == chars)
-            break;
-    }
-    return byte;
 }
 
 } // namespace
@@ -162,7 +150,7 @@ int CTextModes::WrappedRowOfChar(int pane, int row, int line, int chars)
     const char* utf8 = m_pMTW->GetLine(static_cast<unsigned char>(side), line + 1, 0, &length);
     if (!utf8)
         return row;
-    const std::size_t byte = ByteOfCharacter(utf8, length, chars);
+    const std::size_t byte = vd::ByteOfChar(std::string_view(utf8, length), chars);
     vd::stWrappedBlock block, next;
     const auto p = static_cast<unsigned char>(pane);
     if (m_pParentSession->GetWrappedBlockBorder(row, p, 0, &block) != line)
