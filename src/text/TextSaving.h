@@ -74,7 +74,7 @@ public:
     // merges kept, the user told), so that the close does not go on and lose them. A No drops nothing yet:
     // TryToSaveFiles drops it with the local panes' answers, and not at all at the program's exit (a later
     // session's Cancel may still keep the program open).
-    int TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled, bool bOnAppClosing = false);
+    int TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled);
 
     // ---- code-page change and refresh (TextSavingRefresh.cpp) ----
     // Reads pane nButton's file again in the encoding cpDataNew and compares again; pending merges of the

@@ -265,7 +265,7 @@ int CTextSaving::NeedToSaveFTPMergedFiles()
     return panes;
 }
 
-int CTextSaving::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled, bool bOnAppClosing)
+int CTextSaving::TryToSaveMergedFTPFiles(unsigned char btFrameNum, bool& bCancelled)
 {
     const int pane = btFrameNum;
     if (pane < 1 || pane > 3 || !(NeedToSaveFTPMergedFiles() & vd::PaneBitOf(pane)))
@@ -325,9 +325,8 @@ int CTextSaving::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, 
     for (int pane = 1; pane <= 3; ++pane) {
         if (m_tm.m_pParentSession->GetPaneFrame(pane) &&
             PaneNeedsSaveQuestion(pane, 0, editToFile[vd::ZeroBasedOf(pane)])) {
-            // The servers' files were asked about first: one still changed was answered No (at the exit
-            // every one still changed was).
-            if ((heldNo & vd::PaneBitOf(pane)) || (bOnAppClosing && IsRemotePane(pane))) {
+            // The servers' files were asked about first: one still changed was answered No.
+            if (heldNo & vd::PaneBitOf(pane)) {
                 answers[vd::ZeroBasedOf(pane)] = kAnswerNo;
                 continue;
             }

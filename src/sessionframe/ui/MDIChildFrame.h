@@ -180,9 +180,9 @@ public:
     void CloseSession();
     // Before a text session goes: asks about each pane from iStage on that shows a server's changed file, in
     // pane order, each one written and sent before the next is asked. False, with *pbCancelled set, when the
-    // user cancelled or an upload failed: the session then stays, its unsent changes kept. At the program's exit
-    // (bOnAppClosing) a pane answered No keeps its changes.
-    bool SaveMergedFTPFilesChain(int iStage, bool* pbCancelled, bool bOnAppClosing = false);
+    // user cancelled or an upload failed: the session then stays, its unsent changes kept. A pane answered No
+    // keeps its changes until the local panes are answered (CTextSaving::TryToSaveFiles).
+    bool SaveMergedFTPFilesChain(int iStage, bool* pbCancelled);
     // Before a table session's sides are read again whole or go: asks about the changes not yet saved of
     // `sides` (bit 1 side 1, bit 2 side 2), a server's file written and sent first. False when the user
     // cancelled or a save or upload failed: the changes are kept. True outside table sessions.

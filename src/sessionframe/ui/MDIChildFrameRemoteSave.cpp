@@ -7,14 +7,14 @@
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 
-bool vdMDIChildFrame::SaveMergedFTPFilesChain(int iStage, bool* pbCancelled, bool bOnAppClosing)
+bool vdMDIChildFrame::SaveMergedFTPFilesChain(int iStage, bool* pbCancelled)
 {
     bool cancelled = false;
     // Uploads end before the step returns, so a pane is asked only once the one before is on its server.
     for (int pane = iStage; pane >= 1 && pane <= 3 && !cancelled && m_pSessionDetails; ++pane) {
         const auto frame = static_cast<unsigned char>(pane);
         if (CTextModes* tm = GetTextModes())
-            tm->Saving().TryToSaveMergedFTPFiles(frame, cancelled, bOnAppClosing);
+            tm->Saving().TryToSaveMergedFTPFiles(frame, cancelled);
     }
     if (pbCancelled)
         *pbCancelled = cancelled;

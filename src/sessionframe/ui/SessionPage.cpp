@@ -162,7 +162,7 @@ bool vdSessionPage::TryToSaveFiles(bool bOnAppClosing)
 {
     CTextModes* tm = m_pSession->GetTextModes();
     // The servers' files first, then the questions about the local ones.
-    if (tm && tm->Saving().NeedToSaveFTPMergedFiles() && !m_pSession->SaveMergedFTPFilesChain(1, nullptr, bOnAppClosing))
+    if (tm && tm->Saving().NeedToSaveFTPMergedFiles() && !m_pSession->SaveMergedFTPFilesChain(1, nullptr))
         return false;
     return !tm || tm->Saving().TryToSaveFiles(false, false, true, 0, bOnAppClosing) != 0;
 }
