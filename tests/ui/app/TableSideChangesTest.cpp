@@ -21,6 +21,7 @@
 #include "support/ModalAnswers.h"
 #include "support/ModalClicks.h"
 #include "support/ModalScript.h"
+#include "support/PumpUntil.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "session/RemoteInputs.h"

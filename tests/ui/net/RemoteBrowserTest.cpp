@@ -21,6 +21,7 @@
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "support/StallRelease.h"
 
 namespace vdtest {
 namespace {
