@@ -14,6 +14,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include <algorithm>
 #include <array>
@@ -137,10 +138,10 @@ vdConfig::~vdConfig()
     tempDir_.clear();
 }
 
-void vdConfig::Flush()
+bool vdConfig::Flush()
 {
     SaveToConfig();
-    WriteFiles();
+    return WriteFiles();
 }
 
 void vdConfig::OpenFile(bool vol)
@@ -191,12 +192,24 @@ bool vdConfig::WriteFiles()
 {
     if (m_bTextsOnly)
         return true;
-    bool ok = true;
-    if (fileConfig_)
-        ok = vdconfig::ReplaceFileContents(configPath_, fileConfig_->Text()) && ok;
-    if (volatileConfig_)
-        ok = vdconfig::ReplaceFileContents(volatilePath_, volatileConfig_->Text()) && ok;
-    return ok;
+    wxString failure;
+    const auto write = [&failure](const wxString& path, const vdconfig::IniDocument* ini) {
+        int error = 0;
+        if (!ini || vdconfig::ReplaceFileContents(path, ini->Text(), error))
+            return;
+        if (!failure.empty())
+            failure << '\n';
+        failure << path << ": " << wxString(std::strerror(error));
+    };
+    write(configPath_, fileConfig_.get());
+    write(volatilePath_, volatileConfig_.get());
+    // Both files are named in one message: the log window leads with one message, and with a message a file
+    // the main file's failure was hidden behind the volatile one's. The same failure again (the closing window
+    // flushes several times) is not told twice.
+    if (!failure.empty() && failure != m_writeFailure)
+        wxLogError("%s", _("The settings could not be saved:") + "\n" + failure);
+    m_writeFailure = failure;
+    return failure.empty();
 }
 
 vdconfig::IniDocument* vdConfig::FileFor(bool vol) const

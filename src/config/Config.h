@@ -39,8 +39,12 @@ public:
     // Saves every setting into its INI document and returns the main and the volatile file's texts.
     std::pair<std::string, std::string> SavedTexts();
 
-    // Saves every setting into its INI document and rewrites both files.
-    void Flush();
+    // Saves every setting into its INI document and rewrites both files; false when one of them could not be
+    // written. Such a failure is told once in the toolkit's log, naming every file that failed and why.
+    bool Flush();
+    // After a failed write, each file that failed and the system's reason, one "path: reason" line each;
+    // empty after a write that reached both files.
+    const wxString& WriteFailure() const { return m_writeFailure; }
     // True when the main or the volatile file did not exist when the store was created.
     bool IsVDXRunningVeryFirstTime() const { return m_bVeryFirstTime; }
     // What reading the two files passed by, as the messages the user is told: the store shows nothing itself.
@@ -124,6 +128,7 @@ private:
 
     bool m_bVeryFirstTime = false;
     std::vector<wxString> m_readProblems;
+    wxString m_writeFailure;
     // Made by FromTexts: touches no file and owns none of the program's folders.
     bool m_bTextsOnly = false;
 
