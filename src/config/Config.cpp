@@ -138,10 +138,10 @@ vdConfig::~vdConfig()
     tempDir_.clear();
 }
 
-bool vdConfig::Flush()
+bool vdConfig::Flush(bool bTell)
 {
     SaveToConfig();
-    return WriteFiles();
+    return WriteFiles(bTell);
 }
 
 void vdConfig::OpenFile(bool vol)
@@ -188,7 +188,7 @@ void vdConfig::UpgradeConfig(bool vol)
     (vol ? volatileConfig_ : fileConfig_) = std::move(rebuilt);
 }
 
-bool vdConfig::WriteFiles()
+bool vdConfig::WriteFiles(bool bTell)
 {
     if (m_bTextsOnly)
         return true;
@@ -206,8 +206,12 @@ bool vdConfig::WriteFiles()
     // Both files are named in one message: the log window leads with one message, and with a message a file
     // the main file's failure was hidden behind the volatile one's. The same failure again (the closing window
     // flushes several times) is not told twice.
-    if (!failure.empty() && failure != m_writeFailure)
+    if (bTell && !failure.empty() && failure != m_toldFailure) {
         wxLogError("%s", _("The settings could not be saved:") + "\n" + failure);
+        m_toldFailure = failure;
+    }
+    if (failure.empty())
+        m_toldFailure.clear();
     m_writeFailure = failure;
     return failure.empty();
 }
