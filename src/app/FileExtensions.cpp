@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "commands/MenuConfigFile.h"
 #include "config/Config.h"
 #include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/files/AtomicFile.h"
@@ -217,8 +218,11 @@ int CFileExtensions::WriteExtensions()
     return bytes.empty() ? 0 : 1;
 }
 
-void CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
+bool CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
 {
+    // Cleared by anything the reader passes over: a line or field it drops, a character no code point names,
+    // a line cut short or bytes that make no whole character.
+    bool whole = true;
     std::size_t at = 0;
     if (bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == kMarker[0] &&
         static_cast<unsigned char>(bytes[1]) == kMarker[1])
@@ -237,7 +241,9 @@ void CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
             continue;
         }
         if (!bel && !lf) {
-            if (!(v == 13 && field.empty()) && v <= 0x10FFFF)
+            if (v > 0x10FFFF)
+                whole = false;
+            else if (!(v == 13 && field.empty()))
                 field += wxUniChar(v);
             continue;
         }
@@ -248,14 +254,18 @@ void CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
                 // A line with an unknown type word is skipped; the lines after it still count.
                 state = entry.wAutodetect ? State::Pattern : State::SkipLine;
             }
+            // An empty line loses nothing; any other line that is no entry does.
+            whole = whole && (bel ? entry.wAutodetect != 0 : field.empty());
             break;
         case State::Pattern:
             if (bel) {
                 entry.sExt = field;
                 state = State::Description;
             }
+            whole = whole && bel;
             break;
         case State::Description:
+            whole = whole && lf;
             if (lf) {
                 entry.sDesc = field;
                 // A pattern the file holds twice (in any case) stays one entry, as the extension window keeps
@@ -269,23 +279,44 @@ void CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
         }
         field.clear();
     }
+    return whole && at == bytes.size() && state == State::Type && field.empty();
 }
 
-int CFileExtensions::ReadExtensions()
+int CFileExtensions::ReadExtensions(wxString* psNotice)
 {
+    bool whole = true;
+    std::vector<char> bytes;
     std::ifstream in(korta_util::PathToNative(m_sFilePath), std::ios::binary);
     if (in) {
         in.seekg(0, std::ios::end);
         const std::streamoff length = in.tellg();
         in.seekg(0);
-        std::vector<char> bytes(length > 0 ? static_cast<std::size_t>(length) : 0);
+        bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
         if (length >= 0 && in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
             ClearExtensionsList();
-            ParseExtensions(bytes);
+            whole = ParseExtensions(bytes);
         }
     }
-    if (Count() == 0)
-        LoadInitialExtensions(1);
+    if (whole) {
+        if (Count() == 0)
+            LoadInitialExtensions(1);
+        return 0;
+    }
+    // The list read (or the built-ins) is written over a damaged file at once, so the next start finds it whole;
+    // the user's own bytes go aside first, and without that copy the file stays as it is.
+    const bool builtIns = Count() == 0;
+    const wxString aside = korta_util::KeepUserFileAside(m_sFilePath, std::string(bytes.begin(), bytes.end()));
+    if (builtIns)
+        LoadInitialExtensions(aside.empty() ? 0 : 1);
+    else if (!aside.empty())
+        WriteExtensions();
+    if (psNotice && !aside.empty())
+        *psNotice = wxString::Format(
+            builtIns ? _("The file extensions list %s was damaged: the built-in list was written over it, and the "
+                         "earlier file is kept as %s.")
+                     : _("The file extensions list %s was damaged: the entries read before the damage are kept, and "
+                         "the earlier file is kept as %s."),
+            m_sFilePath, aside);
     return 0;
 }
 
@@ -394,9 +425,9 @@ int CFileExtensions::DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, w
     return 1;
 }
 
-std::unique_ptr<CFileExtensions> ReadUserFileExtensions()
+std::unique_ptr<CFileExtensions> ReadUserFileExtensions(wxString* psNotice)
 {
     auto list = std::make_unique<CFileExtensions>(korta_util::ReplaceVDSysFile("VDExts32.exf"));
-    list->ReadExtensions();
+    list->ReadExtensions(psNotice);
     return list;
 }

@@ -39,8 +39,10 @@ public:
 
     explicit CFileExtensions(const wxString& sFilePath);
 
-    // Replaces the list by the file's entries; an unreadable or empty result loads and writes the built-ins.
-    int ReadExtensions();
+    // Replaces the list by the file's entries; an unreadable or empty result loads and writes the built-ins. A
+    // file not read whole is kept aside under a free name and written anew from what was read (or from the
+    // built-ins); the notice naming the copy goes to psNotice. Without that copy the file is left as it is.
+    int ReadExtensions(wxString* psNotice = nullptr);
     // Rewrites the file (atomically); 1 when at least one entry was written.
     int WriteExtensions();
     void ClearExtensionsList();
@@ -62,7 +64,8 @@ public:
     const wxString& FilePath() const { return m_sFilePath; }
 
 private:
-    void ParseExtensions(const std::vector<char>& bytes);
+    // Appends the file's entries; false when some of its bytes were not read as entries.
+    bool ParseExtensions(const std::vector<char>& bytes);
     unsigned char AddExtensionLocked(stFilesExtensions item, int bRescan);
 
     wxString m_sFilePath;
@@ -70,5 +73,6 @@ private:
     std::vector<stFilesExtensions> m_listExtensions;
 };
 
-// The user's list, "VDExts32.exf" in the per-user folder, read once: the built-ins when the file is missing.
-std::unique_ptr<CFileExtensions> ReadUserFileExtensions();
+// The user's list, "VDExts32.exf" in the per-user folder, read once: the built-ins when the file is missing; the
+// notice of a damaged file kept aside goes to psNotice.
+std::unique_ptr<CFileExtensions> ReadUserFileExtensions(wxString* psNotice = nullptr);

@@ -73,7 +73,10 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     RunConfig config;
     vdCmdLineAppState state;
     state.m_AddressBarFileNotExist = true; // a script is told of every input that is not there
-    const std::unique_ptr<CFileExtensions> extensions = ReadUserFileExtensions();
+    wxString extensionsNotice;
+    const std::unique_ptr<CFileExtensions> extensions = ReadUserFileExtensions(&extensionsNotice);
+    if (!extensionsNotice.empty())
+        WriteLine(err, extensionsNotice);
     state.m_pExtensions = extensions.get();
     CCmdLineProcessor processor(&state);
     processor.ParseToken(parser);

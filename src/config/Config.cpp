@@ -14,6 +14,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include <algorithm>
 #include <array>
@@ -137,10 +138,10 @@ vdConfig::~vdConfig()
     tempDir_.clear();
 }
 
-void vdConfig::Flush()
+bool vdConfig::Flush(bool bTell)
 {
     SaveToConfig();
-    WriteFiles();
+    return WriteFiles(bTell);
 }
 
 void vdConfig::OpenFile(bool vol)
@@ -187,16 +188,32 @@ void vdConfig::UpgradeConfig(bool vol)
     (vol ? volatileConfig_ : fileConfig_) = std::move(rebuilt);
 }
 
-bool vdConfig::WriteFiles()
+bool vdConfig::WriteFiles(bool bTell)
 {
     if (m_bTextsOnly)
         return true;
-    bool ok = true;
-    if (fileConfig_)
-        ok = vdconfig::ReplaceFileContents(configPath_, fileConfig_->Text()) && ok;
-    if (volatileConfig_)
-        ok = vdconfig::ReplaceFileContents(volatilePath_, volatileConfig_->Text()) && ok;
-    return ok;
+    wxString failure;
+    const auto write = [&failure](const wxString& path, const vdconfig::IniDocument* ini) {
+        int error = 0;
+        if (!ini || vdconfig::ReplaceFileContents(path, ini->Text(), error))
+            return;
+        if (!failure.empty())
+            failure << '\n';
+        failure << path << ": " << wxString(std::strerror(error));
+    };
+    write(configPath_, fileConfig_.get());
+    write(volatilePath_, volatileConfig_.get());
+    // Both files are named in one message: the log window leads with one message, and with a message a file
+    // the main file's failure was hidden behind the volatile one's. The same failure again (the closing window
+    // flushes several times) is not told twice.
+    if (bTell && !failure.empty() && failure != m_toldFailure) {
+        wxLogError("%s", _("The settings could not be saved:") + "\n" + failure);
+        m_toldFailure = failure;
+    }
+    if (failure.empty())
+        m_toldFailure.clear();
+    m_writeFailure = failure;
+    return failure.empty();
 }
 
 vdconfig::IniDocument* vdConfig::FileFor(bool vol) const

@@ -39,8 +39,13 @@ public:
     // Saves every setting into its INI document and returns the main and the volatile file's texts.
     std::pair<std::string, std::string> SavedTexts();
 
-    // Saves every setting into its INI document and rewrites both files.
-    void Flush();
+    // Saves every setting into its INI document and rewrites both files; false when one of them could not be
+    // written. Such a failure is told once in the toolkit's log, naming every file that failed and why; a
+    // caller that tells the user itself passes bTell false, and the next failing Flush tells it again.
+    bool Flush(bool bTell = true);
+    // After a failed write, each file that failed and the system's reason, one "path: reason" line each;
+    // empty after a write that reached both files.
+    const wxString& WriteFailure() const { return m_writeFailure; }
     // True when the main or the volatile file did not exist when the store was created.
     bool IsVDXRunningVeryFirstTime() const { return m_bVeryFirstTime; }
     // What reading the two files passed by, as the messages the user is told: the store shows nothing itself.
@@ -106,7 +111,7 @@ private:
     void OpenFile(bool vol);
     // Takes one file's text (repeated sections folded); a damaged or old text is replaced by an empty file.
     void OpenText(bool vol, const std::string& text);
-    bool WriteFiles();
+    bool WriteFiles(bool bTell = true);
 
     vdconfig::IniDocument* FileFor(bool vol) const;
     wxString GetString(const wxString& section, const wxString& key, const wxString& def, bool vol) const;
@@ -124,6 +129,8 @@ private:
 
     bool m_bVeryFirstTime = false;
     std::vector<wxString> m_readProblems;
+    wxString m_writeFailure;
+    wxString m_toldFailure;
     // Made by FromTexts: touches no file and owns none of the program's folders.
     bool m_bTextsOnly = false;
 

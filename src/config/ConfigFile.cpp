@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace vdconfig {
 
 namespace {
@@ -32,8 +34,9 @@ std::string Native(const wxString& path)
 
 } // namespace
 
-bool ReplaceFileContents(const wxString& path, const std::string& bytes)
+bool ReplaceFileContents(const wxString& path, const std::string& bytes, int& error)
 {
+    error = 0;
     // One byte more than the new text is read, so a longer file never compares equal.
     std::string held;
     if (korta_util::ReadFileBytes(path, held, bytes.size() + 1) && held == bytes)
@@ -41,13 +44,13 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes)
     // A configuration file kept as a link (a shared dotfiles folder) is rewritten where the link points.
     korta_util::AtomicFile out(path, true);
     if (!out.Open() || !out.Write(bytes.data(), bytes.size())) {
-        wxLogSysError("can't write a new copy of \"%s\"", path);
+        error = errno ? errno : EIO;
         return false;
     }
     if (BeforeReplaceHook())
         BeforeReplaceHook()(path);
     if (!out.Commit(-1, false)) {
-        wxLogSysError("can't replace \"%s\"", path);
+        error = errno ? errno : EIO;
         return false;
     }
     return true;

@@ -11,10 +11,10 @@ namespace vdconfig {
 // Replaces the file's contents: writes a temporary file beside it, flushes it to disk and renames it
 // over the old one, so a crash or a full disk leaves either the old file or the new one whole.
 // Keeps the old file's permissions (a new file gets 0666 less the umask); a link is followed and the
-// file it points to is replaced. False, with the old file untouched and a message in the toolkit's
-// log, when any step fails. A file that already holds exactly these bytes is left as it is: the store
+// file it points to is replaced. False, with the old file untouched and the system's error number in
+// error, when any step fails. A file that already holds exactly these bytes is left as it is: the store
 // flushes after every history change, and each replacement costs a flush of the disk.
-bool ReplaceFileContents(const wxString& path, const std::string& bytes);
+bool ReplaceFileContents(const wxString& path, const std::string& bytes, int& error);
 
 // Moves a file that is about to be recreated aside to a fresh name beside it ("<name>.bak", then
 // "<name>.bak2", ...) and returns that name; an empty or missing file needs no copy and gives "".

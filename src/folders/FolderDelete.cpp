@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <wx/intl.h>
 
 #include "folders/FolderOpExecutor.h"
@@ -35,6 +38,8 @@ wxString FullPath(const wxString& folder, const wxString& name)
     return p;
 }
 
+// The system's own words for a failure, as the other file errors give them.
+wxString SystemReason(int error) { return wxString(std::strerror(error)); }
 
 } // namespace
 
@@ -257,16 +262,21 @@ int CDirMergeD3M::DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList
         return 0;
     }
     const std::string native = korta_util::PathToNative(*p_sPath);
+    // The system's reason for the last failed attempt on a file, told with its path.
+    int error = 0;
     for (;;) {
         struct stat st {};
         bool ok = false;
-        if (::lstat(native.c_str(), &st) == 0) {
-            if (S_ISLNK(st.st_mode) || (!bFolder && !S_ISDIR(st.st_mode))) {
-                ok = ::unlink(native.c_str()) == 0; // a link goes itself, never the tree it leads to
-            } else if (bFolder && S_ISDIR(st.st_mode)) {
-                korta_util::VD_RemoveDirectory(korta_util::NativeToPath(native), true, nullptr, nullptr);
-                ok = ::lstat(native.c_str(), &st) != 0;
-            }
+        if (::lstat(native.c_str(), &st) != 0) {
+            error = errno;
+        } else if (S_ISLNK(st.st_mode) || (!bFolder && !S_ISDIR(st.st_mode))) {
+            ok = ::unlink(native.c_str()) == 0; // a link goes itself, never the tree it leads to
+            error = ok ? 0 : errno;
+        } else if (bFolder && S_ISDIR(st.st_mode)) {
+            korta_util::VD_RemoveDirectory(korta_util::NativeToPath(native), true, nullptr, nullptr);
+            ok = ::lstat(native.c_str(), &st) != 0;
+        } else {
+            error = EISDIR; // a folder where the row has a file: nothing of it is removed
         }
         if (ok) {
             ++(bFolder ? m_stMergeStatInfo.uiFoldersDeleted : m_stMergeStatInfo.uiFilesDeleted);
@@ -274,11 +284,13 @@ int CDirMergeD3M::DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList
         }
         if (m_bSyncMode)
             break;
-        const wxString question = bFolder ? _("Cannot delete folder. Try again ?") : _("Cannot delete file");
+        const wxString question = bFolder ? _("Cannot delete folder. Try again ?")
+                                          : _("Cannot delete file") + "\n" + *p_sPath + ": " + SystemReason(error);
         if (vd::GetPrompt().MessageBox(question.ToStdWstring(), _("Veldane Warning").ToStdWstring(),
                                        wxYES_NO | wxICON_WARNING) != wxID_YES)
             break;
     }
-    AddError(wxString::Format(bFolder ? _("Cannot delete folder %s") : _("Cannot delete file %s"), *p_sPath));
+    AddError(bFolder ? wxString::Format(_("Cannot delete folder %s"), *p_sPath)
+                     : wxString::Format(_("Cannot delete file %s"), *p_sPath) + ": " + SystemReason(error));
     return 0;
 }

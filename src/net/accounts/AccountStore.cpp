@@ -40,6 +40,36 @@ bool IsGroupHeader(const wxString& line)
 
 bool StartsGroup(const wxString& line) { return line.Strip(wxString::leading).StartsWith("["); }
 
+// A header the store takes as an account: whole, and naming a group of its own rather than a nested one.
+bool IsAccountHeader(const wxString& line)
+{
+    return IsGroupHeader(line) && line.AfterFirst('[').BeforeFirst(']').find('/') == wxString::npos;
+}
+
+// The file's decoded lines in two parts: those the reader takes, and the sections under a header that is damaged
+// or names a nested group, each up to the next account header. The reader never sees the second part, so its
+// lines join no account before them; a save keeps them, so that a damaged account is the user's to mend.
+struct AccountsText {
+    wxString readable;
+    wxString unreadable;
+};
+
+AccountsText SplitAccountsText(const wxString& text)
+{
+    AccountsText parts;
+    bool dropping = false;
+    wxStringTokenizer lines(text, "\n", wxTOKEN_RET_EMPTY_ALL);
+    while (lines.HasMoreTokens()) {
+        const wxString line = lines.GetNextToken();
+        if (line.empty() && !lines.HasMoreTokens())
+            break; // the end of the last line, not a line of its own
+        if (StartsGroup(line))
+            dropping = !IsAccountHeader(line);
+        (dropping ? parts.unreadable : parts.readable) << line << '\n';
+    }
+    return parts;
+}
+
 // A text the INI reader cannot turn back into one group or key: it would name a nested path.
 bool StorableName(const wxString& name) { return !name.empty() && name.find('/') == wxString::npos; }
 
@@ -137,24 +167,12 @@ bool AccountStoreConfig::Load(AccountList& list)
     if (!korta_util::ReadFileBytes(file_, bytes, 0))
         return false;
 
-    // Lines after a group header the reader cannot take would otherwise join the account before them.
-    const wxString text = DecodeAccountsText(bytes);
-    wxString kept;
-    bool dropping = false;
-    wxStringTokenizer lines(text, "\n", wxTOKEN_RET_EMPTY_ALL);
-    while (lines.HasMoreTokens()) {
-        const wxString line = lines.GetNextToken();
-        if (StartsGroup(line))
-            dropping = !IsGroupHeader(line);
-        if (!dropping)
-            kept << line << '\n';
-    }
-
+    const AccountsText text = SplitAccountsText(DecodeAccountsText(bytes));
     AccountMap accounts;
     {
-        // The store tells no one about damaged lines: it loads the others.
+        // The store tells no one about damaged lines: it loads the others, and a save keeps them.
         const wxLogNull quiet;
-        wxStringInputStream input(kept);
+        wxStringInputStream input(text.readable);
         wxFileConfig document(input, wxConvUTF8);
         GetAccounts(accounts, &document);
     }
@@ -181,6 +199,16 @@ bool AccountStoreConfig::Save(AccountList& list)
             return false;
     }
 
+    // The sections the list could not take stay in the file as they were: one damaged header must not cost the
+    // user that account. A file that is there but cannot be read is not written over.
+    wxString unreadable;
+    if (wxFileName::Exists(file_)) {
+        std::string before;
+        if (!korta_util::ReadFileBytes(file_, before, 0))
+            return false;
+        unreadable = SplitAccountsText(DecodeAccountsText(before)).unreadable;
+    }
+
     wxString text;
     {
         const wxLogNull quiet;
@@ -189,6 +217,11 @@ bool AccountStoreConfig::Save(AccountList& list)
         wxStringOutputStream output(&text, wxConvUTF8);
         if (!document.Save(output, wxConvUTF8))
             return false;
+    }
+    if (!unreadable.empty()) {
+        if (!text.empty() && !text.EndsWith("\n"))
+            text << '\n';
+        text << unreadable;
     }
     const wxScopedCharBuffer bytes = text.utf8_str();
     // A planted link in a shared folder must not redirect the write; the user's own file may be a link.

@@ -36,12 +36,13 @@ public:
     AccountStoreConfig(const wxString& file, bool shared, CredentialStore* credentials = nullptr);
 
     // True with the list unchanged when there is no file; false, list unchanged, when it cannot be read. A
-    // damaged file gives the accounts of its readable lines; a damaged group header drops the lines up to the
-    // next header, so they never join the account before it.
+    // damaged file gives the accounts of its readable lines; a damaged group header, or one naming a nested
+    // group, drops the lines up to the next account header, so they never join the account before it.
     bool Load(AccountList& list) override;
-    // True once the new file, mode 0600, has replaced the old one in one step; on any failure the old file
-    // stays whole. Passwords go to the credential store, never into the file; those of removed accounts and
-    // of accounts that do not save their password are taken out of it.
+    // True once the new file, mode 0600, has replaced the old one in one step; on any failure, and when the old
+    // file is there but cannot be read, the old file stays whole. The sections Load drops are kept, as they
+    // were, at the end of the new file. Passwords go to the credential store, never into the file; those of
+    // removed accounts and of accounts that do not save their password are taken out of it.
     bool Save(AccountList& list) override;
 
     void GetAccounts(AccountMap& accounts, wxFileConfig* document);

@@ -71,7 +71,11 @@ wxTreeItemId vdxSessionTreeCtrl::AddActiveSessionToNewGroup(const wxString& strP
     const wxTreeItemId group = PlaceNewGroup();
     AppendSession(group, WithUnsavedUUID(strProp, SessionStringField(strProp, 1), psNewGUID));
     Expand(group);
-    Changed();
+    if (!Changed()) {
+        if (psNewGUID)
+            psNewGUID->clear();
+        return group;
+    }
     StartLabelEdit(group);
     return group;
 }
@@ -123,7 +127,8 @@ bool vdxSessionTreeCtrl::AddActiveSessionToExistingGroup(wxTreeItemId grpId, stS
         return false;
     stSessionObj.strSessionProp = WithUnsavedUUID(stSessionObj.strSessionProp, pwcsUUID, psNewGUID);
     AppendSession(grpId, stSessionObj.strSessionProp);
-    Changed();
+    if (!Changed() && psNewGUID)
+        psNewGUID->clear();
     return true;
 }
 
@@ -175,7 +180,7 @@ void vdxSessionTreeCtrl::SaveActiveSession(const wxString& strProp, wxString* ps
     RemovePlaceholder();
     // New sessions follow the last saved top-level session, before the groups after it.
     InsertSession(root, lastSession, stored);
-    if (psNewGUID)
+    // An open session takes the UUID of its saved entry only once that entry is on disk.
+    if (Changed() && psNewGUID)
         *psNewGUID = uuid;
-    Changed();
 }

@@ -1,7 +1,11 @@
 // The saved-sessions tree: its nodes, its stored form and the lookups over them.
 #include "sessionframe/ui/SessionTreeCtrl.h"
 
+#include <wx/intl.h>
+#include <wx/wupdlock.h>
+
 #include "config/Config.h"
+#include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 
 // A session node keeps its stored form; a group's sessions are its children, so the two never disagree.
@@ -73,18 +77,45 @@ void vdxSessionTreeCtrl::AddPlaceholderWhenEmpty()
         m_NoSavedSessionID = AppendItem(root, _("No saved sessions"), -1, -1, new NodeData(kPlaceholder));
 }
 
-void vdxSessionTreeCtrl::Changed()
+bool vdxSessionTreeCtrl::Changed()
 {
     if (!m_bStoreEachChange)
-        return;
+        return true;
     // Written through the store at once, so a crash later keeps what the user saved.
     vdConfig* config = vdConfig::Instance();
-    config->SetSessionProperty(GetSessionListStringArray());
-    config->Flush();
+    const wxArrayString list = GetSessionListStringArray();
+    config->SetSessionProperty(list);
+    // A failure is told below, as what it means for the list.
+    if (config->Flush(false)) {
+        m_storedList = list;
+        return true;
+    }
+    // A list that only lives in memory would be gone at exit without a word: the tree shows what is on disk.
+    config->SetSessionProperty(m_storedList);
+    if (!m_bRestorePending) {
+        m_bRestorePending = true;
+        CallAfter([this, why = config->WriteFailure()] { ShowStoredList(why); });
+    }
+    return false;
+}
+
+void vdxSessionTreeCtrl::ShowStoredList(const wxString& sWhy)
+{
+    m_bRestorePending = false;
+    {
+        const wxWindowUpdateLocker still(this);
+        DeleteChildren(GetRootItem());
+        m_NoSavedSessionID.Unset();
+        PopulateTreeFromArrString(m_storedList);
+    }
+    vd::GetPrompt().MessageBox(
+        (_("The session list could not be saved; it shows the sessions saved before.") + "\n" + sWhy).ToStdWstring(),
+        _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
 }
 
 void vdxSessionTreeCtrl::PopulateTreeFromArrString(wxArrayString arr)
 {
+    m_storedList = arr;
     const wxTreeItemId root = GetRootItem();
     if (arr.empty()) {
         AddPlaceholderWhenEmpty();

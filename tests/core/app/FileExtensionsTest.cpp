@@ -2,8 +2,10 @@
 #include "app/FileExtensions.h"
 
 #include <string>
+#include <vector>
 
 #include "support/ConfigHome.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -51,31 +53,80 @@ TEST_F(ExtensionList, MissingFileGivesTheBuiltInsAndWritesThem)
     EXPECT_EQ(Patterns(again), patterns);
 }
 
-TEST_F(ExtensionList, ReadingToleratesBadLines)
+// A file not read whole is the user's: it goes aside under a free name, with a notice naming the copy, before
+// what was read (or the built-ins) is written over it.
+TEST_F(ExtensionList, ReadingToleratesBadLinesAndKeepsADamagedFileAside)
 {
+    const std::vector<std::string> builtIns = [&] {
+        std::filesystem::remove(File());
+        CFileExtensions list = Fresh();
+        list.ReadExtensions();
+        return Patterns(list);
+    }();
     const struct {
         const char* what;
         std::string bytes;
-        std::vector<std::string> expected;
+        std::vector<std::string> expected; // empty: the built-ins
+        bool damaged;
     } cases[] = {
         {"unknown type word is skipped, later lines kept",
-         ExtFile(U"XYZ\a*.abc\ax\nTXT\a*.md\aMarkdown\n"), {"1*.md|Markdown"}},
-        {"empty description", ExtFile(U"BIN\a*.bin\a\nTXT\a*.md\aMd\n"), {"2*.bin|", "1*.md|Md"}},
-        {"no marker", ExtFile(U"arc\a*.7z\aSeven\n", false), {"5*.7z|Seven"}},
-        {"carriage return at a field's start", ExtFile(U"TXT\a*.md\aMd\r\n\rDIR\a...\aF\n"), {"1*.md|Md\r", "4...|F"}},
-        {"short pattern refused", ExtFile(U"TXT\a*.\aNone\nTXT\a*.md\aMd\n"), {"1*.md|Md"}},
-        {"line feed in a pattern drops the field", ExtFile(U"TXT\a*.m\nd\aMd\n"), {}},
+         ExtFile(U"XYZ\a*.abc\ax\nTXT\a*.md\aMarkdown\n"), {"1*.md|Markdown"}, true},
+        {"empty description", ExtFile(U"BIN\a*.bin\a\nTXT\a*.md\aMd\n"), {"2*.bin|", "1*.md|Md"}, false},
+        {"no marker", ExtFile(U"arc\a*.7z\aSeven\n", false), {"5*.7z|Seven"}, false},
+        {"carriage return at a field's start", ExtFile(U"TXT\a*.md\aMd\r\n\rDIR\a...\aF\n"), {"1*.md|Md\r", "4...|F"},
+         false},
+        {"empty line", ExtFile(U"TXT\a*.md\aMd\n\n"), {"1*.md|Md"}, false},
+        {"short pattern refused", ExtFile(U"TXT\a*.\aNone\nTXT\a*.md\aMd\n"), {"1*.md|Md"}, false},
+        {"line feed in a pattern drops the field", ExtFile(U"TXT\a*.m\nd\aMd\n"), {}, true},
+        {"last line cut short", ExtFile(U"TXT\a*.md\aMd\nBIN\a*.ex"), {"1*.md|Md"}, true},
+        {"bytes that make no whole character", ExtFile(U"TXT\a*.md\aMd\n") + "\x41", {"1*.md|Md"}, true},
+        {"plain text, not the list's form", "*.md=text\n*.bin=binary\n", {}, true},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(File());
+        for (const char* name : {"VDExts32.exf", "VDExts32.exf.old"})
+            std::filesystem::remove(home_.path() / name);
         home_.write("VDExts32.exf", c.bytes);
         CFileExtensions list = Fresh();
-        list.ReadExtensions();
-        if (c.expected.empty())
-            EXPECT_EQ(Patterns(list).size(), 25u) << c.what; // nothing valid: the built-ins
-        else
-            EXPECT_EQ(Patterns(list), c.expected) << c.what;
+        wxString notice;
+        list.ReadExtensions(&notice);
+        const std::vector<std::string> expected = c.expected.empty() ? builtIns : c.expected;
+        EXPECT_EQ(Patterns(list), expected) << c.what;
+        const std::filesystem::path aside = home_.path() / "VDExts32.exf.old";
+        EXPECT_EQ(std::filesystem::exists(aside), c.damaged) << c.what;
+        if (!c.damaged) {
+            EXPECT_TRUE(notice.empty()) << c.what;
+            EXPECT_EQ(vdtest::readBytes(File()), c.bytes) << c.what << ": a file read whole is not written";
+            continue;
+        }
+        EXPECT_EQ(vdtest::readBytes(aside), c.bytes) << c.what;
+        EXPECT_NE(notice.Find(wxString::FromUTF8(File().string())), wxNOT_FOUND) << c.what;
+        EXPECT_NE(notice.Find(wxString::FromUTF8(aside.string())), wxNOT_FOUND) << notice;
+        // Written anew from what was read: the next start reads it whole and keeps no second copy.
+        CFileExtensions again = Fresh();
+        wxString second;
+        again.ReadExtensions(&second);
+        EXPECT_EQ(Patterns(again), expected) << c.what;
+        EXPECT_TRUE(second.empty()) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(home_.path() / "VDExts32.exf (0).old")) << c.what;
     }
+}
+
+// Without room for the copy, the damaged file stays as it was and the list is used from memory.
+TEST_F(ExtensionList, ADamagedFileThatCannotBeKeptAsideIsLeftAsItIs)
+{
+    const std::string garbage = "not a list\n";
+    home_.write("VDExts32.exf", garbage);
+    CFileExtensions list = Fresh();
+    wxString notice;
+    {
+        vdtest::ReadOnlyFolders locked({home_.path()});
+        ASSERT_TRUE(locked.Made());
+        list.ReadExtensions(&notice);
+    }
+    EXPECT_EQ(list.Count(), 25u) << "the built-ins, in memory";
+    EXPECT_EQ(vdtest::readBytes(File()), garbage);
+    EXPECT_TRUE(notice.empty());
+    EXPECT_FALSE(std::filesystem::exists(home_.path() / "VDExts32.exf.old"));
 }
 
 TEST_F(ExtensionList, AddingUpdatesRatherThanDoubling)

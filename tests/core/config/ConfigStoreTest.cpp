@@ -3,6 +3,8 @@
 
 #include "config/ConfigFile.h"
 #include "config/ConfigHandlers.h"
+#include "support/LogCapture.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <wx/confbase.h>
 
@@ -10,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -549,6 +553,37 @@ TEST_F(ConfigStoreTest, AFlushWithNothingChangedLeavesTheFilesAlone)
     std::filesystem::remove(VolatileFile());
     cfg->Flush();
     EXPECT_TRUE(std::filesystem::exists(VolatileFile()));
+}
+
+TEST_F(ConfigStoreTest, AFailedWriteNamesEveryFileThatFailedOnce)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    ASSERT_TRUE(cfg->Flush());
+    const std::string main = readBytes(MainFile());
+    cfg->SetTabStopValue(7);
+    cfg->SetHexFindWhat("4142");
+    LogCapture log;
+    {
+        ReadOnlyFolders locked({UserFolder()});
+        ASSERT_TRUE(locked.Made());
+        EXPECT_FALSE(cfg->Flush());
+        const wxString reason = std::strerror(::geteuid() == 0 ? EPERM : EACCES);
+        const wxString failure =
+            wxString::FromUTF8(MainFile().string()) + ": " + reason + "\n" + wxString::FromUTF8(VolatileFile().string()) +
+            ": " + reason;
+        EXPECT_EQ(cfg->WriteFailure(), failure);
+        // One message for both files (after the log's time and level).
+        const wxString told = "The settings could not be saved:\n" + failure + "\n";
+        EXPECT_TRUE(log.text.EndsWith(told)) << log.text;
+        // The closing window flushes again: the same failure is not told twice.
+        const wxString once = log.text;
+        EXPECT_FALSE(cfg->Flush());
+        EXPECT_EQ(log.text, once);
+        EXPECT_EQ(readBytes(MainFile()), main);
+    }
+    EXPECT_TRUE(cfg->Flush());
+    EXPECT_TRUE(cfg->WriteFailure().empty());
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
 }
 
 TEST_F(ConfigStoreTest, AKillBetweenWritingAndRenamingLeavesThePreviousFileWhole)

@@ -2,12 +2,19 @@
 // links; nothing outside the compared folders touched; failures reported, not counted.
 #include "folders/FolderOpExecutor.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/FolderOpModesHost.h"
 #include "folders/FolderResult.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/WidePath.h"
 
@@ -175,21 +182,30 @@ TEST(FolderDelete, SyncDeletesBySyncActionsWithoutAsking)
     }
 }
 
-TEST(FolderDelete, AFailedDeleteAsksToRetryAndIsNotCounted)
+TEST(FolderDelete, AFailedDeleteAsksToRetryWithPathAndReasonAndIsNotCounted)
 {
-    DeleteFixture f;
-    // A folder in a file's place: the file delete fails without removing the folder.
-    std::filesystem::create_directories(f.dir / "a/dir.txt");
-    Row r(L"dir.txt", 1);
-    f.Queue(r);
-    f.host.deleteAnswers = {{1, -1}};
-    vdtest::RecordingPrompt prompt({wxID_YES}, wxID_NO);
-    f.Run();
-    EXPECT_EQ(prompt.asked, 2); // asked, tried again, asked, given up
-    EXPECT_EQ(prompt.message, L"Cannot delete file");
-    EXPECT_TRUE(std::filesystem::is_directory(f.dir / "a/dir.txt"));
-    EXPECT_EQ(f.del.m_stMergeStatInfo.uiFilesDeleted, 0u);
-    EXPECT_TRUE(f.host.changed.empty());
+    // A folder in a file's place fails without the folder going; a folder that takes no changes keeps its file.
+    for (const bool readOnly : {false, true}) {
+        DeleteFixture f;
+        const std::filesystem::path file = f.dir / "a" / (readOnly ? "left.txt" : "dir.txt");
+        if (!readOnly)
+            std::filesystem::create_directories(file);
+        vdtest::ReadOnlyFolders locked(readOnly ? std::vector<std::filesystem::path>{f.dir / "a"}
+                                                : std::vector<std::filesystem::path>{});
+        ASSERT_TRUE(locked.Made());
+        Row r(W(file.filename()).ToStdWstring(), 1);
+        f.Queue(r);
+        f.host.deleteAnswers = {{1, -1}};
+        vdtest::RecordingPrompt prompt({wxID_YES}, wxID_NO);
+        f.Run();
+        const wxString reason = readOnly ? std::strerror(::geteuid() == 0 ? EPERM : EACCES) : std::strerror(EISDIR);
+        EXPECT_EQ(prompt.asked, 2) << readOnly; // asked, tried again, asked, given up
+        EXPECT_EQ(prompt.message, "Cannot delete file\n" + W(file) + ": " + reason);
+        EXPECT_EQ(f.del.m_sMergeStatErrors, "Cannot delete file " + W(file) + ": " + reason);
+        EXPECT_TRUE(std::filesystem::exists(file)) << readOnly;
+        EXPECT_EQ(f.del.m_stMergeStatInfo.uiFilesDeleted, 0u);
+        EXPECT_TRUE(f.host.changed.empty());
+    }
 }
 
 TEST(FolderDelete, TheSelectedRowsOfACompareAreQueuedAndDeleted)

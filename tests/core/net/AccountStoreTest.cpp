@@ -211,6 +211,44 @@ TEST_F(AccountStoreTest, FilesOfEarlierVersionsAndDamagedFilesLoadWhatTheyCan)
     EXPECT_EQ(wide.GetAccountDataPtr("U")->at("K"), "v");
 }
 
+TEST_F(AccountStoreTest, ASaveKeepsTheSectionsTheReaderCannotTakeForTheUserToMend)
+{
+    const fs::path file = tmp / "netaccounts";
+    const std::string damaged = "[BROKEN\n"
+                                "Server\\ Address=damaged.example\n"
+                                "User\\ Name=kept\n";
+    const std::string nested = "[GOOD/Nested]\n"
+                               "Deep=kept too\n";
+    tmp.write("netaccounts", "[GOOD]\nAccount\\ Name=good\n" + damaged + "[OTHER]\nAccount\\ Name=other\n" + nested);
+    AccountList list = Load(file);
+    ASSERT_TRUE(list.Find("GOOD"));
+    ASSERT_TRUE(list.Find("OTHER"));
+    list.Insert(AccountSettings("NEW", {{keys::kAccountName, "new"}}));
+    ASSERT_TRUE(Save(file, list));
+    const std::string saved = readBytes(file);
+    EXPECT_NE(saved.find(damaged), std::string::npos) << saved;
+    EXPECT_NE(saved.find(nested), std::string::npos) << saved;
+    EXPECT_EQ(ModeOf(file) & 0777, 0600u);
+
+    // The kept lines join no account, and saving again leaves the file as it was.
+    const AccountList again = Load(file);
+    AccountMap accounts;
+    again.GetAccountMap(accounts);
+    EXPECT_EQ(accounts.size(), 3u);
+    EXPECT_EQ(accounts["OTHER"].count(keys::kServerAddress), 0u);
+    ASSERT_TRUE(Save(file, again));
+    EXPECT_EQ(readBytes(file), saved);
+
+    // Mended by hand, the account is there again with what it held.
+    std::string mended = saved;
+    mended.replace(mended.find("[BROKEN\n"), 8, "[BROKEN]\n");
+    tmp.write("netaccounts", mended);
+    const AccountList fixed = Load(file);
+    ASSERT_TRUE(fixed.Find("BROKEN"));
+    EXPECT_EQ(fixed.GetAccountDataPtr("BROKEN")->at(keys::kServerAddress), "damaged.example");
+    EXPECT_EQ(fixed.GetAccountDataPtr("BROKEN")->at(keys::kUserName), "kept");
+}
+
 TEST_F(AccountStoreTest, WithoutASecretServicePasswordsStayInMemoryOnly)
 {
     const fs::path file = tmp / "netaccounts";

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 
 #include "sessionframe/ui/SessionTreeCtrl.h"
 #include "support/ConfigHome.h"
+#include "support/PumpUntil.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/RecordingPrompt.h"
 
 namespace {
 
@@ -162,6 +166,43 @@ TEST_F(SessionTreeTest, EachChangeReachesTheConfigurationFileAtOnce)
 
     tree_->DeleteNode(group);
     EXPECT_EQ(StoredOnDisk().size(), 1u);
+}
+
+// On a disk that takes no writes the list must not show what a restart would not find: the change goes once the
+// command is done (the nodes it added stay usable until then), and the user is told why, once.
+TEST_F(SessionTreeTest, AChangeThatCannotReachTheDiskIsUndoneAndTold)
+{
+    const wxArrayString stored(1, std::vector<wxString>{"s-1;Saved;3;/a;/b;"}.data());
+    tree_->PopulateTreeFromArrString(stored);
+    tree_->StoreEachChange(true);
+    ASSERT_TRUE(Config().Flush());
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    wxString uuid = "unchanged";
+    {
+        vdtest::ReadOnlyFolders locked({home_.path() / ".korta" / "vdx"});
+        ASSERT_TRUE(locked.Made());
+        tree_->SaveActiveSession("s-2;Second;3;/c;/d;", &uuid);
+        EXPECT_TRUE(uuid.empty()) << "the open session keeps its own UUID";
+        const wxTreeItemId group = tree_->AddGroup("G");
+        stSessionProp_Instances prop{"s-3;Member;3;/e;/f;", {}, {}};
+        EXPECT_TRUE(tree_->AddActiveSessionToExistingGroup(group, prop, L"s-3", L"Member", nullptr, true));
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return prompt.asked > 0; }));
+        EXPECT_EQ(tree_->GetSessionListStringArray(), stored);
+        EXPECT_EQ(tree_->GetItemText(TopLevel(0)), "Saved");
+        EXPECT_FALSE(TopLevel(1).IsOk());
+        EXPECT_EQ(prompt.asked, 1);
+        const wxString settings = wxString::FromUTF8((home_.path() / ".korta" / "vdx" / "vdx.conf").string());
+        EXPECT_TRUE(wxString(prompt.message).StartsWith(
+            "The session list could not be saved; it shows the sessions saved before.\n" + settings + ": "))
+            << prompt.message;
+        EXPECT_EQ(Config().SessionProperty(), stored) << "a later write of the settings stores the list shown";
+    }
+    EXPECT_EQ(StoredOnDisk(), stored);
+    // With the disk back, a save is stored as before.
+    tree_->SaveActiveSession("s-2;Second;3;/c;/d;", &uuid);
+    EXPECT_EQ(uuid, "s-2");
+    EXPECT_EQ(StoredOnDisk().size(), 2u);
+    EXPECT_EQ(prompt.asked, 1);
 }
 
 TEST_F(SessionTreeTest, EachSavedSessionShowsThePictureOfItsMode)
