@@ -71,7 +71,7 @@ struct Entry {
     bool bDescend = false; // a folder to list below
     std::string sNative;   // the full path in bytes, for links, folders and checksummed files
     std::uint64_t size = 0;
-    std::int64_t mtimeSeconds = -1;
+    std::int64_t mtimeSeconds = 0; // negative before 1970
     unsigned char btError = 0;
     bool bLink = false;    // listed as the link itself, not followed
     bool bRegular = false; // has bytes to checksum: a pipe, socket or device has none
@@ -109,8 +109,7 @@ directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNo
         return nullptr;
     node->FileData.ptszFileName = e.name.release();
     node->FileData.nFileSize = e.bFolder ? 0 : e.size;
-    if (e.mtimeSeconds >= 0)
-        node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
+    node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
     node->FileData.btScanError = e.btError;
     node->FileData.bLink = e.bLink;
     node->pParent = parent;
