@@ -325,6 +325,52 @@ TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)
     EXPECT_FALSE(std::filesystem::exists(dir / "b/p/q/none"));
 }
 
+// An ordinary user's copy of a folder without write rights: its files still arrive, and the copied folders end
+// with the source's rights. A folder that cannot be read is named in the run's errors. Root writes and reads
+// anywhere, so the copy runs in a child as nobody.
+TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/f.txt", "top", 1}, {"s/sub/g.txt", "deep", 2}, {"s/locked/h.txt", "h", 3}});
+    std::filesystem::create_directories(dir / "b");
+    std::filesystem::create_directories(dir / "home");
+    ::chmod(dir.path().c_str(), 0755);
+    if (::geteuid() == 0) {
+        for (const char* own : {"b", "home"})
+            ASSERT_EQ(::chown((dir / own).c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod((dir / "a/s/sub").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod((dir / "a/s/locked").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+            ::_exit(10);
+        ::setenv("HOME", (dir / "home").c_str(), 1); // the run's journal goes there
+        vdtest::FolderOpHostStub host;
+        CDirMergeD3M m(&host, 1, 0, -1, -1);
+        m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+        wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+        bool notCopied = false;
+        const int copied = m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied);
+        if (copied != 1 || !notCopied)
+            ::_exit(11);
+        ::_exit(m.m_sMergeStatErrors.Contains(W(dir / "a/s/locked")) ? 0 : 12);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod((dir / "a/s/locked").c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: the copy's outcome, 12: the unreadable folder not named";
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/f.txt"), "top");
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/sub/g.txt"), "deep");
+    EXPECT_EQ(vdtest::ModeOf(dir / "b/s"), 0555u);
+    EXPECT_EQ(vdtest::ModeOf(dir / "b/s/sub"), 0555u);
+    for (const char* writable : {"b/s", "b/s/sub", "b/s/locked"})
+        ::chmod((dir / writable).c_str(), 0755); // for the folder's removal
+}
+
 // Two files of one folder copy fail for different reasons: each error names its own, not the last one's.
 TEST(FolderOpCopy, EachFileAFolderCopyCouldNotCopyKeepsItsOwnReason)
 {
