@@ -123,6 +123,48 @@ TEST(FolderOpCopy, FileReplacesTheTargetWithTheComparedTimeAndLeavesNoTemporary)
     EXPECT_EQ(vdtest::readBytes(dir / "b/x/y/f.txt"), "new bytes");
 }
 
+// What a copy keeps of its source beside the bytes: the time to its fraction of a second when the compared time is
+// the source's, the rights with the sticky bit, and the set-user-ID and set-group-ID bits only for a copy of the
+// same owner and group.
+TEST(FolderOpCopy, ACopyKeepsTheSourcesRightsAndTimeButNoOthersSetId)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"tool", "#!/bin/sh\n", 5}, {"own", "mine", 6}});
+    std::filesystem::create_directories(dir / "b");
+    const timespec fine[2] = {{vdtest::kTreeTimeBase + 5, 250000000}, {vdtest::kTreeTimeBase + 5, 250000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "a/tool").c_str(), fine, 0), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((dir / "a/tool").c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod((dir / "a/tool").c_str(), 06755), 0);
+    ASSERT_EQ(::chmod((dir / "a/own").c_str(), 07750), 0);
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    const struct {
+        const char* name;
+        time_t compared;
+        unsigned mode;
+        long nanoseconds;
+    } cases[] = {
+        // Root's copy of nobody's file is root's: no set-ID bit may go with it.
+        {"tool", vdtest::kTreeTimeBase + 5, root ? 0755u : 06755u, 250000000},
+        {"own", vdtest::kTreeTimeBase + 6, 07750u, 0},
+        // A compared time other than the source's own is the copy's, to the second.
+        {"tool", vdtest::kTreeTimeBase + 9, root ? 0755u : 06755u, 0},
+    };
+    for (const auto& c : cases) {
+        wxString from = W(dir / "a" / c.name), to = W(dir / "b" / c.name), undo = to;
+        ASSERT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(c.compared), "", ""), 1);
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / "b" / c.name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(st.st_mtim.tv_sec, c.compared) << c.name;
+        EXPECT_EQ(st.st_mtim.tv_nsec, c.nanoseconds) << c.name;
+    }
+}
+
 // A row's name reaches the copy as the scan decoded it: a name of the longest length a folder takes, and one whose
 // bytes are no UTF-8, are copied under their own bytes, new or over an older target, with nothing left beside them.
 TEST(FolderOpCopy, LongestNamesAndNamesThatAreNoUtf8KeepTheirBytes)
