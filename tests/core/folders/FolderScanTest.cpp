@@ -248,6 +248,47 @@ TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// A folder that may be read but not entered names its entries and nothing more: each is listed with the trouble
+// and no time, a folder as a folder, and the compare shows them with '?' rather than their twins on the other side
+// as alone. As nobody, for root enters any folder.
+TEST(FolderScan, EntriesOfAFolderThatCannotBeEnteredAreMarked)
+{
+    vdtest::TempDir dir;
+    for (const char* side : {"a", "b"})
+        vdtest::WriteTree(dir / side, {{"shut/f.txt", "1"}, {"shut/inner/g.txt", "2"}, {"open.txt", "o"}});
+    ::chmod(dir.path().c_str(), 0755);
+    for (const char* side : {"a", "b"})
+        ::chmod((dir / side).c_str(), 0755);
+    ::chmod((dir / "a/shut").c_str(), 0644);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(10);
+        {
+            Scanned s;
+            Scan(s, dir / "a/shut");
+            const directory_file_data* f = Find(s.root->pFirstFile, L"f.txt");
+            const directory_file_data* inner = Find(s.root->pFirstFolder, L"inner");
+            if (!f || !inner)
+                ::_exit(11);
+            if (f->FileData.btScanError != fs::kScanUnreadable || f->FileData.ftLastWriteTime.IsValid() ||
+                inner->FileData.btScanError != fs::kScanUnreadable || inner->pFirstFile)
+                ::_exit(12);
+        }
+        const vdtest::CompareRun run = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
+        // The folder not entered on the left is not listed there: the right's file in it stands alone.
+        const std::vector<std::string> expected = {"=\topen.txt", ">\tshut/inner/g.txt", "?\tshut/f.txt",
+                                                   "?\tshut/inner/"};
+        ::_exit(run.lines == expected ? 0 : 13);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod((dir / "a/shut").c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: an entry not listed, 12: listed without its trouble, 13: the rows";
+}
+
 // Troubles reach the rows: such a side is shown with '?' and never judged, and the other rows are compared.
 TEST(FolderScan, TroubledEntriesGiveRowsWithoutVerdict)
 {
