@@ -23,6 +23,7 @@
 #include "folders/FolderOpStage.h"
 #include "folders/FolderScan.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "support/AsNobody.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
@@ -135,7 +136,7 @@ TEST(FolderOpCopy, ACopyKeepsTheSourcesRightsAndTimeButNoOthersSetId)
     ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "a/tool").c_str(), fine, 0), 0);
     const bool root = ::geteuid() == 0;
     if (root) {
-        ASSERT_EQ(::chown((dir / "a/tool").c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown((dir / "a/tool").c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
     }
     ASSERT_EQ(::chmod((dir / "a/tool").c_str(), 06755), 0);
     ASSERT_EQ(::chmod((dir / "a/own").c_str(), 07750), 0);
@@ -379,16 +380,12 @@ TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
     ::chmod(dir.path().c_str(), 0755);
     if (::geteuid() == 0) {
         for (const char* own : {"b", "home"})
-            ASSERT_EQ(::chown((dir / own).c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown((dir / own).c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
     }
     ASSERT_EQ(::chmod((dir / "a/s/sub").c_str(), 0555), 0);
     ASSERT_EQ(::chmod((dir / "a/s/locked").c_str(), 0), 0);
     ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
-            ::_exit(10);
+    const int code = vdtest::ExitCodeAsNobody([&] {
         ::setenv("HOME", (dir / "home").c_str(), 1); // the run's journal goes there
         vdtest::FolderOpHostStub host;
         CDirMergeD3M m(&host, 1, 0, -1, -1);
@@ -397,14 +394,11 @@ TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
         bool notCopied = false;
         const int copied = m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied);
         if (copied != 1 || !notCopied)
-            ::_exit(11);
-        ::_exit(m.m_sMergeStatErrors.Contains(W(dir / "a/s/locked")) ? 0 : 12);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+            return 11;
+        return m.m_sMergeStatErrors.Contains(W(dir / "a/s/locked")) ? 0 : 12;
+    });
     ::chmod((dir / "a/s/locked").c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: the copy's outcome, 12: the unreadable folder not named";
+    EXPECT_EQ(code, 0) << "11: the copy's outcome, 12: the unreadable folder not named";
     EXPECT_EQ(vdtest::readBytes(dir / "b/s/f.txt"), "top");
     EXPECT_EQ(vdtest::readBytes(dir / "b/s/sub/g.txt"), "deep");
     EXPECT_EQ(vdtest::ModeOf(dir / "b/s"), 0555u);

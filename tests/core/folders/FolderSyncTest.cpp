@@ -7,7 +7,6 @@
 #include <optional>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "FolderOpHostStub.h"
@@ -17,6 +16,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/SyncRowLayout.h"
+#include "support/AsNobody.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
@@ -345,15 +345,11 @@ TEST(FolderSync, FilesBesideAFolderTheOtherSideCannotReadAreNoOrphans)
     ::chmod(dir.path().c_str(), 0755);
     if (::geteuid() == 0) {
         for (const char* own : {"a", "b", "b/shut", "b/entered", "home"})
-            ASSERT_EQ(::chown((dir / own).c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown((dir / own).c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
     }
     ASSERT_EQ(::chmod((dir / "a/shut").c_str(), 0311), 0);    // may be entered, not read
     ASSERT_EQ(::chmod((dir / "a/entered").c_str(), 0644), 0); // may be read, not entered
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
-            ::_exit(10);
+    const int code = vdtest::ExitCodeAsNobody([&] {
         ::setenv("HOME", (dir / "home").c_str(), 1);
         CDirModes modes{nullptr, 0, 1};
         vdtest::CompareInModes(modes, dir / "a", dir / "b");
@@ -365,17 +361,14 @@ TEST(FolderSync, FilesBesideAFolderTheOtherSideCannotReadAreNoOrphans)
         modes.SetActions(1, modes.GetDirResult()->GetRootItem(), found);
         std::unique_ptr<CDirMergeD3M> m = modes.PrepareSynchronization(&host);
         if (!m)
-            ::_exit(11);
+            return 11;
         wxString summary;
         CDirModes::RunSynchronization(*m, summary);
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        return 0;
+    });
     ::chmod((dir / "a/shut").c_str(), 0755);
     ::chmod((dir / "a/entered").c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(code, 0);
     const Tree b = TreeState(dir / "b");
     EXPECT_TRUE(b.count("shut/kept.txt"));
     EXPECT_TRUE(b.count("entered/kept.txt"));
