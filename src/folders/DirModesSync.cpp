@@ -22,7 +22,7 @@ using namespace vd::folderrow;
 
 namespace {
 
-constexpr unsigned char kCopyRight = 1, kCopyLeft = 2, kDelete = 3;
+constexpr unsigned char kCopyRight = 1, kCopyLeft = 2, kDelete = 3, kNoAction = 4;
 
 // A rule entry's key of a row on a side: a folder's own path without its "/", a file's folder and name.
 wxString RowKey(const directory_result_file_data* r, int side, bool folder)
@@ -50,6 +50,16 @@ void SyncCodes(const directory_result_file_data* r, int& st1, int& st2)
 }
 
 bool Shown(const directory_result_file_data* r) { return (r->btItemState & vd::folderstatus::kRowVisible) != 0; }
+
+// A folder above the row could not be read on a side: what that side holds there is unknown, so the other side's
+// items only look like orphans.
+bool BelowUnreadFolder(const directory_result_file_data* r)
+{
+    for (const directory_result_file_data* p = r->pParent; p; p = p->pParent)
+        if (Error(p, 1) || Error(p, 2))
+            return true;
+    return false;
+}
 
 // The keys a rule entry names a row by: one for each side the row is on.
 class RowKeys {
@@ -274,6 +284,10 @@ void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, co
         return;
     auto assign = [&](directory_result_file_data* r, bool folder) {
         r->btActionsFlag &= static_cast<unsigned char>(~2u);
+        if (BelowUnreadFolder(r)) {
+            r->btActionLeft = r->btActionRight = kNoAction;
+            return;
+        }
         bool byPath = false;
         int st1 = 0, st2 = 0;
         SyncCodes(r, st1, st2);

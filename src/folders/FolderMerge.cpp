@@ -236,7 +236,11 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                 const bool linkFrom = !bFolder && (vd::folderrow::LinkItself(row, paneFrom) ||
                                                    vd::folderrow::Error(row, paneFrom) ==
                                                        vd::folderstatus::kScanDanglingLink);
-                if (go && linkFrom && korta_util::IsArchive(m_pParentSession->ArchiveType(paneTo))) {
+                // A link back to a folder it lies in is a folder row never listed: copied as a folder it would
+                // bring a copy of the tree it leads back to.
+                const bool loopFrom =
+                    bFolder && vd::folderrow::Error(row, paneFrom) == vd::folderstatus::kScanLinkLoop;
+                if (go && (linkFrom || loopFrom) && korta_util::IsArchive(m_pParentSession->ArchiveType(paneTo))) {
                     AddLinkIntoArchiveError(sFileFrom);
                     go = false;
                 }
@@ -249,7 +253,13 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     used[iFTPTo - 1] = true;
                 }
                 const bool remote = go && !bFolder && IsRemoteCopy(iFrameFrom, iFTPTo, sFileFrom, sFileTo);
-                if (go && !bFolder && (remote || linkFrom)) {
+                if (go && loopFrom) {
+                    if (merge_copy(sFileFrom, sNewUndoName, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom,
+                                   iFrameFrom, list, iFTPTo, vd::folderrow::Time(row, paneFrom), sSepFrom, sSepTo)) {
+                        ullDone += vd::folderrow::Size(row, paneFrom);
+                        merged = true;
+                    }
+                } else if (go && !bFolder && (remote || linkFrom)) {
                     // The remote side may fetch the source or list the copy for upload, and a link goes as the
                     // link it is, never as what it points at: copied one at a time.
                     if (merge_copy(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom, iFrameFrom,

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -156,18 +157,23 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
         AddError(LinkInFolderPlace(sFrom, sTo));
         return false;
     }
-    if (!IsFolderNative(to) && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL)) {
+    const bool made = !IsFolderNative(to);
+    if (made && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL)) {
         const int err = errno;
         AddError(wxString::Format(_("Cannot make folder %s: %s"), sTo, wxString::FromUTF8(std::strerror(err))));
         return false;
     }
     vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
     const bool intoArchive = m_pParentSession && korta_util::IsArchive(m_pParentSession->ArchiveType(PaneOfPath(sTo)));
-    const bool all = CopyDirLevel(from, to, stage, intoArchive);
+    std::vector<FolderRights> rights;
+    const bool all = CopyDirLevel(from, to, stage, intoArchive, made, rights);
     const bool flushed = stage.Flush();
     for (const vd::folderop::vdStagedCopies::Failure& failed : stage.Failed())
         AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed.target),
                                   failed.Text()));
+    // The deepest first: a folder that takes away its owner's rights would bar the way to those below it.
+    for (auto it = rights.rbegin(); it != rights.rend(); ++it)
+        ::chmod(it->folder.c_str(), it->mode);
     return all && flushed;
 }
 
@@ -177,11 +183,20 @@ void CDirMergeD3M::AddLinkIntoArchiveError(const wxString& sFile)
 }
 
 bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage,
-                                bool bIntoArchive)
+                                bool bIntoArchive, bool bMade, std::vector<FolderRights>& rights)
 {
     DIR* dir = ::opendir(from.c_str());
-    if (!dir)
+    if (!dir) {
+        // The folder made for it stays open to its owner: it holds nothing of the source yet.
+        const int err = errno;
+        AddError(wxString::Format(_("Cannot copy folder %s: %s"), korta_util::NativeToPath(from),
+                                  wxString::FromUTF8(std::strerror(err))));
         return false;
+    }
+    struct stat source {}, made {};
+    if (bMade && ::fstat(::dirfd(dir), &source) == 0 && ::stat(to.c_str(), &made) == 0 &&
+        (made.st_mode & source.st_mode & 07777) != (made.st_mode & 07777))
+        rights.push_back({to, static_cast<unsigned>(made.st_mode & source.st_mode & 07777)});
     std::vector<std::string> names;
     while (dirent* e = ::readdir(dir))
         if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, ".."))
@@ -206,11 +221,14 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
                 all = false; // a file or link in the folder's place stays
                 continue;
             }
-            if (!exists && ::mkdir(dst.c_str(), st.st_mode & 07777) != 0) {
+            if (!exists && ::mkdir(dst.c_str(), (st.st_mode & 07777) | S_IRWXU) != 0) {
+                const int err = errno;
+                AddError(wxString::Format(_("Cannot make folder %s: %s"), korta_util::NativeToPath(dst),
+                                          wxString::FromUTF8(std::strerror(err))));
                 all = false;
                 continue;
             }
-            all = CopyDirLevel(src, dst, stage, bIntoArchive) && all;
+            all = CopyDirLevel(src, dst, stage, bIntoArchive, !exists, rights) && all;
             continue;
         }
         if (exists)

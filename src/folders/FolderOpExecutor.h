@@ -195,10 +195,17 @@ private:
     // target side is a link of its own, replaced by the copy.
     bool StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
                        const wxDateTime& dtFrom, std::size_t tag, bool bOverLink = false);
+    // A folder a copy made and the rights it takes once its files are in: until then it is writable for its
+    // owner, or a source folder without write rights would refuse its own contents.
+    struct FolderRights {
+        std::string folder;
+        unsigned mode;
+    };
     // One folder level of a recursive copy; false when a file of it (or below it) stayed behind. bIntoArchive:
-    // the destination is an archive's merge folder, which takes no links.
+    // the destination is an archive's merge folder, which takes no links. bMade: the copy made `to`, whose
+    // rights then go into `rights` once the source folder could be read.
     bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage,
-                      bool bIntoArchive);
+                      bool bIntoArchive, bool bMade, std::vector<FolderRights>& rights);
     // The error of a link kept out of an archive: the archive is written from regular files only, so a link
     // would be dropped without a word.
     void AddLinkIntoArchiveError(const wxString& sFile);

@@ -336,8 +336,17 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
     ::close(in);
     if (ok) {
         const std::time_t mtime = job.mtime;
-        const timespec times[2] = {{mtime ? mtime : st.st_atim.tv_sec, 0}, mtime ? timespec{mtime, 0} : st.st_mtim};
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0 && ::futimens(fd, times) == 0;
+        // The compared time is the source's to the second: the source's own fraction of it goes along.
+        const timespec modified = mtime && mtime != st.st_mtim.tv_sec ? timespec{mtime, 0} : st.st_mtim;
+        const timespec times[2] = {mtime ? modified : timespec{st.st_atim.tv_sec, 0}, modified};
+        // A copy owned by another than the source's owner (root copying a user's file) would run as that other
+        // with the set-user-ID bit: it goes, as the set-group-ID bit does for another group.
+        mode_t mode = st.st_mode & 07777;
+        if (ost.st_uid != st.st_uid)
+            mode &= ~static_cast<mode_t>(S_ISUID);
+        if (ost.st_gid != st.st_gid)
+            mode &= ~static_cast<mode_t>(S_ISGID);
+        ok = ::fchmod(fd, mode) == 0 && ::futimens(fd, times) == 0;
         err = ok ? 0 : errno;
     }
     // Delayed allocation may report a full disk only at close.

@@ -71,7 +71,8 @@ struct Entry {
     bool bDescend = false; // a folder to list below
     std::string sNative;   // the full path in bytes, for links, folders and checksummed files
     std::uint64_t size = 0;
-    std::int64_t mtimeSeconds = -1;
+    std::int64_t mtimeSeconds = 0; // negative before 1970
+    bool bTimed = false;           // mtimeSeconds was read
     unsigned char btError = 0;
     bool bLink = false;    // listed as the link itself, not followed
     bool bRegular = false; // has bytes to checksum: a pipe, socket or device has none
@@ -109,7 +110,7 @@ directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNo
         return nullptr;
     node->FileData.ptszFileName = e.name.release();
     node->FileData.nFileSize = e.bFolder ? 0 : e.size;
-    if (e.mtimeSeconds >= 0)
+    if (e.bTimed)
         node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
     node->FileData.btScanError = e.btError;
     node->FileData.bLink = e.bLink;
@@ -345,8 +346,16 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
         if (!e.name)
             break; // no memory: the listing ends here, as when a node cannot be made
         struct stat st {};
-        if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone between the listing and the look: nothing left to compare
+        if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue; // gone between the listing and the look: nothing left to compare
+            // A folder that may be read but not entered names its entries and tells nothing else of them:
+            // each is shown with its trouble, or its twin on the other side would look alone.
+            e.btError = fs::kScanUnreadable;
+            e.bFolder = d->d_type == DT_DIR;
+            entries.push_back(std::move(e));
+            continue;
+        }
         // The full path serves links, folders to list and checksums only: most files never need it.
         if (S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode) || m_options.iIntegrity > 0)
             e.sNative = sNativeFolder + d->d_name;
@@ -374,6 +383,7 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
         e.bDescend = e.bFolder && !e.btError && m_options.bRecursive;
         e.size = S_ISREG(st.st_mode) || e.bLink ? static_cast<std::uint64_t>(st.st_size) : 0;
         e.mtimeSeconds = st.st_mtime;
+        e.bTimed = true;
         entries.push_back(std::move(e));
     }
     dir.reset();

@@ -512,6 +512,28 @@ TEST(FolderMerge, ADanglingLinkIsMergedAsALink)
     EXPECT_EQ(fsys::read_symlink(dir / "b/dead"), "gone.txt");
 }
 
+// A link back to a folder it lies in has a folder row that is never listed: merged, it goes as the link it is, not
+// as a copy of the tree it leads back to, at the top of the tree or below.
+TEST(FolderMerge, ALinkThatLoopsIsMergedAsALink)
+{
+    namespace fsys = std::filesystem;
+    Compared c({{"real/f.txt", "f", 1}, {"whole/g.txt", "g", 2}}, {});
+    fsys::create_directory_symlink(".", c.dir / "a/self");
+    fsys::create_directory_symlink("..", c.dir / "a/real/back");
+    fsys::create_directory_symlink("..", c.dir / "a/whole/up");
+    vdtest::CompareInModes(c.modes, c.dir / "a", c.dir / "b");
+    c.host.pSession = &c.modes.Session();
+    std::unique_ptr<CDirMergeD3M> m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(c.Run(*m), 1);
+    EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors.utf8_string();
+    const auto b = TreeState(c.dir / "b");
+    EXPECT_EQ(b, TreeState(c.dir / "a"));
+    EXPECT_EQ(b.at("self").bytes, "-> .");
+    EXPECT_EQ(b.at("real/back").bytes, "-> ..");
+    EXPECT_EQ(b.at("whole/up").bytes, "-> ..");
+}
+
 // An archive holds no links: merged into an archive pane a link is refused with an error of its own, whether it is
 // a row or lies in a folder row's folder, leads out of the trees or within them, while plain files beside it go
 // into the archive's merge folder.

@@ -23,6 +23,7 @@
 #include "folders/FolderOpStage.h"
 #include "folders/FolderScan.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "support/AsNobody.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
@@ -121,6 +122,48 @@ TEST(FolderOpCopy, FileReplacesTheTargetWithTheComparedTimeAndLeavesNoTemporary)
     wxString deep = W(dir / "b/x/y/f.txt");
     ASSERT_EQ(m.merge_copy(from, deep, "", "", deep, "", 1, nullptr, -1, compared, "", ""), 1);
     EXPECT_EQ(vdtest::readBytes(dir / "b/x/y/f.txt"), "new bytes");
+}
+
+// What a copy keeps of its source beside the bytes: the time to its fraction of a second when the compared time is
+// the source's, the rights with the sticky bit, and the set-user-ID and set-group-ID bits only for a copy of the
+// same owner and group.
+TEST(FolderOpCopy, ACopyKeepsTheSourcesRightsAndTimeButNoOthersSetId)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"tool", "#!/bin/sh\n", 5}, {"own", "mine", 6}});
+    std::filesystem::create_directories(dir / "b");
+    const timespec fine[2] = {{vdtest::kTreeTimeBase + 5, 250000000}, {vdtest::kTreeTimeBase + 5, 250000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "a/tool").c_str(), fine, 0), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((dir / "a/tool").c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
+    }
+    ASSERT_EQ(::chmod((dir / "a/tool").c_str(), 06755), 0);
+    ASSERT_EQ(::chmod((dir / "a/own").c_str(), 07750), 0);
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    const struct {
+        const char* name;
+        time_t compared;
+        unsigned mode;
+        long nanoseconds;
+    } cases[] = {
+        // Root's copy of nobody's file is root's: no set-ID bit may go with it.
+        {"tool", vdtest::kTreeTimeBase + 5, root ? 0755u : 06755u, 250000000},
+        {"own", vdtest::kTreeTimeBase + 6, 07750u, 0},
+        // A compared time other than the source's own is the copy's, to the second.
+        {"tool", vdtest::kTreeTimeBase + 9, root ? 0755u : 06755u, 0},
+    };
+    for (const auto& c : cases) {
+        wxString from = W(dir / "a" / c.name), to = W(dir / "b" / c.name), undo = to;
+        ASSERT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(c.compared), "", ""), 1);
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / "b" / c.name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(st.st_mtim.tv_sec, c.compared) << c.name;
+        EXPECT_EQ(st.st_mtim.tv_nsec, c.nanoseconds) << c.name;
+    }
 }
 
 // A row's name reaches the copy as the scan decoded it: a name of the longest length a folder takes, and one whose
@@ -323,6 +366,45 @@ TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)
     EXPECT_EQ(m.merge_copy_dir(missing, into, "", "", missingUndo, "", 1, nullptr, -1, "", "", notCopied), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "b/p/q"));
     EXPECT_FALSE(std::filesystem::exists(dir / "b/p/q/none"));
+}
+
+// An ordinary user's copy of a folder without write rights: its files still arrive, and the copied folders end
+// with the source's rights. A folder that cannot be read is named in the run's errors. Root writes and reads
+// anywhere, so the copy runs in a child as nobody.
+TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/f.txt", "top", 1}, {"s/sub/g.txt", "deep", 2}, {"s/locked/h.txt", "h", 3}});
+    std::filesystem::create_directories(dir / "b");
+    std::filesystem::create_directories(dir / "home");
+    ::chmod(dir.path().c_str(), 0755);
+    if (::geteuid() == 0) {
+        for (const char* own : {"b", "home"})
+            ASSERT_EQ(::chown((dir / own).c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
+    }
+    ASSERT_EQ(::chmod((dir / "a/s/sub").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod((dir / "a/s/locked").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
+    const int code = vdtest::ExitCodeAsNobody([&] {
+        ::setenv("HOME", (dir / "home").c_str(), 1); // the run's journal goes there
+        vdtest::FolderOpHostStub host;
+        CDirMergeD3M m(&host, 1, 0, -1, -1);
+        m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+        wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+        bool notCopied = false;
+        const int copied = m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied);
+        if (copied != 1 || !notCopied)
+            return 11;
+        return m.m_sMergeStatErrors.Contains(W(dir / "a/s/locked")) ? 0 : 12;
+    });
+    ::chmod((dir / "a/s/locked").c_str(), 0755);
+    EXPECT_EQ(code, 0) << "11: the copy's outcome, 12: the unreadable folder not named";
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/f.txt"), "top");
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/sub/g.txt"), "deep");
+    EXPECT_EQ(vdtest::ModeOf(dir / "b/s"), 0555u);
+    EXPECT_EQ(vdtest::ModeOf(dir / "b/s/sub"), 0555u);
+    for (const char* writable : {"b/s", "b/s/sub", "b/s/locked"})
+        ::chmod((dir / writable).c_str(), 0755); // for the folder's removal
 }
 
 // Two files of one folder copy fail for different reasons: each error names its own, not the last one's.

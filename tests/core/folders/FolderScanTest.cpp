@@ -4,7 +4,6 @@
 #include "folders/FolderScan.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "FolderTrees.h"
+#include "support/AsNobody.h"
 #include "folders/FolderRowSides.h"
 #include "folders/ScanNodeSlabs.h"
 #include "foundation/paths/NativePath.h"
@@ -226,26 +226,53 @@ TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
     ::chmod((dir / "t").c_str(), 0755);
     ::chmod(dir.path().c_str(), 0755);
     ::chmod((dir / "t/locked").c_str(), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0)
-            ::_exit(10);
+    const int code = vdtest::ExitCodeAsNobody([&] {
         Scanned s;
         Scan(s, dir / "t");
         const directory_file_data* locked = Find(s.root->pFirstFolder, L"locked");
         const directory_file_data* open = Find(s.root->pFirstFolder, L"open");
         if (!locked || !open)
-            ::_exit(11);
+            return 11;
         if (locked->FileData.btScanError != fs::kScanUnreadable || locked->pFirstFile)
-            ::_exit(12);
-        ::_exit(open->pFirstFile && open->FileData.btScanError == 0 ? 0 : 13);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+            return 12;
+        return open->pFirstFile && open->FileData.btScanError == 0 ? 0 : 13;
+    });
     ::chmod((dir / "t/locked").c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(code, 0);
+}
+
+// A folder that may be read but not entered names its entries and nothing more: each is listed with the trouble
+// and no time, a folder as a folder, and the compare shows them with '?' rather than their twins on the other side
+// as alone. As nobody, for root enters any folder.
+TEST(FolderScan, EntriesOfAFolderThatCannotBeEnteredAreMarked)
+{
+    vdtest::TempDir dir;
+    for (const char* side : {"a", "b"})
+        vdtest::WriteTree(dir / side, {{"shut/f.txt", "1"}, {"shut/inner/g.txt", "2"}, {"open.txt", "o"}});
+    ::chmod(dir.path().c_str(), 0755);
+    for (const char* side : {"a", "b"})
+        ::chmod((dir / side).c_str(), 0755);
+    ::chmod((dir / "a/shut").c_str(), 0644);
+    const int code = vdtest::ExitCodeAsNobody([&] {
+        {
+            Scanned s;
+            Scan(s, dir / "a/shut");
+            const directory_file_data* f = Find(s.root->pFirstFile, L"f.txt");
+            const directory_file_data* inner = Find(s.root->pFirstFolder, L"inner");
+            if (!f || !inner)
+                return 11;
+            if (f->FileData.btScanError != fs::kScanUnreadable || f->FileData.ftLastWriteTime.IsValid() ||
+                inner->FileData.btScanError != fs::kScanUnreadable || inner->pFirstFile)
+                return 12;
+        }
+        const vdtest::CompareRun run = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
+        // The folder not entered on the left is not listed there: the right's file in it stands alone.
+        const std::vector<std::string> expected = {"=\topen.txt", ">\tshut/inner/g.txt", "?\tshut/f.txt",
+                                                   "?\tshut/inner/"};
+        return run.lines == expected ? 0 : 13;
+    });
+    ::chmod((dir / "a/shut").c_str(), 0755);
+    EXPECT_EQ(code, 0) << "11: an entry not listed, 12: listed without its trouble, 13: the rows";
 }
 
 // Troubles reach the rows: such a side is shown with '?' and never judged, and the other rows are compared.

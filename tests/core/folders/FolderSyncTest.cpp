@@ -16,6 +16,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/SyncRowLayout.h"
+#include "support/AsNobody.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
@@ -329,6 +330,50 @@ TEST(FolderSync, ARunWhoseWorkFailsSaysHowManyItemsFailedAndWhy)
     ASSERT_NE(done, nullptr);
     CDirModes::RunSynchronization(*done, summary);
     EXPECT_TRUE(CDirModes::SyncFailureNote(*done, true).empty());
+}
+
+// A folder one side cannot read tells nothing of what it holds: the other side's files in it are no orphans, and a
+// rule set that deletes orphans leaves them, while the rest of the tree is synchronised. Unreadable for nobody, in
+// a child: root reads any folder.
+TEST(FolderSync, FilesBesideAFolderTheOtherSideCannotReadAreNoOrphans)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"shut/mine.txt", "m", 1}, {"entered/kept.txt", "e", 4}, {"lonely.txt", "l", 2}});
+    vdtest::WriteTree(dir / "b", {{"shut/kept.txt", "k", 3}, {"entered/kept.txt", "e", 4}, {"orphan.txt", "o", 5},
+                                  {"lonely.txt", "old", 1}});
+    std::filesystem::create_directories(dir / "home");
+    ::chmod(dir.path().c_str(), 0755);
+    if (::geteuid() == 0) {
+        for (const char* own : {"a", "b", "b/shut", "b/entered", "home"})
+            ASSERT_EQ(::chown((dir / own).c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
+    }
+    ASSERT_EQ(::chmod((dir / "a/shut").c_str(), 0311), 0);    // may be entered, not read
+    ASSERT_EQ(::chmod((dir / "a/entered").c_str(), 0644), 0); // may be read, not entered
+    const int code = vdtest::ExitCodeAsNobody([&] {
+        ::setenv("HOME", (dir / "home").c_str(), 1);
+        CDirModes modes{nullptr, 0, 1};
+        vdtest::CompareInModes(modes, dir / "a", dir / "b");
+        vdtest::FolderOpHostStub host;
+        host.pSession = &modes.Session();
+        CVD_RulesList::ResetRulesToDefault(modes.m_lstRules, 0);
+        modes.m_sCurrentRule = "Update Left To Right";
+        const stRules* found = nullptr;
+        modes.SetActions(1, modes.GetDirResult()->GetRootItem(), found);
+        std::unique_ptr<CDirMergeD3M> m = modes.PrepareSynchronization(&host);
+        if (!m)
+            return 11;
+        wxString summary;
+        CDirModes::RunSynchronization(*m, summary);
+        return 0;
+    });
+    ::chmod((dir / "a/shut").c_str(), 0755);
+    ::chmod((dir / "a/entered").c_str(), 0755);
+    ASSERT_EQ(code, 0);
+    const Tree b = TreeState(dir / "b");
+    EXPECT_TRUE(b.count("shut/kept.txt"));
+    EXPECT_TRUE(b.count("entered/kept.txt"));
+    EXPECT_FALSE(b.count("orphan.txt"));
+    EXPECT_EQ(b.at("lonely.txt").bytes, "l");
 }
 
 TEST(FolderSync, PathEntriesAndStatesWithoutAnEntry)
