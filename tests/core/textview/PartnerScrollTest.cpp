@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/ComparedTextPair.h"
+#include "support/RelationLinesState.h"
 #include "textview/PartnerScroll.h"
 
 namespace {
@@ -23,12 +24,9 @@ class PartnerScroll : public testing::Test {
 protected:
     PartnerScroll()
         : pair(Lines("c", 1, 20) + Lines("left ", 1, 10) + Lines("d", 1, 20),
-               Lines("c", 1, 20) + Lines("right ", 1, 2) + Lines("d", 1, 20), true)
+               Lines("c", 1, 20) + Lines("right ", 1, 2) + Lines("d", 1, 20), true),
+          s(RelationLinesState(pair))
     {
-        s.mtw = &pair.session.front;
-        s.result12 = &pair.result;
-        s.file1 = s.file2 = true;
-        s.relationLines = true;
     }
     ComparedTextPair pair;
     vd::stTextPaneState s;
@@ -106,11 +104,7 @@ TEST(PartnerScrollOneSided, AboveABlockOnOneSideOnlyTheRowsStandLevel)
         ComparedTextPair pair(c.addedOnTheRight ? equal + tail : equal + own + tail,
                               c.addedOnTheRight ? equal + own + tail : equal + tail, true);
         ASSERT_TRUE(pair.compared);
-        vd::stTextPaneState s;
-        s.mtw = &pair.session.front;
-        s.result12 = &pair.result;
-        s.file1 = s.file2 = true;
-        s.relationLines = true;
+        const vd::stTextPaneState s = RelationLinesState(pair);
         const bool leftRole = c.table == 0;
         ASSERT_EQ(vd::VisibleResult(s, c.table, leftRole ? c.topLeft : c.topRight, kPage), 1);
         int shift = 0;
