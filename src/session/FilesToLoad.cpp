@@ -3,6 +3,13 @@
 
 #include "foundation/compare/PaneNumbers.h"
 
+std::wstring stFileToLoad::FullPath() const
+{
+    if (sPath.empty() || sName.empty())
+        return sPath;
+    return sPath.back() == L'/' ? sPath + sName : sPath + L'/' + sName;
+}
+
 stFileToLoad* stFilesToLoad::Candidate(unsigned char btFile)
 {
     switch (btFile) {

@@ -10,6 +10,8 @@ struct stFileToLoad {
     unsigned char btInitialFrame = 0;
 
     void Clear() { *this = stFileToLoad(); }
+    // The file the pick names: its folder and its name, or the path alone when it holds the whole path.
+    std::wstring FullPath() const;
 };
 
 struct stFilesToLoad {

@@ -290,6 +290,12 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
         frame->EnableCodeBtn(true);
     if (vd::TextListView* list = PaneList(pane))
         list->SetItemCountEx(0, 1, false, 1, 0);
+    // The new file is shown from its top, and the other panes come back with it: the compare restores the
+    // positions it finds, and rows side by side must stay in step.
+    if (!bReopen)
+        for (int other = 1; other <= 3; ++other)
+            if (vd::TextListView* list = other != pane ? PaneList(other) : nullptr)
+                list->ScrollTo(0);
     state.m_nActiveLine = -1;
     ResetAlignedAndActiveLines();
     ClearWrapperSides(pane, bOnMSave);

@@ -77,11 +77,19 @@ bool ScrollFrames(const stTextPaneState& s, int table, int topLeft, int topRight
     b.To0 += missingLeft;
     b.From1 += missingRight;
     b.To1 += missingRight;
+    // On the side a block has no line on, its bounds name the line before the gap; the block starts there with the
+    // line after it, so that the rows above the block stand level when the starts are matched.
+    long long start0 = b.chr == VD_KIND_ADDED ? b.From0 + 1 : b.From0;
+    long long start1 = b.chr == VD_KIND_DELETED ? b.From1 + 1 : b.From1;
     // Wrapped lines take several rows: the bounds become rows (1-based, as the tops are), a block's end the last
     // row of its last line so that the ends of the two sides meet.
     if (s.wrapped) {
         const int paneL = TablePane(table >= 2 ? 2 : 0), paneR = TablePane(table >= 2 ? 3 : 1);
         long long first = 0, last = 0;
+        if (VirtualLineRows(s, paneL, start0, first, last))
+            start0 = first + 1;
+        if (VirtualLineRows(s, paneR, start1, first, last))
+            start1 = first + 1;
         if (VirtualLineRows(s, paneL, b.From0, first, last))
             b.From0 = first + 1;
         if (VirtualLineRows(s, paneL, b.To0, first, last))
@@ -105,12 +113,12 @@ bool ScrollFrames(const stTextPaneState& s, int table, int topLeft, int topRight
         else if (b.To0 < cL)
             d = L + b.To1 - R - b.To0;
         else
-            d = L + b.From1 - b.From0 - R;
+            d = L + start1 - start0 - R;
     } else {
         if (b.From1 < cR && cR <= b.To1)
             centre = true;
         else if (b.To1 >= cR)
-            d = R + b.From0 - b.From1 - L;
+            d = R + start0 - start1 - L;
         else
             d = R + b.To0 - L - b.To1;
     }

@@ -108,7 +108,7 @@ std::unique_ptr<wxMenu> MainFrameMenus::MakeContextMenu(int bExtended, unsigned 
         const stFileToLoad* chosen[] = {&f->m_stFilesToLoad.aiSelectedFile1, &f->m_stFilesToLoad.aiSelectedFile2,
                                         &f->m_stFilesToLoad.aiSelectedFile3};
         for (int n = 0; n < 3; ++n)
-            s.chosen[n] = chosen[n]->sPath;
+            s.chosen[n] = chosen[n]->FullPath();
     }
     return vd::MakeContextMenu(vd::SessionContextMenuEntries(s));
 }

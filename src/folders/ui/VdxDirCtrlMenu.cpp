@@ -210,6 +210,11 @@ void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
         DeleteSelected();
         return;
     case ID_HOME:
+        // A chosen root need not hold the documents folder: the usual top items come back so that it can be shown.
+        if (m_iDefaultRoot != 0) {
+            ReCreateTree();
+            m_iDefaultRoot = 0;
+        }
         SetPath(wxStandardPaths::Get().GetDocumentsDir());
         return;
     default:

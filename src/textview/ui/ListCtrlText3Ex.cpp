@@ -272,7 +272,6 @@ void CListCtrlText3Ex::FollowTo(CListCtrlText3Ex* other, int top)
     if (!other || other == this)
         return;
     other->Scroll(wxVERTICAL, wxSize(0, top));
-    other->m_nPrevTop = other->GetTopIndex();
 }
 
 void CListCtrlText3Ex::RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char btSpecialMode)

@@ -289,6 +289,8 @@ int CListCtrlWnd::Scroll(int nBar, wxSize target)
     info.nPos = info.nTrackPos = target.GetHeight();
     SetScrollPos(wxVERTICAL, info.nPos, true);
     m_scrollInfo = info;
+    // The next scroll step measures its move from here: a top left from before would hide that move.
+    m_nPrevTop = GetTopIndex();
     Refresh();
     return 1;
 }

@@ -6,28 +6,15 @@
 
 #include "model/LineTableItem.h"
 #include "support/ComparedTextPair.h"
+#include "support/RelationLinesState.h"
 #include "textview/BlockBorders.h"
-
-namespace {
-
-vd::stTextPaneState RelationLines(ComparedTextPair& pair)
-{
-    vd::stTextPaneState s;
-    s.mtw = &pair.session.front;
-    s.result12 = &pair.result;
-    s.file1 = s.file2 = true;
-    s.relationLines = true;
-    return s;
-}
-
-} // namespace
 
 TEST(BlockBorders, PixelExtentOfBlocks)
 {
     // Block 1 changes row 2; block 2 adds rows 4 and 5 on the right after row 3 of the left.
     ComparedTextPair pair("a\nb\nc\n", "a\nX\nc\nd\ne\n");
     ASSERT_TRUE(pair.compared);
-    vd::stTextPaneState s = RelationLines(pair);
+    vd::stTextPaneState s = RelationLinesState(pair);
     struct Case {
         const char* name;
         int block, topLeft, topRight;
@@ -65,7 +52,7 @@ TEST(BlockBorders, BlocksInView)
     // reaches one block beyond the last it shows.
     ComparedTextPair pair(left, right);
     ASSERT_TRUE(pair.compared);
-    vd::stTextPaneState s = RelationLines(pair);
+    vd::stTextPaneState s = RelationLinesState(pair);
     struct Case {
         vd::stPaneRows left, right;
         int first, last;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/ComparedTextPair.h"
+#include "support/RelationLinesState.h"
 #include "textview/PartnerScroll.h"
 
 namespace {
@@ -23,12 +24,9 @@ class PartnerScroll : public testing::Test {
 protected:
     PartnerScroll()
         : pair(Lines("c", 1, 20) + Lines("left ", 1, 10) + Lines("d", 1, 20),
-               Lines("c", 1, 20) + Lines("right ", 1, 2) + Lines("d", 1, 20), true)
+               Lines("c", 1, 20) + Lines("right ", 1, 2) + Lines("d", 1, 20), true),
+          s(RelationLinesState(pair))
     {
-        s.mtw = &pair.session.front;
-        s.result12 = &pair.result;
-        s.file1 = s.file2 = true;
-        s.relationLines = true;
     }
     ComparedTextPair pair;
     vd::stTextPaneState s;
@@ -87,6 +85,32 @@ TEST_F(PartnerScroll, WithoutABlockInViewThePartnerMovesAsFar)
     vd::stTextPaneState noPair = s;
     noPair.result12 = nullptr;
     EXPECT_FALSE(vd::ScrollFrames(noPair, 0, 0, 0, kPage, 1, shift)) << "no blocks to follow";
+}
+
+TEST(PartnerScrollOneSided, AboveABlockOnOneSideOnlyTheRowsStandLevel)
+{
+    // 20 equal lines, 3 lines on one side only, 20 equal lines: just above the gap both panes show the same line.
+    struct Case {
+        const char* name;
+        bool addedOnTheRight;
+        int table, topLeft, topRight;
+    } cases[] = {
+        {"lines only on the right, pane 1 scrolled down onto them", true, 0, 12, 11},
+        {"lines only on the left, pane 2 scrolled down onto them", false, 1, 11, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string equal = Lines("c", 1, 20), tail = Lines("d", 1, 20), own = Lines("own ", 1, 3);
+        ComparedTextPair pair(c.addedOnTheRight ? equal + tail : equal + own + tail,
+                              c.addedOnTheRight ? equal + own + tail : equal + tail, true);
+        ASSERT_TRUE(pair.compared);
+        const vd::stTextPaneState s = RelationLinesState(pair);
+        const bool leftRole = c.table == 0;
+        ASSERT_EQ(vd::VisibleResult(s, c.table, leftRole ? c.topLeft : c.topRight, kPage), 1);
+        int shift = 0;
+        ASSERT_TRUE(vd::ScrollFrames(s, c.table, c.topLeft, c.topRight, kPage, 1, shift));
+        EXPECT_EQ((leftRole ? c.topRight : c.topLeft) + shift, 12) << "the partner takes the same top row";
+    }
 }
 
 } // namespace

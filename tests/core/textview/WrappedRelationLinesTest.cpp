@@ -6,6 +6,7 @@
 
 #include "model/WrappedBlocks.h"
 #include "support/ComparedTextPair.h"
+#include "support/RelationLinesState.h"
 #include "textview/BlockBorders.h"
 #include "textview/MapRow.h"
 #include "textview/PartnerScroll.h"
@@ -28,10 +29,7 @@ protected:
     WrappedRelationLines()
         : pair("a\n" + std::string(25, 'L') + "\n" + EqualLines(20), "a\nshort\n" + EqualLines(20), true)
     {
-        s.mtw = &pair.session.front;
-        s.result12 = &pair.result;
-        s.file1 = s.file2 = true;
-        s.relationLines = true;
+        s = RelationLinesState(pair);
         vd::stWrapInput in;
         in.tables[0] = in.tables[1] = true;
         in.virtCount[0] = static_cast<unsigned>(pair.session.front.GetVirtCount(0));

@@ -238,6 +238,27 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
     EXPECT_EQ(f->View<vdFolderView>().m_nCurrentFrame, 2) << "the frame heard the tree of pane 2";
 }
 
+TEST_F(SessionContextMenus, AFilePickedForAFrameIsNamedInFullInTheLoadMenus)
+{
+    const std::string a = Tree("a", {{"both.txt", "left"}, {"only-left.txt", "L"}});
+    const std::string b = Tree("b", {{"both.txt", "right"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
+    // Right-clicked, then "Load First File" > "Load In Second Frame".
+    f->View<vdFolderView>().FolderRowRightClicked(1, Row(tree, "only-left.txt"));
+    Command(31083);
+
+    wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree->GetId());
+    event.SetEventObject(tree);
+    event.SetItem(Row(tree, "both.txt"));
+    bool handled = false;
+    const std::string menu = ShapeOf(frame_->FolderCommands().MakeFolderRowMenu(event, handled));
+    const std::string picked = (fs::path(a) / "only-left.txt").string();
+    EXPECT_NE(menu.find("[x]Load In Second Frame You have selected: " + picked + ";Run in Veldane;"), std::string::npos)
+        << menu;
+}
+
 TEST_F(SessionContextMenus, AThreeWayRowMergesBetweenTheSidesItLivesOnWithoutTheFirst)
 {
     // The row is on sides 2 and 3 only: the pair 2-3 merges stand although nothing of it is on side 1.

@@ -14,6 +14,7 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "support/ModalAnswers.h"
+#include "support/NumberedLines.h"
 #include "support/Screenshot.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
@@ -176,6 +177,37 @@ TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)
         EXPECT_EQ(StoredLine(*f->GetTextModes(), 0, 1), "left");
     }
     EXPECT_FALSE(Target(f, 1, false)->OnDropFiles(0, 0, wxArrayString())) << "an empty drop is refused";
+}
+
+TEST_F(SessionDrop, AFileDroppedIntoAScrolledCompareLeavesThePanesInStep)
+{
+    // Equal files but for a few lines, so that the rows side by side are the same line numbers.
+    const std::string left = Write("left.txt", NumberedLines(200, 50, ""));
+    const std::string right = Write("right.txt", NumberedLines(200, 50, " right"));
+    const std::string other = Write("other.txt", NumberedLines(200, 50, " other"));
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Drop(Target(f, 1, false), Names({left})));
+    ASSERT_TRUE(Drop(Target(f, 2, false), Names({right})));
+    ASSERT_TRUE(WaitForCompare(f));
+    CListCtrlText3Ex* lists[] = {f->TextView().GetPaneList(1), f->TextView().GetPaneList(2)};
+
+    for (int pane : {2, 1}) {
+        SCOPED_TRACE(pane);
+        // Five notches of the wheel down, as the user scrolled before dropping the next file.
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -5 * 120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        lists[0]->GetEventHandler()->ProcessEvent(wheel);
+        ASSERT_GT(lists[0]->GetTopIndex(), 0);
+        ASSERT_EQ(lists[0]->GetTopIndex(), lists[1]->GetTopIndex());
+
+        ASSERT_TRUE(Drop(Target(f, pane, false), Names({pane == 2 ? other : right})));
+        ASSERT_TRUE(WaitForCompare(f));
+        EXPECT_EQ(lists[0]->GetTopIndex(), lists[1]->GetTopIndex()) << "the panes show the same rows side by side";
+    }
 }
 
 TEST_F(SessionDrop, AFileDroppedOnAPanesCodePageComboLoadsIntoThatPane)

@@ -17,6 +17,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/stdpaths.h>
 #include <wx/treectrl.h>
 
 #include <wx/button.h>
@@ -472,6 +473,18 @@ TEST_F(PlacesPanelSplit, TheTreeMenuFitsTheItemAndTheSessionAndItsCommandsWork)
     command(vdxDirCtrl::ID_RESTORE_ROOT);
     EXPECT_FALSE(tree->HasChosenRoot());
     EXPECT_GT(items->GetChildrenCount(tree->GetRootId(), false), 1u);
+
+    // "Home" shows the documents folder even from a chosen root that does not hold it.
+    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    ASSERT_FALSE(documents.StartsWith(Projects()));
+    menu.reset(tree->BuildContextMenu(itemOf(Projects())));
+    command(vdxDirCtrl::ID_SET_ROOT);
+    ASSERT_TRUE(tree->HasChosenRoot());
+    menu.reset(tree->BuildContextMenu(items->GetFirstChild(tree->GetRootId(), cookie)));
+    command(vdxDirCtrl::ID_HOME);
+    EXPECT_FALSE(tree->HasChosenRoot());
+    EXPECT_EQ(wxFileName::DirName(tree->GetPath()).GetPath().ToStdString(),
+              wxFileName::DirName(documents).GetPath().ToStdString());
 
     // Deleting asks first; No keeps the file, Yes takes it from disk and from the tree.
     const std::filesystem::path gone = dir.path() / "projects" / "gone.txt";

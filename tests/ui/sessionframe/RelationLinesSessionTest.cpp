@@ -194,4 +194,35 @@ TEST_F(RelationLinesSession, WheelThumbAndKeysMoveThePartnerByTheSameRule)
     EXPECT_EQ(left->GetTopIndex(), right->GetTopIndex());
 }
 
+TEST_F(RelationLinesSession, WheelingAPaneBackToTheStartBringsThePartnerToTheStartToo)
+{
+    // Equal but for a changed line near the top, lines only on the left and on the right, and another change.
+    std::string left, right;
+    for (int i = 1; i <= 200; ++i) {
+        const std::string line = "line " + std::to_string(i) + "\n";
+        left += line;
+        if (i == 11 || i == 151)
+            right += "changed " + line;
+        else if (i < 51 || i > 53)
+            right += line;
+        if (i == 100)
+            right += "only right\n";
+    }
+    vdMDIChildFrame* f = RelationCompared(left, right);
+    CListCtrlText3Ex* lists[] = {f->TextView().GetPaneList(1), f->TextView().GetPaneList(2)};
+    for (int pane : {2, 1}) {
+        SCOPED_TRACE(pane);
+        CListCtrlText3Ex* wheeled = lists[pane - 1];
+        for (int notch = 0; notch < 30; ++notch)
+            Wheel(wheeled, -1);
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_GT(wheeled->GetTopIndex(), 60);
+        for (int notch = 0; notch < 40; ++notch)
+            Wheel(wheeled, 1);
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_EQ(lists[0]->GetTopIndex(), 0);
+        EXPECT_EQ(lists[1]->GetTopIndex(), 0);
+    }
+}
+
 } // namespace
