@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include <gdk/gdk.h>
 #include <pango/pangocairo.h>
 
 #include <wx/colour.h>
@@ -107,10 +108,25 @@ void CTextLayoutCache::DropLeastRecentHalf()
     }
 }
 
+namespace {
+
+// The text resolution the toolkit lays text out at: the desktop's text scaling sets it on the screen, and the
+// graphics context's text follows it. Without one the text library's own default stands.
+double ScreenTextResolution()
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    const double resolution = screen ? gdk_screen_get_resolution(screen) : -1;
+    return resolution > 0 ? resolution : CTextLayoutCache::kDefaultTextResolution;
+}
+
+} // namespace
+
 void CTextLayoutCache::FollowSurface(cairo_t* cr)
 {
     if (!m_context) {
         m_context = pango_cairo_create_context(cr);
+        m_seenResolution = ScreenTextResolution();
+        pango_cairo_context_set_resolution(m_context, m_seenResolution);
         m_surfaceOptions = cairo_font_options_create();
         m_paintOptions = cairo_font_options_create();
         m_seenSurfaceOptions = cairo_font_options_create();
@@ -129,10 +145,16 @@ void CTextLayoutCache::FollowSurface(cairo_t* cr)
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     const std::array<double, 4> scale{matrix.xx, matrix.yx, matrix.xy, matrix.yy};
-    if (scale == m_seenScale && cairo_font_options_equal(m_surfaceOptions, m_seenSurfaceOptions) &&
+    const double resolution = ScreenTextResolution();
+    if (scale == m_seenScale && resolution == m_seenResolution &&
+        cairo_font_options_equal(m_surfaceOptions, m_seenSurfaceOptions) &&
         cairo_font_options_equal(m_paintOptions, m_seenPaintOptions))
         return;
     pango_cairo_update_context(cr, m_context);
+    if (resolution != m_seenResolution) {
+        pango_cairo_context_set_resolution(m_context, resolution);
+        m_seenResolution = resolution;
+    }
     ++m_contextSetUps;
     std::swap(m_surfaceOptions, m_seenSurfaceOptions);
     std::swap(m_paintOptions, m_seenPaintOptions);

@@ -31,6 +31,8 @@ class CTextLayoutCache {
 public:
     // The most layouts kept; the least recently drawn half goes when it is reached (a few MiB at most).
     static constexpr std::size_t kMaxLayouts = 4096;
+    // The text library's resolution (dots per inch) when the screen names none.
+    static constexpr double kDefaultTextResolution = 96.0;
 
     // The cache the window thread paints with.
     static CTextLayoutCache& Instance();
@@ -153,6 +155,7 @@ private:
     cairo_font_options_t* m_surfaceOptions = nullptr;
     cairo_font_options_t* m_paintOptions = nullptr;
     std::array<double, 4> m_seenScale{1, 0, 0, 1}; // the linear part of the paint's transformation
+    double m_seenResolution = kDefaultTextResolution; // the screen's text resolution the layouts are made for
     std::uint64_t m_uses = 0;
     // Counts the context's set-ups for new surfaces: each may change what the layouts measure.
     std::uint64_t m_contextSetUps = 1;

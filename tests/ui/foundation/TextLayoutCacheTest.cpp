@@ -222,6 +222,51 @@ TEST(TextLayoutCache, MeasuresWhatTheGraphicsContextMeasures)
     EXPECT_EQ(cache.Size(), std::size(cases)) << "a measure keeps the layout a draw then uses";
 }
 
+// The desktop's text scaling changes the screen's text resolution, which the graphics context lays its text out
+// at: the kept layouts follow it, both when the cache is first used and when it changes under layouts already
+// kept, and come back with it. Laid out at another resolution than the list measured its characters with, a
+// row's highlighted words stood apart from the words around them.
+TEST(TextLayoutCache, FollowsTheScreensTextResolution)
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    ASSERT_NE(screen, nullptr);
+    const double resolution = gdk_screen_get_resolution(screen);
+    const wxString text = "00000001 alpha beta";
+    const auto extentOf = [&](vd::CTextLayoutCache* cache) {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetFont(Mono());
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        EXPECT_NE(gc, nullptr);
+        int w = -1, h = -1;
+        if (!gc)
+            return wxSize(w, h);
+        if (!cache)
+            return dc.GetTextExtent(text);
+        EXPECT_TRUE(cache->Extent(*gc, Mono(), text, w, h));
+        return wxSize(w, h);
+    };
+    vd::CTextLayoutCache kept;
+    const wxSize before = extentOf(nullptr);
+    EXPECT_EQ(extentOf(&kept), before);
+    EXPECT_TRUE(SamePixels(Drawn(text, Mono(), *wxBLACK, &kept), Drawn(text, Mono(), *wxBLACK, nullptr)));
+    for (const double factor : {1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "text scaled by " << factor);
+        gdk_screen_set_resolution(screen, (resolution > 0 ? resolution : 96) * factor);
+        const wxSize scaled = extentOf(nullptr);
+        ASSERT_GT(scaled.x, before.x) << "the graphics context must follow the resolution for the test to tell anything";
+        vd::CTextLayoutCache fresh;
+        EXPECT_EQ(extentOf(&fresh), scaled) << "a cache first used at this resolution";
+        EXPECT_EQ(extentOf(&kept), scaled) << "a cache that kept the layout from before";
+        const wxImage expected = Drawn(text, Mono(), *wxBLACK, nullptr);
+        EXPECT_TRUE(SamePixels(Drawn(text, Mono(), *wxBLACK, &fresh), expected));
+        EXPECT_TRUE(SamePixels(Drawn(text, Mono(), *wxBLACK, &kept), expected));
+    }
+    gdk_screen_set_resolution(screen, resolution);
+    EXPECT_EQ(extentOf(&kept), before) << "text scaled back";
+    EXPECT_TRUE(SamePixels(Drawn(text, Mono(), *wxBLACK, &kept), Drawn(text, Mono(), *wxBLACK, nullptr)));
+}
+
 // Every pixel a drawn text touches lies inside the bounds the cache gives for it, and the bounds hug the ink:
 // a caller leaves out its clip when they lie inside the cell.
 TEST(TextLayoutCache, TheInkOfADrawnTextLiesInsideItsBounds)

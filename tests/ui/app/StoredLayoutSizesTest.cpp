@@ -1,0 +1,111 @@
+// A window layout stored at one text or screen scale and loaded at another: the toolbars and the side bars of
+// auto-hidden panes take the sizes their contents ask for now, while a pane the user sized keeps its size.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <wx/aui/framemanager.h>
+#include <wx/tokenzr.h>
+
+#include "MainFrameFixture.h"
+#include "config/Config.h"
+
+namespace vdtest {
+namespace {
+
+// The layout text with the named pane's fields and the dock's size set as given: what a layout stored when its
+// pictures and text were another size holds.
+wxString WithSizes(const wxString& layout, const wxString& pane, const std::map<wxString, int>& fields,
+                   const wxString& dock, int dockSize)
+{
+    wxString out;
+    for (const wxString& part : wxSplit(layout, '|', '\0')) {
+        wxString changed = part;
+        if (part.StartsWith("name=" + pane + ";")) {
+            changed.clear();
+            for (const wxString& field : wxSplit(part, ';', '\0')) {
+                const auto set = fields.find(field.BeforeFirst('='));
+                changed += (changed.empty() ? "" : ";") +
+                           (set == fields.end() ? field : set->first + "=" + wxString::Format("%d", set->second));
+            }
+        } else if (part.StartsWith(dock + "=")) {
+            changed = dock + wxString::Format("=%d", dockSize);
+        }
+        out += (out.empty() ? "" : "|") + changed;
+    }
+    return out;
+}
+
+class StoredLayoutSizes : public MainFrameTest {
+protected:
+    static constexpr const char* kSideBar = "AUI Left Auto Hide Panel";
+    struct Shown {
+        int bar = 0, barMinimum = 0, sideBar = 0, output = 0;
+    };
+    wxAuiPaneInfo& Pane(const char* name) const { return frame_->GetAuiManager()->GetPane(name); }
+    wxSize WindowSize(const char* name) const { return Pane(name).window ? Pane(name).window->GetSize() : wxSize(); }
+    Shown Sizes() const
+    {
+        return {WindowSize("Main").y, Pane("Main").min_size.y, WindowSize(kSideBar).x, WindowSize("Output Window").y};
+    }
+    // A start with the layout stored as given: the sizes it shows.
+    Shown StartWith(const wxString& layout)
+    {
+        vdConfig::Instance()->SetframesPerNew(layout);
+        StartFrame();
+        const Shown shown = Sizes();
+        DestroyFrame();
+        return shown;
+    }
+};
+
+TEST_F(StoredLayoutSizes, BarsTakeTheirOwnSizeAndAUserSizedPaneKeepsItsOwn)
+{
+    StartFrame();
+    DockSidePanes();
+    // The left side bar shows once a pane is hidden into it.
+    ASSERT_TRUE(frame_->GetAuiManager()->SetAutoHide("Places & Sessions", true));
+    Pump();
+    ASSERT_TRUE(Pane("Main").IsShown());
+    ASSERT_TRUE(Pane(kSideBar).IsShown());
+    ASSERT_TRUE(Pane("Output Window").IsShown());
+    const Shown made = Sizes();
+    ASSERT_GT(made.bar, 10);
+    ASSERT_GT(made.sideBar, 10);
+    const wxString stored = frame_->GetAuiManager()->SavePerspective();
+    DestroyFrame();
+    // The user made the output pane 40 pixels taller than it was: its dock's size says so.
+    const wxString outputDock = "dock_size(3,0,0)=";
+    ASSERT_TRUE(stored.Contains(outputDock)) << "the layout must hold the output pane's dock";
+    long outputDockSize = 0;
+    ASSERT_TRUE(stored.Mid(stored.Find(outputDock) + outputDock.length()).BeforeFirst('|').ToLong(&outputDockSize));
+    const wxString userSized =
+        WithSizes(stored, "Output Window", {}, "dock_size(3,0,0)", static_cast<int>(outputDockSize) + 40);
+    const Shown asStored = StartWith(userSized);
+    EXPECT_EQ(asStored.bar, made.bar);
+    EXPECT_EQ(asStored.output, made.output + 40) << "the output pane takes the size its dock was given";
+
+    struct Case {
+        const char* name;
+        int storedBar, storedSideBar;
+    };
+    const Case cases[] = {
+        {"stored at a smaller scale", made.bar / 2, made.sideBar / 2},
+        {"stored at a larger scale", made.bar * 2, made.sideBar * 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxString layout = WithSizes(userSized, "Main", {{"besth", c.storedBar}, {"minh", c.storedBar}},
+                                    "dock_size(1,10,0)", c.storedBar);
+        layout = WithSizes(layout, kSideBar, {{"bestw", c.storedSideBar}, {"minw", c.storedSideBar}},
+                           "dock_size(4,9,0)", c.storedSideBar);
+        const Shown shown = StartWith(layout);
+        EXPECT_EQ(shown.bar, made.bar) << "the main toolbar";
+        EXPECT_EQ(shown.barMinimum, made.barMinimum);
+        EXPECT_EQ(shown.sideBar, made.sideBar) << "the side bar";
+        EXPECT_EQ(shown.output, asStored.output) << "the pane the user sized";
+    }
+}
+
+} // namespace
+} // namespace vdtest
