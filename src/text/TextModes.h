@@ -197,6 +197,8 @@ public:
     // ---- layout ----
     int GetLinesCountForShows(int& nLine1, int& nLine2, int& nLine3, int bJustFromFile, int* piCount2_23);
     void SetControlsItemCount(int nLine1, int nLine2, int nLine3);
+    // The line-detail rows hold a row each while they are shown and the panes they follow have lines.
+    void SetBottomItemCounts(int nLine1, int nLine2, int nLine3);
     void UpdateLinesBlock(int bCallFromThread, int bUpdateControls, int bSetColumnWidth, bool bCompareAfterGitEditMerge);
     void OnShowAll() { ChangeShowFilter(0); }
     void OnShowDiff() { ChangeShowFilter(1); }
