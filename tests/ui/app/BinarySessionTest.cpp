@@ -136,6 +136,17 @@ protected:
         return page ? page->GetSessionFrame() : nullptr;
     }
     vdBinaryView* Side() const { return Frame() ? Frame()->GetView<vdBinaryView>() : nullptr; }
+    // Megabyte inputs that differ in their first and last bytes, so no common end is cut and the whole of them
+    // goes to the subsequence sweep: a smart compare that cannot end before a Stop right after its question.
+    void WriteLongSweepPair()
+    {
+        const std::string big = Generated(1 << 20);
+        std::string other = big;
+        other.front() = static_cast<char>(~other.front());
+        other.back() = static_cast<char>(~other.back());
+        one_ = Write("big1.bin", big);
+        two_ = Write("big2.bin", other);
+    }
     vdxBinaryCompareFrm* Pane(int pane) const { return Side() ? Side()->Pane(pane) : nullptr; }
     // Waits for the binary worker's end and its rows in both views.
     bool WaitForRows()
@@ -1030,14 +1041,7 @@ TEST_F(BinarySession, PanePrintWaitsForTheResultAndStopForTheRun)
 // ends with none); while the next compare runs, the status bar says "Progress" and no verdict.
 TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
 {
-    // The files differ in their first and last bytes, so no common end is cut and the whole megabyte goes to
-    // the subsequence sweep: a compare that cannot end before the Stop that comes right after the question.
-    const std::string big = Generated(1 << 20);
-    std::string other = big;
-    other.front() = static_cast<char>(~other.front());
-    other.back() = static_cast<char>(~other.back());
-    one_ = Write("big1.bin", big);
-    two_ = Write("big2.bin", other);
+    WriteLongSweepPair();
     struct Case {
         const char* name;
         std::uint64_t memory; // the machine's memory as the comparer choice sees it
@@ -1092,12 +1096,7 @@ TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
 // A compare whose progress ends while another session is on top is not told running when its tab comes back.
 TEST_F(BinarySession, ACompareThatEndedBehindAnotherTabIsNotToldRunning)
 {
-    const std::string big = Generated(1 << 20);
-    std::string other = big;
-    other.front() = static_cast<char>(~other.front());
-    other.back() = static_cast<char>(~other.back());
-    one_ = Write("big1.bin", big);
-    two_ = Write("big2.bin", other);
+    WriteLongSweepPair();
     StartFrame();
     ModalAnswers answers(vdxBMS_ShowConfirmDlg::kYesId, [](wxDialog* dialog) {
         wxCommandEvent click(wxEVT_BUTTON, vdxBMS_ShowConfirmDlg::kYesId);
