@@ -197,6 +197,8 @@ public:
     // ---- layout ----
     int GetLinesCountForShows(int& nLine1, int& nLine2, int& nLine3, int bJustFromFile, int* piCount2_23);
     void SetControlsItemCount(int nLine1, int nLine2, int nLine3);
+    // The line-detail rows hold a row each while they are shown and the panes they follow have lines.
+    void SetBottomItemCounts(int nLine1, int nLine2, int nLine3);
     void UpdateLinesBlock(int bCallFromThread, int bUpdateControls, int bSetColumnWidth, bool bCompareAfterGitEditMerge);
     void OnShowAll() { ChangeShowFilter(0); }
     void OnShowDiff() { ChangeShowFilter(1); }
@@ -486,6 +488,9 @@ private:
     // With long lines wrapped: the row of `line` in `pane` that shows character `chars` of its UTF-8 text, found
     // from `row`, one of the line's rows; `row` itself when the rows are not wrapped.
     int WrappedRowOfChar(int pane, int row, int line, int chars);
+    // With long lines wrapped: the 0-based line that list row `row` of `pane` shows under the current show
+    // filter, and that row's block when asked; -1 when the row shows none.
+    int WrappedLineOfRow(int pane, int row, vd::stWrappedBlock* pBlock);
     // Selects `row` alone in a pane and, while the panes stay aligned (no relation lines), in the others.
     void SelectRowInPanes(int pane, int row);
     // The walk of the changed-character commands, the marking of the run found, and the horizontal scroll

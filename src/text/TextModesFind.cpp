@@ -43,10 +43,9 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
     korta_util::CWordSelection& ws = st->m_stWordSelection;
     // The rows of a wrapped line share the line's positions: each line is searched once, the starting line from
     // the start column on all its rows.
-    const bool wrappedRows = WrapLongLines() && ShowFilter() == 0;
+    const bool wrappedRows = WrapLongLines();
     auto lineOfRow = [&](int row) {
-        return wrappedRows ? m_pParentSession->GetWrappedBlockBorder(row, static_cast<unsigned char>(pane), 0, nullptr)
-                           : GetTextModeLineByControlItem(side, row, pane, 0);
+        return wrappedRows ? WrappedLineOfRow(pane, row, nullptr) : GetTextModeLineByControlItem(side, row, pane, 0);
     };
     const int startLine = lineOfRow(startRow);
     // The search goes on from the selection or the caret when its end (down) or start (up) lies on the start
@@ -59,7 +58,7 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
     // A later row of a wrapped line starts past the line's first character; padding under it shows none.
     vd::stWrappedBlock startBlock;
     if (!fromSelection && wrappedRows)
-        m_pParentSession->GetWrappedBlockBorder(startRow, static_cast<unsigned char>(pane), 0, &startBlock);
+        WrappedLineOfRow(pane, startRow, &startBlock);
     const bool fromRowStart = startBlock.nStartPos > 0 || startBlock.bFaked;
     korta_util::ResetWordSelection(ws, 1);
     int searched = -1;
@@ -118,10 +117,8 @@ int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, in
                                              : iVirtualLine;
     row = std::max(row, 0);
     // With wrapping the column stays the column in the whole line, shown on the row that holds it.
-    if (pane >= 1 && pane <= 3 && WrapLongLines() && ShowFilter() == 0 && nCol > 1)
-        row = WrappedRowOfChar(pane, row, m_pParentSession->GetWrappedBlockBorder(row, static_cast<unsigned char>(pane), 0,
-                                                                                 nullptr),
-                               nCol - 1);
+    if (pane >= 1 && pane <= 3 && WrapLongLines() && nCol > 1)
+        row = WrappedRowOfChar(pane, row, WrappedLineOfRow(pane, row, nullptr), nCol - 1);
     korta_util::CWordSelection& ws = st->m_stWordSelection;
     korta_util::ResetWordSelection(ws, 1);
     // The caret stands at the column.
@@ -141,9 +138,20 @@ int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, in
     return 1;
 }
 
+int CTextModes::WrappedLineOfRow(int pane, int row, vd::stWrappedBlock* pBlock)
+{
+    if (pBlock)
+        *pBlock = vd::stWrappedBlock();
+    if (row < 0 || pane < 1 || pane > 3)
+        return -1;
+    // Under a show filter the list's rows are some of the rows of the "All" view, in their order.
+    const int all = ShowFilter() == 0 ? row : GetTextModeLineByControlItem(SideOfPane(pane), row, pane, 0);
+    return all < 0 ? -1 : m_pParentSession->GetWrappedBlockBorder(all, static_cast<unsigned char>(pane), 0, pBlock);
+}
+
 int CTextModes::WrappedRowOfChar(int pane, int row, int line, int chars)
 {
-    if (!WrapLongLines() || ShowFilter() != 0 || !m_pMTW->GetInited())
+    if (!WrapLongLines() || line < 0 || !m_pMTW->GetInited())
         return row;
     const int side = SideOfPane(pane);
     unsigned length = 0;
@@ -151,15 +159,15 @@ int CTextModes::WrappedRowOfChar(int pane, int row, int line, int chars)
     if (!utf8)
         return row;
     const std::size_t byte = vd::ByteOfChar(std::string_view(utf8, length), chars);
+    // A line's rows stand together under every show filter: the walk steps over list rows.
     vd::stWrappedBlock block, next;
-    const auto p = static_cast<unsigned char>(pane);
-    if (m_pParentSession->GetWrappedBlockBorder(row, p, 0, &block) != line)
+    if (WrappedLineOfRow(pane, row, &block) != line)
         return row;
     for (;;) {
         const int step = byte < static_cast<std::size_t>(block.nStartPos)  ? -1
                          : byte >= static_cast<std::size_t>(block.nEndPos) ? 1
                                                                            : 0;
-        if (step == 0 || m_pParentSession->GetWrappedBlockBorder(row + step, p, 0, &next) != line)
+        if (step == 0 || WrappedLineOfRow(pane, row + step, &next) != line)
             return row;
         row += step;
         block = next;

@@ -91,18 +91,15 @@ void CTextModes::SetControlsItemCount(int nLine1, int nLine2, int nLine3)
     if (!d)
         return;
     using vd::TextList;
-    const bool bottoms = vd::TextViewSettings().m_bShowAdditionalFrame;
     auto set = [](vd::TextListView* list, int count) {
         if (list)
             list->SetItemCountEx(0, count, false, 1, 0);
     };
     set(List(TextList::Pane1), nLine1);
     set(List(TextList::Pane2), nLine2);
-    set(List(TextList::BottomBottom), bottoms && nLine2 ? 1 : 0);
     if (ThreeWayOrGit())
         set(List(TextList::Pane3), nLine3);
-    const int followed = m_bIs3ModeOnCreate && m_nViewMode == VD_VIEW_PAIR23 ? nLine3 : nLine1;
-    set(List(TextList::BottomTop), bottoms && followed ? 1 : 0);
+    SetBottomItemCounts(nLine1, nLine2, nLine3);
     if (vd::TextListView* left = List(TextList::MapLeft)) {
         if (d->IsFileNameSet(1) && d->IsFileNameSet(2)) {
             left->SetItemCountEx(0, m_bShowList_Left ? std::max(nLine1, nLine2) : 0, false, 1, 0);
@@ -119,6 +116,16 @@ void CTextModes::SetControlsItemCount(int nLine1, int nLine2, int nLine3)
             right->SetItemCountEx(0, 0, false, 1, 0);
         }
     }
+}
+
+void CTextModes::SetBottomItemCounts(int nLine1, int nLine2, int nLine3)
+{
+    const bool bottoms = vd::TextViewSettings().m_bShowAdditionalFrame;
+    const int followed = m_bIs3ModeOnCreate && m_nViewMode == VD_VIEW_PAIR23 ? nLine3 : nLine1;
+    if (vd::TextListView* top = List(vd::TextList::BottomTop))
+        top->SetItemCountEx(0, bottoms && followed ? 1 : 0, false, 1, 0);
+    if (vd::TextListView* bottom = List(vd::TextList::BottomBottom))
+        bottom->SetItemCountEx(0, bottoms && nLine2 ? 1 : 0, false, 1, 0);
 }
 
 void CTextModes::UpdateLinesBlock(int bCallFromThread, int bUpdateControls, int bSetColumnWidth,
@@ -384,8 +391,13 @@ void CTextModes::OnViewShowAdditionalFrames()
         bottom->SetColumnWidth(0, col0);
         bottom->SetColumnWidth(1, static_cast<int>(rc.right - rc.left) - col0 - kBottomViewMargin);
     }
-    if (show)
-        CalcColsWidthInChars(1);
+    if (!show)
+        return;
+    // Rows the lists did not have while hidden (a compare gives none to hidden lists) come with the lists.
+    int n1 = 0, n2 = 0, n3 = 0;
+    if (m_pMTW->GetInited() && GetLinesCountForShows(n1, n2, n3, 0, nullptr))
+        SetBottomItemCounts(n1, n2, n3);
+    CalcColsWidthInChars(1);
 }
 
 void CTextModes::OnFontChanged(bool bApplyToViews)

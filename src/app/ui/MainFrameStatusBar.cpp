@@ -156,7 +156,7 @@ void MainFrameStatusBar::UpdateStatusBar(int, bool bOnClosing)
     }
     int icon = -1;
     const int mode = session->GetCompareMode();
-    if (session->IsInProgress()) {
+    if (session->ShowsProgress()) {
         icon = mode == VD_MODE_TEXT_3WAY ? 23 : 5;
         fields[4] = korta_util::IsDSModes(mode) ? _("Sub folders scanning") : _("Progress");
         fields[3].clear();
@@ -192,7 +192,7 @@ void MainFrameStatusBar::UpdateStatusBar(int, bool bOnClosing)
     // Each field takes the room its new text needs: a show filter or a caret move changes a text without a
     // compare that would size the fields again.
     if (changed)
-        SetStatusWidthOnMode(mode, session->IsInProgress());
+        SetStatusWidthOnMode(mode, session->ShowsProgress());
 }
 
 void MainFrameStatusBar::SetStatusWidthOnMode(int iMode, bool bProgress)

@@ -68,9 +68,25 @@ int vdSessionInputs::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
                                             bDisableAutoCompare);
 }
 
+bool vdSessionInputs::KeepsMissingTextInput() const
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    const int mode = m_frame.GetCompareMode();
+    if (!d || !korta_util::IsTSModes(mode, 0))
+        return false;
+    for (int pane = 1; pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++pane) {
+        const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+        if (!d->IsFileNameSet(pane) && !d->GetFileName(pane).empty() && !d->m_bFTPFile[slot] && !d->m_bPagePath[slot])
+            return true;
+    }
+    return false;
+}
+
 int vdSessionInputs::GetFilePahts()
 {
-    if (!m_bGetFilePaths)
+    // A name kept for a file found missing is taken again as a typed one is: the user is told which file is
+    // missing rather than given a compare of nothing.
+    if (!m_bGetFilePaths && !KeepsMissingTextInput())
         return 1;
     // Cleared first: a load may start a compare, which asks again.
     m_bGetFilePaths = 0;

@@ -55,6 +55,8 @@ public:
     void ClearPaneName(int slot);
 
 private:
+    // A text pane still named for a file that the session let go of when it found the file missing.
+    bool KeepsMissingTextInput() const;
     // The notices asked for before the session was on screen (path and reason), shown after its first paint.
     void OnFirstPaintFileErrors(wxPaintEvent& event);
     std::vector<std::pair<std::wstring, std::wstring>> m_lstPendingFileErrors;

@@ -224,6 +224,8 @@ bool vdSessionPage::IsInProgress() const
     return m_pSession->IsInProgress();
 }
 
+bool vdSessionPage::ShowsProgress() const { return m_pSession->IsInProgress() || m_pSession->IsProgressTemp(); }
+
 bool vdSessionPage::IsResultPending() const
 {
     return m_pSession->IsInProgress() || m_pSession->IsCompareRunning() ||

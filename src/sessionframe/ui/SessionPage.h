@@ -46,6 +46,7 @@ public:
     void HoldChangeDetection(bool bHold) override;
     void DeleteSessionData() override;
     bool IsInProgress() const override;
+    bool ShowsProgress() const override;
     bool IsResultPending() const override;
     wxString GetStatistics() const override;
     wxString UpdateOutputWindow(int iErrorType) const override;

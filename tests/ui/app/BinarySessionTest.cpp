@@ -136,6 +136,17 @@ protected:
         return page ? page->GetSessionFrame() : nullptr;
     }
     vdBinaryView* Side() const { return Frame() ? Frame()->GetView<vdBinaryView>() : nullptr; }
+    // Megabyte inputs that differ in their first and last bytes, so no common end is cut and the whole of them
+    // goes to the subsequence sweep: a smart compare that cannot end before a Stop right after its question.
+    void WriteLongSweepPair()
+    {
+        const std::string big = Generated(1 << 20);
+        std::string other = big;
+        other.front() = static_cast<char>(~other.front());
+        other.back() = static_cast<char>(~other.back());
+        one_ = Write("big1.bin", big);
+        two_ = Write("big2.bin", other);
+    }
     vdxBinaryCompareFrm* Pane(int pane) const { return Side() ? Side()->Pane(pane) : nullptr; }
     // Waits for the binary worker's end and its rows in both views.
     bool WaitForRows()
@@ -1027,17 +1038,10 @@ TEST_F(BinarySession, PanePrintWaitsForTheResultAndStopForTheRun)
 // A smart compare stopped before it finished knows nothing about the bytes it did not reach: the status bar and
 // the Output pane say it was interrupted, never that the files match or differ or that there was nothing to
 // compare, whichever comparer ran (the in-memory one keeps the result as it was, the one that spills its links
-// ends with none); nor does the status bar while the next compare runs.
+// ends with none); while the next compare runs, the status bar says "Progress" and no verdict.
 TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
 {
-    // The files differ in their first and last bytes, so no common end is cut and the whole megabyte goes to
-    // the subsequence sweep: a compare that cannot end before the Stop that comes right after the question.
-    const std::string big = Generated(1 << 20);
-    std::string other = big;
-    other.front() = static_cast<char>(~other.front());
-    other.back() = static_cast<char>(~other.back());
-    one_ = Write("big1.bin", big);
-    two_ = Write("big2.bin", other);
+    WriteLongSweepPair();
     struct Case {
         const char* name;
         std::uint64_t memory; // the machine's memory as the comparer choice sees it
@@ -1076,11 +1080,51 @@ TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
         const std::string running = bar->GetStatusText(4).utf8_string();
         EXPECT_EQ(running.find("Matching"), std::string::npos) << running;
         EXPECT_EQ(running.find("Different"), std::string::npos) << running;
+        // Once its progress shows, the status bar says the compare runs.
+        EXPECT_TRUE(PumpUntil([&] {
+            frame_->StatusBar().UpdateStatusBar(1, false);
+            return bar->GetStatusText(4) == "Progress" || !Side()->IsRunning();
+        }));
+        EXPECT_EQ(bar->GetStatusText(4), "Progress");
         Frame()->StopCompare();
         ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
         ASSERT_TRUE(Settle());
         DestroyFrame();
     }
+}
+
+// A compare whose progress ends while another session is on top is not told running when its tab comes back.
+TEST_F(BinarySession, ACompareThatEndedBehindAnotherTabIsNotToldRunning)
+{
+    WriteLongSweepPair();
+    StartFrame();
+    ModalAnswers answers(vdxBMS_ShowConfirmDlg::kYesId, [](wxDialog* dialog) {
+        wxCommandEvent click(wxEVT_BUTTON, vdxBMS_ShowConfirmDlg::kYesId);
+        dialog->GetEventHandler()->ProcessEvent(click);
+    });
+    ASSERT_TRUE(RunCommandLine({"-x", one_, two_}));
+    vdMDIChildFrame* binary = Frame();
+    ASSERT_NE(binary, nullptr);
+    wxStatusBar* bar = frame_->GetStatusBar();
+    ASSERT_TRUE(PumpUntil([&] {
+        frame_->StatusBar().UpdateStatusBar(1, false);
+        return bar->GetStatusText(4) == "Progress";
+    })) << "the compare's progress shows";
+
+    const std::string a = Write("a.txt", "one\n"), b = Write("b.txt", "two\n");
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    ASSERT_TRUE(PumpUntil([&] { return Frame() && Frame() != binary; }));
+    vdBinaryView* view = binary->GetView<vdBinaryView>();
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsRunning(); }));
+    ASSERT_TRUE(Settle());
+    wxAuiNotebook* book = frame_->GetNotebook();
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<vdSessionPage*>(book->GetPage(i)); page && page->GetSessionFrame() == binary)
+            book->SetSelection(i);
+    ASSERT_EQ(Frame(), binary);
+    Pump();
+    frame_->StatusBar().UpdateStatusBar(1, false);
+    EXPECT_EQ(bar->GetStatusText(4), "Different");
 }
 
 TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)

@@ -203,6 +203,72 @@ TEST_F(FindDialog, InAWrappedLineFindAndGoToLandOnTheRowThatShowsTheColumn)
     EXPECT_EQ(ws.nCursorLine, 1) << "its first column stays on its first row";
 }
 
+// Under Just Differences and Just Matching a wrapped pane shows only some rows of the "All" view: Find Next and
+// going to a column land on the shown row that holds the column.
+TEST_F(FindDialog, UnderAShowFilterWrappedFindAndGoToLandOnTheShownRowOfTheColumn)
+{
+    auto words = [](const std::string& tag) {
+        std::string line;
+        for (int i = 0; i < 60; ++i)
+            line += tag + std::to_string(i) + " ";
+        return line;
+    };
+    // A long matching line before the others moves every later line's rows far from the line's number.
+    const std::string same = words("same"), changed = words("left") + "needle", tail = words("tail") + "needle";
+    const int changedAt = static_cast<int>(changed.size()) - 6, tailAt = static_cast<int>(tail.size()) - 6;
+    vdMDIChildFrame* s = Open({same + "\n" + changed + "\na needle\n" + tail + "\n",
+                               same + "\nshort\na needle\n" + tail + "\n"});
+    ASSERT_NE(s, nullptr);
+    vdTextView& view = s->TextView();
+    if (!view.WrapsLongLines())
+        view.OnToggleWordWrap();
+    ASSERT_TRUE(PumpUntil([&] { return view.WrapsLongLines() && view.RowOfLine(1, 1) > 2; }));
+    // Whether shown row `row` of pane 1 is of 0-based line `line` and holds column `col` (the text is ASCII).
+    auto holds = [&](int row, int line, int col) {
+        const vd::stWrappedBlock* block = view.WrappedRow(1, row);
+        return block && static_cast<int>(block->nLineNum) == line && block->nStartPos <= col && col < block->nEndPos;
+    };
+    vdxFindDlg* dlg = OpenFind();
+    ASSERT_NE(dlg, nullptr);
+    dlg->m_textFind->SetValue("needle");
+    const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
+    struct Match {
+        int line, col;
+    };
+    const struct {
+        const char* name;
+        int command, filter;
+        std::vector<Match> finds; // in order from the first row
+    } cases[] = {
+        {"Just Differences", ID_VIEW_DIFFERENCES, 1, {{1, changedAt}}},
+        {"Just Matching", ID_VIEW_MATCHING, 2, {{2, 2}, {3, tailAt}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Command(c.command);
+        ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetTextShowMode() == c.filter; }));
+        view.m_pList1->SetFocus();
+        view.m_pList1->SelectSingleLine(0, 0, false, false);
+        s->GetTextModes()->SetActiveLine(0, 1);
+        view.ResetWordSelection();
+        for (const Match& m : c.finds) {
+            FindNext();
+            EXPECT_TRUE(holds(ws.nStartLine, m.line, m.col)) << "line " << m.line << ", row " << ws.nStartLine;
+            EXPECT_EQ(ws.nStartPos, m.col);
+            EXPECT_EQ(view.m_pList1->GetFirstSelectedItem(), ws.nStartLine);
+        }
+        const int asked = yes_.asked;
+        FindNext();
+        EXPECT_EQ(yes_.asked, asked + 1) << "nothing is left";
+
+        // Going to the last match's column puts the caret on its row.
+        const Match& last = c.finds.back();
+        ASSERT_EQ(s->GetTextModes()->SetPosLineCol(static_cast<unsigned>(last.line + 1), last.col + 1, 1, 0), 1);
+        EXPECT_TRUE(holds(ws.nCursorLine, last.line, last.col)) << "row " << ws.nCursorLine;
+        EXPECT_EQ(ws.nCursorPos, last.col);
+    }
+}
+
 TEST_F(FindDialog, EveryWayOfClosingEndsTheSameAndASecondFindOpensNoSecondDialog)
 {
     ASSERT_NE(Open({"one\ntwo\n", "one\nthree\n"}), nullptr);

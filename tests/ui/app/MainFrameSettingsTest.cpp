@@ -3,10 +3,14 @@
 // The theme items check the current theme and choose one; the application's toggles switch and show their state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 
 #include "app/ui/MainFrameDockedPanes.h"
@@ -232,6 +236,47 @@ TEST_F(MainFrameSettings, TheActiveLineCommandShowsOrHidesTheListsOfEveryTextSes
     Command(ID_VIEW_ACTIVE_LINE_WINDOW, 0);
     EXPECT_FALSE(config_->ShowActiveLineWindow());
     EXPECT_TRUE(vd::TextViewSettings().m_bShowAdditionalFrame) << "no session took it";
+}
+
+// Turned on in the middle of a session compared without them, the active-line lists show the current lines at
+// once, not only after the next compare.
+TEST_F(MainFrameSettings, TheActiveLineListsTurnedOnMidSessionShowTheCurrentLines)
+{
+    const bool buttons = config_->MergeButtonsOnSplitter();
+    Command(ID_VIEW_ACTIVE_LINE_WINDOW, false);
+    ASSERT_TRUE(Shown(false, buttons));
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({Write("e.txt", "first line\nsecond\n"), Write("f.txt", "first line\nSECOND\n")}, page),
+              nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    Command(ID_VIEW_ACTIVE_LINE_WINDOW, true);
+    // Shown, the lists take their room under the panes.
+    ASSERT_TRUE(PumpUntil([s] {
+        for (CListCtrlText3Ex* list : {s->TextView().m_pList_BT, s->TextView().m_pList_BB})
+            if (!list->IsShownOnScreen() || list->GetClientSize().y < list->GetItemHeight())
+                return false;
+        return true;
+    }));
+    const wxColour ground(255, 0, 255);
+    for (CListCtrlText3Ex* list : {s->TextView().m_pList_BT, s->TextView().m_pList_BB}) {
+        SCOPED_TRACE(list == s->TextView().m_pList_BT ? "upper line" : "lower line");
+        EXPECT_EQ(list->GetItemCount(false), 1);
+        // The row as its paint handler draws it, on a ground it never paints.
+        wxBitmap bitmap(list->GetClientSize());
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(ground));
+            dc.Clear();
+            dc.SetFont(list->GetFont());
+            list->PaintRows(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        int painted = 0;
+        for (int y = 0; y < std::min(list->GetItemHeight(), image.GetHeight()); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                painted += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) != ground ? 1 : 0;
+        EXPECT_GT(painted, image.GetWidth() * list->GetItemHeight() / 2) << "the row is drawn";
+    }
 }
 
 TEST_F(MainFrameSettings, TheBackupUnicodeAndProgressTogglesSwitchTheApplicationsCopiesAndShowThem)

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
@@ -130,6 +131,49 @@ TEST_F(SessionPageTest, ACommandLinePathThatNamesNothingIsReportedOverTheWindow)
         EXPECT_FALSE(d.IsFileNameSet(2));
         DestroyFrame();
     }
+}
+
+// A saved text session whose files were deleted says so when it opens, and Go then names a missing file in the
+// file error notice instead of doing nothing, one file each time.
+TEST_F(SessionPageTest, GoInASavedSessionWhoseFilesWentNamesTheMissingFile)
+{
+    const std::string a = Write("gone1.txt", "alpha\n"), b = Write("gone2.txt", "beta\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    const wxString saved = Page(0)->GetSettings(false);
+    frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->GetSessionsCount() == 0; }));
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+
+    RecordingPrompt prompt;
+    std::vector<wxString> named;
+    ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+        auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->FirstLine(), "Cannot open file:");
+        for (const std::string& path : {a, b})
+            if (ShowsText(notice, wxString::FromUTF8(path)))
+                named.push_back(wxString::FromUTF8(path));
+    });
+    ASSERT_TRUE(frame_->LoadSavedSession(saved));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdSessionPage* page = Page(0);
+    ASSERT_TRUE(PumpUntil([&] { return !page->IsCompareRunning(false, false); }));
+    ASSERT_EQ(prompt.asked, 1) << "the start says the paths are gone";
+    EXPECT_NE(prompt.message.find(wxString::FromUTF8(a).ToStdWstring()), std::wstring::npos);
+
+    Command(ID_VIEW_GO);
+    ASSERT_TRUE(PumpUntil([&] { return notices.shown == 1; }));
+    EXPECT_EQ(named, std::vector<wxString>{wxString::FromUTF8(a)});
+
+    // Refused as a typed path is, the first pane lets its name go; the next Go names the other file.
+    named.clear();
+    Command(ID_VIEW_GO);
+    ASSERT_TRUE(PumpUntil([&] { return notices.shown == 2; }));
+    EXPECT_EQ(named, std::vector<wxString>{wxString::FromUTF8(b)});
 }
 
 // The document converter's marquee events on a session pulse the status-bar gauge with their texts.
