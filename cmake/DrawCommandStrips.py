@@ -14,6 +14,8 @@ GROUP_COLOURS = {
 }
 DEFAULT_COLOUR = "#5b6470"
 INK = "#2b2f36"
+# The pale edge of line art (see line_art).
+HALO = "#eef1f5"
 
 
 def page(fill="#ffffff", lines=True, x=3, y=1.5, w=10, h=13):
@@ -64,9 +66,20 @@ def text_badge(text, colour):
             f'text-anchor="middle" fill="#ffffff">{text}</text>')
 
 
+def line_art(shapes):
+    """Shapes drawn by their strokes alone, each (element, attributes, stroke width), inked over a pale edge: with
+    no light body of their own they would vanish on a dark menu, and on a light one the edge does not show."""
+    drawn = []
+    for element, attributes, width in shapes:
+        bare = re.sub(r' ?fill="[^"]*"', "", attributes)
+        drawn.insert(0, f'<{element} {bare} fill="none" stroke="{HALO}" stroke-width="{width + 1.6}" '
+                        'stroke-linecap="round"/>')
+        drawn.append(f'<{element} {attributes} stroke="{INK}" stroke-width="{width}" stroke-linecap="round"/>')
+    return "".join(drawn)
+
+
 def magnifier():
-    return ('<circle cx="6.5" cy="6.5" r="4" fill="#dfeefc" stroke="' + INK + '" stroke-width="1.6"/>'
-            '<path d="M9.5 9.5l4.5 4.5" stroke="' + INK + '" stroke-width="2.4" stroke-linecap="round"/>')
+    return line_art([("circle", 'cx="6.5" cy="6.5" r="4" fill="#dfeefc"', 1.6), ("path", 'd="M9.5 9.5l4.5 4.5"', 2.4)])
 
 
 def bookmark(colour="#2f7fc1"):
@@ -221,9 +234,9 @@ def draw(ident, label, group):
     if has("COPY"):
         return copy_pages()
     if has("CUT"):
-        return ('<circle cx="4.5" cy="12" r="2.5" fill="none" stroke="' + INK + '" stroke-width="1.4"/>'
-                '<circle cx="11.5" cy="12" r="2.5" fill="none" stroke="' + INK + '" stroke-width="1.4"/>'
-                '<path d="M5.5 10l6-8.5M10.5 10l-6-8.5" stroke="' + INK + '" stroke-width="1.4"/>')
+        return line_art([("circle", 'cx="4.5" cy="12" r="2.5" fill="none"', 1.4),
+                         ("circle", 'cx="11.5" cy="12" r="2.5" fill="none"', 1.4),
+                         ("path", 'd="M5.5 10l6-8.5M10.5 10l-6-8.5"', 1.4)])
     if has("PASTE"):
         return ('<rect x="2.5" y="2.5" width="9" height="12" rx="1" fill="#c8955a" stroke="' + INK + '"/>'
                 + page("#ffffff", True, 6, 5, 8.5, 10))

@@ -4,6 +4,7 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -219,6 +220,52 @@ TEST(CommandImageLists, PicturesDifferByPositionAndByState)
     }
     // An id without a picture of its own shows position 0, as the lists define it.
     EXPECT_EQ(RawPixels(vdGetCmdBitmap(12345, sizeType16)), RawPixels(vdGetCmdBitmap(30008, sizeType16)));
+}
+
+// What of a picture laid over a plain background stands out from it: a luminance step a reader sees in a menu.
+struct StandingOut {
+    int pixels = 0;
+    int span = 0; // the larger side of the box around those pixels
+};
+
+StandingOut PartStandingOut(const wxBitmap& picture, int background)
+{
+    constexpr int kStep = 40;
+    wxImage image = picture.ConvertToImage();
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const int width = image.GetWidth();
+    StandingOut part;
+    int left = width, right = -1, top = image.GetHeight(), bottom = -1;
+    for (int i = 0, n = width * image.GetHeight(); i < n; ++i) {
+        const int a = alpha ? alpha[i] : 255;
+        const int lum = (299 * rgb[3 * i] + 587 * rgb[3 * i + 1] + 114 * rgb[3 * i + 2]) / 1000;
+        if (std::abs((lum * a + background * (255 - a)) / 255 - background) < kStep)
+            continue;
+        ++part.pixels;
+        left = std::min(left, i % width), right = std::max(right, i % width);
+        top = std::min(top, i / width), bottom = std::max(bottom, i / width);
+    }
+    if (part.pixels)
+        part.span = std::max(right - left, bottom - top) + 1;
+    return part;
+}
+
+TEST(CommandImageLists, EveryPictureStandsOutOnADarkMenuAndOnALightOne)
+{
+    // Line art inked alone vanished on the dark themes' menus: Cut showed nothing, Find only its lens as a dot.
+    constexpr int kDarkMenu = 45, kLightMenu = 244;
+    constexpr int kPixels = 20; // of the 256 of a 16-pixel picture
+    constexpr int kSpan = 8;    // half its side
+    for (int position = 0; position < static_cast<int>(CommandImageCount()); ++position) {
+        const wxBitmap picture = wxResImgLists::GetCommandPicture(imagesNormal, sizeType16, position);
+        ASSERT_TRUE(picture.IsOk()) << position;
+        for (int background : {kDarkMenu, kLightMenu}) {
+            const StandingOut part = PartStandingOut(picture, background);
+            EXPECT_GE(part.pixels, kPixels) << "picture " << position << " on background " << background;
+            EXPECT_GE(part.span, kSpan) << "picture " << position << " on background " << background;
+        }
+    }
 }
 
 TEST(CommandImageLists, StripsAreConvertedToTheListHeight)
