@@ -54,6 +54,18 @@ struct IgnoreCase {
     std::vector<int> expected;
 };
 
+// The numbers an ignore text sets, in order.
+std::vector<int> IgnoredNumbers(const IgnoreCase& c, const CStringListW& names)
+{
+    mpTableIgnoreItems items;
+    GetTableIgnoreItems(c.text, items, c.column, &names, &c.header);
+    std::vector<int> got;
+    for (const auto& [number, ignored] : items)
+        if (ignored)
+            got.push_back(number);
+    return got;
+}
+
 TEST(TableColumns, IgnoreTextsGiveTheirSets)
 {
     const CStringListW names = {L"A", L"B", L"C", L"D", L"E", L"F"};
@@ -74,15 +86,8 @@ TEST(TableColumns, IgnoreTextsGiveTheirSets)
         {"row dash is a separator", L"3-5", false, {}, {3, 5}},
         {"rows with empty numbers", L",3,,5", false, {}, {3, 5}},
     };
-    for (const IgnoreCase& c : cases) {
-        mpTableIgnoreItems items;
-        GetTableIgnoreItems(c.text, items, c.column, &names, &c.header);
-        std::vector<int> got;
-        for (const auto& [number, ignored] : items)
-            if (ignored)
-                got.push_back(number);
-        EXPECT_EQ(got, c.expected) << c.what;
-    }
+    for (const IgnoreCase& c : cases)
+        EXPECT_EQ(IgnoredNumbers(c, names), c.expected) << c.what;
     mpTableIgnoreItems items;
     EXPECT_EQ(GetTableIgnoreItems(nullptr, items, true, &names, nullptr), 0);
     EXPECT_EQ(GetTableIgnoreItems(L"12", items, false, nullptr, nullptr), 0);
@@ -104,16 +109,8 @@ TEST(TableColumns, IgnoreTextsInEitherCaseUnderEveryLocale)
     };
     for (const char* locale : {"C.UTF-8", "tr_TR.UTF-8"}) {
         ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale << " missing: run scripts/setup";
-        for (const IgnoreCase& c : cases) {
-            const CStringListW columns = c.header.empty() ? names : c.header;
-            mpTableIgnoreItems items;
-            GetTableIgnoreItems(c.text, items, c.column, &columns, &c.header);
-            std::vector<int> got;
-            for (const auto& [number, ignored] : items)
-                if (ignored)
-                    got.push_back(number);
-            EXPECT_EQ(got, c.expected) << c.what << " in " << locale;
-        }
+        for (const IgnoreCase& c : cases)
+            EXPECT_EQ(IgnoredNumbers(c, c.header.empty() ? names : c.header), c.expected) << c.what << " in " << locale;
         EXPECT_EQ(GetTableColumnNumByTypedName("xi"), 632) << locale;
     }
     std::setlocale(LC_CTYPE, before.c_str());
