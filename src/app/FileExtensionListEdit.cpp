@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/text/CaseFold.h"
 #include "foundation/encoding/EncodingSniffing.h"
 
 namespace korta_util {
@@ -19,13 +20,18 @@ std::vector<stFilesExtensions> ExtensionsOfKind(const vdxList<stFilesExtensions>
     return rows;
 }
 
+bool SameExtensionPattern(const wxString& a, const wxString& b)
+{
+    return vd::EqualNoCase(a.ToStdWstring(), b.ToStdWstring());
+}
+
 bool MergeExtension(vdxList<stFilesExtensions>& list, const stFilesExtensions& entry)
 {
     if (entry.sExt.empty())
         return false;
     for (VDX_POSITION pos = list.GetHeadPosition(); pos;) {
         stFilesExtensions& e = list.GetNext(pos);
-        if (e.sExt.IsSameAs(entry.sExt, false)) {
+        if (SameExtensionPattern(e.sExt, entry.sExt)) {
             e.wAutodetect = entry.wAutodetect;
             e.sDesc = entry.sDesc;
             e.sType = GetAutodetectTypeDesc(entry.wAutodetect);
@@ -44,7 +50,7 @@ bool RemoveExtension(vdxList<stFilesExtensions>& list, const wxString& pattern)
     bool removed = false;
     for (VDX_POSITION pos = list.GetHeadPosition(); pos;) {
         const stFilesExtensions& e = list.GetNext(pos);
-        if (!removed && e.sExt.IsSameAs(pattern, false))
+        if (!removed && SameExtensionPattern(e.sExt, pattern))
             removed = true;
         else
             kept.AddTail(e);

@@ -10,6 +10,8 @@
 
 namespace korta_util {
 
+// Two patterns alike but for case, by Unicode's rules: a Turkish locale's would keep "*.ini" from "*.INI".
+bool SameExtensionPattern(const wxString& a, const wxString& b);
 // The entries of one kind (1 text, 2 binary), in list order.
 std::vector<stFilesExtensions> ExtensionsOfKind(const vdxList<stFilesExtensions>& list, unsigned short kind);
 // The first entry whose pattern equals entry's, ignoring case and whatever its kind, takes entry's kind and

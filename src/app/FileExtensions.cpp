@@ -19,6 +19,7 @@
 #include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/text/CaseFold.h"
 #include "foundation/files/UserFolders.h"
 
 namespace korta_util {
@@ -108,13 +109,13 @@ const wchar_t* TypeWord(unsigned short type)
 // The type of a stored type word, or 0 for an unknown word.
 unsigned short TypeOfWord(const wxString& word)
 {
-    if (word.CmpNoCase("TXT") == 0)
+    if (vd::EqualNoCase(word.ToStdWstring(), L"TXT"))
         return 1;
-    if (word.CmpNoCase("BIN") == 0)
+    if (vd::EqualNoCase(word.ToStdWstring(), L"BIN"))
         return 2;
-    if (word.CmpNoCase("DIR") == 0)
+    if (vd::EqualNoCase(word.ToStdWstring(), L"DIR"))
         return 4;
-    if (word.CmpNoCase("ARC") == 0)
+    if (vd::EqualNoCase(word.ToStdWstring(), L"ARC"))
         return 5;
     return 0;
 }
@@ -149,7 +150,7 @@ unsigned char CFileExtensions::AddExtensionLocked(stFilesExtensions item, int bR
 {
     if (bRescan) {
         for (stFilesExtensions& e : m_listExtensions)
-            if (e.sExt.CmpNoCase(item.sExt) == 0) {
+            if (korta_util::SameExtensionPattern(e.sExt, item.sExt)) {
                 const bool wasText = e.wAutodetect == 1;
                 e.wAutodetect = item.wAutodetect;
                 e.sDesc = item.sDesc;
@@ -324,7 +325,7 @@ int CFileExtensions::GetExtensionData(const wxString& sExt, stFilesExtensions& F
 {
     std::lock_guard<std::mutex> lock(m_csExtensions_);
     for (const stFilesExtensions& e : m_listExtensions)
-        if (e.sExt.length() == sExt.length() && e.sExt.CmpNoCase(sExt) == 0) {
+        if (e.sExt.length() == sExt.length() && korta_util::SameExtensionPattern(e.sExt, sExt)) {
             FETemp = e;
             return 1;
         }
@@ -381,7 +382,7 @@ int CFileExtensions::DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, w
         for (const stFilesExtensions& e : m_listExtensions)
             // Lengths first: the list is walked for every row of a folder result.
             if ((askedFolder && e.wAutodetect == 4) ||
-                (e.sExt.length() == key.length() && e.sExt.CmpNoCase(key) == 0)) {
+                (e.sExt.length() == key.length() && korta_util::SameExtensionPattern(e.sExt, key))) {
                 wType = static_cast<unsigned char>(e.wAutodetect);
                 matched = true;
                 break;

@@ -32,8 +32,10 @@ double ConvertFromKeyToSize(const wxString& sLabel)
     if (at == wxString::npos)
         return 0;
     const wxString rest = sLabel.substr(at + 5);
+    const wxString number = rest.BeforeFirst(' ');
+    // The key was written in the locale's number form ("1,50" in German); one with a point reads too.
     double value = 0;
-    if (!rest.BeforeFirst(' ').ToCDouble(&value))
+    if (!number.ToDouble(&value) && !number.ToCDouble(&value))
         return 0;
     return rest.Contains(" MB>") ? value * kKilo * kKilo : value * kKilo;
 }

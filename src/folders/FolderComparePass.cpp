@@ -57,7 +57,7 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
             return 0;
     PVD_FMS_RDATA level = r.parentRow;
     if (r.firstCall) {
-        const wxString ignore = m_pParentSession->View().GetDirCompIgnoreFilter().Lower();
+        const wxString ignore = korta_util::LowerForFilters(m_pParentSession->View().GetDirCompIgnoreFilter());
         m_sDirCompIgnoreFilter = ignore;
         m_nDirCompIgnoreLength = static_cast<int>(ignore.length());
         m_iUseFullIgnorePath = korta_util::FirstPathCharPosition(ignore);

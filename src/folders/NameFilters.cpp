@@ -2,9 +2,9 @@
 #include "folders/NameFilters.h"
 
 #include <cwchar>
-#include <cwctype>
 
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/text/CaseFold.h"
 
 namespace korta_util {
 
@@ -20,11 +20,11 @@ bool EndsAtOrAfter(const wxString& text, const wxString& tail, std::size_t pos)
     return text.length() >= tail.length() && text.length() - tail.length() >= pos && text.EndsWith(tail);
 }
 
-// The name's characters from `from` on, each lower-cased as wxString::Lower does it, are `lower`.
+// The name's characters from `from` on, each lower-cased as LowerForFilters does it, are `lower`.
 bool LowerCasedIs(const wchar_t* name, std::size_t from, const std::wstring& lower)
 {
     for (std::size_t i = 0; i < lower.size(); ++i)
-        if (static_cast<wchar_t>(std::towlower(static_cast<wint_t>(name[from + i]))) != lower[i])
+        if (vd::LowerChar(name[from + i]) != lower[i])
             return false;
     return true;
 }
@@ -36,6 +36,8 @@ wxChar IgnoreListSeparator(const wxString& list)
 }
 
 } // namespace
+
+wxString LowerForFilters(const wxString& sText) { return wxString(vd::LowerCase(sText.ToStdWstring())); }
 
 std::vector<wxString> SplitIgnoreList(const wxString& sDirCompIgnore)
 {
@@ -81,7 +83,7 @@ int FirstPathCharPosition(const wxString& sDirCompIgnore)
 
 std::vector<wxString> SplitMatchFilter(const wxString& sFilter)
 {
-    const wxString filter = sFilter.Lower();
+    const wxString filter = LowerForFilters(sFilter);
     const std::size_t len = filter.length();
     auto isSkip = [](wxChar c) { return c == ' ' || c == ',' || c == ';'; };
     std::vector<wxString> patterns;
@@ -251,7 +253,7 @@ CNameFilters::CNameFilters(const wxString& sIgnoreList, const wxString& sMatchFi
 
 CNameFilters CNameFilters::ForCompare(const wxString& sIgnoreList, const wxString& sMatchFilter)
 {
-    const wxString lower = sIgnoreList.Lower();
+    const wxString lower = LowerForFilters(sIgnoreList);
     return CNameFilters(lower, sMatchFilter, FirstPathCharPosition(lower));
 }
 
@@ -264,7 +266,7 @@ int CNameFilters::IsIgnored(const wchar_t* ptsName, bool bFolder, const wchar_t*
     bool lowered = false;
     const auto lowerName = [&]() -> const wxString& {
         if (!lowered) {
-            name = wxString(raw).Lower();
+            name = LowerForFilters(raw);
             lowered = true;
         }
         return name;
@@ -280,7 +282,7 @@ int CNameFilters::IsIgnored(const wchar_t* ptsName, bool bFolder, const wchar_t*
             return 1;
     }
     const bool pathTests = m_bUseFullPath && ptsFullPath && *ptsFullPath;
-    const wxString fullPath = pathTests ? wxString(ptsFullPath).Lower() : wxString();
+    const wxString fullPath = pathTests ? LowerForFilters(ptsFullPath) : wxString();
     for (const Condition& condition : m_vConditions) {
         bool matches = false;
         switch (condition.shape) {

@@ -24,6 +24,9 @@ int IsIgnoreNameStep2(const wxString& sNameIn, const wxString& sCondition);
 // An edited ignore list: every ';' becomes ','.
 void NormalizeDirTypeFilter(wxString& wsFilter);
 
+// Names and filters are lower-cased by Unicode's rules, not the locale's: a Turkish locale lowers "I" to a
+// dotless i, and "*.ini" would then miss "SETUP.INI".
+wxString LowerForFilters(const wxString& sText);
 // The items of an ignore list in order, trimmed; runs that are empty before trimming are not items.
 std::vector<wxString> SplitIgnoreList(const wxString& sDirCompIgnore);
 // The patterns a match filter accepts a name by: its items, then its extra words (lower-cased).

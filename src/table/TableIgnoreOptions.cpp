@@ -1,6 +1,7 @@
 // Table ignore options: copying and storing them, column names, and reading the ignore-columns and -rows texts.
 #include "table/TableIgnoreOptions.h"
 
+#include "foundation/text/CaseFold.h"
 
 namespace korta_util {
 
@@ -69,6 +70,11 @@ int GetTableColumnNumByName(const wxString& sName)
     return static_cast<int>(value - 1);
 }
 
+int GetTableColumnNumByTypedName(const wxString& sName)
+{
+    return GetTableColumnNumByName(wxString(vd::UpperCase(sName.ToStdWstring())));
+}
+
 int RemovesRowNumbersFromXlsCellName(wxString& sCell)
 {
     wxString letters;
@@ -90,14 +96,14 @@ int AddColumnsRange(const wxString& sFirstPart, const wxString& sLastPart, CStri
         if (name.empty())
             continue;
         if (!started) {
-            if (wxString(name).CmpNoCase(sFirstPart) == 0) {
+            if (vd::EqualNoCase(name, sFirstPart.ToStdWstring())) {
                 started = true;
                 range.push_back(name);
             }
             continue;
         }
         range.push_back(name);
-        if (wxString(name).CmpNoCase(sLastPart) == 0) {
+        if (vd::EqualNoCase(name, sLastPart.ToStdWstring())) {
             vwsIgnoreItems.insert(vwsIgnoreItems.end(), range.begin(), range.end());
             return 1;
         }
@@ -183,7 +189,7 @@ int GetTableIgnoreItems(const wchar_t* pwsIgnoreString, mpTableIgnoreItems& igno
     const bool header = pRowData && !pRowData->empty();
     int set = 0;
     for (const std::wstring& item : items) {
-        const int number = GetTableColumnNumByName(wxString(item).Upper());
+        const int number = GetTableColumnNumByTypedName(item);
         if (number >= 0 && !header) {
             ignoreItems[number] = true;
             set = 1;
@@ -192,7 +198,7 @@ int GetTableIgnoreItems(const wchar_t* pwsIgnoreString, mpTableIgnoreItems& igno
         if (!header)
             continue;
         for (std::size_t k = 0; k < pRowData->size(); ++k)
-            if (wxString((*pRowData)[k]).CmpNoCase(item) == 0) {
+            if (vd::EqualNoCase((*pRowData)[k], item)) {
                 ignoreItems[static_cast<int>(k)] = true;
                 set = 1;
                 break;

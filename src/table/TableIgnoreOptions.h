@@ -31,6 +31,9 @@ wxString ConvertTableIgnoreOptions(const wxString& sText, bool bForControl);
 int GetTableColumnName(double dColumn, wxString& sName);
 // The number from 0 ("A" is 0), or -1 for an empty name or one with anything but A-Z.
 int GetTableColumnNumByName(const wxString& sName);
+// The column a name the user typed gives, its letters in either case; upper-cased by Unicode's rules, since a
+// Turkish locale turns "i" into a dotted capital that names no column.
+int GetTableColumnNumByTypedName(const wxString& sName);
 // "B12" becomes "B".
 int RemovesRowNumbersFromXlsCellName(wxString& sCell);
 

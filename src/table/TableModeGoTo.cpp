@@ -22,7 +22,7 @@ bool CTableMode::SetPosLineCol(unsigned int nLine, int nCol, const std::wstring&
     }
     int c = nCol - 1;
     if (c < 0 && !sColumn.empty())
-        c = korta_util::GetTableColumnNumByName(wxString(sColumn).Upper());
+        c = korta_util::GetTableColumnNumByTypedName(sColumn);
     if (!bEnableScrolling) {
         if (g >= 0) {
             m_selection.activeLine = g;

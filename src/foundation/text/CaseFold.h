@@ -8,6 +8,7 @@
 namespace vd {
 
 inline wchar_t LowerChar(wchar_t c) { return static_cast<wchar_t>(u_tolower(static_cast<UChar32>(c))); }
+inline wchar_t UpperChar(wchar_t c) { return static_cast<wchar_t>(u_toupper(static_cast<UChar32>(c))); }
 
 // Equal when equal after lower-casing each character.
 inline bool EqualNoCase(const std::wstring& a, const std::wstring& b)
@@ -24,6 +25,13 @@ inline std::wstring LowerCase(std::wstring text)
 {
     for (wchar_t& c : text)
         c = LowerChar(c);
+    return text;
+}
+
+inline std::wstring UpperCase(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = UpperChar(c);
     return text;
 }
 

@@ -1,6 +1,7 @@
 // The extension list: its file, malformed lines, learning by content, and the content rule itself.
 #include "app/FileExtensions.h"
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,31 @@ TEST_F(Detection, OddPatternsAreRefusedOrKeptWithoutTypingOtherFiles)
         EXPECT_EQ(Detect(again, home_.write(f.name, "text\n"), type), f.decided) << f.name;
         EXPECT_EQ(type, f.type) << f.name;
     }
+}
+
+// A Turkish locale lowers "I" to a dotless i; patterns and type words still match in either case there.
+TEST_F(Detection, PatternsMatchInEitherCaseUnderATurkishLocale)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "tr_TR.UTF-8"), nullptr) << "tr_TR.UTF-8 missing: run scripts/setup";
+    Config().SetRememberCompareModeForFileExtensions(false);
+    home_.write("VDExts32.exf", ExtFile(U"bin\a*.ini\aSettings\nTXT\a*.MID\aNotes\n"));
+    CFileExtensions list = Fresh();
+    list.ReadExtensions();
+    EXPECT_EQ(Patterns(list), (std::vector<std::string>{"2*.ini|Settings", "1*.MID|Notes"}));
+    const struct {
+        const char* name;
+        unsigned char type;
+    } files[] = {{"SETUP.INI", 2}, {"Boot.Ini", 2}, {"song.mid", 1}};
+    for (const auto& f : files) {
+        unsigned char type = 0;
+        EXPECT_EQ(Detect(list, home_.write(f.name, "text\n"), type), 1) << f.name;
+        EXPECT_EQ(type, f.type) << f.name;
+    }
+    stFilesExtensions found;
+    EXPECT_EQ(list.GetExtensionData("*.INI", found), 1);
+    EXPECT_EQ(found.sDesc, "Settings");
+    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 TEST_F(Detection, ListFoldersSettingsAndForcing)

@@ -1,6 +1,8 @@
 // The texts of the result rows: size cells, group labels and their order, and shortened paths.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
 #include <vector>
 
 #include "duplicates/DuplicateGroupRows.h"
@@ -36,6 +38,20 @@ TEST(GroupRows, GroupsSortBySizeByNameOrStayInTheOrderFound)
     std::vector<wxString> content = {"<Content> Group2", "<Content> Group1"};
     SortGroupKeys(content);
     EXPECT_EQ(content, (std::vector<wxString>{"<Content> Group2", "<Content> Group1"}));
+}
+
+// Size keys are written in the locale's number form: under a German one "1,50", which must still sort.
+TEST(GroupRows, GroupsSortBySizeWrittenWithADecimalComma)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 missing: run scripts/setup";
+    ASSERT_EQ(wxString::Format("%.2f", 10.5), "10,50"); // the form the keys are made in
+    std::vector<wxString> sizes = {"Size<1,00 MB>", "Size<900,00 KB>", "Size<10,50 KB>", "Size<2,00 MB>",
+                                   "Size<3.00 KB>"};
+    SortGroupKeys(sizes);
+    EXPECT_EQ(sizes, (std::vector<wxString>{"Size<3.00 KB>", "Size<10,50 KB>", "Size<900,00 KB>", "Size<1,00 MB>",
+                                            "Size<2,00 MB>"}));
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(ShortenPath, MiddleFoldersGiveWayToTheMarker)

@@ -51,7 +51,7 @@ TEST_P(IgnoreTable, CompiledOnceAndPerCallAgree)
     const CNameFilters filters = CNameFilters::ForCompare(c.list, c.filter);
     EXPECT_EQ(filters.IsIgnored(c.name, c.folder, c.fullPath), c.expected) << c.what;
 
-    const wxString lower = wxString(c.list).Lower();
+    const wxString lower = LowerForFilters(c.list);
     const int useFullPath = c.fullPath ? FirstPathCharPosition(lower) : -1;
     EXPECT_EQ(IsIgnoreNameT(lower, static_cast<int>(lower.length()), c.name, c.folder, c.filter, useFullPath,
                             c.fullPath),
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IgnoreTable, testing::ValuesIn(kIgnoreCases));
 // exactly the names the wildcard match of the lower-cased name and item leaves out.
 TEST(NameFilters, IgnoreItemsTestNamesAsTheWildcardMatchDoes)
 {
-    // Lower-casing beyond ASCII follows the locale, as in the program.
+    // The oracle lower-cases by the locale: in C.UTF-8 that agrees with Unicode's rules.
     const std::string before = std::setlocale(LC_CTYPE, nullptr);
     ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
     const wchar_t* const items[] = {L"*.svn", L"*.SVN", L"Build", L"*", L"*a", L"a*", L"a?c", L"*?x", L"**.o",
@@ -83,6 +83,40 @@ TEST(NameFilters, IgnoreItemsTestNamesAsTheWildcardMatchDoes)
                 << wxString(item) << " / " << wxString(name);
         }
     }
+    std::setlocale(LC_CTYPE, before.c_str());
+}
+
+// File names are no Turkish prose: in a Turkish locale, whose "I" lowers to a dotless i, every list still
+// matches names in either case.
+TEST(NameFilters, ListsMatchNamesInEitherCaseUnderATurkishLocale)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "tr_TR.UTF-8"), nullptr) << "tr_TR.UTF-8 missing: run scripts/setup";
+    struct Case {
+        const wchar_t* list;
+        const wchar_t* filter;
+        const wchar_t* name;
+        const wchar_t* fullPath;
+        int expected;
+    };
+    const Case cases[] = {
+        {L"*.ini", L"", L"SETUP.INI", nullptr, 1},                 // an ending
+        {L"*.INI", L"", L"setup.ini", nullptr, 1},                 // the list in capitals
+        {L"init", L"", L"INIT", nullptr, 1},                       // a whole name
+        {L"b?ild", L"", L"BUILD", nullptr, 1},                     // a wildcard pattern
+        {L"/p/lib/*", L"", L"X", L"/P/LIB/X", 1},                  // a full path
+        {L"", L"*.ini", L"BOOT.INI", nullptr, 0},                  // the match filter keeps it
+        {L"", L"*.INI", L"boot.ini", nullptr, 0},
+        {L"", L"\u0130stanbul*", L"istanbul.txt", nullptr, 0},    // a dotted capital I lowers to i
+        {L"", L"*.ini", L"BOOT.TXT", nullptr, 1},                  // still drops what does not match
+    };
+    for (const Case& c : cases) {
+        const CNameFilters filters = CNameFilters::ForCompare(c.list, c.filter);
+        EXPECT_EQ(filters.IsIgnored(c.name, false, c.fullPath), c.expected)
+            << wxString(c.list) << " | " << wxString(c.filter) << " / " << wxString(c.name);
+    }
+    // The shown rows' match filter takes the name lowered by the same rules.
+    EXPECT_EQ(IsIgnoreNameOnSetFilterT(LowerForFilters("SETUP.INI"), "*.ini"), 0);
     std::setlocale(LC_CTYPE, before.c_str());
 }
 

@@ -1,6 +1,9 @@
 // Table ignore options: column names both ways, the ignore-columns and -rows texts, indicators and kinds.
 #include "table/TableIgnoreOptions.h"
 
+#include <clocale>
+#include <string>
+
 #include "foundation/text/SubstringHelpers.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,18 @@ struct IgnoreCase {
     std::vector<int> expected;
 };
 
+// The numbers an ignore text sets, in order.
+std::vector<int> IgnoredNumbers(const IgnoreCase& c, const CStringListW& names)
+{
+    mpTableIgnoreItems items;
+    GetTableIgnoreItems(c.text, items, c.column, &names, &c.header);
+    std::vector<int> got;
+    for (const auto& [number, ignored] : items)
+        if (ignored)
+            got.push_back(number);
+    return got;
+}
+
 TEST(TableColumns, IgnoreTextsGiveTheirSets)
 {
     const CStringListW names = {L"A", L"B", L"C", L"D", L"E", L"F"};
@@ -71,19 +86,34 @@ TEST(TableColumns, IgnoreTextsGiveTheirSets)
         {"row dash is a separator", L"3-5", false, {}, {3, 5}},
         {"rows with empty numbers", L",3,,5", false, {}, {3, 5}},
     };
-    for (const IgnoreCase& c : cases) {
-        mpTableIgnoreItems items;
-        GetTableIgnoreItems(c.text, items, c.column, &names, &c.header);
-        std::vector<int> got;
-        for (const auto& [number, ignored] : items)
-            if (ignored)
-                got.push_back(number);
-        EXPECT_EQ(got, c.expected) << c.what;
-    }
+    for (const IgnoreCase& c : cases)
+        EXPECT_EQ(IgnoredNumbers(c, names), c.expected) << c.what;
     mpTableIgnoreItems items;
     EXPECT_EQ(GetTableIgnoreItems(nullptr, items, true, &names, nullptr), 0);
     EXPECT_EQ(GetTableIgnoreItems(L"12", items, false, nullptr, nullptr), 0);
     EXPECT_EQ(GetTableIgnoreItems(L"1,2", items, false, nullptr, nullptr), 1);
+}
+
+// Typed letters and header texts name the same columns in every locale: a Turkish one upper-cases "i" to a
+// dotted capital and lowers "I" to a dotless i.
+TEST(TableColumns, IgnoreTextsInEitherCaseUnderEveryLocale)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    const CStringListW names = {L"A", L"B", L"C", L"D", L"E", L"F"};
+    const IgnoreCase cases[] = {
+        {"small letters", L"i,b", true, {}, {1, 8}},
+        {"small letters of two", L"ai", true, {}, {34}},
+        {"header text in small type", L"id", true, {L"ID", L"NAME", L"PRICE"}, {0}},
+        {"header text in capitals", L"ID", true, {L"id", L"name", L"price"}, {0}},
+        {"a header range in small type", L"id-name", true, {L"ID", L"NAME", L"PRICE"}, {0, 1}},
+    };
+    for (const char* locale : {"C.UTF-8", "tr_TR.UTF-8"}) {
+        ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale << " missing: run scripts/setup";
+        for (const IgnoreCase& c : cases)
+            EXPECT_EQ(IgnoredNumbers(c, c.header.empty() ? names : c.header), c.expected) << c.what << " in " << locale;
+        EXPECT_EQ(GetTableColumnNumByTypedName("xi"), 632) << locale;
+    }
+    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 TEST(TableColumns, StoredFormAndCopies)
