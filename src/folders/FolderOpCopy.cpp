@@ -166,8 +166,8 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     const bool all = CopyDirLevel(from, to, stage, intoArchive);
     const bool flushed = stage.Flush();
     for (const vd::folderop::vdStagedCopies::Failure& failed : stage.Failed())
-        AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed.target),
-                                  failed.Text()));
+        AddError(vd::folderop::CopyFailedText(korta_util::NativeToPath(failed.source),
+                                              korta_util::NativeToPath(failed.target), failed.error, failed.Text()));
     return all && flushed;
 }
 
