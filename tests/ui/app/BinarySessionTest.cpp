@@ -1323,6 +1323,39 @@ TEST_F(BinarySession, AnUnreadableFileIsToldAndNeitherPaneShowsRows)
     TakeScreenshot("binary-unreadable");
 }
 
+// Two pipes have no content to compare: in either mode each is told with the reason, and no verdict is shown.
+TEST_F(BinarySession, TwoPipesAreToldNotRegularFilesAndNeverMatch)
+{
+    const std::string pipe1 = (dir_.path() / "pipe1").string(), pipe2 = (dir_.path() / "pipe2").string();
+    ASSERT_EQ(::mkfifo(pipe1.c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(pipe2.c_str(), 0644), 0);
+    for (const char* mode : {"-p", "-x"}) {
+        SCOPED_TRACE(mode);
+        StartFrame();
+        int named1 = 0, named2 = 0, withReason = 0;
+        ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+            auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+            ASSERT_NE(notice, nullptr);
+            named1 += ShowsText(notice, wxString::FromUTF8(pipe1));
+            named2 += ShowsText(notice, wxString::FromUTF8(pipe2));
+            withReason += ShowsText(notice, "not a regular file.");
+        });
+        ASSERT_TRUE(RunCommandLine({mode, pipe1, pipe2}));
+        ASSERT_TRUE(PumpUntil([&] { return notices.shown >= 2 && Side() && !Side()->IsRunning(); }));
+        Pump();
+        EXPECT_EQ(notices.shown, 2) << "one notice for each input";
+        EXPECT_EQ(named1, 1);
+        EXPECT_EQ(named2, 1);
+        EXPECT_EQ(withReason, 2);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        wxStatusBar* bar = frame_->GetStatusBar();
+        ASSERT_NE(bar, nullptr);
+        for (int field = 0; field < bar->GetFieldsCount(); ++field)
+            EXPECT_NE(bar->GetStatusText(field), "Matching") << field;
+        DestroyFrame();
+    }
+}
+
 TEST_F(BinarySession, AFileGoneOrUnreadableAtARefreshIsToldInTheFileNotice)
 {
     struct Case {

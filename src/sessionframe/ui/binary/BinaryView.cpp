@@ -327,7 +327,7 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
     }
     const std::wstring name1 = d->GetFileName(1), name2 = d->GetFileName(2);
     const int panes = BinaryPanesToLoad(name1, name2);
-    if (const std::wstring missing = BinaryMissingNames(name1, name2); !missing.empty()) {
+    if (const std::vector<std::wstring> missing = BinaryMissingNames(name1, name2); !missing.empty()) {
         ClearViews(panes);
         // The cleared views show no compare: nothing of the last one may still be offered or counted.
         d->m_bCompareNothing = true;
