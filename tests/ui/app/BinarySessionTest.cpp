@@ -1356,6 +1356,28 @@ TEST_F(BinarySession, TwoPipesAreToldNotRegularFilesAndNeverMatch)
     }
 }
 
+// An input that cannot be read beside a file: it is told and keeps its name in its box, and the file's pane shows
+// the file alone.
+TEST_F(BinarySession, AnInputThatCannotBeReadBesideAFileLeavesTheFileShown)
+{
+    const std::string pipe = (dir_.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& refused : {pipe, (dir_.path() / "missing.bin").string()}) {
+        SCOPED_TRACE(refused);
+        StartFrame();
+        ModalAnswers notices(wxID_OK);
+        ASSERT_TRUE(RunCommandLine({"-x", one_, refused}));
+        VeldaneXApp::StartStartupSession(frame_);
+        ASSERT_TRUE(PumpUntil([&] { return notices.shown == 1 && Side() && !Side()->IsRunning() && Pane(1)->m_lItemCount > 0; }))
+            << "notices " << notices.shown;
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(refused));
+        EXPECT_EQ(Pane(2)->m_lItemCount, 0);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        TakeScreenshot("binary-unread-beside-file");
+        DestroyFrame();
+    }
+}
+
 TEST_F(BinarySession, AFileGoneOrUnreadableAtARefreshIsToldInTheFileNotice)
 {
     struct Case {
