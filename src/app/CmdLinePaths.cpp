@@ -26,7 +26,8 @@ bool IsTextFileForCmdLine(const wxString& sPath)
 
 bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
 {
-    if (!wxFileName::Exists(sPath) || (wxFileName::FileExists(sPath) && !korta_util::WhyUnreadable(sPath).empty()))
+    // A name that cannot be read (a pipe or device among them) decides no mode: it is refused in a text pane.
+    if (!wxFileName::Exists(sPath) || (!wxFileName::DirExists(sPath) && !korta_util::WhyUnreadable(sPath).empty()))
         return true;
     unsigned char type = 1;
     if (pExtensions && pExtensions->DetectFileType(0, nullptr, sPath, type, 0, 0, 0, nullptr, 0))

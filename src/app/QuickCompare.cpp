@@ -11,7 +11,6 @@
 #include <new>
 #include <vector>
 
-#include <wx/intl.h>
 
 #include "foundation/files/FdWrite.h"
 #include "foundation/files/OpenForReading.h"
@@ -44,7 +43,7 @@ bool OpenForCompare(const wxString& sFile, Fd& f, struct stat& st, wxString& sPr
     // name is refused without being opened (a device can act on its opening).
     f.fd = korta_util::OpenRegularFile(korta_util::PathToNative(sFile));
     if (f.fd < 0 && errno == EINVAL) {
-        sProblem = wxString::Format("%s: %s", sFile, _("not a regular file"));
+        sProblem = wxString::Format("%s: %s", sFile, korta_util::NotARegularFile());
         return false;
     }
     if (f.fd < 0 || ::fstat(f.fd, &st) != 0) {

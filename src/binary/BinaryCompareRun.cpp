@@ -45,17 +45,13 @@ int BinaryPanesToLoad(const std::wstring& name1, const std::wstring& name2)
     return !name1.empty() ? 1 : 2;
 }
 
-std::wstring BinaryMissingNames(const std::wstring& name1, const std::wstring& name2)
+std::vector<std::wstring> BinaryMissingNames(const std::wstring& name1, const std::wstring& name2)
 {
-    std::wstring joined;
-    for (const std::wstring* name : {&name1, &name2}) {
-        if (name->empty() || IsFile(*name) || IsRemote(*name))
-            continue;
-        if (!joined.empty())
-            joined += L" , ";
-        joined += *name;
-    }
-    return joined;
+    std::vector<std::wstring> missing;
+    for (const std::wstring* name : {&name1, &name2})
+        if (!name->empty() && !IsFile(*name) && !IsRemote(*name))
+            missing.push_back(*name);
+    return missing;
 }
 
 vdBinaryCompareRun::vdBinaryCompareRun(vd::SessionContext* pSession, vdBinaryRunFrame* pFrame,

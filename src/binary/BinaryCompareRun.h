@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/BinaryComparator.h"
 
@@ -67,8 +68,8 @@ BinaryRunClass BinaryRunSizeClass(std::int64_t size1, std::int64_t size2);
 
 // The panes a refresh loads for these names: -1 both named, 1 only the first, else 2.
 int BinaryPanesToLoad(const std::wstring& name1, const std::wstring& name2);
-// The names that are neither existing files nor remote, in pane order joined by " , "; empty when none.
-std::wstring BinaryMissingNames(const std::wstring& name1, const std::wstring& name2);
+// The names that are neither existing files nor remote, in pane order; empty when none.
+std::vector<std::wstring> BinaryMissingNames(const std::wstring& name1, const std::wstring& name2);
 
 class vdBinaryCompareRun {
 public:

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "folders/FolderRecords.h"
+#include "foundation/files/OpenForReading.h"
 
 namespace vd {
 
@@ -120,14 +122,17 @@ stPairVerdict CompareFilePair(const stPairSide& side1, const stPairSide& side2, 
         return v;
     }
     wxFile f1, f2;
-    const int fd1 = ::open(side1.sNative.c_str(), O_RDONLY | O_CLOEXEC);
-    const int fd2 = fd1 >= 0 ? ::open(side2.sNative.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    // A file deleted since the scan is told as gone, not as one that cannot be read; a pipe put in a file's place
+    // is not waited on.
+    const int fd1 = korta_util::OpenRegularFile(side1.sNative);
+    const int fd2 = fd1 >= 0 ? korta_util::OpenRegularFile(side2.sNative) : -1;
+    const int openError = errno;
     if (fd1 >= 0)
         f1.Attach(fd1);
     if (fd2 >= 0)
         f2.Attach(fd2);
     if (fd1 < 0 || fd2 < 0) {
-        (fd1 >= 0 ? v.btError2 : v.btError1) = fs::kScanUnreadable;
+        (fd1 >= 0 ? v.btError2 : v.btError1) = openError == ENOENT ? fs::kScanVanished : fs::kScanUnreadable;
         return v;
     }
     v.answer = CompareOpenFiles(f1, f2, side1.size, side2.size, buffer, pStop, nullptr);

@@ -135,7 +135,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
     struct Staged {
         MergeData* rec;
         int paneFrom, paneTo;
-        wxString sTo;
+        wxString sFrom, sTo;
     };
     std::vector<Staged> staged;
     vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
@@ -150,7 +150,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
             return;
         }
         const wxString reason =
-            wxString::Format(_("Cannot copy file %s: %s"), s.sTo, stage.LastErrorText());
+            vd::folderop::CopyFailedText(s.sFrom, s.sTo, stage.LastError(), stage.LastErrorText());
         AddError(reason);
         if (m_bSyncMode) {
             complete(s.rec, s.paneFrom, s.paneTo); // the sync goes on; the target kept its old bytes
@@ -270,7 +270,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                             AddDMSUndoRedoItem(sFileFrom, sNewUndoName, ltr != 0);
                     }
                 } else if (go && !bFolder) {
-                    staged.push_back({rec, paneFrom, paneTo, sFileTo});
+                    staged.push_back({rec, paneFrom, paneTo, sFileFrom, sFileTo});
                     const wxDateTime& dtFrom = vd::folderrow::Time(row, paneFrom);
                     if (!StageFileCopy(stage, sFileFrom, sFileTo, dtFrom, staged.size() - 1,
                                        vd::folderrow::LinkItself(row, paneTo)))

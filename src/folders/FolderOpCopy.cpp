@@ -169,8 +169,8 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     const bool all = CopyDirLevel(from, to, stage, intoArchive, made, rights);
     const bool flushed = stage.Flush();
     for (const vd::folderop::vdStagedCopies::Failure& failed : stage.Failed())
-        AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed.target),
-                                  failed.Text()));
+        AddError(vd::folderop::CopyFailedText(korta_util::NativeToPath(failed.source),
+                                              korta_util::NativeToPath(failed.target), failed.error, failed.Text()));
     // The deepest first: a folder that takes away its owner's rights would bar the way to those below it.
     for (auto it = rights.rbegin(); it != rights.rend(); ++it)
         ::chmod(it->folder.c_str(), it->mode);

@@ -253,6 +253,11 @@ wxString StageErrorText(StageError e, int sysError)
     return sysError ? text + " (" + wxString::FromUTF8(std::strerror(sysError)) + ")" : text;
 }
 
+wxString CopyFailedText(const wxString& sFrom, const wxString& sTo, StageError e, const wxString& sReason)
+{
+    return wxString::Format(_("Cannot copy file %s: %s"), e == StageError::SourceUnreadable ? sFrom : sTo, sReason);
+}
+
 bool IsStageName(const std::string& name)
 {
     const std::size_t markLen = sizeof(kStageMark) - 1;
@@ -289,11 +294,11 @@ vdStagedCopies::~vdStagedCopies()
     }
 }
 
-void vdStagedCopies::Fail(StageError e, const std::string& target, int sysError)
+void vdStagedCopies::Fail(StageError e, const std::string& source, const std::string& target, int sysError)
 {
     m_error = e;
     m_sysError = sysError;
-    m_failed.push_back({target, e, sysError});
+    m_failed.push_back({source, target, e, sysError});
 }
 
 vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
@@ -397,7 +402,7 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
     Note(korta_util::NativeFolderOf(targetNative));
     Staged staged = StageOneCopy({sourceNative, targetNative, mtime, bNoReplace, tag, bOverLink});
     if (staged.error != StageError::None) {
-        Fail(staged.error, targetNative, staged.sysError);
+        Fail(staged.error, sourceNative, targetNative, staged.sysError);
         return false;
     }
     m_waiting.push_back({std::move(staged.temp), targetNative, bNoReplace, staged.dev, tag});
@@ -476,7 +481,7 @@ bool vdStagedCopies::Collect()
             continue;
         }
         all = false;
-        Fail(s.staged.error, s.job.target, s.staged.sysError);
+        Fail(s.staged.error, s.job.source, s.job.target, s.staged.sysError);
         if (OnDone)
             OnDone(s.job.tag, false);
     }
@@ -570,7 +575,7 @@ bool vdStagedCopies::Flush()
     for (std::size_t i = 0; i < m_waiting.size(); ++i) {
         const Waiting& w = m_waiting[i];
         if (outcome[i] != StageError::None) {
-            Fail(outcome[i], w.target, outcomeErrno[i]);
+            Fail(outcome[i], std::string(), w.target, outcomeErrno[i]);
             all = false;
             continue;
         }

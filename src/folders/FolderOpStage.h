@@ -42,6 +42,9 @@ enum class StageError { None, SourceUnreadable, TargetNotFile, TargetExists, NoS
 wxString StageErrorText(StageError e);
 // The same with the system's own reason (permission denied, read-only file system) when there is one.
 wxString StageErrorText(StageError e, int sysError);
+// The run's error line for a copy that failed, naming the file at fault: the source when it could not be read
+// (a pipe or device is no file to copy), else the target.
+wxString CopyFailedText(const wxString& sFrom, const wxString& sTo, StageError e, const wxString& sReason);
 
 // A set of copies written to temporary files and renamed over their targets only once all bytes are on the
 // disk. A file that waits is never visible under its target's name; destroying the set discards what waits.
@@ -91,6 +94,7 @@ public:
     wxString LastErrorText() const { return StageErrorText(m_error, m_sysError); }
     // A target that did not arrive and why, each with its own reason (for the caller's notice).
     struct Failure {
+        std::string source; // empty for a copy that failed as it was put in place
         std::string target;
         StageError error = StageError::None;
         int sysError = 0;
@@ -132,7 +136,7 @@ private:
         Job job;
         Staged staged;
     };
-    void Fail(StageError e, const std::string& target, int sysError = 0);
+    void Fail(StageError e, const std::string& source, const std::string& target, int sysError = 0);
     void Work();
     // Waits for every queued copy, then moves what the workers staged into the waiting list (in the order
     // added) and tells the copies that could not be staged; false when there was one.

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <wx/intl.h>
+
 namespace korta_util {
 
 int OpenForReading(const wxString& sPath, int& error)
@@ -56,8 +58,13 @@ int OpenRegularFile(const std::string& sNative)
     return fd;
 }
 
+wxString NotARegularFile() { return _("not a regular file"); }
+
 wxString WhyUnreadable(const wxString& sPath)
 {
+    if (struct stat st {}; !sPath.empty() && ::stat(sPath.fn_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+                           !S_ISDIR(st.st_mode))
+        return NotARegularFile();
     int error = 0;
     const int fd = OpenForReading(sPath, error);
     if (fd >= 0) {

@@ -14,7 +14,10 @@ int OpenForReading(const wxString& sPath, int& error);
 // for a folder, EINVAL for a pipe, socket or device). Never waits for a named pipe's writer.
 int OpenRegularFile(const std::string& sNative);
 // Empty when the file opens for reading; otherwise the system's message for why it does not ("No such file or
-// directory", "Is a directory", "Permission denied").
+// directory", "Is a directory", "Permission denied"), or NotARegularFile() for a pipe, socket or device, which
+// no compare reads and which is not opened to find out.
 wxString WhyUnreadable(const wxString& sPath);
+// "not a regular file": why a pipe, socket or device is no input.
+wxString NotARegularFile();
 
 } // namespace korta_util

@@ -113,20 +113,29 @@ int vdSessionInputs::GetFilePahts()
 
 void vdSessionInputs::FileNotExist(const wxString& strFileName, const wxString& sReason)
 {
+    ShowFileNotice(strFileName, sReason.empty() ? korta_util::WhyUnreadable(strFileName) : sReason);
+}
+
+void vdSessionInputs::FileNotExist(const std::vector<std::wstring>& names)
+{
+    wxString joined, reason;
+    for (const std::wstring& name : names) {
+        joined += (joined.empty() ? "" : " , ") + wxString(name);
+        if (reason.empty())
+            reason = korta_util::WhyUnreadable(name);
+    }
+    ShowFileNotice(joined, reason);
+}
+
+void vdSessionInputs::ShowFileNotice(const wxString& sNames, const wxString& sReason)
+{
     if (!vdConfig::Instance()->AddressBarFileNotExist())
         return;
-    wxString name = strFileName;
+    wxString name = sNames;
     name.Replace(" , ", "\n");
     vdxFileErrorDialog notice(&m_frame, wxID_ANY, kFileErrorFile, _("Veldane Error!"), wxDefaultPosition,
                               wxSize(500, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    // Several names come joined by " , ": each is asked on its own, as the joined text names no file.
-    wxString reason = sReason;
-    for (wxString rest = strFileName; reason.empty() && !rest.empty();) {
-        const int at = rest.Find(" , ");
-        reason = korta_util::WhyUnreadable(at == wxNOT_FOUND ? rest : rest.Left(static_cast<size_t>(at)));
-        rest = at == wxNOT_FOUND ? wxString() : rest.Mid(static_cast<size_t>(at) + 3);
-    }
-    notice.SetReason(reason);
+    notice.SetReason(sReason);
     notice.SetFileName(name);
     notice.ShowModal();
     m_frame.SetGoBtnState(VD_GO_READY, false);

@@ -33,6 +33,9 @@ public:
     // The notice that a file named for a pane cannot be opened, unless the settings turned it off; without a reason
     // given, the system's reason for the path is shown when it has one.
     void FileNotExist(const wxString& strFileName, const wxString& sReason = wxString());
+    // One notice for several inputs, a line each; the reason is the first that one of them has. Each name is
+    // asked on its own, so a name that itself holds " , " is never taken for two.
+    void FileNotExist(const std::vector<std::wstring>& names);
     // The same notice from the command line's requests: shown at once when the main window is on screen, else
     // kept until the session's first paint.
     void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason);
@@ -57,6 +60,8 @@ public:
 private:
     // A text pane still named for a file that the session let go of when it found the file missing.
     bool KeepsMissingTextInput() const;
+    // The notice itself: the names, each " , " a line break, and the reason, if any, in place of the fixed hint.
+    void ShowFileNotice(const wxString& sNames, const wxString& sReason);
     // The notices asked for before the session was on screen (path and reason), shown after its first paint.
     void OnFirstPaintFileErrors(wxPaintEvent& event);
     std::vector<std::pair<std::wstring, std::wstring>> m_lstPendingFileErrors;

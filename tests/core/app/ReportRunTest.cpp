@@ -1,5 +1,7 @@
 // Output files of the command line (-o, -op): the compare's plain-text report written without a window, and
 // the exit status and error that tell a script whether it was.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -275,6 +277,10 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
     const std::string bin2 = File("b.bin", std::string("\0\1\2\4", 4));
     File("left/a.txt", "a\n");
     const std::string folder = Path("left");
+    // Pipes have no content to compare: neither binary compare may call two of them the same.
+    const std::string pipe1 = Path("pipe1"), pipe2 = Path("pipe2");
+    ASSERT_EQ(::mkfifo(pipe1.c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(pipe2.c_str(), 0644), 0);
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -291,6 +297,10 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
          "Cannot open file for comparison: " + Path("gone") + ": No such file or directory"},
         {"binary input missing", {"-p", "-o", Path("out.txt"), bin1, Path("missing.bin")},
          "Cannot open file for comparison: " + Path("missing.bin")},
+        {"smart binary of two pipes", {"-x", "-o", Path("out.txt"), pipe1, pipe2},
+         "Cannot open file for comparison: " + pipe1 + ": not a regular file"},
+        {"fast binary of two pipes", {"-p", "-o", Path("out.txt"), pipe1, pipe2},
+         "Cannot open file for comparison: " + pipe2 + ": not a regular file"},
         {"binary report folder missing", {"-x", "-op", Path("no/such/folder/out.txt"), bin1, bin2},
          "Cannot open temp file (No such file or directory): " + Path("no/such/folder/out.txt")},
         {"report folder missing", {"-o", Path("no/such/folder/out.txt"), a, b},

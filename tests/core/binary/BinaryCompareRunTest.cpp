@@ -309,10 +309,11 @@ TEST(BinaryCompareRun, TheRefreshNamesWhatToLoadAndWhatIsMissing)
     EXPECT_EQ(BinaryPanesToLoad(one, L""), 1);
     EXPECT_EQ(BinaryPanesToLoad(L"", one), 2);
     EXPECT_EQ(BinaryPanesToLoad(L"", L""), 2);
-    EXPECT_EQ(BinaryMissingNames(one, gone2), gone2);
-    EXPECT_EQ(BinaryMissingNames(gone1, gone2), gone1 + L" , " + gone2);
-    EXPECT_EQ(BinaryMissingNames(L"", one), L"");
-    EXPECT_EQ(BinaryMissingNames(L"sftp://host/data.bin", L""), L"") << "a remote name counts as present";
+    using Names = std::vector<std::wstring>;
+    EXPECT_EQ(BinaryMissingNames(one, gone2), Names{gone2});
+    EXPECT_EQ(BinaryMissingNames(gone1, gone2), (Names{gone1, gone2}));
+    EXPECT_EQ(BinaryMissingNames(L"", one), Names{});
+    EXPECT_EQ(BinaryMissingNames(L"sftp://host/data.bin", L""), Names{}) << "a remote name counts as present";
     EXPECT_EQ(BinaryRunSizeClass(87041, 10), BinaryRunClass::Large);
     EXPECT_EQ(BinaryRunSizeClass(87040, 10), BinaryRunClass::Medium);
     EXPECT_EQ(BinaryRunSizeClass(76800, 76800), BinaryRunClass::Small);

@@ -143,6 +143,43 @@ TEST_F(IdentityFixture, FileThatChangedSinceTheScanGetsNoVerdict)
     EXPECT_FALSE(bits & (Bit(9) | Bit(12) | Bit(27)));
 }
 
+// A side that cannot be opened at the compare says why: gone since the scan, or there but no file to read (a pipe
+// put in its place is not waited on).
+TEST_F(IdentityFixture, ASideThatCannotBeOpenedSaysWhetherItIsGone)
+{
+    session.View().SetFMSCompareMode(kFMSFull);
+    const struct {
+        const char* name;
+        void (*spoil)(const std::filesystem::path& file);
+        unsigned char error;
+    } cases[] = {{"deleted", [](const std::filesystem::path& f) { std::filesystem::remove(f); }, fs::kScanVanished},
+                 {"a pipe in its place",
+                  [](const std::filesystem::path& f) {
+                      std::filesystem::remove(f);
+                      ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
+                  },
+                  fs::kScanUnreadable}};
+    for (const auto& c : cases) {
+        for (int side : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + " on side " + std::to_string(side));
+            for (wchar_t* p : {row.ptsFileName1, row.ptsFileName2})
+                std::free(p);
+            row = {};
+            for (const char* d : {"1/f", "2/f"})
+                std::filesystem::remove(dir / d); // a pipe left by the case before would hold the writing
+            Pair("same", "same");
+            c.spoil(dir / std::to_string(side) / "f");
+            EXPECT_EQ(Identical(), 0);
+            EXPECT_EQ(Error(&row, side), c.error);
+            EXPECT_EQ(Error(&row, 3 - side), 0);
+            bool identicalOut = true;
+            const std::uint64_t bits = list.CompareFiles(&folder, &row, true, true, false, 0, identicalOut, false, nullptr);
+            EXPECT_FALSE(identicalOut);
+            EXPECT_TRUE(bits & Bit(18)) << "shown as present, not compared";
+        }
+    }
+}
+
 TEST_F(IdentityFixture, PresenceAndPairBits)
 {
     session.View().SetFMSCompareMode(kFMSBasic);

@@ -263,6 +263,34 @@ TEST(FolderMerge, AStopDropsTheWaitingCopiesAndTheTargetsKeepTheirBytes)
     EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 0u);
 }
 
+// A copy that is refused names the file at fault: a pipe as the source is named itself, not the file it would
+// have replaced; a folder in the target's place is named as the target.
+TEST(FolderMerge, ARefusedCopyNamesTheFileAtFault)
+{
+    Compared c({{"p", "left", 9}, {"q", "left only", 9}}, {{"p", "right's own", 1}});
+    std::filesystem::remove(c.dir / "a/p");
+    ASSERT_EQ(::mkfifo((c.dir / "a/p").c_str(), 0644), 0);
+    std::filesystem::create_directory(c.dir / "b/q");
+    auto m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
+    ASSERT_NE(m, nullptr);
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    c.Run(*m);
+    const wxString pipe = wxString((c.dir / "a/p").string()), replaced = wxString((c.dir / "b/p").string());
+    const wxString inTheWay = wxString((c.dir / "b/q").string());
+    const wxString& errors = m->m_sMergeStatErrors;
+    EXPECT_NE(errors.Find("Cannot copy file " + pipe + ": the source cannot be read"), wxNOT_FOUND)
+        << errors.utf8_string();
+    EXPECT_EQ(errors.Find(replaced), wxNOT_FOUND) << errors.utf8_string();
+    EXPECT_NE(errors.Find("Cannot copy file " + inTheWay + ": the target is not a file"), wxNOT_FOUND)
+        << errors.utf8_string();
+    ASSERT_EQ(prompt.asked, 1) << "once per run";
+    EXPECT_NE(prompt.message.find(pipe.ToStdWstring()), std::wstring::npos);
+    EXPECT_EQ(vdtest::readBytes(c.dir / "b/p"), "right's own");
+    EXPECT_TRUE(std::filesystem::is_directory(c.dir / "b/q"));
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 0u);
+}
+
 TEST(FolderMerge, SyncRecordsTakeTheirDirectionFromTheirActions)
 {
     Compared c({{"l.txt", "from left", 1}, {"r.txt", "left r", 1}, {"n.txt", "left n", 1}},

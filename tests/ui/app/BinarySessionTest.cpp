@@ -1367,6 +1367,61 @@ TEST_F(BinarySession, AnUnreadableFileIsToldAndNeitherPaneShowsRows)
     TakeScreenshot("binary-unreadable");
 }
 
+// Two pipes have no content to compare: in either mode each is told with the reason, and no verdict is shown.
+TEST_F(BinarySession, TwoPipesAreToldNotRegularFilesAndNeverMatch)
+{
+    const std::string pipe1 = (dir_.path() / "pipe1").string(), pipe2 = (dir_.path() / "pipe2").string();
+    ASSERT_EQ(::mkfifo(pipe1.c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(pipe2.c_str(), 0644), 0);
+    for (const char* mode : {"-p", "-x"}) {
+        SCOPED_TRACE(mode);
+        StartFrame();
+        int named1 = 0, named2 = 0, withReason = 0;
+        ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+            auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+            ASSERT_NE(notice, nullptr);
+            named1 += ShowsText(notice, wxString::FromUTF8(pipe1));
+            named2 += ShowsText(notice, wxString::FromUTF8(pipe2));
+            withReason += ShowsText(notice, "not a regular file.");
+        });
+        ASSERT_TRUE(RunCommandLine({mode, pipe1, pipe2}));
+        ASSERT_TRUE(PumpUntil([&] { return notices.shown >= 2 && Side() && !Side()->IsRunning(); }));
+        Pump();
+        EXPECT_EQ(notices.shown, 2) << "one notice for each input";
+        EXPECT_EQ(named1, 1);
+        EXPECT_EQ(named2, 1);
+        EXPECT_EQ(withReason, 2);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        wxStatusBar* bar = frame_->GetStatusBar();
+        ASSERT_NE(bar, nullptr);
+        for (int field = 0; field < bar->GetFieldsCount(); ++field)
+            EXPECT_NE(bar->GetStatusText(field), "Matching") << field;
+        DestroyFrame();
+    }
+}
+
+// An input that cannot be read beside a file: it is told and keeps its name in its box, and the file's pane shows
+// the file alone.
+TEST_F(BinarySession, AnInputThatCannotBeReadBesideAFileLeavesTheFileShown)
+{
+    const std::string pipe = (dir_.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& refused : {pipe, (dir_.path() / "missing.bin").string()}) {
+        SCOPED_TRACE(refused);
+        StartFrame();
+        ModalAnswers notices(wxID_OK);
+        ASSERT_TRUE(RunCommandLine({"-x", one_, refused}));
+        VeldaneXApp::StartStartupSession(frame_);
+        ASSERT_TRUE(PumpUntil([&] { return notices.shown == 1 && Side() && !Side()->IsRunning() && Pane(1)->m_lItemCount > 0; }))
+            << "notices " << notices.shown;
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(refused));
+        EXPECT_EQ(Pane(2)->m_lItemCount, 0);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        TakeScreenshot("binary-unread-beside-file");
+        DestroyFrame();
+    }
+}
+
 TEST_F(BinarySession, AFileGoneOrUnreadableAtARefreshIsToldInTheFileNotice)
 {
     struct Case {

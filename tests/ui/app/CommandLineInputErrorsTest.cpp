@@ -1,5 +1,7 @@
 // Inputs a start-up command line names that cannot be opened: each stays in its own pane with its name in the box,
 // the notice gives the system's reason once the session is on screen, and the readable pane beside it shows its file.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,9 @@ TEST_F(CommandLineInputErrors, EachInputKeepsItsPaneAndTheOneThatCannotBeReadIsT
     const std::string missing = (dir_.path() / "missing.txt").string();
     // The kernel's write-only settings cannot be read even by root, as a file of mode 000 cannot by anyone else.
     const std::string unreadable = "/proc/sys/vm/drop_caches";
+    // A pipe has no content to compare and would hold a reader until a writer came.
+    const std::string pipe = (dir_.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     struct Row {
         const char* name;
         std::vector<std::string> args;
@@ -43,6 +48,8 @@ TEST_F(CommandLineInputErrors, EachInputKeepsItsPaneAndTheOneThatCannotBeReadIsT
         {"folder as the second file", {text, folder}, 1, "Is a directory."},
         {"folder as the first file", {folder, text}, 2, "Is a directory."},
         {"unreadable second file", {text, unreadable}, 1, "Permission denied."},
+        {"named pipe as the second file", {text, pipe}, 1, "not a regular file."},
+        {"device as the first file", {"/dev/null", text}, 2, "not a regular file."},
     };
     for (const Row& row : rows) {
         const int refused = 3 - row.readable;

@@ -3,6 +3,8 @@
 // binary panes.
 #include "SessionFrameFixture.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -347,19 +349,27 @@ TEST_F(SessionInputs, ASetFileNameRequestOutsideABinarySessionOnlyAnswersTheWork
 
 // A notice may name several inputs at once (a binary compare names both of its files, " , " between them): its
 // reason is each name's own, never that of the joined text, which names nothing and so reads "No such file or
-// directory" even for files that are there.
+// directory" even for files that are there. A single name that itself holds " , " is asked whole, never in pieces.
 TEST_F(SessionInputs, ANoticeOfSeveralInputsGivesTheirOwnReason)
 {
     const std::wstring a = File("a.txt", "1\n"), b = File("b.txt", "2\n");
     vdMDIChildFrame* f = Shown(Open(VD_MODE_TEXT, {a, b}));
     vdConfig::Instance()->SetAddressBarFileNotExist(true);
     const std::wstring missing = (dir_.path() / "missing.bin").wstring();
+    // Names whose first piece, before " , ", is something else: a folder and a missing name.
+    std::filesystem::create_directory(dir_.path() / "x");
+    const std::wstring missingAfterFolder = (dir_.path() / "x , y.bin").wstring();
+    const std::wstring pipeAfterMissing = (dir_.path() / "p , q").wstring();
+    ASSERT_EQ(::mkfifo(wxString(pipeAfterMissing).fn_str(), 0644), 0);
     struct Case {
         const char* name;
-        std::wstring names;
-        const char* reason; // none: the fixed hint stays
-    } cases[] = {{"two devices", L"/dev/zero , /dev/urandom", nullptr},
-                 {"a device and a missing file", L"/dev/zero , " + missing, "No such file or directory."}};
+        std::vector<std::wstring> names; // one: the notice of a single input
+        const char* reason;              // none: the fixed hint stays
+    } cases[] = {{"two devices", {L"/dev/zero", L"/dev/urandom"}, "not a regular file."},
+                 {"a file that opens and a missing file", {a, missing}, "No such file or directory."},
+                 {"two files that open", {a, b}, nullptr},
+                 {"a missing name holding a comma", {missingAfterFolder}, "No such file or directory."},
+                 {"a pipe whose name holds a comma", {pipeAfterMissing}, "not a regular file."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<wxString> texts;
@@ -372,15 +382,21 @@ TEST_F(SessionInputs, ANoticeOfSeveralInputsGivesTheirOwnReason)
             };
             collect(d);
         });
-        f->Inputs().FileNotExist(c.names);
+        if (c.names.size() == 1)
+            f->Inputs().FileNotExist(c.names[0]);
+        else
+            f->Inputs().FileNotExist(c.names);
         ASSERT_EQ(notices.shown, 1);
         const auto shows = [&](const wxString& text) {
             return std::find(texts.begin(), texts.end(), text) != texts.end();
         };
-        wxString lines(c.names);
+        wxString lines;
+        for (const std::wstring& name : c.names)
+            lines += (lines.empty() ? "" : "\n") + wxString(name);
         lines.Replace(" , ", "\n");
         EXPECT_TRUE(shows(lines));
-        EXPECT_EQ(shows("No such file or directory."), c.reason != nullptr);
+        for (const char* reason : {"No such file or directory.", "not a regular file.", "Is a directory."})
+            EXPECT_EQ(shows(reason), c.reason && std::string(reason) == c.reason) << reason;
         EXPECT_EQ(shows("It may not exist or it may be locked by another program."), c.reason == nullptr);
     }
 }

@@ -118,7 +118,9 @@ bool vdBinaryView::SetAddressText(int iPane, const std::wstring& wsText)
         return false;
     // A binary pane loads the file it is given, the second file named starting the compare; a server's file
     // is fetched by the compare. A name that cannot be read is only shown, the user having been told already.
-    if (wxFileExists(wsText) || korta_util::IsFTPFile(wsText.c_str(), nullptr))
+    const bool readable = wxFileExists(wsText) || korta_util::IsFTPFile(wsText.c_str(), nullptr);
+    m_sShownUnread[vd::ZeroBasedOf(iPane)] = readable ? std::wstring() : wsText;
+    if (readable)
         pane->TryToLoadFileBin(wsText);
     else if (pane->GetFileCombo())
         pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
@@ -279,6 +281,11 @@ void vdBinaryView::InitialUpdate()
             p->SetFileName(false, d->SelectFileName(static_cast<unsigned char>(pane), 0));
 }
 
+bool vdBinaryView::ShowsUnreadName(int pane, const std::wstring& text) const
+{
+    return !text.empty() && text == m_sShownUnread[vd::ZeroBasedOf(pane)] && !wxFileExists(text);
+}
+
 int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bool /*bIgnoreAbsent*/)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
@@ -289,6 +296,8 @@ int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, b
     if (typed.empty())
         return 1;
     if (d->IsFileNameSet(pane) && !bIgnoreExisting && typed.IsSameAs(d->GetFileName(pane), false))
+        return 1;
+    if (ShowsUnreadName(pane, typed.ToStdWstring()))
         return 1;
     p->TryToLoadFileBin(typed);
     return p->m_bFileLoaded ? 1 : 0;
@@ -321,13 +330,15 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
             continue;
         std::wstring typed;
         modes->GetWindowTextC(static_cast<unsigned char>(slot), typed);
+        if (ShowsUnreadName(slot, typed))
+            continue;
         d->CopyStringToFileName(static_cast<unsigned char>(slot), typed);
         d->SetFileNameSet(slot, true);
         nameChanged = true;
     }
     const std::wstring name1 = d->GetFileName(1), name2 = d->GetFileName(2);
     const int panes = BinaryPanesToLoad(name1, name2);
-    if (const std::wstring missing = BinaryMissingNames(name1, name2); !missing.empty()) {
+    if (const std::vector<std::wstring> missing = BinaryMissingNames(name1, name2); !missing.empty()) {
         ClearViews(panes);
         // The cleared views show no compare: nothing of the last one may still be offered or counted.
         d->m_bCompareNothing = true;

@@ -188,6 +188,8 @@ public:
     int GetWrappedBlockBorder(int, int, int) override { return -1; }
 
 private:
+    // The text is the pane's unread name of m_sShownUnread, which still names no file.
+    bool ShowsUnreadName(int pane, const std::wstring& text) const;
     vdSessionDetails* Record() const;
     // Shows the rows of the last run in both views.
     void ShowRows();
@@ -206,6 +208,9 @@ private:
 
     stBinaryFrameState m_state;
     stBinaryRunState m_run;
+    // A name each pane's box shows that could not be read when it was given (the user was told then). Until it
+    // names a file it keeps its pane empty and holds back neither the other pane's file nor a refresh.
+    std::wstring m_sShownUnread[2];
     stBinaryRunFiles m_files;
     stBinaryCompareOutcome m_outcome;
     bool m_bLoadOnly = false;
