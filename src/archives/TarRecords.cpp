@@ -66,19 +66,6 @@ void PutText(char* record, std::size_t offset, std::size_t width, const std::str
     std::memcpy(record + offset, text.data(), std::min(width, text.size()));
 }
 
-// Whether the value has room in a field of that width: octal digits and a closing NUL.
-bool FitsOctal(std::uint64_t value, std::size_t width) { return value < std::uint64_t(1) << (3 * (width - 1)); }
-
-// A value with no room is written as the largest the field holds: its extended record carries it whole.
-void PutOctal(char* record, std::size_t offset, std::size_t width, std::uint64_t value)
-{
-    if (!FitsOctal(value, width))
-        value = (std::uint64_t(1) << (3 * (width - 1))) - 1;
-    char digits[24];
-    std::snprintf(digits, sizeof digits, "%0*llo", static_cast<int>(width - 1), static_cast<unsigned long long>(value));
-    PutText(record, offset, width - 1, digits);
-}
-
 // A ustar header of the type; the name goes whole into the name field, or split at a "/" into prefix and name.
 // False when it fits neither way (the name field then holds as much of its last part as fits).
 bool UstarHeader(char* record, char type, const std::string& name, std::uint64_t size, const TarFileHeader& file)
@@ -95,11 +82,11 @@ bool UstarHeader(char* record, char type, const std::string& name, std::uint64_t
     } else {
         PutText(record, 0, kName, name.substr(name.rfind('/') + 1));
     }
-    PutOctal(record, 100, 8, file.mode & 07777);
-    PutOctal(record, 108, 8, file.user);
-    PutOctal(record, 116, 8, file.group);
-    PutOctal(record, 124, 12, size < (std::uint64_t(1) << 33) ? size : 0);
-    PutOctal(record, 136, 12, file.modified > 0 ? static_cast<std::uint64_t>(file.modified) : 0);
+    PutTarOctal(record + 100, 8, file.mode & 07777);
+    PutTarOctal(record + 108, 8, file.user);
+    PutTarOctal(record + 116, 8, file.group);
+    PutTarOctal(record + 124, 12, size < (std::uint64_t(1) << 33) ? size : 0);
+    PutTarOctal(record + 136, 12, file.modified > 0 ? static_cast<std::uint64_t>(file.modified) : 0);
     record[156] = type;
     std::memcpy(record + 257, "ustar\0" "00", 8);
     PutText(record, 265, 31, file.userName);
@@ -109,6 +96,18 @@ bool UstarHeader(char* record, char type, const std::string& name, std::uint64_t
 }
 
 } // namespace
+
+bool FitsTarOctal(std::uint64_t value, std::size_t width) { return value < std::uint64_t(1) << (3 * (width - 1)); }
+
+void PutTarOctal(char* field, std::size_t width, std::uint64_t value)
+{
+    if (!FitsTarOctal(value, width))
+        value = (std::uint64_t(1) << (3 * (width - 1))) - 1;
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%0*llo", static_cast<int>(width - 1), static_cast<unsigned long long>(value));
+    std::memcpy(field, digits, width - 1);
+    field[width - 1] = '\0';
+}
 
 void SetTarChecksum(char* record)
 {
@@ -137,10 +136,10 @@ void ExtensionHeaderRecord(char* record, char type, const std::string& name, std
 {
     std::memset(record, 0, kRecord);
     PutText(record, 0, kName, name);
-    PutOctal(record, 100, 8, 0644);
-    PutOctal(record, 108, 8, 0);
-    PutOctal(record, 116, 8, 0);
-    PutOctal(record, 124, 12, size);
+    PutTarOctal(record + 100, 8, 0644);
+    PutTarOctal(record + 108, 8, 0);
+    PutTarOctal(record + 116, 8, 0);
+    PutTarOctal(record + 124, 12, size);
     std::memcpy(record + 136, timeField, 12);
     record[156] = type;
     std::memcpy(record + 257, posix ? "ustar\0" "00" : "ustar  ", 8);
@@ -174,12 +173,12 @@ std::string PlainFileRecords(const TarFileHeader& file)
     }
     if (file.size >= (std::uint64_t(1) << 33))
         extended += PaxRecord("size", std::to_string(file.size));
-    if (!FitsOctal(file.user, 8))
+    if (!FitsTarOctal(file.user, 8))
         extended += PaxRecord("uid", std::to_string(file.user));
-    if (!FitsOctal(file.group, 8))
+    if (!FitsTarOctal(file.group, 8))
         extended += PaxRecord("gid", std::to_string(file.group));
     // A time before 1970 has no octal form.
-    if (file.modified < 0 || !FitsOctal(static_cast<std::uint64_t>(file.modified), 12))
+    if (file.modified < 0 || !FitsTarOctal(static_cast<std::uint64_t>(file.modified), 12))
         extended += PaxRecord("mtime", std::to_string(file.modified));
     if (!extended.empty()) {
         // Named after the member's last part, in plain characters for readers that show it.
@@ -250,12 +249,12 @@ std::string PaxValue(const std::string& records, const std::string& key)
 bool AsPlainFileHeader(std::string& header, std::uint64_t size)
 {
     // Eleven octal digits; larger members would need an extended header of their own.
-    if (header.size() < kRecord || size >= (std::uint64_t(1) << 33))
+    if (header.size() < kRecord || !FitsTarOctal(size, 12))
         return false;
     char* record = header.data() + header.size() - kRecord;
     record[156] = '0';
     std::memset(record + 157, 0, 100);
-    std::snprintf(record + 124, 12, "%011llo", static_cast<unsigned long long>(size));
+    PutTarOctal(record + 124, 12, size);
     SetTarChecksum(record);
     return true;
 }

@@ -63,6 +63,11 @@ struct TarFileHeader {
 // group number or the time (one before 1970 too) does not fit.
 std::string PlainFileRecords(const TarFileHeader& file);
 
+// Whether a value has room in a header's numeric field of `width` bytes: octal digits and a closing NUL.
+bool FitsTarOctal(std::uint64_t value, std::size_t width);
+// Writes the value into such a field, zero-filled and NUL-closed; a value with no room is written as the largest
+// the field holds, for an extended record to carry it whole.
+void PutTarOctal(char* field, std::size_t width, std::uint64_t value);
 // The checksum field of a header record, made from the record's bytes.
 void SetTarChecksum(char* record);
 // A name too long for a ustar header's name field, split at its first "/" that leaves both parts fitting the

@@ -48,7 +48,7 @@ private:
         std::size_t item;
         std::size_t partner;
         std::uint64_t size = 0;
-        std::string path, partnerPath; // the items' own, moved here when the job is made
+        std::string path{}, partnerPath{}; // the items' own, moved here when the job is made
     };
     static constexpr std::size_t kNoPartner = static_cast<std::size_t>(-1);
     // Each reader takes the next item not yet taken, so items are read about in the order they were added.

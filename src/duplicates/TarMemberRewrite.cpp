@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -175,6 +176,12 @@ Extension MakeExtension(char type, const std::string& name, const std::string& b
     return e;
 }
 
+// An extended header of the member's own, for records its header has no room for.
+Extension NewPaxExtension(const std::string& records, const Block& member)
+{
+    return MakeExtension(kPaxHeader, "PaxHeader", records, member, true);
+}
+
 // The member's header and extensions given its new name; its other fields stay as they were.
 void Rename(Block& h, std::vector<Extension>& extensions, const std::string& name)
 {
@@ -214,21 +221,23 @@ void Rename(Block& h, std::vector<Extension>& extensions, const std::string& nam
     if (IsGnu(h))
         extensions.push_back(MakeExtension(kTarGnuLongName, "././@LongLink", name + '\0', h, false));
     else
-        extensions.push_back(MakeExtension(kPaxHeader, "PaxHeader", PaxRecord("path", name), h, true));
+        extensions.push_back(NewPaxExtension(PaxRecord("path", name), h));
 }
 
 // The member's header given the size and time of the file that replaces its data; a pax extension's own size
-// and time records go, so the header's fields are what counts. False when the size does not fit the header.
+// and time records go, so the header's fields are what counts, but for a time the field cannot hold (one before
+// 1970 too), which goes whole in an extended record. False when the size does not fit the header.
 bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, std::int64_t modified)
 {
-    char text[16];
-    if (size >= (std::uint64_t{1} << 33))
-        return false; // eleven octal digits
-    std::snprintf(text, sizeof text, "%011llo", static_cast<unsigned long long>(size));
-    PutField(h, kSize, text);
-    std::snprintf(text, sizeof text, "%011llo", static_cast<unsigned long long>(modified < 0 ? 0 : modified));
-    PutField(h, kTime, text);
+    if (!vd_archive::FitsTarOctal(size, kSize.length))
+        return false;
+    const auto seconds = static_cast<std::uint64_t>(modified < 0 ? 0 : modified);
+    vd_archive::PutTarOctal(h.data() + kSize.at, kSize.length, size);
+    vd_archive::PutTarOctal(h.data() + kTime.at, kTime.length, seconds);
     vd_archive::SetTarChecksum(h.data());
+    std::string time;
+    if (modified < 0 || !vd_archive::FitsTarOctal(seconds, kTime.length))
+        time = PaxRecord("mtime", std::to_string(modified));
     for (Extension& e : extensions) {
         if (e.header[kTypeAt] != kPaxHeader)
             continue;
@@ -238,8 +247,11 @@ bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, st
         for (const auto& [key, value] : records)
             if (key != "size" && key != "mtime")
                 bytes += PaxRecord(key, value);
-        e = MakeExtension(kPaxHeader, FieldText(e.header, kName), bytes, h, true);
+        e = MakeExtension(kPaxHeader, FieldText(e.header, kName), bytes + time, h, true);
+        time.clear();
     }
+    if (!time.empty())
+        extensions.push_back(NewPaxExtension(time, h));
     return true;
 }
 
@@ -344,7 +356,9 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
     std::map<wxString, wxString> toReplace = edits.replace;
     std::vector<Extension> extensions;
     std::optional<std::string> paxPath, longName;
-    std::optional<std::uint64_t> paxSize;
+    // The size an extended header gives the member after it, in place of its header's.
+    bool paxSized = false;
+    std::uint64_t paxSize = 0;
     Block h;
     for (;;) {
         bool atEnd = false;
@@ -374,10 +388,12 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
                 if (!ParsePax(e.data.substr(0, e.size), records))
                     return damaged();
                 for (const auto& [key, value] : records) {
-                    if (key == "path")
+                    if (key == "path") {
                         paxPath = value;
-                    else if (key == "size")
+                    } else if (key == "size") {
                         paxSize = std::strtoull(value.c_str(), nullptr, 10);
+                        paxSized = true;
+                    }
                 }
             } else if (type == kTarGnuLongName) {
                 longName = std::string(e.data.c_str(), strnlen(e.data.c_str(), e.size));
@@ -385,8 +401,8 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
             extensions.push_back(std::move(e));
             continue;
         }
-        if (paxSize)
-            size = *paxSize;
+        if (paxSized)
+            size = paxSize;
         const std::uint64_t data = HasData(type) ? Padded(size) : 0;
         std::string headerName = FieldText(h, kName);
         if (IsPosix(h) && h[kPrefix.at])
@@ -439,7 +455,7 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
         extensions.clear();
         paxPath.reset();
         longName.reset();
-        paxSize.reset();
+        paxSized = false;
     }
     if (!toRemove.empty() || !toRename.empty() || !toReplace.empty()) {
         const wxString missing = !toRemove.empty()   ? *toRemove.begin()

@@ -80,8 +80,8 @@ using StepFn = std::function<bool(std::int64_t)>;
 // value a compare uses when not told.
 struct SubsequenceOptions {
     // See StepFn; either may be empty.
-    StepFn sweepStep;
-    StepFn readStep;
+    StepFn sweepStep{};
+    StepFn readStep{};
     // Receives the number of link records the sweep made.
     std::int64_t* links = nullptr;
     std::size_t stretchLinks = kStretchLinks;

@@ -44,8 +44,7 @@ unsigned ProductImageSide() { return korta_util::GetScale() >= 150 ? 64 : 32; }
 
 wxString GetBuildTime()
 {
-    const std::string stamp = std::string(__DATE__) + ", " + __TIME__;
-    return wxString(stamp.c_str(), wxConvLibc);
+    return wxString(__DATE__ ", " __TIME__, wxConvLibc);
 }
 
 dlgAbout::dlgAbout(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,

@@ -71,7 +71,8 @@ void vdxFDListCtrlEx::ShowColumn(int col, bool show)
     if (col < 0 || col >= kColumnCount || GetColumnCount() != kColumnCount)
         return;
     m_visible[col] = show;
-    (vdConfig::Instance()->*kColumns[col].store)(show);
+    const auto store = kColumns[col].store;
+    (vdConfig::Instance()->*store)(show);
     const int width = GetSize().x;
     if (show)
         SetColumnWidth(col, width * kWidthShares[col] / 100);

@@ -9,5 +9,5 @@ struct stFTPResponse {
     wxString sAccountID;              // the remote account it belongs to
     unsigned char btFrameNum = 0;     // the pane the dialog was opened for
     int iSaveMergedFTPFilesMode = 0;  // how merged remote files are saved
-    wxString sLocalPath;              // a save's answer: the local file that was sent
+    wxString sLocalPath{};            // a save's answer: the local file that was sent
 };

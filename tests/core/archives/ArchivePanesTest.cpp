@@ -628,8 +628,9 @@ TEST(ArchivePanes, APaneHoldingASavedCopyNoMergeFolderCouldTakeStaysThoughAnothe
             const wxString copy = TakeOut(panes, r.savedThrough, top, "top.txt");
             TakeOut(panes, 3 - r.savedThrough, top + "/docs", "a.txt");
             SaveCopy(copy, "saved\n", 20);
-            if (r.deletion)
+            if (r.deletion) {
                 ASSERT_TRUE(panes.QueueArchiveDelete(2, top + "/docs", "a.txt"));
+            }
             // The session folder holds the unpack folders: <session>/<n>/VDUnzip1.
             const fs::path session = fs::path(panes.UnpackFolder(1).ToStdString()).parent_path().parent_path();
             for (int n = 1; n <= 3; ++n)

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "commands/CommandTable.h"
 #include "support/InChildProcess.h"
 #include "support/TestDirs.h"
+#include "support/TextPatterns.h"
 
 namespace {
 
@@ -93,11 +93,11 @@ TEST(CommandTable, IdsAreUniqueAndOnlyTheToolkitStandardIdsLieOutsideTheRange)
 {
     std::set<wxString> idStrings;
     std::set<long> numbers;
-    const std::regex idForm("^(ID_|KORTA_)[A-Z0-9_]+ ?$");
+    const std::string idForm = "(ID_|KORTA_)[A-Z0-9_]+ ?";
     for (const Commands* row : Rows()) {
         const wxString id = Text(row->strIDString);
         EXPECT_TRUE(idStrings.insert(id).second) << id;
-        EXPECT_TRUE(std::regex_match(id.ToStdString(), idForm)) << id;
+        EXPECT_TRUE(vdtest::MatchesWhole(id.ToStdString(), idForm)) << id;
         long n = 0;
         ASSERT_TRUE(Text(row->strIDNum).ToLong(&n)) << id;
         EXPECT_TRUE(numbers.insert(n).second) << id;
@@ -196,7 +196,7 @@ TEST(CommandTable, PublishedColumnCounts)
 TEST(CommandTable, ShortcutsAreWellFormedAndNoTwoCommandsShareAKeyInAScheme)
 {
     // Zero to three modifiers in the order Ctrl or Cmd, Alt, Shift, then one key name.
-    const std::regex combo("^((Ctrl|Cmd)\\+)?(Alt\\+)?(Shift\\+)?([A-Z]|3|F3|F4|F5|F7|F8|Left|Right|Delete|Add|Subtract|-|=|,)$");
+    const std::string combo = "((Ctrl|Cmd)\\+)?(Alt\\+)?(Shift\\+)?([A-Z]|3|F3|F4|F5|F7|F8|Left|Right|Delete|Add|Subtract|-|=|,)";
     std::map<wxString, wxString> owner[kKeySchemeCount];
     for (const Commands* row : Rows()) {
         const wxString id = Text(row->strIDString);
@@ -207,7 +207,7 @@ TEST(CommandTable, ShortcutsAreWellFormedAndNoTwoCommandsShareAKeyInAScheme)
             const wxString key = GetCommandShortcut(*row, scheme);
             if (key.empty())
                 continue;
-            EXPECT_TRUE(std::regex_match(key.ToStdString(), combo)) << id << " " << key;
+            EXPECT_TRUE(vdtest::MatchesWhole(key.ToStdString(), combo)) << id << " " << key;
             if (scheme != kKeysMac) {
                 EXPECT_FALSE(key.StartsWith("Cmd")) << id;
             }

@@ -120,7 +120,7 @@ TEST(DuplicateMatcher, SizeLimitsHoldTheNewFileOnly)
 TEST(DuplicateMatcher, ContentGroupsAreNumberedInTheOrderTheirFirstMatchIsMade)
 {
     vdtest::TempDir dir;
-    const std::string a(1000, 'a'), b = std::string(999, 'a') + "b", c(70000, 'c');
+    const std::string a(1000, 'a'), b = std::string(999, 'a').append("b"), c(70000, 'c');
     std::string c2 = c;
     c2[69999] = 'd'; // differs after the first block
     const auto put = [&](const char* n, const std::string& bytes) { return dir.write(n, bytes).string(); };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -147,6 +148,37 @@ TEST(TarMemberRewrite, AReplacedMemberTakesTheFilesBytesAndTimeInItsPlaceUnderIt
     EXPECT_FALSE(RewriteTarMembers(wxString::FromUTF8(archive.string()), edits, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(vdtest::readBytes(archive), bytes);
+}
+
+// The header's time field holds eleven octal digits of seconds from 1970: any other time of the replacing file
+// goes whole in an extended record, and the field holds what it can, closed as readers expect.
+TEST(TarMemberRewrite, AReplacedMembersTimeTheHeaderCannotHoldGoesInAnExtendedRecord)
+{
+    for (const std::int64_t when : {std::int64_t{-315619200}, std::int64_t{10000000000}}) {
+        for (const char* format : {"gnu", "posix", "ustar", "python-pax"}) {
+            SCOPED_TRACE(testing::Message() << format << " at " << when);
+            vdtest::TempDir dir;
+            const fs::path archive = dir / "t.tar";
+            MakeArchive(dir, archive, format);
+            const fs::path copy = dir.write("edited/c.txt", "gamma, edited\n");
+            MemberShell("touch -d @" + std::to_string(when) + " " + Quoted(copy));
+            TarMemberEdits edits;
+            edits.replace = {{"dir/c.txt", wxString::FromUTF8(copy.string())}};
+            wxString error;
+            ASSERT_TRUE(RewriteTarMembers(wxString::FromUTF8(archive.string()), edits, error)) << error;
+            EXPECT_EQ(vdtest::CommandOutput("python3 -c \"\nimport tarfile, sys\nraw = open(sys.argv[1], 'rb').read()\n"
+                                            "with tarfile.open(sys.argv[1]) as t:\n    m = t.getmember('dir/c.txt')\n"
+                                            "    print(int(m.mtime), raw[m.offset + 136:m.offset + 148])\n\" " +
+                                            Quoted(archive)),
+                      std::to_string(when) + (when < 0 ? " b'00000000000" : " b'77777777777") + "\\x00'\n");
+            const std::string listed = vdtest::CommandOutput("TZ=UTC tar --full-time -tvf " + Quoted(archive) + " dir/c.txt");
+            EXPECT_NE(listed.find(vdtest::CommandOutput("date -u -d @" + std::to_string(when) + " '+%Y-%m-%d %H:%M:%S'")
+                                      .substr(0, 19)),
+                      std::string::npos)
+                << listed;
+            EXPECT_EQ(vdtest::CommandOutput("tar -xOf " + Quoted(archive) + " dir/c.txt"), "gamma, edited\n");
+        }
+    }
 }
 
 TEST(TarMemberRewrite, ARenamedMemberKeepsItsPlaceItsHeaderAndItsBytes)

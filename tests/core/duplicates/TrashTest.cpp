@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "duplicates/FDUtils.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScopedEnv.h"
 #include "support/CommandOutput.h"
 #include "support/TempDir.h"
+#include "support/TextPatterns.h"
 
 namespace fs = std::filesystem;
 
@@ -58,10 +59,10 @@ TEST_F(Trash, AMissingTrashIsMadeAndTheFileIsListedByTheDesktopsTrashTool)
     EXPECT_EQ(vdtest::readBytes(trash_ / "files/caf\xc3\xa9 #1.txt"), "bytes");
     const std::string info = vdtest::readBytes(trash_ / "info/caf\xc3\xa9 #1.txt.trashinfo");
     // The path escaped as URLs are ("/" kept), the time local and without a zone.
-    const std::regex form("\\[Trash Info\\]\nPath=(.*)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(info, m, form)) << info;
-    EXPECT_EQ(m[1].str(), (files_.path() / "dir%20with%20blank/caf%C3%A9%20%231.txt").string());
+    const std::string form = "\\[Trash Info\\]\nPath=(.*)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n";
+    std::vector<std::string> m;
+    ASSERT_TRUE(vdtest::MatchesWhole(info, form, &m)) << info;
+    EXPECT_EQ(m[1], (files_.path() / "dir%20with%20blank/caf%C3%A9%20%231.txt").string());
     const std::string listed = vdtest::CommandOutput("HOME='" + home_.path().string() + "' trash-list 2>&1");
     EXPECT_NE(listed.find(file.string()), std::string::npos) << listed;
 }

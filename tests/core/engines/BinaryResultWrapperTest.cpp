@@ -93,7 +93,7 @@ std::string Counting(std::size_t n)
 TEST(BinaryResultWrapper, RowsHoldSixteenBytesAndRowsBeyondTheEndAreRefused)
 {
     vdtest::TempDir dir;
-    std::string row0 = std::string("\x00\x41\x0A\xFF", 4) + "0123456789ab";
+    std::string row0("\x00\x41\x0A\xFF" "0123456789ab", 16);
     const auto twenty = dir.write("twenty.bin", row0 + "WXYZ");
     const auto sixteen = dir.write("sixteen.bin", row0);
     for (const int windowed : {0, 1}) {

@@ -33,8 +33,9 @@ TEST(LineHelpers, WordCharacters)
         const bool word =
             c >= 128 || c == '_' || c == '$' || (!std::iscntrl(c) && !std::ispunct(c) && !std::isspace(c));
         EXPECT_EQ(IsWordLetterA(static_cast<char>(c)), word) << c;
-        if (c < 128)
+        if (c < 128) {
             EXPECT_EQ(IsWordLetterW(static_cast<wchar_t>(c)), word) << c;
+        }
     }
 }
 

@@ -64,8 +64,9 @@ TEST(OpenSessionDefaults, EachModeTakesItsOwnSettingsAndEveryModeTheSharedOnes)
         EXPECT_EQ(d.m_bDecimalOffset, k.decimalOffset);
         EXPECT_EQ(d.m_stTableIgnoreOptions.m_sIgnoreColumns == "B", k.tableIgnore);
         EXPECT_EQ(d.m_stTableIgnoreOptions.m_bIgnoreCase, k.tableIgnore);
-        if (!k.ruler)
+        if (!k.ruler) {
             EXPECT_EQ(taken.ignoreOptionsChanged, k.tableIgnore) << "only table ignore options were changed";
+        }
         EXPECT_EQ(d.m_stTableIgnoreOptions.m_vwsColumnsNamesLeft.size(), 1u) << "column names are the session's";
         EXPECT_EQ(d.GetFMSCompareMethod() == 2, k.folder);
         EXPECT_EQ(d.GetDirCompIgnoreFilter(-1) == L"*.o", k.folder);

@@ -62,7 +62,7 @@ TEST(Delimiters, AFilesSeparatorComesFromItsFirstBytes)
         {"none.csv", "just words\n", false, 0},
         {"empty.csv", "", false, 0},
         // Only the sample counts: a separator after 64 KiB of one column is not seen.
-        {"late.csv", std::string(0x10000, 'a') + ";b\n", false, 0},
+        {"late.csv", std::string(0x10000, 'a').append(";b\n"), false, 0},
         // A workbook's sheets are read as TAB-separated text, whatever its bytes.
         {"book.xlsx", "PK\x03\x04,,,,", true, L'\t'},
     };

@@ -165,7 +165,7 @@ TEST(TableLoad, QuotesOpenPastTheLongestRowLeaveEachLineARow)
     // of them too long, and the bytes come back.
     std::string bytes = "\"a\n", cells = "\"a";
     for (int i = 0; i < 40; ++i) {
-        bytes += std::string(2000, 'x') + "\n";
+        bytes.append(2000, 'x').append("\n");
         cells += "/" + std::string(2000, 'x');
     }
     bytes += "b\",c\nd,e\n";

@@ -1,7 +1,5 @@
 // The about box: opened by the about command as a modal dialog of its own, with the version and build time
 // formatted into their lines, and the used projects' list collapsed until the user opens it.
-#include <regex>
-
 #include <wx/collpane.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
@@ -11,6 +9,7 @@
 #include "app/ui/AboutBox.h"
 #include "commands/CommandIds.h"
 #include "support/ModalAnswers.h"
+#include "support/TextPatterns.h"
 
 namespace vdtest {
 namespace {
@@ -30,8 +29,8 @@ TEST_F(AboutBoxTest, TheAboutCommandShowsTheBoxWithItsVersionAndBuildTime)
         EXPECT_EQ(about->GetParent(), nullptr) << "the box stands on its own";
         EXPECT_EQ(about->GetVersionText()->GetLabel(), wxString("Version: ") + kVdxVersion);
         const std::string created = about->GetCreatedText()->GetLabel().ToStdString();
-        EXPECT_TRUE(std::regex_match(created, std::regex("Created: [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}, "
-                                                         "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
+        EXPECT_TRUE(vdtest::MatchesWhole(created, "Created: [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}, "
+                                                   "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"))
             << created;
         EXPECT_TRUE(about->GetLicensedSoftware()->IsCollapsed());
         // Every used project has its site and its licence link.

@@ -110,7 +110,7 @@ TEST_F(CoveredSession, ACompareEndingBehindAnotherTabLeavesItInFrontAndItsSessio
     } cases[] = {
         {"text", "", "txt", "one\ntwo\nthree\nfour\nfive\n", "one\ntwo\nthree\nFOUR\nfive\n"},
         {"table", "-tb", "csv", "k,v\n1,a\n2,b\n3,c\n", "k,v\n1,a\n2,B\n3,c\n"},
-        {"binary", "-p", "bin", std::string(64, 'a'), std::string(40, 'a') + "b" + std::string(23, 'a')},
+        {"binary", "-p", "bin", std::string(64, 'a'), std::string(40, 'a').append("b").append(23, 'a')},
         {"folder", "", "", "one\n", "two\n"},
     };
     StartFrame();

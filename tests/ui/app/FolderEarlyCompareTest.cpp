@@ -178,8 +178,9 @@ TEST_P(FolderCompareBeforeToolkit, TheSessionShowsTheCompareBegunInMain)
         korta_util::UseBytewiseFileNames();
     }
     ASSERT_EQ(wxConvFileName, installed);
-    if (GetParam().beforeToolkit)
+    if (GetParam().beforeToolkit) {
         ASSERT_GT(runningAtTheChange, 0) << "the compare had ended before the converter changed: nothing was tried";
+    }
     // The application's start then, which begins the compare itself when main did not.
     vdMDIChildFrame* early = StartAsTheProgramDoes(args);
     ASSERT_NE(early, nullptr);

@@ -1,7 +1,6 @@
 // The menu bar and keys from the user's files: a first run's files give the built-in menus item for item, and a
 // user's menu file and commands file are followed after a restart, a remapped key reaching its command.
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <wx/menu.h>
@@ -20,6 +19,7 @@
 #include "commands/ui/MainMenus.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/ui/ResImgLists.h"
+#include "support/TextPatterns.h"
 
 namespace vdtest {
 namespace {
@@ -140,16 +140,15 @@ TEST_F(MainFrameTest, AUsersMenuAndCommandsFilesAreFollowedAfterARestart)
     Write(korta_util::GetMenuConfigXmlPath(), menus);
     // The user's keys: Open First gets a label of its own and Ctrl+Shift+K in place of Ctrl+L.
     std::string commands = Read(korta_util::GetCommandsXmlPath());
-    const std::regex openFirst("(Name=\"ID_FILE_OPEN_FIRST\"[^>]*ShortcutKey=\")[^\"]*(\"[^>]*CustomLabel=\")[^\"]*\"");
-    ASSERT_TRUE(std::regex_search(commands, openFirst));
-    commands = std::regex_replace(commands, openFirst,
-                                  "$1Ctrl+Shift+K:Ctrl+Shift+K:Ctrl+Shift+K:Ctrl+Shift+K:Cmd+Shift+K$2Fetch &amp;Left\"",
-                                  std::regex_constants::format_first_only);
+    const std::string openFirst = "(Name=\"ID_FILE_OPEN_FIRST\"[^>]*ShortcutKey=\")[^\"]*(\"[^>]*CustomLabel=\")[^\"]*\"";
+    ASSERT_TRUE(vdtest::Finds(commands, openFirst));
+    commands = vdtest::ReplaceFirst(commands, openFirst,
+                                    "\\1Ctrl+Shift+K:Ctrl+Shift+K:Ctrl+Shift+K:Ctrl+Shift+K:Cmd+Shift+K\\2Fetch &amp;Left\"");
     // Open Third, which the user's menus no longer show, gets Ctrl+Shift+J: its key lives in the accelerator table.
-    const std::regex openThird("(Name=\"ID_FILE_OPEN_THIRD\"[^>]*ShortcutKey=\")[^\"]*\"");
-    ASSERT_TRUE(std::regex_search(commands, openThird));
-    commands = std::regex_replace(commands, openThird, "$1Ctrl+Shift+J:Ctrl+Shift+J:Ctrl+Shift+J:Ctrl+Shift+J:Cmd+Shift+J\"",
-                                  std::regex_constants::format_first_only);
+    const std::string openThird = "(Name=\"ID_FILE_OPEN_THIRD\"[^>]*ShortcutKey=\")[^\"]*\"";
+    ASSERT_TRUE(vdtest::Finds(commands, openThird));
+    commands = vdtest::ReplaceFirst(commands, openThird,
+                                    "\\1Ctrl+Shift+J:Ctrl+Shift+J:Ctrl+Shift+J:Ctrl+Shift+J:Cmd+Shift+J\"");
     Write(korta_util::GetCommandsXmlPath(), commands);
 
     // A restart keeps both files, and builds from them.

@@ -2,9 +2,9 @@
 // of a range typed into "Pages" come out, whatever their place in the document, and drawn where they belong.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <regex>
+#include <string>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
@@ -16,6 +16,7 @@
 #include "binary/ui/BinaryCompareFrm.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/Printout.h"
+#include "support/TextPatterns.h"
 
 namespace vdtest {
 namespace {
@@ -129,12 +130,13 @@ TEST_F(DesktopPrintDialog, APageRangePrintsEachPageOfTheRange)
 using DesktopPrintedBinary = MainFrameEditCommands;
 TEST_F(DesktopPrintedBinary, EachRowStandsOnItsOwnLineUnderTheHeader)
 {
+    // "row00" to "row11".
+    const auto rowName = [](int i) { return (i < 10 ? "row0" : "row") + std::to_string(i); };
     std::string one, two;
     for (int i = 0; i < 12; ++i) {
-        char row[17];
-        std::snprintf(row, sizeof row, "row%02d-abcdefghi\n", i);
+        const std::string row = rowName(i) + "-abcdefghi\n";
         one += row;
-        two += i == 5 ? std::string("ROW05-abcdefghi\n") : std::string(row);
+        two += i == 5 ? std::string("ROW05-abcdefghi\n") : row;
     }
     const std::string a = Write("one.bin", one), b = Write("two.bin", two);
     StartFrame();
@@ -158,22 +160,16 @@ TEST_F(DesktopPrintedBinary, EachRowStandsOnItsOwnLineUnderTheHeader)
     ASSERT_TRUE(pdf.Made());
     ASSERT_EQ(pdf.Count(), 1);
     const std::string text = pdf.Text(1);
-    EXPECT_TRUE(std::regex_search(text, std::regex("\\[ 1 \\] [^\\n]*one\\.bin"))) << text;
-    EXPECT_TRUE(std::regex_search(text, std::regex("\\[ 2 \\] [^\\n]*two\\.bin"))) << text;
-    EXPECT_TRUE(std::regex_search(text, std::regex("Page: 1"))) << text;
+    EXPECT_TRUE(Finds(text, "\\[ 1 \\] [^\\n]*one\\.bin")) << text;
+    EXPECT_TRUE(Finds(text, "\\[ 2 \\] [^\\n]*two\\.bin")) << text;
+    EXPECT_TRUE(Finds(text, "Page: 1")) << text;
     // Each row once per file, in order, its address, first bytes in hex and text on one line.
-    std::vector<std::string> rows;
-    const std::regex row(R"(\b[0-9a-fA-F]{8}\b[^\n]*72 6F 77 3\d 3\d[^\n]*(row\d\d))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
-        rows.push_back((*it)[1]);
+    const std::vector<std::string> rows = FirstGroups(text, R"(\b[0-9a-fA-F]{8}\b[^\n]*72 6F 77 3\d 3\d[^\n]*(row\d\d))");
     std::vector<std::string> expected;
-    for (int i = 0; i < 12; ++i) {
-        char name[8];
-        std::snprintf(name, sizeof name, "row%02d", i);
-        expected.insert(expected.end(), i == 5 ? 1 : 2, name);
-    }
+    for (int i = 0; i < 12; ++i)
+        expected.insert(expected.end(), i == 5 ? 1 : 2, rowName(i));
     EXPECT_EQ(rows, expected) << text;
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(52 4F 57 30 35[^\n]*ROW05)"))) << text;
+    EXPECT_TRUE(Finds(text, R"(52 4F 57 30 35[^\n]*ROW05)")) << text;
 }
 
 } // namespace

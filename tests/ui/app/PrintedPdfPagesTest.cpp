@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 
 #include "EditCommandsFixture.h"
@@ -12,6 +11,7 @@
 #include "PrintToFileFixture.h"
 #include "TableSessionFixture.h"
 #include "config/Config.h"
+#include "support/TextPatterns.h"
 
 namespace vdtest {
 namespace {
@@ -67,14 +67,13 @@ void ExpectHundredFiftyLines(const PdfPages& pdf)
     ASSERT_GE(pdf.Count(), 2);
     const std::string text = pdf.Text();
     std::vector<int> lines;
-    const std::regex line(R"(\bline (\d+)\b)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
-        lines.push_back(std::stoi((*it)[1]));
+    for (const std::string& number : FirstGroups(text, R"(\bline (\d+)\b)"))
+        lines.push_back(std::stoi(number));
     std::vector<int> expected(150);
     for (int i = 0; i < 150; ++i)
         expected[static_cast<std::size_t>(i)] = i + 1;
     EXPECT_EQ(lines, expected);
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(CHANGED\s+100)")));
+    EXPECT_TRUE(Finds(text, R"(CHANGED\s+100)"));
     for (int page = 1; page <= pdf.Count(); ++page) {
         SCOPED_TRACE(page);
         const bool changed = pdf.Text(page).find("CHANGED") != std::string::npos;
@@ -179,7 +178,7 @@ TEST_F(PdfFolderPages, EachPanesRowsArePrintedSideBySide)
     EXPECT_EQ(pdf.Count(), 1);
     // A row both panes hold stands twice on its line; a row of one side once.
     const auto onOneLine = [&](const std::string& first, const std::string& second) {
-        return std::regex_search(text, std::regex(first + "[^\\n]*" + second));
+        return Finds(text, first + "[^\\n]*" + second);
     };
     EXPECT_TRUE(onOneLine("same\\.txt", "same\\.txt")) << text;
     EXPECT_TRUE(onOneLine("diff\\.txt", "diff\\.txt")) << text;

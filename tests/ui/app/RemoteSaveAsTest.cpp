@@ -394,8 +394,9 @@ TEST_P(RemoteSaveAs, AFileInTheServersTopFolderIsOfferedThere)
     EXPECT_TRUE(named.StartsWith(wxString::FromUTF8(Url("")))) << named;
     EXPECT_TRUE(named.EndsWith(wxString::FromUTF8("/" + Name("copy")))) << named;
     EXPECT_FALSE(named.Contains("saveas-")) << named;
-    if (Case().kind == SessionKind::Text)
+    if (Case().kind == SessionKind::Text) {
         EXPECT_TRUE(WaitForCompare(f));
+    }
 }
 
 // A session closed while its compare waits for a server's file: the compare gives up its wait, which the closing

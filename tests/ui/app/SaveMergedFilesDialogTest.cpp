@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include <wx/accel.h>
@@ -28,6 +27,7 @@
 #include "support/ControlInput.h"
 #include "support/ModalScript.h"
 #include "support/RunModalScript.h"
+#include "support/TextPatterns.h"
 
 namespace vdtest {
 namespace {
@@ -116,16 +116,16 @@ TEST_F(SaveMergedFilesDialog, KeysNoMenuItemCarriesStayInTheFramesTable)
     CheckDefinitionFiles(*vdConfig::Instance());
     std::string commands = ReadAll(korta_util::GetCommandsXmlPath().ToStdString());
     // Ctrl+L, Open First's key, also on a command no menu shows.
-    const std::regex rowMerge("(Name=\"ID_TB_ROW_MERGE_LEFT_TO_RIGHT\"[^>]*ShortcutKey=\")[^\"]*\"");
-    ASSERT_TRUE(std::regex_search(commands, rowMerge));
-    commands = std::regex_replace(commands, rowMerge, "$1Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L\"", std::regex_constants::format_first_only);
+    const std::string rowMerge = "(Name=\"ID_TB_ROW_MERGE_LEFT_TO_RIGHT\"[^>]*ShortcutKey=\")[^\"]*\"";
+    ASSERT_TRUE(vdtest::Finds(commands, rowMerge));
+    commands = vdtest::ReplaceFirst(commands, rowMerge, "\\1Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L\"");
     // A second element for Save with Ctrl+Shift+S: the last one is what its item shows.
-    std::smatch save;
-    const std::regex saveItem("<CommandItem[^>]*Name=\"ID_FILE_SAVE_CHANGES\"[^>]*>");
-    ASSERT_TRUE(std::regex_search(commands, save, saveItem));
-    const std::string second = std::regex_replace(save.str(), std::regex("ShortcutKey=\"[^\"]*\""),
-                                                  "ShortcutKey=\"Ctrl+Shift+S:Ctrl+Shift+S:Ctrl+Shift+S:Ctrl+Shift+S:Cmd+Shift+S\"");
-    commands.insert(static_cast<std::size_t>(save.position(0) + save.length(0)), "\n" + second);
+    std::string save;
+    std::size_t saveAt = 0;
+    ASSERT_TRUE(vdtest::FirstMatch(commands, "<CommandItem[^>]*Name=\"ID_FILE_SAVE_CHANGES\"[^>]*>", save, saveAt));
+    const std::string second = vdtest::ReplaceFirst(save, "ShortcutKey=\"[^\"]*\"",
+                                                    "ShortcutKey=\"Ctrl+Shift+S:Ctrl+Shift+S:Ctrl+Shift+S:Ctrl+Shift+S:Cmd+Shift+S\"");
+    commands.insert(saveAt + save.size(), "\n" + second);
     std::ofstream(korta_util::GetCommandsXmlPath().ToStdString(), std::ios::binary | std::ios::trunc) << commands;
     StartFrame();
 

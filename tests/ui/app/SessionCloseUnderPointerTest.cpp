@@ -64,8 +64,9 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == before - 1; })) << "the session closed";
         // A command closes the session while it is handled; a key or the tab's button close it later, in the pump
         // that also lets the page go, so their page takes only the display's own pointer events.
-        if (how == kCloseCommand || how == kOutputMenuItem)
+        if (how == kCloseCommand || how == kOutputMenuItem) {
             ASSERT_TRUE(alive) << "the closed session's page waits for the program to be idle";
+        }
         for (wxEventType type : {wxEVT_MOTION, wxEVT_ENTER_WINDOW, wxEVT_MOTION, wxEVT_LEAVE_WINDOW}) {
             if (!alive)
                 break;

@@ -152,8 +152,9 @@ TEST_F(ExpanderThemeSize, DrawnFromTheThemesBitmapThroughThemeChanges)
         return Paint([&](wxDC& dc) { pictures.Draw(frame_, dc, kRect, flags); });
     };
     const wxImage open = kept(wxCONTROL_EXPANDED), closed = kept(0);
-    if (!loadedBefore)
+    if (!loadedBefore) {
         EXPECT_FALSE(VectorLibraryLoaded()) << "an expander was drawn from the theme's vector icon";
+    }
     // A change of theme clears the pictures and sizes the renderer afresh: from the theme, not from the size
     // set before, which would shrink the expander by a pixel at every change.
     for (int change = 1; change <= 3; ++change) {

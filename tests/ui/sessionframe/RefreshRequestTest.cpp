@@ -70,7 +70,7 @@ TEST_F(RefreshRequest, ARequestComparesAgainOnlyInTheModeItCanRun)
     };
     for (const Case c : {Case{true, -1, true, "NEW"}, Case{false, VD_MODE_TEXT, true, "two"},
                          Case{false, 0, false, "two"}, Case{false, VD_MODE_TABLE, false, "two"}}) {
-        SCOPED_TRACE(std::string(c.refresh ? "refresh" : "compare") + " in mode " + std::to_string(c.mode));
+        SCOPED_TRACE(testing::Message() << (c.refresh ? "refresh" : "compare") << " in mode " << c.mode);
         vdMDIChildFrame* f = ComparedThenChanged();
         stRCFromThread request;
         request.pSession = f;

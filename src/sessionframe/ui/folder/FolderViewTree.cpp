@@ -452,28 +452,24 @@ int vdFolderView::ClearTree()
     return 0;
 }
 
-namespace {
-
-// Whether a status tells a difference against the loaded sides: rows in a run mostly share a status, which is
-// decoded once for the run.
-struct StatusDifferenceMemo {
-    bool Of(std::uint64_t status, const std::array<bool, 3>& loaded)
-    {
-        if (!last || *last != status) {
-            last = status;
-            differs = korta_util::IsNotIdenticalOrName(1, status, false, loaded.data()) != 0;
-        }
-        return differs;
-    }
-    std::optional<std::uint64_t> last;
-    bool differs = false;
-};
-
-} // namespace
-
 // The panes' rows of a fill and what they are appended with; `next` is the row the fill goes on at (null once
 // every row is in).
 struct vdFolderView::FolderFill {
+    // Whether a status tells a difference against the loaded sides: rows in a run mostly share a status, which
+    // is decoded once for the run.
+    struct StatusDifferenceMemo {
+        bool Of(std::uint64_t status, const std::array<bool, 3>& loaded)
+        {
+            if (!last || *last != status) {
+                last = status;
+                differs = korta_util::IsNotIdenticalOrName(1, status, false, loaded.data()) != 0;
+            }
+            return differs;
+        }
+        std::optional<std::uint64_t> last;
+        bool differs = false;
+    };
+
     const kortaThemes::Theme* theme = nullptr;
     int mode = 0;
     bool threeWay = false;
@@ -985,7 +981,7 @@ void NoteRowsToComeStretch(const vdFolderView::FolderFill& fill, const std::vect
         decltype(fill.entryOf)::const_iterator entry;
         bool known = false;
     } seen;
-    StatusDifferenceMemo statusDiffers;
+    vdFolderView::FolderFill::StatusDifferenceMemo statusDiffers;
     bool differs = differedBefore;
     const directory_result_file_data* last = nullptr;
     // The texts the row before raised the widths with and the panes it was noted in: a pane that noted texts

@@ -43,7 +43,7 @@ TEST(MemoryStatus, AvailableMemoryAndTotalsFromBothFormats)
     EXPECT_EQ(swap, 400000u);
     EXPECT_EQ(swapFree, 300000u);
     // A report with both forms is read by its key-value lines alone.
-    const std::string both = dir.write("both", std::string(kTableReport) + kKeyValueReport).string();
+    const std::string both = dir.write("both", std::string(kTableReport).append(kKeyValueReport)).string();
     EXPECT_EQ(vd::GetAvailablePhysicalMemory(both), 4200000 * kKiB);
 
     struct Case {

@@ -51,8 +51,9 @@ TEST(RunPiecesOnThreads, EveryPieceRunsOnceOnAtMostTheThreadsAsked)
         vd::RunPiecesOnThreads(c.pieces, c.workers, [&seen](std::size_t i) { seen.Run(i); });
         EXPECT_TRUE(seen.EachOnce());
         EXPECT_LE(seen.threads.size(), std::max<std::size_t>(1, std::min<std::size_t>(c.pieces, c.workers)));
-        if (c.workers == 1)
+        if (c.workers == 1) {
             EXPECT_EQ(seen.threads, std::set<std::thread::id>{std::this_thread::get_id()});
+        }
     }
 }
 

@@ -36,8 +36,9 @@ protected:
     void ExpectShownAsWalked(const std::string& step, bool settle = true)
     {
         SCOPED_TRACE(step);
-        if (settle)
+        if (settle) {
             ASSERT_TRUE(Settled());
+        }
         std::vector<kortaTreeListItem*> shown, hidden;
         Walk(Row(root_), true, shown, hidden, false);
         const kortaTreeListShownRows& rows = Main()->ShownRows();
