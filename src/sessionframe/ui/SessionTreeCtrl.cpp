@@ -85,8 +85,11 @@ bool vdxSessionTreeCtrl::Changed()
     vdConfig* config = vdConfig::Instance();
     const wxArrayString list = GetSessionListStringArray();
     config->SetSessionProperty(list);
-    // A failure is told below, as what it means for the list.
-    if (config->Flush(false)) {
+    // A failure of the main file is told below, as what it means for the list.
+    config->Flush(false);
+    if (config->MainFileWritten()) {
+        // The list is on disk; the volatile file's failure costs it nothing and is told as any other write's.
+        config->TellWriteFailure();
         m_storedList = list;
         return true;
     }

@@ -168,8 +168,8 @@ private:
     void AddPlaceholderWhenEmpty();
     // The session node's stored form and label follow a new name; an open session of its UUID too.
     void RenameSessionNode(wxTreeItemId id, const wxString& sName);
-    // Writes the tree to the configuration when changes are stored as they happen; false when it did not reach
-    // the disk. The tree then shows the list stored last again, once the command under way is done (it may
+    // Writes the tree to the configuration when changes are stored as they happen; false when the main file,
+    // which holds the list, was not written. The tree then shows the list stored last again, once the command under way is done (it may
     // still hold the nodes it added), and tells the user why.
     bool Changed();
     void ShowStoredList(const wxString& sWhy);
