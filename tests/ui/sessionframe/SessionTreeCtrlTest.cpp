@@ -235,6 +235,29 @@ TEST_F(SessionTreeTest, AVolatileFileThatCannotBeWrittenCostsNoSavedSession)
     EXPECT_EQ(StoredOnDisk(), shown);
 }
 
+// A change that reaches the disk after a failed one, before the failed one is undone, stores the nodes that one
+// added too: nothing is undone then, and nothing is told.
+TEST_F(SessionTreeTest, AWriteThatSucceedsBeforeTheUndoKeepsTheListAsItStands)
+{
+    tree_->PopulateTreeFromArrString(wxArrayString(1, std::vector<wxString>{"s-1;Saved;3;/a;/b;"}.data()));
+    tree_->StoreEachChange(true);
+    ASSERT_TRUE(Config().Flush());
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    wxString uuid;
+    {
+        vdtest::ReadOnlyFolders locked({home_.path() / ".korta" / "vdx"});
+        ASSERT_TRUE(locked.Made());
+        tree_->SaveActiveSession("s-2;Second;3;/c;/d;", &uuid);
+    }
+    tree_->AddGroup("G");
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(prompt.asked, 0) << prompt.message;
+    const wxArrayString shown = tree_->GetSessionListStringArray();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], "s-2;Second;3;/c;/d;");
+    EXPECT_EQ(StoredOnDisk(), shown);
+}
+
 TEST_F(SessionTreeTest, EachSavedSessionShowsThePictureOfItsMode)
 {
     struct Row {
