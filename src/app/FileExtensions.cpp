@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -21,6 +20,7 @@
 #include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/text/SystemError.h"
 #include "foundation/files/UserFolders.h"
 
 namespace korta_util {
@@ -346,7 +346,7 @@ wxString CFileExtensions::RepairDamagedFile()
         ::unlink(korta_util::PathToNative(aside).c_str());
         return wxString::Format(_("The file extensions list %s is damaged and could not be replaced: %s. It is left "
                                   "as it is."),
-                                m_sFilePath, wxString(std::strerror(error)));
+                                m_sFilePath, korta_util::SystemErrorText(error));
     }
     {
         std::lock_guard<std::mutex> lock(m_csExtensions_);

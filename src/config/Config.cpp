@@ -11,6 +11,7 @@
 #include "config/RepeatedSections.h"
 #include "config/RunFolder.h"
 #include "foundation/files/WholeFile.h"
+#include "foundation/text/SystemError.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -199,7 +200,7 @@ bool vdConfig::WriteFiles(bool bTell)
             return true;
         if (!failure.empty())
             failure << '\n';
-        failure << path << ": " << wxString(std::strerror(error));
+        failure << path << ": " << korta_util::SystemErrorText(error);
         return false;
     };
     m_bMainFileWritten = write(configPath_, fileConfig_.get());
