@@ -352,12 +352,12 @@ wxString CFileExtensions::RepairDamagedFile()
         std::lock_guard<std::mutex> lock(m_csExtensions_);
         m_damaged.reset();
     }
-    return wxString::Format(
-        damaged->builtIns ? _("The file extensions list %s was damaged: the built-in list was written over it, and the "
-                     "earlier file is kept as %s.")
-                 : _("The file extensions list %s was damaged: the entries read before the damage are kept, and "
-                     "the earlier file is kept as %s."),
-        m_sFilePath, aside);
+    return wxString::Format(damaged->builtIns
+                                ? _("The file extensions list %s was damaged: the built-in list was written over "
+                                    "it, and the earlier file is kept as %s.")
+                                : _("The file extensions list %s was damaged: the entries read before the damage "
+                                    "are kept, and the earlier file is kept as %s."),
+                            m_sFilePath, aside);
 }
 
 int CFileExtensions::GetExtensionData(const wxString& sExt, stFilesExtensions& FETemp)
