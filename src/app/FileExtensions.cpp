@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -20,6 +21,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/text/CaseFold.h"
+#include "foundation/text/SystemError.h"
 #include "foundation/files/UserFolders.h"
 
 namespace korta_util {
@@ -202,6 +204,12 @@ void CFileExtensions::LoadInitialExtensions(int bSave)
 
 int CFileExtensions::WriteExtensions()
 {
+    // Only a repair writes over a damaged file, once its bytes are kept aside.
+    return IsFileDamaged() ? 0 : WriteList();
+}
+
+int CFileExtensions::WriteList()
+{
     std::string bytes;
     {
         std::lock_guard<std::mutex> lock(m_csExtensions_);
@@ -283,7 +291,7 @@ bool CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
     return whole && at == bytes.size() && state == State::Type && field.empty();
 }
 
-int CFileExtensions::ReadExtensions(wxString* psNotice)
+int CFileExtensions::ReadExtensions()
 {
     bool whole = true;
     std::vector<char> bytes;
@@ -298,27 +306,59 @@ int CFileExtensions::ReadExtensions(wxString* psNotice)
             whole = ParseExtensions(bytes);
         }
     }
-    if (whole) {
-        if (Count() == 0)
-            LoadInitialExtensions(1);
-        return 0;
-    }
-    // The list read (or the built-ins) is written over a damaged file at once, so the next start finds it whole;
-    // the user's own bytes go aside first, and without that copy the file stays as it is.
     const bool builtIns = Count() == 0;
-    const wxString aside = korta_util::KeepUserFileAside(m_sFilePath, std::string(bytes.begin(), bytes.end()));
+    {
+        std::lock_guard<std::mutex> lock(m_csExtensions_);
+        m_damaged.reset();
+        if (!whole)
+            m_damaged = Damage{std::string(bytes.begin(), bytes.end()), builtIns};
+    }
+    // A damaged file is the user's: it stays as it is until RepairDamagedFile keeps it aside, and the list read
+    // (or the built-ins) is used meanwhile.
     if (builtIns)
-        LoadInitialExtensions(aside.empty() ? 0 : 1);
-    else if (!aside.empty())
-        WriteExtensions();
-    if (psNotice && !aside.empty())
-        *psNotice = wxString::Format(
-            builtIns ? _("The file extensions list %s was damaged: the built-in list was written over it, and the "
-                         "earlier file is kept as %s.")
-                     : _("The file extensions list %s was damaged: the entries read before the damage are kept, and "
-                         "the earlier file is kept as %s."),
-            m_sFilePath, aside);
+        LoadInitialExtensions(whole ? 1 : 0);
     return 0;
+}
+
+bool CFileExtensions::IsFileDamaged()
+{
+    std::lock_guard<std::mutex> lock(m_csExtensions_);
+    return m_damaged.has_value();
+}
+
+wxString CFileExtensions::RepairDamagedFile()
+{
+    std::optional<Damage> damaged;
+    {
+        std::lock_guard<std::mutex> lock(m_csExtensions_);
+        damaged = m_damaged;
+    }
+    if (!damaged)
+        return wxString();
+    // Without a copy of the user's bytes the file stays as it is.
+    const wxString aside = korta_util::KeepUserFileAside(m_sFilePath, damaged->bytes);
+    if (aside.empty())
+        return wxString();
+    errno = 0;
+    const bool written = WriteList() == 1;
+    if (!written) {
+        const int error = errno ? errno : EIO;
+        // The copy goes again, or every start would leave one more of the same bytes.
+        ::unlink(korta_util::PathToNative(aside).c_str());
+        return wxString::Format(_("The file extensions list %s is damaged and could not be replaced: %s. It is left "
+                                  "as it is."),
+                                m_sFilePath, korta_util::SystemErrorText(error));
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_csExtensions_);
+        m_damaged.reset();
+    }
+    return wxString::Format(damaged->builtIns
+                                ? _("The file extensions list %s was damaged: the built-in list was written over "
+                                    "it, and the earlier file is kept as %s.")
+                                : _("The file extensions list %s was damaged: the entries read before the damage "
+                                    "are kept, and the earlier file is kept as %s."),
+                            m_sFilePath, aside);
 }
 
 int CFileExtensions::GetExtensionData(const wxString& sExt, stFilesExtensions& FETemp)
@@ -426,9 +466,9 @@ int CFileExtensions::DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, w
     return 1;
 }
 
-std::unique_ptr<CFileExtensions> ReadUserFileExtensions(wxString* psNotice)
+std::unique_ptr<CFileExtensions> ReadUserFileExtensions()
 {
     auto list = std::make_unique<CFileExtensions>(korta_util::ReplaceVDSysFile("VDExts32.exf"));
-    list->ReadExtensions(psNotice);
+    list->ReadExtensions();
     return list;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -39,11 +41,18 @@ public:
 
     explicit CFileExtensions(const wxString& sFilePath);
 
-    // Replaces the list by the file's entries; an unreadable or empty result loads and writes the built-ins. A
-    // file not read whole is kept aside under a free name and written anew from what was read (or from the
-    // built-ins); the notice naming the copy goes to psNotice. Without that copy the file is left as it is.
-    int ReadExtensions(wxString* psNotice = nullptr);
-    // Rewrites the file (atomically); 1 when at least one entry was written.
+    // Replaces the list by the file's entries; an unreadable or empty result loads the built-ins, and writes them
+    // when the file was read whole (empty or missing). A file not read whole is damaged: the list read (or the
+    // built-ins) is used, and the file is left as it is until RepairDamagedFile.
+    int ReadExtensions();
+    bool IsFileDamaged();
+    // After a read that found the file damaged: keeps it aside under a free name and writes the list over it,
+    // and gives the notice naming the copy. When the list cannot be written the copy goes again and the notice
+    // says so; without room for the copy the file is left as it is and nothing is told. Empty when the file
+    // was read whole.
+    wxString RepairDamagedFile();
+    // Rewrites the file (atomically); 1 when at least one entry was written. A damaged file is not written over
+    // before RepairDamagedFile kept it aside.
     int WriteExtensions();
     void ClearExtensionsList();
     void LoadInitialExtensions(int bSave);
@@ -66,13 +75,20 @@ public:
 private:
     // Appends the file's entries; false when some of its bytes were not read as entries.
     bool ParseExtensions(const std::vector<char>& bytes);
+    int WriteList();
     unsigned char AddExtensionLocked(stFilesExtensions item, int bRescan);
 
     wxString m_sFilePath;
     std::mutex m_csExtensions_;
     std::vector<stFilesExtensions> m_listExtensions;
+    // The bytes of a file the last read found damaged, and whether the built-ins took its place.
+    struct Damage {
+        std::string bytes;
+        bool builtIns = false;
+    };
+    std::optional<Damage> m_damaged;
 };
 
-// The user's list, "VDExts32.exf" in the per-user folder, read once: the built-ins when the file is missing; the
-// notice of a damaged file kept aside goes to psNotice.
-std::unique_ptr<CFileExtensions> ReadUserFileExtensions(wxString* psNotice = nullptr);
+// The user's list, "VDExts32.exf" in the per-user folder, read once: the built-ins when the file is missing. A
+// damaged file is left for RepairDamagedFile, where its notice can be shown.
+std::unique_ptr<CFileExtensions> ReadUserFileExtensions();

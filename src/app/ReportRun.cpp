@@ -73,10 +73,9 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     RunConfig config;
     vdCmdLineAppState state;
     state.m_AddressBarFileNotExist = true; // a script is told of every input that is not there
-    wxString extensionsNotice;
-    const std::unique_ptr<CFileExtensions> extensions = ReadUserFileExtensions(&extensionsNotice);
-    if (!extensionsNotice.empty())
-        WriteLine(err, extensionsNotice);
+    const std::unique_ptr<CFileExtensions> extensions = ReadUserFileExtensions();
+    if (const wxString repaired = extensions->RepairDamagedFile(); !repaired.empty())
+        WriteLine(err, repaired);
     state.m_pExtensions = extensions.get();
     CCmdLineProcessor processor(&state);
     processor.ParseToken(parser);

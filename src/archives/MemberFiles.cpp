@@ -15,6 +15,7 @@
 #include <wx/tokenzr.h>
 
 #include "foundation/paths/NativePath.h"
+#include "foundation/text/SystemError.h"
 
 namespace vd_archive {
 
@@ -44,8 +45,6 @@ struct Fd {
     }
 };
 
-wxString SystemError(int error) { return wxString(std::strerror(error)); }
-
 std::vector<wxString> Components(const wxString& sRelative)
 {
     std::vector<wxString> parts;
@@ -63,19 +62,19 @@ Fd OpenFolders(const wxString& sRoot, const std::vector<wxString>& parts, size_t
         wxFileName::Mkdir(sRoot, 0755, wxPATH_MKDIR_FULL);
     Fd dir(::open(sRoot.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0) {
-        sError = sRoot + ": " + SystemError(errno);
+        sError = sRoot + ": " + korta_util::SystemErrorText(errno);
         return dir;
     }
     for (size_t i = 0; i < count; ++i) {
         const wxCharBuffer name = parts[i].mb_str(MemberNameBytes());
         if (::mkdirat(dir.fd, name, 0755) != 0 && errno != EEXIST) {
-            sError = parts[i] + ": " + SystemError(errno);
+            sError = parts[i] + ": " + korta_util::SystemErrorText(errno);
             return Fd(-1);
         }
         Fd next(::openat(dir.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.fd < 0) {
             // ELOOP or ENOTDIR: a link or a file stands where a folder must be.
-            sError = parts[i] + ": " + SystemError(errno);
+            sError = parts[i] + ": " + korta_util::SystemErrorText(errno);
             return Fd(-1);
         }
         dir = std::move(next);
@@ -150,7 +149,7 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
     ::unlinkat(dir.fd, passing.c_str(), 0);
     Fd file(::openat(dir.fd, passing.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.fd < 0) {
-        result.sError = sRelative + ": " + SystemError(errno);
+        result.sError = sRelative + ": " + korta_util::SystemErrorText(errno);
         return result;
     }
     // One block per thread, kept between members: made and cleared for each, it cost more than small members'
@@ -185,7 +184,7 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                return fail(SystemError(n < 0 ? errno : ENOSPC));
+                return fail(korta_util::SystemErrorText(n < 0 ? errno : ENOSPC));
             written += static_cast<size_t>(n);
         }
         left -= got;
@@ -205,11 +204,11 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
     }
     if (::close(file.fd) != 0) {
         file.fd = -1;
-        return fail(SystemError(errno));
+        return fail(korta_util::SystemErrorText(errno));
     }
     file.fd = -1;
     if (::renameat(dir.fd, passing.c_str(), dir.fd, finalName) != 0)
-        return fail(SystemError(errno));
+        return fail(korta_util::SystemErrorText(errno));
     budget -= written_total;
     result.ok = true;
     return result;

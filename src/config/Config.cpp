@@ -11,6 +11,7 @@
 #include "config/RepeatedSections.h"
 #include "config/RunFolder.h"
 #include "foundation/files/WholeFile.h"
+#include "foundation/text/SystemError.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -196,24 +197,31 @@ bool vdConfig::WriteFiles(bool bTell)
     const auto write = [&failure](const wxString& path, const vdconfig::IniDocument* ini) {
         int error = 0;
         if (!ini || vdconfig::ReplaceFileContents(path, ini->Text(), error))
-            return;
+            return true;
         if (!failure.empty())
             failure << '\n';
-        failure << path << ": " << wxString(std::strerror(error));
+        failure << path << ": " << korta_util::SystemErrorText(error);
+        return false;
     };
-    write(configPath_, fileConfig_.get());
+    m_bMainFileWritten = write(configPath_, fileConfig_.get());
     write(volatilePath_, volatileConfig_.get());
+    m_writeFailure = failure;
+    if (failure.empty())
+        m_toldFailure.clear();
+    else if (bTell)
+        TellWriteFailure();
+    return failure.empty();
+}
+
+void vdConfig::TellWriteFailure()
+{
     // Both files are named in one message: the log window leads with one message, and with a message a file
     // the main file's failure was hidden behind the volatile one's. The same failure again (the closing window
     // flushes several times) is not told twice.
-    if (bTell && !failure.empty() && failure != m_toldFailure) {
-        wxLogError("%s", _("The settings could not be saved:") + "\n" + failure);
-        m_toldFailure = failure;
-    }
-    if (failure.empty())
-        m_toldFailure.clear();
-    m_writeFailure = failure;
-    return failure.empty();
+    if (m_writeFailure.empty() || m_writeFailure == m_toldFailure)
+        return;
+    wxLogError("%s", _("The settings could not be saved:") + "\n" + m_writeFailure);
+    m_toldFailure = m_writeFailure;
 }
 
 vdconfig::IniDocument* vdConfig::FileFor(bool vol) const

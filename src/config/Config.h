@@ -46,6 +46,11 @@ public:
     // After a failed write, each file that failed and the system's reason, one "path: reason" line each;
     // empty after a write that reached both files.
     const wxString& WriteFailure() const { return m_writeFailure; }
+    // Whether the last write reached the main file, which holds what the user keeps (the saved sessions among
+    // it); the volatile file only holds what the program remembers by itself.
+    bool MainFileWritten() const { return m_bMainFileWritten; }
+    // Tells the last write's failure in the toolkit's log as Flush(true) would have: once, until a write succeeds.
+    void TellWriteFailure();
     // True when the main or the volatile file did not exist when the store was created.
     bool IsVDXRunningVeryFirstTime() const { return m_bVeryFirstTime; }
     // What reading the two files passed by, as the messages the user is told: the store shows nothing itself.
@@ -131,6 +136,7 @@ private:
     std::vector<wxString> m_readProblems;
     wxString m_writeFailure;
     wxString m_toldFailure;
+    bool m_bMainFileWritten = true;
     // Made by FromTexts: touches no file and owns none of the program's folders.
     bool m_bTextsOnly = false;
 

@@ -43,12 +43,15 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, int& er
         return true;
     // A configuration file kept as a link (a shared dotfiles folder) is rewritten where the link points.
     korta_util::AtomicFile out(path, true);
+    // The read above leaves its own error behind when the file is missing.
+    errno = 0;
     if (!out.Open() || !out.Write(bytes.data(), bytes.size())) {
         error = errno ? errno : EIO;
         return false;
     }
     if (BeforeReplaceHook())
         BeforeReplaceHook()(path);
+    errno = 0;
     if (!out.Commit(-1, false)) {
         error = errno ? errno : EIO;
         return false;

@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 
 #include "duplicates/DuplicateCriteria.h"
+#include "foundation/text/SystemError.h"
 
 namespace {
 
@@ -85,8 +86,6 @@ std::string LocalTimeNow()
     strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
     return text;
 }
-
-wxString SystemError(int error) { return wxString(strerror(error), *wxConvCurrent); }
 
 // The highest folder above the file on the file system that holds it.
 std::string MountTopOf(const std::string& filePath, dev_t device)
@@ -407,7 +406,7 @@ bool MoveToFlatTrash(const std::string& trash, const wxString& sFilePath, wxStri
         target = trash + "/" + Bytes(name);
     }
     if (rename(sFilePath.fn_str(), target.c_str()) != 0) {
-        sError = SystemError(errno);
+        sError = korta_util::SystemErrorText(errno);
         return false;
     }
     if (psTrashedAs)
@@ -423,12 +422,12 @@ bool vdxFDUtils::MoveToTrash(const wxString& sTrashPath, bool bFlat, const wxStr
     const std::string file = Bytes(sFilePath);
     struct stat fileStat, trashStat;
     if (lstat(file.c_str(), &fileStat) != 0) {
-        sError = SystemError(errno);
+        sError = korta_util::SystemErrorText(errno);
         return false;
     }
     std::string trash = Bytes(sTrashPath);
     if (stat(trash.c_str(), &trashStat) != 0) {
-        sError = SystemError(errno);
+        sError = korta_util::SystemErrorText(errno);
         return false;
     }
     // The path the information file names: absolute in the home trash, relative to the mount's top elsewhere.
@@ -459,7 +458,7 @@ bool vdxFDUtils::MoveToTrash(const wxString& sTrashPath, bool bFlat, const wxStr
             if (info >= 0)
                 break;
             if (errno != EEXIST) {
-                sError = SystemError(errno);
+                sError = korta_util::SystemErrorText(errno);
                 return false;
             }
         }
@@ -476,7 +475,7 @@ bool vdxFDUtils::MoveToTrash(const wxString& sTrashPath, bool bFlat, const wxStr
     close(info);
     if (!written) {
         unlink(infoPath.c_str());
-        sError = SystemError(writeError);
+        sError = korta_util::SystemErrorText(writeError);
         return false;
     }
     const std::string target = trash + kTrashFiles + "/" + Bytes(trashed);
@@ -484,7 +483,7 @@ bool vdxFDUtils::MoveToTrash(const wxString& sTrashPath, bool bFlat, const wxStr
         const int moveError = errno;
         // The file stayed: an information file would announce a trashed file that is not there.
         unlink(infoPath.c_str());
-        sError = SystemError(moveError);
+        sError = korta_util::SystemErrorText(moveError);
         return false;
     }
     if (psTrashedAs)

@@ -16,6 +16,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/text/SystemError.h"
 #include "foundation/compare/CompareMode.h"
 
 namespace {
@@ -37,9 +38,6 @@ wxString FullPath(const wxString& folder, const wxString& name)
         p.RemoveLast();
     return p;
 }
-
-// The system's own words for a failure, as the other file errors give them.
-wxString SystemReason(int error) { return wxString(std::strerror(error)); }
 
 } // namespace
 
@@ -284,13 +282,14 @@ int CDirMergeD3M::DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList
         }
         if (m_bSyncMode)
             break;
-        const wxString question = bFolder ? _("Cannot delete folder. Try again ?")
-                                          : _("Cannot delete file") + "\n" + *p_sPath + ": " + SystemReason(error);
+        const wxString question =
+            bFolder ? _("Cannot delete folder. Try again ?")
+                    : wxString::Format(_("Cannot delete file\n%s: %s"), *p_sPath, korta_util::SystemErrorText(error));
         if (vd::GetPrompt().MessageBox(question.ToStdWstring(), _("Veldane Warning").ToStdWstring(),
                                        wxYES_NO | wxICON_WARNING) != wxID_YES)
             break;
     }
     AddError(bFolder ? wxString::Format(_("Cannot delete folder %s"), *p_sPath)
-                     : wxString::Format(_("Cannot delete file %s"), *p_sPath) + ": " + SystemReason(error));
+                     : wxString::Format(_("Cannot delete file %s: %s"), *p_sPath, korta_util::SystemErrorText(error)));
     return 0;
 }

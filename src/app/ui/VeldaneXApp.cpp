@@ -108,9 +108,9 @@ bool VeldaneXApp::OnInit()
     for (const wxString& problem : vdConfig::Instance()->ReadProblems())
         wxLogError("%s", problem);
     m_cmdState.m_AddressBarFileNotExist = vdConfig::Instance()->AddressBarFileNotExist();
-    // A damaged list kept aside is told with the other start notices, once a window may show them.
-    wxString extensionsNotice;
-    m_extensions = ReadUserFileExtensions(&extensionsNotice);
+    // A damaged list is only kept aside and replaced below, where its notice is told: a start that ends before
+    // (a hand-over, help or a bad argument) leaves it to the next one.
+    m_extensions = ReadUserFileExtensions();
     m_cmdState.m_pExtensions = m_extensions.get();
     InstallFolderRowTextMaker(m_extensions.get());
     // A start that ends here takes no compare: the one main began stops now, not after the toolkit's cleanup.
@@ -211,8 +211,8 @@ bool VeldaneXApp::OnInit()
     const int keyMapMode = vdConfig::Instance()->KeyMapMode();
     m_commandTables.Begin(std::move(checkedCommands), korta_util::GetCommandsXmlPath(),
                           keyMapMode == -1 ? 0 : keyMapMode);
-    if (!extensionsNotice.empty())
-        m_startNotices.push_back(extensionsNotice);
+    if (const wxString repaired = m_extensions->RepairDamagedFile(); !repaired.empty())
+        m_startNotices.push_back(repaired);
     if (const wxString kept = ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules); !kept.empty())
         m_startNotices.push_back(kept);
     // Each sync session starts from a copy of the program's list and hands its edited sets back.

@@ -80,12 +80,16 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::Open()
 {
-    if (target_.empty() || fd_ >= 0)
+    if (target_.empty() || fd_ >= 0) {
+        errno = EINVAL;
         return false;
+    }
     // Only a regular file can be replaced by another: a device, pipe or folder must stay what it is.
     struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return false;
+    }
     std::string pattern = HiddenPatternBeside(target_, ".XXXXXX");
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)

@@ -17,7 +17,8 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Creates the temporary file exclusively in the target's folder.
+    // Creates the temporary file exclusively in the target's folder; false with errno set when it cannot, or when
+    // the target is there but no regular file (EISDIR for a folder, EINVAL for anything else).
     bool Open();
     // Writes every byte or reports failure.
     bool Write(const void* pData, std::size_t nSize);

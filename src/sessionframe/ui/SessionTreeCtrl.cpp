@@ -85,22 +85,31 @@ bool vdxSessionTreeCtrl::Changed()
     vdConfig* config = vdConfig::Instance();
     const wxArrayString list = GetSessionListStringArray();
     config->SetSessionProperty(list);
-    // A failure is told below, as what it means for the list.
-    if (config->Flush(false)) {
+    // A failure of the main file is told below, as what it means for the list.
+    config->Flush(false);
+    if (config->MainFileWritten()) {
+        // The list is on disk; the volatile file's failure costs it nothing and is told as any other write's.
+        config->TellWriteFailure();
         m_storedList = list;
+        // What an earlier failed change added is on disk now too: nothing is left to undo.
+        m_bRestorePending = false;
         return true;
     }
     // A list that only lives in memory would be gone at exit without a word: the tree shows what is on disk.
     config->SetSessionProperty(m_storedList);
+    m_restoreWhy = config->WriteFailure();
     if (!m_bRestorePending) {
         m_bRestorePending = true;
-        CallAfter([this, why = config->WriteFailure()] { ShowStoredList(why); });
+        CallAfter([this] { ShowStoredList(); });
     }
     return false;
 }
 
-void vdxSessionTreeCtrl::ShowStoredList(const wxString& sWhy)
+void vdxSessionTreeCtrl::ShowStoredList()
 {
+    // A later change that reached the disk cancelled the undo; an undo queued before that one finds nothing to do.
+    if (!m_bRestorePending)
+        return;
     m_bRestorePending = false;
     {
         const wxWindowUpdateLocker still(this);
@@ -109,7 +118,7 @@ void vdxSessionTreeCtrl::ShowStoredList(const wxString& sWhy)
         PopulateTreeFromArrString(m_storedList);
     }
     vd::GetPrompt().MessageBox(
-        (_("The session list could not be saved; it shows the sessions saved before.") + "\n" + sWhy).ToStdWstring(),
+        (_("The session list could not be saved; it shows the sessions saved before.") + "\n" + m_restoreWhy).ToStdWstring(),
         _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
 }
 

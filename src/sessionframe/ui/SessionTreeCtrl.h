@@ -168,11 +168,12 @@ private:
     void AddPlaceholderWhenEmpty();
     // The session node's stored form and label follow a new name; an open session of its UUID too.
     void RenameSessionNode(wxTreeItemId id, const wxString& sName);
-    // Writes the tree to the configuration when changes are stored as they happen; false when it did not reach
-    // the disk. The tree then shows the list stored last again, once the command under way is done (it may
-    // still hold the nodes it added), and tells the user why.
+    // Writes the tree to the configuration when changes are stored as they happen; false when the main file,
+    // which holds the list, was not written. The tree then shows the list stored last again, once the command
+    // under way is done (it may still hold the nodes it added), and tells the user why; a change that reaches
+    // the disk before that stores those nodes too, and nothing is undone.
     bool Changed();
-    void ShowStoredList(const wxString& sWhy);
+    void ShowStoredList();
     // The session node, at the top first, whose stored form has this UUID.
     wxTreeItemId FindSessionByUUID(const wxString& sUUID) const;
     // strProp under a fresh UUID when sKey is saved already (the fresh one goes to *psNewGUID).
@@ -208,6 +209,8 @@ private:
     // The stored form that is on disk: the one the tree was filled from, or the last it wrote.
     wxArrayString m_storedList;
     bool m_bRestorePending = false;
+    // Why the last change that was undone could not be written, as the store names it.
+    wxString m_restoreWhy;
     wxTreeItemId m_NoSavedSessionID;
     stSessionProp_Instances m_stSession;
     int m_nSessionUpdated = 0;

@@ -54,8 +54,8 @@ TEST_F(ExtensionList, MissingFileGivesTheBuiltInsAndWritesThem)
     EXPECT_EQ(Patterns(again), patterns);
 }
 
-// A file not read whole is the user's: it goes aside under a free name, with a notice naming the copy, before
-// what was read (or the built-ins) is written over it.
+// A file not read whole is the user's: reading leaves it as it is; the repair puts it aside under a free name, with
+// a notice naming the copy, before what was read (or the built-ins) is written over it.
 TEST_F(ExtensionList, ReadingToleratesBadLinesAndKeepsADamagedFileAside)
 {
     const std::vector<std::string> builtIns = [&] {
@@ -88,11 +88,14 @@ TEST_F(ExtensionList, ReadingToleratesBadLinesAndKeepsADamagedFileAside)
             std::filesystem::remove(home_.path() / name);
         home_.write("VDExts32.exf", c.bytes);
         CFileExtensions list = Fresh();
-        wxString notice;
-        list.ReadExtensions(&notice);
+        list.ReadExtensions();
         const std::vector<std::string> expected = c.expected.empty() ? builtIns : c.expected;
         EXPECT_EQ(Patterns(list), expected) << c.what;
+        EXPECT_EQ(list.IsFileDamaged(), c.damaged) << c.what;
         const std::filesystem::path aside = home_.path() / "VDExts32.exf.old";
+        EXPECT_FALSE(std::filesystem::exists(aside)) << c.what << ": reading alone keeps nothing aside";
+        EXPECT_EQ(vdtest::readBytes(File()), c.bytes) << c.what << ": reading alone writes nothing";
+        const wxString notice = list.RepairDamagedFile();
         EXPECT_EQ(std::filesystem::exists(aside), c.damaged) << c.what;
         if (!c.damaged) {
             EXPECT_TRUE(notice.empty()) << c.what;
@@ -104,30 +107,60 @@ TEST_F(ExtensionList, ReadingToleratesBadLinesAndKeepsADamagedFileAside)
         EXPECT_NE(notice.Find(wxString::FromUTF8(aside.string())), wxNOT_FOUND) << notice;
         // Written anew from what was read: the next start reads it whole and keeps no second copy.
         CFileExtensions again = Fresh();
-        wxString second;
-        again.ReadExtensions(&second);
+        again.ReadExtensions();
         EXPECT_EQ(Patterns(again), expected) << c.what;
-        EXPECT_TRUE(second.empty()) << c.what;
-        EXPECT_FALSE(std::filesystem::exists(home_.path() / "VDExts32.exf (0).old")) << c.what;
+        EXPECT_FALSE(again.IsFileDamaged()) << c.what;
+        EXPECT_TRUE(again.RepairDamagedFile().empty()) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(home_.path() / "VDExts32 (0).exf.old")) << c.what;
     }
 }
 
-// Without room for the copy, the damaged file stays as it was and the list is used from memory.
+// Without a copy of the damaged file it stays as it was, and the list is used from memory; nothing written
+// before the repair (a pattern learned meanwhile) goes over it either.
 TEST_F(ExtensionList, ADamagedFileThatCannotBeKeptAsideIsLeftAsItIs)
 {
     const std::string garbage = "not a list\n";
     home_.write("VDExts32.exf", garbage);
+    // The copy's name is taken by a folder.
+    std::filesystem::create_directory(home_.path() / "VDExts32.exf.old");
     CFileExtensions list = Fresh();
-    wxString notice;
-    {
-        vdtest::ReadOnlyFolders locked({home_.path()});
-        ASSERT_TRUE(locked.Made());
-        list.ReadExtensions(&notice);
-    }
-    EXPECT_EQ(list.Count(), 25u) << "the built-ins, in memory";
+    list.ReadExtensions();
+    stFilesExtensions learned;
+    learned.sExt = "*.learned";
+    learned.wAutodetect = 1;
+    list.AddExtension(learned, 1);
+    EXPECT_EQ(list.WriteExtensions(), 0);
     EXPECT_EQ(vdtest::readBytes(File()), garbage);
-    EXPECT_TRUE(notice.empty());
-    EXPECT_FALSE(std::filesystem::exists(home_.path() / "VDExts32.exf.old"));
+    EXPECT_TRUE(list.RepairDamagedFile().empty());
+    EXPECT_EQ(list.Count(), 26u) << "the built-ins and the learned pattern, in memory";
+    EXPECT_EQ(vdtest::readBytes(File()), garbage);
+    EXPECT_TRUE(std::filesystem::is_empty(home_.path() / "VDExts32.exf.old"));
+    EXPECT_FALSE(std::filesystem::exists(home_.path() / "VDExts32 (0).exf.old"));
+}
+
+// A list kept as a link into a folder that takes no writes cannot be replaced: no copy is left behind at each
+// start, and the notice says the file could not be replaced rather than that it was.
+TEST_F(ExtensionList, ADamagedFileThatCannotBeReplacedKeepsNoCopyAndSaysSo)
+{
+    const std::string garbage = "not a list\n";
+    const std::filesystem::path target = home_.write("shared/VDExts32.exf", garbage);
+    std::filesystem::create_symlink(target, File());
+    vdtest::ReadOnlyFolders locked({home_.path() / "shared"});
+    ASSERT_TRUE(locked.Made());
+    for (int start = 0; start < 3; ++start) {
+        CFileExtensions list = Fresh();
+        list.ReadExtensions();
+        const wxString notice = list.RepairDamagedFile();
+        EXPECT_EQ(list.Count(), 25u) << start;
+        EXPECT_TRUE(notice.StartsWith("The file extensions list " + wxString::FromUTF8(File().string()) +
+                                      " is damaged and could not be replaced: "))
+            << notice;
+        EXPECT_EQ(notice.Find("written over"), wxNOT_FOUND) << notice;
+        EXPECT_TRUE(list.IsFileDamaged()) << "later writes still leave it as it is";
+    }
+    EXPECT_EQ(vdtest::readBytes(target), garbage);
+    for (const char* copy : {"VDExts32.exf.old", "VDExts32 (0).exf.old", "VDExts32 (1).exf.old"})
+        EXPECT_FALSE(std::filesystem::exists(home_.path() / copy)) << copy;
 }
 
 TEST_F(ExtensionList, AddingUpdatesRatherThanDoubling)

@@ -586,6 +586,22 @@ TEST_F(ConfigStoreTest, AFailedWriteNamesEveryFileThatFailedOnce)
     EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
 }
 
+// A folder in a file's place is named with its own reason, not with whatever error an earlier step left behind,
+// and the file beside it is still written.
+TEST_F(ConfigStoreTest, AFolderInAFilesPlaceIsToldAsAFolder)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    ASSERT_TRUE(cfg->Flush());
+    ASSERT_TRUE(std::filesystem::remove(VolatileFile()));
+    ASSERT_TRUE(std::filesystem::create_directory(VolatileFile()));
+    cfg->SetTabStopValue(7);
+    LogCapture log;
+    EXPECT_FALSE(cfg->Flush());
+    EXPECT_TRUE(cfg->MainFileWritten());
+    EXPECT_EQ(cfg->WriteFailure(), wxString::FromUTF8(VolatileFile().string()) + ": " + std::strerror(EISDIR));
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
+}
+
 TEST_F(ConfigStoreTest, AKillBetweenWritingAndRenamingLeavesThePreviousFileWhole)
 {
     vdConfig* cfg = vdConfig::Instance();

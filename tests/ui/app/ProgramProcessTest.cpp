@@ -655,6 +655,35 @@ TEST(ProgramProcess, AStartAfterAKilledRunKeepsOnlyTheUsersOwnKeyFileAside)
     EXPECT_EQ(vdtest::readBytes(aside), own) << "the user's keys are kept before the file is written anew";
 }
 
+// A start that ends before its windows (help, a bad argument, a hand-over to the running instance) cannot tell of a
+// damaged extension list: it leaves the file to a start that can. A report run tells it on standard error.
+TEST(ProgramProcess, ADamagedExtensionListIsOnlyReplacedWhereThatIsTold)
+{
+    SingleInstanceHome h;
+    ListeningInstance instance;
+    ASSERT_TRUE(instance.Listen(h));
+    TempDir work;
+    work.write("a.txt", "a\n");
+    work.write("b.txt", "b\n");
+    const std::string garbage = "not a list\n";
+    const fs::path list = h.home.write(".korta/vdx/VDExts32.exf", garbage);
+    const fs::path aside = list.string() + ".old";
+    const std::vector<std::vector<std::string>> early = {{"-h"}, {"-nosuch"}, {"a.txt", "b.txt"}};
+    for (const std::vector<std::string>& args : early) {
+        const Outcome r = RunVdx(args, work.path(), h.Env());
+        EXPECT_EQ(r.err.find("VDExts32"), std::string::npos) << args[0] << ": " << r.err;
+        EXPECT_EQ(vdtest::readBytes(list), garbage) << args[0];
+        EXPECT_FALSE(fs::exists(aside)) << args[0];
+    }
+    EXPECT_EQ(instance.Requests().size(), 1u) << "the last line was handed over";
+    const Outcome report = RunVdx({"-o", "diff.txt", "a.txt", "b.txt"}, work.path(), h.Env());
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.err.find("The file extensions list " + list.string() + " was damaged"), std::string::npos)
+        << report.err;
+    EXPECT_EQ(vdtest::readBytes(aside), garbage);
+    EXPECT_NE(vdtest::readBytes(list), garbage);
+}
+
 // A start that goes well says nothing on standard error: the toolkit's debugging notes are not the user's. A
 // folder start also sets up the picture loader and compares on threads of their own while its windows are built.
 TEST(ProgramProcess, AStartThatGoesWellPrintsNothingOnStandardError)

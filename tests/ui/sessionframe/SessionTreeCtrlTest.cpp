@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <wx/frame.h>
@@ -10,6 +11,7 @@
 
 #include "sessionframe/ui/SessionTreeCtrl.h"
 #include "support/ConfigHome.h"
+#include "support/LogCapture.h"
 #include "support/PumpUntil.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
@@ -203,6 +205,57 @@ TEST_F(SessionTreeTest, AChangeThatCannotReachTheDiskIsUndoneAndTold)
     EXPECT_EQ(uuid, "s-2");
     EXPECT_EQ(StoredOnDisk().size(), 2u);
     EXPECT_EQ(prompt.asked, 1);
+}
+
+// The volatile file only holds what the program remembers by itself: while it cannot be written, sessions are still
+// saved (the main file holds them), stay saved through later writes, and the failure is told as the store tells it.
+TEST_F(SessionTreeTest, AVolatileFileThatCannotBeWrittenCostsNoSavedSession)
+{
+    tree_->PopulateTreeFromArrString(wxArrayString(1, std::vector<wxString>{"s-1;Saved;3;/a;/b;"}.data()));
+    tree_->StoreEachChange(true);
+    ASSERT_TRUE(Config().Flush());
+    const std::filesystem::path volatileFile = home_.path() / ".korta" / "vdx" / "vdx.conf_vol";
+    ASSERT_TRUE(std::filesystem::remove(volatileFile));
+    ASSERT_TRUE(std::filesystem::create_directory(volatileFile));
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    vdtest::LogCapture log;
+    wxString uuid;
+    tree_->SaveActiveSession("s-2;Second;3;/c;/d;", &uuid);
+    EXPECT_EQ(uuid, "s-2");
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(prompt.asked, 0) << prompt.message;
+    const wxArrayString shown = tree_->GetSessionListStringArray();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(log.text.Find("The settings could not be saved:\n" + wxString::FromUTF8(volatileFile.string()) + ": "),
+              wxNOT_FOUND)
+        << log.text;
+    // Any later write of the settings (the window's closing flushes) keeps the list.
+    EXPECT_FALSE(Config().Flush());
+    std::filesystem::remove(volatileFile);
+    EXPECT_EQ(StoredOnDisk(), shown);
+}
+
+// A change that reaches the disk after a failed one, before the failed one is undone, stores the nodes that one
+// added too: nothing is undone then, and nothing is told.
+TEST_F(SessionTreeTest, AWriteThatSucceedsBeforeTheUndoKeepsTheListAsItStands)
+{
+    tree_->PopulateTreeFromArrString(wxArrayString(1, std::vector<wxString>{"s-1;Saved;3;/a;/b;"}.data()));
+    tree_->StoreEachChange(true);
+    ASSERT_TRUE(Config().Flush());
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    wxString uuid;
+    {
+        vdtest::ReadOnlyFolders locked({home_.path() / ".korta" / "vdx"});
+        ASSERT_TRUE(locked.Made());
+        tree_->SaveActiveSession("s-2;Second;3;/c;/d;", &uuid);
+    }
+    tree_->AddGroup("G");
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(prompt.asked, 0) << prompt.message;
+    const wxArrayString shown = tree_->GetSessionListStringArray();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], "s-2;Second;3;/c;/d;");
+    EXPECT_EQ(StoredOnDisk(), shown);
 }
 
 TEST_F(SessionTreeTest, EachSavedSessionShowsThePictureOfItsMode)

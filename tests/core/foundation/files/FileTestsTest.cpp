@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <fcntl.h>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <sys/stat.h>
@@ -260,6 +261,25 @@ TEST(AtomicFile, TheLongestNameIsWrittenNewAndReplaced)
         EXPECT_EQ(vdtest::readBytes(dir / name), text);
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
     }
+}
+
+// A target that is there but no regular file stays what it is, and the caller is told why in errno.
+TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefusedWithItsReason)
+{
+    vdtest::TempDir dir;
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        int error;
+    } rows[] = {{"folder", EISDIR}, {"pipe", EINVAL}};
+    for (const auto& row : rows) {
+        AtomicFile file(wxString::FromUTF8((dir / row.name).string()), true);
+        errno = EEXIST;
+        EXPECT_FALSE(file.Open()) << row.name;
+        EXPECT_EQ(errno, row.error) << row.name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2) << "no temporary is left";
 }
 
 // A temporary name beside a target fits the longest name its folder holds, however short that is, keeping the
