@@ -103,7 +103,7 @@ void MainFrameFolderCommands::OnRunVeldane(wxCommandEvent&)
     for (unsigned char n = 1; n <= 3; ++n) {
         const stFileToLoad& slot = *s->m_stFilesToLoad.Selected(n);
         if (!slot.sPath.empty() && (!slot.sName.empty() || (slot.btType & 0x01)))
-            items[vd::ZeroBasedOf(n)] = korta_util::AddRemoveSlashes(slot.sPath, 1, 0) + slot.sName;
+            items[vd::ZeroBasedOf(n)] = slot.FullPath();
         s->ResetFileToLoad(1, 0, n);
         if (!items[vd::ZeroBasedOf(n)].empty())
             present.push_back(items[vd::ZeroBasedOf(n)]);

@@ -74,6 +74,12 @@ private:
     void ListFolder(const wxString& path, bool expanded);
     // The chosen folder as the tree's only top item, expandable.
     void AddItemsAtRoot(const wxString& strPath);
+    // The chosen top folder; empty while the tree shows the usual top items.
+    wxString ChosenRoot();
+    // Whether `path` is `folder` or lies inside it.
+    static bool HoldsPath(const wxString& folder, const wxString& path);
+    // The usual top items again in place of a chosen folder.
+    void RestoreDefaultRoot();
     void RefreshItem(const wxTreeItemId& item);
     // Deletes the selected file or folder after the question; what is gone leaves the tree.
     void DeleteSelected();

@@ -132,6 +132,28 @@ void vdxDirCtrl::AddItemsAtRoot(const wxString& strPath)
     tree->Refresh();
 }
 
+wxString vdxDirCtrl::ChosenRoot()
+{
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId top = GetTreeCtrl()->GetFirstChild(GetRootId(), cookie);
+    const auto* data = top.IsOk() ? static_cast<const wxDirItemData*>(GetTreeCtrl()->GetItemData(top)) : nullptr;
+    return HasChosenRoot() && data ? data->m_path : wxString();
+}
+
+bool vdxDirCtrl::HoldsPath(const wxString& folder, const wxString& path)
+{
+    if (folder.empty())
+        return false;
+    const wxString root = wxFileName::DirName(folder).GetFullPath(), inner = wxFileName::DirName(path).GetFullPath();
+    return inner.StartsWith(root);
+}
+
+void vdxDirCtrl::RestoreDefaultRoot()
+{
+    ReCreateTree();
+    m_iDefaultRoot = 0;
+}
+
 void vdxDirCtrl::DeleteSelected()
 {
     const wxTreeItemId item = GetTreeCtrl()->GetSelection();
@@ -199,8 +221,7 @@ void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
         }
         return;
     case ID_RESTORE_ROOT:
-        ReCreateTree();
-        m_iDefaultRoot = 0;
+        RestoreDefaultRoot();
         return;
     case ID_OPEN_DEFAULT:
         if (!path.empty() && wxFileName::FileExists(path))
@@ -209,14 +230,14 @@ void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
     case ID_DELETE:
         DeleteSelected();
         return;
-    case ID_HOME:
-        // A chosen root need not hold the documents folder: the usual top items come back so that it can be shown.
-        if (m_iDefaultRoot != 0) {
-            ReCreateTree();
-            m_iDefaultRoot = 0;
-        }
-        SetPath(wxStandardPaths::Get().GetDocumentsDir());
+    case ID_HOME: {
+        // A chosen root that does not hold the documents folder gives way to the usual top items, which do.
+        const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+        if (HasChosenRoot() && !HoldsPath(ChosenRoot(), documents))
+            RestoreDefaultRoot();
+        SetPath(documents);
         return;
+    }
     default:
         OnPlacesLoadCommand(this, event, kLoadMenuFirstId, path);
     }

@@ -286,13 +286,18 @@ int CListCtrlWnd::Scroll(int nBar, wxSize target)
         return 1;
     tagSCROLLINFO info;
     RefreshScrollRecord(nBar, info);
-    info.nPos = info.nTrackPos = target.GetHeight();
-    SetScrollPos(wxVERTICAL, info.nPos, true);
+    MoveTopTo(info, target.GetHeight());
+    return 1;
+}
+
+void CListCtrlWnd::MoveTopTo(tagSCROLLINFO& info, int top)
+{
+    info.nPos = info.nTrackPos = top;
+    SetScrollPos(wxVERTICAL, top, true);
     m_scrollInfo = info;
     // The next scroll step measures its move from here: a top left from before would hide that move.
     m_nPrevTop = GetTopIndex();
     Refresh();
-    return 1;
 }
 
 int CListCtrlWnd::EnsureVisible(int nItem, int bCenter, int iCenterFlag)
@@ -306,10 +311,7 @@ int CListCtrlWnd::EnsureVisible(int nItem, int bCenter, int iCenterFlag)
     int newTop = vd::EnsureVisibleTop(Geometry(), info, top, nItem, bCenter, iCenterFlag);
     if (newTop < 0)
         return 1;
-    info.nTrackPos = info.nPos = newTop;
-    SetScrollPos(wxVERTICAL, newTop, true);
-    m_scrollInfo = info;
-    Refresh();
+    MoveTopTo(info, newTop);
     return 1;
 }
 

@@ -231,6 +231,8 @@ protected:
 
 private:
     void OnInvalidateItemEvent(wxCommandEvent& event) { OnInvalidateItem(event); }
+    // Puts the vertical bar and the scroll record at `top`, the last top with them.
+    void MoveTopTo(tagSCROLLINFO& info, int top);
 
     wxFont m_fontNew;
     std::string m_fontKey; // the glyph width cache's key of the window font

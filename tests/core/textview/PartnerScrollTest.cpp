@@ -76,41 +76,68 @@ TEST_F(PartnerScroll, BlockInViewAndPartnerShift)
 TEST_F(PartnerScroll, WithoutABlockInViewThePartnerMovesAsFar)
 {
     ASSERT_TRUE(pair.compared);
-    // The page past the last block shows no block: both panes move together.
+    // The page past the last block shows no block: the panes, level before, move together; panes left off
+    // come level again by the ends of the block above.
     const int last = static_cast<int>(pair.session.front.GetVirtCount(1)) - kPage;
     ASSERT_EQ(vd::VisibleResult(s, 1, last, kPage), -1);
     int shift = 0;
-    ASSERT_TRUE(vd::ScrollFrames(s, 1, last + 8, last, kPage, 3, shift));
+    ASSERT_TRUE(vd::ScrollFrames(s, 1, last + 8 - 3, last, kPage, 3, shift));
     EXPECT_EQ(shift, 3);
+    ASSERT_TRUE(vd::ScrollFrames(s, 1, last - 3, last, kPage, 3, shift));
+    EXPECT_EQ(shift, 11);
     vd::stTextPaneState noPair = s;
     noPair.result12 = nullptr;
     EXPECT_FALSE(vd::ScrollFrames(noPair, 0, 0, 0, kPage, 1, shift)) << "no blocks to follow";
 }
 
-TEST(PartnerScrollOneSided, AboveABlockOnOneSideOnlyTheRowsStandLevel)
+TEST(PartnerScrollOneSided, BesideABlockOnOneSideOnlyTheRowsStandLevel)
 {
-    // 20 equal lines, 3 lines on one side only, 20 equal lines: just above the gap both panes show the same line.
+    // Three lines on one side only, in the middle (20 equal lines above, 20 below) or at the very start of the
+    // file (40 equal lines below); the other pane's top after one pane scrolled by `up`. Level means both panes
+    // show the same equal line at their tops.
     struct Case {
         const char* name;
-        bool addedOnTheRight;
-        int table, topLeft, topRight;
+        bool addedOnTheRight, atStart;
+        int table, topLeft, topRight, up, partnerTop;
     } cases[] = {
-        {"lines only on the right, pane 1 scrolled down onto them", true, 0, 12, 11},
-        {"lines only on the left, pane 2 scrolled down onto them", false, 1, 11, 12},
+        {"middle, lines only on the right, pane 1 scrolled down onto them", true, false, 0, 12, 11, 1, 12},
+        {"middle, lines only on the right, pane 2 scrolled down onto them", true, false, 1, 11, 12, 1, 12},
+        {"middle, lines only on the left, pane 1 scrolled down onto them", false, false, 0, 12, 11, 1, 12},
+        {"middle, lines only on the left, pane 2 scrolled down onto them", false, false, 1, 11, 12, 1, 12},
+        // At the start the empty side's gap lies above its first row.
+        {"start, lines only on the right, pane 1 leaves its first row", true, true, 0, 1, 0, 1, 4},
+        {"start, lines only on the right, pane 1 back at its first row", true, true, 0, 0, 4, -1, 3},
+        {"start, lines only on the right, pane 1 far down, the panes off", true, true, 0, 20, 19, 1, 23},
+        {"start, lines only on the right, pane 2 scrolled past them", true, true, 1, 0, 3, 1, 0},
+        {"start, lines only on the right, pane 2 further down", true, true, 1, 0, 4, 1, 1},
+        {"start, lines only on the left, pane 2 leaves its first row", false, true, 1, 0, 1, 1, 4},
+        {"start, lines only on the left, pane 2 far down, the panes off", false, true, 1, 19, 20, 1, 23},
+        {"start, lines only on the left, pane 1 scrolled past them", false, true, 0, 3, 0, 1, 0},
+        {"start, lines only on the left, pane 1 further down", false, true, 0, 4, 0, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string equal = Lines("c", 1, 20), tail = Lines("d", 1, 20), own = Lines("own ", 1, 3);
+        const std::string equal = c.atStart ? std::string() : Lines("c", 1, 20);
+        const std::string tail = Lines("d", 1, c.atStart ? 40 : 20), own = Lines("own ", 1, 3);
         ComparedTextPair pair(c.addedOnTheRight ? equal + tail : equal + own + tail,
                               c.addedOnTheRight ? equal + own + tail : equal + tail, true);
         ASSERT_TRUE(pair.compared);
         const vd::stTextPaneState s = RelationLinesState(pair);
-        const bool leftRole = c.table == 0;
-        ASSERT_EQ(vd::VisibleResult(s, c.table, leftRole ? c.topLeft : c.topRight, kPage), 1);
         int shift = 0;
-        ASSERT_TRUE(vd::ScrollFrames(s, c.table, c.topLeft, c.topRight, kPage, 1, shift));
-        EXPECT_EQ((leftRole ? c.topRight : c.topLeft) + shift, 12) << "the partner takes the same top row";
+        ASSERT_TRUE(vd::ScrollFrames(s, c.table, c.topLeft, c.topRight, kPage, c.up, shift));
+        EXPECT_EQ((c.table == 0 ? c.topRight : c.topLeft) + shift, c.partnerTop);
     }
+}
+
+TEST(PartnerScrollOneSided, AGapAboveTheFirstRowIsInViewAtTheTop)
+{
+    // Lines only on the right at the start: pane 1's first row stands just below the gap.
+    ComparedTextPair pair(Lines("d", 1, 40), Lines("own ", 1, 3) + Lines("d", 1, 40), true);
+    ASSERT_TRUE(pair.compared);
+    const vd::stTextPaneState s = RelationLinesState(pair);
+    EXPECT_EQ(vd::VisibleResult(s, 0, 0, kPage), 1);
+    EXPECT_EQ(vd::VisibleResult(s, 0, 1, kPage), -1);
+    EXPECT_EQ(vd::VisibleResult(s, 1, 0, kPage), 1);
 }
 
 } // namespace

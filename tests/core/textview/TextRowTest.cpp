@@ -6,6 +6,7 @@
 
 #include "model/HighlightResult.h"
 #include "support/ComparedTextPair.h"
+#include "support/RelationLinesState.h"
 #include "textview/RowSegments.h"
 #include "textview/TextRow.h"
 
@@ -97,9 +98,7 @@ TEST(TextRow, RelationLinesReadTheStateOfThePartnerLine)
     ComparedTextPair pair("one\ntwo\nthree changed here\nfour\n", "one\nnew line\ntwo\nthree changed HERE\nfour\n",
                           true);
     ASSERT_TRUE(pair.compared);
-    stTextPaneState s = TwoWay(pair);
-    s.result12 = &pair.result;
-    s.relationLines = true;
+    const stTextPaneState s = RelationLinesState(pair);
     struct Case {
         int pane, row;
         std::string text;

@@ -22,12 +22,9 @@ std::string EqualLines(int count)
     return text;
 }
 
-// Line 2 differs: 25 characters on the left, wrapped into three rows of at most 10, one short row on the
-// right. Every other line is equal and takes one row, so below the block the left pane is two rows longer.
-class WrappedRelationLines : public testing::Test {
-protected:
-    WrappedRelationLines()
-        : pair("a\n" + std::string(25, 'L') + "\n" + EqualLines(20), "a\nshort\n" + EqualLines(20), true)
+// Two texts compared in relation-lines mode with their lines wrapped into rows of at most 10 characters.
+struct WrappedPair {
+    WrappedPair(const std::string& left, const std::string& right) : pair(left, right, true)
     {
         s = RelationLinesState(pair);
         vd::stWrapInput in;
@@ -41,10 +38,24 @@ protected:
         split = rows.Split(in);
         s.wrapped = &rows;
     }
+    WrappedPair(const WrappedPair&) = delete;
+    WrappedPair& operator=(const WrappedPair&) = delete;
     ComparedTextPair pair;
     vd::CWrappedRows rows;
     vd::CWrappedRows::SplitResult split = vd::CWrappedRows::SPLIT_NOTHING;
     vd::stTextPaneState s;
+};
+
+// Line 2 differs: 25 characters on the left, wrapped into three rows of at most 10, one short row on the
+// right. Every other line is equal and takes one row, so below the block the left pane is two rows longer.
+class WrappedRelationLines : public testing::Test {
+protected:
+    WrappedRelationLines() : w("a\n" + std::string(25, 'L') + "\n" + EqualLines(20), "a\nshort\n" + EqualLines(20)) {}
+    WrappedPair w;
+    ComparedTextPair& pair = w.pair;
+    vd::CWrappedRows& rows = w.rows;
+    const vd::CWrappedRows::SplitResult split = w.split;
+    vd::stTextPaneState& s = w.s;
 };
 
 TEST_F(WrappedRelationLines, TheLongLineTakesThreeRowsOnItsSideOnly)
@@ -97,6 +108,34 @@ TEST_F(WrappedRelationLines, ThePartnerLinesUpWithTheEndOfTheWrappedBlock)
     int shift = 0;
     ASSERT_TRUE(vd::ScrollFrames(s, 0, 3, 0, 10, 3, shift));
     EXPECT_EQ(shift, 1);
+}
+
+TEST(WrappedRelationLinesOneSided, ThePartnerMatchesTheStartsOfAGapBelowTheMiddleOnRows)
+{
+    // A long line takes three rows above lines on the right only; pane 1 scrolled to row 3 with the gap below
+    // its middle: the panes stand level when the rows after the gap's bounds stand level, counted in rows.
+    const std::string longLine = std::string(25, 'L') + "\n", own = "own1\nown2\nown3\n";
+    struct Case {
+        const char* name;
+        std::string left, right;
+        int partnerTop;
+    } cases[] = {
+        // Left rows: a, the long line's three, e1-e5, then the gap before e6; right: a, short, e1-e5, own1.
+        {"a changed long line above the gap", "a\n" + longLine + EqualLines(20),
+         "a\nshort\n" + EqualLines(5) + own + "e6\ne7\ne8\ne9\ne10\n", 1},
+        // The gap ends the file: on the left no line follows it.
+        {"an equal long line above a gap at the file's end", "a\n" + longLine + EqualLines(5),
+         "a\n" + longLine + EqualLines(5) + own, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WrappedPair w(c.left, c.right);
+        ASSERT_TRUE(w.pair.compared);
+        ASSERT_EQ(w.split, vd::CWrappedRows::SPLIT_DONE);
+        int shift = 0;
+        ASSERT_TRUE(vd::ScrollFrames(w.s, 0, 3, 0, 10, 1, shift));
+        EXPECT_EQ(shift, c.partnerTop);
+    }
 }
 
 TEST_F(WrappedRelationLines, MapsReadTheLinesTheirRowsShow)

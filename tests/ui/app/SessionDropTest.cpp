@@ -14,6 +14,7 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "support/ModalAnswers.h"
+#include "support/MouseWheel.h"
 #include "support/NumberedLines.h"
 #include "support/Screenshot.h"
 #include "table/ui/TableCompareFrm.h"
@@ -195,12 +196,7 @@ TEST_F(SessionDrop, AFileDroppedIntoAScrolledCompareLeavesThePanesInStep)
     for (int pane : {2, 1}) {
         SCOPED_TRACE(pane);
         // Five notches of the wheel down, as the user scrolled before dropping the next file.
-        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-        wheel.m_wheelRotation = -5 * 120;
-        wheel.m_wheelDelta = 120;
-        wheel.m_linesPerAction = 3;
-        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-        lists[0]->GetEventHandler()->ProcessEvent(wheel);
+        vdtest::Wheel(lists[0], -5);
         ASSERT_GT(lists[0]->GetTopIndex(), 0);
         ASSERT_EQ(lists[0]->GetTopIndex(), lists[1]->GetTopIndex());
 

@@ -485,6 +485,19 @@ TEST_F(PlacesPanelSplit, TheTreeMenuFitsTheItemAndTheSessionAndItsCommandsWork)
     EXPECT_FALSE(tree->HasChosenRoot());
     EXPECT_EQ(wxFileName::DirName(tree->GetPath()).GetPath().ToStdString(),
               wxFileName::DirName(documents).GetPath().ToStdString());
+    // A chosen root that holds the documents folder stays.
+    const wxString aboveDocuments = wxFileName(documents).GetPath();
+    menu.reset(tree->BuildContextMenu(itemOf(aboveDocuments)));
+    command(vdxDirCtrl::ID_SET_ROOT);
+    ASSERT_TRUE(tree->HasChosenRoot());
+    menu.reset(tree->BuildContextMenu(items->GetFirstChild(tree->GetRootId(), cookie)));
+    command(vdxDirCtrl::ID_HOME);
+    EXPECT_TRUE(tree->HasChosenRoot()) << "the root holds the documents folder";
+    EXPECT_EQ(items->GetItemText(items->GetFirstChild(tree->GetRootId(), cookie)), aboveDocuments);
+    EXPECT_EQ(wxFileName::DirName(tree->GetPath()).GetPath().ToStdString(),
+              wxFileName::DirName(documents).GetPath().ToStdString());
+    command(vdxDirCtrl::ID_RESTORE_ROOT);
+    EXPECT_FALSE(tree->HasChosenRoot());
 
     // Deleting asks first; No keeps the file, Yes takes it from disk and from the tree.
     const std::filesystem::path gone = dir.path() / "projects" / "gone.txt";

@@ -196,6 +196,38 @@ TEST_F(MapsFollowPanes, APressOnTheMapMovesThePanesToItsRow)
     }
 }
 
+TEST_F(MapsFollowPanes, AWheelAfterAJumpMovesBothPanesFromWhereTheJumpLeftThem)
+{
+    // A jump (a press on a map, Find, a move to a difference) sets the tops from outside; the next wheel step
+    // must measure its move from there. Aligned: the step lands on the top held from before the jump, so looks
+    // like no move; relation lines: the step looks like a long move up, which the partner never follows down
+    // (with the second block in view, as the first one keeps the tops equal anyway).
+    struct Case {
+        bool relationLines;
+        int notches, jumpTo;
+    } cases[] = {{false, -10, 27}, {true, -100, 180}};
+    for (const Case& c : cases) {
+        const std::string mode = c.relationLines ? "relation lines" : "aligned";
+        vdMDIChildFrame* f = Session(c.relationLines, 600);
+        CListCtrlText3Ex* lists[] = {f->TextView().GetPaneList(1), f->TextView().GetPaneList(2)};
+        Wheel(lists[0], c.notches);
+        Pump(std::chrono::milliseconds(20));
+        ASSERT_EQ(lists[0]->GetTopIndex(), -3 * c.notches) << mode;
+        ASSERT_EQ(lists[1]->GetTopIndex(), -3 * c.notches) << mode;
+        for (CListCtrlText3Ex* list : lists)
+            list->EnsureVisible(c.jumpTo, 0, 0);
+        ASSERT_EQ(lists[0]->GetTopIndex(), c.jumpTo) << mode;
+        ASSERT_EQ(lists[1]->GetTopIndex(), c.jumpTo) << mode;
+
+        Wheel(lists[0], -1);
+        Pump(std::chrono::milliseconds(20));
+        EXPECT_EQ(lists[0]->GetTopIndex(), c.jumpTo + 3) << mode;
+        EXPECT_EQ(lists[1]->GetTopIndex(), c.jumpTo + 3) << mode << ": pane 2 follows the step";
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump();
+    }
+}
+
 TEST_F(MapsFollowPanes, TheMapKindSwitchesAndTheChoiceIsKept)
 {
     vdMDIChildFrame* f = Session(false);

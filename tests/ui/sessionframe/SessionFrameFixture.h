@@ -22,6 +22,7 @@
 #include "session/SessionHost.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "support/EventWait.h"
+#include "support/MouseWheel.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
@@ -94,15 +95,7 @@ protected:
         return false;
     }
     // Turns the mouse wheel over a window by `notches` (negative: down), as the toolkit reports it.
-    static void Wheel(wxWindow* window, int notches)
-    {
-        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-        wheel.m_wheelRotation = notches * 120;
-        wheel.m_wheelDelta = 120;
-        wheel.m_linesPerAction = 3;
-        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-        window->GetEventHandler()->ProcessEvent(wheel);
-    }
+    static void Wheel(wxWindow* window, int notches) { vdtest::Wheel(window, notches); }
     // A screenshot for a person to look at, when VD_SCREENSHOT_DIR names a folder.
     static void Screenshot(const std::string& name)
     {

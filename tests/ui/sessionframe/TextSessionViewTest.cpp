@@ -113,12 +113,7 @@ TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
     ASSERT_GT(page, 5);
     EXPECT_EQ(left->GetLastSelectedItem(), 0) << "the compare chooses the first row of the pane to load";
 
-    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-    wheel.m_wheelRotation = -2 * 120;
-    wheel.m_wheelDelta = 120;
-    wheel.m_linesPerAction = 3;
-    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-    left->GetEventHandler()->ProcessEvent(wheel);
+    Wheel(left, -2);
     ExpectTops(*f, 2, 6, "wheel two notches down on the left");
 
     // A click chooses the top row on the screen; the keys move the chosen row from there, and the panes keep it
