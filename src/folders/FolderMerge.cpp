@@ -64,7 +64,7 @@ bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxSt
         korta_util::AddIntermediateFoldersNew(sTo);
         m_sLastMadeFolder = folder;
     }
-    const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
+    const std::time_t mtime = vd::folderrow::Seconds(dtFrom);
     return stage.Add(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo), mtime, false, tag, bOverLink);
 }
 

@@ -13,6 +13,7 @@
 
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderOpStage.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/ArchiveKind.h"
@@ -90,7 +91,7 @@ int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPF
         } else {
             korta_util::AddIntermediateFoldersNew(sTo);
             // The compared time goes on with the bytes, so the copy never shows a time of its own.
-            const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
+            const std::time_t mtime = vd::folderrow::Seconds(dtFrom);
             copied = vd::folderop::CopyOneFile(Trimmed(sFrom), Trimmed(sTo), mtime, &why);
             if (!copied)
                 reason = wxString::Format(_("Cannot copy %s to %s: %s"), sFrom, sTo, why);

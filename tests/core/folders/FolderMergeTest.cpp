@@ -88,26 +88,30 @@ struct Compared {
 
 TEST(FolderMerge, WholeTreeLeftToRightLeavesTheRightTreeAsTheLeftWhereTheyDiffered)
 {
+    // A file from before 1970 keeps its time too.
+    const int before1970 = -static_cast<int>(vdtest::kTreeTimeBase) - 100000;
     Compared c({{"same.txt", "same", 1}, {"changed.txt", "left version", 5}, {"only.txt", "left only", 2},
-                {"s/deep.txt", "deep", 3}, {"s/empty/", ""}, {"t/x.txt", "x", 4}},
+                {"s/deep.txt", "deep", 3}, {"s/empty/", ""}, {"t/x.txt", "x", 4}, {"old.txt", "old", before1970}},
                {{"same.txt", "same", 1}, {"changed.txt", "right", 2}, {"right.txt", "stays", 7}, {"t/x.txt", "x", 4}});
     std::unique_ptr<CDirMergeD3M> m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
     ASSERT_NE(m, nullptr);
     // One entry per file or empty folder on the left; the last of each expanded folder refreshes it.
     const std::vector<std::string> expected = {"/a/s/empty 0", "/a/s/deep.txt 2", "/a/t/x.txt 2",
-                                               "/a/changed.txt 0",  "/a/only.txt 0", "/a/same.txt 2"};
+                                               "/a/changed.txt 0",  "/a/old.txt 0", "/a/only.txt 0",
+                                               "/a/same.txt 2"};
     EXPECT_EQ(c.Queue(*m), expected);
     vdtest::RecordingPrompt prompt(wxID_NO);
     EXPECT_EQ(c.Run(*m), 1);
     EXPECT_EQ(prompt.asked, 0);
     const auto b = TreeState(c.dir / "b");
     const auto a = TreeState(c.dir / "a");
-    for (const char* same : {"changed.txt", "only.txt", "s/deep.txt", "s/empty/", "t/x.txt", "same.txt"})
+    for (const char* same : {"changed.txt", "only.txt", "s/deep.txt", "s/empty/", "t/x.txt", "same.txt", "old.txt"})
         EXPECT_EQ(b.at(same), a.at(same)) << same;
+    EXPECT_EQ(b.at("old.txt").mtime, -100000);
     EXPECT_EQ(b.at("right.txt"), (FileState{"stays", vdtest::kTreeTimeBase + 7}));
     EXPECT_EQ(b.size(), a.size() + 1);
-    // The identical rows were not copied: three files and one folder were.
-    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 3u);
+    // The identical rows were not copied: four files and one folder were.
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 4u);
     EXPECT_EQ(m->m_stMergeStatInfo.uiFoldersCopied, 1u);
     EXPECT_EQ(c.host.lastDone, m->m_ullTotalSize);
 }

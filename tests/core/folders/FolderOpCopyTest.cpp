@@ -124,16 +124,20 @@ TEST(FolderOpCopy, FileReplacesTheTargetWithTheComparedTimeAndLeavesNoTemporary)
     EXPECT_EQ(vdtest::readBytes(dir / "b/x/y/f.txt"), "new bytes");
 }
 
-// What a copy keeps of its source beside the bytes: the time to its fraction of a second when the compared time is
-// the source's, the rights with the sticky bit, and the set-user-ID and set-group-ID bits only for a copy of the
-// same owner and group.
+// What a copy keeps of its source beside the bytes: the time (before 1970 too) to its fraction of a second when the
+// compared time is the source's, the rights with the sticky bit, and the set-user-ID and set-group-ID bits only for
+// a copy of the same owner and group.
 TEST(FolderOpCopy, ACopyKeepsTheSourcesRightsAndTimeButNoOthersSetId)
 {
     vdtest::TempDir dir;
-    vdtest::WriteTree(dir / "a", {{"tool", "#!/bin/sh\n", 5}, {"own", "mine", 6}});
+    vdtest::WriteTree(dir / "a", {{"tool", "#!/bin/sh\n", 5}, {"own", "mine", 6}, {"old", "1969", 7}});
     std::filesystem::create_directories(dir / "b");
     const timespec fine[2] = {{vdtest::kTreeTimeBase + 5, 250000000}, {vdtest::kTreeTimeBase + 5, 250000000}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "a/tool").c_str(), fine, 0), 0);
+    // Before 1970, between two seconds: the scan's time is the second below.
+    const timespec early[2] = {{-100001, 750000000}, {-100001, 750000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "a/old").c_str(), early, 0), 0);
+    ASSERT_EQ(::chmod((dir / "a/old").c_str(), 0644), 0);
     const bool root = ::geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown((dir / "a/tool").c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
@@ -154,6 +158,8 @@ TEST(FolderOpCopy, ACopyKeepsTheSourcesRightsAndTimeButNoOthersSetId)
         {"own", vdtest::kTreeTimeBase + 6, 07750u, 0},
         // A compared time other than the source's own is the copy's, to the second.
         {"tool", vdtest::kTreeTimeBase + 9, root ? 0755u : 06755u, 0},
+        {"old", -100001, 0644u, 750000000},
+        {"old", -200000, 0644u, 0},
     };
     for (const auto& c : cases) {
         wxString from = W(dir / "a" / c.name), to = W(dir / "b" / c.name), undo = to;
