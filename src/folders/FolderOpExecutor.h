@@ -18,6 +18,7 @@
 
 namespace vd::folderop {
 class vdStagedCopies;
+struct vdMadeFolder;
 }
 
 // Statistics of the runs of one executor.
@@ -195,17 +196,11 @@ private:
     // target side is a link of its own, replaced by the copy.
     bool StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
                        const wxDateTime& dtFrom, std::size_t tag, bool bOverLink = false);
-    // A folder a copy made and the rights it takes once its files are in: until then it is writable for its
-    // owner, or a source folder without write rights would refuse its own contents.
-    struct FolderRights {
-        std::string folder;
-        unsigned mode;
-    };
     // One folder level of a recursive copy; false when a file of it (or below it) stayed behind. bIntoArchive:
-    // the destination is an archive's merge folder, which takes no links. bMade: the copy made `to`, whose
-    // rights then go into `rights` once the source folder could be read.
+    // the destination is an archive's merge folder, which takes no links. bMade: the copy made `to`, which is
+    // then noted in `made` once the source folder could be read, for its rights at the end.
     bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage,
-                      bool bIntoArchive, bool bMade, std::vector<FolderRights>& rights);
+                      bool bIntoArchive, bool bMade, std::vector<vd::folderop::vdMadeFolder>& made);
     // The error of a link kept out of an archive: the archive is written from regular files only, so a link
     // would be dropped without a word.
     void AddLinkIntoArchiveError(const wxString& sFile);

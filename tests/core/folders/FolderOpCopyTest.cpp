@@ -20,6 +20,7 @@
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
+#include "folders/FolderOpRights.h"
 #include "folders/FolderOpStage.h"
 #include "folders/FolderScan.h"
 #include "foundation/paths/ArchiveKind.h"
@@ -27,6 +28,7 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
+#include "support/UsualUmask.h"
 #include "support/WidePath.h"
 
 namespace {
@@ -411,6 +413,68 @@ TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
     EXPECT_EQ(vdtest::ModeOf(dir / "b/s/sub"), 0555u);
     for (const char* writable : {"b/s", "b/s/sub", "b/s/locked"})
         ::chmod((dir / writable).c_str(), 0755); // for the folder's removal
+}
+
+// A folder copy gives its rights only to the folders it made: one that a link or another folder took the place of
+// by the end keeps its own, and the run says so. A set-group-ID bit a made folder took from its parent stays.
+TEST(FolderOpCopy, TheRightsOfACopyGoOnlyToTheFoldersItMade)
+{
+    const vdtest::UsualUmask umask;
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/f.txt", "f", 1}, {"s/sub/g.txt", "g", 2}});
+    std::filesystem::create_directories(dir / "b");
+    ASSERT_EQ(::chmod((dir / "b").c_str(), 02755), 0);
+    ASSERT_EQ(::chmod((dir / "a/s/sub").c_str(), 0550), 0);
+    ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
+    {
+        vdtest::FolderOpHostStub host;
+        CDirMergeD3M m(&host, 1, 0, -1, -1);
+        m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+        wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+        bool notCopied = false;
+        ASSERT_EQ(m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied), 1);
+        EXPECT_FALSE(notCopied) << m.m_sMergeStatErrors;
+        EXPECT_EQ(vdtest::ModeOf(dir / "b/s"), 02555u);
+        EXPECT_EQ(vdtest::ModeOf(dir / "b/s/sub"), 02550u);
+        EXPECT_EQ(vdtest::readBytes(dir / "b/s/sub/g.txt"), "g");
+    }
+    for (const char* folder : {"a/s", "a/s/sub", "b/s", "b/s/sub"})
+        ::chmod((dir / folder).c_str(), 0755);
+
+    // What stands at the made folder's path when its rights are given.
+    enum class Place { Kept, Link, OtherFolder };
+    const struct {
+        Place place;
+        bool given;
+        const char* reason;
+    } cases[] = {{Place::Kept, true, ""}, {Place::Link, false, "link"}, {Place::OtherFolder, false, "another"}};
+    for (const auto& c : cases) {
+        vdtest::TempDir t;
+        std::filesystem::create_directories(t / "made");
+        std::filesystem::create_directories(t / "elsewhere");
+        ASSERT_EQ(::chmod((t / "elsewhere").c_str(), 0755), 0);
+        vd::folderop::vdMadeFolder made;
+        ASSERT_TRUE(vd::folderop::NoteMadeFolder((t / "made").string(), 0500, made));
+        if (c.place == Place::Link) {
+            std::filesystem::rename(t / "made", t / "moved");
+            std::filesystem::create_directory_symlink(t / "elsewhere", t / "made");
+        } else if (c.place == Place::OtherFolder) {
+            std::filesystem::rename(t / "made", t / "moved");
+            std::filesystem::rename(t / "elsewhere", t / "made");
+        }
+        wxString reason;
+        EXPECT_EQ(vd::folderop::GiveMadeFolderRights(made, reason), c.given) << c.reason;
+        EXPECT_TRUE(reason.Contains(c.reason)) << reason;
+        const std::filesystem::path other = c.place == Place::Link ? t / "elsewhere" : t / "made";
+        EXPECT_EQ(vdtest::ModeOf(c.place == Place::Kept ? t / "made" : other), c.given ? 0500u : 0755u) << c.reason;
+        ::chmod((t / "made").c_str(), 0755);
+    }
+    // A folder that needs no change, and a link, are not noted.
+    vd::folderop::vdMadeFolder made;
+    ASSERT_EQ(::chmod((dir / "a").c_str(), 0755), 0);
+    EXPECT_FALSE(vd::folderop::NoteMadeFolder((dir / "a").string(), 0755, made));
+    std::filesystem::create_directory_symlink(dir / "a", dir / "link");
+    EXPECT_FALSE(vd::folderop::NoteMadeFolder((dir / "link").string(), 0500, made));
 }
 
 // Two files of one folder copy fail for different reasons: each error names its own, not the last one's.
