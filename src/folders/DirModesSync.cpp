@@ -51,16 +51,6 @@ void SyncCodes(const directory_result_file_data* r, int& st1, int& st2)
 
 bool Shown(const directory_result_file_data* r) { return (r->btItemState & vd::folderstatus::kRowVisible) != 0; }
 
-// A folder above the row could not be read on a side: what that side holds there is unknown, so the other side's
-// items only look like orphans.
-bool BelowUnreadFolder(const directory_result_file_data* r)
-{
-    for (const directory_result_file_data* p = r->pParent; p; p = p->pParent)
-        if (Error(p, 1) || Error(p, 2))
-            return true;
-    return false;
-}
-
 // The keys a rule entry names a row by: one for each side the row is on.
 class RowKeys {
 public:
@@ -284,7 +274,7 @@ void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, co
         return;
     auto assign = [&](directory_result_file_data* r, bool folder) {
         r->btActionsFlag &= static_cast<unsigned char>(~2u);
-        if (BelowUnreadFolder(r)) {
+        if (BelowUnreadFolder(r, 1, 2)) {
             r->btActionLeft = r->btActionRight = kNoAction;
             return;
         }

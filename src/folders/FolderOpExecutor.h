@@ -167,12 +167,13 @@ public:
     int m_bLeftToRight = 1;
     int m_bSyncMode = 0;
     int m_iSendToPFX = -1, m_iMGXOpenMode = -1;
+    // Records an item that could not be copied or deleted, and why, for the run's errors.
+    void AddError(const wxString& sText);
 
 private:
     // An item path may be written or removed only inside its pane's compared folder, reached without a link.
     bool IsInsideRoot(int pane, const wxString& sPath) const;
     int PaneOfPath(const wxString& sPath) const;
-    void AddError(const wxString& sText);
     // A copy from or to a remote pane (or between remote addresses), which goes through the remote side.
     bool IsRemoteCopy(int iFrameFrom, int iFTPTo, const wxString& sFrom, const wxString& sTo) const;
     // The pane's remote account, folder and mirror folder, each with "/" unless empty (the remote file standing in
