@@ -381,6 +381,7 @@ TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)
 // anywhere, so the copy runs in a child as nobody.
 TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
 {
+    const vdtest::UsualUmask umask; // the fixture readable for nobody, the modes as expected
     vdtest::TempDir dir;
     vdtest::WriteTree(dir / "a", {{"s/f.txt", "top", 1}, {"s/sub/g.txt", "deep", 2}, {"s/locked/h.txt", "h", 3}});
     std::filesystem::create_directories(dir / "b");

@@ -17,6 +17,7 @@
 
 #include "FolderTrees.h"
 #include "support/AsNobody.h"
+#include "support/UsualUmask.h"
 #include "folders/FolderRowSides.h"
 #include "folders/ScanNodeSlabs.h"
 #include "foundation/paths/NativePath.h"
@@ -221,6 +222,7 @@ TEST(FolderScan, RowNamesReachTheirOwnFilesThroughTheConverter)
 // Root reads any folder, so the listing that must fail runs in a child as nobody.
 TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
 {
+    const vdtest::UsualUmask umask; // the fixture readable for nobody
     vdtest::TempDir dir;
     vdtest::WriteTree(dir / "t", {{"locked/inner", "1"}, {"open/file", "2"}});
     ::chmod((dir / "t").c_str(), 0755);
@@ -246,6 +248,7 @@ TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
 // their twins on the other side as alone. As nobody, for root enters any folder.
 TEST(FolderScan, EntriesOfAFolderThatCannotBeEnteredAreMarked)
 {
+    const vdtest::UsualUmask umask; // the fixture readable for nobody, the modes as expected
     vdtest::TempDir dir;
     for (const char* side : {"a", "b"})
         vdtest::WriteTree(dir / side, {{"shut/f.txt", "1"}, {"shut/inner/g.txt", "2"}, {"open.txt", "o"}});

@@ -17,6 +17,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/SyncRowLayout.h"
 #include "support/AsNobody.h"
+#include "support/UsualUmask.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
@@ -337,6 +338,7 @@ TEST(FolderSync, ARunWhoseWorkFailsSaysHowManyItemsFailedAndWhy)
 // a child: root reads any folder.
 TEST(FolderSync, FilesBesideAFolderTheOtherSideCannotReadAreNoOrphans)
 {
+    const vdtest::UsualUmask umask; // the fixture readable for nobody, the modes as expected
     vdtest::TempDir dir;
     vdtest::WriteTree(dir / "a", {{"shut/mine.txt", "m", 1}, {"entered/kept.txt", "e", 4}, {"lonely.txt", "l", 2}});
     vdtest::WriteTree(dir / "b", {{"shut/kept.txt", "k", 3}, {"entered/kept.txt", "e", 4}, {"orphan.txt", "o", 5},
