@@ -129,7 +129,7 @@ void CDirModes::GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcs
                                     const stRules& activeRules, unsigned char& btActionLeft,
                                     unsigned char& btActionRight, bool* pbFoundPyPath)
 {
-    btActionLeft = btActionRight = 4;
+    btActionLeft = btActionRight = kNoAction;
     const int mode = GetCompareMode();
     if (mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_SYNC)
         return;
@@ -216,9 +216,9 @@ void CDirModes::TestParentActions(directory_result_file_data* pChanged, director
     if (!parent || !parent->pParent || (parent->btAuxFlags & vd::folderstatus::kRootRow))
         return;
     TestParentActions(pChanged, parent, bUpdated, bTold);
-    if (pChanged->btActionLeft != 1 && pChanged->btActionRight != 2)
+    if (pChanged->btActionLeft != kCopyRight && pChanged->btActionRight != kCopyLeft)
         return;
-    if (parent->btActionLeft != 3 && parent->btActionRight != 3)
+    if (parent->btActionLeft != kDelete && parent->btActionRight != kDelete)
         return;
     // A copy into a folder the run would delete first: the folder is kept instead.
     if (!bTold) {
@@ -231,10 +231,10 @@ void CDirModes::TestParentActions(directory_result_file_data* pChanged, director
                     "action setting.");
         ShowSyncNotice(text, m_pSyncParentsPrompt);
     }
-    if (parent->btActionLeft == 3)
-        parent->btActionLeft = 4;
-    if (parent->btActionRight == 3)
-        parent->btActionRight = 4;
+    if (parent->btActionLeft == kDelete)
+        parent->btActionLeft = kNoAction;
+    if (parent->btActionRight == kDelete)
+        parent->btActionRight = kNoAction;
     AddChangedRuleFromTree(parent, bUpdated, 0);
 }
 
