@@ -46,6 +46,25 @@ bool AnyStageFile(const std::filesystem::path& root)
     return false;
 }
 
+// What a folder copy of `dir`/a/s into `dir`/b by an executor of its own gave: its answer, whether a file stayed
+// behind, and the run's errors.
+struct FolderCopied {
+    int copied = 0;
+    bool notCopied = false;
+    wxString errors;
+};
+FolderCopied CopyFolderS(const std::filesystem::path& dir)
+{
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+    FolderCopied out;
+    out.copied = m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", out.notCopied);
+    out.errors = m.m_sMergeStatErrors;
+    return out;
+}
+
 TEST(FolderOpExecutor, PanePairsAndQueues)
 {
     const struct {
@@ -401,15 +420,10 @@ TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
     ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
     const int code = vdtest::ExitCodeAsNobody([&] {
         ::setenv("HOME", (dir / "home").c_str(), 1); // the run's journal goes there
-        vdtest::FolderOpHostStub host;
-        CDirMergeD3M m(&host, 1, 0, -1, -1);
-        m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
-        wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
-        bool notCopied = false;
-        const int copied = m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied);
-        if (copied != 1 || !notCopied)
+        const FolderCopied done = CopyFolderS(dir.path());
+        if (done.copied != 1 || !done.notCopied)
             return 11;
-        return m.m_sMergeStatErrors.Contains(W(dir / "a/s/locked")) ? 0 : 12;
+        return done.errors.Contains(W(dir / "a/s/locked")) ? 0 : 12;
     });
     ::chmod((dir / "a/s/locked").c_str(), 0755);
     EXPECT_EQ(code, 0) << "11: the copy's outcome, 12: the unreadable folder not named";
@@ -432,18 +446,12 @@ TEST(FolderOpCopy, TheRightsOfACopyGoOnlyToTheFoldersItMade)
     ASSERT_EQ(::chmod((dir / "b").c_str(), 02755), 0);
     ASSERT_EQ(::chmod((dir / "a/s/sub").c_str(), 0550), 0);
     ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
-    {
-        vdtest::FolderOpHostStub host;
-        CDirMergeD3M m(&host, 1, 0, -1, -1);
-        m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
-        wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
-        bool notCopied = false;
-        ASSERT_EQ(m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied), 1);
-        EXPECT_FALSE(notCopied) << m.m_sMergeStatErrors;
-        EXPECT_EQ(vdtest::ModeOf(dir / "b/s"), 02555u);
-        EXPECT_EQ(vdtest::ModeOf(dir / "b/s/sub"), 02550u);
-        EXPECT_EQ(vdtest::readBytes(dir / "b/s/sub/g.txt"), "g");
-    }
+    const FolderCopied done = CopyFolderS(dir.path());
+    ASSERT_EQ(done.copied, 1);
+    EXPECT_FALSE(done.notCopied) << done.errors;
+    EXPECT_EQ(vdtest::ModeOf(dir / "b/s"), 02555u);
+    EXPECT_EQ(vdtest::ModeOf(dir / "b/s/sub"), 02550u);
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/sub/g.txt"), "g");
     for (const char* folder : {"a/s", "a/s/sub", "b/s", "b/s/sub"})
         ::chmod((dir / folder).c_str(), 0755);
 
