@@ -3,6 +3,7 @@
 #include "folders/DirModes.h"
 
 #include <wx/defs.h>
+#include <wx/intl.h>
 
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
@@ -26,6 +27,14 @@ bool QueueRow(CDirModes& modes, directory_result_file_data* pData, int from, int
     directory_result_file_data* parent = pData->pParent;
     if (!bShortRoot && (pData->btAuxFlags & vd::folderstatus::kRootRow))
         return true; // a row that only leads to the compared folders
+    if (BelowUnreadFolder(pData, from, to)) {
+        // It only looks alone: what the unread side holds there would be replaced unasked.
+        const bool folderRow = IsFolderRow(pData);
+        const std::wstring path = folderRow && Dir(pData, from) ? std::wstring(Dir(pData, from)) : FilePath(pData, from);
+        pMerge->AddError(wxString::Format(_("Cannot copy %s: a folder it lies in could not be read"),
+                                          korta_util::AddRemoveSlashes(path, 0, 0)));
+        return true;
+    }
     const bool topLevel = bShortRoot ? !parent : (!parent || (parent->btAuxFlags & vd::folderstatus::kRootRow));
     const bool folder = (pData->dwStatus & vd::folderstatus::kFolder) != 0;
     // A folder with nothing listed under it (not compared yet, or empty) that the target lacks is copied whole:

@@ -51,16 +51,6 @@ void SyncCodes(const directory_result_file_data* r, int& st1, int& st2)
 
 bool Shown(const directory_result_file_data* r) { return (r->btItemState & vd::folderstatus::kRowVisible) != 0; }
 
-// A folder above the row could not be read on a side: what that side holds there is unknown, so the other side's
-// items only look like orphans.
-bool BelowUnreadFolder(const directory_result_file_data* r)
-{
-    for (const directory_result_file_data* p = r->pParent; p; p = p->pParent)
-        if (Error(p, 1) || Error(p, 2))
-            return true;
-    return false;
-}
-
 // The keys a rule entry names a row by: one for each side the row is on.
 class RowKeys {
 public:
@@ -139,7 +129,7 @@ void CDirModes::GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcs
                                     const stRules& activeRules, unsigned char& btActionLeft,
                                     unsigned char& btActionRight, bool* pbFoundPyPath)
 {
-    btActionLeft = btActionRight = 4;
+    btActionLeft = btActionRight = kNoAction;
     const int mode = GetCompareMode();
     if (mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_SYNC)
         return;
@@ -226,9 +216,9 @@ void CDirModes::TestParentActions(directory_result_file_data* pChanged, director
     if (!parent || !parent->pParent || (parent->btAuxFlags & vd::folderstatus::kRootRow))
         return;
     TestParentActions(pChanged, parent, bUpdated, bTold);
-    if (pChanged->btActionLeft != 1 && pChanged->btActionRight != 2)
+    if (pChanged->btActionLeft != kCopyRight && pChanged->btActionRight != kCopyLeft)
         return;
-    if (parent->btActionLeft != 3 && parent->btActionRight != 3)
+    if (parent->btActionLeft != kDelete && parent->btActionRight != kDelete)
         return;
     // A copy into a folder the run would delete first: the folder is kept instead.
     if (!bTold) {
@@ -241,10 +231,10 @@ void CDirModes::TestParentActions(directory_result_file_data* pChanged, director
                     "action setting.");
         ShowSyncNotice(text, m_pSyncParentsPrompt);
     }
-    if (parent->btActionLeft == 3)
-        parent->btActionLeft = 4;
-    if (parent->btActionRight == 3)
-        parent->btActionRight = 4;
+    if (parent->btActionLeft == kDelete)
+        parent->btActionLeft = kNoAction;
+    if (parent->btActionRight == kDelete)
+        parent->btActionRight = kNoAction;
     AddChangedRuleFromTree(parent, bUpdated, 0);
 }
 
@@ -284,7 +274,7 @@ void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, co
         return;
     auto assign = [&](directory_result_file_data* r, bool folder) {
         r->btActionsFlag &= static_cast<unsigned char>(~2u);
-        if (BelowUnreadFolder(r)) {
+        if (BelowUnreadFolder(r, 1, 2)) {
             r->btActionLeft = r->btActionRight = kNoAction;
             return;
         }

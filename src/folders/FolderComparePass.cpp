@@ -55,6 +55,14 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
     for (int k = 0; k < 3; ++k)
         if (loaded[k] && !WaitListed(roots[k]))
             return 0;
+    // A folder's row took its node's trouble when the level above was listed, which may be before the folder's own
+    // listing found it unreadable or its entries unknown: once listed, the row takes what the listing found, or
+    // what lies below would look alone on the other side.
+    if (r.parentRow && (!r.firstCall || r.nested))
+        for (int side = 1; side <= 3; ++side)
+            if (const PVD_FMS_DATA folder = loaded[vd::ZeroBasedOf(side)] ? roots[vd::ZeroBasedOf(side)] : nullptr;
+                folder && folder->FileData.btScanError)
+                Error(r.parentRow, side) = folder->FileData.btScanError;
     PVD_FMS_RDATA level = r.parentRow;
     if (r.firstCall) {
         const wxString ignore = korta_util::LowerForFilters(m_pParentSession->View().GetDirCompIgnoreFilter());

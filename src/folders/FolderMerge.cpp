@@ -64,7 +64,7 @@ bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxSt
         korta_util::AddIntermediateFoldersNew(sTo);
         m_sLastMadeFolder = folder;
     }
-    const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
+    const std::time_t mtime = vd::folderrow::Seconds(dtFrom);
     return stage.Add(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo), mtime, false, tag, bOverLink);
 }
 
@@ -253,16 +253,12 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     used[iFTPTo - 1] = true;
                 }
                 const bool remote = go && !bFolder && IsRemoteCopy(iFrameFrom, iFTPTo, sFileFrom, sFileTo);
-                if (go && loopFrom) {
-                    if (merge_copy(sFileFrom, sNewUndoName, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom,
-                                   iFrameFrom, list, iFTPTo, vd::folderrow::Time(row, paneFrom), sSepFrom, sSepTo)) {
-                        ullDone += vd::folderrow::Size(row, paneFrom);
-                        merged = true;
-                    }
-                } else if (go && !bFolder && (remote || linkFrom)) {
+                if (go && (loopFrom || (!bFolder && (remote || linkFrom)))) {
                     // The remote side may fetch the source or list the copy for upload, and a link goes as the
-                    // link it is, never as what it points at: copied one at a time.
-                    if (merge_copy(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom, iFrameFrom,
+                    // link it is, never as what it points at: copied one at a time. A looping link's row is a
+                    // folder's, whose target is the item itself.
+                    wxString& target = bFolder ? sNewUndoName : sFileTo;
+                    if (merge_copy(sFileFrom, target, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom, iFrameFrom,
                                    list, iFTPTo, vd::folderrow::Time(row, paneFrom), sSepFrom, sSepTo)) {
                         ullDone += vd::folderrow::Size(row, paneFrom);
                         merged = true;

@@ -12,7 +12,9 @@
 #include <wx/intl.h>
 
 #include "folders/FolderOpExecutor.h"
+#include "folders/FolderOpRights.h"
 #include "folders/FolderOpStage.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/ArchiveKind.h"
@@ -90,7 +92,7 @@ int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPF
         } else {
             korta_util::AddIntermediateFoldersNew(sTo);
             // The compared time goes on with the bytes, so the copy never shows a time of its own.
-            const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
+            const std::time_t mtime = vd::folderrow::Seconds(dtFrom);
             copied = vd::folderop::CopyOneFile(Trimmed(sFrom), Trimmed(sTo), mtime, &why);
             if (!copied)
                 reason = wxString::Format(_("Cannot copy %s to %s: %s"), sFrom, sTo, why);
@@ -165,15 +167,21 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     }
     vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
     const bool intoArchive = m_pParentSession && korta_util::IsArchive(m_pParentSession->ArchiveType(PaneOfPath(sTo)));
-    std::vector<FolderRights> rights;
-    const bool all = CopyDirLevel(from, to, stage, intoArchive, made, rights);
+    std::vector<vd::folderop::vdMadeFolder> folders;
+    bool all = CopyDirLevel(from, to, stage, intoArchive, made, folders);
     const bool flushed = stage.Flush();
     for (const vd::folderop::vdStagedCopies::Failure& failed : stage.Failed())
         AddError(vd::folderop::CopyFailedText(korta_util::NativeToPath(failed.source),
                                               korta_util::NativeToPath(failed.target), failed.error, failed.Text()));
     // The deepest first: a folder that takes away its owner's rights would bar the way to those below it.
-    for (auto it = rights.rbegin(); it != rights.rend(); ++it)
-        ::chmod(it->folder.c_str(), it->mode);
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        wxString why;
+        if (!vd::folderop::GiveMadeFolderRights(*it, why)) {
+            AddError(wxString::Format(_("Cannot set the rights of folder %s: %s"),
+                                      korta_util::NativeToPath(it->folder), why));
+            all = false;
+        }
+    }
     return all && flushed;
 }
 
@@ -183,7 +191,7 @@ void CDirMergeD3M::AddLinkIntoArchiveError(const wxString& sFile)
 }
 
 bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage,
-                                bool bIntoArchive, bool bMade, std::vector<FolderRights>& rights)
+                                bool bIntoArchive, bool bMade, std::vector<vd::folderop::vdMadeFolder>& made)
 {
     DIR* dir = ::opendir(from.c_str());
     if (!dir) {
@@ -193,10 +201,10 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
                                   wxString::FromUTF8(std::strerror(err))));
         return false;
     }
-    struct stat source {}, made {};
-    if (bMade && ::fstat(::dirfd(dir), &source) == 0 && ::stat(to.c_str(), &made) == 0 &&
-        (made.st_mode & source.st_mode & 07777) != (made.st_mode & 07777))
-        rights.push_back({to, static_cast<unsigned>(made.st_mode & source.st_mode & 07777)});
+    struct stat source {};
+    vd::folderop::vdMadeFolder noted;
+    if (bMade && ::fstat(::dirfd(dir), &source) == 0 && vd::folderop::NoteMadeFolder(to, source.st_mode, noted))
+        made.push_back(std::move(noted));
     std::vector<std::string> names;
     while (dirent* e = ::readdir(dir))
         if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, ".."))
@@ -228,7 +236,7 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
                 all = false;
                 continue;
             }
-            all = CopyDirLevel(src, dst, stage, bIntoArchive, !exists, rights) && all;
+            all = CopyDirLevel(src, dst, stage, bIntoArchive, !exists, made) && all;
             continue;
         }
         if (exists)

@@ -18,6 +18,7 @@
 
 namespace vd::folderop {
 class vdStagedCopies;
+struct vdMadeFolder;
 }
 
 // Statistics of the runs of one executor.
@@ -166,12 +167,13 @@ public:
     int m_bLeftToRight = 1;
     int m_bSyncMode = 0;
     int m_iSendToPFX = -1, m_iMGXOpenMode = -1;
+    // Records an item that could not be copied or deleted, and why, for the run's errors.
+    void AddError(const wxString& sText);
 
 private:
     // An item path may be written or removed only inside its pane's compared folder, reached without a link.
     bool IsInsideRoot(int pane, const wxString& sPath) const;
     int PaneOfPath(const wxString& sPath) const;
-    void AddError(const wxString& sText);
     // A copy from or to a remote pane (or between remote addresses), which goes through the remote side.
     bool IsRemoteCopy(int iFrameFrom, int iFTPTo, const wxString& sFrom, const wxString& sTo) const;
     // The pane's remote account, folder and mirror folder, each with "/" unless empty (the remote file standing in
@@ -195,17 +197,11 @@ private:
     // target side is a link of its own, replaced by the copy.
     bool StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
                        const wxDateTime& dtFrom, std::size_t tag, bool bOverLink = false);
-    // A folder a copy made and the rights it takes once its files are in: until then it is writable for its
-    // owner, or a source folder without write rights would refuse its own contents.
-    struct FolderRights {
-        std::string folder;
-        unsigned mode;
-    };
     // One folder level of a recursive copy; false when a file of it (or below it) stayed behind. bIntoArchive:
-    // the destination is an archive's merge folder, which takes no links. bMade: the copy made `to`, whose
-    // rights then go into `rights` once the source folder could be read.
+    // the destination is an archive's merge folder, which takes no links. bMade: the copy made `to`, which is
+    // then noted in `made` once the source folder could be read, for its rights at the end.
     bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage,
-                      bool bIntoArchive, bool bMade, std::vector<FolderRights>& rights);
+                      bool bIntoArchive, bool bMade, std::vector<vd::folderop::vdMadeFolder>& made);
     // The error of a link kept out of an archive: the archive is written from regular files only, so a link
     // would be dropped without a word.
     void AddLinkIntoArchiveError(const wxString& sFile);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -156,7 +157,23 @@ inline bool IsFolderRow(const directory_result_file_data* r)
     return (r->btItemState & vd::folderstatus::kOwnsPaths) || r->btAutodetect == 4 ||
            (r->dwStatus & vd::folderstatus::kFolder);
 }
+// A folder above the row could not be read on side `sideA` or `sideB`: what that side holds there is unknown, so the
+// other side's items only look like orphans, and nothing there may be copied or deleted as if they were.
+inline bool BelowUnreadFolder(const directory_result_file_data* r, int sideA, int sideB)
+{
+    for (const directory_result_file_data* p = r->pParent; p; p = p->pParent)
+        if (Error(p, sideA) || Error(p, sideB))
+            return true;
+    return false;
+}
 // A time as the stored milliseconds, 0 for an unset one.
 inline std::int64_t Millis(const wxDateTime& t) { return t.IsValid() ? t.GetValue().GetValue() : 0; }
+// A time as whole seconds of the system's clock, 0 for an unset one. Floored, so a time before 1970 keeps its second
+// (wxDateTime::GetTicks gives -1 for any time outside 1970 to 2038).
+inline std::time_t Seconds(const wxDateTime& t)
+{
+    const std::int64_t ms = Millis(t);
+    return static_cast<std::time_t>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
+}
 
 } // namespace vd::folderrow

@@ -350,9 +350,12 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
             if (errno == ENOENT)
                 continue; // gone between the listing and the look: nothing left to compare
             // A folder that may be read but not entered names its entries and tells nothing else of them:
-            // each is shown with its trouble, or its twin on the other side would look alone.
+            // each is shown with its trouble, or its twin on the other side would look alone. The folder is
+            // marked too: a link or an entry of unknown type is listed as a file, so the other side's folder of
+            // that name would otherwise look alone, and what lies below a marked folder is never acted on.
             e.btError = fs::kScanUnreadable;
             e.bFolder = d->d_type == DT_DIR;
+            pFolder->FileData.btScanError = fs::kScanUnreadable;
             entries.push_back(std::move(e));
             continue;
         }

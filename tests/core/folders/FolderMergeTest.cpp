@@ -17,7 +17,10 @@
 #include "folders/FolderRowListing.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "support/AsNobody.h"
 #include "support/RecordingPrompt.h"
+#include "support/UsualUmask.h"
+#include "support/WidePath.h"
 
 namespace {
 
@@ -88,26 +91,30 @@ struct Compared {
 
 TEST(FolderMerge, WholeTreeLeftToRightLeavesTheRightTreeAsTheLeftWhereTheyDiffered)
 {
+    // A file from before 1970 keeps its time too.
+    const int before1970 = -static_cast<int>(vdtest::kTreeTimeBase) - 100000;
     Compared c({{"same.txt", "same", 1}, {"changed.txt", "left version", 5}, {"only.txt", "left only", 2},
-                {"s/deep.txt", "deep", 3}, {"s/empty/", ""}, {"t/x.txt", "x", 4}},
+                {"s/deep.txt", "deep", 3}, {"s/empty/", ""}, {"t/x.txt", "x", 4}, {"old.txt", "old", before1970}},
                {{"same.txt", "same", 1}, {"changed.txt", "right", 2}, {"right.txt", "stays", 7}, {"t/x.txt", "x", 4}});
     std::unique_ptr<CDirMergeD3M> m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
     ASSERT_NE(m, nullptr);
     // One entry per file or empty folder on the left; the last of each expanded folder refreshes it.
     const std::vector<std::string> expected = {"/a/s/empty 0", "/a/s/deep.txt 2", "/a/t/x.txt 2",
-                                               "/a/changed.txt 0",  "/a/only.txt 0", "/a/same.txt 2"};
+                                               "/a/changed.txt 0",  "/a/old.txt 0", "/a/only.txt 0",
+                                               "/a/same.txt 2"};
     EXPECT_EQ(c.Queue(*m), expected);
     vdtest::RecordingPrompt prompt(wxID_NO);
     EXPECT_EQ(c.Run(*m), 1);
     EXPECT_EQ(prompt.asked, 0);
     const auto b = TreeState(c.dir / "b");
     const auto a = TreeState(c.dir / "a");
-    for (const char* same : {"changed.txt", "only.txt", "s/deep.txt", "s/empty/", "t/x.txt", "same.txt"})
+    for (const char* same : {"changed.txt", "only.txt", "s/deep.txt", "s/empty/", "t/x.txt", "same.txt", "old.txt"})
         EXPECT_EQ(b.at(same), a.at(same)) << same;
+    EXPECT_EQ(b.at("old.txt").mtime, -100000);
     EXPECT_EQ(b.at("right.txt"), (FileState{"stays", vdtest::kTreeTimeBase + 7}));
     EXPECT_EQ(b.size(), a.size() + 1);
-    // The identical rows were not copied: three files and one folder were.
-    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 3u);
+    // The identical rows were not copied: four files and one folder were.
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 4u);
     EXPECT_EQ(m->m_stMergeStatInfo.uiFoldersCopied, 1u);
     EXPECT_EQ(c.host.lastDone, m->m_ullTotalSize);
 }
@@ -560,6 +567,48 @@ TEST(FolderMerge, ALinkThatLoopsIsMergedAsALink)
     EXPECT_EQ(b.at("self").bytes, "-> .");
     EXPECT_EQ(b.at("real/back").bytes, "-> ..");
     EXPECT_EQ(b.at("whole/up").bytes, "-> ..");
+}
+
+// A folder the target side cannot read tells nothing of what it holds: a merge of the whole tree copies nothing
+// into it, for what looks like the source's alone may be there, and names what it left; the rest of the tree is
+// merged. As nobody, in a child: root reads any folder.
+TEST(FolderMerge, NothingIsCopiedIntoAFolderTheTargetCannotRead)
+{
+    const vdtest::UsualUmask umask;
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"shut/kept.txt", "LEFT", 1}});
+    vdtest::WriteTree(dir / "b", {{"shut/kept.txt", "RIGHT", 2}, {"shut/deep/d.txt", "D", 3}, {"new.txt", "N", 4}});
+    std::filesystem::create_directories(dir / "home");
+    ::chmod(dir.path().c_str(), 0755);
+    if (::geteuid() == 0) {
+        for (const char* own : {"a", "a/shut", "home"})
+            ASSERT_EQ(::chown((dir / own).c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
+    }
+    ASSERT_EQ(::chmod((dir / "a/shut").c_str(), 0300), 0); // may be written and entered, not read
+    const int code = vdtest::ExitCodeAsNobody([&] {
+        ::setenv("HOME", (dir / "home").c_str(), 1);
+        CDirModes modes{nullptr, 0, 0};
+        vdtest::CompareInModes(modes, dir / "a", dir / "b");
+        vdtest::FolderOpHostStub host;
+        host.pSession = &modes.Session();
+        std::unique_ptr<CDirMergeD3M> m =
+            modes.PrepareMerge(&host, 1, false, {modes.GetDirResult()->GetRootItem()});
+        if (!m)
+            return 11;
+        m->prompt_newer = 0;
+        vdtest::RecordingPrompt prompt(wxID_OK);
+        int updated = 0;
+        m->merge(m->m_ullTotalSize, updated, nullptr);
+        const wxString& said = m->m_sMergeStatErrors;
+        if (!said.Contains(vdtest::W(dir / "b/shut/kept.txt")) || !said.Contains(vdtest::W(dir / "b/shut/deep")))
+            return 12;
+        return 0;
+    });
+    ::chmod((dir / "a/shut").c_str(), 0755);
+    EXPECT_EQ(code, 0) << "11: nothing to merge, 12: what was left not named";
+    EXPECT_EQ(vdtest::readBytes(dir / "a/shut/kept.txt"), "LEFT");
+    EXPECT_FALSE(std::filesystem::exists(dir / "a/shut/deep"));
+    EXPECT_EQ(vdtest::readBytes(dir / "a/new.txt"), "N");
 }
 
 // An archive holds no links: merged into an archive pane a link is refused with an error of its own, whether it is

@@ -20,6 +20,7 @@
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
+#include "folders/FolderOpRights.h"
 #include "folders/FolderOpStage.h"
 #include "folders/FolderScan.h"
 #include "foundation/paths/ArchiveKind.h"
@@ -27,6 +28,7 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
+#include "support/UsualUmask.h"
 #include "support/WidePath.h"
 
 namespace {
@@ -42,6 +44,25 @@ bool AnyStageFile(const std::filesystem::path& root)
         if (vd::folderop::IsStageName(e.path().filename().string()))
             return true;
     return false;
+}
+
+// What a folder copy of `dir`/a/s into `dir`/b by an executor of its own gave: its answer, whether a file stayed
+// behind, and the run's errors.
+struct FolderCopied {
+    int copied = 0;
+    bool notCopied = false;
+    wxString errors;
+};
+FolderCopied CopyFolderS(const std::filesystem::path& dir)
+{
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+    FolderCopied out;
+    out.copied = m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", out.notCopied);
+    out.errors = m.m_sMergeStatErrors;
+    return out;
 }
 
 TEST(FolderOpExecutor, PanePairsAndQueues)
@@ -124,16 +145,20 @@ TEST(FolderOpCopy, FileReplacesTheTargetWithTheComparedTimeAndLeavesNoTemporary)
     EXPECT_EQ(vdtest::readBytes(dir / "b/x/y/f.txt"), "new bytes");
 }
 
-// What a copy keeps of its source beside the bytes: the time to its fraction of a second when the compared time is
-// the source's, the rights with the sticky bit, and the set-user-ID and set-group-ID bits only for a copy of the
-// same owner and group.
+// What a copy keeps of its source beside the bytes: the time (before 1970 too) to its fraction of a second when the
+// compared time is the source's, the rights with the sticky bit, and the set-user-ID and set-group-ID bits only for
+// a copy of the same owner and group.
 TEST(FolderOpCopy, ACopyKeepsTheSourcesRightsAndTimeButNoOthersSetId)
 {
     vdtest::TempDir dir;
-    vdtest::WriteTree(dir / "a", {{"tool", "#!/bin/sh\n", 5}, {"own", "mine", 6}});
+    vdtest::WriteTree(dir / "a", {{"tool", "#!/bin/sh\n", 5}, {"own", "mine", 6}, {"old", "1969", 7}});
     std::filesystem::create_directories(dir / "b");
     const timespec fine[2] = {{vdtest::kTreeTimeBase + 5, 250000000}, {vdtest::kTreeTimeBase + 5, 250000000}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "a/tool").c_str(), fine, 0), 0);
+    // Before 1970, between two seconds: the scan's time is the second below.
+    const timespec early[2] = {{-100001, 750000000}, {-100001, 750000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "a/old").c_str(), early, 0), 0);
+    ASSERT_EQ(::chmod((dir / "a/old").c_str(), 0644), 0);
     const bool root = ::geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown((dir / "a/tool").c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
@@ -148,22 +173,29 @@ TEST(FolderOpCopy, ACopyKeepsTheSourcesRightsAndTimeButNoOthersSetId)
         time_t compared;
         unsigned mode;
         long nanoseconds;
+        bool otherOwner; // the source is nobody's: its copy for another owner only root can make
     } cases[] = {
         // Root's copy of nobody's file is root's: no set-ID bit may go with it.
-        {"tool", vdtest::kTreeTimeBase + 5, root ? 0755u : 06755u, 250000000},
-        {"own", vdtest::kTreeTimeBase + 6, 07750u, 0},
+        {"tool", vdtest::kTreeTimeBase + 5, 0755u, 250000000, true},
+        {"own", vdtest::kTreeTimeBase + 6, 07750u, 0, false},
         // A compared time other than the source's own is the copy's, to the second.
-        {"tool", vdtest::kTreeTimeBase + 9, root ? 0755u : 06755u, 0},
+        {"tool", vdtest::kTreeTimeBase + 9, 0755u, 0, true},
+        {"old", -100001, 0644u, 750000000, false},
+        {"old", -200000, 0644u, 0, false},
     };
     for (const auto& c : cases) {
         wxString from = W(dir / "a" / c.name), to = W(dir / "b" / c.name), undo = to;
         ASSERT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(c.compared), "", ""), 1);
         struct stat st {};
         ASSERT_EQ(::stat((dir / "b" / c.name).c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        if (root || !c.otherOwner) {
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        }
         EXPECT_EQ(st.st_mtim.tv_sec, c.compared) << c.name;
         EXPECT_EQ(st.st_mtim.tv_nsec, c.nanoseconds) << c.name;
     }
+    if (!root)
+        GTEST_SKIP() << "the set-ID bits of a copy for another owner need root to check";
 }
 
 // A row's name reaches the copy as the scan decoded it: a name of the longest length a folder takes, and one whose
@@ -373,6 +405,7 @@ TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)
 // anywhere, so the copy runs in a child as nobody.
 TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
 {
+    const vdtest::UsualUmask umask; // the fixture readable for nobody, the modes as expected
     vdtest::TempDir dir;
     vdtest::WriteTree(dir / "a", {{"s/f.txt", "top", 1}, {"s/sub/g.txt", "deep", 2}, {"s/locked/h.txt", "h", 3}});
     std::filesystem::create_directories(dir / "b");
@@ -387,15 +420,10 @@ TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
     ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
     const int code = vdtest::ExitCodeAsNobody([&] {
         ::setenv("HOME", (dir / "home").c_str(), 1); // the run's journal goes there
-        vdtest::FolderOpHostStub host;
-        CDirMergeD3M m(&host, 1, 0, -1, -1);
-        m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
-        wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
-        bool notCopied = false;
-        const int copied = m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied);
-        if (copied != 1 || !notCopied)
+        const FolderCopied done = CopyFolderS(dir.path());
+        if (done.copied != 1 || !done.notCopied)
             return 11;
-        return m.m_sMergeStatErrors.Contains(W(dir / "a/s/locked")) ? 0 : 12;
+        return done.errors.Contains(W(dir / "a/s/locked")) ? 0 : 12;
     });
     ::chmod((dir / "a/s/locked").c_str(), 0755);
     EXPECT_EQ(code, 0) << "11: the copy's outcome, 12: the unreadable folder not named";
@@ -405,6 +433,62 @@ TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
     EXPECT_EQ(vdtest::ModeOf(dir / "b/s/sub"), 0555u);
     for (const char* writable : {"b/s", "b/s/sub", "b/s/locked"})
         ::chmod((dir / writable).c_str(), 0755); // for the folder's removal
+}
+
+// A folder copy gives its rights only to the folders it made: one that a link or another folder took the place of
+// by the end keeps its own, and the run says so. A set-group-ID bit a made folder took from its parent stays.
+TEST(FolderOpCopy, TheRightsOfACopyGoOnlyToTheFoldersItMade)
+{
+    const vdtest::UsualUmask umask;
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/f.txt", "f", 1}, {"s/sub/g.txt", "g", 2}});
+    std::filesystem::create_directories(dir / "b");
+    ASSERT_EQ(::chmod((dir / "b").c_str(), 02755), 0);
+    ASSERT_EQ(::chmod((dir / "a/s/sub").c_str(), 0550), 0);
+    ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
+    const FolderCopied done = CopyFolderS(dir.path());
+    ASSERT_EQ(done.copied, 1);
+    EXPECT_FALSE(done.notCopied) << done.errors;
+    EXPECT_EQ(vdtest::ModeOf(dir / "b/s"), 02555u);
+    EXPECT_EQ(vdtest::ModeOf(dir / "b/s/sub"), 02550u);
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/sub/g.txt"), "g");
+    for (const char* folder : {"a/s", "a/s/sub", "b/s", "b/s/sub"})
+        ::chmod((dir / folder).c_str(), 0755);
+
+    // What stands at the made folder's path when its rights are given.
+    enum class Place { Kept, Link, OtherFolder };
+    const struct {
+        Place place;
+        bool given;
+        const char* reason;
+    } cases[] = {{Place::Kept, true, ""}, {Place::Link, false, "link"}, {Place::OtherFolder, false, "another"}};
+    for (const auto& c : cases) {
+        vdtest::TempDir t;
+        std::filesystem::create_directories(t / "made");
+        std::filesystem::create_directories(t / "elsewhere");
+        ASSERT_EQ(::chmod((t / "elsewhere").c_str(), 0755), 0);
+        vd::folderop::vdMadeFolder made;
+        ASSERT_TRUE(vd::folderop::NoteMadeFolder((t / "made").string(), 0500, made));
+        if (c.place == Place::Link) {
+            std::filesystem::rename(t / "made", t / "moved");
+            std::filesystem::create_directory_symlink(t / "elsewhere", t / "made");
+        } else if (c.place == Place::OtherFolder) {
+            std::filesystem::rename(t / "made", t / "moved");
+            std::filesystem::rename(t / "elsewhere", t / "made");
+        }
+        wxString reason;
+        EXPECT_EQ(vd::folderop::GiveMadeFolderRights(made, reason), c.given) << c.reason;
+        EXPECT_TRUE(reason.Contains(c.reason)) << reason;
+        const std::filesystem::path other = c.place == Place::Link ? t / "elsewhere" : t / "made";
+        EXPECT_EQ(vdtest::ModeOf(c.place == Place::Kept ? t / "made" : other), c.given ? 0500u : 0755u) << c.reason;
+        ::chmod((t / "made").c_str(), 0755);
+    }
+    // A folder that needs no change, and a link, are not noted.
+    vd::folderop::vdMadeFolder made;
+    ASSERT_EQ(::chmod((dir / "a").c_str(), 0755), 0);
+    EXPECT_FALSE(vd::folderop::NoteMadeFolder((dir / "a").string(), 0755, made));
+    std::filesystem::create_directory_symlink(dir / "a", dir / "link");
+    EXPECT_FALSE(vd::folderop::NoteMadeFolder((dir / "link").string(), 0500, made));
 }
 
 // Two files of one folder copy fail for different reasons: each error names its own, not the last one's.

@@ -17,6 +17,7 @@
 
 #include "FolderTrees.h"
 #include "support/AsNobody.h"
+#include "support/UsualUmask.h"
 #include "folders/FolderRowSides.h"
 #include "folders/ScanNodeSlabs.h"
 #include "foundation/paths/NativePath.h"
@@ -221,6 +222,7 @@ TEST(FolderScan, RowNamesReachTheirOwnFilesThroughTheConverter)
 // Root reads any folder, so the listing that must fail runs in a child as nobody.
 TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
 {
+    const vdtest::UsualUmask umask; // the fixture readable for nobody
     vdtest::TempDir dir;
     vdtest::WriteTree(dir / "t", {{"locked/inner", "1"}, {"open/file", "2"}});
     ::chmod((dir / "t").c_str(), 0755);
@@ -242,10 +244,11 @@ TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
 }
 
 // A folder that may be read but not entered names its entries and nothing more: each is listed with the trouble
-// and no time, a folder as a folder, and the compare shows them with '?' rather than their twins on the other side
-// as alone. As nobody, for root enters any folder.
+// and no time, a folder as a folder, the folder itself is marked, and the compare shows them with '?' rather than
+// their twins on the other side as alone. As nobody, for root enters any folder.
 TEST(FolderScan, EntriesOfAFolderThatCannotBeEnteredAreMarked)
 {
+    const vdtest::UsualUmask umask; // the fixture readable for nobody, the modes as expected
     vdtest::TempDir dir;
     for (const char* side : {"a", "b"})
         vdtest::WriteTree(dir / side, {{"shut/f.txt", "1"}, {"shut/inner/g.txt", "2"}, {"open.txt", "o"}});
@@ -264,15 +267,19 @@ TEST(FolderScan, EntriesOfAFolderThatCannotBeEnteredAreMarked)
             if (f->FileData.btScanError != fs::kScanUnreadable || f->FileData.ftLastWriteTime.IsValid() ||
                 inner->FileData.btScanError != fs::kScanUnreadable || inner->pFirstFile)
                 return 12;
+            if (s.root->FileData.btScanError != fs::kScanUnreadable)
+                return 14;
         }
         const vdtest::CompareRun run = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
-        // The folder not entered on the left is not listed there: the right's file in it stands alone.
-        const std::vector<std::string> expected = {"=\topen.txt", ">\tshut/inner/g.txt", "?\tshut/f.txt",
-                                                   "?\tshut/inner/"};
+        // The folder not entered on the left is not listed there: the right's file in it stands alone, below a
+        // folder shown with its trouble.
+        const std::vector<std::string> expected = {"=\topen.txt", ">\tshut/inner/g.txt", "?\tshut/",
+                                                   "?\tshut/f.txt", "?\tshut/inner/"};
         return run.lines == expected ? 0 : 13;
     });
     ::chmod((dir / "a/shut").c_str(), 0755);
-    EXPECT_EQ(code, 0) << "11: an entry not listed, 12: listed without its trouble, 13: the rows";
+    EXPECT_EQ(code, 0) << "11: an entry not listed, 12: listed without its trouble, 13: the rows, 14: the folder "
+                          "not marked";
 }
 
 // Troubles reach the rows: such a side is shown with '?' and never judged, and the other rows are compared.

@@ -17,6 +17,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/SyncRowLayout.h"
 #include "support/AsNobody.h"
+#include "support/UsualUmask.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
@@ -337,14 +338,17 @@ TEST(FolderSync, ARunWhoseWorkFailsSaysHowManyItemsFailedAndWhy)
 // a child: root reads any folder.
 TEST(FolderSync, FilesBesideAFolderTheOtherSideCannotReadAreNoOrphans)
 {
+    const vdtest::UsualUmask umask; // the fixture readable for nobody, the modes as expected
     vdtest::TempDir dir;
     vdtest::WriteTree(dir / "a", {{"shut/mine.txt", "m", 1}, {"entered/kept.txt", "e", 4}, {"lonely.txt", "l", 2}});
     vdtest::WriteTree(dir / "b", {{"shut/kept.txt", "k", 3}, {"entered/kept.txt", "e", 4}, {"orphan.txt", "o", 5},
-                                  {"lonely.txt", "old", 1}});
+                                  {"lonely.txt", "old", 1}, {"entered/d/x.txt", "x", 6}});
+    // A link the left cannot look at is listed as a file: the right's folder of its name is no orphan either.
+    std::filesystem::create_symlink("../real", dir / "a/entered/d");
     std::filesystem::create_directories(dir / "home");
     ::chmod(dir.path().c_str(), 0755);
     if (::geteuid() == 0) {
-        for (const char* own : {"a", "b", "b/shut", "b/entered", "home"})
+        for (const char* own : {"a", "b", "b/shut", "b/entered", "b/entered/d", "home"})
             ASSERT_EQ(::chown((dir / own).c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
     }
     ASSERT_EQ(::chmod((dir / "a/shut").c_str(), 0311), 0);    // may be entered, not read
@@ -372,6 +376,7 @@ TEST(FolderSync, FilesBesideAFolderTheOtherSideCannotReadAreNoOrphans)
     const Tree b = TreeState(dir / "b");
     EXPECT_TRUE(b.count("shut/kept.txt"));
     EXPECT_TRUE(b.count("entered/kept.txt"));
+    EXPECT_TRUE(b.count("entered/d/x.txt"));
     EXPECT_FALSE(b.count("orphan.txt"));
     EXPECT_EQ(b.at("lonely.txt").bytes, "l");
 }

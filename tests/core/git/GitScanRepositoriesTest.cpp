@@ -8,7 +8,6 @@
 #include <thread>
 #include <filesystem>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "git/GitProcess.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
+#include "support/AsNobody.h"
 #include "support/GitScanRecorder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -186,15 +186,12 @@ TEST_F(GitScan, AnUnreadableFolderContributesNothingAndTheWalkGoesOn)
                 fs::permissions(p, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        // The few paths found fit in the pipe: the child ends before they are read.
+        const int code = vdtest::ExitCodeAsNobody([&] {
             ::close(pipeFds[0]);
             ::setenv("GIT_CONFIG_COUNT", "1", 1);
             ::setenv("GIT_CONFIG_KEY_0", "safe.directory", 1);
             ::setenv("GIT_CONFIG_VALUE_0", "*", 1);
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(3);
             ScanRecorder target;
             auto* block = new stGitSearchThreadParams;
             block->searchParams_.wsRepostiory_ = W(root);
@@ -205,19 +202,15 @@ TEST_F(GitScan, AnUnreadableFolderContributesNothingAndTheWalkGoesOn)
             std::string out;
             for (const std::wstring& p : target.Paths())
                 out += vdgit::ToBytes(p) + "\n";
-            if (::write(pipeFds[1], out.data(), out.size()) < 0)
-                ::_exit(4);
-            ::_exit(0);
-        }
+            return ::write(pipeFds[1], out.data(), out.size()) < 0 ? 4 : 0;
+        });
         ::close(pipeFds[1]);
         std::string out;
         char buf[4096];
         for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
             out.append(buf, static_cast<std::size_t>(n));
         ::close(pipeFds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_EQ(code, 0) << "4: the paths not written, " << vdtest::kNotNobody << ": not run as nobody";
         for (const std::string& line : vdgit::SplitLines(out))
             found.push_back(vdgit::FromBytes(line));
     }

@@ -4,15 +4,14 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "foundation/files/FileOps.h"
 #include "foundation/files/WholeFile.h"
+#include "support/AsNobody.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -67,18 +66,6 @@ int TryWritesIn(const fs::path& folder, const std::string& original, const std::
     return result;
 }
 
-// Runs the function in a child process and returns its result (or -1 when the child died).
-template <typename Fn>
-int InChild(Fn fn)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(fn());
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 bool WriteProc(const char* file, const std::string& text)
 {
     const int fd = ::open(file, O_WRONLY);
@@ -107,15 +94,6 @@ bool MountTinyTmpfs(const fs::path& folder, std::size_t bytes)
     return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 
-// Gives up every privilege, so that permissions bind even a test run by the superuser.
-bool DropPrivileges()
-{
-    if (::geteuid() != 0)
-        return true;
-    constexpr uid_t kNobody = 65534;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
-}
-
 } // namespace
 
 TEST(WriteFailure, FullDiskKeepsTheOriginal)
@@ -125,7 +103,7 @@ TEST(WriteFailure, FullDiskKeepsTheOriginal)
     const std::string original(40 * 1024, 'o');
     const std::string replacement(40 * 1024, 'r');
     const fs::path source = t.write("source", replacement);
-    const int result = InChild([&] {
+    const int result = vdtest::ExitCodeInChild([&] {
         // Room for the two originals, not for a new copy of either beside them.
         if (!MountTinyTmpfs(t / "small", 96 * 1024))
             return static_cast<int>(kNoIsolation);
@@ -154,13 +132,10 @@ TEST(WriteFailure, ReadOnlyFolderKeepsTheOriginal)
     ::chmod(source.c_str(), 0644);
     ::chmod(t.path().c_str(), 0755);
     ::chmod(ro.c_str(), 0555);
-    const int result = InChild([&] {
-        if (!DropPrivileges())
-            return static_cast<int>(kNoIsolation);
-        return TryWritesIn(ro, original, "new contents", source);
-    });
+    // As nobody, so that the folder's rights bind even a test run by root.
+    const int result = vdtest::ExitCodeAsNobody([&] { return TryWritesIn(ro, original, "new contents", source); });
     ::chmod(ro.c_str(), 0755);
-    ASSERT_NE(result, kNoIsolation);
+    ASSERT_NE(result, vdtest::kNotNobody);
     EXPECT_EQ(result, kAllHeld) << "bits: 1 write claimed success, 2 original changed, 4 scratch file left, "
                                    "8 copy claimed success, 16 copy target changed";
     EXPECT_EQ(vdtest::readBytes(ro / "document"), original);
