@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/wupdlock.h>
 
 #include "foundation/services/ProgramEvents.h"
@@ -461,7 +462,10 @@ bool AlongTheWidth(int direction) { return direction == wxAUI_DOCK_TOP || direct
 
 // A toolbar, or a pane in a dock the user cannot resize (the side bars of auto-hidden panes): its size is what
 // its contents ask for, never the user's.
-bool SizedByItsContents(const wxAuiPaneInfo& pane) { return pane.IsToolbar() || pane.HasFlag(wxAuiPaneInfo::optionDockFixed); }
+bool SizedByItsContents(const wxAuiPaneInfo& pane)
+{
+    return pane.IsToolbar() || pane.HasFlag(wxAuiPaneInfo::optionDockFixed);
+}
 
 bool InDock(const wxAuiPaneInfo& pane, const wxAuiDockInfo& dock)
 {
@@ -477,11 +481,23 @@ void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& mad
     for (std::size_t i = 0; i < m_panes.GetCount(); ++i) {
         wxAuiPaneInfo& pane = m_panes.Item(i);
         const auto before = made.find(pane.name);
-        if (before == made.end() || !SizedByItsContents(pane) ||
-            AlongTheWidth(pane.dock_direction) != AlongTheWidth(before->second.dock_direction))
+        if (before == made.end() || !SizedByItsContents(pane))
             continue;
-        pane.best_size = before->second.best_size;
-        pane.min_size = before->second.min_size;
+        const wxAuiPaneInfo& asMade = before->second;
+        if (AlongTheWidth(pane.dock_direction) == AlongTheWidth(asMade.dock_direction)) {
+            pane.best_size = asMade.best_size;
+            pane.min_size = asMade.min_size;
+            continue;
+        }
+        // Moved to the other kind of edge: its tools laid out along that edge, the least length it was made with.
+        auto* toolbar = dynamic_cast<wxAuiToolBar*>(pane.window);
+        if (!pane.IsToolbar() || !toolbar)
+            continue;
+        pane.best_size = toolbar->GetHintSize(pane.dock_direction);
+        pane.min_size = wxDefaultSize;
+        if (asMade.min_size != wxDefaultSize)
+            pane.min_size = AlongTheWidth(pane.dock_direction) ? wxSize(asMade.min_size.y, pane.best_size.y)
+                                                               : wxSize(pane.best_size.x, asMade.min_size.x);
     }
     // A dock of such panes alone takes its size from them again; one that holds another pane keeps the size the
     // user gave it. Panes made after the layout count as the layout has them.
