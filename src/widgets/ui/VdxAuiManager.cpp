@@ -460,13 +460,6 @@ namespace {
 
 bool AlongTheWidth(int direction) { return direction == wxAUI_DOCK_TOP || direction == wxAUI_DOCK_BOTTOM; }
 
-// A toolbar, or a pane in a dock the user cannot resize (the side bars of auto-hidden panes): its size is what
-// its contents ask for, never the user's.
-bool SizedByItsContents(const wxAuiPaneInfo& pane)
-{
-    return pane.IsToolbar() || pane.HasFlag(wxAuiPaneInfo::optionDockFixed);
-}
-
 bool InDock(const wxAuiPaneInfo& pane, const wxAuiDockInfo& dock)
 {
     return pane.dock_direction == dock.dock_direction && pane.dock_layer == dock.dock_layer &&
@@ -481,7 +474,7 @@ void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& mad
     for (std::size_t i = 0; i < m_panes.GetCount(); ++i) {
         wxAuiPaneInfo& pane = m_panes.Item(i);
         const auto before = made.find(pane.name);
-        if (before == made.end() || !SizedByItsContents(pane))
+        if (before == made.end() || !pane.IsToolbar())
             continue;
         const wxAuiPaneInfo& asMade = before->second;
         if (AlongTheWidth(pane.dock_direction) == AlongTheWidth(asMade.dock_direction)) {
@@ -491,7 +484,7 @@ void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& mad
         }
         // Moved to the other kind of edge: its tools laid out along that edge, the least length it was made with.
         auto* toolbar = dynamic_cast<wxAuiToolBar*>(pane.window);
-        if (!pane.IsToolbar() || !toolbar)
+        if (!toolbar)
             continue;
         pane.best_size = toolbar->GetHintSize(pane.dock_direction);
         pane.min_size = wxDefaultSize;
@@ -504,7 +497,7 @@ void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& mad
     for (std::size_t i = 0; i < m_docks.GetCount(); ++i) {
         wxAuiDockInfo& dock = m_docks.Item(i);
         const bool fittedOnly = std::all_of(saved.begin(), saved.end(), [&](const auto& entry) {
-            return !InDock(entry.second, dock) || SizedByItsContents(entry.second);
+            return !InDock(entry.second, dock) || entry.second.IsToolbar();
         });
         if (fittedOnly)
             dock.size = 0;
@@ -541,7 +534,7 @@ bool vdxAuiManager::LoadPerspective(const wxString& perspective, bool update)
     const std::map<wxString, wxAuiPaneInfo> saved = SavedPanes(perspective);
     std::map<wxString, wxAuiPaneInfo> fitted;
     for (std::size_t i = 0; i < m_panes.GetCount(); ++i)
-        if (SizedByItsContents(m_panes.Item(i)))
+        if (m_panes.Item(i).IsToolbar())
             fitted.emplace(m_panes.Item(i).name, m_panes.Item(i));
     if (!wxAuiManager::LoadPerspective(plain, false))
         return false;
