@@ -460,16 +460,9 @@ namespace {
 
 bool AlongTheWidth(int direction) { return direction == wxAUI_DOCK_TOP || direction == wxAUI_DOCK_BOTTOM; }
 
-bool InDock(const wxAuiPaneInfo& pane, const wxAuiDockInfo& dock)
-{
-    return pane.dock_direction == dock.dock_direction && pane.dock_layer == dock.dock_layer &&
-           pane.dock_row == dock.dock_row;
-}
-
 } // namespace
 
-void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& made,
-                                    const std::map<wxString, wxAuiPaneInfo>& saved)
+void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& made)
 {
     for (std::size_t i = 0; i < m_panes.GetCount(); ++i) {
         wxAuiPaneInfo& pane = m_panes.Item(i);
@@ -491,16 +484,6 @@ void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& mad
         if (asMade.min_size != wxDefaultSize)
             pane.min_size = AlongTheWidth(pane.dock_direction) ? wxSize(asMade.min_size.y, pane.best_size.y)
                                                                : wxSize(pane.best_size.x, asMade.min_size.x);
-    }
-    // A dock of such panes alone takes its size from them again; one that holds another pane keeps the size the
-    // user gave it. Panes made after the layout count as the layout has them.
-    for (std::size_t i = 0; i < m_docks.GetCount(); ++i) {
-        wxAuiDockInfo& dock = m_docks.Item(i);
-        const bool fittedOnly = std::all_of(saved.begin(), saved.end(), [&](const auto& entry) {
-            return !InDock(entry.second, dock) || entry.second.IsToolbar();
-        });
-        if (fittedOnly)
-            dock.size = 0;
     }
 }
 
@@ -531,14 +514,13 @@ bool vdxAuiManager::LoadPerspective(const wxString& perspective, bool update)
     // name or caption holding ";" or "|" (a user's toolbar "a;b") would break there: each escape goes in twice.
     plain.Replace("\\|", "\\\\|");
     plain.Replace("\\;", "\\\\;");
-    const std::map<wxString, wxAuiPaneInfo> saved = SavedPanes(perspective);
     std::map<wxString, wxAuiPaneInfo> fitted;
     for (std::size_t i = 0; i < m_panes.GetCount(); ++i)
         if (m_panes.Item(i).IsToolbar())
             fitted.emplace(m_panes.Item(i).name, m_panes.Item(i));
     if (!wxAuiManager::LoadPerspective(plain, false))
         return false;
-    KeepFittedSizes(fitted, saved);
+    KeepFittedSizes(fitted);
     for (const auto& [name, size] : sizes)
         m_autoHideSizes[name] = wxSize(size.first, size.second);
     if (update)
