@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/wupdlock.h>
 
 #include "foundation/services/ProgramEvents.h"
@@ -459,39 +460,30 @@ namespace {
 
 bool AlongTheWidth(int direction) { return direction == wxAUI_DOCK_TOP || direction == wxAUI_DOCK_BOTTOM; }
 
-// A toolbar, or a pane in a dock the user cannot resize (the side bars of auto-hidden panes): its size is what
-// its contents ask for, never the user's.
-bool SizedByItsContents(const wxAuiPaneInfo& pane) { return pane.IsToolbar() || pane.HasFlag(wxAuiPaneInfo::optionDockFixed); }
-
-bool InDock(const wxAuiPaneInfo& pane, const wxAuiDockInfo& dock)
-{
-    return pane.dock_direction == dock.dock_direction && pane.dock_layer == dock.dock_layer &&
-           pane.dock_row == dock.dock_row;
-}
-
 } // namespace
 
-void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& made,
-                                    const std::map<wxString, wxAuiPaneInfo>& saved)
+void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& made)
 {
     for (std::size_t i = 0; i < m_panes.GetCount(); ++i) {
         wxAuiPaneInfo& pane = m_panes.Item(i);
         const auto before = made.find(pane.name);
-        if (before == made.end() || !SizedByItsContents(pane) ||
-            AlongTheWidth(pane.dock_direction) != AlongTheWidth(before->second.dock_direction))
+        if (before == made.end() || !pane.IsToolbar())
             continue;
-        pane.best_size = before->second.best_size;
-        pane.min_size = before->second.min_size;
-    }
-    // A dock of such panes alone takes its size from them again; one that holds another pane keeps the size the
-    // user gave it. Panes made after the layout count as the layout has them.
-    for (std::size_t i = 0; i < m_docks.GetCount(); ++i) {
-        wxAuiDockInfo& dock = m_docks.Item(i);
-        const bool fittedOnly = std::all_of(saved.begin(), saved.end(), [&](const auto& entry) {
-            return !InDock(entry.second, dock) || SizedByItsContents(entry.second);
-        });
-        if (fittedOnly)
-            dock.size = 0;
+        const wxAuiPaneInfo& asMade = before->second;
+        if (AlongTheWidth(pane.dock_direction) == AlongTheWidth(asMade.dock_direction)) {
+            pane.best_size = asMade.best_size;
+            pane.min_size = asMade.min_size;
+            continue;
+        }
+        // Moved to the other kind of edge: its tools laid out along that edge, the least length it was made with.
+        auto* toolbar = dynamic_cast<wxAuiToolBar*>(pane.window);
+        if (!toolbar)
+            continue;
+        pane.best_size = toolbar->GetHintSize(pane.dock_direction);
+        pane.min_size = wxDefaultSize;
+        if (asMade.min_size != wxDefaultSize)
+            pane.min_size = AlongTheWidth(pane.dock_direction) ? wxSize(asMade.min_size.y, pane.best_size.y)
+                                                               : wxSize(pane.best_size.x, asMade.min_size.x);
     }
 }
 
@@ -522,14 +514,13 @@ bool vdxAuiManager::LoadPerspective(const wxString& perspective, bool update)
     // name or caption holding ";" or "|" (a user's toolbar "a;b") would break there: each escape goes in twice.
     plain.Replace("\\|", "\\\\|");
     plain.Replace("\\;", "\\\\;");
-    const std::map<wxString, wxAuiPaneInfo> saved = SavedPanes(perspective);
     std::map<wxString, wxAuiPaneInfo> fitted;
     for (std::size_t i = 0; i < m_panes.GetCount(); ++i)
-        if (SizedByItsContents(m_panes.Item(i)))
+        if (m_panes.Item(i).IsToolbar())
             fitted.emplace(m_panes.Item(i).name, m_panes.Item(i));
     if (!wxAuiManager::LoadPerspective(plain, false))
         return false;
-    KeepFittedSizes(fitted, saved);
+    KeepFittedSizes(fitted);
     for (const auto& [name, size] : sizes)
         m_autoHideSizes[name] = wxSize(size.first, size.second);
     if (update)

@@ -85,11 +85,12 @@ public:
     std::size_t HandedBackWaitingCount() const { return m_handedBack.size(); }
 
 private:
-    // After a layout is loaded: a toolbar's or a side bar's thickness follows from its contents at this start's
-    // picture and text sizes, while a layout stored at another scale holds those of then, which cut the tools off
-    // or leave a gap. Such panes made before the load (`made`, as they were) keep the sizes they asked for where
-    // the layout docks them along the same edge, and docks of them alone (as `saved` has the panes) are sized anew.
-    void KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& made, const std::map<wxString, wxAuiPaneInfo>& saved);
+    // After a layout is loaded: a toolbar's thickness follows from its tools at this start's picture and text
+    // sizes, while a layout stored at another scale holds those of then, which cut the tools off or leave a gap.
+    // Toolbars made before the load (`made`, as they were) keep the sizes they asked for, or ask anew for the edge
+    // the layout moved them to; their docks, fixed, take their size from the toolbars they show. The side bars of
+    // auto-hidden panes need none of this: every sync of the bars sizes them.
+    void KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& made);
     void SyncAutoHideBars();
     // Panes no longer auto-hidden get their windows back from their panels, before the docks are laid out.
     void ReleaseDockedPanels();

@@ -107,5 +107,31 @@ TEST_F(StoredLayoutSizes, BarsTakeTheirOwnSizeAndAUserSizedPaneKeepsItsOwn)
     }
 }
 
+// A toolbar the user moved to the other kind of edge (the main bar, made along the top, to the left) and stored
+// there at another scale: it takes the thickness its tools ask for on that edge, not the stored one.
+TEST_F(StoredLayoutSizes, ABarMovedToTheOtherKindOfEdgeTakesItsSizeThere)
+{
+    StartFrame();
+    Pane("Main").Left();
+    frame_->GetAuiManager()->Update();
+    ASSERT_TRUE(PumpUntil([&] { return WindowSize("Main").y > WindowSize("Main").x; }))
+        << "the bar turns upright on the left edge";
+    const wxSize made = WindowSize("Main");
+    const wxString stored = frame_->GetAuiManager()->SavePerspective();
+    DestroyFrame();
+    ASSERT_TRUE(stored.Contains("dock_size(4,10,0)=")) << "the layout must hold the bar's dock on the left";
+
+    for (const int stale : {made.x / 2, made.x * 2}) {
+        SCOPED_TRACE(stale);
+        const wxString layout =
+            WithSizes(stored, "Main", {{"bestw", stale}, {"minw", stale}}, "dock_size(4,10,0)", stale);
+        vdConfig::Instance()->SetframesPerNew(layout);
+        StartFrame();
+        ASSERT_EQ(Pane("Main").dock_direction, wxAUI_DOCK_LEFT);
+        EXPECT_EQ(WindowSize("Main").x, made.x) << "the bar as thick as its tools on the left edge";
+        DestroyFrame();
+    }
+}
+
 } // namespace
 } // namespace vdtest

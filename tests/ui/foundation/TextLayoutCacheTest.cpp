@@ -231,6 +231,13 @@ TEST(TextLayoutCache, FollowsTheScreensTextResolution)
     GdkScreen* screen = gdk_screen_get_default();
     ASSERT_NE(screen, nullptr);
     const double resolution = gdk_screen_get_resolution(screen);
+    // Put back however the test ends: the resolution is the whole program's, and the tests after this one lay
+    // their text out at it.
+    struct RestoredResolution {
+        GdkScreen* screen;
+        double resolution;
+        ~RestoredResolution() { gdk_screen_set_resolution(screen, resolution); }
+    } const restore{screen, resolution};
     const wxString text = "00000001 alpha beta";
     const auto extentOf = [&](vd::CTextLayoutCache* cache) {
         wxBitmap bitmap(kCanvas, 24);
@@ -254,7 +261,8 @@ TEST(TextLayoutCache, FollowsTheScreensTextResolution)
         SCOPED_TRACE(testing::Message() << "text scaled by " << factor);
         gdk_screen_set_resolution(screen, (resolution > 0 ? resolution : 96) * factor);
         const wxSize scaled = extentOf(nullptr);
-        ASSERT_GT(scaled.x, before.x) << "the graphics context must follow the resolution for the test to tell anything";
+        ASSERT_GT(scaled.x, before.x)
+            << "the graphics context must follow the resolution for the test to tell anything";
         vd::CTextLayoutCache fresh;
         EXPECT_EQ(extentOf(&fresh), scaled) << "a cache first used at this resolution";
         EXPECT_EQ(extentOf(&kept), scaled) << "a cache that kept the layout from before";
