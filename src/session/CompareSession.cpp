@@ -507,10 +507,6 @@ void vdCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnCl
     // no longer holds the tables).
     if (!in_progress.exchange(bSet) && bSet)
         ++m_uBusyStarts;
-    // A progress clears its mark only while its session is on top: one that ended behind another tab would
-    // leave the status bar telling of work long done.
-    if (!bSet)
-        m_bProgressTemp = 0;
     PostSessionState(m_pEventHandler, vdxEVT_SET_GO_BTN_STATE, params);
 }
 

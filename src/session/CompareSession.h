@@ -88,8 +88,6 @@ public:
     int SessionAbortState() const override { return m_bSessionAbortState.load(); }
     bool ForbidAnyProgresses() const override { return m_bForbidAnyProgresses.load(); }
     void SetProgressTemp(int i) override { m_bProgressTemp = i; }
-    // A worker's shown progress of this session has started and not ended.
-    bool IsProgressTemp() const { return m_bProgressTemp.load() != 0; }
     void RegisterTempFile(const std::wstring& path) override;
     // Temporary files are made only in the session's own private folder.
     bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName) override;

@@ -69,8 +69,8 @@ public:
 
     // Status bar: whether a compare, load or scan runs, and the statistics text.
     virtual bool IsInProgress() const = 0;
-    // Whether the status bar tells of work: the above, or a worker's progress of the session is shown (a binary
-    // compare marks only that).
+    // Whether the status bar tells of work: the above, or a compare that runs without marking its session busy
+    // (a binary one).
     virtual bool ShowsProgress() const { return IsInProgress(); }
     // Whether a compare runs or its result has not reached the window yet: work of the window thread that can
     // wait (the start's deferred controls) waits for it, so the result is not held behind that work.

@@ -19,6 +19,14 @@
 #include "sessionframe/ui/folder/FolderView.h"
 #include "sessionframe/ui/table/TableView.h"
 
+namespace {
+// The binary view of a session in a binary mode; another mode's view of a session that changed mode is not it.
+const vdBinaryView* BinaryViewOf(const vdMDIChildFrame& f)
+{
+    return korta_util::IsBSModes(f.GetCompareMode()) ? f.GetView<vdBinaryView>() : nullptr;
+}
+} // namespace
+
 vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
                              unsigned uiGitCreationFlags, int iStatusIcon, const wxString& sSessionString,
                              bool bOnStartup)
@@ -82,7 +90,7 @@ wxString vdSessionPage::GetSettings(bool)
     source.bSnippets = IsSnippetsSession();
     // A binary session's names are in its own panes; the text panes it may have kept from another mode
     // would write names it does not compare.
-    const vdBinaryView* binary = korta_util::IsBSModes(f.GetCompareMode()) ? f.GetView<vdBinaryView>() : nullptr;
+    const vdBinaryView* binary = BinaryViewOf(f);
     for (int pane = 1; pane <= 3 && binary; ++pane)
         source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
             pane <= 2 ? binary->GetPaneFileName(pane) : std::wstring();
@@ -224,7 +232,14 @@ bool vdSessionPage::IsInProgress() const
     return m_pSession->IsInProgress();
 }
 
-bool vdSessionPage::ShowsProgress() const { return m_pSession->IsInProgress() || m_pSession->IsProgressTemp(); }
+// A binary compare never marks its session busy: its own run tells, whichever tab was on top when it began.
+bool vdSessionPage::ShowsProgress() const
+{
+    if (m_pSession->IsInProgress())
+        return true;
+    const vdBinaryView* binary = BinaryViewOf(*m_pSession);
+    return binary && binary->IsRunning();
+}
 
 bool vdSessionPage::IsResultPending() const
 {

@@ -1093,38 +1093,59 @@ TEST_F(BinarySession, AStoppedSmartCompareIsToldInterrupted)
     }
 }
 
-// A compare whose progress ends while another session is on top is not told running when its tab comes back.
-TEST_F(BinarySession, ACompareThatEndedBehindAnotherTabIsNotToldRunning)
+// A binary compare never marks its session busy: its tab tells "Progress" while its own run goes and its verdict
+// once it ended, whichever tab was on top when it began or ended.
+TEST_F(BinarySession, ACompareBehindAnotherTabIsToldByItsOwnRun)
 {
     WriteLongSweepPair();
     StartFrame();
-    ModalAnswers answers(vdxBMS_ShowConfirmDlg::kYesId, [](wxDialog* dialog) {
+    wxStatusBar* bar = frame_->GetStatusBar();
+    wxAuiNotebook* book = frame_->GetNotebook();
+    const auto show = [&](vdMDIChildFrame* session) {
+        for (size_t i = 0; i < book->GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<vdSessionPage*>(book->GetPage(i)); page && page->GetSessionFrame() == session)
+                book->SetSelection(i);
+        frame_->StatusBar().UpdateStatusBar(1, false);
+        return bar->GetStatusText(4).utf8_string();
+    };
+    vdMDIChildFrame* binary = nullptr;
+    vdMDIChildFrame* text = nullptr;
+    vdBinaryView* view = nullptr;
+    std::string toldWhileRunning;
+    bool runningWhenLeft = false;
+    ModalAnswers answers(vdxBMS_ShowConfirmDlg::kYesId, [&](wxDialog* dialog) {
+        // The worker waits for this answer, so its compare runs all the while.
+        if (text) {
+            toldWhileRunning = show(binary);
+            show(text);
+            runningWhenLeft = view->IsRunning();
+        }
         wxCommandEvent click(wxEVT_BUTTON, vdxBMS_ShowConfirmDlg::kYesId);
         dialog->GetEventHandler()->ProcessEvent(click);
     });
     ASSERT_TRUE(RunCommandLine({"-x", one_, two_}));
-    vdMDIChildFrame* binary = Frame();
+    binary = Frame();
     ASSERT_NE(binary, nullptr);
-    wxStatusBar* bar = frame_->GetStatusBar();
-    ASSERT_TRUE(PumpUntil([&] {
-        frame_->StatusBar().UpdateStatusBar(1, false);
-        return bar->GetStatusText(4) == "Progress";
-    })) << "the compare's progress shows";
+    view = binary->GetView<vdBinaryView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return answers.shown == 1 && !view->IsRunning(); }));
+    ASSERT_TRUE(Settle());
 
     const std::string a = Write("a.txt", "one\n"), b = Write("b.txt", "two\n");
     ASSERT_TRUE(RunCommandLine({a, b}));
     ASSERT_TRUE(PumpUntil([&] { return Frame() && Frame() != binary; }));
-    vdBinaryView* view = binary->GetView<vdBinaryView>();
+    ASSERT_TRUE(Settle());
+    text = Frame();
+
+    // Compared again while behind the text session: it begins behind, is shown while it runs, and ends behind.
+    wxCommandEvent refresh(wxEVT_MENU, vdxBinaryCompareFrm::kRefreshCommand);
+    view->Pane(1)->GetBinaryListCtrl()->GetEventHandler()->ProcessEvent(refresh);
+    ASSERT_TRUE(PumpUntil([&] { return answers.shown == 2; }));
+    EXPECT_EQ(toldWhileRunning, "Progress");
+    ASSERT_TRUE(runningWhenLeft) << "the compare ends behind the text session";
     ASSERT_TRUE(PumpUntil([&] { return !view->IsRunning(); }));
     ASSERT_TRUE(Settle());
-    wxAuiNotebook* book = frame_->GetNotebook();
-    for (size_t i = 0; i < book->GetPageCount(); ++i)
-        if (auto* page = dynamic_cast<vdSessionPage*>(book->GetPage(i)); page && page->GetSessionFrame() == binary)
-            book->SetSelection(i);
-    ASSERT_EQ(Frame(), binary);
-    Pump();
-    frame_->StatusBar().UpdateStatusBar(1, false);
-    EXPECT_EQ(bar->GetStatusText(4), "Different");
+    EXPECT_EQ(show(binary), "Different");
 }
 
 TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)

@@ -14,6 +14,7 @@
 #include <wx/statusbr.h>
 
 #include "app/ui/MainFrameDockedPanes.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/OutputPane.h"
@@ -134,7 +135,7 @@ TEST_F(SessionPageTest, ACommandLinePathThatNamesNothingIsReportedOverTheWindow)
 }
 
 // A saved text session whose files were deleted says so when it opens, and Go then names a missing file in the
-// file error notice instead of doing nothing, one file each time.
+// file error notice instead of doing nothing, one file each time; a name once refused is forgotten.
 TEST_F(SessionPageTest, GoInASavedSessionWhoseFilesWentNamesTheMissingFile)
 {
     const std::string a = Write("gone1.txt", "alpha\n"), b = Write("gone2.txt", "beta\n");
@@ -174,6 +175,19 @@ TEST_F(SessionPageTest, GoInASavedSessionWhoseFilesWentNamesTheMissingFile)
     Command(ID_VIEW_GO);
     ASSERT_TRUE(PumpUntil([&] { return notices.shown == 2; }));
     EXPECT_EQ(named, std::vector<wxString>{wxString::FromUTF8(b)});
+
+    // Both names refused, the session holds no file: a third Go is a Go with empty panes, not a third pass
+    // over names already refused.
+    Command(ID_VIEW_GO);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(notices.shown, 2);
+    EXPECT_EQ(prompt.asked, 1) << prompt.message;
+    EXPECT_FALSE(page->HasInputPaths());
+    bool cannotOpen = false, nothing = false, same = false;
+    page->GetCompareOutcome(cannotOpen, nothing, same);
+    EXPECT_TRUE(nothing);
+    frame_->StatusBar().UpdateStatusBar(1, false);
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(4), "Nothing");
 }
 
 // The document converter's marquee events on a session pulse the status-bar gauge with their texts.

@@ -432,8 +432,6 @@ void vdBinaryView::DisplayResult()
     vdSessionDetails* d = Record();
     vdSessionHost* host = GetSessionHost();
     m_bBinaryComparisonRunning = false;
-    // The compare's progress ended, though its mark stays when the session was not on top then.
-    m_frame.SetProgressTemp(0);
     if (!d) {
         if (host)
             host->ResetLoaingSession();

@@ -82,6 +82,10 @@ int vdTextView::EnterTextPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
             m_frame.Inputs().WarnFolderInFilePane();
         else if (!bIgnoreAbsent)
             m_frame.Inputs().FileNotExist(path);
+        // A name the pane had let go of is refused once and then forgotten: kept, it would be taken again at
+        // each Go after the box was emptied.
+        if (!d.IsFileNameSet(pane))
+            d.SetFileName(pane, std::wstring());
         tm->SetWindowTextC(box, d.IsFileNameSet(pane) ? current : std::wstring());
         return 0;
     }
