@@ -12,6 +12,7 @@
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/text/DatesAndLocales.h"
 #include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -36,7 +37,7 @@ const std::vector<wxString> kNoPaths;
 std::time_t ModificationTime(const wxString& sPath)
 {
     const wxDateTime t = wxFileName(sPath).GetModificationTime();
-    return t.IsValid() ? t.GetTicks() : 0;
+    return static_cast<std::time_t>(korta_util::UnixSeconds(t));
 }
 
 } // namespace

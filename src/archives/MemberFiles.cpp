@@ -15,6 +15,7 @@
 #include <wx/tokenzr.h>
 
 #include "foundation/paths/NativePath.h"
+#include "foundation/text/DatesAndLocales.h"
 #include "foundation/text/SystemError.h"
 
 namespace vd_archive {
@@ -198,7 +199,7 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
         struct timespec times[2];
         times[0].tv_sec = 0;
         times[0].tv_nsec = UTIME_OMIT;
-        times[1].tv_sec = when.GetTicks();
+        times[1].tv_sec = static_cast<time_t>(korta_util::UnixSeconds(when));
         times[1].tv_nsec = 0;
         ::futimens(file.fd, times);
     }

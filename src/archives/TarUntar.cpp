@@ -28,6 +28,7 @@
 #include "archives/ReplacementFile.h"
 #include "archives/TarRecords.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/text/DatesAndLocales.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ wxDateTime DosTime(const wxDateTime& when)
         t = wxDateTime(1, wxDateTime::Jan, 1980);
     else if (year > 2107)
         t = wxDateTime(31, wxDateTime::Dec, 2107, 23, 59, 58);
-    const time_t ticks = t.GetTicks();
+    const time_t ticks = static_cast<time_t>(korta_util::UnixSeconds(t));
     return wxDateTime(static_cast<time_t>(ticks - ticks % 2));
 }
 

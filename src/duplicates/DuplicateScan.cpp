@@ -20,6 +20,7 @@
 #include "duplicates/TarMembers.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/text/DatesAndLocales.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
             if (!EnumerateDir(m_criteria, full, false) || !EnumerateFile(m_criteria, e.name) ||
                 !vdxFDUtils::ApplyIgnoreOptionsForFTP(m_criteria, e.name, e.size))
                 continue;
-            Found found{PackedPath(full), e.size, 0, e.modified.IsValid() ? e.modified.GetTicks() : 0,
+            Found found{PackedPath(full), e.size, 0, korta_util::UnixSeconds(e.modified),
                         e.permissions};
             found.remote = true;
             m_found.push_back(std::move(found));

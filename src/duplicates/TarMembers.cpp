@@ -13,6 +13,7 @@
 #include <wx/wfstream.h>
 
 #include "archives/MemberFiles.h"
+#include "foundation/text/DatesAndLocales.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ bool ListTarMembers(const wxString& sArchive, std::vector<TarMember>& members)
         TarMember m;
         m.sName = name;
         m.ullSize = static_cast<std::uint64_t>(entry.GetSize());
-        m.llModified = entry.GetDateTime().IsValid() ? entry.GetDateTime().GetTicks() : 0;
+        m.llModified = korta_util::UnixSeconds(entry.GetDateTime());
         m.uiMode = static_cast<std::uint32_t>(entry.GetMode());
         members.push_back(std::move(m));
         return true;

@@ -8,6 +8,7 @@
 
 #include "folders/FolderRecords.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/text/DatesAndLocales.h"
 
 namespace vd::folderrow {
 
@@ -168,12 +169,7 @@ inline bool BelowUnreadFolder(const directory_result_file_data* r, int sideA, in
 }
 // A time as the stored milliseconds, 0 for an unset one.
 inline std::int64_t Millis(const wxDateTime& t) { return t.IsValid() ? t.GetValue().GetValue() : 0; }
-// A time as whole seconds of the system's clock, 0 for an unset one. Floored, so a time before 1970 keeps its second
-// (wxDateTime::GetTicks gives -1 for any time outside 1970 to 2038).
-inline std::time_t Seconds(const wxDateTime& t)
-{
-    const std::int64_t ms = Millis(t);
-    return static_cast<std::time_t>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
-}
+// A time as whole seconds of the system's clock, 0 for an unset one (korta_util::UnixSeconds).
+inline std::time_t Seconds(const wxDateTime& t) { return static_cast<std::time_t>(korta_util::UnixSeconds(t)); }
 
 } // namespace vd::folderrow

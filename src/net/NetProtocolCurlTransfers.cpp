@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/text/DatesAndLocales.h"
 #include "foundation/paths/NativePath.h"
 #include "net/NetManager.h"
 #include "net/NetProtocolCurl.h"
@@ -140,7 +141,7 @@ void NetProtocolCurl::StampTimes(const wxString& path, const wxDateTime& when)
     if (!when.IsValid())
         return;
     struct utimbuf times {};
-    times.actime = times.modtime = when.GetTicks();
+    times.actime = times.modtime = static_cast<time_t>(korta_util::UnixSeconds(when));
     ::utime(korta_util::PathToNative(path).c_str(), &times);
 }
 

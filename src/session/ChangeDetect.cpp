@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/text/DatesAndLocales.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
@@ -25,7 +26,7 @@ namespace {
 std::time_t ModificationTime(const std::wstring& path)
 {
     const wxDateTime t = wxFileName(path).GetModificationTime();
-    return t.IsValid() ? t.GetTicks() : 0;
+    return static_cast<std::time_t>(korta_util::UnixSeconds(t));
 }
 
 bool InputExists(const std::wstring& path, bool bFolder)

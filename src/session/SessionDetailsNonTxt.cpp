@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/text/DatesAndLocales.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
@@ -30,7 +31,7 @@ std::time_t ModificationTime(const std::wstring& path)
     if (!name.FileExists())
         return 0;
     const wxDateTime t = name.GetModificationTime();
-    return t.IsValid() ? t.GetTicks() : 0;
+    return static_cast<std::time_t>(korta_util::UnixSeconds(t));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <wx/listctrl.h>
 #include <wx/filename.h>
 
+#include "foundation/text/DatesAndLocales.h"
 #include "config/Config.h"
 #include "duplicates/FDUtils.h"
 #include "duplicates/TarMemberRewrite.h"
@@ -35,7 +36,7 @@ bool vdxFindDuplicatesDlg::StillAsFound(long row)
     const stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
     if (IsRemote(f))
         return true; // only the server's answer to the request can tell
-    const std::int64_t modified = f.dtDateModificationTime.GetTicks();
+    const std::int64_t modified = korta_util::UnixSeconds(f.dtDateModificationTime);
     const FoundFileState state = f.bIsArchive ? CheckFoundMember(f.sFilePath, f.ullFileSize, modified)
                                               : CheckFoundFile(f.sFilePath, f.ullFileSize, modified);
     switch (state) {

@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 
+#include "foundation/text/DatesAndLocales.h"
 #include "duplicates/TarMemberRewrite.h"
 #include "duplicates/TarMembers.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
@@ -55,14 +56,14 @@ void vdxFindDuplicatesDlg::OpenMember(const stDupFileData& f)
     static unsigned opened = 0;
     const wxString folder = OpenedMembersFolder() + wxString::Format("/edit-%u", opened++);
     if (!SplitTarMemberPath(f.sFilePath, member.sTarPath, member.sRelativeFilePath) ||
-        CheckFoundMember(f.sFilePath, f.ullFileSize, f.dtDateModificationTime.GetTicks()) != FoundFileState::Same ||
+        CheckFoundMember(f.sFilePath, f.ullFileSize, korta_util::UnixSeconds(f.dtDateModificationTime)) != FoundFileState::Same ||
         !ExtractTarMember(member.sTarPath, member.sRelativeFilePath, folder, member.sTempFilePath, error) ||
         !StatOf(member.sTempFilePath, member.ullExtractedSize, member.llExtractedTimeNs)) {
         Message(error.empty() ? wxString::Format(_("%s has changed or is no longer there."), f.sFilePath) : error);
         return;
     }
     member.ullMemberSize = f.ullFileSize;
-    member.llMemberModified = f.dtDateModificationTime.GetTicks();
+    member.llMemberModified = korta_util::UnixSeconds(f.dtDateModificationTime);
     auto* process = new TarProcess(this, member);
     if (!LaunchOnFoundFile(editor, member.sTempFilePath, process)) {
         delete process;

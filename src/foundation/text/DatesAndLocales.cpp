@@ -8,6 +8,14 @@
 
 namespace korta_util {
 
+std::int64_t UnixSeconds(const wxDateTime& t)
+{
+    if (!t.IsValid())
+        return 0;
+    const std::int64_t ms = t.GetValue().GetValue();
+    return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+}
+
 const wchar_t* const pvsAvailableLocales[] = {
     L"aa_DJ", L"aa_ER", L"aa_ER@saaho", L"aa_ET", L"af_ZA", L"agr_PE", L"ak_GH", L"am_ET", L"an_ES",
     L"anp_IN", L"ar_AE", L"ar_BH", L"ar_DZ", L"ar_EG", L"ar_IN", L"ar_IQ", L"ar_JO", L"ar_KW", L"ar_LB",

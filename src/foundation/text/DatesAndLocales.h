@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -14,6 +15,9 @@ namespace korta_util {
 extern const wchar_t* const pvsAvailableLocales[];
 extern const std::size_t kAvailableLocalesCount;
 
+// A time as whole seconds of the system's clock, 0 for an unset one. Floored, so a time before 1970 keeps its
+// second; wxDateTime::GetTicks gives -1 for any time outside 1970 to 2038.
+std::int64_t UnixSeconds(const wxDateTime& t);
 // A decimal Unix timestamp formatted in local time with `pwcszDefaultFormat` (strftime codes);
 // empty for a null, empty, non-numeric or non-positive timestamp and for an empty format.
 wxString UnixDateToDate(const wchar_t* pwcszUnixTimeStamp, const wchar_t* pwcszDefaultFormat);

@@ -115,6 +115,22 @@ TEST(TarMembers, MembersOfEveryFormatMatchLooseFilesAndEachOther)
     }
 }
 
+TEST(TarMembers, MembersKeepTimesBefore1970AndPast2038)
+{
+    // The member list is what a found member's "changed meanwhile" check compares with: a time outside 1970 to
+    // 2038 read as -1 made every two such times equal.
+    vdtest::TempDir dir;
+    dir.write("src/old.txt", "old");
+    dir.write("src/late.txt", "late");
+    Shell("cd '" + (dir.path() / "src").string() + "' && touch -d @-315619201 old.txt && touch -d @10000000000 " +
+          "late.txt && tar --format=posix -cf ../t.tar old.txt late.txt");
+    std::vector<TarMember> members;
+    ASSERT_TRUE(ListTarMembers((dir.path() / "t.tar").string(), members));
+    ASSERT_EQ(members.size(), 2u);
+    for (const TarMember& m : members)
+        EXPECT_EQ(m.llModified, m.sName == "old.txt" ? -315619201 : 10000000000LL) << m.sName;
+}
+
 TEST(TarMembers, AnArchiveNamedInCapitalsIsSearchedAndItsMembersRead)
 {
     vdtest::TempDir dir;

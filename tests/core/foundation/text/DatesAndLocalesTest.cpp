@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -15,6 +16,21 @@
 namespace {
 
 using vdtest::ScopedEnv;
+
+TEST(DatesAndLocales, UnixSecondsFloorEveryTimeAndGiveZeroForNone)
+{
+    struct Case {
+        long long millis;
+        std::int64_t seconds;
+    };
+    // The toolkit's own seconds read -1 outside 1970 to 2038.
+    for (Case c : {Case{0, 0}, Case{1999, 1}, Case{-1, -1}, Case{-1000, -1}, Case{-1001, -2},
+                   Case{-315619200000LL, -315619200}, Case{10000000000500LL, 10000000000LL}}) {
+        SCOPED_TRACE(c.millis);
+        EXPECT_EQ(korta_util::UnixSeconds(wxDateTime(wxLongLong(c.millis))), c.seconds);
+    }
+    EXPECT_EQ(korta_util::UnixSeconds(wxDateTime()), 0);
+}
 
 TEST(DatesAndLocales, UnixTimestampInPinnedTimeZones)
 {
