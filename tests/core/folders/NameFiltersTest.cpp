@@ -115,7 +115,7 @@ TEST(NameFilters, ListsMatchNamesInEitherCaseUnderATurkishLocale)
         EXPECT_EQ(filters.IsIgnored(c.name, false, c.fullPath), c.expected)
             << wxString(c.list) << " | " << wxString(c.filter) << " / " << wxString(c.name);
     }
-    // The shown rows' match filter takes the name lowered by the same rules.
+    // The match filter alone, given a name lowered by the same rules.
     EXPECT_EQ(IsIgnoreNameOnSetFilterT(LowerForFilters("SETUP.INI"), "*.ini"), 0);
     std::setlocale(LC_CTYPE, before.c_str());
 }
