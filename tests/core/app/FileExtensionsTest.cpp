@@ -1,5 +1,6 @@
 // The extension list: its file, malformed lines, learning by content, and the content rule itself.
 #include "app/FileExtensions.h"
+#include "app/FileExtensionListEdit.h"
 
 #include <clocale>
 #include <string>
@@ -256,6 +257,22 @@ TEST_F(Detection, PatternsMatchInEitherCaseUnderATurkishLocale)
     stFilesExtensions found;
     EXPECT_EQ(list.GetExtensionData("*.INI", found), 1);
     EXPECT_EQ(found.sDesc, "Settings");
+    // The lists window's edits of its copy, and a rescan's update, find a pattern in the other case too.
+    vdxList<stFilesExtensions> copy;
+    list.GetMainExtensionMap(copy);
+    stFilesExtensions edited;
+    edited.sExt = "*.mid";
+    edited.wAutodetect = 2;
+    edited.sDesc = "Songs";
+    EXPECT_TRUE(korta_util::MergeExtension(copy, edited));
+    EXPECT_EQ(copy.GetCount(), 2u);
+    EXPECT_TRUE(korta_util::RemoveExtension(copy, "*.INI"));
+    EXPECT_EQ(copy.GetCount(), 1u);
+    edited.sExt = "*.INI";
+    edited.wAutodetect = 1;
+    edited.sDesc = "Text now";
+    EXPECT_EQ(list.AddExtension(edited, 1), 2) << "a binary entry updated";
+    EXPECT_EQ(Patterns(list), (std::vector<std::string>{"1*.ini|Text now", "1*.MID|Notes"}));
     std::setlocale(LC_CTYPE, before.c_str());
 }
 
