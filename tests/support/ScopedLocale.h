@@ -7,6 +7,7 @@
 
 namespace vdtest {
 
+// A null name leaves the locale as it is, for a test that tries several itself.
 class ScopedLocale {
 public:
     ScopedLocale(int category, const char* name) : category_(category), before_(std::setlocale(category, nullptr))

@@ -8,6 +8,7 @@
 
 #include "support/ConfigHome.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -238,8 +239,8 @@ TEST_F(Detection, OddPatternsAreRefusedOrKeptWithoutTypingOtherFiles)
 // A Turkish locale lowers "I" to a dotless i; patterns and type words still match in either case there.
 TEST_F(Detection, PatternsMatchInEitherCaseUnderATurkishLocale)
 {
-    const std::string before = std::setlocale(LC_CTYPE, nullptr);
-    ASSERT_NE(std::setlocale(LC_CTYPE, "tr_TR.UTF-8"), nullptr) << "tr_TR.UTF-8 missing: run scripts/setup";
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
     Config().SetRememberCompareModeForFileExtensions(false);
     home_.write("VDExts32.exf", ExtFile(U"bin\a*.ini\aSettings\nTXT\a*.MID\aNotes\n"));
     CFileExtensions list = Fresh();
@@ -273,7 +274,6 @@ TEST_F(Detection, PatternsMatchInEitherCaseUnderATurkishLocale)
     edited.sDesc = "Text now";
     EXPECT_EQ(list.AddExtension(edited, 1), 2) << "a binary entry updated";
     EXPECT_EQ(Patterns(list), (std::vector<std::string>{"1*.ini|Text now", "1*.MID|Notes"}));
-    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 TEST_F(Detection, ListFoldersSettingsAndForcing)
