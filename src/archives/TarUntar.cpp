@@ -28,6 +28,7 @@
 #include "archives/ReplacementFile.h"
 #include "archives/TarRecords.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/text/CaseFold.h"
 #include "foundation/text/DatesAndLocales.h"
 
 namespace {
@@ -276,11 +277,16 @@ wxString vdxTarUntar::KindOf(const wxString& sArchivePath)
     return kind;
 }
 
+bool vdxTarUntar::SameMemberName(const wxString& a, const wxString& b)
+{
+    return vd::EqualNoCase(a.ToStdWstring(), b.ToStdWstring());
+}
+
 bool vdxTarUntar::IsSelected(const wxString& sMemberName, const wxString& sWanted)
 {
     if (sWanted.empty())
         return true;
-    if (vd_archive::WithoutTrailingSlash(sMemberName).IsSameAs(sWanted, false))
+    if (SameMemberName(vd_archive::WithoutTrailingSlash(sMemberName), sWanted))
         return true;
     const wxString folder = sWanted.EndsWith("/") ? sWanted : sWanted + "/";
     return sMemberName.Find(folder) != wxNOT_FOUND;
@@ -382,7 +388,7 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
         if (members.IsHardLink()) {
             // A link with nothing to stand for is left out of a folder or the whole archive, as the listing
             // leaves it; asked for by name it is an error, not an empty file.
-            if (!members.Target() && !vd_archive::WithoutTrailingSlash(name).IsSameAs(sWanted, false))
+            if (!members.Target() && !SameMemberName(vd_archive::WithoutTrailingSlash(name), sWanted))
                 continue;
             if (!members.Target())
                 return Fail(sArchive + ": the member \"" + name + "\" is a hard link to \"" + members.LinkName() +
@@ -495,7 +501,7 @@ std::int64_t vdxTarUntar::GetArchiveDetails(const wxString& sFileName, const wxS
         if (!bAddmit)
             return false;
         for (const wxString& r : m_listToRemove)
-            if (vd_archive::WithoutTrailingSlash(name).IsSameAs(r, false))
+            if (SameMemberName(vd_archive::WithoutTrailingSlash(name), r))
                 return true;
         return false;
     };

@@ -66,6 +66,9 @@ public:
     static wxString KindOf(const wxString& sArchivePath);
     // True when the member (its name as the archive holds it) is among those sWanted selects.
     static bool IsSelected(const wxString& sMemberName, const wxString& sWanted);
+    // Member names asked for compare ignoring case by Unicode's rules, never the locale's: a Turkish locale
+    // lowers "I" to a dotless i.
+    static bool SameMemberName(const wxString& a, const wxString& b);
 
 private:
     int UnPackTarStream(class wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,

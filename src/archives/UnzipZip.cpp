@@ -169,7 +169,7 @@ std::int64_t CUnzipZip::GetZipDetails(wxString sFileName, int bUnzipOnly, int bA
         GetFileInfoUnzip(info);
         const wxString name = vd_archive::WithoutTrailingSlash(info.szFileName);
         if (bAddmit && std::any_of(m_listToRemove.begin(), m_listToRemove.end(),
-                                   [&](const wxString& r) { return name.IsSameAs(r, false); }))
+                                   [&](const wxString& r) { return vdxTarUntar::SameMemberName(name, r); }))
             continue;
         if (!vdxTarUntar::IsSelected(info.szFileName, sFileName))
             continue;

@@ -8,6 +8,7 @@
 
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
+#include "foundation/text/CaseFold.h"
 #include "model/FolderDateFormat.h"
 
 namespace {
@@ -92,8 +93,9 @@ wxString DuplicateMatcher::NameKey(const wxString& sPath) const
         return wxString();
     wxString name = m_criteria.m_bIgnoreExtension ? vdxFDUtils::GetFileNameWithoutExtension(sPath)
                                                   : vdxFDUtils::GetFileName(sPath);
+    // By Unicode's rules: a Turkish locale would lower the "I" of "INDEX.HTML" to a dotless i.
     if (m_criteria.m_bIgnoreCase)
-        name.MakeLower();
+        return wxString(vd::LowerCase(name.ToStdWstring()));
     return name;
 }
 

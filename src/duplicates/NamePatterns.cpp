@@ -3,9 +3,15 @@
 
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
+#include "foundation/text/CaseFold.h"
 
 namespace {
-bool SameIgnoringCase(wxUniChar a, wxUniChar b) { return a == b || wxTolower(a) == wxTolower(b); }
+// By Unicode's rules, not the locale's: a Turkish one lowers "I" to a dotless i.
+bool SameIgnoringCase(wxUniChar a, wxUniChar b)
+{
+    return a == b ||
+           vd::LowerChar(static_cast<wchar_t>(a.GetValue())) == vd::LowerChar(static_cast<wchar_t>(b.GetValue()));
+}
 bool IsDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
 } // namespace
 

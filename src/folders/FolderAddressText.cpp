@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 
 #include "folders/FolderPathCheck.h"
+#include "folders/NameFilters.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 
@@ -29,11 +30,11 @@ wxString CollapseSlashes(const wxString& sPath)
 
 bool IsListedArchive(const wxString& sPath)
 {
-    // The extension list knows lower-case names only; the combo takes any case.
+    // The extension list knows lower-case names only; the combo takes any case, lowered as filters are.
     wxString ext;
-    korta_util::GetArchiveExtension(sPath.Lower(), ext);
+    korta_util::GetArchiveExtension(korta_util::LowerForFilters(sPath), ext);
     for (const char* known : {"zip", "tar.gz", "tgz", "tar", "gz", "bz2", "rar", "jar"})
-        if (ext.IsSameAs(known, false))
+        if (ext == known)
             return true;
     return false;
 }

@@ -148,8 +148,8 @@ bool CDirResultNewList::HiddenByMatch(const directory_result_file_data* r, const
         if (Exists(r, side) && Dir(r->pParent, side) && Name(r, side))
             path = wxString(Dir(r->pParent, side)) + Name(r, side);
     const wxString name = Name(r, 1) ? Name(r, 1) : Name(r, 2) ? Name(r, 2) : Name(r, 3) ? Name(r, 3) : L"";
-    return !path.empty() && korta_util::IsIgnoreNameT(wxString(), 0, korta_util::LowerForFilters(name).wc_str(), 0,
-                                                      sMatch, -1, path.wc_str());
+    // The filter lowers the name itself, by Unicode's rules.
+    return !path.empty() && korta_util::IsIgnoreNameT(wxString(), 0, name.wc_str(), 0, sMatch, -1, path.wc_str());
 }
 
 int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const

@@ -440,6 +440,7 @@ TEST(TempFiles, ArchivesMoveAsideBeforeTheyAreRewritten)
 
 #include "foundation/text/DatesAndLocales.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -564,6 +565,7 @@ TEST(AppLanguages, OnlyCLocalesAskForNoLanguage)
 
 TEST(AppLanguages, WithNoLanguageAskedForNumbersStillFollowTheEnvironment)
 {
+    const vdtest::ScopedLocale restored(LC_ALL, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "no German locale installed";
     std::setlocale(LC_ALL, "C");
@@ -589,7 +591,6 @@ TEST(AppLanguages, WithNoLanguageAskedForNumbersStillFollowTheEnvironment)
         EXPECT_TRUE(korta_util::IsCLocaleName(wxUILocale::GetCurrent().GetName()));
         EXPECT_EQ(wxUILocale::GetCurrent().GetLayoutDirection(), wxLayout_LeftToRight);
     }
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(AppLanguages, SystemLanguageReducedToTheInstalledFolderName)

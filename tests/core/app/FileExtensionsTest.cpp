@@ -1,5 +1,6 @@
 // The extension list: its file, malformed lines, learning by content, and the content rule itself.
 #include "app/FileExtensions.h"
+#include "app/FileExtensionListEdit.h"
 
 #include <clocale>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "support/ConfigHome.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -270,8 +272,8 @@ TEST_F(Detection, OddPatternsAreRefusedOrKeptWithoutTypingOtherFiles)
 // A Turkish locale lowers "I" to a dotless i; patterns and type words still match in either case there.
 TEST_F(Detection, PatternsMatchInEitherCaseUnderATurkishLocale)
 {
-    const std::string before = std::setlocale(LC_CTYPE, nullptr);
-    ASSERT_NE(std::setlocale(LC_CTYPE, "tr_TR.UTF-8"), nullptr) << "tr_TR.UTF-8 missing: run scripts/setup";
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
     Config().SetRememberCompareModeForFileExtensions(false);
     home_.write("VDExts32.exf", ExtFile(U"bin\a*.ini\aSettings\nTXT\a*.MID\aNotes\n"));
     CFileExtensions list = Fresh();
@@ -289,7 +291,22 @@ TEST_F(Detection, PatternsMatchInEitherCaseUnderATurkishLocale)
     stFilesExtensions found;
     EXPECT_EQ(list.GetExtensionData("*.INI", found), 1);
     EXPECT_EQ(found.sDesc, "Settings");
-    std::setlocale(LC_CTYPE, before.c_str());
+    // The lists window's edits of its copy, and a rescan's update, find a pattern in the other case too.
+    vdxList<stFilesExtensions> copy;
+    list.GetMainExtensionMap(copy);
+    stFilesExtensions edited;
+    edited.sExt = "*.mid";
+    edited.wAutodetect = 2;
+    edited.sDesc = "Songs";
+    EXPECT_TRUE(korta_util::MergeExtension(copy, edited));
+    EXPECT_EQ(copy.GetCount(), 2u);
+    EXPECT_TRUE(korta_util::RemoveExtension(copy, "*.INI"));
+    EXPECT_EQ(copy.GetCount(), 1u);
+    edited.sExt = "*.INI";
+    edited.wAutodetect = 1;
+    edited.sDesc = "Text now";
+    EXPECT_EQ(list.AddExtension(edited, 1), 2) << "a binary entry updated";
+    EXPECT_EQ(Patterns(list), (std::vector<std::string>{"1*.ini|Text now", "1*.MID|Notes"}));
 }
 
 TEST_F(Detection, ListFoldersSettingsAndForcing)

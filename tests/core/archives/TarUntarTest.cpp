@@ -9,6 +9,7 @@
 #include <string>
 
 #include "archives/TarUntar.h"
+#include "support/ScopedLocale.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +105,17 @@ TEST(TarUntar, AWantedNameSelectsItsFolderAndEveryPathHoldingIt)
     EXPECT_EQ(tar.GetArchiveDetails("top/dir/b.txt", archive.string(), 0, 0), 70000);
     tar.AddToRemove("top/dir/sub/c.txt");
     EXPECT_EQ(tar.GetArchiveDetails("top", archive.string(), 0, 1), 6 + 70000 + 6 + 0);
+}
+
+// A name asked for in the other case still selects its member under a Turkish locale, whose "I" lowers to a
+// dotless i.
+TEST(TarUntar, AWantedNameInTheOtherCaseSelectsUnderATurkishLocale)
+{
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
+    EXPECT_TRUE(vdxTarUntar::IsSelected("TOP/SETUP.INI", "top/setup.ini"));
+    EXPECT_TRUE(vdxTarUntar::IsSelected("top/bin/", "TOP/BIN"));
+    EXPECT_FALSE(vdxTarUntar::IsSelected("top/setup.ini", "top/setup.in"));
 }
 
 TEST(TarUntar, SingleCompressedFilesExtractUnderTheWantedName)

@@ -7,6 +7,7 @@
 
 #include "duplicates/DuplicateGroupRows.h"
 #include "duplicates/FDUtils.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -43,15 +44,14 @@ TEST(GroupRows, GroupsSortBySizeByNameOrStayInTheOrderFound)
 // Size keys are written in the locale's number form: under a German one "1,50", which must still sort.
 TEST(GroupRows, GroupsSortBySizeWrittenWithADecimalComma)
 {
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 missing: run scripts/setup";
+    const vdtest::ScopedLocale german(LC_NUMERIC, "de_DE.UTF-8");
+    ASSERT_TRUE(german) << "de_DE.UTF-8 missing: run scripts/setup";
     ASSERT_EQ(wxString::Format("%.2f", 10.5), "10,50"); // the form the keys are made in
     std::vector<wxString> sizes = {"Size<1,00 MB>", "Size<900,00 KB>", "Size<10,50 KB>", "Size<2,00 MB>",
                                    "Size<3.00 KB>"};
     SortGroupKeys(sizes);
     EXPECT_EQ(sizes, (std::vector<wxString>{"Size<3.00 KB>", "Size<10,50 KB>", "Size<900,00 KB>", "Size<1,00 MB>",
                                             "Size<2,00 MB>"}));
-    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(ShortenPath, MiddleFoldersGiveWayToTheMarker)

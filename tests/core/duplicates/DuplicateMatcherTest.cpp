@@ -6,6 +6,7 @@
 
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/DuplicateMatcher.h"
+#include "support/ScopedLocale.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -61,6 +62,25 @@ TEST(DuplicateMatcher, NamesMatchWithTheirCaseAndExtensionOptions)
         for (const std::string& p : c.paths)
             m.StoreFile(File(p, 10));
         EXPECT_EQ(Groups(m), c.groups);
+    }
+}
+
+// File names are no Turkish prose: a Turkish locale lowers "I" to a dotless i, yet names still match
+// ignoring case there.
+TEST(DuplicateMatcher, NamesMatchIgnoringCaseUnderATurkishLocale)
+{
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
+    for (const int ignoreExtension : {0, 1}) {
+        vdxDuplicateCriteria criteria;
+        criteria.m_bFileName = 1;
+        criteria.m_bIgnoreCase = 1;
+        criteria.m_bIgnoreExtension = ignoreExtension;
+        DuplicateMatcher m(criteria);
+        m.StoreFile(File("/a/INDEX.HTML", 10));
+        m.StoreFile(File("/b/index.html", 10));
+        const std::string key = ignoreExtension ? "index" : "index.html";
+        EXPECT_EQ(Groups(m), Rows{key + ": /a/INDEX.HTML /b/index.html"}) << "ignoring the extension: " << ignoreExtension;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/NamePatterns.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -28,6 +29,21 @@ TEST(NamePatterns, WildcardsMatchTheWholeTextIgnoringCase)
         SCOPED_TRACE(std::string(r.pattern) + " ~ " + r.text);
         EXPECT_EQ(CompareStrings(r.pattern, r.text), r.match);
     }
+}
+
+// A Turkish locale lowers "I" to a dotless i; patterns still match names in either case there.
+TEST(NamePatterns, PatternsMatchInEitherCaseUnderATurkishLocale)
+{
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
+    EXPECT_TRUE(CompareStrings("*.ini", "SETUP.INI"));
+    EXPECT_TRUE(CompareStrings("*.INI", "boot.ini"));
+    EXPECT_FALSE(CompareStrings("*.ini", "SETUP.TXT"));
+    vdxDuplicateCriteria criteria;
+    criteria.m_vecAddIncludeList.Add("*.ini");
+    criteria.m_vecAddExcludeFolder.Add("BIN");
+    EXPECT_TRUE(EnumerateFile(criteria, "BOOT.INI"));
+    EXPECT_FALSE(EnumerateDir(criteria, "/src/bin", true));
 }
 
 TEST(NamePatterns, FolderPatternsWithASlashBecomePathPrefixes)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "folders/FolderAddressText.h"
+#include "support/ScopedLocale.h"
 #include "support/TempDir.h"
 #include "support/WidePath.h"
 
@@ -32,6 +33,17 @@ TEST(FolderAddressText, TheComboCollapsesSlashesOnlyWhereSomethingIsThere)
     };
     for (const Case& c : cases)
         EXPECT_EQ(vd::FolderComboText(c.in), c.out) << c.in;
+}
+
+// A Turkish locale lowers "I" to a dotless i; an archive's extension in capitals is still one.
+TEST(FolderAddressText, AnArchiveInCapitalsIsOneUnderATurkishLocale)
+{
+    vdtest::TempDir dir;
+    dir.write("BACKUP.ZIP", "x");
+    const wxString root = W(dir.path());
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
+    EXPECT_EQ(vd::FolderComboText(root + "//BACKUP.ZIP"), root + "/BACKUP.ZIP");
 }
 
 // A pane given its own folder again keeps what it had for it (its title): spellings of one folder are one.

@@ -16,6 +16,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
 #include "folders/FolderSession.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -510,6 +511,27 @@ TEST_F(ListFixture, IncludeFilterHidesFileRowsButNotTheirFolder)
     EXPECT_EQ(sub->pFirstFile->nItemNum, -1) << "drop.doc";
     EXPECT_FALSE(sub->pFirstFile->btItemState & 0x01);
     EXPECT_GE(sub->pFirstFile->pNextItem->nItemNum, 0) << "keep.txt";
+}
+
+// A Turkish locale lowers "I" to a dotless i; the match filter still shows names in either case there.
+TEST_F(ListFixture, TheMatchFilterShowsNamesInEitherCaseUnderATurkishLocale)
+{
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
+    directory_result_file_data* root = Root();
+    const struct {
+        const wchar_t* name;
+        bool hidden;
+    } rows[] = {{L"BOOT.INI", false}, {L"boot.ini", false}, {L"BOOT.TXT", true}};
+    for (const auto& r : rows)
+        File(root, r.name, true, false);
+    for (const auto& r : rows) {
+        const directory_result_file_data* row = root->pFirstFile;
+        while (row && std::wcscmp(row->ptsFileName1, r.name) != 0)
+            row = row->pNextItem;
+        ASSERT_NE(row, nullptr) << wxString(r.name);
+        EXPECT_EQ(list.HiddenByMatch(row, "*.ini"), r.hidden) << wxString(r.name);
+    }
 }
 
 TEST_F(ListFixture, UpdatePassStripsSidesGoneFromDisk)

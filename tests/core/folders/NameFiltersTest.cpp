@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScopedLocale.h"
+
 using namespace korta_util;
 
 namespace {
@@ -66,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, IgnoreTable, testing::ValuesIn(kIgnoreCases));
 TEST(NameFilters, IgnoreItemsTestNamesAsTheWildcardMatchDoes)
 {
     // The oracle lower-cases by the locale: in C.UTF-8 that agrees with Unicode's rules.
-    const std::string before = std::setlocale(LC_CTYPE, nullptr);
-    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const vdtest::ScopedLocale utf8(LC_CTYPE, "C.UTF-8");
+    ASSERT_TRUE(utf8);
     const wchar_t* const items[] = {L"*.svn", L"*.SVN", L"Build", L"*", L"*a", L"a*", L"a?c", L"*?x", L"**.o",
                                     L"*.o*", L"?", L"*\u00c4.txt", L"\u00c4rger"};
     const wchar_t* const names[] = {L"",       L".svn",        L"a.svn",        L"A.SVN",  L"a.svn.svn",
@@ -83,15 +85,14 @@ TEST(NameFilters, IgnoreItemsTestNamesAsTheWildcardMatchDoes)
                 << wxString(item) << " / " << wxString(name);
         }
     }
-    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 // File names are no Turkish prose: in a Turkish locale, whose "I" lowers to a dotless i, every list still
 // matches names in either case.
 TEST(NameFilters, ListsMatchNamesInEitherCaseUnderATurkishLocale)
 {
-    const std::string before = std::setlocale(LC_CTYPE, nullptr);
-    ASSERT_NE(std::setlocale(LC_CTYPE, "tr_TR.UTF-8"), nullptr) << "tr_TR.UTF-8 missing: run scripts/setup";
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
     struct Case {
         const wchar_t* list;
         const wchar_t* filter;
@@ -115,9 +116,8 @@ TEST(NameFilters, ListsMatchNamesInEitherCaseUnderATurkishLocale)
         EXPECT_EQ(filters.IsIgnored(c.name, false, c.fullPath), c.expected)
             << wxString(c.list) << " | " << wxString(c.filter) << " / " << wxString(c.name);
     }
-    // The shown rows' match filter takes the name lowered by the same rules.
+    // The match filter alone, given a name lowered by the same rules.
     EXPECT_EQ(IsIgnoreNameOnSetFilterT(LowerForFilters("SETUP.INI"), "*.ini"), 0);
-    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 struct PatternCase {

@@ -24,6 +24,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/InChildProcess.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ScopedLocale.h"
 #include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
@@ -253,24 +254,18 @@ TEST(ReportFile, AFullDiskKeepsTheOldReportByteForByte)
 // The C library's character type locale and the program's choice of saving results in Unicode, for one case.
 class ResultEncoding {
 public:
-    ResultEncoding(const char* locale, bool unicode) : before_(std::setlocale(LC_CTYPE, nullptr))
+    ResultEncoding(const char* locale, bool unicode) : locale_(LC_CTYPE, locale)
     {
-        located_ = std::setlocale(LC_CTYPE, locale) != nullptr;
         app_.m_bSaveResInUnicode = unicode ? 1 : 0;
         vd::InstallAppServices(&app_);
     }
-    ~ResultEncoding()
-    {
-        vd::InstallAppServices(nullptr);
-        std::setlocale(LC_CTYPE, before_.c_str());
-    }
+    ~ResultEncoding() { vd::InstallAppServices(nullptr); }
     ResultEncoding(const ResultEncoding&) = delete;
     ResultEncoding& operator=(const ResultEncoding&) = delete;
-    bool Located() const { return located_; }
+    bool Located() const { return static_cast<bool>(locale_); }
 
 private:
-    std::string before_;
-    bool located_ = false;
+    vdtest::ScopedLocale locale_;
     vd::AppServices app_;
 };
 
@@ -398,28 +393,24 @@ void ExpectResultsInTheUsersEncoding(bool recorded)
 // As the command line has it: its own locale is C.UTF-8, the user's encoding recorded before it switched.
 TEST(ReportFile, AResultGoesOutInTheEncodingRecordedForTheUser)
 {
-    const std::string before = std::setlocale(LC_CTYPE, nullptr);
-    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    const vdtest::ScopedLocale utf8(LC_CTYPE, "C.UTF-8");
+    ASSERT_TRUE(utf8);
     ExpectResultsInTheUsersEncoding(true);
-    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 // As the windows have it: the locale itself names the one-byte encoding.
 TEST(ReportFile, AResultGoesOutInTheEncodingTheLocaleNames)
 {
-    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    const vdtest::ScopedLocale restored(LC_CTYPE, nullptr);
     const char* found = nullptr;
     for (const char* name : {"en_US.ISO-8859-1", "de_DE.ISO-8859-1", "en_US", "de_DE"})
         if (std::setlocale(LC_CTYPE, name) && std::string(nl_langinfo(CODESET)) == "ISO-8859-1") {
             found = name;
             break;
         }
-    if (!found) {
-        std::setlocale(LC_CTYPE, before.c_str());
+    if (!found)
         GTEST_SKIP() << "no ISO-8859-1 locale is installed here (locale -a lists none)";
-    }
     ExpectResultsInTheUsersEncoding(false);
-    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 using ReportHeader = vdtest::ConfigHome;

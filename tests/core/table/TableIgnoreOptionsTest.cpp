@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScopedLocale.h"
+
 using namespace korta_util;
 
 namespace {
@@ -98,7 +100,6 @@ TEST(TableColumns, IgnoreTextsGiveTheirSets)
 // dotted capital and lowers "I" to a dotless i.
 TEST(TableColumns, IgnoreTextsInEitherCaseUnderEveryLocale)
 {
-    const std::string before = std::setlocale(LC_CTYPE, nullptr);
     const CStringListW names = {L"A", L"B", L"C", L"D", L"E", L"F"};
     const IgnoreCase cases[] = {
         {"small letters", L"i,b", true, {}, {1, 8}},
@@ -108,12 +109,12 @@ TEST(TableColumns, IgnoreTextsInEitherCaseUnderEveryLocale)
         {"a header range in small type", L"id-name", true, {L"ID", L"NAME", L"PRICE"}, {0, 1}},
     };
     for (const char* locale : {"C.UTF-8", "tr_TR.UTF-8"}) {
-        ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale << " missing: run scripts/setup";
+        const vdtest::ScopedLocale set(LC_CTYPE, locale);
+        ASSERT_TRUE(set) << locale << " missing: run scripts/setup";
         for (const IgnoreCase& c : cases)
             EXPECT_EQ(IgnoredNumbers(c, c.header.empty() ? names : c.header), c.expected) << c.what << " in " << locale;
         EXPECT_EQ(GetTableColumnNumByTypedName("xi"), 632) << locale;
     }
-    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 TEST(TableColumns, StoredFormAndCopies)

@@ -12,6 +12,7 @@
 
 #include "foundation/text/DatesAndLocales.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -90,15 +91,10 @@ TEST(DatesAndLocales, ArchiveDateNeedsDateAndTime)
 // Runs with the whole C locale set to German, restoring the previous one.
 class GermanLocale : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved_ = std::setlocale(LC_ALL, nullptr);
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 missing: run scripts/setup";
-    }
-    void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+    void SetUp() override { ASSERT_TRUE(german_) << "de_DE.UTF-8 missing: run scripts/setup"; }
 
 private:
-    std::string saved_;
+    vdtest::ScopedLocale german_{LC_ALL, "de_DE.UTF-8"};
 };
 
 TEST_F(GermanLocale, DayAndMonthNamesBecomeEnglish)
@@ -134,13 +130,11 @@ TEST_F(GermanLocale, DayAndMonthNamesBecomeEnglish)
 
 TEST(DatesAndLocales, EnglishLocaleLeavesTextAlone)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "C");
+    const vdtest::ScopedLocale plain(LC_ALL, "C");
     wxString s = L"Montag, 3. Juni; Monday, 3 June";
     korta_util::ReplaceNonEnglishWeekDay(s);
     korta_util::ReplaceNonEnglishMonth(s);
     EXPECT_EQ(s, L"Montag, 3. Juni; Monday, 3 June");
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(DatesAndLocales, LocaleTableGroupsByLanguage)

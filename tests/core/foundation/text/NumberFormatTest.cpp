@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/text/NumberFormat.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -103,15 +104,10 @@ TEST(NumberFormat, DoubleParsingAlwaysUsesPoint)
 // Runs the body with LC_NUMERIC set to a comma-decimal locale, restoring the previous one.
 class CommaDecimalLocale : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved_ = std::setlocale(LC_NUMERIC, nullptr);
-        ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 missing: run scripts/setup";
-    }
-    void TearDown() override { std::setlocale(LC_NUMERIC, saved_.c_str()); }
+    void SetUp() override { ASSERT_TRUE(german_) << "de_DE.UTF-8 missing: run scripts/setup"; }
 
 private:
-    std::string saved_;
+    vdtest::ScopedLocale german_{LC_NUMERIC, "de_DE.UTF-8"};
 };
 
 TEST_F(CommaDecimalLocale, FloatFollowsTheLocaleAndDoubleDoesNot)

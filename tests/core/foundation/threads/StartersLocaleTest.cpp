@@ -14,6 +14,7 @@
 
 #include "foundation/threads/RunOnThreads.h"
 #include "foundation/threads/StartersLocale.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ std::string CodesetSeenByAStartedThread(const char* starterLocale)
 
 TEST(StartersLocale, AStartedThreadTakesItsStartersLocaleNotTheProcesss)
 {
-    const std::string before = setlocale(LC_ALL, nullptr);
-    setlocale(LC_ALL, "C");
+    const vdtest::ScopedLocale inC(LC_ALL, "C");
     const std::string plain = nl_langinfo(CODESET);
     struct Case {
         const char* starter;
@@ -49,7 +49,6 @@ TEST(StartersLocale, AStartedThreadTakesItsStartersLocaleNotTheProcesss)
     };
     for (const Case& c : {Case{"C.UTF-8", "UTF-8"}, Case{"C", plain}, Case{nullptr, plain}})
         EXPECT_EQ(CodesetSeenByAStartedThread(c.starter), c.codeset) << (c.starter ? c.starter : "process's");
-    setlocale(LC_ALL, before.c_str());
 }
 
 // The codesets the pieces of one run read, and on how many threads they ran: each piece waits for the others to
@@ -81,8 +80,7 @@ CodesetsOfARun CodesetsOfPieces(unsigned workers)
 
 TEST(StartersLocale, PiecesOnParkedThreadsRunInTheCallersLocaleRunByRun)
 {
-    const std::string before = setlocale(LC_ALL, nullptr);
-    setlocale(LC_ALL, "C");
+    const vdtest::ScopedLocale inC(LC_ALL, "C");
     const std::string plain = nl_langinfo(CODESET);
     const locale_t utf8 = newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
     ASSERT_NE(utf8, static_cast<locale_t>(nullptr));
@@ -97,7 +95,6 @@ TEST(StartersLocale, PiecesOnParkedThreadsRunInTheCallersLocaleRunByRun)
     // The same parked threads, for a caller in the process's locale.
     const CodesetsOfARun process = CodesetsOfPieces(kWorkers);
     freelocale(utf8);
-    setlocale(LC_ALL, before.c_str());
     EXPECT_EQ(own.threads, kWorkers);
     EXPECT_EQ(own.codesets, std::vector<std::string>(kWorkers, "UTF-8"));
     EXPECT_EQ(process.threads, kWorkers);
