@@ -13,7 +13,6 @@
 #include <string>
 
 #include "folders/FolderRecords.h"
-#include "foundation/files/OpenForReading.h"
 
 namespace vd {
 
@@ -22,13 +21,39 @@ namespace {
 // The byte compare reads both files in blocks of this size at most, into one buffer of two blocks.
 constexpr std::uint64_t kIdentityBlock = 65536;
 
-bool ChangedSince(int fd, const stPairSide& side)
+bool ChangedSince(const struct stat& st, const stPairSide& side)
 {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return true;
     return static_cast<std::uint64_t>(st.st_size) != side.size ||
            (side.mtimeMillis != 0 && std::int64_t(st.st_mtime) * 1000 != side.mtimeMillis);
+}
+
+// A file the scan listed as regular, opened for reading with its status; -1 with errno set (EISDIR, EINVAL
+// for a pipe, socket or device put in its place). No stat before the open: the scan saw a regular file there,
+// and the flags keep a pipe or terminal that replaced it from blocking or taking over. O_NONBLOCK stays set; it
+// does nothing to a regular file's reads.
+int OpenScannedFile(const std::string& sNative, struct stat& st)
+{
+    const int fd = ::open(sNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    const bool seen = ::fstat(fd, &st) == 0;
+    if (!seen || !S_ISREG(st.st_mode)) {
+        const int error = !seen ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the file changed since the scan: a file read in one block is judged by its status at the open, a
+// longer one, whose read takes a while, by its status after the read.
+bool ChangedAfterRead(int fd, const struct stat& atOpen, const stPairSide& side)
+{
+    if (side.size <= kIdentityBlock)
+        return ChangedSince(atOpen, side);
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || ChangedSince(st, side);
 }
 
 // The target text of a link; none for anything else.
@@ -124,8 +149,9 @@ stPairVerdict CompareFilePair(const stPairSide& side1, const stPairSide& side2, 
     wxFile f1, f2;
     // A file deleted since the scan is told as gone, not as one that cannot be read; a pipe put in a file's place
     // is not waited on.
-    const int fd1 = korta_util::OpenRegularFile(side1.sNative);
-    const int fd2 = fd1 >= 0 ? korta_util::OpenRegularFile(side2.sNative) : -1;
+    struct stat st1 {}, st2 {};
+    const int fd1 = OpenScannedFile(side1.sNative, st1);
+    const int fd2 = fd1 >= 0 ? OpenScannedFile(side2.sNative, st2) : -1;
     const int openError = errno;
     if (fd1 >= 0)
         f1.Attach(fd1);
@@ -137,9 +163,9 @@ stPairVerdict CompareFilePair(const stPairSide& side1, const stPairSide& side2, 
     }
     v.answer = CompareOpenFiles(f1, f2, side1.size, side2.size, buffer, pStop, nullptr);
     // A file that grew, shrank or was rewritten after the scan or while it was read has no verdict.
-    if (v.answer == 3 || ChangedSince(fd1, side1))
+    if (v.answer == 3 || ChangedAfterRead(fd1, st1, side1))
         v.btError1 = fs::kScanChanged;
-    else if (v.answer == 4 || ChangedSince(fd2, side2))
+    else if (v.answer == 4 || ChangedAfterRead(fd2, st2, side2))
         v.btError2 = fs::kScanChanged;
     return v;
 }

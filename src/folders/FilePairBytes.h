@@ -26,7 +26,7 @@ struct stPairSide {
 };
 
 // The verdict of a pair: the answer of CompareOpenFiles, and which side could not be opened or changed since
-// the scan (kScanUnreadable, kScanChanged, or 0).
+// the scan (kScanVanished, kScanUnreadable, kScanChanged, or 0).
 struct stPairVerdict {
     int answer = 5;
     unsigned char btError1 = 0, btError2 = 0;

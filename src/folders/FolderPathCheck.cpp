@@ -44,17 +44,15 @@ int CheckValidDirectory(wxString texts[3], int iCompareMode, bool usable[3])
     return any ? 0 : -1;
 }
 
-wxString MissingFolders(const wxString paths[3], int iCompareMode, const bool noDownload[3])
+std::vector<wxString> MissingFolders(const wxString paths[3], int iCompareMode, const bool noDownload[3])
 {
-    wxString missing;
+    std::vector<wxString> missing;
     for (int side = 0; side < SidesOf(iCompareMode); ++side) {
         const wxString& path = paths[side];
         if (path.empty() || noDownload[side] || IsRemoteFolderPath(path) || wxDirExists(path) ||
             wxFileExists(WithoutTrailingSlash(path)))
             continue;
-        if (!missing.empty())
-            missing += " , ";
-        missing += path;
+        missing.push_back(path);
     }
     return missing;
 }

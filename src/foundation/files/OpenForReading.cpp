@@ -62,16 +62,13 @@ wxString NotARegularFile() { return _("not a regular file"); }
 
 wxString WhyUnreadable(const wxString& sPath)
 {
-    if (struct stat st {}; !sPath.empty() && ::stat(sPath.fn_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
-                           !S_ISDIR(st.st_mode))
-        return NotARegularFile();
-    int error = 0;
-    const int fd = OpenForReading(sPath, error);
+    const int fd = OpenRegularFile(std::string(sPath.fn_str()));
     if (fd >= 0) {
         ::close(fd);
         return wxString();
     }
-    return wxString(std::strerror(error));
+    const int error = errno;
+    return error == EINVAL ? NotARegularFile() : wxString(std::strerror(error));
 }
 
 } // namespace korta_util

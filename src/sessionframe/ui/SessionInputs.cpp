@@ -113,30 +113,31 @@ int vdSessionInputs::GetFilePahts()
 
 void vdSessionInputs::FileNotExist(const wxString& strFileName, const wxString& sReason)
 {
-    ShowFileNotice(strFileName, sReason.empty() ? korta_util::WhyUnreadable(strFileName) : sReason);
+    ShowFileNotice({strFileName.ToStdWstring()},
+                   sReason.empty() ? korta_util::WhyUnreadable(strFileName) : sReason);
 }
 
 void vdSessionInputs::FileNotExist(const std::vector<std::wstring>& names)
 {
-    wxString joined, reason;
-    for (const std::wstring& name : names) {
-        joined += (joined.empty() ? "" : " , ") + wxString(name);
+    wxString reason;
+    for (const std::wstring& name : names)
         if (reason.empty())
             reason = korta_util::WhyUnreadable(name);
-    }
-    ShowFileNotice(joined, reason);
+    ShowFileNotice(names, reason);
 }
 
-void vdSessionInputs::ShowFileNotice(const wxString& sNames, const wxString& sReason)
+void vdSessionInputs::ShowFileNotice(const std::vector<std::wstring>& names, const wxString& sReason)
 {
     if (!vdConfig::Instance()->AddressBarFileNotExist())
         return;
-    wxString name = sNames;
-    name.Replace(" , ", "\n");
+    // One name a line: a name may itself hold any text a separator could be made of.
+    wxString lines;
+    for (const std::wstring& name : names)
+        lines += (lines.empty() ? "" : "\n") + wxString(name);
     vdxFileErrorDialog notice(&m_frame, wxID_ANY, kFileErrorFile, _("Veldane Error!"), wxDefaultPosition,
                               wxSize(500, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     notice.SetReason(sReason);
-    notice.SetFileName(name);
+    notice.SetFileName(lines);
     notice.ShowModal();
     m_frame.SetGoBtnState(VD_GO_READY, false);
 }

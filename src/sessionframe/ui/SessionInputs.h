@@ -60,8 +60,8 @@ public:
 private:
     // A text pane still named for a file that the session let go of when it found the file missing.
     bool KeepsMissingTextInput() const;
-    // The notice itself: the names, each " , " a line break, and the reason, if any, in place of the fixed hint.
-    void ShowFileNotice(const wxString& sNames, const wxString& sReason);
+    // The notice itself: the names, one a line, and the reason, if any, in place of the fixed hint.
+    void ShowFileNotice(const std::vector<std::wstring>& names, const wxString& sReason);
     // The notices asked for before the session was on screen (path and reason), shown after its first paint.
     void OnFirstPaintFileErrors(wxPaintEvent& event);
     std::vector<std::pair<std::wstring, std::wstring>> m_lstPendingFileErrors;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "FolderTrees.h"
 #include "folders/FolderPathCheck.h"
@@ -174,11 +175,13 @@ TEST(FolderPathCheck, PanesAreTrimmedAndJudged)
     wxString none[3] = {"", "/missing/", ""};
     EXPECT_EQ(vd::CheckValidDirectory(none, 1, usable), -1);
 
-    const wxString paths[3] = {"/missing/one/", "/missing/two/", "/missing/three/"};
+    // A name holding " , " stays one name.
+    const wxString paths[3] = {"/missing/one , two/", "/missing/three/", "/missing/four/"};
     const bool noDownload[3] = {false, false, true};
-    EXPECT_EQ(vd::MissingFolders(paths, 2, noDownload), "/missing/one/ , /missing/two/");
+    EXPECT_EQ(vd::MissingFolders(paths, 2, noDownload),
+              (std::vector<wxString>{"/missing/one , two/", "/missing/three/"}));
     const bool remoteSecond[3] = {false, true, false};
-    EXPECT_EQ(vd::MissingFolders(paths, 1, remoteSecond), "/missing/one/");
+    EXPECT_EQ(vd::MissingFolders(paths, 1, remoteSecond), std::vector<wxString>{"/missing/one , two/"});
 }
 
 } // namespace

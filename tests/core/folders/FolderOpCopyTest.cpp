@@ -338,6 +338,29 @@ TEST(FolderOpCopy, APipeIsRefusedWithoutWaitingForAWriter)
     EXPECT_FALSE(AnyStageFile(dir.path()));
 }
 
+// A pipe inside a copied folder is left out without waiting for a writer, and the files beside it are copied.
+TEST(FolderOpCopy, AFolderCopyLeavesOutAPipeWithoutWaitingOnIt)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/fine.txt", "ok", 1}});
+    vdtest::WriteTree(dir / "b", {});
+    ASSERT_EQ(::mkfifo((dir / "a/s/pipe").c_str(), 0644), 0);
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    bool notCopied = false;
+    const bool waited = vdtest::WaitedOnPipes(
+        [&] {
+            wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+            m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied);
+        },
+        {dir / "a/s/pipe"});
+    EXPECT_FALSE(waited) << "the copy waited on the pipe";
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/fine.txt"), "ok");
+    EXPECT_FALSE(std::filesystem::exists(dir / "b/s/pipe"));
+    EXPECT_FALSE(AnyStageFile(dir.path()));
+}
+
 // A target folder that refuses writes: the box gives the system's reason, not only the fixed text.
 TEST(FolderOpCopy, ARefusedWriteTellsTheSystemsReason)
 {

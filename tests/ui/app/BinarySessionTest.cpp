@@ -1397,12 +1397,13 @@ TEST_F(BinarySession, TwoPipesAreToldNotRegularFilesAndNeverMatch)
     for (const char* mode : {"-p", "-x"}) {
         SCOPED_TRACE(mode);
         StartFrame();
-        int named1 = 0, named2 = 0, withReason = 0;
+        int named1 = 0, named2 = 0, namedBoth = 0, withReason = 0;
         ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
             auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
             ASSERT_NE(notice, nullptr);
             named1 += ShowsText(notice, wxString::FromUTF8(pipe1));
             named2 += ShowsText(notice, wxString::FromUTF8(pipe2));
+            namedBoth += ShowsText(notice, wxString::FromUTF8(pipe1 + "\n" + pipe2));
             withReason += ShowsText(notice, "not a regular file.");
         });
         ASSERT_TRUE(RunCommandLine({mode, pipe1, pipe2}));
@@ -1417,6 +1418,20 @@ TEST_F(BinarySession, TwoPipesAreToldNotRegularFilesAndNeverMatch)
         ASSERT_NE(bar, nullptr);
         for (int field = 0; field < bar->GetFieldsCount(); ++field)
             EXPECT_NE(bar->GetStatusText(field), "Matching") << field;
+        if (std::string(mode) == "-x") {
+            // A refresh tells both again rather than running a compare of no file.
+            Command(ID_VIEW_REFRESH);
+            ASSERT_TRUE(PumpUntil([&] { return !Side()->IsRunning(); }));
+            Pump();
+            EXPECT_EQ(notices.shown, 3) << "one notice for both";
+            EXPECT_EQ(namedBoth, 1) << "each name on a line of its own";
+            EXPECT_EQ(withReason, 3);
+            EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+            for (int field = 0; field < bar->GetFieldsCount(); ++field) {
+                EXPECT_NE(bar->GetStatusText(field), "Matching") << field;
+                EXPECT_NE(bar->GetStatusText(field), "Comparison interrupted") << field;
+            }
+        }
         DestroyFrame();
     }
 }

@@ -347,9 +347,9 @@ TEST_F(SessionInputs, ASetFileNameRequestOutsideABinarySessionOnlyAnswersTheWork
     }
 }
 
-// A notice may name several inputs at once (a binary compare names both of its files, " , " between them): its
-// reason is each name's own, never that of the joined text, which names nothing and so reads "No such file or
-// directory" even for files that are there. A single name that itself holds " , " is asked whole, never in pieces.
+// A notice may name several inputs at once (a binary compare names both of its files, one a line): its reason is
+// each name's own, never that of the joined text, which names nothing and so reads "No such file or directory"
+// even for files that are there. A single name that itself holds " , " is asked and shown whole, never in pieces.
 TEST_F(SessionInputs, ANoticeOfSeveralInputsGivesTheirOwnReason)
 {
     const std::wstring a = File("a.txt", "1\n"), b = File("b.txt", "2\n");
@@ -393,7 +393,6 @@ TEST_F(SessionInputs, ANoticeOfSeveralInputsGivesTheirOwnReason)
         wxString lines;
         for (const std::wstring& name : c.names)
             lines += (lines.empty() ? "" : "\n") + wxString(name);
-        lines.Replace(" , ", "\n");
         EXPECT_TRUE(shows(lines));
         for (const char* reason : {"No such file or directory.", "not a regular file.", "Is a directory."})
             EXPECT_EQ(shows(reason), c.reason && std::string(reason) == c.reason) << reason;

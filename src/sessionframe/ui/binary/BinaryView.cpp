@@ -325,20 +325,28 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
     }
     CBinModes* modes = d->GetBinModes();
     bool nameChanged = false;
+    std::vector<std::wstring> unread;
     for (int slot = 1; slot <= 2; ++slot) {
         if (d->IsFileNameSet(slot) || !d->GetFileName(slot).empty() || !modes)
             continue;
         std::wstring typed;
         modes->GetWindowTextC(static_cast<unsigned char>(slot), typed);
-        if (ShowsUnreadName(slot, typed))
+        if (ShowsUnreadName(slot, typed)) {
+            unread.push_back(typed);
             continue;
+        }
         d->CopyStringToFileName(static_cast<unsigned char>(slot), typed);
         d->SetFileNameSet(slot, true);
         nameChanged = true;
     }
     const std::wstring name1 = d->GetFileName(1), name2 = d->GetFileName(2);
     const int panes = BinaryPanesToLoad(name1, name2);
-    if (const std::vector<std::wstring> missing = BinaryMissingNames(name1, name2); !missing.empty()) {
+    // A name shown unread is left out only beside a pane that has a file to load; with none, the refresh names
+    // the unread ones again instead of running a compare of nothing.
+    std::vector<std::wstring> missing = BinaryMissingNames(name1, name2);
+    if (name1.empty() && name2.empty())
+        missing.insert(missing.end(), unread.begin(), unread.end());
+    if (!missing.empty()) {
         ClearViews(panes);
         // The cleared views show no compare: nothing of the last one may still be offered or counted.
         d->m_bCompareNothing = true;

@@ -363,9 +363,9 @@ public:
     // The recursion command: the session's recursion option for its mode turns round; the go button asks for a
     // compare when a side is named. False when the session is no folder session or a compare runs.
     bool OnRecurse();
-    // A folder named for the compare does not exist: the folder notice, unless the settings turned it off. The
-    // names come joined by " , ", each on a line of its own in the notice.
-    void FolderNotExist(wxString strFolderName);
+    // Folders named for the compare do not exist: the folder notice, unless the settings turned it off, each
+    // name on a line of its own.
+    void FolderNotExist(const std::vector<wxString>& names);
     // A file was given to a folder pane: asks whether to switch modes and on Yes opens the file in a session of
     // the kind its type asks. False on No.
     bool LoadFileFromDMW(const wxString& sFilePath, unsigned char btFrameNum);

@@ -160,14 +160,16 @@ bool vdFolderView::FlipFolderPanes()
     return CompareFolders(0);
 }
 
-void vdFolderView::FolderNotExist(wxString strFolderName)
+void vdFolderView::FolderNotExist(const std::vector<wxString>& names)
 {
     if (!vdConfig::Instance()->AddressBarFileNotExist())
         return;
-    strFolderName.Replace(" , ", "\n");
+    wxString lines;
+    for (const wxString& name : names)
+        lines += (lines.empty() ? "" : "\n") + name;
     vdxFileErrorDialog notice(&m_frame, wxID_ANY, kFileErrorFolder, _("Veldane Error!"), wxDefaultPosition,
                               wxSize(500, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    notice.SetFileName(strFolderName);
+    notice.SetFileName(lines);
     notice.ShowModal();
 }
 

@@ -140,7 +140,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     // A named folder that is not there is told, and nothing is loaded: a compare of the others alone would show
     // the missing side's files as deleted.
     const bool listedOnly[3] = {false, false, false}; // remote paths are not checked on this machine
-    if (const wxString missing = vd::MissingFolders(inputs.data(), mode, listedOnly); !missing.empty()) {
+    if (const std::vector<wxString> missing = vd::MissingFolders(inputs.data(), mode, listedOnly); !missing.empty()) {
         m_frame.m_sCompareError.clear();
         FolderNotExist(missing);
         m_frame.SetGoBtnState(VD_GO_READY, false);
