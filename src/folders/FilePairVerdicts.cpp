@@ -2,9 +2,11 @@
 #include "folders/FilePairVerdicts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cwchar>
 #include <functional>
 #include <system_error>
+#include <thread>
 
 #include "folders/FolderRecords.h"
 #include "folders/FolderResultList.h"
@@ -19,6 +21,10 @@ namespace {
 constexpr int kPending = 0;
 constexpr int kRunning = 1;
 constexpr int kDone = 2;
+// Waiting on a worker's pair: yields first (most pairs are small files, done within a few), then short sleeps, so
+// a pair that reads a large file costs its waiter no processor.
+constexpr int kPollsBeforeSleep = 64;
+constexpr auto kPollSleep = std::chrono::microseconds(50);
 
 std::uint32_t PathHash(const std::string& path) { return static_cast<std::uint32_t>(std::hash<std::string>()(path)); }
 
@@ -233,7 +239,6 @@ void FilePairVerdicts::Work(const Batch& batch, Pair& p, std::vector<unsigned ch
 {
     p.verdict = CompareFilePair(Side(batch, p, 0), Side(batch, p, 1), buffer, m_pStop);
     p.state.store(kDone, std::memory_order_release);
-    p.state.notify_all();
 }
 
 void FilePairVerdicts::RunWorker()
@@ -278,10 +283,15 @@ stPairVerdict FilePairVerdicts::Verdict(const stPairSide& side1, const stPairSid
             if (p.state.compare_exchange_strong(expected, kRunning, std::memory_order_acq_rel)) {
                 Work(*m_current, p, buffer);
             } else {
-                // A worker has it: its verdict is the pair's.
-                for (int s = p.state.load(std::memory_order_acquire); s != kDone;
-                     s = p.state.load(std::memory_order_acquire))
-                    p.state.wait(s, std::memory_order_acquire);
+                // A worker has it: its verdict is the pair's. Polled, not waited for with the atomic's wait:
+                // that wait lost the worker's wake-up now and then with this compiler's library, and the
+                // compare hung for good with every worker idle. A pair takes one file read, so the poll is short.
+                for (int polls = 0; p.state.load(std::memory_order_acquire) != kDone; ++polls) {
+                    if (polls < kPollsBeforeSleep)
+                        std::this_thread::yield();
+                    else
+                        std::this_thread::sleep_for(kPollSleep);
+                }
             }
             return p.verdict;
         }
