@@ -13,6 +13,7 @@
 #include <string>
 
 #include "folders/FolderRecords.h"
+#include "foundation/files/OpenForReading.h"
 
 namespace vd {
 
@@ -25,25 +26,6 @@ bool ChangedSince(const struct stat& st, const stPairSide& side)
 {
     return static_cast<std::uint64_t>(st.st_size) != side.size ||
            (side.mtimeMillis != 0 && std::int64_t(st.st_mtime) * 1000 != side.mtimeMillis);
-}
-
-// A file the scan listed as regular, opened for reading with its status; -1 with errno set (EISDIR, EINVAL
-// for a pipe, socket or device put in its place). No stat before the open: the scan saw a regular file there,
-// and the flags keep a pipe or terminal that replaced it from blocking or taking over. O_NONBLOCK stays set; it
-// does nothing to a regular file's reads.
-int OpenScannedFile(const std::string& sNative, struct stat& st)
-{
-    const int fd = ::open(sNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    const bool seen = ::fstat(fd, &st) == 0;
-    if (!seen || !S_ISREG(st.st_mode)) {
-        const int error = !seen ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
 }
 
 // Whether the file changed since the scan: a file read in one block is judged by its status at the open, a
@@ -150,8 +132,8 @@ stPairVerdict CompareFilePair(const stPairSide& side1, const stPairSide& side2, 
     // A file deleted since the scan is told as gone, not as one that cannot be read; a pipe put in a file's place
     // is not waited on.
     struct stat st1 {}, st2 {};
-    const int fd1 = OpenScannedFile(side1.sNative, st1);
-    const int fd2 = fd1 >= 0 ? OpenScannedFile(side2.sNative, st2) : -1;
+    const int fd1 = korta_util::OpenListedRegularFile(side1.sNative, st1);
+    const int fd2 = fd1 >= 0 ? korta_util::OpenListedRegularFile(side2.sNative, st2) : -1;
     const int openError = errno;
     if (fd1 >= 0)
         f1.Attach(fd1);

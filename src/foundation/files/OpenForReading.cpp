@@ -43,10 +43,18 @@ int OpenRegularFile(const std::string& sNative)
         errno = S_ISDIR(before.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
+    struct stat st {};
+    const int fd = OpenListedRegularFile(sNative, st);
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int OpenListedRegularFile(const std::string& sNative, struct stat& st)
+{
     const int fd = ::open(sNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return -1;
-    struct stat st {};
     const bool seen = ::fstat(fd, &st) == 0;
     if (!seen || !S_ISREG(st.st_mode)) {
         const int error = !seen ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
@@ -54,7 +62,6 @@ int OpenRegularFile(const std::string& sNative)
         errno = error;
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 

@@ -1,6 +1,8 @@
 // Opening a named file for reading, with the system's own words for why it cannot be.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include <wx/string.h>
@@ -13,6 +15,9 @@ int OpenForReading(const wxString& sPath, int& error);
 // The descriptor of a regular file, by its native path, opened for reading; -1 with errno set otherwise (EISDIR
 // for a folder, EINVAL for a pipe, socket or device). Never waits for a named pipe's writer.
 int OpenRegularFile(const std::string& sNative);
+// The same open with no look before it, for a name a scan has just seen as a regular file: its status goes to st,
+// and the descriptor stays non-blocking (which changes nothing for a regular file's reads).
+int OpenListedRegularFile(const std::string& sNative, struct stat& st);
 // Empty when the file opens for reading; otherwise the system's message for why it does not ("No such file or
 // directory", "Is a directory", "Permission denied"), or NotARegularFile() for a pipe, socket or device, which
 // no compare reads and which is not opened to find out.
