@@ -18,6 +18,7 @@
 #include "folders/FolderSession.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/text/SystemError.h"
 #include "model/CompareModes.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/RemotePath.h"
@@ -162,7 +163,7 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     const bool made = !IsFolderNative(to);
     if (made && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL)) {
         const int err = errno;
-        AddError(wxString::Format(_("Cannot make folder %s: %s"), sTo, wxString::FromUTF8(std::strerror(err))));
+        AddError(wxString::Format(_("Cannot make folder %s: %s"), sTo, korta_util::SystemErrorText(err)));
         return false;
     }
     vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
@@ -198,7 +199,7 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
         // The folder made for it stays open to its owner: it holds nothing of the source yet.
         const int err = errno;
         AddError(wxString::Format(_("Cannot copy folder %s: %s"), korta_util::NativeToPath(from),
-                                  wxString::FromUTF8(std::strerror(err))));
+                                  korta_util::SystemErrorText(err)));
         return false;
     }
     struct stat source {};
@@ -232,7 +233,7 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
             if (!exists && ::mkdir(dst.c_str(), (st.st_mode & 07777) | S_IRWXU) != 0) {
                 const int err = errno;
                 AddError(wxString::Format(_("Cannot make folder %s: %s"), korta_util::NativeToPath(dst),
-                                          wxString::FromUTF8(std::strerror(err))));
+                                          korta_util::SystemErrorText(err)));
                 all = false;
                 continue;
             }

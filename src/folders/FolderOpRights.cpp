@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include <wx/intl.h>
+
+#include "foundation/text/SystemError.h"
 
 namespace vd::folderop {
 
@@ -19,8 +20,6 @@ int OpenOwnFolder(const std::string& folder)
 {
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
-
-wxString SystemText(int err) { return wxString::FromUTF8(std::strerror(err)); }
 
 } // namespace
 
@@ -49,17 +48,17 @@ bool GiveMadeFolderRights(const vdMadeFolder& made, wxString& reason)
         const int err = errno;
         struct stat st {};
         reason = ::lstat(made.folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? _("a link took its place")
-                                                                               : SystemText(err);
+                                                                               : korta_util::SystemErrorText(err);
         return false;
     }
     struct stat now {};
     bool given = false;
     if (::fstat(fd, &now) != 0)
-        reason = SystemText(errno);
+        reason = korta_util::SystemErrorText(errno);
     else if (now.st_dev != made.dev || now.st_ino != made.ino)
         reason = _("another folder took its place");
     else if (::fchmod(fd, made.mode) != 0)
-        reason = SystemText(errno);
+        reason = korta_util::SystemErrorText(errno);
     else
         given = true;
     ::close(fd);

@@ -10,6 +10,8 @@
 
 #include <wx/intl.h>
 
+#include "foundation/text/SystemError.h"
+
 namespace korta_util {
 
 int OpenForReading(const wxString& sPath, int& error)
@@ -75,7 +77,7 @@ wxString WhyUnreadable(const wxString& sPath)
         return wxString();
     }
     const int error = errno;
-    return error == EINVAL ? NotARegularFile() : wxString(std::strerror(error));
+    return error == EINVAL ? NotARegularFile() : SystemErrorText(error);
 }
 
 } // namespace korta_util
