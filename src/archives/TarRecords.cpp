@@ -34,32 +34,8 @@ std::string Field(const char* record, std::size_t offset, std::size_t width)
     return std::string(start, static_cast<std::size_t>(std::find(start, start + width, '\0') - start));
 }
 
-bool ChecksumHolds(const char* record)
-{
-    // The checksum is taken with its own field as spaces.
-    constexpr std::size_t kSumAt = 148, kSumWidth = 8;
-    std::uint64_t sum = 0;
-    for (std::size_t i = 0; i < kRecord; ++i)
-        sum += i >= kSumAt && i < kSumAt + kSumWidth ? ' ' : static_cast<unsigned char>(record[i]);
-    std::uint64_t stored = 0;
-    return ParseTarSize(record + kSumAt, kSumWidth, stored) && stored == sum;
-}
-
 // Types with no data records after the header, whatever their size field says.
 bool HasNoData(char type) { return std::strchr("123456", type) != nullptr && type != '\0'; }
-
-bool ParseDecimal(const std::string& text, std::uint64_t& value)
-{
-    if (text.empty() || text.size() > 19)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return true;
-}
 
 void PutText(char* record, std::size_t offset, std::size_t width, const std::string& text)
 {
@@ -96,6 +72,35 @@ bool UstarHeader(char* record, char type, const std::string& name, std::uint64_t
 }
 
 } // namespace
+
+bool ParseTarDecimal(const std::string& text, std::uint64_t& value)
+{
+    if (text.empty() || text.size() > 19)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return true;
+}
+
+bool TarChecksumHolds(const char* record)
+{
+    // The checksum is taken with its own field as spaces.
+    constexpr std::size_t kSumAt = 148, kSumWidth = 8;
+    std::uint64_t asUnsigned = 0;
+    std::int64_t asSigned = 0;
+    for (std::size_t i = 0; i < kRecord; ++i) {
+        const char c = i >= kSumAt && i < kSumAt + kSumWidth ? ' ' : record[i];
+        asUnsigned += static_cast<unsigned char>(c);
+        asSigned += static_cast<signed char>(c);
+    }
+    std::uint64_t stored = 0;
+    return ParseTarSize(record + kSumAt, kSumWidth, stored) &&
+           (stored == asUnsigned || static_cast<std::int64_t>(stored) == asSigned);
+}
 
 bool FitsTarOctal(std::uint64_t value, std::size_t width) { return value < std::uint64_t(1) << (3 * (width - 1)); }
 
@@ -178,7 +183,7 @@ std::string PlainFileRecords(const TarFileHeader& file)
     if (!FitsTarOctal(file.group, 8))
         extended += PaxRecord("gid", std::to_string(file.group));
     // A time before 1970 has no octal form.
-    if (file.modified < 0 || !FitsTarOctal(static_cast<std::uint64_t>(file.modified), 12))
+    if (file.ownTimeRecord || file.modified < 0 || !FitsTarOctal(static_cast<std::uint64_t>(file.modified), 12))
         extended += PaxRecord("mtime", std::to_string(file.modified));
     if (!extended.empty()) {
         // Named after the member's last part, in plain characters for readers that show it.
@@ -227,22 +232,33 @@ bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size)
     return true;
 }
 
-std::string PaxValue(const std::string& records, const std::string& key)
+bool ParsePaxRecords(const std::string& data, PaxRecords& records)
 {
-    std::string found;
     std::size_t at = 0;
-    while (at < records.size()) {
-        const std::size_t space = records.find(' ', at);
+    while (at < data.size() && data[at] != '\0') {
+        const std::size_t space = data.find(' ', at);
         std::uint64_t length = 0;
-        if (space == std::string::npos || !ParseDecimal(records.substr(at, space - at), length) ||
-            length <= space - at || at + length > records.size())
-            break;
-        const std::string record = records.substr(space + 1, at + length - space - 1);
-        const std::size_t equals = record.find('=');
-        if (equals != std::string::npos && record.compare(0, equals, key) == 0 && equals == key.size())
-            found = record.substr(equals + 1, record.size() - equals - 1 - (record.back() == '\n' ? 1 : 0));
+        if (space == std::string::npos || !ParseTarDecimal(data.substr(at, space - at), length) ||
+            length <= space + 1 - at || at + length > data.size() || data[at + length - 1] != '\n')
+            return false;
+        const std::string body = data.substr(space + 1, at + length - 1 - (space + 1));
+        const std::size_t equals = body.find('=');
+        if (equals == std::string::npos)
+            return false;
+        records.emplace_back(body.substr(0, equals), body.substr(equals + 1));
         at += length;
     }
+    return true;
+}
+
+std::string PaxValue(const std::string& records, const std::string& key)
+{
+    PaxRecords parsed;
+    ParsePaxRecords(records, parsed);
+    std::string found;
+    for (const auto& [name, value] : parsed)
+        if (name == key)
+            found = value;
     return found;
 }
 
@@ -297,7 +313,7 @@ bool TarRecordReader::Next(TarRecordMember& member)
         if (std::all_of(record, record + kRecord, [](char c) { return c == '\0'; }))
             return false;
         std::uint64_t size = 0;
-        if (!ChecksumHolds(record) || !ParseTarSize(record + 124, 12, size)) {
+        if (!TarChecksumHolds(record) || !ParseTarSize(record + 124, 12, size)) {
             m_damaged = true;
             return false;
         }
@@ -317,6 +333,7 @@ bool TarRecordReader::Next(TarRecordMember& member)
             body.resize(size);
             if (type == kPaxGlobal) {
                 member.global = true;
+                member.datesMembers = !PaxValue(body, "mtime").empty();
                 return true;
             }
             if (type == kGnuLongName)
@@ -343,7 +360,7 @@ bool TarRecordReader::Next(TarRecordMember& member)
             if (!prefix.empty())
                 raw = prefix + "/" + raw;
         }
-        if (!paxSize.empty() && !ParseDecimal(paxSize, size)) {
+        if (!paxSize.empty() && !ParseTarDecimal(paxSize, size)) {
             m_damaged = true;
             return false;
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/stream.h>
@@ -21,6 +22,8 @@ struct TarRecordMember {
     std::uint64_t size = 0;
     // A header for the whole archive, not a member of its own: kept wherever it stands.
     bool global = false;
+    // Such a header with a time for every member after it, which readers take over their own headers' fields.
+    bool datesMembers = false;
     // The header's type flag, and the name a link points at, whole (from a long-link or extended header).
     char type = '0';
     wxString linkName;
@@ -56,6 +59,9 @@ struct TarFileHeader {
     unsigned mode = 0644;
     unsigned user = 0, group = 0;
     std::string userName, groupName;
+    // The time in an extended record even when the header's field holds it: an archive's global header may
+    // give every member another time, and only a member's own record comes before it.
+    bool ownTimeRecord = false;
 };
 
 // The records that begin such a member: its ustar header, after a long-name record when the name fits none of
@@ -80,9 +86,18 @@ void ExtensionHeaderRecord(char* record, char type, const std::string& name, std
 
 // The size field of a header: octal digits, or the base-256 form for large members; false when neither.
 bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size);
+// Whether a header record's checksum field holds the sum of its bytes: as unsigned bytes, or as signed bytes
+// as some old writers summed them.
+bool TarChecksumHolds(const char* record);
+// A decimal number as extended records write sizes and counts: digits only, no sign, no spaces.
+bool ParseTarDecimal(const std::string& text, std::uint64_t& value);
 // One "length key=value\n" record of an extended header.
 std::string PaxRecord(const std::string& key, const std::string& value);
-// The value of one key among the "length key=value\n" records of an extended header; empty when absent.
+// The key and value of each "length key=value\n" record of an extended header, in order, appended to records;
+// false at the first that does not read as one (those before it stay). The header's padding ends them.
+using PaxRecords = std::vector<std::pair<std::string, std::string>>;
+bool ParsePaxRecords(const std::string& data, PaxRecords& records);
+// The value of one key among such records, the last given; empty when absent.
 std::string PaxValue(const std::string& records, const std::string& key);
 
 } // namespace vd_archive

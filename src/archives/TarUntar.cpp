@@ -751,7 +751,10 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             vd_archive::TarRecordReader members(in.Data());
             vd_archive::TarRecordMember member;
             std::size_t place = 0;
+            // A global header's time would rule over the header times of the members added after it.
+            bool globalTime = false;
             while (ok && members.Next(member)) {
+                globalTime = globalTime || member.datesMembers;
                 if (!member.global)
                     ++place;
                 const bool gone = !member.global && (removed(member.name) || replaced(member.name));
@@ -795,12 +798,14 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             if (ok && (members.Damaged() || in.Damaged()))
                 return Fail(szTarPath + ": the archive is damaged or cut short");
             // The toolkit writes a name's extended record in its own UTF-8, which turns a byte that is not UTF-8
-            // into another name: such members are written here, ahead of those the toolkit writes.
+            // into another name: such members are written here, ahead of those the toolkit writes, and all are
+            // when each needs a time record of its own.
             std::vector<std::string> ownNames, toolkitNames;
             for (const std::string& rel : added) {
                 const wxString name(rel.c_str(), vd_archive::MemberNameBytes());
                 const wxScopedCharBuffer utf8 = name.utf8_str();
-                (rel == std::string(utf8.data(), utf8.length()) ? toolkitNames : ownNames).push_back(rel);
+                (!globalTime && rel == std::string(utf8.data(), utf8.length()) ? toolkitNames : ownNames)
+                    .push_back(rel);
             }
             // Writes the file of the unpack folder through `write`; false when it cannot be read.
             auto withFile = [&](const std::string& rel, const auto& write) {
@@ -817,6 +822,7 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                     header.name = *rel;
                     header.size = static_cast<std::uint64_t>(st.st_size);
                     header.modified = st.st_mtime;
+                    header.ownTimeRecord = globalTime;
                     header.mode = st.st_mode & 0777;
                     header.user = static_cast<unsigned>(like.GetUserId());
                     header.group = static_cast<unsigned>(like.GetGroupId());

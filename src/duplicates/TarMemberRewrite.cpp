@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -37,6 +36,7 @@ constexpr Field kName{0, 100}, kSize{124, 12}, kTime{136, 12}, kChecksum{148, 8}
 constexpr std::size_t kTypeAt = 156;
 
 constexpr char kPaxHeader = 'x';
+constexpr char kPaxGlobal = 'g';
 const char kPosixMagic[8] = {'u', 's', 't', 'a', 'r', '\0', '0', '0'};
 const char kGnuMagic[8] = {'u', 's', 't', 'a', 'r', ' ', ' ', '\0'};
 
@@ -78,44 +78,10 @@ bool IsZero(const Block& h)
     return true;
 }
 
-// Octal digits, or base-256 as writers put sizes that octal cannot hold.
+// A numeric field of the header.
 bool ParseNumber(const Block& h, Field f, std::uint64_t& out)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(h.data() + f.at);
-    if (p[0] & 0x80) {
-        std::uint64_t value = p[0] & 0x7f;
-        for (std::size_t i = 1; i < f.length; ++i) {
-            if (value >> 56)
-                return false;
-            value = value << 8 | p[i];
-        }
-        out = value;
-        return true;
-    }
-    std::size_t i = 0;
-    while (i < f.length && p[i] == ' ')
-        ++i;
-    std::uint64_t value = 0;
-    bool digits = false;
-    for (; i < f.length && p[i] >= '0' && p[i] <= '7'; ++i, digits = true)
-        value = value * 8 + (p[i] - '0');
-    out = value;
-    return digits;
-}
-
-bool ChecksumHolds(const Block& h)
-{
-    std::uint64_t stored = 0;
-    if (!ParseNumber(h, kChecksum, stored))
-        return false;
-    std::uint64_t asUnsigned = 0;
-    std::int64_t asSigned = 0;
-    for (std::size_t i = 0; i < kBlock; ++i) {
-        const char c = i >= kChecksum.at && i < kChecksum.at + kChecksum.length ? ' ' : h[i];
-        asUnsigned += static_cast<unsigned char>(c);
-        asSigned += static_cast<signed char>(c);
-    }
-    return stored == asUnsigned || static_cast<std::int64_t>(stored) == asSigned;
+    return vd_archive::ParseTarSize(h.data() + f.at, f.length, out);
 }
 
 std::string FieldText(const Block& h, Field f)
@@ -136,28 +102,9 @@ bool IsGnu(const Block& h) { return std::memcmp(h.data() + kMagic.at, kGnuMagic,
 bool HasData(char type) { return type == '\0' || std::strchr("123456", type) == nullptr; }
 bool IsRegular(char type) { return type == '0' || type == '\0' || type == '7'; }
 
-// The pax records "LENGTH key=value\n"; false when they do not read as such.
-bool ParsePax(const std::string& data, std::vector<std::pair<std::string, std::string>>& records)
-{
-    std::size_t at = 0;
-    while (at < data.size() && data[at] != '\0') {
-        std::size_t length = 0, i = at;
-        for (; i < data.size() && data[i] >= '0' && data[i] <= '9'; ++i)
-            length = length * 10 + static_cast<std::size_t>(data[i] - '0');
-        if (i >= data.size() || data[i] != ' ' || length <= i - at || at + length > data.size() ||
-            data[at + length - 1] != '\n')
-            return false;
-        const std::string body = data.substr(i + 1, at + length - 1 - (i + 1));
-        const std::size_t equals = body.find('=');
-        if (equals == std::string::npos)
-            return false;
-        records.emplace_back(body.substr(0, equals), body.substr(equals + 1));
-        at += length;
-    }
-    return true;
-}
-
 using vd_archive::PaxRecord;
+using vd_archive::PaxRecords;
+
 
 // One header block ahead of a member that gives it more than its own header holds.
 struct Extension {
@@ -204,8 +151,8 @@ void Rename(Block& h, std::vector<Extension>& extensions, const std::string& nam
         }
         if (type == kPaxHeader) {
             // The path record names the member whatever the header holds.
-            std::vector<std::pair<std::string, std::string>> records;
-            ParsePax(it->data.substr(0, it->size), records);
+            PaxRecords records;
+            vd_archive::ParsePaxRecords(it->data.substr(0, it->size), records);
             std::string bytes;
             for (const auto& [key, value] : records)
                 if (key != "path")
@@ -226,8 +173,10 @@ void Rename(Block& h, std::vector<Extension>& extensions, const std::string& nam
 
 // The member's header given the size and time of the file that replaces its data; a pax extension's own size
 // and time records go, so the header's fields are what counts, but for a time the field cannot hold (one before
-// 1970 too), which goes whole in an extended record. False when the size does not fit the header.
-bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, std::int64_t modified)
+// 1970 too), or one a global header would rule over, which goes whole in an extended record. False when the size
+// does not fit the header.
+bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, std::int64_t modified,
+            bool globalTime)
 {
     if (!vd_archive::FitsTarOctal(size, kSize.length))
         return false;
@@ -236,13 +185,13 @@ bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, st
     vd_archive::PutTarOctal(h.data() + kTime.at, kTime.length, seconds);
     vd_archive::SetTarChecksum(h.data());
     std::string time;
-    if (modified < 0 || !vd_archive::FitsTarOctal(seconds, kTime.length))
+    if (globalTime || modified < 0 || !vd_archive::FitsTarOctal(seconds, kTime.length))
         time = PaxRecord("mtime", std::to_string(modified));
     for (Extension& e : extensions) {
         if (e.header[kTypeAt] != kPaxHeader)
             continue;
-        std::vector<std::pair<std::string, std::string>> records;
-        ParsePax(e.data.substr(0, e.size), records);
+        PaxRecords records;
+        vd_archive::ParsePaxRecords(e.data.substr(0, e.size), records);
         std::string bytes;
         for (const auto& [key, value] : records)
             if (key != "size" && key != "mtime")
@@ -359,6 +308,8 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
     // The size an extended header gives the member after it, in place of its header's.
     bool paxSized = false;
     std::uint64_t paxSize = 0;
+    // Whether a global header has given every later member a time.
+    bool globalTime = false;
     Block h;
     for (;;) {
         bool atEnd = false;
@@ -374,9 +325,24 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
             break;
         }
         std::uint64_t size = 0;
-        if (!ChecksumHolds(h) || !ParseNumber(h, kSize, size))
+        if (!vd_archive::TarChecksumHolds(h.data()) || !ParseNumber(h, kSize, size))
             return damaged();
         const char type = h[kTypeAt];
+        if (type == kPaxGlobal) {
+            // The archive's own: copied where it stands, whatever members go.
+            if (size > kMostExtensionBytes)
+                return damaged();
+            std::string data(Padded(size), '\0');
+            PaxRecords records;
+            if (!ReadExactly(in.fd, data.data(), data.size(), atEnd) ||
+                !vd_archive::ParsePaxRecords(data.substr(0, static_cast<std::size_t>(size)), records))
+                return damaged();
+            for (const auto& record : records)
+                globalTime = globalTime || record.first == "mtime";
+            if (!copy.Write(h.data(), kBlock) || !copy.Write(data.data(), data.size()))
+                return damaged();
+            continue;
+        }
         if (type == kPaxHeader || type == kTarGnuLongName || type == kTarGnuLongLink) {
             if (size > kMostExtensionBytes)
                 return damaged();
@@ -384,14 +350,15 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
             if (!ReadExactly(in.fd, e.data.data(), e.data.size(), atEnd))
                 return damaged();
             if (type == kPaxHeader) {
-                std::vector<std::pair<std::string, std::string>> records;
-                if (!ParsePax(e.data.substr(0, e.size), records))
+                PaxRecords records;
+                if (!vd_archive::ParsePaxRecords(e.data.substr(0, e.size), records))
                     return damaged();
                 for (const auto& [key, value] : records) {
                     if (key == "path") {
                         paxPath = value;
                     } else if (key == "size") {
-                        paxSize = std::strtoull(value.c_str(), nullptr, 10);
+                        if (!vd_archive::ParseTarDecimal(value, paxSize))
+                            return damaged();
                         paxSized = true;
                     }
                 }
@@ -421,7 +388,7 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
                 return false;
             }
             replacementSize = static_cast<std::uint64_t>(file.st_size);
-            if (!Resize(h, extensions, replacementSize, file.st_mtime)) {
+            if (!Resize(h, extensions, replacementSize, file.st_mtime, globalTime)) {
                 sError = wxString::Format(_("%s is too large for its archive."), replaced->second);
                 return false;
             }

@@ -278,6 +278,32 @@ TEST(TarRewrite, ADamagedArchiveOrAKillLeavesTheOldArchiveWhole)
 
 // Files merged into a tar are stored under their names' own bytes, whatever the names are: tar lists them so,
 // extraction makes them again under the same names, and a later rewrite finds them by the names a compare shows.
+// Readers give every member after a global header its time over the member's header field: members written
+// anew need a time record of their own.
+TEST(TarRewrite, NewMembersKeepTheirTimesAfterAGlobalTime)
+{
+    vdtest::TempDir dir;
+    dir.write("src/a.txt", "old a\n");
+    dir.write("src/kept.txt", "kept\n");
+    const fs::path archive = dir / "a.tar";
+    ASSERT_EQ(RewriteShell("cd " + Q(dir / "src") + " && python3 -c \"import tarfile, sys\n"
+                           "t = tarfile.open(sys.argv[1], 'w', format=tarfile.PAX_FORMAT, pax_headers={'mtime': '1000'})\n"
+                           "for n in ['a.txt', 'kept.txt']:\n"
+                           "    i = t.gettarinfo(n); i.mtime = 2000; t.addfile(i, open(n, 'rb'))\n"
+                           "t.close()\" " + Q(archive)),
+              0);
+    dir.write("unpack/a.txt", "new a\n");
+    dir.write("unpack/new.txt", "added\n");
+    ASSERT_EQ(RewriteShell("touch -d @1600000000 " + Q(dir / "unpack/a.txt") + " " + Q(dir / "unpack/new.txt")), 0);
+    vdxTarUntar tar(0, false);
+    ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), {}), 1)
+        << tar.LastError();
+    EXPECT_EQ(CommandOutput("python3 -c \"\nimport tarfile, sys\nwith tarfile.open(sys.argv[1]) as t:\n"
+                            "    print(sorted((m.name, int(m.mtime)) for m in t.getmembers()))\n\" " + Q(archive)),
+              "[('a.txt', 1600000000), ('kept.txt', 1000), ('new.txt', 1600000000)]\n");
+    EXPECT_EQ(CommandOutput("tar -xOf " + Q(archive) + " a.txt"), "new a\n");
+}
+
 TEST(TarRewrite, AddedMembersKeepTheBytesOfTheirNames)
 {
     const std::string deep(120, 'd'), wide(120, 'w');

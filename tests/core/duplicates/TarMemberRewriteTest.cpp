@@ -181,6 +181,33 @@ TEST(TarMemberRewrite, AReplacedMembersTimeTheHeaderCannotHoldGoesInAnExtendedRe
     }
 }
 
+// A global header's time counts for every member after it, over their header fields (the members here hold 2000
+// there, the global header 1000): a replaced member must carry its own time where readers take it first.
+TEST(TarMemberRewrite, AReplacedMembersTimeHoldsAfterAGlobalTime)
+{
+    vdtest::TempDir dir;
+    dir.write("src/a.txt", "alpha\n");
+    dir.write("src/c.txt", "gamma\n");
+    const fs::path archive = dir / "t.tar";
+    MemberShell("cd " + Quoted(dir / "src") + " && python3 -c \"import tarfile, sys\n"
+          "t = tarfile.open(sys.argv[1], 'w', format=tarfile.PAX_FORMAT, pax_headers={'mtime': '1000'})\n"
+          "for n in ['a.txt', 'c.txt']:\n"
+          "    i = t.gettarinfo(n); i.mtime = 2000; t.addfile(i, open(n, 'rb'))\n"
+          "t.close()\" " + Quoted(archive));
+    const fs::path copy = dir.write("edited/c.txt", "gamma, edited\n");
+    MemberShell("touch -d @1600000000 " + Quoted(copy));
+    TarMemberEdits edits;
+    edits.replace = {{"c.txt", wxString::FromUTF8(copy.string())}};
+    wxString error;
+    ASSERT_TRUE(RewriteTarMembers(wxString::FromUTF8(archive.string()), edits, error)) << error;
+    EXPECT_EQ(vdtest::CommandOutput("python3 -c \"\nimport tarfile, sys\nwith tarfile.open(sys.argv[1]) as t:\n"
+                                    "    print(t.pax_headers.get('mtime'), int(t.getmember('a.txt').mtime),"
+                                    " int(t.getmember('c.txt').mtime))\n\" " + Quoted(archive)),
+              "1000 1000 1600000000\n")
+        << "the global header stays, the kept member keeps the time it had";
+    EXPECT_EQ(vdtest::CommandOutput("tar -xOf " + Quoted(archive) + " c.txt"), "gamma, edited\n");
+}
+
 TEST(TarMemberRewrite, ARenamedMemberKeepsItsPlaceItsHeaderAndItsBytes)
 {
     struct Case {
@@ -241,6 +268,23 @@ TEST(TarMemberRewrite, AMissingMemberADamagedArchiveOrAKillLeavesTheArchiveAsItW
     EXPECT_TRUE(error.Contains("damaged")) << error;
     EXPECT_EQ(vdtest::CommandOutput("md5sum < " + Quoted(cut)), cutBefore);
     EXPECT_EQ(vdtest::CommandOutput("ls -a " + Quoted(dir.path()) + " | grep -c '^\\.'"), "2\n") << "no copy left beside";
+
+    // An extended size that is no number is damage, not a size of nought or of its leading digits.
+    for (const char* size : {"12x", "", "-5"}) {
+        SCOPED_TRACE(size);
+        const fs::path bad = dir / "badsize.tar";
+        MemberShell("cd " + Quoted(dir / "src") + " && python3 -c \"import tarfile, sys, io\n"
+              "t = tarfile.open(sys.argv[1], 'w', format=tarfile.PAX_FORMAT)\n"
+              "i = tarfile.TarInfo('x.txt'); i.size = 12; i.pax_headers = {'size': sys.argv[2]}\n"
+              "t.addfile(i, io.BytesIO(b'twelve bytes')); t.close()\" " + Quoted(bad) + " '" + size + "'");
+        const std::string badBefore = vdtest::CommandOutput("md5sum < " + Quoted(bad));
+        TarMemberEdits rename;
+        rename.rename["x.txt"] = "y.txt";
+        error.clear();
+        EXPECT_FALSE(RewriteTarMembers(wxString::FromUTF8(bad.string()), rename, error));
+        EXPECT_TRUE(error.Contains("damaged")) << error;
+        EXPECT_EQ(vdtest::CommandOutput("md5sum < " + Quoted(bad)), badBefore);
+    }
 
     // Enough bytes that a kill lands while the copy is written.
     MemberShell("head -c 30000000 /dev/urandom > " + Quoted(dir / "src/big.bin"));
