@@ -42,6 +42,7 @@ wxString FreeName(const wxString& folder, const wxString& base, bool (*taken)(co
 
 bool FileTaken(const wxString& path) { return wxFileName::FileExists(path); }
 bool FolderTaken(const wxString& path) { return wxFileName::DirExists(path); }
+bool IsLink(const wxString& path) { return wxFileName::Exists(path, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW); }
 
 // A name typed into the list stays in the listed folder.
 bool IsPlainName(const wxString& name) { return !name.empty() && !name.Contains("/") && name != "." && name != ".."; }
@@ -254,7 +255,10 @@ void placeListCtrl::DeleteSelected()
     if (selectedFullPath_.size() == 1) {
         const wxString& path = selectedFullPath_[0];
         const wxString name = path.AfterLast('/');
-        if (wxDirExists(path)) {
+        if (IsLink(path)) {
+            question = _("Do you really want to delete the file ") + "\"" + name + "\" ?";
+            caption = _("Confirm deleting file");
+        } else if (wxDirExists(path)) {
             question = _("Do you really want to delete the folder ") + "\"" + name + "\"" +
                        _(" and everything that it contains?");
             caption = _("Confirm deleting folder");
@@ -279,6 +283,15 @@ void placeListCtrl::DeleteSelected()
     for (const wxString& path : selectedFullPath_) {
         if (path.empty())
             continue;
+        // A link goes as itself, wherever it points or if it points nowhere.
+        if (IsLink(path)) {
+            const bool shownAsFolder = wxDirExists(path);
+            if (!wxRemoveFile(path))
+                fail("Error while deleting file " + path, wxFileName::IsDirWritable(wxFileName(path).GetPath()));
+            else if (shownAsFolder)
+                RefreshTreeFolder();
+            continue;
+        }
         if (wxFileName::FileExists(path) && !wxRemoveFile(path))
             fail("Error while deleting file " + path,
                  wxFileName::FileExists(path) && wxFileName::IsFileWritable(path));

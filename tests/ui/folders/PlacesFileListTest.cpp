@@ -199,6 +199,27 @@ TEST_F(PlacesFileList, DeletingAsksOnceAndTakesTheEntriesFromDiskAndList)
     EXPECT_EQ(no.caption, L"Confirm deleting folder");
 }
 
+// A link is deleted as itself: one that points nowhere goes too, and one to a folder leaves the folder whole.
+TEST_F(PlacesFileList, DeletingALinkTakesTheLinkAndLeavesItsTarget)
+{
+    fs::create_symlink("gone.txt", Root() / "dangling");
+    std::ofstream(Root() / "inner" / "kept.txt") << "kept";
+    fs::create_directory_symlink("inner", Root() / "to-inner");
+    Relist();
+    for (const char* link : {"dangling", "to-inner"}) {
+        SCOPED_TRACE(link);
+        Select({link});
+        std::unique_ptr<wxMenu> menu(list->BuildContextMenu());
+        vdtest::RecordingPrompt yes(wxID_YES);
+        Command(placeListCtrl::ID_DELETE);
+        EXPECT_EQ(yes.asked, 1) << "one question, and no error";
+        EXPECT_EQ(yes.caption, L"Confirm deleting file");
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(Root() / link)));
+        EXPECT_EQ(RowOf(link), -1);
+    }
+    EXPECT_TRUE(fs::exists(Root() / "inner" / "kept.txt"));
+}
+
 TEST_F(PlacesFileList, NewEntriesTakeFreeNamesAndAreNamedByTyping)
 {
     fs::create_directories(Root() / "New Folder");
