@@ -430,6 +430,12 @@ bool NetProtocolCurl::DoConnectionSetup(bool reset)
             errorString_ = _("The server's certificate is not trusted: the connection was refused.");
         else if (retCode_ == vd::kTransferUseSslFailed)
             errorString_ = _("The server does not offer a secure connection: the connection was refused.");
+        // A server that went quiet or went away is no reason to doubt the password.
+        else if (retCode_ == vd::kTransferTimedOut)
+            errorString_ = _("The server did not answer in time: the connection was given up.");
+        else if (retCode_ == vd::kTransferGotNothing || retCode_ == vd::kTransferSendError ||
+                 retCode_ == vd::kTransferRecvError || (IsSftp() && retCode_ == vd::kTransferFailedInit))
+            errorString_ = _("The server closed the connection before the login was done.");
         else
             errorString_ = _("Login failed. Please check login credentials.");
         PostConnectEvent(false);
