@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace korta {
 
@@ -138,6 +139,40 @@ void TestLink(FTPDirEntry* di, const char* line)
 {
     if (std::strstr(line, kLinkArrow))
         di->isLink = true;
+}
+
+// A UNIX line is a link when its mode says so; " -> " says so only where no mode does, for a file's own name may
+// hold it.
+void TestUnixLink(FTPDirEntry* di, const char* line)
+{
+    char perms[kPermissionsBuf];
+    if (ParseString(line, kBlank, 0, perms, sizeof perms) && std::strlen(perms) == kPermissionsLength)
+        di->isLink = perms[0] == 'l';
+    else
+        TestLink(di, line);
+}
+
+// A UNIX line's name: all that follows the one blank after the date piece, so blanks at its start and runs of
+// blanks inside it stay the name's own; a link's name ends before its " -> target". A rest too long for a name
+// falls back to the name piece.
+void TakeUnixName(FTPDirEntry* di, const char* line, int dateIndex)
+{
+    char date[kDateBuf];
+    const int at = ParseStringRetIndex(line, kBlank, dateIndex, date, sizeof date);
+    const char* rest = at < 0 ? nullptr : line + at + std::strlen(date);
+    if (!rest || !IsSep(rest[0], kBlank) || rest[1] == '\0') {
+        TakeName(di, line, kBlank, dateIndex + 1, true);
+        return;
+    }
+    std::string_view name(rest + 1);
+    if (di->isLink)
+        name = name.substr(0, name.find(kLinkArrow));
+    if (name.size() > static_cast<std::size_t>(kMaxNameBytes)) {
+        TakeName(di, line, kBlank, dateIndex + 1, true);
+        return;
+    }
+    std::memcpy(di->fileName, name.data(), name.size());
+    di->fileName[name.size()] = '\0';
 }
 
 bool IsDirByte(char c) { return c == 'd' || c == 'D'; }
@@ -439,7 +474,7 @@ bool ParseDOSLine(FTPDirEntry* di, const char* line, int iNameIndex, int iSizeIn
 bool ParseAutoLine(FTPDirEntry* di, const char* line, bool& bNotDOS)
 {
     di->permissions = 0;
-    TestLink(di, line);
+    TestUnixLink(di, line);
     const int n = GetParseStringPieces(line, kBlank);
     if (n < 3)
         return false;
@@ -479,7 +514,7 @@ bool ParseAutoLine(FTPDirEntry* di, const char* line, bool& bNotDOS)
             nameIndex = i + 4;
         }
     }
-    TakeName(di, line, kBlank, nameIndex, true);
+    TakeUnixName(di, line, nameIndex - 1);
     if (StripFolderSlash(di->fileName))
         di->isDir = true;
     else

@@ -88,6 +88,11 @@ public:
     virtual int FileRemoteCRCStart(const wxString&, const wxString&, int, int) { return 0; }
     virtual int FileRemoteCRCStart(const wxString&, int, int) { return 0; }
     virtual bool FileUploadStart(const wxString&, const wxString&) { return false; }
+    // An upload over a file that may be there: a transfer that fails must leave that file as it was.
+    virtual bool FileReplaceStart(const wxString& remote, const wxString& local)
+    {
+        return FileUploadStart(remote, local);
+    }
     virtual bool FileDeleteStart(const wxString&) { return false; }
     virtual bool FileCreateStart(const wxString&) { return false; }
     virtual bool FolderDeleteStart(const wxString&) { return false; }

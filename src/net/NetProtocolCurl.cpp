@@ -430,6 +430,15 @@ bool NetProtocolCurl::DoConnectionSetup(bool reset)
             errorString_ = _("The server's certificate is not trusted: the connection was refused.");
         else if (retCode_ == vd::kTransferUseSslFailed)
             errorString_ = _("The server does not offer a secure connection: the connection was refused.");
+        // A server that went quiet or went away is no reason to doubt the password.
+        else if (retCode_ == vd::kTransferTimedOut)
+            errorString_ = _("The server did not answer in time: the connection was given up.");
+        else if (retCode_ == vd::kTransferGotNothing || retCode_ == vd::kTransferSendError ||
+                 retCode_ == vd::kTransferRecvError)
+            errorString_ = _("The server closed the connection before the login was done.");
+        else if (IsSftp() && retCode_ == vd::kTransferFailedInit) // the SSH handshake, before any login
+            errorString_ = _("No secure session could be set up: the server closed the connection, or it shares "
+                             "no method with this program.");
         else
             errorString_ = _("Login failed. Please check login credentials.");
         PostConnectEvent(false);

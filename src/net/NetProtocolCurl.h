@@ -39,6 +39,10 @@ public:
     int FileRemoteCRCStart(const wxString& remotePath, const wxString& fileName, int iCRCMode,
                            int iIntegrity) override;
     bool FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath) override;
+    bool FileReplaceStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath) override
+    {
+        return UploadReplacing(fullRemoteFilePath, fullLocalFilePath);
+    }
     bool FileDeleteStart(const wxString& fullRemoteFilePath) override;
     bool FileCreateStart(const wxString& name) override;
     bool FolderDeleteStart(const wxString& name) override;
@@ -137,8 +141,15 @@ protected:
     // Removes what a failed upload left on the server.
     void RemovePartialUpload(const wxString& fullRemoteFilePath);
     // An upload that may overwrite: sent under a temporary name beside the target, which it takes once whole, so
-    // a failed transfer leaves the file that stood there as it was.
+    // a failed transfer leaves the file that stood there as it was. Its progress names the target throughout and
+    // ends once the target has its name.
     bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath);
+    // UploadReplacing's steps after the progress has begun; began tells whether it did.
+    bool SendReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath, bool& began);
+    // The local file sent to sentAs, its progress begun (began) under target's name but not ended. False, with
+    // nothing begun, when the connection or the local file cannot be had; bytes a failed send left at sentAs
+    // are removed.
+    bool SendFile(const wxString& sentAs, const wxString& target, const wxString& fullLocalFilePath, bool& began);
     // BatchUploadReplacesStart's walk of one folder; true once it can stop (something found, or an abort).
     // probeUnlisted: a folder that will not list has its files asked about by path rather than standing in;
     // probesLeft bounds those questions over the whole walk.

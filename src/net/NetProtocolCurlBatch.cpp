@@ -242,6 +242,24 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
     // Only full paths in the slash syntax have a place beside them that every step names the same way.
     if (!fullRemoteFilePath.StartsWith("/"))
         return FileUploadStart(fullRemoteFilePath, fullLocalFilePath);
+    bool began = false;
+    const bool ok = SendReplacing(fullRemoteFilePath, fullLocalFilePath, began);
+    // The steps named the temporary file; the result names the file the upload was for.
+    fullRemoteFilePath_ = fullRemoteFilePath;
+    name_ = RemoteFileName(settings_.serverType, fullRemoteFilePath);
+    fullLocalFilePath_ = fullLocalFilePath;
+    if (ok)
+        errorString_ = _("File uploaded successfully.");
+    if (began) {
+        const CommandSwitch ending(command_, FileUploadCmd);
+        PostProgressEndEvent(ok);
+    }
+    return ok;
+}
+
+bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
+                                    bool& began)
+{
     const wxString temporary = TemporaryUploadPath(fullRemoteFilePath);
     // A delete takes a full path when it starts with two slashes.
     const auto removeFile = [this](const wxString& path) {
@@ -250,8 +268,9 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
         errorString_ = told;
         return removed;
     };
-    if (!FileUploadStart(temporary, fullLocalFilePath)) {
-        removeFile(temporary); // the server may hold an empty or cut-short file under the temporary name
+    if (!SendFile(temporary, fullRemoteFilePath, fullLocalFilePath, began)) {
+        if (began)
+            removeFile(temporary); // the server may hold an empty or cut-short file under the temporary name
         return false;
     }
     if (RenameStart(temporary, fullRemoteFilePath))

@@ -208,24 +208,36 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, const wxStri
 
 bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)
 {
+    bool began = false;
+    const bool ok = SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began);
+    if (began)
+        PostProgressEndEvent(ok);
+    return ok;
+}
+
+bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, const wxString& fullLocalFilePath,
+                               bool& began)
+{
     const CommandSwitch running(command_, FileUploadCmd);
+    began = false;
     fullLocalFilePath_ = fullLocalFilePath;
     if (!DoConnectionSetup(false))
         return false;
     ResetProgress();
-    name_ = RemoteFileName(settings_.serverType, fullRemoteFilePath);
-    fullRemoteFilePath_ = fullRemoteFilePath;
+    name_ = RemoteFileName(settings_.serverType, target);
+    fullRemoteFilePath_ = target;
     if (!localFile_.Open(fullLocalFilePath, wxFile::read)) {
         errorString_ = _("Unable to open local file: ") + fullLocalFilePath;
         return false;
     }
-    url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
+    url_ = BuildURL(settings_.host, settings_.port, sentAs, false);
     SetUrl(url_);
     SetOption(vd::TransferOption::Upload, 1);
     SetOption(vd::TransferOption::InFileSize, static_cast<long long>(localFile_.Length()));
     std::vector<wxString> quote, postQuote;
     CurrentFolderQuery(quote, postQuote);
     PostProgressBeginEvent();
+    began = true;
     bytesSent_ = 0;
     Perform(quote, postQuote);
     localFile_.Close();
@@ -233,8 +245,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const 
     const bool ok = retCode_ == vd::kTransferOk;
     errorString_ = ok ? _("File uploaded successfully.") : TransferFailure();
     if (!ok && bytesSent_ > 0)
-        RemovePartialUpload(fullRemoteFilePath);
-    PostProgressEndEvent(ok);
+        RemovePartialUpload(sentAs);
     return ok;
 }
 

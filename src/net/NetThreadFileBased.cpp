@@ -430,7 +430,8 @@ bool NetThreadFileBased::RunOperation(NET_THREAD_FILE_COMMAND_PARAMS& p)
     case FolderDownloadCmd: return protocol.FolderDownloadStart(p.remotePath, p.fullLocalFilePath);
     case FolderUploadCmd: return protocol.FolderUploadStart(p.remotePath, p.fullLocalFilePath);
     case FileDownloadCmd: return protocol.FileDownloadStart(p.remotePath, p.name, p.fullLocalFilePath, nullptr);
-    case FileUploadCmd: return protocol.FileUploadStart(p.fullRemoteFilePath, p.fullLocalFilePath);
+    // The remote Save As writes over the file the user chose: a cut-short upload must not cost it.
+    case FileUploadCmd: return protocol.FileReplaceStart(p.fullRemoteFilePath, p.fullLocalFilePath);
     case FileDeleteCmd: return protocol.FileDeleteStart(p.name);
     case FileCreateCmd: return protocol.FileCreateStart(p.name);
     case RenameCmd: return protocol.RenameStart(p.name, p.newName);

@@ -56,6 +56,7 @@ inline constexpr long kSshAuthKeyboard = 8;
 // Result codes of a request, with the library's values (the module checks them at build time).
 inline constexpr int kTransferOk = 0;
 inline constexpr int kTransferUnsupportedProtocol = 1;
+inline constexpr int kTransferFailedInit = 2;
 inline constexpr int kTransferUrlMalformat = 3;
 inline constexpr int kTransferCouldntResolveHost = 6;
 inline constexpr int kTransferCouldntConnect = 7;
@@ -66,6 +67,9 @@ inline constexpr int kTransferReadError = 26;
 inline constexpr int kTransferTimedOut = 28;
 inline constexpr int kTransferAbortedByCallback = 42;
 inline constexpr int kTransferTooManyRedirects = 47;
+inline constexpr int kTransferGotNothing = 52;
+inline constexpr int kTransferSendError = 55;
+inline constexpr int kTransferRecvError = 56;
 inline constexpr int kTransferPeerFailedVerification = 60;
 inline constexpr int kTransferFileSizeExceeded = 63;
 inline constexpr int kTransferUseSslFailed = 64;

@@ -17,6 +17,8 @@ namespace {
 
 static_assert(vd::kTransferOk == CURLE_OK && vd::kTransferUrlMalformat == CURLE_URL_MALFORMAT &&
               vd::kTransferUnsupportedProtocol == CURLE_UNSUPPORTED_PROTOCOL &&
+              vd::kTransferFailedInit == CURLE_FAILED_INIT && vd::kTransferGotNothing == CURLE_GOT_NOTHING &&
+              vd::kTransferSendError == CURLE_SEND_ERROR && vd::kTransferRecvError == CURLE_RECV_ERROR &&
               vd::kTransferTooManyRedirects == CURLE_TOO_MANY_REDIRECTS &&
               vd::kTransferFileSizeExceeded == CURLE_FILESIZE_EXCEEDED &&
               vd::kTransferCouldntResolveHost == CURLE_COULDNT_RESOLVE_HOST &&

@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ProtocolFixtures.h"
 #include "net/NetThreadFileBased.h"
@@ -249,6 +250,60 @@ TEST_F(NetWorker, ARunningOperationToldToStopIsNoOperationToAbort)
         ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-after", after));
     }
     events_.answer = nullptr;
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+// The remote Save As uploads over the file the user chose: an upload cut short leaves that file as it was, and
+// nothing beside it; one that ends replaces it whole.
+TEST_F(NetWorker, AnUploadOverAFileCutShortKeepsTheFile)
+{
+    LoopbackServer& ftp = SharedServer(Kind::Ftp);
+    LoopbackServer& sshd = SharedServer(Kind::Sshd);
+    ASSERT_TRUE(ftp.problem().empty()) << ftp.problem();
+    ASSERT_TRUE(sshd.problem().empty()) << sshd.problem();
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    korta::ConnectionSettings sftp = SettingsFor(sshd, korta::ProtocolTypeSFTP);
+    sftp.sshAuthentication = korta::AuthenticationTypePublicKey;
+    sftp.sshPrivateKey = sshd.keyPlain.string();
+    sftp.sshPublicKey = sshd.keyPlain.string() + ".pub";
+    sftp.knownHostsFile = (local_ / "known_hosts").string();
+    const fs::path big = local_.write("big.bin", std::string(32u << 20, 'b'));
+    const fs::path small = local_.write("small.txt", "new");
+    const struct {
+        const char* what;
+        korta::ConnectionSettings settings;
+        fs::path folder;
+        wxString remote;
+    } cases[] = {
+        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / "replaced", "/replaced/kept.txt"},
+        {"sftp", sftp, sshd.root / "replaced", wxString(sshd.root.string()) + "/replaced/kept.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        events_.Clear();
+        fs::remove_all(c.folder);
+        fs::create_directories(c.folder);
+        std::ofstream(c.folder / "kept.txt") << "old";
+        const RunningWorker running(c.settings, &handler_);
+        events_.onEvent = [&running](const SeenEvent& e) {
+            if (e.id == korta::kortaID_NET_PROTOCOL_PROGRESS && e.operation == "op-cut" && e.now > 0)
+                running.worker->Abort("op-cut");
+        };
+        ASSERT_TRUE(running.worker->FileUploadStart(c.remote, big.string(), "WIN", "op-cut"));
+        SeenEvent cut;
+        ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-cut", cut));
+        events_.onEvent = nullptr;
+        EXPECT_FALSE(cut.success);
+        EXPECT_EQ(readBytes(c.folder / "kept.txt"), "old") << "the file the upload would replace was lost";
+        EXPECT_EQ(Tree(c.folder), std::vector<std::string>{"kept.txt"});
+
+        ASSERT_TRUE(running.worker->FileUploadStart(c.remote, small.string(), "WIN", "op-whole"));
+        SeenEvent whole;
+        ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-whole", whole));
+        EXPECT_TRUE(whole.success) << whole.text;
+        EXPECT_EQ(readBytes(c.folder / "kept.txt"), "new");
+        EXPECT_EQ(Tree(c.folder), std::vector<std::string>{"kept.txt"});
+    }
     korta::SetHostKeyQuestion(nullptr);
 }
 

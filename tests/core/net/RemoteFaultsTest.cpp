@@ -89,12 +89,26 @@ TEST_F(RemoteFaults, LoginsThatFailSayWhy)
     korta::ConnectionSettings explicitOnPlain = SettingsFor(plain, korta::ProtocolTypeFTPSControlData);
     korta::ConnectionSettings closedPort = SettingsFor(ftp, korta::ProtocolTypeFTP);
     closedPort.port = 1; // nothing listens there
+    // Servers that say nothing at all, or hang up at once, behind relays.
+    LoopbackServer& sshd = Server(Kind::Sshd);
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    const TcpRelay ftpSilent(ftp.port, TcpRelay::Fault::Stall, 0), sftpSilent(sshd.port, TcpRelay::Fault::Stall, 0);
+    const TcpRelay ftpGone(ftp.port, TcpRelay::Fault::Drop, 0), sftpGone(sshd.port, TcpRelay::Fault::Drop, 0);
+    const auto behind = [](korta::ConnectionSettings s, const TcpRelay& relay) {
+        s.port = relay.port();
+        s.connectTimeout = s.responseTimeout = s.stallTimeout = 2;
+        return s;
+    };
     const Case cases[] = {
         {"wrong password", wrongPassword, "Login failed. Please check login credentials."},
         {"certificate of an unknown CA", untrusted, "The server's certificate is not trusted"},
         {"implicit TLS at a plain server", implicitOnPlain, ""},
         {"TLS asked of a server without it", explicitOnPlain, "does not offer a secure connection"},
         {"no server", closedPort, "Unable to connect. Please check network connection."},
+        {"silent ftp server", behind(SettingsFor(ftp, korta::ProtocolTypeFTP), ftpSilent), "did not answer in time"},
+        {"silent sftp server", behind(Sftp(sshd), sftpSilent), "did not answer in time"},
+        {"ftp server hanging up", behind(SettingsFor(ftp, korta::ProtocolTypeFTP), ftpGone), "closed the connection"},
+        {"sftp server hanging up", behind(Sftp(sshd), sftpGone), "closed the connection"},
     };
     for (const Case& c : cases) {
         events_.Clear();
@@ -110,6 +124,7 @@ TEST_F(RemoteFaults, LoginsThatFailSayWhy)
                                                               << SentLines(events_);
         }
     }
+    korta::SetHostKeyQuestion(nullptr);
 }
 
 TEST_F(RemoteFaults, AskedPasswordsAreAskedAgainAfterAFailureAndACancelSendsNothing)

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "ProtocolFixtures.h"
@@ -219,6 +220,47 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
     ASSERT_TRUE(curl->LinkOpenStart(folder, "to doc", linked.string(), false)) << protocol->GetErrorString();
     EXPECT_EQ(protocol->GetLinkType(), korta::FileItemType::LinkFile);
     EXPECT_EQ(readBytes(linked), kContent);
+}
+
+// A listing names each entry as the server has it: blanks at a name's start, " -> " in a file's name, blanks in a
+// link's name. So no two entries share a name and each listed file fetches its own bytes, not a namesake's.
+TEST_P(RemoteItems, ListsEachNameAsTheServerHasIt)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / (std::string(c.name) + "_names");
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox / "sub dir");
+    const std::map<std::string, std::string> files{{" lead", "blank first"}, {"lead", "namesake"},
+                                                   {"a -> b", "arrow in the name"}};
+    for (const auto& [name, content] : files)
+        std::ofstream(sandbox / name) << content;
+    fs::create_directory_symlink("sub dir", sandbox / "link to dir");
+    fs::create_symlink(" lead", sandbox / "link to file");
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_names/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+
+    std::map<std::string, korta::FileItemType> listed;
+    for (const korta::FileItem& item : protocol->GetFileItemList())
+        listed[std::string(item.name.utf8_str())] = item.type;
+    const std::map<std::string, korta::FileItemType> expected{
+        {" lead", korta::FileItemType::File},       {"lead", korta::FileItemType::File},
+        {"a -> b", korta::FileItemType::File},      {"sub dir", korta::FileItemType::Directory},
+        {"link to dir", korta::FileItemType::Link}, {"link to file", korta::FileItemType::Link}};
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(protocol->GetFileItemList().size(), expected.size()) << "two entries under one name";
+
+    for (const korta::FileItem& item : protocol->GetFileItemList()) {
+        const std::string name(item.name.utf8_str());
+        if (item.type != korta::FileItemType::File || !files.count(name))
+            continue;
+        const fs::path fetched = local_ / "fetched";
+        EXPECT_TRUE(protocol->FileDownloadStart(folder, item.name, fetched.string(), nullptr))
+            << "[" << name << "] " << protocol->GetErrorString();
+        EXPECT_EQ(readBytes(fetched), files.at(name)) << "[" << name << "]";
+        fs::remove(fetched);
+    }
 }
 
 const Connection kConnections[] = {
