@@ -64,6 +64,7 @@ inline constexpr unsigned char kScanVanished = 4;     // listed, then gone befor
 inline constexpr unsigned char kScanChanged = 5;      // changed while it was read
 inline constexpr unsigned char kScanBadName = 6;      // a name that is not valid UTF-8
 inline constexpr unsigned char kScanDanglingLink = 7; // a link whose target does not exist
+inline constexpr unsigned char kScanNotRegular = 8;   // a pipe, socket or device: no content to read or compare
 // Counters of a folder row: files in 0..29, folders in 30..59.
 inline constexpr int kNumFilesCount = 60;
 inline constexpr int kFolderCounters = 30;

@@ -383,6 +383,10 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
             e.btError = fs::kScanBadName;
         e.bFolder = S_ISDIR(st.st_mode);
         e.bRegular = S_ISREG(st.st_mode);
+        // Two pipes (or a pipe and an empty file) have no bytes to set apart: judged by their size they were
+        // "identical". They are shown with their trouble, as a file that cannot be read is.
+        if (!e.bFolder && !e.bRegular && !e.bLink && !e.btError)
+            e.btError = fs::kScanNotRegular;
         e.bDescend = e.bFolder && !e.btError && m_options.bRecursive;
         e.size = S_ISREG(st.st_mode) || e.bLink ? static_cast<std::uint64_t>(st.st_size) : 0;
         e.mtimeSeconds = st.st_mtime;

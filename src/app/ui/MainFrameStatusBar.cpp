@@ -126,6 +126,10 @@ void MainFrameStatusBar::SetPaneText(int nStatusBarField, const wxString& text, 
     if (!m_frame.m_pStatusBar || nStatusBarField < 0 || nStatusBarField >= m_frame.m_pStatusBar->GetFieldsCount())
         return;
     m_frame.m_pStatusBar->SetStatusText(text, nStatusBarField);
+    // A folder session's first field tells the picked row's state: its room follows its text.
+    if (nStatusBarField == 0)
+        if (vdOpenSession* session = m_frame.GetActiveSession(); session && korta_util::IsDSModes(session->GetCompareMode()))
+            SetStatusWidthOnMode(session->GetCompareMode(), session->ShowsProgress());
     if (bUpdate)
         m_frame.m_pStatusBar->Update();
 }
@@ -224,21 +228,36 @@ void MainFrameStatusBar::SetStatusWidthOnMode(int iMode, bool bProgress)
             std::copy(w, w + kFields, widths);
         }
     }
-    if (std::equal(widths, widths + kFields, m_piPrevStatusWidths))
+    // The room a folder session keeps for its progress text gives way once the compare is done (below), which
+    // hangs on the first field's text and the bar's width as well.
+    const bool folderResults = korta_util::IsDSModes(iMode) && !bProgress;
+    const int firstNeed = folderResults ? current(0, kFieldPadding) : 0;
+    const int barWidth = m_frame.m_pStatusBar->GetClientSize().x;
+    if (std::equal(widths, widths + kFields, m_piPrevStatusWidths) &&
+        (!folderResults || (firstNeed == m_iFirstFieldNeed && barWidth == m_iBarWidth)))
         return;
     std::copy(widths, widths + kFields, m_piPrevStatusWidths);
+    m_iFirstFieldNeed = firstNeed;
+    m_iBarWidth = barWidth;
     m_frame.m_pStatusBar->SetStatusWidths(kFields, widths);
     // A folder session's result texts go after the room kept for its progress text, which is empty once the
-    // compare is done: when they would run past the bar's end (under the icon), that room gives way to them,
-    // down to what its own text needs.
+    // compare is done: when they would run past the bar's end (under the icon), or squeeze the first field
+    // (the picked row's state) below its text, that room gives way, down to what its own text needs.
+    // A first field squeezed to nothing measures as empty whatever it lacks: the next pass, with the other
+    // fields inside the bar, measures what it still lacks.
+    constexpr int kGiveWayPasses = 3;
+    const int least = current(1, kFieldPadding);
+    wxRect first;
     wxRect last;
-    if (korta_util::IsDSModes(iMode) && !bProgress && m_frame.m_pStatusBar->GetFieldRect(kFields - 1, last)) {
-        const int over = last.GetRight() + 1 - m_frame.m_pStatusBar->GetClientSize().x;
-        const int least = current(1, kFieldPadding);
-        if (over > 0 && widths[1] > least) {
-            widths[1] = std::max(least, widths[1] - over);
-            m_frame.m_pStatusBar->SetStatusWidths(kFields, widths);
-        }
+    for (int pass = 0; folderResults && pass < kGiveWayPasses && widths[1] > least &&
+                       m_frame.m_pStatusBar->GetFieldRect(0, first) &&
+                       m_frame.m_pStatusBar->GetFieldRect(kFields - 1, last);
+         ++pass) {
+        const int over = std::max(last.GetRight() + 1 - barWidth, firstNeed - first.width);
+        if (over <= 0)
+            break;
+        widths[1] = std::max(least, widths[1] - over);
+        m_frame.m_pStatusBar->SetStatusWidths(kFields, widths);
     }
     MoveStatusBarIcon();
 }

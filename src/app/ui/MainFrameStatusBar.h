@@ -33,6 +33,9 @@ public:
 
 private:
     int m_piPrevStatusWidths[5] = {0, 0, 0, 0, 0};
+    // What the folder fields' give-way was last worked out for: the first field's text and the bar's width.
+    int m_iFirstFieldNeed = 0;
+    int m_iBarWidth = 0;
     int m_bFirstStatusUpdate = 1;
     const vdOpenSession* m_pPreviousSessionOnUpdate = nullptr;
     wxString m_sScanningPath;

@@ -42,4 +42,7 @@ inline int TallestDialog(const wxTopLevelWindow& dialog)
     return std::max(0, ScreenAreaOf(dialog).height - dialog.FromDIP(kScreenRoom));
 }
 
+// The widest the dialog may be on its screen: its pages scroll sideways in what is left, with the buttons in sight.
+inline int WidestDialog(const wxTopLevelWindow& dialog) { return ScreenAreaOf(dialog).width; }
+
 } // namespace vd_options

@@ -189,9 +189,16 @@ void Configuration::ShowTreeCtrl(bool show)
                                                          korta_util::GetScale(), imagesNormal);
     if (picture.IsOk())
         m_OpenCloseTreeCtrlButton->SetBitmap(picture);
-    const wxSize target(show ? wide : narrow, height);
-    SetMinSize(wxSize(narrow, height));
-    SetSize(target);
+    // On a narrow screen the pages scroll sideways: a dialog wider than the screen put its buttons and the ends of
+    // its rows beyond the edge.
+    const int widest = vd_options::WidestDialog(*this);
+    const wxSize target(std::min(show ? wide : narrow, widest), height);
+    SetMinSize(wxSize(std::min(narrow, widest), height));
+    wxRect placed(GetPosition(), target);
+    const wxRect area = vd_options::ScreenAreaOf(*this);
+    if (placed.GetRight() > area.GetRight())
+        placed.x = std::max(area.x, area.GetRight() + 1 - placed.width);
+    SetSize(placed);
     Layout();
 }
 

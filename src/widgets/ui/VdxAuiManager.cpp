@@ -470,6 +470,14 @@ void vdxAuiManager::KeepFittedSizes(const std::map<wxString, wxAuiPaneInfo>& mad
         if (before == made.end() || !pane.IsToolbar())
             continue;
         const wxAuiPaneInfo& asMade = before->second;
+        // Floating, it is as large as its tools ask for now, as a bar floated afresh is: the stored floating
+        // size is that of tools at another scale.
+        if (pane.IsFloating()) {
+            pane.best_size = asMade.best_size;
+            pane.min_size = asMade.min_size;
+            pane.floating_size = wxDefaultSize;
+            continue;
+        }
         if (AlongTheWidth(pane.dock_direction) == AlongTheWidth(asMade.dock_direction)) {
             pane.best_size = asMade.best_size;
             pane.min_size = asMade.min_size;

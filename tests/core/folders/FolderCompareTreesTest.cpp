@@ -197,13 +197,14 @@ TEST(FolderCompareTrees, TheSmartMethodComparesLinksOutOfTheTreesByTheirTargets)
 }
 
 // A named pipe has no content to compare: a compare that opened one would wait for a writer for good, past any
-// stop.
+// stop. It is listed with its trouble in every method, never judged: two pipes, or a pipe and an empty file, had
+// been "identical" by their sizes.
 TEST(FolderCompareTrees, NamedPipesAreListedButNeverOpened)
 {
     vdtest::TempDir dir;
     vdtest::WriteTree(dir / "1", {{"f.txt", "same\n", 0}, {"sub/x", "1", 0}});
-    vdtest::WriteTree(dir / "2", {{"f.txt", "same\n", 0}, {"sub/x", "1", 0}, {"sub/only", "content", 0}});
-    const std::vector<std::filesystem::path> pipes = {dir / "1/pipe", dir / "2/pipe", dir / "1/sub/only"};
+    vdtest::WriteTree(dir / "2", {{"f.txt", "same\n", 0}, {"sub/x", "1", 0}, {"sub/only", "content", 0}, {"empty", "", 0}});
+    const std::vector<std::filesystem::path> pipes = {dir / "1/pipe", dir / "2/pipe", dir / "1/sub/only", dir / "1/empty"};
     for (const auto& p : pipes)
         ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
     const struct {
@@ -211,7 +212,8 @@ TEST(FolderCompareTrees, NamedPipesAreListedButNeverOpened)
         int method;
         int integrity;
         bool text;
-    } methods[] = {{"by content", kFMSFull, 0, false},
+    } methods[] = {{"by size and date", kFMSBasic, 0, false},
+                   {"by content", kFMSFull, 0, false},
                    {"by checksums", kFMSFull, kHashCRC32, false},
                    {"as text", kFMSSmart, 0, true}};
     for (const auto& m : methods) {
@@ -227,7 +229,7 @@ TEST(FolderCompareTrees, NamedPipesAreListedButNeverOpened)
             pipes);
         EXPECT_FALSE(hung) << "the compare waited on a pipe";
         EXPECT_EQ(run.result, 1);
-        EXPECT_EQ(run.lines, (std::vector<std::string>{"!\tsub/only", "=\tf.txt", "=\tpipe", "=\tsub/x"}));
+        EXPECT_EQ(run.lines, (std::vector<std::string>{"=\tf.txt", "=\tsub/x", "?\tempty", "?\tpipe", "?\tsub/only"}));
     }
 }
 

@@ -1454,6 +1454,17 @@ TEST_F(BinarySession, AnInputThatCannotBeReadBesideAFileLeavesTheFileShown)
         EXPECT_EQ(Pane(2)->m_lItemCount, 0);
         EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
         TakeScreenshot("binary-unread-beside-file");
+        // Enter on the name in its box tells again why it is not read (it did nothing), and keeps what is shown.
+        vdxComboBox* box = Pane(2)->GetFileCombo();
+        wxKeyEvent enter(wxEVT_KEY_DOWN);
+        enter.m_keyCode = WXK_RETURN;
+        enter.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(enter);
+        EXPECT_TRUE(PumpUntil([&] { return notices.shown == 2; })) << "notices " << notices.shown;
+        Pump();
+        EXPECT_EQ(notices.shown, 2);
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(refused));
+        EXPECT_GT(Pane(1)->m_lItemCount, 0);
         DestroyFrame();
     }
 }

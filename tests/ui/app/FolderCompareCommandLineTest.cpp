@@ -533,7 +533,7 @@ TEST_F(FolderCompareCommandLine, EachStatusFieldFitsItsTextAfterTheCompare)
         ASSERT_FALSE(bar->GetStatusText(4).empty()) << "the verdict";
         // Each text has its room, and the last field ends inside the bar, clear of the icon at its end.
         const auto fits = [bar](const char* when) {
-            for (int field = 1; field < bar->GetFieldsCount(); ++field) {
+            for (int field = 0; field < bar->GetFieldsCount(); ++field) {
                 const wxString text = bar->GetStatusText(field);
                 wxRect rect;
                 ASSERT_TRUE(bar->GetFieldRect(field, rect));
@@ -547,6 +547,13 @@ TEST_F(FolderCompareCommandLine, EachStatusFieldFitsItsTextAfterTheCompare)
         ASSERT_TRUE(PumpUntil([&] { return !f->IsInProgress(); }));
         Pump();
         fits("after View > Differences");
+        // A click on a row puts its state into the first field: the room kept for the progress text, empty
+        // now, gives way to it in a window at its least width (it had left the field a few letters).
+        ASSERT_LE(frame_->GetSize().x, 1000);
+        f->View<vdFolderView>().ShowFolderRowState(L"First - Newer, Second - Older ");
+        Pump();
+        fits("with a row's state");
+        TakeScreenshot(std::string("folder-status-row-state-") + c.name);
         DestroyFrame();
     }
 }

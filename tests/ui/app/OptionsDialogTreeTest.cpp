@@ -7,6 +7,8 @@
 #include <wx/listctrl.h>
 #include <wx/listbook.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
+#include <wx/checkbox.h>
 
 #include "app/ui/MainFrameSettings.h"
 #include "SessionPageFixture.h"
@@ -319,6 +321,42 @@ TEST_F(OptionsDialogTree, OpenedAtALowPageThePageListStillShowsEveryEntry)
     PumpUntil([&] { return dialog->IsShown(); });
     Pump();
     ExpectThePageListInSight(*dialog);
+}
+
+// On a screen narrower than the dialog (800 pixels, the tree column shown) the dialog fits the screen with its
+// buttons in sight, and a row cut at its edge scrolls into view: the dialog had run past the screen, Cancel and
+// OK beyond it and the line-endings row cut.
+TEST_F(OptionsDialogTree, OnANarrowScreenTheDialogFitsAndItsRowsScrollIntoSight)
+{
+    config_->SetShowPreferencesTree(true);
+    frame_->Settings().ShowConfigurations(Configuration::kPageCompare);
+    Configuration* dialog = frame_->Settings().GetPreferencesDialog();
+    ASSERT_NE(dialog, nullptr);
+    PumpUntil([&] { return dialog->IsShown(); });
+    Pump();
+    const int screen = wxDisplay::GetFromWindow(dialog);
+    const wxRect area = wxDisplay(screen < 0 ? 0u : static_cast<unsigned>(screen)).GetClientArea();
+    const wxRect shown = dialog->GetScreenRect();
+    EXPECT_TRUE(area.Contains(shown)) << "the dialog runs off the screen: " << shown.width << " wide";
+    // What of the dialog the user sees.
+    const wxRect visible = wxRect(shown).Intersect(area);
+    for (int id : {wxID_OK, wxID_CANCEL, wxID_APPLY, wxID_HELP}) {
+        wxWindow* button = dialog->FindWindow(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(visible.Contains(button->GetScreenRect())) << "button " << id << " is out of sight";
+    }
+    wxCheckBox* row = dialog->m_ConvertLECheck;
+    ASSERT_TRUE(row->IsShownOnScreen());
+    EXPECT_GE(row->GetSize().x, row->GetBestSize().x) << "the row is cut to what its page has room for";
+    wxScrolledWindow* scrolled = nullptr;
+    for (wxWindow* w = row->GetParent(); w && w != dialog && !scrolled; w = w->GetParent())
+        scrolled = dynamic_cast<wxScrolledWindow*>(w);
+    if (scrolled && !visible.Contains(row->GetScreenRect())) {
+        scrolled->Scroll(scrolled->GetVirtualSize().x, -1);
+        Pump();
+    }
+    EXPECT_TRUE(visible.Contains(row->GetScreenRect())) << "the line-endings row cannot be brought into view";
+    Click(wxID_CANCEL);
 }
 
 } // namespace

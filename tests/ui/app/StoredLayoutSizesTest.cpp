@@ -2,12 +2,14 @@
 // auto-hidden panes take the sizes their contents ask for now, while a pane the user sized keeps its size.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include <wx/aui/framemanager.h>
 #include <wx/tokenzr.h>
 
 #include "MainFrameFixture.h"
+#include "commands/ToolbarCfgFile.h"
 #include "config/Config.h"
 
 namespace vdtest {
@@ -129,6 +131,50 @@ TEST_F(StoredLayoutSizes, ABarMovedToTheOtherKindOfEdgeTakesItsSizeThere)
         StartFrame();
         ASSERT_EQ(Pane("Main").dock_direction, wxAUI_DOCK_LEFT);
         EXPECT_EQ(WindowSize("Main").x, made.x) << "the bar as thick as its tools on the left edge";
+        DestroyFrame();
+    }
+}
+
+// A toolbar of the user's own, floating in a layout stored at another scale: its floating window takes the size
+// its tools ask for now, not the stored one (which cut its tools off or left a gap around them).
+TEST_F(StoredLayoutSizes, AFloatingBarTakesItsOwnSizeAtAnotherScale)
+{
+    std::ofstream(korta_util::GetToolConfigXmlPath().ToStdString(), std::ios::binary | std::ios::trunc)
+        << "<?xml version=\"1.0\"?>\n<VDX_MENU_TOOL version=\"18\">\n<ToolBar>\n"
+           "<ToolBarName Label=\"Main\">\n<ToolbarID IDValue = \"{BDA84DD9-F4EB-4698-83C5-1E2B952F9AB0}\" />\n"
+           "<CommandItem IDName =\"ID_NEW_SESSION\" />\n</ToolBarName>\n"
+           "<ToolBarName Label=\"Mine\">\n<ToolbarID IDValue = \"{11111111-2222-3333-4444-555555555555}\" />\n"
+           "<CommandItem IDName =\"ID_EDIT_FIND\" />\n<CommandItem IDName =\"ID_NEW_SESSION\" />\n"
+           "</ToolBarName>\n</ToolBar>\n</VDX_MENU_TOOL>\n";
+    StartFrame();
+    ASSERT_TRUE(Pane("Mine").IsOk());
+    Pane("Mine").Show().Float().FloatingPosition(200, 200);
+    frame_->GetAuiManager()->Update();
+    ASSERT_TRUE(PumpUntil([&] { return Pane("Mine").frame && Pane("Mine").frame->IsShown(); }));
+    Pump();
+    const wxSize made = WindowSize("Mine");
+    ASSERT_GT(made.x, 10);
+    const wxString stored = frame_->GetAuiManager()->SavePerspective();
+    DestroyFrame();
+    ASSERT_TRUE(stored.Contains("floatw=")) << stored;
+
+    // Started on the layout as stored, then on that layout with the floating size of another scale: the bar's
+    // window is the same each time, as large as its tools ask for.
+    wxSize first;
+    for (const double scale : {0.0, 0.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const wxSize stale(static_cast<int>(made.x * scale) + 40, static_cast<int>(made.y * scale) + 40);
+        vdConfig::Instance()->SetframesPerNew(
+            scale == 0.0 ? stored : WithSizes(stored, "Mine", {{"floatw", stale.x}, {"floath", stale.y}}, "no dock", 0));
+        StartFrame();
+        ASSERT_TRUE(Pane("Mine").IsFloating());
+        ASSERT_TRUE(PumpUntil([&] { return Pane("Mine").frame && Pane("Mine").frame->IsShown(); }));
+        Pump();
+        const wxSize shown = WindowSize("Mine");
+        if (scale == 0.0)
+            first = shown;
+        EXPECT_EQ(shown, first) << shown.x << "x" << shown.y << " against " << first.x << "x" << first.y;
+        EXPECT_EQ(shown, Pane("Mine").window->GetBestSize()) << "the bar as large as its tools";
         DestroyFrame();
     }
 }

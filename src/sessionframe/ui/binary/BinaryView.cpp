@@ -286,7 +286,7 @@ bool vdBinaryView::ShowsUnreadName(int pane, const std::wstring& text) const
     return !text.empty() && text == m_sShownUnread[vd::ZeroBasedOf(pane)] && !wxFileExists(text);
 }
 
-int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bool /*bIgnoreAbsent*/)
+int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool /*bIgnoreAbsent*/)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     vdSessionDetails* d = Record();
@@ -297,8 +297,14 @@ int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, b
         return 1;
     if (d->IsFileNameSet(pane) && !bIgnoreExisting && typed.IsSameAs(d->GetFileName(pane), false))
         return 1;
-    if (ShowsUnreadName(pane, typed.ToStdWstring()))
-        return 1;
+    if (ShowsUnreadName(pane, typed.ToStdWstring())) {
+        // Enter in the box tells again why the name shown is not read; taken on the way to a compare, the name
+        // holds nothing back.
+        if (!bCombo)
+            return 1;
+        m_frame.Inputs().FileNotExist(typed);
+        return 0;
+    }
     p->TryToLoadFileBin(typed);
     return p->m_bFileLoaded ? 1 : 0;
 }
