@@ -194,7 +194,7 @@ bool vdConfig::WriteFiles(bool bTell)
         if (!ini)
             return true;
         const std::string text = ini->Text();
-        vdconfig::KnownFileContents& known = m_onDisk[vol ? 1 : 0];
+        korta_util::KnownFileContents& known = m_onDisk[vol ? 1 : 0];
         if (known.Holds(path, text))
             return true;
         int error = 0;

@@ -5,8 +5,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "config/ConfigFile.h"
 #include "foundation/encoding/CodePageSettings.h"
+#include "foundation/files/KnownFileContents.h"
 #include "foundation/text/StringList.h"
 
 #include <array>
@@ -163,7 +163,7 @@ private:
     std::uint64_t m_savedChanges[2] = {0, 0};
     // What the main [0] and volatile [1] files were last read or written with: a flush that changes neither
     // (each path-history change flushes) touches no file.
-    vdconfig::KnownFileContents m_onDisk[2];
+    korta_util::KnownFileContents m_onDisk[2];
 };
 
 // Shorthand most callers use.

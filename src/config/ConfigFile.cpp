@@ -59,33 +59,6 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, int& er
     return true;
 }
 
-bool KnownFileContents::StampOf(const wxString& path, Stamp& stamp)
-{
-    struct stat st {};
-    if (::stat(Native(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.size = static_cast<unsigned long long>(st.st_size);
-    stamp.modifiedSec = st.st_mtim.tv_sec;
-    stamp.modifiedNsec = st.st_mtim.tv_nsec;
-    stamp.changedSec = st.st_ctim.tv_sec;
-    stamp.changedNsec = st.st_ctim.tv_nsec;
-    return true;
-}
-
-void KnownFileContents::Note(const wxString& path, std::string bytes)
-{
-    m_known = StampOf(path, m_stamp);
-    m_bytes = m_known ? std::move(bytes) : std::string();
-}
-
-bool KnownFileContents::Holds(const wxString& path, const std::string& bytes) const
-{
-    Stamp now;
-    return m_known && m_bytes == bytes && StampOf(path, now) && now == m_stamp;
-}
-
 wxString KeepBackupOf(const wxString& path)
 {
     struct stat st {};

@@ -16,30 +16,6 @@ namespace vdconfig {
 // flushes after every history change, and each replacement costs a flush of the disk.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes, int& error);
 
-// What one of the store's files was last seen to hold, read or written, and the file's stamp then (device,
-// inode, size, change times). A save of the same bytes to a file whose stamp has not moved since would find
-// them there: it is passed by without reading the file back. Another program's write moves the stamp.
-class KnownFileContents {
-public:
-    // The file at path holds bytes now (just read or written).
-    void Note(const wxString& path, std::string bytes);
-    void Forget() { m_known = false; }
-    // The file still holds exactly bytes, as far as its stamp tells.
-    bool Holds(const wxString& path, const std::string& bytes) const;
-
-private:
-    struct Stamp {
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long modifiedSec = 0, modifiedNsec = 0, changedSec = 0, changedNsec = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    static bool StampOf(const wxString& path, Stamp& stamp);
-
-    bool m_known = false;
-    std::string m_bytes;
-    Stamp m_stamp;
-};
-
 // Moves a file that is about to be recreated aside to a fresh name beside it ("<name>.bak", then
 // "<name>.bak2", ...) and returns that name; an empty or missing file needs no copy and gives "".
 // A file that cannot be moved is copied; when neither works the reason goes to the toolkit's log.
