@@ -24,20 +24,8 @@ double Since(std::chrono::steady_clock::time_point start)
     return vdbench::Seconds(start, std::chrono::steady_clock::now());
 }
 
-class LineEditBenchApp : public vdbench::BenchApp {
+class LineEditBenchApp : public vdbench::ComparedTextBenchApp {
 private:
-    void OnIdle(wxIdleEvent& event) override
-    {
-        vdMDIChildFrame* f = Session();
-        CListCtrlText3Ex* list = f ? f->TextView().GetPaneList(1) : nullptr;
-        if (m_done || !list || !f->m_bComparisonCompleted || f->IsCompareRunning() || list->GetItemCount(false) == 0) {
-            event.RequestMore();
-            return;
-        }
-        m_done = true;
-        CallAfter([this, f] { Measure(f); });
-    }
-
     // One key sent to the editor as the toolkit sends it, then its repaint; seconds.
     static double Timed(CInPlaceEdit* edit, wxEventType type, int code, bool shift = false)
     {
@@ -64,7 +52,7 @@ private:
         return Since(start);
     }
 
-    void Measure(vdMDIChildFrame* f)
+    void Measure(vdMDIChildFrame* f, CListCtrlText3Ex*) override
     {
         vdTextView& view = f->TextView();
         if (!view.OpenLineEditor(1, 0, nullptr) || !view.GetInPlaceEdit()) {
@@ -99,8 +87,6 @@ private:
                     edit->GetEditWindowTextLength());
         vdbench::ExitSettled();
     }
-
-    bool m_done = false;
 };
 
 } // namespace
@@ -111,8 +97,4 @@ VeldaneXApp& wxGetApp()
     return *static_cast<VeldaneXApp*>(wxApp::GetInstance());
 }
 
-int main(int argc, char** argv)
-{
-    wxApp::SetInstance(new LineEditBenchApp());
-    return wxEntry(argc, argv);
-}
+int main(int argc, char** argv) { return vdbench::RunBenchApp<LineEditBenchApp>(argc, argv); }
