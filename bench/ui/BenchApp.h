@@ -204,6 +204,29 @@ protected:
     CListCtrlText3Ex* m_list = nullptr;
 };
 
+// A tool that works in a text session once its compare is shown: Measure runs once, after the first pane lists
+// compared rows.
+class ComparedTextBenchApp : public BenchApp {
+protected:
+    virtual void Measure(vdMDIChildFrame* session, CListCtrlText3Ex* firstPane) = 0;
+
+private:
+    void OnIdle(wxIdleEvent& event) override
+    {
+        vdMDIChildFrame* f = Session();
+        CListCtrlText3Ex* list = f ? f->TextView().GetPaneList(1) : nullptr;
+        if (m_measuring || !list || !f->m_bComparisonCompleted || f->IsCompareRunning() ||
+            list->GetItemCount(false) == 0) {
+            event.RequestMore();
+            return;
+        }
+        m_measuring = true;
+        CallAfter([this, f, list] { Measure(f, list); });
+    }
+
+    bool m_measuring = false;
+};
+
 // A tool's main: its application runs as the program's own does.
 template <class App>
 int RunBenchApp(int argc, char** argv)

@@ -36,21 +36,9 @@ std::pair<double, double> MedianAndMax(std::vector<double> v)
     return v.empty() ? std::pair{0.0, 0.0} : std::pair{v[v.size() / 2], v.back()};
 }
 
-class EditBenchApp : public vdbench::BenchApp {
+class EditBenchApp : public vdbench::ComparedTextBenchApp {
 private:
-    void OnIdle(wxIdleEvent& event) override
-    {
-        vdMDIChildFrame* f = Session();
-        CListCtrlText3Ex* list = f ? f->TextView().GetPaneList(1) : nullptr;
-        if (m_done || !list || !f->m_bComparisonCompleted || f->IsCompareRunning() || list->GetItemCount(false) == 0) {
-            event.RequestMore();
-            return;
-        }
-        m_done = true;
-        CallAfter([this, f, list] { Measure(f, list); });
-    }
-
-    void Measure(vdMDIChildFrame* f, CListCtrlText3Ex* list)
+    void Measure(vdMDIChildFrame* f, CListCtrlText3Ex* list) override
     {
         CTextModes& tm = *f->GetTextModes();
         const int middle = tm.GetMTW()->GetRealCount(0, false) / 2;
@@ -80,8 +68,6 @@ private:
                     tm.GetMTW()->GetRealCount(0, false));
         vdbench::ExitSettled();
     }
-
-    bool m_done = false;
 };
 
 } // namespace

@@ -36,8 +36,9 @@ public:
     wxString m_toolbarID;
     int m_iLastUpdatedMode = -1;
 
-    // Not hidden, no items, never adjusted to a mode, with a fresh id.
+    // Not hidden, no items, never adjusted to a mode, with a fresh id, or with the given one.
     CToolbar();
+    explicit CToolbar(const wxString& id) : m_toolbarID(id) {}
 
     // Inserts before pos, or appends when pos is past the last item; always true.
     bool AddItem(const CToolbarItem& item, unsigned int pos);

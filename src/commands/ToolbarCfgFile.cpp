@@ -4,7 +4,9 @@
 #include <cwchar>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -75,7 +77,19 @@ void CToolbarCfgFile::CheckFileIsAccesible()
 xmlDoc* CToolbarCfgFile::Parse()
 {
     bool wellFormed = false;
-    xmlDoc* doc = korta_util::ReadXmlFileRecovering(m_toolbarConfigFilePath, wellFormed).release();
+    std::string fresh;
+    const std::string* bytes = m_fileRead.Current(m_toolbarConfigFilePath);
+    if (!bytes) {
+        std::optional<std::string> read = korta_util::XmlFileBytes(m_toolbarConfigFilePath);
+        if (read) {
+            fresh = std::move(*read);
+            m_fileRead.Note(m_toolbarConfigFilePath, fresh);
+            bytes = &fresh;
+        } else {
+            m_fileRead.Forget();
+        }
+    }
+    xmlDoc* doc = bytes ? korta_util::ReadXmlRecovering(*bytes, wellFormed).release() : nullptr;
     xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
     if (!doc || (!root && !wellFormed)) {
         m_notices.push_back(_("Failed to parse toolbar data file."));
@@ -161,14 +175,18 @@ void CToolbarCfgFile::BuildMap(xmlNode* start, ToolbarDataMap& map, bool withIds
         // (the menus cannot even hold an empty label), and the program never makes one.
         if (name.empty() || FindTBDataItem(map, name) != map.end())
             continue;
-        CToolbar toolbar;
+        // The last id the file gives, else a fresh one: made only when the file has none to use.
+        wxString id;
+        for (xmlNode* child = node->children; withIds && child; child = child->next)
+            if (child->type == XML_ELEMENT_NODE && Named(child, "ToolbarID"))
+                id = Attribute(child, "IDValue");
+        CToolbar toolbar(id.empty() ? wxString(korta::GenerateUUID()) : id);
         toolbar.m_toolbarName = name;
         for (xmlNode* child = node->children; child; child = child->next) {
             if (child->type != XML_ELEMENT_NODE)
                 continue;
             if (withIds && Named(child, "ToolbarID")) {
-                const wxString id = Attribute(child, "IDValue");
-                toolbar.SetToolbarID(id.empty() ? wxString(korta::GenerateUUID()) : id);
+                continue;
             } else if (Named(child, "Separator")) {
                 toolbar.m_toolbarItems.push_back(SeparatorItem());
             } else if (m_toolCommands) {
@@ -198,7 +216,7 @@ void CToolbarCfgFile::LoadBuiltInToolbars(ToolbarDataMap& map)
         BuildMap(root->children, map, false);
 }
 
-bool CToolbarCfgFile::SaveToolbarsToFile(ToolbarDataMap map)
+std::string CToolbarCfgFile::ToolbarsText(const ToolbarDataMap& map)
 {
     std::string text;
     auto line = [&text](const wxString& part) { text += part.ToStdString(wxConvUTF8) + '\n'; };
@@ -216,6 +234,12 @@ bool CToolbarCfgFile::SaveToolbarsToFile(ToolbarDataMap map)
     }
     line("</ToolBar>");
     line("</VDX_MENU_TOOL> ");
+    return text;
+}
+
+bool CToolbarCfgFile::SaveToolbarsText(const std::string& text)
+{
+    m_fileRead.Forget();
     const std::string native = korta_util::PathToNative(m_toolbarConfigFilePath);
     if (Exists(m_toolbarConfigFilePath)) {
         CheckFileIsAccesible();

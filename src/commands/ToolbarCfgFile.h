@@ -2,12 +2,14 @@
 // through the toolbar command map; the older form without ids is read too.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <libxml/tree.h>
 #include <wx/string.h>
 
 #include "commands/Toolbar.h"
+#include "foundation/files/KnownFileContents.h"
 
 inline constexpr unsigned TOOLBARCONFIGVERSION = 18;
 inline constexpr const char* TOOLBARID = "ToolbarID IDValue";
@@ -33,7 +35,12 @@ public:
     // Replaces map with the built-in toolbars, read from the built-in definition through the command map.
     void LoadBuiltInToolbars(ToolbarDataMap& map);
     // Replaces the file with the current form of map; false (file untouched) when it exists and is not writable.
-    bool SaveToolbarsToFile(ToolbarDataMap map);
+    bool SaveToolbarsToFile(const ToolbarDataMap& map) { return SaveToolbarsText(ToolbarsText(map)); }
+    // The file's text for a map, and its save as SaveToolbarsToFile does it.
+    static std::string ToolbarsText(const ToolbarDataMap& map);
+    bool SaveToolbarsText(const std::string& text);
+    // What this object's last read of the file found, with the file's stamp then.
+    const korta_util::KnownFileContents& FileRead() const { return m_fileRead; }
 
     bool IsReady() const { return m_ready; }
     // What the last operations found wrong, in the order found, for the user to read.
@@ -53,6 +60,9 @@ private:
     CommandImagePosition m_imagePosition = nullptr;
     std::vector<wxString> m_notices;
     bool m_damaged = false;
+    // The version check and the load of a start parse the same bytes: the file is read again only when its
+    // stamp tells it has changed since.
+    korta_util::KnownFileContents m_fileRead;
 };
 
 namespace korta_util {

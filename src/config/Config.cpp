@@ -42,14 +42,6 @@ const wxString kPrintFontFaceDefault = "DejaVu Serif";
 // The toolkit's default font family number.
 constexpr int kDefaultFontFamily = 70;
 
-// The file's bytes with repeated sections folded; an unreadable file gives none.
-std::string FileText(const wxString& path)
-{
-    std::string bytes;
-    korta_util::ReadFileBytes(path, bytes, 0);
-    return vdconfig::MergeRepeatedSections(std::move(bytes));
-}
-
 } // namespace
 
 // A default whose text is the one its value is written as is "canonical": a setting absent from its file and
@@ -152,7 +144,11 @@ void vdConfig::OpenFile(bool vol)
         vdconfig::CreateEmptyFile(path);
         m_bVeryFirstTime = true;
     }
-    OpenText(vol, FileText(path));
+    // An unreadable file gives no bytes; its repeated sections are folded before it is parsed.
+    std::string bytes;
+    korta_util::ReadFileBytes(path, bytes, 0);
+    m_onDisk[vol ? 1 : 0].Note(path, bytes);
+    OpenText(vol, vdconfig::MergeRepeatedSections(std::move(bytes)));
 }
 
 void vdConfig::OpenText(bool vol, const std::string& text)
@@ -194,17 +190,26 @@ bool vdConfig::WriteFiles(bool bTell)
     if (m_bTextsOnly)
         return true;
     wxString failure;
-    const auto write = [&failure](const wxString& path, const vdconfig::IniDocument* ini) {
-        int error = 0;
-        if (!ini || vdconfig::ReplaceFileContents(path, ini->Text(), error))
+    const auto write = [&failure, this](const wxString& path, const vdconfig::IniDocument* ini, bool vol) {
+        if (!ini)
             return true;
+        const std::string text = ini->Text();
+        korta_util::KnownFileContents& known = m_onDisk[vol ? 1 : 0];
+        if (known.Holds(path, text))
+            return true;
+        int error = 0;
+        if (vdconfig::ReplaceFileContents(path, text, error)) {
+            known.Note(path, text);
+            return true;
+        }
+        known.Forget();
         if (!failure.empty())
             failure << '\n';
         failure << path << ": " << korta_util::SystemErrorText(error);
         return false;
     };
-    m_bMainFileWritten = write(configPath_, fileConfig_.get());
-    write(volatilePath_, volatileConfig_.get());
+    m_bMainFileWritten = write(configPath_, fileConfig_.get(), false);
+    write(volatilePath_, volatileConfig_.get(), true);
     m_writeFailure = failure;
     if (failure.empty())
         m_toldFailure.clear();

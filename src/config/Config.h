@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "foundation/encoding/CodePageSettings.h"
+#include "foundation/files/KnownFileContents.h"
 #include "foundation/text/StringList.h"
 
 #include <array>
@@ -160,6 +161,9 @@ private:
     // save passes it by. Good only while the file's document is unchanged since then (m_savedChanges).
     std::array<bool, kRowCount> m_saved{};
     std::uint64_t m_savedChanges[2] = {0, 0};
+    // What the main [0] and volatile [1] files were last read or written with: a flush that changes neither
+    // (each path-history change flushes) touches no file.
+    korta_util::KnownFileContents m_onDisk[2];
 };
 
 // Shorthand most callers use.

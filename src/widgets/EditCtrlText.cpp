@@ -31,6 +31,25 @@ EditCtrlText::EditCtrlText(EditCtrlMetrics* metrics) : m_pMetrics(metrics)
     korta_util::ResetWordSelection(m_stWordSelection, 1);
 }
 
+void EditCtrlText::SetWindowText(const std::wstring& text)
+{
+    KeepWholeTextForUndo();
+    m_wsText = text;
+}
+
+void EditCtrlText::KeepWholeTextForUndo()
+{
+    if (m_lstUndo.empty() || m_lstUndo.back().nInsertedLength < 0)
+        return;
+    stEditCtrlUndo& newest = m_lstUndo.back();
+    std::wstring before = m_wsText;
+    before.replace(static_cast<std::size_t>(newest.nStart), static_cast<std::size_t>(newest.nInsertedLength),
+                   newest.wsUndoText);
+    newest.wsUndoText = std::move(before);
+    newest.nStart = 0;
+    newest.nInsertedLength = -1;
+}
+
 std::wstring EditCtrlText::ShownText(int nFirst, int nCount)
 {
     const bool marks = m_pMetrics && m_pMetrics->ShowWhitespace();
@@ -99,14 +118,26 @@ bool EditCtrlText::GetNearestPosition(int nPixel, int& nIndex, int& nCaretPixel)
 int EditCtrlText::CharacterAtPixel(int nFirst, int nPixel)
 {
     const int length = GetEditWindowTextLength();
-    int end = std::clamp(nFirst, 0, length);
-    const int first = end;
-    while (end < length && !IsLineBreak(m_wsText[static_cast<std::size_t>(end)]))
-        ++end;
+    const int first = std::clamp(nFirst, 0, length);
     // A character ends where the text up to it ends when drawn together, as it is painted; those ends only grow,
-    // so the first one right of the pixel is searched by halves. A point anywhere on a character selects the gap
-    // to its left.
-    int low = first, high = end;
+    // so the first one right of the pixel is searched by halves, up to the first line break or the end. A point
+    // anywhere on a character selects the gap to its left. The range searched grows from the first character by
+    // doubling until it holds the pixel, so that a click measures about as much of the line as lies left of it.
+    int low = first, high = first, scanned = first;
+    for (long long step = 64;; step *= 2) {
+        const int reach = static_cast<int>(std::min<long long>(first + step, length));
+        while (scanned < reach && !IsLineBreak(m_wsText[static_cast<std::size_t>(scanned)]))
+            ++scanned;
+        if (scanned < reach || reach == length) {
+            high = scanned;
+            break;
+        }
+        if (WidthOf(first, reach - first) > nPixel) {
+            high = reach - 1;
+            break;
+        }
+        low = reach;
+    }
     while (low < high) {
         const int mid = low + (high - low) / 2;
         if (WidthOf(first, mid + 1 - first) > nPixel)
@@ -117,22 +148,30 @@ int EditCtrlText::CharacterAtPixel(int nFirst, int nPixel)
     return low;
 }
 
-bool EditCtrlText::GetNearestPixel(int nIndex, int& nReachable, int& nPixel)
+int EditCtrlText::NearestPixelFirst() const
+{
+    return m_nScrollPos > GetEditWindowTextLength() ? 0 : m_nScrollPos;
+}
+
+int EditCtrlText::ReachableIndex(int nIndex) const
 {
     const int length = GetEditWindowTextLength();
-    if (!m_pMetrics || length == 0)
-        return false;
-    const int first = m_nScrollPos > length ? 0 : m_nScrollPos;
-    if (nIndex < first) {
-        nReachable = first;
-        nPixel = 0;
-        return true;
-    }
+    const int first = NearestPixelFirst();
+    if (nIndex < first)
+        return first;
     int i = first;
     while (i < length && i < nIndex && !IsLineBreak(m_wsText[static_cast<std::size_t>(i)]))
         ++i;
-    nReachable = i;
-    nPixel = WidthOf(first, i - first);
+    return i;
+}
+
+bool EditCtrlText::GetNearestPixel(int nIndex, int& nReachable, int& nPixel)
+{
+    if (!m_pMetrics || m_wsText.empty())
+        return false;
+    const int first = NearestPixelFirst();
+    nReachable = ReachableIndex(nIndex);
+    nPixel = WidthOf(first, nReachable - first);
     return true;
 }
 
@@ -143,10 +182,8 @@ void EditCtrlText::CheckScroll()
     const double w = m_stWordSelection.dbSymbolWidth;
     if (w <= 0)
         return;
-    if (m_wsText.empty()) {
-        m_nScrollPix = WidthOf(0, m_nScrollPos);
+    if (m_wsText.empty())
         return;
-    }
     const int left = 0, right = m_pMetrics->ClientWidth() - 1;
     const int wi = static_cast<int>(w);
     // The caret is placed by the average width, which is close enough to keep it in view.
@@ -169,7 +206,6 @@ void EditCtrlText::CheckScroll()
         return;
     }
     m_nScrollPos = first;
-    m_nScrollPix = WidthOf(0, first);
 }
 
 int EditCtrlText::CalcSelection(bool bByPixel, int nPointX, bool bUpdateSelBorders, bool bForceScrolling,
@@ -184,10 +220,9 @@ int EditCtrlText::CalcSelection(bool bByPixel, int nPointX, bool bUpdateSelBorde
         s.nStartLine = s.nEndLine = s.nFirstClickedLine = s.nCursorLine = 0;
         s.bPressed = true;
     } else if (btSelMode == 0 && bResetScrolling) {
-        m_nScrollPos = m_nScrollPix = 0;
+        m_nScrollPos = 0;
     }
     s.nClickOffsetInChars = m_nScrollPos;
-    s.nClickOffsetInPixels = m_nScrollPix;
     if (btSelMode == 0 && s.nFirstClickedPos < 0)
         return 0;
     const int length = GetEditWindowTextLength();
@@ -196,8 +231,12 @@ int EditCtrlText::CalcSelection(bool bByPixel, int nPointX, bool bUpdateSelBorde
     int index = bByPixel ? m_nScrollPos : std::min(x, length), pixel = 0;
     if (bByPixel)
         GetNearestPosition(x, index, pixel);
-    else
+    else if (btSelMode == 1 || (btSelMode == 2 && s.bDragAndDrop))
         GetNearestPixel(x, index, pixel);
+    else if (m_pMetrics && length > 0)
+        // A key moves the caret by index: the pixel there is kept by none, and measuring it would measure the
+        // line from the first visible character to the caret.
+        index = ReachableIndex(x);
     const int caretBefore = s.nCursorPos;
     if (btSelMode == 1) {
         s.nCursorPos = s.nFirstClickedPos = index;
@@ -231,7 +270,7 @@ int EditCtrlText::CalcSelection(bool bByPixel, int nPointX, bool bUpdateSelBorde
 void EditCtrlText::SetSel(int nStartChar, int nEndChar)
 {
     korta_util::ResetWordSelection(m_stWordSelection, 1);
-    m_nScrollPos = m_nScrollPix = 0;
+    m_nScrollPos = 0;
     if (nStartChar < 0 && nEndChar < 0)
         return;
     const int length = GetEditWindowTextLength();
@@ -285,23 +324,28 @@ void EditCtrlText::CalcSelShiftHome() { CalcSelection(false, 0, true, false, tru
 
 void EditCtrlText::CalcSelShiftEnd() { CalcSelection(false, GetEditWindowTextLength(), true, false, true, 0); }
 
-void EditCtrlText::ChangeWindowText(std::wstring newText, int btEditType, int nPastedLength, bool bAddToUndo)
+void EditCtrlText::ChangeWindowText(int nStart, int nCount, const std::wstring& text, int btEditType, bool bAddToUndo)
 {
     auto& s = m_stWordSelection;
+    const auto start = static_cast<std::size_t>(nStart), count = static_cast<std::size_t>(nCount);
     if (bAddToUndo) {
         stEditCtrlUndo record;
-        record.wsUndoText = m_wsText;
+        record.nStart = nStart;
+        record.nInsertedLength = static_cast<int>(text.size());
+        record.wsUndoText = m_wsText.substr(start, count);
         const int oldStart = s.nStartPos, oldEnd = s.nEndPos;
         if (btEditType == kEditDelete || btEditType == kEditBackspace) {
             record.nCursorPos = oldEnd;
             CollapseTo(oldStart);
         } else if (btEditType == kEditInsert) {
             record.nCursorPos = oldEnd;
-            CollapseTo(oldStart + nPastedLength);
+            CollapseTo(oldStart + static_cast<int>(text.size()));
         }
         m_lstUndo.push_back(std::move(record));
+    } else {
+        KeepWholeTextForUndo();
     }
-    m_wsText = std::move(newText);
+    m_wsText.replace(start, count, text);
     if (s.dbSymbolWidth > 0)
         CheckScroll();
     m_bCaretShown = true;
@@ -323,10 +367,9 @@ void EditCtrlText::PasteFunc(const std::wstring& text, bool bAddToUndo)
     const int length = GetEditWindowTextLength();
     s.nEndPos = std::min(s.nEndPos, length);
     const int start = std::min(s.nStartPos, s.nEndPos);
-    std::wstring next = m_wsText.substr(0, static_cast<std::size_t>(start)) + text +
-                        m_wsText.substr(static_cast<std::size_t>(s.nEndPos));
+    const int end = s.nEndPos;
     s.nStartPos = start;
-    ChangeWindowText(std::move(next), kEditInsert, static_cast<int>(text.size()), bAddToUndo);
+    ChangeWindowText(start, end - start, text, kEditInsert, bAddToUndo);
 }
 
 void EditCtrlText::DeleteFunc(bool bBackSpace)
@@ -338,9 +381,8 @@ void EditCtrlText::DeleteFunc(bool bBackSpace)
     s.nEndPos = std::min(s.nEndPos, length);
     if (s.nStartPos >= s.nEndPos)
         return;
-    std::wstring next =
-        m_wsText.substr(0, static_cast<std::size_t>(s.nStartPos)) + m_wsText.substr(static_cast<std::size_t>(s.nEndPos));
-    ChangeWindowText(std::move(next), bBackSpace ? kEditBackspace : kEditDelete, 0, true);
+    ChangeWindowText(s.nStartPos, s.nEndPos - s.nStartPos, std::wstring(), bBackSpace ? kEditBackspace : kEditDelete,
+                     true);
 }
 
 void EditCtrlText::RemoveFromText(bool bBack, int btType)
@@ -376,7 +418,11 @@ bool EditCtrlText::UndoFunc()
     if (had) {
         stEditCtrlUndo record = std::move(m_lstUndo.back());
         m_lstUndo.pop_back();
-        m_wsText = std::move(record.wsUndoText);
+        if (record.nInsertedLength < 0)
+            m_wsText = std::move(record.wsUndoText);
+        else
+            m_wsText.replace(static_cast<std::size_t>(record.nStart),
+                             static_cast<std::size_t>(record.nInsertedLength), record.wsUndoText);
         if (record.nCursorPos >= 0)
             CollapseTo(record.nCursorPos);
     }

@@ -27,9 +27,13 @@ public:
     virtual bool ShowWhitespace() { return false; }
 };
 
-// One undo step: the whole text before the change and the caret to put back (-1 keeps the positions).
+// One undo step: the caret to put back (-1 keeps the positions) and the text the change replaced, at nStart
+// where nInsertedLength characters now stand (-1: wsUndoText is the whole text to put back). Only the changed
+// part is kept: a whole long line per key would make each key's cost and the history's size grow with the line.
 struct stEditCtrlUndo {
     int nCursorPos = -1;
+    int nStart = 0;
+    int nInsertedLength = 0;
     std::wstring wsUndoText;
 };
 
@@ -41,7 +45,7 @@ public:
     explicit EditCtrlText(EditCtrlMetrics* metrics);
 
     // ---- text (no undo record, selection untouched) ----
-    void SetWindowText(const std::wstring& text) { m_wsText = text; }
+    void SetWindowText(const std::wstring& text);
     const std::wstring& GetEditWindowText() const { return m_wsText; }
     int GetEditWindowTextLength() const { return static_cast<int>(m_wsText.size()); }
 
@@ -95,6 +99,9 @@ public:
     bool GetNearestPixel(int nIndex, int& nReachable, int& nPixel);
     // Keeps the caret inside the visible part of the line.
     void CheckScroll();
+    // Pixel width of the characters before the first visible one, measured when asked: no key needs it, and
+    // measuring it at each scroll cost a measure of the line up to there.
+    int ScrollPixels() { return WidthOf(0, m_nScrollPos); }
     // Width of the characters nFirst..nFirst+nCount as shown, measured together.
     int WidthOf(int nFirst, int nCount);
     // Those characters as drawn: no line breaks, a tab as one space, spaces and NULs as marks when the
@@ -103,11 +110,16 @@ public:
 
     korta_util::CWordSelection m_stWordSelection;
     int m_nScrollPos = 0;  // first visible character
-    int m_nScrollPix = 0;  // pixel width of the characters before it
     bool m_bCaretShown = false; // set by every change: the window shows the caret and restarts its blink
 
 private:
-    void ChangeWindowText(std::wstring newText, int btEditType, int nPastedLength, bool bAddToUndo);
+    // Puts text in place of nCount characters at nStart, the caret and undo step as btEditType has them.
+    void ChangeWindowText(int nStart, int nCount, const std::wstring& text, int btEditType, bool bAddToUndo);
+    // A text put in without an undo step of its own: the newest step then keeps the whole text it restores.
+    void KeepWholeTextForUndo();
+    // The first visible character GetNearestPixel walks from, and the caret index it reaches for nIndex.
+    int NearestPixelFirst() const;
+    int ReachableIndex(int nIndex) const;
     void MeasureSymbolWidth();
     void CollapseTo(int index);
 

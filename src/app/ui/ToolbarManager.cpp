@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 #include <wx/artprov.h>
 #include <wx/filefn.h>
@@ -186,6 +187,7 @@ bool CToolbarManager::LoadToolbars()
         return true;
     }
     file.LoadToolbarsFromFile(m_toolbarDataMap);
+    m_onDisk = file.FileRead();
     for (const wxString& notice : file.Notices())
         if (std::find(m_notices.begin(), m_notices.end(), notice) == m_notices.end())
             m_notices.push_back(notice);
@@ -211,8 +213,18 @@ bool CToolbarManager::LoadToolbars()
 
 bool CToolbarManager::SaveToolbars()
 {
+    // Every start saves the toolbars it built: a file still as this manager loaded or saved it is not read
+    // back to see that it holds them.
+    const std::string text = CToolbarCfgFile::ToolbarsText(m_toolbarDataMap);
+    if (m_onDisk.Holds(m_toolbarConfigFilePath, text))
+        return true;
     CToolbarCfgFile file(m_toolbarConfigFilePath);
-    return file.SaveToolbarsToFile(m_toolbarDataMap);
+    const bool saved = file.SaveToolbarsText(text);
+    if (saved)
+        m_onDisk.Note(m_toolbarConfigFilePath, text);
+    else
+        m_onDisk.Forget();
+    return saved;
 }
 
 ImageSizeType CToolbarManager::ImageSizeOf(int iDisplayMode, unsigned uiScale)

@@ -12,6 +12,7 @@
 
 #include "commands/CommandObject.h"
 #include "commands/Toolbar.h"
+#include "foundation/files/KnownFileContents.h"
 #include "foundation/ui/ResImgLists.h"
 
 enum TBDisplayMode { SMALL_MODE = 0, LARGE_MODE = 1 };
@@ -118,6 +119,8 @@ private:
 
     TBDisplayMode m_displayMode = SMALL_MODE;
     wxString m_toolbarConfigFilePath;
+    // The toolbar file as last loaded or saved here.
+    korta_util::KnownFileContents m_onDisk;
     std::map<int, wxAuiToolBar*> m_toolbarGUIMap;
     ToolbarDataMap m_toolbarDataMap;
     wxAuiManager* m_auiManager = nullptr;

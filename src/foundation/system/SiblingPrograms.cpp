@@ -45,7 +45,11 @@ wxString VD_Which(const wxString& file, CStringListW* pFoundPathsList)
         AddExisting(lines, *pFoundPathsList);
     }
     const wxString which = VD_GetWhich();
-    if (!which.empty()) {
+    // When the run above was of this very program, running it again by its full path prints the same lines (each
+    // start asks for two programs that are not installed, which cost four runs for two answers); only the debug
+    // flag's message boxes want them shown again.
+    const bool ranAlready = !DebugWhich() && korta::IsSameFile(korta::ProgramOnPath("which"), which);
+    if (!which.empty() && !ranAlready) {
         lines = korta::RunWhich(which, file);
         if (!lines.empty()) {
             if (!pFoundPathsList)

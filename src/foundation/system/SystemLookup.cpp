@@ -1,7 +1,9 @@
 // Finding things on the local system: `which`, programs and installed locales.
 #include "foundation/system/SystemLookup.h"
 
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filename.h>
@@ -52,6 +54,34 @@ wxString FindFileInArray(const wxArrayString& files)
 }
 
 wxString GetWhich() { return FindFileInArray(Candidates("which")); }
+
+wxString ProgramOnPath(const wxString& name)
+{
+    // The launch's own search of a missing PATH.
+    const char* path = std::getenv("PATH");
+    const std::string folders = path ? path : "/bin:/usr/bin";
+    const std::string native = korta_util::PathToNative(name);
+    std::size_t begin = 0;
+    while (begin <= folders.size()) {
+        std::size_t end = folders.find(':', begin);
+        if (end == std::string::npos)
+            end = folders.size();
+        const std::string folder = folders.substr(begin, end - begin);
+        const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + native;
+        struct stat st {};
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+            return wxString::FromUTF8(candidate);
+        begin = end + 1;
+    }
+    return wxString();
+}
+
+bool IsSameFile(const wxString& a, const wxString& b)
+{
+    struct stat sa {}, sb {};
+    return !a.empty() && !b.empty() && ::stat(korta_util::PathToNative(a).c_str(), &sa) == 0 &&
+           ::stat(korta_util::PathToNative(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 
 wxString Which(const wxString& file)
 {

@@ -18,7 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <string>
 
 namespace vdtest {
 namespace {
@@ -550,6 +552,18 @@ TEST_F(ConfigStoreTest, AFlushWithNothingChangedLeavesTheFilesAlone)
     std::ofstream(MainFile(), std::ios::app) << "[Stray]\nkey=1\n";
     cfg->Flush();
     EXPECT_EQ(MainEntries().count("Stray/key"), 0u);
+    // Changed in place to a text of the same length, as another program's write may leave it.
+    {
+        std::ifstream in(MainFile(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find("TabStopValue=6");
+        ASSERT_NE(at, std::string::npos);
+        text[at + 13] = '7';
+        std::fstream(MainFile(), std::ios::in | std::ios::out | std::ios::binary) << text;
+    }
+    ASSERT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
+    cfg->Flush();
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "6");
     std::filesystem::remove(VolatileFile());
     cfg->Flush();
     EXPECT_TRUE(std::filesystem::exists(VolatileFile()));

@@ -1,5 +1,10 @@
 // The one-line edit control's text model: caret and selection, edits and their undo, keys, pixel mapping
 // and scrolling, measured with a fixed-width font.
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <wx/defs.h>
@@ -106,6 +111,100 @@ TEST_F(EditCtrlTextTest, TypingDeletingAndUndoEachStep)
     EXPECT_EQ(edit.GetEditWindowText(), L"abc");
 }
 
+TEST_F(EditCtrlTextTest, UndoPutsBackEachEarlierTextInTurn)
+{
+    edit.SetWindowText(L"abcdefgh");
+    struct Step {
+        int selStart, selEnd; // the selection the change is made on
+        std::function<void()> change;
+    } steps[] = {
+        {2, 2, [&] { Type(L"X"); }},
+        {1, 5, [&] { edit.PasteFunc(L"1 22 "); }}, // a selection replaced by a longer text
+        {3, 7, [&] { Key(WXK_DELETE); }},          // a selection across the pasted text
+        {4, 4, [&] { Key(WXK_BACK); }},
+        {0, -1, [&] { Type(L"Q"); }},              // everything replaced
+    };
+    std::vector<std::wstring> before;
+    for (const Step& step : steps) {
+        before.push_back(edit.GetEditWindowText());
+        edit.SetSel(step.selStart, step.selEnd);
+        step.change();
+    }
+    ASSERT_EQ(edit.GetEditWindowText(), L"Q");
+    ASSERT_EQ(edit.UndoCount(), std::size(steps));
+    for (std::size_t i = std::size(steps); i-- > 0;) {
+        ASSERT_TRUE(edit.UndoFunc());
+        EXPECT_EQ(edit.GetEditWindowText(), before[i]) << "undo of step " << i;
+        // The caret goes back to the end of the selection the change was made on.
+        const int end = steps[i].selEnd < 0 ? static_cast<int>(before[i].size()) : steps[i].selEnd;
+        EXPECT_EQ(edit.m_stWordSelection.nCursorPos, end) << "undo of step " << i;
+    }
+
+    // A text put in without an undo step of its own: the step before it still puts back the text it changed.
+    Start(L"abc", 3);
+    Type(L"d");
+    edit.SetWindowText(L"something else");
+    edit.PasteFunc(L"!", false);
+    ASSERT_TRUE(edit.UndoFunc());
+    EXPECT_EQ(edit.GetEditWindowText(), L"abc");
+}
+
+// A key in a long line measures the characters near the caret, not the line up to it: counted here as the
+// characters handed to the font.
+TEST_F(EditCtrlTextTest, KeysAndClicksInALongLineMeasureOnlyNearTheCaret)
+{
+    class CountingMetrics : public FixedMetrics {
+    public:
+        int TextWidth(const std::wstring& shown) override
+        {
+            measured += shown.size();
+            return FixedMetrics::TextWidth(shown);
+        }
+        std::size_t measured = 0;
+    } counting;
+    vd::EditCtrlText text(&counting);
+    const int length = 100000;
+    std::wstring line(static_cast<std::size_t>(length), L'a');
+    text.SetWindowText(line);
+    text.SetSel(length, length);
+    // A screenful is ten characters: whatever a key measures beyond a few screens grows with the line.
+    constexpr std::size_t kNear = 200;
+    struct Case {
+        const char* what;
+        int code;
+        wchar_t typed;
+        bool shift;
+        int caret; // after the key
+    } cases[] = {
+        {"typing at the end", 'b', L'b', false, length + 1},
+        {"Backspace", WXK_BACK, 0, false, length},
+        {"Left", WXK_LEFT, 0, false, length - 1},
+        {"Right", WXK_RIGHT, 0, false, length},
+        {"Shift+Left", WXK_LEFT, 0, true, length - 1},
+        {"Home", WXK_HOME, 0, false, 0},
+        {"typing at the start", 'c', L'c', false, 1},
+        {"Shift+End", WXK_END, 0, true, length + 1},
+        {"End", WXK_END, 0, false, length + 1},
+        {"Left from the end", WXK_LEFT, 0, false, length},
+        {"Delete", WXK_DELETE, 0, false, length},
+    };
+    for (const Case& c : cases) {
+        counting.measured = 0;
+        text.HandleKey(c.code, c.typed, false, c.shift);
+        EXPECT_LE(counting.measured, kNear) << c.what;
+        EXPECT_EQ(text.m_stWordSelection.nCursorPos, c.caret) << c.what;
+    }
+    EXPECT_EQ(text.GetEditWindowText(), L"c" + std::wstring(static_cast<std::size_t>(length - 1), L'a'));
+
+    text.HandleKey(WXK_HOME, 0, false, false);
+    counting.measured = 0;
+    int index = -1, pixel = -1;
+    ASSERT_TRUE(text.GetNearestPosition(55, index, pixel));
+    EXPECT_LE(counting.measured, kNear) << "a click";
+    EXPECT_EQ(index, 5);
+    EXPECT_EQ(pixel, 50);
+}
+
 TEST_F(EditCtrlTextTest, BackspaceAtStartAndDeleteAtEndChangeNothing)
 {
     Start(L"abc", 0);
@@ -208,7 +307,7 @@ TEST_F(EditCtrlTextTest, TypingAtRightEdgeScrollsAndLeftAtFirstVisibleScrollsBac
     EXPECT_GT(edit.m_nScrollPos, 0);
     const int caretX = edit.m_stWordSelection.nCursorPos * 10 - edit.m_nScrollPos * 10;
     EXPECT_LT(caretX, metrics.width - 1); // the caret stays left of the border
-    EXPECT_EQ(edit.m_nScrollPix, edit.m_nScrollPos * 10);
+    EXPECT_EQ(edit.ScrollPixels(), edit.m_nScrollPos * 10);
 
     // Put the caret on the first visible character: Left scrolls one without moving, then moves.
     const int first = edit.m_nScrollPos;

@@ -141,10 +141,9 @@ int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over, int cl
     // The editor starts scrolled as the row is, so its characters stand over the row's.
     vd::EditCtrlText& model = m_pInPlaceEdit->TextModel();
     model.m_nScrollPos = std::min(GetScrollColumns(pane), model.GetEditWindowTextLength());
-    model.m_nScrollPix = model.WidthOf(0, model.m_nScrollPos);
     // A click that opened the editor puts its caret before the character under the pointer.
     if (clickX >= 0) {
-        const int caret = model.CharacterAtPixel(0, clickX - e.rect.x + model.m_nScrollPix);
+        const int caret = model.CharacterAtPixel(0, clickX - e.rect.x + model.ScrollPixels());
         m_pInPlaceEdit->SetSel(caret, caret);
     }
     m_pInPlaceEdit->Refresh(false);

@@ -114,6 +114,33 @@ TEST(SystemSearch, VDWhichListsEveryFoundPathOnce)
     EXPECT_EQ(korta_util::GetThrdPartyAppPath("git", false), gitPath);
 }
 
+TEST(SystemSearch, ProgramOnPathIsTheOneALaunchRuns)
+{
+    vdtest::TempDir plain, folder, runs;
+    plain.write("tool", "not a program");
+    fs::create_directory(folder / "tool");
+    const fs::path tool = vdtest::WriteFakeProgram(runs.path(), "tool");
+    fs::create_symlink(tool, runs / "link");
+    vdtest::ScopedEnv path("PATH", plain.path().string() + ":" + folder.path().string() + ":" + runs.path().string());
+    EXPECT_EQ(korta::ProgramOnPath("tool"), tool.string()) << "a file that cannot run and a folder are passed by";
+    EXPECT_EQ(korta::ProgramOnPath("vd-no-such-program-anywhere"), "");
+    EXPECT_TRUE(korta::IsSameFile((runs / "link").string(), tool.string()));
+    EXPECT_FALSE(korta::IsSameFile((plain / "tool").string(), tool.string()));
+    EXPECT_FALSE(korta::IsSameFile((runs / "missing").string(), (runs / "missing").string()));
+}
+
+TEST(SystemSearch, WhichByItsFullPathStillAnswersWhenTheOneOnPathIsAnother)
+{
+    vdtest::TempDir ahead, bin;
+    // A `which` ahead of the system's that finds nothing: the run of the system's own by its full path answers.
+    const fs::path other = ahead.write("which", "#!/bin/sh\nexit 1\n");
+    fs::permissions(other, fs::perms::owner_all);
+    const fs::path git = vdtest::WriteFakeProgram(bin.path(), "git");
+    vdtest::ScopedEnv path("PATH", ahead.path().string() + ":" + bin.path().string() + ":/usr/bin:/bin");
+    ASSERT_EQ(korta::ProgramOnPath("which"), other.string());
+    EXPECT_EQ(korta_util::VD_Which("git", nullptr), git.string());
+}
+
 TEST(SystemSearch, SiblingProducts)
 {
     vdtest::TempDir bin, share;
