@@ -219,8 +219,9 @@ TEST(FolderDelete, AFailedDeleteAsksToRetryWithPathAndReasonAndIsNotCounted)
             << c.name;
         EXPECT_EQ(f.del.m_sMergeStatErrors, "Cannot delete " + what + " " + W(item) + ": " + reason) << c.name;
         EXPECT_TRUE(std::filesystem::exists(item)) << c.name;
-        if (c.folderRow)
+        if (c.folderRow) {
             EXPECT_TRUE(std::filesystem::exists(item / "in.txt")) << c.name;
+        }
         EXPECT_EQ(f.del.m_stMergeStatInfo.uiFilesDeleted + f.del.m_stMergeStatInfo.uiFoldersDeleted, 0u) << c.name;
         EXPECT_TRUE(f.host.changed.empty()) << c.name;
     }

@@ -326,10 +326,11 @@ TEST(FolderMerge, AReadOnlyTargetIsReplacedOnlyOnceTheUserAgrees)
             EXPECT_EQ(prompt.message, L"Overwrite the file:\n" + vdtest::W(locked).ToStdWstring()) << what;
             EXPECT_EQ(vdtest::readBytes(c.dir / "b/rw.txt"), "left rw") << what;
             EXPECT_EQ(vdtest::readBytes(locked), answer == wxID_YES ? "left ro" : "right ro") << what;
-            if (answer == wxID_NO)
+            if (answer == wxID_NO) {
                 EXPECT_EQ(std::filesystem::status(locked).permissions(),
                           std::filesystem::perms::owner_read | std::filesystem::perms::group_read)
                     << what;
+            }
             EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, answer == wxID_YES ? 2u : 1u) << what;
         }
 }
