@@ -1,6 +1,7 @@
 // The program-wide folder sync rule sets, kept in the per-user folder between runs.
 #include "app/DefaultRules.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -8,6 +9,7 @@
 
 #include "commands/MenuConfigFile.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/text/SystemError.h"
 
 wxString ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules)
 {
@@ -41,14 +43,17 @@ wxString ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaul
     return notice;
 }
 
-bool SaveDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules)
+bool SaveDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules, wxString* failure)
 {
     if (sDefaultRulesFileName.empty())
         CVD_RulesList::GetRulesFileName(sDefaultRulesFileName, nullptr);
     if (sDefaultRulesFileName.empty())
         return false;
-    CVD_RulesList::WriteRulesFile(lstDefaultRules, sDefaultRulesFileName.wc_str());
-    return true;
+    if (CVD_RulesList::WriteRulesFile(lstDefaultRules, sDefaultRulesFileName.wc_str()))
+        return true;
+    if (failure)
+        *failure = sDefaultRulesFileName + ": " + korta_util::SystemErrorText(errno);
+    return false;
 }
 
 void InstallProgramRuleSets(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules)

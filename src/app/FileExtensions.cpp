@@ -2,10 +2,10 @@
 #include "app/FileExtensions.h"
 #include "app/FileExtensionListEdit.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <iterator>
 
 #include <wx/filename.h>
@@ -23,6 +23,7 @@
 #include "foundation/text/CaseFold.h"
 #include "foundation/text/SystemError.h"
 #include "foundation/files/UserFolders.h"
+#include "foundation/files/WholeFile.h"
 
 namespace korta_util {
 
@@ -227,7 +228,7 @@ int CFileExtensions::WriteList()
     return bytes.empty() ? 0 : 1;
 }
 
-bool CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
+bool CFileExtensions::ParseExtensions(const std::string& bytes)
 {
     // Cleared by anything the reader passes over: a line or field it drops, a character no code point names,
     // a line cut short or bytes that make no whole character.
@@ -294,29 +295,34 @@ bool CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
 int CFileExtensions::ReadExtensions()
 {
     bool whole = true;
-    std::vector<char> bytes;
-    std::ifstream in(korta_util::PathToNative(m_sFilePath), std::ios::binary);
-    if (in) {
-        in.seekg(0, std::ios::end);
-        const std::streamoff length = in.tellg();
-        in.seekg(0);
-        bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-        if (length >= 0 && in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    std::string bytes;
+    // Why a file that is there cannot be read (a folder, no rights, a pipe, which is not opened): it is the
+    // user's, and the built-ins do not take its place on disk.
+    wxString unreadable;
+    struct stat st {};
+    const bool present = ::stat(korta_util::PathToNative(m_sFilePath).c_str(), &st) == 0 || errno != ENOENT;
+    if (present)
+        unreadable = korta_util::WhyUnreadable(m_sFilePath);
+    if (present && unreadable.empty()) {
+        errno = 0;
+        if (korta_util::ReadFileBytes(m_sFilePath, bytes, 0)) {
             ClearExtensionsList();
             whole = ParseExtensions(bytes);
+        } else {
+            unreadable = korta_util::SystemErrorText(errno ? errno : EIO);
         }
     }
     const bool builtIns = Count() == 0;
     {
         std::lock_guard<std::mutex> lock(m_csExtensions_);
         m_damaged.reset();
-        if (!whole)
-            m_damaged = Damage{std::string(bytes.begin(), bytes.end()), builtIns};
+        if (!whole || !unreadable.empty())
+            m_damaged = Damage{bytes, builtIns, unreadable};
     }
     // A damaged file is the user's: it stays as it is until RepairDamagedFile keeps it aside, and the list read
     // (or the built-ins) is used meanwhile.
     if (builtIns)
-        LoadInitialExtensions(whole ? 1 : 0);
+        LoadInitialExtensions(whole && unreadable.empty() ? 1 : 0);
     return 0;
 }
 
@@ -335,6 +341,12 @@ wxString CFileExtensions::RepairDamagedFile()
     }
     if (!damaged)
         return wxString();
+    // Nothing of an unreadable file can be kept aside: it stays as it is, and so does the state that keeps the
+    // run's writes off it.
+    if (!damaged->unreadable.empty())
+        return wxString::Format(_("The file extensions list %s could not be read: %s. The built-in list is used and "
+                                  "the file is left as it is; changes to the list are not saved in this run."),
+                                m_sFilePath, damaged->unreadable);
     // Without a copy of the user's bytes the file stays as it is.
     const wxString aside = korta_util::KeepUserFileAside(m_sFilePath, damaged->bytes);
     if (aside.empty())

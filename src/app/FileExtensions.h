@@ -41,15 +41,16 @@ public:
 
     explicit CFileExtensions(const wxString& sFilePath);
 
-    // Replaces the list by the file's entries; an unreadable or empty result loads the built-ins, and writes them
-    // when the file was read whole (empty or missing). A file not read whole is damaged: the list read (or the
-    // built-ins) is used, and the file is left as it is until RepairDamagedFile.
+    // Replaces the list by the file's entries; an empty result loads the built-ins, and writes them when the file
+    // was read whole (empty or missing). A file not read whole is damaged: the list read (or the built-ins) is
+    // used, and the file is left as it is until RepairDamagedFile. A file that is there but cannot be read is
+    // left as it is for the whole run, with the built-ins in use.
     int ReadExtensions();
     bool IsFileDamaged();
     // After a read that found the file damaged: keeps it aside under a free name and writes the list over it,
     // and gives the notice naming the copy. When the list cannot be written the copy goes again and the notice
-    // says so; without room for the copy the file is left as it is and nothing is told. Empty when the file
-    // was read whole.
+    // says so; without room for the copy the file is left as it is and nothing is told. A file that could not be
+    // read is only told of, with the reason. Empty when the file was read whole.
     wxString RepairDamagedFile();
     // Rewrites the file (atomically); 1 when at least one entry was written. A damaged file is not written over
     // before RepairDamagedFile kept it aside.
@@ -74,17 +75,19 @@ public:
 
 private:
     // Appends the file's entries; false when some of its bytes were not read as entries.
-    bool ParseExtensions(const std::vector<char>& bytes);
+    bool ParseExtensions(const std::string& bytes);
     int WriteList();
     unsigned char AddExtensionLocked(stFilesExtensions item, int bRescan);
 
     wxString m_sFilePath;
     std::mutex m_csExtensions_;
     std::vector<stFilesExtensions> m_listExtensions;
-    // The bytes of a file the last read found damaged, and whether the built-ins took its place.
+    // The bytes of a file the last read found damaged, whether the built-ins took its place, and why a file
+    // that could not be read at all was not.
     struct Damage {
         std::string bytes;
         bool builtIns = false;
+        wxString unreadable;
     };
     std::optional<Damage> m_damaged;
 };

@@ -223,10 +223,25 @@ void vdConfig::TellWriteFailure()
     // Both files are named in one message: the log window leads with one message, and with a message a file
     // the main file's failure was hidden behind the volatile one's. The same failure again (the closing window
     // flushes several times) is not told twice.
-    if (m_writeFailure.empty() || m_writeFailure == m_toldFailure)
+    const bool settings = !m_writeFailure.empty() && m_writeFailure != m_toldFailure;
+    if (m_bHoldTells || (!settings && m_ownFileFailures.empty()))
         return;
-    wxLogError("%s", _("The settings could not be saved:") + "\n" + m_writeFailure);
-    m_toldFailure = m_writeFailure;
+    wxString failed = settings ? m_writeFailure : wxString();
+    if (!m_ownFileFailures.empty())
+        failed << (failed.empty() ? "" : "\n") << m_ownFileFailures;
+    wxLogError("%s", _("The settings could not be saved:") + "\n" + failed);
+    if (settings)
+        m_toldFailure = m_writeFailure;
+    m_ownFileFailures.clear();
+}
+
+void vdConfig::NoteOwnFileFailure(const wxString& failure)
+{
+    if (failure.empty())
+        return;
+    if (!m_ownFileFailures.empty())
+        m_ownFileFailures << '\n';
+    m_ownFileFailures << failure;
 }
 
 vdconfig::IniDocument* vdConfig::FileFor(bool vol) const

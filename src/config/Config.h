@@ -51,7 +51,14 @@ public:
     // it); the volatile file only holds what the program remembers by itself.
     bool MainFileWritten() const { return m_bMainFileWritten; }
     // Tells the last write's failure in the toolkit's log as Flush(true) would have: once, until a write succeeds.
+    // The failures noted of the program's other files go into the same message.
     void TellWriteFailure();
+    // A file of the program's own kept beside the settings (the rules, the remote accounts) that could not be
+    // written, as a "path: reason" line: told with the settings' failure, in its one message, at the next tell.
+    void NoteOwnFileFailure(const wxString& failure);
+    // While held, failures are kept rather than told: the program's exit saves several files and tells what
+    // failed of them all in one message at its end.
+    void HoldFailureTells(bool hold) { m_bHoldTells = hold; }
     // True when the main or the volatile file did not exist when the store was created.
     bool IsVDXRunningVeryFirstTime() const { return m_bVeryFirstTime; }
     // What reading the two files passed by, as the messages the user is told: the store shows nothing itself.
@@ -137,6 +144,9 @@ private:
     std::vector<wxString> m_readProblems;
     wxString m_writeFailure;
     wxString m_toldFailure;
+    // The "path: reason" lines of other own files not yet told.
+    wxString m_ownFileFailures;
+    bool m_bHoldTells = false;
     bool m_bMainFileWritten = true;
     // Made by FromTexts: touches no file and owns none of the program's folders.
     bool m_bTextsOnly = false;

@@ -271,7 +271,9 @@ int CDirMergeD3M::DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList
             ok = ::unlink(native.c_str()) == 0; // a link goes itself, never the tree it leads to
             error = ok ? 0 : errno;
         } else if (bFolder && S_ISDIR(st.st_mode)) {
-            korta_util::VD_RemoveDirectory(korta_util::NativeToPath(native), true, nullptr, nullptr);
+            // The removal ends with the folder's own rmdir: its reason says what kept the folder.
+            if (!korta_util::VD_RemoveDirectory(korta_util::NativeToPath(native), true, nullptr, nullptr))
+                error = errno;
             ok = ::lstat(native.c_str(), &st) != 0;
         } else {
             error = EISDIR; // a folder where the row has a file: nothing of it is removed
@@ -283,13 +285,13 @@ int CDirMergeD3M::DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList
         if (m_bSyncMode)
             break;
         const wxString question =
-            bFolder ? _("Cannot delete folder. Try again ?")
-                    : wxString::Format(_("Cannot delete file\n%s: %s"), *p_sPath, korta_util::SystemErrorText(error));
+            wxString::Format(bFolder ? _("Cannot delete folder. Try again ?\n%s: %s") : _("Cannot delete file\n%s: %s"),
+                             *p_sPath, korta_util::SystemErrorText(error));
         if (vd::GetPrompt().MessageBox(question.ToStdWstring(), _("Veldane Warning").ToStdWstring(),
                                        wxYES_NO | wxICON_WARNING) != wxID_YES)
             break;
     }
-    AddError(bFolder ? wxString::Format(_("Cannot delete folder %s"), *p_sPath)
-                     : wxString::Format(_("Cannot delete file %s: %s"), *p_sPath, korta_util::SystemErrorText(error)));
+    AddError(wxString::Format(bFolder ? _("Cannot delete folder %s: %s") : _("Cannot delete file %s: %s"), *p_sPath,
+                              korta_util::SystemErrorText(error)));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileOps.h"
+#include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
@@ -244,6 +245,10 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     AddLinkIntoArchiveError(sFileFrom);
                     go = false;
                 }
+                // A file nobody may write is asked for as a save asks, and left as it is on No: the copy's rename
+                // would replace it without any right on the file.
+                if (go && !bFolder && !korta_util::MayReplaceReadOnly(sFileTo.ToStdWstring()))
+                    go = false;
                 if (go && IsDirectMergeWithArchive(ltr) != 0)
                     go = TakeArchiveSides(paneFrom, paneTo, fromFolder, fromName, toFolder, toName, bFolder,
                                           sFileFrom, sFileTo, sNewUndoName);

@@ -17,6 +17,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
 #include "foundation/files/FileOps.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/text/SystemError.h"
 #include "model/CompareModes.h"
@@ -222,8 +223,13 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
         const std::string src = from + "/" + name;
         const std::string dst = to + "/" + name;
         struct stat st {}, dt {};
-        if (::lstat(src.c_str(), &st) != 0)
+        if (::lstat(src.c_str(), &st) != 0) {
+            // Gone since the listing: the rest of the level is skipped, as for any file that cannot be copied.
+            AddError(vd::folderop::CopyFailedText(korta_util::NativeToPath(src), korta_util::NativeToPath(dst),
+                                                  vd::folderop::StageError::SourceUnreadable,
+                                                  korta_util::SystemErrorText(errno)));
             return false;
+        }
         const bool exists = ::lstat(dst.c_str(), &dt) == 0;
         if (S_ISDIR(st.st_mode)) {
             if (exists && !S_ISDIR(dt.st_mode)) {
@@ -251,12 +257,24 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
             // A link is copied as a link: following it could pull in another tree or loop.
             std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
             const ssize_t n = ::readlink(src.c_str(), target.data(), target.size());
-            if (n < 0 || ::symlink(target.substr(0, static_cast<std::size_t>(n)).c_str(), dst.c_str()) != 0)
+            if (n < 0 || ::symlink(target.substr(0, static_cast<std::size_t>(n)).c_str(), dst.c_str()) != 0) {
+                const int err = errno;
+                AddError(vd::folderop::CopyFailedText(
+                    korta_util::NativeToPath(src), korta_util::NativeToPath(dst),
+                    n < 0 ? vd::folderop::StageError::SourceUnreadable : vd::folderop::StageError::WriteFailed,
+                    korta_util::SystemErrorText(err)));
                 return false;
+            }
             continue;
         }
-        if (!S_ISREG(st.st_mode))
-            continue; // devices and pipes are not copied
+        if (!S_ISREG(st.st_mode)) {
+            // Devices, pipes and sockets are not copied, and the user is told which; the files beside them are.
+            AddError(vd::folderop::CopyFailedText(korta_util::NativeToPath(src), korta_util::NativeToPath(dst),
+                                                  vd::folderop::StageError::SourceUnreadable,
+                                                  korta_util::NotARegularFile()));
+            all = false;
+            continue;
+        }
         if (!stage.Add(src, dst, 0, true))
             return false; // the rest of this level is skipped; the level above goes on
     }

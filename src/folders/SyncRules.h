@@ -55,8 +55,9 @@ public:
     // ".rlf".
     static void GetRulesFileName(wxString& sRulesFileName, const wchar_t* ptcszSessionName);
     // Writes the sets (the deleted ones left out) to the file; an empty list leaves an empty file, a list of only
-    // deleted sets leaves the file as it was.
-    static void WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName);
+    // deleted sets leaves the file as it was. False, with the old file whole and the system's reason in errno,
+    // when the new file could not take its place.
+    static bool WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName);
     // Appends the sets read from the file. *pbFileIsAbsent becomes true when there is no such file, or when the user
     // chose to replace an out-of-date default file (asked only with bTestDefaultRules). A damaged record ends the
     // reading; the sets before it stay. *pbFileIsDamaged, when given, becomes true when the file holds bytes that

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -153,10 +154,10 @@ void CVD_RulesList::GetRulesFileName(wxString& sRulesFileName, const wchar_t* pt
                      (ptcszSessionName ? wxString(ptcszSessionName) : wxString("DefaultRules")) + ".rlf";
 }
 
-void CVD_RulesList::WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName)
+bool CVD_RulesList::WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName)
 {
     if (!ptcszRulesFileName || !*ptcszRulesFileName)
-        return;
+        return true;
     std::string content;
     if (!lstSFRules.empty()) {
         PutInt(content, SF_RULES_FILE_VERSION);
@@ -178,12 +179,16 @@ void CVD_RulesList::WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszR
         }
         // Only deleted sets: the file as it was is worth more than a file holding nothing.
         if (content.size() == 4)
-            return;
+            return true;
     }
     // Written beside the file and renamed over it: a full disk at exit leaves the old rules whole, not cut.
     korta_util::AtomicFile file(ptcszRulesFileName, true);
-    if (file.Open() && file.Write(content.data(), content.size()))
-        file.Commit(-1, false);
+    errno = 0;
+    if (file.Open() && file.Write(content.data(), content.size()) && file.Commit(-1, false))
+        return true;
+    if (errno == 0)
+        errno = EIO;
+    return false;
 }
 
 void CVD_RulesList::ReadRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName, bool* pbFileIsAbsent,

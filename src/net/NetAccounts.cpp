@@ -1,11 +1,14 @@
 // The manager's account list: loading, saving, switching stores, and finding the account a URL means.
 #include "net/NetAccounts.h"
 
+#include <cerrno>
+
 #include <wx/intl.h>
 #include <wx/uri.h>
 
 #include "net/RemotePathHelpers.h"
 #include "net/accounts/AccountStore.h"
+#include "foundation/text/SystemError.h"
 
 namespace korta {
 
@@ -50,13 +53,20 @@ bool NetAccounts::LoadAccounts()
     return read;
 }
 
-bool NetAccounts::SaveAccounts()
+bool NetAccounts::SaveAccounts(wxString* failure)
 {
     const std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!accountList_ || !accountList_->IsModified())
         return false;
     const std::unique_ptr<AccountStore> store = MakeStore(descriptor_);
-    return store && store->Save(*accountList_);
+    if (!store)
+        return false;
+    errno = 0;
+    if (store->Save(*accountList_))
+        return true;
+    if (failure)
+        *failure = AccountStoreFile(descriptor_) + ": " + korta_util::SystemErrorText(errno ? errno : EIO);
+    return false;
 }
 
 void NetAccounts::RequestSaveAccounts()

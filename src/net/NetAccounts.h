@@ -37,8 +37,9 @@ public:
     wxString GetAccountStoreDescriptor() const;
     // Replaces the list by the store's accounts; false, keeping the list, when the descriptor names no store.
     bool LoadAccounts();
-    // Writes the list when it holds changes; false when there is none, nothing changed or the store fails.
-    bool SaveAccounts();
+    // Writes the list when it holds changes; false when there is none, nothing changed or the store fails. A
+    // store that fails gives "path: the system's reason" in *failure, when given.
+    bool SaveAccounts(wxString* failure = nullptr);
     void RequestSaveAccounts();
     bool HasAccountList() const;
     AccountList GetAccountList() const;

@@ -169,7 +169,7 @@ public:
     NetAccounts& Accounts() { return accounts_; }
     const RemotePathFormats& PathFormats() const { return pathFormats_; }
     bool LoadAccounts() { return accounts_.LoadAccounts(); }
-    bool SaveAccounts() { return accounts_.SaveAccounts(); }
+    bool SaveAccounts(wxString* failure = nullptr) { return accounts_.SaveAccounts(failure); }
     void RequestSaveAccounts() { accounts_.RequestSaveAccounts(); }
     wxString GetAccountStoreDescriptor() const { return accounts_.GetAccountStoreDescriptor(); }
     bool ChangeAccountStore(const wxString& descriptor) { return accounts_.ChangeAccountStore(descriptor); }

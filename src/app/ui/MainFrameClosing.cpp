@@ -10,6 +10,7 @@
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameNetManager.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameToolCommands.h"
@@ -28,6 +29,7 @@
 #include "app/ui/ProgramGit.h"
 #include "git/GitWrapper.h"
 #include "git/ui/GitPanes.h"
+#include "net/NetManager.h"
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -337,6 +339,13 @@ void MainFrameClosing::StoreLayoutAndSettings()
     config->SetSessionProperty(tree ? tree->GetSessionListStringArray() : wxArrayString());
     // The Git options and the known repositories go with the rest (the settings are flushed there too).
     ProgramGit().SaveGitOptions(m_frame.GitPanes().GitWithWindows());
+    // The remote accounts are written here, where a failure can still join the exit's one message; the
+    // manager's own save as it shuts down then finds nothing changed.
+    if (korta::NetManager* net = m_frame.NetManagerHost().Manager()) {
+        wxString failure;
+        if (!net->SaveAccounts(&failure))
+            config->NoteOwnFileFailure(failure);
+    }
     config->Flush();
 }
 
@@ -388,6 +397,8 @@ void MainFrameClosing::OnCloseWindow(wxCloseEvent& event)
         // A forced close still keeps what the user set up.
         exitNow_ = false;
         m_frame.ToolCommands().CloseFindDuplicates();
+        // What fails to be saved from here on is told once, by the application's exit.
+        vdConfig::Instance()->HoldFailureTells(true);
         StoreLayoutAndSettings();
         event.Skip();
         return;
@@ -402,6 +413,7 @@ void MainFrameClosing::OnCloseWindow(wxCloseEvent& event)
     }
     m_closeWaits->Stop();
     m_frame.ToolCommands().CloseFindDuplicates();
+    vdConfig::Instance()->HoldFailureTells(true);
     StoreLayoutAndSettings();
     if (vdxSessionTreeCtrl* tree = m_frame.DockedPanes().GetSessionTree())
         tree->DeleteAllItemsOnClose();

@@ -6,6 +6,7 @@
 
 #include <wx/accel.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 
 #include <optional>
@@ -198,7 +199,14 @@ void MainFrameMenus::WriteStartNotices()
     }
     if (!m_frame.DockedPanes().GetOutputPane())
         return;
-    for (const wxString& notice : m_pendingNotices)
+    wxString told;
+    for (const wxString& notice : m_pendingNotices) {
         m_frame.DockedPanes().WriteToOutput(notice, nullptr, false);
+        told << (told.empty() ? "" : "\n\n") << notice;
+    }
     m_pendingNotices.clear();
+    // The output pane starts folded away: the notices are also told as the other start-up warnings are, in one
+    // message for all of them.
+    if (!told.empty())
+        wxLogWarning("%s", told);
 }

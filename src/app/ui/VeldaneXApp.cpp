@@ -448,7 +448,13 @@ int VeldaneXApp::OnExit()
     if (m_remoteAccounts)
         m_remoteAccounts->SaveFTPAccountsList();
     UninstallProgramRuleSets();
-    SaveDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
+    vdConfig* config = vdConfig::Instance();
+    if (wxString failure; !SaveDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules, &failure))
+        config->NoteOwnFileFailure(failure);
+    // Every file of the exit is saved: what failed of them is told in one message, shown before the program goes.
+    config->HoldFailureTells(false);
+    config->TellWriteFailure();
+    wxLog::FlushActive();
     CVD_RulesList::ClearRulesList(m_lstDefaultRules, nullptr, 0, nullptr);
     // A start-up compare no session took goes with the program.
     vd::DiscardEarlyTableCompare();

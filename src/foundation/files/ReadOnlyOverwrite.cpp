@@ -14,30 +14,51 @@
 
 namespace korta_util {
 
+namespace {
+
+// The file's status when it exists and its mode lets nobody write it.
+bool WithoutWriteBits(const std::string& native, struct stat& st)
+{
+    return !native.empty() && ::stat(native.c_str(), &st) == 0 && !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
+}
+
+bool UserAgreesToOverwrite(const std::wstring& path)
+{
+    const std::wstring question = wxGetTranslation("Overwrite the file:").ToStdWstring() + L"\n" + path;
+    return vd::GetPrompt().MessageBox(question, wxGetTranslation("Veldane").ToStdWstring(),
+                                      wxYES_NO | wxICON_WARNING) == wxID_YES;
+}
+
+} // namespace
+
 int AskToOverwriteReadOnly(const std::wstring& path, int* pbNo, std::string& widenedPath, unsigned& oldMode)
 {
     if (pbNo)
         *pbNo = 0;
     const std::string native = path.empty() ? std::string() : PathToNative(path);
     struct stat st {};
-    if (native.empty() || ::stat(native.c_str(), &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+    if (!WithoutWriteBits(native, st))
         return 0;
-    const std::wstring caption = wxGetTranslation("Veldane").ToStdWstring();
-    const std::wstring question = wxGetTranslation("Overwrite the file:").ToStdWstring() + L"\n" + path;
-    if (vd::GetPrompt().MessageBox(question, caption, wxYES_NO | wxICON_WARNING) != wxID_YES) {
+    if (!UserAgreesToOverwrite(path)) {
         if (pbNo)
             *pbNo = 1;
         return 1;
     }
     // Only the owner's write bit, and only for this write: the mode is put back once it is written.
     if (::chmod(native.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0) {
-        vd::GetPrompt().MessageBox(wxGetTranslation("Cannot write to file.\nAccess denied").ToStdWstring(), caption,
-                                   wxOK);
+        vd::GetPrompt().MessageBox(wxGetTranslation("Cannot write to file.\nAccess denied").ToStdWstring(),
+                                   wxGetTranslation("Veldane").ToStdWstring(), wxOK);
         return 1;
     }
     widenedPath = native;
     oldMode = st.st_mode & 07777;
     return 0;
+}
+
+bool MayReplaceReadOnly(const std::wstring& path)
+{
+    struct stat st {};
+    return !WithoutWriteBits(path.empty() ? std::string() : PathToNative(path), st) || UserAgreesToOverwrite(path);
 }
 
 void RestoreWidenedMode(std::string& widenedPath, unsigned oldMode)

@@ -246,13 +246,18 @@ bool AccountStoreConfig::Save(AccountList& list)
     return true;
 }
 
+wxString AccountStoreFile(const wxString& descriptor)
+{
+    const std::size_t at = descriptor.find(DESC_FILE);
+    return at == wxString::npos ? wxString() : descriptor.substr(at + wxStrlen(DESC_FILE));
+}
+
 AccountStore* AccountStoreFactory(const wxString& descriptor)
 {
-    const bool shared = descriptor.StartsWith(DESC_SHARED);
-    const std::size_t at = descriptor.find(DESC_FILE);
-    if (at == wxString::npos)
+    const wxString file = AccountStoreFile(descriptor);
+    if (file.empty())
         return nullptr;
-    return new AccountStoreConfig(descriptor.substr(at + wxStrlen(DESC_FILE)), shared);
+    return new AccountStoreConfig(file, descriptor.StartsWith(DESC_SHARED));
 }
 
 } // namespace korta

@@ -59,6 +59,8 @@ private:
 
 // A new store for the descriptor, owned by the caller; null when it names no file.
 AccountStore* AccountStoreFactory(const wxString& descriptor);
+// The file the descriptor names; empty when it names none.
+wxString AccountStoreFile(const wxString& descriptor);
 
 // The accounts file's text decoded as the store reads it: a byte-order mark chooses UTF-8, UTF-16 or UTF-32;
 // without one each line is UTF-8, or ISO-8859-1 when it is not valid UTF-8; zero bytes are dropped.

@@ -2,6 +2,10 @@
 // is what the next start reads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,7 +15,10 @@
 
 #include "app/DefaultRules.h"
 #include "foundation/files/UserFolders.h"
+#include "config/Config.h"
 #include "support/ConfigHome.h"
+#include "support/LogCapture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 
 namespace vdtest {
@@ -109,6 +116,44 @@ TEST_F(DefaultRules, ADamagedFileIsKeptAsideBeforeAShorterListReplacesIt)
     Put(name, "");
     EXPECT_TRUE(ReadDefaultRules(again, read).empty());
     EXPECT_TRUE(read.empty());
+}
+
+// The exit saves the settings and then the rule sets into a folder that takes no writes: the settings' flushes
+// tell nothing while the exit holds its tells, and its end tells every file that failed, the rules file with the
+// settings files, in one message; the old rules file stays whole.
+TEST_F(DefaultRules, TheExitTellsTheRulesFileWithTheSettingsFilesInOneMessage)
+{
+    vdConfig& config = Config();
+    ASSERT_TRUE(config.Flush());
+    wxString name;
+    vSyncRules rules;
+    ReadDefaultRules(name, rules);
+    const std::string before = Bytes(name);
+    rules.push_back({L"Mine", L"my own", 0, L"g2", 0, {}});
+    config.SetTabStopValue(7);
+    LogCapture log;
+    wxString failure;
+    {
+        ReadOnlyFolders locked({korta_util::GetVdxUserDirectoryPath(false).ToStdString()});
+        ASSERT_TRUE(locked.Made());
+        config.HoldFailureTells(true);
+        EXPECT_FALSE(config.Flush());
+        EXPECT_FALSE(SaveDefaultRules(name, rules, &failure));
+    }
+    const wxString reason = std::strerror(::geteuid() == 0 ? EPERM : EACCES);
+    EXPECT_EQ(failure, name + ": " + reason);
+    EXPECT_TRUE(log.text.empty()) << log.text;
+    config.NoteOwnFileFailure(failure);
+    config.HoldFailureTells(false);
+    config.TellWriteFailure();
+    const wxString told = "The settings could not be saved:\n" + config.WriteFailure() + "\n" + failure + "\n";
+    EXPECT_TRUE(log.text.EndsWith(told)) << log.text;
+    EXPECT_EQ(wxString(log.text).Replace("could not be saved", ""), 1u) << "one message: " << log.text;
+    EXPECT_EQ(Bytes(name), before);
+    // Told once: a later tell has nothing new to say.
+    const wxString once = log.text;
+    config.TellWriteFailure();
+    EXPECT_EQ(log.text, once);
 }
 
 } // namespace

@@ -2,10 +2,18 @@
 #include "app/FileExtensions.h"
 #include "app/FileExtensionListEdit.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/files/OpenForReading.h"
+#include "foundation/text/SystemError.h"
 #include "support/ConfigHome.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScopedLocale.h"
@@ -163,6 +171,52 @@ TEST_F(ExtensionList, ADamagedFileThatCannotBeReplacedKeepsNoCopyAndSaysSo)
     EXPECT_EQ(vdtest::readBytes(target), garbage);
     for (const char* copy : {"VDExts32.exf.old", "VDExts32 (0).exf.old", "VDExts32 (1).exf.old"})
         EXPECT_FALSE(std::filesystem::exists(home_.path() / copy)) << copy;
+}
+
+// A list that is there but cannot be read is the user's as much as a damaged one: the built-ins are used, nothing
+// is written over it in the run, and the notice gives the system's reason.
+TEST_F(ExtensionList, AFileThatCannotBeReadIsLeftAsItIsAndToldWhy)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        wxString reason;
+    };
+    std::vector<Case> cases = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "keep"); },
+         korta_util::SystemErrorText(EISDIR)},
+        {"a link that loops", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); },
+         korta_util::SystemErrorText(ELOOP)},
+        {"a pipe, never opened", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         korta_util::NotARegularFile()},
+    };
+    // Root reads any file whatever its rights.
+    if (::geteuid() != 0)
+        cases.push_back({"a file without read rights",
+                         [](const std::filesystem::path& p) {
+                             std::ofstream(p) << "mine";
+                             std::filesystem::permissions(p, std::filesystem::perms::owner_write);
+                         },
+                         korta_util::SystemErrorText(EACCES)});
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(File());
+        c.make(File());
+        const std::filesystem::file_status before = std::filesystem::symlink_status(File());
+        CFileExtensions list = Fresh();
+        list.ReadExtensions();
+        EXPECT_EQ(list.Count(), 25u) << c.what;
+        EXPECT_TRUE(list.IsFileDamaged()) << c.what;
+        EXPECT_EQ(list.WriteExtensions(), 0) << c.what;
+        const wxString notice = list.RepairDamagedFile();
+        EXPECT_EQ(notice, "The file extensions list " + wxString::FromUTF8(File().string()) + " could not be read: " +
+                              c.reason +
+                              ". The built-in list is used and the file is left as it is; changes to the list are "
+                              "not saved in this run.")
+            << c.what;
+        EXPECT_EQ(list.WriteExtensions(), 0) << c.what << ": still not written after the notice";
+        EXPECT_EQ(std::filesystem::symlink_status(File()).type(), before.type()) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(home_.path() / "VDExts32.exf.old")) << c.what;
+    }
 }
 
 TEST_F(ExtensionList, AddingUpdatesRatherThanDoubling)

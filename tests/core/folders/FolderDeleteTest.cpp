@@ -184,27 +184,46 @@ TEST(FolderDelete, SyncDeletesBySyncActionsWithoutAsking)
 
 TEST(FolderDelete, AFailedDeleteAsksToRetryWithPathAndReasonAndIsNotCounted)
 {
-    // A folder in a file's place fails without the folder going; a folder that takes no changes keeps its file.
-    for (const bool readOnly : {false, true}) {
+    // A folder in a file's place fails without the folder going; a folder that takes no changes keeps its file,
+    // and a folder row whose own contents cannot go stays with them.
+    const struct {
+        const char* name;
+        const char* row;
+        bool folderRow;
+        const char* locked; // made read-only, below a
+        int error;
+    } cases[] = {
+        {"a folder in a file's place", "dir.txt", false, nullptr, EISDIR},
+        {"a file in a read-only folder", "left.txt", false, "", ::geteuid() == 0 ? EPERM : EACCES},
+        // Root is refused the immutable folder itself; anyone else the file, which keeps the folder.
+        {"a folder whose file cannot go", "s", true, "s", ::geteuid() == 0 ? EPERM : ENOTEMPTY},
+    };
+    for (const auto& c : cases) {
         DeleteFixture f;
-        const std::filesystem::path file = f.dir / "a" / (readOnly ? "left.txt" : "dir.txt");
-        if (!readOnly)
-            std::filesystem::create_directories(file);
-        vdtest::ReadOnlyFolders locked(readOnly ? std::vector<std::filesystem::path>{f.dir / "a"}
+        const std::filesystem::path item = f.dir / "a" / c.row;
+        if (c.error == EISDIR)
+            std::filesystem::create_directories(item);
+        vdtest::ReadOnlyFolders locked(c.locked ? std::vector<std::filesystem::path>{f.dir / "a" / c.locked}
                                                 : std::vector<std::filesystem::path>{});
-        ASSERT_TRUE(locked.Made());
-        Row r(W(file.filename()).ToStdWstring(), 1);
+        ASSERT_TRUE(locked.Made()) << c.name;
+        Row r(W(item.filename()).ToStdWstring(), 1, c.folderRow);
         f.Queue(r);
         f.host.deleteAnswers = {{1, -1}};
         vdtest::RecordingPrompt prompt({wxID_YES}, wxID_NO);
         f.Run();
-        const wxString reason = readOnly ? std::strerror(::geteuid() == 0 ? EPERM : EACCES) : std::strerror(EISDIR);
-        EXPECT_EQ(prompt.asked, 2) << readOnly; // asked, tried again, asked, given up
-        EXPECT_EQ(prompt.message, "Cannot delete file\n" + W(file) + ": " + reason);
-        EXPECT_EQ(f.del.m_sMergeStatErrors, "Cannot delete file " + W(file) + ": " + reason);
-        EXPECT_TRUE(std::filesystem::exists(file)) << readOnly;
-        EXPECT_EQ(f.del.m_stMergeStatInfo.uiFilesDeleted, 0u);
-        EXPECT_TRUE(f.host.changed.empty());
+        const wxString reason = std::strerror(c.error);
+        const wxString what = c.folderRow ? "folder" : "file";
+        EXPECT_EQ(prompt.asked, 2) << c.name; // asked, tried again, asked, given up
+        EXPECT_EQ(prompt.message, "Cannot delete " + what + (c.folderRow ? ". Try again ?" : "") + "\n" + W(item) +
+                                      ": " + reason)
+            << c.name;
+        EXPECT_EQ(f.del.m_sMergeStatErrors, "Cannot delete " + what + " " + W(item) + ": " + reason) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(item)) << c.name;
+        if (c.folderRow) {
+            EXPECT_TRUE(std::filesystem::exists(item / "in.txt")) << c.name;
+        }
+        EXPECT_EQ(f.del.m_stMergeStatInfo.uiFilesDeleted + f.del.m_stMergeStatInfo.uiFoldersDeleted, 0u) << c.name;
+        EXPECT_TRUE(f.host.changed.empty()) << c.name;
     }
 }
 

@@ -298,6 +298,43 @@ TEST(FolderMerge, ARefusedCopyNamesTheFileAtFault)
     EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 0u);
 }
 
+// A target file nobody may write is asked for as a save asks, in a merge and in a sync alike: No leaves it with
+// its bytes and mode while the writable file beside it is copied; Yes replaces it.
+TEST(FolderMerge, AReadOnlyTargetIsReplacedOnlyOnceTheUserAgrees)
+{
+    for (const bool sync : {false, true})
+        for (const int answer : {wxID_NO, wxID_YES}) {
+            const std::string what = std::string(sync ? "sync" : "merge") + (answer == wxID_YES ? ", yes" : ", no");
+            Compared c({{"ro.txt", "left ro", 9}, {"rw.txt", "left rw", 9}},
+                       {{"ro.txt", "right ro", 1}, {"rw.txt", "right rw", 1}});
+            const std::filesystem::path locked = c.dir / "b/ro.txt";
+            std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+            CDirMergeD3M m(&c.host, 1, sync ? 1 : 0, -1, -1);
+            m.SetRoots(c.modes.GetSidePath(1), c.modes.GetSidePath(2), "");
+            m.prompt_newer = 0;
+            MergeData* last = nullptr;
+            for (const wchar_t* name : {L"ro.txt", L"rw.txt"}) {
+                directory_result_file_data* row = c.Find(c.Root(), name);
+                ASSERT_NE(row, nullptr) << what;
+                row->btActionLeft = 1;
+                m.AddDataToMergeList(c.modes.GetSidePath(1), c.modes.GetSidePath(2), "", "", row, 1, 1, &last,
+                                     sync ? 1 : 0);
+            }
+            vdtest::RecordingPrompt prompt({answer}, wxID_NO);
+            c.Run(m);
+            EXPECT_EQ(prompt.asked, 1) << what;
+            EXPECT_EQ(prompt.message, L"Overwrite the file:\n" + vdtest::W(locked).ToStdWstring()) << what;
+            EXPECT_EQ(vdtest::readBytes(c.dir / "b/rw.txt"), "left rw") << what;
+            EXPECT_EQ(vdtest::readBytes(locked), answer == wxID_YES ? "left ro" : "right ro") << what;
+            if (answer == wxID_NO) {
+                EXPECT_EQ(std::filesystem::status(locked).permissions(),
+                          std::filesystem::perms::owner_read | std::filesystem::perms::group_read)
+                    << what;
+            }
+            EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, answer == wxID_YES ? 2u : 1u) << what;
+        }
+}
+
 TEST(FolderMerge, SyncRecordsTakeTheirDirectionFromTheirActions)
 {
     Compared c({{"l.txt", "from left", 1}, {"r.txt", "left r", 1}, {"n.txt", "left n", 1}},

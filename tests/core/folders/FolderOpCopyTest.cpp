@@ -338,7 +338,8 @@ TEST(FolderOpCopy, APipeIsRefusedWithoutWaitingForAWriter)
     EXPECT_FALSE(AnyStageFile(dir.path()));
 }
 
-// A pipe inside a copied folder is left out without waiting for a writer, and the files beside it are copied.
+// A pipe inside a copied folder is left out without waiting for a writer, and the files beside it are copied; the
+// run names the pipe and counts the copy as one that left something behind.
 TEST(FolderOpCopy, AFolderCopyLeavesOutAPipeWithoutWaitingOnIt)
 {
     vdtest::TempDir dir;
@@ -359,6 +360,8 @@ TEST(FolderOpCopy, AFolderCopyLeavesOutAPipeWithoutWaitingOnIt)
     EXPECT_EQ(vdtest::readBytes(dir / "b/s/fine.txt"), "ok");
     EXPECT_FALSE(std::filesystem::exists(dir / "b/s/pipe"));
     EXPECT_FALSE(AnyStageFile(dir.path()));
+    EXPECT_TRUE(notCopied);
+    EXPECT_EQ(m.m_sMergeStatErrors, "Cannot copy file " + W(dir / "a/s/pipe") + ": not a regular file");
 }
 
 // A target folder that refuses writes: the box gives the system's reason, not only the fixed text.

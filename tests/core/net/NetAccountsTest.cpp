@@ -2,12 +2,17 @@
 // accounts-changed event, and finding the account a URL or a name means by exact host, port and user.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "net/NetAccounts.h"
 #include "net/accounts/AccountStore.h"
 #include "AccountSettings.h"
 #include "support/PrivateKeyring.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -40,6 +45,31 @@ protected:
         return list;
     }
 };
+
+// A changed list the store cannot write gives the file and the system's reason, for the exit's message; the
+// old file stays whole.
+TEST_F(NetAccountsTest, AFailedSaveNamesTheFileAndWhy)
+{
+    std::filesystem::create_directory(tmp / "shut");
+    WriteStore("shut/a", {AccountSettings("A", {{keys::kAccountName, "a"}})});
+    const std::string before = readBytes(tmp / "shut/a");
+    NetAccounts accounts(Descriptor("shut/a"));
+    ASSERT_TRUE(accounts.LoadAccounts());
+    AccountList edited = accounts.GetAccountList();
+    edited.Insert(AccountSettings("B", {{keys::kAccountName, "b"}}));
+    accounts.SetAccountList(edited);
+    wxString failure;
+    {
+        ReadOnlyFolders locked({tmp / "shut"});
+        ASSERT_TRUE(locked.Made());
+        EXPECT_FALSE(accounts.SaveAccounts(&failure));
+    }
+    EXPECT_EQ(failure, wxString((tmp / "shut/a").string()) + ": " + std::strerror(::geteuid() == 0 ? EPERM : EACCES));
+    EXPECT_EQ(readBytes(tmp / "shut/a"), before);
+    failure.clear();
+    EXPECT_TRUE(accounts.SaveAccounts(&failure));
+    EXPECT_TRUE(failure.empty());
+}
 
 TEST_F(NetAccountsTest, SavesOnlyAChangedListAndTellsItsReplacement)
 {

@@ -19,6 +19,7 @@
 #include "commands/ui/MainMenus.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/ui/ResImgLists.h"
+#include "support/LogCapture.h"
 #include "support/TextPatterns.h"
 
 namespace vdtest {
@@ -182,8 +183,10 @@ TEST_F(MainFrameTest, AUsersMenuAndCommandsFilesAreFollowedAfterARestart)
     EXPECT_TRUE(PumpUntil([&reached] { return reached > 0; })) << "Ctrl+Shift+J gives Open Third";
 }
 
-TEST_F(MainFrameTest, ABrokenMenuFileIsToldInTheOutputPane)
+// Told in the output pane, which starts folded away, and as a warning the user sees at start.
+TEST_F(MainFrameTest, ABrokenMenuFileIsToldInTheOutputPaneAndAsAWarning)
 {
+    LogCapture log;
     InitCommandStrings();
     CheckDefinitionFiles(*vdConfig::Instance());
     const std::string whole = Read(korta_util::GetMenuConfigXmlPath());
@@ -198,6 +201,7 @@ TEST_F(MainFrameTest, ABrokenMenuFileIsToldInTheOutputPane)
     ASSERT_NE(frame_->DockedPanes().GetOutputPane(), nullptr);
     const wxString output = frame_->DockedPanes().GetOutputPane()->GetText();
     EXPECT_TRUE(output.Contains("is damaged")) << output;
+    EXPECT_TRUE(log.text.Contains("The menu file " + korta_util::GetMenuConfigXmlPath() + " is damaged")) << log.text;
 }
 
 } // namespace
