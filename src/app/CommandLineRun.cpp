@@ -12,6 +12,7 @@
 #include "app/CmdLinePaths.h"
 #include "app/QuickCompare.h"
 #include "app/ReportRun.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/encoding/UserCodeset.h"
 #include "foundation/paths/NativePath.h"
 
@@ -33,7 +34,9 @@ void UseUtf8Names()
 
 void WriteLine(std::ostream& os, const wxString& text)
 {
-    const wxScopedCharBuffer utf8 = text.ToUTF8();
+    // Names and messages from outside reach the user's terminal: none of them may steer it.
+    const wxString shown(vd::EscapeControlsForTerminal(text.ToStdWstring()));
+    const wxScopedCharBuffer utf8 = shown.ToUTF8();
     os.write(utf8.data(), static_cast<std::streamsize>(utf8.length()));
     os << '\n';
     os.flush();

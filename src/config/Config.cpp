@@ -10,6 +10,7 @@
 #include "config/IniText.h"
 #include "config/RepeatedSections.h"
 #include "config/RunFolder.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/WholeFile.h"
 #include "foundation/text/SystemError.h"
 
@@ -109,7 +110,11 @@ korta_util::CodePageSettings vdConfig::ProvideCodePageSettings()
 {
     korta_util::CodePageSettings settings;
     if (const vdConfig* store = instance_) {
-        settings.m_DefaultCodePage = store->m_values.DefaultCodePage;
+        // A number the encoding table cannot convert with (an edited file's) would fail every file read as
+        // ANSI as if it could not be opened: it counts as no code page chosen, as the options dialog saves it.
+        const int codePage = store->m_values.DefaultCodePage;
+        const bool convertible = codePage > 0 && !GetICUConverterNameA(static_cast<vdFileEncoding>(codePage)).empty();
+        settings.m_DefaultCodePage = convertible ? codePage : 0;
         settings.m_DefaultEncoding = store->m_values.DefaultEncoding;
     }
     return settings;

@@ -15,6 +15,11 @@
 
 namespace {
 
+// A position list keeps one byte for every column up to the highest a range names, and the compare copies it:
+// a number past this (a hand-edited session's, up to the largest int) would claim gigabytes for columns no line
+// reaches, so such a range is refused.
+constexpr int kMaxRangeColumn = 16 * 1024 * 1024;
+
 // Kind 0 begins-with, 1 contains, 2 ends-with, anything else between; the stored rule type follows the kind.
 int RuleTypeOfKind(int iKind)
 {
@@ -78,7 +83,7 @@ void vdSessionDetails::BuildPositionList(stTextCompIgnor& list, const int (&pair
     int size = 0;
     for (int k = 1; k < 8; k += 2)
         size = std::max(size, pairs[k]);
-    if (size <= 0)
+    if (size <= 0 || size > kMaxRangeColumn)
         return;
     list.pbtPositionsList = new (std::nothrow) unsigned char[static_cast<std::size_t>(size) + 1]();
     if (!list.pbtPositionsList)

@@ -185,9 +185,35 @@ std::string EncodeUtf8Bytewise(const std::wstring& text)
     return out;
 }
 
-std::wstring EscapeNameForDisplay(const std::wstring& name)
+namespace {
+
+void AppendHexByte(std::uint32_t byte, std::wstring& out)
 {
     static constexpr wchar_t kHex[] = L"0123456789ABCDEF";
+    out += L"\\x";
+    out.push_back(kHex[(byte >> 4) & 0xF]);
+    out.push_back(kHex[byte & 0xF]);
+}
+
+} // namespace
+
+std::wstring EscapeControlsForTerminal(const std::wstring& text)
+{
+    std::wstring out;
+    out.reserve(text.size());
+    for (wchar_t wc : text) {
+        const auto cp = static_cast<std::uint32_t>(wc);
+        const bool control = (cp < 0x20 && cp != L'\n' && cp != L'\t') || (cp >= 0x7F && cp <= 0x9F);
+        if (control)
+            AppendHexByte(cp, out);
+        else
+            out.push_back(wc);
+    }
+    return out;
+}
+
+std::wstring EscapeNameForDisplay(const std::wstring& name)
+{
     std::wstring out;
     out.reserve(name.size());
     for (wchar_t wc : name) {
@@ -200,10 +226,7 @@ std::wstring EscapeNameForDisplay(const std::wstring& name)
             out += L"\\r";
         } else if (cp < 0x20 || cp == 0x7F || KeptByte(cp) >= 0) {
             const int kept = KeptByte(cp);
-            const std::uint32_t byte = kept >= 0 ? static_cast<std::uint32_t>(kept) : cp;
-            out += L"\\x";
-            out.push_back(kHex[byte >> 4]);
-            out.push_back(kHex[byte & 0xF]);
+            AppendHexByte(kept >= 0 ? static_cast<std::uint32_t>(kept) : cp, out);
         } else {
             out.push_back(wc);
         }

@@ -31,5 +31,9 @@ std::string EncodeUtf8Bytewise(const std::wstring& text);
 // The name as a user reads it: a byte that is not UTF-8 as \xNN, a line feed, tab or carriage return as \n, \t,
 // \r, another control character as \xNN.
 std::wstring EscapeNameForDisplay(const std::wstring& name);
+// Text bound for a terminal, where a name or a line read from outside could otherwise steer it (colours, the
+// window title, a carriage return over what was printed): every control character (C0, DEL, C1) as \xNN but the
+// line feeds and tabs the program's own texts hold.
+std::wstring EscapeControlsForTerminal(const std::wstring& text);
 
 } // namespace vd

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <wx/defs.h>
 
+#include "foundation/encoding/Utf8Codec.h"
+
 namespace vd {
 
 namespace {
@@ -13,7 +15,8 @@ class HeadlessPrompt final : public Prompt {
 public:
     int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override
     {
-        std::fprintf(stderr, "%ls: %ls\n", caption.c_str(), message.c_str());
+        std::fprintf(stderr, "%ls: %ls\n", EscapeControlsForTerminal(caption).c_str(),
+                     EscapeControlsForTerminal(message).c_str());
         if (style & wxCANCEL) return wxID_CANCEL;
         if (style & wxYES_NO) return wxID_NO;
         return wxID_OK;

@@ -91,6 +91,9 @@ TEST(QuickCompare, CommandLineOutputAndStatus)
         {"same", {W(a), W(b)}, kQuickCheckSame, "Same\n", ""},
         {"different", {W(a), W(c)}, kQuickCheckDifferent, "Different\n", ""},
         {"missing, named in UTF-8", {W(a), W(dir / "nö.txt")}, kQuickCheckTrouble, "", (dir / "nö.txt").string()},
+        // A name that would set the terminal's title and colour is told of, escaped.
+        {"missing, named with terminal escapes", {W(a), W(dir / "x\x1B]0;t\x07\x1B[31m")}, kQuickCheckTrouble, "",
+         "x\\x1B]0;t\\x07\\x1B[31m"},
     };
     for (const Row& row : rows) {
         std::ostringstream out, err;
@@ -100,6 +103,7 @@ TEST(QuickCompare, CommandLineOutputAndStatus)
             EXPECT_EQ(err.str(), "") << row.name;
         else
             EXPECT_NE(err.str().find(row.errPart), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find_first_of("\x1B\x07"), std::string::npos) << row.name;
     }
 }
 

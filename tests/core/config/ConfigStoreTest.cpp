@@ -3,6 +3,8 @@
 
 #include "config/ConfigFile.h"
 #include "config/ConfigHandlers.h"
+#include "foundation/encoding/EncodingTable.h"
+#include "foundation/services/CPData.h"
 #include "support/LogCapture.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -709,6 +711,15 @@ TEST_F(ConfigStoreTest, EncodingRecordsReadTheStoresCodePageSettings)
     cfg->SetDefaultEncoding(0);
     EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultCodePage, 10);
     EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultEncoding, 0);
+    // A number the table has no converter for (a hand-edited file's) is no code page: ANSI text then reads as
+    // US-ASCII instead of failing to load.
+    for (const int stored : {-1, 1, 2, 3, 167, 99999}) {
+        cfg->SetDefaultCodePage(stored);
+        EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultCodePage, 0) << stored;
+        EXPECT_EQ(korta_util::CVD_CPData().uiCodePage_, unsigned(ENC_ASCII)) << stored;
+    }
+    cfg->SetDefaultCodePage(ENC_WIN_1252);
+    EXPECT_EQ(korta_util::CVD_CPData().uiCodePage_, unsigned(ENC_WIN_1252));
     vdConfig::Cleanup();
     EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultCodePage, 4) << "defaults once the store is gone";
 }

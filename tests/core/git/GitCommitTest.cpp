@@ -100,6 +100,47 @@ TEST(GitCommit, CommitOfOneFileAndRefusals)
     EXPECT_NE(output.texts.back().find(L"--message=nothing to commit"), std::wstring::npos);
 }
 
+// A file's name is taken as that name, never as a pattern: marking "*.txt" resolved stages that file alone, and
+// another conflicted file stays unmerged; its recent commit is its own.
+TEST(GitCommit, NamesWithPatternCharactersNameOneFile)
+{
+    TestRepo r;
+    Identity identity;
+    // Both files conflicted by one merge.
+    const auto both = [&](const std::string& text) {
+        r.Write("*.txt", text);
+        r.Write("b.txt", text);
+        r.Commit(text);
+    };
+    both("base\n");
+    ASSERT_EQ(r.Git({"checkout", "-qb", "theirs"}), 0);
+    both("theirs\n");
+    ASSERT_EQ(r.Git({"checkout", "-q", "main"}), 0);
+    both("ours\n");
+    ASSERT_NE(r.Git({"merge", "-q", "theirs"}), 0);
+    ASSERT_EQ(r.Output({"diff", "--name-only", "--diff-filter=U"}), "*.txt\nb.txt\n");
+    r.Write("*.txt", "merged\n");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    ASSERT_TRUE(r.wrapper.OnGitMarkResolved(r.Path("*.txt")));
+    EXPECT_EQ(r.Output({"diff", "--name-only", "--diff-filter=U"}), "b.txt\n");
+    std::wstring reason;
+    EXPECT_FALSE(r.wrapper.CompleteMerge(r.Root(), reason)) << "b.txt still has its conflict";
+
+
+    // The recent commit of "*.txt" is its own, not the later one of another text file.
+    TestRepo s;
+    s.Write("*.txt", "1\n");
+    s.Commit("star");
+    const std::string star = s.Output({"rev-parse", "HEAD"}).substr(0, 40);
+    s.Write("a.txt", "1\n");
+    s.Commit("later");
+    std::wstring recent;
+    bool uncommitted = true;
+    EXPECT_EQ(s.wrapper.FindRecentCommitAndUncommitted(s.Root(), s.Path("*.txt"), recent, uncommitted, false), 0);
+    EXPECT_EQ(recent, TestRepo::Wide(star));
+    EXPECT_FALSE(uncommitted);
+}
+
 TEST(CommitMessageCache, SingleLinesOldestFirstNoTwins)
 {
     vdtest::TempDir dir;

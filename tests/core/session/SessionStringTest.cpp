@@ -334,6 +334,11 @@ TEST_F(SessionString, ColumnRangeTextsParseAsTheDialogShowsThem)
         // As typed into the dialogs: semicolons separate as the record's colons do.
         {L"9;3", 1, {9, 9, 3, 3, 0, 0, 0, 0}, {3, 9}},
         {L"1-2;3-4:5-6;7-8;9-10", 1, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+        // A column past the last one a list is kept for (a hand-edited session's) is refused, not gigabytes
+        // of marks.
+        {L"16777216:", 1, {16777216, 16777216, 0, 0, 0, 0, 0, 0}, {16777216}},
+        {L"16777217:", 0, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
+        {L"1-2:3-99999999999999999999:", 0, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
     };
     for (const Case& c : cases) {
         vdSessionDetails d(3, nullptr);

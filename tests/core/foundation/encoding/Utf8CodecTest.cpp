@@ -22,6 +22,23 @@ std::string Appended(const std::string& bytes)
     return out.substr(5);
 }
 
+// Text bound for a terminal keeps the program's own line feeds and tabs; every other control character, the
+// escape that starts a colour or a title sequence among them, shows as \xNN and never reaches the terminal raw.
+TEST(Utf8Codec, ControlsBoundForATerminalShowAsEscapes)
+{
+    const struct {
+        std::wstring text, shown;
+    } cases[] = {
+        {L"plain \u00E9 \U0001F600", L"plain \u00E9 \U0001F600"},
+        {L"two\nlines\tand a tab", L"two\nlines\tand a tab"},
+        {L"x\x1B]0;title\x07\x1B[31mred", L"x\\x1B]0;title\\x07\\x1B[31mred"},
+        {L"over\rwrite\b\x7F", L"over\\x0Dwrite\\x08\\x7F"},
+        {L"c1 \x9B" L"2J \x85 \xA0", L"c1 \\x9B" L"2J \\x85 \xA0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vd::EscapeControlsForTerminal(c.text), c.shown);
+}
+
 } // namespace
 
 TEST(Utf8Codec, TheLenientAppendIsTheLenientReadingEncodedAgain)

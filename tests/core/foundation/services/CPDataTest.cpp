@@ -76,6 +76,12 @@ TEST(CPData, TextForm)
         {L"7||-2", L"7|0|-2|0"},     // an empty token between delimiters gives 0
         {L" 9| +1", L"9|1|1|0"},     // leading blanks and a sign
         {L"", L"4|2|1|0"},
+        {L"166|1|0|3", L"166|1|0|3"}, // the table's last encoding
+        // A code page the table has no row for (a hand-edited session's) would fail the file's loading as if
+        // it were locked: the record is not taken, and the text is detected as a new one is.
+        {L"167|1|0|3", L"4|2|1|0"},
+        {L"99999|1|0|3", L"4|2|1|0"},
+        {L"-1|1|0|3", L"4|2|1|0"},
     };
     for (const Row& r : rows) {
         CVD_CPData e;
