@@ -645,6 +645,7 @@ void vdBinaryView::FlipNames()
     d->SetFileNameSet(1, set2);
     d->SetFileNameSet(2, set1);
     std::swap(d->m_tFileDate[0], d->m_tFileDate[1]);
+    std::swap(d->m_fileSizeAt[0], d->m_fileSizeAt[1]);
 }
 
 void vdBinaryView::SetFileNameToDelete(const std::wstring& path)

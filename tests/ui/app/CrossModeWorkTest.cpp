@@ -1,0 +1,122 @@
+// Work that moves between modes in one sitting: a pair opened from a folder session and edited there while the
+// folder session writes the same file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include "FolderSessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/DetectFilesOnChage.h"
+#include "sessionframe/ui/folder/FolderView.h"
+#include "support/ModalClicks.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CrossModeWork : public FolderSessionPage {
+protected:
+    CrossModeWork() { vdConfig::Instance()->SetPromptOnMerge(1); }
+
+    // Double-clicks the row in pane 1 and waits for the compare of the session it opens.
+    vdMDIChildFrame* OpenRow(vdMDIChildFrame* f, const std::string& row)
+    {
+        ShowTab(f);
+        const std::size_t before = frame_->GetNotebook()->GetPageCount();
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
+        DoubleClick(tree, Row(tree, row));
+        vdMDIChildFrame* opened = OpenedAfter(before);
+        if (opened) {
+            EXPECT_TRUE(WaitForCompare(opened));
+        }
+        return opened;
+    }
+    // Whether pane 2 of the text session shows the line among its first rows.
+    static bool Shows(vdMDIChildFrame* text, const std::string& line)
+    {
+        for (int row = 0; row < 6; ++row)
+            if (Held(text, 2, row) == line)
+                return true;
+        return false;
+    }
+};
+
+// A file open with an unsaved merge in a text session is overwritten by its folder session's copy, which keeps the
+// source's time, the same time the text session read (files checked out or unpacked together share it). Coming
+// back to the text session asks about the change: a save then is the user's choice, not a silent loss of the copy.
+TEST_F(CrossModeWork, AFolderCopyOverAFileOpenElsewhereIsAskedAboutThere)
+{
+    services_.m_bDetectFileOnChange = 1;
+    struct Case {
+        const char* name;
+        int answer;
+        bool reloaded;
+    };
+    const Case cases[] = {{"reload", wxID_OK, true}, {"keep the merge", wxID_NO, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        const std::string a = Tree("a" + std::to_string(n), {{"notes.txt", "1\nA\n3\nXX\n"}});
+        const std::string b = Tree("b" + std::to_string(n), {{"notes.txt", "1\nB\n3\nY\n"}});
+        vdMDIChildFrame* f = OpenTrees({a, b});
+        ASSERT_NE(f, nullptr);
+        vdMDIChildFrame* text = OpenRow(f, "notes.txt");
+        ASSERT_TRUE(text && text != f);
+        CTextModes* tm = text->GetTextModes();
+        MergeFirst(*tm, 1, true);
+        ASSERT_EQ(Held(text, 2, 1), "A");
+
+        ShowTab(f);
+        Select(*f, {"notes.txt"});
+        {
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+        }
+        ASSERT_TRUE(PumpUntil([&] { return Bytes(fs::path(b) / "notes.txt") == "1\nA\n3\nXX\n"; }));
+        ASSERT_EQ(fs::last_write_time(fs::path(b) / "notes.txt"), fs::last_write_time(fs::path(a) / "notes.txt"))
+            << "the copy keeps its source's time";
+
+        std::wstring asked;
+        {
+            ModalClicks answer(c.answer, [&](wxDialog* d) {
+                if (auto* q = dynamic_cast<CCDetectFilesOnChage*>(d))
+                    asked = q->m_lblMessage->GetLabel().ToStdWstring();
+            });
+            ShowTab(text);
+            ASSERT_TRUE(PumpUntil([&] { return answer.shown == 1; })) << "the change is asked about";
+            Pump();
+        }
+        std::erase(asked, L'\n');
+        EXPECT_NE(asked.find(L"b" + std::to_wstring(n) + L"/notes.txt"), std::wstring::npos) << wxString(asked);
+        ASSERT_TRUE(WaitForCompare(text));
+        if (c.reloaded) {
+            EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 0) << "the merge went with the old file";
+            EXPECT_TRUE(Shows(text, "XX")) << "the copied file is shown";
+        } else {
+            EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the merge is kept";
+            EXPECT_EQ(Held(text, 2, 1), "A");
+        }
+        EXPECT_EQ(Bytes(fs::path(b) / "notes.txt"), "1\nA\n3\nXX\n") << "nothing written without a save";
+        RecordingPrompt no(wxID_NO);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ShowTab(f);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        Pump();
+    }
+}
+
+} // namespace
+} // namespace vdtest
