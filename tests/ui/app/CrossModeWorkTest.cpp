@@ -1,5 +1,5 @@
-// Work that moves between modes in one sitting: a pair opened from a folder session and edited there while the
-// folder session writes the same file.
+// Work that moves between modes in one sitting: a pair opened from a folder session, as text or turned into a
+// table, and edited there while the folder session writes the same file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "sessionframe/ui/folder/FolderView.h"
 #include "support/ModalClicks.h"
 #include "support/RecordingPrompt.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 
 namespace vdtest {
@@ -116,6 +117,52 @@ TEST_F(CrossModeWork, AFolderCopyOverAFileOpenElsewhereIsAskedAboutThere)
         Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
         Pump();
     }
+}
+
+// The same pair turned into a table compare (Compare as Table) with an edit not yet saved: the folder session's
+// copy over the edited side is asked about when the table comes back to the front, and No keeps the edit.
+TEST_F(CrossModeWork, ACopyOverATableReachedFromTheTextOfARowIsAskedAbout)
+{
+    services_.m_bDetectFileOnChange = 1;
+    const std::string a = Tree("a", {{"data.csv", "id,v\n1,a\n2,bb\n"}});
+    const std::string b = Tree("b", {{"data.csv", "id,v\n1,a\n2,x\n"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    vdMDIChildFrame* child = OpenRow(f, "data.csv");
+    ASSERT_TRUE(child && child != f);
+    Command(ID_MODE_TABLE);
+    Command(ID_VIEW_GO);
+    ASSERT_TRUE(WaitForCompare(child));
+    ASSERT_EQ(child->GetCompareMode(), VD_MODE_TABLE);
+    CTableMode* tm = child->GetSessionDetails()->GetTableMode();
+    ASSERT_NE(tm, nullptr);
+    ASSERT_TRUE(tm->EditCell(2, 2, 1, "y"));
+
+    ShowTab(f);
+    Select(*f, {"data.csv"});
+    {
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Bytes(fs::path(b) / "data.csv") == "id,v\n1,a\n2,bb\n"; }));
+
+    std::wstring asked;
+    {
+        ModalClicks no(wxID_NO, [&](wxDialog* d) {
+            if (auto* q = dynamic_cast<CCDetectFilesOnChage*>(d))
+                asked = q->m_lblMessage->GetLabel().ToStdWstring();
+        });
+        ShowTab(child);
+        ASSERT_TRUE(PumpUntil([&] { return no.shown == 1; })) << "the change is asked about";
+        Pump();
+    }
+    std::erase(asked, L'\n');
+    EXPECT_NE(asked.find(L"b/data.csv"), std::wstring::npos) << wxString(asked);
+    EXPECT_NE(tm->GetUndoFrames(), 0) << "No keeps the edit";
+    EXPECT_EQ(Bytes(fs::path(b) / "data.csv"), "id,v\n1,a\n2,bb\n");
+    RecordingPrompt no(wxID_NO);
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    Pump();
 }
 
 } // namespace
