@@ -44,6 +44,23 @@ protected:
         }
         return opened;
     }
+    // Brings the session's tab to the front, clicks the button of the changed-file question it asks and keeps the
+    // question's text, without the line breaks it puts into long paths; false when no question came.
+    bool AskedOnReturnTo(vdMDIChildFrame* s, int button)
+    {
+        asked_.clear();
+        ModalClicks answer(button, [this](wxDialog* d) {
+            if (auto* q = dynamic_cast<CCDetectFilesOnChage*>(d))
+                asked_ = q->m_lblMessage->GetLabel().ToStdWstring();
+        });
+        ShowTab(s);
+        const bool shown = PumpUntil([&] { return answer.shown == 1; });
+        Pump();
+        std::erase(asked_, L'\n');
+        return shown;
+    }
+    std::wstring asked_;
+
     // Whether pane 2 of the text session shows the line among its first rows.
     static bool Shows(vdMDIChildFrame* text, const std::string& line)
     {
@@ -90,18 +107,8 @@ TEST_F(CrossModeWork, AFolderCopyOverAFileOpenElsewhereIsAskedAboutThere)
         ASSERT_EQ(fs::last_write_time(fs::path(b) / "notes.txt"), fs::last_write_time(fs::path(a) / "notes.txt"))
             << "the copy keeps its source's time";
 
-        std::wstring asked;
-        {
-            ModalClicks answer(c.answer, [&](wxDialog* d) {
-                if (auto* q = dynamic_cast<CCDetectFilesOnChage*>(d))
-                    asked = q->m_lblMessage->GetLabel().ToStdWstring();
-            });
-            ShowTab(text);
-            ASSERT_TRUE(PumpUntil([&] { return answer.shown == 1; })) << "the change is asked about";
-            Pump();
-        }
-        std::erase(asked, L'\n');
-        EXPECT_NE(asked.find(L"b" + std::to_wstring(n) + L"/notes.txt"), std::wstring::npos) << wxString(asked);
+        ASSERT_TRUE(AskedOnReturnTo(text, c.answer)) << "the change is asked about";
+        EXPECT_NE(asked_.find(L"b" + std::to_wstring(n) + L"/notes.txt"), std::wstring::npos) << wxString(asked_);
         ASSERT_TRUE(WaitForCompare(text));
         if (c.reloaded) {
             EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 0) << "the merge went with the old file";
@@ -146,18 +153,8 @@ TEST_F(CrossModeWork, ACopyOverATableReachedFromTheTextOfARowIsAskedAbout)
     }
     ASSERT_TRUE(PumpUntil([&] { return Bytes(fs::path(b) / "data.csv") == "id,v\n1,a\n2,bb\n"; }));
 
-    std::wstring asked;
-    {
-        ModalClicks no(wxID_NO, [&](wxDialog* d) {
-            if (auto* q = dynamic_cast<CCDetectFilesOnChage*>(d))
-                asked = q->m_lblMessage->GetLabel().ToStdWstring();
-        });
-        ShowTab(child);
-        ASSERT_TRUE(PumpUntil([&] { return no.shown == 1; })) << "the change is asked about";
-        Pump();
-    }
-    std::erase(asked, L'\n');
-    EXPECT_NE(asked.find(L"b/data.csv"), std::wstring::npos) << wxString(asked);
+    ASSERT_TRUE(AskedOnReturnTo(child, wxID_NO)) << "the change is asked about";
+    EXPECT_NE(asked_.find(L"b/data.csv"), std::wstring::npos) << wxString(asked_);
     EXPECT_NE(tm->GetUndoFrames(), 0) << "No keeps the edit";
     EXPECT_EQ(Bytes(fs::path(b) / "data.csv"), "id,v\n1,a\n2,bb\n");
     RecordingPrompt no(wxID_NO);
