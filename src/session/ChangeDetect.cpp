@@ -101,6 +101,13 @@ void vdCompareSession::StoreWatchedTimes()
     }
 }
 
+void vdCompareSession::RecordTimesOnRead()
+{
+    const vd::AppServices* app = vd::GetAppServices();
+    if (!(app && app->m_bForbidDetectFileOnChage))
+        DateFilesOnRefresh(0, 1, 1, 0);
+}
+
 int vdCompareSession::AnswerChangedFilePrompt(ChangedFileAnswer answer)
 {
     const bool every = answer == ChangedFileAnswer::All || answer == ChangedFileAnswer::None;

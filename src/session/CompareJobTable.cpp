@@ -11,7 +11,6 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/files/TextOrBinaryProbe.h"
-#include "foundation/services/AppServices.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/Result.h"
 #include "session/CompareJobSteps.h"
@@ -218,10 +217,9 @@ int TablePath(JobRun& run, bool bOutputMode)
     s.ResetSwitchTextCompareIgnore();
     wrapper.SetFST(tm.m_bFirst, tm.m_bSecond);
     const bool loadOnly = run.params->bNoCompareOnLoad != 0 || alone;
-    // The files about to be read are what the session shows from here on: their times are recorded, as a text
-    // file's are when it is opened, so that another program's later change is asked about. A refill reads none.
-    if (const vd::AppServices* app = vd::GetAppServices(); !justRefill && !(app && app->m_bForbidDetectFileOnChage))
-        s.DateFilesOnRefresh(0, 1, 1, 0);
+    // The files about to be read are what the session shows from here on; a refill reads none.
+    if (!justRefill)
+        s.RecordTimesOnRead();
     // The compare the program started for these files before this session was there, when it is this one.
     std::unique_ptr<CResult> earlyRows, earlyColumns;
     const bool early = !justRefill && !document1 && !document2 && TakeEarlyCompare(s, d, tm, loadOnly, earlyRows,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <wx/stattext.h>
@@ -54,7 +55,7 @@ protected:
                 asked_ = q->m_lblMessage->GetLabel().ToStdWstring();
         });
         ShowTab(s);
-        const bool shown = PumpUntil([&] { return answer.shown == 1; });
+        const bool shown = vdtest::PumpUntil([&] { return answer.shown == 1; }, std::chrono::seconds(20));
         Pump();
         std::erase(asked_, L'\n');
         return shown;
@@ -160,6 +161,30 @@ TEST_F(CrossModeWork, ACopyOverATableReachedFromTheTextOfARowIsAskedAbout)
     RecordingPrompt no(wxID_NO);
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     Pump();
+}
+
+// A text pair turned into a binary compare (Compare as Binary) reads its files anew: a later change to one of them
+// by another program is asked about when the session comes back to the front.
+TEST_F(CrossModeWork, APairTurnedIntoBinaryIsAskedAboutALaterChange)
+{
+    services_.m_bDetectFileOnChange = 1;
+    const std::string a = Tree("a", {{"t.txt", "1\n"}});
+    const std::string b = Tree("b", {{"t.txt", "2\n"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    vdMDIChildFrame* child = OpenRow(f, "t.txt");
+    ASSERT_TRUE(child && child != f);
+    Command(ID_MODE_BINARY_FAST);
+    Command(ID_VIEW_GO);
+    ASSERT_TRUE(WaitForCompare(child));
+    ASSERT_EQ(child->GetCompareMode(), VD_MODE_BINARY_FAST);
+
+    const fs::path changed = fs::path(b) / "t.txt";
+    std::ofstream(changed, std::ios::binary | std::ios::trunc) << "22\n";
+    fs::last_write_time(changed, fs::last_write_time(fs::path(a) / "t.txt") + std::chrono::minutes(1));
+    ShowTab(f);
+    ASSERT_TRUE(AskedOnReturnTo(child, wxID_NO)) << "the change is asked about";
+    EXPECT_NE(asked_.find(L"b/t.txt"), std::wstring::npos) << wxString(asked_);
 }
 
 } // namespace

@@ -398,6 +398,8 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
         return;
     m_bBinaryComparisonRunning = true;
     m_run.m_bBinSessionAborted = false;
+    // A file loaded into a pane has no time yet (a mode switch hands the files over so): the run reads them now.
+    m_frame.RecordTimesOnRead();
     BeginBinaryRun(*d);
     m_outcome = {};
     m_bLoadOnly = bNoCompareOnLoad;
