@@ -45,6 +45,22 @@ protected:
         }
         return opened;
     }
+    // Opens the row of two folders holding the named files as text, turns the session into another mode with the
+    // command and compares there; null when any step failed.
+    vdMDIChildFrame* RowTurnedInto(const std::string& name, const std::string& left, const std::string& right,
+                                   int command, int mode)
+    {
+        folders_ = OpenTrees({Tree("a", {{name, left}}), Tree("b", {{name, right}})});
+        vdMDIChildFrame* child = folders_ ? OpenRow(folders_, name) : nullptr;
+        if (!child || child == folders_)
+            return nullptr;
+        Command(command);
+        Command(ID_VIEW_GO);
+        return WaitForCompare(child) && child->GetCompareMode() == mode ? child : nullptr;
+    }
+    vdMDIChildFrame* folders_ = nullptr;
+    fs::path Side(const char* folder, const std::string& name) const { return dir_.path() / folder / name; }
+
     // Brings the session's tab to the front, clicks the button of the changed-file question it asks and keeps the
     // question's text, without the line breaks it puts into long paths; false when no question came.
     bool AskedOnReturnTo(vdMDIChildFrame* s, int button)
@@ -132,16 +148,11 @@ TEST_F(CrossModeWork, AFolderCopyOverAFileOpenElsewhereIsAskedAboutThere)
 TEST_F(CrossModeWork, ACopyOverATableReachedFromTheTextOfARowIsAskedAbout)
 {
     services_.m_bDetectFileOnChange = 1;
-    const std::string a = Tree("a", {{"data.csv", "id,v\n1,a\n2,bb\n"}});
-    const std::string b = Tree("b", {{"data.csv", "id,v\n1,a\n2,x\n"}});
-    vdMDIChildFrame* f = OpenTrees({a, b});
-    ASSERT_NE(f, nullptr);
-    vdMDIChildFrame* child = OpenRow(f, "data.csv");
-    ASSERT_TRUE(child && child != f);
-    Command(ID_MODE_TABLE);
-    Command(ID_VIEW_GO);
-    ASSERT_TRUE(WaitForCompare(child));
-    ASSERT_EQ(child->GetCompareMode(), VD_MODE_TABLE);
+    vdMDIChildFrame* child =
+        RowTurnedInto("data.csv", "id,v\n1,a\n2,bb\n", "id,v\n1,a\n2,x\n", ID_MODE_TABLE, VD_MODE_TABLE);
+    ASSERT_NE(child, nullptr);
+    vdMDIChildFrame* f = folders_;
+    const fs::path copied = Side("b", "data.csv");
     CTableMode* tm = child->GetSessionDetails()->GetTableMode();
     ASSERT_NE(tm, nullptr);
     ASSERT_TRUE(tm->EditCell(2, 2, 1, "y"));
@@ -152,12 +163,12 @@ TEST_F(CrossModeWork, ACopyOverATableReachedFromTheTextOfARowIsAskedAbout)
         RecordingPrompt yes(wxID_YES);
         ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
     }
-    ASSERT_TRUE(PumpUntil([&] { return Bytes(fs::path(b) / "data.csv") == "id,v\n1,a\n2,bb\n"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Bytes(copied) == "id,v\n1,a\n2,bb\n"; }));
 
     ASSERT_TRUE(AskedOnReturnTo(child, wxID_NO)) << "the change is asked about";
     EXPECT_NE(asked_.find(L"b/data.csv"), std::wstring::npos) << wxString(asked_);
     EXPECT_NE(tm->GetUndoFrames(), 0) << "No keeps the edit";
-    EXPECT_EQ(Bytes(fs::path(b) / "data.csv"), "id,v\n1,a\n2,bb\n");
+    EXPECT_EQ(Bytes(copied), "id,v\n1,a\n2,bb\n");
     RecordingPrompt no(wxID_NO);
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     Pump();
@@ -168,21 +179,13 @@ TEST_F(CrossModeWork, ACopyOverATableReachedFromTheTextOfARowIsAskedAbout)
 TEST_F(CrossModeWork, APairTurnedIntoBinaryIsAskedAboutALaterChange)
 {
     services_.m_bDetectFileOnChange = 1;
-    const std::string a = Tree("a", {{"t.txt", "1\n"}});
-    const std::string b = Tree("b", {{"t.txt", "2\n"}});
-    vdMDIChildFrame* f = OpenTrees({a, b});
-    ASSERT_NE(f, nullptr);
-    vdMDIChildFrame* child = OpenRow(f, "t.txt");
-    ASSERT_TRUE(child && child != f);
-    Command(ID_MODE_BINARY_FAST);
-    Command(ID_VIEW_GO);
-    ASSERT_TRUE(WaitForCompare(child));
-    ASSERT_EQ(child->GetCompareMode(), VD_MODE_BINARY_FAST);
+    vdMDIChildFrame* child = RowTurnedInto("t.txt", "1\n", "2\n", ID_MODE_BINARY_FAST, VD_MODE_BINARY_FAST);
+    ASSERT_NE(child, nullptr);
 
-    const fs::path changed = fs::path(b) / "t.txt";
+    const fs::path changed = Side("b", "t.txt");
     std::ofstream(changed, std::ios::binary | std::ios::trunc) << "22\n";
-    fs::last_write_time(changed, fs::last_write_time(fs::path(a) / "t.txt") + std::chrono::minutes(1));
-    ShowTab(f);
+    fs::last_write_time(changed, fs::last_write_time(Side("a", "t.txt")) + std::chrono::minutes(1));
+    ShowTab(folders_);
     ASSERT_TRUE(AskedOnReturnTo(child, wxID_NO)) << "the change is asked about";
     EXPECT_NE(asked_.find(L"b/t.txt"), std::wstring::npos) << wxString(asked_);
 }
