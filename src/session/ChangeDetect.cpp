@@ -1,5 +1,7 @@
 // Files changed on disk: the times a session keeps of its inputs, the check that offers a changed file for
 // reload, and the reload itself.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -32,6 +34,33 @@ std::time_t ModificationTime(const std::wstring& path)
 bool InputExists(const std::wstring& path, bool bFolder)
 {
     return bFolder ? wxDirExists(path) : wxFileExists(path);
+}
+
+// The size of a file, 0 for a folder or when it cannot be read.
+std::uint64_t FileSize(const std::wstring& path)
+{
+    if (!wxFileExists(path))
+        return 0;
+    const wxULongLong size = wxFileName::GetSize(path);
+    return size == wxInvalidSize ? 0 : size.GetValue();
+}
+
+// Stores the time and size read now as the slot's.
+void Record(vdSessionDetails& d, std::size_t slot, std::time_t time, std::uint64_t size)
+{
+    d.m_tFileDate[slot] = time;
+    d.m_fileSizeAt[slot] = {time, size};
+}
+
+// Whether the file read now differs from the one recorded: another time, or the same time with another size
+// (a copy that kept its source's time). A side never recorded has not changed.
+bool ChangedSince(const vdSessionDetails& d, std::size_t slot, std::time_t time, std::uint64_t size)
+{
+    const std::time_t stored = d.m_tFileDate[slot];
+    if (stored == 0)
+        return false;
+    const vdSessionDetails::stRecordedSize& recorded = d.m_fileSizeAt[slot];
+    return time != stored || (recorded.at == stored && recorded.size != size);
 }
 
 } // namespace
@@ -67,8 +96,16 @@ void vdCompareSession::StoreWatchedTimes()
     for (int side = 1; side <= 3; ++side) {
         const std::wstring path = GetWatchedPath(side);
         if (!path.empty() && (wxFileExists(path) || wxDirExists(path)))
-            m_pSessionDetails->m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(side))] = ModificationTime(path);
+            Record(*m_pSessionDetails, static_cast<std::size_t>(vd::ZeroBasedOf(side)), ModificationTime(path),
+                   FileSize(path));
     }
+}
+
+void vdCompareSession::RecordTimesOnRead()
+{
+    const vd::AppServices* app = vd::GetAppServices();
+    if (!(app && app->m_bForbidDetectFileOnChage))
+        DateFilesOnRefresh(0, 1, 1, 0);
 }
 
 int vdCompareSession::AnswerChangedFilePrompt(ChangedFileAnswer answer)
@@ -153,6 +190,7 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
     // The sides changed since their times were stored, with the times read now; a side never recorded is only
     // recorded.
     std::time_t now[3] = {};
+    std::uint64_t size[3] = {};
     bool changed[3] = {};
     for (int side = 1; side <= 3; ++side) {
         const std::wstring path = GetWatchedPath(side);
@@ -160,9 +198,10 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
             continue;
         const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(side));
         now[slot] = ModificationTime(path);
-        changed[slot] = mayAsk && now[slot] != d.m_tFileDate[slot] && d.m_tFileDate[slot] != 0;
+        size[slot] = FileSize(path);
+        changed[slot] = mayAsk && ChangedSince(d, slot, now[slot], size[slot]);
         if (!changed[slot])
-            d.m_tFileDate[slot] = now[slot];
+            Record(d, slot, now[slot], size[slot]);
     }
     // Nothing is read again before every side is answered: the sides to reload, bit 1 side 1 to bit 4 side 3.
     unsigned char reload = 0;
@@ -180,7 +219,7 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
             if (other == side ? yes : all && changed[static_cast<std::size_t>(vd::ZeroBasedOf(other))])
                 reload |= static_cast<unsigned char>(1u << vd::ZeroBasedOf(other));
         // The time read now is the one asked about: the same change is not asked about again.
-        d.m_tFileDate[slot] = now[slot];
+        Record(d, slot, now[slot], size[slot]);
     }
     if (reload == 0)
         return 1;

@@ -217,6 +217,9 @@ int TablePath(JobRun& run, bool bOutputMode)
     s.ResetSwitchTextCompareIgnore();
     wrapper.SetFST(tm.m_bFirst, tm.m_bSecond);
     const bool loadOnly = run.params->bNoCompareOnLoad != 0 || alone;
+    // The files about to be read are what the session shows from here on; a refill reads none.
+    if (!justRefill)
+        s.RecordTimesOnRead();
     // The compare the program started for these files before this session was there, when it is this one.
     std::unique_ptr<CResult> earlyRows, earlyColumns;
     const bool early = !justRefill && !document1 && !document2 && TakeEarlyCompare(s, d, tm, loadOnly, earlyRows,

@@ -219,6 +219,9 @@ public:
     std::wstring GetWatchedPath(int side) const;
     // Stores the current time of every existing input.
     void StoreWatchedTimes();
+    // Records the inputs' times as a compare reads their files, as opening a text file does, so that another
+    // program's later change is asked about; nothing while a check that may ask is under way.
+    void RecordTimesOnRead();
     // The changed-file prompt's answers and what each leaves in the session: Yes and No clear m_bAll, All and
     // None set it and store every input's current time. The result ends the prompt: wxID_OK reloads.
     enum class ChangedFileAnswer { Yes, No, All, None };

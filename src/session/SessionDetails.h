@@ -407,6 +407,14 @@ public:
     std::array<std::wstring, 3> m_sInitDir;
     std::array<std::wstring, 3> m_sInitDirF;
     std::array<std::time_t, 3> m_tFileDate{}; // modification time when loaded; 0 until then
+    // The size a slot's file had when its time was stored, with that time: a copy that keeps its source's time
+    // (a folder session's, an archive's) still shows as a change when the size moved. Read only while `at` is
+    // the stored time, so whatever sets the time alone lets go of the size.
+    struct stRecordedSize {
+        std::time_t at = 0;
+        std::uint64_t size = 0;
+    };
+    std::array<stRecordedSize, 3> m_fileSizeAt{};
     std::array<korta_util::CVD_CPData, 3> m_cpData;
     std::array<std::wstring, 3> m_sPagePath;
     std::array<int, 3> m_bPagePath{};

@@ -152,6 +152,41 @@ TEST_F(ChangeDetect, SidesThatCannotBeAskedAboutAreRecordedOrLeftAlone)
     }
 }
 
+// A copy that keeps its source's time (a folder session's copy, an unpacked archive's member) replaces a file of the
+// same time: its size tells the change. A time stored without its size (as a command line stores it) is held to the
+// time alone.
+TEST_F(ChangeDetect, AFileReplacedUnderTheSameTimeIsAskedAboutWhenItsSizeMoved)
+{
+    struct Case {
+        const char* name;
+        bool timeStoredAlone;
+        std::size_t asked;
+    };
+    const Case cases[] = {
+        {"recorded with its size", false, 1},
+        {"its time stored alone", true, 0},
+    };
+    for (const Case& c : cases) {
+        const std::wstring a = Make("a.txt"), b = Make("b.txt");
+        auto s = Loaded({a, b});
+        // The command line stores a time and no size.
+        if (c.timeStoredAlone)
+            s->D().m_fileSizeAt[1] = {};
+        const auto kept = std::filesystem::last_write_time(b);
+        std::ofstream(std::filesystem::path(b), std::ios::trunc) << "a longer text\n";
+        std::filesystem::last_write_time(b, kept);
+        s->DateFilesOnRefresh(0, 0, 1, 0);
+        ASSERT_EQ(s->asked.size(), c.asked) << c.name;
+        if (c.asked) {
+            EXPECT_EQ(s->asked[0], b) << c.name;
+        }
+        // Asked once: the size read now is the one asked about.
+        s->asked.clear();
+        s->DateFilesOnRefresh(0, 0, 1, 0);
+        EXPECT_TRUE(s->asked.empty()) << c.name;
+    }
+}
+
 TEST_F(ChangeDetect, FoldersAndGitSessionsAreRecordedNeverAsked)
 {
     const auto folder = home_.path() / "left";

@@ -46,33 +46,6 @@ class ArchiveFolderSession : public FolderSessionPage {
 protected:
     void Shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
     std::string Path(const std::string& rest) const { return (dir_.path() / rest).string(); }
-    static void DoubleClick(CVDTreeCtrlEx* tree, const wxTreeItemId& item)
-    {
-        ASSERT_TRUE(item.IsOk());
-        wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(item, rect));
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(tree->GetMainWindow()->ClientToScreen(wxPoint(rect.x + std::min(40, rect.width / 2),
-                                                                      rect.y + rect.height / 2)));
-        Pump();
-        mouse.MouseDblClick();
-        Pump();
-    }
-    vdMDIChildFrame* OpenedAfter(std::size_t pagesBefore)
-    {
-        if (!PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == pagesBefore + 1; }))
-            return nullptr;
-        return frame_->GetActiveSessionFrame();
-    }
-    void ShowTab(vdMDIChildFrame* f)
-    {
-        for (size_t i = 0; i < frame_->GetNotebook()->GetPageCount(); ++i) {
-            auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i));
-            if (page && page->GetSessionFrame() == f)
-                frame_->GetNotebook()->SetSelection(i);
-        }
-        Pump();
-    }
     // Types the path into the pane's address bar as the user does (a click in it, the text, Enter) and waits for
     // the archive's listing; tar-family archives come into a session this way.
     void TypeIntoPane(vdMDIChildFrame* f, int pane, const std::string& path)

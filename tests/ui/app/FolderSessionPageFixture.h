@@ -4,12 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include <wx/filename.h>
+#include <wx/uiaction.h>
 
 #include "app/ui/MainFrameDockedPanes.h"
 #include "SessionPageFixture.h"
@@ -107,6 +109,36 @@ protected:
     {
         Command(id);
         return PumpUntil([&f] { return !f.View<vdFolderView>().FolderOpRunning(); });
+    }
+    // A double click on a pane's row, through the display.
+    static void DoubleClick(CVDTreeCtrlEx* tree, const wxTreeItemId& item)
+    {
+        ASSERT_TRUE(item.IsOk());
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect));
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(tree->GetMainWindow()->ClientToScreen(wxPoint(rect.x + std::min(40, rect.width / 2),
+                                                                      rect.y + rect.height / 2)));
+        Pump();
+        mouse.MouseDblClick();
+        Pump();
+    }
+    // The session a double click opened, once its tab is there; null when no tab came.
+    vdMDIChildFrame* OpenedAfter(std::size_t pagesBefore)
+    {
+        if (!PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == pagesBefore + 1; }))
+            return nullptr;
+        return frame_->GetActiveSessionFrame();
+    }
+    // Brings the session's tab to the front.
+    void ShowTab(vdMDIChildFrame* f)
+    {
+        for (size_t i = 0; i < frame_->GetNotebook()->GetPageCount(); ++i) {
+            auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i));
+            if (page && page->GetSessionFrame() == f)
+                frame_->GetNotebook()->SetSelection(i);
+        }
+        Pump();
     }
     static wxTreeItemId Row(CVDTreeCtrlEx* tree, const std::string& name)
     {

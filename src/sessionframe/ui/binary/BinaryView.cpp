@@ -404,6 +404,8 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
         return;
     m_bBinaryComparisonRunning = true;
     m_run.m_bBinSessionAborted = false;
+    // A file loaded into a pane has no time yet (a mode switch hands the files over so): the run reads them now.
+    m_frame.RecordTimesOnRead();
     BeginBinaryRun(*d);
     m_outcome = {};
     m_bLoadOnly = bNoCompareOnLoad;
@@ -651,6 +653,7 @@ void vdBinaryView::FlipNames()
     d->SetFileNameSet(1, set2);
     d->SetFileNameSet(2, set1);
     std::swap(d->m_tFileDate[0], d->m_tFileDate[1]);
+    std::swap(d->m_fileSizeAt[0], d->m_fileSizeAt[1]);
 }
 
 void vdBinaryView::SetFileNameToDelete(const std::wstring& path)

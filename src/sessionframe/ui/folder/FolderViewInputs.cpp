@@ -142,6 +142,7 @@ bool vdFolderView::FlipFolderPanes()
     d.CopyStringToFileName(static_cast<unsigned char>(left), rightName);
     d.CopyStringToFileName(static_cast<unsigned char>(right), leftName);
     std::swap(d.m_tFileDate[l], d.m_tFileDate[r]);
+    std::swap(d.m_fileSizeAt[l], d.m_fileSizeAt[r]);
     std::wstring* names[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
     std::swap(*names[l], *names[r]);
     // What the user hid stays with its folder.
