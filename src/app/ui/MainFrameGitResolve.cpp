@@ -2,9 +2,6 @@
 // telling the conflicts pane which of its files a merge session has open.
 #include "app/ui/StatusBarProgress.h"
 
-#include <climits>
-#include <cstdlib>
-
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -12,10 +9,10 @@
 #include "app/ui/ReadyGit.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
-#include "git/GitText.h"
 #include "git/GitWrapper.h"
 #include "git/ResolvedGitFile.h"
 #include "git/ui/GitPanes.h"
@@ -35,18 +32,6 @@ bool Refused(std::wstring* pReason, const std::wstring& reason)
     if (pReason)
         *pReason = reason;
     return false;
-}
-
-// The file named below its folder's real path: git gives a work tree's top with every link resolved, so a file
-// reached through a linked folder is looked for there under that spelling. The name itself is kept, as a
-// tracked link is staged as the link.
-std::wstring InRealFolder(const std::wstring& path)
-{
-    const wxFileName name(path);
-    char real[PATH_MAX];
-    if (!name.HasName() || !::realpath(vdgit::ToBytes(name.GetPath().ToStdWstring()).c_str(), real))
-        return path;
-    return vdgit::FromBytes(real) + L"/" + name.GetFullName().ToStdWstring();
 }
 
 } // namespace
@@ -97,9 +82,10 @@ bool MainFrameServices::MarkGitFileResolved(const std::wstring& path, bool bStar
     // The core finds the file's repository through its status of that repository, which a fresh core has yet to
     // read.
     std::wstring top;
+    // git gives the top with links resolved; the file is looked for below it under the same spelling.
     const std::wstring folder = wxFileName(path).GetPath().ToStdWstring();
     if (!git.GetGitControlledFolder(folder, &top, nullptr) || git.InvokeGitStatus(top, nullptr) != 1 ||
-        !git.OnGitMarkResolved(InRealFolder(path)))
+        !git.OnGitMarkResolved(korta_util::InRealFolder(path).ToStdWstring()))
         return Refused(pReason, wxGetTranslation("Git could not stage the file.").ToStdWstring());
     if (bStartedFromPane) {
         if (CVD_GitPane* pane = main->GitPanes().ConflictsPaneIfMade()) {

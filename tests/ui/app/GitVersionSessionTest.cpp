@@ -902,5 +902,23 @@ TEST_F(GitVersionSession, AFileInNoRepositoryIsRefusedWithAMessageAndNothingIsLo
     EXPECT_EQ(ReadAll(wxString::FromUTF8(file).ToStdWstring()), "text\n");
 }
 
+// A file reached through a link to its repository is compared as any other: git names the repository by its
+// real path, and the file is found in it.
+TEST_F(GitVersionSession, AFileReachedThroughALinkedFolderShowsItsVersions)
+{
+    RecordingPrompt prompt;
+    TempDir outer;
+    std::filesystem::create_directory_symlink(repo_.path(), outer / "link");
+    vdMDIChildFrame* s = OpenVersions((outer / "link" / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree")) << prompt.message;
+    const vdSessionDetails* d = s->GetSessionDetails();
+    EXPECT_EQ(ReadAll(d->GetFileName(1)), Show("HEAD"));
+    EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
+    EXPECT_EQ(s->View<vdGitView>().GetGitVersionSession()->RepositoryBar()->GetVersionComboText(vd::kGitFileCombo, 2),
+              L"f.txt");
+    EXPECT_EQ(prompt.asked, 0) << prompt.message;
+}
+
 } // namespace
 } // namespace vdtest
