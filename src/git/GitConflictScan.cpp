@@ -36,13 +36,14 @@ bool IsFolder(const std::wstring& path)
     return ::stat(ToBytes(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Whether Git holds the path (file or folder) and, for a file, whether it is in a merge conflict.
-bool IsConflicted(ConflictWalk& walk, const std::wstring& path)
+// Whether a file's status letters put it in a merge conflict.
+bool IsConflicted(const ConflictWalk& walk, const std::string& letters)
 {
-    tagStatusCode sc;
-    if (!walk.git.GitControlled(walk.target.AbortFlag(), path, &sc, nullptr, nullptr, nullptr, false, false, false,
-                                false, false))
+    if (!walk.git.m_bGit || letters.size() != 2)
         return false;
+    tagStatusCode sc;
+    sc.cIndex = letters[0];
+    sc.cWorkTree = letters[1];
     return korta_util::IsGitConflictFile(GetGitItemIcon(GitStatus(sc, false), false, true));
 }
 
@@ -61,7 +62,7 @@ std::shared_ptr<const ConflictWalk::Repository> NamedPaths(CGitWrapper& git, con
     constexpr std::size_t kPathStart = 3;
     for (const std::wstring& line : lines)
         if (line.size() > kPathStart && line.rfind(L"## ", 0) != 0)
-            repository->named.insert(ToBytes(line.substr(kPathStart)));
+            repository->named.emplace(ToBytes(line.substr(kPathStart)), ToBytes(line.substr(0, 2)));
     return repository;
 }
 
@@ -78,14 +79,14 @@ bool RelativePrefix(const ConflictWalk& walk, const std::string& folder, std::st
     return true;
 }
 
-// Reports the file when Git holds it in a merge conflict; the count after it.
+// Reports the file when its status letters put it in a merge conflict; the count after it.
 int ReportIfConflicted(ConflictWalk& walk, const std::wstring& folder, const std::wstring& relative,
-                       const std::string& name, int count)
+                       const std::string& name, const std::string& letters, int count)
 {
+    if (!IsConflicted(walk, letters))
+        return count;
     const std::wstring wideName = FromBytes(name);
     const std::wstring full = folder + L"/" + wideName;
-    if (!IsConflicted(walk, full))
-        return count;
     stGitListItem item;
     item.wsName_ = wideName;
     item.wsRelativePath_ = relative;
@@ -218,9 +219,9 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
             walk.deferred.push_back({sParentPath, sRelativePath, key, entry.name});
             continue;
         }
-        if (walk.repository->named.find(std::string_view(key)) == walk.repository->named.end())
-            continue;
-        count = ReportIfConflicted(walk, sParentPath, sRelativePath, entry.name, count);
+        const auto named = walk.repository->named.find(std::string_view(key));
+        if (named != walk.repository->named.end())
+            count = ReportIfConflicted(walk, sParentPath, sRelativePath, entry.name, named->second, count);
     }
     if (status.valid()) {
         status.wait();
@@ -231,8 +232,11 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
                 walk.aborted = true;
                 break;
             }
-            if (walk.repository && walk.repository->named.count(file.key))
-                count = ReportIfConflicted(walk, file.folder, file.relative, file.name, count);
+            if (!walk.repository)
+                continue;
+            const auto named = walk.repository->named.find(file.key);
+            if (named != walk.repository->named.end())
+                count = ReportIfConflicted(walk, file.folder, file.relative, file.name, named->second, count);
         }
         walk.deferred.clear();
     }

@@ -285,4 +285,17 @@ TEST_F(ConflictScan, LinkedWorkTreesAndSubmodulesHaveConflictsOfTheirOwn)
     }
 }
 
+// Names that differ only in letter case are two files here: the one beside a conflicted file is merely
+// modified, and only the conflicted one is listed.
+TEST_F(ConflictScan, ANameDifferingOnlyInCaseFromAConflictedOneIsNotListed)
+{
+    repo_.Write("a.txt", "base\n");
+    repo_.MakeConflict("A.txt");
+    repo_.Write("a.txt", "changed\n");
+    ConflictRecorder recorder;
+    EXPECT_EQ(Scan(repo_.Root(), recorder), 1);
+    EXPECT_EQ(Scanned(recorder), GitsUnmerged(repo_, repo_.dir.path()));
+    EXPECT_EQ(Scanned(recorder), std::set<std::wstring>{repo_.Path("A.txt")});
+}
+
 } // namespace
