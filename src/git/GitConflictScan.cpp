@@ -3,7 +3,6 @@
 // scanned folder.
 #include "git/GitConflictScan.h"
 
-#include <fstream>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -100,28 +99,6 @@ int ReportIfConflicted(ConflictWalk& walk, const std::wstring& folder, const std
     return count + 1;
 }
 
-// A linked work tree's or a submodule's ".git" is a file naming the repository's data elsewhere.
-bool IsGitFile(const std::string& folder)
-{
-    constexpr std::string_view kGitFileStart = "gitdir: ";
-    std::ifstream in(folder + "/" + kGitFolder, std::ios::binary);
-    std::string start(kGitFileStart.size(), '\0');
-    return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == kGitFileStart;
-}
-
-// The top of a work tree: a repository's root, or a folder whose ".git" file leads to its repository (their
-// conflicts are in their own status, never in that of a repository around them). An excluded folder is neither.
-bool IsWorkTreeTop(ConflictWalk& walk, const std::wstring& path, const std::string& folder)
-{
-    if (walk.git.GitIsRepository(path, nullptr))
-        return true;
-    const std::wstring key = CGitWrapper::gitpath(path);
-    for (const std::wstring& excluded : walk.git.supGit)
-        if (excluded == key)
-            return false;
-    return IsGitFile(folder);
-}
-
 // Reads the work tree's status afresh into the cache.
 void ReadStatus(ConflictWalk& walk, const std::wstring& root)
 {
@@ -165,8 +142,9 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
         }
     }
     // A repository root's status is read afresh, once per scan, so that files resolved or conflicted again since
-    // show as they are; the files of its folders are answered from it. Other folders ask nothing of their own.
-    const bool root = hasGitFolder && IsWorkTreeTop(walk, sParentPath, folder);
+    // show as they are; the files of its folders are answered from it. Other folders ask nothing of their own. A
+    // linked work tree's or a submodule's conflicts are in its own status, never in that of a repository around.
+    const bool root = hasGitFolder && walk.git.GitIsWorkTreeTop(sParentPath);
     const std::shared_ptr<const ConflictWalk::Repository> outer = walk.repository;
     std::future<void> status;
     if (root && bFirstCall) {

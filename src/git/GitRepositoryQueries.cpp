@@ -2,6 +2,8 @@
 // path, whether a folder is a repository root, whether a path is under Git control and its status.
 #include <cwctype>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "foundation/files/WholeFile.h"
 #include "git/GitStatusOutput.h"
@@ -170,6 +172,23 @@ bool CGitWrapper::GitIsRepository(const std::wstring& sPath, bool* lpbRemote)
                      config.find("[remote") != std::string::npos;
     }
     return true;
+}
+
+bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath)
+{
+    if (GitIsRepository(sPath, nullptr))
+        return true;
+    const std::wstring path = gitpath(sPath);
+    if (path.empty())
+        return false;
+    for (const std::wstring& skipped : supGit)
+        if (skipped == path)
+            return false;
+    // git's own form of a ".git" file: "gitdir: " and the path of the repository's data.
+    constexpr std::string_view kGitFileStart = "gitdir: ";
+    std::ifstream in(fs::path(vdgit::ToBytes(path)) / ".git", std::ios::binary);
+    std::string start(kGitFileStart.size(), '\0');
+    return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == kGitFileStart;
 }
 
 bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,
