@@ -82,6 +82,22 @@ protected:
         blocks = page ? BlockNumbers(*page->GetSessionFrame()->GetTextModes()) : std::vector<unsigned>{};
         return blocks.size() == 2 ? page : nullptr;
     }
+    // Opens the conflicted file with Git integration on, takes their side of its one conflict and answers the
+    // save's question Yes; whether the save went through, that question the only one asked.
+    bool SaveTheirSideStaged(const std::string& path)
+    {
+        vdSessionPage* page = OpenConflicted(path);
+        if (!page)
+            return false;
+        vdConfig::Instance()->SetGit(true);
+        CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+        if (BlockNumbers(tm).size() != 1 || !Take(page, BlockNumbers(tm).at(0), false))
+            return false;
+        RecordingPrompt yes(wxID_YES);
+        const bool saved = tm.Git().SaveGitResult(true);
+        EXPECT_EQ(yes.asked, 1) << yes.message;
+        return saved && yes.asked == 1;
+    }
     // Ticks (or clears) the box of a block's side, as a click on it does, and waits for the update to end.
     bool Take(vdSessionPage* page, unsigned block, bool sideA)
     {
@@ -587,17 +603,7 @@ TEST_F(GitConflictSession, TheStageFindsTheRepositoryHoweverItsPathIsReached)
             opened = outer / "link" / "f.txt";
         }
         ASSERT_EQ(IndexState(work), "UU");
-        vdSessionPage* page = OpenConflicted(opened.string());
-        ASSERT_NE(page, nullptr);
-        vdConfig::Instance()->SetGit(true);
-        CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
-        ASSERT_EQ(BlockNumbers(tm).size(), 1u);
-        ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), false));
-        {
-            RecordingPrompt yes(wxID_YES);
-            EXPECT_TRUE(tm.Git().SaveGitResult(true));
-            EXPECT_EQ(yes.asked, 1) << yes.message;
-        }
+        EXPECT_TRUE(SaveTheirSideStaged(opened.string()));
         EXPECT_EQ(IndexState(work), "M ");
         EXPECT_EQ(readBytes(work / "f.txt"), "one\ntwo theirs\nthree\n");
         DestroyFrame();
@@ -662,17 +668,7 @@ TEST_F(GitConflictSession, AConflictOfARebaseInProgressIsStagedAndTheRebaseLeftT
     ASSERT_EQ(Git(repo_, {"checkout", "-q", "topic"}), 0);
     ASSERT_NE(Git(repo_, {"rebase", "main"}), 0) << "the rebase stops on the conflict";
     const std::string head = readBytes(repo_ / ".git/HEAD");
-    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
-    ASSERT_NE(page, nullptr);
-    vdConfig::Instance()->SetGit(true);
-    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
-    ASSERT_EQ(BlockNumbers(tm).size(), 1u);
-    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), false));
-    {
-        RecordingPrompt yes(wxID_YES);
-        ASSERT_TRUE(tm.Git().SaveGitResult(true));
-        EXPECT_EQ(yes.asked, 1) << yes.message;
-    }
+    ASSERT_TRUE(SaveTheirSideStaged((repo_ / "f.txt").string()));
     EXPECT_EQ(IndexState(repo_), "M ");
     EXPECT_TRUE(std::filesystem::exists(repo_ / ".git/rebase-merge")) << "still rebasing";
     EXPECT_EQ(readBytes(repo_ / ".git/HEAD"), head);
