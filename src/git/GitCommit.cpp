@@ -149,7 +149,7 @@ bool CGitWrapper::OnGitMarkResolved(const std::wstring& sFilePath)
 int CGitWrapper::GetStagedFiles(CStringListW& files, const std::wstring& sRepPath)
 {
     files.clear();
-    if (!GitIsRepository(sRepPath, nullptr))
+    if (!GitIsWorkTreeTop(sRepPath))
         return 0;
     std::string bytes;
     std::wstring unused;

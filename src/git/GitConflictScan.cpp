@@ -35,13 +35,14 @@ bool IsFolder(const std::wstring& path)
     return ::stat(ToBytes(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Whether Git holds the path (file or folder) and, for a file, whether it is in a merge conflict.
-bool IsConflicted(ConflictWalk& walk, const std::wstring& path)
+// Whether a file's status letters put it in a merge conflict.
+bool IsConflicted(const ConflictWalk& walk, const std::string& letters)
 {
-    tagStatusCode sc;
-    if (!walk.git.GitControlled(walk.target.AbortFlag(), path, &sc, nullptr, nullptr, nullptr, false, false, false,
-                                false, false))
+    if (!walk.git.m_bGit || letters.size() != 2)
         return false;
+    tagStatusCode sc;
+    sc.cIndex = letters[0];
+    sc.cWorkTree = letters[1];
     return korta_util::IsGitConflictFile(GetGitItemIcon(GitStatus(sc, false), false, true));
 }
 
@@ -60,7 +61,7 @@ std::shared_ptr<const ConflictWalk::Repository> NamedPaths(CGitWrapper& git, con
     constexpr std::size_t kPathStart = 3;
     for (const std::wstring& line : lines)
         if (line.size() > kPathStart && line.rfind(L"## ", 0) != 0)
-            repository->named.insert(ToBytes(line.substr(kPathStart)));
+            repository->named.emplace(ToBytes(line.substr(kPathStart)), ToBytes(line.substr(0, 2)));
     return repository;
 }
 
@@ -77,14 +78,14 @@ bool RelativePrefix(const ConflictWalk& walk, const std::string& folder, std::st
     return true;
 }
 
-// Reports the file when Git holds it in a merge conflict; the count after it.
+// Reports the file when its status letters put it in a merge conflict; the count after it.
 int ReportIfConflicted(ConflictWalk& walk, const std::wstring& folder, const std::wstring& relative,
-                       const std::string& name, int count)
+                       const std::string& name, const std::string& letters, int count)
 {
+    if (!IsConflicted(walk, letters))
+        return count;
     const std::wstring wideName = FromBytes(name);
     const std::wstring full = folder + L"/" + wideName;
-    if (!IsConflicted(walk, full))
-        return count;
     stGitListItem item;
     item.wsName_ = wideName;
     item.wsRelativePath_ = relative;
@@ -98,12 +99,11 @@ int ReportIfConflicted(ConflictWalk& walk, const std::wstring& folder, const std
     return count + 1;
 }
 
-// Reads the repository root's status afresh into the cache.
+// Reads the work tree's status afresh into the cache.
 void ReadStatus(ConflictWalk& walk, const std::wstring& root)
 {
-    tagStatusCode sc;
-    walk.git.GitControlled(walk.target.AbortFlag(), root, &sc, nullptr, nullptr, nullptr, false, false, true, false,
-                           false);
+    if (walk.git.m_bGit)
+        walk.git.InvokeGitStatus(CGitWrapper::gitpath(root), walk.target.AbortFlag());
 }
 
 } // namespace
@@ -142,8 +142,9 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
         }
     }
     // A repository root's status is read afresh, once per scan, so that files resolved or conflicted again since
-    // show as they are; the files of its folders are answered from it. Other folders ask nothing of their own.
-    const bool root = hasGitFolder && walk.git.GitIsRepository(sParentPath, nullptr);
+    // show as they are; the files of its folders are answered from it. Other folders ask nothing of their own. A
+    // linked work tree's or a submodule's conflicts are in its own status, never in that of a repository around.
+    const bool root = hasGitFolder && walk.git.GitIsWorkTreeTop(sParentPath);
     const std::shared_ptr<const ConflictWalk::Repository> outer = walk.repository;
     std::future<void> status;
     if (root && bFirstCall) {
@@ -196,9 +197,9 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
             walk.deferred.push_back({sParentPath, sRelativePath, key, entry.name});
             continue;
         }
-        if (walk.repository->named.find(std::string_view(key)) == walk.repository->named.end())
-            continue;
-        count = ReportIfConflicted(walk, sParentPath, sRelativePath, entry.name, count);
+        const auto named = walk.repository->named.find(std::string_view(key));
+        if (named != walk.repository->named.end())
+            count = ReportIfConflicted(walk, sParentPath, sRelativePath, entry.name, named->second, count);
     }
     if (status.valid()) {
         status.wait();
@@ -209,8 +210,11 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
                 walk.aborted = true;
                 break;
             }
-            if (walk.repository && walk.repository->named.count(file.key))
-                count = ReportIfConflicted(walk, file.folder, file.relative, file.name, count);
+            if (!walk.repository)
+                continue;
+            const auto named = walk.repository->named.find(file.key);
+            if (named != walk.repository->named.end())
+                count = ReportIfConflicted(walk, file.folder, file.relative, file.name, named->second, count);
         }
         walk.deferred.clear();
     }

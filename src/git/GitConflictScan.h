@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,15 +40,16 @@ struct ConflictWalk {
     bool aborted = false;
     std::set<std::pair<dev_t, ino_t>> entered;
 
-    // The repository a folder lies in: its root and the paths its status names at all, as bytes. A file it does
-    // not name is unchanged, so only the named ones are asked about.
+    // The repository a folder lies in: its root and the paths its status names at all, as bytes, each with the
+    // two status letters of its first entry. A file it does not name is unchanged; a named one's letters tell
+    // whether it is in a conflict, without a search of the whole status for each file.
     struct Repository {
         struct Hash {
             using is_transparent = void;
             std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
         };
         std::string root;
-        std::unordered_set<std::string, Hash, std::equal_to<>> named;
+        std::unordered_map<std::string, std::string, Hash, std::equal_to<>> named;
     };
     std::shared_ptr<const Repository> repository;
 

@@ -61,7 +61,7 @@ int CGitWrapper::GitGetBranches(CStringListW& branches, const std::wstring& sPat
                                 bool bRemoteOnly, bool bKeepAsteriks)
 {
     branches.clear();
-    if (!GitIsRepository(sPath, nullptr))
+    if (!GitIsWorkTreeTop(sPath))
         return 0;
     CStringListW args{L"branch"};
     if (!bLocalOnly)
@@ -78,7 +78,7 @@ int CGitWrapper::GitGetBranches(CStringListW& branches, const std::wstring& sPat
 int CGitWrapper::GitGetBranchesFiles(CStringListW& files, const std::wstring& sRepPath, const std::wstring& sBranch)
 {
     files.clear();
-    if (!GitIsRepository(sRepPath, nullptr) || !vdgit::IsSafeRevision(sBranch))
+    if (!GitIsWorkTreeTop(sRepPath) || !vdgit::IsSafeRevision(sBranch))
         return 0;
     // NUL-separated, so names with newlines or quotes come through as they are.
     std::string bytes;
@@ -102,7 +102,7 @@ int CGitWrapper::GetGitCommitsForFileAndBranch(const std::wstring& sBranchPath, 
                                                const std::wstring& sBranchName, CStringListW& lwsCommits)
 {
     lwsCommits.clear();
-    if (!GitIsRepository(sBranchPath, nullptr) || !vdgit::IsSafeRevision(sBranchName) ||
+    if (!GitIsWorkTreeTop(sBranchPath) || !vdgit::IsSafeRevision(sBranchName) ||
         !vdgit::IsSafeRepoPath(sFilePath))
         return 0;
     std::wstring output;
@@ -146,7 +146,7 @@ int CGitWrapper::FindRecentCommitAndUncommitted(const std::wstring& sRepPath, co
     bUncommittedFound = false;
     if (sRepPath.empty() || sFilePath.empty())
         return -1;
-    if (bDoGitChecks && (!GitIsRepository(sRepPath, nullptr) ||
+    if (bDoGitChecks && (!GitIsWorkTreeTop(sRepPath) ||
                          !GitControlled(nullptr, sFilePath, nullptr, nullptr, nullptr, nullptr, false, false, false,
                                         false, false)))
         return -1;
@@ -240,7 +240,7 @@ int CGitWrapper::GetGitFileAtCommit(const std::wstring& sRepPath, const std::wst
                                     const std::wstring& sCommit, std::wstring& wsOutPath)
 {
     wsOutPath.clear();
-    if (sRepPath.empty() || sFilePath.empty() || sCommit.empty() || !GitIsRepository(sRepPath, nullptr))
+    if (sRepPath.empty() || sFilePath.empty() || sCommit.empty() || !GitIsWorkTreeTop(sRepPath))
         return -1;
     const std::wstring root = gitpath(sRepPath);
     const std::wstring relative = RelativeTo(root, sFilePath);
@@ -259,7 +259,7 @@ int CGitWrapper::GetGitDiffForFilesAndCommit(const std::wstring& sRepPath, const
                                              bool bInUniqueFolder)
 {
     if (sRepPath.empty() || sFilePath.empty() || sCommit1.empty() || sCommit2.empty() ||
-        !GitIsRepository(sRepPath, nullptr))
+        !GitIsWorkTreeTop(sRepPath))
         return -1;
     if (!GitControlled(nullptr, sFilePath, nullptr, nullptr, nullptr, nullptr, false, false, false, false, false))
         return -1;

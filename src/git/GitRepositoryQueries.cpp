@@ -1,7 +1,10 @@
 // Status runs into the cache, and the questions asked of it: canonical paths, the repository holding a
 // path, whether a folder is a repository root, whether a path is under Git control and its status.
+#include <algorithm>
 #include <cwctype>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "foundation/files/WholeFile.h"
 #include "git/GitStatusOutput.h"
@@ -26,6 +29,12 @@ void TrimTrailing(std::wstring& s, const wchar_t* chars)
 bool EndsWith(const std::wstring& s, const std::wstring& tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Whether the canonical path is empty or one of the excluded folders, which are never taken for repositories.
+bool NoCandidate(const CStringListW& excluded, const std::wstring& path)
+{
+    return path.empty() || std::find(excluded.begin(), excluded.end(), path) != excluded.end();
 }
 
 std::wstring ParentFolder(const std::wstring& path)
@@ -155,11 +164,8 @@ int CGitWrapper::InvokeGitStatus(const std::wstring& folder, const std::atomic<b
 bool CGitWrapper::GitIsRepository(const std::wstring& sPath, bool* lpbRemote)
 {
     const std::wstring path = gitpath(sPath);
-    if (path.empty())
+    if (NoCandidate(supGit, path))
         return false;
-    for (const std::wstring& skipped : supGit)
-        if (skipped == path)
-            return false;
     std::error_code ec;
     const fs::path dotGit = fs::path(vdgit::ToBytes(path)) / ".git";
     if (!fs::is_directory(dotGit, ec))
@@ -170,6 +176,20 @@ bool CGitWrapper::GitIsRepository(const std::wstring& sPath, bool* lpbRemote)
                      config.find("[remote") != std::string::npos;
     }
     return true;
+}
+
+bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath)
+{
+    if (GitIsRepository(sPath, nullptr))
+        return true;
+    const std::wstring path = gitpath(sPath);
+    if (NoCandidate(supGit, path))
+        return false;
+    // git's own form of a ".git" file: "gitdir: " and the path of the repository's data.
+    constexpr std::string_view kGitFileStart = "gitdir: ";
+    std::ifstream in(fs::path(vdgit::ToBytes(path)) / ".git", std::ios::binary);
+    std::string start(kGitFileStart.size(), '\0');
+    return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == kGitFileStart;
 }
 
 bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,

@@ -103,6 +103,10 @@ bool CGitScanRepositories::AddGitFileToCombo(CGitWrapper& git, CGitScanTarget* p
         return false;
     std::unique_ptr<std::vector<stGitListItem>> own;
     if (bFirstCall) {
+        // A linked work tree or a submodule is no repository root to the status cache, which then reads nothing
+        // for it by itself: its status is read here, as a root's would be.
+        if (!bCachedOnly && git.m_bGit && !git.GitIsRepository(parent, nullptr) && git.GitIsWorkTreeTop(parent))
+            git.InvokeGitStatus(CGitWrapper::gitpath(parent), pTarget->AbortFlag());
         tagStatusCode sc;
         if (!GitControlled(git, pTarget, parent, &sc, 0, false, nullptr, bCachedOnly))
             return false;

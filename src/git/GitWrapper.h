@@ -67,6 +67,9 @@ public:
                       bool bCachedOnly);
     // Whether the folder is the root of a repository (a ".git" folder); `lpbRemote`: it has a remote.
     bool GitIsRepository(const std::wstring& sPath, bool* lpbRemote);
+    // Whether git works in the folder as the top of a work tree: a repository's root, or a linked work tree's or
+    // a submodule's folder, whose ".git" file leads to the repository. An excluded folder is neither.
+    bool GitIsWorkTreeTop(const std::wstring& sPath);
     // Whether the path is under Git control; its status code, branch line, root and relative name.
     bool GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,
                        std::wstring* branch, std::wstring* oPath, std::wstring* oName, bool bScanBack,

@@ -9,6 +9,7 @@
 #include "app/ui/ReadyGit.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -81,9 +82,10 @@ bool MainFrameServices::MarkGitFileResolved(const std::wstring& path, bool bStar
     // The core finds the file's repository through its status of that repository, which a fresh core has yet to
     // read.
     std::wstring top;
+    // git gives the top with links resolved; the file is looked for below it under the same spelling.
     const std::wstring folder = wxFileName(path).GetPath().ToStdWstring();
     if (!git.GetGitControlledFolder(folder, &top, nullptr) || git.InvokeGitStatus(top, nullptr) != 1 ||
-        !git.OnGitMarkResolved(path))
+        !git.OnGitMarkResolved(korta_util::InRealFolder(path).ToStdWstring()))
         return Refused(pReason, wxGetTranslation("Git could not stage the file.").ToStdWstring());
     if (bStartedFromPane) {
         if (CVD_GitPane* pane = main->GitPanes().ConflictsPaneIfMade()) {

@@ -2,6 +2,7 @@
 #include "foundation/paths/PathHelpers.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
@@ -412,6 +413,22 @@ bool IsPathUnder(const wxString& sBase, const wxString& sPath)
         return false;
     const fs::path rel = path.lexically_relative(base);
     return !rel.empty() && *rel.begin() != "..";
+}
+
+wxString InRealFolder(const wxString& sPath)
+{
+    const std::size_t slash = sPath.find_last_of('/');
+    if (slash == wxString::npos || slash + 1 == sPath.length())
+        return sPath;
+    const wxString folder = slash == 0 ? wxString("/") : sPath.Left(slash);
+    char* real = ::realpath(PathToNative(folder).c_str(), nullptr);
+    if (!real)
+        return sPath;
+    wxString resolved = NativeToPath(real);
+    std::free(real);
+    if (!resolved.EndsWith("/"))
+        resolved += '/';
+    return resolved + sPath.Mid(slash + 1);
 }
 
 bool Find(const CStringListW& lst, const wxString& sItem, bool bPaths)

@@ -51,6 +51,10 @@ bool VD_GetSpecialFolderName(wchar_t* pszFolder, int ai_nFolder);
 bool IsSafeRelativeName(const wxString& sRelative);
 // True when the path, made absolute and lexically normalised, lies at or below the base folder.
 bool IsPathUnder(const wxString& sBase, const wxString& sPath);
+// The path below its folder's real path (every link of the folder resolved), its own name kept as it is, so that a
+// link itself stays the link; the path unchanged when its folder cannot be resolved. Tools that resolve links (git
+// names its work tree so) then meet the path under the same spelling.
+wxString InRealFolder(const wxString& sPath);
 
 // Lookups in a list of paths.
 // True when some item equals sItem character for character (case matters); with bPaths the

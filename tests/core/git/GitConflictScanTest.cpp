@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "foundation/files/WholeFile.h"
@@ -231,6 +232,70 @@ TEST_F(ConflictScan, AGivenFileIsOpenedAndSelectedAndAStopEndsTheWalk)
         EXPECT_EQ(none.clears, 1) << "a folder without conflicts still clears the list";
         EXPECT_EQ(none.finished, 1);
     }
+}
+
+// A linked work tree and a submodule keep their ".git" as a file: their conflicts are in their own status, found
+// when the work tree is scanned itself and when the repository holding the submodule is.
+TEST_F(ConflictScan, LinkedWorkTreesAndSubmodulesHaveConflictsOfTheirOwn)
+{
+    // Ours is committed in `tree` on its branch, theirs on "theirs" in `in` (the same work tree or another), and
+    // the merge of theirs left in `tree`.
+    const auto conflictIn = [](const fs::path& in, const fs::path& tree, const std::string& name) {
+        std::ofstream(tree / name, std::ios::binary) << "ours\n";
+        ASSERT_EQ(vdtest::Git(tree, {"commit", "-qam", "ours"}), 0);
+        ASSERT_EQ(vdtest::Git(in, {"checkout", "-q", "theirs"}), 0);
+        std::ofstream(in / name, std::ios::binary) << "theirs\n";
+        ASSERT_EQ(vdtest::Git(in, {"commit", "-qam", "theirs"}), 0);
+        if (in == tree) {
+            ASSERT_EQ(vdtest::Git(tree, {"checkout", "-q", "main"}), 0);
+        }
+        ASSERT_NE(vdtest::Git(tree, {"merge", "-q", "theirs"}), 0);
+    };
+    {
+        SCOPED_TRACE("a linked work tree");
+        repo_.Write("w.txt", "base\n");
+        repo_.Commit("base");
+        ASSERT_EQ(repo_.Git({"branch", "theirs"}), 0);
+        vdtest::TempDir other;
+        const fs::path linked = other / "linked";
+        ASSERT_EQ(repo_.Git({"worktree", "add", "-q", "-b", "side", linked.string()}), 0);
+        conflictIn(repo_.dir.path(), linked, "w.txt");
+        ConflictRecorder recorder;
+        EXPECT_EQ(Scan(vdtest::TestRepo::Wide(linked.string()), recorder), 1);
+        EXPECT_EQ(Scanned(recorder), GitsUnmerged(repo_, linked));
+    }
+    {
+        SCOPED_TRACE("a submodule");
+        vdtest::TestRepo inner;
+        inner.Write("s.txt", "base\n");
+        inner.Commit("base");
+        ASSERT_EQ(inner.Git({"branch", "theirs"}), 0);
+        vdtest::TestRepo outer;
+        outer.Write("o.txt", "o\n");
+        outer.Commit("base");
+        ASSERT_EQ(outer.Git({"submodule", "add", "-q", inner.dir.path().string(), "sub"}), 0);
+        outer.Commit("with submodule");
+        const fs::path sub = outer.dir / "sub";
+        ASSERT_EQ(vdtest::Git(sub, {"checkout", "-q", "main"}), 0);
+        ASSERT_EQ(vdtest::Git(sub, {"branch", "-q", "--track", "theirs", "origin/theirs"}), 0);
+        conflictIn(sub, sub, "s.txt");
+        ConflictRecorder recorder;
+        EXPECT_EQ(Scan(outer.Root(), recorder), 1);
+        EXPECT_EQ(Scanned(recorder), GitsUnmerged(outer, sub));
+    }
+}
+
+// Names that differ only in letter case are two files here: the one beside a conflicted file is merely
+// modified, and only the conflicted one is listed.
+TEST_F(ConflictScan, ANameDifferingOnlyInCaseFromAConflictedOneIsNotListed)
+{
+    repo_.Write("a.txt", "base\n");
+    repo_.MakeConflict("A.txt");
+    repo_.Write("a.txt", "changed\n");
+    ConflictRecorder recorder;
+    EXPECT_EQ(Scan(repo_.Root(), recorder), 1);
+    EXPECT_EQ(Scanned(recorder), GitsUnmerged(repo_, repo_.dir.path()));
+    EXPECT_EQ(Scanned(recorder), std::set<std::wstring>{repo_.Path("A.txt")});
 }
 
 } // namespace

@@ -121,6 +121,13 @@ TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
     // The submodule's ".git" is a file: a work tree of its own, but not a repository root here.
     EXPECT_TRUE(r.wrapper.GitIsRepository(r.Root(), nullptr));
     EXPECT_FALSE(r.wrapper.GitIsRepository(r.Path("sub module"), nullptr));
+    // Yet git works there as in any work tree.
+    EXPECT_TRUE(r.wrapper.GitIsWorkTreeTop(r.Path("sub module")));
+    EXPECT_TRUE(r.wrapper.GitIsWorkTreeTop(r.Root()));
+    EXPECT_FALSE(r.wrapper.GitIsWorkTreeTop(r.Path("a.txt")));
+    r.wrapper.supGit = {r.Path("sub module")};
+    EXPECT_FALSE(r.wrapper.GitIsWorkTreeTop(r.Path("sub module"))) << "an excluded folder";
+    r.wrapper.supGit.clear();
     tagStatusCode sc;
     std::wstring branch;
     ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub module"), &sc, &branch, nullptr, nullptr, true, false,
@@ -130,6 +137,7 @@ TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
 
     TestRepo bare(true);
     EXPECT_FALSE(bare.wrapper.GitIsRepository(bare.Root(), nullptr));
+    EXPECT_FALSE(bare.wrapper.GitIsWorkTreeTop(bare.Root()));
     EXPECT_FALSE(bare.wrapper.GitControlled(nullptr, bare.Root(), &sc, nullptr, nullptr, nullptr, true, false, false,
                                             false, false));
 }

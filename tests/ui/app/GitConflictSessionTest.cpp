@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <wx/aui/auibar.h>
@@ -80,6 +81,22 @@ protected:
         vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
         blocks = page ? BlockNumbers(*page->GetSessionFrame()->GetTextModes()) : std::vector<unsigned>{};
         return blocks.size() == 2 ? page : nullptr;
+    }
+    // Opens the conflicted file with Git integration on, takes their side of its one conflict and answers the
+    // save's question Yes; whether the save went through, that question the only one asked.
+    bool SaveTheirSideStaged(const std::string& path)
+    {
+        vdSessionPage* page = OpenConflicted(path);
+        if (!page)
+            return false;
+        vdConfig::Instance()->SetGit(true);
+        CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+        if (BlockNumbers(tm).size() != 1 || !Take(page, BlockNumbers(tm).at(0), false))
+            return false;
+        RecordingPrompt yes(wxID_YES);
+        const bool saved = tm.Git().SaveGitResult(true);
+        EXPECT_EQ(yes.asked, 1) << yes.message;
+        return saved && yes.asked == 1;
     }
     // Ticks (or clears) the box of a block's side, as a click on it does, and waits for the update to end.
     bool Take(vdSessionPage* page, unsigned block, bool sideA)
@@ -486,11 +503,16 @@ TEST_F(GitConflictSession, ASaveThatCannotBeWrittenIsToldAndLeavesTheConflictedF
 }
 
 // What git's index says of f.txt: "UU" while its conflict is open, "M " once the merged file is staged.
-std::string IndexState(const TempDir& repo)
+std::string IndexState(const std::filesystem::path& repo)
 {
     const vdgit::ProcessResult run =
-        vdgit::RunProcess({"git", "status", "--porcelain", "--", "f.txt"}, repo.path().string(), {});
+        vdgit::RunProcess({"git", "status", "--porcelain", "--", "f.txt"}, repo.string(), {});
     return run.exitCode == 0 ? run.out.substr(0, 2) : "<git status failed>";
+}
+
+std::string IndexState(const TempDir& repo)
+{
+    return IndexState(repo.path());
 }
 
 // "Yes, mark resolved and stage file" does what it says: the saved file is staged and git counts the conflict
@@ -530,6 +552,60 @@ TEST_F(GitConflictSession, AYesWithGitIntegrationOnStagesTheSavedFile)
         EXPECT_EQ(readBytes(repo / "f.txt"), k.answer == wxID_YES
                                                  ? "one\ntwo main\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n"
                                                  : c.file);
+        DestroyFrame();
+    }
+}
+
+// The stage finds the file's repository however the user reached it: through a symbolic link to the
+// repository, below a folder whose name has blanks and non-ASCII letters, and in a linked work tree whose
+// ".git" is a file.
+TEST_F(GitConflictSession, TheStageFindsTheRepositoryHoweverItsPathIsReached)
+{
+    enum class Way { Link, OddFolder, LinkedWorkTree };
+    const struct {
+        const char* name;
+        Way way;
+    } cases[] = {
+        {"through a link", Way::Link},
+        {"below a folder with blanks and umlauts", Way::OddFolder},
+        {"in a linked work tree", Way::LinkedWorkTree},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TempDir outer;
+        std::filesystem::path repo = outer / "r\xc3\xa9po with blanks";
+        std::filesystem::create_directories(repo);
+        ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+        const auto commit = [&](const std::filesystem::path& where, const std::string& text, const std::string& m) {
+            std::ofstream(where / "f.txt", std::ios::binary) << text;
+            ASSERT_EQ(Git(where, {"commit", "-qam", m}), 0);
+        };
+        std::ofstream(repo / "f.txt", std::ios::binary) << "one\ntwo\nthree\n";
+        ASSERT_EQ(Git(repo, {"add", "f.txt"}), 0);
+        ASSERT_EQ(Git(repo, {"commit", "-qm", "base"}), 0);
+        ASSERT_EQ(Git(repo, {"branch", "theirs"}), 0);
+        std::filesystem::path work = repo;
+        if (k.way == Way::LinkedWorkTree) {
+            work = outer / "linked";
+            ASSERT_EQ(Git(repo, {"worktree", "add", "-q", "-b", "side", work.string()}), 0);
+        }
+        commit(work, "one\ntwo ours\nthree\n", "ours");
+        // Their side is committed in the main work tree, which the merge then takes from in `work`.
+        ASSERT_EQ(Git(repo, {"checkout", "-q", "theirs"}), 0);
+        commit(repo, "one\ntwo theirs\nthree\n", "theirs");
+        if (k.way != Way::LinkedWorkTree) {
+            ASSERT_EQ(Git(repo, {"checkout", "-q", "main"}), 0);
+        }
+        ASSERT_NE(Git(work, {"merge", "-q", "theirs"}), 0);
+        std::filesystem::path opened = work / "f.txt";
+        if (k.way == Way::Link) {
+            std::filesystem::create_directory_symlink(repo, outer / "link");
+            opened = outer / "link" / "f.txt";
+        }
+        ASSERT_EQ(IndexState(work), "UU");
+        EXPECT_TRUE(SaveTheirSideStaged(opened.string()));
+        EXPECT_EQ(IndexState(work), "M ");
+        EXPECT_EQ(readBytes(work / "f.txt"), "one\ntwo theirs\nthree\n");
         DestroyFrame();
     }
 }
@@ -592,17 +668,7 @@ TEST_F(GitConflictSession, AConflictOfARebaseInProgressIsStagedAndTheRebaseLeftT
     ASSERT_EQ(Git(repo_, {"checkout", "-q", "topic"}), 0);
     ASSERT_NE(Git(repo_, {"rebase", "main"}), 0) << "the rebase stops on the conflict";
     const std::string head = readBytes(repo_ / ".git/HEAD");
-    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
-    ASSERT_NE(page, nullptr);
-    vdConfig::Instance()->SetGit(true);
-    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
-    ASSERT_EQ(BlockNumbers(tm).size(), 1u);
-    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), false));
-    {
-        RecordingPrompt yes(wxID_YES);
-        ASSERT_TRUE(tm.Git().SaveGitResult(true));
-        EXPECT_EQ(yes.asked, 1) << yes.message;
-    }
+    ASSERT_TRUE(SaveTheirSideStaged((repo_ / "f.txt").string()));
     EXPECT_EQ(IndexState(repo_), "M ");
     EXPECT_TRUE(std::filesystem::exists(repo_ / ".git/rebase-merge")) << "still rebasing";
     EXPECT_EQ(readBytes(repo_ / ".git/HEAD"), head);

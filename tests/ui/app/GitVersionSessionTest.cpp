@@ -902,5 +902,37 @@ TEST_F(GitVersionSession, AFileInNoRepositoryIsRefusedWithAMessageAndNothingIsLo
     EXPECT_EQ(ReadAll(wxString::FromUTF8(file).ToStdWstring()), "text\n");
 }
 
+// A file reached through a link to its repository, and one in a linked work tree (whose ".git" is a file), is
+// compared as any other: git names the repository by its real path, and it lists the work tree's branches.
+TEST_F(GitVersionSession, AFileThroughALinkOrInALinkedWorkTreeShowsItsVersions)
+{
+    for (const bool workTree : {false, true}) {
+        SCOPED_TRACE(workTree ? "a linked work tree" : "through a link");
+        RecordingPrompt prompt;
+        TempDir outer;
+        std::filesystem::path file = outer / "link" / "f.txt";
+        std::string working = "one\ntwo\nthree changed\nfour\n";
+        if (workTree) {
+            ASSERT_EQ(Git(repo_, {"worktree", "add", "-q", "-b", "work", (outer / "linked").string()}), 0);
+            file = outer / "linked" / "f.txt";
+            working = "one\nin the work tree\n";
+            std::ofstream(file, std::ios::binary) << working;
+        } else {
+            std::filesystem::create_directory_symlink(repo_.path(), outer / "link");
+        }
+        vdMDIChildFrame* s = OpenVersions(file.string());
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree")) << prompt.message;
+        const vdSessionDetails* d = s->GetSessionDetails();
+        EXPECT_EQ(ReadAll(d->GetFileName(1)), Show("HEAD"));
+        EXPECT_EQ(ReadAll(d->GetFileName(2)), working);
+        vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
+        EXPECT_EQ(git->RepositoryBar()->GetVersionComboText(vd::kGitFileCombo, 2), L"f.txt");
+        EXPECT_GE(git->Combos(1)->BranchCombo()->FindString("other"), 0);
+        EXPECT_EQ(prompt.asked, 0) << prompt.message;
+        DestroyFrame();
+    }
+}
+
 } // namespace
 } // namespace vdtest

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/services/GitVersionQueries.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/git/GitRepositoryBar.h"
@@ -59,16 +60,18 @@ bool vdGitVersionSession::Resume(const stGitKeptVersions& kept, std::wstring& re
     return Open(kept.wsFile.empty() ? kept.wsRepository : kept.wsFile, kept, reason);
 }
 
-bool vdGitVersionSession::Open(const std::wstring& file, const stGitKeptVersions& kept, std::wstring& reason)
+bool vdGitVersionSession::Open(const std::wstring& asked, const stGitKeptVersions& kept, std::wstring& reason)
 {
     vd::GitVersionQueries* git = vd::GetGitVersionQueries();
-    const std::wstring repository = git ? git->RepositoryOf(file) : std::wstring();
+    const std::wstring repository = git ? git->RepositoryOf(asked) : std::wstring();
     if (repository.empty()) {
         wxString text = wxGetTranslation("The file %filename% is not in a Git work tree.");
-        text.Replace("%filename%", file);
+        text.Replace("%filename%", asked);
         reason = text.ToStdWstring();
         return false;
     }
+    // The repository comes with its links resolved; a file reached through a linked folder is named below it so.
+    const std::wstring file = korta_util::InRealFolder(asked).ToStdWstring();
     m_pBar->AddRepository(repository, true, file, L"", false);
     OnUpdateRepositoriesComboboxes();
     m_pBar->DelayedInitialization();

@@ -239,6 +239,30 @@ TEST(PathHelpers, OutsideNamesStayUnderTheirBase)
     EXPECT_FALSE(IsPathUnder(base, base + "ment"));
 }
 
+TEST(PathHelpers, InRealFolderResolvesTheFoldersLinksAndKeepsTheName)
+{
+    vdtest::TempDir t;
+    fs::create_directories(t / "real dir/sub");
+    fs::create_directory_symlink(t / "real dir", t / "link");
+    fs::create_symlink("sub", t / "real dir/name link");
+    const std::string real = fs::canonical(t.path()).string();
+    const struct {
+        const char* name;
+        std::string in, out;
+    } rows[] = {
+        {"a linked folder is resolved", (t / "link/f.txt").string(), real + "/real dir/f.txt"},
+        {"links above the folder too", (t / "link/sub/f.txt").string(), real + "/real dir/sub/f.txt"},
+        {"the name, itself a link, is kept", (t / "link/name link").string(), real + "/real dir/name link"},
+        {"a folder that is not there leaves the path", (t / "gone/f.txt").string(), (t / "gone/f.txt").string()},
+        {"a name in the root", "/f.txt", "/f.txt"},
+        {"a folder path ending in a slash is left", (t / "link/").string(), (t / "link/").string()},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(InRealFolder(wxString::FromUTF8(r.in)).utf8_string(), r.out);
+    }
+}
+
 TEST(PathHelpers, UniqueAddToAPathListIsCaseSensitive)
 {
     CStringListW lst;
