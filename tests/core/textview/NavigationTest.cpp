@@ -394,6 +394,25 @@ TEST_F(BinaryNavigator, NextAndPreviousWalkTheBlocksAndWrapBackwards)
     EXPECT_FALSE(host.gotoNext);
 }
 
+TEST_F(BinaryNavigator, BlocksPastFourGibibytesKeepTheirWholeOffsets)
+{
+    // Offsets that a 32-bit cut would bring back to the first few KiB of the files.
+    const long long first = (1LL << 32) + 0x1234, second = (5LL << 32) + 0x10;
+    Block('c', first + 1, first + 2, first + 1, first + 2);
+    Block('c', second + 1, second + 1, second + 9, second + 9);
+    Close();
+    nav.GoNext();
+    EXPECT_EQ(nav.GetDiffPos1(VD_VIEW_PAIR12), first);
+    EXPECT_EQ(nav.GetDiffEnd2(VD_VIEW_PAIR12), first + 1);
+    EXPECT_EQ(host.centred[1], first / 16 - 1);
+    nav.GoNext();
+    EXPECT_EQ(nav.GetDiffPos2(VD_VIEW_PAIR12), second + 8);
+    EXPECT_EQ(host.centred[2], (second + 8) / 16 - 1);
+    nav.GoPrev();
+    EXPECT_EQ(nav.GetDiffPos1(VD_VIEW_PAIR12), first);
+    EXPECT_EQ(host.centred[1], first / 16 - 1);
+}
+
 TEST_F(BinaryNavigator, AClickedRowIsWhereTheNextSearchStarts)
 {
     Block('c', 5, 8, 5, 8);
