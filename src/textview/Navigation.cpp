@@ -811,20 +811,20 @@ void CNavigation::GoNext()
     }
     SetBinaryPositions(*cur, old1, old2);
     if (const long long pos1 = ScrollPlace(*cur, 0); pos1 >= 0) {
-        const int r1 = static_cast<int>(pos1 / kBinaryRowBytes);
-        const int top = host->GetBinCtrlTopIndex(1), rows = host->GetBinCtrlCountPerPage(1);
+        const long long r1 = pos1 / kBinaryRowBytes;
+        const long long top = host->GetBinCtrlTopIndex(1), rows = host->GetBinCtrlCountPerPage(1);
         if (!(top <= r1 && r1 < top + rows - 3))
-            host->BinEnsureVisibleCenter(1, std::max(r1 - 1, 0), true);
+            host->BinEnsureVisibleCenter(1, std::max(r1 - 1, 0LL), true);
         host->BinRefresh(1);
     }
     if (const long long pos2 = ScrollPlace(*cur, 1); pos2 >= 0) {
-        const int r2 = static_cast<int>(pos2 / kBinaryRowBytes);
+        const long long r2 = pos2 / kBinaryRowBytes;
         if (r2 < host->GetBinCtrlTopIndex(2)) {
-            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0), false);
+            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0LL), false);
             host->BinRefresh(2);
         }
         if (r2 > host->GetBinCtrlTopIndex(2) + host->GetBinCtrlCountPerPage(2)) {
-            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0), false);
+            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0LL), false);
             host->BinRefresh(2);
         }
     }
@@ -872,10 +872,10 @@ void CNavigation::GoPrev()
         const long long pos = ScrollPlace(*cur, vd::ZeroBasedOf(pane));
         if (pos < 0)
             continue;
-        const int r = static_cast<int>(pos / kBinaryRowBytes);
-        const int top = host->GetBinCtrlTopIndex(pane);
+        const long long r = pos / kBinaryRowBytes;
+        const long long top = host->GetBinCtrlTopIndex(pane);
         if (r < top || r > top + host->GetBinCtrlCountPerPage(pane) + 4)
-            host->BinEnsureVisibleCenter(pane, std::max(r - 1, 0), false);
+            host->BinEnsureVisibleCenter(pane, std::max(r - 1, 0LL), false);
     }
     host->BinRefresh(1);
     host->BinRefresh(2);

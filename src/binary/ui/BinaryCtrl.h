@@ -65,7 +65,7 @@ private:
     void ColumnWidths(int& w0, int& w1, int& w2) const;
     void UpdateVertBar();
     void UpdateHorzBar(int position);
-    void Follow(vd::BinaryScroll type, std::int64_t thumb);
+    void Follow(vd::BinaryScroll type, std::int64_t thumbRow);
     // One wheel event on this view alone, of either axis.
     void WheelStep(const wxMouseEvent& event);
 

@@ -852,10 +852,10 @@ long long vdBinaryView::GetBinSelectedItem(int pane)
     return p ? p->GetBinaryListCtrl()->GetSelectedItem() : -1;
 }
 
-int vdBinaryView::GetBinCtrlTopIndex(int pane)
+long long vdBinaryView::GetBinCtrlTopIndex(int pane)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
-    return p ? static_cast<int>(p->GetBinaryListCtrl()->GetBinCtrlTopIndex()) : 0;
+    return p ? p->GetBinaryListCtrl()->GetBinCtrlTopIndex() : 0;
 }
 
 int vdBinaryView::GetBinCtrlCountPerPage(int pane)
@@ -864,7 +864,7 @@ int vdBinaryView::GetBinCtrlCountPerPage(int pane)
     return p ? static_cast<int>(p->GetBinaryListCtrl()->GetBinCtrlCountPerPage()) : 0;
 }
 
-void vdBinaryView::BinEnsureVisibleCenter(int pane, int row, bool bSelect)
+void vdBinaryView::BinEnsureVisibleCenter(int pane, long long row, bool bSelect)
 {
     if (vdxBinaryCompareFrm* p = Pane(pane))
         p->GetBinaryListCtrl()->EnsureVisibleCenter(row, bSelect);
