@@ -433,18 +433,27 @@ TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
     EXPECT_EQ(left.GetBinCtrlTopIndex(), 0);
 }
 
-TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
+// Loads a pair of sparse files of `size` bytes (no disk taken) without a compare, as loading a pane does; each
+// ends with the given 16 bytes when they are given.
+void OpenSparsePair(Session& session, std::uint64_t size, const char* const ends[2] = nullptr)
 {
-    Session session(VD_MODE_BINARY_FAST);
-    const std::uint64_t size = 4ull << 30;
     std::filesystem::path paths[2];
     for (int k = 0; k < 2; ++k) {
         paths[k] = session.dir / ("huge" + std::to_string(k) + ".bin");
         std::ofstream(paths[k]).close();
-        std::filesystem::resize_file(paths[k], size - 16);
-        std::ofstream(paths[k], std::ios::app) << (k ? "the end of two.." : "the end of one..");
+        std::filesystem::resize_file(paths[k], ends ? size - 16 : size);
+        if (ends)
+            std::ofstream(paths[k], std::ios::app) << ends[k];
     }
-    session.Open(paths[0], paths[1], false); // shown without a compare, as loading a pane does
+    session.Open(paths[0], paths[1], false);
+}
+
+TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
+{
+    Session session(VD_MODE_BINARY_FAST);
+    const std::uint64_t size = 4ull << 30;
+    const char* const ends[2] = {"the end of one..", "the end of two.."};
+    OpenSparsePair(session, size, ends);
     ASSERT_FALSE(session.file0->IsEntirelyMapped());
     Views views(session);
     vdxBinaryCtrl& left = *views.view[0];
@@ -467,13 +476,7 @@ TEST(BinaryCtrl, ABarOverMoreRowsThanAnIntHoldsReachesEveryRow)
 {
     Session session(VD_MODE_BINARY_FAST);
     const std::uint64_t size = 40ull << 30;
-    std::filesystem::path paths[2];
-    for (int k = 0; k < 2; ++k) {
-        paths[k] = session.dir / ("huge" + std::to_string(k) + ".bin");
-        std::ofstream(paths[k]).close();
-        std::filesystem::resize_file(paths[k], size); // sparse: no disk taken
-    }
-    session.Open(paths[0], paths[1], false);
+    OpenSparsePair(session, size);
     Views views(session);
     vdxBinaryCtrl& left = *views.view[0];
     vdxBinaryCtrl& right = *views.view[1];
