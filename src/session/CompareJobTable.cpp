@@ -111,9 +111,11 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
             // A file that is there but cannot be held as a table (a row too long, an encoding it cannot read) is
             // told why: "locked or unavailable" alone sends the user looking in the wrong place.
             if (const char* why = korta::TableData::LoadErrorText(result[at]); *why) {
-                wxString reason = wxGetTranslation(why);
-                if (result[at] == korta::kLoadLineTooLong)
-                    reason += wxString::Format(_(" (line %lld)"), tlp[at].iLongLine);
+                const wxString reason =
+                    result[at] == korta::kLoadLineTooLong
+                        ? wxString::Format(_("%s, line %lld: %s"), tlp[at].wsOriginalName, tlp[at].iLongLine,
+                                           wxGetTranslation(why))
+                        : wxString::Format(_("%s: %s"), tlp[at].wsOriginalName, wxGetTranslation(why));
                 s.m_sCompareError += L"\n" + reason.ToStdWstring();
             }
             return false;

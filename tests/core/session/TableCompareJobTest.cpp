@@ -220,8 +220,7 @@ TEST_F(TableCompareJob, ARowTooLongToHoldIsToldAsSuchWithItsLine)
     EXPECT_TRUE(s.m_bCompareAborted);
     EXPECT_TRUE(s.Details()->m_bCannotOpen);
     const wxString error(s.m_sCompareError);
-    EXPECT_TRUE(error.Contains("longer than 65,535 bytes")) << error;
-    EXPECT_TRUE(error.Contains("line 3")) << error;
+    EXPECT_TRUE(error.Contains("b.csv, line 3: A line of the file is longer than 65,535 bytes.")) << error;
 }
 
 TEST_F(TableCompareJob, ABinaryInputIsRefusedWithTheNullCharacterNoticeWhileUnicodeTextIsCompared)
