@@ -200,7 +200,7 @@ bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
     return true;
 }
 
-void vdxBinaryCtrl::SelectLine(int nSelLine)
+void vdxBinaryCtrl::SelectLine(std::int64_t nSelLine)
 {
     if (m_scroll.Last() == 0)
         return;

@@ -824,7 +824,7 @@ bool vdBinaryView::IsSymbolFound(std::uint64_t offset) const
 void vdBinaryView::OnRowClicked(int pane, std::int64_t row)
 {
     m_state.m_nActiveView = pane;
-    m_state.m_nActiveLine = static_cast<int>(row);
+    m_state.m_nActiveLine = row;
     if (m_pBinNavigation) {
         m_pBinNavigation->SetActiveView(pane);
         m_pBinNavigation->SetActiveLine(static_cast<int>(row));
