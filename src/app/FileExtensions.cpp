@@ -162,7 +162,7 @@ unsigned char CFileExtensions::AddExtensionLocked(stFilesExtensions item, int bR
             }
     }
     if (item.sExt.length() <= kShortestPattern)
-        return 3;
+        return kRefusedPattern;
     item.nFileIconNormal = -1;
     item.sType = korta_util::GetAutodetectTypeDesc(item.wAutodetect);
     m_listExtensions.push_back(item);
@@ -472,8 +472,10 @@ int CFileExtensions::DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, w
     learned.sExt = key;
     learned.sDesc = wxGetTranslation("Extension was added by Veldane");
     learned.wAutodetect = decided;
-    AddExtension(learned, bIgnoreStoredExtensions);
-    WriteExtensions();
+    // A refused pattern ("*." of a name without an extension) changed nothing: writing the list again for it
+    // cost a whole synced file per such row of a folder result.
+    if (AddExtension(learned, bIgnoreStoredExtensions) != kRefusedPattern)
+        WriteExtensions();
     wType = decided;
     return 1;
 }

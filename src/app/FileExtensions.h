@@ -58,6 +58,7 @@ public:
     void ClearExtensionsList();
     void LoadInitialExtensions(int bSave);
     // 0 appended, 1 a text entry updated, 2 another entry updated, 3 refused (pattern of 2 characters or fewer).
+    static constexpr unsigned char kRefusedPattern = 3;
     unsigned char AddExtension(stFilesExtensions FEItemToAdd, int bRescan);
     void AddExtension(const wchar_t* pwcsExtension, const wchar_t* pwcsDesc, unsigned short wType, int bOwnIcons,
                       bool bAddedByVDx);

@@ -352,9 +352,9 @@ int CBinModes::FindNext(const stBinFindParams* pstBinFindParams)
         else if (find.btUpDown == 0)
             found = file->FindSubString(find.nStartPos == 0 ? 0 : find.nStartPos - 1, &find);
         if (found) {
-            view->SelectLine(static_cast<int>(find.nStartLine));
+            view->SelectLine(find.nStartLine);
             find.bShowFoundResult = 1;
-            view->EnsureVisibleCenter(static_cast<int>(find.nStartLine + 1));
+            view->EnsureVisibleCenter(find.nStartLine + 1);
             view->RefreshRows();
             return 1;
         }

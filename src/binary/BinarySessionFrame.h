@@ -3,6 +3,7 @@
 // frame implements it beside vdSessionFrameLink; tests use a plain one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/services/GitReview.h"
@@ -31,8 +32,8 @@ public:
 class vdBinaryHexView {
 public:
     virtual ~vdBinaryHexView() = default;
-    virtual void SelectLine(int nLine) = 0;
-    virtual void EnsureVisibleCenter(int nLine) = 0;
+    virtual void SelectLine(std::int64_t nLine) = 0;
+    virtual void EnsureVisibleCenter(std::int64_t nLine) = 0;
     // Repaints without erasing.
     virtual void RefreshRows() = 0;
 };
@@ -43,7 +44,7 @@ using vdBinaryReviewBar = vd::GitReviewBar;
 // The frame's state the controller reads and writes; the frame owns one.
 struct stBinaryFrameState {
     int m_nActiveView = 1;  // the active pane, 1 or 2
-    int m_nActiveLine = 0;  // its active row
+    std::int64_t m_nActiveLine = 0; // its active row
     int m_bClickedAfterLast = 0;
     int m_bClickedBeforeFirst = 0;
     int m_bGoToNext = 1;

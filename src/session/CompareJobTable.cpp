@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <wx/intl.h>
+#include <wx/string.h>
 
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/TextFile.h"
@@ -16,6 +17,7 @@
 #include "session/CompareJobSteps.h"
 #include "session/EarlyTableCompare.h"
 #include "session/RemoteInputs.h"
+#include "table/TableData.h"
 #include "table/TableMode.h"
 
 namespace job_steps {
@@ -106,6 +108,16 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
         tm.SideRead(vd::OneBasedOf(side), loaded, tlp[at].wcDelimiterSymbol, tlp[at].iFirstRowMode);
         if (!loaded) {
             SetCannotLoad(s);
+            // A file that is there but cannot be held as a table (a row too long, an encoding it cannot read) is
+            // told why: "locked or unavailable" alone sends the user looking in the wrong place.
+            if (const char* why = korta::TableData::LoadErrorText(result[at]); *why) {
+                const wxString reason =
+                    result[at] == korta::kLoadLineTooLong
+                        ? wxString::Format(_("%s, line %lld: %s"), tlp[at].wsOriginalName, tlp[at].iLongLine,
+                                           wxGetTranslation(why))
+                        : wxString::Format(_("%s: %s"), tlp[at].wsOriginalName, wxGetTranslation(why));
+                s.m_sCompareError += L"\n" + reason.ToStdWstring();
+            }
             return false;
         }
     }

@@ -328,7 +328,7 @@ void CTextModes::OnCenterDiff()
     struct Target {
         vd::TextListView* list;
         int pane;
-        int row;
+        long long row; // the navigator's place, wide enough for a binary session's offsets
     };
     Target targets[2];
     if (m_nViewMode == VD_VIEW_PAIR12)
@@ -338,7 +338,7 @@ void CTextModes::OnCenterDiff()
     else
         return;
     for (Target& t : targets) {
-        int row = t.row;
+        int row = static_cast<int>(t.row);
         if (WrapLongLines())
             row = m_pParentSession->GetWrappedItemByLine(row, static_cast<unsigned char>(t.pane));
         if (row > 0)

@@ -3,6 +3,7 @@
 // control feeds it client sizes and events and sets its scroll bars from it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vd {
@@ -42,6 +43,14 @@ public:
     bool EnsureBinCtrlVisible(std::int64_t target, std::int64_t& scrolledBy);
     // Where the vertical scroll bar stands after EnsureBinCtrlVisible: the middle of the page.
     std::int64_t CentredBarPosition(std::int64_t range) const;
+
+    // The toolkit's bars count in int: past kBarUnits rows (files above 16 GiB) one unit of the vertical bar
+    // stands for several rows. The bar's position, page and range, and the row a thumb position means.
+    static constexpr std::int64_t kBarUnits = std::int64_t{1} << 30;
+    std::int64_t RowsPerBarUnit() const { return m_count / kBarUnits + 1; }
+    int BarOf(std::int64_t rows) const { return static_cast<int>(rows / RowsPerBarUnit()); }
+    int BarPage() const { return std::max(BarOf(m_itemsPerPage), 1); }
+    std::int64_t RowOfBar(std::int64_t position) const { return position * RowsPerBarUnit(); }
 
     std::int64_t First() const { return m_first; }
     std::int64_t Last() const { return m_last; }

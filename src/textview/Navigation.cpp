@@ -77,7 +77,7 @@ void CNavigation::ResetLast() { ci_From0_last = ci_From1_last = -1; }
 
 namespace {
 
-int* Field(int nViewMode, int& f12, int& f23, int& f13)
+long long* Field(int nViewMode, long long& f12, long long& f23, long long& f13)
 {
     switch (nViewMode) {
     case VD_VIEW_PAIR12: return &f12;
@@ -87,7 +87,7 @@ int* Field(int nViewMode, int& f12, int& f23, int& f13)
     }
 }
 
-int Read(int nViewMode, int f12, int f23, int f13)
+long long Read(int nViewMode, long long f12, long long f23, long long f13)
 {
     switch (nViewMode) {
     case VD_VIEW_PAIR12: return f12;
@@ -99,30 +99,30 @@ int Read(int nViewMode, int f12, int f23, int f13)
 
 } // namespace
 
-void CNavigation::SetDiffPos1(int nPos, int vm)
+void CNavigation::SetDiffPos1(long long nPos, int vm)
 {
-    if (int* f = Field(vm, m_nDiffPos1_12, m_nDiffPos1_23, m_nDiffPos1_13))
+    if (long long* f = Field(vm, m_nDiffPos1_12, m_nDiffPos1_23, m_nDiffPos1_13))
         *f = nPos;
 }
-void CNavigation::SetDiffPos2(int nPos, int vm)
+void CNavigation::SetDiffPos2(long long nPos, int vm)
 {
-    if (int* f = Field(vm, m_nDiffPos2_12, m_nDiffPos2_23, m_nDiffPos2_13))
+    if (long long* f = Field(vm, m_nDiffPos2_12, m_nDiffPos2_23, m_nDiffPos2_13))
         *f = nPos;
 }
-void CNavigation::SetDiffEnd1(int nPos, int vm)
+void CNavigation::SetDiffEnd1(long long nPos, int vm)
 {
-    if (int* f = Field(vm, m_nDiffEnd1_12, m_nDiffEnd1_23, m_nDiffEnd1_13))
+    if (long long* f = Field(vm, m_nDiffEnd1_12, m_nDiffEnd1_23, m_nDiffEnd1_13))
         *f = nPos;
 }
-void CNavigation::SetDiffEnd2(int nPos, int vm)
+void CNavigation::SetDiffEnd2(long long nPos, int vm)
 {
-    if (int* f = Field(vm, m_nDiffEnd2_12, m_nDiffEnd2_23, m_nDiffEnd2_13))
+    if (long long* f = Field(vm, m_nDiffEnd2_12, m_nDiffEnd2_23, m_nDiffEnd2_13))
         *f = nPos;
 }
-int CNavigation::GetDiffPos1(int vm) const { return Read(vm, m_nDiffPos1_12, m_nDiffPos1_23, m_nDiffPos1_13); }
-int CNavigation::GetDiffPos2(int vm) const { return Read(vm, m_nDiffPos2_12, m_nDiffPos2_23, m_nDiffPos2_13); }
-int CNavigation::GetDiffEnd1(int vm) const { return Read(vm, m_nDiffEnd1_12, m_nDiffEnd1_23, m_nDiffEnd1_13); }
-int CNavigation::GetDiffEnd2(int vm) const { return Read(vm, m_nDiffEnd2_12, m_nDiffEnd2_23, m_nDiffEnd2_13); }
+long long CNavigation::GetDiffPos1(int vm) const { return Read(vm, m_nDiffPos1_12, m_nDiffPos1_23, m_nDiffPos1_13); }
+long long CNavigation::GetDiffPos2(int vm) const { return Read(vm, m_nDiffPos2_12, m_nDiffPos2_23, m_nDiffPos2_13); }
+long long CNavigation::GetDiffEnd1(int vm) const { return Read(vm, m_nDiffEnd1_12, m_nDiffEnd1_23, m_nDiffEnd1_13); }
+long long CNavigation::GetDiffEnd2(int vm) const { return Read(vm, m_nDiffEnd2_12, m_nDiffEnd2_23, m_nDiffEnd2_13); }
 
 // ---- search start and context ----
 
@@ -732,11 +732,12 @@ CResult* CNavigation::BinaryResult()
     return host->GetBinaryResult();
 }
 
-void CNavigation::SetBinaryPositions(const ChangeInfoInterface& block, int old1, int old2)
+void CNavigation::SetBinaryPositions(const ChangeInfoInterface& block, long long old1, long long old2)
 {
     const int vm = VD_VIEW_PAIR12;
-    int pos1 = static_cast<int>(block.From0() - 1), end1 = static_cast<int>(block.To0() - 1);
-    int pos2 = static_cast<int>(block.From1() - 1), end2 = static_cast<int>(block.To1() - 1);
+    // Byte offsets: files past 4 GiB need every bit of them.
+    long long pos1 = block.From0() - 1, end1 = block.To0() - 1;
+    long long pos2 = block.From1() - 1, end2 = block.To1() - 1;
     if (!m_bClick && pos1 == old1)
         pos1 = end1 = -1;
     if (!m_bClick && pos2 == old2)
@@ -749,7 +750,7 @@ void CNavigation::SetBinaryPositions(const ChangeInfoInterface& block, int old1,
 
 long long CNavigation::ScrollPlace(const ChangeInfoInterface& block, int side) const
 {
-    const int pos = side == 0 ? GetDiffPos1(VD_VIEW_PAIR12) : GetDiffPos2(VD_VIEW_PAIR12);
+    const long long pos = side == 0 ? GetDiffPos1(VD_VIEW_PAIR12) : GetDiffPos2(VD_VIEW_PAIR12);
     if (pos >= 0)
         return pos;
     // A side without the block's bytes is marked nowhere but still brought to where the block stands.
@@ -770,7 +771,7 @@ void CNavigation::GoNext()
     if (!result)
         return;
     NavigationHost* host = m_pParentSession;
-    const int old1 = GetDiffPos1(VD_VIEW_PAIR12), old2 = GetDiffPos2(VD_VIEW_PAIR12);
+    const long long old1 = GetDiffPos1(VD_VIEW_PAIR12), old2 = GetDiffPos2(VD_VIEW_PAIR12);
     ChangeInfoInterface* cur = nullptr;
     if (!m_bFirst_next && !m_bClick) {
         cur = result->MoveToNext(true, nullptr, nullptr, false);
@@ -810,20 +811,20 @@ void CNavigation::GoNext()
     }
     SetBinaryPositions(*cur, old1, old2);
     if (const long long pos1 = ScrollPlace(*cur, 0); pos1 >= 0) {
-        const int r1 = static_cast<int>(pos1 / kBinaryRowBytes);
-        const int top = host->GetBinCtrlTopIndex(1), rows = host->GetBinCtrlCountPerPage(1);
+        const long long r1 = pos1 / kBinaryRowBytes;
+        const long long top = host->GetBinCtrlTopIndex(1), rows = host->GetBinCtrlCountPerPage(1);
         if (!(top <= r1 && r1 < top + rows - 3))
-            host->BinEnsureVisibleCenter(1, std::max(r1 - 1, 0), true);
+            host->BinEnsureVisibleCenter(1, std::max(r1 - 1, 0LL), true);
         host->BinRefresh(1);
     }
     if (const long long pos2 = ScrollPlace(*cur, 1); pos2 >= 0) {
-        const int r2 = static_cast<int>(pos2 / kBinaryRowBytes);
+        const long long r2 = pos2 / kBinaryRowBytes;
         if (r2 < host->GetBinCtrlTopIndex(2)) {
-            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0), false);
+            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0LL), false);
             host->BinRefresh(2);
         }
         if (r2 > host->GetBinCtrlTopIndex(2) + host->GetBinCtrlCountPerPage(2)) {
-            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0), false);
+            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0LL), false);
             host->BinRefresh(2);
         }
     }
@@ -837,7 +838,7 @@ void CNavigation::GoPrev()
     if (!result)
         return;
     NavigationHost* host = m_pParentSession;
-    const int old1 = GetDiffPos1(VD_VIEW_PAIR12), old2 = GetDiffPos2(VD_VIEW_PAIR12);
+    const long long old1 = GetDiffPos1(VD_VIEW_PAIR12), old2 = GetDiffPos2(VD_VIEW_PAIR12);
     ChangeInfoInterface* cur = result->MoveToPrev(true, nullptr, nullptr, false);
     if (m_bClick) {
         cur = result->MoveToNext(true, nullptr, nullptr, false);
@@ -871,10 +872,10 @@ void CNavigation::GoPrev()
         const long long pos = ScrollPlace(*cur, vd::ZeroBasedOf(pane));
         if (pos < 0)
             continue;
-        const int r = static_cast<int>(pos / kBinaryRowBytes);
-        const int top = host->GetBinCtrlTopIndex(pane);
+        const long long r = pos / kBinaryRowBytes;
+        const long long top = host->GetBinCtrlTopIndex(pane);
         if (r < top || r > top + host->GetBinCtrlCountPerPage(pane) + 4)
-            host->BinEnsureVisibleCenter(pane, std::max(r - 1, 0), false);
+            host->BinEnsureVisibleCenter(pane, std::max(r - 1, 0LL), false);
     }
     host->BinRefresh(1);
     host->BinRefresh(2);

@@ -23,14 +23,14 @@ public:
     void ResetLast();
 
     // ---- positions of a pair (view mode 1 pair 1-2, 2 pair 2-3, 3 pair 1-3; others store nothing, read -1) ----
-    void SetDiffPos1(int nPos, int nViewMode);
-    void SetDiffPos2(int nPos, int nViewMode);
-    void SetDiffEnd1(int nPos, int nViewMode);
-    void SetDiffEnd2(int nPos, int nViewMode);
-    int GetDiffPos1(int nViewMode) const;
-    int GetDiffPos2(int nViewMode) const;
-    int GetDiffEnd1(int nViewMode) const;
-    int GetDiffEnd2(int nViewMode) const;
+    void SetDiffPos1(long long nPos, int nViewMode);
+    void SetDiffPos2(long long nPos, int nViewMode);
+    void SetDiffEnd1(long long nPos, int nViewMode);
+    void SetDiffEnd2(long long nPos, int nViewMode);
+    long long GetDiffPos1(int nViewMode) const;
+    long long GetDiffPos2(int nViewMode) const;
+    long long GetDiffEnd1(int nViewMode) const;
+    long long GetDiffEnd2(int nViewMode) const;
 
     // ---- where the next search starts ----
     void SetFirstNext(bool bEnable) { m_bFirst_next = bEnable; }
@@ -111,7 +111,7 @@ private:
     // Binary navigation: the result when the session can be navigated; the block's positions (unchanged sides
     // cleared unless clicked); the commands' availability from the result's current node.
     CResult* BinaryResult();
-    void SetBinaryPositions(const ChangeInfoInterface& block, int old1, int old2);
+    void SetBinaryPositions(const ChangeInfoInterface& block, long long old1, long long old2);
     // The offset a binary view of side 0 or 1 is brought to for the block: its marked start, or where the block
     // stands on a side without its bytes; -1 when the view stays.
     long long ScrollPlace(const ChangeInfoInterface& block, int side) const;
@@ -137,10 +137,10 @@ private:
     bool m_bClick = false;
     bool m_bClick12 = false;
     bool m_bClick23 = false;
-    int m_nDiffPos2_12 = -1, m_nDiffPos2_13 = -1, m_nDiffPos2_23 = -1;
-    int m_nDiffPos1_12 = -1, m_nDiffPos1_13 = -1, m_nDiffPos1_23 = -1;
-    int m_nDiffEnd2_12 = -1, m_nDiffEnd2_13 = -1, m_nDiffEnd2_23 = -1;
-    int m_nDiffEnd1_12 = -1, m_nDiffEnd1_13 = -1, m_nDiffEnd1_23 = -1;
+    long long m_nDiffPos2_12 = -1, m_nDiffPos2_13 = -1, m_nDiffPos2_23 = -1;
+    long long m_nDiffPos1_12 = -1, m_nDiffPos1_13 = -1, m_nDiffPos1_23 = -1;
+    long long m_nDiffEnd2_12 = -1, m_nDiffEnd2_13 = -1, m_nDiffEnd2_23 = -1;
+    long long m_nDiffEnd1_12 = -1, m_nDiffEnd1_13 = -1, m_nDiffEnd1_23 = -1;
     bool m_bGotoNext = false;
     bool m_bGotoPrev = false;
     bool m_bFirst_next = true;

@@ -64,10 +64,10 @@ public:
     virtual CResult* GetBinaryResult() { return nullptr; }
     // The hex view's selected row, -1 for none; its top row and the rows a page shows.
     virtual long long GetBinSelectedItem(int /*pane*/) { return -1; }
-    virtual int GetBinCtrlTopIndex(int /*pane*/) { return 0; }
+    virtual long long GetBinCtrlTopIndex(int /*pane*/) { return 0; }
     virtual int GetBinCtrlCountPerPage(int /*pane*/) { return 0; }
     // Scrolls the row to the middle of the view (`EnsureVisibleCenter(row, bSelect)`).
-    virtual void BinEnsureVisibleCenter(int /*pane*/, int /*row*/, bool /*bSelect*/) {}
+    virtual void BinEnsureVisibleCenter(int /*pane*/, long long /*row*/, bool /*bSelect*/) {}
     // Repaints and updates the view.
     virtual void BinRefresh(int /*pane*/) {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,10 @@ struct Combo : vdBinaryPathCombo {
 };
 
 struct HexView : vdBinaryHexView {
-    int selected = -1, centred = -1, refreshes = 0;
-    void SelectLine(int n) override { selected = n; }
-    void EnsureVisibleCenter(int n) override { centred = n; }
+    std::int64_t selected = -1, centred = -1;
+    int refreshes = 0;
+    void SelectLine(std::int64_t n) override { selected = n; }
+    void EnsureVisibleCenter(std::int64_t n) override { centred = n; }
     void RefreshRows() override { ++refreshes; }
 };
 

@@ -90,8 +90,8 @@ private:
 class HexView final : public vdBinaryHexView {
 public:
     explicit HexView(vdxBinaryCtrl* view) : m_view(view) {}
-    void SelectLine(int nLine) override { m_view->SelectLine(nLine); }
-    void EnsureVisibleCenter(int nLine) override { m_view->EnsureVisibleCenter(nLine, true); }
+    void SelectLine(std::int64_t nLine) override { m_view->SelectLine(nLine); }
+    void EnsureVisibleCenter(std::int64_t nLine) override { m_view->EnsureVisibleCenter(nLine, true); }
     void RefreshRows() override { m_view->Refresh(false); }
 
 private:

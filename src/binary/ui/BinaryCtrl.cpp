@@ -110,10 +110,10 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
             return;
         int w0 = 0, w1 = 0, w2 = 0;
         ColumnWidths(w0, w1, w2);
-        SetVirtualSize(w0 + w1 + w2, static_cast<int>(count));
+        SetVirtualSize(w0 + w1 + w2, m_scroll.BarOf(count));
         Refresh();
         if (m_scroll.ItemsPerPage() < count)
-            SetScrollbar(wxVERTICAL, 0, m_scroll.ItemsPerPage(), static_cast<int>(count));
+            SetScrollbar(wxVERTICAL, 0, m_scroll.BarPage(), m_scroll.BarOf(count));
         SetScrollbar(wxHORIZONTAL, 0, room.GetWidth(), w0 + w1 + w2);
         if (GetClientSize() == room)
             break;
@@ -122,8 +122,7 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
 
 void vdxBinaryCtrl::UpdateVertBar()
 {
-    SetScrollbar(wxVERTICAL, static_cast<int>(m_scroll.First()), m_scroll.ItemsPerPage(),
-                 static_cast<int>(m_scroll.Count()));
+    SetScrollbar(wxVERTICAL, m_scroll.BarOf(m_scroll.First()), m_scroll.BarPage(), m_scroll.BarOf(m_scroll.Count()));
 }
 
 void vdxBinaryCtrl::UpdateHorzBar(int position)
@@ -154,15 +153,15 @@ bool vdxBinaryCtrl::ScrollHorz(vd::BinaryScroll type, int thumbPos)
     return true;
 }
 
-void vdxBinaryCtrl::Follow(vd::BinaryScroll type, std::int64_t thumb)
+void vdxBinaryCtrl::Follow(vd::BinaryScroll type, std::int64_t thumbRow)
 {
     if (!m_pPartner || !m_pParentSession || !m_pParentSession->SyncVerticalScroll())
         return;
-    m_pPartner->m_scroll.ScrollVert(type, thumb);
+    vd::BinaryViewScroll& other = m_pPartner->m_scroll;
+    other.ScrollVert(type, thumbRow);
     m_pPartner->Refresh(false);
     // The partner's bar follows this view's top row and page, whatever its own row count.
-    m_pPartner->SetScrollbar(wxVERTICAL, static_cast<int>(m_scroll.First()), m_scroll.ItemsPerPage(),
-                             static_cast<int>(m_pPartner->m_scroll.Count()));
+    m_pPartner->SetScrollbar(wxVERTICAL, other.BarOf(m_scroll.First()), other.BarPage(), other.BarOf(other.Count()));
 }
 
 void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
@@ -176,10 +175,11 @@ void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
             m_pPartner->ScrollHorz(type, event.GetPosition());
         return;
     }
-    m_scroll.ScrollVert(type, event.GetPosition());
+    const std::int64_t thumbRow = m_scroll.RowOfBar(event.GetPosition());
+    m_scroll.ScrollVert(type, thumbRow);
     Refresh(false);
     UpdateVertBar();
-    Follow(type, event.GetPosition());
+    Follow(type, thumbRow);
 }
 
 bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
@@ -195,12 +195,12 @@ bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
     if (rows == 0)
         return true;
     Refresh(false);
-    SetScrollbar(wxVERTICAL, static_cast<int>(m_scroll.CentredBarPosition(GetScrollRange(wxVERTICAL))),
-                 m_scroll.ItemsPerPage(), static_cast<int>(m_scroll.Count()));
+    const std::int64_t centred = m_scroll.CentredBarPosition(m_scroll.RowOfBar(GetScrollRange(wxVERTICAL)));
+    SetScrollbar(wxVERTICAL, m_scroll.BarOf(centred), m_scroll.BarPage(), m_scroll.BarOf(m_scroll.Count()));
     return true;
 }
 
-void vdxBinaryCtrl::SelectLine(int nSelLine)
+void vdxBinaryCtrl::SelectLine(std::int64_t nSelLine)
 {
     if (m_scroll.Last() == 0)
         return;

@@ -35,7 +35,7 @@ public:
     // A horizontal step (line up or down) or a thumb move to thumbPos pixels; false when nothing moved.
     bool ScrollHorz(vd::BinaryScroll type, int thumbPos);
     bool EnsureVisibleCenter(std::int64_t i64Item, bool bPartialOK);
-    void SelectLine(int nSelLine);
+    void SelectLine(std::int64_t nSelLine);
     std::int64_t GetSelectedItem() const { return m_selNode; }
     std::int64_t GetBinCtrlTopIndex() const { return m_scroll.First(); }
     std::int64_t GetBinCtrlCountPerPage() const { return m_scroll.Last() - m_scroll.First(); }
@@ -65,7 +65,7 @@ private:
     void ColumnWidths(int& w0, int& w1, int& w2) const;
     void UpdateVertBar();
     void UpdateHorzBar(int position);
-    void Follow(vd::BinaryScroll type, std::int64_t thumb);
+    void Follow(vd::BinaryScroll type, std::int64_t thumbRow);
     // One wheel event on this view alone, of either axis.
     void WheelStep(const wxMouseEvent& event);
 

@@ -293,6 +293,36 @@ TEST_F(Detection, ByContentWhenRemembering)
     EXPECT_EQ(type, 2);
 }
 
+// A name without an extension is judged by its content every time and never learned: the list it cannot join is
+// not written again for it (a folder of many such files wrote the whole list once per file).
+TEST_F(Detection, ANameWithoutExtensionLeavesTheListFileAlone)
+{
+    Config().SetRememberCompareModeForFileExtensions(true);
+    CFileExtensions list = Fresh();
+    list.ReadExtensions();
+    unsigned char type = 0;
+    ASSERT_EQ(Detect(list, home_.write("first.abc", "text\n"), type), 1);
+    const std::size_t count = list.Count();
+    const auto inode = [this] {
+        struct stat st {};
+        return ::stat(File().c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    const ino_t before = inode();
+    ASSERT_NE(before, ino_t{0});
+    const struct {
+        const char* name;
+        std::string bytes;
+        unsigned char type;
+    } files[] = {{"README", "plain words\n", 1}, {"blob", std::string("\x01\x00\x02", 3), 2}};
+    for (const auto& f : files) {
+        type = 0;
+        EXPECT_EQ(Detect(list, home_.write(f.name, f.bytes), type), 1) << f.name;
+        EXPECT_EQ(type, f.type) << f.name;
+    }
+    EXPECT_EQ(list.Count(), count) << "nothing was learned";
+    EXPECT_EQ(inode(), before) << "the list file was written again";
+}
+
 // Patterns a hand-edited file may hold: empty ones and "**" never enter the list (nothing of them could type a
 // file), and a pattern twice, in any case, is one entry whose later line decides, as the window keeps it.
 TEST_F(Detection, OddPatternsAreRefusedOrKeptWithoutTypingOtherFiles)

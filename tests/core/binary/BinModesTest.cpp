@@ -2,6 +2,9 @@
 // the Git review, whether next and previous difference are enabled, and find moving the hex view.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -204,6 +207,32 @@ TEST(BinModes, FindShowsEachMatchAndAClickMovesTheAnchor)
     modes.m_stBinFindData.btFrameNum = 3;
     EXPECT_EQ(modes.FindNext(nullptr), 0);
     EXPECT_EQ(prompt.asked, asks);
+}
+
+// A match past 32 GiB lies on a row an int cannot number: the view is still sent to that row.
+TEST(BinModes, AMatchPastThirtyTwoGibibytesSelectsItsOwnRow)
+{
+    vdtest::TempDir dir;
+    const std::filesystem::path path = dir.path() / "sparse.bin";
+    const std::uint64_t at = (36ull << 30) + 0x40;
+    {
+        std::ofstream(path).close();
+        std::filesystem::resize_file(path, 40ull << 30); // sparse: no disk taken
+        std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(at));
+        out << "MZ";
+    }
+    Frame frame(VD_MODE_BINARY_FAST);
+    frame.ShowFiles(path.wstring(), path.wstring());
+    CBinModes modes(&frame, 0);
+    stBinFindParams asked;
+    asked.sSearchData = "4D 5A";
+    asked.nEndPos = 36ull << 30; // the search goes on from just before the match
+    frame.state.m_nActiveView = 1;
+    ASSERT_EQ(modes.FindNext(&asked), 1);
+    EXPECT_EQ(modes.m_stBinFindData.nStartPos, at);
+    EXPECT_EQ(frame.view1.selected, static_cast<std::int64_t>(at / 16));
+    EXPECT_EQ(frame.view1.centred, static_cast<std::int64_t>(at / 16 + 1));
 }
 
 TEST(BinModes, AGitReviewLoadsBothVersionsAndLabelsTheBar)

@@ -210,6 +210,19 @@ TEST_F(TableCompareJob, AnInputThatCannotBeReadEndsWithItsErrorNotWithEqualTable
     }
 }
 
+TEST_F(TableCompareJob, ARowTooLongToHoldIsToldAsSuchWithItsLine)
+{
+    TableSession& s = *session_;
+    // A cell of 70,000 bytes: more than a row can hold, in a file that is there and readable.
+    const std::string longRow = "2," + std::string(70000, 'x') + "\n";
+    SetInputs(File("a.csv", "id,text\n1,short\n"), File("b.csv", "id,text\n1,short\n" + longRow));
+    ASSERT_TRUE(s.CompareAndWait());
+    EXPECT_TRUE(s.m_bCompareAborted);
+    EXPECT_TRUE(s.Details()->m_bCannotOpen);
+    const wxString error(s.m_sCompareError);
+    EXPECT_TRUE(error.Contains("b.csv, line 3: A line of the file is longer than 65,535 bytes.")) << error;
+}
+
 TEST_F(TableCompareJob, ABinaryInputIsRefusedWithTheNullCharacterNoticeWhileUnicodeTextIsCompared)
 {
     constexpr char kPngHead[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01,x,y\n";

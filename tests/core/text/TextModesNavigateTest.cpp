@@ -15,7 +15,7 @@ const char* kLeft = "1\n2\n3\n4\n5\n6\n7\n8\n";
 const char* kRight = "1\nX\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
 
 struct Position {
-    int pos1, pos2;
+    long long pos1, pos2;
 };
 
 Position Current(const CTextModes& tm)

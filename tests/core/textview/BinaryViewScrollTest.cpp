@@ -166,3 +166,34 @@ TEST(BinaryViewScroll, HorizontalStepsStopAtTheEdges)
     EXPECT_EQ(v.LastX(), 0);
     EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 0, 300, 600));
 }
+
+namespace {
+
+// The vertical bar counts in int: a view of more rows than that still has a bar that reaches every row, and a
+// view of fewer keeps one bar unit per row.
+TEST(BinaryViewScroll, TheBarReachesEveryRowOfAViewTooLongForAnInt)
+{
+    const struct {
+        std::int64_t rows;
+        std::int64_t perUnit;
+    } cases[] = {{1000, 1}, {BinaryViewScroll::kBarUnits - 1, 1}, {2'684'354'560, 3}, {std::int64_t{1} << 40, 1025}};
+    for (const auto& c : cases) {
+        BinaryViewScroll v;
+        v.SetItemCount(c.rows);
+        v.Layout(8, 10, 200);
+        EXPECT_EQ(v.RowsPerBarUnit(), c.perUnit) << c.rows;
+        const int range = v.BarOf(v.Count());
+        EXPECT_GT(range, 0) << c.rows;
+        EXPECT_LE(range, std::numeric_limits<int>::max()) << c.rows;
+        EXPECT_GE(v.BarPage(), 1) << c.rows;
+        // A row far down maps to a bar position and back to a row within one unit of it.
+        const std::int64_t row = c.rows - c.rows / 7;
+        EXPECT_LE(row - v.RowOfBar(v.BarOf(row)), c.perUnit - 1) << c.rows;
+        // The thumb dragged to the end of the bar shows the last page.
+        ASSERT_TRUE(v.ScrollVert(BinaryScroll::ThumbRelease, v.RowOfBar(range))) << c.rows;
+        EXPECT_EQ(v.Last(), c.rows) << c.rows;
+        EXPECT_EQ(v.First(), c.rows - 20) << c.rows;
+    }
+}
+
+} // namespace

@@ -55,12 +55,12 @@ public:
     bool HasBinaryPane(int pane) override { return binary && (pane == 1 || pane == 2); }
     CResult* GetBinaryResult() override { return binary; }
     long long GetBinSelectedItem(int pane) override { return selected.count(pane) ? selected[pane] : -1; }
-    int GetBinCtrlTopIndex(int pane) override { return shown.count(pane) ? shown[pane] : 0; }
+    long long GetBinCtrlTopIndex(int pane) override { return shown.count(pane) ? shown[pane] : 0; }
     int GetBinCtrlCountPerPage(int) override { return rowsPerPage; }
-    void BinEnsureVisibleCenter(int pane, int row, bool) override
+    void BinEnsureVisibleCenter(int pane, long long row, bool) override
     {
         // The view centres the row: its top row moves half a page above it.
-        shown[pane] = std::max(row - rowsPerPage / 2, 0);
+        shown[pane] = std::max(row - rowsPerPage / 2, 0LL);
         centred[pane] = row;
     }
     void BinRefresh(int pane) override { ++refreshed[pane]; }
@@ -68,12 +68,14 @@ public:
     CMainTextWrapper* data;
     CResult* binary = nullptr;
     int rowsPerPage = 20;
-    std::map<int, int> centred, refreshed;
+    std::map<int, long long> centred;
+    std::map<int, int> refreshed;
     int panes;
     bool relationLines = false;
     bool afterMerge = false;
     std::map<int, long long> selected;
-    std::map<int, int> shown, bottom;
+    std::map<int, long long> shown;
+    std::map<int, int> bottom;
     int mapsFollowed = 0;
     bool gotoNext = true, gotoPrev = true;
 };
@@ -392,6 +394,26 @@ TEST_F(BinaryNavigator, NextAndPreviousWalkTheBlocksAndWrapBackwards)
     nav.GoPrev(); // previous on the first block wraps to the last one
     EXPECT_EQ(nav.GetDiffPos2(VD_VIEW_PAIR12), 4999);
     EXPECT_FALSE(host.gotoNext);
+}
+
+TEST_F(BinaryNavigator, BlocksPastFourGibibytesKeepTheirWholeOffsets)
+{
+    // Offsets that a 32-bit cut would bring back to the first few KiB of the files.
+    // The second lies past 32 GiB, where even the row number no longer fits an int.
+    const long long first = (1LL << 32) + 0x1234, second = (9LL << 32) + 0x10;
+    Block('c', first + 1, first + 2, first + 1, first + 2);
+    Block('c', second + 1, second + 1, second + 9, second + 9);
+    Close();
+    nav.GoNext();
+    EXPECT_EQ(nav.GetDiffPos1(VD_VIEW_PAIR12), first);
+    EXPECT_EQ(nav.GetDiffEnd2(VD_VIEW_PAIR12), first + 1);
+    EXPECT_EQ(host.centred[1], first / 16 - 1);
+    nav.GoNext();
+    EXPECT_EQ(nav.GetDiffPos2(VD_VIEW_PAIR12), second + 8);
+    EXPECT_EQ(host.centred[2], (second + 8) / 16 - 1);
+    nav.GoPrev();
+    EXPECT_EQ(nav.GetDiffPos1(VD_VIEW_PAIR12), first);
+    EXPECT_EQ(host.centred[1], first / 16 - 1);
 }
 
 TEST_F(BinaryNavigator, AClickedRowIsWhereTheNextSearchStarts)

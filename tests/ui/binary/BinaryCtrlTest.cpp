@@ -433,18 +433,27 @@ TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
     EXPECT_EQ(left.GetBinCtrlTopIndex(), 0);
 }
 
-TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
+// Loads a pair of sparse files of `size` bytes (no disk taken) without a compare, as loading a pane does; each
+// ends with the given 16 bytes when they are given.
+void OpenSparsePair(Session& session, std::uint64_t size, const char* const ends[2] = nullptr)
 {
-    Session session(VD_MODE_BINARY_FAST);
-    const std::uint64_t size = 4ull << 30;
     std::filesystem::path paths[2];
     for (int k = 0; k < 2; ++k) {
         paths[k] = session.dir / ("huge" + std::to_string(k) + ".bin");
         std::ofstream(paths[k]).close();
-        std::filesystem::resize_file(paths[k], size - 16);
-        std::ofstream(paths[k], std::ios::app) << (k ? "the end of two.." : "the end of one..");
+        std::filesystem::resize_file(paths[k], ends ? size - 16 : size);
+        if (ends)
+            std::ofstream(paths[k], std::ios::app) << ends[k];
     }
-    session.Open(paths[0], paths[1], false); // shown without a compare, as loading a pane does
+    session.Open(paths[0], paths[1], false);
+}
+
+TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
+{
+    Session session(VD_MODE_BINARY_FAST);
+    const std::uint64_t size = 4ull << 30;
+    const char* const ends[2] = {"the end of one..", "the end of two.."};
+    OpenSparsePair(session, size, ends);
     ASSERT_FALSE(session.file0->IsEntirelyMapped());
     Views views(session);
     vdxBinaryCtrl& left = *views.view[0];
@@ -459,4 +468,33 @@ TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
     left.Refresh();
     left.Update();
     vdtest::TakeScreenshot("binary-4gib-end");
+}
+
+// 40 GiB: more rows than an int counts. The bar still spans the whole file: its thumb reaches the end, the
+// partner follows, and a row far down brought to the middle puts the bar there.
+TEST(BinaryCtrl, ABarOverMoreRowsThanAnIntHoldsReachesEveryRow)
+{
+    Session session(VD_MODE_BINARY_FAST);
+    const std::uint64_t size = 40ull << 30;
+    OpenSparsePair(session, size);
+    Views views(session);
+    vdxBinaryCtrl& left = *views.view[0];
+    vdxBinaryCtrl& right = *views.view[1];
+    const auto rows = static_cast<std::int64_t>(size / 16);
+    ASSERT_EQ(left.GetItemCount(), rows);
+    const int range = left.GetScrollRange(wxVERTICAL);
+    ASSERT_GT(range, 0) << "the bar counts the rows";
+
+    wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBRELEASE, range - left.GetScrollThumb(wxVERTICAL), wxVERTICAL);
+    left.GetEventHandler()->ProcessEvent(thumb);
+    EXPECT_GT(left.GetBinCtrlTopIndex(), rows - 100) << "the thumb at the end shows the end";
+    EXPECT_EQ(right.GetBinCtrlTopIndex(), left.GetBinCtrlTopIndex()) << "the partner follows";
+    EXPECT_GT(right.GetScrollPos(wxVERTICAL), range - 100);
+
+    const std::int64_t far = (36ll << 30) / 16; // row 2,415,919,104
+    ASSERT_TRUE(left.EnsureVisibleCenter(far, false));
+    EXPECT_LE(left.GetBinCtrlTopIndex(), far);
+    EXPECT_GT(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), far);
+    const double barAt = static_cast<double>(left.GetScrollPos(wxVERTICAL)) / range;
+    EXPECT_NEAR(barAt, 0.9, 0.01) << "the bar stands nine tenths down, where the row is";
 }

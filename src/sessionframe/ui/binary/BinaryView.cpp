@@ -833,7 +833,7 @@ bool vdBinaryView::IsSymbolFound(std::uint64_t offset) const
 void vdBinaryView::OnRowClicked(int pane, std::int64_t row)
 {
     m_state.m_nActiveView = pane;
-    m_state.m_nActiveLine = static_cast<int>(row);
+    m_state.m_nActiveLine = row;
     if (m_pBinNavigation) {
         m_pBinNavigation->SetActiveView(pane);
         m_pBinNavigation->SetActiveLine(static_cast<int>(row));
@@ -861,10 +861,10 @@ long long vdBinaryView::GetBinSelectedItem(int pane)
     return p ? p->GetBinaryListCtrl()->GetSelectedItem() : -1;
 }
 
-int vdBinaryView::GetBinCtrlTopIndex(int pane)
+long long vdBinaryView::GetBinCtrlTopIndex(int pane)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
-    return p ? static_cast<int>(p->GetBinaryListCtrl()->GetBinCtrlTopIndex()) : 0;
+    return p ? p->GetBinaryListCtrl()->GetBinCtrlTopIndex() : 0;
 }
 
 int vdBinaryView::GetBinCtrlCountPerPage(int pane)
@@ -873,7 +873,7 @@ int vdBinaryView::GetBinCtrlCountPerPage(int pane)
     return p ? static_cast<int>(p->GetBinaryListCtrl()->GetBinCtrlCountPerPage()) : 0;
 }
 
-void vdBinaryView::BinEnsureVisibleCenter(int pane, int row, bool bSelect)
+void vdBinaryView::BinEnsureVisibleCenter(int pane, long long row, bool bSelect)
 {
     if (vdxBinaryCompareFrm* p = Pane(pane))
         p->GetBinaryListCtrl()->EnsureVisibleCenter(row, bSelect);

@@ -181,9 +181,9 @@ public:
     bool HasBinaryPane(int pane) override;
     CResult* GetBinaryResult() override;
     long long GetBinSelectedItem(int pane) override;
-    int GetBinCtrlTopIndex(int pane) override;
+    long long GetBinCtrlTopIndex(int pane) override;
     int GetBinCtrlCountPerPage(int pane) override;
-    void BinEnsureVisibleCenter(int pane, int row, bool bSelect) override;
+    void BinEnsureVisibleCenter(int pane, long long row, bool bSelect) override;
     void BinRefresh(int pane) override;
     int GetWrappedBlockBorder(int, int, int) override { return -1; }
 
