@@ -50,7 +50,12 @@ public:
     std::int64_t RowsPerBarUnit() const { return m_count / kBarUnits + 1; }
     int BarOf(std::int64_t rows) const { return static_cast<int>(rows / RowsPerBarUnit()); }
     int BarPage() const { return std::max(BarOf(m_itemsPerPage), 1); }
-    std::int64_t RowOfBar(std::int64_t position) const { return position * RowsPerBarUnit(); }
+    // The bar's furthest position (its range less a page, both rounded down) means the end, which a rounded
+    // position would fall short of by up to a unit.
+    std::int64_t RowOfBar(std::int64_t position) const
+    {
+        return position + BarPage() >= BarOf(m_count) ? m_count : position * RowsPerBarUnit();
+    }
 
     std::int64_t First() const { return m_first; }
     std::int64_t Last() const { return m_last; }

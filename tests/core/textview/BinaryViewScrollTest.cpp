@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "textview/BinaryViewScroll.h"
 
@@ -184,13 +183,14 @@ TEST(BinaryViewScroll, TheBarReachesEveryRowOfAViewTooLongForAnInt)
         EXPECT_EQ(v.RowsPerBarUnit(), c.perUnit) << c.rows;
         const int range = v.BarOf(v.Count());
         EXPECT_GT(range, 0) << c.rows;
-        EXPECT_LE(range, std::numeric_limits<int>::max()) << c.rows;
+        EXPECT_LE(range, BinaryViewScroll::kBarUnits) << c.rows;
         EXPECT_GE(v.BarPage(), 1) << c.rows;
         // A row far down maps to a bar position and back to a row within one unit of it.
         const std::int64_t row = c.rows - c.rows / 7;
         EXPECT_LE(row - v.RowOfBar(v.BarOf(row)), c.perUnit - 1) << c.rows;
-        // The thumb dragged to the end of the bar shows the last page.
-        ASSERT_TRUE(v.ScrollVert(BinaryScroll::ThumbRelease, v.RowOfBar(range))) << c.rows;
+        // The thumb dragged to the end of the bar, where the toolkit puts it (its range less a page), shows the
+        // last page.
+        ASSERT_TRUE(v.ScrollVert(BinaryScroll::ThumbRelease, v.RowOfBar(range - v.BarPage()))) << c.rows;
         EXPECT_EQ(v.Last(), c.rows) << c.rows;
         EXPECT_EQ(v.First(), c.rows - 20) << c.rows;
     }

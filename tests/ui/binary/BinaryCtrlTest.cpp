@@ -487,7 +487,7 @@ TEST(BinaryCtrl, ABarOverMoreRowsThanAnIntHoldsReachesEveryRow)
 
     wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBRELEASE, range - left.GetScrollThumb(wxVERTICAL), wxVERTICAL);
     left.GetEventHandler()->ProcessEvent(thumb);
-    EXPECT_GT(left.GetBinCtrlTopIndex(), rows - 100) << "the thumb at the end shows the end";
+    EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), rows) << "the thumb at the end shows the end";
     EXPECT_EQ(right.GetBinCtrlTopIndex(), left.GetBinCtrlTopIndex()) << "the partner follows";
     EXPECT_GT(right.GetScrollPos(wxVERTICAL), range - 100);
 
