@@ -99,6 +99,9 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
                 result[static_cast<std::size_t>(side)] =
                     tm.m_TableWrapper.LoadWithoutPrompt(side, files[static_cast<std::size_t>(side)],
                                                         tlp[static_cast<std::size_t>(side)]);
+    // Every side that failed is told, not just the first.
+    std::wstring reasons;
+    bool allLoaded = true;
     for (int side = 0; side < kTableSides; ++side) {
         const auto at = static_cast<std::size_t>(side);
         if (!wanted[at])
@@ -106,22 +109,25 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
         const bool loaded = result[at] == 0;
         // The controller's own compare after a merge, and taking every change back, need to know how.
         tm.SideRead(vd::OneBasedOf(side), loaded, tlp[at].wcDelimiterSymbol, tlp[at].iFirstRowMode);
-        if (!loaded) {
-            SetCannotLoad(s);
-            // A file that is there but cannot be held as a table (a row too long, an encoding it cannot read) is
-            // told why: "locked or unavailable" alone sends the user looking in the wrong place.
-            if (const char* why = korta::TableData::LoadErrorText(result[at]); *why) {
-                const wxString reason =
-                    result[at] == korta::kLoadLineTooLong
-                        ? wxString::Format(_("%s, line %lld: %s"), tlp[at].wsOriginalName, tlp[at].iLongLine,
-                                           wxGetTranslation(why))
-                        : wxString::Format(_("%s: %s"), tlp[at].wsOriginalName, wxGetTranslation(why));
-                s.m_sCompareError += L"\n" + reason.ToStdWstring();
-            }
-            return false;
+        if (loaded)
+            continue;
+        allLoaded = false;
+        // A file that is there but cannot be held as a table (a row too long, an encoding it cannot read) is
+        // told why: "locked or unavailable" alone sends the user looking in the wrong place.
+        if (const char* why = korta::TableData::LoadErrorText(result[at]); *why) {
+            const wxString reason =
+                result[at] == korta::kLoadLineTooLong
+                    ? wxString::Format(_("%s, line %lld: %s"), tlp[at].wsOriginalName, tlp[at].iLongLine,
+                                       wxGetTranslation(why))
+                    : wxString::Format(_("%s: %s"), tlp[at].wsOriginalName, wxGetTranslation(why));
+            reasons += L"\n" + reason.ToStdWstring();
         }
     }
-    return true;
+    if (!allLoaded) {
+        SetCannotLoad(s);
+        s.m_sCompareError += reasons;
+    }
+    return allLoaded;
 }
 
 // Takes over the early compare when it compared what this compare would (the sides' files are set), as if the

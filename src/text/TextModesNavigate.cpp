@@ -328,7 +328,7 @@ void CTextModes::OnCenterDiff()
     struct Target {
         vd::TextListView* list;
         int pane;
-        long long row; // the navigator's place, wide enough for a binary session's offsets
+        long long row; // the navigator's place; text rows fit an int and are narrowed below
     };
     Target targets[2];
     if (m_nViewMode == VD_VIEW_PAIR12)

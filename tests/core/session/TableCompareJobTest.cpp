@@ -221,6 +221,16 @@ TEST_F(TableCompareJob, ARowTooLongToHoldIsToldAsSuchWithItsLine)
     EXPECT_TRUE(s.Details()->m_bCannotOpen);
     const wxString error(s.m_sCompareError);
     EXPECT_TRUE(error.Contains("b.csv, line 3: A line of the file is longer than 65,535 bytes.")) << error;
+
+    // Both sides at fault: each is named.
+    session_ = std::make_unique<TableSession>();
+    TableSession& both = *session_;
+    SetInputs(File("c.csv", "id,text\n" + longRow), File("d.csv", "id,text\n1,short\n" + longRow));
+    ASSERT_TRUE(both.CompareAndWait());
+    const wxString errors(both.m_sCompareError);
+    EXPECT_TRUE(errors.StartsWith("Cannot load the file for comparison.")) << errors;
+    EXPECT_TRUE(errors.Contains("c.csv, line 2: ")) << errors;
+    EXPECT_TRUE(errors.Contains("d.csv, line 3: ")) << errors;
 }
 
 TEST_F(TableCompareJob, ABinaryInputIsRefusedWithTheNullCharacterNoticeWhileUnicodeTextIsCompared)
