@@ -69,6 +69,18 @@ struct SyncSession {
         const stRules* found = nullptr;
         modes.SetActions(1, Root(), found);
     }
+    // Chooses the rule set and runs its work once its plan is checked; null when no work could be prepared.
+    std::unique_ptr<CDirMergeD3M> RunPlanned(const char* rules, const std::vector<std::string>& plan,
+                                             wxString& summary)
+    {
+        Choose(rules);
+        std::unique_ptr<CDirMergeD3M> m = modes.PrepareSynchronization(&host);
+        if (!m)
+            return m;
+        EXPECT_EQ(Plan(*m), plan) << rules;
+        CDirModes::RunSynchronization(*m, summary);
+        return m;
+    }
     // Settles which rows are shown, as the window does once the view's filters change.
     void Renumber()
     {
@@ -172,12 +184,9 @@ TEST(FolderSync, EachBuiltInRuleSetPlansItsActionsAndLeavesTheExpectedTrees)
     };
     for (const auto& c : cases) {
         SyncSession s;
-        s.Choose(c.rules);
-        std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
-        ASSERT_NE(m, nullptr) << c.rules;
-        EXPECT_EQ(s.Plan(*m), c.plan) << c.rules;
         wxString summary;
-        CDirModes::RunSynchronization(*m, summary);
+        const std::unique_ptr<CDirMergeD3M> m = s.RunPlanned(c.rules, c.plan, summary);
+        ASSERT_NE(m, nullptr) << c.rules;
         EXPECT_EQ(TreeState(s.dir / "a"), Expect(s.a0, s.b0, c.a)) << c.rules;
         EXPECT_EQ(TreeState(s.dir / "b"), Expect(s.a0, s.b0, c.b)) << c.rules;
         EXPECT_TRUE(summary.Contains("Synchronization completed.")) << c.rules;
@@ -403,12 +412,9 @@ TEST(FolderSync, PipesGetNoActionAloneOrBesideAFile)
     for (const auto& c : cases) {
         SyncSession s({{"lonly.txt", "left only", 3}}, {{"ronly.txt", "right only", 2}, {"mixed", "file", 4}},
                       pipes);
-        s.Choose(c.rules);
-        std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
-        ASSERT_NE(m, nullptr) << c.rules;
-        EXPECT_EQ(s.Plan(*m), c.plan) << c.rules;
         wxString summary;
-        CDirModes::RunSynchronization(*m, summary);
+        const std::unique_ptr<CDirMergeD3M> m = s.RunPlanned(c.rules, c.plan, summary);
+        ASSERT_NE(m, nullptr) << c.rules;
         EXPECT_EQ(CDirModes::SyncFailureNote(*m, true).utf8_string(), "") << c.rules;
         for (const std::string& p : pipes) {
             struct stat st {};
