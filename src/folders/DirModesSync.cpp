@@ -274,7 +274,8 @@ void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, co
         return;
     auto assign = [&](directory_result_file_data* r, bool folder) {
         r->btActionsFlag &= static_cast<unsigned char>(~2u);
-        if (BelowUnreadFolder(r, 1, 2)) {
+        // A pipe alone on its side would be copied as an orphan, and fail, at every run.
+        if (BelowUnreadFolder(r, 1, 2) || NoContent(r, 1) || NoContent(r, 2)) {
             r->btActionLeft = r->btActionRight = kNoAction;
             return;
         }

@@ -97,6 +97,10 @@ char PairStateLetter(const directory_result_file_data* r, int a, int b)
         return '<';
     if (!ea && eb)
         return '>';
+    // In three sides a trouble on the third leaves the whole row unjudged, this pair too.
+    if (((r->dwStatus >> (vd::folderstatus::kNoVerdict + a - 1)) & 1u) ||
+        ((r->dwStatus >> (vd::folderstatus::kNoVerdict + b - 1)) & 1u))
+        return '?';
     const bool same = ((r->dwStatus >> (8 + a)) & 1u) && ((r->dwStatus >> (8 + b)) & 1u);
     return same ? '=' : '!';
 }

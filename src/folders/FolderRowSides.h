@@ -167,6 +167,11 @@ inline bool BelowUnreadFolder(const directory_result_file_data* r, int sideA, in
             return true;
     return false;
 }
+// The side is a pipe, socket or device: there are no bytes to copy from it, nor a file to copy over.
+inline bool NoContent(const directory_result_file_data* r, int side)
+{
+    return Exists(r, side) && Error(r, side) == vd::folderstatus::kScanNotRegular;
+}
 // A time as the stored milliseconds, 0 for an unset one.
 inline std::int64_t Millis(const wxDateTime& t) { return t.IsValid() ? t.GetValue().GetValue() : 0; }
 // A time as whole seconds of the system's clock, 0 for an unset one (korta_util::UnixSeconds).

@@ -42,7 +42,13 @@ inline int TallestDialog(const wxTopLevelWindow& dialog)
     return std::max(0, ScreenAreaOf(dialog).height - dialog.FromDIP(kScreenRoom));
 }
 
+// Room kept free beside the dialog on its screen for the frame a window system draws around it.
+inline constexpr int kScreenSideRoom = 16;
+
 // The widest the dialog may be on its screen: its pages scroll sideways in what is left, with the buttons in sight.
-inline int WidestDialog(const wxTopLevelWindow& dialog) { return ScreenAreaOf(dialog).width; }
+inline int WidestDialog(const wxTopLevelWindow& dialog)
+{
+    return std::max(0, ScreenAreaOf(dialog).width - dialog.FromDIP(kScreenSideRoom));
+}
 
 } // namespace vd_options

@@ -233,6 +233,23 @@ TEST(FolderCompareTrees, NamedPipesAreListedButNeverOpened)
     }
 }
 
+// In three sides a pipe on one side leaves its row unjudged in both pairs: the pair of two equal files beside it
+// was listed as different.
+TEST(FolderCompareTrees, APipeOnOneOfThreeSidesLeavesBothPairsUnjudged)
+{
+    vdtest::TempDir dir;
+    for (const char* side : {"1", "2", "3"})
+        vdtest::WriteTree(dir / side, {{"f.txt", "same\n", 0}});
+    vdtest::WriteTree(dir / "1", {{"t", "same\n", 0}});
+    vdtest::WriteTree(dir / "2", {{"t", "same\n", 0}});
+    const std::vector<std::filesystem::path> pipes = {dir / "3/t"};
+    ASSERT_EQ(::mkfifo(pipes[0].c_str(), 0644), 0);
+    vdtest::CompareRun run;
+    EXPECT_FALSE(vdtest::WaitedOnPipes(
+        [&] { run = vdtest::RunFolderCompare({dir / "1", dir / "2", dir / "3"}, kFMSFull); }, pipes));
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"==\tf.txt", "??\tt"}));
+}
+
 } // namespace
 
 namespace {

@@ -56,10 +56,14 @@ struct Compared {
     vdtest::TempDir dir;
     CDirModes modes{nullptr, 0, 0};
     vdtest::FolderOpHostStub host;
-    Compared(const std::vector<vdtest::TreeEntry>& a, const std::vector<vdtest::TreeEntry>& b)
+    // `pipes`: paths below the folder made named pipes before the compare.
+    Compared(const std::vector<vdtest::TreeEntry>& a, const std::vector<vdtest::TreeEntry>& b,
+             const std::vector<std::string>& pipes = {})
     {
         vdtest::WriteTree(dir / "a", a);
         vdtest::WriteTree(dir / "b", b);
+        for (const std::string& p : pipes)
+            EXPECT_EQ(::mkfifo((dir / p).c_str(), 0644), 0) << p;
         vdtest::CompareInModes(modes, dir / "a", dir / "b");
         host.pSession = &modes.Session();
     }
@@ -646,6 +650,24 @@ TEST(FolderMerge, NothingIsCopiedIntoAFolderTheTargetCannotRead)
     EXPECT_EQ(vdtest::readBytes(dir / "a/shut/kept.txt"), "LEFT");
     EXPECT_FALSE(std::filesystem::exists(dir / "a/shut/deep"));
     EXPECT_EQ(vdtest::readBytes(dir / "a/new.txt"), "N");
+}
+
+// A pipe has no bytes to copy: merged alone or over a file, it is not queued, the error names it, and the target
+// keeps what it had while the files beside it are copied.
+TEST(FolderMerge, APipeIsNotQueuedAndTheErrorNamesIt)
+{
+    Compared c({{"f.txt", "left", 2}}, {{"f.txt", "right", 1}, {"pair", "file", 3}}, {"a/lonepipe", "a/pair"});
+    std::unique_ptr<CDirMergeD3M> m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(c.Queue(*m), (std::vector<std::string>{"/a/f.txt 2"}));
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    c.Run(*m);
+    EXPECT_EQ(vdtest::readBytes(c.dir / "b/f.txt"), "left");
+    EXPECT_EQ(vdtest::readBytes(c.dir / "b/pair"), "file");
+    EXPECT_FALSE(std::filesystem::exists(c.dir / "b/lonepipe"));
+    const wxString& said = m->m_sMergeStatErrors;
+    for (const char* pipe : {"a/lonepipe", "a/pair"})
+        EXPECT_TRUE(said.Contains(vdtest::W(c.dir / pipe) + ": it is a pipe")) << pipe << " in\n" << said;
 }
 
 // An archive holds no links: merged into an archive pane a link is refused with an error of its own, whether it is

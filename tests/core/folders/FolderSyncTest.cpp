@@ -45,14 +45,19 @@ struct SyncSession {
     CDirModes modes{nullptr, 0, 1};
     vdtest::FolderOpHostStub host;
     Tree a0, b0;
-    explicit SyncSession(bool rightOnItsOwnDisk = false)
+    explicit SyncSession(bool rightOnItsOwnDisk = false) : SyncSession(kLeft, kRight, {}, rightOnItsOwnDisk) {}
+    // `pipes` (paths below the session's folder) are made after the trees' states are taken: reading one waits.
+    SyncSession(const std::vector<vdtest::TreeEntry>& left, const std::vector<vdtest::TreeEntry>& right,
+                const std::vector<std::string>& pipes, bool rightOnItsOwnDisk = false)
     {
         if (rightOnItsOwnDisk)
             diskB = std::make_unique<vdtest::SmallDisk>(1 << 20, dir / "b");
-        vdtest::WriteTree(dir / "a", kLeft);
-        vdtest::WriteTree(dir / "b", kRight);
+        vdtest::WriteTree(dir / "a", left);
+        vdtest::WriteTree(dir / "b", right);
         a0 = TreeState(dir / "a");
         b0 = TreeState(dir / "b");
+        for (const std::string& p : pipes)
+            EXPECT_EQ(::mkfifo((dir / p).c_str(), 0644), 0) << p;
         vdtest::CompareInModes(modes, dir / "a", dir / "b");
         host.pSession = &modes.Session();
         CVD_RulesList::ResetRulesToDefault(modes.m_lstRules, 0);
@@ -63,6 +68,18 @@ struct SyncSession {
         modes.m_sCurrentRule = name;
         const stRules* found = nullptr;
         modes.SetActions(1, Root(), found);
+    }
+    // Chooses the rule set and runs its work once its plan is checked; null when no work could be prepared.
+    std::unique_ptr<CDirMergeD3M> RunPlanned(const char* rules, const std::vector<std::string>& plan,
+                                             wxString& summary)
+    {
+        Choose(rules);
+        std::unique_ptr<CDirMergeD3M> m = modes.PrepareSynchronization(&host);
+        if (!m)
+            return m;
+        EXPECT_EQ(Plan(*m), plan) << rules;
+        CDirModes::RunSynchronization(*m, summary);
+        return m;
     }
     // Settles which rows are shown, as the window does once the view's filters change.
     void Renumber()
@@ -167,12 +184,9 @@ TEST(FolderSync, EachBuiltInRuleSetPlansItsActionsAndLeavesTheExpectedTrees)
     };
     for (const auto& c : cases) {
         SyncSession s;
-        s.Choose(c.rules);
-        std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
-        ASSERT_NE(m, nullptr) << c.rules;
-        EXPECT_EQ(s.Plan(*m), c.plan) << c.rules;
         wxString summary;
-        CDirModes::RunSynchronization(*m, summary);
+        const std::unique_ptr<CDirMergeD3M> m = s.RunPlanned(c.rules, c.plan, summary);
+        ASSERT_NE(m, nullptr) << c.rules;
         EXPECT_EQ(TreeState(s.dir / "a"), Expect(s.a0, s.b0, c.a)) << c.rules;
         EXPECT_EQ(TreeState(s.dir / "b"), Expect(s.a0, s.b0, c.b)) << c.rules;
         EXPECT_TRUE(summary.Contains("Synchronization completed.")) << c.rules;
@@ -379,6 +393,38 @@ TEST(FolderSync, FilesBesideAFolderTheOtherSideCannotReadAreNoOrphans)
     EXPECT_TRUE(b.count("entered/d/x.txt"));
     EXPECT_FALSE(b.count("orphan.txt"));
     EXPECT_EQ(b.at("lonely.txt").bytes, "l");
+}
+
+// A pipe, socket or device has no bytes to copy and no verdict: a rule set leaves it be wherever it is, alone on
+// either side or beside a file, while the files around it are synchronised. Copied as an orphan it failed at
+// every run.
+TEST(FolderSync, PipesGetNoActionAloneOrBesideAFile)
+{
+    const std::vector<std::string> pipes = {"a/lonepipe", "b/rpipe", "a/pair", "b/pair", "a/mixed"};
+    const struct {
+        const char* rules;
+        std::vector<std::string> plan;
+    } cases[] = {
+        {"Update Left To Right", {"del R ronly.txt", "copy> lonly.txt"}},
+        {"Update Right To Left", {"del L lonly.txt", "<copy ronly.txt"}},
+        {"Bidirectional update", {"copy> lonly.txt", "<copy ronly.txt"}},
+    };
+    for (const auto& c : cases) {
+        SyncSession s({{"lonly.txt", "left only", 3}}, {{"ronly.txt", "right only", 2}, {"mixed", "file", 4}},
+                      pipes);
+        wxString summary;
+        const std::unique_ptr<CDirMergeD3M> m = s.RunPlanned(c.rules, c.plan, summary);
+        ASSERT_NE(m, nullptr) << c.rules;
+        EXPECT_EQ(CDirModes::SyncFailureNote(*m, true).utf8_string(), "") << c.rules;
+        for (const std::string& p : pipes) {
+            struct stat st {};
+            EXPECT_EQ(::lstat((s.dir / p).c_str(), &st), 0) << c.rules << ": " << p;
+            EXPECT_TRUE(S_ISFIFO(st.st_mode)) << c.rules << ": " << p;
+        }
+        EXPECT_FALSE(std::filesystem::exists(s.dir / "b/lonepipe")) << c.rules;
+        EXPECT_FALSE(std::filesystem::exists(s.dir / "a/rpipe")) << c.rules;
+        EXPECT_EQ(vdtest::readBytes(s.dir / "b/mixed"), "file") << c.rules;
+    }
 }
 
 TEST(FolderSync, PathEntriesAndStatesWithoutAnEntry)

@@ -332,12 +332,14 @@ TEST_F(OptionsDialogTree, OnANarrowScreenTheDialogFitsAndItsRowsScrollIntoSight)
     frame_->Settings().ShowConfigurations(Configuration::kPageCompare);
     Configuration* dialog = frame_->Settings().GetPreferencesDialog();
     ASSERT_NE(dialog, nullptr);
-    PumpUntil([&] { return dialog->IsShown(); });
+    ASSERT_TRUE(PumpUntil([&] { return dialog->IsShown(); }));
     Pump();
     const int screen = wxDisplay::GetFromWindow(dialog);
     const wxRect area = wxDisplay(screen < 0 ? 0u : static_cast<unsigned>(screen)).GetClientArea();
     const wxRect shown = dialog->GetScreenRect();
     EXPECT_TRUE(area.Contains(shown)) << "the dialog runs off the screen: " << shown.width << " wide";
+    // A window system draws its frame around the dialog: a dialog as wide as the screen pushes that off it.
+    EXPECT_LT(shown.width, area.width) << "no room beside the dialog for its frame";
     // What of the dialog the user sees.
     const wxRect visible = wxRect(shown).Intersect(area);
     for (int id : {wxID_OK, wxID_CANCEL, wxID_APPLY, wxID_HELP}) {
