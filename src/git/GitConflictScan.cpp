@@ -70,8 +70,8 @@ std::shared_ptr<const ConflictWalk::Repository> NamedPaths(CGitWrapper& git, con
 
 // A root's own paths; when its status could not be read (its ".git" leads to data git cannot use), those of the
 // repository around it, which still holds the folder's files: the walk's so far, else the cached one.
-std::shared_ptr<const ConflictWalk::Repository> RootOrAround(CGitWrapper& git, const std::wstring& folder,
-                                                             const std::shared_ptr<const ConflictWalk::Repository>& outer)
+using RepositoryPtr = std::shared_ptr<const ConflictWalk::Repository>;
+RepositoryPtr RootOrAround(CGitWrapper& git, const std::wstring& folder, const RepositoryPtr& outer)
 {
     if (auto own = NamedPaths(git, folder, true))
         return own;
