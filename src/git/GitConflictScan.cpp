@@ -3,11 +3,14 @@
 // scanned folder.
 #include "git/GitConflictScan.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -65,6 +68,16 @@ std::shared_ptr<const ConflictWalk::Repository> NamedPaths(CGitWrapper& git, con
     return repository;
 }
 
+// A root's own paths; when its status could not be read (its ".git" leads to data git cannot use), those of the
+// repository around it, which still holds the folder's files: the walk's so far, else the cached one.
+using RepositoryPtr = std::shared_ptr<const ConflictWalk::Repository>;
+RepositoryPtr RootOrAround(CGitWrapper& git, const std::wstring& folder, const RepositoryPtr& outer)
+{
+    if (auto own = NamedPaths(git, folder, true))
+        return own;
+    return outer ? outer : NamedPaths(git, folder, false);
+}
+
 // The folder's path inside its repository with a closing "/", to which a file's name is appended; false outside
 // the repository.
 bool RelativePrefix(const ConflictWalk& walk, const std::string& folder, std::string& prefix)
@@ -97,6 +110,39 @@ int ReportIfConflicted(ConflictWalk& walk, const std::wstring& folder, const std
         item.iItemNum_ = -1;
     walk.target.AddItem(item);
     return count + 1;
+}
+
+// The files the repository names in a conflict below the folder's key prefix that are absent from disk (a
+// rename to two names leaves its old name deleted by both): the walk meets no file of theirs.
+int ReportAbsentConflicts(ConflictWalk& walk, const std::wstring& folder, const std::wstring& relative,
+                          const std::string& prefix, int count)
+{
+    if (!walk.repository)
+        return count;
+    std::vector<std::pair<std::string, std::string>> absent;
+    for (const auto& [key, letters] : walk.repository->named) {
+        struct stat st;
+        if (key.compare(0, prefix.size(), prefix) == 0 && IsConflicted(walk, letters) &&
+            ::lstat((walk.repository->root + "/" + key).c_str(), &st) != 0 && errno == ENOENT)
+            absent.emplace_back(key.substr(prefix.size()), letters);
+    }
+    std::sort(absent.begin(), absent.end()); // in the order of their names, not of the hash
+    for (const auto& [below, letters] : absent) {
+        if (walk.target.IsAborted()) {
+            walk.aborted = true;
+            break;
+        }
+        const std::size_t slash = below.rfind('/');
+        const std::string name = slash == std::string::npos ? below : below.substr(slash + 1);
+        std::wstring inFolder = folder, inRelative = relative;
+        if (slash != std::string::npos) {
+            const std::wstring sub = FromBytes(below.substr(0, slash));
+            inFolder += L"/" + sub;
+            inRelative = inRelative.empty() ? sub : inRelative + L"/" + sub;
+        }
+        count = ReportIfConflicted(walk, inFolder, inRelative, name, letters, count);
+    }
+    return count;
 }
 
 // Reads the work tree's status afresh into the cache.
@@ -156,11 +202,11 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
             status = std::async(std::launch::async, [&walk, sParentPath] { ReadStatus(walk, sParentPath); });
         } catch (const std::system_error&) {
             ReadStatus(walk, sParentPath);
-            walk.statusPending = walk.repository = NamedPaths(walk.git, sParentPath, true);
+            walk.statusPending = walk.repository = RootOrAround(walk.git, sParentPath, outer);
         }
     } else if (root) {
         ReadStatus(walk, sParentPath);
-        walk.repository = NamedPaths(walk.git, sParentPath, true);
+        walk.repository = RootOrAround(walk.git, sParentPath, outer);
     } else if (bFirstCall && !walk.repository) {
         walk.repository = NamedPaths(walk.git, sParentPath, false);
     }
@@ -194,7 +240,7 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
         key.resize(prefixLength);
         key += entry.name;
         if (walk.statusPending && walk.repository == walk.statusPending) {
-            walk.deferred.push_back({sParentPath, sRelativePath, key, entry.name});
+            walk.deferred.push_back({sParentPath, sRelativePath, entry.name});
             continue;
         }
         const auto named = walk.repository->named.find(std::string_view(key));
@@ -203,21 +249,29 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
     }
     if (status.valid()) {
         status.wait();
-        walk.repository = NamedPaths(walk.git, sParentPath, true);
+        walk.repository = RootOrAround(walk.git, sParentPath, outer);
         walk.statusPending = nullptr;
         for (const ConflictWalk::Deferred& file : walk.deferred) {
             if (walk.aborted || walk.target.IsAborted()) {
                 walk.aborted = true;
                 break;
             }
-            if (!walk.repository)
+            // Keyed afresh: the repository around stands in when the root's own status could not be read.
+            std::string fileKey;
+            if (!RelativePrefix(walk, ToBytes(file.folder), fileKey))
                 continue;
-            const auto named = walk.repository->named.find(file.key);
+            fileKey += file.name;
+            const auto named = walk.repository->named.find(fileKey);
             if (named != walk.repository->named.end())
                 count = ReportIfConflicted(walk, file.folder, file.relative, file.name, named->second, count);
         }
         walk.deferred.clear();
     }
+    // A repository's conflicts without a file are reported once, by the folder that took its status: its root,
+    // or the scanned folder inside it.
+    std::string prefix;
+    if (!walk.aborted && (bFirstCall || walk.repository != outer) && RelativePrefix(walk, folder, prefix))
+        count = ReportAbsentConflicts(walk, sParentPath, sRelativePath, prefix, count);
     walk.repository = outer;
     if (bFirstCall && !walk.aborted)
         walk.target.SearchFinished();

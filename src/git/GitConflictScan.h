@@ -57,7 +57,7 @@ struct ConflictWalk {
     // it meanwhile): they are looked at once the status is there.
     struct Deferred {
         std::wstring folder, relative;
-        std::string key, name;
+        std::string name;
     };
     std::shared_ptr<const Repository> statusPending;
     std::vector<Deferred> deferred;

@@ -1,10 +1,13 @@
 // Status runs into the cache, and the questions asked of it: canonical paths, the repository holding a
 // path, whether a folder is a repository root, whether a path is under Git control and its status.
 #include <algorithm>
+#include <cctype>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "foundation/files/WholeFile.h"
 #include "git/GitStatusOutput.h"
@@ -35,6 +38,44 @@ bool EndsWith(const std::wstring& s, const std::wstring& tail)
 bool NoCandidate(const CStringListW& excluded, const std::wstring& path)
 {
     return path.empty() || std::find(excluded.begin(), excluded.end(), path) != excluded.end();
+}
+
+// Whether git's [core] section in the configuration file says "bare"; git reads a key without a value as true.
+bool ConfigSaysBare(const fs::path& config)
+{
+    std::ifstream in(config, std::ios::binary);
+    bool inCore = false;
+    for (std::string line; std::getline(in, line);) {
+        std::string text;
+        for (const char c : line)
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!text.empty() && text[0] == '[') {
+            inCore = text.rfind("[core]", 0) == 0;
+            continue;
+        }
+        if (!inCore)
+            continue;
+        if (text == "bare")
+            return true;
+        if (text.rfind("bare=", 0) == 0) {
+            const std::string value = text.substr(5);
+            return value == "true" || value == "yes" || value == "on" || value == "1";
+        }
+    }
+    return false;
+}
+
+// Whether a ".git" file's repository data is one git works in: a folder holding HEAD, and not a bare
+// repository's. A stale submodule's, a removed linked work tree's or a bare one's would make a root whose status
+// fails, and the files of its folder would drop out of the repository around it. A linked work tree's data
+// ("commondir") is a work tree's even when the repository it shares is bare.
+bool IsWorkTreeData(const fs::path& data)
+{
+    std::error_code ec;
+    if (!fs::is_directory(data, ec) || !fs::is_regular_file(data / "HEAD", ec))
+        return false;
+    return fs::exists(data / "commondir", ec) || !ConfigSaysBare(data / "config");
 }
 
 std::wstring ParentFolder(const std::wstring& path)
@@ -185,11 +226,20 @@ bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath)
     const std::wstring path = gitpath(sPath);
     if (NoCandidate(supGit, path))
         return false;
-    // git's own form of a ".git" file: "gitdir: " and the path of the repository's data.
+    // git's own form of a ".git" file: "gitdir: " and the path of the repository's data, relative to the folder
+    // as a submodule writes it.
     constexpr std::string_view kGitFileStart = "gitdir: ";
-    std::ifstream in(fs::path(vdgit::ToBytes(path)) / ".git", std::ios::binary);
-    std::string start(kGitFileStart.size(), '\0');
-    return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == kGitFileStart;
+    const fs::path folder(vdgit::ToBytes(path));
+    std::ifstream in(folder / ".git", std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line) || line.rfind(kGitFileStart, 0) != 0)
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    fs::path data(line.substr(kGitFileStart.size()));
+    if (data.is_relative())
+        data = folder / data;
+    return IsWorkTreeData(data);
 }
 
 bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,
@@ -208,9 +258,9 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
     CStringListW lines;
     bool hit = false;
     const std::wstring path = gitpath(sPath);
-    if (GitIsRepository(path, nullptr)) {
-        // A repository's own status, never that of a repository around it: a nested repository is untracked
-        // in the outer one's status and lists nothing of its own there.
+    if (GitIsWorkTreeTop(path)) {
+        // A work tree's own status, never that of a repository around it: a nested repository is untracked in
+        // the outer one's status, a submodule one entry there, and neither lists its files there.
         hit = gitcachefind(path, &lines, &root, nullptr, bCachedOnly);
         if ((!hit || bIgnoreCache) && !bCachedOnly) {
             InvokeGitStatus(path, pAborted);
@@ -224,7 +274,7 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         }
         if (!hit && bScanBack) {
             for (std::wstring up = ParentFolder(path); !up.empty() && !hit; up = ParentFolder(up)) {
-                if (!GitIsRepository(up, nullptr))
+                if (!GitIsWorkTreeTop(up))
                     continue;
                 hit = gitcachefind(up, &lines, &root, nullptr, false);
                 if (!hit && bCachedOnly)

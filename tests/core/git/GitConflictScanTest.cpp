@@ -56,9 +56,11 @@ protected:
         return vdgit::AddConflictFilesToList(walk, folder, 0, L"", true);
     }
     // One merge leaves every kind of text conflict: both changed, changed here and deleted there, added by both,
-    // a binary file, and names git must be given whole.
+    // a binary file, names git must be given whole, and one file renamed to two names (its old name, deleted by
+    // both, is in the conflict with no file left on disk).
     void MergeWithEveryKind()
     {
+        repo_.Write("ren.txt", "renamed\nbase\n"); // its own text: no other file is taken for its rename
         const std::vector<std::string> names{"both.txt",    "gone.txt",          "bin.dat",
                                              "dir/a b.txt", "dir/-lead.txt",    "dir/deep/'q\"\xC3\xBC.txt"};
         for (const std::string& name : names)
@@ -72,12 +74,14 @@ protected:
         repo_.Write("bin.dat", std::string("\0\1\2theirs", 10));
         fs::remove(repo_.dir / "gone.txt");
         repo_.Write("added.txt", "theirs\n");
+        ASSERT_EQ(repo_.Git({"mv", "ren.txt", "ren-theirs.txt"}), 0);
         repo_.Commit("theirs");
         ASSERT_EQ(repo_.Git({"checkout", "-q", "main"}), 0);
         for (const std::string& name : names)
             repo_.Write(name, "ours\n");
         repo_.Write("bin.dat", std::string("\0\1\2ours", 8));
         repo_.Write("added.txt", "ours\n");
+        ASSERT_EQ(repo_.Git({"mv", "ren.txt", "ren-ours.txt"}), 0);
         repo_.Commit("ours");
         ASSERT_NE(repo_.Git({"merge", "-q", "theirs"}), 0);
     }
@@ -91,10 +95,11 @@ TEST_F(ConflictScan, EveryUnmergedEntryOfAMergeIsReportedOnceWithItsFolder)
     ConflictRecorder recorder;
     const int found = Scan(repo_.Root(), recorder);
     const std::set<std::wstring> expected = GitsUnmerged(repo_, repo_.dir.path());
-    ASSERT_EQ(expected.size(), 7u) << "both, gone, bin, added and the three odd names";
+    ASSERT_EQ(expected.size(), 10u) << "both, gone, bin, added, the three odd names and the three of the rename";
+    ASSERT_FALSE(fs::exists(repo_.dir / "ren.txt"));
     EXPECT_EQ(Scanned(recorder), expected);
-    EXPECT_EQ(found, 7);
-    EXPECT_EQ(recorder.items.size(), 7u) << "each once";
+    EXPECT_EQ(found, 10);
+    EXPECT_EQ(recorder.items.size(), 10u) << "each once";
     EXPECT_EQ(recorder.clears, 1);
     EXPECT_EQ(recorder.finished, 1);
     for (const stGitListItem& item : recorder.items) {
@@ -112,7 +117,17 @@ TEST_F(ConflictScan, EveryUnmergedEntryOfAMergeIsReportedOnceWithItsFolder)
     ConflictRecorder again;
     Scan(repo_.Root(), again);
     EXPECT_EQ(Scanned(again), GitsUnmerged(repo_, repo_.dir.path()));
-    EXPECT_EQ(again.items.size(), 6u);
+    EXPECT_EQ(again.items.size(), 9u);
+
+    // A folder below the root, answered from the status its root's scan read, lists only its own conflicts:
+    // none of the absent ones outside it.
+    ConflictRecorder below;
+    Scan(repo_.Path("dir"), below);
+    std::set<std::wstring> inDir;
+    for (const std::wstring& path : GitsUnmerged(repo_, repo_.dir.path()))
+        if (path.rfind(repo_.Path("dir/"), 0) == 0)
+            inDir.insert(path);
+    EXPECT_EQ(Scanned(below), inDir);
 }
 
 // Names that are not UTF-8 or hold a line feed, with git quoting names in its output and without: each is listed
@@ -282,6 +297,34 @@ TEST_F(ConflictScan, LinkedWorkTreesAndSubmodulesHaveConflictsOfTheirOwn)
         ConflictRecorder recorder;
         EXPECT_EQ(Scan(outer.Root(), recorder), 1);
         EXPECT_EQ(Scanned(recorder), GitsUnmerged(outer, sub));
+    }
+}
+
+// A ".git" file that leads to no work tree's data makes no repository of its folder: the outer repository's
+// conflicts in it are still listed.
+TEST_F(ConflictScan, AGitFileLeadingToNoWorkTreeLeavesItsFolderToTheRepositoryAround)
+{
+    repo_.MakeConflict("dir/f.txt");
+    vdtest::TestRepo bare(true);
+    vdtest::TempDir headOnly; // looks like a repository's data, yet git finds none there
+    headOnly.write("HEAD", "ref: refs/heads/main\n");
+    const struct {
+        const char* what;
+        std::string gitFile;
+    } rows[] = {
+        {"a path to nowhere", "gitdir: /nowhere/at/all\n"},
+        {"a removed submodule's, relative", "gitdir: ../.git/modules/dir\n"},
+        {"a bare repository", "gitdir: " + bare.dir.path().string() + "\n"},
+        {"data git cannot read", "gitdir: " + headOnly.path().string() + "\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        repo_.Write("dir/.git", row.gitFile);
+        ConflictRecorder recorder;
+        EXPECT_EQ(Scan(repo_.Root(), recorder), 1);
+        EXPECT_EQ(Scanned(recorder), std::set<std::wstring>{repo_.Path("dir/f.txt")});
+        ConflictRecorder inside;
+        EXPECT_EQ(Scan(repo_.Path("dir"), inside), 1) << "the folder scanned itself";
     }
 }
 

@@ -128,18 +128,59 @@ TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
     r.wrapper.supGit = {r.Path("sub module")};
     EXPECT_FALSE(r.wrapper.GitIsWorkTreeTop(r.Path("sub module"))) << "an excluded folder";
     r.wrapper.supGit.clear();
+    // A file in the submodule is the submodule's, though no status of either is read yet; the submodule's own
+    // status is read for it, and answers for the file from then on.
     tagStatusCode sc;
+    std::wstring top, name;
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub module/i.txt"), &sc, nullptr, &top, nullptr, true,
+                                        false, false, false, false));
+    EXPECT_EQ(top, r.Path("sub module"));
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub module/i.txt"), &sc, nullptr, &top, &name, false,
+                                        false, false, false, true));
+    EXPECT_EQ(top, r.Path("sub module"));
+    EXPECT_EQ(name, L"i.txt");
+    EXPECT_EQ(vdgit::GitStatus(sc, false), GIT_STATUS_MODIFIED);
+    // The submodule's folder has its own branch; the superproject's head is detached.
     std::wstring branch;
     ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub module"), &sc, &branch, nullptr, nullptr, true, false,
                                         false, false, false));
-    EXPECT_EQ(branch, L"HEAD (no branch)");
+    EXPECT_EQ(branch, L"main...origin/main");
     EXPECT_EQ(vdgit::GitStatus(sc, false), GIT_STATUS_MODIFIED);
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Root(), &sc, &branch, nullptr, nullptr, true, false, false, false,
+                                        false));
+    EXPECT_EQ(branch, L"HEAD (no branch)");
 
     TestRepo bare(true);
     EXPECT_FALSE(bare.wrapper.GitIsRepository(bare.Root(), nullptr));
     EXPECT_FALSE(bare.wrapper.GitIsWorkTreeTop(bare.Root()));
     EXPECT_FALSE(bare.wrapper.GitControlled(nullptr, bare.Root(), &sc, nullptr, nullptr, nullptr, true, false, false,
                                             false, false));
+}
+
+// A ".git" file makes its folder a work tree only when it leads to a work tree's data: read relative to the
+// folder, as a submodule writes it, and never to nothing, a file or a bare repository.
+TEST(GitStatus, AGitFileMakesAWorkTreeOnlyWhenItLeadsToOne)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    TestRepo bare(true);
+    const struct {
+        std::string gitFile;
+        bool workTree;
+    } rows[] = {
+        {"gitdir: ../.git\n", true},
+        {"gitdir: " + (r.dir / ".git").string() + "\r\n", true},
+        {"gitdir: /nowhere/at/all\n", false},
+        {"gitdir: ../.git/modules/d\n", false},
+        {"gitdir: " + (r.dir / "a.txt").string() + "\n", false},
+        {"gitdir: " + bare.dir.path().string() + "\n", false},
+        {"gitdir: " + bare.dir.path().string(), false},
+    };
+    for (const auto& row : rows) {
+        r.Write("d/.git", row.gitFile);
+        EXPECT_EQ(r.wrapper.GitIsWorkTreeTop(r.Path("d")), row.workTree) << row.gitFile;
+    }
 }
 
 TEST(GitStatus, CachedOnlyLookupsRunNoGit)
