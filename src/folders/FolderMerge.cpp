@@ -111,6 +111,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
     unsigned long long ullDone = 0;
     int bFileCopied = 0;
     unsigned int uiShowMergeOverNewerAgain = 1;
+    unsigned int uiShowReadOnlyAgain = 1;
     bool bSomeWasNotCopied = false;
     bool bToldCopyFailed = false;
     bool bStopping = false;
@@ -245,10 +246,19 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     AddLinkIntoArchiveError(sFileFrom);
                     go = false;
                 }
-                // A file nobody may write is asked for as a save asks, and left as it is on No: the copy's rename
-                // would replace it without any right on the file.
-                if (go && !bFolder && !korta_util::MayReplaceReadOnly(sFileTo.ToStdWstring()))
-                    go = false;
+                // A file nobody may write is asked for, and left as it is on No: the copy's rename would replace
+                // it without any right on the file. Cancel stops the run as the newer question's No does.
+                if (go && !bFolder) {
+                    const korta_util::ReadOnlyReplace answer =
+                        korta_util::AskToReplaceReadOnly(sFileTo.ToStdWstring(), uiShowReadOnlyAgain);
+                    if (answer != korta_util::ReadOnlyReplace::kReplace) {
+                        AddError(wxString::Format(_("Cannot copy file %s: it is read-only and was left as it is"),
+                                                  sFileTo));
+                        if (answer == korta_util::ReadOnlyReplace::kCancel)
+                            return finishEarly();
+                        go = false;
+                    }
+                }
                 if (go && IsDirectMergeWithArchive(ltr) != 0)
                     go = TakeArchiveSides(paneFrom, paneTo, fromFolder, fromName, toFolder, toName, bFolder,
                                           sFileFrom, sFileTo, sNewUndoName);

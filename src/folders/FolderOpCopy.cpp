@@ -224,11 +224,12 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
         const std::string dst = to + "/" + name;
         struct stat st {}, dt {};
         if (::lstat(src.c_str(), &st) != 0) {
-            // Gone since the listing: the rest of the level is skipped, as for any file that cannot be copied.
+            // Gone since the listing: named and left out, as a pipe is; the entries beside it are still copied.
             AddError(vd::folderop::CopyFailedText(korta_util::NativeToPath(src), korta_util::NativeToPath(dst),
                                                   vd::folderop::StageError::SourceUnreadable,
                                                   korta_util::SystemErrorText(errno)));
-            return false;
+            all = false;
+            continue;
         }
         const bool exists = ::lstat(dst.c_str(), &dt) == 0;
         if (S_ISDIR(st.st_mode)) {

@@ -55,10 +55,23 @@ int AskToOverwriteReadOnly(const std::wstring& path, int* pbNo, std::string& wid
     return 0;
 }
 
-bool MayReplaceReadOnly(const std::wstring& path)
+ReadOnlyReplace AskToReplaceReadOnly(const std::wstring& path, unsigned& savedAnswer)
 {
+    // The copy's rename replaces a link itself, never what it leads to: only a file of its own is asked about.
+    const std::string native = path.empty() ? std::string() : PathToNative(path);
     struct stat st {};
-    return !WithoutWriteBits(path.empty() ? std::string() : PathToNative(path), st) || UserAgreesToOverwrite(path);
+    if (native.empty() || ::lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+        return ReadOnlyReplace::kReplace;
+    const std::wstring question = wxGetTranslation("Overwrite the file:").ToStdWstring() + L"\n" + path;
+    bool aux = false;
+    switch (vd::GetPrompt().MessageBoxRemembered(question, wxGetTranslation("Veldane").ToStdWstring(),
+                                                 wxYES_NO | wxCANCEL | wxICON_WARNING, {}, savedAnswer,
+                                                 std::wstring(), aux)) {
+    case wxID_YES: return ReadOnlyReplace::kReplace;
+    case wxID_NO: return ReadOnlyReplace::kLeave;
+    default: return ReadOnlyReplace::kCancel;
+    }
 }
 
 void RestoreWidenedMode(std::string& widenedPath, unsigned oldMode)

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
@@ -17,6 +18,7 @@
 #include "folders/FolderRowListing.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/services/MessageBoxButtons.h"
 #include "support/AsNobody.h"
 #include "support/RecordingPrompt.h"
 #include "support/UsualUmask.h"
@@ -302,41 +304,102 @@ TEST(FolderMerge, ARefusedCopyNamesTheFileAtFault)
     EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 0u);
 }
 
-// A target file nobody may write is asked for as a save asks, in a merge and in a sync alike: No leaves it with
-// its bytes and mode while the writable file beside it is copied; Yes replaces it.
+// Target files nobody may write are asked for, in a merge and in a sync alike, with an answer the box may keep
+// for the rest of the run: Yes replaces, No leaves the file with its bytes and mode and names it in the errors,
+// Cancel stops the run there. The writable files beside them are copied unless the run stopped before them.
 TEST(FolderMerge, AReadOnlyTargetIsReplacedOnlyOnceTheUserAgrees)
 {
+    const unsigned ask = 1;
+    const struct {
+        const char* what;
+        std::deque<int> answers;
+        unsigned saved; // what the box keeps after its answer
+        int asked;
+        const char* replaced; // of ro1, ro2, ro3: '1' replaced
+        bool lastCopied;      // the writable file after them
+    } cases[] = {
+        {"yes to all", {wxID_YES}, kMsgResultYes << 1, 1, "111", true},
+        {"no to all", {wxID_NO}, kMsgResultNo << 1, 1, "000", true},
+        {"asked each time", {wxID_YES, wxID_NO, wxID_YES}, ask, 3, "101", true},
+        {"cancel", {wxID_CANCEL}, ask, 1, "000", false},
+    };
+    const std::filesystem::perms readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    const wchar_t* const order[] = {L"a.txt", L"ro1.txt", L"ro2.txt", L"ro3.txt", L"z.txt"};
     for (const bool sync : {false, true})
-        for (const int answer : {wxID_NO, wxID_YES}) {
-            const std::string what = std::string(sync ? "sync" : "merge") + (answer == wxID_YES ? ", yes" : ", no");
-            Compared c({{"ro.txt", "left ro", 9}, {"rw.txt", "left rw", 9}},
-                       {{"ro.txt", "right ro", 1}, {"rw.txt", "right rw", 1}});
-            const std::filesystem::path locked = c.dir / "b/ro.txt";
-            std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        for (const auto& k : cases) {
+            const std::string what = std::string(sync ? "sync, " : "merge, ") + k.what;
+            Compared c({{"a.txt", "left a", 9}, {"ro1.txt", "left 1", 9}, {"ro2.txt", "left 2", 9},
+                        {"ro3.txt", "left 3", 9}, {"z.txt", "left z", 9}},
+                       {{"a.txt", "right a", 1}, {"ro1.txt", "right 1", 1}, {"ro2.txt", "right 2", 1},
+                        {"ro3.txt", "right 3", 1}, {"z.txt", "right z", 1}});
+            for (const char* ro : {"ro1.txt", "ro2.txt", "ro3.txt"})
+                std::filesystem::permissions(c.dir / "b" / ro, readOnly);
             CDirMergeD3M m(&c.host, 1, sync ? 1 : 0, -1, -1);
             m.SetRoots(c.modes.GetSidePath(1), c.modes.GetSidePath(2), "");
             m.prompt_newer = 0;
             MergeData* last = nullptr;
-            for (const wchar_t* name : {L"ro.txt", L"rw.txt"}) {
+            for (const wchar_t* name : order) {
                 directory_result_file_data* row = c.Find(c.Root(), name);
                 ASSERT_NE(row, nullptr) << what;
                 row->btActionLeft = 1;
                 m.AddDataToMergeList(c.modes.GetSidePath(1), c.modes.GetSidePath(2), "", "", row, 1, 1, &last,
                                      sync ? 1 : 0);
             }
-            vdtest::RecordingPrompt prompt({answer}, wxID_NO);
+            vdtest::RecordingPrompt prompt(k.answers, wxID_NO);
+            prompt.savedOut = k.saved;
             c.Run(m);
-            EXPECT_EQ(prompt.asked, 1) << what;
-            EXPECT_EQ(prompt.message, L"Overwrite the file:\n" + vdtest::W(locked).ToStdWstring()) << what;
-            EXPECT_EQ(vdtest::readBytes(c.dir / "b/rw.txt"), "left rw") << what;
-            EXPECT_EQ(vdtest::readBytes(locked), answer == wxID_YES ? "left ro" : "right ro") << what;
-            if (answer == wxID_NO) {
-                EXPECT_EQ(std::filesystem::status(locked).permissions(),
-                          std::filesystem::perms::owner_read | std::filesystem::perms::group_read)
-                    << what;
+            EXPECT_EQ(prompt.asked, k.asked) << what;
+            EXPECT_EQ(prompt.messages.front(), L"Overwrite the file:\n" + vdtest::W(c.dir / "b/ro1.txt").ToStdWstring())
+                << what;
+            EXPECT_NE(prompt.style & wxCANCEL, 0) << what;
+            EXPECT_EQ(vdtest::readBytes(c.dir / "b/a.txt"), "left a") << what;
+            EXPECT_EQ(vdtest::readBytes(c.dir / "b/z.txt"), k.lastCopied ? "left z" : "right z") << what;
+            unsigned replaced = 0;
+            const wxString errors = m.m_sMergeStatErrors;
+            for (int i = 0; i < 3; ++i) {
+                const std::string name = "ro" + std::to_string(i + 1) + ".txt";
+                const std::filesystem::path target = c.dir / "b" / name;
+                const wxString left = "Cannot copy file " + vdtest::W(target) + ": it is read-only and was left as it is";
+                const bool stopped = !k.lastCopied && i > 0; // never reached
+                if (k.replaced[i] == '1') {
+                    ++replaced;
+                    EXPECT_EQ(vdtest::readBytes(target), "left " + std::to_string(i + 1)) << what << " " << name;
+                    EXPECT_EQ(errors.Find(left), wxNOT_FOUND) << what << " " << name;
+                } else {
+                    EXPECT_EQ(vdtest::readBytes(target), "right " + std::to_string(i + 1)) << what << " " << name;
+                    EXPECT_EQ(std::filesystem::status(target).permissions(), readOnly) << what << " " << name;
+                    EXPECT_EQ(errors.Find(left) != wxNOT_FOUND, !stopped) << what << " " << name << ": " << errors;
+                }
             }
-            EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, answer == wxID_YES ? 2u : 1u) << what;
+            EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, replaced + (k.lastCopied ? 2u : 1u)) << what;
         }
+}
+
+// A link in the target tree to a read-only file elsewhere is replaced by the copy, not written through: nobody
+// is asked about a file the run leaves alone.
+TEST(FolderMerge, ALinkToAReadOnlyFileIsReplacedWithoutAQuestion)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"l.txt", "left", 9}});
+    vdtest::WriteTree(dir / "b", {});
+    const std::filesystem::path outside = dir.write("outside.txt", "outside");
+    std::filesystem::permissions(outside, std::filesystem::perms::owner_read);
+    std::filesystem::create_symlink(outside, dir / "b/l.txt");
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::FolderOpHostStub host;
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    host.pSession = &modes.Session();
+    auto m = modes.PrepareMerge(&host, 1, true, {modes.GetDirResult()->GetRootItem()});
+    ASSERT_NE(m, nullptr);
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_NO);
+    int updated = 0;
+    m->merge(m->m_ullTotalSize, updated, nullptr);
+    EXPECT_EQ(prompt.asked, 0) << prompt.message;
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "b/l.txt"));
+    EXPECT_EQ(vdtest::readBytes(dir / "b/l.txt"), "left");
+    EXPECT_EQ(vdtest::readBytes(outside), "outside");
+    EXPECT_EQ(m->m_sMergeStatErrors, "");
 }
 
 TEST(FolderMerge, SyncRecordsTakeTheirDirectionFromTheirActions)

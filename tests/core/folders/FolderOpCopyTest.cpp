@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -560,6 +561,47 @@ TEST(FolderOpCopy, EachFileAFolderCopyCouldNotCopyKeepsItsOwnReason)
         EXPECT_NE(big, line.Contains(wxString(longName))) << line;
         EXPECT_TRUE(line.Contains(big ? tooLarge : tooLong)) << line;
         EXPECT_FALSE(line.Contains(big ? tooLong : tooLarge)) << line;
+    }
+}
+
+// Entries of a copied folder that cannot be looked at once listed (as a file removed meanwhile, here two whose
+// paths pass the longest the system takes) are each named and left out; the files beside them are copied.
+TEST(FolderOpCopy, AFolderCopyGoesOnPastEntriesItCannotLookAt)
+{
+    vdtest::TempDir dir;
+    const std::string longName(250, 'n');
+    std::filesystem::path deep = dir / "a";
+    while ((deep / "s" / longName).string().size() < PATH_MAX)
+        deep /= std::string(200, 'd');
+    const std::vector<std::string> fine = {"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt"};
+    for (const std::string& name : fine)
+        dir.write((deep / "s" / name).lexically_relative(dir.path()).string(), name);
+    {
+        const int folder = ::open((deep / "s").c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(folder, 0);
+        for (const std::string& name : {longName, std::string(251, 'm')}) {
+            const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT, 0644);
+            ASSERT_GE(fd, 0) << name;
+            ::close(fd);
+        }
+        ::close(folder);
+    }
+    std::filesystem::create_directories(dir / "b");
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(deep) + "/", W(dir / "b") + "/", "");
+    wxString from = W(deep / "s"), to = W(dir / "b"), undo = W(dir / "b/s");
+    bool notCopied = false;
+    m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied);
+    for (const std::string& name : fine)
+        EXPECT_EQ(vdtest::readBytes(dir / "b/s" / name), name);
+    EXPECT_TRUE(notCopied);
+    const wxArrayString lines = wxSplit(m.m_sMergeStatErrors, '\n', '\0');
+    ASSERT_EQ(lines.size(), 2u) << m.m_sMergeStatErrors;
+    for (const std::string& name : {longName, std::string(251, 'm')}) {
+        EXPECT_FALSE(std::filesystem::exists(dir / "b/s" / name)) << name;
+        const wxString named = "Cannot copy file " + W(deep / "s" / name) + ": ";
+        EXPECT_TRUE(lines[0].StartsWith(named) || lines[1].StartsWith(named)) << m.m_sMergeStatErrors;
     }
 }
 

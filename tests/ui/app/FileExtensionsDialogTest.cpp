@@ -155,7 +155,9 @@ TEST_F(FileExtensionsWindow, ShowsEachKindAndHandsTheEditedCopyBackOnOk)
     }
     TakeScreenshot("file-extensions");
 
+    RecordingPrompt quiet(wxID_OK);
     Press(w.FindWindow(wxID_OK));
+    EXPECT_EQ(quiet.asked, 0) << "a list written is not told of";
     EXPECT_FALSE(w.IsShown());
     EXPECT_EQ(Stored(1), (std::vector<wxString>{"*.txt=Plain text"}));
     EXPECT_EQ(Stored(2), (std::vector<wxString>{"*.cpp=C++", "*.exe=Program"}));
@@ -199,6 +201,25 @@ TEST_F(FileExtensionsWindow, CancelAndUnchangedOkWriteNothing)
     Press(w.FindWindow(wxID_OK));
     EXPECT_FALSE(w.ListChanged());
     EXPECT_FALSE(std::filesystem::exists(dir_ / "VDExts32.exf"));
+}
+
+// A list that cannot be written on OK is told, and the edit is still in use.
+TEST_F(FileExtensionsWindow, AnEditThatCouldNotBeSavedIsTold)
+{
+    const std::filesystem::path file = dir_ / "VDExts32.exf";
+    std::filesystem::create_directory(file); // a folder where the list goes: no rename can replace it
+    dlgFileExtensions& w = OpenWindow();
+    Select(w, 0);
+    Press(w.m_pBtnRemove);
+    RecordingPrompt prompt(wxID_OK);
+    Press(w.FindWindow(wxID_OK));
+    EXPECT_FALSE(w.IsShown());
+    EXPECT_EQ(Stored(1), (std::vector<wxString>{"*.h=Header"}));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    ASSERT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message, (wxString("The changes to the file extensions list were not saved to ") +
+                               wxString::FromUTF8(file.string()) + ". They are in use until the program closes.")
+                                  .ToStdWstring());
 }
 
 TEST_F(FileExtensionsWindow, TheAddWindowRefusesAnEmptyPatternAndStaysOpen)
