@@ -113,8 +113,7 @@ korta_util::CodePageSettings vdConfig::ProvideCodePageSettings()
         // A number the encoding table cannot convert with (an edited file's) would fail every file read as
         // ANSI as if it could not be opened: it counts as no code page chosen, as the options dialog saves it.
         const int codePage = store->m_values.DefaultCodePage;
-        const bool convertible = codePage > 0 && !GetICUConverterNameA(static_cast<vdFileEncoding>(codePage)).empty();
-        settings.m_DefaultCodePage = convertible ? codePage : 0;
+        settings.m_DefaultCodePage = IsConvertibleCodePage(codePage) ? codePage : 0;
         settings.m_DefaultEncoding = store->m_values.DefaultEncoding;
     }
     return settings;

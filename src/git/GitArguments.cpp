@@ -23,6 +23,8 @@ bool IsSafeRepoPath(const std::wstring& path)
     return !path.empty() && path.find(L'\0') == std::wstring::npos;
 }
 
+std::wstring LiteralPathspec(const std::wstring& path) { return L":(literal)" + path; }
+
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args)
 {
     std::vector<std::string> encoded;

@@ -15,6 +15,10 @@ bool IsSafeRevision(const std::wstring& revision);
 // A path inside a repository fit to follow "--": not empty and no NUL (which would cut it short).
 bool IsSafeRepoPath(const std::wstring& path);
 
+// A path after "--" as git reads one file's name, never a pattern: a file named "*.txt" would otherwise name
+// every text file. Per path, not through the environment, which the user's hooks would inherit.
+std::wstring LiteralPathspec(const std::wstring& path);
+
 // The arguments as git receives them (UTF-8); nothing when one cannot be encoded or holds a NUL.
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args);
 

@@ -9,6 +9,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/CommitMessageCache.h"
+#include "git/GitArguments.h"
 #include "git/GitLists.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
@@ -79,7 +80,7 @@ bool CGitWrapper::OnGitCommitMessage(const std::wstring& sFilePath, const std::w
         name = wsResolvedPath;
     if (!bCommitAll && !name.empty()) {
         args.push_back(L"--");
-        args.push_back(name);
+        args.push_back(vdgit::LiteralPathspec(name));
     }
     std::wstring output, errors;
     const bool ok = InvokeGit(output, args, root, false, nullptr, true, false, &errors, nullptr) == 1;
@@ -137,7 +138,7 @@ bool CGitWrapper::OnGitMarkResolved(const std::wstring& sFilePath)
     std::wstring root, name;
     if (!vdgit::FindRepositoryOf(*this, sFilePath, root, name) || name.empty())
         return false;
-    const CStringListW args{L"add", L"--", name};
+    const CStringListW args{L"add", L"--", vdgit::LiteralPathspec(name)};
     std::wstring output;
     if (!InvokeGit(output, args, root, false, nullptr, true, false, nullptr, nullptr))
         return false;

@@ -108,7 +108,7 @@ int CGitWrapper::GetGitCommitsForFileAndBranch(const std::wstring& sBranchPath, 
     std::wstring output;
     if (!InvokeGit(output,
                    {L"log", L"--pretty=format:%H%x09%h%x09%ct%x09%cn%x09%s", L"--end-of-options", sBranchName, L"--",
-                    sFilePath},
+                    vdgit::LiteralPathspec(sFilePath)},
                    gitpath(sBranchPath), false, nullptr, true, true, nullptr, nullptr))
         return 0;
     lwsCommits = Entries(output, L"*");
@@ -153,7 +153,7 @@ int CGitWrapper::FindRecentCommitAndUncommitted(const std::wstring& sRepPath, co
     const std::wstring root = gitpath(sRepPath);
     const std::wstring relative = RelativeTo(root, sFilePath);
     std::wstring hash;
-    if (InvokeGit(hash, {L"log", L"-n1", L"--pretty=format:%H", L"--", relative}, root, false, nullptr, true, true,
+    if (InvokeGit(hash, {L"log", L"-n1", L"--pretty=format:%H", L"--", vdgit::LiteralPathspec(relative)}, root, false, nullptr, true, true,
                   nullptr, nullptr)) {
         while (!hash.empty() && std::iswspace(hash.back()))
             hash.pop_back();
@@ -167,7 +167,7 @@ int CGitWrapper::FindRecentCommitAndUncommitted(const std::wstring& sRepPath, co
     // Porcelain status: stable across languages and versions, paths NUL-separated and unquoted.
     std::string bytes;
     std::wstring unused;
-    if (InvokeGit(unused, {L"status", L"--porcelain", L"-z", L"--", relative}, root, false, nullptr, false, false,
+    if (InvokeGit(unused, {L"status", L"--porcelain", L"-z", L"--", vdgit::LiteralPathspec(relative)}, root, false, nullptr, false, false,
                   nullptr, &bytes)) {
         std::size_t start = 0;
         while (start < bytes.size() && !bUncommittedFound) {

@@ -105,8 +105,7 @@ namespace {
 // The environment every git run gets: the home that holds ".ssh", a title naming the run, no terminal
 // prompt (a run has no terminal; a question would hang it), and no optional locks: the program's status
 // runs only read, and an index refreshed behind the user's back would hold the lock their own git
-// commands need. Paths after "--" are the names of files, never patterns: a file named "*.txt" marked
-// resolved would otherwise stage every text file, other conflicts and their markers included.
+// commands need.
 vdgit::EnvOverrides GitEnvironment(const std::wstring& home)
 {
     wchar_t id[16];
@@ -114,8 +113,7 @@ vdgit::EnvOverrides GitEnvironment(const std::wstring& home)
     return {{"HOME", ToBytes(home)},
             {"#GITID#", ToBytes(L"Veldane's Git " + std::wstring(id))},
             {"GIT_TERMINAL_PROMPT", "0"},
-            {"GIT_OPTIONAL_LOCKS", "0"},
-            {"GIT_LITERAL_PATHSPECS", "1"}};
+            {"GIT_OPTIONAL_LOCKS", "0"}};
 }
 
 } // namespace

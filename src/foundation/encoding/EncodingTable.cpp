@@ -255,6 +255,11 @@ std::string GetICUConverterNameA(vdFileEncoding encoding)
     return narrow;
 }
 
+bool IsConvertibleCodePage(int codePage)
+{
+    return codePage > 0 && !GetICUConverterNameA(static_cast<vdFileEncoding>(codePage)).empty();
+}
+
 wxString GetICUConverterName(wxString commonName)
 {
     return GetICUConverterName(GetEncodingIdFromCommonName(commonName));

@@ -213,6 +213,9 @@ wxString GetCommonEncodingName(vdFileEncoding encoding);
 wxString GetEncodingDescription(vdFileEncoding encoding);
 wxString GetICUConverterName(vdFileEncoding encoding);
 std::string GetICUConverterNameA(vdFileEncoding encoding);
+// Whether a stored number names an encoding that text can be read and written with: 0 (none), the request
+// to detect, binary and marked UTF-8 have no converter, nor has a number outside the table.
+bool IsConvertibleCodePage(int codePage);
 wxString GetICUConverterName(wxString commonName);
 wxString GetCommonEncodingName(wxString converter);
 

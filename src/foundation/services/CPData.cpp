@@ -168,10 +168,9 @@ void CVD_CPData::GetFromString(const wchar_t* pwszData)
     if (!pwszData || !*pwszData)
         return;
     wxStringTokenizer tokens(pwszData, wxT("|"));
-    // A code page the table has no row for would fail the text's loading as if the file were locked: such a
-    // record (an edited session's) is not taken, and the text is detected as a new one is.
-    const int codePage = ParseInt(wxStringTokenizer(pwszData, wxT("|")).GetNextToken());
-    if (codePage < 0 || codePage >= kEncodingIdCount)
+    // A code page no converter reads would fail the text's loading as if the file were locked: such a record
+    // (an edited session's) is not taken, and the text is detected as a new one is.
+    if (!IsConvertibleCodePage(ParseInt(wxStringTokenizer(pwszData, wxT("|")).GetNextToken())))
         return;
     for (int index = 0; tokens.HasMoreTokens() && index < 4; ++index) {
         int value = ParseInt(tokens.GetNextToken());

@@ -2,6 +2,7 @@
 // cache of earlier commit messages.
 #include "git/CommitMessageCache.h"
 
+#include <filesystem>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "support/ScopedEnv.h"
 
 using vdtest::TestRepo;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -126,7 +128,6 @@ TEST(GitCommit, NamesWithPatternCharactersNameOneFile)
     std::wstring reason;
     EXPECT_FALSE(r.wrapper.CompleteMerge(r.Root(), reason)) << "b.txt still has its conflict";
 
-
     // The recent commit of "*.txt" is its own, not the later one of another text file.
     TestRepo s;
     s.Write("*.txt", "1\n");
@@ -139,6 +140,75 @@ TEST(GitCommit, NamesWithPatternCharactersNameOneFile)
     EXPECT_EQ(s.wrapper.FindRecentCommitAndUncommitted(s.Root(), s.Path("*.txt"), recent, uncommitted, false), 0);
     EXPECT_EQ(recent, TestRepo::Wide(star));
     EXPECT_FALSE(uncommitted);
+}
+
+// The user's hooks read patterns as git reads them for the user: a pre-commit hook that refuses conflict
+// markers in the staged '*.txt' files still finds them when the program commits, one file or all.
+TEST(GitCommit, HooksStillMatchPatterns)
+{
+    TestRepo r;
+    Identity identity;
+    r.Write("sub/a.txt", "1\n");
+    r.Commit("one");
+    const fs::path hook = r.dir.write(".git/hooks/pre-commit",
+                                      "#!/bin/sh\n"
+                                      "for f in $(git diff --cached --name-only -- '*.txt'); do\n"
+                                      "  grep -q '^<<<<<<< ' \"$f\" && { echo \"$f: conflict markers\" >&2; exit 1; }\n"
+                                      "done\n"
+                                      "exit 0\n");
+    fs::permissions(hook, fs::perms::owner_all, fs::perm_options::add);
+    const std::string head = r.Output({"rev-parse", "HEAD"});
+    r.Write("sub/a.txt", "<<<<<<< ours\n2\n=======\n3\n>>>>>>> theirs\n");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    OutputCapture output;
+
+    EXPECT_FALSE(r.wrapper.OnGitCommitMessage(r.Path("sub/a.txt"), L"one file", false, false, L""));
+    ASSERT_FALSE(output.texts.empty());
+    EXPECT_NE(output.texts.back().find(L"sub/a.txt: conflict markers"), std::wstring::npos) << output.texts.back();
+    EXPECT_FALSE(r.wrapper.OnGitCommitMessage(r.Root(), L"all", true, false, L""));
+    EXPECT_EQ(r.Output({"rev-parse", "HEAD"}), head);
+
+    r.Write("sub/a.txt", "2\n");
+    EXPECT_TRUE(r.wrapper.OnGitCommitMessage(r.Path("sub/a.txt"), L"clean", false, false, L""));
+    EXPECT_EQ(r.Output({"log", "-1", "--format=%s"}), "clean\n");
+}
+
+// Pathspec settings of the user's environment (case-blind, glob) leave every call that names a file working:
+// mark resolved, the merge's completion, the commit of one file, its log and status.
+TEST(GitCommit, UsersPathspecSettingsStillRun)
+{
+    for (const char* setting : {"GIT_ICASE_PATHSPECS", "GIT_GLOB_PATHSPECS"}) {
+        SCOPED_TRACE(setting);
+        TestRepo r;
+        Identity identity;
+        const vdtest::ScopedEnv env(setting, "1");
+        r.MakeConflict("a.txt");
+        r.Write("a.txt", "merged\n");
+        ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+        ASSERT_TRUE(r.wrapper.OnGitMarkResolved(r.Path("a.txt")));
+        EXPECT_EQ(r.Output({"ls-files", "-u"}), "");
+        std::wstring reason;
+        ASSERT_TRUE(r.wrapper.CompleteMerge(r.Root(), reason)) << reason;
+
+        r.Write("a.txt", "later\n");
+        r.Write("b.txt", "staged, not committed\n");
+        ASSERT_EQ(r.Git({"add", "b.txt"}), 0);
+        ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Path("a.txt"), L"later", false, false, L""));
+        EXPECT_EQ(r.Output({"show", "--name-only", "--format=%s", "HEAD"}), "later\n\na.txt\n");
+        CStringListW lines;
+        ASSERT_GT(r.wrapper.GetGitCommitsForFileAndBranch(r.Root(), L"a.txt", L"main", lines), 0);
+        std::vector<stCommitLogItem> log;
+        CGitWrapper::ParseCommitLog(lines, log);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log[0].wsCommit_, L"later");
+
+        r.Write("a.txt", "changed again\n");
+        std::wstring recent;
+        bool uncommitted = false;
+        EXPECT_EQ(r.wrapper.FindRecentCommitAndUncommitted(r.Root(), r.Path("a.txt"), recent, uncommitted, false), 0);
+        EXPECT_EQ(recent, TestRepo::Wide(r.Output({"rev-parse", "HEAD"}).substr(0, 40)));
+        EXPECT_TRUE(uncommitted);
+    }
 }
 
 TEST(CommitMessageCache, SingleLinesOldestFirstNoTwins)

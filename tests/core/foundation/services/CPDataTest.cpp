@@ -77,9 +77,15 @@ TEST(CPData, TextForm)
         {L" 9| +1", L"9|1|1|0"},     // leading blanks and a sign
         {L"", L"4|2|1|0"},
         {L"166|1|0|3", L"166|1|0|3"}, // the table's last encoding
-        // A code page the table has no row for (a hand-edited session's) would fail the file's loading as if
-        // it were locked: the record is not taken, and the text is detected as a new one is.
+        // A code page no converter reads (a hand-edited session's) would fail the file's loading as if it were
+        // locked: the record is not taken, and the text is detected as a new one is. Outside the table, and the
+        // ids inside it that name no encoding: none, detect, binary, marked UTF-8.
         {L"167|1|0|3", L"4|2|1|0"},
+        {L"0|1|0|3", L"4|2|1|0"},
+        {L"1|1|0|3", L"4|2|1|0"},
+        {L"2|1|0|3", L"4|2|1|0"},
+        {L"3|1|0|3", L"4|2|1|0"},
+        {L"4|1|0|3", L"4|1|0|3"}, // UTF-8, the first that converts
         {L"99999|1|0|3", L"4|2|1|0"},
         {L"-1|1|0|3", L"4|2|1|0"},
     };
