@@ -138,12 +138,19 @@ protected:
     void StoreReply(const wxString& line);
     // Adds the host's key to the known-hosts file under its host and port.
     void RememberHostKey(const unsigned char* key, size_t size) const;
-    // Removes what a failed upload left on the server.
-    void RemovePartialUpload(const wxString& fullRemoteFilePath);
+    // Removes a file by its full path, posting no progress, even after an abort; the error state stays as it was.
+    bool RemoveRemoteFile(const wxString& fullRemoteFilePath);
+    // A folder's entries, listed without disturbing the current folder or the last listing; false when it will
+    // not list.
+    bool FolderEntries(const wxString& folder, FileItemList& entries);
+    // Puts rights (octal digits as a decimal number) back on a file; false when the server refuses.
+    bool KeepPermissions(const wxString& fullRemoteFilePath, int permissions);
     // An upload that may overwrite: sent under a temporary name beside the target, which it takes once whole, so
     // a failed transfer leaves the file that stood there as it was. Its progress names the target throughout and
     // ends once the target has its name.
-    bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath);
+    // folderEntries: the target folder's listing when the caller has it; else the upload lists the folder itself.
+    bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
+                         const FileItemList* folderEntries = nullptr);
     // UploadReplacing's steps after the progress has begun; began tells whether it did.
     bool SendReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath, bool& began);
     // The local file sent to sentAs, its progress begun (began) under target's name but not ended. False, with
