@@ -153,9 +153,9 @@ protected:
                          const FileItemList* folderEntries = nullptr);
     // UploadReplacing's steps after the progress has begun; began tells whether it did.
     bool SendReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath, bool& began);
-    // The local file sent to sentAs, its progress begun (began) under target's name but not ended. False, with
-    // nothing begun, when the connection or the local file cannot be had; bytes a failed send left at sentAs
-    // are removed.
+    // The local file sent to sentAs, its progress begun (began, false on the first try) under target's name but
+    // not ended. False, with nothing begun, when the connection or the local file cannot be had; bytes a failed
+    // send left at sentAs are removed.
     bool SendFile(const wxString& sentAs, const wxString& target, const wxString& fullLocalFilePath, bool& began);
     // BatchUploadReplacesStart's walk of one folder; true once it can stop (something found, or an abort).
     // probeUnlisted: a folder that will not list has its files asked about by path rather than standing in;

@@ -320,24 +320,39 @@ bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wx
 {
     const wxString temporary = TemporaryUploadPath(fullRemoteFilePath);
     if (!SendFile(temporary, fullRemoteFilePath, fullLocalFilePath, began)) {
-        if (began)
-            RemoveRemoteFile(temporary); // the server may hold an empty or cut-short file under the temporary name
-        return false;
+        if (!began)
+            return false;
+        RemoveRemoteFile(temporary); // the server may hold an empty or cut-short file under the temporary name
+        // A folder the user may not write still holds files the user may: the temporary file could not be made
+        // there, and nothing was sent, so the file itself takes the bytes.
+        if (bytesSent_ > 0 || abort_ || canceled_)
+            return false;
+        return SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began);
     }
     if (RenameStart(temporary, fullRemoteFilePath))
         return true;
-    // A server that will not rename over a file has the old one removed first, then the whole new one takes
-    // its name.
+    // A server that will not rename over a file has the old one moved aside first, so that there is a file
+    // under the name at every step: the new one takes the name, then the old one goes.
     const wxString refused = errorString_;
-    if (!RemoveRemoteFile(fullRemoteFilePath)) {
+    const wxString aside = TemporaryUploadPath(fullRemoteFilePath);
+    if (!RenameStart(fullRemoteFilePath, aside)) {
         RemoveRemoteFile(temporary);
         errorString_ = refused;
         return false;
     }
-    if (RenameStart(temporary, fullRemoteFilePath))
+    if (RenameStart(temporary, fullRemoteFilePath)) {
+        RemoveRemoteFile(aside);
         return true;
-    // The old file is gone: the new one stays under its temporary name rather than lost.
-    errorString_ += "\n" + wxString::Format(_("The new file was kept as %s."), temporary);
+    }
+    const wxString failed = errorString_;
+    if (RenameStart(aside, fullRemoteFilePath)) {
+        RemoveRemoteFile(temporary);
+        errorString_ = failed;
+        return false;
+    }
+    // Neither file has the name back: both stay under their temporary names rather than lost.
+    errorString_ = failed + "\n" + wxString::Format(_("The new file was kept as %s."), temporary) + "\n" +
+                   wxString::Format(_("The old file was kept as %s."), aside);
     return false;
 }
 

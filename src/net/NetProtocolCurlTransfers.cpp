@@ -219,7 +219,6 @@ bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, c
                                bool& began)
 {
     const CommandSwitch running(command_, FileUploadCmd);
-    began = false;
     fullLocalFilePath_ = fullLocalFilePath;
     if (!DoConnectionSetup(false))
         return false;
@@ -236,7 +235,9 @@ bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, c
     SetOption(vd::TransferOption::InFileSize, static_cast<long long>(localFile_.Length()));
     std::vector<wxString> quote, postQuote;
     CurrentFolderQuery(quote, postQuote);
-    PostProgressBeginEvent();
+    // A second try for the same upload goes on under the progress already begun.
+    if (!began)
+        PostProgressBeginEvent();
     began = true;
     bytesSent_ = 0;
     Perform(quote, postQuote);

@@ -15,6 +15,7 @@
 
 #include "ProtocolFixtures.h"
 #include "net/NetThreadFileBased.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -375,6 +376,43 @@ TEST_F(NetWorker, AnUploadOverAFileKeepsItsRightsAndLinks)
         EXPECT_EQ(readBytes(server.folder / "private.txt"), "new") << "the link's file did not take the bytes";
         EXPECT_EQ(readBytes(server.folder / "run.sh"), "new");
         EXPECT_EQ(Tree(server.folder), (std::vector<std::string>{"link.txt", "private.txt", "run.sh"}));
+    }
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+// A writable file in a folder the user may not write: no temporary file can be made beside it, so the file
+// itself takes the bytes.
+TEST_F(NetWorker, AnUploadOverAFileInAFolderClosedToNewFilesStillSaves)
+{
+    LoopbackServer& ftp = SharedServer(Kind::Ftp);
+    LoopbackServer& sshd = SharedServer(Kind::Sshd);
+    ASSERT_TRUE(ftp.problem().empty()) << ftp.problem();
+    ASSERT_TRUE(sshd.problem().empty()) << sshd.problem();
+    const fs::path sent = local_.write("sent.txt", "new");
+    const struct {
+        const char* what;
+        korta::ConnectionSettings settings;
+        fs::path folder;
+        wxString remote;
+    } servers[] = {
+        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / "closed", "/closed/open.txt"},
+        {"sftp", KeyLogin(sshd), sshd.root / "closed", wxString(sshd.root.string()) + "/closed/open.txt"},
+    };
+    for (const auto& server : servers) {
+        SCOPED_TRACE(server.what);
+        events_.Clear();
+        fs::remove_all(server.folder);
+        fs::create_directories(server.folder);
+        std::ofstream(server.folder / "open.txt") << "old";
+        const ReadOnlyFolders closed({server.folder});
+        ASSERT_TRUE(closed.Made());
+        const RunningWorker running(server.settings, &handler_);
+        ASSERT_TRUE(running.worker->FileUploadStart(server.remote, sent.string(), "WIN", "op-closed"));
+        SeenEvent done;
+        ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-closed", done));
+        EXPECT_TRUE(done.success) << done.text;
+        EXPECT_EQ(readBytes(server.folder / "open.txt"), "new");
+        EXPECT_EQ(Tree(server.folder), std::vector<std::string>{"open.txt"});
     }
     korta::SetHostKeyQuestion(nullptr);
 }
