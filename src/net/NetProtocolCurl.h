@@ -227,6 +227,7 @@ protected:
     // failed transfer ("partial file") does not say that the server's disk was full.
     wxString lastRefusal_;
     long long bytesSent_ = 0; // of the running upload
+    bool readFailed_ = false; // the running upload's local file could not be read
     FTPListingState listingState_;
     // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.
     wxString hostKeyProblem_;

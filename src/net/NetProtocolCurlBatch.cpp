@@ -324,8 +324,9 @@ bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wx
             return false;
         RemoveRemoteFile(temporary); // the server may hold an empty or cut-short file under the temporary name
         // A folder the user may not write still holds files the user may: the temporary file could not be made
-        // there, and nothing was sent, so the file itself takes the bytes.
-        if (bytesSent_ > 0 || abort_ || canceled_)
+        // there, and nothing was sent, so the file itself takes the bytes. A local file that could not be read
+        // would fail the same way over the server's file, which is not opened for it.
+        if (bytesSent_ > 0 || abort_ || canceled_ || readFailed_)
             return false;
         return SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began);
     }

@@ -107,6 +107,7 @@ size_t NetProtocolCurl::ReadFunction(char* buffer, size_t size)
     const ssize_t got = localFile_.Read(buffer, size);
     if (got > 0)
         bytesSent_ += got;
+    readFailed_ = readFailed_ || got < 0;
     return got < 0 ? size + 1 : size_t(got); // more than asked: the module fails the upload
 }
 
@@ -240,6 +241,7 @@ bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, c
         PostProgressBeginEvent();
     began = true;
     bytesSent_ = 0;
+    readFailed_ = false;
     Perform(quote, postQuote);
     localFile_.Close();
     SetOption(vd::TransferOption::Upload, 0LL);
