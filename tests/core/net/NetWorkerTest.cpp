@@ -67,6 +67,33 @@ protected:
         s.knownHostsFile = (local_ / "known_hosts").string();
         return s;
     }
+    // A folder made afresh on the FTP server and on the SSH daemon, each with the settings that reach it and the
+    // folder's path as that server names it, ending in "/"; none, with a failure, when a server is not there.
+    struct ServerFolder {
+        const char* what;
+        korta::ConnectionSettings settings;
+        fs::path folder;
+        std::string remote;
+    };
+    std::vector<ServerFolder> FreshFolders(const std::string& name)
+    {
+        LoopbackServer& ftp = SharedServer(Kind::Ftp);
+        LoopbackServer& sshd = SharedServer(Kind::Sshd);
+        for (const LoopbackServer* server : {&ftp, &sshd})
+            if (!server->problem().empty()) {
+                ADD_FAILURE() << server->problem();
+                return {};
+            }
+        std::vector<ServerFolder> folders = {
+            {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / name, "/" + name + "/"},
+            {"sftp", KeyLogin(sshd), sshd.root / name, sshd.root.string() + "/" + name + "/"},
+        };
+        for (const ServerFolder& f : folders) {
+            fs::remove_all(f.folder);
+            fs::create_directories(f.folder);
+        }
+        return folders;
+    }
     wxEvtHandler handler_;
     EventLog events_;
     TempDir local_;
@@ -270,27 +297,12 @@ TEST_F(NetWorker, ARunningOperationToldToStopIsNoOperationToAbort)
 // nothing beside it; one that ends replaces it whole.
 TEST_F(NetWorker, AnUploadOverAFileCutShortKeepsTheFile)
 {
-    LoopbackServer& ftp = SharedServer(Kind::Ftp);
-    LoopbackServer& sshd = SharedServer(Kind::Sshd);
-    ASSERT_TRUE(ftp.problem().empty()) << ftp.problem();
-    ASSERT_TRUE(sshd.problem().empty()) << sshd.problem();
-    const korta::ConnectionSettings sftp = KeyLogin(sshd);
     const fs::path big = local_.write("big.bin", std::string(32u << 20, 'b'));
     const fs::path small = local_.write("small.txt", "new");
-    const struct {
-        const char* what;
-        korta::ConnectionSettings settings;
-        fs::path folder;
-        wxString remote;
-    } cases[] = {
-        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / "replaced", "/replaced/kept.txt"},
-        {"sftp", sftp, sshd.root / "replaced", wxString(sshd.root.string()) + "/replaced/kept.txt"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : FreshFolders("replaced")) {
         SCOPED_TRACE(c.what);
         events_.Clear();
-        fs::remove_all(c.folder);
-        fs::create_directories(c.folder);
+        const wxString remote = c.remote + "kept.txt";
         std::ofstream(c.folder / "kept.txt") << "old";
         const RunningWorker running(c.settings, &handler_);
         // Stopped before a byte went out on a connection already made, the server has the temporary file made,
@@ -310,7 +322,7 @@ TEST_F(NetWorker, AnUploadOverAFileCutShortKeepsTheFile)
                 if (e.operation == operation && stop.stopsAt(e))
                     running.worker->Abort(operation);
             };
-            ASSERT_TRUE(running.worker->FileUploadStart(c.remote, big.string(), "WIN", operation));
+            ASSERT_TRUE(running.worker->FileUploadStart(remote, big.string(), "WIN", operation));
             SeenEvent cut;
             ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, operation, cut));
             events_.onEvent = nullptr;
@@ -319,7 +331,7 @@ TEST_F(NetWorker, AnUploadOverAFileCutShortKeepsTheFile)
             EXPECT_EQ(Tree(c.folder), std::vector<std::string>{"kept.txt"});
         }
 
-        ASSERT_TRUE(running.worker->FileUploadStart(c.remote, small.string(), "WIN", "op-whole"));
+        ASSERT_TRUE(running.worker->FileUploadStart(remote, small.string(), "WIN", "op-whole"));
         SeenEvent whole;
         ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-whole", whole));
         EXPECT_TRUE(whole.success) << whole.text;
@@ -332,26 +344,11 @@ TEST_F(NetWorker, AnUploadOverAFileCutShortKeepsTheFile)
 // Replacing a file keeps what the user set on it: its rights, and a link stays a link to the file it names.
 TEST_F(NetWorker, AnUploadOverAFileKeepsItsRightsAndLinks)
 {
-    LoopbackServer& ftp = SharedServer(Kind::Ftp);
-    LoopbackServer& sshd = SharedServer(Kind::Sshd);
-    ASSERT_TRUE(ftp.problem().empty()) << ftp.problem();
-    ASSERT_TRUE(sshd.problem().empty()) << sshd.problem();
     const fs::path sent = local_.write("sent.txt", "new");
-    const struct {
-        const char* what;
-        korta::ConnectionSettings settings;
-        fs::path folder;
-        std::string remote; // the folder as the server names it
-    } servers[] = {
-        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / "rights", "/rights/"},
-        {"sftp", KeyLogin(sshd), sshd.root / "rights", sshd.root.string() + "/rights/"},
-    };
     using fs::perms;
-    for (const auto& server : servers) {
+    for (const auto& server : FreshFolders("rights")) {
         SCOPED_TRACE(server.what);
         events_.Clear();
-        fs::remove_all(server.folder);
-        fs::create_directories(server.folder);
         for (const auto& [name, mode] : {std::pair{"private.txt", perms::owner_read | perms::owner_write},
                                          std::pair{"run.sh", perms::owner_all | perms::group_read |
                                                                  perms::group_exec | perms::others_read |
@@ -384,30 +381,15 @@ TEST_F(NetWorker, AnUploadOverAFileKeepsItsRightsAndLinks)
 // itself takes the bytes.
 TEST_F(NetWorker, AnUploadOverAFileInAFolderClosedToNewFilesStillSaves)
 {
-    LoopbackServer& ftp = SharedServer(Kind::Ftp);
-    LoopbackServer& sshd = SharedServer(Kind::Sshd);
-    ASSERT_TRUE(ftp.problem().empty()) << ftp.problem();
-    ASSERT_TRUE(sshd.problem().empty()) << sshd.problem();
     const fs::path sent = local_.write("sent.txt", "new");
-    const struct {
-        const char* what;
-        korta::ConnectionSettings settings;
-        fs::path folder;
-        wxString remote;
-    } servers[] = {
-        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / "closed", "/closed/open.txt"},
-        {"sftp", KeyLogin(sshd), sshd.root / "closed", wxString(sshd.root.string()) + "/closed/open.txt"},
-    };
-    for (const auto& server : servers) {
+    for (const auto& server : FreshFolders("closed")) {
         SCOPED_TRACE(server.what);
         events_.Clear();
-        fs::remove_all(server.folder);
-        fs::create_directories(server.folder);
         std::ofstream(server.folder / "open.txt") << "old";
         const ReadOnlyFolders closed({server.folder});
         ASSERT_TRUE(closed.Made());
         const RunningWorker running(server.settings, &handler_);
-        ASSERT_TRUE(running.worker->FileUploadStart(server.remote, sent.string(), "WIN", "op-closed"));
+        ASSERT_TRUE(running.worker->FileUploadStart(server.remote + "open.txt", sent.string(), "WIN", "op-closed"));
         SeenEvent done;
         ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-closed", done));
         EXPECT_TRUE(done.success) << done.text;
