@@ -121,10 +121,21 @@ void TakeName(FTPDirEntry* di, const char* line, const char* sepChars, int index
         CopyCut(di->fileName, rest, FTPDirEntry::kNameSize);
 }
 
+// A UNIX mode piece: ten letters, or ten and the mark ls adds for an access list ("+"), a security context (".")
+// or extended attributes ("@").
+bool TakeUnixMode(const char* line, char (&perms)[kPermissionsBuf])
+{
+    if (!ParseString(line, kBlank, 0, perms, sizeof perms))
+        return false;
+    const std::size_t length = std::strlen(perms);
+    return length == kPermissionsLength ||
+           (length == kPermissionsLength + 1 && std::strchr("+.@", perms[kPermissionsLength]));
+}
+
 void TakePermissions(FTPDirEntry* di, const char* line, bool linkTest)
 {
     char perms[kPermissionsBuf];
-    if (!ParseString(line, kBlank, 0, perms, sizeof perms) || std::strlen(perms) != kPermissionsLength)
+    if (!TakeUnixMode(line, perms))
         return;
     static constexpr char kLetters[] = "rwxrwxrwx";
     static constexpr int kBits[] = {400, 200, 100, 40, 20, 10, 4, 2, 1};
@@ -146,7 +157,7 @@ void TestLink(FTPDirEntry* di, const char* line)
 void TestUnixLink(FTPDirEntry* di, const char* line)
 {
     char perms[kPermissionsBuf];
-    if (ParseString(line, kBlank, 0, perms, sizeof perms) && std::strlen(perms) == kPermissionsLength)
+    if (TakeUnixMode(line, perms))
         di->isLink = perms[0] == 'l';
     else
         TestLink(di, line);
@@ -161,6 +172,15 @@ void TakeUnixName(FTPDirEntry* di, const char* line, int dateIndex)
     const int at = ParseStringRetIndex(line, kBlank, dateIndex, date, sizeof date);
     const char* rest = at < 0 ? nullptr : line + at + std::strlen(date);
     if (!rest || !IsSep(rest[0], kBlank) || rest[1] == '\0') {
+        TakeName(di, line, kBlank, dateIndex + 1, true);
+        return;
+    }
+    // ls right-aligns a year under the clock times, so one blank follows it and any more are the name's; a year
+    // written left is padded after it instead, and that padding is not the name's.
+    const bool leftYear = !std::strchr(date, ':') && at >= 2 && !IsSep(line[at - 2], kBlank);
+    while (leftYear && IsSep(rest[0], kBlank) && IsSep(rest[1], kBlank))
+        ++rest;
+    if (rest[1] == '\0') {
         TakeName(di, line, kBlank, dateIndex + 1, true);
         return;
     }
@@ -505,7 +525,7 @@ bool ParseAutoLine(FTPDirEntry* di, const char* line, bool& bNotDOS)
         di->year = ClampField(year);
         di->dateOnly = true;
         char fourth[kDateBuf];
-        if (i + 3 < n - 1 && !di->isLink && ParseString(line, kBlank, i + 3, fourth, sizeof fourth) &&
+        if (i + 3 < n - 1 && ParseString(line, kBlank, i + 3, fourth, sizeof fourth) &&
             std::strchr(fourth, ':')) {
             di->hour = PieceInt(fourth, ":", 0, di->hour);
             di->minute = PieceInt(fourth, ":", 1, di->minute);

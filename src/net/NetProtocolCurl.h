@@ -138,17 +138,24 @@ protected:
     void StoreReply(const wxString& line);
     // Adds the host's key to the known-hosts file under its host and port.
     void RememberHostKey(const unsigned char* key, size_t size) const;
-    // Removes what a failed upload left on the server.
-    void RemovePartialUpload(const wxString& fullRemoteFilePath);
+    // Removes a file by its full path, posting no progress, even after an abort; the error state stays as it was.
+    bool RemoveRemoteFile(const wxString& fullRemoteFilePath);
+    // A folder's entries, listed without disturbing the current folder or the last listing; false when it will
+    // not list.
+    bool FolderEntries(const wxString& folder, FileItemList& entries);
+    // Puts rights (octal digits as a decimal number) back on a file; false when the server refuses.
+    bool KeepPermissions(const wxString& fullRemoteFilePath, int permissions);
     // An upload that may overwrite: sent under a temporary name beside the target, which it takes once whole, so
     // a failed transfer leaves the file that stood there as it was. Its progress names the target throughout and
     // ends once the target has its name.
-    bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath);
+    // folderEntries: the target folder's listing when the caller has it; else the upload lists the folder itself.
+    bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
+                         const FileItemList* folderEntries = nullptr);
     // UploadReplacing's steps after the progress has begun; began tells whether it did.
     bool SendReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath, bool& began);
-    // The local file sent to sentAs, its progress begun (began) under target's name but not ended. False, with
-    // nothing begun, when the connection or the local file cannot be had; bytes a failed send left at sentAs
-    // are removed.
+    // The local file sent to sentAs, its progress begun (began, false on the first try) under target's name but
+    // not ended. False, with nothing begun, when the connection or the local file cannot be had; bytes a failed
+    // send left at sentAs are removed.
     bool SendFile(const wxString& sentAs, const wxString& target, const wxString& fullLocalFilePath, bool& began);
     // BatchUploadReplacesStart's walk of one folder; true once it can stop (something found, or an abort).
     // probeUnlisted: a folder that will not list has its files asked about by path rather than standing in;
@@ -220,6 +227,7 @@ protected:
     // failed transfer ("partial file") does not say that the server's disk was full.
     wxString lastRefusal_;
     long long bytesSent_ = 0; // of the running upload
+    bool readFailed_ = false; // the running upload's local file could not be read
     FTPListingState listingState_;
     // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.
     wxString hostKeyProblem_;

@@ -72,6 +72,11 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
     if (!DoConnectionSetup(false))
         return false;
     FileItemList items = itemList;
+    // One listing tells every file's upload what it replaces.
+    FileItemList there;
+    const bool listed =
+        std::any_of(items.begin(), items.end(), [](const FileItem& item) { return IsFile(item.type); }) &&
+        FolderEntries(remotePath, there);
     for (FileItem& item : items) {
         item.success = false;
         if (IsFolder(item.type)) {
@@ -93,7 +98,9 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
         } else if (IsFile(item.type)) {
             const wxString remoteFile =
                 BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), false);
-            item.success = UploadReplacing(remoteFile, WithSlash(localPath) + item.name);
+            // A name with folders in it lies below the folder listed.
+            const bool inListed = listed && !item.name.Contains("/");
+            item.success = UploadReplacing(remoteFile, WithSlash(localPath) + item.name, inListed ? &there : nullptr);
         }
     }
     // Each item says whether it reached the server.
@@ -237,19 +244,70 @@ NetProtocolCurl::FilePresence NetProtocolCurl::ProbeFile(const wxString& fullRem
     return presence;
 }
 
-bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)
+bool NetProtocolCurl::FolderEntries(const wxString& folder, FileItemList& entries)
+{
+    // The listing is the upload's own question: what the caller listed last and where it stands stay as they were.
+    const wxString remembered = remotePath_;
+    const FileItemList listed = fileItemList_;
+    const wxString told = errorString_;
+    const bool ok = ListStart(folder, wxString(), false);
+    if (ok)
+        entries = fileItemList_;
+    remotePath_ = remembered;
+    fileItemList_ = listed;
+    errorString_ = told;
+    retCode_ = vd::kTransferOk;
+    return ok;
+}
+
+bool NetProtocolCurl::KeepPermissions(const wxString& fullRemoteFilePath, int permissions)
+{
+    const wxString mode = wxString::Format("%03d", permissions);
+    const wxString command = IsSftp() ? "chmod " + mode + " " + SftpArgument(fullRemoteFilePath)
+                                      : "SITE CHMOD " + mode + " " + fullRemoteFilePath;
+    const wxString told = errorString_;
+    const bool kept = RunCommands({command}, told, false);
+    errorString_ = told;
+    retCode_ = vd::kTransferOk;
+    return kept;
+}
+
+bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
+                                      const FileItemList* folderEntries)
 {
     // Only full paths in the slash syntax have a place beside them that every step names the same way.
     if (!fullRemoteFilePath.StartsWith("/"))
         return FileUploadStart(fullRemoteFilePath, fullLocalFilePath);
+    const int slash = fullRemoteFilePath.Find('/', true);
+    const wxString name = fullRemoteFilePath.Mid(static_cast<size_t>(slash) + 1);
+    FileItemList ownListing;
+    if (!folderEntries && FolderEntries(fullRemoteFilePath.Left(static_cast<size_t>(slash) + 1), ownListing))
+        folderEntries = &ownListing;
+    FileItem entry;
+    bool listed = false;
+    if (folderEntries) {
+        const auto found = std::find_if(folderEntries->begin(), folderEntries->end(),
+                                        [&name](const FileItem& item) { return item.name == name; });
+        listed = found != folderEntries->end();
+        if (listed)
+            entry = *found;
+    }
+    // A link is written through, so that the file it leads to takes the bytes and the link stays a link.
+    if (listed && (entry.type == FileItemType::Link || entry.type == FileItemType::LinkFile ||
+                   entry.type == FileItemType::LinkDirectory))
+        return FileUploadStart(fullRemoteFilePath, fullLocalFilePath);
     bool began = false;
-    const bool ok = SendReplacing(fullRemoteFilePath, fullLocalFilePath, began);
+    bool ok = SendReplacing(fullRemoteFilePath, fullLocalFilePath, began);
     // The steps named the temporary file; the result names the file the upload was for.
     fullRemoteFilePath_ = fullRemoteFilePath;
     name_ = RemoteFileName(settings_.serverType, fullRemoteFilePath);
     fullLocalFilePath_ = fullLocalFilePath;
+    url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
     if (ok)
         errorString_ = _("File uploaded successfully.");
+    // The new file was made with the server's default rights: the old file's are put back.
+    if (ok && listed && entry.permissions > 0 && !KeepPermissions(fullRemoteFilePath, entry.permissions))
+        errorString_ = _("File uploaded successfully, but its permissions could not be kept.");
     if (began) {
         const CommandSwitch ending(command_, FileUploadCmd);
         PostProgressEndEvent(ok);
@@ -261,32 +319,41 @@ bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wx
                                     bool& began)
 {
     const wxString temporary = TemporaryUploadPath(fullRemoteFilePath);
-    // A delete takes a full path when it starts with two slashes.
-    const auto removeFile = [this](const wxString& path) {
-        const wxString told = errorString_;
-        const bool removed = FileDeleteStart("/" + path);
-        errorString_ = told;
-        return removed;
-    };
     if (!SendFile(temporary, fullRemoteFilePath, fullLocalFilePath, began)) {
-        if (began)
-            removeFile(temporary); // the server may hold an empty or cut-short file under the temporary name
-        return false;
+        if (!began)
+            return false;
+        RemoveRemoteFile(temporary); // the server may hold an empty or cut-short file under the temporary name
+        // A folder the user may not write still holds files the user may: the temporary file could not be made
+        // there, and nothing was sent, so the file itself takes the bytes. A local file that could not be read
+        // would fail the same way over the server's file, which is not opened for it.
+        if (bytesSent_ > 0 || abort_ || canceled_ || readFailed_)
+            return false;
+        return SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began);
     }
     if (RenameStart(temporary, fullRemoteFilePath))
         return true;
-    // A server that will not rename over a file has the old one removed first, then the whole new one takes
-    // its name.
+    // A server that will not rename over a file has the old one moved aside first, so that there is a file
+    // under the name at every step: the new one takes the name, then the old one goes.
     const wxString refused = errorString_;
-    if (!removeFile(fullRemoteFilePath)) {
-        removeFile(temporary);
+    const wxString aside = TemporaryUploadPath(fullRemoteFilePath);
+    if (!RenameStart(fullRemoteFilePath, aside)) {
+        RemoveRemoteFile(temporary);
         errorString_ = refused;
         return false;
     }
-    if (RenameStart(temporary, fullRemoteFilePath))
+    if (RenameStart(temporary, fullRemoteFilePath)) {
+        RemoveRemoteFile(aside);
         return true;
-    // The old file is gone: the new one stays under its temporary name rather than lost.
-    errorString_ += "\n" + wxString::Format(_("The new file was kept as %s."), temporary);
+    }
+    const wxString failed = errorString_;
+    if (RenameStart(aside, fullRemoteFilePath)) {
+        RemoveRemoteFile(temporary);
+        errorString_ = failed;
+        return false;
+    }
+    // Neither file has the name back: both stay under their temporary names rather than lost.
+    errorString_ = failed + "\n" + wxString::Format(_("The new file was kept as %s."), temporary) + "\n" +
+                   wxString::Format(_("The old file was kept as %s."), aside);
     return false;
 }
 

@@ -107,6 +107,7 @@ size_t NetProtocolCurl::ReadFunction(char* buffer, size_t size)
     const ssize_t got = localFile_.Read(buffer, size);
     if (got > 0)
         bytesSent_ += got;
+    readFailed_ = readFailed_ || got < 0;
     return got < 0 ? size + 1 : size_t(got); // more than asked: the module fails the upload
 }
 
@@ -219,7 +220,6 @@ bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, c
                                bool& began)
 {
     const CommandSwitch running(command_, FileUploadCmd);
-    began = false;
     fullLocalFilePath_ = fullLocalFilePath;
     if (!DoConnectionSetup(false))
         return false;
@@ -236,35 +236,42 @@ bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, c
     SetOption(vd::TransferOption::InFileSize, static_cast<long long>(localFile_.Length()));
     std::vector<wxString> quote, postQuote;
     CurrentFolderQuery(quote, postQuote);
-    PostProgressBeginEvent();
+    // A second try for the same upload goes on under the progress already begun.
+    if (!began)
+        PostProgressBeginEvent();
     began = true;
     bytesSent_ = 0;
+    readFailed_ = false;
     Perform(quote, postQuote);
     localFile_.Close();
     SetOption(vd::TransferOption::Upload, 0LL);
     const bool ok = retCode_ == vd::kTransferOk;
     errorString_ = ok ? _("File uploaded successfully.") : TransferFailure();
+    // Bytes went out, so whatever stood there before is gone already; what arrived is not kept half-written.
+    // An upload that sent nothing leaves the server's file alone.
     if (!ok && bytesSent_ > 0)
-        RemovePartialUpload(sentAs);
+        RemoveRemoteFile(sentAs);
     return ok;
 }
 
-void NetProtocolCurl::RemovePartialUpload(const wxString& fullRemoteFilePath)
+bool NetProtocolCurl::RemoveRemoteFile(const wxString& fullRemoteFilePath)
 {
-    // Bytes went out, so whatever stood there before is gone already; what arrived is not kept half-written.
-    // An upload that sent nothing leaves the server's file alone.
+    // An abort that ended the transfer must not stop the clean-up it calls for, and the transfer's own outcome
+    // is what the caller reports.
     const wxString told = errorString_;
     const int code = retCode_;
     const bool wasAborted = abort_;
     abort_ = false;
     const wxString command = IsSftp() ? "rm " + SftpArgument(fullRemoteFilePath) : "DELE " + fullRemoteFilePath;
+    bool removed = false;
     if (CommandSafe(command)) {
         SetUrl(BuildURL(settings_.host, settings_.port, IsSftp() ? wxString("/~/") : remotePath_, true));
-        SendCommands({command});
+        removed = SendCommands({command}) == vd::kTransferOk;
     }
     abort_ = wasAborted;
     errorString_ = told;
     retCode_ = code;
+    return removed;
 }
 
 bool NetProtocolCurl::FileCreateStart(const wxString& name)

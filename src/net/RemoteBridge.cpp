@@ -16,7 +16,6 @@
 #include "net/FtpListingParser.h"
 #include "net/NetManager.h"
 #include "net/NetThreadFileBased.h"
-#include "net/RemotePathHelpers.h"
 
 namespace vd {
 
@@ -39,9 +38,6 @@ void SplitRemote(const wxString& path, wxString& folder, wxString& name)
     folder = slash == wxNOT_FOUND ? wxString("/") : path.Left(static_cast<size_t>(slash) + 1);
     name = slash == wxNOT_FOUND ? path : path.Mid(static_cast<size_t>(slash) + 1);
 }
-
-// A file delete takes an absolute path when it starts with two slashes.
-wxString AbsoluteForDelete(const wxString& path) { return "/" + path; }
 
 } // namespace
 
@@ -331,65 +327,6 @@ bool RemoteBridge::FetchFile(int session, const wxString& accountId, const wxStr
     return ok;
 }
 
-void RemoteBridge::UploadSteps(int session, const wxString& accountId, const wxString& target,
-                               const wxString& temporary, Done done)
-{
-    auto rename = [temporary, target](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-        return w.RenameStart(temporary, target, r, o);
-    };
-    auto removeTemporary = [this, session, accountId, temporary, done](const wxString& why) {
-        wxString ignored;
-        const bool queued = Submit(
-            session, accountId, korta::FileDeleteCmd,
-            [temporary](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-                return w.FileDeleteStart(AbsoluteForDelete(temporary), r, o);
-            },
-            [done, why](const Answer&) { done(false, why); }, ignored);
-        if (!queued)
-            done(false, why);
-    };
-    // A server that renames over an existing file finishes here; one that refuses has the old file removed
-    // first, then the whole new one takes its name.
-    auto afterRename = [this, session, accountId, target, temporary, rename, removeTemporary,
-                        done](const Answer& renamed) {
-        if (renamed.success) {
-            done(true, wxString());
-            return;
-        }
-        wxString error;
-        const bool queued = Submit(
-            session, accountId, korta::FileDeleteCmd,
-            [target](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-                return w.FileDeleteStart(AbsoluteForDelete(target), r, o);
-            },
-            [this, session, accountId, rename, temporary, done, removeTemporary, renamed](const Answer& removed) {
-                if (!removed.success) {
-                    removeTemporary(renamed.error);
-                    return;
-                }
-                wxString error;
-                const bool again = Submit(
-                    session, accountId, korta::RenameCmd, rename,
-                    [done, temporary](const Answer& last) {
-                        // The old file is gone: the new one stays under its temporary name rather than lost.
-                        done(last.success, last.success ? wxString()
-                                                        : last.error + "\n" +
-                                                              wxString::Format(_("The new file was kept as %s."),
-                                                                               temporary));
-                    },
-                    error);
-                if (!again)
-                    done(false, error);
-            },
-            error);
-        if (!queued)
-            removeTemporary(error);
-    };
-    wxString error;
-    if (!Submit(session, accountId, korta::RenameCmd, rename, afterRename, error))
-        removeTemporary(error);
-}
-
 bool RemoteBridge::StartUpload(int session, const wxString& accountId, const wxString& url,
                                const wxString& localFile, Done done, wxString& error)
 {
@@ -399,20 +336,14 @@ bool RemoteBridge::StartUpload(int session, const wxString& accountId, const wxS
         error = _("The address names no remote file.");
         return false;
     }
-    const wxString temporary = korta::TemporaryUploadPath(target);
+    // The worker's upload over a file sends it under a temporary name and renames it in, so a transfer cut short
+    // leaves the server's file as it was.
     return Submit(
         session, account, korta::FileUploadCmd,
-        [temporary, localFile](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-            return w.FileUploadStart(temporary, localFile, r, o);
+        [target, localFile](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+            return w.FileUploadStart(target, localFile, r, o);
         },
-        [this, session, account, target, temporary, done](const Answer& sent) {
-            if (!sent.success) {
-                done(false, sent.error); // a cut-short upload removes what it sent itself
-                return;
-            }
-            UploadSteps(session, account, target, temporary, done);
-        },
-        error);
+        [done](const Answer& sent) { done(sent.success, sent.success ? wxString() : sent.error); }, error);
 }
 
 bool RemoteBridge::RenameFile(int session, const wxString& accountId, const wxString& url, const wxString& newName,

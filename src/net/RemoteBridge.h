@@ -137,9 +137,6 @@ private:
     // onFolderListed as they come; false, with error, when any could not be listed.
     bool WalkFolders(int session, const wxString& accountId, const wxString& top, FileItemList topEntries,
                      const RemoteFolderRequest& request, wxString& error);
-    // The steps of an upload after its first one, each started from the previous one's answer.
-    void UploadSteps(int session, const wxString& accountId, const wxString& target, const wxString& temporary,
-                     Done done);
     // Drops one request in flight and asks its worker to abort it; its waiter is not told.
     void AbortOperation(const wxString& operation);
     korta::NetThreadFileBased* WorkerFor(const wxString& accountId, wxString& error);

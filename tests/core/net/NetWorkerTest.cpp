@@ -15,6 +15,7 @@
 
 #include "ProtocolFixtures.h"
 #include "net/NetThreadFileBased.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -53,6 +54,45 @@ protected:
         s.knownHostsFile = (local_ / "known_hosts").string();
         korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
         return s;
+    }
+    // The SSH daemon's settings with its plain key; its host key is taken without asking (the caller clears the
+    // question at its end).
+    korta::ConnectionSettings KeyLogin(LoopbackServer& sshd)
+    {
+        korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+        korta::ConnectionSettings s = SettingsFor(sshd, korta::ProtocolTypeSFTP);
+        s.sshAuthentication = korta::AuthenticationTypePublicKey;
+        s.sshPrivateKey = sshd.keyPlain.string();
+        s.sshPublicKey = sshd.keyPlain.string() + ".pub";
+        s.knownHostsFile = (local_ / "known_hosts").string();
+        return s;
+    }
+    // A folder made afresh on the FTP server and on the SSH daemon, each with the settings that reach it and the
+    // folder's path as that server names it, ending in "/"; none, with a failure, when a server is not there.
+    struct ServerFolder {
+        const char* what;
+        korta::ConnectionSettings settings;
+        fs::path folder;
+        std::string remote;
+    };
+    std::vector<ServerFolder> FreshFolders(const std::string& name)
+    {
+        LoopbackServer& ftp = SharedServer(Kind::Ftp);
+        LoopbackServer& sshd = SharedServer(Kind::Sshd);
+        for (const LoopbackServer* server : {&ftp, &sshd})
+            if (!server->problem().empty()) {
+                ADD_FAILURE() << server->problem();
+                return {};
+            }
+        std::vector<ServerFolder> folders = {
+            {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / name, "/" + name + "/"},
+            {"sftp", KeyLogin(sshd), sshd.root / name, sshd.root.string() + "/" + name + "/"},
+        };
+        for (const ServerFolder& f : folders) {
+            fs::remove_all(f.folder);
+            fs::create_directories(f.folder);
+        }
+        return folders;
     }
     wxEvtHandler handler_;
     EventLog events_;
@@ -257,52 +297,104 @@ TEST_F(NetWorker, ARunningOperationToldToStopIsNoOperationToAbort)
 // nothing beside it; one that ends replaces it whole.
 TEST_F(NetWorker, AnUploadOverAFileCutShortKeepsTheFile)
 {
-    LoopbackServer& ftp = SharedServer(Kind::Ftp);
-    LoopbackServer& sshd = SharedServer(Kind::Sshd);
-    ASSERT_TRUE(ftp.problem().empty()) << ftp.problem();
-    ASSERT_TRUE(sshd.problem().empty()) << sshd.problem();
-    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
-    korta::ConnectionSettings sftp = SettingsFor(sshd, korta::ProtocolTypeSFTP);
-    sftp.sshAuthentication = korta::AuthenticationTypePublicKey;
-    sftp.sshPrivateKey = sshd.keyPlain.string();
-    sftp.sshPublicKey = sshd.keyPlain.string() + ".pub";
-    sftp.knownHostsFile = (local_ / "known_hosts").string();
     const fs::path big = local_.write("big.bin", std::string(32u << 20, 'b'));
     const fs::path small = local_.write("small.txt", "new");
-    const struct {
-        const char* what;
-        korta::ConnectionSettings settings;
-        fs::path folder;
-        wxString remote;
-    } cases[] = {
-        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / "replaced", "/replaced/kept.txt"},
-        {"sftp", sftp, sshd.root / "replaced", wxString(sshd.root.string()) + "/replaced/kept.txt"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : FreshFolders("replaced")) {
         SCOPED_TRACE(c.what);
         events_.Clear();
-        fs::remove_all(c.folder);
-        fs::create_directories(c.folder);
+        const wxString remote = c.remote + "kept.txt";
         std::ofstream(c.folder / "kept.txt") << "old";
         const RunningWorker running(c.settings, &handler_);
-        events_.onEvent = [&running](const SeenEvent& e) {
-            if (e.id == korta::kortaID_NET_PROTOCOL_PROGRESS && e.operation == "op-cut" && e.now > 0)
-                running.worker->Abort("op-cut");
+        // Stopped before a byte went out on a connection already made, the server has the temporary file made,
+        // empty, all the same.
+        const struct {
+            const char* when;
+            std::function<bool(const SeenEvent&)> stopsAt;
+        } stops[] = {
+            {"midway",
+             [](const SeenEvent& e) { return e.id == korta::kortaID_NET_PROTOCOL_PROGRESS && e.now > 0; }},
+            {"at its start", [](const SeenEvent& e) { return e.id == korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN; }},
         };
-        ASSERT_TRUE(running.worker->FileUploadStart(c.remote, big.string(), "WIN", "op-cut"));
-        SeenEvent cut;
-        ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-cut", cut));
-        events_.onEvent = nullptr;
-        EXPECT_FALSE(cut.success);
-        EXPECT_EQ(readBytes(c.folder / "kept.txt"), "old") << "the file the upload would replace was lost";
-        EXPECT_EQ(Tree(c.folder), std::vector<std::string>{"kept.txt"});
+        for (const auto& stop : stops) {
+            SCOPED_TRACE(stop.when);
+            const std::string operation = std::string("op-cut-") + stop.when;
+            events_.onEvent = [&running, &stop, &operation](const SeenEvent& e) {
+                if (e.operation == operation && stop.stopsAt(e))
+                    running.worker->Abort(operation);
+            };
+            ASSERT_TRUE(running.worker->FileUploadStart(remote, big.string(), "WIN", operation));
+            SeenEvent cut;
+            ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, operation, cut));
+            events_.onEvent = nullptr;
+            EXPECT_FALSE(cut.success);
+            EXPECT_EQ(readBytes(c.folder / "kept.txt"), "old") << "the file the upload would replace was lost";
+            EXPECT_EQ(Tree(c.folder), std::vector<std::string>{"kept.txt"});
+        }
 
-        ASSERT_TRUE(running.worker->FileUploadStart(c.remote, small.string(), "WIN", "op-whole"));
+        ASSERT_TRUE(running.worker->FileUploadStart(remote, small.string(), "WIN", "op-whole"));
         SeenEvent whole;
         ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-whole", whole));
         EXPECT_TRUE(whole.success) << whole.text;
         EXPECT_EQ(readBytes(c.folder / "kept.txt"), "new");
         EXPECT_EQ(Tree(c.folder), std::vector<std::string>{"kept.txt"});
+    }
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+// Replacing a file keeps what the user set on it: its rights, and a link stays a link to the file it names.
+TEST_F(NetWorker, AnUploadOverAFileKeepsItsRightsAndLinks)
+{
+    const fs::path sent = local_.write("sent.txt", "new");
+    using fs::perms;
+    for (const auto& server : FreshFolders("rights")) {
+        SCOPED_TRACE(server.what);
+        events_.Clear();
+        for (const auto& [name, mode] : {std::pair{"private.txt", perms::owner_read | perms::owner_write},
+                                         std::pair{"run.sh", perms::owner_all | perms::group_read |
+                                                                 perms::group_exec | perms::others_read |
+                                                                 perms::others_exec}}) {
+            std::ofstream(server.folder / name) << "old";
+            fs::permissions(server.folder / name, mode);
+        }
+        fs::create_symlink("private.txt", server.folder / "link.txt");
+        const RunningWorker running(server.settings, &handler_);
+        for (const char* name : {"private.txt", "run.sh", "link.txt"}) {
+            const std::string operation = std::string("op-") + name;
+            ASSERT_TRUE(running.worker->FileUploadStart(server.remote + name, sent.string(), "WIN", operation));
+            SeenEvent done;
+            ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, operation, done));
+            EXPECT_TRUE(done.success) << name << ": " << done.text;
+        }
+        EXPECT_EQ(fs::status(server.folder / "private.txt").permissions() & perms::mask,
+                  perms::owner_read | perms::owner_write);
+        EXPECT_EQ(fs::status(server.folder / "run.sh").permissions() & perms::mask,
+                  perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+        EXPECT_TRUE(fs::is_symlink(server.folder / "link.txt")) << "the link was replaced by a file";
+        EXPECT_EQ(readBytes(server.folder / "private.txt"), "new") << "the link's file did not take the bytes";
+        EXPECT_EQ(readBytes(server.folder / "run.sh"), "new");
+        EXPECT_EQ(Tree(server.folder), (std::vector<std::string>{"link.txt", "private.txt", "run.sh"}));
+    }
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+// A writable file in a folder the user may not write: no temporary file can be made beside it, so the file
+// itself takes the bytes.
+TEST_F(NetWorker, AnUploadOverAFileInAFolderClosedToNewFilesStillSaves)
+{
+    const fs::path sent = local_.write("sent.txt", "new");
+    for (const auto& server : FreshFolders("closed")) {
+        SCOPED_TRACE(server.what);
+        events_.Clear();
+        std::ofstream(server.folder / "open.txt") << "old";
+        const ReadOnlyFolders closed({server.folder});
+        ASSERT_TRUE(closed.Made());
+        const RunningWorker running(server.settings, &handler_);
+        ASSERT_TRUE(running.worker->FileUploadStart(server.remote + "open.txt", sent.string(), "WIN", "op-closed"));
+        SeenEvent done;
+        ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-closed", done));
+        EXPECT_TRUE(done.success) << done.text;
+        EXPECT_EQ(readBytes(server.folder / "open.txt"), "new");
+        EXPECT_EQ(Tree(server.folder), std::vector<std::string>{"open.txt"});
     }
     korta::SetHostKeyQuestion(nullptr);
 }

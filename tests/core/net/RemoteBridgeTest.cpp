@@ -141,6 +141,8 @@ TEST_P(RemoteBridgeOn, AWorkersFetchWaitsForItsAnswerAndAFailedOneKeepsNoCopy)
 TEST_P(RemoteBridgeOn, AnUploadReplacesTheServersFileWholeAndLeavesNothingBeside)
 {
     std::ofstream(server_->root / folder_ / "right.txt") << "old text\n";
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(server_->root / folder_ / "right.txt", kPrivate);
     const fs::path source = local_.write("merged.txt", "merged text\nsecond line\n");
     wxString error;
     const bool sent =
@@ -148,6 +150,8 @@ TEST_P(RemoteBridgeOn, AnUploadReplacesTheServersFileWholeAndLeavesNothingBeside
     ASSERT_TRUE(sent) << error;
     EXPECT_EQ(readBytes(server_->root / folder_ / "right.txt"), "merged text\nsecond line\n");
     EXPECT_EQ(ServerFolder(), std::vector<std::string>{"right.txt"}) << "no temporary name left on the server";
+    EXPECT_EQ(fs::status(server_->root / folder_ / "right.txt").permissions() & fs::perms::mask, kPrivate)
+        << "the file lost its rights";
 
     // Started from a window: not waiting, told on the main thread.
     const fs::path again = local_.write("again.txt", "third version\n");
@@ -163,6 +167,16 @@ TEST_P(RemoteBridgeOn, AnUploadReplacesTheServersFileWholeAndLeavesNothingBeside
     EXPECT_TRUE(ok) << error;
     EXPECT_EQ(readBytes(server_->root / folder_ / "right.txt"), "third version\n");
     EXPECT_EQ(ServerFolder(), std::vector<std::string>{"right.txt"});
+
+    // A name near the longest a folder holds: the temporary name beside it must still fit.
+    const std::string longName = std::string(236, 'n') + ".txt";
+    std::ofstream(server_->root / folder_ / longName) << "old text\n";
+    const bool sentLong =
+        loop_->OnWorker([&] { return bridge_->UploadFile(3, "ACC", Url(longName), again.string(), error); });
+    ASSERT_TRUE(sentLong) << error;
+    EXPECT_EQ(readBytes(server_->root / folder_ / longName), "third version\n");
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{longName, "right.txt"}));
+    fs::remove(server_->root / folder_ / longName);
 
     // A folder that does not exist: the upload fails, and the server is as it was.
     const bool failed = loop_->OnWorker(

@@ -107,8 +107,10 @@ TEST_F(RemoteFaults, LoginsThatFailSayWhy)
         {"no server", closedPort, "Unable to connect. Please check network connection."},
         {"silent ftp server", behind(SettingsFor(ftp, korta::ProtocolTypeFTP), ftpSilent), "did not answer in time"},
         {"silent sftp server", behind(Sftp(sshd), sftpSilent), "did not answer in time"},
-        {"ftp server hanging up", behind(SettingsFor(ftp, korta::ProtocolTypeFTP), ftpGone), "closed the connection"},
-        {"sftp server hanging up", behind(Sftp(sshd), sftpGone), "closed the connection"},
+        {"ftp server hanging up", behind(SettingsFor(ftp, korta::ProtocolTypeFTP), ftpGone),
+         "closed the connection before the login was done"},
+        // SSH hangs up in its handshake, before a login could be tried.
+        {"sftp server hanging up", behind(Sftp(sshd), sftpGone), "No secure session could be set up"},
     };
     for (const Case& c : cases) {
         events_.Clear();

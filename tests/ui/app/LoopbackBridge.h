@@ -121,10 +121,15 @@ public:
         std::sort(names.begin(), names.end());
         return names;
     }
-    // Uploads into the folder refused (the server may read it and no more), and allowed again.
-    void ForbidNewFiles(bool bForbid = true) const
+    // Uploads into the folder refused (the server may read it and its files and no more), and allowed again: a
+    // file it may still write would take an upload over it in place.
+    void ForbidWrites(bool bForbid = true) const
     {
         using std::filesystem::perms;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            if (entry.is_regular_file())
+                std::filesystem::permissions(entry.path(), bForbid ? perms::owner_read
+                                                                   : perms::owner_read | perms::owner_write);
         std::filesystem::permissions(folder_, bForbid ? perms::owner_read | perms::owner_exec : perms::owner_all);
     }
     // The server gone, while the bridge still names it.

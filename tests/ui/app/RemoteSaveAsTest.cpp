@@ -78,7 +78,7 @@ protected:
     void TearDown() override
     {
         if (remote_)
-            remote_->ForbidNewFiles(false);
+            remote_->ForbidWrites(false);
         DestroyFrame();
         remote_.reset();
     }
@@ -427,11 +427,11 @@ TEST_P(RemoteSaveAs, AnUploadTheServerRefusesIsToldAndThePaneKeepsItsPlace)
     ASSERT_NE(dlg, nullptr);
     dlg->SetCloseAfterTransfer(true);
     ASSERT_TRUE(Connect(dlg, Folder()));
-    remote_->ForbidNewFiles();
+    remote_->ForbidWrites();
     RecordingPrompt prompt(wxID_YES);
     ASSERT_TRUE(Save(dlg, Name("copy")));
     Pump();
-    remote_->ForbidNewFiles(false);
+    remote_->ForbidWrites(false);
     EXPECT_TRUE(dlg->IsShown()) << "the dialog went as if the file had arrived";
     const wxString told = dlg->statusBar_->GetStatusText(0);
     EXPECT_FALSE(told.empty()) << "the failure is not told";

@@ -50,7 +50,7 @@ protected:
         Command(ID_MERGE_FIRST_TO_SECOND);
         return Cell(f, 2, 2, 1) == "pear" && Mode(f).m_nLR_Undo == 1 ? f : nullptr;
     }
-    void ForbidNewFiles(bool bForbid = true) { remote_->ForbidNewFiles(bForbid); }
+    void ForbidWrites(bool bForbid = true) { remote_->ForbidWrites(bForbid); }
 
     std::unique_ptr<LoopbackRemoteFolder> remote_;
 };
@@ -81,10 +81,10 @@ TEST_P(RemoteTableSave, ARefusedUploadIsToldAndKeepsTheMergeAndTheLocalCopy)
     ASSERT_NE(f, nullptr);
     const std::string copy = wxString(f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir).ToStdString();
     // The folder takes no new file: the upload's temporary name cannot be made.
-    ForbidNewFiles();
+    ForbidWrites();
     RecordingPrompt told(wxID_OK);
     EXPECT_EQ(Save(), 1);
-    ForbidNewFiles(false);
+    ForbidWrites(false);
     ASSERT_EQ(told.asked, 1) << "the failure is told";
     EXPECT_NE(told.message.find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
         << told.message;
@@ -101,10 +101,10 @@ TEST_P(RemoteTableSave, TheCloseQuestionUploadsAndAFailedUploadStopsTheClose)
     auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
     ASSERT_NE(page, nullptr);
     {
-        ForbidNewFiles();
+        ForbidWrites();
         RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
         EXPECT_FALSE(page->TryToSaveTables(false)) << "the close is stopped";
-        ForbidNewFiles(false);
+        ForbidWrites(false);
         ASSERT_EQ(prompt.asked, 2) << "asked, then told of the failure";
         EXPECT_NE(prompt.messages[0].find(wxString::FromUTF8(Url("right.csv")).ToStdWstring()), std::wstring::npos)
             << "the question names the server's file: " << prompt.messages[0];

@@ -111,13 +111,13 @@ TEST_P(RemoteTextSave, ARefusedUploadKeepsTheMergeAndSaysWhy)
     CTextModes* tm = MergedRemotePair("a\nb\nc\n", "a\nB\nc\n");
     ASSERT_NE(tm, nullptr);
     // The folder takes no new file: the upload's temporary name cannot be made.
-    remote_->ForbidNewFiles();
+    remote_->ForbidWrites();
     RecordingPrompt error(wxID_OK);
     {
         ModalAnswers ok(wxID_OK);
         Command(ID_FILE_SAVE_CHANGES);
     }
-    remote_->ForbidNewFiles(false);
+    remote_->ForbidWrites(false);
     EXPECT_GE(error.asked, 1) << "the failure is told";
     EXPECT_NE(error.message.find(wxString::FromUTF8(Url("right.txt")).ToStdWstring()), std::wstring::npos)
         << error.message;
@@ -149,10 +149,10 @@ TEST_P(RemoteTextSave, ClosingSendsTheMergedFileAndAFailedUploadKeepsTheSessionO
     ASSERT_NE(tm, nullptr);
     {
         // The question before the close is answered Yes, but the server takes no new file.
-        remote_->ForbidNewFiles();
+        remote_->ForbidWrites();
         RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
         EXPECT_EQ(tm->Saving().TryToSaveFiles(false, false, true, 0, false), 0) << "the close is stopped";
-        remote_->ForbidNewFiles(false);
+        remote_->ForbidWrites(false);
         EXPECT_EQ(prompt.asked, 2) << "asked, then told of the failure";
         EXPECT_EQ(tm->MergeUndo().GetLRUndo(1), 1) << "the merge is kept";
         EXPECT_EQ(ServerFile("right.txt"), "p\nQ\n");
@@ -180,10 +180,10 @@ TEST_P(RemoteTextSave, ClosingSendsEachServersFileInPaneOrderAndStopsAtTheFirstF
     const std::wstring right = wxString::FromUTF8(Url("right.txt")).ToStdWstring();
     {
         // Pane 1's upload fails: pane 2 is not asked, and nothing of either is lost.
-        remote_->ForbidNewFiles();
+        remote_->ForbidWrites();
         RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
         EXPECT_FALSE(page_->TryToSaveFiles(false)) << "the close is stopped";
-        remote_->ForbidNewFiles(false);
+        remote_->ForbidWrites(false);
         ASSERT_EQ(prompt.asked, 2) << "pane 1 asked, then the failure told";
         EXPECT_NE(prompt.messages[0].find(left), std::wstring::npos) << prompt.messages[0];
         EXPECT_NE(prompt.messages[1].find(left), std::wstring::npos) << prompt.messages[1];
