@@ -1,10 +1,11 @@
 // The key entries of the commands file as last read, read again only when the file on disk changed.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include <wx/string.h>
+
+#include "foundation/files/FileStamp.h"
 
 namespace korta_util {
 
@@ -17,17 +18,9 @@ public:
     void Forget() { m_valid = false; }
 
 private:
-    struct Stamp {
-        std::uint64_t device = 0, inode = 0, size = 0;
-        std::int64_t modified = 0, changed = 0; // nanoseconds
-        bool exists = false;
-        bool operator==(const Stamp&) const = default;
-    };
-    static Stamp StampOf(const wxString& path);
-
     bool m_valid = false;
     wxString m_path;
-    Stamp m_stamp;
+    FileStamp m_stamp;
     std::vector<wxString> m_entries;
 };
 

@@ -4,7 +4,6 @@
 #include <cwchar>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -79,16 +78,8 @@ xmlDoc* CToolbarCfgFile::Parse()
     bool wellFormed = false;
     std::string fresh;
     const std::string* bytes = m_fileRead.Current(m_toolbarConfigFilePath);
-    if (!bytes) {
-        std::optional<std::string> read = korta_util::XmlFileBytes(m_toolbarConfigFilePath);
-        if (read) {
-            fresh = std::move(*read);
-            m_fileRead.Note(m_toolbarConfigFilePath, fresh);
-            bytes = &fresh;
-        } else {
-            m_fileRead.Forget();
-        }
-    }
+    if (!bytes && m_fileRead.Read(m_toolbarConfigFilePath, fresh))
+        bytes = &fresh;
     xmlDoc* doc = bytes ? korta_util::ReadXmlRecovering(*bytes, wellFormed).release() : nullptr;
     xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
     if (!doc || (!root && !wellFormed)) {

@@ -34,7 +34,8 @@ public:
     void CreateToolBarMap_v2Format(xmlDoc* document, xmlNode* start, ToolbarDataMap& map);
     // Replaces map with the built-in toolbars, read from the built-in definition through the command map.
     void LoadBuiltInToolbars(ToolbarDataMap& map);
-    // Replaces the file with the current form of map; false (file untouched) when it exists and is not writable.
+    // Replaces the file with the current form of map; false (file untouched) when it exists and is not writable,
+    // even when it holds that form already.
     bool SaveToolbarsToFile(const ToolbarDataMap& map) { return SaveToolbarsText(ToolbarsText(map)); }
     // The file's text for a map, and its save as SaveToolbarsToFile does it.
     static std::string ToolbarsText(const ToolbarDataMap& map);

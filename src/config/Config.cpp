@@ -11,7 +11,6 @@
 #include "config/RepeatedSections.h"
 #include "config/RunFolder.h"
 #include "foundation/encoding/EncodingTable.h"
-#include "foundation/files/WholeFile.h"
 #include "foundation/text/SystemError.h"
 
 #include <wx/filename.h>
@@ -150,8 +149,7 @@ void vdConfig::OpenFile(bool vol)
     }
     // An unreadable file gives no bytes; its repeated sections are folded before it is parsed.
     std::string bytes;
-    korta_util::ReadFileBytes(path, bytes, 0);
-    m_onDisk[vol ? 1 : 0].Note(path, bytes);
+    m_onDisk[vol ? 1 : 0].Read(path, bytes);
     OpenText(vol, vdconfig::MergeRepeatedSections(std::move(bytes)));
 }
 

@@ -59,6 +59,8 @@ public:
 
     // The model from the file, or the built-in toolbars when the file is missing, unusable or older; always true.
     bool LoadToolbars();
+    // True when the file holds the toolbars afterwards: one still as this manager last read or wrote it, holding
+    // them already, is left alone, writable or not; false (file untouched) when it needs writing and cannot be.
     bool SaveToolbars();
     void GenerateDefaultToolbars(ToolbarDataMap& toolbarDataMapIn) const;
 

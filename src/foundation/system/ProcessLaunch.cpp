@@ -23,6 +23,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/system/SystemLookup.h"
 
 // Declared by the toolkit's application header, which core code does not include; it lives in the base
 // library and only asks the event loop, if any, to run its idle handlers.
@@ -151,28 +152,13 @@ const wxExecuteEnv* WithoutOwnVariables(const wxExecuteEnv* env, wxExecuteEnv& s
 // of PATH. The toolkit only learns of a failed start in the child, after it has answered with its id.
 bool CanStart(const wxString& program)
 {
-    auto executable = [](const std::string& path) {
-        struct stat st {};
-        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-    };
     const std::string native = PathToNative(program);
     if (native.empty())
         return false;
-    if (native.find('/') != std::string::npos)
-        return executable(native);
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t end = folders.find(':', start);
-        if (end == std::string::npos)
-            end = folders.size();
-        const std::string folder = end > start ? folders.substr(start, end - start) : ".";
-        if (executable(folder + "/" + native))
-            return true;
-        start = end + 1;
-    }
-    return false;
+    if (native.find('/') == std::string::npos)
+        return !korta::ProgramOnPath(program).empty();
+    struct stat st {};
+    return ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(native.c_str(), X_OK) == 0;
 }
 
 long NotStarted(int flags) { return (flags & wxEXEC_SYNC) ? -1 : 0; }

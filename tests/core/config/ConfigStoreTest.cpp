@@ -4,7 +4,9 @@
 #include "config/ConfigFile.h"
 #include "config/ConfigHandlers.h"
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/files/FileStamp.h"
 #include "foundation/services/CPData.h"
+#include "support/KnownFileClock.h"
 #include "support/LogCapture.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -546,6 +549,29 @@ TEST_F(ConfigStoreTest, AFlushWithNothingChangedLeavesTheFilesAlone)
     EXPECT_EQ(inode(MainFile()), main);
     EXPECT_EQ(inode(VolatileFile()), vol);
 
+    // Files left alone for an hour: a flush finds them as it knows them and passes them by unread.
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(MainFile(), anHourAgo);
+    std::filesystem::last_write_time(VolatileFile(), anHourAgo);
+    vdtest::KnownFileClock clock(korta_util::FileStampOf(MainFile().string()).changed +
+                                std::chrono::nanoseconds(std::chrono::hours(1)).count());
+    cfg->Flush();
+    cfg->Flush();
+    EXPECT_EQ(inode(MainFile()), main);
+    EXPECT_EQ(inode(VolatileFile()), vol);
+    // Changed in place to a text of the same length, as another program's write may leave it.
+    {
+        std::ifstream in(MainFile(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find("TabStopValue=5");
+        ASSERT_NE(at, std::string::npos);
+        text[at + 13] = '7';
+        std::fstream(MainFile(), std::ios::in | std::ios::out | std::ios::binary) << text;
+    }
+    ASSERT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
+    cfg->Flush();
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "5");
+
     // A real change is written, and so is a file someone else changed or removed in the meantime.
     cfg->SetTabStopValue(6);
     cfg->Flush();
@@ -554,18 +580,6 @@ TEST_F(ConfigStoreTest, AFlushWithNothingChangedLeavesTheFilesAlone)
     std::ofstream(MainFile(), std::ios::app) << "[Stray]\nkey=1\n";
     cfg->Flush();
     EXPECT_EQ(MainEntries().count("Stray/key"), 0u);
-    // Changed in place to a text of the same length, as another program's write may leave it.
-    {
-        std::ifstream in(MainFile(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::size_t at = text.find("TabStopValue=6");
-        ASSERT_NE(at, std::string::npos);
-        text[at + 13] = '7';
-        std::fstream(MainFile(), std::ios::in | std::ios::out | std::ios::binary) << text;
-    }
-    ASSERT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
-    cfg->Flush();
-    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "6");
     std::filesystem::remove(VolatileFile());
     cfg->Flush();
     EXPECT_TRUE(std::filesystem::exists(VolatileFile()));
