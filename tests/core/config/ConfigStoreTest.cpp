@@ -572,10 +572,12 @@ TEST_F(ConfigStoreTest, AFlushWithNothingChangedLeavesTheFilesAlone)
     cfg->Flush();
     EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "5");
 
-    // A real change is written, and so is a file someone else changed or removed in the meantime.
+    // A real change is written, and so is a file someone else changed or removed in the meantime. Against the
+    // file just before: the one written back above freed `main`, which the next new file may take again.
+    const ino_t before = inode(MainFile());
     cfg->SetTabStopValue(6);
     cfg->Flush();
-    EXPECT_NE(inode(MainFile()), main);
+    EXPECT_NE(inode(MainFile()), before);
     EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "6");
     std::ofstream(MainFile(), std::ios::app) << "[Stray]\nkey=1\n";
     cfg->Flush();
