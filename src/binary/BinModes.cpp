@@ -200,7 +200,7 @@ int CBinModes::LoadFileName(const std::wstring& strFile, int FrameNum, bool bIgn
         return kNotLoaded;
     }
     const std::wstring before = record->SelectFileName(pane, 0);
-    record->m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(FrameNum))] = 0;
+    record->ForgetFileDate(static_cast<std::size_t>(vd::ZeroBasedOf(FrameNum)));
     const std::wstring alias = record->GetAlias(FrameNum);
     const std::wstring shown = record->IsAliasSet(FrameNum) && !alias.empty() ? alias : path;
     SetWindowTextC(pane, shown.c_str());

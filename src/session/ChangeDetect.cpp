@@ -13,6 +13,7 @@
 #include "foundation/text/DatesAndLocales.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/ForbidChangeDetection.h"
@@ -34,15 +35,6 @@ std::time_t ModificationTime(const std::wstring& path)
 bool InputExists(const std::wstring& path, bool bFolder)
 {
     return bFolder ? wxDirExists(path) : wxFileExists(path);
-}
-
-// The size of a file, 0 for a folder or when it cannot be read.
-std::uint64_t FileSize(const std::wstring& path)
-{
-    if (!wxFileExists(path))
-        return 0;
-    const wxULongLong size = wxFileName::GetSize(path);
-    return size == wxInvalidSize ? 0 : size.GetValue();
 }
 
 // Stores the time and size read now as the slot's.
@@ -91,14 +83,18 @@ std::wstring vdCompareSession::GetWatchedPath(int side) const
 
 void vdCompareSession::StoreWatchedTimes()
 {
+    for (int side = 1; side <= 3; ++side)
+        RecordWatchedTime(side);
+}
+
+void vdCompareSession::RecordWatchedTime(int side)
+{
     if (!m_pSessionDetails)
         return;
-    for (int side = 1; side <= 3; ++side) {
-        const std::wstring path = GetWatchedPath(side);
-        if (!path.empty() && (wxFileExists(path) || wxDirExists(path)))
-            Record(*m_pSessionDetails, static_cast<std::size_t>(vd::ZeroBasedOf(side)), ModificationTime(path),
-                   FileSize(path));
-    }
+    const std::wstring path = GetWatchedPath(side);
+    if (!path.empty() && (wxFileExists(path) || wxDirExists(path)))
+        Record(*m_pSessionDetails, static_cast<std::size_t>(vd::ZeroBasedOf(side)), ModificationTime(path),
+               korta_util::VD_GetFileSize(path.c_str()));
 }
 
 void vdCompareSession::RecordTimesOnRead()
@@ -198,7 +194,7 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
             continue;
         const auto slot = static_cast<std::size_t>(vd::ZeroBasedOf(side));
         now[slot] = ModificationTime(path);
-        size[slot] = FileSize(path);
+        size[slot] = korta_util::VD_GetFileSize(path.c_str());
         changed[slot] = mayAsk && ChangedSince(d, slot, now[slot], size[slot]);
         if (!changed[slot])
             Record(d, slot, now[slot], size[slot]);

@@ -217,8 +217,10 @@ public:
     // The file whose time is watched for side 1..3: a converted document's own file, else the input
     // without a trailing '/'; empty when the side holds no input.
     std::wstring GetWatchedPath(int side) const;
-    // Stores the current time of every existing input.
+    // Stores the current time and size of every existing input.
     void StoreWatchedTimes();
+    // The same for side 1..3 alone, as the session itself writes that side's file under a new name.
+    void RecordWatchedTime(int side);
     // Records the inputs' times as a compare reads their files, as opening a text file does, so that another
     // program's later change is asked about; nothing while a check that may ask is under way.
     void RecordTimesOnRead();

@@ -415,6 +415,13 @@ public:
         std::uint64_t size = 0;
     };
     std::array<stRecordedSize, 3> m_fileSizeAt{};
+    // Forgets the slot's stored time and the size kept with it, so that a later time stored alone cannot bring
+    // the old size back into use.
+    void ForgetFileDate(std::size_t slot)
+    {
+        m_tFileDate[slot] = 0;
+        m_fileSizeAt[slot] = {};
+    }
     std::array<korta_util::CVD_CPData, 3> m_cpData;
     std::array<std::wstring, 3> m_sPagePath;
     std::array<int, 3> m_bPagePath{};

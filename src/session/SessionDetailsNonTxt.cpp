@@ -55,7 +55,7 @@ void vdSessionDetails::ResetNonTXTData(unsigned short wType, unsigned char btFra
     m_wNonTXT[i] = static_cast<unsigned short>(m_wNonTXT[i] & ~(wType & kAllKinds));
     if (bPaths)
         m_sNonTXTPath[i].clear();
-    m_tFileDate[i] = 0;
+    ForgetFileDate(i);
 }
 
 bool vdSessionDetails::IsForbiddenParsing(unsigned short wType) const

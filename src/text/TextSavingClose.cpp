@@ -92,7 +92,7 @@ int CTextSaving::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int 
     if (d->IsAliasSet(pane))
         d->ResetAliasData(pane);
 
-    d->m_tFileDate[slot] = 0;
+    d->ForgetFileDate(slot);
     m_tm.ClearWrapperSides(pane, false);
     if (!bExit)
         m_tm.DeselectActivePane();
@@ -129,7 +129,7 @@ int CTextSaving::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int 
     }
 
     d->SetFileNameSet(pane, false);
-    d->m_tFileDate[slot] = 0;
+    d->ForgetFileDate(slot);
     if (d->m_bSnippetsTempFile[slot] && !closedName.empty()) {
         // A pasted snippet lives only in its temporary file, which nothing else will remove.
         wxRemoveFile(closedName);

@@ -27,7 +27,8 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        auto* chooser = wxDynamicCast(dialog, wxFileDialog);
+        // A plain cast: another dialog shown meanwhile (a question, a notice) is not a file dialog.
+        auto* chooser = dynamic_cast<wxFileDialog*>(dialog);
         if (!chooser)
             return wxID_CANCEL;
         // The toolkit's file dialog passes its hooks once as a file dialog and once as a dialog.

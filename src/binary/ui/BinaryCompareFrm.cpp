@@ -203,7 +203,8 @@ void vdxBinaryCompareFrm::OpenFileDialog()
         cancelled || !buffer[0])
         return;
     vdSessionDetails* record = m_pLink->GetSessionDetails();
-    record->m_tFileDate[0] = record->m_tFileDate[1] = 0;
+    record->ForgetFileDate(0);
+    record->ForgetFileDate(1);
     TryToLoadFileBin(wxString(buffer.data()));
     m_pFrame->RememberOpenedPaths();
 }
@@ -246,7 +247,7 @@ void vdxBinaryCompareFrm::CloseFile()
     // The rows forget the file: a paint after this must not read a closed file, but the other pane's still shows.
     if (std::unique_ptr<vdxBinaryFile> file = record->ReleaseBinaryFile(m_nFrameNum))
         file->Close(1);
-    record->m_tFileDate[static_cast<std::size_t>(vd::ZeroBasedOf(m_nFrameNum))] = 0;
+    record->ForgetFileDate(static_cast<std::size_t>(vd::ZeroBasedOf(m_nFrameNum)));
     record->SetFileNameSet(m_nFrameNum, false);
     record->CopyBufferToFileName(static_cast<unsigned char>(m_nFrameNum), nullptr);
     SetItemCountBin(0);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filefn.h>
@@ -225,17 +224,16 @@ bool VD_IsDrive(const wchar_t*) { return false; }
 bool IsNetworkPath(const wchar_t*) { return false; }
 int ConnectToShare(const wchar_t*) { return -1; }
 
+// Read from the file's entry: a file without read right has its size, and a pipe is not opened (which would
+// wait for a writer).
 unsigned long long VD_GetFileSize(const wchar_t* pwcsPath)
 {
     if (!pwcsPath || !*pwcsPath)
         return 0;
-    const int fd = ::open(PathToNative(pwcsPath).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
     struct stat st {};
-    const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-    ::close(fd);
-    return ok ? static_cast<unsigned long long>(st.st_size) : 0;
+    if (::stat(PathToNative(pwcsPath).c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return 0;
+    return static_cast<unsigned long long>(st.st_size);
 }
 
 int VD_FindFile(const wxChar* pwcsPattern)

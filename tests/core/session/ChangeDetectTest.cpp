@@ -154,17 +154,19 @@ TEST_F(ChangeDetect, SidesThatCannotBeAskedAboutAreRecordedOrLeftAlone)
 
 // A copy that keeps its source's time (a folder session's copy, an unpacked archive's member) replaces a file of the
 // same time: its size tells the change. A time stored without its size (as a command line stores it) is held to the
-// time alone.
+// time alone, and so is one stored alone after the side's time was forgotten (as dropping a document's kind does).
 TEST_F(ChangeDetect, AFileReplacedUnderTheSameTimeIsAskedAboutWhenItsSizeMoved)
 {
     struct Case {
         const char* name;
         bool timeStoredAlone;
+        bool forgottenFirst;
         std::size_t asked;
     };
     const Case cases[] = {
-        {"recorded with its size", false, 1},
-        {"its time stored alone", true, 0},
+        {"recorded with its size", false, false, 1},
+        {"its time stored alone", true, false, 0},
+        {"forgotten, then its time stored alone", false, true, 0},
     };
     for (const Case& c : cases) {
         const std::wstring a = Make("a.txt"), b = Make("b.txt");
@@ -172,6 +174,12 @@ TEST_F(ChangeDetect, AFileReplacedUnderTheSameTimeIsAskedAboutWhenItsSizeMoved)
         // The command line stores a time and no size.
         if (c.timeStoredAlone)
             s->D().m_fileSizeAt[1] = {};
+        if (c.forgottenFirst) {
+            const std::time_t recorded = s->D().m_tFileDate[1];
+            s->D().ResetNonTXTData(0, 2, false);
+            ASSERT_EQ(s->D().m_tFileDate[1], 0) << c.name;
+            s->D().m_tFileDate[1] = recorded;
+        }
         const auto kept = std::filesystem::last_write_time(b);
         std::ofstream(std::filesystem::path(b), std::ios::trunc) << "a longer text\n";
         std::filesystem::last_write_time(b, kept);

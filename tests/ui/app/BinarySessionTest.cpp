@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "ProcessWindows.h"
@@ -41,6 +43,7 @@
 #include "net/ui/NetFileDialog.h"
 #include "net/ui/NetWindowsUi.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/DetectFilesOnChage.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
 #include "binary/ui/BinModeFindDlg.h"
@@ -122,6 +125,29 @@ wxImage ViewShows(wxWindow* view)
 {
     return DisplayShows(wxRect(view->ClientToScreen(wxPoint(0, 0)), view->GetClientSize()));
 }
+
+// Answers the changed-file question as closing it would (the file kept, not asked again for this change) and
+// keeps each message, without its line breaks; any other dialog is left to the hooks after it.
+class ChangedFileQuestions : public wxModalDialogHook {
+public:
+    ChangedFileQuestions() { Register(); }
+    ~ChangedFileQuestions() override { Unregister(); }
+
+    std::vector<std::wstring> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* question = dynamic_cast<CCDetectFilesOnChage*>(dialog);
+        if (!question)
+            return wxID_NONE;
+        std::wstring message = question->m_lblMessage->GetLabel().ToStdWstring();
+        std::erase(message, L'\n');
+        messages.push_back(message);
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 class BinarySession : public SessionPageTest {
 protected:
@@ -380,6 +406,42 @@ TEST_F(BinarySession, SaveAsCopiesTheActivePanesFileAndThePaneTakesTheNewName)
     EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(target).ToStdWstring());
     EXPECT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), wxString::FromUTF8(target));
     EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
+}
+
+// The copy Save As writes is the session's own: bringing the program back to the front asks nothing about it,
+// while the other pane's file, changed meanwhile by another program, is still asked about.
+TEST_F(BinarySession, ASavedAsCopyIsNotAskedAboutAndTheOtherPanesChangeStillIs)
+{
+    services_.m_bDetectFileOnChange = 1;
+    // The inputs are an hour old, so the copy's time cannot fall in their second.
+    for (const std::string& input : {one_, two_})
+        std::filesystem::last_write_time(input, std::filesystem::last_write_time(input) - std::chrono::hours(1));
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Side()->BinaryState().m_nActiveView = 2;
+    const std::string stem = (std::filesystem::path(two_).parent_path() / "copy").string();
+    std::optional<TypeIntoFileChooser> chooser(std::in_place, wxString::FromUTF8(stem));
+    // Registered after the chooser, so it sees every question first, the chooser's own time included.
+    ChangedFileQuestions asked;
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(chooser->shown, 1);
+    chooser.reset();
+    Pump();
+    ASSERT_EQ(Frame()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(stem + ".bin").ToStdWstring());
+    const auto activate = [this] {
+        wxActivateEvent active(wxEVT_ACTIVATE, true);
+        frame_->GetEventHandler()->ProcessEvent(active);
+        Pump();
+    };
+    activate();
+    EXPECT_TRUE(asked.messages.empty()) << "the saved copy was asked about as another program's change";
+
+    const auto before = std::filesystem::last_write_time(one_);
+    Write("one.bin", Changed(Generated(kFileBytes)));
+    std::filesystem::last_write_time(one_, before + std::chrono::minutes(1));
+    asked.messages.clear();
+    activate();
+    ASSERT_EQ(asked.messages.size(), 1u) << "the first pane's change is asked about once";
+    EXPECT_NE(asked.messages.front().find(L"one.bin"), std::wstring::npos);
 }
 
 // A name chosen that holds another file is replaced only after the user agrees; the other pane's own file is

@@ -683,6 +683,9 @@ bool vdBinaryView::SaveActivePaneAs()
     if (chosen != current && !korta_util::CopyFileTo(vd::ComparedPath(*d, pane).c_str(), chosen.c_str(), false))
         return false;
     d->SetFileName(pane, chosen);
+    // The copy is this session's own write: its time and size are the pane's from now on, and the other pane's
+    // stay as they were, so a change made to it meanwhile is still asked about.
+    m_frame.RecordWatchedTime(pane);
     if (vdxBinaryCompareFrm* p = Pane(pane))
         p->SetFileName(false, chosen);
     m_frame.UpdateTabCaption(false);

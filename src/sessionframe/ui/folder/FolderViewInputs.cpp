@@ -64,7 +64,7 @@ void vdFolderView::LetGoOfPane(int pane)
     d.SetFileNameSet(pane, false);
     // A title named the folder let go of, not the next one.
     d.ResetAliasData(pane);
-    d.m_tFileDate[slot] = 0;
+    d.ForgetFileDate(slot);
     if (d.m_bFTPFile[slot]) {
         d.m_stFTPData[slot].ResetFTPData();
         d.m_bFTPFile[slot] = 0;

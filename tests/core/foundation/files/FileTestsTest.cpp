@@ -1,13 +1,17 @@
 // Existence and kind tests, the find-first / find-next search, archive names and attribute helpers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <set>
 #include <fcntl.h>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/files/AtomicFile.h"
@@ -116,9 +120,33 @@ TEST(FileTests, ExistenceAndKind)
 
     EXPECT_EQ(VD_GetFileSize(W(file).c_str()), 5u);
     EXPECT_EQ(VD_GetFileSize(W(t / "missing").c_str()), 0u);
+    EXPECT_EQ(VD_GetFileSize(W(t / "dir").c_str()), 0u) << "a folder has no size";
     EXPECT_EQ(VD_FindFile(W(t / "*.txt").c_str()), 0);
     EXPECT_EQ(VD_FindFile(W(t / "*.none").c_str()), VD_ERROR_NO_MATCH);
     EXPECT_EQ(VD_FindFile(nullptr), -1);
+}
+
+// A pipe's size is read from its entry: opening it would wait for a writer that never comes.
+TEST(FileTests, APipesSizeIsReadWithoutWaitingForAWriter)
+{
+    vdtest::TempDir t;
+    const fs::path pipe = t / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::promise<unsigned long long> size;
+    std::future<unsigned long long> read = size.get_future();
+    std::thread reader([&size, &pipe] { size.set_value(VD_GetFileSize(W(pipe).c_str())); });
+    const bool answered = read.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+    // A reader left waiting is let go by a writer that opens and closes at once.
+    for (int tries = 0; !answered && tries < 50; ++tries) {
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        if (read.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready)
+            break;
+    }
+    reader.join();
+    EXPECT_TRUE(answered) << "the size was read by opening the pipe";
+    EXPECT_EQ(read.get(), 0u);
 }
 
 TEST(FileTests, FolderContentsAndIconKinds)
