@@ -173,11 +173,11 @@ TEST(GitCommit, HooksStillMatchPatterns)
     EXPECT_EQ(r.Output({"log", "-1", "--format=%s"}), "clean\n");
 }
 
-// Pathspec settings of the user's environment (case-blind, glob) leave every call that names a file working:
+// Pathspec settings of the user's environment (case-blind, glob, literal) leave every call that names a file working:
 // mark resolved, the merge's completion, the commit of one file, its log and status.
 TEST(GitCommit, UsersPathspecSettingsStillRun)
 {
-    for (const char* setting : {"GIT_ICASE_PATHSPECS", "GIT_GLOB_PATHSPECS"}) {
+    for (const char* setting : {"GIT_ICASE_PATHSPECS", "GIT_GLOB_PATHSPECS", "GIT_LITERAL_PATHSPECS"}) {
         SCOPED_TRACE(setting);
         TestRepo r;
         Identity identity;
