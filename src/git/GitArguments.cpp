@@ -2,7 +2,9 @@
 #include "git/GitArguments.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 
 #include "foundation/encoding/Utf8Codec.h"
 
@@ -23,7 +25,28 @@ bool IsSafeRepoPath(const std::wstring& path)
     return !path.empty() && path.find(L'\0') == std::wstring::npos;
 }
 
-std::wstring LiteralPathspec(const std::wstring& path) { return L":(literal)" + path; }
+namespace {
+
+// Read as git reads a boolean setting: 1/true/yes/on, case-blind; unset, empty or anything else is false.
+bool InheritedLiteralPathspecs()
+{
+    const char* value = std::getenv("GIT_LITERAL_PATHSPECS");
+    if (value == nullptr)
+        return false;
+    std::string v(value);
+    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return v == "1" || v == "true" || v == "yes" || v == "on";
+}
+
+} // namespace
+
+std::wstring LiteralPathspec(const std::wstring& path)
+{
+    // Git already takes every path literally then, and would take the prefix as part of the file's name.
+    if (InheritedLiteralPathspecs())
+        return path;
+    return L":(literal)" + path;
+}
 
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args)
 {

@@ -16,7 +16,8 @@ bool IsSafeRevision(const std::wstring& revision);
 bool IsSafeRepoPath(const std::wstring& path);
 
 // A path after "--" as git reads one file's name, never a pattern: a file named "*.txt" would otherwise name
-// every text file. Per path, not through the environment, which the user's hooks would inherit.
+// every text file. Per path, not through the environment, which the user's hooks would inherit. Unchanged when
+// the inherited GIT_LITERAL_PATHSPECS already makes every path literal.
 std::wstring LiteralPathspec(const std::wstring& path);
 
 // The arguments as git receives them (UTF-8); nothing when one cannot be encoded or holds a NUL.

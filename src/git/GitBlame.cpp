@@ -19,7 +19,7 @@ CStringListW BlameArguments(const std::wstring& revision, const std::wstring& na
     if (!revision.empty())
         args.push_back(revision);
     args.push_back(L"--");
-    args.push_back(name);
+    args.push_back(name); // no literal prefix: blame takes its one path as a file's path, never a pattern
     return args;
 }
 

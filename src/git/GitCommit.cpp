@@ -38,7 +38,7 @@ std::wstring CommandLine(const CStringListW& args)
 {
     std::wstring line = L"git";
     for (const std::wstring& a : args)
-        line += (a.find_first_of(L" \t\"") == std::wstring::npos) ? L" " + a : L" \"" + a + L"\"";
+        line += (a.find_first_of(L" \t\"()") == std::wstring::npos) ? L" " + a : L" \"" + a + L"\"";
     return line;
 }
 

@@ -113,7 +113,8 @@ int ReportIfConflicted(ConflictWalk& walk, const std::wstring& folder, const std
 }
 
 // The files the repository names in a conflict below the folder's key prefix that are absent from disk (a
-// rename to two names leaves its old name deleted by both): the walk meets no file of theirs.
+// rename to two names leaves its old name deleted by both, or a folder of its path is now a file): the walk
+// meets no file of theirs. One behind a folder it may not read is not called absent.
 int ReportAbsentConflicts(ConflictWalk& walk, const std::wstring& folder, const std::wstring& relative,
                           const std::string& prefix, int count)
 {
@@ -123,7 +124,7 @@ int ReportAbsentConflicts(ConflictWalk& walk, const std::wstring& folder, const 
     for (const auto& [key, letters] : walk.repository->named) {
         struct stat st;
         if (key.compare(0, prefix.size(), prefix) == 0 && IsConflicted(walk, letters) &&
-            ::lstat((walk.repository->root + "/" + key).c_str(), &st) != 0 && errno == ENOENT)
+            ::lstat((walk.repository->root + "/" + key).c_str(), &st) != 0 && errno != EACCES)
             absent.emplace_back(key.substr(prefix.size()), letters);
     }
     std::sort(absent.begin(), absent.end()); // in the order of their names, not of the hash

@@ -98,6 +98,37 @@ TEST_F(TakeSrcKeepTarget, AStartedWorkerResolvesTheFileAndARequestWithoutASideSt
     EXPECT_EQ(vdtest::readBytes(file), conflict.theirs);
 }
 
+// A file renamed to two names leaves its old name in the conflict, deleted by both sides: taking either side
+// must not bring back a file both deleted, nor resolve the entry.
+TEST_F(TakeSrcKeepTarget, AConflictWhoseFileBothSidesDeletedIsLeftAsItIs)
+{
+    vdtest::TempDir repo;
+    ASSERT_EQ(vdtest::Git(repo, {"init", "-q"}), 0);
+    vdtest::CommitFiles(repo, {{"ren.txt", "renamed\nbase\n"}}, "base");
+    ASSERT_EQ(vdtest::Git(repo, {"checkout", "-qb", "theirs"}), 0);
+    ASSERT_EQ(vdtest::Git(repo, {"mv", "ren.txt", "ren-theirs.txt"}), 0);
+    ASSERT_EQ(vdtest::Git(repo, {"commit", "-qm", "theirs"}), 0);
+    ASSERT_EQ(vdtest::Git(repo, {"checkout", "-q", "main"}), 0);
+    ASSERT_EQ(vdtest::Git(repo, {"mv", "ren.txt", "ren-ours.txt"}), 0);
+    ASSERT_EQ(vdtest::Git(repo, {"commit", "-qm", "ours"}), 0);
+    ASSERT_NE(vdtest::Git(repo, {"merge", "-q", "theirs"}), 0);
+    std::string unmerged;
+    ASSERT_EQ(vdtest::Git(repo, {"ls-files", "-u", "--", "ren.txt"}, &unmerged), 0);
+    ASSERT_FALSE(unmerged.empty());
+    ASSERT_FALSE(std::filesystem::exists(repo / "ren.txt"));
+    std::string before;
+    ASSERT_EQ(vdtest::Git(repo, {"ls-files", "-u"}, &before), 0);
+
+    for (const int side : {VD_GIT_PANE_KEEP_LOCAL, VD_GIT_PANE_KEEP_REMOTE}) {
+        Resolve({"-gitc", wxString::FromUTF8((repo / "ren.txt").string())}, side);
+        EXPECT_FALSE(std::filesystem::exists(repo / "ren.txt")) << side;
+        std::string after;
+        ASSERT_EQ(vdtest::Git(repo, {"ls-files", "-u"}, &after), 0);
+        EXPECT_EQ(after, before) << side;
+        EXPECT_TRUE(Resolved().empty()) << side;
+    }
+}
+
 TEST_F(TakeSrcKeepTarget, NothingIsResolvedWhenTheSideIsNotWrittenOrTheRequestIsNotAConflictedFile)
 {
     vdtest::TempDir repo;

@@ -87,6 +87,9 @@ TEST(GitCommit, CommitOfOneFileAndRefusals)
     ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Path("-b.txt"), L"only b", false, false, L""));
     EXPECT_EQ(r.Output({"show", "--name-only", "--format=", "HEAD"}), "-b.txt\n");
     EXPECT_EQ(r.Output({"status", "--porcelain"}), "M  a.txt\n");
+    // The echoed command line is one a shell takes as it stands: the path's parentheses are quoted.
+    ASSERT_FALSE(output.texts.empty());
+    EXPECT_NE(output.texts.back().find(L" -- \":(literal)-b.txt\""), std::wstring::npos) << output.texts.back();
 
     EXPECT_FALSE(r.wrapper.OnGitCommitMessage(r.Path("a.txt"), L" \n\t", false, false, L""));
     EXPECT_FALSE(r.wrapper.OnGitCommitMessage(L"/not/a/repository/x", L"m", true, false, L""));
@@ -173,11 +176,11 @@ TEST(GitCommit, HooksStillMatchPatterns)
     EXPECT_EQ(r.Output({"log", "-1", "--format=%s"}), "clean\n");
 }
 
-// Pathspec settings of the user's environment (case-blind, glob) leave every call that names a file working:
+// Pathspec settings of the user's environment (case-blind, glob, literal) leave every call that names a file working:
 // mark resolved, the merge's completion, the commit of one file, its log and status.
 TEST(GitCommit, UsersPathspecSettingsStillRun)
 {
-    for (const char* setting : {"GIT_ICASE_PATHSPECS", "GIT_GLOB_PATHSPECS"}) {
+    for (const char* setting : {"GIT_ICASE_PATHSPECS", "GIT_GLOB_PATHSPECS", "GIT_LITERAL_PATHSPECS"}) {
         SCOPED_TRACE(setting);
         TestRepo r;
         Identity identity;

@@ -130,6 +130,20 @@ TEST_F(ConflictScan, EveryUnmergedEntryOfAMergeIsReportedOnceWithItsFolder)
     EXPECT_EQ(Scanned(below), inDir);
 }
 
+// A conflicted file whose folder has since become a file is absent all the same: listed, not lost.
+TEST_F(ConflictScan, AConflictUnderAFolderNowAFileIsListed)
+{
+    MergeWithEveryKind();
+    fs::remove_all(repo_.dir / "dir/deep");
+    repo_.Write("dir/deep", "a file now\n");
+    ConflictRecorder recorder;
+    Scan(repo_.Root(), recorder);
+    const std::set<std::wstring> expected = GitsUnmerged(repo_, repo_.dir.path());
+    ASSERT_EQ(expected.count(repo_.Path("dir/deep/'q\"\xC3\xBC.txt")), 1u);
+    EXPECT_EQ(Scanned(recorder), expected);
+    EXPECT_EQ(recorder.items.size(), expected.size()) << "each once";
+}
+
 // Names that are not UTF-8 or hold a line feed, with git quoting names in its output and without: each is listed
 // once, and its path reaches the file git left the conflict in.
 TEST_F(ConflictScan, NamesThatAreNotUtf8OrHoldALineFeedReachTheirFiles)

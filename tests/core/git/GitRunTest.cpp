@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -91,6 +94,20 @@ TEST(GitArguments, RevisionsAndPathsCannotBecomeOptions)
     EXPECT_FALSE(vdgit::IsSafeRepoPath(L""));
     EXPECT_FALSE(vdgit::IsSafeRepoPath(std::wstring(L"a\0b", 3)));
     EXPECT_FALSE(vdgit::EncodeArguments({std::wstring(1, static_cast<wchar_t>(0xD800))}).has_value());
+}
+
+// The literal prefix gives way to an inherited GIT_LITERAL_PATHSPECS that git reads as true, or git would
+// take the prefix as part of the file's name.
+TEST(GitArguments, LiteralPrefixGivesWayToInheritedLiteralSetting)
+{
+    const std::pair<std::optional<std::string>, bool> cases[] = {
+        {std::nullopt, false}, {"", false}, {"0", false}, {"false", false}, {"no", false}, {"off", false},
+        {"1", true}, {"true", true}, {"YES", true}, {"On", true}};
+    for (const auto& [value, literal] : cases) {
+        SCOPED_TRACE(value.value_or("(unset)"));
+        const vdtest::ScopedEnv env("GIT_LITERAL_PATHSPECS", value);
+        EXPECT_EQ(vdgit::LiteralPathspec(L"*.txt"), literal ? L"*.txt" : L":(literal)*.txt");
+    }
 }
 
 // Names that are no UTF-8 reach the program from the command line and dialogs through the file-name converter:
