@@ -347,7 +347,12 @@ TEST(FolderMerge, AReadOnlyTargetIsReplacedOnlyOnceTheUserAgrees)
             }
             vdtest::RecordingPrompt prompt(k.answers, wxID_NO);
             prompt.savedOut = k.saved;
-            c.Run(m);
+            wxString summary;
+            int aborted = 0;
+            if (sync)
+                CDirModes::RunSynchronization(m, summary);
+            else
+                c.Run(m, &aborted);
             EXPECT_EQ(prompt.asked, k.asked) << what;
             EXPECT_EQ(prompt.messages.front(), L"Overwrite the file:\n" + vdtest::W(c.dir / "b/ro1.txt").ToStdWstring())
                 << what;
@@ -371,7 +376,16 @@ TEST(FolderMerge, AReadOnlyTargetIsReplacedOnlyOnceTheUserAgrees)
                     EXPECT_EQ(errors.Find(left) != wxNOT_FOUND, !stopped) << what << " " << name << ": " << errors;
                 }
             }
-            EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, replaced + (k.lastCopied ? 2u : 1u)) << what;
+            const unsigned copied = replaced + (k.lastCopied ? 2u : 1u);
+            EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, copied) << what;
+            // A cancelled run says so, with what it did before the stop.
+            if (sync) {
+                EXPECT_TRUE(summary.Contains(wxString::Format("Files Copied: %u\n", copied))) << what << summary;
+                EXPECT_EQ(summary.Contains("Folder Synchronization was canceled."), !k.lastCopied) << what << summary;
+                EXPECT_EQ(summary.Contains("Synchronization completed."), k.lastCopied) << what << summary;
+            } else {
+                EXPECT_EQ(aborted, k.lastCopied ? 0 : 1) << what;
+            }
         }
 }
 
