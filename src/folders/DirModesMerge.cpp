@@ -35,11 +35,13 @@ bool QueueRow(CDirModes& modes, directory_result_file_data* pData, int from, int
                                           korta_util::AddRemoveSlashes(path, 0, 0)));
         return true;
     }
-    if (NoContent(pData, from)) {
-        pMerge->AddError(wxString::Format(_("Cannot copy %s: it is a pipe, socket or device, with no content to copy"),
-                                          FilePath(pData, from)));
-        return true;
-    }
+    // Nor is one replaced: a link source would be put in its place unasked. The error names the item itself.
+    for (int side : {from, to})
+        if (NoContent(pData, side)) {
+            pMerge->AddError(wxString::Format(
+                _("Cannot copy %s: it is a pipe, socket or device, with no content to copy"), FilePath(pData, side)));
+            return true;
+        }
     const bool topLevel = bShortRoot ? !parent : (!parent || (parent->btAuxFlags & vd::folderstatus::kRootRow));
     const bool folder = (pData->dwStatus & vd::folderstatus::kFolder) != 0;
     // A folder with nothing listed under it (not compared yet, or empty) that the target lacks is copied whole:

@@ -494,10 +494,6 @@ int CDirModes::RunSynchronization(CDirMergeD3M& merge, wxString& sSummary)
     int copied = 0;
     if (!aborted)
         copied = merge.merge(merge.m_ullTotalCopyToRight + merge.m_ullTotalCopyToLeft, bUpdated, &aborted);
-    if (aborted) {
-        sSummary = _("Folder Synchronization was canceled.\n");
-        return 0;
-    }
     const MergeSyncInfo& s = merge.m_stMergeStatInfo;
     auto line = [](const wxString& text, std::uint32_t n) {
         wxString t = text;
@@ -510,7 +506,9 @@ int CDirModes::RunSynchronization(CDirMergeD3M& merge, wxString& sSummary)
                line(_("Folders Deleted: %number%\n"), s.uiFoldersDeleted);
     if (!merge.m_sMergeStatErrors.empty())
         sSummary += _("Errors:\n") + merge.m_sMergeStatErrors + "\n";
-    sSummary += _("Synchronization completed.\n==================================");
+    // A stopped run still tells what it did before the stop.
+    sSummary += aborted ? _("Folder Synchronization was canceled.\n")
+                        : _("Synchronization completed.\n==================================");
     return deleted || copied ? 1 : 0;
 }
 

@@ -164,10 +164,31 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                 _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
         }
     };
-    auto finishEarly = [&]() {
+    // The end of a run, whole or cut short by the user's answer: what was copied is flushed, listed uploads go
+    // out and the rows are refreshed either way.
+    auto finish = [&]() {
         stage.Flush();
+        m_pParentSession->Progress(caption, ullDone, ullTotalSize);
+        if (bSomeWasNotCopied)
+            vd::GetPrompt().MessageBox(
+                _("VD was not able to copy some files. Please look output window for more details.").ToStdWstring(),
+                _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+        bool uploaded = true;
+        for (int p = 0; p < 3; ++p)
+            uploaded = UploadListToFTP(&lists[p], used[p] ? p + 1 : -1, true) && uploaded;
+        if (pParentToUpdate) {
+            if (uploaded)
+                m_pParentSession->ParentChanged(pParentToUpdate);
+            else
+                m_pParentSession->RequestRefresh(true);
+        }
         m_pParentSession->Progress(caption, ullTotalSize, ullTotalSize);
         return bFileCopied;
+    };
+    auto finishEarly = [&]() {
+        if (pbAborted)
+            *pbAborted = 1;
+        return finish();
     };
 
     for (MergeData* rec = m_pMergeList; rec; rec = rec->pNext_) {
@@ -310,22 +331,5 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
             return 0;
         }
     }
-    stage.Flush();
-    m_pParentSession->Progress(caption, ullDone, ullTotalSize);
-
-    if (bSomeWasNotCopied)
-        vd::GetPrompt().MessageBox(
-            _("VD was not able to copy some files. Please look output window for more details.").ToStdWstring(),
-            _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
-    bool uploaded = true;
-    for (int p = 0; p < 3; ++p)
-        uploaded = UploadListToFTP(&lists[p], used[p] ? p + 1 : -1, true) && uploaded;
-    if (pParentToUpdate) {
-        if (uploaded)
-            m_pParentSession->ParentChanged(pParentToUpdate);
-        else
-            m_pParentSession->RequestRefresh(true);
-    }
-    m_pParentSession->Progress(caption, ullTotalSize, ullTotalSize);
-    return bFileCopied;
+    return finish();
 }

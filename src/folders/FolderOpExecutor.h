@@ -78,7 +78,7 @@ public:
                              int iFTP1, int iFTP2, int iFTP3, directory_result_file_data* pItem,
                              DeleteData** ppLastAddedItem, unsigned char btSyncMode);
 
-    // The runs.
+    // The runs. *pbAborted is set when the user stopped the run; what was done before stays done.
     int merge(unsigned long long ullTotalSize, int& bUpdated, int* pbAborted);
     int delete_files_or_folders(int& bUpdated, int bSecureDelete, int& iUpdateResult, unsigned long long ullTotalSize,
                                 int* pbAborted);

@@ -58,14 +58,17 @@ struct Compared {
     vdtest::TempDir dir;
     CDirModes modes{nullptr, 0, 0};
     vdtest::FolderOpHostStub host;
-    // `pipes`: paths below the folder made named pipes before the compare.
+    // `pipes`: paths below the folder made named pipes before the compare; `links`: path and what it leads to.
     Compared(const std::vector<vdtest::TreeEntry>& a, const std::vector<vdtest::TreeEntry>& b,
-             const std::vector<std::string>& pipes = {})
+             const std::vector<std::string>& pipes = {},
+             const std::vector<std::pair<std::string, std::string>>& links = {})
     {
         vdtest::WriteTree(dir / "a", a);
         vdtest::WriteTree(dir / "b", b);
         for (const std::string& p : pipes)
             EXPECT_EQ(::mkfifo((dir / p).c_str(), 0644), 0) << p;
+        for (const auto& [path, to] : links)
+            std::filesystem::create_symlink(to, dir / path);
         vdtest::CompareInModes(modes, dir / "a", dir / "b");
         host.pSession = &modes.Session();
     }
@@ -347,7 +350,12 @@ TEST(FolderMerge, AReadOnlyTargetIsReplacedOnlyOnceTheUserAgrees)
             }
             vdtest::RecordingPrompt prompt(k.answers, wxID_NO);
             prompt.savedOut = k.saved;
-            c.Run(m);
+            wxString summary;
+            int aborted = 0;
+            if (sync)
+                CDirModes::RunSynchronization(m, summary);
+            else
+                c.Run(m, &aborted);
             EXPECT_EQ(prompt.asked, k.asked) << what;
             EXPECT_EQ(prompt.messages.front(), L"Overwrite the file:\n" + vdtest::W(c.dir / "b/ro1.txt").ToStdWstring())
                 << what;
@@ -371,7 +379,16 @@ TEST(FolderMerge, AReadOnlyTargetIsReplacedOnlyOnceTheUserAgrees)
                     EXPECT_EQ(errors.Find(left) != wxNOT_FOUND, !stopped) << what << " " << name << ": " << errors;
                 }
             }
-            EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, replaced + (k.lastCopied ? 2u : 1u)) << what;
+            const unsigned copied = replaced + (k.lastCopied ? 2u : 1u);
+            EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, copied) << what;
+            // A cancelled run says so, with what it did before the stop.
+            if (sync) {
+                EXPECT_TRUE(summary.Contains(wxString::Format("Files Copied: %u\n", copied))) << what << summary;
+                EXPECT_EQ(summary.Contains("Folder Synchronization was canceled."), !k.lastCopied) << what << summary;
+                EXPECT_EQ(summary.Contains("Synchronization completed."), k.lastCopied) << what << summary;
+            } else {
+                EXPECT_EQ(aborted, k.lastCopied ? 0 : 1) << what;
+            }
         }
 }
 
@@ -715,11 +732,15 @@ TEST(FolderMerge, NothingIsCopiedIntoAFolderTheTargetCannotRead)
     EXPECT_EQ(vdtest::readBytes(dir / "a/new.txt"), "N");
 }
 
-// A pipe has no bytes to copy: merged alone or over a file, it is not queued, the error names it, and the target
-// keeps what it had while the files beside it are copied.
+// A pipe has no bytes to copy, nor is it replaced: merged alone, over a file, or as the target of a file or of a
+// link, it is not queued, the error names it, and the target keeps what it had while the files beside it are
+// copied.
 TEST(FolderMerge, APipeIsNotQueuedAndTheErrorNamesIt)
 {
-    Compared c({{"f.txt", "left", 2}}, {{"f.txt", "right", 1}, {"pair", "file", 3}}, {"a/lonepipe", "a/pair"});
+    vdtest::TempDir outside;
+    const std::filesystem::path away = outside.write("away.txt", "away");
+    Compared c({{"f.txt", "left", 2}, {"filepipe", "left file", 2}}, {{"f.txt", "right", 1}, {"pair", "file", 3}},
+               {"a/lonepipe", "a/pair", "b/filepipe", "b/linkpipe"}, {{"a/linkpipe", away.string()}});
     std::unique_ptr<CDirMergeD3M> m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(c.Queue(*m), (std::vector<std::string>{"/a/f.txt 2"}));
@@ -728,8 +749,10 @@ TEST(FolderMerge, APipeIsNotQueuedAndTheErrorNamesIt)
     EXPECT_EQ(vdtest::readBytes(c.dir / "b/f.txt"), "left");
     EXPECT_EQ(vdtest::readBytes(c.dir / "b/pair"), "file");
     EXPECT_FALSE(std::filesystem::exists(c.dir / "b/lonepipe"));
+    for (const char* kept : {"b/filepipe", "b/linkpipe"})
+        EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(c.dir / kept))) << kept;
     const wxString& said = m->m_sMergeStatErrors;
-    for (const char* pipe : {"a/lonepipe", "a/pair"})
+    for (const char* pipe : {"a/lonepipe", "a/pair", "b/filepipe", "b/linkpipe"})
         EXPECT_TRUE(said.Contains(vdtest::W(c.dir / pipe) + ": it is a pipe")) << pipe << " in\n" << said;
 }
 

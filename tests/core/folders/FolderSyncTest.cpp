@@ -467,7 +467,9 @@ TEST(FolderSync, AStopInTheDeletionsSkipsTheCopiesAndTheSummarySaysSo)
     s.host.stopAfterProgress = 1; // after the first deletion
     wxString summary;
     CDirModes::RunSynchronization(*m, summary);
-    EXPECT_EQ(summary, "Folder Synchronization was canceled.\n");
+    // The folder deleted before the stop is told.
+    EXPECT_EQ(summary.utf8_string(), "Files Copied: 0\nFiles Deleted: 0\nFolders Copied: 0\nFolders Deleted: 1\n"
+                                     "Folder Synchronization was canceled.\n");
     EXPECT_EQ(TreeState(s.dir / "a"), s.a0);
     EXPECT_EQ(TreeState(s.dir / "b").at("newer.txt"), s.b0.at("newer.txt"));
     EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 0u);

@@ -135,6 +135,28 @@ TEST_P(FolderRemoteServer, ADownloadedSideComparesAndCopiesAndDeletesReachTheSer
     EXPECT_FALSE(fs::exists(local));
 }
 
+// A run the user cancels at a read-only file still sends what it copied before: the rows it marked merged are on
+// the server, and the file it was asked about keeps the server's bytes.
+TEST_P(FolderRemoteServer, ACopyBeforeACancelledQuestionStillReachesTheServer)
+{
+    OnServer(kRemote);
+    std::vector<std::pair<std::string, std::string>> local = kLocal;
+    local.push_back({"a-new.txt", "N"});
+    vdMDIChildFrame* f = CompareWithRemote(Tree("a", local), kFMSFull);
+    ASSERT_NE(f, nullptr);
+    const fs::path mirror = f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
+    fs::permissions(mirror / "changed.txt", fs::perms::owner_read | fs::perms::group_read);
+    Select(*f, {"a-new.txt", "changed.txt"});
+    {
+        RecordingPrompt answers({wxID_YES, wxID_CANCEL}, wxID_OK);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+        ASSERT_GE(answers.messages.size(), 2u);
+        EXPECT_NE(answers.messages[1].find(L"Overwrite the file:"), std::wstring::npos) << answers.messages[1];
+    }
+    ASSERT_TRUE(PumpUntil([&] { return ServerFile("a-new.txt") == "N"; })) << OutputText();
+    EXPECT_EQ(ServerFile("changed.txt"), "three!");
+}
+
 TEST_P(FolderRemoteServer, AListedSideComparesBySizeAndDateAndACopyIsSentFromIt)
 {
     vd::GetAppServices()->m_bAvoidDownload = true;
