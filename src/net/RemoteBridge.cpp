@@ -51,12 +51,16 @@ RemoteBridge::RemoteBridge(SettingsSource settings, AccountResolver resolver)
             auto* request = static_cast<korta::PasswordEventData*>(message.record.GetData());
             std::shared_ptr<SendTicket> ticket = std::move(message.ticket);
             // The question lives on the asking worker, which waits for the ticket; the hand-over has begun it
-            // already, so it is only finished here.
-            handle = [this, request, ticket] {
-                if (request)
-                    OnPasswordQuestion(*request);
+            // already, so it is only finished here: when the question has been answered, or when it is dropped
+            // unasked (the bridge closing), since the worker can no longer call off a begun question and the
+            // closing bridge waits for the worker.
+            const std::shared_ptr<void> finish(nullptr, [ticket](void*) {
                 if (ticket)
                     ticket->Finish();
+            });
+            handle = [this, request, finish] {
+                if (request)
+                    OnPasswordQuestion(*request);
             };
         } else if (message.type == kortaEVT_NET_PROTOCOL_EVENT) {
             std::shared_ptr<korta::NetEventData> data(
@@ -71,10 +75,19 @@ RemoteBridge::RemoteBridge(SettingsSource settings, AccountResolver resolver)
         }
         {
             const std::lock_guard<std::mutex> guard(queuedLock_);
+            // A closing bridge answers nothing more: the message goes unhandled, its question with it.
+            if (queueClosed_)
+                return;
             queued_.push_back(std::move(handle));
         }
         CallAfter(&RemoteBridge::RunQueued);
     });
+}
+
+bool RemoteBridge::HasQueued() const
+{
+    const std::lock_guard<std::mutex> guard(queuedLock_);
+    return !queued_.empty();
 }
 
 void RemoteBridge::RunQueued()
@@ -104,6 +117,14 @@ RemoteBridge::~RemoteBridge()
     }
     for (auto& [id, worker] : workers)
         worker->Stop();
+    // Questions not yet asked are dropped, which releases the workers waiting on them.
+    std::deque<std::function<void()>> unasked;
+    {
+        const std::lock_guard<std::mutex> guard(queuedLock_);
+        queueClosed_ = true;
+        unasked.swap(queued_);
+    }
+    unasked.clear();
     for (auto& [id, worker] : workers)
         worker->Wait();
     route_.reset();

@@ -85,6 +85,8 @@ public:
     bool AbortSession(int session) override;
     // How many requests the session has in flight.
     std::size_t InFlight(int session) const;
+    // Whether workers' posts wait for the main thread's RunQueued.
+    bool HasQueued() const;
 
     // The session-free operations the folder side calls.
     int ChecksumMask(const wxString& accountId, const wxString& path) override;
@@ -153,8 +155,9 @@ private:
     std::shared_ptr<std::mutex> turn_ = std::make_shared<std::mutex>();
     bool closing_ = false;
     // The workers' posts, taken as they come and kept for the main thread.
-    std::mutex queuedLock_;
+    mutable std::mutex queuedLock_;
     std::deque<std::function<void()>> queued_;
+    bool queueClosed_ = false;
     std::unique_ptr<DirectRoute> route_;
 };
 

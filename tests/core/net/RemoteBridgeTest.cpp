@@ -351,6 +351,39 @@ TEST(RemoteBridge, ClosingASessionAbortsTheRequestItWaitsFor)
     EXPECT_EQ(bridge.InFlight(5), 0u);
 }
 
+// A worker's question still waiting for the main thread when the bridge closes (the program ending while a fetch
+// asks for a password): the close drops it and the worker ends, rather than both waiting on each other.
+TEST(RemoteBridge, ClosingWithAQuestionUnaskedEndsItsWorker)
+{
+    NeedTransfer();
+    LoopbackServer& server = SharedServer(Kind::Ftp);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    TempDir local;
+    auto bridge = std::make_unique<vd::RemoteBridge>(
+        [&](const wxString& id, korta::ConnectionSettings& s) {
+            s = SettingsFor(server, korta::ProtocolTypeFTP);
+            s.accountId = id;
+            s.password.clear(); // the worker asks for it
+            s.noPassword = false;
+            return true;
+        },
+        [](const wxString&) { return wxString("ACC"); });
+    wxString target = (local / "asked.txt").string(), error;
+    auto fetch = std::async(std::launch::async, [&] {
+        return bridge->FetchFile(3, "", wxString::Format("ftp://127.0.0.1:%d/asked.txt", server.port), target, error);
+    });
+    // Nobody plays the main thread: the question stays queued.
+    const auto limit = Clock::now() + kAnswerLimit;
+    while (!bridge->HasQueued() && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(bridge->HasQueued()) << "the worker never asked";
+    auto closed = std::async(std::launch::async, [&] { bridge.reset(); });
+    ASSERT_EQ(closed.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the close waits on its worker";
+    ASSERT_EQ(fetch.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_FALSE(fetch.get());
+    EXPECT_FALSE(fs::exists(local / "asked.txt"));
+}
+
 struct Resolution {
     const char* url;
     const char* expected; // the silent resolution
