@@ -2,7 +2,6 @@
 #include "git/GitArguments.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,7 +33,8 @@ bool InheritedLiteralPathspecs()
     if (value == nullptr)
         return false;
     std::string v(value);
-    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Lowered by ASCII alone: the locale's rules (a Turkish "I") are not git's.
+    std::transform(v.begin(), v.end(), v.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return v == "1" || v == "true" || v == "yes" || v == "on";
 }
 
