@@ -183,6 +183,48 @@ TEST(GitStatus, AGitFileMakesAWorkTreeOnlyWhenItLeadsToOne)
     }
 }
 
+// A bare repository's configuration is read as git reads it, however it is written; each row is checked against
+// git's own answer first, so the table holds what git does.
+TEST(GitStatus, ABareRepositoryIsKnownHoweverItsConfigurationIsWritten)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    TestRepo bare(true);
+    const struct {
+        const char* config;
+        bool bare;
+    } rows[] = {
+        {"[core]\n\tbare = true\n", true},
+        {"[core] bare = true\n", true},
+        {"[core]\n\tbare = true # set by hand\n", true},
+        {"[core]\n\tbare = true;no blank before\n", true},
+        {"[core]\n\tbare = \"true\"\n", true},
+        {"[CORE]\n\tBare = Yes\n", true},
+        {"[core]\n\tbare\n", true},
+        {"[core]\n\tbare = 2\n", true},
+        {"[core]\n\tbare = false\n\tbare = true\n", true},
+        {"[core]\n\tbare = true\n\tbare = false\n", false},
+        {"[core]\n\tbare = \"false\" # quoted\n", false},
+        {"[core]\n\t# bare = true\n", false},
+        {"[core \"x\"]\n\tbare = true\n", false},
+        {"[other]\n\tbare = true\n", false},
+        {"[core]\n\tbareness = true\n", false},
+        {"[core]\n\tbare =\n", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.config);
+        bare.Write("config", std::string("[core]\n\trepositoryformatversion = 0\n") + row.config);
+        std::string answer;
+        ASSERT_EQ(vdtest::Git(r.dir, {"--git-dir=" + bare.dir.path().string(), "rev-parse", "--is-bare-repository"},
+                              &answer),
+                  0);
+        ASSERT_EQ(answer, row.bare ? "true\n" : "false\n") << "the row disagrees with git";
+        r.Write("d/.git", "gitdir: " + bare.dir.path().string() + "\n");
+        EXPECT_EQ(r.wrapper.GitIsWorkTreeTop(r.Path("d")), !row.bare);
+    }
+}
+
 TEST(GitStatus, CachedOnlyLookupsRunNoGit)
 {
     TestRepo r;
