@@ -274,6 +274,14 @@ bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath)
     return IsWorkTreeData(data);
 }
 
+std::wstring CGitWrapper::NearestWorkTreeTopBelow(const std::wstring& root, const std::wstring& path)
+{
+    for (std::wstring up = ParentFolder(path); up.size() > root.size(); up = ParentFolder(up))
+        if (GitIsWorkTreeTop(up))
+            return up;
+    return {};
+}
+
 bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,
                                 std::wstring* branch, std::wstring* oPath, std::wstring* oName, bool bScanBack,
                                 bool bFixCase, bool bIgnoreCache, bool bFullScan, bool bCachedOnly)
@@ -300,6 +308,17 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         }
     } else {
         hit = gitcachefind(path, &lines, &root, &left, bCachedOnly);
+        // A work tree nested inside the cached one (a submodule, a repository of its own) answers for its files:
+        // the outer status lists it as one entry or as untracked. Uncached, it is read now, or, asked the cache
+        // alone, not known.
+        const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path) : std::wstring();
+        if (!inner.empty()) {
+            hit = false;
+            if (!bCachedOnly) {
+                InvokeGitStatus(inner, pAborted);
+                hit = gitcachefind(path, &lines, &root, &left, false);
+            }
+        }
         if (hit && bIgnoreCache && !bCachedOnly) {
             InvokeGitStatus(root, pAborted);
             hit = gitcachefind(path, &lines, &root, &left, false);

@@ -157,6 +157,41 @@ TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
                                             false, false));
 }
 
+// With the superproject's status cached and the submodule's not, a file in the submodule is still the
+// submodule's: its status is read for it, and a lookup in the cache alone does not answer from the superproject.
+TEST(GitStatus, AFileInAnUncachedSubmoduleIsNotAnsweredFromTheSuperproject)
+{
+    TestRepo inner;
+    inner.Write("i.txt", "i\n");
+    inner.Commit("inner");
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    ASSERT_EQ(r.Git({"submodule", "add", "-q", inner.dir.path().string(), "sub"}), 0);
+    r.Commit("with submodule");
+    r.Write("sub/i.txt", "changed\n");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+
+    tagStatusCode sc;
+    std::wstring top, name;
+    EXPECT_FALSE(r.wrapper.GitControlled(nullptr, r.Path("sub/i.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                         false, true));
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub/i.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                        false, false));
+    EXPECT_EQ(top, r.Path("sub"));
+    EXPECT_EQ(name, L"i.txt");
+    EXPECT_EQ(vdgit::GitStatus(sc, false), GIT_STATUS_MODIFIED);
+    // Once read, the submodule's own entry answers from the cache.
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub/i.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                        false, true));
+    EXPECT_EQ(top, r.Path("sub"));
+    // The superproject's own files are still its own.
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("a.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                        false, true));
+    EXPECT_EQ(top, r.Root());
+    EXPECT_EQ(name, L"a.txt");
+}
+
 // A ".git" file makes its folder a work tree only when it leads to a work tree's data: read relative to the
 // folder, as a submodule writes it, and never to nothing, a file or a bare repository.
 TEST(GitStatus, AGitFileMakesAWorkTreeOnlyWhenItLeadsToOne)
