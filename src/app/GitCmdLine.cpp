@@ -80,6 +80,23 @@ bool AcceptsFileWithoutConflict(const wxString& sPath)
                                       wxYES_NO | wxICON_QUESTION) == wxID_YES;
 }
 
+// A conflict whose file is not there (both sides of the merge deleted it) has no text to resolve; a session over
+// it could only fail to load it. The user is told why instead. False when the file is there.
+bool ToldFileIsAbsent(const wxString& sPath)
+{
+    const wxString path = TrimQuotes(sPath);
+    if (path.empty() || path == korta_util::kEmptyFilePlaceholder || wxFileName::Exists(path) ||
+        wxFileName::Exists(path.BeforeFirst(';')))
+        return false;
+    wxString text = wxGetTranslation(
+        "There is no file %filename% to resolve: it is not in the working tree (both sides of the merge may have "
+        "deleted it).");
+    text.Replace("%filename%", path.BeforeFirst(';'));
+    vd::GetPrompt().MessageBox(text.ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
+                               wxOK | wxICON_INFORMATION);
+    return true;
+}
+
 } // namespace
 
 wxString CCmdLineProcessor::BuildFilePath(const wxString& sPath)
@@ -191,7 +208,8 @@ void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool b
     const auto single = [&] {
         if (bFirstStep)
             record(false, true);
-        else if (!bConflictMode || bGitDiffMode || bNoGUI || AcceptsFileWithoutConflict(a))
+        else if (!bConflictMode || bGitDiffMode || bNoGUI ||
+                 (!ToldFileIsAbsent(a) && AcceptsFileWithoutConflict(a)))
             SetGitModeSingleFile(1, a, bNoGUI, bGitDiffMode);
     };
     const bool allGiven = !a.empty() && !b.empty() && !c.empty() && !d.empty();
