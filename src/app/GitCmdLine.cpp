@@ -12,6 +12,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/GitConflictMarkers.h"
 #include "foundation/files/TempFiles.h"
+#include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/InputPaths.h"
 #include "foundation/services/Prompt.h"
@@ -63,6 +64,11 @@ void CreateMissingResult(const wxString& sPath)
     const int fd = ::open(sPath.fn_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0)
         ::close(fd);
+}
+
+bool IsBinaryFile(const wxString& sPath)
+{
+    return IsExistingFile(sPath) && korta_util::ProbeTextOrBinary(sPath) == korta_util::kProbeBinary;
 }
 
 bool HoldsGitConflict(const wxString& sPath) { return vd::HoldsGitConflictMarkers(sPath.ToStdWstring()); }
@@ -311,6 +317,13 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
         IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::B)) &&
         IsExistingFile(basePath) && !resultPath.empty() && !wxFileName::Exists(resultPath))
         CreateMissingResult(resultPath);
+    // Git merges no binary file: it leaves one side in the merged file and the conflict open. Read as text, its
+    // versions would show as garbled lines and could not be written back; they are compared as bytes instead,
+    // and the run ends with the merge unsaved, so git keeps the conflict for the user to settle.
+    if (!bGitDiffMode && (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2)))) {
+        SetBinaryGitMerge(details->GetFileName(1), details->GetFileName(2), resultPath);
+        return;
+    }
     // Git's merged file holds what git merged cleanly and the conflicts it left: those conflicts are what the
     // session resolves, as for any conflicted file. Merged again from the three versions, the clean merges would
     // turn into conflicts of their own and a save would not give git's file back.
