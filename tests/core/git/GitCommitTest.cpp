@@ -45,6 +45,22 @@ struct Identity {
         cn{"GIT_COMMITTER_NAME", "Tess Ter"}, ce{"GIT_COMMITTER_EMAIL", "t@example.org"};
 };
 
+// Both files conflicted by one merge of a branch "theirs" into main.
+void ConflictBoth(TestRepo& r, const std::string& one, const std::string& two)
+{
+    const auto both = [&](const std::string& text) {
+        r.Write(one, text);
+        r.Write(two, text);
+        r.Commit(text);
+    };
+    both("base\n");
+    ASSERT_EQ(r.Git({"checkout", "-qb", "theirs"}), 0);
+    both("theirs\n");
+    ASSERT_EQ(r.Git({"checkout", "-q", "main"}), 0);
+    both("ours\n");
+    ASSERT_NE(r.Git({"merge", "-q", "theirs"}), 0);
+}
+
 TEST(GitCommit, ResolveThenCommitEverything)
 {
     TestRepo r;
@@ -113,18 +129,7 @@ TEST(GitCommit, NamesWithPatternCharactersNameOneFile)
 {
     TestRepo r;
     Identity identity;
-    // Both files conflicted by one merge.
-    const auto both = [&](const std::string& text) {
-        r.Write("*.txt", text);
-        r.Write("b.txt", text);
-        r.Commit(text);
-    };
-    both("base\n");
-    ASSERT_EQ(r.Git({"checkout", "-qb", "theirs"}), 0);
-    both("theirs\n");
-    ASSERT_EQ(r.Git({"checkout", "-q", "main"}), 0);
-    both("ours\n");
-    ASSERT_NE(r.Git({"merge", "-q", "theirs"}), 0);
+    ConflictBoth(r, "*.txt", "b.txt");
     ASSERT_EQ(r.Output({"diff", "--name-only", "--diff-filter=U"}), "*.txt\nb.txt\n");
     r.Write("*.txt", "merged\n");
     ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
@@ -237,17 +242,7 @@ TEST(GitCommit, ACaseBlindSettingStillNamesOneFile)
         std::vector<std::unique_ptr<vdtest::ScopedEnv>> env;
         for (const auto& [name, value] : row.settings)
             env.push_back(std::make_unique<vdtest::ScopedEnv>(name, value));
-        const auto both = [&](const std::string& text) {
-            r.Write("b.txt", text);
-            r.Write("B.TXT", text);
-            r.Commit(text);
-        };
-        both("base\n");
-        ASSERT_EQ(r.Git({"checkout", "-qb", "theirs"}), 0);
-        both("theirs\n");
-        ASSERT_EQ(r.Git({"checkout", "-q", "main"}), 0);
-        both("ours\n");
-        ASSERT_NE(r.Git({"merge", "-q", "theirs"}), 0);
+        ConflictBoth(r, "b.txt", "B.TXT");
         r.Write("b.txt", "merged\n");
         ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
         ASSERT_TRUE(r.wrapper.OnGitMarkResolved(r.Path("b.txt")));

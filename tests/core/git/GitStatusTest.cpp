@@ -105,16 +105,22 @@ TEST(GitStatus, MergeConflictMarksTheRepository)
     EXPECT_EQ(vdgit::GitStatus(whole, false), GIT_STATUS_MODIFIED);
 }
 
+// A superproject with a.txt committed and `inner` (holding i.txt) added as its submodule `name`.
+void WithSubmodule(TestRepo& r, TestRepo& inner, const std::string& name)
+{
+    inner.Write("i.txt", "i\n");
+    inner.Commit("inner");
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    ASSERT_EQ(r.Git({"submodule", "add", "-q", inner.dir.path().string(), name}), 0);
+    r.Commit("with submodule");
+}
+
 TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
 {
     TestRepo inner;
-    inner.Write("i.txt", "i\n");
-    inner.Commit("inner");
     TestRepo r;
-    r.Write("a.txt", "a\n");
-    r.Commit("one");
-    ASSERT_EQ(r.Git({"submodule", "add", "-q", inner.dir.path().string(), "sub module"}), 0);
-    r.Commit("with submodule");
+    WithSubmodule(r, inner, "sub module");
     ASSERT_EQ(r.Git({"checkout", "-q", "--detach"}), 0);
     r.Write("sub module/i.txt", "changed\n");
 
@@ -162,13 +168,8 @@ TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
 TEST(GitStatus, AFileInAnUncachedSubmoduleIsNotAnsweredFromTheSuperproject)
 {
     TestRepo inner;
-    inner.Write("i.txt", "i\n");
-    inner.Commit("inner");
     TestRepo r;
-    r.Write("a.txt", "a\n");
-    r.Commit("one");
-    ASSERT_EQ(r.Git({"submodule", "add", "-q", inner.dir.path().string(), "sub"}), 0);
-    r.Commit("with submodule");
+    WithSubmodule(r, inner, "sub");
     r.Write("sub/i.txt", "changed\n");
     ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
 
