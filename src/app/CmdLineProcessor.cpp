@@ -13,6 +13,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/DatesAndLocales.h"
+#include "session/GitPathKind.h"
 #include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -368,6 +369,16 @@ void CCmdLineProcessor::SetBinaryCompare()
     m_pParentSession->ProcessFrameCommand(
         m_nCompareMode == VD_MODE_BINARY_SMART ? ID_MODE_BINARY_SMART : ID_MODE_BINARY_FAST, false);
     SetFilePanes(ModeInputs(m_nCompareMode), 2, true);
+}
+
+void CCmdLineProcessor::SetBinaryGitMerge(const wxString& sLocal, const wxString& sRemote, const wxString& sMerged)
+{
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    details->SetFileName(3, std::wstring());
+    // The merged file names the session (its tab) and is what the run leaves unresolved when it ends.
+    details->Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, sMerged.ToStdWstring());
+    m_pParentSession->ProcessFrameCommand(ID_MODE_BINARY_FAST, false);
+    SetFilePanes({sLocal, sRemote}, 2, true);
 }
 
 void CCmdLineProcessor::SetFilePanes(const std::vector<wxString>& inputs, int iPanes, bool /*bBinary*/)

@@ -12,6 +12,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/GitConflictMarkers.h"
 #include "foundation/files/TempFiles.h"
+#include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/InputPaths.h"
 #include "foundation/services/Prompt.h"
@@ -65,6 +66,11 @@ void CreateMissingResult(const wxString& sPath)
         ::close(fd);
 }
 
+bool IsBinaryFile(const wxString& sPath)
+{
+    return IsExistingFile(sPath) && korta_util::ProbeTextOrBinary(sPath) == korta_util::kProbeBinary;
+}
+
 bool HoldsGitConflict(const wxString& sPath) { return vd::HoldsGitConflictMarkers(sPath.ToStdWstring()); }
 
 // A conflict session asked for a file that holds no conflict: the user is told there is nothing to resolve and
@@ -78,6 +84,23 @@ bool AcceptsFileWithoutConflict(const wxString& sPath)
         "The selected file is not in a conflict state. There will be no conflicts to resolve if proceeding.");
     return vd::GetPrompt().MessageBox(text.ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
                                       wxYES_NO | wxICON_QUESTION) == wxID_YES;
+}
+
+// A conflict whose file is not there (both sides of the merge deleted it) has no text to resolve; a session over
+// it could only fail to load it. The user is told why instead. False when the file is there.
+bool ToldFileIsAbsent(const wxString& sPath)
+{
+    const wxString path = TrimQuotes(sPath);
+    if (path.empty() || path == korta_util::kEmptyFilePlaceholder || wxFileName::Exists(path) ||
+        wxFileName::Exists(path.BeforeFirst(';')))
+        return false;
+    wxString text = wxGetTranslation(
+        "There is no file %filename% to resolve: it is not in the working tree (both sides of the merge may have "
+        "deleted it).");
+    text.Replace("%filename%", path.BeforeFirst(';'));
+    vd::GetPrompt().MessageBox(text.ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
+                               wxOK | wxICON_INFORMATION);
+    return true;
 }
 
 } // namespace
@@ -191,7 +214,8 @@ void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool b
     const auto single = [&] {
         if (bFirstStep)
             record(false, true);
-        else if (!bConflictMode || bGitDiffMode || bNoGUI || AcceptsFileWithoutConflict(a))
+        else if (!bConflictMode || bGitDiffMode || bNoGUI ||
+                 (!ToldFileIsAbsent(a) && AcceptsFileWithoutConflict(a)))
             SetGitModeSingleFile(1, a, bNoGUI, bGitDiffMode);
     };
     const bool allGiven = !a.empty() && !b.empty() && !c.empty() && !d.empty();
@@ -293,6 +317,13 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
         IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::B)) &&
         IsExistingFile(basePath) && !resultPath.empty() && !wxFileName::Exists(resultPath))
         CreateMissingResult(resultPath);
+    // Git merges no binary file: it leaves one side in the merged file and the conflict open. Read as text, its
+    // versions would show as garbled lines and could not be written back; they are compared as bytes instead,
+    // and the run ends with the merge unsaved, so git keeps the conflict for the user to settle.
+    if (!bGitDiffMode && (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2)))) {
+        SetBinaryGitMerge(details->GetFileName(1), details->GetFileName(2), resultPath);
+        return;
+    }
     // Git's merged file holds what git merged cleanly and the conflicts it left: those conflicts are what the
     // session resolves, as for any conflicted file. Merged again from the three versions, the clean merges would
     // turn into conflicts of their own and a save would not give git's file back.

@@ -26,16 +26,26 @@ bool IsSafeRepoPath(const std::wstring& path)
 
 namespace {
 
-// Read as git reads a boolean setting: 1/true/yes/on, case-blind; unset, empty or anything else is false.
-bool InheritedLiteralPathspecs()
+// Read as git reads a boolean setting: true/yes/on or a number other than 0, case-blind; unset, empty or anything
+// else is false.
+bool InheritedGitBool(const char* name)
 {
-    const char* value = std::getenv("GIT_LITERAL_PATHSPECS");
-    if (value == nullptr)
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
         return false;
     std::string v(value);
     // Lowered by ASCII alone: the locale's rules (a Turkish "I") are not git's.
     std::transform(v.begin(), v.end(), v.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return v == "1" || v == "true" || v == "yes" || v == "on";
+    if (v == "true" || v == "yes" || v == "on")
+        return true;
+    char* rest = nullptr;
+    const long number = std::strtol(v.c_str(), &rest, 0);
+    return rest && *rest == '\0' && number != 0;
+}
+
+bool InheritedLiteralPathspecs()
+{
+    return InheritedGitBool("GIT_LITERAL_PATHSPECS");
 }
 
 } // namespace
@@ -46,6 +56,24 @@ std::wstring LiteralPathspec(const std::wstring& path)
     if (InheritedLiteralPathspecs())
         return path;
     return L":(literal)" + path;
+}
+
+std::vector<std::wstring> WithLiteralPaths(std::vector<std::wstring> args)
+{
+    const auto dashes = std::find(args.begin(), args.end(), L"--");
+    if (dashes != args.end())
+        std::transform(dashes + 1, args.end(), dashes + 1, LiteralPathspec);
+    return args;
+}
+
+EnvOverrides PathspecOverrides(const std::vector<std::wstring>& args)
+{
+    const auto dashes = std::find(args.begin(), args.end(), L"--");
+    // No pathspec magic turns the user's case-blind setting off for one path: ":(literal)b.txt" would name B.TXT
+    // as well. Runs that name files take git's default, exact case, instead.
+    if (dashes == args.end() || dashes + 1 == args.end() || !InheritedGitBool("GIT_ICASE_PATHSPECS"))
+        return {};
+    return {{"GIT_ICASE_PATHSPECS", "0"}};
 }
 
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args)

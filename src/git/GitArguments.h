@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "git/GitProcess.h"
+
 namespace vdgit {
 
 // A revision (hash, branch, tag, "HEAD~2", ":0") fit to stand where git reads a revision: not empty, no
@@ -19,6 +21,13 @@ bool IsSafeRepoPath(const std::wstring& path);
 // every text file. Per path, not through the environment, which the user's hooks would inherit. Unchanged when
 // the inherited GIT_LITERAL_PATHSPECS already makes every path literal.
 std::wstring LiteralPathspec(const std::wstring& path);
+// The arguments with every path after the first "--" made literal, as LiteralPathspec does; what a log shows is
+// the arguments before this step, the names the user knows.
+std::vector<std::wstring> WithLiteralPaths(std::vector<std::wstring> args);
+
+// What a run must change in git's environment so that the paths after its "--" name those files alone: the user's
+// inherited GIT_ICASE_PATHSPECS would match other letter cases too. Nothing for a run without paths.
+EnvOverrides PathspecOverrides(const std::vector<std::wstring>& args);
 
 // The arguments as git receives them (UTF-8); nothing when one cannot be encoded or holds a NUL.
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args);

@@ -80,10 +80,11 @@ bool CGitWrapper::OnGitCommitMessage(const std::wstring& sFilePath, const std::w
         name = wsResolvedPath;
     if (!bCommitAll && !name.empty()) {
         args.push_back(L"--");
-        args.push_back(vdgit::LiteralPathspec(name));
+        args.push_back(name);
     }
     std::wstring output, errors;
-    const bool ok = InvokeGit(output, args, root, false, nullptr, true, false, &errors, nullptr) == 1;
+    const bool ok =
+        InvokeGit(output, vdgit::WithLiteralPaths(args), root, false, nullptr, true, false, &errors, nullptr) == 1;
     PostGitOutput(L">> " + CommandLine(args) + L"\n" + (ok ? output : errors));
     if (ok) {
         vd::PostToMainFrame(vdxWM_GIT_UPDATE_REP_AFTER_MERGE,
@@ -138,9 +139,9 @@ bool CGitWrapper::OnGitMarkResolved(const std::wstring& sFilePath)
     std::wstring root, name;
     if (!vdgit::FindRepositoryOf(*this, sFilePath, root, name) || name.empty())
         return false;
-    const CStringListW args{L"add", L"--", vdgit::LiteralPathspec(name)};
+    const CStringListW args{L"add", L"--", name};
     std::wstring output;
-    if (!InvokeGit(output, args, root, false, nullptr, true, false, nullptr, nullptr))
+    if (!InvokeGit(output, vdgit::WithLiteralPaths(args), root, false, nullptr, true, false, nullptr, nullptr))
         return false;
     if (!output.empty())
         PostGitOutput(L">> " + CommandLine(args) + L"\n" + output);

@@ -2,6 +2,7 @@
 // path, whether a folder is a repository root, whether a path is under Git control and its status.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "foundation/files/WholeFile.h"
 #include "git/GitStatusOutput.h"
 #include "git/GitText.h"
+#include "git/Ini.h"
 #include "git/GitWrapper.h"
 
 namespace fs = std::filesystem;
@@ -40,30 +42,60 @@ bool NoCandidate(const CStringListW& excluded, const std::wstring& path)
     return path.empty() || std::find(excluded.begin(), excluded.end(), path) != excluded.end();
 }
 
-// Whether git's [core] section in the configuration file says "bare"; git reads a key without a value as true.
+bool IsConfigNameChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+}
+
+std::string LowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// Whether git's configuration file says "bare" in its [core] section, read as git reads it: a header may have a
+// key after it on its line, '#' and ';' begin comments, values may be quoted, a key without a value is true, and
+// the last line of the key decides.
 bool ConfigSaysBare(const fs::path& config)
 {
     std::ifstream in(config, std::ios::binary);
     bool inCore = false;
+    bool bare = false;
     for (std::string line; std::getline(in, line);) {
-        std::string text;
-        for (const char c : line)
-            if (!std::isspace(static_cast<unsigned char>(c)))
-                text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (!text.empty() && text[0] == '[') {
-            inCore = text.rfind("[core]", 0) == 0;
+        std::size_t i = line.find_first_not_of(" \t\r");
+        if (i != std::string::npos && line[i] == '[') {
+            const std::size_t close = line.find(']', i);
+            if (close == std::string::npos) {
+                inCore = false;
+                continue;
+            }
+            // "[core]" only: "[core \"x\"]" is a subsection and "[core.x]" another section.
+            inCore = LowerAscii(line.substr(i + 1, close - i - 1)) == "core";
+            i = line.find_first_not_of(" \t\r", close + 1);
+        }
+        if (!inCore || i == std::string::npos || line[i] == '#' || line[i] == ';')
+            continue;
+        std::size_t end = i;
+        while (end < line.size() && IsConfigNameChar(line[end]))
+            ++end;
+        if (LowerAscii(line.substr(i, end - i)) != "bare")
+            continue;
+        const std::size_t next = line.find_first_not_of(" \t\r", end);
+        if (next == std::string::npos || line[next] == '#' || line[next] == ';') {
+            bare = true; // no value: true
             continue;
         }
-        if (!inCore)
-            continue;
-        if (text == "bare")
-            return true;
-        if (text.rfind("bare=", 0) == 0) {
-            const std::string value = text.substr(5);
-            return value == "true" || value == "yes" || value == "on" || value == "1";
-        }
+        if (line[next] != '=')
+            continue; // not a line git reads as this key
+        const std::string value = LowerAscii(vdgit::ParseConfigValue(line.substr(next + 1)));
+        char* rest = nullptr;
+        const long number = std::strtol(value.c_str(), &rest, 0); // git reads 0x10 too
+        bare = value == "true" || value == "yes" || value == "on" ||
+               (!value.empty() && rest && *rest == '\0' && number != 0);
     }
-    return false;
+    return bare;
 }
 
 // Whether a ".git" file's repository data is one git works in: a folder holding HEAD, and not a bare
@@ -242,6 +274,14 @@ bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath)
     return IsWorkTreeData(data);
 }
 
+std::wstring CGitWrapper::NearestWorkTreeTopBelow(const std::wstring& root, const std::wstring& path)
+{
+    for (std::wstring up = ParentFolder(path); up.size() > root.size(); up = ParentFolder(up))
+        if (GitIsWorkTreeTop(up))
+            return up;
+    return {};
+}
+
 bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,
                                 std::wstring* branch, std::wstring* oPath, std::wstring* oName, bool bScanBack,
                                 bool bFixCase, bool bIgnoreCache, bool bFullScan, bool bCachedOnly)
@@ -268,6 +308,17 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         }
     } else {
         hit = gitcachefind(path, &lines, &root, &left, bCachedOnly);
+        // A work tree nested inside the cached one (a submodule, a repository of its own) answers for its files:
+        // the outer status lists it as one entry or as untracked. Uncached, it is read now, or, asked the cache
+        // alone, not known.
+        const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path) : std::wstring();
+        if (!inner.empty()) {
+            hit = false;
+            if (!bCachedOnly) {
+                InvokeGitStatus(inner, pAborted);
+                hit = gitcachefind(path, &lines, &root, &left, false);
+            }
+        }
         if (hit && bIgnoreCache && !bCachedOnly) {
             InvokeGitStatus(root, pAborted);
             hit = gitcachefind(path, &lines, &root, &left, false);

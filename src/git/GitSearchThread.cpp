@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include "foundation/services/CompareChecks.h"
@@ -249,6 +250,24 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
     return 0;
 }
 
+namespace {
+
+// The caption of a branch that has no commit yet: git lists no such branch, and only its status names it. Empty
+// for any other branch.
+std::wstring UnbornBranchCaption(CGitWrapper& git, const std::wstring& path)
+{
+    std::wstring line;
+    if (!git.GitControlled(nullptr, path, nullptr, &line, nullptr, nullptr, false, false, false, false, true))
+        return {};
+    // "No commits yet on", or "Initial commit on" from git before 2.15.
+    for (const std::wstring prefix : {L"No commits yet on ", L"Initial commit on "})
+        if (line.rfind(prefix, 0) == 0)
+            return wxString::Format(_("%s (no commits yet)"), line.substr(prefix.size())).ToStdWstring();
+    return {};
+}
+
+} // namespace
+
 bool CGitScanRepositories::SendBranchRoot(Walk& walk, const std::wstring& path, const std::wstring& branchName,
                                           const std::wstring& realRepository)
 {
@@ -292,6 +311,10 @@ bool CGitScanRepositories::SendBranchRoot(Walk& walk, const std::wstring& path, 
     stGitListItem caption;
     caption.wsFullPath_ = wxGetTranslation(L" Branch: ").ToStdWstring();
     caption.wsName_ = branchName;
+    // A repository without a commit has no branch to list, yet the branch it is on is named, and why it is empty.
+    if (!temp)
+        if (const std::wstring unborn = UnbornBranchCaption(walk.git, path); !unborn.empty())
+            caption.wsName_ = unborn;
     caption.iParentsCount_ = 1;
     caption.iDrawingState_ = 0x21;
     caption.iParentNumber_ = parentNumber;

@@ -1,6 +1,8 @@
 // Condensing git's short status lines into a status code, the code into a kind, the kind into an image.
 #include "git/GitStatusCode.h"
 
+#include <algorithm>
+
 #include "git/GitText.h"
 
 namespace vdgit {
@@ -63,20 +65,21 @@ void RepositoryCode(tagStatusCode& sc, const CStringListW& lines, bool bFullScan
 
 enum class Match { None, Direct, Inner };
 
-// How a line's path relates to `left`, correcting the case of `left` as it goes when asked.
-Match MatchPath(const std::wstring& line, std::wstring& left, bool bFixCase)
+// How a line's path relates to `left`; with `bFold` letters that differ only in case match too, and `fixed`
+// receives `left` in the line's case.
+Match MatchPath(const std::wstring& line, const std::wstring& left, bool bFold, std::wstring& fixed)
 {
     const std::size_t start = 3;
     const std::size_t pathLength = line.size() - start;
+    fixed = left;
     std::size_t i = 0;
     while (i < pathLength && i < left.size()) {
         const wchar_t a = left[i];
         const wchar_t b = line[start + i];
         if (a != b) {
-            if (LowerChar(a) != LowerChar(b))
+            if (!bFold || LowerChar(a) != LowerChar(b))
                 break;
-            if (bFixCase)
-                left[i] = b;
+            fixed[i] = b;
         }
         ++i;
     }
@@ -95,13 +98,24 @@ Match MatchPath(const std::wstring& line, std::wstring& left, bool bFixCase)
 void PathCode(tagStatusCode& sc, const CStringListW& lines, std::wstring& left, bool bFixCase, bool bFullScan)
 {
     sc = {0, 0, 0};
+    std::wstring fixed;
+    // Lines in the path's own case decide when there are any: beside B.TXT, b.txt is another file. Only a path
+    // git knows in no other case is matched without regard to case (and its case taken when asked).
+    const bool exact = std::any_of(lines.begin(), lines.end(), [&](const std::wstring& line) {
+        return IsStatusLine(line) && MatchPath(line, left, false, fixed) != Match::None;
+    });
     bool decided = false;
+    bool caseTaken = false;
     for (const std::wstring& line : lines) {
         if (!IsStatusLine(line))
             continue;
-        const Match match = MatchPath(line, left, bFixCase);
+        const Match match = MatchPath(line, left, !exact, fixed);
         if (match == Match::None)
             continue;
+        if (bFixCase && !caseTaken) {
+            left = fixed;
+            caseTaken = true;
+        }
         if (match == Match::Direct) {
             if (decided)
                 continue;

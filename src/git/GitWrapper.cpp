@@ -147,7 +147,10 @@ int CGitWrapper::InvokeGit(std::wstring& sOutput, const std::vector<std::wstring
 
     std::vector<std::string> argv{ToBytes(git)};
     argv.insert(argv.end(), encoded->begin(), encoded->end());
-    vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(folder), GitEnvironment(GetSSHPath()));
+    vdgit::EnvOverrides env = GitEnvironment(GetSSHPath());
+    for (auto& setting : vdgit::PathspecOverrides(args))
+        env.push_back(std::move(setting));
+    vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(folder), env);
     if (!run.started) {
         if (pError)
             *pError = L"Git could not be started.";

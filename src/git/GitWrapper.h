@@ -70,6 +70,8 @@ public:
     // Whether git works in the folder as the top of a work tree: a repository's root, or a linked work tree's or
     // a submodule's folder, whose ".git" file leads to the repository. An excluded folder is neither.
     bool GitIsWorkTreeTop(const std::wstring& sPath);
+    // The nearest work tree top above `path` and below `root` (a submodule inside the repository), or empty.
+    std::wstring NearestWorkTreeTopBelow(const std::wstring& root, const std::wstring& path);
     // Whether the path is under Git control; its status code, branch line, root and relative name.
     bool GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,
                        std::wstring* branch, std::wstring* oPath, std::wstring* oName, bool bScanBack,

@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "model/CompareModes.h"
@@ -154,6 +155,13 @@ std::wstring BuildTabCaption(const vdCompareSession& s)
         return {};
     const bool anyInput = d->IsFileNameSet(1) || d->IsFileNameSet(2);
     const bool review = s.IsGitReviewMode() || d->Git().GetGitReviewMode();
+    // Git's merge tool on a binary file compares its versions as bytes: the tab names the tool and the merged
+    // file, not git's temporary copies.
+    if (s.GetCompareMode() != VD_MODE_GIT && d->Git().IsGitMergeToolSession()) {
+        const wxString merged = wxFileName(d->Git().GetGitFilePath(vd::GitPathKind::ResultCommandLine)).GetFullName();
+        const std::wstring tool = korta_util::GetGitToolSessionTitle(VD_GIT_TOOL_MERGE).ToStdWstring();
+        return merged.empty() ? tool : tool + L" | " + merged.ToStdWstring();
+    }
     if (anyInput && !review)
         return GetTabCaptionName(s);
     // A session a Git tool's four files set up keeps the tool's caption, whatever form its compare took (git's

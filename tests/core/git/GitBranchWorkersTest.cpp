@@ -156,6 +156,32 @@ TEST_F(GitBranchWorkers, ABranchNotCheckedOutBecomesATreeOfEmptyFiles)
     EXPECT_EQ(nothing.ThreadCount(), 0);
 }
 
+// A repository without a commit yet has no branch git lists: the repositories pane hands the search no name. The
+// caption still names the branch the repository is on and says why it holds nothing; the files show as they are.
+TEST_F(GitBranchWorkers, ABranchWithoutACommitIsNamedAndSaysSo)
+{
+    r.Write("staged.txt", "1\n");
+    ASSERT_EQ(r.Git({"add", "staged.txt"}), 0);
+    std::string head = r.Output({"symbolic-ref", "--short", "HEAD"});
+    head.pop_back();
+    stGitSearchData search;
+    search.wsRepostiory_ = r.Root();
+    vdtest::ScanRecorder target;
+    Run(kSearchRepositoriesThread, search, vdgit::scan::kBranchSearch, target);
+    ASSERT_GE(target.items.size(), 3u);
+    EXPECT_EQ(target.items[1].wsFullPath_, L" Branch: ");
+    EXPECT_EQ(target.items[1].wsName_, TestRepo::Wide(head) + L" (no commits yet)");
+    EXPECT_EQ(target.items[2].wsFullPath_, r.Path("staged.txt"));
+
+    // Once there is a commit, the caption is the branch's name alone.
+    r.Commit("first");
+    search.wsBranch1_ = TestRepo::Wide(head);
+    vdtest::ScanRecorder later;
+    Run(kSearchRepositoriesThread, search, vdgit::scan::kBranchSearch | vdgit::scan::kIgnoreCached, later);
+    ASSERT_GE(later.items.size(), 2u);
+    EXPECT_EQ(later.items[1].wsName_, TestRepo::Wide(head));
+}
+
 TEST_F(GitBranchWorkers, ABranchSearchBuildsTheRootCaptionAndTheExpandedFolders)
 {
     r.Write("a/one.txt", "1\n");

@@ -3,6 +3,7 @@
 #include "git/CommitMessageCache.h"
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,22 @@ struct Identity {
         cn{"GIT_COMMITTER_NAME", "Tess Ter"}, ce{"GIT_COMMITTER_EMAIL", "t@example.org"};
 };
 
+// Both files conflicted by one merge of a branch "theirs" into main.
+void ConflictBoth(TestRepo& r, const std::string& one, const std::string& two)
+{
+    const auto both = [&](const std::string& text) {
+        r.Write(one, text);
+        r.Write(two, text);
+        r.Commit(text);
+    };
+    both("base\n");
+    ASSERT_EQ(r.Git({"checkout", "-qb", "theirs"}), 0);
+    both("theirs\n");
+    ASSERT_EQ(r.Git({"checkout", "-q", "main"}), 0);
+    both("ours\n");
+    ASSERT_NE(r.Git({"merge", "-q", "theirs"}), 0);
+}
+
 TEST(GitCommit, ResolveThenCommitEverything)
 {
     TestRepo r;
@@ -77,19 +94,20 @@ TEST(GitCommit, CommitOfOneFileAndRefusals)
     TestRepo r;
     Identity identity;
     r.Write("a.txt", "1\n");
-    r.Write("-b.txt", "1\n");
+    r.Write("-b (1).txt", "1\n");
     r.Commit("one");
     r.Write("a.txt", "2\n");
-    r.Write("-b.txt", "2\n");
+    r.Write("-b (1).txt", "2\n");
     ASSERT_EQ(r.Git({"add", "-A"}), 0);
     ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
     OutputCapture output;
-    ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Path("-b.txt"), L"only b", false, false, L""));
-    EXPECT_EQ(r.Output({"show", "--name-only", "--format=", "HEAD"}), "-b.txt\n");
+    ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Path("-b (1).txt"), L"only b", false, false, L""));
+    EXPECT_EQ(r.Output({"show", "--name-only", "--format=", "HEAD"}), "-b (1).txt\n");
     EXPECT_EQ(r.Output({"status", "--porcelain"}), "M  a.txt\n");
-    // The echoed command line is one a shell takes as it stands: the path's parentheses are quoted.
+    // The echoed command line names the file as the user knows it, in a form a shell takes as it stands.
     ASSERT_FALSE(output.texts.empty());
-    EXPECT_NE(output.texts.back().find(L" -- \":(literal)-b.txt\""), std::wstring::npos) << output.texts.back();
+    EXPECT_NE(output.texts.back().find(L" -- \"-b (1).txt\"\n"), std::wstring::npos) << output.texts.back();
+    EXPECT_EQ(output.texts.back().find(L"literal"), std::wstring::npos) << output.texts.back();
 
     EXPECT_FALSE(r.wrapper.OnGitCommitMessage(r.Path("a.txt"), L" \n\t", false, false, L""));
     EXPECT_FALSE(r.wrapper.OnGitCommitMessage(L"/not/a/repository/x", L"m", true, false, L""));
@@ -111,18 +129,7 @@ TEST(GitCommit, NamesWithPatternCharactersNameOneFile)
 {
     TestRepo r;
     Identity identity;
-    // Both files conflicted by one merge.
-    const auto both = [&](const std::string& text) {
-        r.Write("*.txt", text);
-        r.Write("b.txt", text);
-        r.Commit(text);
-    };
-    both("base\n");
-    ASSERT_EQ(r.Git({"checkout", "-qb", "theirs"}), 0);
-    both("theirs\n");
-    ASSERT_EQ(r.Git({"checkout", "-q", "main"}), 0);
-    both("ours\n");
-    ASSERT_NE(r.Git({"merge", "-q", "theirs"}), 0);
+    ConflictBoth(r, "*.txt", "b.txt");
     ASSERT_EQ(r.Output({"diff", "--name-only", "--diff-filter=U"}), "*.txt\nb.txt\n");
     r.Write("*.txt", "merged\n");
     ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
@@ -211,6 +218,56 @@ TEST(GitCommit, UsersPathspecSettingsStillRun)
         EXPECT_EQ(r.wrapper.FindRecentCommitAndUncommitted(r.Root(), r.Path("a.txt"), recent, uncommitted, false), 0);
         EXPECT_EQ(recent, TestRepo::Wide(r.Output({"rev-parse", "HEAD"}).substr(0, 40)));
         EXPECT_TRUE(uncommitted);
+    }
+}
+
+// With the user's case-blind path setting, a file's name still names that file alone: marking b.txt resolved
+// leaves B.TXT in conflict, a commit of a.txt leaves the staged A.TXT, and c.txt's recent commit is its own.
+TEST(GitCommit, ACaseBlindSettingStillNamesOneFile)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> settings;
+    };
+    const Row rows[] = {
+        {"no setting", {}},
+        {"case-blind", {{"GIT_ICASE_PATHSPECS", "1"}}},
+        {"case-blind as git's yes", {{"GIT_ICASE_PATHSPECS", "Yes"}}},
+        {"case-blind and literal", {{"GIT_ICASE_PATHSPECS", "1"}, {"GIT_LITERAL_PATHSPECS", "1"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestRepo r;
+        Identity identity;
+        std::vector<std::unique_ptr<vdtest::ScopedEnv>> env;
+        for (const auto& [name, value] : row.settings)
+            env.push_back(std::make_unique<vdtest::ScopedEnv>(name, value));
+        ConflictBoth(r, "b.txt", "B.TXT");
+        r.Write("b.txt", "merged\n");
+        ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+        ASSERT_TRUE(r.wrapper.OnGitMarkResolved(r.Path("b.txt")));
+        EXPECT_EQ(r.Output({"-c", "core.quotePath=false", "ls-files", "-u", "--format=%(path)"}),
+                  "B.TXT\nB.TXT\nB.TXT\n");
+
+        TestRepo s;
+        s.Write("a.txt", "1\n");
+        s.Write("c.txt", "1\n");
+        s.Commit("one");
+        const std::string one = s.Output({"rev-parse", "HEAD"}).substr(0, 40);
+        s.Write("C.TXT", "later\n");
+        s.Commit("later");
+        s.Write("a.txt", "2\n");
+        s.Write("A.TXT", "staged\n");
+        ASSERT_EQ(s.Git({"add", "-A"}), 0);
+        ASSERT_EQ(s.wrapper.InvokeGitStatus(s.Root(), nullptr), 1);
+        ASSERT_TRUE(s.wrapper.OnGitCommitMessage(s.Path("a.txt"), L"only a", false, false, L""));
+        EXPECT_EQ(s.Output({"show", "--name-only", "--format=", "HEAD"}), "a.txt\n");
+        EXPECT_EQ(s.Output({"status", "--porcelain"}), "A  A.TXT\n");
+        std::wstring recent;
+        bool uncommitted = true;
+        EXPECT_EQ(s.wrapper.FindRecentCommitAndUncommitted(s.Root(), s.Path("c.txt"), recent, uncommitted, false), 0);
+        EXPECT_EQ(recent, TestRepo::Wide(one));
+        EXPECT_FALSE(uncommitted);
     }
 }
 

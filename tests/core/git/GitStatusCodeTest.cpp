@@ -63,6 +63,10 @@ TEST(GitStatusCode, PathMode)
     const PathCase cases[] = {
         {"case differs", {L" M src/main.c"}, L"src/Main.c", false, " M0", L"src/Main.c"},
         {"case corrected", {L" M src/main.c"}, L"src/Main.c", true, " M0", L"src/main.c"},
+        // Beside a file of its own name in another case, a path is itself.
+        {"own case first", {L"UU B.TXT", L"M  b.txt"}, L"b.txt", true, "M 0", L"b.txt"},
+        {"own case later", {L"M  b.txt", L"UU B.TXT"}, L"B.TXT", true, "UU0", L"B.TXT"},
+        {"a near miss takes no case", {L"?? SUB/other.c"}, L"sub/a.c", true, "000", L"sub/a.c"},
         {"folder with a change and an untracked file", {L"?? src/b.c", L" M src/a.c"}, L"src", false, " M0",
          L"src"},
         {"folder with an untracked file only", {L"?? src/b.c"}, L"src", false, "??0", L"src"},

@@ -105,16 +105,22 @@ TEST(GitStatus, MergeConflictMarksTheRepository)
     EXPECT_EQ(vdgit::GitStatus(whole, false), GIT_STATUS_MODIFIED);
 }
 
+// A superproject with a.txt committed and `inner` (holding i.txt) added as its submodule `name`.
+void WithSubmodule(TestRepo& r, TestRepo& inner, const std::string& name)
+{
+    inner.Write("i.txt", "i\n");
+    inner.Commit("inner");
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    ASSERT_EQ(r.Git({"submodule", "add", "-q", inner.dir.path().string(), name}), 0);
+    r.Commit("with submodule");
+}
+
 TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
 {
     TestRepo inner;
-    inner.Write("i.txt", "i\n");
-    inner.Commit("inner");
     TestRepo r;
-    r.Write("a.txt", "a\n");
-    r.Commit("one");
-    ASSERT_EQ(r.Git({"submodule", "add", "-q", inner.dir.path().string(), "sub module"}), 0);
-    r.Commit("with submodule");
+    WithSubmodule(r, inner, "sub module");
     ASSERT_EQ(r.Git({"checkout", "-q", "--detach"}), 0);
     r.Write("sub module/i.txt", "changed\n");
 
@@ -157,6 +163,36 @@ TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
                                             false, false));
 }
 
+// With the superproject's status cached and the submodule's not, a file in the submodule is still the
+// submodule's: its status is read for it, and a lookup in the cache alone does not answer from the superproject.
+TEST(GitStatus, AFileInAnUncachedSubmoduleIsNotAnsweredFromTheSuperproject)
+{
+    TestRepo inner;
+    TestRepo r;
+    WithSubmodule(r, inner, "sub");
+    r.Write("sub/i.txt", "changed\n");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+
+    tagStatusCode sc;
+    std::wstring top, name;
+    EXPECT_FALSE(r.wrapper.GitControlled(nullptr, r.Path("sub/i.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                         false, true));
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub/i.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                        false, false));
+    EXPECT_EQ(top, r.Path("sub"));
+    EXPECT_EQ(name, L"i.txt");
+    EXPECT_EQ(vdgit::GitStatus(sc, false), GIT_STATUS_MODIFIED);
+    // Once read, the submodule's own entry answers from the cache.
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub/i.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                        false, true));
+    EXPECT_EQ(top, r.Path("sub"));
+    // The superproject's own files are still its own.
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("a.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                        false, true));
+    EXPECT_EQ(top, r.Root());
+    EXPECT_EQ(name, L"a.txt");
+}
+
 // A ".git" file makes its folder a work tree only when it leads to a work tree's data: read relative to the
 // folder, as a submodule writes it, and never to nothing, a file or a bare repository.
 TEST(GitStatus, AGitFileMakesAWorkTreeOnlyWhenItLeadsToOne)
@@ -180,6 +216,48 @@ TEST(GitStatus, AGitFileMakesAWorkTreeOnlyWhenItLeadsToOne)
     for (const auto& row : rows) {
         r.Write("d/.git", row.gitFile);
         EXPECT_EQ(r.wrapper.GitIsWorkTreeTop(r.Path("d")), row.workTree) << row.gitFile;
+    }
+}
+
+// A bare repository's configuration is read as git reads it, however it is written; each row is checked against
+// git's own answer first, so the table holds what git does.
+TEST(GitStatus, ABareRepositoryIsKnownHoweverItsConfigurationIsWritten)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    TestRepo bare(true);
+    const struct {
+        const char* config;
+        bool bare;
+    } rows[] = {
+        {"[core]\n\tbare = true\n", true},
+        {"[core] bare = true\n", true},
+        {"[core]\n\tbare = true # set by hand\n", true},
+        {"[core]\n\tbare = true;no blank before\n", true},
+        {"[core]\n\tbare = \"true\"\n", true},
+        {"[CORE]\n\tBare = Yes\n", true},
+        {"[core]\n\tbare\n", true},
+        {"[core]\n\tbare = 2\n", true},
+        {"[core]\n\tbare = false\n\tbare = true\n", true},
+        {"[core]\n\tbare = true\n\tbare = false\n", false},
+        {"[core]\n\tbare = \"false\" # quoted\n", false},
+        {"[core]\n\t# bare = true\n", false},
+        {"[core \"x\"]\n\tbare = true\n", false},
+        {"[other]\n\tbare = true\n", false},
+        {"[core]\n\tbareness = true\n", false},
+        {"[core]\n\tbare =\n", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.config);
+        bare.Write("config", std::string("[core]\n\trepositoryformatversion = 0\n") + row.config);
+        std::string answer;
+        ASSERT_EQ(vdtest::Git(r.dir, {"--git-dir=" + bare.dir.path().string(), "rev-parse", "--is-bare-repository"},
+                              &answer),
+                  0);
+        ASSERT_EQ(answer, row.bare ? "true\n" : "false\n") << "the row disagrees with git";
+        r.Write("d/.git", "gitdir: " + bare.dir.path().string() + "\n");
+        EXPECT_EQ(r.wrapper.GitIsWorkTreeTop(r.Path("d")), !row.bare);
     }
 }
 

@@ -699,6 +699,43 @@ TEST_F(GitConflictSession, AFileWithoutConflictsSaysThereIsNothingToResolve)
     }
 }
 
+// A conflict whose file both sides of the merge deleted has no text to resolve: opening it says so, where it said the
+// file might be locked or unavailable, and leaves the file and the conflict as they were.
+TEST_F(GitConflictSession, AConflictWhoseFileBothSidesDeletedSaysThereIsNoFile)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q", "-b", "main"}), 0);
+    CommitFiles(repo, {{"ren.txt", "renamed\nbase\n"}}, "base");
+    ASSERT_EQ(Git(repo, {"checkout", "-qb", "theirs"}), 0);
+    ASSERT_EQ(Git(repo, {"mv", "ren.txt", "ren-theirs.txt"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "theirs"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-q", "main"}), 0);
+    ASSERT_EQ(Git(repo, {"mv", "ren.txt", "ren-ours.txt"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "ours"}), 0);
+    ASSERT_NE(Git(repo, {"merge", "-q", "theirs"}), 0);
+    std::string before;
+    ASSERT_EQ(Git(repo, {"ls-files", "-u", "--", "ren.txt"}, &before), 0);
+    ASSERT_FALSE(before.empty());
+
+    StartFrame();
+    RecordingPrompt prompt(wxID_OK);
+    ASSERT_TRUE(RunCommandLine({"-gitc", (repo / "ren.txt").string()}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message, L"There is no file " + wxString::FromUTF8((repo / "ren.txt").string()).ToStdWstring() +
+                                  L" to resolve: it is not in the working tree (both sides of the merge may have "
+                                  L"deleted it).");
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    vdMDIChildFrame* s = Page(0)->GetSessionFrame();
+    EXPECT_FALSE(s->GetSessionDetails()->Git().GetGitSingleFileMode());
+    EXPECT_FALSE(s->GetSessionDetails()->m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+    EXPECT_FALSE(std::filesystem::exists(repo / "ren.txt"));
+    std::string after;
+    ASSERT_EQ(Git(repo, {"ls-files", "-u", "--", "ren.txt"}, &after), 0);
+    EXPECT_EQ(after, before);
+}
+
 // The save question's buttons say what each answer does to the conflict. Unless the program runs as Git's merge
 // tool with its Git integration on, no answer is remembered: the do-not-show-again box is not offered and Cancel,
 // which changes nothing, is the default.

@@ -118,6 +118,36 @@ TEST_F(GitToolSession, TheMergeToolComparesBothSidesAtOnceAndShowsTheMergedText)
     ThemedScreenshots(frame_, "git-merge-tool");
 }
 
+// Git merges no binary file: it leaves our side in the merged file. The merge tool then compares the two versions
+// as bytes (read as text they were garbled lines whose save failed), its tab names the tool and the file, and
+// closing it ends the run with the merge unsaved, git's merged file untouched.
+TEST_F(GitToolSession, ABinaryFileInConflictIsComparedAsBytesAndLeftUnresolved)
+{
+    using namespace std::string_literals;
+    const std::string oursBytes = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe ours"s;
+    const std::string ours = Write("img_LOCAL_123.png", oursBytes);
+    const std::string theirs = Write("img_REMOTE_123.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe theirs!"s);
+    const std::string base = Write("img_BASE_123.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe base"s);
+    const std::string merged = Write("img.png", oursBytes);
+    VeldaneXApp::SetExitStatus(-1);
+    vdMDIChildFrame* s =
+        OpenedFromCommandLine({"-gitm", ours, theirs, base, merged, "-title1", "LOCAL", "-title2", "REMOTE"});
+    ASSERT_NE(s, nullptr);
+    const vdSessionDetails& d = *s->GetSessionDetails();
+    EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+    EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+    EXPECT_EQ(wxString(d.GetFileName(1)), wxString::FromUTF8(ours));
+    EXPECT_EQ(wxString(d.GetFileName(2)), wxString::FromUTF8(theirs));
+    EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), "Git Mergetool | img.png");
+    ThemedScreenshots(frame_, "git-merge-tool-binary");
+
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; })) << "the run ends with its session";
+    frame_ = nullptr;
+    EXPECT_EQ(VeldaneXApp::ExitStatus(), 1) << "git keeps the conflict";
+    EXPECT_EQ(readBytes(merged), oursBytes);
+}
+
 // Undo all merges, which the toolbar offers once a side is taken, takes the merged text back to what Git gave.
 TEST_F(GitToolSession, UndoAllMergesTakesTheMergedTextBack)
 {
