@@ -89,7 +89,7 @@ void vdxComboBox::SetWindowText(const wxString& fullPath, const wxString& shortP
     m_sShortWindowText = shown;
     if (GetValue() != shown)
         ShowText(shown);
-    if ((fitted || !shorten) && vd::pathboxes::SetNeedsTail(m_iSessionId, this, tail))
+    if (!m_bEditing && vd::pathboxes::SetNeedsTail(m_iSessionId, this, tail))
         for (vdxComboBox* other : vd::pathboxes::Others(m_iSessionId, this))
             other->RefitShownPath();
 }
