@@ -9,6 +9,7 @@
 #include "reports/DiffInContext.h"
 #include "reports/ReportDate.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportHeader.h"
 #include "reports/ReportProgress.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
@@ -24,7 +25,7 @@ constexpr const char* kHeadRule = "-----------\n";
 void WriteContextFileLines(const vdSessionDetails& d, vdReportFile* h_file)
 {
     for (int n = 1; n <= 3; ++n) {
-        const std::wstring& path = d.GetFileName(n);
+        const std::wstring path = ReportInputPath(d, n);
         if (path.empty())
             continue;
         wxString line = wxString(kFileSigns[n - 1]) + OneLineText(path);

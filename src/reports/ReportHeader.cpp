@@ -53,7 +53,7 @@ std::time_t FileTime(const vdSessionDetails& d, int file)
     if (held != 0)
         return held;
     struct stat st {};
-    return ::stat(wxString(d.GetFileName(file)).fn_str(), &st) == 0 ? st.st_mtime : 0;
+    return ::stat(wxString(ReportInputPath(d, file)).fn_str(), &st) == 0 ? st.st_mtime : 0;
 }
 
 std::wstring FormatDate(std::time_t when, wchar_t code)
@@ -62,6 +62,12 @@ std::wstring FormatDate(std::time_t when, wchar_t code)
 }
 
 } // namespace
+
+std::wstring ReportInputPath(const vdSessionDetails& d, int file)
+{
+    const std::wstring& document = d.GetNonTXTName(file);
+    return d.m_wNonTXT[static_cast<std::size_t>(file - 1)] && !document.empty() ? document : d.GetFileName(file);
+}
 
 void GetStrHeaderOrFooter(const vdSessionDetails& d, int nSelector, int nPage, int nPageCount,
                           ReportHeaderRecords& records, bool bForFile)
@@ -99,10 +105,10 @@ void GetStrHeaderOrFooter(const vdSessionDetails& d, int nSelector, int nPage, i
             part = next == L'l' ? Part::Left : next == L'c' ? Part::Centre : Part::Right;
             ++i;
         } else if (c == L'&' && next == L'f') {
-            toFiles([&](int n) { return FileLabel(n) + OneLineText(d.GetFileName(n)); });
+            toFiles([&](int n) { return FileLabel(n) + OneLineText(ReportInputPath(d, n)); });
             ++i;
         } else if (c == L'&' && next == L'n') {
-            toFiles([&](int n) { return FileLabel(n) + OneLineText(NameAndExtension(d.GetFileName(n))); });
+            toFiles([&](int n) { return FileLabel(n) + OneLineText(NameAndExtension(ReportInputPath(d, n))); });
             ++i;
         } else if (c == L'&' && (next == L'p' || next == L't')) {
             const int value = next == L'p' ? nPage : nPageCount;

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "model/HeaderFooter.h"
 
 class vdReportFile;
 class vdSessionDetails;
+
+// Input 1 to 3 as the user named it: a converted document (PDF, office) is read through a text file of the
+// session's own, whose name and date tell the reader of a report nothing.
+std::wstring ReportInputPath(const vdSessionDetails& details, int file);
 
 // Which template GetStrHeaderOrFooter expands.
 enum ReportHeaderKind : int { kReportHeader = 1, kReportFooter = 2 };

@@ -49,7 +49,9 @@ public:
     static constexpr std::int64_t kBarUnits = std::int64_t{1} << 30;
     std::int64_t RowsPerBarUnit() const { return m_count / kBarUnits + 1; }
     int BarOf(std::int64_t rows) const { return static_cast<int>(rows / RowsPerBarUnit()); }
-    int BarPage() const { return std::max(BarOf(m_itemsPerPage), 1); }
+    // The toolkit tells a trough click from an arrow click only by the step's size in units: where a unit stands
+    // for several rows, the page spans at least two, or a click in the trough would move one row.
+    int BarPage() const { return std::max(BarOf(m_itemsPerPage), RowsPerBarUnit() > 1 ? 2 : 1); }
     // The bar's furthest position (its range less a page, both rounded down) means the end, which a rounded
     // position would fall short of by up to a unit.
     std::int64_t RowOfBar(std::int64_t position) const

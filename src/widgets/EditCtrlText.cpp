@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include <wx/defs.h>
 
@@ -346,6 +347,11 @@ void EditCtrlText::ChangeWindowText(int nStart, int nCount, const std::wstring& 
         KeepWholeTextForUndo();
     }
     m_wsText.replace(start, count, text);
+    // Without an undo step the positions stay, but not past the text a shorter replacement leaves: keys and
+    // copies would work on characters that are gone.
+    if (!bAddToUndo)
+        for (int* position : {&s.nStartPos, &s.nEndPos, &s.nFirstClickedPos, &s.nCursorPos})
+            *position = std::min(*position, GetEditWindowTextLength());
     if (s.dbSymbolWidth > 0)
         CheckScroll();
     m_bCaretShown = true;

@@ -2,6 +2,7 @@
 // first-run question and the first repository scan after it, the Git panes' layout, and the options saved at close.
 #include <wx/app.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include <memory>
 
@@ -187,6 +188,9 @@ void MainFrameGitPanes::OnRunInitialScanning(wxCommandEvent&)
 {
     CGitWrapper& git = ProgramGit();
     if (git.m_bGitFirstDetect) {
+        // What the start has to tell (a settings file set aside, which is why the question comes again) is told
+        // first: left to the next idle moment, its box came up over the question, both waiting for a key.
+        wxLog::FlushActive();
         bool existingUser = false;
         if (OnFirstGitRun(git, &m_frame, m_bGitWithWindows, existingUser))
             SetupGitLayoutOnFirstRun(true, existingUser);

@@ -178,7 +178,10 @@ void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
     const std::int64_t thumbRow = m_scroll.RowOfBar(event.GetPosition());
     m_scroll.ScrollVert(type, thumbRow);
     Refresh(false);
-    UpdateVertBar();
+    // A moving thumb stands where the toolkit puts it; setting the bar again would stop the toolkit's own
+    // animated move to a clicked place at its first step.
+    if (type != vd::BinaryScroll::ThumbTrack)
+        UpdateVertBar();
     Follow(type, thumbRow);
 }
 

@@ -265,14 +265,22 @@ void Configuration::FitPageList(wxListView& list)
     // bar to reach an entry below its edge. Chosen before the dialog grows, so that it grows only by what the
     // entries it keeps still need: grown for the large pictures first, it stayed taller than its entries until a
     // later layout (a theme change) fitted it again.
-    if (PageListShortfall(list) > std::max(0, vd_options::TallestDialog(*this) - GetSize().y) &&
-        m_cNoteBook->GetImageList() == prefImageList_.get() && prefSmallImageList_->GetImageCount() == kPageCount) {
-        m_cNoteBook->SetImageList(prefSmallImageList_.get());
+    // A screen too short even for the small ones (600 pixels) shows the titles alone.
+    const auto tooShort = [&] {
+        return PageListShortfall(list) > std::max(0, vd_options::TallestDialog(*this) - GetSize().y);
+    };
+    const auto take = [&](wxImageList* pictures) {
+        m_cNoteBook->SetImageList(pictures);
         list.Arrange();
         m_cNoteBook->InvalidateBestSize();
         Layout();
         list.EnsureVisible(0);
-    }
+    };
+    if (tooShort() && m_cNoteBook->GetImageList() == prefImageList_.get() &&
+        prefSmallImageList_->GetImageCount() == kPageCount)
+        take(prefSmallImageList_.get());
+    if (tooShort() && m_cNoteBook->GetImageList() == prefSmallImageList_.get())
+        take(nullptr);
     GrowForPageList(*this, list);
     if (const long selected = list.GetFirstSelected(); selected >= 0)
         list.EnsureVisible(selected);

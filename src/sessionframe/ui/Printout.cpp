@@ -18,6 +18,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "config/Config.h"
 #include "foundation/services/Prompt.h"
+#include "reports/ReportHeader.h"
 #include "reports/ResultLines.h"
 #include "sessionframe/ui/PrintJobPageCount.h"
 #include "sessionframe/ui/PrintRows.h"
@@ -418,9 +419,10 @@ void vdxPrintout::DrawHeader(wxDC& dc)
         if (d->GetCompareMode() == VD_MODE_FOLDER_3WAY)
             names.push_back(m_pParentSession->View<vdFolderView>().GetFolder3().ToStdWstring());
     } else {
-        names = {d->GetFileName(1), d->GetFileName(2)};
+        // A converted document (PDF, office) by its own name, not that of the text read from it.
+        names = {ReportInputPath(*d, 1), ReportInputPath(*d, 2)};
         if (d->GetCompareMode() == VD_MODE_TEXT_3WAY)
-            names.push_back(d->GetFileName(3));
+            names.push_back(ReportInputPath(*d, 3));
     }
     const int h = CharHeight();
     const int x = static_cast<int>(leftMarginLogical);

@@ -14,6 +14,7 @@
 #include "widgets/ui/AddressToolBar.h"
 #include "widgets/ui/CodePageControls.h"
 #include "widgets/ui/DropTarget.h"
+#include "widgets/ui/PathBoxForms.h"
 #include "widgets/ui/PathComboSession.h"
 
 #include "foundation/display/PathShortening.h"
@@ -52,8 +53,10 @@ vdxComboBox::vdxComboBox(int iSessionId, wxWindow* parent, int id, korta_util::T
     Bind(wxEVT_LEFT_DCLICK, &vdxComboBox::OnLButtonDblClk, this);
     Bind(wxEVT_RIGHT_DOWN, &vdxComboBox::OnRButtonDown, this);
     Bind(wxEVT_MOTION, &vdxComboBox::OnMouseMove, this);
-    if (id == kPathComboId)
+    if (id == kPathComboId) {
         Bind(wxEVT_TEXT, &vdxComboBox::OnComboBoxUpdate, this);
+        vd::pathboxes::Join(m_iSessionId, this);
+    }
 }
 
 vdxPathComboSession* vdxComboBox::Session() const
@@ -77,11 +80,24 @@ void vdxComboBox::SetWindowText(const wxString& fullPath, const wxString& shortP
     // the kept path keeps them.
     if (!m_bEditing)
         shown = vd::EscapeNameForDisplay(shown.ToStdWstring());
-    if (shorten && !m_bEditing)
-        GetShortPath(shown);
+    // The session's boxes show one form: where one path fits only as its end, the others show theirs so too.
+    // While the box is edited its need stays as it was, so the other boxes do not change under the user's eyes.
+    bool tail = false;
+    const bool fitted = shorten && !m_bEditing;
+    if (fitted && !shown.empty() && GetTextRoom() > 0)
+        tail = ShortenPath(shown, MeasuringDC(), vd::pathboxes::OtherNeedsTail(m_iSessionId, this));
     m_sShortWindowText = shown;
     if (GetValue() != shown)
         ShowText(shown);
+    if (!m_bEditing && vd::pathboxes::SetNeedsTail(m_iSessionId, this, tail))
+        for (vdxComboBox* other : vd::pathboxes::Others(m_iSessionId, this))
+            other->RefitShownPath();
+}
+
+void vdxComboBox::RefitShownPath()
+{
+    if (m_bShorten && !m_sFullWindowText.empty() && GetValue() == m_sShortWindowText)
+        SetWindowText(m_sFullWindowText, m_sFullWindowText, true);
 }
 
 wxString vdxComboBox::GetWindowText() const
@@ -96,7 +112,11 @@ bool vdxComboBox::ShowsTitle() const
            GetValue() == m_sShortWindowText;
 }
 
-vdxComboBox::~vdxComboBox() = default;
+vdxComboBox::~vdxComboBox()
+{
+    if (m_iCmbbxId == kPathComboId)
+        vd::pathboxes::Leave(m_iSessionId, this);
+}
 
 int vdxComboBox::GetTextRoom() const
 {
@@ -132,39 +152,49 @@ wxClientDC& vdxComboBox::MeasuringDC() const
     return *m_measureDC;
 }
 
-void vdxComboBox::ShortenPath(wxString& path, wxClientDC& dc) const
+bool vdxComboBox::ShortenPath(wxString& path, wxClientDC& dc, bool asTail) const
 {
     const int room = GetTextRoom();
     if (path.empty() || room <= 0)
-        return;
+        return false;
+    const wxString whole = path;
+    const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
+    // A path that lost only its middle folders, shown as its end where the session's other boxes show theirs so.
+    const auto asSession = [&](bool tail) {
+        if (asTail && !tail && path != whole)
+            path = vd::FitPathTail(whole, room, measure);
+        return tail;
+    };
     // Only the kept context measures as the shown box does from one call to the next.
     const bool remembered = m_bMeasureDCKept && &dc == m_measureDC.get();
     if (remembered) {
         if (m_shortened.room != room || !(m_shortened.font == dc.GetFont()))
             m_shortened = {room, dc.GetFont(), {}};
         if (const auto known = m_shortened.byPath.find(path); known != m_shortened.byPath.end()) {
-            path = known->second;
-            return;
+            path = known->second.shown;
+            return asSession(known->second.tail);
         }
     }
-    const wxString whole = path;
-    const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
+    bool tail = false;
     if (measure(path) > room) {
         // Middle folders give way first, measured against the text's own room (the button counts as square).
         const wxRect rect(GetPosition(), wxSize(room + GetSize().y, GetSize().y));
         korta_util::GetShortenPath(path, &rect, &dc, nullptr);
         // Where even the root and the name around the marker do not fit, the end of the path is what tells the
         // file: the last folders and the name, or the name alone.
-        if (measure(path) > room)
+        if (measure(path) > room) {
             path = vd::FitPathTail(whole, room, measure);
+            tail = true;
+        }
     }
     if (remembered) {
         // A box's entries are its history: a bound keeps a long-lived box from holding every path it showed.
         constexpr std::size_t kMostShortened = 64;
         if (m_shortened.byPath.size() >= kMostShortened)
             m_shortened.byPath.clear();
-        m_shortened.byPath.emplace(whole, path);
+        m_shortened.byPath.emplace(whole, ShortenedPaths::Shortened{path, tail});
     }
+    return asSession(tail);
 }
 
 void vdxComboBox::UpdateTextWidth()
@@ -175,9 +205,7 @@ void vdxComboBox::UpdateTextWidth()
         return;
     UpdateItemLabels();
     // A text typed over the path is the user's: it is not shortened under their hands.
-    if (!m_bShorten || m_sFullWindowText.empty() || GetValue() != m_sShortWindowText)
-        return;
-    SetWindowText(m_sFullWindowText, m_sFullWindowText, true);
+    RefitShownPath();
 }
 
 int vdxComboBox::InsertStringNew(int index, const wxString& path, bool toTail, const wxString& shortPath,

@@ -128,8 +128,13 @@ private:
     void ShowText(const wxString& text);
     // Relabels the list's entries from their kept paths for the box's present width.
     void UpdateItemLabels();
-    // GetShortPath, measuring with a context already set up with the box's font.
-    void ShortenPath(wxString& path, wxClientDC& dc) const;
+    // GetShortPath, measuring with a context already set up with the box's font; true when the path fits only
+    // as its end (the marker, the last folders and the name). With `asTail` a path that fits without its middle
+    // folders is shown as its end as well, as another box of the session must show its own.
+    bool ShortenPath(wxString& path, wxClientDC& dc, bool asTail = false) const;
+    // Shows the kept path shortened again for the box's present width and its session's form, unless the text
+    // is the user's (typed over) or a title.
+    void RefitShownPath();
     // A context on the box, in its font, to measure texts with.
     wxClientDC& MeasuringDC() const;
 
@@ -146,7 +151,11 @@ private:
     struct ShortenedPaths {
         int room = 0;
         wxFont font;
-        std::map<wxString, wxString> byPath;
+        struct Shortened {
+            wxString shown;
+            bool tail = false; // fits only as its end
+        };
+        std::map<wxString, Shortened> byPath;
     };
     mutable ShortenedPaths m_shortened;
     int m_iPreviousSelectedItem = -1;

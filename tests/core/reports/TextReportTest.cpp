@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <numeric>
 #include <random>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "ComparedFiles.h"
+#include "support/DocumentFixtures.h"
 #include "reports/OneSideReport.h"
 #include "reports/ReportFile.h"
 #include "reports/SideBySideReport.h"
@@ -154,6 +157,50 @@ TEST_F(TextReportFile, ANameWithALineBreakStaysOnItsHeaderLine)
         }
     }
     EXPECT_EQ(named, 2);
+}
+
+// PDFs are compared through text files of the session's own: a report names each PDF the user gave, with the
+// PDF's own date, not the text file made from it, in its header and in the file lines of differences in context.
+TEST_F(TextReportFile, AConvertedDocumentIsNamedAndDatedAsTheDocument)
+{
+    std::vector<std::string> pdfs;
+    for (const auto& lines : {std::vector<std::string>{"alpha", "beta"}, std::vector<std::string>{"alpha", "BETA"}}) {
+        const std::filesystem::path made = home_ / ("made" + std::to_string(pdfs.size()) + ".pdf");
+        MakePdf(made, lines);
+        pdfs.push_back(readBytes(made));
+    }
+    // 3 February 2001, noon UTC: a date no text file made today carries.
+    const auto old = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(981201600)));
+    prepare_ = [&](vdSessionDetails& d) {
+        for (int n = 1; n <= 2; ++n)
+            std::filesystem::last_write_time(std::filesystem::path(d.GetFileName(n)), old);
+    };
+    ASSERT_TRUE(Compare(pdfs, {"one.pdf", "two.pdf"}));
+    const vdSessionDetails& d = *session_->GetSessionDetails();
+    ASSERT_EQ(d.GetNonTXTName(1), std::filesystem::path(Path("one.pdf")).wstring()) << "compared as a PDF";
+    ASSERT_NE(d.GetFileName(1), d.GetNonTXTName(1)) << "through a text file of its own";
+    const struct {
+        int format;
+        const char* signs[2]; // what starts the line of each input
+    } layouts[] = {{0, {"[ 1 ] ", "[ 2 ] "}}, {1, {"+++ ", "--- "}}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.format);
+        Config().SetOutputFormat(layout.format);
+        const std::string report = Path("report.txt");
+        std::wstring error;
+        ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), -1, 0, &error))
+            << wxString(error).ToStdString();
+        const std::vector<std::string> lines = LinesOf(readBytes(report));
+        const char* const names[] = {"one.pdf", "two.pdf"};
+        for (int i = 0; i < 2; ++i) {
+            const auto named = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.rfind(layout.signs[i], 0) == 0;
+            });
+            ASSERT_NE(named, lines.end()) << readBytes(report);
+            EXPECT_EQ(named->rfind(layout.signs[i] + Path(names[i]) + " ", 0), 0u) << *named;
+            EXPECT_NE(named->find("2001"), std::string::npos) << *named;
+        }
+    }
 }
 
 // The body of one pane's file alone, without the header and footer lines around it.

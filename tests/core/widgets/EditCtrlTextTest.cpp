@@ -149,6 +149,22 @@ TEST_F(EditCtrlTextTest, UndoPutsBackEachEarlierTextInTurn)
     EXPECT_EQ(edit.GetEditWindowText(), L"abc");
 }
 
+// A paste without an undo step keeps the selection, but never past the text a shorter paste leaves: the caret
+// and both ends stand inside it, and what is selected and copied is text that is there.
+TEST_F(EditCtrlTextTest, APasteWithoutAnUndoStepKeepsTheSelectionInsideTheText)
+{
+    edit.SetWindowText(L"abcdefgh");
+    edit.SetSel(2, 8);
+    edit.PasteFunc(L"X", false);
+    ASSERT_EQ(edit.GetEditWindowText(), L"abX");
+    EXPECT_EQ(Sel(), std::make_pair(2, 3));
+    EXPECT_LE(edit.m_stWordSelection.nCursorPos, 3);
+    EXPECT_LE(edit.m_stWordSelection.nFirstClickedPos, 3);
+    EXPECT_EQ(edit.CopyFunc(), L"X");
+    Key(WXK_LEFT, 0, false, true); // Shift+Left from the caret shortens the selection by one character
+    EXPECT_EQ(Sel(), std::make_pair(2, 2));
+}
+
 // A key in a long line measures the characters near the caret, not the line up to it: counted here as the
 // characters handed to the font.
 TEST_F(EditCtrlTextTest, KeysAndClicksInALongLineMeasureOnlyNearTheCaret)

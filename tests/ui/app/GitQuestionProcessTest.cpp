@@ -112,5 +112,49 @@ TEST(GitQuestionProcess, StaysAboveTheStartsResultAndNoByItsKeyWritesNoGitSettin
     }
 }
 
+// A start that sets a damaged settings file aside tells so, and with the file's Git settings gone it asks the Git
+// question as well: one after the other, the notice first (it tells why the question comes again). The notice
+// had come up over the question, both waiting for a key.
+TEST(GitQuestionProcess, ASettingsResetNoticeComesBeforeTheQuestionNotOverIt)
+{
+    SingleInstanceHome h;
+    h.home.write(".korta/vdx/vdx.conf", std::string("garbage\0\xff[[[\n", 14));
+    ProcessEnv env = h.Env();
+    env["XDG_CONFIG_HOME"] = (h.home.path() / ".config").string();
+    TempDir work, io;
+    const pid_t pid = Start({}, work.path(), env, io / "out", io / "err");
+    // A failed check leaves no program behind; one that ended is waited for below.
+    struct Ender {
+        pid_t pid;
+        bool ended = false;
+        ~Ender()
+        {
+            if (!ended)
+                Stop(pid);
+        }
+    } ender{pid};
+    // Whatever comes up first over the main window, once both were due.
+    std::vector<std::string> titles;
+    const bool shown = Within(std::chrono::seconds(60), [&] {
+        titles = ShownTitlesOf(pid);
+        return titles.size() >= 2;
+    });
+    ASSERT_TRUE(shown) << readBytes(io / "err");
+    ASSERT_NE(titles.back(), kQuestion) << "the question came before the notice";
+    // The notice alone for a while: the question does not come up beside it.
+    EXPECT_FALSE(Within(std::chrono::seconds(2), [&] { return QuestionShown(pid); }))
+        << "the question came up while the notice was shown";
+    const std::string notice = titles.back();
+    ASSERT_TRUE(PressKey(pid, "Return"));
+    EXPECT_TRUE(Within(std::chrono::seconds(20), [&] { return QuestionShown(pid); })) << "the question follows";
+    EXPECT_EQ(ShownWindowPlace(pid, notice).width, 0) << "the notice went with its key";
+    ASSERT_TRUE(PressKey(pid, "alt+n"));
+    EXPECT_TRUE(Within(std::chrono::seconds(20), [&] { return !QuestionShown(pid); }));
+    ASSERT_TRUE(CloseWindowsOf(pid));
+    const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+    ender.ended = status.has_value();
+    EXPECT_EQ(status, std::optional<int>(0)) << readBytes(io / "err");
+}
+
 } // namespace
 } // namespace vdtest

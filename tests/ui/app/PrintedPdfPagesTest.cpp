@@ -11,6 +11,7 @@
 #include "PrintToFileFixture.h"
 #include "TableSessionFixture.h"
 #include "config/Config.h"
+#include "support/DocumentFixtures.h"
 #include "support/TextPatterns.h"
 
 namespace vdtest {
@@ -143,6 +144,33 @@ TEST_F(PdfTextPages, APrintIntoAPdfFileIsDrawnByCairoAndReadsBack)
         EXPECT_FALSE(std::filesystem::exists(c.target + ".part"));
     }
     EXPECT_EQ(ReadAll(inside), "kept");
+}
+
+// Two PDFs are compared through text files of the session's own: the printed header names the PDFs.
+TEST_F(PdfTextPages, ThePrintOfTwoComparedPdfsNamesThePdfs)
+{
+    std::vector<std::string> pdfs;
+    for (const auto& lines : {std::vector<std::string>{"alpha", "beta"}, std::vector<std::string>{"alpha", "BETA"}}) {
+        const std::string made = Write("made" + std::to_string(pdfs.size()) + ".pdf", "");
+        MakePdf(made, lines);
+        pdfs.push_back(ReadAll(made));
+    }
+    ASSERT_NE(Open(pdfs, {"one.pdf", "two.pdf"}), nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
+    frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    const std::string out = Write("printed.pdf", "");
+    frame_->Print().GetPrintData()->SetFilename(out);
+    {
+        AnswerPrintDialogs ok(wxID_OK);
+        ASSERT_TRUE(frame_->Print().PrintFile(0, false));
+    }
+    const PdfPages pdf(out, PdfPages::Printed{});
+    ASSERT_TRUE(pdf.Made());
+    const std::string text = pdf.Text(1);
+    EXPECT_NE(text.find("BETA"), std::string::npos) << "the PDFs' text is printed: " << text;
+    for (const char* name : {"one.pdf", "two.pdf"})
+        EXPECT_TRUE(Finds(text, std::string(R"(\[ \d \] \S*/)") + name)) << name << " is not named: " << text;
 }
 
 using PdfTablePages = PrintingToFile<TableSessionFixture>;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include <wx/dcclient.h>
@@ -12,6 +13,7 @@
 #include "SessionPageFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "support/PumpUntil.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -169,6 +171,55 @@ TEST_F(SessionPaneFit, AFolderPathShortensFromItsLeftWhereTheRootDoesNotFit)
     // "/tmp/(...)/r.c" is wider than the box's text room beside the code-page combo.
     EXPECT_EQ(Pane(page, 2)->GetFileCombo()->GetValue(), "(...)/r.c");
     TakeScreenshot("folder-path-from-the-left");
+}
+
+// The boxes of one session show their paths in one form. At a width where "/tmp/(...)/left.txt" fits its box
+// but "/tmp/(...)/right.txt", a letter wider, does not fit the other, both show their paths' ends; wider, both
+// keep their roots again (the left box had shown its root beside the right one's "(...)/right.txt").
+TEST_F(SessionPaneFit, TheBoxesOfASessionShowTheirPathsInOneForm)
+{
+    const std::string left = Write("left.txt", "one\nleft\n");
+    const std::string right = Write("right.txt", "one\nright\n");
+    StartFrame();
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, right}, page), nullptr);
+    WaitForCodePages(page, 2);
+    vdxComboBox* const boxes[2] = {Pane(page, 1)->GetFileCombo(), Pane(page, 2)->GetFileCombo()};
+    const wxString path = wxString::FromUTF8(left);
+    ASSERT_TRUE(path.StartsWith("/"));
+    const wxString root = path.Left(static_cast<size_t>(path.find('/', 1)) + 1); // "/tmp/"
+    const wxString rootForms[2] = {root + "(...)/left.txt", root + "(...)/right.txt"};
+    const auto widthIn = [](vdxComboBox* box, const wxString& text) {
+        wxClientDC dc(box);
+        dc.SetFont(box->GetFont());
+        return dc.GetTextExtent(text).x;
+    };
+    const int leftFits = widthIn(boxes[0], rootForms[0]), rightFits = widthIn(boxes[1], rootForms[1]);
+    ASSERT_LT(leftFits, rightFits);
+    const auto mixed = [&] {
+        return boxes[0]->GetTextRoom() >= leftFits && boxes[1]->GetTextRoom() < rightFits;
+    };
+    // The window's width moves the boxes' room by about half as much: a few steps reach the room wanted.
+    for (int step = 0; step < 12 && !mixed(); ++step) {
+        const int room = boxes[0]->GetTextRoom();
+        const int wanted = (leftFits + rightFits) / 2;
+        frame_->SetSize(wxSize(frame_->GetSize().x + 2 * (wanted - room) + (wanted > room ? 1 : -1), -1));
+        vdtest::PumpUntil([&] { return boxes[0]->GetTextRoom() != room; }, std::chrono::seconds(5));
+        Pump();
+    }
+    ASSERT_TRUE(mixed()) << "rooms " << boxes[0]->GetTextRoom() << ", " << boxes[1]->GetTextRoom() << " for "
+                         << leftFits << ", " << rightFits;
+    Pump();
+    TakeScreenshot("path-boxes-one-form");
+    EXPECT_EQ(boxes[1]->GetValue().ToStdString(), "(...)/right.txt");
+    EXPECT_EQ(boxes[0]->GetValue().ToStdString(), "(...)/left.txt") << "the left box shows its path as the right one does";
+    EXPECT_EQ(boxes[0]->GetWindowText(), path) << "the box keeps the whole path";
+
+    frame_->SetSize(wxSize(frame_->GetSize().x + 120, -1));
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return boxes[1]->GetTextRoom() >= rightFits; }, std::chrono::seconds(5)));
+    Pump();
+    for (vdxComboBox* box : boxes)
+        EXPECT_TRUE(box->GetValue().StartsWith(root)) << box->GetValue();
 }
 
 TEST_F(SessionPaneFit, AThreeWaySessionFitsAtItsFirstStart)

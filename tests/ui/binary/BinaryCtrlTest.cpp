@@ -8,6 +8,8 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -497,4 +499,47 @@ TEST(BinaryCtrl, ABarOverMoreRowsThanAnIntHoldsReachesEveryRow)
     EXPECT_GT(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), far);
     const double barAt = static_cast<double>(left.GetScrollPos(wxVERTICAL)) / range;
     EXPECT_NEAR(barAt, 0.9, 0.01) << "the bar stands nine tenths down, where the row is";
+}
+
+// A click in the bar's trough below the thumb, with the desktop set to step by pages (at once) or to put the thumb
+// where the pointer is (animated, as the toolkit does by default). A page step moves a page at every size, also
+// where one unit of the bar stands for more rows than a page holds (the toolkit tells a page step from a line step
+// only by its size in units); the thumb put in place takes the rows there, all the way.
+TEST(BinaryCtrl, AClickInTheTroughMovesAPageOrToThePlaceClicked)
+{
+    GtkSettings* settings = gtk_settings_get_default();
+    gboolean warps = TRUE, animations = TRUE;
+    g_object_get(settings, "gtk-primary-button-warps-slider", &warps, "gtk-enable-animations", &animations, nullptr);
+    const struct {
+        std::uint64_t size;
+        bool putsThumb; // else steps by pages, at once
+    } cases[] = {{std::uint64_t{4} << 20, false}, {std::uint64_t{1} << 40, false}, {std::uint64_t{4} << 20, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << (c.putsThumb ? " thumb put" : " page step"));
+        g_object_set(settings, "gtk-primary-button-warps-slider", c.putsThumb, "gtk-enable-animations", c.putsThumb,
+                     nullptr);
+        Session session(VD_MODE_BINARY_FAST);
+        OpenSparsePair(session, c.size);
+        Views views(session);
+        vdxBinaryCtrl& left = *views.view[0];
+        ASSERT_EQ(left.GetBinCtrlTopIndex(), 0);
+        const std::int64_t page = left.GetBinCtrlCountPerPage(), rows = left.GetItemCount();
+        const wxPoint origin = left.ClientToScreen(wxPoint(0, 0));
+        const wxSize client = left.GetClientSize();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(origin.x + client.x + (left.GetSize().x - client.x) / 2, origin.y + client.y * 3 / 4);
+        vdtest::PumpFor(std::chrono::milliseconds(50));
+        mouse.MouseClick();
+        if (c.putsThumb) {
+            // Three quarters down the trough, less the thumb's half and the arrows: well past the half.
+            EXPECT_TRUE(vdtest::PumpUntil([&] { return left.GetBinCtrlTopIndex() > rows / 2; }, std::chrono::seconds(10)))
+                << "stopped at row " << left.GetBinCtrlTopIndex() << " of " << rows;
+        } else {
+            EXPECT_TRUE(vdtest::PumpUntil([&] { return left.GetBinCtrlTopIndex() != 0; }, std::chrono::seconds(10)));
+            vdtest::PumpFor(std::chrono::milliseconds(100)); // a pressed trough may step again: let it settle
+            EXPECT_EQ(left.GetBinCtrlTopIndex(), page) << "one page down";
+        }
+        EXPECT_EQ(views.view[1]->GetBinCtrlTopIndex(), left.GetBinCtrlTopIndex()) << "the partner follows";
+    }
+    g_object_set(settings, "gtk-primary-button-warps-slider", warps, "gtk-enable-animations", animations, nullptr);
 }
