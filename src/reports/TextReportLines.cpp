@@ -358,7 +358,9 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
             previousStatus = status;
             const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
             const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
-            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines, leftAlone && t.bRelationLines}
+            // The other side waits for its line; a filler that faces the lone line is passed with it.
+            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines && lineL,
+                                                      leftAlone && t.bRelationLines && lineR}
                                       : ClassifyLinePair(dL, dR, sL, sR, t.bRelationLines, second);
             held[left] = c.holdLeft;
             held[right] = c.holdRight;

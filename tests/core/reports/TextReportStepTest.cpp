@@ -158,5 +158,27 @@ TEST_F(TextReportSteps, BothFilesReadBackFromTheClassicAndInContextBodies)
         }
 }
 
+// A blank line ignored beside a change, where the second file's related lines hold a filler facing it: the lines
+// after it are still written, each once.
+TEST_F(TextReportSteps, AnIgnoredBlankLineBesideAChangeKeepsTheLinesAfterIt)
+{
+    prepare_ = [](vdSessionDetails& d) {
+        d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{};
+        d.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = 1;
+    };
+    const std::string related = "1\t  \t\n2\t  \t\n3\t  \tsame\n=======\n4\t* \tsame\n \t* \t  \n"
+                                "5\t<!\tline 31 tail\n=======\n6\t  \t\n";
+    const std::string aligned = "1\t  \t\n2\t  \t\n3\t  \tsame\n=======\n4\t<!\tsame\n"
+                                "5\t* \tline 31 tail\n \t* \t  \n=======\n6\t  \t\n";
+    for (const bool relation : {true, false}) {
+        relation_ = relation;
+        ASSERT_TRUE(Compare({"\r\n\r\nsame\r\nsame\r\nline 31 tail\r\n", "\r\nsame\r\n  \r\n"}));
+        std::string body;
+        vdReportFile file(body);
+        SaveResToFile_Old(*session_, &file, 0, nullptr, nullptr);
+        EXPECT_EQ(body, relation ? related : aligned) << relation;
+    }
+}
+
 } // namespace
 } // namespace vdtest
