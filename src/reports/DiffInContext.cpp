@@ -64,11 +64,13 @@ void WalkPair(const PairSource& src, bool relation, const std::function<void(con
             } else if (a == 1 && RightFiller(b)) {
                 s.leftRow = true;
             } else if (relation && a == 1 && b == 0 && (sL == 'c' || sL == 'd') && (sR == 'e' || sR == 0)) {
+                // The matching line opposite a lone one still waits for its partner, whatever its mark: left
+                // to move on, it would pair with the wrong line and every row after it would be out of step.
                 s.leftRow = true;
-                holdR = sR == 0;
+                holdR = true;
             } else if (relation && a == 0 && b == 1 && (sR == 'a' || sR == 'c') && (sL == 'b' || sL == 0)) {
                 s.rightRow = true;
-                holdL = sL == 0;
+                holdL = true;
             }
         }
         step(s);

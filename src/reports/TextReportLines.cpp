@@ -318,12 +318,13 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
     int numberWidth = 0;
     // A table may end before its partner (lines added or deleted at the end): its side is a filler from there.
     const auto within = [&](unsigned char table) { return index[table] <= count[table]; };
-    const int rows12 = std::max(count[0], count[1]), rows23 = std::max(count[2], count[3]);
     LoneLines lone12(text->GetResult12()), lone23(three ? text->GetResult23() : nullptr);
     std::string l, rt; // the texts of the pair being written, kept from row to row for their room
-    for (int r = 1; r <= rows && !h_file->Failed() && vdReportProgress::Next(progress);) {
-        const bool on12 = pair12 && r <= rows12 && (within(0) || within(1));
-        const bool on23 = pair23 && r <= rows23 && (within(2) || within(3));
+    // The walk ends when every table is written out, not after a count of rows: a side held in relation-lines
+    // mode falls behind the other, and its last lines would be cut off. Every row moves some index on.
+    while (!h_file->Failed() && vdReportProgress::Next(progress)) {
+        const bool on12 = pair12 && (within(0) || within(1));
+        const bool on23 = pair23 && (within(2) || within(3));
         if (!on12 && !on23)
             break;
         bool held[4] = {false, false, false, false};
@@ -357,7 +358,9 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
             previousStatus = status;
             const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
             const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
-            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines, leftAlone && t.bRelationLines}
+            // The other side waits for its line; a filler that faces the lone line is passed with it.
+            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines && lineL,
+                                                      leftAlone && t.bRelationLines && lineR}
                                       : ClassifyLinePair(dL, dR, sL, sR, t.bRelationLines, second);
             held[left] = c.holdLeft;
             held[right] = c.holdRight;
@@ -384,10 +387,5 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
         for (int n = 0; n < 4; ++n)
             if (!held[n])
                 ++index[n];
-        // The rows count with table 0; a held left side of pair 2-3 takes its row again.
-        if (!held[0])
-            ++r;
-        if (three && on23 && held[2])
-            r = std::max(1, r - 1);
     }
 }

@@ -280,7 +280,9 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
         SetCannotLoad(s);
         return run.EndFailed();
     }
-    const bool merge = base && base->GetFileSize() > 0;
+    // An empty base is a base all the same (the file is new on both sides): taken for none, a merge would keep
+    // neither side's added lines. Only a diff, which merges nothing, passes an empty one by.
+    const bool merge = base && (base->GetFileSize() > 0 || (!s.IsGitDiffMode() && !s.IsGitVersionMode()));
     if (!data.GetDocument(1) || (!data.GetDocument(2) && !merge)) {
         SetCannotLoad(s);
         return run.EndFailed();

@@ -170,6 +170,10 @@ TEST_F(GitCompareJob, AMergeAgainstTheBaseTakesEachSidesChangesAsGitDoes)
          "1\n2\n3\n4\n5\nR6\nR6'\n7\n8\n9\nR10\n", 1},
         {"a deletion against a change", "1\n2\n3\n4\n5\n6\n7\n8\n", "1\n2\n3\n5\n6\n7\n8\n",
          "1\n2\n3\nR4\n5\n6\n7\n8\n", 1},
+        // A file new on both sides comes with an empty base.
+        {"lines of the local side on an empty base", "", "L1\nL2", "", 0},
+        {"lines of the remote side on an empty base", "", "", "R1\nR2\n", 0},
+        {"different lines of both sides on an empty base", "", "L\n", "R\n", 1},
     };
     for (const Case& c : cases) {
         HeadlessSession& s = MergeSession(c.local, c.base, c.remote);
