@@ -263,6 +263,10 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
 
 int CCmdLineProcessor::SwitchlessMode() const
 {
+    // A text compare of one text file beside binary files would have a side alone: the files are compared as
+    // binary files instead.
+    if (Paths(FILE_PARAM).size() == 1 && Paths(FOLDER_PARAM).empty() && !Paths(NO_PARAM).empty())
+        return VD_MODE_BINARY_FAST;
     if (!Paths(FILE_PARAM).empty())
         return FilePaneInputs().size() < 3 ? 3 : 4;
     if (const std::size_t f = Paths(FOLDER_PARAM).size())
@@ -599,9 +603,14 @@ std::vector<wxString> CCmdLineProcessor::ModeInputs(int iMode) const
     if (iMode == VD_MODE_GIT)
         return Paths(FILE_PARAM);
     if (iMode == VD_MODE_BINARY_FAST || iMode == VD_MODE_BINARY_SMART) {
-        std::vector<wxString> inputs = Paths(NO_PARAM);
+        // In the order named, so that a text file beside a binary one keeps the pane its place gives it.
+        const std::vector<wxString>& others = Paths(NO_PARAM);
         const std::vector<wxString>& files = Paths(FILE_PARAM);
-        inputs.insert(inputs.end(), files.begin(), files.end());
+        std::vector<wxString> inputs;
+        for (const wxString& path : m_vsPathsInOrder)
+            if (std::find(others.begin(), others.end(), path) != others.end() ||
+                std::find(files.begin(), files.end(), path) != files.end())
+                inputs.push_back(path);
         return inputs;
     }
     return Paths(FOLDER_PARAM);

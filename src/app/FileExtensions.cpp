@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iterator>
 
@@ -206,8 +207,10 @@ void CFileExtensions::LoadInitialExtensions(int bSave)
 int CFileExtensions::WriteExtensions()
 {
     // Only a repair writes over a damaged file, once its bytes are kept aside.
-    return IsFileDamaged() ? 0 : WriteList();
+    return IsFileDamaged() ? 0 : std::max(WriteList(), 0);
 }
+
+bool CFileExtensions::SaveList() { return !IsFileDamaged() && WriteList() >= 0; }
 
 int CFileExtensions::WriteList()
 {
@@ -224,7 +227,7 @@ int CFileExtensions::WriteList()
     // Written beside the file and renamed over it: a crash never leaves half a list.
     korta_util::AtomicFile file(m_sFilePath, true);
     if (!file.Open() || !file.Write(bytes.data(), bytes.size()) || !file.Commit(-1, false))
-        return 0;
+        return -1;
     return bytes.empty() ? 0 : 1;
 }
 

@@ -55,6 +55,9 @@ public:
     // Rewrites the file (atomically); 1 when at least one entry was written. A damaged file is not written over
     // before RepairDamagedFile kept it aside.
     int WriteExtensions();
+    // The same for a caller that must know the list is on the disk, an empty one too: false when the file was
+    // left as it was (damaged, or it could not be written).
+    bool SaveList();
     void ClearExtensionsList();
     void LoadInitialExtensions(int bSave);
     // 0 appended, 1 a text entry updated, 2 another entry updated, 3 refused (pattern of 2 characters or fewer).
@@ -77,6 +80,7 @@ public:
 private:
     // Appends the file's entries; false when some of its bytes were not read as entries.
     bool ParseExtensions(const std::string& bytes);
+    // -1 when the file could not be written, else the number of entries written, at most 1.
     int WriteList();
     unsigned char AddExtensionLocked(stFilesExtensions item, int bRescan);
 

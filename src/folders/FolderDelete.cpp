@@ -262,19 +262,28 @@ int CDirMergeD3M::DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList
     const std::string native = korta_util::PathToNative(*p_sPath);
     // The system's reason for the last failed attempt on a file, told with its path.
     int error = 0;
+    // The entry inside a folder that kept it, when not the folder itself.
+    wxString inner;
+    const auto reason = [&]() {
+        const wxString text = korta_util::SystemErrorText(error);
+        return inner.empty() ? text : wxString::Format(_("cannot remove %s: %s"), inner, text);
+    };
     for (;;) {
         struct stat st {};
         bool ok = false;
+        inner.clear();
         if (::lstat(native.c_str(), &st) != 0) {
             error = errno;
         } else if (S_ISLNK(st.st_mode) || (!bFolder && !S_ISDIR(st.st_mode))) {
             ok = ::unlink(native.c_str()) == 0; // a link goes itself, never the tree it leads to
             error = ok ? 0 : errno;
         } else if (bFolder && S_ISDIR(st.st_mode)) {
-            // The removal ends with the folder's own rmdir: its reason says what kept the folder.
-            if (!korta_util::VD_RemoveDirectory(korta_util::NativeToPath(native), true, nullptr, nullptr))
-                error = errno;
-            ok = ::lstat(native.c_str(), &st) != 0;
+            // The folder's own rmdir only says it is not empty: what kept it is the entry that could not go.
+            korta_util::RemoveFailure failure;
+            ok = korta_util::RemoveFolderTree(native, failure) || ::lstat(native.c_str(), &st) != 0;
+            error = failure.error;
+            inner = failure.path.empty() || failure.path == native ? wxString()
+                                                                   : korta_util::NativeToPath(failure.path);
         } else {
             error = EISDIR; // a folder where the row has a file: nothing of it is removed
         }
@@ -286,12 +295,12 @@ int CDirMergeD3M::DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList
             break;
         const wxString question =
             wxString::Format(bFolder ? _("Cannot delete folder. Try again ?\n%s: %s") : _("Cannot delete file\n%s: %s"),
-                             *p_sPath, korta_util::SystemErrorText(error));
+                             *p_sPath, reason());
         if (vd::GetPrompt().MessageBox(question.ToStdWstring(), _("Veldane Warning").ToStdWstring(),
                                        wxYES_NO | wxICON_WARNING) != wxID_YES)
             break;
     }
     AddError(wxString::Format(bFolder ? _("Cannot delete folder %s: %s") : _("Cannot delete file %s: %s"), *p_sPath,
-                              korta_util::SystemErrorText(error)));
+                              reason()));
     return 0;
 }

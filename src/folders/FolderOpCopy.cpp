@@ -70,6 +70,11 @@ wxString LinkInFolderPlace(const wxString& sFrom, const wxString& sTo)
     return wxString::Format(_("Cannot copy %s to %s: a link is in the folder's place"), sFrom, sTo);
 }
 
+wxString FileInFolderPlace(const wxString& sFrom, const wxString& sTo)
+{
+    return wxString::Format(_("Cannot copy %s to %s: a file is in the folder's place"), sFrom, sTo);
+}
+
 } // namespace
 
 int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
@@ -155,8 +160,18 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
 {
     const std::string from = Trimmed(sFrom);
     const std::string to = Trimmed(sTo);
-    if (!IsFolderNative(from) || PaneOfPath(sTo) == 0)
+    struct stat source {};
+    const int sourceError = ::stat(from.c_str(), &source) == 0 ? 0 : errno;
+    if (sourceError || !S_ISDIR(source.st_mode)) {
+        // Gone or replaced since the compare: nothing of it is copied, and the user is told so.
+        AddError(wxString::Format(_("Cannot copy folder %s: %s"), sFrom,
+                                  korta_util::SystemErrorText(sourceError ? sourceError : ENOTDIR)));
         return false;
+    }
+    if (PaneOfPath(sTo) == 0) {
+        AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo));
+        return false;
+    }
     if (IsLinkNative(to)) {
         AddError(LinkInFolderPlace(sFrom, sTo));
         return false;
@@ -234,7 +249,10 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
         const bool exists = ::lstat(dst.c_str(), &dt) == 0;
         if (S_ISDIR(st.st_mode)) {
             if (exists && !S_ISDIR(dt.st_mode)) {
-                all = false; // a file or link in the folder's place stays
+                // A file or link in the folder's place stays, and so does all the folder would have brought.
+                const wxString sSrc = korta_util::NativeToPath(src), sDst = korta_util::NativeToPath(dst);
+                AddError(S_ISLNK(dt.st_mode) ? LinkInFolderPlace(sSrc, sDst) : FileInFolderPlace(sSrc, sDst));
+                all = false;
                 continue;
             }
             if (!exists && ::mkdir(dst.c_str(), (st.st_mode & 07777) | S_IRWXU) != 0) {
@@ -264,7 +282,7 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
                     korta_util::NativeToPath(src), korta_util::NativeToPath(dst),
                     n < 0 ? vd::folderop::StageError::SourceUnreadable : vd::folderop::StageError::WriteFailed,
                     korta_util::SystemErrorText(err)));
-                return false;
+                all = false; // named and left out; the entries beside it are still copied
             }
             continue;
         }
@@ -276,8 +294,9 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
             all = false;
             continue;
         }
+        // A copy that could not be staged is told with the stage's failures; the files beside it still go.
         if (!stage.Add(src, dst, 0, true))
-            return false; // the rest of this level is skipped; the level above goes on
+            all = false;
     }
     return all;
 }

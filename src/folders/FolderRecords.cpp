@@ -265,6 +265,17 @@ void CreateNumFiles(int bFile, std::uint64_t dwStatus, int* pNumFilesDst, std::u
         ++block[__builtin_ctz(left)];
 }
 
+void CountUnreadFolder(std::uint64_t dwStatus, int* pNumFilesDst, std::uint64_t dwExists)
+{
+    if (!pNumFilesDst)
+        return;
+    const bool p[4] = {false, Bit(dwStatus, 0), Bit(dwStatus, 1), Bit(dwStatus, 2)};
+    const bool l[4] = {false, Bit(dwExists, 0), Bit(dwExists, 1), Bit(dwExists, 2)};
+    for (int k = fs::kNoVerdict; k < fs::kNoVerdict + 3; ++k)
+        if (Counts(k, dwStatus, p, l, true, false))
+            ++pNumFilesDst[fs::kFolderCounters + k];
+}
+
 void CopyNumFiles(const int* pNumFilesSrc, int* pNumFilesDst)
 {
     if (!pNumFilesSrc || !pNumFilesDst)

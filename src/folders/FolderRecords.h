@@ -193,6 +193,9 @@ int InsertItemToList(directory_file_data*& ai_pListToAddTo, directory_file_data*
 // Counts one child row into its parent's table (dwExists: loaded sides 1, 2, 4).
 void CreateNumFiles(int bFile, std::uint64_t dwStatus, int* pNumFilesDst, std::uint64_t dwExists, bool bRecursive);
 void CopyNumFiles(const int* pNumFilesSrc, int* pNumFilesDst);
+// Counts a child folder whose contents could not be read into its parent's table as a folder not compared, as a
+// session that is not recursive counts every folder it did not go into: a recursive one would count it nowhere.
+void CountUnreadFolder(std::uint64_t dwStatus, int* pNumFilesDst, std::uint64_t dwExists);
 
 double GetFMSParentsCount(unsigned char ucFrameNum, const directory_result_file_data* pData);
 

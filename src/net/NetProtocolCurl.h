@@ -151,12 +151,18 @@ protected:
     // folderEntries: the target folder's listing when the caller has it; else the upload lists the folder itself.
     bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
                          const FileItemList* folderEntries = nullptr);
-    // UploadReplacing's steps after the progress has begun; began tells whether it did.
-    bool SendReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath, bool& began);
+    // UploadReplacing's steps after the progress has begun; began tells whether it did. bListed: the target was
+    // listed, so an upload in place goes over a file of the user's.
+    bool SendReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath, bool& began,
+                       bool bListed);
     // The local file sent to sentAs, its progress begun (began, false on the first try) under target's name but
     // not ended. False, with nothing begun, when the connection or the local file cannot be had; bytes a failed
-    // send left at sentAs are removed.
-    bool SendFile(const wxString& sentAs, const wxString& target, const wxString& fullLocalFilePath, bool& began);
+    // send left at sentAs are removed, unless bOverFile (sent in place over a file that was there, or through a
+    // link): then the file keeps its name, and its place, with the part that arrived, and the error says so.
+    bool SendFile(const wxString& sentAs, const wxString& target, const wxString& fullLocalFilePath, bool& began,
+                  bool bOverFile = false);
+    // An upload in place over a file that stood there; its progress begun and ended.
+    bool UploadOverFile(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath);
     // BatchUploadReplacesStart's walk of one folder; true once it can stop (something found, or an abort).
     // probeUnlisted: a folder that will not list has its files asked about by path rather than standing in;
     // probesLeft bounds those questions over the whole walk.

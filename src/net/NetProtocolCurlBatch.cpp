@@ -295,9 +295,9 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
     // A link is written through, so that the file it leads to takes the bytes and the link stays a link.
     if (listed && (entry.type == FileItemType::Link || entry.type == FileItemType::LinkFile ||
                    entry.type == FileItemType::LinkDirectory))
-        return FileUploadStart(fullRemoteFilePath, fullLocalFilePath);
+        return UploadOverFile(fullRemoteFilePath, fullLocalFilePath);
     bool began = false;
-    bool ok = SendReplacing(fullRemoteFilePath, fullLocalFilePath, began);
+    bool ok = SendReplacing(fullRemoteFilePath, fullLocalFilePath, began, listed);
     // The steps named the temporary file; the result names the file the upload was for.
     fullRemoteFilePath_ = fullRemoteFilePath;
     name_ = RemoteFileName(settings_.serverType, fullRemoteFilePath);
@@ -316,7 +316,7 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
 }
 
 bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
-                                    bool& began)
+                                    bool& began, bool bListed)
 {
     const wxString temporary = TemporaryUploadPath(fullRemoteFilePath);
     if (!SendFile(temporary, fullRemoteFilePath, fullLocalFilePath, began)) {
@@ -328,7 +328,7 @@ bool NetProtocolCurl::SendReplacing(const wxString& fullRemoteFilePath, const wx
         // would fail the same way over the server's file, which is not opened for it.
         if (bytesSent_ > 0 || abort_ || canceled_ || readFailed_)
             return false;
-        return SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began);
+        return SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began, bListed);
     }
     if (RenameStart(temporary, fullRemoteFilePath))
         return true;

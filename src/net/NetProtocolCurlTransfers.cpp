@@ -216,8 +216,17 @@ bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const 
     return ok;
 }
 
+bool NetProtocolCurl::UploadOverFile(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)
+{
+    bool began = false;
+    const bool ok = SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began, true);
+    if (began)
+        PostProgressEndEvent(ok);
+    return ok;
+}
+
 bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, const wxString& fullLocalFilePath,
-                               bool& began)
+                               bool& began, bool bOverFile)
 {
     const CommandSwitch running(command_, FileUploadCmd);
     fullLocalFilePath_ = fullLocalFilePath;
@@ -248,9 +257,13 @@ bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, c
     const bool ok = retCode_ == vd::kTransferOk;
     errorString_ = ok ? _("File uploaded successfully.") : TransferFailure();
     // Bytes went out, so whatever stood there before is gone already; what arrived is not kept half-written.
-    // An upload that sent nothing leaves the server's file alone.
-    if (!ok && bytesSent_ > 0)
+    // An upload that sent nothing leaves the server's file alone. Over a file of the user's the part stays: the
+    // removal would take the name too, and through a link the link itself.
+    if (!ok && bytesSent_ > 0 && !bOverFile)
         RemoveRemoteFile(sentAs);
+    else if (!ok && bytesSent_ > 0)
+        errorString_ += "\n" + wxString::Format(_("The file %s on the server holds only part of the upload."),
+                                                target);
     return ok;
 }
 

@@ -266,15 +266,16 @@ void dlgFileExtensions::OnRemoveClick(wxCommandEvent&)
 void dlgFileExtensions::OnOkClick(wxCommandEvent&)
 {
     // The edit is in use either way; a list that could not be written (the start notice told of a file that
-    // could not be read) is told, or the user would expect it back at the next start. An empty list writes
-    // nothing to count.
-    if (m_bListChanged && m_pExtensions && !m_pExtensions->SetMainExtensionMap(m_listExtensionsDlg, true) &&
-        !m_listExtensionsDlg.IsEmpty())
-        vd::GetPrompt().MessageBox(
-            wxString::Format(_("The changes to the file extensions list were not saved to %s. They are in use "
-                               "until the program closes."),
-                             m_pExtensions->FilePath())
-                .ToStdWstring(),
-            _("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+    // could not be read) is told, an emptied one too, or the user would expect it back at the next start.
+    if (m_bListChanged && m_pExtensions) {
+        m_pExtensions->SetMainExtensionMap(m_listExtensionsDlg, false);
+        if (!m_pExtensions->SaveList())
+            vd::GetPrompt().MessageBox(
+                wxString::Format(_("The changes to the file extensions list were not saved to %s. They are in use "
+                                   "until the program closes."),
+                                 m_pExtensions->FilePath())
+                    .ToStdWstring(),
+                _("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+    }
     Hide();
 }

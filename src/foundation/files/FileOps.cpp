@@ -44,14 +44,25 @@ bool IsListedToKeep(const std::string& native, const CStringListW* plstKeep)
     return false;
 }
 
-// Removes what lies below a real folder, never following links; failures do not stop the rest.
-// Returns true when something listed to keep was kept.
-bool RemoveBelow(const std::string& folder, const CStringListW* plstKeep)
+// Notes the first entry that could not be removed: the folders above it then fail only because it stayed.
+void NoteFailure(RemoveFailure* pFailure, const std::string& path, int error)
+{
+    if (pFailure && pFailure->error == 0) {
+        pFailure->path = path;
+        pFailure->error = error;
+    }
+}
+
+// Removes what lies below a real folder, never following links; failures do not stop the rest, and the first
+// is noted in pFailure when given. Returns true when something listed to keep was kept.
+bool RemoveBelow(const std::string& folder, const CStringListW* plstKeep, RemoveFailure* pFailure = nullptr)
 {
     bool kept = false;
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    if (!dir) {
+        NoteFailure(pFailure, folder, errno);
         return false;
+    }
     std::vector<std::string> names;
     while (dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
@@ -61,9 +72,9 @@ bool RemoveBelow(const std::string& folder, const CStringListW* plstKeep)
     for (const std::string& name : names) {
         const std::string child = folder + "/" + name;
         if (IsRealFolder(child)) {
-            bool childKept = RemoveBelow(child, plstKeep);
-            if (!childKept)
-                ::rmdir(child.c_str());
+            bool childKept = RemoveBelow(child, plstKeep, pFailure);
+            if (!childKept && ::rmdir(child.c_str()) != 0)
+                NoteFailure(pFailure, child, errno);
             kept = kept || childKept;
             continue;
         }
@@ -71,7 +82,8 @@ bool RemoveBelow(const std::string& folder, const CStringListW* plstKeep)
             kept = true;
             continue;
         }
-        ::unlink(child.c_str()); // a link goes itself; what it points to stays
+        if (::unlink(child.c_str()) != 0) // a link goes itself; what it points to stays
+            NoteFailure(pFailure, child, errno);
     }
     return kept;
 }
@@ -221,6 +233,23 @@ bool VD_RemoveDirectory(const wxString& sFolder, bool bRecursive, CStringListW* 
     if (kept)
         return true;
     return ::rmdir(native.c_str()) == 0;
+}
+
+bool RemoveFolderTree(const std::string& sNative, RemoveFailure& failure)
+{
+    failure = RemoveFailure();
+    struct stat st {};
+    if (::lstat(sNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (::unlink(sNative.c_str()) == 0)
+            return true;
+        NoteFailure(&failure, sNative, errno);
+        return false;
+    }
+    RemoveBelow(sNative, nullptr, &failure);
+    if (::rmdir(sNative.c_str()) == 0)
+        return true;
+    NoteFailure(&failure, sNative, errno);
+    return false;
 }
 
 int vdw_delete_dir(const wxChar* pwcsPath)

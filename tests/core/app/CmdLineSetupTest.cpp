@@ -6,6 +6,7 @@
 #include "CmdLineFixture.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
+#include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 
 namespace {
@@ -40,6 +41,22 @@ TEST(CmdLineSetup, TextSessionLoadsBothPanes)
     const std::vector<std::wstring> want = {L"command 30075", L"address 1 " + s.P("text.txt"),
                                             L"address 2 " + s.P("text2.txt"), L"caption", L"caption"};
     EXPECT_EQ(session.Requests(), want);
+}
+
+// A file of NULs beside a text file is no text compare with a side alone: both go to a binary session, each in
+// the pane its place on the line gives it.
+TEST(CmdLineSetup, ATextFileBesideABinaryOneMakesABinarySessionOfBoth)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"text.txt", "binary2.bin"}, std::vector<std::string>{"binary2.bin", "text.txt"}}) {
+        SetupRun s;
+        RecordingSession& session = s.Run(args);
+        const vdSessionDetails& d = *session.GetSessionDetails();
+        EXPECT_EQ(session.GetCompareMode(), VD_MODE_BINARY_FAST) << args[0];
+        EXPECT_EQ(d.GetFileName(1), s.P(args[0]));
+        EXPECT_EQ(d.GetFileName(2), s.P(args[1]));
+        EXPECT_TRUE(d.IsFileNameSet(1) && d.IsFileNameSet(2)) << args[0];
+    }
 }
 
 // Each input keeps the pane it was named for; one that cannot be read keeps its name in that pane's box, is not

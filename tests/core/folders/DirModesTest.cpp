@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <vector>
 
 #include "FolderTrees.h"
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
 
 namespace {
 
@@ -61,6 +66,41 @@ TEST(DirModes, CompareRunsOnAWorkerAndFillsTheResult)
     ASSERT_TRUE(modes.Compare(0, 0, false));
     EXPECT_EQ(modes.WaitForCompare(), 1);
     EXPECT_FALSE(modes.m_bFMSForceRecompareAfterLoad);
+}
+
+// A folder whose path is longer than the system takes cannot be read. A recursive compare goes into every other
+// folder, so the summary's count of folders not compared is where that one is told: the report says it too.
+TEST(DirModes, AFolderThatCannotBeReadIsCountedAsNotCompared)
+{
+    vdtest::TempDir dir;
+    for (const char* side : {"a", "b"}) {
+        vdtest::WriteTree(dir / side, {{"same/x.txt", "x", 1}});
+        // Made step by step from each folder, as no path that long can be named whole.
+        int fd = ::open((dir / side).c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(fd, 0);
+        for (std::size_t length = (dir / side).string().size(); length <= PATH_MAX; length += 201) {
+            const std::string name(200, 'd');
+            ASSERT_EQ(::mkdirat(fd, name.c_str(), 0755), 0);
+            const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            ASSERT_GE(next, 0);
+            fd = next;
+        }
+        ::close(fd);
+    }
+    CDirModes modes(nullptr, 0, 0);
+    modes.Session().View().SetRecursy(1);
+    modes.Session().View().SetFMSCompareMode(kFMSFull);
+    modes.SetSidePath(1, (dir / "a").string() + "/");
+    modes.SetSidePath(2, (dir / "b").string() + "/");
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    ASSERT_EQ(modes.WaitForCompare(), 1);
+    const int* counts = vd::folderrow::NumFiles(modes.GetDirResult()->GetRootItem());
+    ASSERT_NE(counts, nullptr);
+    const int notCompared = vd::folderstatus::kFolderCounters + vd::folderstatus::kNoVerdict;
+    EXPECT_EQ(counts[notCompared], 1) << "the folder that could not be read, and none above it";
+    EXPECT_EQ(counts[notCompared + 1], 1);
+    EXPECT_EQ(counts[vd::folderstatus::kFolderCounters + vd::folderstatus::kIdentical], 1) << "same";
 }
 
 // A compare run again over the kept result (as F5 does) drops what is gone from disk: a file deleted on one side

@@ -185,18 +185,19 @@ TEST(FolderDelete, SyncDeletesBySyncActionsWithoutAsking)
 TEST(FolderDelete, AFailedDeleteAsksToRetryWithPathAndReasonAndIsNotCounted)
 {
     // A folder in a file's place fails without the folder going; a folder that takes no changes keeps its file,
-    // and a folder row whose own contents cannot go stays with them.
+    // and a folder row whose own contents cannot go stays with them: the reason is the file's, which kept the
+    // folder, not the folder's own "not empty".
     const struct {
         const char* name;
         const char* row;
         bool folderRow;
         const char* locked; // made read-only, below a
         int error;
+        const char* kept; // the entry below the row that could not go, named in the reason
     } cases[] = {
-        {"a folder in a file's place", "dir.txt", false, nullptr, EISDIR},
-        {"a file in a read-only folder", "left.txt", false, "", ::geteuid() == 0 ? EPERM : EACCES},
-        // Root is refused the immutable folder itself; anyone else the file, which keeps the folder.
-        {"a folder whose file cannot go", "s", true, "s", ::geteuid() == 0 ? EPERM : ENOTEMPTY},
+        {"a folder in a file's place", "dir.txt", false, nullptr, EISDIR, nullptr},
+        {"a file in a read-only folder", "left.txt", false, "", ::geteuid() == 0 ? EPERM : EACCES, nullptr},
+        {"a folder whose file cannot go", "s", true, "s", ::geteuid() == 0 ? EPERM : EACCES, "in.txt"},
     };
     for (const auto& c : cases) {
         DeleteFixture f;
@@ -211,7 +212,8 @@ TEST(FolderDelete, AFailedDeleteAsksToRetryWithPathAndReasonAndIsNotCounted)
         f.host.deleteAnswers = {{1, -1}};
         vdtest::RecordingPrompt prompt({wxID_YES}, wxID_NO);
         f.Run();
-        const wxString reason = std::strerror(c.error);
+        const wxString reason = c.kept ? "cannot remove " + W(item / c.kept) + ": " + std::strerror(c.error)
+                                       : wxString(std::strerror(c.error));
         const wxString what = c.folderRow ? "folder" : "file";
         EXPECT_EQ(prompt.asked, 2) << c.name; // asked, tried again, asked, given up
         EXPECT_EQ(prompt.message, "Cannot delete " + what + (c.folderRow ? ". Try again ?" : "") + "\n" + W(item) +

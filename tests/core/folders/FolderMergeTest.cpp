@@ -17,6 +17,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowListing.h"
 #include "folders/FolderRowSides.h"
+#include "folders/FolderSettings.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "support/AsNobody.h"
@@ -126,6 +127,33 @@ TEST(FolderMerge, WholeTreeLeftToRightLeavesTheRightTreeAsTheLeftWhereTheyDiffer
     EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 4u);
     EXPECT_EQ(m->m_stMergeStatInfo.uiFoldersCopied, 1u);
     EXPECT_EQ(c.host.lastDone, m->m_ullTotalSize);
+}
+
+// A compare by size and time calls two files of other bytes identical. A file the user picked alone (and was
+// asked to overwrite) is still copied; inside a picked folder such a pair is passed over, as every identical row.
+TEST(FolderMerge, AFilePickedAloneIsCopiedThoughTheCompareCalledItIdentical)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f.txt", "left", 1}, {"s/g.txt", "gone", 1}});
+    vdtest::WriteTree(dir / "b", {{"f.txt", "rite", 1}, {"s/g.txt", "here", 1}});
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::FolderOpHostStub host;
+    vdtest::CompareInModes(modes, dir / "a", dir / "b", kFMSBasic);
+    host.pSession = &modes.Session();
+    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+    directory_result_file_data* f = RowNamed(root->pFirstFile, L"f.txt");
+    directory_result_file_data* s = RowNamed(root->pFirstFolder, L"s");
+    ASSERT_TRUE(f && s);
+    const std::uint64_t identical = std::uint64_t(3) << vd::folderstatus::kIdentical;
+    ASSERT_EQ(f->dwStatus & identical, identical) << "same size and time";
+    int result = 0;
+    std::unique_ptr<CDirMergeD3M> m = MergeLeftToRight(modes, host, {f, s}, result);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(vdtest::readBytes(dir / "b/f.txt"), "left");
+    EXPECT_EQ(vdtest::readBytes(dir / "b/s/g.txt"), "here");
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 1u);
+    EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors;
 }
 
 TEST(FolderMerge, RightToLeftOfARightOnlyRowAndANonRecursiveFolder)

@@ -399,6 +399,43 @@ TEST_F(NetWorker, AnUploadOverAFileInAFolderClosedToNewFilesStillSaves)
     korta::SetHostKeyQuestion(nullptr);
 }
 
+// An upload in place (through a link, or into a folder closed to new files) cut short has written over the file
+// already: the file keeps its name and the link its place, with the part that arrived, and the user is told so.
+TEST_F(NetWorker, AnUploadInPlaceCutShortKeepsTheFileAndSaysItIsPartial)
+{
+    const fs::path big = local_.write("big.bin", std::string(32u << 20, 'b'));
+    for (const auto& server : FreshFolders("inplace")) {
+        SCOPED_TRACE(server.what);
+        events_.Clear();
+        std::ofstream(server.folder / "target.txt") << "old";
+        fs::create_symlink("target.txt", server.folder / "link.txt");
+        fs::create_directory(server.folder / "closed");
+        std::ofstream(server.folder / "closed/open.txt") << "old";
+        const ReadOnlyFolders closed({server.folder / "closed"});
+        ASSERT_TRUE(closed.Made());
+        const RunningWorker running(server.settings, &handler_);
+        for (const char* name : {"link.txt", "closed/open.txt"}) {
+            SCOPED_TRACE(name);
+            const std::string operation = std::string("op-cut-") + name;
+            events_.onEvent = [&running, &operation](const SeenEvent& e) {
+                if (e.operation == operation && e.id == korta::kortaID_NET_PROTOCOL_PROGRESS && e.now > 0)
+                    running.worker->Abort(operation);
+            };
+            ASSERT_TRUE(running.worker->FileUploadStart(server.remote + name, big.string(), "WIN", operation));
+            SeenEvent cut;
+            ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, operation, cut));
+            events_.onEvent = nullptr;
+            EXPECT_FALSE(cut.success);
+            EXPECT_NE(cut.text.Find("holds only part of the upload"), wxNOT_FOUND) << cut.text;
+        }
+        EXPECT_TRUE(fs::is_symlink(server.folder / "link.txt")) << "the link was removed";
+        EXPECT_TRUE(fs::exists(server.folder / "target.txt"));
+        EXPECT_TRUE(fs::exists(server.folder / "closed/open.txt"));
+        EXPECT_EQ(Tree(server.folder / "closed"), std::vector<std::string>{"open.txt"});
+    }
+    korta::SetHostKeyQuestion(nullptr);
+}
+
 TEST_F(NetWorker, AKindWithoutProtocolFailsItsCommands)
 {
     korta::ConnectionSettings s;

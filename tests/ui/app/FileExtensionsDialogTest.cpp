@@ -222,6 +222,33 @@ TEST_F(FileExtensionsWindow, AnEditThatCouldNotBeSavedIsTold)
                                   .ToStdWstring());
 }
 
+// An emptied list that cannot be written is told as well: the next start would bring the old entries back.
+TEST_F(FileExtensionsWindow, AnEmptiedListThatCouldNotBeSavedIsTold)
+{
+    vdxList<stFilesExtensions> two;
+    two.AddTail(Entry("*.cpp", 1, "C++"));
+    two.AddTail(Entry("*.exe", 2, "Program"));
+    extensions_.SetMainExtensionMap(two, false);
+    const std::filesystem::path file = dir_ / "VDExts32.exf";
+    std::filesystem::create_directory(file); // a folder where the list goes: no rename can replace it
+    dlgFileExtensions& w = OpenWindow();
+    for (wxRadioButton* kind : {w.m_pTextFileRadio, w.m_pBinaryFileRadio}) {
+        ShowKind(kind);
+        ASSERT_EQ(Rows(w).size(), 1u);
+        Select(w, 0);
+        Press(w.m_pBtnRemove);
+        EXPECT_TRUE(Rows(w).empty());
+    }
+    RecordingPrompt prompt(wxID_OK);
+    Press(w.FindWindow(wxID_OK));
+    EXPECT_EQ(extensions_.Count(), 0u) << "the emptied list is in use";
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    ASSERT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message, (wxString("The changes to the file extensions list were not saved to ") +
+                               wxString::FromUTF8(file.string()) + ". They are in use until the program closes.")
+                                  .ToStdWstring());
+}
+
 TEST_F(FileExtensionsWindow, TheAddWindowRefusesAnEmptyPatternAndStaysOpen)
 {
     dlgAddFileExtension add(frame_, 10125, "Add File Extension", wxDefaultPosition, wxSize(400, 300),
