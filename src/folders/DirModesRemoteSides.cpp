@@ -18,7 +18,8 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
     CDirResultNew* builder = GetDirResult();
     builder->ForgetListedSides();
     m_session.SetMinuteTimeSides(0);
-    unsigned char minuteSides = 0;
+    m_session.SetSecondTimeSides(0);
+    unsigned char minuteSides = 0, secondSides = 0;
     const bool recursive = m_session.View().GetRecursy() != 0;
     // A compare by the servers' checksums reads nothing but listings; so does one the user keeps from downloads.
     const bool listOnly = (crcMode && integrityMode) || m_session.NoDownloadMode();
@@ -49,6 +50,7 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
                                                       korta_util::RemovePasswordFromRemotePath(path), why));
             return false;
         }
+        secondSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
         if (fetch.listOnly) {
             // What came whole (a fetch that lists one depth, or none that hands on) joins what came a folder at a
             // time.
@@ -62,5 +64,6 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
         }
     }
     m_session.SetMinuteTimeSides(minuteSides);
+    m_session.SetSecondTimeSides(secondSides);
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include <wx/log.h>
 
+#include "folders/FolderRowSides.h"
+
 namespace {
 
 constexpr int kEveryEntry = wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN;
@@ -119,8 +121,7 @@ wxDateTime CFileFind::GetLastWriteTime()
 {
     if (!Stat())
         return wxDateTime();
-    return wxDateTime(wxLongLong(static_cast<wxLongLong_t>(m_stat.st_mtim.tv_sec)) * 1000 +
-                      m_stat.st_mtim.tv_nsec / 1000000);
+    return wxDateTime(wxLongLong(vd::folderrow::Millis(m_stat.st_mtim)));
 }
 
 bool CFileFind::IsDirectory() const

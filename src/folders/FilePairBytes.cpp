@@ -13,6 +13,7 @@
 #include <string>
 
 #include "folders/FolderRecords.h"
+#include "folders/FolderRowSides.h"
 #include "foundation/files/OpenForReading.h"
 
 namespace vd {
@@ -25,7 +26,7 @@ constexpr std::uint64_t kIdentityBlock = 65536;
 bool ChangedSince(const struct stat& st, const stPairSide& side)
 {
     return static_cast<std::uint64_t>(st.st_size) != side.size ||
-           (side.mtimeMillis != 0 && std::int64_t(st.st_mtime) * 1000 != side.mtimeMillis);
+           (side.mtimeMillis != 0 && folderrow::Millis(st.st_mtim) != side.mtimeMillis);
 }
 
 // Whether the file changed since the scan: a file read in one block is judged by its status at the open, a

@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "folders/FolderOpExecutor.h"
+#include "folders/FolderOpRights.h"
 #include "folders/FolderOpStage.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
@@ -62,7 +63,12 @@ bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxSt
     // Folders come one after the other: a folder made sure of once serves all its files.
     const std::string folder = korta_util::NativeFolderOf(korta_util::PathToNative(sTo));
     if (folder != m_sLastMadeFolder) {
-        korta_util::AddIntermediateFoldersNew(sTo);
+        // A file of the compared folders has folders above it whose rights the new ones take; a member taken out of
+        // an archive lies in a private folder of the session, whose rights are no one's choice.
+        if (PaneOfPath(sFrom) != 0)
+            vd::folderop::MakeFoldersLike(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo));
+        else
+            korta_util::AddIntermediateFoldersNew(sTo);
         m_sLastMadeFolder = folder;
     }
     const std::time_t mtime = vd::folderrow::Seconds(dtFrom);

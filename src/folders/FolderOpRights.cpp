@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include <wx/intl.h>
 
@@ -39,6 +41,33 @@ bool NoteMadeFolder(const std::string& folder, mode_t sourceMode, vdMadeFolder& 
         return false;
     out = {folder, mode, made.st_dev, made.st_ino};
     return true;
+}
+
+void MakeFoldersLike(const std::string& source, const std::string& target)
+{
+    const auto parent = [](const std::string& path) {
+        const std::size_t slash = path.find_last_of('/');
+        return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+    };
+    const auto name = [](const std::string& path) { return path.substr(path.find_last_of('/') + 1); };
+    // Upwards from the file's own folder, as long as the target has none there.
+    std::vector<std::pair<std::string, std::string>> missing;
+    std::string from = parent(source), to = parent(target);
+    struct stat st {};
+    while (!to.empty() && ::lstat(to.c_str(), &st) != 0 && errno == ENOENT) {
+        missing.emplace_back(from, to);
+        from = parent(from);
+        to = parent(to);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        const auto& [sourceFolder, folder] = *it;
+        mode_t mode = 0755;
+        if (!sourceFolder.empty() && name(sourceFolder) == name(folder) && ::stat(sourceFolder.c_str(), &st) == 0 &&
+            S_ISDIR(st.st_mode))
+            mode = (st.st_mode & 0777) | S_IRWXU;
+        if (::mkdir(folder.c_str(), mode) != 0 && errno != EEXIST)
+            return; // the copy below it names what failed
+    }
 }
 
 bool GiveMadeFolderRights(const vdMadeFolder& made, wxString& reason)

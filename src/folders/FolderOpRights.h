@@ -24,6 +24,11 @@ struct vdMadeFolder {
 // it needs no change, or is no folder of its own (a link in its place).
 bool NoteMadeFolder(const std::string& folder, mode_t sourceMode, vdMadeFolder& out);
 
+// Makes the folders missing above the file `target`, each with the rights of the folder at the same place above
+// the file `source` (its owner keeps every right, so that the copies can go in), or 0755 where that folder is not
+// there under the same name. The process umask applies as to any new folder.
+void MakeFoldersLike(const std::string& source, const std::string& target);
+
 // Gives the noted folder its rights, only while the folder at its path is the one that was made, never through a
 // link in its place. False with the reason in words when it could not.
 bool GiveMadeFolderRights(const vdMadeFolder& made, wxString& reason);

@@ -20,17 +20,21 @@ using namespace vd::folderrow;
 namespace {
 
 std::int64_t Minute(std::int64_t millis) { return (millis >= 0 ? millis : millis - 59999) / 60000; }
+std::int64_t Second(std::int64_t millis) { return (millis >= 0 ? millis : millis - 999) / 1000; }
 
-// Two sides' times as one moment: to the millisecond, or to the minute when either side was listed with
-// minutes only, so that its files are not all taken as changed.
-bool SameTime(const directory_result_file_data* f, int a, int b, unsigned char minuteSides)
+// Two sides' times as one moment: to the millisecond, to the second when either side keeps whole seconds only
+// (an archive's members, a server's files), or to the minute when either side was listed with minutes only, so
+// that its files are not all taken as changed.
+bool SameTime(const directory_result_file_data* f, int a, int b, const vdFolderSession& session)
 {
     // A listing that gave a file's day alone covers every moment of that day, on this computer's calendar.
     if ((DateOnly(f, a) || DateOnly(f, b)) && Time(f, a).IsValid() && Time(f, b).IsValid())
         return Time(f, a).GetDateOnly() == Time(f, b).GetDateOnly();
     const std::int64_t ta = Millis(Time(f, a)), tb = Millis(Time(f, b));
-    const bool toTheMinute = (((minuteSides >> (a - 1)) | (minuteSides >> (b - 1))) & 1) != 0;
-    return ta == tb || (toTheMinute && Minute(ta) == Minute(tb));
+    const auto either = [a, b](unsigned char sides) { return (((sides >> (a - 1)) | (sides >> (b - 1))) & 1) != 0; };
+    const bool toTheSecond = either(session.SecondTimeSides() | session.ArchiveSides());
+    return ta == tb || (toTheSecond && Second(ta) == Second(tb)) ||
+           (either(session.MinuteTimeSides()) && Minute(ta) == Minute(tb));
 }
 
 std::uint64_t Bits(std::initializer_list<int> bits)
@@ -142,7 +146,7 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
         return 1;
     if (method == kFMSBasic)
         return size1 == size2 && (view.GetIgnoreTimestampDifferences() ||
-                                  SameTime(pFileData, btNum1, btNum2, m_pParentSession->MinuteTimeSides()))
+                                  SameTime(pFileData, btNum1, btNum2, *m_pParentSession))
                    ? 1
                    : 0;
     if (size1 != size2)
@@ -200,7 +204,7 @@ std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirDa
             return;
         }
         const std::int64_t ta = Millis(Time(pFileData, a)), tb = Millis(Time(pFileData, b));
-        if (contentOnly || SameTime(pFileData, a, b, m_pParentSession->MinuteTimeSides()))
+        if (contentOnly || SameTime(pFileData, a, b, *m_pParentSession))
             out |= Bits({26 + a, 26 + b});
         else if (tb > ta)
             out |= Bits({2 + b, 5 + a});

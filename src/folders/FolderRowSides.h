@@ -174,6 +174,9 @@ inline bool NoContent(const directory_result_file_data* r, int side)
 }
 // A time as the stored milliseconds, 0 for an unset one.
 inline std::int64_t Millis(const wxDateTime& t) { return t.IsValid() ? t.GetValue().GetValue() : 0; }
+// A file status time as milliseconds: the part of a second counts, as the disk keeps it (tv_nsec is never
+// negative, so times before 1970 round down as well).
+inline std::int64_t Millis(const timespec& t) { return std::int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
 // A time as whole seconds of the system's clock, 0 for an unset one (korta_util::UnixSeconds).
 inline std::time_t Seconds(const wxDateTime& t) { return static_cast<std::time_t>(korta_util::UnixSeconds(t)); }
 

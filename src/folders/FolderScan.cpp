@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "folders/FileHash.h"
+#include "folders/FolderRowSides.h"
 #include "folders/ScanNodeSlabs.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/NativePath.h"
@@ -71,8 +72,8 @@ struct Entry {
     bool bDescend = false; // a folder to list below
     std::string sNative;   // the full path in bytes, for links, folders and checksummed files
     std::uint64_t size = 0;
-    std::int64_t mtimeSeconds = 0; // negative before 1970
-    bool bTimed = false;           // mtimeSeconds was read
+    std::int64_t mtimeMillis = 0; // negative before 1970
+    bool bTimed = false;          // mtimeMillis was read
     unsigned char btError = 0;
     bool bLink = false;    // listed as the link itself, not followed
     bool bRegular = false; // has bytes to checksum: a pipe, socket or device has none
@@ -111,7 +112,7 @@ directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNo
     node->FileData.ptszFileName = e.name.release();
     node->FileData.nFileSize = e.bFolder ? 0 : e.size;
     if (e.bTimed)
-        node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
+        node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeMillis));
     node->FileData.btScanError = e.btError;
     node->FileData.bLink = e.bLink;
     node->pParent = parent;
@@ -205,7 +206,7 @@ directory_file_data* CFolderScan::MakeRoot(const wxString& ptsFolder)
     pFolder->ptszPath = DupWideText(folder.wc_str());
     struct stat st {};
     if (::stat(NativeFolder(folder).c_str(), &st) == 0)
-        pFolder->FileData.ftLastWriteTime = wxDateTime(wxLongLong(st.st_mtime) * 1000);
+        pFolder->FileData.ftLastWriteTime = wxDateTime(wxLongLong(vd::folderrow::Millis(st.st_mtim)));
     return pFolder;
 }
 
@@ -389,7 +390,7 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
             e.btError = fs::kScanNotRegular;
         e.bDescend = e.bFolder && !e.btError && m_options.bRecursive;
         e.size = S_ISREG(st.st_mode) || e.bLink ? static_cast<std::uint64_t>(st.st_size) : 0;
-        e.mtimeSeconds = st.st_mtime;
+        e.mtimeMillis = vd::folderrow::Millis(st.st_mtim);
         e.bTimed = true;
         entries.push_back(std::move(e));
     }

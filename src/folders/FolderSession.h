@@ -63,6 +63,10 @@ public:
     // files' times are compared at the minute.
     unsigned char MinuteTimeSides() const { return m_btMinuteTimeSides.load(); }
     void SetMinuteTimeSides(unsigned char btSides) { m_btMinuteTimeSides.store(btSides); }
+    // Sides (bits 0, 1, 2) the last fetch took from a server, listed or downloaded: their times hold whole
+    // seconds at best, so their files' times are compared at the second.
+    unsigned char SecondTimeSides() const { return m_btSecondTimeSides.load(); }
+    void SetSecondTimeSides(unsigned char btSides) { m_btSecondTimeSides.store(btSides); }
     // Asked for a RAR archive's password while its listing wants one; none: such a listing fails.
     ArchivePasswordAsker* m_pArchiveAsker = nullptr;
     // A side's archive password known so far, and the one a listing learned. Held in memory only. Unset: none.
@@ -83,4 +87,5 @@ private:
     std::atomic<bool> m_bStopped{false};
     std::atomic<unsigned char> m_btArchiveSides{0};
     std::atomic<unsigned char> m_btMinuteTimeSides{0};
+    std::atomic<unsigned char> m_btSecondTimeSides{0};
 };

@@ -2,6 +2,9 @@
 // was made from, compared at a folder inside the archive, flat, and with hostile, duplicate and damaged members.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +76,28 @@ TEST(ArchiveSide, EveryKindPairsWithTheFolderItWasMadeFrom)
             EXPECT_EQ(run.counts.different, 1u);
             EXPECT_EQ(run.counts.same, 3u);
         }
+    }
+}
+
+// Files on the disk have times with parts of a second; their members hold the second alone, and still pair as
+// the same with them.
+TEST(ArchiveSide, FilesWithPartsOfASecondPairWithTheirWholeSecondMembers)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "src", {{"a.txt", "alpha\n"}, {"d/b.txt", "beta\n"}});
+    for (const auto& [file, second] : {std::pair<const char*, int>{"a.txt", 1}, {"d/b.txt", 4}}) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {vdtest::kTreeTimeBase + second, 987654321}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "src" / file).c_str(), times, 0), 0);
+    }
+    const std::string src = Quoted(dir / "src");
+    for (const auto& [name, make] : {std::pair<const char*, std::string>{"a.tar", "tar -C " + src + " -cf OUT ."},
+                                     {"a.zip", "cd " + src + " && zip -qr OUT ."}}) {
+        SCOPED_TRACE(name);
+        std::string command = make;
+        command.replace(command.find("OUT"), 3, Quoted(dir / name));
+        ASSERT_EQ(RunShell(command), 0);
+        EXPECT_EQ(vdtest::RunSideCompare({WidePath(dir / "src") + "/", WidePath(dir / name)}, kFMSBasic).lines,
+                  (Lines{"=\ta.txt", "=\td/b.txt"}));
     }
 }
 

@@ -123,12 +123,7 @@ TEST(DirModes, ACompareAgainDropsWhatIsGoneFromDisk)
     std::filesystem::remove_all(dir / "b" / "d");
     ASSERT_TRUE(modes.Compare(0, 0, false));
     ASSERT_EQ(modes.WaitForCompare(), 1);
-    vd::stRowCounts counts;
-    std::vector<std::string> lines;
-    for (const vd::stFileRowLine& line : vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts))
-        lines.push_back(line.sState + "\t" + line.sPath);
-    std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (std::vector<std::string>{"<\tone", "=\tkeep"}));
+    EXPECT_EQ(vdtest::StateLines(modes.GetDirResult()->GetRootItem()), (std::vector<std::string>{"<\tone", "=\tkeep"}));
 }
 
 TEST(DirModes, CompareIsRefusedWithoutUsablePanes)

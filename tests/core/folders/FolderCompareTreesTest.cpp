@@ -1,9 +1,13 @@
 // Folder compares of small trees: the result rows of each case equal the expected rows.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FolderTrees.h"
+#include "folders/DirModes.h"
 #include "folders/FileHash.h"
 #include "folders/FilePairText.h"
 #include "folders/FolderRowOpen.h"
@@ -82,6 +86,61 @@ TEST(FolderCompareTrees, RowsOfEachTreeAreTheExpectedOnes)
         EXPECT_EQ(run.result, 1) << c.name;
         EXPECT_EQ(run.lines, expected) << c.name;
     }
+}
+
+// The compare by size and date takes the times of files on the disk to the millisecond.
+TEST(FolderCompareTrees, SizeAndDateComparesTimesToTheMillisecond)
+{
+    struct Case {
+        const char* name;
+        long nanos1, nanos2; // past the same second on each side
+        int secondApart;     // side 2's second after side 1's
+        const char* state;
+    } cases[] = {
+        {"within one millisecond", 100000, 900000, 0, "="},
+        {"one millisecond apart", 1000000, 2000000, 0, "!"},
+        {"half a second apart", 100000000, 600000000, 0, "!"},
+        {"across a second", 999000000, 1000000, 1, "!"},
+        {"a whole second against a later part of it", 0, 500000000, 0, "!"},
+    };
+    vdtest::TempDir dir;
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        vdtest::WriteTree(dir / "1", {{c.name, "same"}});
+        vdtest::WriteTree(dir / "2", {{c.name, "same"}});
+        const timespec t1[2] = {{vdtest::kTreeTimeBase, c.nanos1}, {vdtest::kTreeTimeBase, c.nanos1}};
+        const timespec t2[2] = {{vdtest::kTreeTimeBase + c.secondApart, c.nanos2},
+                                {vdtest::kTreeTimeBase + c.secondApart, c.nanos2}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "1" / c.name).c_str(), t1, 0), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "2" / c.name).c_str(), t2, 0), 0);
+        expected.push_back(std::string(c.state) + "\t" + c.name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(vdtest::RunFolderCompare({dir / "1", dir / "2"}, kFMSBasic).lines, expected);
+    // Each side against itself is the same, whatever its times.
+    EXPECT_EQ(vdtest::RunFolderCompare({dir / "2", dir / "2"}, kFMSBasic).counts.different, 0u);
+}
+
+// A server keeps whole seconds at best: a side downloaded from one pairs with local files by their second.
+TEST(FolderCompareTrees, ADownloadedRemoteSideIsComparedToTheSecond)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f", "same"}, {"g", "same", 1}});
+    vdtest::WriteTree(dir / "download", {{"f", "same"}, {"g", "same"}});
+    const timespec partOfASecond[2] = {{0, UTIME_OMIT}, {vdtest::kTreeTimeBase, 700000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "a/f").c_str(), partOfASecond, 0), 0);
+    CDirModes modes{nullptr, 0, 0};
+    modes.Session().View().SetRecursy(1);
+    modes.Session().View().SetFMSCompareMode(kFMSBasic);
+    modes.m_remoteSideFetch = [&dir](int, vdRemoteSideFetch& fetch) {
+        fetch.request.localFolder = wxString::FromUTF8((dir / "download").string() + "/");
+        return true;
+    };
+    ASSERT_EQ(modes.LoadFileDir(wxString::FromUTF8((dir / "a").string()), 1, false, true, false), 1);
+    ASSERT_EQ(modes.LoadFileDir("ftp://srv/b/", 2, false, true, false), 1);
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    ASSERT_EQ(modes.WaitForCompare(), 1);
+    EXPECT_EQ(vdtest::StateLines(modes.GetDirResult()->GetRootItem()), (std::vector<std::string>{"!\tg", "=\tf"}));
 }
 
 // The filters: an include filter keeps only matching file names but still walks folders; an exclude filter with

@@ -156,6 +156,31 @@ TEST(FolderMerge, AFilePickedAloneIsCopiedThoughTheCompareCalledItIdentical)
     EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors;
 }
 
+// The folders a file's copy needs take the rights of the folders it came from: a private folder's files do not
+// land in a folder everyone may read. A folder that was there keeps its own.
+TEST(FolderMerge, FoldersMadeForACopyTakeTheRightsOfTheirSourceFolders)
+{
+    const vdtest::UsualUmask umask;
+    Compared c({{"priv/sub/f.txt", "secret"}, {"open/g.txt", "g"}, {"kept/h.txt", "h"}}, {{"kept/other.txt", "o"}});
+    ASSERT_EQ(::chmod((c.dir / "a/priv").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((c.dir / "a/priv/sub").c_str(), 0750), 0);
+    ASSERT_EQ(::chmod((c.dir / "a/kept").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((c.dir / "b/kept").c_str(), 0755), 0);
+    vdtest::CompareInModes(c.modes, c.dir / "a", c.dir / "b");
+    int result = 0;
+    ASSERT_NE(MergeLeftToRight(c.modes, c.host, {c.Root()}, result), nullptr);
+    EXPECT_EQ(result, 1);
+    const auto rights = [&c](const char* folder) {
+        struct stat st {};
+        return ::stat((c.dir / "b" / folder).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    };
+    EXPECT_EQ(rights("priv"), 0700u);
+    EXPECT_EQ(rights("priv/sub"), 0750u);
+    EXPECT_EQ(rights("open"), 0755u);
+    EXPECT_EQ(rights("kept"), 0755u);
+    EXPECT_EQ(vdtest::TreeState(c.dir / "b").at("priv/sub/f.txt").bytes, "secret");
+}
+
 TEST(FolderMerge, RightToLeftOfARightOnlyRowAndANonRecursiveFolder)
 {
     Compared c({{"s/l.txt", "l", 1}}, {{"s/r.txt", "r", 2}, {"s/sub/r2.txt", "r2", 3}, {"top.txt", "t", 4}});

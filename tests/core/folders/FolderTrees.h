@@ -120,6 +120,17 @@ struct CompareRun {
     unsigned char rootError[3] = {0, 0, 0}; // the scan trouble of each side's root row
 };
 
+// The file rows below a result root as "STATE\tpath", sorted.
+inline std::vector<std::string> StateLines(const directory_result_file_data* root)
+{
+    vd::stRowCounts counts;
+    std::vector<std::string> lines;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(root, false, counts))
+        lines.push_back(line.sState + "\t" + line.sPath);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 // Compares two or three sides given as the builder takes them (a folder ends with "/", an archive does not).
 inline CompareRun RunSideCompare(const std::vector<wxString>& paths, int method,
                                  const std::function<void(vdFolderSession&)>& setup = {}, int crcMode = 0,

@@ -880,6 +880,9 @@ TEST_F(FolderRowCommands, TheMainFrameMarksHidesAndFiltersTheRowsOfTheActiveFold
 {
     const std::string a = Tree("a", {{"same.txt", "1"}, {"changed.txt", "one"}, {"only.txt", "x"}});
     const std::string b = Tree("b", {{"same.txt", "1"}, {"changed.txt", "three"}});
+    // Written a moment apart, the same file is the same by size and date only once its times agree.
+    SameTimes(a);
+    SameTimes(b);
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
     CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
