@@ -444,6 +444,9 @@ bool CTableMerge::MergeCells()
             continue;
         if (!item.bFromEdit && (sr < 1 || sc < 0 || !src->GetCellTextA(sr, sc, text)))
             continue;
+        // Typed or pasted text is in the destination's own form; either way a separator or line break in it
+        // must not cut the cell when the file is read again.
+        text = CellForDestination(text, item.bFromEdit ? *dst : *src, *dst);
         if (!dst->ReplaceCell(CELLCOORD{dc, dr, true}, text, 1))
             continue;
         // The old text always goes to the record, an empty one too: undo must be able to empty the cell again.

@@ -193,6 +193,37 @@ TEST(TableModeMerge, AMergedRowGoesUnderTheColumnsItsCellsArePairedWith)
         }
 }
 
+TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
+{
+    using Change = std::function<bool(Session&)>;
+    const Change mergeCell = [](Session& s) { return s.tm.MergeCellsInto(2, {CELLCOORD{1, 2, true}}); };
+    const auto edit = [](std::string text) {
+        return Change([text](Session& s) { return s.tm.EditCell(2, 2, 1, text); });
+    };
+    struct Case {
+        const char* name;
+        std::string left, right;
+        Change change;
+        std::string rightAfter;
+    };
+    const Case cases[] = {
+        {"a merged cell holding the other side's separator", "k;v\n1;a,b\n", "k,v\n1,x\n", mergeCell,
+         "k,v\n1,\"a,b\"\n"},
+        {"a merged cell quoted for its own separator", "k;v\n1;\"a;b\"\n", "k,v\n1,x\n", mergeCell,
+         "k,v\n1,\"a;b\"\n"},
+        {"a typed separator", "k,v\n1,x\n", "k,v\n1,x\n", edit("a,b"), "k,v\n1,\"a,b\"\n"},
+        {"a typed line break and quote", "k,v\n1,x\n", "k,v\n1,x\n", edit("5\"\nlong"), "k,v\n1,\"5\"\"\nlong\"\n"},
+        {"a typed cell already quoted", "k,v\n1,x\n", "k,v\n1,x\n", edit("\"a,b\""), "k,v\n1,\"a,b\"\n"},
+        {"pasted cells", "k,v,w\n1,x,y\n", "k,v,w\n1,x,y\n",
+         [](Session& s) { return s.tm.PasteCells(2, 2, 1, {"p,q", "r"}); }, "k,v,w\n1,\"p,q\",r\n"},
+    };
+    for (const Case& c : cases) {
+        Session s(c.left, c.right);
+        ASSERT_TRUE(c.change(s)) << c.name;
+        EXPECT_EQ(s.Saved(2), c.rightAfter) << c.name;
+    }
+}
+
 TEST(TableModeMerge, DeletingSelectedRowsSkipsPlaceholdersAndTakesEachFromTheShrunkTable)
 {
     Session s("id,v\n1,a\n9,z\n2,b\n", "id,v\n1,a\n2,b\n3,c\n");
