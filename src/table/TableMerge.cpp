@@ -194,8 +194,14 @@ std::string CTableMerge::PairedRowText(int sourceRow, const std::vector<int>& pa
     const korta::TableData& dst = *m_wrapper.GetTableData(Destination());
     korta::RowColDataA cells;
     src.GetRowA(CELLCOORD{0, sourceRow, true}, cells);
+    // Columns after the source row's last cell get nothing, not even their separators: the row stays as short as
+    // it was. A column only the destination has still gets its empty cell, so that the cells after it keep
+    // their places.
+    std::size_t end = pairs.size();
+    while (end > 0 && pairs[end - 1] >= 0 && static_cast<std::size_t>(pairs[end - 1]) >= cells.cellList_.size())
+        --end;
     std::string text;
-    for (std::size_t c = 0; c < pairs.size(); ++c) {
+    for (std::size_t c = 0; c < end; ++c) {
         if (c > 0)
             text += dst.Delimiter();
         const int s = pairs[c];

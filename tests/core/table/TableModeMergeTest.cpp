@@ -168,6 +168,9 @@ TEST(TableModeMerge, AMergedRowGoesUnderTheColumnsItsCellsArePairedWith)
          replace(commas, "1,ab,x", "1,\"a,b\",x")},
         {"a quoted cell to another separator", semis, commas, true, 1, replace(semis, "2;\"q;r\";y", "2;qr;y"),
          replace(commas, "2,qr,y", "2,\"q;r\",y")},
+        // A row shorter than its table gains no empty cells where the other side's columns go on.
+        {"a short row of a ragged table", "k,v\n1,a\n2,b,c\n", "k;v\n1;x\n2;b;c\n", true, 0,
+         "k,v\n1,x\n2,b,c\n", "k;v\n1;a\n2;b;c\n"},
     };
     for (const Case& c : cases)
         for (const bool l2r : {true, false}) {
