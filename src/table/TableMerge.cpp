@@ -17,12 +17,30 @@ bool IsRowOperation(unsigned char op)
 
 bool IsColumnOperation(unsigned char op) { return op == kTableUndoColumnBlock || op == kTableUndoColumnLines; }
 
+// Whether the cell is one quoted field: it opens and closes with the quote, and every quote inside is doubled.
+bool IsQuotedField(const std::string& cell, const std::string& quote)
+{
+    const std::size_t q = quote.size();
+    if (cell.size() < 2 * q || cell.compare(0, q, quote) != 0 || cell.compare(cell.size() - q, q, quote) != 0)
+        return false;
+    for (std::size_t i = q; i + q < cell.size();) {
+        if (cell.compare(i, q, quote) != 0) {
+            ++i;
+            continue;
+        }
+        if (i + 2 * q > cell.size() - q || cell.compare(i + q, q, quote) != 0)
+            return false;
+        i += 2 * q;
+    }
+    return true;
+}
+
 // A source cell as the destination's text must hold it: one that would be cut there (it holds the destination's
-// separator, its quote or a line break) is quoted, unless it comes quoted with the same quote already.
+// separator, its quote or a line break) is quoted, unless it comes as one field quoted with the same quote.
 std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
 {
     const std::string& quote = dst.Quote();
-    if (quote.empty() || (src.Quote() == quote && cell.compare(0, quote.size(), quote) == 0))
+    if (quote.empty() || (src.Quote() == quote && IsQuotedField(cell, quote)))
         return cell;
     const std::string& delimiter = dst.Delimiter();
     const bool cuts = (!delimiter.empty() && cell.find(delimiter) != std::string::npos) ||
@@ -316,7 +334,7 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
             std::string cell;
             if (sr >= 0)
                 src->GetCellTextA(sr, column - 1, cell);
-            cells.cellList_.push_back(cell);
+            cells.cellList_.push_back(CellForDestination(cell, *src, *dst));
         }
         if (!insert(cells))
             break;

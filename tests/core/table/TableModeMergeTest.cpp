@@ -217,6 +217,16 @@ TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
         {"a typed separator", "k,v\n1,x\n", "k,v\n1,x\n", edit("a,b"), "k,v\n1,\"a,b\"\n"},
         {"a typed line break and quote", "k,v\n1,x\n", "k,v\n1,x\n", edit("5\"\nlong"), "k,v\n1,\"5\"\"\nlong\"\n"},
         {"a typed cell already quoted", "k,v\n1,x\n", "k,v\n1,x\n", edit("\"a,b\""), "k,v\n1,\"a,b\"\n"},
+        {"a typed cell that only starts with a quote", "k,v\n1,x\n", "k,v\n1,x\n", edit("\"a\",b"),
+         "k,v\n1,\"\"\"a\"\",b\"\n"},
+        {"a merged column holding the other side's separator", "k;v\n1;a|b\n", "k|v\n1|x\n",
+         [](Session& s) {
+             s.SelectColumn(1);
+             s.tm.m_selection.activeLine = 0;
+             s.tm.MergeColumnLeftToRight(VD_MERGE_REPLACE);
+             return s.tm.m_nLR_Undo > 0;
+         },
+         "k|v\n1|\"a|b\"\n"},
         {"pasted cells", "k,v,w\n1,x,y\n", "k,v,w\n1,x,y\n",
          [](Session& s) { return s.tm.PasteCells(2, 2, 1, {"p,q", "r"}); }, "k,v,w\n1,\"p,q\",r\n"},
     };
