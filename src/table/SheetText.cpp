@@ -3,6 +3,7 @@
 #include "table/OODocumentProcessor.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/encoding/WideNarrowConversion.h"
 #include "foundation/files/FileOps.h"
@@ -11,6 +12,7 @@
 #include "foundation/text/XmlNodeHelpers.h"
 #include "table/Delimiters.h"
 #include "table/ResultFile.h"
+#include "table/TableData.h"
 #include "table/TableIgnoreOptions.h"
 
 namespace {
@@ -34,6 +36,23 @@ wxString SheetFileName(const wxString& name)
     safe.Replace("/", "_");
     safe.Replace("\\", "_");
     return safe + ".tmp";
+}
+
+// A cell as the table compare's sheet text holds it: a value holding a TAB or a line break, or starting with the
+// quote, is one quoted field (its quotes doubled), so that the loader reads it as one cell where it stands. A
+// text compare shows the values as they are.
+std::string SheetField(const std::string& value, bool bForTextMode)
+{
+    const char quote = static_cast<char>(korta::DelimitedTextQuote(0x02));
+    if (bForTextMode || (value.find_first_of("\t\r\n") == std::string::npos && (value.empty() || value[0] != quote)))
+        return value;
+    std::string out(1, quote);
+    for (const char c : value) {
+        out += c;
+        if (c == quote)
+            out += quote;
+    }
+    return out + quote;
 }
 
 std::string Utf8(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
@@ -220,7 +239,7 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
         std::size_t fields = 0, inserted = 0;
         for (xmlNode* cell = FirstNamed(row, "c"); cell; cell = NextElement(cell)) {
             const int column = ColumnOf(cell);
-            const std::string value = CellValue(cell, mpCurrentXlsDictonary);
+            const std::string value = SheetField(CellValue(cell, mpCurrentXlsDictonary), bForTextMode);
             std::size_t gap = 0;
             if (column >= 0 && fields + inserted < static_cast<std::size_t>(column)) {
                 gap = static_cast<std::size_t>(column) - fields - inserted;
@@ -281,7 +300,7 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
             wxString::FromUTF8(vd::doc::XmlAttribute(cell, "number-columns-repeated")).ToLong(&repeat);
             const std::size_t n = static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns)));
             xmlNode* paragraph = FindXmlMode(cell->children, "p");
-            const std::string text = paragraph ? FirstChildText(paragraph) : std::string();
+            const std::string text = SheetField(paragraph ? FirstChildText(paragraph) : std::string(), bForTextMode);
             if (!OpenForSheet(out, sResultFile, bForTextMode, name))
                 return false;
             for (std::size_t k = 0; k < n; ++k)

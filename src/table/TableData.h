@@ -298,8 +298,8 @@ struct stLoadTableParams {
 };
 
 // The quote of delimited text: a cell that starts with it may hold the delimiter, line breaks and (doubled)
-// the quote itself. A spreadsheet's text carries its cells as they are, quotes included, so it has none.
-inline wchar_t DelimitedTextQuote(int iNonTXTFile) { return (iNonTXTFile & 0x02) ? 0 : L'"'; }
+// the quote itself. A spreadsheet's sheet text quotes the cells that need it in the same way.
+inline wchar_t DelimitedTextQuote(int /*iNonTXTFile*/) { return L'"'; }
 
 struct stSaveTableParams {
     std::wstring wsDestinationName;

@@ -10,6 +10,7 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "table/OODocumentProcessor.h"
+#include "table/TableData.h"
 
 namespace {
 
@@ -131,6 +132,46 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
     // only a cell's first text piece, and the last row without its line end.
     EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nab\t\tfirst\tw\tz\nq\t\t\t\t");
     EXPECT_EQ(Sheet(L"Blank"), "\n");
+}
+
+TEST_F(SheetReader, CellsHoldingTabsLineBreaksOrALeadingQuoteStayOneCellOfTheirRow)
+{
+    ASSERT_TRUE(vdtest::MakeXlsxWith(dir_ / "odd.xlsx", "ws = wb.create_sheet('S')\n"
+                                                       "ws.append(['tab\\there', 'two\\nlines', 'end'])\n"
+                                                       "ws.append(['\"q\" x', 'in \"mid\"', 'last'])\n"));
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "odd.ods", "t = Table(name='S')\nr = TableRow()\n"
+                                                     "for text in ['\"q\" x', 'b']:\n"
+                                                     "    c = TableCell()\n    c.addElement(P(text=text))\n"
+                                                     "    r.addElement(c)\n"
+                                                     "t.addElement(r)\ndoc.spreadsheet.addElement(t)\n"));
+    struct Case {
+        const char* book;
+        bool ods;
+        std::vector<std::vector<std::string>> cells; // as the table compare reads the sheet
+    };
+    const Case cases[] = {
+        {"odd.xlsx", false, {{"\"tab\there\"", "\"two\nlines\"", "end"}, {"\"\"\"q\"\" x\"", "in \"mid\"", "last"}}},
+        {"odd.ods", true, {{"\"\"\"q\"\" x\"", "b"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Read(c.book, c.ods, false)) << c.book;
+        korta::stLoadTableParams p;
+        p.wsOriginalName = L"sheet";
+        p.iNonTXTFile = 0x02;
+        p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+        korta::TableData table;
+        ASSERT_EQ(table.LoadTableDataFromBytes(Sheet(L"S"), p), korta::kLoadOk) << c.book;
+        std::vector<std::vector<std::string>> cells;
+        for (int r = 1; r <= table.GetRowCount(); ++r) {
+            cells.emplace_back();
+            for (int k = 0; k < table.GetRow(r)->CellsCount(); ++k)
+                table.GetCellTextA(r, k, cells.back().emplace_back());
+        }
+        EXPECT_EQ(cells, c.cells) << c.book;
+    }
+    // A text compare shows the values as they are.
+    ASSERT_TRUE(Read("odd.xlsx", false, true));
+    EXPECT_EQ(Sheet(L"S"), Divider("S") + "tab\there\ttwo\nlines\tend\n\"q\" x\tin \"mid\"\tlast\n");
 }
 
 TEST_F(SheetReader, UnreadableSheetsAreLeftOutAndHostileNamesStayInTheFolder)
