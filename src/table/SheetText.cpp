@@ -65,6 +65,63 @@ std::string FirstChildText(const xmlNode* node)
                                                                                              : std::string();
 }
 
+// An open-document cell's text as the sheet shows it: its paragraphs joined by line breaks, each with all its
+// text (spans, links and the like), its extra-space, tab and line-break elements as the characters they stand
+// for, and without its annotations (comments on the cell, not its text).
+void AppendOdsText(const xmlNode* node, std::string& out)
+{
+    for (const xmlNode* n = node ? node->children : nullptr; n; n = n->next) {
+        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
+            out += Utf8(n->content);
+        } else if (n->type != XML_ELEMENT_NODE || vd::doc::IsElementExactly(n, "annotation")) {
+            continue;
+        } else if (vd::doc::IsElementExactly(n, "s")) {
+            long count = 1;
+            wxString::FromUTF8(vd::doc::XmlAttribute(n, "c")).ToLong(&count);
+            out.append(static_cast<std::size_t>(std::clamp(count, 1L, 65535L)), ' ');
+        } else if (vd::doc::IsElementExactly(n, "tab")) {
+            out += '\t';
+        } else if (vd::doc::IsElementExactly(n, "line-break")) {
+            out += '\n';
+        } else {
+            AppendOdsText(n, out);
+        }
+    }
+}
+
+std::string OdsCellText(xmlNode* cell)
+{
+    std::string text;
+    bool first = true;
+    for (xmlNode* p = vd::doc::FirstElement(cell->children); p; p = vd::doc::NextElement(p))
+        if (vd::doc::IsElementExactly(p, "p")) {
+            if (!first)
+                text += '\n';
+            first = false;
+            AppendOdsText(p, text);
+        }
+    return text;
+}
+
+// A shared-string item's text: its own text element, or the texts of all its runs (rich text); phonetic
+// readings are not part of it.
+std::string SharedStringText(const xmlNode* item)
+{
+    std::string text;
+    for (const xmlNode* n = item->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (xmlStrcasecmp(n->name, reinterpret_cast<const xmlChar*>("t")) == 0) {
+            text += FirstChildText(n);
+        } else if (xmlStrcasecmp(n->name, reinterpret_cast<const xmlChar*>("r")) == 0) {
+            for (const xmlNode* t = n->children; t; t = t->next)
+                if (t->type == XML_ELEMENT_NODE && xmlStrcasecmp(t->name, reinterpret_cast<const xmlChar*>("t")) == 0)
+                    text += FirstChildText(t);
+        }
+    }
+    return text;
+}
+
 void AddSheetNameDivider(vd::doc::ResultFile& file, const wxString& wsSheetName)
 {
     if (!file.IsOpen() || wsSheetName.empty())
@@ -187,12 +244,8 @@ bool COODocumentProcessor::ReadXlsDictonary(const wxString& sDictonaryFile, mpXl
         return false;
     mpCurrentXlsDictonary.clear();
     int index = 0;
-    for (xmlNode* item = FindXmlMode(xmlDocGetRootElement(doc.get()), "si"); item; item = NextElement(item)) {
-        // Plain items hold their text in their first child; rich text (runs) shows empty.
-        const xmlNode* first = item->children;
-        const bool plain = first && first->type == XML_ELEMENT_NODE;
-        mpCurrentXlsDictonary[index++] = plain ? FirstChildText(first) : std::string();
-    }
+    for (xmlNode* item = FindXmlMode(xmlDocGetRootElement(doc.get()), "si"); item; item = NextElement(item))
+        mpCurrentXlsDictonary[index++] = SharedStringText(item);
     return !mpCurrentXlsDictonary.empty();
 }
 
@@ -299,8 +352,7 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
             long repeat = 1;
             wxString::FromUTF8(vd::doc::XmlAttribute(cell, "number-columns-repeated")).ToLong(&repeat);
             const std::size_t n = static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns)));
-            xmlNode* paragraph = FindXmlMode(cell->children, "p");
-            const std::string text = SheetField(paragraph ? FirstChildText(paragraph) : std::string(), bForTextMode);
+            const std::string text = SheetField(OdsCellText(cell), bForTextMode);
             if (!OpenForSheet(out, sResultFile, bForTextMode, name))
                 return false;
             for (std::size_t k = 0; k < n; ++k)
