@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "foundation/encoding/WideNarrowConversion.h"
 #include "foundation/files/FileOps.h"
@@ -19,6 +20,7 @@ namespace {
 
 // The widest sheet a spreadsheet holds; cell references and repeat counts beyond it come from crafted files.
 constexpr int kMaxColumns = 16384;
+constexpr long kMaxRows = 1048576;
 
 bool Exists(const wxString& path) { return korta_util::IsFileExistW(path.wc_str(), true); }
 
@@ -120,6 +122,18 @@ std::string SharedStringText(const xmlNode* item)
         }
     }
     return text;
+}
+
+// The rows of an open-document table in document order, those inside header-row and row-group elements too.
+void CollectOdsRows(xmlNode* parent, std::vector<xmlNode*>& rows)
+{
+    for (xmlNode* n = vd::doc::FirstElement(parent->children); n; n = vd::doc::NextElement(n)) {
+        if (vd::doc::IsElementExactly(n, "table-row"))
+            rows.push_back(n);
+        else if (vd::doc::IsElementExactly(n, "table-header-rows") || vd::doc::IsElementExactly(n, "table-row-group") ||
+                 vd::doc::IsElementExactly(n, "table-rows"))
+            CollectOdsRows(n, rows);
+    }
 }
 
 void AddSheetNameDivider(vd::doc::ResultFile& file, const wxString& wsSheetName)
@@ -337,9 +351,11 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
     const wxString& name = sSheetName.sSheetName;
     vd::doc::ResultFile out;
     // Searched inside the table only: a table without rows must not take the rows of the next one.
-    xmlNode* firstRow = FindXmlMode(table->children, "table-row");
+    std::vector<xmlNode*> rows;
+    CollectOdsRows(table, rows);
     std::size_t widest = 0;
-    for (xmlNode* row = firstRow; row; row = NextElement(row)) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        xmlNode* row = rows[r];
         xmlNode* firstCell = FirstNamed(row, "table-cell");
         xmlNode* lastText = nullptr;
         for (xmlNode* c = firstCell; c; c = NextElement(c))
@@ -348,29 +364,34 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
         if (!lastText)
             continue;
         std::size_t tabs = 0;
+        std::string line;
         for (xmlNode* cell = firstCell;; cell = NextElement(cell)) {
             long repeat = 1;
             wxString::FromUTF8(vd::doc::XmlAttribute(cell, "number-columns-repeated")).ToLong(&repeat);
             const std::size_t n = static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns)));
             const std::string text = SheetField(OdsCellText(cell), bForTextMode);
-            if (!OpenForSheet(out, sResultFile, bForTextMode, name))
-                return false;
             for (std::size_t k = 0; k < n; ++k)
-                if ((k > 0 && !out.Write("\t", 1)) || !out.Write(text))
-                    return false;
+                line += (k > 0 ? "\t" : "") + text;
             tabs += n - 1;
             if (cell != lastText) {
                 ++tabs;
-                if (!out.Write("\t", 1))
-                    return false;
+                line += '\t';
                 continue;
             }
             const std::size_t fill = tabs < widest ? widest - tabs : 0;
             tabs += fill;
-            if (!out.Repeat('\t', fill) || (NextElement(row) && !out.Write("\n", 1)))
-                return false;
+            line.append(fill, '\t');
             break;
         }
+        // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet.
+        long repeat = 1;
+        wxString::FromUTF8(vd::doc::XmlAttribute(row, "number-rows-repeated")).ToLong(&repeat);
+        const long copies = std::clamp(repeat, 1L, kMaxRows);
+        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
+            return false;
+        for (long k = 0; k < copies; ++k)
+            if (!out.Write(line) || ((k + 1 < copies || r + 1 < rows.size()) && !out.Write("\n", 1)))
+                return false;
         widest = std::max(widest, tabs);
     }
     if (!out.IsOpen())

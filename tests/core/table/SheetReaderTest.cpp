@@ -128,11 +128,25 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
         "doc.spreadsheet.addElement(t)\n"
         "e = Table(name='Blank')\ne.addElement(row(cell(repeat=4)))\ndoc.spreadsheet.addElement(e)\n"));
     ASSERT_TRUE(Read("calc.ods", true, false));
-    // Repeated text, an empty cell between, empty cells after the last text adding nothing, a repeated row once,
-    // all of a cell's text (its spans, its paragraphs on lines of their own), and the last row without its line
-    // end.
-    EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nabcd\tin span\t\"first\nsecond\"\tw\tz\nq\t\t\t\t");
+    // Repeated text, an empty cell between, empty cells after the last text adding nothing, a repeated row as
+    // often as it stands in the sheet, all of a cell's text (its spans, its paragraphs on lines of their own),
+    // and the last row without its line end.
+    EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nr\t\t\nr\t\t\nabcd\tin span\t\"first\nsecond\"\tw\tz\n"
+                              "q\t\t\t\t");
     EXPECT_EQ(Sheet(L"Blank"), "\n");
+
+    // Header rows (repeated on printed pages) and grouped rows are rows of the sheet like the others.
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "groups.ods",
+                                    "from odf.table import TableHeaderRows, TableRowGroup\n"
+                                    "def row(text):\n"
+                                    "    r = TableRow()\n    c = TableCell()\n    c.addElement(P(text=text))\n"
+                                    "    r.addElement(c)\n    return r\n"
+                                    "t = Table(name='G')\nh = TableHeaderRows()\nh.addElement(row('head'))\n"
+                                    "t.addElement(h)\nt.addElement(row('one'))\ng = TableRowGroup()\n"
+                                    "g.addElement(row('two'))\ng.addElement(row('three'))\nt.addElement(g)\n"
+                                    "t.addElement(row('four'))\ndoc.spreadsheet.addElement(t)\n"));
+    ASSERT_TRUE(Read("groups.ods", true, false));
+    EXPECT_EQ(Sheet(L"G"), "head\none\ntwo\nthree\nfour");
 }
 
 TEST_F(SheetReader, CellsHoldingTabsLineBreaksOrALeadingQuoteStayOneCellOfTheirRow)
