@@ -434,7 +434,10 @@ public:
                                      const std::string& inDelim);
     bool ReplaceColumn(const CELLCOORD& coord, const RowColDataA& cells);
     bool RemoveColumn(const CELLCOORD& coord, bool bStickCursor);
+    // Replaces a cell of a real row; a row shorter than the table is given empty cells up to it first.
     bool ReplaceCell(const CELLCOORD& coord, const std::string& cell, int iSetEditedState);
+    // Cuts real row r back to its first `count` cells: the undo of a cell put past the end of a short row.
+    bool KeepCells(int r, std::size_t count);
     void SetEditedRow(const stSetGetEditedData& data);
     void SaveAndValidateChanges();
 

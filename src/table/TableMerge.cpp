@@ -464,13 +464,20 @@ bool CTableMerge::MergeCells()
         const int sr = src->GetRealRowNumber(item.ccCellSrc), sc = src->GetRealColNumber(item.ccCellSrc);
         const int dr = dst->GetRealRowNumber(item.ccCellDst), dc = dst->GetRealColNumber(item.ccCellDst);
         std::string old, text = item.sFromEdit;
-        if (dr < 1 || dc < 0 || !dst->GetCellTextA(dr, dc, old))
+        // A row shorter than its table shows empty cells after its end: they can be merged like any other.
+        if (dr < 1 || dc < 0 || dc >= dst->GetColumnCount() || !dst->GetRow(dr))
             continue;
-        if (!item.bFromEdit && (sr < 1 || sc < 0 || !src->GetCellTextA(sr, sc, text)))
-            continue;
+        dst->GetCellTextA(dr, dc, old);
+        if (!item.bFromEdit) {
+            if (sr < 1 || sc < 0 || sc >= src->GetColumnCount() || !src->GetRow(sr))
+                continue;
+            text.clear();
+            src->GetCellTextA(sr, sc, text);
+        }
         // Typed or pasted text is in the destination's own form; either way a separator or line break in it
         // must not cut the cell when the file is read again.
         text = CellForDestination(text, item.bFromEdit ? *dst : *src, *dst);
+        const int had = dst->GetRow(dr)->CellsCount();
         if (!dst->ReplaceCell(CELLCOORD{dc, dr, true}, text, 1))
             continue;
         // The old text always goes to the record, an empty one too: undo must be able to empty the cell again.
@@ -479,6 +486,8 @@ bool CTableMerge::MergeCells()
         record.st_btFrame = static_cast<unsigned char>(Destination());
         record.uiBlockID = blockId;
         record.ccRestoreTo = CELLCOORD{dc, dr, true};
+        // A row the cell lengthened is cut back to the cells it had.
+        record.st_iRestoreFrom = had <= dc ? had : 0;
         ok = m_undo.AddElement(record, {old + "\n"}, static_cast<int>(blockId), true) && ok;
     }
     return ok;
@@ -569,6 +578,8 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
         if (!block.empty() && block.back() == '\n')
             block.pop_back();
         t->ReplaceCell(record.ccRestoreTo, block, 2);
+        if (record.st_iRestoreFrom > 0)
+            t->KeepCells(record.ccRestoreTo.nRow, static_cast<std::size_t>(record.st_iRestoreFrom));
     }
     return true;
 }

@@ -237,6 +237,32 @@ TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
     }
 }
 
+TEST(TableModeMerge, ACellPastTheEndOfAShortRowIsMergedAndUndone)
+{
+    // Row 2 of the right side stops after its second cell; the grid shows an empty third one.
+    const std::string left = "k,v,w\n1,a,b\n", right = "k,v,w\n1,a\n";
+    struct Case {
+        const char* name;
+        int side; // the side changed
+        std::function<bool(Session&)> change;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"merged into the short row", 2, [](Session& s) { return s.tm.MergeCellsInto(2, {CELLCOORD{2, 2, true}}); },
+         "k,v,w\n1,a,b\n"},
+        {"merged from the short row", 1, [](Session& s) { return s.tm.MergeCellsInto(1, {CELLCOORD{2, 2, true}}); },
+         "k,v,w\n1,a,\n"},
+        {"typed into the short row", 2, [](Session& s) { return s.tm.EditCell(2, 2, 2, "t"); }, "k,v,w\n1,a,t\n"},
+    };
+    for (const Case& c : cases) {
+        Session s(left, right);
+        ASSERT_TRUE(c.change(s)) << c.name;
+        EXPECT_EQ(s.Saved(c.side), c.after) << c.name;
+        ASSERT_TRUE(s.tm.EditMergeUndoRedo()) << c.name;
+        EXPECT_EQ(s.Saved(c.side), c.side == 1 ? left : right) << c.name << ": undo gave back other bytes";
+    }
+}
+
 TEST(TableModeMerge, DeletingSelectedRowsSkipsPlaceholdersAndTakesEachFromTheShrunkTable)
 {
     Session s("id,v\n1,a\n9,z\n2,b\n", "id,v\n1,a\n2,b\n3,c\n");
