@@ -237,6 +237,9 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
 {
     korta::TableData* src = m_wrapper.GetTableData(Source());
     korta::TableData* dst = m_wrapper.GetTableData(Destination());
+    // A file whose last row had no line end keeps ending without one when rows are put at its end.
+    const korta::TableRow* last = dst->GetRowCount() > 0 ? dst->GetRow(dst->GetRowCount()) : nullptr;
+    const bool endless = last && last->TerminatorLength() == 0;
     for (int n = b.upper - b.lower - 1; n > 0; --n) {
         const korta::TableRow* row = dst->GetRow(b.lower + 1);
         if (!row || b.lower + 1 > dst->GetRowCount())
@@ -270,8 +273,11 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
         std::string line = pairs.empty() ? std::string(row->Current()) : PairedRowText(r, pairs);
         // A file keeps the line ends it was read with: a row from the other side takes this side's, the other
         // side's last row (which may have none) too.
+        const std::size_t body = line.find_last_not_of("\r\n");
         if (const std::string end = dst->UsualLineEnd(); !end.empty())
-            line.replace(line.find_last_not_of("\r\n") + 1, std::string::npos, end);
+            line.replace(body + 1, std::string::npos, end);
+        if (endless && at > dst->GetRowCount() && body != std::string::npos)
+            line.erase(body + 1);
         if (!insert(line))
             break;
     }

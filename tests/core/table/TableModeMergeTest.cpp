@@ -115,6 +115,9 @@ TEST(TableModeMerge, EachKindOfMergeBothWaysIsSavedAndUndone)
          "id,v\r\n1,\"a,\r\nb\"\r\n2,\"q \"\"x\"\"\"\r\n"},
         {"a changed column of quoted cells", "k,v\n1,\"a,\nb\"\n2,\"c\"\"d\"\n", "k,v\n1,\"a;\nb\"\n2,\"c\"\"e\"\n", blockColumn,
          "k,v\n1,\"a;\nb\"\n2,\"c\"\"e\"\n", "k,v\n1,\"a,\nb\"\n2,\"c\"\"d\"\n"},
+        // A file without a line end after its last row still has none when that row is replaced.
+        {"the last row of files without a final line end", "id,v\n1,a\n2,b", "id,v\n1,a\n2,x", selectedRow,
+         "id,v\n1,a\n2,x", "id,v\n1,a\n2,b"},
         {"a changed row over two lines", "k,v\r\n1,\"two\r\nlines\"\r\n2,z\r\n", "k,v\r\n1,\"two\r\nrows\"\r\n2,z\r\n",
          blockRow, "k,v\r\n1,\"two\r\nrows\"\r\n2,z\r\n", "k,v\r\n1,\"two\r\nlines\"\r\n2,z\r\n"},
         {"a quoted cell over two lines", "k,v\n1,\"two\nlines\"\n2,\"z,y\"\n", "k,v\n1,\"two\nrows\"\n2,\"z,y\"\n", cell,
