@@ -1,6 +1,7 @@
 // Delimiter, quote and comment symbols, the delimiter guess, cell rounding and listing date clean-up.
 #include "table/Delimiters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwctype>
 #include <fstream>
@@ -141,18 +142,22 @@ int CheckForQuoteCommentAndDelim(const unsigned char* pSrc, int iSrcLength, cons
 
 int RoundXlsCell(std::string& sText, bool bTestCeil)
 {
-    std::size_t sep = sText.find('.');
+    // The digits are rounded; an exponent after them ("1.2999999999999998E-5") stays as it is.
+    const std::size_t exponent = std::min(sText.find_first_of("eE"), sText.size());
+    std::string digits = sText.substr(0, exponent);
+    std::size_t sep = digits.find('.');
     if (sep == std::string::npos)
-        sep = sText.find(',');
+        sep = digits.find(',');
     if (sep == std::string::npos)
         return 0;
     const std::string run = bTestCeil ? kCeilRun : kFloorRun;
-    const std::size_t at = sText.find(run);
-    if (at == std::string::npos || at < sep + 2 || at + run.size() >= sText.size())
+    const std::size_t at = digits.find(run);
+    if (at == std::string::npos || at < sep + 2 || at + run.size() >= digits.size())
         return 0;
-    sText.resize(at);
+    digits.resize(at);
     if (bTestCeil)
-        ++sText.back();
+        ++digits.back();
+    sText = digits + sText.substr(exponent);
     return 1;
 }
 

@@ -3,6 +3,8 @@
 #include "table/OODocumentProcessor.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "foundation/encoding/WideNarrowConversion.h"
 #include "foundation/files/FileOps.h"
@@ -11,12 +13,14 @@
 #include "foundation/text/XmlNodeHelpers.h"
 #include "table/Delimiters.h"
 #include "table/ResultFile.h"
+#include "table/TableData.h"
 #include "table/TableIgnoreOptions.h"
 
 namespace {
 
 // The widest sheet a spreadsheet holds; cell references and repeat counts beyond it come from crafted files.
 constexpr int kMaxColumns = 16384;
+constexpr long kMaxRows = 1048576;
 
 bool Exists(const wxString& path) { return korta_util::IsFileExistW(path.wc_str(), true); }
 
@@ -36,6 +40,23 @@ wxString SheetFileName(const wxString& name)
     return safe + ".tmp";
 }
 
+// A cell as the table compare's sheet text holds it: a value holding a TAB or a line break, or starting with the
+// quote, is one quoted field (its quotes doubled), so that the loader reads it as one cell where it stands. A
+// text compare shows the values as they are.
+std::string SheetField(const std::string& value, bool bForTextMode)
+{
+    const char quote = static_cast<char>(korta::DelimitedTextQuote(0x02));
+    if (bForTextMode || (value.find_first_of("\t\r\n") == std::string::npos && (value.empty() || value[0] != quote)))
+        return value;
+    std::string out(1, quote);
+    for (const char c : value) {
+        out += c;
+        if (c == quote)
+            out += quote;
+    }
+    return out + quote;
+}
+
 std::string Utf8(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
 // The text of the node's first child when that is a text node, else empty.
@@ -44,6 +65,75 @@ std::string FirstChildText(const xmlNode* node)
     const xmlNode* child = node ? node->children : nullptr;
     return child && (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) ? Utf8(child->content)
                                                                                              : std::string();
+}
+
+// An open-document cell's text as the sheet shows it: its paragraphs joined by line breaks, each with all its
+// text (spans, links and the like), its extra-space, tab and line-break elements as the characters they stand
+// for, and without its annotations (comments on the cell, not its text).
+void AppendOdsText(const xmlNode* node, std::string& out)
+{
+    for (const xmlNode* n = node ? node->children : nullptr; n; n = n->next) {
+        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
+            out += Utf8(n->content);
+        } else if (n->type != XML_ELEMENT_NODE || vd::doc::IsElementExactly(n, "annotation")) {
+            continue;
+        } else if (vd::doc::IsElementExactly(n, "s")) {
+            long count = 1;
+            wxString::FromUTF8(vd::doc::XmlAttribute(n, "c")).ToLong(&count);
+            out.append(static_cast<std::size_t>(std::clamp(count, 1L, 65535L)), ' ');
+        } else if (vd::doc::IsElementExactly(n, "tab")) {
+            out += '\t';
+        } else if (vd::doc::IsElementExactly(n, "line-break")) {
+            out += '\n';
+        } else {
+            AppendOdsText(n, out);
+        }
+    }
+}
+
+std::string OdsCellText(xmlNode* cell)
+{
+    std::string text;
+    bool first = true;
+    for (xmlNode* p = vd::doc::FirstElement(cell->children); p; p = vd::doc::NextElement(p))
+        if (vd::doc::IsElementExactly(p, "p")) {
+            if (!first)
+                text += '\n';
+            first = false;
+            AppendOdsText(p, text);
+        }
+    return text;
+}
+
+// A shared-string item's text: its own text element, or the texts of all its runs (rich text); phonetic
+// readings are not part of it.
+std::string SharedStringText(const xmlNode* item)
+{
+    std::string text;
+    for (const xmlNode* n = item->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (xmlStrcasecmp(n->name, reinterpret_cast<const xmlChar*>("t")) == 0) {
+            text += FirstChildText(n);
+        } else if (xmlStrcasecmp(n->name, reinterpret_cast<const xmlChar*>("r")) == 0) {
+            for (const xmlNode* t = n->children; t; t = t->next)
+                if (t->type == XML_ELEMENT_NODE && xmlStrcasecmp(t->name, reinterpret_cast<const xmlChar*>("t")) == 0)
+                    text += FirstChildText(t);
+        }
+    }
+    return text;
+}
+
+// The rows of an open-document table in document order, those inside header-row and row-group elements too.
+void CollectOdsRows(xmlNode* parent, std::vector<xmlNode*>& rows)
+{
+    for (xmlNode* n = vd::doc::FirstElement(parent->children); n; n = vd::doc::NextElement(n)) {
+        if (vd::doc::IsElementExactly(n, "table-row"))
+            rows.push_back(n);
+        else if (vd::doc::IsElementExactly(n, "table-header-rows") || vd::doc::IsElementExactly(n, "table-row-group") ||
+                 vd::doc::IsElementExactly(n, "table-rows"))
+            CollectOdsRows(n, rows);
+    }
 }
 
 void AddSheetNameDivider(vd::doc::ResultFile& file, const wxString& wsSheetName)
@@ -168,12 +258,8 @@ bool COODocumentProcessor::ReadXlsDictonary(const wxString& sDictonaryFile, mpXl
         return false;
     mpCurrentXlsDictonary.clear();
     int index = 0;
-    for (xmlNode* item = FindXmlMode(xmlDocGetRootElement(doc.get()), "si"); item; item = NextElement(item)) {
-        // Plain items hold their text in their first child; rich text (runs) shows empty.
-        const xmlNode* first = item->children;
-        const bool plain = first && first->type == XML_ELEMENT_NODE;
-        mpCurrentXlsDictonary[index++] = plain ? FirstChildText(first) : std::string();
-    }
+    for (xmlNode* item = FindXmlMode(xmlDocGetRootElement(doc.get()), "si"); item; item = NextElement(item))
+        mpCurrentXlsDictonary[index++] = SharedStringText(item);
     return !mpCurrentXlsDictonary.empty();
 }
 
@@ -220,7 +306,7 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
         std::size_t fields = 0, inserted = 0;
         for (xmlNode* cell = FirstNamed(row, "c"); cell; cell = NextElement(cell)) {
             const int column = ColumnOf(cell);
-            const std::string value = CellValue(cell, mpCurrentXlsDictonary);
+            const std::string value = SheetField(CellValue(cell, mpCurrentXlsDictonary), bForTextMode);
             std::size_t gap = 0;
             if (column >= 0 && fields + inserted < static_cast<std::size_t>(column)) {
                 gap = static_cast<std::size_t>(column) - fields - inserted;
@@ -265,9 +351,11 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
     const wxString& name = sSheetName.sSheetName;
     vd::doc::ResultFile out;
     // Searched inside the table only: a table without rows must not take the rows of the next one.
-    xmlNode* firstRow = FindXmlMode(table->children, "table-row");
+    std::vector<xmlNode*> rows;
+    CollectOdsRows(table, rows);
     std::size_t widest = 0;
-    for (xmlNode* row = firstRow; row; row = NextElement(row)) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        xmlNode* row = rows[r];
         xmlNode* firstCell = FirstNamed(row, "table-cell");
         xmlNode* lastText = nullptr;
         for (xmlNode* c = firstCell; c; c = NextElement(c))
@@ -276,30 +364,34 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
         if (!lastText)
             continue;
         std::size_t tabs = 0;
+        std::string line;
         for (xmlNode* cell = firstCell;; cell = NextElement(cell)) {
             long repeat = 1;
             wxString::FromUTF8(vd::doc::XmlAttribute(cell, "number-columns-repeated")).ToLong(&repeat);
             const std::size_t n = static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns)));
-            xmlNode* paragraph = FindXmlMode(cell->children, "p");
-            const std::string text = paragraph ? FirstChildText(paragraph) : std::string();
-            if (!OpenForSheet(out, sResultFile, bForTextMode, name))
-                return false;
+            const std::string text = SheetField(OdsCellText(cell), bForTextMode);
             for (std::size_t k = 0; k < n; ++k)
-                if ((k > 0 && !out.Write("\t", 1)) || !out.Write(text))
-                    return false;
+                line += (k > 0 ? "\t" : "") + text;
             tabs += n - 1;
             if (cell != lastText) {
                 ++tabs;
-                if (!out.Write("\t", 1))
-                    return false;
+                line += '\t';
                 continue;
             }
             const std::size_t fill = tabs < widest ? widest - tabs : 0;
             tabs += fill;
-            if (!out.Repeat('\t', fill) || (NextElement(row) && !out.Write("\n", 1)))
-                return false;
+            line.append(fill, '\t');
             break;
         }
+        // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet.
+        long repeat = 1;
+        wxString::FromUTF8(vd::doc::XmlAttribute(row, "number-rows-repeated")).ToLong(&repeat);
+        const long copies = std::clamp(repeat, 1L, kMaxRows);
+        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
+            return false;
+        for (long k = 0; k < copies; ++k)
+            if (!out.Write(line) || ((k + 1 < copies || r + 1 < rows.size()) && !out.Write("\n", 1)))
+                return false;
         widest = std::max(widest, tabs);
     }
     if (!out.IsOpen())

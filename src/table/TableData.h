@@ -298,8 +298,8 @@ struct stLoadTableParams {
 };
 
 // The quote of delimited text: a cell that starts with it may hold the delimiter, line breaks and (doubled)
-// the quote itself. A spreadsheet's text carries its cells as they are, quotes included, so it has none.
-inline wchar_t DelimitedTextQuote(int iNonTXTFile) { return (iNonTXTFile & 0x02) ? 0 : L'"'; }
+// the quote itself. A spreadsheet's sheet text quotes the cells that need it in the same way.
+inline wchar_t DelimitedTextQuote(int /*iNonTXTFile*/) { return L'"'; }
 
 struct stSaveTableParams {
     std::wstring wsDestinationName;
@@ -434,7 +434,10 @@ public:
                                      const std::string& inDelim);
     bool ReplaceColumn(const CELLCOORD& coord, const RowColDataA& cells);
     bool RemoveColumn(const CELLCOORD& coord, bool bStickCursor);
+    // Replaces a cell of a real row; a row shorter than the table is given empty cells up to it first.
     bool ReplaceCell(const CELLCOORD& coord, const std::string& cell, int iSetEditedState);
+    // Cuts real row r back to its first `count` cells: the undo of a cell put past the end of a short row.
+    bool KeepCells(int r, std::size_t count);
     void SetEditedRow(const stSetGetEditedData& data);
     void SaveAndValidateChanges();
 

@@ -456,12 +456,14 @@ bool TableData::ReplaceCell(const CELLCOORD& coord, const std::string& cell, int
     if (c < 0 || c >= GetColumnCount() || r < 1 || r > GetRowCount())
         return false;
     TableRow& row = m_Rows[static_cast<std::size_t>(r)];
-    if (row.cells.size() <= static_cast<std::size_t>(c))
+    if (row.cells.empty())
         return false;
+    // A row shorter than the table gets empty cells up to the one given, so that the cell stands in its column.
     std::vector<std::string> list = CellsOf(row);
-    std::vector<bool> edited(row.cells.size());
+    std::vector<bool> edited(std::max(row.cells.size(), static_cast<std::size_t>(c) + 1));
     for (std::size_t i = 0; i < row.cells.size(); ++i)
         edited[i] = row.cells.Edited(i);
+    list.resize(edited.size());
     list[static_cast<std::size_t>(c)] = cell;
     if (!FormRow(row, list, RowVirtual(static_cast<std::size_t>(r))))
         return false;
@@ -476,6 +478,25 @@ bool TableData::ReplaceCell(const CELLCOORD& coord, const std::string& cell, int
         col.ulMaxLength = cell.size();
         col.ulMaxRowNum = static_cast<std::uint64_t>(r);
     }
+    return true;
+}
+
+bool TableData::KeepCells(int r, std::size_t count)
+{
+    if (r < 1 || r > GetRowCount() || count == 0)
+        return false;
+    TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+    if (row.cells.size() <= count)
+        return true;
+    std::vector<std::string> list = CellsOf(row);
+    std::vector<bool> edited(count);
+    for (std::size_t i = 0; i < count; ++i)
+        edited[i] = row.cells.Edited(i);
+    list.resize(count);
+    if (!FormRow(row, list, RowVirtual(static_cast<std::size_t>(r))))
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        row.cells.SetEdited(i, edited[i]);
     return true;
 }
 

@@ -17,12 +17,30 @@ bool IsRowOperation(unsigned char op)
 
 bool IsColumnOperation(unsigned char op) { return op == kTableUndoColumnBlock || op == kTableUndoColumnLines; }
 
+// Whether the cell is one quoted field: it opens and closes with the quote, and every quote inside is doubled.
+bool IsQuotedField(const std::string& cell, const std::string& quote)
+{
+    const std::size_t q = quote.size();
+    if (cell.size() < 2 * q || cell.compare(0, q, quote) != 0 || cell.compare(cell.size() - q, q, quote) != 0)
+        return false;
+    for (std::size_t i = q; i + q < cell.size();) {
+        if (cell.compare(i, q, quote) != 0) {
+            ++i;
+            continue;
+        }
+        if (i + 2 * q > cell.size() - q || cell.compare(i + q, q, quote) != 0)
+            return false;
+        i += 2 * q;
+    }
+    return true;
+}
+
 // A source cell as the destination's text must hold it: one that would be cut there (it holds the destination's
-// separator, its quote or a line break) is quoted, unless it comes quoted with the same quote already.
+// separator, its quote or a line break) is quoted, unless it comes as one field quoted with the same quote.
 std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
 {
     const std::string& quote = dst.Quote();
-    if (quote.empty() || (src.Quote() == quote && cell.compare(0, quote.size(), quote) == 0))
+    if (quote.empty() || (src.Quote() == quote && IsQuotedField(cell, quote)))
         return cell;
     const std::string& delimiter = dst.Delimiter();
     const bool cuts = (!delimiter.empty() && cell.find(delimiter) != std::string::npos) ||
@@ -194,8 +212,14 @@ std::string CTableMerge::PairedRowText(int sourceRow, const std::vector<int>& pa
     const korta::TableData& dst = *m_wrapper.GetTableData(Destination());
     korta::RowColDataA cells;
     src.GetRowA(CELLCOORD{0, sourceRow, true}, cells);
+    // Columns after the source row's last cell get nothing, not even their separators: the row stays as short as
+    // it was. A column only the destination has still gets its empty cell, so that the cells after it keep
+    // their places.
+    std::size_t end = pairs.size();
+    while (end > 0 && pairs[end - 1] >= 0 && static_cast<std::size_t>(pairs[end - 1]) >= cells.cellList_.size())
+        --end;
     std::string text;
-    for (std::size_t c = 0; c < pairs.size(); ++c) {
+    for (std::size_t c = 0; c < end; ++c) {
         if (c > 0)
             text += dst.Delimiter();
         const int s = pairs[c];
@@ -213,6 +237,9 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
 {
     korta::TableData* src = m_wrapper.GetTableData(Source());
     korta::TableData* dst = m_wrapper.GetTableData(Destination());
+    // A file whose last row had no line end keeps ending without one when rows are put at its end.
+    const korta::TableRow* last = dst->GetRowCount() > 0 ? dst->GetRow(dst->GetRowCount()) : nullptr;
+    const bool endless = last && last->TerminatorLength() == 0;
     for (int n = b.upper - b.lower - 1; n > 0; --n) {
         const korta::TableRow* row = dst->GetRow(b.lower + 1);
         if (!row || b.lower + 1 > dst->GetRowCount())
@@ -246,8 +273,11 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
         std::string line = pairs.empty() ? std::string(row->Current()) : PairedRowText(r, pairs);
         // A file keeps the line ends it was read with: a row from the other side takes this side's, the other
         // side's last row (which may have none) too.
+        const std::size_t body = line.find_last_not_of("\r\n");
         if (const std::string end = dst->UsualLineEnd(); !end.empty())
-            line.replace(line.find_last_not_of("\r\n") + 1, std::string::npos, end);
+            line.replace(body + 1, std::string::npos, end);
+        if (endless && at > dst->GetRowCount() && body != std::string::npos)
+            line.erase(body + 1);
         if (!insert(line))
             break;
     }
@@ -310,7 +340,7 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
             std::string cell;
             if (sr >= 0)
                 src->GetCellTextA(sr, column - 1, cell);
-            cells.cellList_.push_back(cell);
+            cells.cellList_.push_back(CellForDestination(cell, *src, *dst));
         }
         if (!insert(cells))
             break;
@@ -440,10 +470,20 @@ bool CTableMerge::MergeCells()
         const int sr = src->GetRealRowNumber(item.ccCellSrc), sc = src->GetRealColNumber(item.ccCellSrc);
         const int dr = dst->GetRealRowNumber(item.ccCellDst), dc = dst->GetRealColNumber(item.ccCellDst);
         std::string old, text = item.sFromEdit;
-        if (dr < 1 || dc < 0 || !dst->GetCellTextA(dr, dc, old))
+        // A row shorter than its table shows empty cells after its end: they can be merged like any other.
+        if (dr < 1 || dc < 0 || dc >= dst->GetColumnCount() || !dst->GetRow(dr))
             continue;
-        if (!item.bFromEdit && (sr < 1 || sc < 0 || !src->GetCellTextA(sr, sc, text)))
-            continue;
+        dst->GetCellTextA(dr, dc, old);
+        if (!item.bFromEdit) {
+            if (sr < 1 || sc < 0 || sc >= src->GetColumnCount() || !src->GetRow(sr))
+                continue;
+            text.clear();
+            src->GetCellTextA(sr, sc, text);
+        }
+        // Typed or pasted text is in the destination's own form; either way a separator or line break in it
+        // must not cut the cell when the file is read again.
+        text = CellForDestination(text, item.bFromEdit ? *dst : *src, *dst);
+        const int had = dst->GetRow(dr)->CellsCount();
         if (!dst->ReplaceCell(CELLCOORD{dc, dr, true}, text, 1))
             continue;
         // The old text always goes to the record, an empty one too: undo must be able to empty the cell again.
@@ -452,6 +492,8 @@ bool CTableMerge::MergeCells()
         record.st_btFrame = static_cast<unsigned char>(Destination());
         record.uiBlockID = blockId;
         record.ccRestoreTo = CELLCOORD{dc, dr, true};
+        // A row the cell lengthened is cut back to the cells it had.
+        record.st_iRestoreFrom = had <= dc ? had : 0;
         ok = m_undo.AddElement(record, {old + "\n"}, static_cast<int>(blockId), true) && ok;
     }
     return ok;
@@ -542,6 +584,8 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
         if (!block.empty() && block.back() == '\n')
             block.pop_back();
         t->ReplaceCell(record.ccRestoreTo, block, 2);
+        if (record.st_iRestoreFrom > 0)
+            t->KeepCells(record.ccRestoreTo.nRow, static_cast<std::size_t>(record.st_iRestoreFrom));
     }
     return true;
 }

@@ -138,6 +138,9 @@ TEST(Delimiters, RoundingSpreadsheetCells)
         {"1000000.25", false, 0, "1000000.25"}, {"3,4500000007", false, 1, "3,45"},
         {"0.9999999", true, 0, "0.9999999"},    {"12", true, 0, "12"},
         {"0.30000000000000004", false, 1, "0.3"}, {"0.30000000000000004", true, 0, "0.30000000000000004"},
+        // A stored exponent keeps its place behind the rounded digits.
+        {"1.2999999999999998E-5", true, 1, "1.3E-5"}, {"2.5000000000000004e+21", false, 1, "2.5e+21"},
+        {"1.2999999999999998E-5", false, 0, "1.2999999999999998E-5"}, {"1.5E-3", true, 0, "1.5E-3"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;

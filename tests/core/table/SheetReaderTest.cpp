@@ -10,6 +10,7 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "table/OODocumentProcessor.h"
+#include "table/TableData.h"
 
 namespace {
 
@@ -84,11 +85,11 @@ TEST_F(SheetReader, StoredValuesShowWithoutFloatNoiseAndSharedStringsByIndex)
           "<c r=\"C1\"><v>-1.2999999999999998</v></c><c r=\"D1\"><v>42</v></c><c r=\"E1\"><v>1.5</v></c></row>"
           "<row r=\"2\"><c r=\"A2\" t=\"n\"><v>0</v></c><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\" t=\"S\"><v>1</v></c>"
           "<c r=\"D2\" t=\"s\"><v>2</v></c><c r=\"E2\" t=\"s\"><v>9</v></c></row></sheetData></worksheet>"},
-         // A rich-text item first: it shows empty, and every later index still finds its own item.
+         // A rich-text item first: it shows the text of its runs, and every later index still finds its own item.
          {"xl/sharedStrings.xml", "<sst " + ns + "><si><r><t>rich</t></r></si><si><t>one</t></si><si><t>two</t></si>"
                                   "</sst>"}}));
     ASSERT_TRUE(Read("values.xlsx", false, false));
-    EXPECT_EQ(Sheet(L"V"), "0.3\t1.3\t-1.3\t42\t1.5\n0\t\tone\ttwo\t9\n");
+    EXPECT_EQ(Sheet(L"V"), "0.3\t1.3\t-1.3\t42\t1.5\n0\trich\tone\ttwo\t9\n");
 
     // Without shared strings, shared-string cells show their index numbers.
     ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "bare.xlsx", {{"V", {{"1"}}}}));
@@ -127,10 +128,74 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
         "doc.spreadsheet.addElement(t)\n"
         "e = Table(name='Blank')\ne.addElement(row(cell(repeat=4)))\ndoc.spreadsheet.addElement(e)\n"));
     ASSERT_TRUE(Read("calc.ods", true, false));
-    // Repeated text, an empty cell between, empty cells after the last text adding nothing, a repeated row once,
-    // only a cell's first text piece, and the last row without its line end.
-    EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nab\t\tfirst\tw\tz\nq\t\t\t\t");
+    // Repeated text, an empty cell between, empty cells after the last text adding nothing, a repeated row as
+    // often as it stands in the sheet, all of a cell's text (its spans, its paragraphs on lines of their own),
+    // and the last row without its line end.
+    EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nr\t\t\nr\t\t\nabcd\tin span\t\"first\nsecond\"\tw\tz\n"
+                              "q\t\t\t\t");
     EXPECT_EQ(Sheet(L"Blank"), "\n");
+
+    // Header rows (repeated on printed pages) and grouped rows are rows of the sheet like the others.
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "groups.ods",
+                                    "from odf.table import TableHeaderRows, TableRowGroup\n"
+                                    "def row(text):\n"
+                                    "    r = TableRow()\n    c = TableCell()\n    c.addElement(P(text=text))\n"
+                                    "    r.addElement(c)\n    return r\n"
+                                    "t = Table(name='G')\nh = TableHeaderRows()\nh.addElement(row('head'))\n"
+                                    "t.addElement(h)\nt.addElement(row('one'))\ng = TableRowGroup()\n"
+                                    "g.addElement(row('two'))\ng.addElement(row('three'))\nt.addElement(g)\n"
+                                    "t.addElement(row('four'))\ndoc.spreadsheet.addElement(t)\n"));
+    ASSERT_TRUE(Read("groups.ods", true, false));
+    EXPECT_EQ(Sheet(L"G"), "head\none\ntwo\nthree\nfour");
+}
+
+TEST_F(SheetReader, CellsHoldingTabsLineBreaksOrALeadingQuoteStayOneCellOfTheirRow)
+{
+    ASSERT_TRUE(vdtest::MakeXlsxWith(dir_ / "odd.xlsx", "ws = wb.create_sheet('S')\n"
+                                                       "ws.append(['tab\\there', 'two\\nlines', 'end'])\n"
+                                                       "ws.append(['\"q\" x', 'in \"mid\"', 'last'])\n"));
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "odd.ods", "t = Table(name='S')\nr = TableRow()\n"
+                                                     "for text in ['\"q\" x', 'b']:\n"
+                                                     "    c = TableCell()\n    c.addElement(P(text=text))\n"
+                                                     "    r.addElement(c)\n"
+                                                     "t.addElement(r)\n"
+                                                     "from odf.text import S, Tab, LineBreak\n"
+                                                     "from odf.office import Annotation\n"
+                                                     "p = P(text='a')\np.addElement(S(c=2))\np.addText('b')\n"
+                                                     "p.addElement(Tab())\np.addText('c')\n"
+                                                     "p.addElement(LineBreak())\np.addText('d')\n"
+                                                     "c = TableCell()\nn = Annotation()\n"
+                                                     "n.addElement(P(text='note'))\nc.addElement(n)\n"
+                                                     "c.addElement(p)\nr = TableRow()\nr.addElement(c)\n"
+                                                     "t.addElement(r)\ndoc.spreadsheet.addElement(t)\n"));
+    struct Case {
+        const char* book;
+        bool ods;
+        std::vector<std::vector<std::string>> cells; // as the table compare reads the sheet
+    };
+    const Case cases[] = {
+        {"odd.xlsx", false, {{"\"tab\there\"", "\"two\nlines\"", "end"}, {"\"\"\"q\"\" x\"", "in \"mid\"", "last"}}},
+        {"odd.ods", true, {{"\"\"\"q\"\" x\"", "b"}, {"\"a  b\tc\nd\"", ""}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Read(c.book, c.ods, false)) << c.book;
+        korta::stLoadTableParams p;
+        p.wsOriginalName = L"sheet";
+        p.iNonTXTFile = 0x02;
+        p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+        korta::TableData table;
+        ASSERT_EQ(table.LoadTableDataFromBytes(Sheet(L"S"), p), korta::kLoadOk) << c.book;
+        std::vector<std::vector<std::string>> cells;
+        for (int r = 1; r <= table.GetRowCount(); ++r) {
+            cells.emplace_back();
+            for (int k = 0; k < table.GetRow(r)->CellsCount(); ++k)
+                table.GetCellTextA(r, k, cells.back().emplace_back());
+        }
+        EXPECT_EQ(cells, c.cells) << c.book;
+    }
+    // A text compare shows the values as they are.
+    ASSERT_TRUE(Read("odd.xlsx", false, true));
+    EXPECT_EQ(Sheet(L"S"), Divider("S") + "tab\there\ttwo\nlines\tend\n\"q\" x\tin \"mid\"\tlast\n");
 }
 
 TEST_F(SheetReader, UnreadableSheetsAreLeftOutAndHostileNamesStayInTheFolder)

@@ -115,6 +115,9 @@ TEST(TableModeMerge, EachKindOfMergeBothWaysIsSavedAndUndone)
          "id,v\r\n1,\"a,\r\nb\"\r\n2,\"q \"\"x\"\"\"\r\n"},
         {"a changed column of quoted cells", "k,v\n1,\"a,\nb\"\n2,\"c\"\"d\"\n", "k,v\n1,\"a;\nb\"\n2,\"c\"\"e\"\n", blockColumn,
          "k,v\n1,\"a;\nb\"\n2,\"c\"\"e\"\n", "k,v\n1,\"a,\nb\"\n2,\"c\"\"d\"\n"},
+        // A file without a line end after its last row still has none when that row is replaced.
+        {"the last row of files without a final line end", "id,v\n1,a\n2,b", "id,v\n1,a\n2,x", selectedRow,
+         "id,v\n1,a\n2,x", "id,v\n1,a\n2,b"},
         {"a changed row over two lines", "k,v\r\n1,\"two\r\nlines\"\r\n2,z\r\n", "k,v\r\n1,\"two\r\nrows\"\r\n2,z\r\n",
          blockRow, "k,v\r\n1,\"two\r\nrows\"\r\n2,z\r\n", "k,v\r\n1,\"two\r\nlines\"\r\n2,z\r\n"},
         {"a quoted cell over two lines", "k,v\n1,\"two\nlines\"\n2,\"z,y\"\n", "k,v\n1,\"two\nrows\"\n2,\"z,y\"\n", cell,
@@ -168,6 +171,9 @@ TEST(TableModeMerge, AMergedRowGoesUnderTheColumnsItsCellsArePairedWith)
          replace(commas, "1,ab,x", "1,\"a,b\",x")},
         {"a quoted cell to another separator", semis, commas, true, 1, replace(semis, "2;\"q;r\";y", "2;qr;y"),
          replace(commas, "2,qr,y", "2,\"q;r\",y")},
+        // A row shorter than its table gains no empty cells where the other side's columns go on.
+        {"a short row of a ragged table", "k,v\n1,a\n2,b,c\n", "k;v\n1;x\n2;b;c\n", true, 0,
+         "k,v\n1,x\n2,b,c\n", "k;v\n1;a\n2;b;c\n"},
     };
     for (const Case& c : cases)
         for (const bool l2r : {true, false}) {
@@ -191,6 +197,73 @@ TEST(TableModeMerge, AMergedRowGoesUnderTheColumnsItsCellsArePairedWith)
             ASSERT_TRUE(s.tm.SaveTable(side, file.wstring(), &why)) << name << ": " << wxString(why);
             EXPECT_EQ(readBytes(file), l2r ? c.rightAfter : c.leftAfter) << name;
         }
+}
+
+TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
+{
+    using Change = std::function<bool(Session&)>;
+    const Change mergeCell = [](Session& s) { return s.tm.MergeCellsInto(2, {CELLCOORD{1, 2, true}}); };
+    const auto edit = [](std::string text) {
+        return Change([text](Session& s) { return s.tm.EditCell(2, 2, 1, text); });
+    };
+    struct Case {
+        const char* name;
+        std::string left, right;
+        Change change;
+        std::string rightAfter;
+    };
+    const Case cases[] = {
+        {"a merged cell holding the other side's separator", "k;v\n1;a,b\n", "k,v\n1,x\n", mergeCell,
+         "k,v\n1,\"a,b\"\n"},
+        {"a merged cell quoted for its own separator", "k;v\n1;\"a;b\"\n", "k,v\n1,x\n", mergeCell,
+         "k,v\n1,\"a;b\"\n"},
+        {"a typed separator", "k,v\n1,x\n", "k,v\n1,x\n", edit("a,b"), "k,v\n1,\"a,b\"\n"},
+        {"a typed line break and quote", "k,v\n1,x\n", "k,v\n1,x\n", edit("5\"\nlong"), "k,v\n1,\"5\"\"\nlong\"\n"},
+        {"a typed cell already quoted", "k,v\n1,x\n", "k,v\n1,x\n", edit("\"a,b\""), "k,v\n1,\"a,b\"\n"},
+        {"a typed cell that only starts with a quote", "k,v\n1,x\n", "k,v\n1,x\n", edit("\"a\",b"),
+         "k,v\n1,\"\"\"a\"\",b\"\n"},
+        {"a merged column holding the other side's separator", "k;v\n1;a|b\n", "k|v\n1|x\n",
+         [](Session& s) {
+             s.SelectColumn(1);
+             s.tm.m_selection.activeLine = 0;
+             s.tm.MergeColumnLeftToRight(VD_MERGE_REPLACE);
+             return s.tm.m_nLR_Undo > 0;
+         },
+         "k|v\n1|\"a|b\"\n"},
+        {"pasted cells", "k,v,w\n1,x,y\n", "k,v,w\n1,x,y\n",
+         [](Session& s) { return s.tm.PasteCells(2, 2, 1, {"p,q", "r"}); }, "k,v,w\n1,\"p,q\",r\n"},
+    };
+    for (const Case& c : cases) {
+        Session s(c.left, c.right);
+        ASSERT_TRUE(c.change(s)) << c.name;
+        EXPECT_EQ(s.Saved(2), c.rightAfter) << c.name;
+    }
+}
+
+TEST(TableModeMerge, ACellPastTheEndOfAShortRowIsMergedAndUndone)
+{
+    // Row 2 of the right side stops after its second cell; the grid shows an empty third one.
+    const std::string left = "k,v,w\n1,a,b\n", right = "k,v,w\n1,a\n";
+    struct Case {
+        const char* name;
+        int side; // the side changed
+        std::function<bool(Session&)> change;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"merged into the short row", 2, [](Session& s) { return s.tm.MergeCellsInto(2, {CELLCOORD{2, 2, true}}); },
+         "k,v,w\n1,a,b\n"},
+        {"merged from the short row", 1, [](Session& s) { return s.tm.MergeCellsInto(1, {CELLCOORD{2, 2, true}}); },
+         "k,v,w\n1,a,\n"},
+        {"typed into the short row", 2, [](Session& s) { return s.tm.EditCell(2, 2, 2, "t"); }, "k,v,w\n1,a,t\n"},
+    };
+    for (const Case& c : cases) {
+        Session s(left, right);
+        ASSERT_TRUE(c.change(s)) << c.name;
+        EXPECT_EQ(s.Saved(c.side), c.after) << c.name;
+        ASSERT_TRUE(s.tm.EditMergeUndoRedo()) << c.name;
+        EXPECT_EQ(s.Saved(c.side), c.side == 1 ? left : right) << c.name << ": undo gave back other bytes";
+    }
 }
 
 TEST(TableModeMerge, DeletingSelectedRowsSkipsPlaceholdersAndTakesEachFromTheShrunkTable)
