@@ -103,7 +103,7 @@ vdConfig::vdConfig() : m_values(CatalogueDefaults().values)
     // Files this run copies or fetches have nowhere to go; the user is told once, at start.
     if (tempDir_.empty())
         m_readProblems.push_back(wxString::Format(
-            _("No temporary files can be made: the temporary folder \"%s\" is missing or cannot be written."),
+            _("No temporary files can be made: no folder for them could be made in the temporary folder \"%s\"."),
             wxFileName::GetTempDir()));
     PublishProgramPaths(true);
     korta_util::InstallCodePageSettingsProvider(&vdConfig::ProvideCodePageSettings);
