@@ -100,6 +100,11 @@ vdConfig::vdConfig() : m_values(CatalogueDefaults().values)
     OpenFile(true);
     LoadFromConfig();
     tempDir_ = CreateSessionTempDir();
+    // Files this run copies or fetches have nowhere to go; the user is told once, at start.
+    if (tempDir_.empty())
+        m_readProblems.push_back(wxString::Format(
+            _("No temporary files can be made: no folder for them could be made in the temporary folder \"%s\"."),
+            wxFileName::GetTempDir()));
     PublishProgramPaths(true);
     korta_util::InstallCodePageSettingsProvider(&vdConfig::ProvideCodePageSettings);
     vdconfig::DefaultConfigView::Install(volatileConfig_.get());

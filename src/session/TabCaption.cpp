@@ -9,6 +9,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "model/CompareModes.h"
@@ -148,7 +149,9 @@ std::wstring GetTabCaptionName(const vdCompareSession& s)
     return caption;
 }
 
-std::wstring BuildTabCaption(const vdCompareSession& s)
+namespace {
+
+std::wstring CaptionAsNamed(const vdCompareSession& s)
 {
     const vdSessionDetails* d = s.Details();
     if (!d)
@@ -177,6 +180,15 @@ std::wstring BuildTabCaption(const vdCompareSession& s)
             caption += L" | " + name;
     }
     return caption;
+}
+
+} // namespace
+
+std::wstring BuildTabCaption(const vdCompareSession& s)
+{
+    // A name's byte that is no UTF-8 has no glyph, and the toolkit refuses the whole caption for it: the tab shows
+    // it escaped, as the path boxes do.
+    return vd::EscapeNameForDisplay(CaptionAsNamed(s));
 }
 
 std::wstring MakeShortString(const std::wstring& text, std::size_t nSymbols, int nColumnLen, int nOffset,

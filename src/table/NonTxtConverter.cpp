@@ -126,7 +126,8 @@ int CNonTxtConverter::ConvertFile()
         result = RunReader(shown, toClear);
         if (result == 0) {
             HandOver(toClear);
-        } else if (!shown) {
+        } else if (!shown && m_nErrorCode != doc_ExeMissing) {
+            // A missing extractor has said so itself: the file is not damaged for it.
             if (m_nErrorCode == doc_Encrypted || (!m_bEmptyFile && result != kShowRawContents && result != -50))
                 TellFailure();
         }

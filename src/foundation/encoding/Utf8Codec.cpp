@@ -1,6 +1,8 @@
 // Strict UTF-8 codec used where a malformed text must give an empty result instead of a guess.
 #include "foundation/encoding/Utf8Codec.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace vd {
@@ -210,6 +212,11 @@ std::wstring EscapeControlsForTerminal(const std::wstring& text)
             out.push_back(wc);
     }
     return out;
+}
+
+bool HoldsKeptBytes(const wchar_t* text, std::size_t size)
+{
+    return std::any_of(text, text + size, [](wchar_t wc) { return KeptByte(static_cast<std::uint32_t>(wc)) >= 0; });
 }
 
 std::wstring EscapeNameForDisplay(const std::wstring& name)

@@ -213,7 +213,7 @@ int vdxComboBox::InsertStringNew(int index, const wxString& path, bool toTail, c
 {
     wxString label = shortPath;
     if (label.empty()) {
-        label = path;
+        label = ListedForm(path);
         GetShortPath(label);
     }
     auto* kept = new wxStringClientData(fullPath.empty() ? path : fullPath);
@@ -259,6 +259,14 @@ int vdxComboBox::DeleteString(int n)
     // The item's kept path goes with it.
     Delete(static_cast<unsigned>(n));
     return static_cast<int>(GetCount());
+}
+
+wxString vdxComboBox::ListedForm(const wxString& path) const
+{
+    if (m_iCmbbxId == vd::addressbar::kGitBranchCombo || m_iCmbbxId == vd::addressbar::kGitCommitCombo ||
+        !vd::HoldsKeptBytes(path.wc_str(), path.length()))
+        return path;
+    return vd::EscapeNameForDisplay(path.ToStdWstring());
 }
 
 int vdxComboBox::FindString(int /*iStartAfter*/, const wchar_t* s) const
@@ -344,6 +352,7 @@ void vdxComboBox::UpdateItemLabels()
     for (unsigned n = 0; n < GetCount(); ++n) {
         wxString label;
         VDxGetLBtext(static_cast<int>(n), label);
+        label = ListedForm(label);
         if (!label.empty() && GetTextRoom() > 0) {
             if (!dc)
                 dc = &MeasuringDC();

@@ -5,12 +5,14 @@
 #include "config/RunFolder.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/files/TempFiles.h"
+#include "support/ScopedEnv.h"
 
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,10 @@ namespace vdtest {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The longest path the system takes, and what a folder name of the run needs after it (a slash and a UUID).
+constexpr std::size_t kMaxPathBytes = 4095;
+constexpr std::size_t kNoRoomForAName = 20;
 
 wxString W(const fs::path& p)
 {
@@ -272,6 +278,32 @@ TEST_F(ProgramPathsSetup, FoundationTemporaryFilesGoIntoTheRunsFolderWhileTheSto
 
     vdConfig::Cleanup();
     EXPECT_NE(vd::GetProgramPaths().TempPath(false), runFolder) << "no seam left pointing at a freed store";
+}
+
+// A temporary root the run cannot make its folder in (here one whose path leaves no room for a name) leaves it
+// without a folder: it says so, and nothing lands at the root of the disk instead.
+TEST_F(ProgramPathsSetup, ATemporaryRootWithoutRoomIsToldAndNothingGoesToTheRoot)
+{
+    fs::path root = tmp_.path();
+    while (root.string().size() < kMaxPathBytes - kNoRoomForAName)
+        root /= std::string(std::min<std::size_t>(200, kMaxPathBytes - kNoRoomForAName - root.string().size()), 'd');
+    fs::create_directories(root);
+    ScopedEnv tmpdir("TMPDIR", root.string());
+    vdConfig::Cleanup();
+    vdConfig* cfg = vdConfig::Instance();
+    EXPECT_TRUE(cfg->TempPath(false).empty());
+    const std::vector<wxString>& problems = cfg->ReadProblems();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const wxString& p) { return p.Contains(W(root)); }));
+
+    wchar_t buffer[64] = {L'x', 0};
+    korta_util::GetTmpFileName(buffer, 64);
+    EXPECT_EQ(std::wstring(buffer), L"");
+    const std::string name = tmp_.path().filename().string();
+    const fs::path atRoot = fs::path("/") / (name + "0");
+    EXPECT_TRUE(korta_util::GetUniqueTempFolder(nullptr, wxString(name).wc_str(), nullptr).empty());
+    EXPECT_FALSE(fs::exists(atRoot));
+    std::error_code ignored;
+    fs::remove(atRoot, ignored);
 }
 
 // Every test and every run made one of these folders; none may outlive the store or the process that made it.

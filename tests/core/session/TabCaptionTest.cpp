@@ -48,6 +48,10 @@ TEST_F(TabCaption, CaptionFromTheGivenInputs)
         {"Git names sharing no beginning", VD_MODE_GIT, {L"/t/base.txt", L"/t/ours.txt", L"/t/f.txt"}, false,
          L"base.txt | ours.txt"},
         {"Git from the command line", VD_MODE_GIT, {L"/t/a.c", L"/t/b.c", L""}, true, L"a.c | b.c"},
+        {"name bytes that are no UTF-8", VD_MODE_TEXT, {L"/d/caf\xDCE9.txt", L"/d/n\x1000FF.txt", L""}, false,
+         L"caf\\xE9.txt | n\\xFF.txt"},
+        {"Git pair of such names", VD_MODE_GIT, {L"/t/\xDCE9t\xDCE9_REMOTE_1.c", L"/t/\xDCE9t\xDCE9_LOCAL_1.c", L""},
+         false, L"\\xE9t\\xE9.c"},
     };
     for (const Case& c : cases) {
         CaptionSession s(c.mode);

@@ -204,9 +204,20 @@ TEST_F(NonTxtConverterTest, AFailedOpenIsToldAsDamagedOrLocked)
         EXPECT_EQ(prompt.style & wxICON_WARNING, wxICON_WARNING);
         EXPECT_TRUE(vdtest::Tree(temp_).empty());
     }
-    // An extractor that reports the file encrypted: the locked-or-inaccessible message.
     const std::filesystem::path bin = dir_ / "bin";
     std::filesystem::create_directories(bin);
+    vdtest::MakePdf(dir_ / "sound.pdf", {"fine"});
+    {
+        // No extractor on the path: its own message says so, and the sound file is not called damaged.
+        SCOPED_TRACE("no pdftotext");
+        vdtest::ScopedEnv emptyPath("PATH", bin.string());
+        vdtest::RecordingPrompt prompt;
+        EXPECT_EQ(Open("sound.pdf", kPdf), -1);
+        EXPECT_EQ(converter_->m_nErrorCode, -7);
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].rfind(L"Unable to locate pdftotext executable.", 0), 0u) << prompt.messages[0];
+    }
+    // An extractor that reports the file encrypted: the locked-or-inaccessible message.
     vdtest::WriteFakeProgram(bin, "pdftotext", 3);
     vdtest::ScopedEnv path("PATH", bin.string() + ":" + std::getenv("PATH"));
     vdtest::MakePdf(dir_ / "locked.pdf", {"secret"});

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -532,4 +533,30 @@ TEST(TextLayoutCache, ABatchOfTextsPaintsWhatDrawsOneByOnePaint)
     vd::CTextLayoutCache::Batch(cache, *gc, Mono()).Extent(wide, bw, bh);
     EXPECT_EQ(wxSize(bw, bh), wxSize(w, h));
     EXPECT_FALSE(vd::CTextLayoutCache::Batch(cache, *gc, wxNullFont).Ok());
+}
+
+// A name's byte that is no UTF-8 (in either form the program keeps it) has no glyph and the toolkit's layout refuses
+// the text that holds it: rows and captions show it escaped, as the path boxes do, measured as drawn.
+TEST(TextLayoutCache, ANameByteThatIsNoUtf8IsShownEscaped)
+{
+    const auto drawnByRow = [](const wxString& text) {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(Mono());
+        dc.SetTextForeground(*wxBLACK);
+        vd::DrawKeptText(dc, Mono(), text, 5, 7);
+        const wxSize extent = vd::KeptTextExtent(dc, Mono(), text);
+        dc.SelectObject(wxNullBitmap);
+        return std::make_pair(bitmap.ConvertToImage(), extent);
+    };
+    const auto [escapedImage, escapedExtent] = drawnByRow("caf\\xE9 n\\xFF.txt");
+    ASSERT_GT(InkPixels(escapedImage), 0);
+    for (const wchar_t* kept : {L"caf\xDCE9 n\xDCFF.txt", L"caf\x1000E9 n\x1000FF.txt"}) {
+        SCOPED_TRACE(testing::Message() << std::hex << static_cast<unsigned>(kept[3]));
+        const auto [image, extent] = drawnByRow(kept);
+        EXPECT_TRUE(SamePixels(image, escapedImage));
+        EXPECT_EQ(extent, escapedExtent);
+    }
 }

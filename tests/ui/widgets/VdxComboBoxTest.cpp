@@ -205,6 +205,41 @@ TEST_F(PathBox, TheShownFormFollowsTheWidth)
     EXPECT_EQ(box_->GetValue(), "/typed");
 }
 
+// A listed name's bytes that are not UTF-8 show escaped, as the box's own text does, however the box is sized; the
+// entry still gives back the path with the bytes it has.
+TEST_F(PathBox, ListedPathsShowBytesThatAreNoUtf8Escaped)
+{
+    const wxString shortOne(L"/d/caf\xDCE9.txt");
+    const wxString longOne = kLong.BeforeLast('/') + wxString(L"/n\x1000FF.txt");
+    ASSERT_GE(box_->InsertStringNew(-1, shortOne, true), 0);
+    ASSERT_GE(box_->InsertStringNew(-1, longOne, true), 0);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        wxString label, kept;
+        box_->GetLBText(0, label);
+        EXPECT_EQ(label, "/d/caf\\xE9.txt");
+        box_->GetLBText(1, label);
+        EXPECT_TRUE(label.EndsWith("/n\\xFF.txt")) << label;
+        box_->VDxGetLBtext(0, kept);
+        EXPECT_EQ(kept, shortOne);
+        box_->VDxGetLBtext(1, kept);
+        EXPECT_EQ(kept, longOne);
+    };
+    check("listed");
+    wxString before;
+    box_->GetLBText(1, before);
+    frame_->SetSize(wxSize(1000, 80));
+    frame_->Layout();
+    ASSERT_TRUE(vdtest::PumpUntil(
+        [&] {
+            wxString now;
+            box_->GetLBText(1, now);
+            return now != before;
+        },
+        std::chrono::seconds(5)));
+    check("relabelled for a wider box");
+}
+
 TEST_F(PathBox, AsksForLittleWidthWhateverItsPaths)
 {
     const int empty = box_->GetBestSize().x;
