@@ -1,12 +1,21 @@
 // A joinable worker on one of the toolkit's own threads, which frees the toolkit's record of it as it ends.
 #include "foundation/threads/ToolkitThread.h"
 
+#include <atomic>
 #include <system_error>
 #include <utility>
 
 #include <wx/thread.h>
 
 namespace vd {
+
+namespace {
+
+std::atomic<bool> g_toolkitThreads{false};
+
+} // namespace
+
+void SetToolkitThreadsReady(bool bReady) { g_toolkitThreads.store(bReady); }
 
 class ToolkitThread::Runner : public wxThread {
 public:
@@ -25,6 +34,10 @@ private:
 
 ToolkitThread::ToolkitThread(std::function<void()> work)
 {
+    if (!g_toolkitThreads.load()) {
+        m_plain = std::thread(std::move(work));
+        return;
+    }
     auto* thread = new Runner(std::move(work));
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         delete thread;
@@ -34,13 +47,17 @@ ToolkitThread::ToolkitThread(std::function<void()> work)
     m_thread = thread;
 }
 
-ToolkitThread::ToolkitThread(ToolkitThread&& other) noexcept : m_thread(std::exchange(other.m_thread, nullptr)) {}
+ToolkitThread::ToolkitThread(ToolkitThread&& other) noexcept
+    : m_thread(std::exchange(other.m_thread, nullptr)), m_plain(std::move(other.m_plain))
+{
+}
 
 ToolkitThread& ToolkitThread::operator=(ToolkitThread&& other) noexcept
 {
     if (this != &other) {
         join();
         m_thread = std::exchange(other.m_thread, nullptr);
+        m_plain = std::move(other.m_plain);
     }
     return *this;
 }
@@ -49,6 +66,8 @@ ToolkitThread::~ToolkitThread() { join(); }
 
 void ToolkitThread::join()
 {
+    if (m_plain.joinable())
+        m_plain.join();
     if (!m_thread)
         return;
     m_thread->Wait(wxTHREAD_WAIT_BLOCK);

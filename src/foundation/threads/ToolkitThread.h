@@ -2,8 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <thread>
 
 namespace vd {
+
+// Whether work starts on the toolkit's threads: once the toolkit's thread support is set up (the application
+// object, or a test program's start, says so) and until it goes. Before that (a command line run without
+// windows, a compare begun beside the toolkit's start) the work runs on a std::thread.
+void SetToolkitThreadsReady(bool bReady);
 
 // The toolkit keeps a record for every thread that asks its log anything (a wxLogNull, a stream's own error
 // message) and frees it only when one of its own threads ends: work that does so on a std::thread started per
@@ -22,13 +28,14 @@ public:
     ToolkitThread(const ToolkitThread&) = delete;
     ToolkitThread& operator=(const ToolkitThread&) = delete;
 
-    bool joinable() const { return m_thread != nullptr; }
+    bool joinable() const { return m_thread != nullptr || m_plain.joinable(); }
     // Waits until the work has ended; does nothing when no thread is held.
     void join();
 
 private:
     class Runner;
     Runner* m_thread = nullptr;
+    std::thread m_plain;
 };
 
 } // namespace vd
