@@ -1,4 +1,5 @@
-// A joinable worker on one of the toolkit's own threads, which frees the toolkit's record of it as it ends.
+// A joinable worker on one of the toolkit's own threads (which frees the toolkit's record of it as it ends) once
+// those can be had.
 #include "foundation/threads/ToolkitThread.h"
 
 #include <atomic>
