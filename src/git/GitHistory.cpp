@@ -199,11 +199,8 @@ bool MakeCopyPath(const std::wstring& file, bool inUniqueFolder, std::wstring& o
         out = f + name;
         return true;
     }
-    std::wstring temp;
-    if (!korta_util::CreateEmptyTempFile(temp, -1, nullptr))
-        return false;
-    out = temp + vdgit::FromBytes(p.extension().string());
-    return true;
+    // The copy takes the reserved name itself: a name made beside it would stay behind once the copy goes.
+    return korta_util::CreateEmptyTempFileWithExtension(out, vdgit::FromBytes(p.extension().string()));
 }
 
 bool WriteBytes(const std::wstring& path, const std::string& bytes)
@@ -271,8 +268,8 @@ int CGitWrapper::GetGitDiffForFilesAndCommit(const std::wstring& sRepPath, const
     wsOutPath2.clear();
     const std::wstring first = bGitReviewMode && !recent.empty() ? recent : sCommit1;
     if (!MakeCopyPath(sFilePath, bInUniqueFolder, wsOutPath1) || !MakeCopyPath(sFilePath, bInUniqueFolder, wsOutPath2)) {
-        wsOutPath1.clear();
-        wsOutPath2.clear();
+        Remove(wsOutPath1);
+        Remove(wsOutPath2);
         return -1;
     }
     if (iSessionIdToStoreName >= 0) {

@@ -9,6 +9,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "net/RemoteBridge.h"
 #include "net/WebPage.h"
@@ -67,6 +68,10 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::
     remote._sRemoteFTPFile = url;
     remote._sRemoteFTPDir = url;
     remote._sLocalFTPDir = local.ToStdWstring();
+    // The copy goes with the session's other temporary files when the session closes, not at the program's end:
+    // a session opened on remote files all day would otherwise leave a copy behind for every one.
+    if (AppServices* app = GetAppServices())
+        app->SendFileNameToDelete(remote._sLocalFTPDir.c_str(), d.GetSessionID());
     return true;
 }
 

@@ -28,11 +28,11 @@ constexpr int kUniqueFolderTries = 1000;
 constexpr int kTempPathBuffer = 4096;
 
 // Creates the file exclusively (mkstemp: O_EXCL, mode 0600), so neither an existing name nor a
-// planted link is ever opened.
-bool CreateExclusive(const wxString& sPrefix, wxString& sName)
+// planted link is ever opened; the random part comes between the prefix and the suffix.
+bool CreateExclusive(const wxString& sPrefix, wxString& sName, const std::string& suffix = {})
 {
-    std::string pattern = PathToNative(sPrefix) + "XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    std::string pattern = PathToNative(sPrefix) + "XXXXXX" + suffix;
+    const int fd = ::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
     if (fd < 0)
         return false;
     ::close(fd);
@@ -114,6 +114,15 @@ bool CreateEmptyTempFile(std::wstring& wsName, int nSessionId, const wchar_t* pw
         return false;
     wsName = name;
     delete[] name;
+    return true;
+}
+
+bool CreateEmptyTempFileWithExtension(std::wstring& wsName, const std::wstring& wsExtension)
+{
+    wxString name;
+    if (!CreateExclusive(TempFilePrefix(nullptr), name, PathToNative(wsExtension)))
+        return false;
+    wsName = name.ToStdWstring();
     return true;
 }
 

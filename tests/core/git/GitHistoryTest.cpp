@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/GitTestRepo.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using vdtest::TestRepo;
@@ -92,6 +94,45 @@ TEST(GitHistory, CommitLogFromRealOutput)
     EXPECT_EQ(more[0].wsCommit_, L"");
     EXPECT_EQ(more[0].wsCommitter_, L"n");
     EXPECT_EQ(more[1].wsFullHash_, L"lonely");
+}
+
+// The copies of a file at two revisions are all a compare of them puts into the temporary folder: once the
+// session that showed them deletes the two names it was given, nothing of them is left, and a pair that could
+// not be made leaves nothing either.
+TEST(GitHistory, CopiesLeaveNothingBesideThemselves)
+{
+    TestRepo r;
+    r.Write("f.txt", "one\n");
+    r.Commit("one");
+    r.Write("f.txt", "two\n");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1); // as a repository scan leaves it
+    vdtest::TempDir tmp;
+    const vdtest::ScopedEnv tmpEnv("TMPDIR", tmp.path().string());
+    const std::wstring file = r.Path("f.txt");
+    auto left = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(tmp.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    for (int run = 0; run < 3; ++run) {
+        std::wstring one, two;
+        ASSERT_EQ(r.wrapper.GetGitDiffForFilesAndCommit(r.Root(), file, L"HEAD", GitWorkingTreeRevision(), one, two, -1,
+                                                        false, false, false),
+                  0);
+        EXPECT_EQ(vdtest::readBytes(vdgit::ToBytes(one)), "one\n");
+        EXPECT_EQ(vdtest::readBytes(vdgit::ToBytes(two)), "two\n");
+        EXPECT_TRUE(one.ends_with(L".txt") && two.ends_with(L".txt"));
+        EXPECT_EQ(left().size(), 2u);
+        fs::remove(vdgit::ToBytes(one));
+        fs::remove(vdgit::ToBytes(two));
+        EXPECT_EQ(left(), std::vector<std::string>{}) << "run " << run;
+    }
+    std::wstring one, two;
+    EXPECT_EQ(r.wrapper.GetGitDiffForFilesAndCommit(r.Root(), file, L"HEAD", L"no-such-branch", one, two, -1, false,
+                                                    false, false),
+              -1);
+    EXPECT_EQ(left(), std::vector<std::string>{});
 }
 
 TEST(GitHistory, RecentCommitAndCopiesAtTwoRevisions)
