@@ -279,7 +279,7 @@ void Configuration::FitPageList(wxListView& list)
     if (tooShort() && m_cNoteBook->GetImageList() == prefImageList_.get() &&
         prefSmallImageList_->GetImageCount() == kPageCount)
         take(prefSmallImageList_.get());
-    if (tooShort() && m_cNoteBook->GetImageList() == prefSmallImageList_.get())
+    if (tooShort() && m_cNoteBook->GetImageList() != nullptr)
         take(nullptr);
     GrowForPageList(*this, list);
     if (const long selected = list.GetFirstSelected(); selected >= 0)

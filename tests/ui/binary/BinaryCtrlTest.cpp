@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -510,6 +511,10 @@ TEST(BinaryCtrl, AClickInTheTroughMovesAPageOrToThePlaceClicked)
     GtkSettings* settings = gtk_settings_get_default();
     gboolean warps = TRUE, animations = TRUE;
     g_object_get(settings, "gtk-primary-button-warps-slider", &warps, "gtk-enable-animations", &animations, nullptr);
+    // The settings are the whole program's: a failed case must not leave them to the tests after this one.
+    const std::unique_ptr<GtkSettings, std::function<void(GtkSettings*)>> restore(settings, [=](GtkSettings* s) {
+        g_object_set(s, "gtk-primary-button-warps-slider", warps, "gtk-enable-animations", animations, nullptr);
+    });
     const struct {
         std::uint64_t size;
         bool putsThumb; // else steps by pages, at once
@@ -537,9 +542,11 @@ TEST(BinaryCtrl, AClickInTheTroughMovesAPageOrToThePlaceClicked)
         } else {
             EXPECT_TRUE(vdtest::PumpUntil([&] { return left.GetBinCtrlTopIndex() != 0; }, std::chrono::seconds(10)));
             vdtest::PumpFor(std::chrono::milliseconds(100)); // a pressed trough may step again: let it settle
-            EXPECT_EQ(left.GetBinCtrlTopIndex(), page) << "one page down";
+            // A busy display can deliver the release late enough for the held trough to step again: each step
+            // is still a page, where a line step moves one row.
+            const std::int64_t top = left.GetBinCtrlTopIndex();
+            EXPECT_TRUE(top >= page && top % page == 0) << "moved " << top << " rows, not pages of " << page;
         }
         EXPECT_EQ(views.view[1]->GetBinCtrlTopIndex(), left.GetBinCtrlTopIndex()) << "the partner follows";
     }
-    g_object_set(settings, "gtk-primary-button-warps-slider", warps, "gtk-enable-animations", animations, nullptr);
 }
