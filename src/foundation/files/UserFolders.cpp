@@ -2,6 +2,9 @@
 #include "foundation/files/UserFolders.h"
 
 #include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 #include <wx/filename.h>
 #include <wx/log.h>
 
@@ -12,10 +15,19 @@ namespace korta_util {
 
 namespace {
 
+// HOME, or where it is unset or empty the account's own home folder: a start without HOME (a service, `env -i`)
+// would otherwise put the program's folder at the disk's root.
 wxString HomeVariable()
 {
     const char* home = std::getenv("HOME");
-    return home ? NativeToPath(home) : wxString();
+    if (home && *home)
+        return NativeToPath(home);
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return NativeToPath(found->pw_dir);
+    return wxString();
 }
 
 const wchar_t* ProductFolder(int iSpecialMode)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "foundation/files/UserFolders.h"
 #include "support/ScopedEnv.h"
@@ -26,10 +28,15 @@ TEST(UserFolders, NamesFollowHome)
         EXPECT_EQ(GetVdxUserDirectoryPath(false), "/home/u/.korta/vdx") << "doubled separator collapsed";
         EXPECT_EQ(ReplaceVDSysFile("report/text.css"), "/home/u/.korta/vdx/report/text.css");
     }
+    // Without HOME the account's own home folder stands in, never the disk's root.
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const wxString own = wxString(account->pw_dir).EndsWith("/") ? wxString(account->pw_dir).BeforeLast('/')
+                                                                 : wxString(account->pw_dir);
     for (const std::optional<std::string>& value : {std::optional<std::string>(""), std::optional<std::string>()}) {
         vdtest::ScopedEnv home("HOME", value);
-        EXPECT_EQ(GetHomeDirectory(1), "") << "nothing is appended to an empty home folder";
-        EXPECT_EQ(GetVdxUserDirectoryPath(false), "/.korta/vdx");
+        EXPECT_EQ(GetHomeDirectory(1), own + "/.korta/hvx");
+        EXPECT_EQ(GetVdxUserDirectoryPath(false), own + "/.korta/vdx");
     }
 }
 
