@@ -194,6 +194,10 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
     work.write("left/only", "x\n");
     work.write("right/same", "1\n");
     work.write("right/diff", "22\n");
+    // One time for the folder files: times count to the millisecond, and "diff" is to differ in content alone.
+    const fs::file_time_type stamp = fs::last_write_time(work / "left/same");
+    for (const char* name : {"left/diff", "left/only", "right/same", "right/diff"})
+        fs::last_write_time(work / name, stamp);
     work.write("a.bin", std::string("ab\0d", 4));
     work.write("b.bin", std::string("aX\0d!", 5));
     work.write("conflict.txt", "top\n<<<<<<< HEAD\nours\n=======\ntheirs\n>>>>>>> topic\nend\n");
