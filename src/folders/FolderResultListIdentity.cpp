@@ -23,8 +23,9 @@ std::int64_t Minute(std::int64_t millis) { return (millis >= 0 ? millis : millis
 std::int64_t Second(std::int64_t millis) { return (millis >= 0 ? millis : millis - 999) / 1000; }
 
 // Two sides' times as one moment: to the millisecond, to the second when either side keeps whole seconds only
-// (an archive's members, a server's files), or to the minute when either side was listed with minutes only, so
-// that its files are not all taken as changed.
+// (an archive's members, a server's files) or either time is a whole second (a copy made by a tool or onto a disk
+// that keeps no parts of a second), or to the minute when either side was listed with minutes only, so that its
+// files are not all taken as changed.
 bool SameTime(const directory_result_file_data* f, int a, int b, const vdFolderSession& session)
 {
     // A listing that gave a file's day alone covers every moment of that day, on this computer's calendar.
@@ -32,7 +33,8 @@ bool SameTime(const directory_result_file_data* f, int a, int b, const vdFolderS
         return Time(f, a).GetDateOnly() == Time(f, b).GetDateOnly();
     const std::int64_t ta = Millis(Time(f, a)), tb = Millis(Time(f, b));
     const auto either = [a, b](unsigned char sides) { return (((sides >> (a - 1)) | (sides >> (b - 1))) & 1) != 0; };
-    const bool toTheSecond = either(session.SecondTimeSides() | session.ArchiveSides());
+    const bool toTheSecond =
+        either(session.SecondTimeSides() | session.ArchiveSides()) || ta % 1000 == 0 || tb % 1000 == 0;
     return ta == tb || (toTheSecond && Second(ta) == Second(tb)) ||
            (either(session.MinuteTimeSides()) && Minute(ta) == Minute(tb));
 }

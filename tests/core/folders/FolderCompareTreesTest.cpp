@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "FolderTrees.h"
 #include "folders/DirModes.h"
@@ -101,7 +102,10 @@ TEST(FolderCompareTrees, SizeAndDateComparesTimesToTheMillisecond)
         {"one millisecond apart", 1000000, 2000000, 0, "!"},
         {"half a second apart", 100000000, 600000000, 0, "!"},
         {"across a second", 999000000, 1000000, 1, "!"},
-        {"a whole second against a later part of it", 0, 500000000, 0, "!"},
+        // A copy that kept whole seconds (unpacked, or on a disk without parts of a second) is the same moment.
+        {"a whole second against a later part of it", 0, 500000000, 0, "="},
+        {"a part of a second against its whole second", 987654321, 0, 0, "="},
+        {"a whole second against the next second's part", 0, 500000000, 1, "!"},
     };
     vdtest::TempDir dir;
     std::vector<std::string> expected;
@@ -119,6 +123,12 @@ TEST(FolderCompareTrees, SizeAndDateComparesTimesToTheMillisecond)
     EXPECT_EQ(vdtest::RunFolderCompare({dir / "1", dir / "2"}, kFMSBasic).lines, expected);
     // Each side against itself is the same, whatever its times.
     EXPECT_EQ(vdtest::RunFolderCompare({dir / "2", dir / "2"}, kFMSBasic).counts.different, 0u);
+    // A tree unpacked from an archive of itself, which kept whole seconds, is the same tree.
+    const std::string unpack = "tar --format=gnu -C '" + (dir / "2").string() + "' -cf '" + (dir / "t.tar").string() +
+                               "' . && mkdir '" + (dir / "unpacked").string() + "' && tar -C '" +
+                               (dir / "unpacked").string() + "' -xf '" + (dir / "t.tar").string() + "'";
+    ASSERT_EQ(std::system(unpack.c_str()), 0);
+    EXPECT_EQ(vdtest::RunFolderCompare({dir / "2", dir / "unpacked"}, kFMSBasic).counts.different, 0u);
 }
 
 // A server keeps whole seconds at best: a side downloaded from one pairs with local files by their second.
