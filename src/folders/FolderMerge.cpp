@@ -53,6 +53,14 @@ int CDirMergeD3M::ask_to_replace_newer(unsigned int& uiShowMergeOverNewerAgain)
     return id == wxID_YES ? kMsgResultYes : kMsgResultNo;
 }
 
+void CDirMergeD3M::MakeFoldersAbove(const wxString& sFrom, const wxString& sTo)
+{
+    if (PaneOfPath(sFrom) != 0)
+        vd::folderop::MakeFoldersLike(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo));
+    else
+        korta_util::AddIntermediateFoldersNew(sTo);
+}
+
 bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
                                  const wxDateTime& dtFrom, std::size_t tag, bool bOverLink)
 {
@@ -63,12 +71,7 @@ bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxSt
     // Folders come one after the other: a folder made sure of once serves all its files.
     const std::string folder = korta_util::NativeFolderOf(korta_util::PathToNative(sTo));
     if (folder != m_sLastMadeFolder) {
-        // A file of the compared folders has folders above it whose rights the new ones take; a member taken out of
-        // an archive lies in a private folder of the session, whose rights are no one's choice.
-        if (PaneOfPath(sFrom) != 0)
-            vd::folderop::MakeFoldersLike(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo));
-        else
-            korta_util::AddIntermediateFoldersNew(sTo);
+        MakeFoldersAbove(sFrom, sTo);
         m_sLastMadeFolder = folder;
     }
     const std::time_t mtime = vd::folderrow::Seconds(dtFrom);

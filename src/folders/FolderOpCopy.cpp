@@ -97,7 +97,7 @@ int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPF
         } else if (PaneOfPath(sTo) == 0) {
             reason = wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo);
         } else {
-            korta_util::AddIntermediateFoldersNew(sTo);
+            MakeFoldersAbove(sFrom, sTo);
             // The compared time goes on with the bytes, so the copy never shows a time of its own.
             const std::time_t mtime = vd::folderrow::Seconds(dtFrom);
             copied = vd::folderop::CopyOneFile(Trimmed(sFrom), Trimmed(sTo), mtime, &why);
@@ -177,6 +177,8 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
         return false;
     }
     const bool made = !IsFolderNative(to);
+    if (made)
+        MakeFoldersAbove(sFrom, sTo);
     if (made && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL)) {
         const int err = errno;
         AddError(wxString::Format(_("Cannot make folder %s: %s"), sTo, korta_util::SystemErrorText(err)));

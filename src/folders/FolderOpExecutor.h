@@ -197,6 +197,10 @@ private:
     // target side is a link of its own, replaced by the copy.
     bool StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
                        const wxDateTime& dtFrom, std::size_t tag, bool bOverLink = false);
+    // Makes the folders missing above the file `sTo`: with the rights of those above `sFrom` for a file of the
+    // compared folders; plain ones for a member taken out of an archive, which lies in a private folder of the
+    // session whose rights are no one's choice.
+    void MakeFoldersAbove(const wxString& sFrom, const wxString& sTo);
     // One folder level of a recursive copy; false when a file of it (or below it) stayed behind. bIntoArchive:
     // the destination is an archive's merge folder, which takes no links. bMade: the copy made `to`, which is
     // then noted in `made` once the source folder could be read, for its rights at the end.

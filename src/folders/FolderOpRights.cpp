@@ -64,7 +64,7 @@ void MakeFoldersLike(const std::string& source, const std::string& target)
         mode_t mode = 0755;
         if (!sourceFolder.empty() && name(sourceFolder) == name(folder) && ::stat(sourceFolder.c_str(), &st) == 0 &&
             S_ISDIR(st.st_mode))
-            mode = (st.st_mode & 0777) | S_IRWXU;
+            mode = (st.st_mode & 01777) | S_IRWXU; // a shared folder's sticky bit keeps others' files theirs
         if (::mkdir(folder.c_str(), mode) != 0 && errno != EEXIST)
             return; // the copy below it names what failed
     }

@@ -671,7 +671,9 @@ bool CopyLinkItself(const std::string& sourceNative, const std::string& targetNa
     if (::symlink(text.c_str(), temp.c_str()) != 0)
         return failedWith(errno);
     if (mtime) {
-        const timespec times[2] = {{mtime, 0}, {mtime, 0}};
+        // The source link's own fraction of its second goes along, as a file copy's does.
+        const timespec when = mtime == st.st_mtim.tv_sec ? st.st_mtim : timespec{mtime, 0};
+        const timespec times[2] = {when, when};
         ::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW);
     }
     if (::rename(temp.c_str(), targetNative.c_str()) != 0) {

@@ -181,6 +181,40 @@ TEST(FolderMerge, FoldersMadeForACopyTakeTheRightsOfTheirSourceFolders)
     EXPECT_EQ(vdtest::TreeState(c.dir / "b").at("priv/sub/f.txt").bytes, "secret");
 }
 
+// The same holds for the folders above a link or an empty folder copied as a row of its own, and a shared
+// folder's sticky bit goes along, so that those who may write there still may not remove others' files.
+TEST(FolderMerge, FoldersMadeAboveARowCopiedAloneTakeTheRightsOfTheirSourceFolders)
+{
+    const vdtest::UsualUmask umask;
+    Compared c({{"priv/keep.txt", "k"}, {"priv2/empty/", ""}, {"shared/f.txt", "f"}}, {{"other.txt", "o"}}, {},
+               {{"a/priv/l", "/nowhere/at/all"}});
+    ASSERT_EQ(::chmod((c.dir / "a/priv").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((c.dir / "a/priv2").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((c.dir / "a/shared").c_str(), 01777), 0);
+    directory_result_file_data* priv = c.Find(c.Root(), L"priv");
+    directory_result_file_data* priv2 = c.Find(c.Root(), L"priv2");
+    directory_result_file_data* shared = c.Find(c.Root(), L"shared");
+    ASSERT_TRUE(priv && priv2 && shared);
+    directory_result_file_data* link = c.Find(priv, L"l");
+    directory_result_file_data* empty = c.Find(priv2, L"empty");
+    directory_result_file_data* file = c.Find(shared, L"f.txt");
+    ASSERT_TRUE(link && empty && file);
+    int result = 0;
+    const auto m = MergeLeftToRight(c.modes, c.host, {link, empty, file}, result);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors;
+    const auto rights = [&c](const char* folder) {
+        struct stat st {};
+        return ::lstat((c.dir / "b" / folder).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    };
+    EXPECT_EQ(rights("priv"), 0700u) << "above a link";
+    EXPECT_EQ(rights("priv2"), 0700u) << "above an empty folder";
+    EXPECT_NE(rights("priv2/empty"), 0u);
+    EXPECT_EQ(rights("shared") & 01000, 01000u) << "the sticky bit";
+    EXPECT_EQ(std::filesystem::read_symlink(c.dir / "b/priv/l"), "/nowhere/at/all");
+}
+
 TEST(FolderMerge, RightToLeftOfARightOnlyRowAndANonRecursiveFolder)
 {
     Compared c({{"s/l.txt", "l", 1}}, {{"s/r.txt", "r", 2}, {"s/sub/r2.txt", "r2", 3}, {"top.txt", "t", 4}});
@@ -564,7 +598,7 @@ TEST(FolderMerge, LinksOutOfTheTreesAreComparedAndCopiedAsLinks)
         fsys::create_symlink(l.target, at);
         if (l.target.is_relative())
             continue; // followed: its time is its target's
-        const timespec times[2] = {{vdtest::kTreeTimeBase + 3, 0}, {vdtest::kTreeTimeBase + 3, 0}};
+        const timespec times[2] = {{vdtest::kTreeTimeBase + 3, 600000000}, {vdtest::kTreeTimeBase + 3, 600000000}};
         ASSERT_EQ(::utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
     }
     const auto outsideBefore = TreeState(out);
@@ -595,6 +629,10 @@ TEST(FolderMerge, LinksOutOfTheTreesAreComparedAndCopiedAsLinks)
     for (const char* name : {"same", "differs", "file"})
         EXPECT_EQ(b.at(name).bytes, "-> " + (out / "v1.txt").string()) << name;
     EXPECT_EQ(b.at("alone").bytes, "-> " + (out / "far").string());
+    struct stat copied {};
+    ASSERT_EQ(::lstat((dir / "b/differs").c_str(), &copied), 0);
+    EXPECT_EQ(copied.st_mtim.tv_sec, vdtest::kTreeTimeBase + 3);
+    EXPECT_EQ(copied.st_mtim.tv_nsec, 600000000) << "a copied link keeps its time's part of a second";
     EXPECT_EQ(b.at("cur").bytes, "inside one") << "a match is left alone";
     EXPECT_EQ(b.at("cur2").bytes, "inside one");
     EXPECT_EQ(b.size(), 8u) << "nothing of the folder out of the trees came in";
