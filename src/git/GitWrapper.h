@@ -65,7 +65,8 @@ public:
     // cached root containing it, `pleft` the rest; exact mode: the root equal to it ignoring case).
     bool gitcachefind(const std::wstring& sPath, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft,
                       bool bCachedOnly);
-    // Whether the folder is the root of a repository (a ".git" folder); `lpbRemote`: it has a remote.
+    // Whether the folder is the root of a repository (a ".git" folder git takes for one); `lpbRemote`: it has a
+    // remote.
     bool GitIsRepository(const std::wstring& sPath, bool* lpbRemote);
     // Whether git works in the folder as the top of a work tree: a repository's root, or a linked work tree's or
     // a submodule's folder, whose ".git" file leads to the repository. An excluded folder is neither.
@@ -221,8 +222,13 @@ private:
     std::condition_variable m_statusRunEnded;
     std::set<std::wstring> m_statusRunning;
     std::map<std::wstring, CStringListW> flgGit;
+    // Folders whose last status run failed (a repository git refuses to work in), guarded by m_csGit: a lookup
+    // under one keeps the answer of the repository around it rather than run git again for every file. A run of
+    // the folder, or of one around it, starts their pass afresh.
+    std::set<std::wstring> m_statusFailed;
 
     bool CacheFindLocked(const std::wstring& text, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft);
+    bool StatusRunFailed(const std::wstring& folder);
     // `git show` of the repository-relative file at the revision, written to `out`.
     bool WriteRevision(const std::wstring& root, const std::wstring& relative, const std::wstring& revision,
                        const std::wstring& out);
