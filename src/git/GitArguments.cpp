@@ -57,14 +57,24 @@ std::vector<std::wstring> WithLiteralPaths(std::vector<std::wstring> args)
     return args;
 }
 
+bool InheritedCaseBlindPaths()
+{
+    return InheritedGitBool("GIT_ICASE_PATHSPECS");
+}
+
+EnvOverrides CaseExactPaths()
+{
+    return {{"GIT_ICASE_PATHSPECS", "0"}};
+}
+
 EnvOverrides PathspecOverrides(const std::vector<std::wstring>& args)
 {
     const auto dashes = std::find(args.begin(), args.end(), L"--");
     // No pathspec magic turns the user's case-blind setting off for one path: ":(literal)b.txt" would name B.TXT
     // as well. Runs that name files take git's default, exact case, instead.
-    if (dashes == args.end() || dashes + 1 == args.end() || !InheritedGitBool("GIT_ICASE_PATHSPECS"))
+    if (dashes == args.end() || dashes + 1 == args.end() || args.front() == L"commit" || !InheritedCaseBlindPaths())
         return {};
-    return {{"GIT_ICASE_PATHSPECS", "0"}};
+    return CaseExactPaths();
 }
 
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args)

@@ -15,6 +15,7 @@
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/text/StringList.h"
+#include "git/GitProcess.h"
 #include "git/GitRepositoriesList.h"
 #include "git/GitStatusCode.h"
 
@@ -42,10 +43,10 @@ public:
     // with `pasBuffer`, the output bytes go there untouched. A failed run puts its error lines into
     // `pwsErrorOut` and a reason into `pError`; with `bAllowErrors` a failure that printed nothing counts
     // as success with the error lines as the output. A clone from an SSH host whose key is not known asks
-    // the user first (Cancel: nothing runs, 1).
+    // the user first (Cancel: nothing runs, 1). `extraEnv` is set in git's environment besides the run's own.
     int InvokeGit(std::wstring& sOutput, const std::vector<std::wstring>& args, const std::wstring& sPath,
                   bool bCorrectPath, std::wstring* pError, bool bAddNL, bool bAllowErrors,
-                  std::wstring* pwsErrorOut, std::string* pasBuffer);
+                  std::wstring* pwsErrorOut, std::string* pasBuffer, const vdgit::EnvOverrides& extraEnv = {});
     // Runs git or a tool beside it; its output lines, each with "\n", appended to `sOutput`.
     int InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFileName, const std::vector<std::wstring>& args,
                       const std::wstring& sPath, std::wstring* pError);
