@@ -113,13 +113,28 @@ bool ConfigSaysBare(const fs::path& config)
     return bare;
 }
 
+// Whether HEAD reads as git's: a reference under "refs/" or a commit's hash.
+bool IsHeadText(const fs::path& head)
+{
+    std::ifstream in(head, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line))
+        return false;
+    if (line.rfind("ref:", 0) == 0) {
+        const std::size_t name = line.find_first_not_of(" \t", 4);
+        return name != std::string::npos && line.compare(name, 5, "refs/") == 0;
+    }
+    const std::size_t digits = line.find_first_not_of("0123456789abcdef");
+    return (digits == std::string::npos ? line.size() : digits) >= 40;
+}
+
 // Whether git takes the folder for a repository's data: HEAD, with "objects" and "refs" beside it or in the
 // repository a linked work tree shares ("commondir"). An empty or half-made ".git" git passes over for the
 // repository around it, and so must the cache, or that repository's lines would be filed under the wrong root.
 bool HoldsRepositoryData(const fs::path& data)
 {
     std::error_code ec;
-    if (!fs::is_directory(data, ec) || !fs::is_regular_file(data / "HEAD", ec))
+    if (!fs::is_directory(data, ec) || !fs::is_regular_file(data / "HEAD", ec) || !IsHeadText(data / "HEAD"))
         return false;
     fs::path common = data;
     if (std::ifstream in(data / "commondir", std::ios::binary); in) {

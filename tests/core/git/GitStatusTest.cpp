@@ -281,13 +281,16 @@ TEST(GitStatus, AHalfMadeGitFolderIsNoRepository)
     r.Write("n/x.txt", "two\n");
     const struct {
         const char* name;
-        std::vector<std::string> dirs, files;
+        std::vector<std::string> dirs;
+        const char* head; // HEAD's text; none: no HEAD file
     } rows[] = {
-        {"empty", {}, {}},
-        {"HEAD alone", {}, {"HEAD"}},
-        {"no refs", {"objects"}, {"HEAD"}},
-        {"no objects", {"refs"}, {"HEAD"}},
-        {"HEAD a folder", {"HEAD", "objects", "refs"}, {}},
+        {"empty", {}, nullptr},
+        {"HEAD alone", {}, "ref: refs/heads/main\n"},
+        {"no refs", {"objects"}, "ref: refs/heads/main\n"},
+        {"no objects", {"refs"}, "ref: refs/heads/main\n"},
+        {"HEAD a folder", {"HEAD", "objects", "refs"}, nullptr},
+        {"HEAD no reference", {"objects", "refs"}, "ref: heads/main\n"},
+        {"HEAD no hash", {"objects", "refs"}, "1234abcd\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -295,8 +298,8 @@ TEST(GitStatus, AHalfMadeGitFolderIsNoRepository)
         fs::create_directories(r.dir / "n/.git");
         for (const std::string& d : row.dirs)
             fs::create_directories(r.dir / "n/.git" / d);
-        for (const std::string& f : row.files)
-            r.Write("n/.git/" + f, "ref: refs/heads/main\n");
+        if (row.head)
+            r.Write("n/.git/HEAD", row.head);
         std::string gitsTop;
         ASSERT_EQ(vdtest::Git(r.dir / "n", {"rev-parse", "--show-toplevel"}, &gitsTop), 0);
         ASSERT_EQ(gitsTop, r.dir.path().string() + "\n") << "the row disagrees with git";
