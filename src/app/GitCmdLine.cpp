@@ -86,8 +86,9 @@ bool AcceptsFileWithoutConflict(const wxString& sPath)
                                       wxYES_NO | wxICON_QUESTION) == wxID_YES;
 }
 
-// A conflict whose file is not there (both sides of the merge deleted it) has no text to resolve; a session over
-// it could only fail to load it. The user is told why instead. False when the file is there.
+// A file that is not there (a mistyped name, or a conflict whose file both sides of the merge deleted) has no text
+// to resolve; a session over it could only fail to load it. The user is told why instead, in words that hold for
+// both. False when the file is there.
 bool ToldFileIsAbsent(const wxString& sPath)
 {
     const wxString path = TrimQuotes(sPath);
@@ -95,8 +96,8 @@ bool ToldFileIsAbsent(const wxString& sPath)
         wxFileName::Exists(path.BeforeFirst(';')))
         return false;
     wxString text = wxGetTranslation(
-        "There is no file %filename% to resolve: it is not in the working tree (both sides of the merge may have "
-        "deleted it).");
+        "There is no file %filename% to resolve: it is not in the working tree. A conflict over a file that both "
+        "sides of a merge deleted leaves none.");
     text.Replace("%filename%", path.BeforeFirst(';'));
     vd::GetPrompt().MessageBox(text.ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
                                wxOK | wxICON_INFORMATION);
@@ -313,20 +314,10 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     details->Git().SetGitFilePath(vd::GitPathKind::B, details->GetFileName(2));
     details->Git().SetGitFilePath(vd::GitPathKind::Base, gitBase);
 
-    if (IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::A)) &&
-        IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::B)) &&
-        IsExistingFile(basePath) && !resultPath.empty() && !wxFileName::Exists(resultPath))
-        CreateMissingResult(resultPath);
-    // Git merges no binary file: it leaves one side in the merged file and the conflict open. Read as text, its
-    // versions would show as garbled lines and could not be written back; they are compared as bytes instead,
-    // and the run ends with the merge unsaved, so git keeps the conflict for the user to settle.
-    if (!bGitDiffMode && (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2)))) {
-        SetBinaryGitMerge(details->GetFileName(1), details->GetFileName(2), resultPath);
-        return;
-    }
     // Git's merged file holds what git merged cleanly and the conflicts it left: those conflicts are what the
-    // session resolves, as for any conflicted file. Merged again from the three versions, the clean merges would
-    // turn into conflicts of their own and a save would not give git's file back.
+    // session resolves, as for any conflicted file. Markers in it mean git merged the file as text, whatever bytes
+    // its sides hold. Merged again from the three versions, the clean merges would turn into conflicts of their
+    // own and a save would not give git's file back.
     if (!bGitDiffMode && HoldsGitConflict(resultPath)) {
         details->SetFileName(1, std::wstring());
         details->SetFileName(2, std::wstring());
@@ -335,6 +326,18 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
         m_pParentSession->AddSingleFileGitModeSession(resultPath.ToStdWstring(), false, false);
         return;
     }
+    // Git merges no file it takes for binary: it leaves one side in the merged file and the conflict open. Read as
+    // text, its versions would show as garbled lines and could not be written back; they are compared as bytes
+    // instead, and the run ends with the merge unsaved, so git keeps the conflict for the user to settle. A missing
+    // merged file is not made: this run writes none.
+    if (!bGitDiffMode && (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2)))) {
+        SetBinaryGitMerge(details->GetFileName(1), details->GetFileName(2), resultPath);
+        return;
+    }
+    if (IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::A)) &&
+        IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::B)) &&
+        IsExistingFile(basePath) && !resultPath.empty() && !wxFileName::Exists(resultPath))
+        CreateMissingResult(resultPath);
 
     details->Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, resultPath.ToStdWstring());
     details->Git().SetGitFilePath(vd::GitPathKind::Result, resultPath.ToStdWstring());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "foundation/encoding/Utf8Codec.h"
+#include "git/Ini.h"
 
 namespace vdgit {
 
@@ -26,21 +27,11 @@ bool IsSafeRepoPath(const std::wstring& path)
 
 namespace {
 
-// Read as git reads a boolean setting: true/yes/on or a number other than 0, case-blind; unset, empty or anything
-// else is false.
+// A variable of the user's environment, read as git reads a boolean.
 bool InheritedGitBool(const char* name)
 {
     const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0')
-        return false;
-    std::string v(value);
-    // Lowered by ASCII alone: the locale's rules (a Turkish "I") are not git's.
-    std::transform(v.begin(), v.end(), v.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    if (v == "true" || v == "yes" || v == "on")
-        return true;
-    char* rest = nullptr;
-    const long number = std::strtol(v.c_str(), &rest, 0);
-    return rest && *rest == '\0' && number != 0;
+    return value != nullptr && IsGitTrue(value);
 }
 
 bool InheritedLiteralPathspecs()
@@ -66,14 +57,24 @@ std::vector<std::wstring> WithLiteralPaths(std::vector<std::wstring> args)
     return args;
 }
 
+bool InheritedCaseBlindPaths()
+{
+    return InheritedGitBool("GIT_ICASE_PATHSPECS");
+}
+
+EnvOverrides CaseExactPaths()
+{
+    return {{"GIT_ICASE_PATHSPECS", "0"}};
+}
+
 EnvOverrides PathspecOverrides(const std::vector<std::wstring>& args)
 {
     const auto dashes = std::find(args.begin(), args.end(), L"--");
     // No pathspec magic turns the user's case-blind setting off for one path: ":(literal)b.txt" would name B.TXT
     // as well. Runs that name files take git's default, exact case, instead.
-    if (dashes == args.end() || dashes + 1 == args.end() || !InheritedGitBool("GIT_ICASE_PATHSPECS"))
+    if (dashes == args.end() || dashes + 1 == args.end() || args.front() == L"commit" || !InheritedCaseBlindPaths())
         return {};
-    return {{"GIT_ICASE_PATHSPECS", "0"}};
+    return CaseExactPaths();
 }
 
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args)

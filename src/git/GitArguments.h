@@ -25,8 +25,13 @@ std::wstring LiteralPathspec(const std::wstring& path);
 // the arguments before this step, the names the user knows.
 std::vector<std::wstring> WithLiteralPaths(std::vector<std::wstring> args);
 
+// Whether the user's inherited GIT_ICASE_PATHSPECS makes git match paths in any letter case.
+bool InheritedCaseBlindPaths();
+// The change to git's environment that makes its paths match in their own letter case alone.
+EnvOverrides CaseExactPaths();
 // What a run must change in git's environment so that the paths after its "--" name those files alone: the user's
-// inherited GIT_ICASE_PATHSPECS would match other letter cases too. Nothing for a run without paths.
+// inherited GIT_ICASE_PATHSPECS would match other letter cases too. Nothing for a run without paths, nor for a
+// commit: its hooks inherit its environment, so a commit takes CaseExactPaths only when it must.
 EnvOverrides PathspecOverrides(const std::vector<std::wstring>& args);
 
 // The arguments as git receives them (UTF-8); nothing when one cannot be encoded or holds a NUL.

@@ -1,5 +1,6 @@
 // Operations that change a repository: commit, mark resolved, housekeeping; and the staged files.
 #include <algorithm>
+#include <cwchar>
 #include <cwctype>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "git/CommitMessageCache.h"
 #include "git/GitArguments.h"
 #include "git/GitLists.h"
+#include "git/GitProcess.h"
+#include "git/Ini.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
 
@@ -34,12 +37,62 @@ void PostGitOutput(const std::wstring& text)
     vd::PostToMainFrame(vdxWM_SET_OUTPUT_DATA, vd::PostedRecord::Data(params, &FreeOutputRecord));
 }
 
+// An argument a shell passes on as it stands: no blanks, quotes, globs, expansions or operators.
+bool ShellTakesAsItStands(const std::wstring& arg)
+{
+    return !arg.empty() && std::all_of(arg.begin(), arg.end(), [](wchar_t c) {
+        return c > 0x7f ||
+               (c != 0 && (std::iswalnum(static_cast<wint_t>(c)) || std::wcschr(L"-_./:=,+@%", c) != nullptr));
+    });
+}
+
+// The run as a shell command line that names the same arguments: any other argument is single-quoted, the one
+// quoting a shell expands nothing in, its own quotes written '\''.
 std::wstring CommandLine(const CStringListW& args)
 {
     std::wstring line = L"git";
-    for (const std::wstring& a : args)
-        line += (a.find_first_of(L" \t\"()") == std::wstring::npos) ? L" " + a : L" \"" + a + L"\"";
+    for (const std::wstring& a : args) {
+        if (ShellTakesAsItStands(a)) {
+            line += L" " + a;
+            continue;
+        }
+        line += L" '";
+        for (wchar_t c : a)
+            line += c == L'\'' ? std::wstring(L"'\\''") : std::wstring(1, c);
+        line += L"'";
+    }
     return line;
+}
+
+// Whether, under the user's case-blind path setting, a commit naming the file would take others too: git matches
+// its path against the entries of the index and of HEAD, letters in any case, a folder's name taking the files
+// under it. Letters are compared by ASCII alone, as git compares them.
+bool CaseBlindPathTakesOthers(CGitWrapper& git, const std::wstring& root, const std::wstring& name)
+{
+    const std::string exact = vdgit::ToBytes(name);
+    const std::string lower = vdgit::LowerAscii(exact);
+    std::string entries;
+    std::wstring unused;
+    if (!git.InvokeGit(unused, {L"ls-files", L"-z"}, root, false, nullptr, false, false, nullptr, &entries))
+        return true; // not known: the exact-case setting is the one sure to commit this file alone
+    std::string committed;
+    // None before the first commit.
+    if (git.InvokeGit(unused, {L"ls-tree", L"-r", L"-z", L"--name-only", L"HEAD"}, root, false, nullptr, false,
+                      false, nullptr, &committed))
+        entries += committed;
+    const auto takes = [](const std::string& entry, const std::string& path) {
+        return entry.compare(0, path.size(), path) == 0 && (entry.size() == path.size() || entry[path.size()] == '/');
+    };
+    for (std::size_t start = 0; start < entries.size();) {
+        std::size_t end = entries.find('\0', start);
+        if (end == std::string::npos)
+            end = entries.size();
+        const std::string entry = entries.substr(start, end - start);
+        if (takes(vdgit::LowerAscii(entry), lower) && !takes(entry, exact))
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -82,9 +135,15 @@ bool CGitWrapper::OnGitCommitMessage(const std::wstring& sFilePath, const std::w
         args.push_back(L"--");
         args.push_back(name);
     }
+    // The commit's hooks inherit its environment, so the user's case-blind path setting stays as it is unless it
+    // would commit another file with this one. Then no pathspec names this file alone, and the commit (its hooks
+    // too) runs with paths matched in their own case.
+    vdgit::EnvOverrides env;
+    if (!bCommitAll && !name.empty() && vdgit::InheritedCaseBlindPaths() && CaseBlindPathTakesOthers(*this, root, name))
+        env = vdgit::CaseExactPaths();
     std::wstring output, errors;
-    const bool ok =
-        InvokeGit(output, vdgit::WithLiteralPaths(args), root, false, nullptr, true, false, &errors, nullptr) == 1;
+    const bool ok = InvokeGit(output, vdgit::WithLiteralPaths(args), root, false, nullptr, true, false, &errors,
+                              nullptr, env) == 1;
     PostGitOutput(L">> " + CommandLine(args) + L"\n" + (ok ? output : errors));
     if (ok) {
         vd::PostToMainFrame(vdxWM_GIT_UPDATE_REP_AFTER_MERGE,

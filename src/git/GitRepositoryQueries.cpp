@@ -2,10 +2,10 @@
 // path, whether a folder is a repository root, whether a path is under Git control and its status.
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -47,17 +47,30 @@ bool IsConfigNameChar(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
 }
 
-std::string LowerAscii(std::string s)
+// Whether a value's text ends in a backslash that escapes the line's end: not one escaped itself, nor one in a
+// comment. A line end's '\r' is dropped from the text first.
+bool EndsInContinuation(std::string& raw)
 {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    if (!raw.empty() && raw.back() == '\r')
+        raw.pop_back();
+    bool quoted = false;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\') {
+            if (i + 1 == raw.size())
+                return true;
+            ++i;
+        } else if (raw[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (raw[i] == '#' || raw[i] == ';')) {
+            return false;
+        }
+    }
+    return false;
 }
 
 // Whether git's configuration file says "bare" in its [core] section, read as git reads it: a header may have a
-// key after it on its line, '#' and ';' begin comments, values may be quoted, a key without a value is true, and
-// the last line of the key decides.
+// key after it on its line, '#' and ';' begin comments, values may be quoted and go on over lines, a key without a
+// value is true, and the last line of the key decides.
 bool ConfigSaysBare(const fs::path& config)
 {
     std::ifstream in(config, std::ios::binary);
@@ -72,7 +85,7 @@ bool ConfigSaysBare(const fs::path& config)
                 continue;
             }
             // "[core]" only: "[core \"x\"]" is a subsection and "[core.x]" another section.
-            inCore = LowerAscii(line.substr(i + 1, close - i - 1)) == "core";
+            inCore = vdgit::LowerAscii(line.substr(i + 1, close - i - 1)) == "core";
             i = line.find_first_not_of(" \t\r", close + 1);
         }
         if (!inCore || i == std::string::npos || line[i] == '#' || line[i] == ';')
@@ -80,7 +93,7 @@ bool ConfigSaysBare(const fs::path& config)
         std::size_t end = i;
         while (end < line.size() && IsConfigNameChar(line[end]))
             ++end;
-        if (LowerAscii(line.substr(i, end - i)) != "bare")
+        if (vdgit::LowerAscii(line.substr(i, end - i)) != "bare")
             continue;
         const std::size_t next = line.find_first_not_of(" \t\r", end);
         if (next == std::string::npos || line[next] == '#' || line[next] == ';') {
@@ -89,23 +102,59 @@ bool ConfigSaysBare(const fs::path& config)
         }
         if (line[next] != '=')
             continue; // not a line git reads as this key
-        const std::string value = LowerAscii(vdgit::ParseConfigValue(line.substr(next + 1)));
-        char* rest = nullptr;
-        const long number = std::strtol(value.c_str(), &rest, 0); // git reads 0x10 too
-        bare = value == "true" || value == "yes" || value == "on" ||
-               (!value.empty() && rest && *rest == '\0' && number != 0);
+        // A value that ends in a backslash goes on on the next line.
+        std::string raw = line.substr(next + 1);
+        while (EndsInContinuation(raw) && std::getline(in, line)) {
+            raw.pop_back();
+            raw += line;
+        }
+        bare = vdgit::IsGitTrue(vdgit::ParseConfigValue(raw));
     }
     return bare;
 }
 
-// Whether a ".git" file's repository data is one git works in: a folder holding HEAD, and not a bare
-// repository's. A stale submodule's, a removed linked work tree's or a bare one's would make a root whose status
-// fails, and the files of its folder would drop out of the repository around it. A linked work tree's data
-// ("commondir") is a work tree's even when the repository it shares is bare.
+// Whether HEAD reads as git's: a reference under "refs/" or a commit's hash.
+bool IsHeadText(const fs::path& head)
+{
+    std::ifstream in(head, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line))
+        return false;
+    if (line.rfind("ref:", 0) == 0) {
+        const std::size_t name = line.find_first_not_of(" \t", 4);
+        return name != std::string::npos && line.compare(name, 5, "refs/") == 0;
+    }
+    const std::size_t digits = line.find_first_not_of("0123456789abcdef");
+    return (digits == std::string::npos ? line.size() : digits) >= 40;
+}
+
+// Whether git takes the folder for a repository's data: HEAD, with "objects" and "refs" beside it or in the
+// repository a linked work tree shares ("commondir"). An empty or half-made ".git" git passes over for the
+// repository around it, and so must the cache, or that repository's lines would be filed under the wrong root.
+bool HoldsRepositoryData(const fs::path& data)
+{
+    std::error_code ec;
+    if (!fs::is_directory(data, ec) || !fs::is_regular_file(data / "HEAD", ec) || !IsHeadText(data / "HEAD"))
+        return false;
+    fs::path common = data;
+    if (std::ifstream in(data / "commondir", std::ios::binary); in) {
+        std::string line;
+        std::getline(in, line);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        common = fs::path(line).is_relative() ? data / line : fs::path(line);
+    }
+    return fs::is_directory(common / "objects", ec) && fs::is_directory(common / "refs", ec);
+}
+
+// Whether a ".git" file's repository data is one git works in: repository data, and not a bare repository's. A
+// stale submodule's, a removed linked work tree's or a bare one's would make a root whose status fails, and the
+// files of its folder would drop out of the repository around it. A linked work tree's data ("commondir") is a
+// work tree's even when the repository it shares is bare.
 bool IsWorkTreeData(const fs::path& data)
 {
     std::error_code ec;
-    if (!fs::is_directory(data, ec) || !fs::is_regular_file(data / "HEAD", ec))
+    if (!HoldsRepositoryData(data))
         return false;
     return fs::exists(data / "commondir", ec) || !ConfigSaysBare(data / "config");
 }
@@ -180,6 +229,12 @@ bool CGitWrapper::CacheFindLocked(const std::wstring& text, CStringListW* pLines
     return true;
 }
 
+bool CGitWrapper::StatusRunFailed(const std::wstring& folder)
+{
+    const std::lock_guard<std::mutex> lock(m_csGit);
+    return m_statusFailed.count(folder) != 0;
+}
+
 bool CGitWrapper::gitcachefind(const std::wstring& sPath, CStringListW* pLines, std::wstring* ppath,
                                std::wstring* pleft, bool bCachedOnly)
 {
@@ -217,13 +272,19 @@ int CGitWrapper::InvokeGitStatus1(const CStringListW& folders, const std::atomic
         } turn(*this, key);
         std::string bytes;
         std::wstring ignored;
-        if (!InvokeGit(ignored, vdgit::kStatusArguments, key, false, nullptr, false, false, nullptr, &bytes))
-            continue;
+        const bool ran =
+            InvokeGit(ignored, vdgit::kStatusArguments, key, false, nullptr, false, false, nullptr, &bytes) != 0;
         if (pAborted && pAborted->load())
             continue; // an aborted run keeps the old entry
-        CStringListW lines = vdgit::ParseStatusOutput(bytes);
         const std::lock_guard<std::mutex> lock(m_csGit);
-        flgGit[key] = std::move(lines);
+        if (!ran) {
+            m_statusFailed.insert(key);
+            continue;
+        }
+        for (auto it = m_statusFailed.lower_bound(key);
+             it != m_statusFailed.end() && it->compare(0, key.size(), key) == 0;)
+            it = (it->size() == key.size() || (*it)[key.size()] == L'/') ? m_statusFailed.erase(it) : std::next(it);
+        flgGit[key] = vdgit::ParseStatusOutput(bytes);
         ++taken;
     }
     return taken;
@@ -239,9 +300,8 @@ bool CGitWrapper::GitIsRepository(const std::wstring& sPath, bool* lpbRemote)
     const std::wstring path = gitpath(sPath);
     if (NoCandidate(supGit, path))
         return false;
-    std::error_code ec;
     const fs::path dotGit = fs::path(vdgit::ToBytes(path)) / ".git";
-    if (!fs::is_directory(dotGit, ec))
+    if (!HoldsRepositoryData(dotGit))
         return false;
     if (lpbRemote) {
         std::string config;
@@ -311,8 +371,9 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         // A work tree nested inside the cached one (a submodule, a repository of its own) answers for its files:
         // the outer status lists it as one entry or as untracked. Uncached, it is read now, or, asked the cache
         // alone, not known.
+        // One whose status git refused this pass leaves the outer answer standing.
         const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path) : std::wstring();
-        if (!inner.empty()) {
+        if (!inner.empty() && !StatusRunFailed(inner)) {
             hit = false;
             if (!bCachedOnly) {
                 InvokeGitStatus(inner, pAborted);

@@ -120,7 +120,7 @@ vdgit::EnvOverrides GitEnvironment(const std::wstring& home)
 
 int CGitWrapper::InvokeGit(std::wstring& sOutput, const std::vector<std::wstring>& args, const std::wstring& sPath,
                            bool bCorrectPath, std::wstring* pError, bool bAddNL, bool bAllowErrors,
-                           std::wstring* pwsErrorOut, std::string* pasBuffer)
+                           std::wstring* pwsErrorOut, std::string* pasBuffer, const vdgit::EnvOverrides& extraEnv)
 {
     if (args.empty())
         return 0;
@@ -150,6 +150,7 @@ int CGitWrapper::InvokeGit(std::wstring& sOutput, const std::vector<std::wstring
     vdgit::EnvOverrides env = GitEnvironment(GetSSHPath());
     for (auto& setting : vdgit::PathspecOverrides(args))
         env.push_back(std::move(setting));
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(folder), env);
     if (!run.started) {
         if (pError)

@@ -15,6 +15,7 @@
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/text/StringList.h"
+#include "git/GitProcess.h"
 #include "git/GitRepositoriesList.h"
 #include "git/GitStatusCode.h"
 
@@ -42,10 +43,10 @@ public:
     // with `pasBuffer`, the output bytes go there untouched. A failed run puts its error lines into
     // `pwsErrorOut` and a reason into `pError`; with `bAllowErrors` a failure that printed nothing counts
     // as success with the error lines as the output. A clone from an SSH host whose key is not known asks
-    // the user first (Cancel: nothing runs, 1).
+    // the user first (Cancel: nothing runs, 1). `extraEnv` is set in git's environment besides the run's own.
     int InvokeGit(std::wstring& sOutput, const std::vector<std::wstring>& args, const std::wstring& sPath,
                   bool bCorrectPath, std::wstring* pError, bool bAddNL, bool bAllowErrors,
-                  std::wstring* pwsErrorOut, std::string* pasBuffer);
+                  std::wstring* pwsErrorOut, std::string* pasBuffer, const vdgit::EnvOverrides& extraEnv = {});
     // Runs git or a tool beside it; its output lines, each with "\n", appended to `sOutput`.
     int InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFileName, const std::vector<std::wstring>& args,
                       const std::wstring& sPath, std::wstring* pError);
@@ -65,7 +66,8 @@ public:
     // cached root containing it, `pleft` the rest; exact mode: the root equal to it ignoring case).
     bool gitcachefind(const std::wstring& sPath, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft,
                       bool bCachedOnly);
-    // Whether the folder is the root of a repository (a ".git" folder); `lpbRemote`: it has a remote.
+    // Whether the folder is the root of a repository (a ".git" folder git takes for one); `lpbRemote`: it has a
+    // remote.
     bool GitIsRepository(const std::wstring& sPath, bool* lpbRemote);
     // Whether git works in the folder as the top of a work tree: a repository's root, or a linked work tree's or
     // a submodule's folder, whose ".git" file leads to the repository. An excluded folder is neither.
@@ -221,8 +223,13 @@ private:
     std::condition_variable m_statusRunEnded;
     std::set<std::wstring> m_statusRunning;
     std::map<std::wstring, CStringListW> flgGit;
+    // Folders whose last status run failed (a repository git refuses to work in), guarded by m_csGit: a lookup
+    // under one keeps the answer of the repository around it rather than run git again for every file. A run of
+    // the folder, or of one around it, starts their pass afresh.
+    std::set<std::wstring> m_statusFailed;
 
     bool CacheFindLocked(const std::wstring& text, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft);
+    bool StatusRunFailed(const std::wstring& folder);
     // `git show` of the repository-relative file at the revision, written to `out`.
     bool WriteRevision(const std::wstring& root, const std::wstring& relative, const std::wstring& revision,
                        const std::wstring& out);

@@ -20,17 +20,12 @@ bool IsBlankByte(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool EqualNoCase(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+        if (vdgit::LowerAscii(a[i]) != vdgit::LowerAscii(b[i]))
             return false;
     return true;
 }
@@ -152,6 +147,31 @@ std::string ParseConfigValue(const std::string& raw)
     }
     value.resize(keep);
     return value;
+}
+
+char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text)
+        c = LowerAscii(c);
+    return text;
+}
+
+bool IsGitTrue(const std::string& value)
+{
+    const std::string v = LowerAscii(value);
+    if (v == "true" || v == "yes" || v == "on")
+        return true;
+    if (v.empty())
+        return false;
+    char* rest = nullptr;
+    const long long number = std::strtoll(v.c_str(), &rest, 0); // "0x10" too
+    const bool unit = rest && (*rest == 'k' || *rest == 'm' || *rest == 'g') && rest[1] == '\0';
+    return rest != v.c_str() && rest && (*rest == '\0' || unit) && number != 0;
 }
 
 std::string QuoteConfigValue(const std::string& value)

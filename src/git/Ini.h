@@ -124,4 +124,12 @@ std::string ParseConfigValue(const std::string& raw);
 // The value written so that Git reads it back unchanged.
 std::string QuoteConfigValue(const std::string& value);
 
+// Letters lowered by ASCII alone, as git compares names and values: the locale's rules (a Turkish "I") are not
+// git's.
+char LowerAscii(char c);
+std::string LowerAscii(std::string text);
+// Whether git reads the value (a setting's, or a variable's) as true: "true", "yes" or "on" in any case, or a
+// number other than 0, with a "k", "m" or "g" after it if need be. Empty, "false" and anything else are false.
+bool IsGitTrue(const std::string& value);
+
 } // namespace vdgit

@@ -3,6 +3,8 @@
 #include "git/CommitMessageCache.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -18,6 +20,19 @@ using vdtest::TestRepo;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The words a shell reads in the echoed command's first line, run in `folder`, where a glob would match files:
+// each on a line of its own.
+std::string ShellWords(const std::wstring& echoed, const fs::path& folder)
+{
+    const std::wstring prefix = L">> git ";
+    EXPECT_EQ(echoed.rfind(prefix, 0), 0u) << vdgit::ToBytes(echoed);
+    const std::wstring line = echoed.substr(prefix.size(), echoed.find(L'\n') - prefix.size());
+    const vdgit::ProcessResult run =
+        vdgit::RunProcess({"/bin/sh", "-c", "printf '%s\\n' " + vdgit::ToBytes(line)}, folder.string(), {});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.out;
+}
 
 // Collects the texts posted for the output pane while it lives.
 class OutputCapture {
@@ -84,7 +99,8 @@ TEST(GitCommit, ResolveThenCommitEverything)
     EXPECT_EQ(r.Output({"log", "-1", "--format=%s"}), "Merge 'theirs' second line end\n");
     EXPECT_EQ(r.Output({"status", "--porcelain"}), "");
     ASSERT_FALSE(output.texts.empty());
-    EXPECT_EQ(output.texts.back().rfind(L">> git commit --all \"--message=Merge 'theirs' second line end\"\n", 0), 0u)
+    EXPECT_EQ(output.texts.back().rfind(L">> git commit --all '--message=Merge '\\''theirs'\\'' second line end'\n", 0),
+              0u)
         << output.texts.back();
     EXPECT_EQ(r.wrapper.GetStagedFiles(staged, r.Root()), 1);
 }
@@ -93,21 +109,23 @@ TEST(GitCommit, CommitOfOneFileAndRefusals)
 {
     TestRepo r;
     Identity identity;
+    // A name a shell would split, glob, expand or end a quote in.
+    const std::string b = "-b (1) it's $HOME *.txt";
     r.Write("a.txt", "1\n");
-    r.Write("-b (1).txt", "1\n");
+    r.Write(b, "1\n");
     r.Commit("one");
     r.Write("a.txt", "2\n");
-    r.Write("-b (1).txt", "2\n");
+    r.Write(b, "2\n");
     ASSERT_EQ(r.Git({"add", "-A"}), 0);
     ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
     OutputCapture output;
-    ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Path("-b (1).txt"), L"only b", false, false, L""));
-    EXPECT_EQ(r.Output({"show", "--name-only", "--format=", "HEAD"}), "-b (1).txt\n");
+    ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Path(b), L"only b", false, false, L""));
+    EXPECT_EQ(r.Output({"-c", "core.quotePath=false", "show", "--name-only", "--format=", "HEAD"}), b + "\n");
     EXPECT_EQ(r.Output({"status", "--porcelain"}), "M  a.txt\n");
     // The echoed command line names the file as the user knows it, in a form a shell takes as it stands.
     ASSERT_FALSE(output.texts.empty());
-    EXPECT_NE(output.texts.back().find(L" -- \"-b (1).txt\"\n"), std::wstring::npos) << output.texts.back();
-    EXPECT_EQ(output.texts.back().find(L"literal"), std::wstring::npos) << output.texts.back();
+    EXPECT_EQ(ShellWords(output.texts.back(), r.dir.path()), "commit\n--message=only b\n--\n" + b + "\n");
+    EXPECT_EQ(output.texts.back().find(L"literal"), std::wstring::npos) << vdgit::ToBytes(output.texts.back());
 
     EXPECT_FALSE(r.wrapper.OnGitCommitMessage(r.Path("a.txt"), L" \n\t", false, false, L""));
     EXPECT_FALSE(r.wrapper.OnGitCommitMessage(L"/not/a/repository/x", L"m", true, false, L""));
@@ -268,6 +286,46 @@ TEST(GitCommit, ACaseBlindSettingStillNamesOneFile)
         EXPECT_EQ(s.wrapper.FindRecentCommitAndUncommitted(s.Root(), s.Path("c.txt"), recent, uncommitted, false), 0);
         EXPECT_EQ(recent, TestRepo::Wide(one));
         EXPECT_FALSE(uncommitted);
+    }
+}
+
+// A commit's hooks inherit its environment: they see the user's case-blind setting as it is, unless the commit
+// could not name its file alone under it (an A.TXT beside a.txt), where paths match in their own case for all.
+TEST(GitCommit, ACommitsHooksSeeTheUsersCaseBlindSetting)
+{
+    Identity identity;
+    vdtest::ScopedEnv caseBlind("GIT_ICASE_PATHSPECS", "1");
+    const struct {
+        const char* name;
+        const char* twin; // another file the case-blind path would name, staged too
+        const char* hookSees;
+        const char* left;
+    } rows[] = {
+        {"no other-case file", nullptr, "1", "M  c.txt\n"},
+        {"A.TXT beside a.txt", "A.TXT", "0", "A  A.TXT\nM  c.txt\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestRepo r;
+        r.Write("a.txt", "1\n");
+        r.Write("c.txt", "1\n");
+        r.Commit("one");
+        vdtest::TempDir seen;
+        r.Write(".git/hooks/pre-commit",
+                "#!/bin/sh\nprintf '%s' \"$GIT_ICASE_PATHSPECS\" > \"" + (seen / "setting").string() + "\"\n");
+        fs::permissions(r.dir / ".git/hooks/pre-commit", fs::perms::owner_all);
+        r.Write("a.txt", "2\n");
+        r.Write("c.txt", "2\n");
+        if (row.twin)
+            r.Write(row.twin, "staged\n");
+        ASSERT_EQ(r.Git({"add", "-A"}), 0);
+        ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+        ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Path("a.txt"), L"only a", false, false, L""));
+        EXPECT_EQ(r.Output({"show", "--name-only", "--format=", "HEAD"}), "a.txt\n");
+        EXPECT_EQ(r.Output({"status", "--porcelain"}), row.left);
+        std::ifstream in(seen / "setting", std::ios::binary);
+        ASSERT_TRUE(in.is_open()) << "the hook ran";
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), row.hookSees);
     }
 }
 

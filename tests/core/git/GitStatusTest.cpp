@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +251,12 @@ TEST(GitStatus, ABareRepositoryIsKnownHoweverItsConfigurationIsWritten)
         {"[other]\n\tbare = true\n", false},
         {"[core]\n\tbareness = true\n", false},
         {"[core]\n\tbare =\n", false},
+        {"[core]\n\tbare = tr\\\nue\n", true},
+        {"[core]\n\tbare = \"tr\\\r\nue\"\n", true},
+        {"[core]\n\tbare = false # \\\n\tbare = true\n", true},
+        {"[core]\n\tbare = 1k\n", true},
+        {"[core]\n\tbare = 2M\n", true},
+        {"[core]\n\tbare = 0g\n", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.config);
@@ -259,6 +269,100 @@ TEST(GitStatus, ABareRepositoryIsKnownHoweverItsConfigurationIsWritten)
         r.Write("d/.git", "gitdir: " + bare.dir.path().string() + "\n");
         EXPECT_EQ(r.wrapper.GitIsWorkTreeTop(r.Path("d")), !row.bare);
     }
+}
+
+// A ".git" folder git passes over (empty, or missing what a repository holds) makes no repository: a file under
+// it keeps the status of the repository around it, where that repository's lines were filed under the folder.
+TEST(GitStatus, AHalfMadeGitFolderIsNoRepository)
+{
+    TestRepo r;
+    r.Write("n/x.txt", "one\n");
+    r.Commit("one");
+    r.Write("n/x.txt", "two\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> dirs;
+        const char* head; // HEAD's text; none: no HEAD file
+    } rows[] = {
+        {"empty", {}, nullptr},
+        {"HEAD alone", {}, "ref: refs/heads/main\n"},
+        {"no refs", {"objects"}, "ref: refs/heads/main\n"},
+        {"no objects", {"refs"}, "ref: refs/heads/main\n"},
+        {"HEAD a folder", {"HEAD", "objects", "refs"}, nullptr},
+        {"HEAD no reference", {"objects", "refs"}, "ref: heads/main\n"},
+        {"HEAD no hash", {"objects", "refs"}, "1234abcd\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(r.dir / "n/.git");
+        fs::create_directories(r.dir / "n/.git");
+        for (const std::string& d : row.dirs)
+            fs::create_directories(r.dir / "n/.git" / d);
+        if (row.head)
+            r.Write("n/.git/HEAD", row.head);
+        std::string gitsTop;
+        ASSERT_EQ(vdtest::Git(r.dir / "n", {"rev-parse", "--show-toplevel"}, &gitsTop), 0);
+        ASSERT_EQ(gitsTop, r.dir.path().string() + "\n") << "the row disagrees with git";
+        EXPECT_FALSE(r.wrapper.GitIsRepository(r.Path("n"), nullptr));
+        EXPECT_FALSE(r.wrapper.GitIsWorkTreeTop(r.Path("n")));
+
+        CGitWrapper git;
+        git.m_bGit = true;
+        ASSERT_EQ(git.InvokeGitStatus(r.Root(), nullptr), 1);
+        tagStatusCode sc;
+        std::wstring top, name;
+        ASSERT_TRUE(git.GitControlled(nullptr, r.Path("n/x.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                      false, false));
+        EXPECT_EQ(top, r.Root());
+        EXPECT_EQ(name, L"n/x.txt");
+        EXPECT_EQ(vdgit::GitStatus(sc, false), GIT_STATUS_MODIFIED);
+    }
+    // What git needs makes one: the folder is then a work tree of its own.
+    fs::remove_all(r.dir / "n/.git");
+    ASSERT_EQ(vdtest::Git(r.dir / "n", {"init", "-q"}), 0);
+    EXPECT_TRUE(r.wrapper.GitIsRepository(r.Path("n"), nullptr));
+}
+
+// A nested repository whose status git refuses (here its index is broken) leaves the outer answer standing, and
+// git is not asked again for each file under it until the outer status is read again.
+TEST(GitStatus, ARepositoryWhoseStatusFailsIsAskedOncePerPass)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    ASSERT_EQ(r.Git({"init", "-q", "n"}), 0);
+    r.Write("n/x.txt", "x\n");
+    r.Write("n/y.txt", "y\n");
+    r.Write("n/.git/index", "junk");
+    ASSERT_NE(vdtest::Git(r.dir / "n", {"status"}), 0);
+    // git, counting its runs
+    vdtest::TempDir bin;
+    bin.write("git", "#!/bin/sh\necho run >> \"" + (bin / "runs").string() + "\"\nexec /usr/bin/git \"$@\"\n");
+    fs::permissions(bin / "git", fs::perms::owner_all);
+    r.wrapper.m_sGitPath = TestRepo::Wide(bin.path().string()) + L"/";
+    const auto runs = [&] {
+        std::ifstream in(bin / "runs");
+        return std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n');
+    };
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    ASSERT_EQ(runs(), 1);
+    for (const char* file : {"n/x.txt", "n/y.txt", "n/x.txt"}) {
+        SCOPED_TRACE(file);
+        for (const bool cachedOnly : {false, true}) {
+            tagStatusCode sc;
+            std::wstring top;
+            ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path(file), &sc, nullptr, &top, nullptr, false, false,
+                                                false, false, cachedOnly));
+            EXPECT_EQ(top, r.Root());
+        }
+    }
+    EXPECT_EQ(runs(), 2) << "the nested repository's status is asked for once";
+    // The outer status read again starts a new pass: the nested one is asked once more.
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    tagStatusCode sc;
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("n/x.txt"), &sc, nullptr, nullptr, nullptr, false, false,
+                                        false, false, false));
+    EXPECT_EQ(runs(), 4);
 }
 
 TEST(GitStatus, CachedOnlyLookupsRunNoGit)

@@ -724,8 +724,8 @@ TEST_F(GitConflictSession, AConflictWhoseFileBothSidesDeletedSaysThereIsNoFile)
     ASSERT_TRUE(Settle());
     ASSERT_EQ(prompt.asked, 1);
     EXPECT_EQ(prompt.message, L"There is no file " + wxString::FromUTF8((repo / "ren.txt").string()).ToStdWstring() +
-                                  L" to resolve: it is not in the working tree (both sides of the merge may have "
-                                  L"deleted it).");
+                                  L" to resolve: it is not in the working tree. A conflict over a file that both "
+                                  L"sides of a merge deleted leaves none.");
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
     vdMDIChildFrame* s = Page(0)->GetSessionFrame();
     EXPECT_FALSE(s->GetSessionDetails()->Git().GetGitSingleFileMode());

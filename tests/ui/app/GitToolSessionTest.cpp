@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "model/Result.h"
+#include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
 #include "ThemedScreenshots.h"
 
@@ -146,6 +148,42 @@ TEST_F(GitToolSession, ABinaryFileInConflictIsComparedAsBytesAndLeftUnresolved)
     frame_ = nullptr;
     EXPECT_EQ(VeldaneXApp::ExitStatus(), 1) << "git keeps the conflict";
     EXPECT_EQ(readBytes(merged), oursBytes);
+}
+
+// A missing merged file is not made for a binary compare, which writes none.
+TEST_F(GitToolSession, ABinaryConflictMakesNoMissingMergedFile)
+{
+    using namespace std::string_literals;
+    const std::string ours = Write("img_LOCAL_1.png", "\x89PNG\0 ours"s);
+    const std::string theirs = Write("img_REMOTE_1.png", "\x89PNG\0 theirs"s);
+    const std::string base = Write("img_BASE_1.png", "\x89PNG\0 base"s);
+    const std::string merged = (dir_.path() / "img.png").string();
+    vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetSessionDetails()->GetCompareMode(), VD_MODE_BINARY_FAST);
+    EXPECT_FALSE(std::filesystem::exists(merged));
+}
+
+// Git looks for a NUL in a file's first 8000 bytes alone: past them it merges the file as text and leaves conflict
+// markers. Those markers are a text conflict to resolve, not a compare of bytes.
+TEST_F(GitToolSession, AMergedFileWithConflictMarkersIsResolvedAsTextWhateverItsBytes)
+{
+    using namespace std::string_literals;
+    const std::string head = std::string(9000, 'x') + "\0\n"s;
+    const std::string ours = Write("n_LOCAL_1.txt", head + "ours\n");
+    const std::string theirs = Write("n_REMOTE_1.txt", head + "theirs\n");
+    const std::string base = Write("n_BASE_1.txt", head + "base\n");
+    std::string bytes;
+    ASSERT_EQ(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 1) << "git merges it as text";
+    ASSERT_NE(bytes.find("<<<<<<< "), std::string::npos);
+    const std::string merged = Write("n.txt", bytes);
+    vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
+    ASSERT_NE(s, nullptr);
+    const vdSessionDetails& d = *s->GetSessionDetails();
+    EXPECT_NE(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+    EXPECT_TRUE(d.Git().GetGitSingleFileMode());
+    EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+    EXPECT_EQ(readBytes(merged), bytes);
 }
 
 // Undo all merges, which the toolbar offers once a side is taken, takes the merged text back to what Git gave.
