@@ -316,17 +316,16 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& 
             set(typeR, kindR, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
         }
         break;
+    // The other side of a gap block ends at the line before the ignored lines: that line still pairs with the
+    // line before them, and only the next one waits, with relation lines too. Held one row early, that side
+    // fell a line behind and met the next block's lines out of step.
     case VD_KIND_GAP_LEFT:
         if (R > b.To1)
             set(typeR, kindR, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
-        else if (R >= b.From1 && RL)
-            set(typeR, kindR, VD_ROW_MATCH, VD_KIND_GAP_RIGHT);
         break;
     case VD_KIND_GAP_RIGHT:
         if (L > b.To0)
             set(typeL, kindL, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
-        else if (L >= b.From0 && RL)
-            set(typeL, kindL, VD_ROW_MATCH, VD_KIND_GAP_LEFT);
         break;
     default:
         break;

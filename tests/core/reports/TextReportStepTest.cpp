@@ -158,26 +158,40 @@ TEST_F(TextReportSteps, BothFilesReadBackFromTheClassicAndInContextBodies)
         }
 }
 
-// A blank line ignored beside a change, where the second file's related lines hold a filler facing it: the lines
-// after it are still written, each once.
-TEST_F(TextReportSteps, AnIgnoredBlankLineBesideAChangeKeepsTheLinesAfterIt)
+// Blank lines ignored beside a change: the related-lines rows keep each side's lines in the places the blocks
+// give them, so the classic report writes every line once, as the aligned rows do.
+TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
 {
     prepare_ = [](vdSessionDetails& d) {
         d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{};
         d.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = 1;
     };
-    const std::string related = "1\t  \t\n2\t  \t\n3\t  \tsame\n=======\n4\t* \tsame\n \t* \t  \n"
-                                "5\t<!\tline 31 tail\n=======\n6\t  \t\n";
-    const std::string aligned = "1\t  \t\n2\t  \t\n3\t  \tsame\n=======\n4\t<!\tsame\n"
-                                "5\t* \tline 31 tail\n \t* \t  \n=======\n6\t  \t\n";
-    for (const bool relation : {true, false}) {
-        relation_ = relation;
-        ASSERT_TRUE(Compare({"\r\n\r\nsame\r\nsame\r\nline 31 tail\r\n", "\r\nsame\r\n  \r\n"}));
-        std::string body;
-        vdReportFile file(body);
-        SaveResToFile_Old(*session_, &file, 0, nullptr, nullptr);
-        EXPECT_EQ(body, relation ? related : aligned) << relation;
-    }
+    struct Case {
+        const char* name;
+        std::string left, right, body;
+    };
+    const std::string sixSame = "same\nsame\nsame\nsame\nsame\nsame\n";
+    const Case cases[] = {
+        {"a filler facing an ignored line", "\r\n\r\nsame\r\nsame\r\nline 31 tail\r\n", "\r\nsame\r\n  \r\n",
+         "1\t  \t\n2\t  \t\n3\t  \tsame\n=======\n4\t<!\tsame\n5\t* \tline 31 tail\n \t* \t  \n=======\n6\t  \t\n"},
+        {"a left line between an ignored one and a change", "line 52 \n\nline 49 \nline 45 \nline 27 tail",
+         "line 52 \nline 49 \n",
+         "1\t  \tline 52 \n2\t  \t\n3\t  \tline 49 \n=======\n4\t<!\tline 45 \n5\t<!\tline 27 tail\n \t!>\t\n"},
+        {"an added line after ignored ones on the right", sixSame + "same\r\n",
+         sixSame + "\nline 55 \n\r\nsame\nsame\r\n",
+         "1\t  \tsame\n2\t  \tsame\n3\t  \tsame\n4\t  \tsame\n5\t  \tsame\n6\t  \tsame\n\t  \t\n=======\n"
+         " \t!>\tline 55 \n=======\n\t  \t\n=======\n \t!>\tsame\n=======\n7\t  \tsame\n8\t  \t\n"},
+    };
+    for (const Case& c : cases)
+        for (const bool relation : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (relation ? ", related lines" : ", aligned"));
+            relation_ = relation;
+            ASSERT_TRUE(Compare({c.left, c.right}));
+            std::string body;
+            vdReportFile file(body);
+            SaveResToFile_Old(*session_, &file, 0, nullptr, nullptr);
+            EXPECT_EQ(body, c.body);
+        }
 }
 
 } // namespace
