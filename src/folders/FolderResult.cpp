@@ -88,7 +88,7 @@ void CDirResultNew::JoinWorkers()
 
 void CDirResultNew::EndScans()
 {
-    for (vd::ToolkitThread& t : m_scanThreads)
+    for (std::thread& t : m_scanThreads)
         if (t.joinable())
             t.join();
     m_bScansLive = false;
@@ -303,7 +303,7 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
         m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
-        m_scanThreads[vd::ZeroBasedOf(side)] = vd::ToolkitThread(vd::InStartersLocale(list));
+        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(vd::InStartersLocale(list));
     } catch (const std::system_error&) {
         // Not listed on the caller's thread, which may be a window's: the user is told, and the side stays
         // empty so that nothing waits for its listing.
@@ -347,7 +347,7 @@ bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int sid
         m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
-        m_scanThreads[vd::ZeroBasedOf(side)] = vd::ToolkitThread(vd::InStartersLocale(list));
+        m_scanThreads[vd::ZeroBasedOf(side)] = std::thread(vd::InStartersLocale(list));
     } catch (const std::system_error&) {
         // As for a folder side: told, and the side stays empty rather than listed on the caller's thread.
         TellNoThread();
@@ -568,7 +568,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         m_bCompareRunning = false;
     };
     try {
-        m_compareThread = vd::ToolkitThread(vd::InStartersLocale(compare));
+        m_compareThread = std::thread(vd::InStartersLocale(compare));
     } catch (const std::system_error&) {
         // Nothing is compared on the caller's thread: the build ends as a stopped one, counted as running no
         // longer, and the next build starts afresh.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include <wx/string.h>
 
@@ -16,7 +17,6 @@
 #include "folders/FolderScan.h"
 #include "folders/ListedTree.h"
 #include "folders/NameFilters.h"
-#include "foundation/threads/ToolkitThread.h"
 
 class vdFolderSession;
 namespace vd {
@@ -164,7 +164,7 @@ private:
 
     PVD_FMS_DATA m_pRoot1 = nullptr, m_pRoot2 = nullptr, m_pRoot3 = nullptr;
     std::atomic<unsigned char> m_btScanning[3] = {0, 0, 0};
-    vd::ToolkitThread m_scanThreads[3];
+    std::thread m_scanThreads[3];
     // The compare walks the scan trees while the workers list them (m_bScansLive until they are joined).
     vd::CScanListed m_listed;
     bool m_bScansLive = false;
@@ -177,7 +177,7 @@ private:
     bool m_bListedSide[3] = {false, false, false};
     // A compare by content: the pairs of the folder being compared, read ahead on workers.
     vd::FilePairVerdicts* m_pReadAhead = nullptr;
-    vd::ToolkitThread m_compareThread;
+    std::thread m_compareThread;
     std::atomic<bool> m_bCompareRunning{false};
     std::atomic<int> m_iCompareResult{-1};
     std::atomic<std::uint64_t> m_nProgress{0};

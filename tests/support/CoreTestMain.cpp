@@ -3,7 +3,6 @@
 #include <wx/init.h>
 
 #include "foundation/paths/NativePath.h"
-#include "foundation/threads/ToolkitThread.h"
 #include "support/HangReport.h"
 
 int main(int argc, char** argv)
@@ -14,7 +13,6 @@ int main(int argc, char** argv)
     wxInitializer init;
     if (!init.IsOk())
         return 2;
-    vd::SetToolkitThreadsReady(true);
     // As the program does: names that are not UTF-8 keep their bytes.
     korta_util::UseBytewiseFileNames();
     return RUN_ALL_TESTS();

@@ -12,7 +12,6 @@
 
 #include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
-#include "foundation/threads/ToolkitThread.h"
 #include "support/HangReport.h"
 #include "support/InChildProcess.h"
 #include "support/OwnDisplay.h"
@@ -80,7 +79,6 @@ int main(int argc, char** argv)
     vdtest::ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", runtime.path().string());
     if (!wxEntryStart(argc, argv))
         return 2;
-    vd::SetToolkitThreadsReady(true);
     // As the program does: names that are not UTF-8 keep their bytes.
     korta_util::UseBytewiseFileNames();
     // A logged error would otherwise wait in a modal box at exit with nobody to close it, hanging the run;
@@ -90,7 +88,6 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
-    vd::SetToolkitThreadsReady(false);
     wxEntryCleanup();
     return rc;
 }

@@ -38,7 +38,6 @@
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/text/DatesAndLocales.h"
-#include "foundation/threads/ToolkitThread.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/ResImgLists.h"
@@ -231,8 +230,6 @@ bool VeldaneXApp::OnInit()
     vd::InitGlobalSettings(*vdConfig::Instance(), *m_services);
     vd::InitViewSettings(*vdConfig::Instance(), *m_services);
     vd::InstallAppServices(m_services.get());
-    // The toolkit's threads are set up by now: workers that ask its log run on them (foundation/threads).
-    vd::SetToolkitThreadsReady(true);
     VeldaneXFrame::SetSessionMaker(&MainFrameSessionNotebook::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     m_main = VeldaneXFrame::GetInstance();
@@ -476,7 +473,6 @@ int VeldaneXApp::OnExit()
     m_services->m_bHasMainWindow = false;
     // Every session has taken its own files by now; what is left was queued for none of them.
     VDDeleteAllFilesToDelete(*m_services, -1);
-    vd::SetToolkitThreadsReady(false);
     vd::InstallAppServices(nullptr);
     m_main = nullptr;
     kortaThemes::ThemeLibrary::Done();

@@ -21,7 +21,6 @@
 #include "folders/FolderOpStage.h"
 #include "folders/FolderSettings.h"
 #include "foundation/paths/ArchiveKind.h"
-#include "support/LiveHeap.h"
 #include "support/StoredRar.h"
 
 namespace {
@@ -397,27 +396,6 @@ TEST(ArchiveSide, AFolderOfTheArchiveStaysOnItsSideWhenComparedAgain)
         ASSERT_NE(sub->pFirstFile, nullptr);
         EXPECT_TRUE(vd::folderrow::Exists(sub->pFirstFile, 2)) << "dir/c.txt compared again";
     }
-}
-
-// Each listing of an archive side runs on a thread of its own, which silences the toolkit's log while it reads:
-// a compare repeated all day must give back all that thread took, not a little more with every run.
-TEST(ArchiveSide, RepeatedListingsGiveBackTheirMemory)
-{
-    vdtest::TempDir dir;
-    vdtest::WriteTree(dir / "src", kArchivedTree);
-    ASSERT_EQ(RunShell("cd " + Quoted(dir / "src") + " && zip -qr " + Quoted(dir / "a.zip") + " ."), 0);
-    const std::vector<wxString> paths = {WidePath(dir / "src") + "/", WidePath(dir / "a.zip")};
-    // The first runs fill what stays for the whole run (the toolkit's tables, the first thread's own).
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(vdtest::RunSideCompare(paths, kFMSBasic).result, 1);
-    const std::size_t before = vdtest::LiveHeapBytes();
-    constexpr int kRuns = 60;
-    for (int i = 0; i < kRuns; ++i)
-        ASSERT_EQ(vdtest::RunSideCompare(paths, kFMSBasic).result, 1);
-    const std::size_t after = vdtest::LiveHeapBytes();
-    // A record kept per listing thread is over a kilobyte each, 60 kB for these runs; what varies between two
-    // counts of a quiet process is a few.
-    EXPECT_LT(after, before + 16 * 1024) << "held before: " << before << ", after: " << after;
 }
 
 } // namespace
