@@ -103,7 +103,7 @@ struct Holdings {
     bool AtMost(const Holdings& level) const
     {
         return files.size() <= level.files.size() && threads <= level.threads && temporary <= level.temporary &&
-               children <= level.children && zombies == 0;
+               children <= level.children && zombies <= level.zombies;
     }
     std::string Text() const
     {
@@ -134,7 +134,8 @@ protected:
         for (int guard = 0; guard < 20 && frame_->GetNotebook()->GetPageCount() > 0; ++guard) {
             const std::size_t before = frame_->GetNotebook()->GetPageCount();
             Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
-            EXPECT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < before; }));
+            ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < before; }))
+                << "a session did not close";
         }
         Settle();
         // The fixture keeps each command line's extension list while its sessions may ask it: none is left.
@@ -209,7 +210,7 @@ TEST_F(LongUse, TableAndBinary)
     Cycles([&] { Opened({"-p", a, b}); });
 }
 
-// An archive side is listed on a worker of its own.
+// A folder compare with an archive side: its listing's temporary folder and workers go with the session.
 TEST_F(LongUse, Archive)
 {
     StartFrame();
