@@ -149,6 +149,48 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
     EXPECT_EQ(Sheet(L"G"), "head\none\ntwo\nthree\nfour");
 }
 
+TEST_F(SheetReader, CraftedRepeatsEndAtTheSheetsSizeAndCoveredCellsKeepTheirColumn)
+{
+    constexpr std::size_t kRows = 1048576, kColumns = 16384;
+    ASSERT_TRUE(vdtest::MakeOdsWith(
+        dir_ / "crafted.ods",
+        "from odf.table import CoveredTableCell\n"
+        "def cell(text=None, repeat=None, **kw):\n"
+        "    c = TableCell(numbercolumnsrepeated=repeat, **kw) if repeat else TableCell(**kw)\n"
+        "    if text is not None:\n"
+        "        c.addElement(P(text=text))\n"
+        "    return c\n"
+        "def row(*cells, repeat=None):\n"
+        "    r = TableRow(numberrowsrepeated=repeat) if repeat else TableRow()\n"
+        "    for c in cells:\n"
+        "        r.addElement(c)\n"
+        "    return r\n"
+        "def table(name, *rows):\n"
+        "    t = Table(name=name)\n"
+        "    for r in rows:\n"
+        "        t.addElement(r)\n"
+        "    doc.spreadsheet.addElement(t)\n"
+        // Empty paragraphs in every cell of a million rows: no text, so no rows.
+        "table('Tall', row(cell('a')), row(cell('', repeat=1024), repeat=1048575))\n"
+        // Two rows each repeated as often as a sheet has rows: together they still fill one sheet only.
+        "table('Rows', row(cell('x')), row(cell('y', repeat=3), repeat=1048576), row(cell('z'), repeat=1048576))\n"
+        "table('Wide', row(cell('w', repeat=20000), cell('past')))\n"
+        "table('Merged', row(cell('a', numberrowsspanned=2), cell('b')), row(CoveredTableCell(), cell('d')))\n"));
+    ASSERT_TRUE(Read("crafted.ods", true, false));
+    EXPECT_EQ(Sheet(L"Tall"), "a");
+    EXPECT_EQ(Sheet(L"Merged"), "a\tb\n\td");
+
+    const std::string rows = Sheet(L"Rows");
+    ASSERT_EQ(rows.size(), 1 + (kRows - 1) * 6) << "rows past the sheet's last were written";
+    EXPECT_EQ(rows.substr(0, 8), "x\ny\ty\ty\n");
+    EXPECT_EQ(rows.substr(rows.size() - 5), "y\ty\ty");
+    EXPECT_EQ(rows.find('z'), std::string::npos);
+
+    const std::string wide = Sheet(L"Wide");
+    EXPECT_EQ(wide.size(), 2 * kColumns - 1);
+    EXPECT_EQ(wide.find_first_not_of("w\t"), std::string::npos) << "a cell past the widest row was kept";
+}
+
 TEST_F(SheetReader, CellsHoldingTabsLineBreaksOrALeadingQuoteStayOneCellOfTheirRow)
 {
     ASSERT_TRUE(vdtest::MakeXlsxWith(dir_ / "odd.xlsx", "ws = wb.create_sheet('S')\n"
