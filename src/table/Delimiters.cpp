@@ -140,6 +140,19 @@ int CheckForQuoteCommentAndDelim(const unsigned char* pSrc, int iSrcLength, cons
     return 0;
 }
 
+std::string QuoteField(const std::string& value, const std::string& quote)
+{
+    std::string out = quote;
+    for (std::size_t i = 0; i < value.size();)
+        if (!quote.empty() && value.compare(i, quote.size(), quote) == 0) {
+            out += quote + quote;
+            i += quote.size();
+        } else {
+            out += value[i++];
+        }
+    return out + quote;
+}
+
 int RoundXlsCell(std::string& sText, bool bTestCeil)
 {
     // The digits are rounded; an exponent after them ("1.2999999999999998E-5") stays as it is.

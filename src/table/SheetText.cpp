@@ -45,16 +45,10 @@ wxString SheetFileName(const wxString& name)
 // text compare shows the values as they are.
 std::string SheetField(const std::string& value, bool bForTextMode)
 {
-    const char quote = static_cast<char>(korta::DelimitedTextQuote(0x02));
-    if (bForTextMode || (value.find_first_of("\t\r\n") == std::string::npos && (value.empty() || value[0] != quote)))
+    const std::string quote(1, static_cast<char>(korta::kDelimitedTextQuote));
+    if (bForTextMode || (value.find_first_of("\t\r\n") == std::string::npos && value.compare(0, 1, quote) != 0))
         return value;
-    std::string out(1, quote);
-    for (const char c : value) {
-        out += c;
-        if (c == quote)
-            out += quote;
-    }
-    return out + quote;
+    return korta_util::QuoteField(value, quote);
 }
 
 std::string Utf8(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }

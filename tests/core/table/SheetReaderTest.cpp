@@ -224,7 +224,7 @@ TEST_F(SheetReader, CellsHoldingTabsLineBreaksOrALeadingQuoteStayOneCellOfTheirR
         korta::stLoadTableParams p;
         p.wsOriginalName = L"sheet";
         p.iNonTXTFile = 0x02;
-        p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+        p.wcQuoteSymbol = korta::kDelimitedTextQuote;
         korta::TableData table;
         ASSERT_EQ(table.LoadTableDataFromBytes(Sheet(L"S"), p), korta::kLoadOk) << c.book;
         std::vector<std::vector<std::string>> cells;
