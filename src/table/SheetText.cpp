@@ -192,7 +192,8 @@ std::string CellValue(xmlNode* cell, const mpXlsDictonary& strings)
         }
         return value;
     }
-    if (!korta_util::RoundXlsCell(value, true))
+    // A number's float noise is cut; a formula's text result ("str") is the text it shows.
+    if ((type.empty() || type == "n") && !korta_util::RoundXlsCell(value, true))
         korta_util::RoundXlsCell(value, false);
     return value;
 }

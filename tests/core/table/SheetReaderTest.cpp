@@ -84,12 +84,16 @@ TEST_F(SheetReader, StoredValuesShowWithoutFloatNoiseAndSharedStringsByIndex)
           "<c r=\"A1\"><v>0.30000000000000004</v></c><c r=\"B1\"><v>1.2999999999999998</v></c>"
           "<c r=\"C1\"><v>-1.2999999999999998</v></c><c r=\"D1\"><v>42</v></c><c r=\"E1\"><v>1.5</v></c></row>"
           "<row r=\"2\"><c r=\"A2\" t=\"n\"><v>0</v></c><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\" t=\"S\"><v>1</v></c>"
-          "<c r=\"D2\" t=\"s\"><v>2</v></c><c r=\"E2\" t=\"s\"><v>9</v></c></row></sheetData></worksheet>"},
+          "<c r=\"D2\" t=\"s\"><v>2</v></c><c r=\"E2\" t=\"s\"><v>9</v></c></row>"
+          // Text results of formulas are shown as they are, numbers in them too.
+          "<row r=\"3\"><c r=\"A3\" t=\"str\"><v>1.29999999999 pieces</v></c>"
+          "<c r=\"B3\" t=\"str\"><v>0.30000000000000004</v></c></row></sheetData></worksheet>"},
          // A rich-text item first: it shows the text of its runs, and every later index still finds its own item.
          {"xl/sharedStrings.xml", "<sst " + ns + "><si><r><t>rich</t></r></si><si><t>one</t></si><si><t>two</t></si>"
                                   "</sst>"}}));
     ASSERT_TRUE(Read("values.xlsx", false, false));
-    EXPECT_EQ(Sheet(L"V"), "0.3\t1.3\t-1.3\t42\t1.5\n0\trich\tone\ttwo\t9\n");
+    EXPECT_EQ(Sheet(L"V"), "0.3\t1.3\t-1.3\t42\t1.5\n0\trich\tone\ttwo\t9\n"
+                           "1.29999999999 pieces\t0.30000000000000004\t\t\t\n");
 
     // Without shared strings, shared-string cells show their index numbers.
     ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "bare.xlsx", {{"V", {{"1"}}}}));
