@@ -419,7 +419,8 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
     }
     if (!out.IsOpen())
         return WriteEmptySheet(out, sResultFile, bForTextMode, name);
-    return out.Close();
+    // In a text compare the next sheet's divider follows: it must start a line of its own.
+    return (!bForTextMode || out.Write("\n", 1)) && out.Close();
 }
 
 bool COODocumentProcessor::GetSheetFromOOFile(bool bOOF, const wxString& sOOFile, const wxString& sContentFile,

@@ -138,6 +138,10 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
     EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nr\t\t\nr\t\t\nabcd\tin span\t\"first\nsecond\"\tw\tz\n"
                               "q\t\t\t\t");
     EXPECT_EQ(Sheet(L"Blank"), "\n");
+    // A text compare ends each sheet's last row, so that the next sheet's divider starts a line of its own.
+    ASSERT_TRUE(Read("calc.ods", true, true));
+    EXPECT_EQ(Sheet(L"Calc"), Divider("Calc") + "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nr\t\t\nr\t\t\nabcd\tin span\tfirst\n"
+                                                "second\tw\tz\nq\t\t\t\t\n" + Divider("Blank") + "\n");
 
     // Header rows (repeated on printed pages) and grouped rows are rows of the sheet like the others.
     ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "groups.ods",
