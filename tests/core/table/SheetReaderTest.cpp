@@ -16,6 +16,20 @@ namespace {
 
 const std::string kRule(54, '-');
 
+// Python for the document library: cell(texts..., repeat=, attributes...) with a paragraph for each text given as
+// text, row(cells..., repeat=).
+const std::string kOdsRowsAndCells =
+    "def cell(*texts, repeat=None, **kw):\n"
+    "    c = TableCell(numbercolumnsrepeated=repeat, **kw) if repeat else TableCell(**kw)\n"
+    "    for t in texts:\n"
+    "        c.addElement(t if not isinstance(t, str) else P(text=t))\n"
+    "    return c\n"
+    "def row(*cells, repeat=None):\n"
+    "    r = TableRow(numberrowsrepeated=repeat) if repeat else TableRow()\n"
+    "    for c in cells:\n"
+    "        r.addElement(c)\n"
+    "    return r\n";
+
 std::string Divider(const std::string& name) { return kRule + "\n====== " + name + "\n" + kRule + "\n"; }
 
 class SheetReader : public testing::Test {
@@ -109,17 +123,7 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
 {
     ASSERT_TRUE(vdtest::MakeOdsWith(
         dir_ / "calc.ods",
-        "from odf.table import TableColumn\nfrom odf.text import Span\n"
-        "def cell(*texts, repeat=None):\n"
-        "    c = TableCell(numbercolumnsrepeated=repeat) if repeat else TableCell()\n"
-        "    for t in texts:\n"
-        "        c.addElement(t if not isinstance(t, str) else P(text=t))\n"
-        "    return c\n"
-        "def row(*cells, repeat=None):\n"
-        "    r = TableRow(numberrowsrepeated=repeat) if repeat else TableRow()\n"
-        "    for c in cells:\n"
-        "        r.addElement(c)\n"
-        "    return r\n"
+        kOdsRowsAndCells + "from odf.table import TableColumn\nfrom odf.text import Span\n"
         "t = Table(name='Calc')\nt.addElement(TableColumn(numbercolumnsrepeated=5))\n"
         "t.addElement(row(cell('x', repeat=3)))\n"
         "t.addElement(row(cell('a'), cell(), cell('c'), cell(repeat=1000)))\n"
@@ -162,17 +166,7 @@ TEST_F(SheetReader, CraftedRepeatsEndAtTheSheetsSizeAndCoveredCellsKeepTheirColu
     constexpr std::size_t kRows = 1048576, kColumns = 16384;
     ASSERT_TRUE(vdtest::MakeOdsWith(
         dir_ / "crafted.ods",
-        "from odf.table import CoveredTableCell\n"
-        "def cell(text=None, repeat=None, **kw):\n"
-        "    c = TableCell(numbercolumnsrepeated=repeat, **kw) if repeat else TableCell(**kw)\n"
-        "    if text is not None:\n"
-        "        c.addElement(P(text=text))\n"
-        "    return c\n"
-        "def row(*cells, repeat=None):\n"
-        "    r = TableRow(numberrowsrepeated=repeat) if repeat else TableRow()\n"
-        "    for c in cells:\n"
-        "        r.addElement(c)\n"
-        "    return r\n"
+        kOdsRowsAndCells + "from odf.table import CoveredTableCell\n"
         "def table(name, *rows):\n"
         "    t = Table(name=name)\n"
         "    for r in rows:\n"
