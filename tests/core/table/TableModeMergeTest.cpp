@@ -11,6 +11,7 @@
 #include "model/Merge3Mode.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
+#include "table/Delimiters.h"
 #include "table/TableMerge.h"
 #include "table/TableMode.h"
 
@@ -245,6 +246,15 @@ TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
         {"a merged cell with a quote inside to another separator", "k;v\n1;5\" long\n", "k,v\n1,x\n", mergeCell,
          "k,v\n1,5\" long\n"},
         {"a typed quote inside", "k,v\n1,5\" long\n", "k,v\n1,x\n", edit("5\" long"), "k,v\n1,5\" long\n", true},
+        // Quoted under the source's own quote, the cell's value is what the destination must hold.
+        {"a merged cell quoted under another quote", "k;v\n1;'a''b,c'\n", "k,v\n1,x\n",
+         [](Session& s) {
+             stDelimComment quote;
+             korta_util::SetQuote(quote, L'\'');
+             s.tm.m_TableWrapper.GetTableData(0)->SetDelimiterData(quote, 2);
+             return s.tm.MergeCellsInto(2, {CELLCOORD{1, 2, true}});
+         },
+         "k,v\n1,\"a'b,c\"\n"},
     };
     for (const Case& c : cases) {
         Session s(c.left, c.right);
