@@ -82,7 +82,7 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
         p.wcDelimiterSymbol = d.GetDelimiter(n);
         p.iFirstRowMode = d.GetFirstRowMode(n) & 1;
         p.iNonTXTFile = vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) == 2 ? 0x02 : 0;
-        p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+        p.wcQuoteSymbol = korta::kDelimitedTextQuote;
         // An encoding the user chose for the side is read in; otherwise the loader finds it.
         if (const korta_util::CVD_CPData& cp = d.m_cpData[static_cast<std::size_t>(side)];
             !cp.iAutodetectEnabled_ && cp.uiCodePage_ != 0)

@@ -230,7 +230,7 @@ void EarlyTableCompare::Run()
             p.wsRealName = w.files[side]->GetFilePathNew(-1);
             p.wcDelimiterSymbol = m_inputs.delimiters[side];
             p.iFirstRowMode = m_inputs.firstRowModes[side];
-            p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+            p.wcQuoteSymbol = korta::kDelimitedTextQuote;
         }
         const std::array<int, 2> loaded = w.wrapper.LoadBothWithoutPrompt(files, tlp);
         if (loaded[0] == 0 && loaded[1] == 0 && !w.context.SessionAbortState()) {

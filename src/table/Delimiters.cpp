@@ -47,6 +47,18 @@ bool RestMatches(const unsigned char* pSrc, int iSrcLength, const stDelimComment
     return true;
 }
 
+// Where the exponent ending a number starts ([eE], an optional sign, digits to the end), else the text's size.
+std::size_t ExponentAt(const std::string& text)
+{
+    const std::size_t digits = text.find_last_not_of("0123456789");
+    if (digits == std::string::npos || digits + 1 == text.size())
+        return text.size();
+    std::size_t at = digits;
+    if ((text[at] == '+' || text[at] == '-') && at > 0)
+        --at;
+    return text[at] == 'e' || text[at] == 'E' ? at : text.size();
+}
+
 bool IsDateDelimiter(wchar_t c) { return c && std::wcschr(L"\t\n\r-/:\\,.;", c); }
 
 bool InList(const wxString& word, const vdxStringList& names)
@@ -140,15 +152,31 @@ int CheckForQuoteCommentAndDelim(const unsigned char* pSrc, int iSrcLength, cons
     return 0;
 }
 
+std::string QuoteField(const std::string& value, const std::string& quote)
+{
+    std::string out = quote;
+    for (std::size_t i = 0; i < value.size();)
+        if (!quote.empty() && value.compare(i, quote.size(), quote) == 0) {
+            out += quote + quote;
+            i += quote.size();
+        } else {
+            out += value[i++];
+        }
+    return out + quote;
+}
+
 int RoundXlsCell(std::string& sText, bool bTestCeil)
 {
-    // The digits are rounded; an exponent after them ("1.2999999999999998E-5") stays as it is.
-    const std::size_t exponent = std::min(sText.find_first_of("eE"), sText.size());
+    // The digits are rounded; an exponent ending them ("1.2999999999999998E-5") stays as it is.
+    const std::size_t exponent = ExponentAt(sText);
     std::string digits = sText.substr(0, exponent);
     std::size_t sep = digits.find('.');
     if (sep == std::string::npos)
         sep = digits.find(',');
-    if (sep == std::string::npos)
+    // Only a number's digits: a sign, digits, the one separator, digits.
+    const std::size_t from = !digits.empty() && (digits[0] == '-' || digits[0] == '+') ? 1 : 0;
+    if (sep == std::string::npos || digits.find_first_not_of("0123456789", from) != sep ||
+        digits.find_first_not_of("0123456789", sep + 1) != std::string::npos)
         return 0;
     const std::string run = bTestCeil ? kCeilRun : kFloorRun;
     const std::size_t at = digits.find(run);

@@ -40,7 +40,10 @@ unsigned char GetPossibleDelimiter(const unsigned char* buffer, int bufsize, boo
 int CheckForQuoteCommentAndDelim(const unsigned char* pSrc, int iSrcLength, const stDelimComment& Quote,
                                  const stDelimComment& Comment, const stDelimComment& Delim, bool& bQuote,
                                  bool& bComment, bool& bDelim);
-// Cuts floating-point noise ("0.1299999999997" -> "0.13" with bTestCeil); 1 when the text changed.
+// The value as one quoted field: in quotes, each quote inside doubled.
+std::string QuoteField(const std::string& value, const std::string& quote);
+// Cuts floating-point noise from a number ("0.1299999999997" -> "0.13" with bTestCeil, an exponent kept); 1 when
+// the text changed, 0 for text that is no number.
 int RoundXlsCell(std::string& sText, bool bTestCeil);
 // Keeps digits, delimiters and known day and month names of a listing's date, dropping noise words.
 void RemoveDatesErrors(wxString& wsDate, const vdxStringList& vwsEnglishDays, const vdxStringList& vwsEnglishMonths,

@@ -19,7 +19,7 @@
 namespace {
 
 // The widest sheet a spreadsheet holds; cell references and repeat counts beyond it come from crafted files.
-constexpr int kMaxColumns = 16384;
+constexpr std::size_t kMaxColumns = 16384;
 constexpr long kMaxRows = 1048576;
 
 bool Exists(const wxString& path) { return korta_util::IsFileExistW(path.wc_str(), true); }
@@ -45,16 +45,10 @@ wxString SheetFileName(const wxString& name)
 // text compare shows the values as they are.
 std::string SheetField(const std::string& value, bool bForTextMode)
 {
-    const char quote = static_cast<char>(korta::DelimitedTextQuote(0x02));
-    if (bForTextMode || (value.find_first_of("\t\r\n") == std::string::npos && (value.empty() || value[0] != quote)))
+    const std::string quote(1, static_cast<char>(korta::kDelimitedTextQuote));
+    if (bForTextMode || (value.find_first_of("\t\r\n") == std::string::npos && value.compare(0, 1, quote) != 0))
         return value;
-    std::string out(1, quote);
-    for (const char c : value) {
-        out += c;
-        if (c == quote)
-            out += quote;
-    }
-    return out + quote;
+    return korta_util::QuoteField(value, quote);
 }
 
 std::string Utf8(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
@@ -80,7 +74,10 @@ void AppendOdsText(const xmlNode* node, std::string& out)
         } else if (vd::doc::IsElementExactly(n, "s")) {
             long count = 1;
             wxString::FromUTF8(vd::doc::XmlAttribute(n, "c")).ToLong(&count);
-            out.append(static_cast<std::size_t>(std::clamp(count, 1L, 65535L)), ' ');
+            // Spaces by the ten thousand from a few bytes: no more than the sheet file could take.
+            const std::size_t limit = vd::doc::kMaxResultBytes + 1;
+            const std::size_t room = out.size() < limit ? limit - out.size() : 0;
+            out.append(std::min(static_cast<std::size_t>(std::clamp(count, 1L, 65535L)), room), ' ');
         } else if (vd::doc::IsElementExactly(n, "tab")) {
             out += '\t';
         } else if (vd::doc::IsElementExactly(n, "line-break")) {
@@ -195,7 +192,8 @@ std::string CellValue(xmlNode* cell, const mpXlsDictonary& strings)
         }
         return value;
     }
-    if (!korta_util::RoundXlsCell(value, true))
+    // A number's float noise is cut; a formula's text result ("str") is the text it shows.
+    if ((type.empty() || type == "n") && !korta_util::RoundXlsCell(value, true))
         korta_util::RoundXlsCell(value, false);
     return value;
 }
@@ -204,7 +202,7 @@ int ColumnOf(xmlNode* cell)
 {
     wxString reference = wxString::FromUTF8(vd::doc::XmlAttribute(cell, "r"));
     korta_util::RemovesRowNumbersFromXlsCellName(reference);
-    return std::min(korta_util::GetTableColumnNumByName(reference), kMaxColumns);
+    return std::min(korta_util::GetTableColumnNumByName(reference), static_cast<int>(kMaxColumns));
 }
 
 xmlNode* FirstNamed(xmlNode* parent, const char* name)
@@ -217,6 +215,37 @@ xmlNode* FirstNamed(xmlNode* parent, const char* name)
 
 using vd::doc::FirstElement;
 using vd::doc::NextElement;
+
+// One cell element of an open-document row: its text as the sheet holds it and how often it stands there.
+struct OdsCell {
+    std::string text;
+    std::size_t repeat = 1;
+    bool hasText = false;
+};
+
+// The row's cells from its first on, covered ones (the hidden part of a cell merged over them) too: they hold
+// their column, empty. Repeats end at the widest row a sheet can have.
+std::vector<OdsCell> OdsRowCells(xmlNode* row, bool bForTextMode)
+{
+    std::vector<OdsCell> cells;
+    std::size_t columns = 0;
+    for (xmlNode* c = vd::doc::FirstElement(row->children); c && columns < kMaxColumns; c = vd::doc::NextElement(c)) {
+        const bool covered = vd::doc::IsElementExactly(c, "covered-table-cell");
+        if (!covered && !vd::doc::IsElementExactly(c, "table-cell"))
+            continue;
+        long repeat = 1;
+        wxString::FromUTF8(vd::doc::XmlAttribute(c, "number-columns-repeated")).ToLong(&repeat);
+        OdsCell cell;
+        cell.repeat = std::min(static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns))),
+                               kMaxColumns - columns);
+        const std::string text = covered ? std::string() : OdsCellText(c);
+        cell.hasText = !text.empty();
+        cell.text = SheetField(text, bForTextMode);
+        columns += cell.repeat;
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
 
 } // namespace
 
@@ -354,49 +383,44 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
     std::vector<xmlNode*> rows;
     CollectOdsRows(table, rows);
     std::size_t widest = 0;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        xmlNode* row = rows[r];
-        xmlNode* firstCell = FirstNamed(row, "table-cell");
-        xmlNode* lastText = nullptr;
-        for (xmlNode* c = firstCell; c; c = NextElement(c))
-            if (FindXmlMode(c->children, "p"))
-                lastText = c;
-        if (!lastText)
+    long written = 0;
+    for (std::size_t r = 0; r < rows.size() && written < kMaxRows; ++r) {
+        // Each cell's text once with its repeat count: a row of repeated cells is written out, never built whole.
+        const std::vector<OdsCell> cells = OdsRowCells(rows[r], bForTextMode);
+        // The row ends at its last cell with text; a row without any (an empty paragraph is none) is no row of
+        // the sheet, so the empty rows a sheet is filled out with to its full height leave nothing.
+        const auto lastText = std::find_if(cells.rbegin(), cells.rend(), [](const OdsCell& c) { return c.hasText; });
+        if (lastText == cells.rend())
             continue;
+        const std::size_t count = cells.size() - static_cast<std::size_t>(lastText - cells.rbegin());
         std::size_t tabs = 0;
-        std::string line;
-        for (xmlNode* cell = firstCell;; cell = NextElement(cell)) {
-            long repeat = 1;
-            wxString::FromUTF8(vd::doc::XmlAttribute(cell, "number-columns-repeated")).ToLong(&repeat);
-            const std::size_t n = static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns)));
-            const std::string text = SheetField(OdsCellText(cell), bForTextMode);
-            for (std::size_t k = 0; k < n; ++k)
-                line += (k > 0 ? "\t" : "") + text;
-            tabs += n - 1;
-            if (cell != lastText) {
-                ++tabs;
-                line += '\t';
-                continue;
-            }
-            const std::size_t fill = tabs < widest ? widest - tabs : 0;
-            tabs += fill;
-            line.append(fill, '\t');
-            break;
-        }
-        // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet.
+        for (std::size_t i = 0; i < count; ++i)
+            tabs += cells[i].repeat;
+        --tabs;
+        const std::size_t fill = tabs < widest ? widest - tabs : 0;
+        // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet,
+        // as far as a sheet has rows.
         long repeat = 1;
-        wxString::FromUTF8(vd::doc::XmlAttribute(row, "number-rows-repeated")).ToLong(&repeat);
-        const long copies = std::clamp(repeat, 1L, kMaxRows);
+        wxString::FromUTF8(vd::doc::XmlAttribute(rows[r], "number-rows-repeated")).ToLong(&repeat);
+        const long copies = std::min(std::clamp(repeat, 1L, kMaxRows), kMaxRows - written);
         if (!OpenForSheet(out, sResultFile, bForTextMode, name))
             return false;
-        for (long k = 0; k < copies; ++k)
-            if (!out.Write(line) || ((k + 1 < copies || r + 1 < rows.size()) && !out.Write("\n", 1)))
+        for (long k = 0; k < copies; ++k) {
+            if (written++ > 0 && !out.Write("\n", 1))
                 return false;
-        widest = std::max(widest, tabs);
+            for (std::size_t i = 0; i < count; ++i)
+                for (std::size_t n = 0; n < cells[i].repeat; ++n)
+                    if ((i + n > 0 && !out.Write("\t", 1)) || !out.Write(cells[i].text))
+                        return false;
+            if (!out.Repeat('\t', fill))
+                return false;
+        }
+        widest = std::max(widest, tabs + fill);
     }
     if (!out.IsOpen())
         return WriteEmptySheet(out, sResultFile, bForTextMode, name);
-    return out.Close();
+    // In a text compare the next sheet's divider follows: it must start a line of its own.
+    return (!bForTextMode || out.Write("\n", 1)) && out.Close();
 }
 
 bool COODocumentProcessor::GetSheetFromOOFile(bool bOOF, const wxString& sOOFile, const wxString& sContentFile,

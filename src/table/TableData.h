@@ -299,7 +299,7 @@ struct stLoadTableParams {
 
 // The quote of delimited text: a cell that starts with it may hold the delimiter, line breaks and (doubled)
 // the quote itself. A spreadsheet's sheet text quotes the cells that need it in the same way.
-inline wchar_t DelimitedTextQuote(int /*iNonTXTFile*/) { return L'"'; }
+inline constexpr wchar_t kDelimitedTextQuote = L'"';
 
 struct stSaveTableParams {
     std::wstring wsDestinationName;

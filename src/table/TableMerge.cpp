@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/UndoRedo.h"
+#include "table/Delimiters.h"
 #include "table/TableWrapper.h"
 
 namespace {
@@ -35,27 +36,46 @@ bool IsQuotedField(const std::string& cell, const std::string& quote)
     return true;
 }
 
-// A source cell as the destination's text must hold it: one that would be cut there (it holds the destination's
-// separator, its quote or a line break) is quoted, unless it comes as one field quoted with the same quote.
-std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
+// The value of a cell quoted as one field: its quotes taken off and the doubled ones inside made single.
+std::string Unquoted(const std::string& cell, const std::string& quote)
+{
+    std::string value;
+    const std::size_t q = quote.size();
+    for (std::size_t i = q; i + q < cell.size();) {
+        const bool doubled = cell.compare(i, q, quote) == 0;
+        value.append(cell, i, doubled ? q : 1);
+        i += doubled ? 2 * q : 1;
+    }
+    return value;
+}
+
+// A value as the destination's text must hold it: one that would be cut there (it holds the destination's
+// separator or a line break, or starts with its quote: a quote further in is a character of a plain cell) is
+// quoted.
+std::string ValueForDestination(const std::string& value, const korta::TableData& dst)
 {
     const std::string& quote = dst.Quote();
-    if (quote.empty() || (src.Quote() == quote && IsQuotedField(cell, quote)))
-        return cell;
     const std::string& delimiter = dst.Delimiter();
-    const bool cuts = (!delimiter.empty() && cell.find(delimiter) != std::string::npos) ||
-                      cell.find(quote) != std::string::npos || cell.find_first_of("\r\n") != std::string::npos;
-    if (!cuts)
+    const bool cuts = (!delimiter.empty() && value.find(delimiter) != std::string::npos) ||
+                      value.compare(0, quote.size(), quote) == 0 || value.find_first_of("\r\n") != std::string::npos;
+    return quote.empty() || !cuts ? value : korta_util::QuoteField(value, quote);
+}
+
+// Typed or pasted text is in the destination's own form: one quoted field stays as it is.
+std::string TypedForDestination(const std::string& text, const korta::TableData& dst)
+{
+    return !dst.Quote().empty() && IsQuotedField(text, dst.Quote()) ? text : ValueForDestination(text, dst);
+}
+
+// A source cell as the destination's text must hold it. Between files of one form it is copied as it stands; a
+// cell quoted as one field stays so under the same quote, and under another gives its value to be quoted anew.
+std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
+{
+    const std::string& quote = src.Quote();
+    if (quote == dst.Quote() && (src.Delimiter() == dst.Delimiter() || IsQuotedField(cell, quote)))
         return cell;
-    std::string out = quote;
-    for (std::size_t i = 0; i < cell.size();)
-        if (cell.compare(i, quote.size(), quote) == 0) {
-            out += quote + quote;
-            i += quote.size();
-        } else {
-            out += cell[i++];
-        }
-    return out + quote;
+    const bool quoted = !quote.empty() && IsQuotedField(cell, quote);
+    return ValueForDestination(quoted ? Unquoted(cell, quote) : cell, dst);
 }
 
 } // namespace
@@ -212,12 +232,14 @@ std::string CTableMerge::PairedRowText(int sourceRow, const std::vector<int>& pa
     const korta::TableData& dst = *m_wrapper.GetTableData(Destination());
     korta::RowColDataA cells;
     src.GetRowA(CELLCOORD{0, sourceRow, true}, cells);
-    // Columns after the source row's last cell get nothing, not even their separators: the row stays as short as
-    // it was. A column only the destination has still gets its empty cell, so that the cells after it keep
-    // their places.
+    // A row shorter than its table stays as short: the columns after its last cell get nothing, not even their
+    // separators, those only the destination has too. A column only the destination has still gets its empty
+    // cell before that, so that the cells after it keep their places.
+    const std::size_t had = cells.cellList_.size();
     std::size_t end = pairs.size();
-    while (end > 0 && pairs[end - 1] >= 0 && static_cast<std::size_t>(pairs[end - 1]) >= cells.cellList_.size())
-        --end;
+    if (had < static_cast<std::size_t>(src.GetColumnCount()))
+        while (end > 0 && (pairs[end - 1] < 0 || static_cast<std::size_t>(pairs[end - 1]) >= had))
+            --end;
     std::string text;
     for (std::size_t c = 0; c < end; ++c) {
         if (c > 0)
@@ -480,9 +502,8 @@ bool CTableMerge::MergeCells()
             text.clear();
             src->GetCellTextA(sr, sc, text);
         }
-        // Typed or pasted text is in the destination's own form; either way a separator or line break in it
-        // must not cut the cell when the file is read again.
-        text = CellForDestination(text, item.bFromEdit ? *dst : *src, *dst);
+        // Either way a separator or line break in it must not cut the cell when the file is read again.
+        text = item.bFromEdit ? TypedForDestination(text, *dst) : CellForDestination(text, *src, *dst);
         const int had = dst->GetRow(dr)->CellsCount();
         if (!dst->ReplaceCell(CELLCOORD{dc, dr, true}, text, 1))
             continue;

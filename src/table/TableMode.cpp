@@ -101,7 +101,7 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     tlp.wsRealName = path;
     tlp.wcDelimiterSymbol = delimiter;
     tlp.iFirstRowMode = firstRowMode & 1;
-    tlp.wcQuoteSymbol = korta::DelimitedTextQuote(tlp.iNonTXTFile);
+    tlp.wcQuoteSymbol = korta::kDelimitedTextQuote;
     const int result = m_TableWrapper.LoadWithoutPrompt(vd::ZeroBasedOf(side), file, tlp);
     SideRead(side, result == 0, delimiter, firstRowMode);
     m_bCannotOpen = result != 0 && !path.empty();
@@ -118,7 +118,7 @@ std::array<int, 2> CTableMode::LoadTables(const std::array<std::wstring, 2>& pat
         tlp[s].wsOriginalName = tlp[s].wsRealName = paths[s];
         tlp[s].wcDelimiterSymbol = delimiters[s];
         tlp[s].iFirstRowMode = firstRowModes[s] & 1;
-        tlp[s].wcQuoteSymbol = korta::DelimitedTextQuote(tlp[s].iNonTXTFile);
+        tlp[s].wcQuoteSymbol = korta::kDelimitedTextQuote;
     }
     const std::array<int, 2> result = m_TableWrapper.LoadBothWithoutPrompt({m_pF1.get(), m_pF2.get()}, tlp);
     for (std::size_t s = 0; s < 2; ++s)

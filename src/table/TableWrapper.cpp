@@ -153,7 +153,7 @@ int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile)
     korta::stLoadTableParams tlp;
     tlp.wsOriginalName = pFile->GetFilePath();
     tlp.wsRealName = pFile->GetFilePathNew(-1);
-    tlp.wcQuoteSymbol = korta::DelimitedTextQuote(tlp.iNonTXTFile);
+    tlp.wcQuoteSymbol = korta::kDelimitedTextQuote;
     return LoadWithoutPrompt(side, pFile, tlp);
 }
 

@@ -141,6 +141,9 @@ TEST(Delimiters, RoundingSpreadsheetCells)
         // A stored exponent keeps its place behind the rounded digits.
         {"1.2999999999999998E-5", true, 1, "1.3E-5"}, {"2.5000000000000004e+21", false, 1, "2.5e+21"},
         {"1.2999999999999998E-5", false, 0, "1.2999999999999998E-5"}, {"1.5E-3", true, 0, "1.5E-3"},
+        // Text around a number, or an e that starts no exponent, is no number to round.
+        {"1.29999999999 pieces", true, 0, "1.29999999999 pieces"}, {"x1.2999999999", true, 0, "x1.2999999999"},
+        {"1.29999999999 e5", true, 0, "1.29999999999 e5"}, {"+1.2999999999e-05", true, 1, "+1.3e-05"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;

@@ -16,6 +16,20 @@ namespace {
 
 const std::string kRule(54, '-');
 
+// Python for the document library: cell(texts..., repeat=, attributes...) with a paragraph for each text given as
+// text, row(cells..., repeat=).
+const std::string kOdsRowsAndCells =
+    "def cell(*texts, repeat=None, **kw):\n"
+    "    c = TableCell(numbercolumnsrepeated=repeat, **kw) if repeat else TableCell(**kw)\n"
+    "    for t in texts:\n"
+    "        c.addElement(t if not isinstance(t, str) else P(text=t))\n"
+    "    return c\n"
+    "def row(*cells, repeat=None):\n"
+    "    r = TableRow(numberrowsrepeated=repeat) if repeat else TableRow()\n"
+    "    for c in cells:\n"
+    "        r.addElement(c)\n"
+    "    return r\n";
+
 std::string Divider(const std::string& name) { return kRule + "\n====== " + name + "\n" + kRule + "\n"; }
 
 class SheetReader : public testing::Test {
@@ -84,12 +98,16 @@ TEST_F(SheetReader, StoredValuesShowWithoutFloatNoiseAndSharedStringsByIndex)
           "<c r=\"A1\"><v>0.30000000000000004</v></c><c r=\"B1\"><v>1.2999999999999998</v></c>"
           "<c r=\"C1\"><v>-1.2999999999999998</v></c><c r=\"D1\"><v>42</v></c><c r=\"E1\"><v>1.5</v></c></row>"
           "<row r=\"2\"><c r=\"A2\" t=\"n\"><v>0</v></c><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\" t=\"S\"><v>1</v></c>"
-          "<c r=\"D2\" t=\"s\"><v>2</v></c><c r=\"E2\" t=\"s\"><v>9</v></c></row></sheetData></worksheet>"},
+          "<c r=\"D2\" t=\"s\"><v>2</v></c><c r=\"E2\" t=\"s\"><v>9</v></c></row>"
+          // Text results of formulas are shown as they are, numbers in them too.
+          "<row r=\"3\"><c r=\"A3\" t=\"str\"><v>1.29999999999 pieces</v></c>"
+          "<c r=\"B3\" t=\"str\"><v>0.30000000000000004</v></c></row></sheetData></worksheet>"},
          // A rich-text item first: it shows the text of its runs, and every later index still finds its own item.
          {"xl/sharedStrings.xml", "<sst " + ns + "><si><r><t>rich</t></r></si><si><t>one</t></si><si><t>two</t></si>"
                                   "</sst>"}}));
     ASSERT_TRUE(Read("values.xlsx", false, false));
-    EXPECT_EQ(Sheet(L"V"), "0.3\t1.3\t-1.3\t42\t1.5\n0\trich\tone\ttwo\t9\n");
+    EXPECT_EQ(Sheet(L"V"), "0.3\t1.3\t-1.3\t42\t1.5\n0\trich\tone\ttwo\t9\n"
+                           "1.29999999999 pieces\t0.30000000000000004\t\t\t\n");
 
     // Without shared strings, shared-string cells show their index numbers.
     ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "bare.xlsx", {{"V", {{"1"}}}}));
@@ -105,17 +123,7 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
 {
     ASSERT_TRUE(vdtest::MakeOdsWith(
         dir_ / "calc.ods",
-        "from odf.table import TableColumn\nfrom odf.text import Span\n"
-        "def cell(*texts, repeat=None):\n"
-        "    c = TableCell(numbercolumnsrepeated=repeat) if repeat else TableCell()\n"
-        "    for t in texts:\n"
-        "        c.addElement(t if not isinstance(t, str) else P(text=t))\n"
-        "    return c\n"
-        "def row(*cells, repeat=None):\n"
-        "    r = TableRow(numberrowsrepeated=repeat) if repeat else TableRow()\n"
-        "    for c in cells:\n"
-        "        r.addElement(c)\n"
-        "    return r\n"
+        kOdsRowsAndCells + "from odf.table import TableColumn\nfrom odf.text import Span\n"
         "t = Table(name='Calc')\nt.addElement(TableColumn(numbercolumnsrepeated=5))\n"
         "t.addElement(row(cell('x', repeat=3)))\n"
         "t.addElement(row(cell('a'), cell(), cell('c'), cell(repeat=1000)))\n"
@@ -134,6 +142,10 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
     EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nr\t\t\nr\t\t\nabcd\tin span\t\"first\nsecond\"\tw\tz\n"
                               "q\t\t\t\t");
     EXPECT_EQ(Sheet(L"Blank"), "\n");
+    // A text compare ends each sheet's last row, so that the next sheet's divider starts a line of its own.
+    ASSERT_TRUE(Read("calc.ods", true, true));
+    EXPECT_EQ(Sheet(L"Calc"), Divider("Calc") + "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nr\t\t\nr\t\t\nabcd\tin span\tfirst\n"
+                                                "second\tw\tz\nq\t\t\t\t\n" + Divider("Blank") + "\n");
 
     // Header rows (repeated on printed pages) and grouped rows are rows of the sheet like the others.
     ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "groups.ods",
@@ -147,6 +159,38 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
                                     "t.addElement(row('four'))\ndoc.spreadsheet.addElement(t)\n"));
     ASSERT_TRUE(Read("groups.ods", true, false));
     EXPECT_EQ(Sheet(L"G"), "head\none\ntwo\nthree\nfour");
+}
+
+TEST_F(SheetReader, CraftedRepeatsEndAtTheSheetsSizeAndCoveredCellsKeepTheirColumn)
+{
+    constexpr std::size_t kRows = 1048576, kColumns = 16384;
+    ASSERT_TRUE(vdtest::MakeOdsWith(
+        dir_ / "crafted.ods",
+        kOdsRowsAndCells + "from odf.table import CoveredTableCell\n"
+        "def table(name, *rows):\n"
+        "    t = Table(name=name)\n"
+        "    for r in rows:\n"
+        "        t.addElement(r)\n"
+        "    doc.spreadsheet.addElement(t)\n"
+        // Empty paragraphs in every cell of a million rows: no text, so no rows.
+        "table('Tall', row(cell('a')), row(cell('', repeat=1024), repeat=1048575))\n"
+        // Two rows each repeated as often as a sheet has rows: together they still fill one sheet only.
+        "table('Rows', row(cell('x')), row(cell('y', repeat=3), repeat=1048576), row(cell('z'), repeat=1048576))\n"
+        "table('Wide', row(cell('w', repeat=20000), cell('past')))\n"
+        "table('Merged', row(cell('a', numberrowsspanned=2), cell('b')), row(CoveredTableCell(), cell('d')))\n"));
+    ASSERT_TRUE(Read("crafted.ods", true, false));
+    EXPECT_EQ(Sheet(L"Tall"), "a");
+    EXPECT_EQ(Sheet(L"Merged"), "a\tb\n\td");
+
+    const std::string rows = Sheet(L"Rows");
+    ASSERT_EQ(rows.size(), 1 + (kRows - 1) * 6) << "rows past the sheet's last were written";
+    EXPECT_EQ(rows.substr(0, 8), "x\ny\ty\ty\n");
+    EXPECT_EQ(rows.substr(rows.size() - 5), "y\ty\ty");
+    EXPECT_EQ(rows.find('z'), std::string::npos);
+
+    const std::string wide = Sheet(L"Wide");
+    EXPECT_EQ(wide.size(), 2 * kColumns - 1);
+    EXPECT_EQ(wide.find_first_not_of("w\t"), std::string::npos) << "a cell past the widest row was kept";
 }
 
 TEST_F(SheetReader, CellsHoldingTabsLineBreaksOrALeadingQuoteStayOneCellOfTheirRow)
@@ -182,7 +226,7 @@ TEST_F(SheetReader, CellsHoldingTabsLineBreaksOrALeadingQuoteStayOneCellOfTheirR
         korta::stLoadTableParams p;
         p.wsOriginalName = L"sheet";
         p.iNonTXTFile = 0x02;
-        p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+        p.wcQuoteSymbol = korta::kDelimitedTextQuote;
         korta::TableData table;
         ASSERT_EQ(table.LoadTableDataFromBytes(Sheet(L"S"), p), korta::kLoadOk) << c.book;
         std::vector<std::vector<std::string>> cells;

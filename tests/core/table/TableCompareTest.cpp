@@ -192,7 +192,7 @@ TEST(TableCompare, ItemsAreKnownAlikeOnlyByTheCellsTheirTextsAreMadeOf)
             korta::stLoadTableParams p;
             p.wsOriginalName = side ? L"right.csv" : L"left.csv";
             p.wcDelimiterSymbol = side ? c.rightDelimiter : c.leftDelimiter;
-            p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+            p.wcQuoteSymbol = korta::kDelimitedTextQuote;
             ASSERT_EQ(w.GetTableData(side)->LoadTableDataFromBytes(side ? c.right : c.left, p), korta::kLoadOk)
                 << c.name;
         }

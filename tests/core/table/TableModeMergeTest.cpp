@@ -11,6 +11,7 @@
 #include "model/Merge3Mode.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
+#include "table/Delimiters.h"
 #include "table/TableMerge.h"
 #include "table/TableMode.h"
 
@@ -174,6 +175,12 @@ TEST(TableModeMerge, AMergedRowGoesUnderTheColumnsItsCellsArePairedWith)
         // A row shorter than its table gains no empty cells where the other side's columns go on.
         {"a short row of a ragged table", "k,v\n1,a\n2,b,c\n", "k;v\n1;x\n2;b;c\n", true, 0,
          "k,v\n1,x\n2,b,c\n", "k;v\n1;a\n2;b;c\n"},
+        {"a short row where the last column is the destination's own", "k,v,w\n1,a\n", "k,v,w,extra\n1,b\n", true, 0,
+         "k,v,w\n1,b\n", "k,v,w,extra\n1,a\n"},
+        // A full row keeps the destination's own last column, empty: the table stays as wide as it was.
+        {"a full row where the last column is the destination's own", "k,v\n1,a\n2,b\n3,c\n",
+         "k,v,extra\n1,x,e1\n2,b,e2\n3,c,e3\n", true, 0, "k,v\n1,x\n2,b\n3,c\n",
+         "k,v,extra\n1,a,\n2,b,e2\n3,c,e3\n"},
     };
     for (const Case& c : cases)
         for (const bool l2r : {true, false}) {
@@ -211,6 +218,7 @@ TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
         std::string left, right;
         Change change;
         std::string rightAfter;
+        bool same = false; // the two sides compare the same after the change
     };
     const Case cases[] = {
         {"a merged cell holding the other side's separator", "k;v\n1;a,b\n", "k,v\n1,x\n", mergeCell,
@@ -232,11 +240,30 @@ TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
          "k|v\n1|\"a|b\"\n"},
         {"pasted cells", "k,v,w\n1,x,y\n", "k,v,w\n1,x,y\n",
          [](Session& s) { return s.tm.PasteCells(2, 2, 1, {"p,q", "r"}); }, "k,v,w\n1,\"p,q\",r\n"},
+        // A quote past a cell's first byte is a character of a plain cell (an inch mark): nothing to quote.
+        {"a merged cell with a quote inside", "k,v\n1,5\" long\n", "k,v\n1,5 long\n", mergeCell,
+         "k,v\n1,5\" long\n", true},
+        {"a merged cell with a quote inside to another separator", "k;v\n1;5\" long\n", "k,v\n1,x\n", mergeCell,
+         "k,v\n1,5\" long\n"},
+        {"a typed quote inside", "k,v\n1,5\" long\n", "k,v\n1,x\n", edit("5\" long"), "k,v\n1,5\" long\n", true},
+        // Quoted under the source's own quote, the cell's value is what the destination must hold.
+        {"a merged cell quoted under another quote", "k;v\n1;'a''b,c'\n", "k,v\n1,x\n",
+         [](Session& s) {
+             stDelimComment quote;
+             korta_util::SetQuote(quote, L'\'');
+             s.tm.m_TableWrapper.GetTableData(0)->SetDelimiterData(quote, 2);
+             return s.tm.MergeCellsInto(2, {CELLCOORD{1, 2, true}});
+         },
+         "k,v\n1,\"a'b,c\"\n"},
     };
     for (const Case& c : cases) {
         Session s(c.left, c.right);
         ASSERT_TRUE(c.change(s)) << c.name;
         EXPECT_EQ(s.Saved(2), c.rightAfter) << c.name;
+        if (c.same) {
+            ASSERT_TRUE(s.tm.Compare()) << c.name;
+            EXPECT_TRUE(s.tm.m_bSame) << c.name << ": the sides still differ";
+        }
     }
 }
 

@@ -26,7 +26,7 @@ inline void LoadTableSide(CTableWrapper& w, int side, const std::string& bytes, 
     p.wsOriginalName = side ? L"right.csv" : L"left.csv";
     p.wcDelimiterSymbol = L',';
     p.iFirstRowMode = firstRowMode;
-    p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile); // as the program loads delimited text
+    p.wcQuoteSymbol = korta::kDelimitedTextQuote; // as the program loads delimited text
     ASSERT_EQ(w.GetTableData(side)->LoadTableDataFromBytes(bytes, p), korta::kLoadOk);
 }
 

@@ -242,8 +242,9 @@ void vdTableView::TakeSavedSheetFile(CTableMode& tm, int side, const std::wstrin
     if (!d || (side != 1 && side != 2))
         return;
     tm.TakeSavedSheetFile(side, written);
-    // The file was written TAB-separated and unquoted: a separator guessed from it splits "Smith, John" or
-    // "12:30:00". The record keeps the one it was written with, for a refresh and a reopened session.
+    // The file was written TAB-separated, only cells holding a TAB, a line break or a leading quote quoted: a
+    // separator guessed from it splits "Smith, John" or "12:30:00". The record keeps the one it was written
+    // with, for a refresh and a reopened session.
     if (d->GetDelimiter(static_cast<unsigned char>(side)) == L'\0')
         d->SetDelimiter(static_cast<unsigned char>(side), L'\t');
     d->ResetNonTXTData(kSpreadsheetDocument, static_cast<unsigned char>(side), true);
