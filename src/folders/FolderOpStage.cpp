@@ -25,6 +25,7 @@
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/files/OpenForReading.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/paths/NativePath.h"
 
 namespace vd::folderop {
@@ -130,13 +131,23 @@ std::mutex g_journalLock;
 std::string g_journalFolder;
 std::atomic<unsigned> g_journalCount{0};
 
+// Under the user's home folder; none without one (never a folder shared with others).
 std::string JournalFolder()
 {
     std::lock_guard<std::mutex> lock(g_journalLock);
     if (!g_journalFolder.empty())
         return g_journalFolder;
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/.local/state/veldane/copies";
+    const wxString home = korta_util::GetHomeDirectory(-1);
+    return home.empty() ? std::string() : korta_util::PathToNative(home) + "/.local/state/veldane/copies";
+}
+
+// The journals' folder must be the user's own: where others may write, a link planted at a journal's name would
+// have a copy write through it, and a planted journal would name folders for the next start to sweep.
+bool OwnPrivateFolder(const std::string& folder)
+{
+    struct stat st {};
+    return !folder.empty() && ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // Journal names: "stage-<pid>-<n>.list", one per staging set.
@@ -181,6 +192,8 @@ void SetStageJournalFolder(const std::string& folderNative)
 int SweepAfterKilledRuns()
 {
     const std::string folder = JournalFolder();
+    if (!OwnPrivateFolder(folder))
+        return 0;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return 0;
@@ -217,9 +230,13 @@ void vdStagedCopies::Note(const std::string& folder)
         return;
     if (m_journalFd < 0) {
         const std::string dir = JournalFolder();
-        wxFileName::Mkdir(korta_util::NativeToPath(dir), 0700, wxPATH_MKDIR_FULL);
+        if (!dir.empty())
+            wxFileName::Mkdir(korta_util::NativeToPath(dir), 0700, wxPATH_MKDIR_FULL);
+        if (!OwnPrivateFolder(dir))
+            return; // the copies go on without a journal: a killed run then leaves its stage files
         m_journal = dir + "/stage-" + std::to_string(::getpid()) + "-" + std::to_string(g_journalCount++) + ".list";
-        m_journalFd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // A new file of its own, never one found under the name (nor through a link there).
+        m_journalFd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
     // Names end with a zero byte: a folder name may hold any other byte, a line end too.
     if (m_journalFd >= 0)

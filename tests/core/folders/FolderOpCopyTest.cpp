@@ -724,6 +724,40 @@ TEST(FolderOpStage, TheNextStartSweepsWhatAKilledRunNoted)
     EXPECT_TRUE(std::filesystem::is_empty(journal));
 }
 
+// The journal is a new file of the run's own in a folder of the user's own: a link planted at its name is never
+// written through, and a folder others may write to is neither written to nor swept from.
+TEST(FolderOpStage, AJournalIsNeverWrittenThroughAPlantedLinkNorKeptWhereOthersWrite)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir.path(), {{"victim", "precious"}, {"a/f.txt", "new"}, {"t/.g.txt.vdpart-Ab12Cd", "half"}});
+    const std::filesystem::path journal = dir / "journal";
+    std::filesystem::create_directories(journal);
+    ASSERT_EQ(::chmod(journal.c_str(), 0700), 0);
+    for (int n = 0; n < 400; ++n)
+        std::filesystem::create_symlink(dir / "victim",
+                                        journal / ("stage-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".list"));
+    vd::folderop::SetStageJournalFolder(journal.string());
+    wxString why;
+    EXPECT_TRUE(vd::folderop::CopyOneFile((dir / "a/f.txt").string(), (dir / "b.txt").string(), 0, &why)) << why;
+    EXPECT_EQ(vdtest::readBytes(dir / "b.txt"), "new");
+    EXPECT_EQ(vdtest::readBytes(dir / "victim"), "precious");
+
+    // A journal of a run that is gone, in a folder everyone may write to, names nothing to sweep.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::filesystem::path shared = dir / "shared";
+    std::filesystem::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    vdtest::WriteTree(shared, {{"stage-" + std::to_string(gone) + "-0.list", (dir / "t").string() + std::string(1, '\0')}});
+    vd::folderop::SetStageJournalFolder(shared.string());
+    EXPECT_EQ(vd::folderop::SweepAfterKilledRuns(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "t/.g.txt.vdpart-Ab12Cd"));
+    vd::folderop::SetStageJournalFolder("");
+}
+
 // Copies written by workers: each told once, in the order added, with its own reason; nothing visible under
 // a target's name before the flush; a later copy to the same target wins; a discard leaves every target old.
 TEST(FolderOpStage, WorkersStageEveryCopyAndTellEachOutcome)
