@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -22,10 +23,20 @@ namespace {
 std::int64_t Minute(std::int64_t millis) { return (millis >= 0 ? millis : millis - 59999) / 60000; }
 std::int64_t Second(std::int64_t millis) { return (millis >= 0 ? millis : millis - 999) / 1000; }
 
-// Two sides' times as one moment: to the millisecond, to the second when either side keeps whole seconds only
-// (an archive's members, a server's files) or either time is a whole second (a copy made by a tool or onto a disk
-// that keeps no parts of a second), or to the minute when either side was listed with minutes only, so that its
-// files are not all taken as changed.
+// The steps a time seems to be kept in: a whole second, or hundredths of one (a disk that keeps those).
+std::int64_t KeptStep(std::int64_t millis) { return millis % 1000 == 0 ? 1000 : millis % 10 == 0 ? 10 : 1; }
+
+// One time is the other cut to a coarser step: a copy made by a tool, or onto a disk, that keeps no finer times.
+bool CutCopy(std::int64_t ta, std::int64_t tb)
+{
+    const std::int64_t stepA = KeptStep(ta), stepB = KeptStep(tb);
+    const std::int64_t cut = stepA >= stepB ? ta : tb, fine = stepA >= stepB ? tb : ta;
+    return cut <= fine && fine - cut < std::max(stepA, stepB);
+}
+
+// Two sides' times as one moment: to the millisecond, unless one is the other cut to a coarser step; to the
+// second when either side keeps whole seconds only (an archive's members, a server's files); or to the minute
+// when either side was listed with minutes only, so that its files are not all taken as changed.
 bool SameTime(const directory_result_file_data* f, int a, int b, const vdFolderSession& session)
 {
     // A listing that gave a file's day alone covers every moment of that day, on this computer's calendar.
@@ -33,9 +44,8 @@ bool SameTime(const directory_result_file_data* f, int a, int b, const vdFolderS
         return Time(f, a).GetDateOnly() == Time(f, b).GetDateOnly();
     const std::int64_t ta = Millis(Time(f, a)), tb = Millis(Time(f, b));
     const auto either = [a, b](unsigned char sides) { return (((sides >> (a - 1)) | (sides >> (b - 1))) & 1) != 0; };
-    const bool toTheSecond =
-        either(session.SecondTimeSides() | session.ArchiveSides()) || ta % 1000 == 0 || tb % 1000 == 0;
-    return ta == tb || (toTheSecond && Second(ta) == Second(tb)) ||
+    const bool toTheSecond = either(session.SecondTimeSides() | session.ArchiveSides());
+    return ta == tb || CutCopy(ta, tb) || (toTheSecond && Second(ta) == Second(tb)) ||
            (either(session.MinuteTimeSides()) && Minute(ta) == Minute(tb));
 }
 

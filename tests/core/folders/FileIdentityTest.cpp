@@ -98,13 +98,13 @@ struct IdentityFixture : ::testing::Test {
 TEST_F(IdentityFixture, MethodsDecideInTheirOrder)
 {
     // Basic: sizes and exact times; 1 ms apart is not the same unless time stamps are ignored. A whole second
-    // against a part of it is (a copy that kept whole seconds).
+    // against a part of it is (a copy that kept whole seconds); two times of no coarser step are not.
     session.View().SetFMSCompareMode(kFMSBasic);
     Pair("abc", "xyz", 5, 5);
     EXPECT_EQ(Identical(), 1);
     row.file2_modified = wxDateTime(row.file1_modified.GetValue() + 1);
     EXPECT_EQ(Identical(), 1);
-    row.file1_modified = wxDateTime(row.file1_modified.GetValue() + 500);
+    row.file1_modified = wxDateTime(row.file1_modified.GetValue() + 503);
     row.file2_modified = wxDateTime(row.file1_modified.GetValue() + 1);
     EXPECT_EQ(Identical(), 0);
     session.View().SetIgnoreTimestampDifferences(1);

@@ -106,6 +106,9 @@ TEST(FolderCompareTrees, SizeAndDateComparesTimesToTheMillisecond)
         {"a whole second against a later part of it", 0, 500000000, 0, "="},
         {"a part of a second against its whole second", 987654321, 0, 0, "="},
         {"a whole second against the next second's part", 0, 500000000, 1, "!"},
+        {"hundredths against the part they were cut from", 123456789, 120000000, 0, "="},
+        {"hundredths ten milliseconds apart", 120000000, 130000000, 0, "!"},
+        {"hundredths against an earlier part", 123000000, 130000000, 0, "!"},
     };
     vdtest::TempDir dir;
     std::vector<std::string> expected;
