@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 
 #include "duplicates/DuplicateCriteria.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/text/SystemError.h"
 
 namespace {
@@ -242,7 +243,7 @@ wxString vdxFDUtils::UserTrashPath()
 {
     wxString data;
     if (!wxGetEnv("XDG_DATA_HOME", &data) || data.empty())
-        data = wxGetHomeDir() + "/.local/share";
+        data = korta_util::GetHomeDirectory(-1) + "/.local/share";
     return data + "/Trash";
 }
 
@@ -330,7 +331,7 @@ bool vdxFDUtils::IsTrashPathExist(wxString& sTrashPath, bool* pbFlat)
     const std::string standard = Bytes(sTrashPath);
     if (IsFolder(standard + kTrashFiles) && IsFolder(standard + kTrashInfo))
         return true;
-    const wxString flat = wxGetHomeDir() + "/.Trash";
+    const wxString flat = korta_util::GetHomeDirectory(-1) + "/.Trash";
     if (IsFolder(Bytes(flat))) {
         sTrashPath = flat;
         if (pbFlat)

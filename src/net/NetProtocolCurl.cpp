@@ -19,6 +19,7 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include "foundation/files/UserFolders.h"
 #include "foundation/security/CACertBundle.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/SendTicket.h"
@@ -116,7 +117,8 @@ wxString Sha256Fingerprint(const unsigned char* key, size_t size)
     return "SHA256:" + fingerprint;
 }
 
-wxString UserKnownHosts() { return wxGetHomeDir() + "/.ssh/known_hosts"; }
+// Under the home folder the program keeps its own files in, also where HOME is set but empty.
+wxString UserKnownHosts() { return korta_util::GetHomeDirectory(-1) + "/.ssh/known_hosts"; }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -30,7 +31,8 @@ TEST(UserFolders, NamesFollowHome)
     }
     // Without HOME the account's own home folder stands in, never the disk's root.
     const passwd* account = ::getpwuid(::getuid());
-    ASSERT_NE(account, nullptr);
+    if (!account || !account->pw_dir || std::string(account->pw_dir).find_first_not_of('/') == std::string::npos)
+        GTEST_SKIP() << "the account has no home folder of its own to stand in";
     const wxString own = wxString(account->pw_dir).EndsWith("/") ? wxString(account->pw_dir).BeforeLast('/')
                                                                  : wxString(account->pw_dir);
     for (const std::optional<std::string>& value : {std::optional<std::string>(""), std::optional<std::string>()}) {
