@@ -23,11 +23,6 @@ const wxString kVolatileSuffix = "_vol";
 // The longest symbolic-link target read for a stand-in executable path.
 constexpr std::size_t kMaxLinkBytes = 4096;
 
-wxString WithSep(const wxString& folder, bool withSep)
-{
-    return withSep ? folder + "/" : folder;
-}
-
 // The folder taken as written, with variables, tilde and dots resolved and made absolute.
 wxString NormalisedFolder(const wxString& folder)
 {
@@ -126,25 +121,25 @@ wxString vdConfig::CreateSessionTempDir() const
 
 wxString vdConfig::ConfigPath(bool withSep) const
 {
-    return WithSep(wxFileName(configPath_).GetPath(), withSep);
+    return vd::FolderWithSep(wxFileName(configPath_).GetPath(), withSep);
 }
 
 wxString vdConfig::CommonConfigPath(bool withSep) const
 {
-    return WithSep(commonConfigDir_, withSep);
+    return vd::FolderWithSep(commonConfigDir_, withSep);
 }
 
 wxString vdConfig::SharePath(bool withSep) const
 {
-    return WithSep(shareDir_, withSep);
+    return vd::FolderWithSep(shareDir_, withSep);
 }
 
 wxString vdConfig::BinPath(bool withSep) const
 {
-    return WithSep(binDir_, withSep);
+    return vd::FolderWithSep(binDir_, withSep);
 }
 
 wxString vdConfig::TempPath(bool withSep) const
 {
-    return WithSep(tempDir_, withSep);
+    return vd::FolderWithSep(tempDir_, withSep);
 }

@@ -89,9 +89,14 @@ bool VD_ExtractPDFTextToFile(const wxString& sourceFile, const wxString& destina
     argv.Add(destinationFile);
     long exitCode = VDxExecute(argv, output, errors, wxEXEC_SYNC, nullptr);
     if (exitCode < 0) {
+        // An extractor that cannot run is as good as a missing one: what it said is the only notice, the file is
+        // not blamed.
         Tell(errors.empty() ? wxString("pdftotext could not be started.") : errors[0]);
-        exitCode = -1;
-    } else if (exitCode == 0) {
+        err = doc_ExeMissing;
+        log.Line("Error: doc_ExeMissing - Could not start pdftotext at " + program + "\n");
+        return false;
+    }
+    if (exitCode == 0) {
         // A zero exit counts only when the text really arrived.
         const bool wrote = IsFileExistW(destinationFile.wc_str(), true) &&
                            VD_GetFileSize(destinationFile.wc_str()) > 0;

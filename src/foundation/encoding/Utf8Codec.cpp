@@ -214,9 +214,20 @@ std::wstring EscapeControlsForTerminal(const std::wstring& text)
     return out;
 }
 
-bool HoldsKeptBytes(const wchar_t* text, std::size_t size)
+namespace {
+
+// A character a name shows as an escape: a kept byte has no glyph, and a control character would break the line
+// or vanish.
+bool ShownAsEscape(std::uint32_t cp)
 {
-    return std::any_of(text, text + size, [](wchar_t wc) { return KeptByte(static_cast<std::uint32_t>(wc)) >= 0; });
+    return cp < 0x20 || cp == 0x7F || KeptByte(cp) >= 0;
+}
+
+} // namespace
+
+bool ShowsEscaped(const wchar_t* text, std::size_t size)
+{
+    return std::any_of(text, text + size, [](wchar_t wc) { return ShownAsEscape(static_cast<std::uint32_t>(wc)); });
 }
 
 std::wstring EscapeNameForDisplay(const std::wstring& name)
@@ -231,7 +242,7 @@ std::wstring EscapeNameForDisplay(const std::wstring& name)
             out += L"\\t";
         } else if (cp == L'\r') {
             out += L"\\r";
-        } else if (cp < 0x20 || cp == 0x7F || KeptByte(cp) >= 0) {
+        } else if (ShownAsEscape(cp)) {
             const int kept = KeptByte(cp);
             AppendHexByte(kept >= 0 ? static_cast<std::uint32_t>(kept) : cp, out);
         } else {

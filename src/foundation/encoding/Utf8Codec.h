@@ -28,11 +28,12 @@ std::wstring DecodeUtf8Bytewise(const char* bytes, std::size_t size);
 // Bytes kept in either form (U+DC80 to U+DCFF, or kRawByteBase plus the byte) are written as that byte; other
 // characters that cannot be encoded (surrogates, values above U+10FFFF) are left out.
 std::string EncodeUtf8Bytewise(const std::wstring& text);
-// Whether the text holds a byte kept from a name that is no UTF-8, in either form.
-bool HoldsKeptBytes(const wchar_t* text, std::size_t size);
 // The name as a user reads it: a byte that is not UTF-8 as \xNN, a line feed, tab or carriage return as \n, \t,
 // \r, another control character as \xNN.
 std::wstring EscapeNameForDisplay(const std::wstring& name);
+// Whether EscapeNameForDisplay changes the text: it holds a kept byte or a control character. Most names do not,
+// and are shown without a copy.
+bool ShowsEscaped(const wchar_t* text, std::size_t size);
 // Text bound for a terminal, where a name or a line read from outside could otherwise steer it (colours, the
 // window title, a carriage return over what was printed): every control character (C0, DEL, C1) as \xNN but the
 // line feeds and tabs the program's own texts hold.

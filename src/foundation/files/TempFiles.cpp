@@ -81,9 +81,8 @@ bool GetTmpFileName(wchar_t* pwcsBuffer, int iCapacity)
 {
     if (!pwcsBuffer || iCapacity <= 0)
         return true;
-    // No temporary folder gives no prefix: a lone "/" would put the files at the root of the disk.
-    const wxString own = vd::GetProgramPaths().TempPath(false);
-    const wxString folder = own.empty() ? own : own + "/";
+    // No temporary folder gives no prefix, never the disk's root.
+    const wxString folder = vd::GetProgramPaths().TempPath(true);
     const std::size_t n = std::min<std::size_t>(folder.length(), static_cast<std::size_t>(iCapacity - 1));
     for (std::size_t i = 0; i < n; ++i)
         pwcsBuffer[i] = static_cast<wchar_t>(folder[i].GetValue());

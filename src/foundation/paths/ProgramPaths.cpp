@@ -17,13 +17,6 @@ namespace {
 std::atomic<ProgramPaths*> g_paths{nullptr};
 ProgramPaths g_builtIn;
 
-wxString WithSep(const wxString& s, bool withSep)
-{
-    if (!withSep || s.empty())
-        return s;
-    return s + "/";
-}
-
 // The folder <prefix>/top/sub for a program in <prefix>/<its folder>; not IsOk() when the program's folder is
 // unknown.
 wxFileName BesideProgram(const wxString& top, const wxString& sub)
@@ -60,13 +53,13 @@ wxString BuiltInTempFolder()
 
 } // namespace
 
-wxString ProgramPaths::TempPath(bool withSep) const { return WithSep(BuiltInTempFolder(), withSep); }
+wxString ProgramPaths::TempPath(bool withSep) const { return FolderWithSep(BuiltInTempFolder(), withSep); }
 
 wxString ProgramPaths::SharePath(bool withSep) const
 {
     // Installed layout: <prefix>/bin/vdx and <prefix>/share/veldane.
     const wxFileName share = BesideProgram("share", "veldane");
-    return share.IsOk() ? WithSep(share.GetPath(), withSep) : wxString();
+    return share.IsOk() ? FolderWithSep(share.GetPath(), withSep) : wxString();
 }
 
 ProgramPaths& GetProgramPaths()
@@ -76,6 +69,13 @@ ProgramPaths& GetProgramPaths()
 }
 
 void InstallProgramPaths(ProgramPaths* paths) { g_paths.store(paths); }
+
+wxString FolderWithSep(const wxString& folder, bool withSep)
+{
+    if (!withSep || folder.empty())
+        return folder;
+    return folder + "/";
+}
 
 bool EnsurePrivateFolder(const wxString& sFolder)
 {

@@ -10,15 +10,19 @@ namespace vd {
 class ProgramPaths {
 public:
     virtual ~ProgramPaths() = default;
-    // The program's temporary folder; with withSep a "/" is appended.
+    // The program's temporary folder; with withSep a "/" is appended (empty stays empty).
     virtual wxString TempPath(bool withSep) const;
-    // The program's shared data folder; with withSep a "/" is appended.
+    // The program's shared data folder; with withSep a "/" is appended (empty stays empty).
     virtual wxString SharePath(bool withSep) const;
 };
 
 ProgramPaths& GetProgramPaths();
 // Installs (or with null removes) the paths; the caller keeps ownership.
 void InstallProgramPaths(ProgramPaths* paths);
+
+// The folder with a "/" appended when withSep is set; an empty folder stays empty, for a lone "/" would name the
+// disk's root.
+wxString FolderWithSep(const wxString& folder, bool withSep);
 
 // Makes sure a private folder exists: created 0700 when missing; an existing one must be a real folder
 // (not a link) owned by this user, and is narrowed to 0700. False when that cannot be assured.

@@ -18,8 +18,6 @@
 #include <wx/graphics.h>
 #include <wx/string.h>
 
-#include "foundation/encoding/Utf8Codec.h"
-
 namespace vd {
 
 CTextLayoutCache& CTextLayoutCache::Instance()
@@ -383,30 +381,15 @@ bool CTextLayoutCache::Bounds(wxGraphicsContext& gc, const wxFont& font, const w
     return true;
 }
 
-namespace {
-
-// A name's byte that is no UTF-8 has no glyph, and the toolkit's layout refuses the whole text for it: such a text
-// is measured and drawn escaped, as the program's path boxes show names.
-wxString ShownForm(const wxString& text)
+void DrawKeptText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y)
 {
-    if (!HoldsKeptBytes(text.wc_str(), text.length()))
-        return text;
-    return EscapeNameForDisplay(text.ToStdWstring());
-}
-
-} // namespace
-
-void DrawKeptText(wxDC& dc, const wxFont& font, const wxString& shown, int x, int y)
-{
-    const wxString text = ShownForm(shown);
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     if (!gc || !CTextLayoutCache::Instance().Draw(*gc, font, dc.GetTextForeground(), text, x, y))
         dc.DrawText(text, x, y);
 }
 
-wxSize KeptTextExtent(wxDC& dc, const wxFont& font, const wxString& shown)
+wxSize KeptTextExtent(wxDC& dc, const wxFont& font, const wxString& text)
 {
-    const wxString text = ShownForm(shown);
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     int w = 0, h = 0;
     if (!text.empty() && gc && CTextLayoutCache::Instance().Extent(*gc, font, text, w, h))

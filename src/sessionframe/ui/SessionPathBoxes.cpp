@@ -10,6 +10,7 @@
 #include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -135,6 +136,18 @@ void vdSessionPathBoxes::ChangeTextWrapper()
         const wxString typed = box->GetValue();
         if (typed.empty())
             continue;
+        // A pick from the list puts the entry's label in the box first: the path is the one the entry keeps, as
+        // the label may be shortened or show bytes escaped. "<clear history>" is no path; its pick asks first.
+        const int picked = box->GetSelection();
+        if (picked != wxNOT_FOUND && box->GetString(static_cast<unsigned>(picked)) == typed) {
+            wxString path;
+            box->VDxGetLBtext(picked, path);
+            if (path.empty() || path == vd::ClearHistoryEntry())
+                continue;
+            box->SetWindowText(path, typed, true);
+            changed = true;
+            continue;
+        }
         // What was typed is the pane's path from now on (a text holding the shortening marker never is).
         box->SetWindowText(typed, typed, false);
         changed = true;

@@ -3,6 +3,7 @@
 
 #include <wx/dcbuffer.h>
 
+#include "foundation/ui/ShownName.h"
 #include "foundation/ui/TextLayoutCache.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -57,7 +58,8 @@ void kortaStatusBar::PaintBar(wxDC& dc)
         wxRect r;
         if (!GetFieldRect(i, r) || r.width <= 0)
             continue;
-        const wxString text = GetStatusText(i);
+        // The fields tell paths and names: shown as the path boxes show them.
+        const wxString text = vd::ShownName(GetStatusText(i));
         // Measured and drawn from one kept layout: the toolkit's own draw lays the text out twice more.
         const int h = vd::KeptTextExtent(dc, dc.GetFont(), text).y;
         dc.SetClippingRegion(r);

@@ -7,6 +7,7 @@
 #include <wx/dcscreen.h>
 #include <wx/listctrl.h>
 
+#include "foundation/ui/ShownName.h"
 #include "foundation/ui/TextLayoutCache.h"
 #include "themes/Theme.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -178,7 +179,8 @@ void kortaTreeListHeaderWindow::OnPaint(wxPaintEvent&)
         if (fitted == m_titles.fitted.end())
             fitted = m_titles.fitted
                          .emplace(std::make_pair(column.GetText(), width),
-                                  wxControl::Ellipsize(column.GetText(), dc, wxELLIPSIZE_END, width - xWidth))
+                                  wxControl::Ellipsize(vd::ShownName(column.GetText()), dc, wxELLIPSIZE_END,
+                                                       width - xWidth))
                          .first;
         const wxString& title = fitted->second;
         dc.SetClippingRegion(x, rect.y, width - 2, rect.height);

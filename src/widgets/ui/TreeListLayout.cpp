@@ -74,7 +74,7 @@ wxSize kortaTreeListMainWindow::MeasuredSize(const kortaTreeListItem* item, wxDC
     // be measured cost as much as the row's paint.
     const wxFont font = GetItemFont(item);
     dc.SetFont(font);
-    wxString text = GetItemText(const_cast<kortaTreeListItem*>(item), m_main_column);
+    wxString text = ShownItemText(const_cast<kortaTreeListItem*>(item), m_main_column);
     if (text.empty())
         text = " ";
     const wxSize extent = vd::KeptTextExtent(dc, font, text);
@@ -513,7 +513,7 @@ int kortaTreeListMainWindow::GetItemWidth(int column, kortaTreeListItem* item)
     wxClientDC dc(this);
     dc.SetFont(GetItemFont(item));
     wxCoord w = 0, h = 0;
-    dc.GetTextExtent(GetItemText(item, column), &w, &h);
+    dc.GetTextExtent(ShownItemText(item, column), &w, &h);
     if (column != m_main_column)
         return w + 8;
     int width = w + ((GetWindowStyleFlag() & kLinesAtRoot) ? 15 : 10);

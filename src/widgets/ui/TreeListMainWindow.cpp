@@ -10,6 +10,7 @@
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/ExpanderPictures.h"
 #include "foundation/ui/BuiltInImages.h"
+#include "foundation/ui/ShownName.h"
 #include "widgets/ui/TreeListCtrl.h"
 #include "widgets/ui/TreeListEditText.h"
 
@@ -406,6 +407,11 @@ wxString kortaTreeListMainWindow::GetItemText(const wxTreeItemId& itemId, int co
     if (item->Source())
         return m_owner->OnGetSourceText(*item, column);
     return column >= 0 ? item->GetText(m_face, std::size_t(column)) : wxString();
+}
+
+wxString kortaTreeListMainWindow::ShownItemText(const wxTreeItemId& item, int column) const
+{
+    return vd::ShownName(GetItemText(item, column));
 }
 
 wxString kortaTreeListMainWindow::GetItemText(wxTreeItemData* data, int column) const

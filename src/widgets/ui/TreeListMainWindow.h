@@ -82,6 +82,9 @@ public:
     void DeleteRoot();
     wxString GetItemText(const wxTreeItemId& item, int column) const;
     wxString GetItemText(wxTreeItemData* data, int column) const;
+    // The cell's text as its row shows, measures and fits it: a name's bytes that are not UTF-8 and its control
+    // characters escaped.
+    wxString ShownItemText(const wxTreeItemId& item, int column) const;
     void SetItemText(const wxTreeItemId& item, int column, const wxString& text);
     int GetItemImage(const wxTreeItemId& item, int column, wxTreeItemIcon which) const;
     void SetItemImage(const wxTreeItemId& item, int column, int image, wxTreeItemIcon which);

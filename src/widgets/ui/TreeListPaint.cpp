@@ -382,7 +382,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     const int off_w = (style & kColumnLines) ? 1 : 0;
     const int totalWidth = Header()->GetWidth();
 
-    wxString mainText = GetItemText(item, m_main_column);
+    const wxString mainText = ShownItemText(item, m_main_column);
     const wxSize mainExtent = vd::KeptTextExtent(dc, font, mainText.empty() ? wxString(" ") : mainText);
     const wxCoord text_w = mainExtent.x, text_h = mainExtent.y;
 
@@ -432,7 +432,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         const int image = column != m_main_column ? item->GetImage(m_face, column)
                           : m_imageListNormal            ? item->GetCurrentImage(m_face)
                                                          : NO_IMAGE;
-        const wxString text = column == m_main_column ? mainText : GetItemText(item, column);
+        const wxString text = column == m_main_column ? mainText : ShownItemText(item, column);
         // A cell that draws nothing is passed by: a column of no width clips all away, and an empty cell
         // without a picture or a column line has nothing to draw. Setting and dropping the clip of each cell
         // cost more than the row's texts.
@@ -530,7 +530,7 @@ int kortaTreeListMainWindow::MainTextLeftForHit(const kortaTreeListItem* item) c
     int textWidth = 0;
     // Only a right or centred column moves its text by the text's width: the others are not measured.
     if (AlignedByContent(info)) {
-        const wxString text = GetItemText(wxTreeItemId(const_cast<kortaTreeListItem*>(item)), m_main_column);
+        const wxString text = ShownItemText(wxTreeItemId(const_cast<kortaTreeListItem*>(item)), m_main_column);
         if (!text.empty()) {
             wxClientDC dc(const_cast<kortaTreeListMainWindow*>(this));
             const wxFont font = GetItemFont(item);

@@ -18,7 +18,7 @@
 #include "widgets/ui/PathComboSession.h"
 
 #include "foundation/display/PathShortening.h"
-#include "foundation/encoding/Utf8Codec.h"
+#include "foundation/ui/ShownName.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/ComboPathShortening.h"
 
@@ -79,7 +79,7 @@ void vdxComboBox::SetWindowText(const wxString& fullPath, const wxString& shortP
     // name's bytes that are not UTF-8 and its control characters show escaped, as the program's lists show them;
     // the kept path keeps them.
     if (!m_bEditing)
-        shown = vd::EscapeNameForDisplay(shown.ToStdWstring());
+        shown = vd::ShownName(shown);
     // The session's boxes show one form: where one path fits only as its end, the others show theirs so too.
     // While the box is edited its need stays as it was, so the other boxes do not change under the user's eyes.
     bool tail = false;
@@ -263,10 +263,9 @@ int vdxComboBox::DeleteString(int n)
 
 wxString vdxComboBox::ListedForm(const wxString& path) const
 {
-    if (m_iCmbbxId == vd::addressbar::kGitBranchCombo || m_iCmbbxId == vd::addressbar::kGitCommitCombo ||
-        !vd::HoldsKeptBytes(path.wc_str(), path.length()))
+    if (m_iCmbbxId == vd::addressbar::kGitBranchCombo || m_iCmbbxId == vd::addressbar::kGitCommitCombo)
         return path;
-    return vd::EscapeNameForDisplay(path.ToStdWstring());
+    return vd::ShownName(path);
 }
 
 int vdxComboBox::FindString(int /*iStartAfter*/, const wchar_t* s) const
@@ -519,7 +518,7 @@ void vdxComboBox::OnMouseMove(wxMouseEvent& event)
         return;
     // A shortened path is read whole from the tooltip; the code-page combo names its encoding in full.
     const wxString tip = m_iCmbbxId == kCodePageComboId ? wxString(m_cpData.wsCodePageName_)
-                                                        : wxString(vd::EscapeNameForDisplay(PathForUser(*session).ToStdWstring()));
+                                                        : vd::ShownName(PathForUser(*session));
     if (GetToolTipText() != tip)
         SetToolTip(tip);
 }

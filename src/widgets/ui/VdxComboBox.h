@@ -128,8 +128,9 @@ private:
     void ShowText(const wxString& text);
     // Relabels the list's entries from their kept paths for the box's present width.
     void UpdateItemLabels();
-    // How an entry's path is listed before it is shortened: a name's bytes that are not UTF-8 escaped, as the box
-    // shows its own text, in every box but the Git ones, whose entries are found again by their names.
+    // How an entry's path is listed before it is shortened: its bytes that are not UTF-8 and its control characters
+    // escaped, as the box shows its own text, in every box but the Git ones, whose entries are found again by
+    // their names.
     wxString ListedForm(const wxString& path) const;
     // GetShortPath, measuring with a context already set up with the box's font; true when the path fits only
     // as its end (the marker, the last folders and the name). With `asTail` a path that fits without its middle

@@ -292,6 +292,7 @@ TEST_F(ProgramPathsSetup, ATemporaryRootWithoutRoomIsToldAndNothingGoesToTheRoot
     vdConfig::Cleanup();
     vdConfig* cfg = vdConfig::Instance();
     EXPECT_TRUE(cfg->TempPath(false).empty());
+    EXPECT_TRUE(cfg->TempPath(true).empty()) << "no folder is not the disk's root";
     const std::vector<wxString>& problems = cfg->ReadProblems();
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const wxString& p) { return p.Contains(W(root)); }));
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/SessionContext.h"
+#include "model/PdfText.h"
 #include "support/DocumentFixtures.h"
 #include "support/FakeProgram.h"
 #include "support/RecordingPrompt.h"
@@ -208,14 +210,30 @@ TEST_F(NonTxtConverterTest, AFailedOpenIsToldAsDamagedOrLocked)
     std::filesystem::create_directories(bin);
     vdtest::MakePdf(dir_ / "sound.pdf", {"fine"});
     {
-        // No extractor on the path: its own message says so, and the sound file is not called damaged.
-        SCOPED_TRACE("no pdftotext");
-        vdtest::ScopedEnv emptyPath("PATH", bin.string());
-        vdtest::RecordingPrompt prompt;
-        EXPECT_EQ(Open("sound.pdf", kPdf), -1);
-        EXPECT_EQ(converter_->m_nErrorCode, -7);
-        ASSERT_EQ(prompt.messages.size(), 1u);
-        EXPECT_EQ(prompt.messages[0].rfind(L"Unable to locate pdftotext executable.", 0), 0u) << prompt.messages[0];
+        // No extractor on the path, or one that cannot be started (no "#!" line): the one message says so, and
+        // the sound file is not called damaged.
+        struct Extractor {
+            const char* name;
+            const char* content; // null: none on the path
+            const wchar_t* told;
+        };
+        for (const Extractor& e : {Extractor{"no pdftotext", nullptr, L"Unable to locate pdftotext executable."},
+                                   Extractor{"pdftotext that cannot start", "not a program\n", L"pdftotext"}}) {
+            SCOPED_TRACE(e.name);
+            const std::filesystem::path own = dir_ / "bin-start";
+            std::filesystem::remove_all(own);
+            std::filesystem::create_directories(own);
+            if (e.content) {
+                std::ofstream(own / "pdftotext", std::ios::binary) << e.content;
+                std::filesystem::permissions(own / "pdftotext", std::filesystem::perms::owner_all);
+            }
+            vdtest::ScopedEnv onlyOwn("PATH", own.string());
+            vdtest::RecordingPrompt prompt;
+            EXPECT_EQ(Open("sound.pdf", kPdf), -1);
+            EXPECT_EQ(converter_->m_nErrorCode, doc_ExeMissing);
+            ASSERT_EQ(prompt.messages.size(), 1u);
+            EXPECT_EQ(prompt.messages[0].rfind(e.told, 0), 0u) << prompt.messages[0];
+        }
     }
     // An extractor that reports the file encrypted: the locked-or-inaccessible message.
     vdtest::WriteFakeProgram(bin, "pdftotext", 3);

@@ -66,7 +66,8 @@ protected:
         const std::vector<wxString> kept = Items(box);
         return std::find(kept.begin(), kept.end(), path) != kept.end();
     }
-    // Picks an entry of a path box's list as a user does from its drop-down: the event carries its label.
+    // Picks an entry of a path box's list as a user does from its drop-down: the toolkit puts the entry's label in
+    // the box's text, then tells the pick; both events carry the label.
     static void Pick(vdxComboBox* box, const wxString& entry)
     {
         const std::vector<wxString> kept = Items(box);
@@ -74,6 +75,11 @@ protected:
         ASSERT_NE(found, kept.end()) << entry;
         const int index = static_cast<int>(found - kept.begin());
         box->SetSelection(index);
+        ASSERT_EQ(box->GetValue(), box->GetString(static_cast<unsigned>(index)));
+        wxCommandEvent text(wxEVT_TEXT, box->GetId());
+        text.SetEventObject(box);
+        text.SetString(box->GetValue());
+        box->GetEventHandler()->ProcessEvent(text);
         wxCommandEvent picked(wxEVT_COMBOBOX, box->GetId());
         picked.SetEventObject(box);
         picked.SetInt(index);
@@ -161,6 +167,39 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     EXPECT_FALSE(d->IsFileNameSet(2));
     EXPECT_EQ(d->GetFileName(2), std::wstring());
     EXPECT_TRUE(d->IsFileNameSet(1)) << "the other pane keeps its input";
+}
+
+// A pick while the compare runs loads nothing, but the box keeps the entry's path, not its label: a label shows a
+// name's bytes that are no UTF-8 escaped, or stands for the path shortened. Leaving the box then reads that path.
+TEST_F(SessionPathHistory, APickDuringACompareKeepsTheEntrysPath)
+{
+    const std::string left = Write("left.txt", "one\nleft\n");
+    const std::string right = Write("right.txt", "one\nright\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, right}, page), nullptr);
+    vdMDIChildFrame* f = page->GetSessionFrame();
+    vdxComboBox* box = PathBox(page, 2);
+    struct Case {
+        const char* name;
+        wxString path;
+    };
+    for (const Case& c : {Case{"a byte that is no UTF-8", wxString(L"/d/caf\x1000E9.txt")},
+                          Case{"a shortened path", wxString::FromUTF8((dir_.path() / "some" / "deeper" / "folders" /
+                                                                       "than" / "the" / "box" / "shows.txt")
+                                                                          .string())}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(box->InsertStringNew(0, c.path, false), 0);
+        ASSERT_NE(box->GetString(0), c.path) << "the label differs from the path";
+        f->SetInProgress(true, false, false);
+        Pick(box, c.path);
+        f->SetInProgress(false, false, false);
+        EXPECT_EQ(box->GetWindowText(), c.path);
+        box->KillFocusWrapper(false);
+        EXPECT_EQ(box->GetWindowText(), c.path) << "after the box lost the focus";
+        EXPECT_EQ(box->GetValue(), box->GetString(0)) << "the box shows the entry as listed";
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(right).ToStdWstring())
+            << "nothing was loaded";
+    }
 }
 
 TEST_F(SessionPathHistory, TheControllerReadsAndSelectsHistoryEntriesByTheirPaths)

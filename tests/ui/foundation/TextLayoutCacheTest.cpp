@@ -19,6 +19,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+#include "foundation/ui/ShownName.h"
 #include "foundation/ui/TextLayoutCache.h"
 
 namespace {
@@ -535,9 +536,11 @@ TEST(TextLayoutCache, ABatchOfTextsPaintsWhatDrawsOneByOnePaint)
     EXPECT_FALSE(vd::CTextLayoutCache::Batch(cache, *gc, wxNullFont).Ok());
 }
 
-// A name's byte that is no UTF-8 (in either form the program keeps it) has no glyph and the toolkit's layout refuses
-// the text that holds it: rows and captions show it escaped, as the path boxes do, measured as drawn.
-TEST(TextLayoutCache, ANameByteThatIsNoUtf8IsShownEscaped)
+// Text is drawn as given. A name's byte that is no UTF-8 (in either form the program keeps it) has no glyph and the
+// toolkit's layout refuses the text that holds it: names reach the drawing in their shown form, escaped. A file's
+// character in the range names keep their bytes in (a table caption read from the file) is no name: it draws as
+// itself.
+TEST(TextLayoutCache, TextDrawsAsGivenAndNamesInTheirShownForm)
 {
     const auto drawnByRow = [](const wxString& text) {
         wxBitmap bitmap(kCanvas, 24);
@@ -555,8 +558,11 @@ TEST(TextLayoutCache, ANameByteThatIsNoUtf8IsShownEscaped)
     ASSERT_GT(InkPixels(escapedImage), 0);
     for (const wchar_t* kept : {L"caf\xDCE9 n\xDCFF.txt", L"caf\x1000E9 n\x1000FF.txt"}) {
         SCOPED_TRACE(testing::Message() << std::hex << static_cast<unsigned>(kept[3]));
-        const auto [image, extent] = drawnByRow(kept);
+        const auto [image, extent] = drawnByRow(vd::ShownName(kept));
         EXPECT_TRUE(SamePixels(image, escapedImage));
         EXPECT_EQ(extent, escapedExtent);
     }
+    const auto [content, contentExtent] = drawnByRow(wxString(L"caf\x1000E9 n\x1000FF.txt"));
+    EXPECT_GT(InkPixels(content), 0);
+    EXPECT_FALSE(SamePixels(content, escapedImage)) << "a file's character is not escaped";
 }

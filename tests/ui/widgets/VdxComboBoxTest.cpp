@@ -205,14 +205,16 @@ TEST_F(PathBox, TheShownFormFollowsTheWidth)
     EXPECT_EQ(box_->GetValue(), "/typed");
 }
 
-// A listed name's bytes that are not UTF-8 show escaped, as the box's own text does, however the box is sized; the
-// entry still gives back the path with the bytes it has.
+// A listed name's bytes that are not UTF-8 and its control characters show escaped, as the box's own text does,
+// however the box is sized; the entry still gives back the path with the bytes it has.
 TEST_F(PathBox, ListedPathsShowBytesThatAreNoUtf8Escaped)
 {
     const wxString shortOne(L"/d/caf\xDCE9.txt");
     const wxString longOne = kLong.BeforeLast('/') + wxString(L"/n\x1000FF.txt");
+    const wxString twoLines(L"/d/two\nlines.txt");
     ASSERT_GE(box_->InsertStringNew(-1, shortOne, true), 0);
     ASSERT_GE(box_->InsertStringNew(-1, longOne, true), 0);
+    ASSERT_GE(box_->InsertStringNew(-1, twoLines, true), 0);
     const auto check = [&](const char* when) {
         SCOPED_TRACE(when);
         wxString label, kept;
@@ -224,6 +226,12 @@ TEST_F(PathBox, ListedPathsShowBytesThatAreNoUtf8Escaped)
         EXPECT_EQ(kept, shortOne);
         box_->VDxGetLBtext(1, kept);
         EXPECT_EQ(kept, longOne);
+        box_->GetLBText(2, label);
+        EXPECT_EQ(label, "/d/two\\nlines.txt");
+        box_->VDxGetLBtext(2, kept);
+        EXPECT_EQ(kept, twoLines);
+        box_->SetWindowText(twoLines, twoLines, false);
+        EXPECT_EQ(box_->GetValue(), label) << "the box shows its own text as the list does";
     };
     check("listed");
     wxString before;

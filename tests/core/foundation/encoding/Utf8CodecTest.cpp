@@ -97,6 +97,7 @@ TEST(Utf8Codec, NamesReadBytewiseComeBackAsTheirBytes)
         const std::wstring wide = vd::DecodeUtf8Bytewise(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(vd::EncodeUtf8Bytewise(wide), c.bytes);
         EXPECT_EQ(vd::EscapeNameForDisplay(wide), c.shown);
+        EXPECT_EQ(vd::ShowsEscaped(wide.data(), wide.size()), c.shown != wide) << "the quick test agrees";
     }
     std::mt19937 random(95);
     const unsigned char pool[] = {'a', 0x00, 0x7F, 0x80, 0xBF, 0xC2, 0xC3, 0xE2, 0xED, 0xF0, 0xF4, 0xF5, 0xFF};

@@ -510,6 +510,32 @@ TEST_F(TreeListItems, ARowsWidthFollowsItsTextAndFontAfterItWasMeasured)
     }
 }
 
+// A cell's name holding a byte that is no UTF-8 (in either form the program keeps it) or a control character is
+// drawn escaped: the width a column is fitted to is that of the escaped text, in the tree's column and the others.
+TEST_F(TreeListItems, AColumnIsFittedToTheNameAsItsRowShowsIt)
+{
+    auto* row = static_cast<kortaTreeListItem*>(c_.GetID());
+    const auto widthOf = [&](int column, const wxString& text) {
+        tree_->SetItemText(c_, column, text);
+        EXPECT_TRUE(Settled());
+        return Main()->GetItemWidth(column, row);
+    };
+    const struct {
+        const wchar_t* name;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"caf\xDCE9 n\xDCFF.txt", L"caf\\xE9 n\\xFF.txt"},
+        {L"caf\x1000E9 n\x1000FF.txt", L"caf\\xE9 n\\xFF.txt"},
+        {L"two\nlines\t.txt", L"two\\nlines\\t.txt"},
+    };
+    for (int column : {0, 2})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "column " << column << ": " << wxString(c.shown));
+            const int shown = widthOf(column, c.shown);
+            EXPECT_EQ(widthOf(column, c.name), shown);
+        }
+}
+
 TEST_F(TreeListItems, AColumnWidthSetAgainLeavesTheRowsAndOnlyAColumnBeforeTheTreeColumnMovesThem)
 {
     tree_->Expand(a_);
