@@ -355,7 +355,12 @@ void CCmdLineProcessor::SetTextCompare()
         return;
     const bool three = m_nCompareMode == VD_MODE_TEXT_3WAY;
     m_pParentSession->ProcessFrameCommand(three ? ID_MODE_TEXT_MODE_THREE_WAY : ID_MODE_TEXT_MODE, false);
-    SetFilePanes(FilePaneInputs(), three && !m_cmdLineOptions.bReadOnlyMergeMode ? 3 : 2, false);
+    std::vector<wxString> inputs = FilePaneInputs();
+    const bool readOnlyMerge = m_cmdLineOptions.bReadOnlyMergeMode;
+    // A read-only merge's third file is its result, which the merge set-up takes: not an input left out.
+    if (readOnlyMerge && Paths(FILE_PARAM).size() >= 3 && inputs.size() > 2)
+        inputs.resize(2);
+    SetFilePanes(inputs, three && !readOnlyMerge ? 3 : 2, false);
 }
 
 void CCmdLineProcessor::SetTableCompare()
@@ -411,6 +416,11 @@ void CCmdLineProcessor::SetFilePanes(const std::vector<wxString>& inputs, int iP
         details->SetFileName(pane, std::wstring());
         m_pParentSession->SetAddressText(pane, name.ToStdWstring());
     }
+    // An input beyond the panes is not compared: the user is told which, rather than seeing it vanish.
+    for (std::size_t extra = static_cast<std::size_t>(iPanes); extra < inputs.size(); ++extra)
+        m_pParentSession->ShowFileError(
+            BuildFilePath(inputs[extra]).ToStdWstring(),
+            wxString::Format(_("The session compares %d files: this one is left out"), iPanes).ToStdWstring());
     m_pParentSession->UpdateTabCaption();
 }
 

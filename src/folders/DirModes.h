@@ -250,8 +250,9 @@ public:
                                                      const std::vector<directory_result_file_data*>& selection,
                                                      unsigned& savedPrompt, bool bPromptNewer,
                                                      bool* pbRefusedUnasked = nullptr);
-    // A selected row is present on every loaded side (a merge of it overwrites).
-    bool GetIsNoIsNotExist(const std::vector<directory_result_file_data*>& selection) const;
+    // A selected row is present on both sides of the pair copied between (a merge of it overwrites); in a
+    // three-way session the third side does not matter.
+    bool GetIsNoIsNotExist(const std::vector<directory_result_file_data*>& selection, int nLeft, int nRight) const;
     // The executor of a delete of the rows (those with a parent row).
     std::unique_ptr<CDirMergeD3M> PrepareDelete(vdFolderOpHost* pHost,
                                                 const std::vector<directory_result_file_data*>& rows,

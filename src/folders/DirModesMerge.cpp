@@ -8,6 +8,7 @@
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
+#include "folders/FolderSettings.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/CopyQuestion.h"
@@ -160,6 +161,12 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareMerge(vdFolderOpHost* pHost, int
     merge->m_bLeftToRight = bLeftToRight ? 1 : 0;
     merge->m_ullTotalSize = total;
     merge->m_bArchive = korta_util::IsArchive(GetArchiveType(left)) || korta_util::IsArchive(GetArchiveType(right));
+    // One file picked alone is copied even when called identical, unless the compare read its bytes (an archive
+    // side is compared by size and time only): a compare by size and time, or a smart one, calls other bytes
+    // identical. A wider selection passes identical files over, as whole trees do.
+    const bool bytesRead = m_session.View().GetFMSCompareMode() == kFMSFull && !merge->m_bArchive;
+    merge->m_bCopyPickedIdentical =
+        rows.size() == 1 && rows.front() && !(rows.front()->dwStatus & vd::folderstatus::kFolder) && !bytesRead;
     merge->m_iFrameFrom1 = left;
     merge->m_iFrameFrom2 = right;
     merge->m_iFTP1 = IsRemoteSide(left) ? left : -1;
@@ -167,16 +174,11 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareMerge(vdFolderOpHost* pHost, int
     return merge;
 }
 
-bool CDirModes::GetIsNoIsNotExist(const std::vector<directory_result_file_data*>& selection) const
+bool CDirModes::GetIsNoIsNotExist(const std::vector<directory_result_file_data*>& selection, int nLeft,
+                                  int nRight) const
 {
     for (const directory_result_file_data* row : selection) {
-        if (!row)
-            continue;
-        bool everywhere = true;
-        for (int side = 1; side <= 3; ++side)
-            if (m_session.IsFileNameSet(side) && !Exists(row, side))
-                everywhere = false;
-        if (everywhere)
+        if (row && Exists(row, nLeft) && Exists(row, nRight))
             return true;
     }
     return false;
@@ -197,7 +199,7 @@ std::unique_ptr<CDirMergeD3M> MergeCommand(CDirModes& modes, vdFolderOpHost* pHo
     // Accept-all takes the tree from its first row, whatever is selected.
     const std::vector<directory_result_file_data*> rows =
         bWholeTree ? std::vector<directory_result_file_data*>{root} : selection;
-    if (!vd::ConfirmCopy(modes.GetIsNoIsNotExist(rows), savedPrompt, pbRefusedUnasked))
+    if (!vd::ConfirmCopy(modes.GetIsNoIsNotExist(rows, left, right), savedPrompt, pbRefusedUnasked))
         return nullptr;
     auto merge = modes.PrepareMerge(pHost, nPair, bLeftToRight, rows);
     if (merge) {

@@ -232,10 +232,8 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
             const wxString& fromName = ltr ? rec->sLeftName_ : rec->sRightName_;
             const wxString& toName = ltr ? rec->sRightName_ : rec->sLeftName_;
             // A pair found identical marks both its sides; in a three-way row one side alone may carry the mark
-            // of the other pair, and its files still differ from this pair's source. A file the user picked
-            // alone is copied all the same: a compare by size and time calls files of other bytes identical,
-            // and the user was asked to overwrite it.
-            const bool picked = rec->iUpdateResult_ == 1 && !m_bSyncMode && !Bit(st, vd::folderstatus::kFolderBit);
+            // of the other pair, and its files still differ from this pair's source.
+            const bool picked = m_bCopyPickedIdentical && !m_bSyncMode && !Bit(st, vd::folderstatus::kFolderBit);
             if (!picked && Bit(st, vd::folderstatus::kIdentical + m_nLeft) &&
                 Bit(st, vd::folderstatus::kIdentical + m_nRight)) {
                 ullDone += vd::folderrow::Size(row, paneFrom);

@@ -75,6 +75,11 @@ wxString FileInFolderPlace(const wxString& sFrom, const wxString& sTo)
     return wxString::Format(_("Cannot copy %s to %s: a file is in the folder's place"), sFrom, sTo);
 }
 
+wxString FolderInFilePlace(const wxString& sFrom, const wxString& sTo)
+{
+    return wxString::Format(_("Cannot copy %s to %s: a folder is in the file's place"), sFrom, sTo);
+}
+
 } // namespace
 
 int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
@@ -267,8 +272,14 @@ bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, 
             all = CopyDirLevel(src, dst, stage, bIntoArchive, !exists, made) && all;
             continue;
         }
-        if (exists)
-            continue; // files already at the destination stay untouched
+        if (exists) {
+            // Files already at the destination stay untouched; a folder in a file's place keeps the file out.
+            if (S_ISDIR(dt.st_mode)) {
+                AddError(FolderInFilePlace(korta_util::NativeToPath(src), korta_util::NativeToPath(dst)));
+                all = false;
+            }
+            continue;
+        }
         if (S_ISLNK(st.st_mode) && bIntoArchive) {
             AddLinkIntoArchiveError(korta_util::NativeToPath(src));
             all = false;

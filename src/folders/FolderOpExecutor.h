@@ -154,6 +154,9 @@ public:
     int m_nPair = 1;
     int prompt = 1;
     int prompt_newer = 1;
+    // The merge is of one file the user picked alone, whose bytes the compare did not read: copied even when
+    // called identical, as the user was asked to overwrite it.
+    bool m_bCopyPickedIdentical = false;
     unsigned long long m_ullTotalSize = 0;
     unsigned long long m_ullTotalDeleteLeft = 0, m_ullTotalDeleteRight = 0;
     unsigned long long m_ullTotalCopyToRight = 0, m_ullTotalCopyToLeft = 0;

@@ -50,6 +50,8 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
             korta_util::CopyNumFiles(NumFiles(f), counters);
         if (!rootPath) {
             korta_util::CreateNumFiles(0, f->dwStatus, counters, loaded, recursiveSetting);
+            // A folder row with any scan trouble (unreadable, vanished, a looping link, a name that is not
+            // UTF-8) was not gone into: what it holds was not compared.
             if (recursiveSetting && (Error(f, 1) || Error(f, 2) || Error(f, 3)))
                 korta_util::CountUnreadFolder(f->dwStatus, counters, loaded);
             addSizes(f);

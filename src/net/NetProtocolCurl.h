@@ -161,8 +161,9 @@ protected:
     // link): then the file keeps its name, and its place, with the part that arrived, and the error says so.
     bool SendFile(const wxString& sentAs, const wxString& target, const wxString& fullLocalFilePath, bool& began,
                   bool bOverFile = false);
-    // An upload in place over a file that stood there; its progress begun and ended.
-    bool UploadOverFile(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath);
+    // An upload straight to its place (bOverFile: over a file that stood there, as SendFile takes it); its progress
+    // begun and ended.
+    bool UploadInPlace(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath, bool bOverFile);
     // BatchUploadReplacesStart's walk of one folder; true once it can stop (something found, or an abort).
     // probeUnlisted: a folder that will not list has its files asked about by path rather than standing in;
     // probesLeft bounds those questions over the whole walk.

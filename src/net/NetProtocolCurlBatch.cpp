@@ -295,7 +295,7 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
     // A link is written through, so that the file it leads to takes the bytes and the link stays a link.
     if (listed && (entry.type == FileItemType::Link || entry.type == FileItemType::LinkFile ||
                    entry.type == FileItemType::LinkDirectory))
-        return UploadOverFile(fullRemoteFilePath, fullLocalFilePath);
+        return UploadInPlace(fullRemoteFilePath, fullLocalFilePath, true);
     bool began = false;
     bool ok = SendReplacing(fullRemoteFilePath, fullLocalFilePath, began, listed);
     // The steps named the temporary file; the result names the file the upload was for.

@@ -209,17 +209,14 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, const wxStri
 
 bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)
 {
-    bool began = false;
-    const bool ok = SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began);
-    if (began)
-        PostProgressEndEvent(ok);
-    return ok;
+    return UploadInPlace(fullRemoteFilePath, fullLocalFilePath, false);
 }
 
-bool NetProtocolCurl::UploadOverFile(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)
+bool NetProtocolCurl::UploadInPlace(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
+                                    bool bOverFile)
 {
     bool began = false;
-    const bool ok = SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began, true);
+    const bool ok = SendFile(fullRemoteFilePath, fullRemoteFilePath, fullLocalFilePath, began, bOverFile);
     if (began)
         PostProgressEndEvent(ok);
     return ok;

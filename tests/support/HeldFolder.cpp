@@ -26,12 +26,14 @@ struct HeldFolderState {
 };
 HeldFolderState g_heldFolder;
 
-void WaitIfFolderHeld(const char* name)
+// `statOf` fills the listed folder's status, false when it cannot.
+template <class StatOf>
+void WaitIfFolderHeld(StatOf statOf)
 {
-    if (!g_heldFolder.armed.load() || !name)
+    if (!g_heldFolder.armed.load())
         return;
     struct stat st {};
-    if (::stat(name, &st) != 0)
+    if (!statOf(st))
         return;
     std::unique_lock<std::mutex> guard(g_heldFolder.lock);
     if (!g_heldFolder.armed.load() || st.st_dev != g_heldFolder.dev || st.st_ino != g_heldFolder.ino ||
@@ -78,11 +80,21 @@ void HeldFolder::Release()
 
 } // namespace vdtest
 
-// Every directory listing in the program comes through here: the scan's, the toolkit's and the C library's own.
+// Every directory listing in the program comes through here or fdopendir: the scan's, the toolkit's and the C
+// library's own.
 extern "C" DIR* opendir(const char* name)
 {
     using Open = DIR* (*)(const char*);
     static const Open next = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "opendir"));
-    vdtest::WaitIfFolderHeld(name);
+    vdtest::WaitIfFolderHeld([name](struct stat& st) { return name && ::stat(name, &st) == 0; });
     return next(name);
+}
+
+// A walk by descriptor lists its folders here.
+extern "C" DIR* fdopendir(int fd)
+{
+    using Open = DIR* (*)(int);
+    static const Open next = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fdopendir"));
+    vdtest::WaitIfFolderHeld([fd](struct stat& st) { return ::fstat(fd, &st) == 0; });
+    return next(fd);
 }

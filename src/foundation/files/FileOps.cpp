@@ -2,10 +2,14 @@
 #include "foundation/files/FileOps.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <vector>
 #include <unistd.h>
 #include <wx/filename.h>
 
@@ -53,14 +57,43 @@ void NoteFailure(RemoveFailure* pFailure, const std::string& path, int error)
     }
 }
 
-// Removes what lies below a real folder, never following links; failures do not stop the rest, and the first
-// is noted in pFailure when given. Returns true when something listed to keep was kept.
-bool RemoveBelow(const std::string& folder, const CStringListW* plstKeep, RemoveFailure* pFailure = nullptr)
+// Where a folder lies: its device, and its mount where the system tells it (a bind mount keeps the device).
+struct Place {
+    dev_t dev = 0;
+    std::uint64_t mount = 0;
+    bool hasMount = false;
+};
+
+bool PlaceOf(int fd, Place& place)
 {
-    bool kept = false;
-    DIR* dir = ::opendir(folder.c_str());
+    struct statx stx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MNT_ID, &stx) != 0 ||
+        !S_ISDIR(stx.stx_mode))
+        return false;
+    place.dev = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+    place.hasMount = (stx.stx_mask & STATX_MNT_ID) != 0;
+    place.mount = stx.stx_mnt_id;
+    return true;
+}
+
+bool SamePlace(const Place& a, const Place& b)
+{
+    return a.dev == b.dev && (!a.hasMount || !b.hasMount || a.mount == b.mount);
+}
+
+// Removes what lies below the open folder dirFd (named folder, for the names told), never following links and
+// never going into another filesystem mounted below it: the walk goes by descriptor, so a folder swapped for a
+// link on the way cannot lead it elsewhere. Failures do not stop the rest, and the first is noted in pFailure
+// when given. Returns true when something listed to keep was kept.
+bool RemoveBelow(int dirFd, const std::string& folder, const Place& root, const CStringListW* plstKeep,
+                 RemoveFailure* pFailure)
+{
+    const int listFd = ::dup(dirFd);
+    DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
     if (!dir) {
         NoteFailure(pFailure, folder, errno);
+        if (listFd >= 0)
+            ::close(listFd);
         return false;
     }
     std::vector<std::string> names;
@@ -69,11 +102,30 @@ bool RemoveBelow(const std::string& folder, const CStringListW* plstKeep, Remove
             names.emplace_back(e->d_name);
     }
     ::closedir(dir);
+    bool kept = false;
     for (const std::string& name : names) {
         const std::string child = folder + "/" + name;
-        if (IsRealFolder(child)) {
-            bool childKept = RemoveBelow(child, plstKeep, pFailure);
-            if (!childKept && ::rmdir(child.c_str()) != 0)
+        struct stat st {};
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+            const int childFd = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (childFd < 0) {
+                // An unreadable folder that is empty goes all the same; one that stays is named with the reason
+                // it could not be read.
+                const int openError = errno;
+                if (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0)
+                    NoteFailure(pFailure, child, openError);
+                continue;
+            }
+            Place place;
+            if (!PlaceOf(childFd, place) || !SamePlace(place, root)) {
+                // Another filesystem is mounted there: what it holds is not this tree's to empty.
+                ::close(childFd);
+                NoteFailure(pFailure, child, EBUSY);
+                continue;
+            }
+            const bool childKept = RemoveBelow(childFd, child, root, plstKeep, pFailure);
+            ::close(childFd);
+            if (!childKept && ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0)
                 NoteFailure(pFailure, child, errno);
             kept = kept || childKept;
             continue;
@@ -82,10 +134,47 @@ bool RemoveBelow(const std::string& folder, const CStringListW* plstKeep, Remove
             kept = true;
             continue;
         }
-        if (::unlink(child.c_str()) != 0) // a link goes itself; what it points to stays
+        if (::unlinkat(dirFd, name.c_str(), 0) != 0) // a link goes itself; what it points to stays
             NoteFailure(pFailure, child, errno);
     }
     return kept;
+}
+
+// The one home of removing a tree: a link in the folder's place goes itself, trailing slashes do not make the
+// path follow it. True when the folder is gone, or stays only for what was listed to keep (*pbKept then set).
+bool RemoveTree(std::string native, const CStringListW* plstKeep, RemoveFailure* pFailure, bool* pbKept)
+{
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    Place root;
+    if (fd < 0 || !PlaceOf(fd, root)) {
+        const int openError = errno;
+        if (fd >= 0)
+            ::close(fd);
+        struct stat st {};
+        if (::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            if (::unlink(native.c_str()) == 0) // a link to a folder goes, the folder stays
+                return true;
+            NoteFailure(pFailure, native, errno);
+            return false;
+        }
+        // A folder that cannot be opened may still be empty.
+        if (::rmdir(native.c_str()) == 0)
+            return true;
+        NoteFailure(pFailure, native, openError);
+        return false;
+    }
+    const bool kept = RemoveBelow(fd, native, root, plstKeep, pFailure);
+    ::close(fd);
+    if (pbKept)
+        *pbKept = kept;
+    if (kept)
+        return true;
+    if (::rmdir(native.c_str()) == 0)
+        return true;
+    NoteFailure(pFailure, native, errno);
+    return false;
 }
 
 std::string JoinNative(const wxString& a, const wxString& b) { return PathToNative(a + b); }
@@ -219,37 +308,23 @@ bool VD_RemoveFile(const wxChar* pwcsPath)
 
 bool VD_RemoveDirectory(const wxString& sFolder, bool bRecursive, CStringListW* plstKeep, bool* pbKeepParent)
 {
-    std::string native = PathToNative(sFolder);
-    while (native.size() > 1 && native.back() == '/')
-        native.pop_back();
-    if (!bRecursive)
+    if (!bRecursive) {
+        std::string native = PathToNative(sFolder);
+        while (native.size() > 1 && native.back() == '/')
+            native.pop_back();
         return ::rmdir(native.c_str()) == 0;
-    struct stat st {};
-    if (::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return ::unlink(native.c_str()) == 0; // a link to a folder goes, the folder stays
-    const bool kept = RemoveBelow(native, plstKeep);
+    }
+    bool kept = false;
+    const bool removed = RemoveTree(PathToNative(sFolder), plstKeep, nullptr, &kept);
     if (pbKeepParent)
         *pbKeepParent = *pbKeepParent || kept;
-    if (kept)
-        return true;
-    return ::rmdir(native.c_str()) == 0;
+    return removed;
 }
 
 bool RemoveFolderTree(const std::string& sNative, RemoveFailure& failure)
 {
     failure = RemoveFailure();
-    struct stat st {};
-    if (::lstat(sNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (::unlink(sNative.c_str()) == 0)
-            return true;
-        NoteFailure(&failure, sNative, errno);
-        return false;
-    }
-    RemoveBelow(sNative, nullptr, &failure);
-    if (::rmdir(sNative.c_str()) == 0)
-        return true;
-    NoteFailure(&failure, sNative, errno);
-    return false;
+    return RemoveTree(sNative, nullptr, &failure, nullptr);
 }
 
 int vdw_delete_dir(const wxChar* pwcsPath)
@@ -257,12 +332,10 @@ int vdw_delete_dir(const wxChar* pwcsPath)
     if (!pwcsPath || !*pwcsPath)
         return -1;
     const std::string native = PathToNative(pwcsPath);
-    if (IsRealFolder(native)) {
-        RemoveBelow(native, nullptr);
-        ::rmdir(native.c_str());
-    } else {
+    if (IsRealFolder(native))
+        RemoveTree(native, nullptr, nullptr, nullptr);
+    else
         ::unlink(native.c_str());
-    }
     return 0;
 }
 

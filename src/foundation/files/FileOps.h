@@ -41,15 +41,16 @@ void VD_MoveDir(const wxString& sOldRoot, const wxString& sNewRoot, const wxStri
 // Removes an existing file (never a folder).
 bool VD_RemoveFile(const wxChar* pwcsPath);
 // Removes a folder, recursively when asked, keeping the listed files (compared without regard to case)
-// and the folders above them. Links are removed themselves, never followed.
+// and the folders above them. Links are removed themselves, never followed; a filesystem mounted below stays.
 bool VD_RemoveDirectory(const wxString& sFolder, bool bRecursive, CStringListW* plstKeep, bool* pbKeepParent);
 // The first entry a tree removal could not remove, and the system's reason (0 when none failed).
 struct RemoveFailure {
     std::string path;
     int error = 0;
 };
-// Removes a folder and everything below it (a link in its place goes itself); false when the folder stays, with
-// the entry that kept it: the inner cause, not the "not empty" of the folders above it.
+// Removes a folder and everything below it (a link in its place goes itself, trailing slashes or not); another
+// filesystem mounted below it is left whole. False when the folder stays, with the entry that kept it: the inner
+// cause (a mounted folder's is EBUSY), not the "not empty" of the folders above it.
 bool RemoveFolderTree(const std::string& sNative, RemoveFailure& failure);
 // Removes a file or a whole tree; links are never followed. -1 for an empty path, else 0.
 int vdw_delete_dir(const wxChar* pwcsPath);

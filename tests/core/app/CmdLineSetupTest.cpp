@@ -44,18 +44,30 @@ TEST(CmdLineSetup, TextSessionLoadsBothPanes)
 }
 
 // A file of NULs beside a text file is no text compare with a side alone: both go to a binary session, each in
-// the pane its place on the line gives it.
+// the pane its place on the line gives it. A binary session has two panes: a third input is told as left out.
 TEST(CmdLineSetup, ATextFileBesideABinaryOneMakesABinarySessionOfBoth)
 {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"text.txt", "binary2.bin"}, std::vector<std::string>{"binary2.bin", "text.txt"}}) {
+         {std::vector<std::string>{"text.txt", "binary2.bin"}, std::vector<std::string>{"binary2.bin", "text.txt"},
+          std::vector<std::string>{"text.txt", "binary.bin", "binary2.bin"}}) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
         SetupRun s;
         RecordingSession& session = s.Run(args);
         const vdSessionDetails& d = *session.GetSessionDetails();
-        EXPECT_EQ(session.GetCompareMode(), VD_MODE_BINARY_FAST) << args[0];
+        EXPECT_EQ(session.GetCompareMode(), VD_MODE_BINARY_FAST);
         EXPECT_EQ(d.GetFileName(1), s.P(args[0]));
         EXPECT_EQ(d.GetFileName(2), s.P(args[1]));
-        EXPECT_TRUE(d.IsFileNameSet(1) && d.IsFileNameSet(2)) << args[0];
+        EXPECT_TRUE(d.IsFileNameSet(1) && d.IsFileNameSet(2));
+        const auto& r = session.Requests();
+        const auto told = [&](const std::wstring& request) { return request.rfind(L"cannot open", 0) == 0; };
+        if (args.size() == 3) {
+            const std::wstring notice =
+                L"cannot open " + s.P(args[2]) + L": The session compares 2 files: this one is left out";
+            EXPECT_EQ(std::count(r.begin(), r.end(), notice), 1);
+            EXPECT_EQ(std::count_if(r.begin(), r.end(), told), 1);
+        } else {
+            EXPECT_EQ(std::count_if(r.begin(), r.end(), told), 0);
+        }
     }
 }
 
@@ -238,6 +250,8 @@ TEST(CmdLineSetup, QuickCheckAndReadOnlyMergeFillTheRecord)
     EXPECT_EQ(m.m_sFileNameRO, r.P("merged.txt"));
     EXPECT_EQ(merge.AddressText(1), r.P("merged.txt"));
     EXPECT_EQ(merge.GetCompareMode(), 3);
+    for (const std::wstring& request : merge.Requests())
+        EXPECT_EQ(request.find(L"left out"), std::wstring::npos) << "the result is no input left out: " << request;
 }
 
 TEST(CmdLineSetup, TitlesByMode)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
@@ -89,18 +90,30 @@ TEST(DirModes, AFolderThatCannotBeReadIsCountedAsNotCompared)
         ::close(fd);
     }
     CDirModes modes(nullptr, 0, 0);
-    modes.Session().View().SetRecursy(1);
-    modes.Session().View().SetFMSCompareMode(kFMSFull);
-    modes.SetSidePath(1, (dir / "a").string() + "/");
-    modes.SetSidePath(2, (dir / "b").string() + "/");
-    ASSERT_TRUE(modes.Compare(0, 0, false));
-    ASSERT_EQ(modes.WaitForCompare(), 1);
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
     const int* counts = vd::folderrow::NumFiles(modes.GetDirResult()->GetRootItem());
     ASSERT_NE(counts, nullptr);
     const int notCompared = vd::folderstatus::kFolderCounters + vd::folderstatus::kNoVerdict;
     EXPECT_EQ(counts[notCompared], 1) << "the folder that could not be read, and none above it";
     EXPECT_EQ(counts[notCompared + 1], 1);
     EXPECT_EQ(counts[vd::folderstatus::kFolderCounters + vd::folderstatus::kIdentical], 1) << "same";
+}
+
+// A folder whose name is not valid UTF-8 is listed but not gone into: its files are not compared, and it is
+// counted with the folders whose content was not compared, once, and as nothing else.
+TEST(DirModes, AFolderNotGoneIntoForItsNameIsCountedAsNotCompared)
+{
+    vdtest::TempDir dir;
+    for (const char* side : {"a", "b"})
+        vdtest::WriteTree(dir / side, {{"same/x.txt", "x", 1}, {"bad\xff/y.txt", "y", 1}});
+    CDirModes modes(nullptr, 0, 0);
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    const int* counts = vd::folderrow::NumFiles(modes.GetDirResult()->GetRootItem());
+    ASSERT_NE(counts, nullptr);
+    const int folders = vd::folderstatus::kFolderCounters;
+    EXPECT_EQ(counts[folders + vd::folderstatus::kNoVerdict], 1);
+    EXPECT_EQ(counts[folders + vd::folderstatus::kIdentical], 1) << "same";
+    EXPECT_EQ(counts[vd::folderstatus::kIdentical], 1) << "x.txt only: y.txt was not compared";
 }
 
 // A compare run again over the kept result (as F5 does) drops what is gone from disk: a file deleted on one side

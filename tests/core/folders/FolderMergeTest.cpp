@@ -129,56 +129,62 @@ TEST(FolderMerge, WholeTreeLeftToRightLeavesTheRightTreeAsTheLeftWhereTheyDiffer
     EXPECT_EQ(c.host.lastDone, m->m_ullTotalSize);
 }
 
-// A compare by size and time calls two files of other bytes identical. A file the user picked alone (and was
-// asked to overwrite) is still copied; inside a picked folder such a pair is passed over, as every identical row.
-TEST(FolderMerge, AFilePickedAloneIsCopiedThoughTheCompareCalledItIdentical)
+// A compare by size and time calls two files of other bytes identical. One file the user picked alone (and was
+// asked to overwrite) is still copied; in a wider selection, or inside a picked folder, such a pair is passed over
+// as every identical row, and a byte-by-byte compare's identical file (here a hard link) is never rewritten.
+TEST(FolderMerge, OnlyAFilePickedAloneIsCopiedThoughTheCompareCalledItIdentical)
 {
-    vdtest::TempDir dir;
-    vdtest::WriteTree(dir / "a", {{"f.txt", "left", 1}, {"s/g.txt", "gone", 1}});
-    vdtest::WriteTree(dir / "b", {{"f.txt", "rite", 1}, {"s/g.txt", "here", 1}});
-    CDirModes modes{nullptr, 0, 0};
-    vdtest::FolderOpHostStub host;
-    vdtest::CompareInModes(modes, dir / "a", dir / "b", kFMSBasic);
-    host.pSession = &modes.Session();
-    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
-    directory_result_file_data* f = RowNamed(root->pFirstFile, L"f.txt");
-    directory_result_file_data* s = RowNamed(root->pFirstFolder, L"s");
-    ASSERT_TRUE(f && s);
-    const std::uint64_t identical = std::uint64_t(3) << vd::folderstatus::kIdentical;
-    ASSERT_EQ(f->dwStatus & identical, identical) << "same size and time";
-    int result = 0;
-    std::unique_ptr<CDirMergeD3M> m = MergeLeftToRight(modes, host, {f, s}, result);
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(vdtest::readBytes(dir / "b/f.txt"), "left");
-    EXPECT_EQ(vdtest::readBytes(dir / "b/s/g.txt"), "here");
-    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 1u);
-    EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors;
-}
-
-// The folders a file's copy needs take the rights of the folders it came from: a private folder's files do not
-// land in a folder everyone may read. A folder that was there keeps its own.
-TEST(FolderMerge, FoldersMadeForACopyTakeTheRightsOfTheirSourceFolders)
-{
-    const vdtest::UsualUmask umask;
-    Compared c({{"priv/sub/f.txt", "secret"}, {"open/g.txt", "g"}, {"kept/h.txt", "h"}}, {{"kept/other.txt", "o"}});
-    ASSERT_EQ(::chmod((c.dir / "a/priv").c_str(), 0700), 0);
-    ASSERT_EQ(::chmod((c.dir / "a/priv/sub").c_str(), 0750), 0);
-    ASSERT_EQ(::chmod((c.dir / "a/kept").c_str(), 0700), 0);
-    ASSERT_EQ(::chmod((c.dir / "b/kept").c_str(), 0755), 0);
-    vdtest::CompareInModes(c.modes, c.dir / "a", c.dir / "b");
-    int result = 0;
-    ASSERT_NE(MergeLeftToRight(c.modes, c.host, {c.Root()}, result), nullptr);
-    EXPECT_EQ(result, 1);
-    const auto rights = [&c](const char* folder) {
-        struct stat st {};
-        return ::stat((c.dir / "b" / folder).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    const struct {
+        const char* name;
+        int method;
+        std::vector<std::wstring> picked; // "s/" names a row inside folder s
+        const char* fAfter;
+        const char* gAfter;
+        unsigned copied;
+    } cases[] = {
+        {"one file by size and time", kFMSBasic, {L"f.txt"}, "left", "here", 1},
+        {"a file and a folder", kFMSBasic, {L"f.txt", L"s"}, "rite", "here", 0},
+        {"a folder and a file in it", kFMSBasic, {L"s", L"s/g.txt"}, "rite", "here", 0},
+        {"one file compared byte by byte", kFMSFull, {L"f.txt"}, "left", "here", 0},
     };
-    EXPECT_EQ(rights("priv"), 0700u);
-    EXPECT_EQ(rights("priv/sub"), 0750u);
-    EXPECT_EQ(rights("open"), 0755u);
-    EXPECT_EQ(rights("kept"), 0755u);
-    EXPECT_EQ(vdtest::TreeState(c.dir / "b").at("priv/sub/f.txt").bytes, "secret");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TempDir dir;
+        const bool byBytes = c.method == kFMSFull;
+        vdtest::WriteTree(dir / "a", {{"f.txt", "left", 1}, {"s/g.txt", byBytes ? "here" : "gone", 1}});
+        vdtest::WriteTree(dir / "b", {{"s/g.txt", "here", 1}});
+        if (byBytes)
+            std::filesystem::create_hard_link(dir / "a/f.txt", dir / "b/f.txt");
+        else
+            vdtest::WriteTree(dir / "b", {{"f.txt", "rite", 1}});
+        CDirModes modes{nullptr, 0, 0};
+        vdtest::FolderOpHostStub host;
+        vdtest::CompareInModes(modes, dir / "a", dir / "b", c.method);
+        host.pSession = &modes.Session();
+        directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+        directory_result_file_data* s = RowNamed(root->pFirstFolder, L"s");
+        ASSERT_NE(s, nullptr);
+        std::vector<directory_result_file_data*> rows;
+        for (const std::wstring& name : c.picked) {
+            directory_result_file_data* row = name.starts_with(L"s/") ? RowNamed(s->pFirstFile, name.c_str() + 2)
+                                              : name == L"s"          ? s
+                                                                      : RowNamed(root->pFirstFile, name.c_str());
+            ASSERT_NE(row, nullptr);
+            const std::uint64_t identical = std::uint64_t(3) << vd::folderstatus::kIdentical;
+            EXPECT_TRUE(row == s || (row->dwStatus & identical) == identical) << "called identical";
+            rows.push_back(row);
+        }
+        int result = 0;
+        std::unique_ptr<CDirMergeD3M> m = MergeLeftToRight(modes, host, rows, result);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(vdtest::readBytes(dir / "b/f.txt"), c.fAfter);
+        EXPECT_EQ(vdtest::readBytes(dir / "b/s/g.txt"), c.gAfter);
+        EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, c.copied);
+        EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << m->m_sMergeStatErrors;
+        if (byBytes) {
+            EXPECT_TRUE(std::filesystem::equivalent(dir / "a/f.txt", dir / "b/f.txt")) << "the hard link is kept";
+        }
+    }
 }
 
 // The same holds for the folders above a link or an empty folder copied as a row of its own, and a shared

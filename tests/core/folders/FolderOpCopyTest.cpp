@@ -605,14 +605,15 @@ TEST(FolderOpCopy, AFolderCopyGoesOnPastEntriesItCannotLookAt)
     }
 }
 
-// A link that cannot be made (its name does not fit the deep target folder) and a folder whose place a file
-// holds are each named and left out; every entry beside them is still copied, whatever the listing's order.
+// A link that cannot be made (its name does not fit the deep target folder), a folder whose place a file holds and
+// a file whose place a folder holds are each named and left out; every entry beside them is still copied,
+// whatever the listing's order.
 TEST(FolderOpCopy, AFolderCopyGoesOnPastALinkItCannotMakeAndAFolderItCannotPlace)
 {
     vdtest::TempDir dir;
     const std::string longName(250, 'n');
     const std::vector<std::string> fine = {"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt", "sub/x.txt"};
-    std::vector<vdtest::TreeEntry> source = {{"s/clash/y.txt", "y", 1}};
+    std::vector<vdtest::TreeEntry> source = {{"s/clash/y.txt", "y", 1}, {"s/held.txt", "h", 1}};
     for (const std::string& name : fine)
         source.push_back({"s/" + name, name, 2});
     vdtest::WriteTree(dir / "a", source);
@@ -622,6 +623,7 @@ TEST(FolderOpCopy, AFolderCopyGoesOnPastALinkItCannotMakeAndAFolderItCannotPlace
         deep /= std::string(200, 'd');
     std::filesystem::create_directories(deep / "s");
     dir.write((deep / "s/clash").lexically_relative(dir.path()).string(), "a file");
+    std::filesystem::create_directories(deep / "s/held.txt");
     vdtest::FolderOpHostStub host;
     CDirMergeD3M m(&host, 1, 0, -1, -1);
     m.SetRoots(W(dir / "a") + "/", W(deep) + "/", "");
@@ -631,14 +633,19 @@ TEST(FolderOpCopy, AFolderCopyGoesOnPastALinkItCannotMakeAndAFolderItCannotPlace
     for (const std::string& name : fine)
         EXPECT_EQ(vdtest::readBytes(deep / "s" / name), name);
     EXPECT_EQ(vdtest::readBytes(deep / "s/clash"), "a file");
+    EXPECT_TRUE(std::filesystem::is_directory(deep / "s/held.txt"));
     EXPECT_TRUE(notCopied);
     const wxArrayString lines = wxSplit(m.m_sMergeStatErrors, '\n', '\0');
-    ASSERT_EQ(lines.size(), 2u) << m.m_sMergeStatErrors;
+    ASSERT_EQ(lines.size(), 3u) << m.m_sMergeStatErrors;
     const wxString link = "Cannot copy file " + W(deep / "s" / longName) + ": ";
     const wxString clash = "Cannot copy " + W(dir / "a/s/clash") + " to " + W(deep / "s/clash") +
                            ": a file is in the folder's place";
-    EXPECT_TRUE(lines[0].StartsWith(link) || lines[1].StartsWith(link)) << m.m_sMergeStatErrors;
-    EXPECT_TRUE(lines[0] == clash || lines[1] == clash) << m.m_sMergeStatErrors;
+    const wxString held = "Cannot copy " + W(dir / "a/s/held.txt") + " to " + W(deep / "s/held.txt") +
+                          ": a folder is in the file's place";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const wxString& l) { return l.StartsWith(link); }), 1)
+        << m.m_sMergeStatErrors;
+    for (const wxString& line : {clash, held})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line << "\n" << m.m_sMergeStatErrors;
     EXPECT_TRUE(m.m_sMergeStatErrors.Contains(wxString::FromUTF8(std::strerror(ENAMETOOLONG))));
 }
 

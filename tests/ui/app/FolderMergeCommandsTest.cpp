@@ -242,6 +242,41 @@ TEST_F(FolderMergeCommands, AThreeWayPairIsCopiedWhenOnlyTheOtherPairMatches)
     }
 }
 
+// The merge question of a three-way pair tells an overwrite by the pair's own sides: a file the third side lacks
+// is still overwritten, and one the target lacks is only copied.
+TEST_F(FolderMergeCommands, AThreeWayQuestionTellsAnOverwriteByThePairsSides)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> holding; // the sides with f.txt
+        const wchar_t* question;
+    } cases[] = {
+        {"the third side lacks it", {"s1", "s2"}, L"Do you really want to copy/overwrite marked files?"},
+        {"the target lacks it", {"s1", "s3"}, L"Do you really want to copy selected files?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> sides;
+        for (const char* side : {"s1", "s2", "s3"}) {
+            fs::remove_all(dir_.path() / side);
+            const bool holds = std::find(c.holding.begin(), c.holding.end(), side) != c.holding.end();
+            sides.push_back(Tree(side, {{holds ? "f.txt" : "other.txt", std::string(side) + " bytes"}}));
+        }
+        vdMDIChildFrame* f = OpenTrees(sides);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
+        Select(*f, {"f.txt"}, 1);
+        {
+            RecordingPrompt no(wxID_NO);
+            ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+            EXPECT_EQ(no.asked, 1);
+            EXPECT_EQ(Asked(no, c.question), 1u);
+        }
+        EXPECT_EQ(Bytes(fs::path(sides[1]) / "f.txt"), c.holding[1] == "s2" ? "s2 bytes" : "") << "No copies nothing";
+        DestroyFrame();
+    }
+}
+
 TEST_F(FolderMergeCommands, ACopyTheTargetFolderRefusesIsToldOnceAndLeavesItAsItWas)
 {
     SmallDisk disk(1 << 20);

@@ -3,6 +3,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +16,7 @@
 
 #include "foundation/files/FileOps.h"
 #include "foundation/files/LockFile.h"
+#include "support/AsNobody.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -152,6 +156,75 @@ TEST(FileOps, RemovingATreeNeverFollowsLinksOut)
     t.write("lone", "x");
     EXPECT_TRUE(VD_RemoveFile(W(t / "lone").c_str()));
     EXPECT_FALSE(VD_RemoveFile(W(t / "outside").c_str())) << "never a folder";
+}
+
+// A tree removal goes no further than the tree: a link in it, or a link named with a trailing slash, goes as the
+// link, and the folder it leads to stays whole.
+TEST(FileOps, RemoveFolderTreeRemovesLinksNotWhatTheyLeadTo)
+{
+    vdtest::TempDir t;
+    t.write("outside/keep.txt", "k");
+    t.write("a/own.txt", "o");
+    fs::create_directory_symlink(t / "outside", t / "a/link");
+    fs::create_directories(t / "b");
+    RemoveFailure failure;
+    EXPECT_TRUE(RemoveFolderTree((t / "a").string(), failure));
+    EXPECT_EQ(failure.error, 0) << failure.path;
+    for (const char* slashes : {"/", "//"}) {
+        fs::create_directory_symlink(t / "outside", t / "b/link");
+        EXPECT_TRUE(RemoveFolderTree((t / "b/link").string() + slashes, failure)) << slashes;
+        EXPECT_FALSE(fs::is_symlink(t / "b/link")) << slashes;
+        EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"b", "outside", "outside/keep.txt"}))
+            << slashes;
+    }
+    // A trailing slash on a real folder still removes it.
+    t.write("c/sub/x", "x");
+    EXPECT_TRUE(RemoveFolderTree((t / "c").string() + "/", failure));
+    EXPECT_FALSE(fs::exists(t / "c"));
+}
+
+// Another filesystem mounted inside the tree is not emptied: the folder it is mounted on is named as what kept
+// the tree, and the rest of the tree goes. A bind mount keeps the device of the folder it shows, so it is the
+// hard case.
+TEST(FileOps, RemoveFolderTreeLeavesAMountedFilesystemAlone)
+{
+    vdtest::TempDir t;
+    t.write("other/data.txt", "d");
+    t.write("a/own.txt", "o");
+    t.write("a/deep/mnt/hidden.txt", "under the mount");
+    if (::mount((t / "other").c_str(), (t / "a/deep/mnt").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "mount refused: " << std::strerror(errno);
+    RemoveFailure failure;
+    const bool removed = RemoveFolderTree((t / "a").string(), failure);
+    const bool dataKept = fs::exists(t / "other/data.txt");
+    ::umount2((t / "a/deep/mnt").c_str(), MNT_DETACH);
+    EXPECT_FALSE(removed);
+    EXPECT_TRUE(dataKept);
+    EXPECT_EQ(failure.path, (t / "a/deep/mnt").string());
+    EXPECT_EQ(failure.error, EBUSY);
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"a", "a/deep", "a/deep/mnt", "a/deep/mnt/hidden.txt",
+                                                        "other", "other/data.txt"}));
+}
+
+// A folder that cannot be read but is empty goes; nothing is told as failed when the whole tree went.
+TEST(FileOps, RemoveFolderTreeTakesAnEmptyUnreadableFolderWithoutAFailure)
+{
+    vdtest::TempDir t;
+    fs::create_directories(t / "a/closed");
+    ::chmod(t.path().c_str(), 0755);
+    if (::geteuid() == 0) {
+        for (const fs::path& own : {t.path(), t / "a", t / "a/closed"})
+            ASSERT_EQ(::chown(own.c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
+    }
+    ASSERT_EQ(::chmod((t / "a/closed").c_str(), 0), 0);
+    const int code = vdtest::ExitCodeAsNobody([&] {
+        RemoveFailure failure;
+        if (!RemoveFolderTree((t / "a").string(), failure))
+            return 11;
+        return failure.error == 0 ? 0 : 12;
+    });
+    EXPECT_EQ(code, 0) << "11: the tree stayed, 12: a failure was told for a tree that went";
+    EXPECT_FALSE(fs::exists(t / "a"));
 }
 
 TEST(FileOps, MoveDirMovesContentsUnderTheNewRoot)
