@@ -80,14 +80,17 @@ bool IsGapState(unsigned char state) { return state >= VD_ROW_GAP_LEFT; }
 
 stPairClass ClassifyLinePair(unsigned char dL, unsigned char dR, char sL, char sR, bool relation, bool secondPair)
 {
-    const auto filler = [secondPair](unsigned char d) { return secondPair ? d == 2 : d >= 2 && d <= 4; };
+    const auto placeholder = [](unsigned char d) { return d >= 2 && d <= 4; };
+    const auto filler = [secondPair, &placeholder](unsigned char d) { return secondPair ? d == 2 : placeholder(d); };
     if (!Differs(dL) && !Differs(dR))
         return {0};
     if (dL == 1 && dR == 1)
         return {1};
-    if (filler(dL) && dR == 1)
+    // Facing a line every placeholder is a filler, in pair 2-3 too, where file 3 has its own (state 3): else the
+    // line would go unwritten.
+    if (placeholder(dL) && dR == 1)
         return {2};
-    if (dL == 1 && filler(dR))
+    if (dL == 1 && placeholder(dR))
         return {3};
     if (filler(dL) && filler(dR))
         return {4};

@@ -153,6 +153,9 @@ TEST_F(TextReportSteps, BothFilesReadBackFromTheClassicAndInContextBodies)
         {"a lone right line before a matching one", {"same\r\nsame\r\nsame", "line 1 tail\r\nsame\r\nsame\nsame\r\n"}},
         {"changes at both ends", {"a\nb\nc\nd\n", "x\nb\nc\nd\ny\nz"}},
         {"empty lines around a change", {"a\n\nb\n\nc\n\n\nd\n", "a\n\nb\n\nX\n\n\nd\n"}},
+        // Pair 2-3 deletes lines of the second file opposite the third file's fillers.
+        {"three files",
+         {"x\nsame\na\nc\n  \r\nc\nc\n  \n", "c\n  \na\n\r\na\nx\nsame\n", "same\r\nc\n  \nc\nc\nsame\n"}},
     };
     // Line terminators count, as with the command line's -rio.
     prepare_ = [](vdSessionDetails& d) { d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{}; };
