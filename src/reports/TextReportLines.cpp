@@ -352,6 +352,25 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
             if (!lineL && !lineR && (!within(left) || !within(right) || (!Differs(dL) && !Differs(dR))))
                 return;
             const bool alone = leftAlone || rightAlone;
+            const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
+            const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
+            // The other side waits for its line.
+            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines, leftAlone && t.bRelationLines}
+                                        : ClassifyLinePair(dL, dR, sL, sR, t.bRelationLines, second);
+            held[left] = c.holdLeft;
+            held[right] = c.holdRight;
+            // A line facing a filler the pair has no class for (one left behind by a held side, or one that keeps
+            // the pairs of three files in step) waits for the filler to pass instead of going unwritten.
+            if (t.bRelationLines && c.cls == kNoPairClass && within(left) && within(right)) {
+                if (dL == 0 && lineL && !lineR) {
+                    held[left] = true;
+                    return;
+                }
+                if (dR == 0 && lineR && !lineL) {
+                    held[right] = true;
+                    return;
+                }
+            }
             const int status = !alone && (Differs(dL) || Differs(dR)) ? 1 : 0;
             if (previousStatus >= 0 && previousStatus != status) {
                 WriteResFile(h_file, "=======\n");
@@ -359,14 +378,6 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
                     origins->push_back({});
             }
             previousStatus = status;
-            const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
-            const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
-            // The other side waits for its line; a filler that faces the lone line is passed with it.
-            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines && lineL,
-                                                      leftAlone && t.bRelationLines && lineR}
-                                      : ClassifyLinePair(dL, dR, sL, sR, t.bRelationLines, second);
-            held[left] = c.holdLeft;
-            held[right] = c.holdRight;
             if (c.cls == kNoPairClass || (nShowID == 1 && c.cls == 0) || (nShowID == 2 && c.cls != 0))
                 return;
             l.clear();

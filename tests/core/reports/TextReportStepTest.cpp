@@ -187,26 +187,50 @@ TEST_F(TextReportSteps, BothFilesReadBackFromTheClassicAndInContextBodies)
         }
 }
 
-// A blank line ignored beside a change, where the second file's related lines hold a filler facing it: the lines
-// after it are still written, each once.
+// Blank lines ignored beside a change, where one side's related lines hold a filler facing the other side's lone
+// blank line, or facing a line to keep pair 1-2 in step with pair 2-3: the lines after it are still written, each
+// once, in both pairs.
 TEST_F(TextReportSteps, AnIgnoredBlankLineBesideAChangeKeepsTheLinesAfterIt)
 {
     prepare_ = [](vdSessionDetails& d) {
         d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{};
         d.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = 1;
     };
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"a filler facing the first file's lone blank line",
+         {"\r\n\r\nsame\r\nsame\r\nline 31 tail\r\n", "\r\nsame\r\n  \r\n"}},
+        {"pair 1-2 past the second file's lone blank line", {"x\r\nc\nsame\n", "x\n\nc\nsame\n", "  \n  \nsame\nc\n"}},
+        {"pair 2-3 past a filler facing a held line",
+         {"a\na\nsame\na\nsame\r\nb\n\na\n", "  \nx\n\r\n", "a\n\nc\n  \n\nx\nsame\nsame\n"}},
+    };
+    // The two-way report as a whole, so that the rows around the held side stay as they were.
     const std::string related = "1\t  \t\n2\t  \t\n3\t  \tsame\n=======\n4\t* \tsame\n \t* \t  \n"
                                 "5\t<!\tline 31 tail\n=======\n6\t  \t\n";
     const std::string aligned = "1\t  \t\n2\t  \t\n3\t  \tsame\n=======\n4\t<!\tsame\n"
                                 "5\t* \tline 31 tail\n \t* \t  \n=======\n6\t  \t\n";
-    for (const bool relation : {true, false}) {
-        relation_ = relation;
-        ASSERT_TRUE(Compare({"\r\n\r\nsame\r\nsame\r\nline 31 tail\r\n", "\r\nsame\r\n  \r\n"}));
-        std::string body;
-        vdReportFile file(body);
-        SaveResToFile_Old(*session_, &file, 0, nullptr, nullptr);
-        EXPECT_EQ(body, relation ? related : aligned) << relation;
-    }
+    for (const Case& c : cases)
+        for (const bool relation : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (relation ? ", related lines" : ", aligned"));
+            relation_ = relation;
+            ASSERT_TRUE(Compare(c.files));
+            std::string body;
+            vdReportFile file(body);
+            SaveResToFile_Old(*session_, &file, 0, nullptr, nullptr);
+            std::vector<std::vector<std::string>> lines;
+            for (const std::string& text : c.files)
+                lines.push_back(ShownLines(text));
+            if (c.files.size() == 2) {
+                EXPECT_EQ(ReadClassic(lines[0], lines[1], body, "", true), "") << body;
+                EXPECT_EQ(body, relation ? related : aligned);
+            } else {
+                EXPECT_EQ(ReadClassic(lines[0], lines[1], body, "[ 1 - 2 ]", true), "") << body;
+                EXPECT_EQ(ReadClassic(lines[1], lines[2], body, "[ 2 - 3 ]", true), "") << body;
+            }
+        }
 }
 
 } // namespace
