@@ -80,14 +80,17 @@ bool IsGapState(unsigned char state) { return state >= VD_ROW_GAP_LEFT; }
 
 stPairClass ClassifyLinePair(unsigned char dL, unsigned char dR, char sL, char sR, bool relation, bool secondPair)
 {
-    const auto filler = [secondPair](unsigned char d) { return secondPair ? d == 2 : d >= 2 && d <= 4; };
+    const auto placeholder = [](unsigned char d) { return d >= 2 && d <= 4; };
+    const auto filler = [secondPair, &placeholder](unsigned char d) { return secondPair ? d == 2 : placeholder(d); };
     if (!Differs(dL) && !Differs(dR))
         return {0};
     if (dL == 1 && dR == 1)
         return {1};
-    if (filler(dL) && dR == 1)
+    // Facing a line every placeholder is a filler, in pair 2-3 too, where file 3 has its own (state 3): else the
+    // line would go unwritten.
+    if (placeholder(dL) && dR == 1)
         return {2};
-    if (dL == 1 && filler(dR))
+    if (dL == 1 && placeholder(dR))
         return {3};
     if (filler(dL) && filler(dR))
         return {4};
@@ -349,6 +352,25 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
             if (!lineL && !lineR && (!within(left) || !within(right) || (!Differs(dL) && !Differs(dR))))
                 return;
             const bool alone = leftAlone || rightAlone;
+            const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
+            const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
+            // The other side waits for its line.
+            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines, leftAlone && t.bRelationLines}
+                                        : ClassifyLinePair(dL, dR, sL, sR, t.bRelationLines, second);
+            held[left] = c.holdLeft;
+            held[right] = c.holdRight;
+            // A line facing a filler the pair has no class for (one left behind by a held side, or one that keeps
+            // the pairs of three files in step) waits for the filler to pass instead of going unwritten.
+            if (t.bRelationLines && c.cls == kNoPairClass && within(left) && within(right)) {
+                if (dL == 0 && lineL && !lineR) {
+                    held[left] = true;
+                    return;
+                }
+                if (dR == 0 && lineR && !lineL) {
+                    held[right] = true;
+                    return;
+                }
+            }
             const int status = !alone && (Differs(dL) || Differs(dR)) ? 1 : 0;
             if (previousStatus >= 0 && previousStatus != status) {
                 WriteResFile(h_file, "=======\n");
@@ -356,14 +378,6 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
                     origins->push_back({});
             }
             previousStatus = status;
-            const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
-            const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
-            // The other side waits for its line; a filler that faces the lone line is passed with it.
-            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines && lineL,
-                                                      leftAlone && t.bRelationLines && lineR}
-                                      : ClassifyLinePair(dL, dR, sL, sR, t.bRelationLines, second);
-            held[left] = c.holdLeft;
-            held[right] = c.holdRight;
             if (c.cls == kNoPairClass || (nShowID == 1 && c.cls == 0) || (nShowID == 2 && c.cls != 0))
                 return;
             l.clear();

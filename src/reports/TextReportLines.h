@@ -39,7 +39,7 @@ struct stTextReportTables {
 
 // The class of a line pair (see PutDownBlock_Old) and which side waits for the next row: a changed line
 // opposite a matching one (relation symbols 'a' to 'e') is written alone while its partner is held.
-// secondPair: pair 2-3, where only state 2 is a filler. kNoPairClass when the pair is not written.
+// secondPair: pair 2-3, where only state 2 is a filler facing a filler. kNoPairClass when the pair is not written.
 inline constexpr int kNoPairClass = -1;
 struct stPairClass {
     int cls = kNoPairClass;

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ComparedFiles.h"
@@ -39,39 +41,55 @@ std::vector<std::string> ShownLines(const std::string& text)
     return lines;
 }
 
-struct BothFiles {
-    std::vector<std::string> left, right;
-    std::vector<std::string> unequal; // matching rows whose two lines differ
-};
-
-// The classic body's rows "number \t marker \t text": a changed pair is two rows, the left line first.
-BothFiles ReadClassic(const std::vector<std::string>& lefts, const std::vector<std::string>& rights,
-                      const std::string& body)
+// Whether the classic rows of one pair stand for both files' lines, each written once and in order, a matching
+// row for two equal lines: empty when they do, else what went wrong. `label` picks the pair's rows from a
+// three-way body ("[ 1 - 2 ]" or "[ 2 - 3 ]"); empty for a two-way body. With blank lines ignored, an empty
+// matching row may also be one side's line alone, so every reading the rows allow so far is followed.
+std::string ReadClassic(const std::vector<std::string>& lefts, const std::vector<std::string>& rights,
+                        const std::string& body, const std::string& label = "", bool blanks = false)
 {
-    BothFiles got;
-    bool rightOfPair = false;
+    using Read = std::pair<std::size_t, std::size_t>; // the lines of each file read so far
+    std::set<Read> readings{{0, 0}};
+    const std::size_t markerCell = label.empty() ? 1 : 2;
+    bool ours = label.empty();
+    bool rightOfPair = false; // a changed pair is two rows, the left line first
     for (const std::string& row : Split(body, '\n')) {
         const std::vector<std::string> cells = Split(row, '\t');
-        if (cells.size() < 3)
-            continue; // the run separators and the end
-        const std::string& marker = cells[1];
-        const std::string text = row.substr(cells[0].size() + marker.size() + 2);
-        if (marker == "  ") {
-            const std::size_t l = got.left.size(), r = got.right.size();
-            if (l >= lefts.size() || r >= rights.size() || lefts[l] != rights[r])
-                got.unequal.push_back(text);
-            got.left.push_back(text);
-            got.right.push_back(r < rights.size() ? rights[r] : "");
-        } else if (marker == "* ") {
-            (rightOfPair ? got.right : got.left).push_back(text);
-            rightOfPair = !rightOfPair;
-        } else if (marker == "<!") {
-            got.left.push_back(text);
-        } else if (marker == "!>") {
-            got.right.push_back(text);
+        if (cells.size() <= markerCell + 1)
+            continue; // the run separators, the blank lines around pair 2-3 rows and the end
+        if (!label.empty() && cells[1] != std::string(9, ' '))
+            ours = cells[1] == label; // a changed pair's second row has no label of its own
+        if (!ours)
+            continue;
+        const std::string& marker = cells[markerCell];
+        std::size_t at = markerCell + 1;
+        for (std::size_t i = 0; i <= markerCell; ++i)
+            at += cells[i].size();
+        const std::string text = row.substr(at);
+        const bool lone = marker == "  " && blanks && text.empty();
+        const bool leftOnly = marker == "<!" || (marker == "* " && !rightOfPair) || lone;
+        const bool rightOnly = marker == "!>" || (marker == "* " && rightOfPair) || lone;
+        std::set<Read> next;
+        for (const auto& [l, r] : readings) {
+            const bool left = l < lefts.size() && lefts[l] == text, right = r < rights.size() && rights[r] == text;
+            if (marker == "  " && left && right)
+                next.insert({l + 1, r + 1});
+            if (leftOnly && left)
+                next.insert({l + 1, r});
+            if (rightOnly && right)
+                next.insert({l, r + 1});
+            if (marker == "!!") // fillers on both sides: no line of either file
+                next.insert({l, r});
         }
+        if (marker == "* ")
+            rightOfPair = !rightOfPair;
+        if (next.empty())
+            return "the row \"" + row + "\" is no next line";
+        readings = std::move(next);
     }
-    return got;
+    if (readings.count({lefts.size(), rights.size()}) == 0)
+        return "lines are missing";
+    return {};
 }
 
 // Applies the in-context hunks to the first file as a patch is applied: the lines between hunks are kept, a
@@ -90,7 +108,9 @@ std::vector<std::string> ApplyInContext(const std::vector<std::string>& lefts, c
         if (keep)
             out.push_back(text);
     };
-    for (const std::string& line : Split(report, '\n')) {
+    const std::vector<std::string> lines = Split(report, '\n');
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (!inHunks) {
             inHunks = line == "-----------";
             continue;
@@ -99,8 +119,10 @@ std::vector<std::string> ApplyInContext(const std::vector<std::string>& lefts, c
         if (std::sscanf(line.c_str(), "@@ +%d,%d", &start, &count) == 2) {
             for (; next + 1 < static_cast<std::size_t>(start) && next < lefts.size(); ++next)
                 out.push_back(lefts[next]);
-        } else if (line.rfind("@@ ", 0) == 0 || line.empty()) {
+        } else if (line.rfind("@@ ", 0) == 0) {
             continue; // a hunk without lines of the first file starts where the last one ended
+        } else if (line.empty() && (i + 1 == lines.size() || lines[i + 1].rfind("@@ ", 0) == 0)) {
+            continue; // the blank line before a hunk, or the report's end; else an empty context line
         } else if (line.rfind("+ ", 0) == 0) {
             take(line.substr(2), false);
         } else if (line.rfind("- ", 0) == 0) {
@@ -117,20 +139,23 @@ std::vector<std::string> ApplyInContext(const std::vector<std::string>& lefts, c
 using TextReportSteps = ComparedFiles;
 
 // Files whose related lines hold one side while the other goes on: a missing or different line terminator keeps
-// a line from matching its twin, so lines repeat on both sides around the lone ones.
+// a line from matching its twin, so lines repeat on both sides around the lone ones. Three files are read back
+// from the classic body, pair by pair.
 TEST_F(TextReportSteps, BothFilesReadBackFromTheClassicAndInContextBodies)
 {
     struct Case {
         const char* name;
-        std::string left, right;
+        std::vector<std::string> files;
     };
     const Case cases[] = {
-        {"lines left over on the right after a held row", "same\r\nsame\n", "same\nsame\nsame"},
-        {"a lone left line before a matching one", "line 1 tail\r\nsame\r\nsame\nsame\r\n",
-         "same\r\nsame\r\nsame"},
-        {"a lone right line before a matching one", "same\r\nsame\r\nsame",
-         "line 1 tail\r\nsame\r\nsame\nsame\r\n"},
-        {"changes at both ends", "a\nb\nc\nd\n", "x\nb\nc\nd\ny\nz"},
+        {"lines left over on the right after a held row", {"same\r\nsame\n", "same\nsame\nsame"}},
+        {"a lone left line before a matching one", {"line 1 tail\r\nsame\r\nsame\nsame\r\n", "same\r\nsame\r\nsame"}},
+        {"a lone right line before a matching one", {"same\r\nsame\r\nsame", "line 1 tail\r\nsame\r\nsame\nsame\r\n"}},
+        {"changes at both ends", {"a\nb\nc\nd\n", "x\nb\nc\nd\ny\nz"}},
+        {"empty lines around a change", {"a\n\nb\n\nc\n\n\nd\n", "a\n\nb\n\nX\n\n\nd\n"}},
+        // Pair 2-3 deletes lines of the second file opposite the third file's fillers.
+        {"three files",
+         {"x\nsame\na\nc\n  \r\nc\nc\n  \n", "c\n  \na\n\r\na\nx\nsame\n", "same\r\nc\n  \nc\nc\nsame\n"}},
     };
     // Line terminators count, as with the command line's -rio.
     prepare_ = [](vdSessionDetails& d) { d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{}; };
@@ -138,28 +163,34 @@ TEST_F(TextReportSteps, BothFilesReadBackFromTheClassicAndInContextBodies)
         for (const bool relation : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (relation ? ", related lines" : ", aligned"));
             relation_ = relation;
-            ASSERT_TRUE(Compare({c.left, c.right}));
-            const std::vector<std::string> lefts = ShownLines(c.left), rights = ShownLines(c.right);
+            ASSERT_TRUE(Compare(c.files));
+            std::vector<std::vector<std::string>> lines;
+            for (const std::string& text : c.files)
+                lines.push_back(ShownLines(text));
 
             std::string classic;
             vdReportFile classicFile(classic);
             SaveResToFile_Old(*session_, &classicFile, 0, nullptr, nullptr);
-            const BothFiles got = ReadClassic(lefts, rights, classic);
-            EXPECT_EQ(got.left, lefts) << classic;
-            EXPECT_EQ(got.right, rights) << classic;
-            EXPECT_TRUE(got.unequal.empty()) << got.unequal.front() << " in\n" << classic;
+            if (lines.size() == 3) {
+                EXPECT_EQ(ReadClassic(lines[0], lines[1], classic, "[ 1 - 2 ]"), "") << classic;
+                EXPECT_EQ(ReadClassic(lines[1], lines[2], classic, "[ 2 - 3 ]"), "") << classic;
+                continue;
+            }
+            EXPECT_EQ(ReadClassic(lines[0], lines[1], classic), "") << classic;
 
             std::string inContext;
             vdReportFile inContextFile(inContext);
             ASSERT_TRUE(DifferencesInContext(*session_, &inContextFile, 0));
             std::vector<std::string> problems;
-            EXPECT_EQ(ApplyInContext(lefts, inContext, problems), rights) << inContext;
+            EXPECT_EQ(ApplyInContext(lines[0], inContext, problems), lines[1]) << inContext;
             EXPECT_TRUE(problems.empty()) << problems.front() << " in\n" << inContext;
         }
 }
 
 // Blank lines ignored beside a change: the related-lines rows keep each side's lines in the places the blocks
-// give them, so the classic report writes every line once, as the aligned rows do.
+// give them, so the classic report writes every line once, as the aligned rows do; where one side's related lines
+// hold a filler facing a line to keep pair 1-2 in step with pair 2-3, the lines after it are still written, each
+// once, in both pairs.
 TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
 {
     prepare_ = [](vdSessionDetails& d) {
@@ -168,29 +199,44 @@ TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
     };
     struct Case {
         const char* name;
-        std::string left, right, body;
+        std::vector<std::string> files;
+        std::string body; // of two files: the whole report, the same in both modes
     };
     const std::string sixSame = "same\nsame\nsame\nsame\nsame\nsame\n";
     const Case cases[] = {
-        {"a filler facing an ignored line", "\r\n\r\nsame\r\nsame\r\nline 31 tail\r\n", "\r\nsame\r\n  \r\n",
+        {"a filler facing an ignored line",
+         {"\r\n\r\nsame\r\nsame\r\nline 31 tail\r\n", "\r\nsame\r\n  \r\n"},
          "1\t  \t\n2\t  \t\n3\t  \tsame\n=======\n4\t<!\tsame\n5\t* \tline 31 tail\n \t* \t  \n=======\n6\t  \t\n"},
-        {"a left line between an ignored one and a change", "line 52 \n\nline 49 \nline 45 \nline 27 tail",
-         "line 52 \nline 49 \n",
+        {"a left line between an ignored one and a change",
+         {"line 52 \n\nline 49 \nline 45 \nline 27 tail", "line 52 \nline 49 \n"},
          "1\t  \tline 52 \n2\t  \t\n3\t  \tline 49 \n=======\n4\t<!\tline 45 \n5\t<!\tline 27 tail\n \t!>\t\n"},
-        {"an added line after ignored ones on the right", sixSame + "same\r\n",
-         sixSame + "\nline 55 \n\r\nsame\nsame\r\n",
+        {"an added line after ignored ones on the right",
+         {sixSame + "same\r\n", sixSame + "\nline 55 \n\r\nsame\nsame\r\n"},
          "1\t  \tsame\n2\t  \tsame\n3\t  \tsame\n4\t  \tsame\n5\t  \tsame\n6\t  \tsame\n\t  \t\n=======\n"
          " \t!>\tline 55 \n=======\n\t  \t\n=======\n \t!>\tsame\n=======\n7\t  \tsame\n8\t  \t\n"},
+        {"pair 1-2 past the second file's lone blank line", {"x\r\nc\nsame\n", "x\n\nc\nsame\n", "  \n  \nsame\nc\n"}, ""},
+        {"pair 2-3 past a filler facing a held line",
+         {"a\na\nsame\na\nsame\r\nb\n\na\n", "  \nx\n\r\n", "a\n\nc\n  \n\nx\nsame\nsame\n"},
+         ""},
     };
     for (const Case& c : cases)
         for (const bool relation : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (relation ? ", related lines" : ", aligned"));
             relation_ = relation;
-            ASSERT_TRUE(Compare({c.left, c.right}));
+            ASSERT_TRUE(Compare(c.files));
             std::string body;
             vdReportFile file(body);
             SaveResToFile_Old(*session_, &file, 0, nullptr, nullptr);
-            EXPECT_EQ(body, c.body);
+            std::vector<std::vector<std::string>> lines;
+            for (const std::string& text : c.files)
+                lines.push_back(ShownLines(text));
+            if (c.files.size() == 2) {
+                EXPECT_EQ(ReadClassic(lines[0], lines[1], body, "", true), "") << body;
+                EXPECT_EQ(body, c.body);
+            } else {
+                EXPECT_EQ(ReadClassic(lines[0], lines[1], body, "[ 1 - 2 ]", true), "") << body;
+                EXPECT_EQ(ReadClassic(lines[1], lines[2], body, "[ 2 - 3 ]", true), "") << body;
+            }
         }
 }
 
