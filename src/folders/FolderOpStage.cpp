@@ -234,9 +234,15 @@ void vdStagedCopies::Note(const std::string& folder)
             wxFileName::Mkdir(korta_util::NativeToPath(dir), 0700, wxPATH_MKDIR_FULL);
         if (!OwnPrivateFolder(dir))
             return; // the copies go on without a journal: a killed run then leaves its stage files
-        m_journal = dir + "/stage-" + std::to_string(::getpid()) + "-" + std::to_string(g_journalCount++) + ".list";
-        // A new file of its own, never one found under the name (nor through a link there).
-        m_journalFd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // A new file of its own, never one found under the name (nor through a link there). A name taken already
+        // (a killed run that had this run's process number) passes to the next.
+        for (int tries = 0; tries < 1000 && m_journalFd < 0; ++tries) {
+            m_journal =
+                dir + "/stage-" + std::to_string(::getpid()) + "-" + std::to_string(g_journalCount++) + ".list";
+            m_journalFd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (m_journalFd < 0 && errno != EEXIST)
+                break;
+        }
     }
     // Names end with a zero byte: a folder name may hold any other byte, a line end too.
     if (m_journalFd >= 0)

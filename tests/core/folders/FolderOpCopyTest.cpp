@@ -721,6 +721,7 @@ TEST(FolderOpStage, TheNextStartSweepsWhatAKilledRunNoted)
     ::waitpid(gone, nullptr, 0);
     const std::filesystem::path journal = dir / "journal";
     std::filesystem::create_directories(journal);
+    ASSERT_EQ(::chmod(journal.c_str(), 0700), 0); // the user's own, whatever the umask
     const std::string folder = (dir / "t").string();
     vdtest::WriteTree(journal, {{"stage-" + std::to_string(gone) + "-0.list", folder + std::string(1, '\0')}});
     vd::folderop::SetStageJournalFolder(journal.string());
