@@ -146,15 +146,19 @@ protected:
     void Cycles(const std::function<void()>& cycle)
     {
         constexpr int kWarm = 2, kTimes = 6;
-        for (int i = 0; i < kWarm; ++i) {
+        for (int i = 0; i < kWarm && !HasFatalFailure(); ++i) {
             cycle();
             CloseAll();
         }
+        if (HasFatalFailure())
+            return;
         const Holdings before = Now();
         for (int i = 0; i < kTimes && !HasFatalFailure(); ++i) {
             cycle();
             CloseAll();
         }
+        if (HasFatalFailure())
+            return;
         // Workers and children end on their own a little after the close that let them go.
         vdtest::PumpUntil([&] { return Now().AtMost(before); }, std::chrono::seconds(20));
         const Holdings after = Now();
@@ -183,8 +187,8 @@ TEST_F(LongUse, Text)
     StartFrame();
     const std::string a = Write("a.txt", "one\ntwo\nthree\n"), b = Write("b.txt", "one\nTWO\nthree\nfour\n");
     const std::string c = Write("c.txt", "zero\none\ntwo\n");
-    Cycles([&] { Opened({a, b}); });
-    Cycles([&] { Opened({"-3", a, b, c}); });
+    ASSERT_NO_FATAL_FAILURE(Cycles([&] { Opened({a, b}); }));
+    ASSERT_NO_FATAL_FAILURE(Cycles([&] { Opened({"-3", a, b, c}); }));
 }
 
 TEST_F(LongUse, Folder)
@@ -198,7 +202,7 @@ TEST_F(LongUse, Folder)
     Write("r/sub/b.txt", "same\n");
     Write("l/only.txt", "x\n");
     const std::string l = (dir_.path() / "l").string(), r = (dir_.path() / "r").string();
-    Cycles([&] { Opened({"-d", "-r", l, r}); });
+    ASSERT_NO_FATAL_FAILURE(Cycles([&] { Opened({"-d", "-r", l, r}); }));
 }
 
 TEST_F(LongUse, TableAndBinary)
@@ -206,8 +210,8 @@ TEST_F(LongUse, TableAndBinary)
     StartFrame();
     const std::string a = Write("a.csv", "id,name\n1,apple\n2,pear\n");
     const std::string b = Write("b.csv", "id,name\n1,apple\n2,plum\n");
-    Cycles([&] { Opened({"-tb", a, b}); });
-    Cycles([&] { Opened({"-p", a, b}); });
+    ASSERT_NO_FATAL_FAILURE(Cycles([&] { Opened({"-tb", a, b}); }));
+    ASSERT_NO_FATAL_FAILURE(Cycles([&] { Opened({"-p", a, b}); }));
 }
 
 // A folder compare with an archive side: its listing's temporary folder and workers go with the session.
@@ -219,7 +223,7 @@ TEST_F(LongUse, Archive)
     Write("src/b.txt", "two\n");
     ASSERT_EQ(std::system(("cd '" + dir_.path().string() + "' && zip -qr arc.zip src").c_str()), 0);
     const std::string src = (dir_.path() / "src").string(), arc = (dir_.path() / "arc.zip").string();
-    Cycles([&] { Opened({"-d", "-r", src + "/", arc}); });
+    ASSERT_NO_FATAL_FAILURE(Cycles([&] { Opened({"-d", "-r", src + "/", arc}); }));
 }
 
 TEST_F(LongUse, Report)
@@ -227,7 +231,7 @@ TEST_F(LongUse, Report)
     StartFrame();
     const std::string a = Write("a.txt", "one\ntwo\nthree\n"), b = Write("b.txt", "one\nTWO\nthree\nfour\n");
     const std::string out = (dir_.path() / "report.txt").string();
-    Cycles([&] { Opened({a, b, "-o", out}); });
+    ASSERT_NO_FATAL_FAILURE(Cycles([&] { Opened({a, b, "-o", out}); }));
 }
 
 // A Git version session compares copies of the file that git gives for each version.
