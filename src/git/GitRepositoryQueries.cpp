@@ -128,13 +128,26 @@ bool IsHeadText(const fs::path& head)
     return (digits == std::string::npos ? line.size() : digits) >= 40;
 }
 
+// Whether git takes the folder's HEAD: a symbolic link by its own text alone, which must lead under "refs/" (a
+// branch not made yet, or packed, leaves it dangling); any other HEAD a file whose text IsHeadText takes.
+bool IsGitsHead(const fs::path& head)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(head, ec);
+    if (fs::is_symlink(status)) {
+        const std::string link = fs::read_symlink(head, ec).string();
+        return !ec && link.rfind("refs/", 0) == 0;
+    }
+    return fs::is_regular_file(status) && IsHeadText(head);
+}
+
 // Whether git takes the folder for a repository's data: HEAD, with "objects" and "refs" beside it or in the
 // repository a linked work tree shares ("commondir"). An empty or half-made ".git" git passes over for the
 // repository around it, and so must the cache, or that repository's lines would be filed under the wrong root.
 bool HoldsRepositoryData(const fs::path& data)
 {
     std::error_code ec;
-    if (!fs::is_directory(data, ec) || !fs::is_regular_file(data / "HEAD", ec) || !IsHeadText(data / "HEAD"))
+    if (!fs::is_directory(data, ec) || !IsGitsHead(data / "HEAD"))
         return false;
     fs::path common = data;
     if (std::ifstream in(data / "commondir", std::ios::binary); in) {
