@@ -88,27 +88,28 @@ bool ConfigSaysBare(const fs::path& config)
             inCore = vdgit::LowerAscii(line.substr(i + 1, close - i - 1)) == "core";
             i = line.find_first_not_of(" \t\r", close + 1);
         }
-        if (!inCore || i == std::string::npos || line[i] == '#' || line[i] == ';')
+        if (i == std::string::npos || line[i] == '#' || line[i] == ';')
             continue;
         std::size_t end = i;
         while (end < line.size() && IsConfigNameChar(line[end]))
             ++end;
-        if (vdgit::LowerAscii(line.substr(i, end - i)) != "bare")
-            continue;
+        const bool isBare = inCore && vdgit::LowerAscii(line.substr(i, end - i)) == "bare";
         const std::size_t next = line.find_first_not_of(" \t\r", end);
         if (next == std::string::npos || line[next] == '#' || line[next] == ';') {
-            bare = true; // no value: true
+            bare = bare || isBare; // no value: true
             continue;
         }
         if (line[next] != '=')
-            continue; // not a line git reads as this key
-        // A value that ends in a backslash goes on on the next line.
+            continue; // not a line git reads as a key
+        // A value that ends in a backslash goes on on the next line, whichever key it is: what follows is value,
+        // never a key or a section of its own.
         std::string raw = line.substr(next + 1);
         while (EndsInContinuation(raw) && std::getline(in, line)) {
             raw.pop_back();
             raw += line;
         }
-        bare = vdgit::IsGitTrue(vdgit::ParseConfigValue(raw));
+        if (isBare)
+            bare = vdgit::IsGitTrue(vdgit::ParseConfigValue(raw));
     }
     return bare;
 }

@@ -257,6 +257,9 @@ TEST(GitStatus, ABareRepositoryIsKnownHoweverItsConfigurationIsWritten)
         {"[core]\n\tbare = 1k\n", true},
         {"[core]\n\tbare = 2M\n", true},
         {"[core]\n\tbare = 0g\n", false},
+        {"[core]\n\teditor = vi \\\n\tbare = true\n", false},
+        {"[other]\n\tx = a \\\n[core]\n\tbare = true\n", false},
+        {"[core]\n\teditor = \"vi # \\\n\tbare = true\"\n", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.config);
