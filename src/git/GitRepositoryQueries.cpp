@@ -385,9 +385,9 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         // A work tree nested inside the cached one (a submodule, a repository of its own) answers for its files:
         // the outer status lists it as one entry or as untracked. Uncached, it is read now, or, asked the cache
         // alone, not known.
-        // One whose status git refused this pass leaves the outer answer standing.
+        // One whose status git refused this pass leaves the outer answer standing, until a refresh asks again.
         const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path) : std::wstring();
-        if (!inner.empty() && !StatusRunFailed(inner)) {
+        if (!inner.empty() && (bIgnoreCache || !StatusRunFailed(inner))) {
             hit = false;
             if (!bCachedOnly) {
                 InvokeGitStatus(inner, pAborted);

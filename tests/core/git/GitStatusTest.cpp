@@ -411,6 +411,29 @@ TEST(GitStatus, ARepositoryWhoseStatusFailsIsAskedOncePerPass)
     EXPECT_EQ(runs(), 4);
 }
 
+// A nested repository mended while the program runs answers for its files on the first refresh: a refresh
+// asks git again, whatever the last pass refused.
+TEST(GitStatus, ARepositoryMendedMeanwhileAnswersOnTheFirstRefresh)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    ASSERT_EQ(r.Git({"init", "-q", "n"}), 0);
+    r.Write("n/x.txt", "x\n");
+    r.Write("n/.git/index", "junk");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    tagStatusCode sc;
+    std::wstring top, name;
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("n/x.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                        false, false));
+    ASSERT_EQ(top, r.Root()) << "a refused status leaves the outer answer";
+    fs::remove(r.dir / "n/.git/index");
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("n/x.txt"), &sc, nullptr, &top, &name, false, false, true,
+                                        false, false));
+    EXPECT_EQ(top, r.Path("n"));
+    EXPECT_EQ(name, L"x.txt");
+}
+
 TEST(GitStatus, CachedOnlyLookupsRunNoGit)
 {
     TestRepo r;
