@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ProcessMemory.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -44,16 +45,6 @@ TEST(GitConflictMarkers, TheMarkerCountsAtALinesStartOnly)
     EXPECT_FALSE(vd::HoldsGitConflictMarkers((dir / "missing").wstring()));
 }
 
-long StatusKiB(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return -1;
-}
-
 // A binary merged file may hold no newline at all: it is read in blocks, never as one line the size of the file.
 TEST(GitConflictMarkers, AFileWithoutNewlinesIsReadInSmallMemory)
 {
@@ -65,10 +56,10 @@ TEST(GitConflictMarkers, AFileWithoutNewlinesIsReadInSmallMemory)
     std::filesystem::resize_file(file, kSize - tail.size()); // a hole of NULs: no disk
     std::ofstream(file, std::ios::binary | std::ios::app) << tail;
 
-    const long before = StatusKiB("VmRSS:");
-    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
+    const long before = vdtest::StatusKiB("VmRSS:");
+    vdtest::ResetMemoryPeak();
     EXPECT_TRUE(vd::HoldsGitConflictMarkers(file.wstring()));
-    EXPECT_LT(StatusKiB("VmHWM:") - before, 32 * 1024);
+    EXPECT_LT(vdtest::StatusKiB("VmHWM:") - before, 32 * 1024);
 }
 
 } // namespace
