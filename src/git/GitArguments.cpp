@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
+#include <cwctype>
 
 #include "foundation/encoding/Utf8Codec.h"
 #include "git/Ini.h"
@@ -55,6 +57,24 @@ std::vector<std::wstring> WithLiteralPaths(std::vector<std::wstring> args)
     if (dashes != args.end())
         std::transform(dashes + 1, args.end(), dashes + 1, LiteralPathspec);
     return args;
+}
+
+std::wstring ShellQuoted(const std::wstring& text)
+{
+    std::wstring out = L"'";
+    for (wchar_t c : text)
+        out += c == L'\'' ? std::wstring(L"'\\''") : std::wstring(1, c);
+    return out + L"'";
+}
+
+std::wstring ShellWord(const std::wstring& text)
+{
+    // A leading '=' some shells expand to a program's path.
+    const bool plain = !text.empty() && text[0] != L'=' && std::all_of(text.begin(), text.end(), [](wchar_t c) {
+        return c > 0x7f ||
+               (c != 0 && (std::iswalnum(static_cast<wint_t>(c)) || std::wcschr(L"-_./:=,+@%", c) != nullptr));
+    });
+    return plain ? text : ShellQuoted(text);
 }
 
 bool InheritedCaseBlindPaths()

@@ -1,5 +1,5 @@
 // Checks on what repositories and users give as git arguments, so that none of it can become an option,
-// and the wide-to-byte form git receives.
+// the wide-to-byte form git receives, and the words a shell reads as those arguments.
 #pragma once
 
 #include <optional>
@@ -33,6 +33,12 @@ EnvOverrides CaseExactPaths();
 // inherited GIT_ICASE_PATHSPECS would match other letter cases too. Nothing for a run without paths, nor for a
 // commit: its hooks inherit its environment, so a commit takes CaseExactPaths only when it must.
 EnvOverrides PathspecOverrides(const std::vector<std::wstring>& args);
+
+// A word a shell reads as the text itself: single quotes, the one quoting a shell expands nothing in, a quote
+// inside closed and reopened ('\'').
+std::wstring ShellQuoted(const std::wstring& text);
+// The same, left as it stands when no shell would change it: no blanks, quotes, globs, expansions or operators.
+std::wstring ShellWord(const std::wstring& text);
 
 // The arguments as git receives them (UTF-8); nothing when one cannot be encoded or holds a NUL.
 std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args);

@@ -1,6 +1,5 @@
 // Operations that change a repository: commit, mark resolved, housekeeping; and the staged files.
 #include <algorithm>
-#include <cwchar>
 #include <cwctype>
 #include <memory>
 
@@ -37,36 +36,19 @@ void PostGitOutput(const std::wstring& text)
     vd::PostToMainFrame(vdxWM_SET_OUTPUT_DATA, vd::PostedRecord::Data(params, &FreeOutputRecord));
 }
 
-// An argument a shell passes on as it stands: no blanks, quotes, globs, expansions or operators.
-bool ShellTakesAsItStands(const std::wstring& arg)
-{
-    return !arg.empty() && std::all_of(arg.begin(), arg.end(), [](wchar_t c) {
-        return c > 0x7f ||
-               (c != 0 && (std::iswalnum(static_cast<wint_t>(c)) || std::wcschr(L"-_./:=,+@%", c) != nullptr));
-    });
-}
-
-// The run as a shell command line that names the same arguments: any other argument is single-quoted, the one
-// quoting a shell expands nothing in, its own quotes written '\''.
+// The run as a shell command line that names the same arguments.
 std::wstring CommandLine(const CStringListW& args)
 {
     std::wstring line = L"git";
-    for (const std::wstring& a : args) {
-        if (ShellTakesAsItStands(a)) {
-            line += L" " + a;
-            continue;
-        }
-        line += L" '";
-        for (wchar_t c : a)
-            line += c == L'\'' ? std::wstring(L"'\\''") : std::wstring(1, c);
-        line += L"'";
-    }
+    for (const std::wstring& a : args)
+        line += L" " + vdgit::ShellWord(a);
     return line;
 }
 
 // Whether, under the user's case-blind path setting, a commit naming the file would take others too: git matches
 // its path against the entries of the index and of HEAD, letters in any case, a folder's name taking the files
-// under it. Letters are compared by ASCII alone, as git compares them.
+// under it. Letters are paired by ASCII alone; git's case-blind match is the C library's, which under some locales
+// pairs fewer (Turkish: not I with i), and a pair too many here only keeps the exact-case setting.
 bool CaseBlindPathTakesOthers(CGitWrapper& git, const std::wstring& root, const std::wstring& name)
 {
     const std::string exact = vdgit::ToBytes(name);

@@ -88,27 +88,28 @@ bool ConfigSaysBare(const fs::path& config)
             inCore = vdgit::LowerAscii(line.substr(i + 1, close - i - 1)) == "core";
             i = line.find_first_not_of(" \t\r", close + 1);
         }
-        if (!inCore || i == std::string::npos || line[i] == '#' || line[i] == ';')
+        if (i == std::string::npos || line[i] == '#' || line[i] == ';')
             continue;
         std::size_t end = i;
         while (end < line.size() && IsConfigNameChar(line[end]))
             ++end;
-        if (vdgit::LowerAscii(line.substr(i, end - i)) != "bare")
-            continue;
+        const bool isBare = inCore && vdgit::LowerAscii(line.substr(i, end - i)) == "bare";
         const std::size_t next = line.find_first_not_of(" \t\r", end);
         if (next == std::string::npos || line[next] == '#' || line[next] == ';') {
-            bare = true; // no value: true
+            bare = bare || isBare; // no value: true
             continue;
         }
         if (line[next] != '=')
-            continue; // not a line git reads as this key
-        // A value that ends in a backslash goes on on the next line.
+            continue; // not a line git reads as a key
+        // A value that ends in a backslash goes on on the next line, whichever key it is: what follows is value,
+        // never a key or a section of its own.
         std::string raw = line.substr(next + 1);
         while (EndsInContinuation(raw) && std::getline(in, line)) {
             raw.pop_back();
             raw += line;
         }
-        bare = vdgit::IsGitTrue(vdgit::ParseConfigValue(raw));
+        if (isBare)
+            bare = vdgit::IsGitTrue(vdgit::ParseConfigValue(raw));
     }
     return bare;
 }
@@ -128,13 +129,26 @@ bool IsHeadText(const fs::path& head)
     return (digits == std::string::npos ? line.size() : digits) >= 40;
 }
 
+// Whether git takes the folder's HEAD: a symbolic link by its own text alone, which must lead under "refs/" (a
+// branch not made yet, or packed, leaves it dangling); any other HEAD a file whose text IsHeadText takes.
+bool IsGitsHead(const fs::path& head)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(head, ec);
+    if (fs::is_symlink(status)) {
+        const std::string link = fs::read_symlink(head, ec).string();
+        return !ec && link.rfind("refs/", 0) == 0;
+    }
+    return fs::is_regular_file(status) && IsHeadText(head);
+}
+
 // Whether git takes the folder for a repository's data: HEAD, with "objects" and "refs" beside it or in the
 // repository a linked work tree shares ("commondir"). An empty or half-made ".git" git passes over for the
 // repository around it, and so must the cache, or that repository's lines would be filed under the wrong root.
 bool HoldsRepositoryData(const fs::path& data)
 {
     std::error_code ec;
-    if (!fs::is_directory(data, ec) || !fs::is_regular_file(data / "HEAD", ec) || !IsHeadText(data / "HEAD"))
+    if (!fs::is_directory(data, ec) || !IsGitsHead(data / "HEAD"))
         return false;
     fs::path common = data;
     if (std::ifstream in(data / "commondir", std::ios::binary); in) {
@@ -371,9 +385,9 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         // A work tree nested inside the cached one (a submodule, a repository of its own) answers for its files:
         // the outer status lists it as one entry or as untracked. Uncached, it is read now, or, asked the cache
         // alone, not known.
-        // One whose status git refused this pass leaves the outer answer standing.
+        // One whose status git refused this pass leaves the outer answer standing, until a refresh asks again.
         const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path) : std::wstring();
-        if (!inner.empty() && !StatusRunFailed(inner)) {
+        if (!inner.empty() && (bIgnoreCache || !StatusRunFailed(inner))) {
             hit = false;
             if (!bCachedOnly) {
                 InvokeGitStatus(inner, pAborted);

@@ -5,6 +5,7 @@
 
 #include "foundation/files/UserFolders.h"
 #include "foundation/system/SiblingPrograms.h"
+#include "git/GitArguments.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
 #include "git/Ini.h"
@@ -49,15 +50,6 @@ std::wstring ConfigPath(const std::wstring& sWorkingDir)
     return folder + L"/.git/config";
 }
 
-// A word for the shell Git runs the tool's command with: single quotes, a quote inside closed and reopened.
-std::wstring ShellWord(const std::wstring& text)
-{
-    std::wstring out = L"'";
-    for (wchar_t c : text)
-        out += c == L'\'' ? std::wstring(L"'\\''") : std::wstring(1, c);
-    return out + L"'";
-}
-
 } // namespace
 
 std::wstring CGitWrapper::GitToolCommand(bool bDefMerge) const
@@ -65,7 +57,7 @@ std::wstring CGitWrapper::GitToolCommand(bool bDefMerge) const
     std::wstring exe = m_sProgramPath;
     if (exe.empty())
         exe = korta_util::GetAppPath(false, false).ToStdWstring();
-    return ShellWord(exe) + (bDefMerge ? L" -gitm" : L" -gitdt") +
+    return vdgit::ShellQuoted(exe) + (bDefMerge ? L" -gitm" : L" -gitdt") +
            L" \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"";
 }
 

@@ -18,6 +18,7 @@
 #include "support/GitTestRepo.h"
 #include "support/InChildProcess.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using vdtest::TestRepo;
@@ -122,6 +123,33 @@ TEST(GitArguments, NamesThatAreNoUtf8ReachGitAsTheirBytes)
         const auto encoded = vdgit::EncodeArguments({L"log", L"--", wide});
         ASSERT_TRUE(encoded.has_value());
         EXPECT_EQ(*encoded, (std::vector<std::string>{"log", "--", bytes}));
+    }
+}
+
+// A shell reads each word back as the text it was made of, in a folder where a glob would match; plain words
+// stay as they are, and a leading '=' (a program's path in some shells) is quoted.
+TEST(GitArguments, ShellWordsReadBackAsTheirText)
+{
+    vdtest::TempDir folder;
+    folder.write("a.txt", "");
+    const struct {
+        const wchar_t* text;
+        bool quoted;
+    } rows[] = {
+        {L"commit", false},      {L"--opt=v", false},        {L"\u00e9t\u00e9.txt", false},
+        {L"--message=fix it", true}, {L"*.txt", true},       {L"it's", true},
+        {L"$HOME", true},        {L"a;b|c&d", true},         {L"~", true},
+        {L"=ls", true},          {L"", true},                {L"'", true},
+        {L"a\nb", true},         {L"back\\slash", true},
+    };
+    for (const auto& row : rows) {
+        const std::wstring word = vdgit::ShellWord(row.text);
+        SCOPED_TRACE(vdgit::ToBytes(word));
+        EXPECT_EQ(word != row.text, row.quoted);
+        const vdgit::ProcessResult run =
+            vdgit::RunProcess({"/bin/sh", "-c", "printf '%s|' " + vdgit::ToBytes(word)}, folder.path().string(), {});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, vdgit::ToBytes(row.text) + "|");
     }
 }
 

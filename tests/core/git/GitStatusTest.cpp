@@ -257,6 +257,9 @@ TEST(GitStatus, ABareRepositoryIsKnownHoweverItsConfigurationIsWritten)
         {"[core]\n\tbare = 1k\n", true},
         {"[core]\n\tbare = 2M\n", true},
         {"[core]\n\tbare = 0g\n", false},
+        {"[core]\n\teditor = vi \\\n\tbare = true\n", false},
+        {"[other]\n\tx = a \\\n[core]\n\tbare = true\n", false},
+        {"[core]\n\teditor = \"vi # \\\n\tbare = true\"\n", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.config);
@@ -323,6 +326,49 @@ TEST(GitStatus, AHalfMadeGitFolderIsNoRepository)
     EXPECT_TRUE(r.wrapper.GitIsRepository(r.Path("n"), nullptr));
 }
 
+// A HEAD that is a symbolic link is taken as git takes it: by the link's own text, which must lead under
+// "refs/", whether or not it leads anywhere yet; a link elsewhere is refused whatever it leads to.
+TEST(GitStatus, AHeadLinkIsTakenByItsTextAsGitTakesIt)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    r.Write("outside/HEAD", "ref: refs/heads/main\n");
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> setUp; // git runs in "n" after its init
+        std::string link;               // HEAD's new link text; empty: as git made it
+        bool repository;
+    } rows[] = {
+        {"a branch not made yet", {}, "", true},
+        {"a branch whose reference is packed",
+         {{"commit", "-q", "--allow-empty", "-m", "x"}, {"pack-refs", "--all"}},
+         "",
+         true},
+        {"a link outside refs/ to a good HEAD", {}, (r.dir / "outside/HEAD").string(), false},
+        {"a relative link outside refs/ to a good HEAD", {}, "../../outside/HEAD", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(r.dir / "n");
+        fs::create_directories(r.dir / "n");
+        ASSERT_EQ(vdtest::Git(r.dir / "n", {"-c", "core.preferSymlinkRefs=true", "init", "-q"}), 0);
+        ASSERT_TRUE(fs::is_symlink(r.dir / "n/.git/HEAD"));
+        for (const auto& args : row.setUp)
+            ASSERT_EQ(vdtest::Git(r.dir / "n", args), 0) << args[0];
+        if (!row.link.empty()) {
+            fs::remove(r.dir / "n/.git/HEAD");
+            fs::create_symlink(row.link, r.dir / "n/.git/HEAD");
+        }
+        std::string gitsTop;
+        ASSERT_EQ(vdtest::Git(r.dir / "n", {"rev-parse", "--show-toplevel"}, &gitsTop), 0);
+        ASSERT_EQ(gitsTop, (row.repository ? (r.dir / "n").string() : r.dir.path().string()) + "\n")
+            << "the row disagrees with git";
+        EXPECT_EQ(r.wrapper.GitIsRepository(r.Path("n"), nullptr), row.repository);
+        EXPECT_EQ(r.wrapper.GitIsWorkTreeTop(r.Path("n")), row.repository);
+    }
+}
+
 // A nested repository whose status git refuses (here its index is broken) leaves the outer answer standing, and
 // git is not asked again for each file under it until the outer status is read again.
 TEST(GitStatus, ARepositoryWhoseStatusFailsIsAskedOncePerPass)
@@ -363,6 +409,29 @@ TEST(GitStatus, ARepositoryWhoseStatusFailsIsAskedOncePerPass)
     ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("n/x.txt"), &sc, nullptr, nullptr, nullptr, false, false,
                                         false, false, false));
     EXPECT_EQ(runs(), 4);
+}
+
+// A nested repository mended while the program runs answers for its files on the first refresh: a refresh
+// asks git again, whatever the last pass refused.
+TEST(GitStatus, ARepositoryMendedMeanwhileAnswersOnTheFirstRefresh)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    ASSERT_EQ(r.Git({"init", "-q", "n"}), 0);
+    r.Write("n/x.txt", "x\n");
+    r.Write("n/.git/index", "junk");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    tagStatusCode sc;
+    std::wstring top, name;
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("n/x.txt"), &sc, nullptr, &top, &name, false, false, false,
+                                        false, false));
+    ASSERT_EQ(top, r.Root()) << "a refused status leaves the outer answer";
+    fs::remove(r.dir / "n/.git/index");
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("n/x.txt"), &sc, nullptr, &top, &name, false, false, true,
+                                        false, false));
+    EXPECT_EQ(top, r.Path("n"));
+    EXPECT_EQ(name, L"x.txt");
 }
 
 TEST(GitStatus, CachedOnlyLookupsRunNoGit)

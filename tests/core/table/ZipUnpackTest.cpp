@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/DocumentFixtures.h"
+#include "support/ProcessMemory.h"
 #include "support/RecordingPrompt.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -37,18 +38,6 @@ bool MakeRawZip(const std::filesystem::path& zip, const std::vector<std::pair<st
                   "open(sys.argv[1], 'wb').write(bytes(data))\n";
     return vdtest::RunPython(script, {zip.string()});
 }
-
-// Resident memory now and at its peak since the last reset, in KiB.
-long StatusKiB(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return -1;
-}
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 TEST(ZipUnpack, EntryNamesThatLeaveTheFolderAreRefused)
 {
@@ -92,11 +81,11 @@ TEST(ZipUnpack, HostileArchivesAreRefusedWithoutWritingOutsideTheFolder)
         ASSERT_TRUE(MakeRawZip(zip, c.entries, c.declared));
         std::filesystem::remove_all(out);
         std::filesystem::create_directories(out);
-        const long before = StatusKiB("VmRSS:");
-        ResetPeak();
+        const long before = vdtest::StatusKiB("VmRSS:");
+        vdtest::ResetMemoryPeak();
         EXPECT_EQ(vd::doc::UnpackZip(zip.string(), out.string()), c.result);
         // Entries are streamed through a small buffer: whatever they inflate to never sits in memory.
-        EXPECT_LT(StatusKiB("VmHWM:") - before, 32 * 1024);
+        EXPECT_LT(vdtest::StatusKiB("VmHWM:") - before, 32 * 1024);
         EXPECT_FALSE(std::filesystem::exists(dir / "escaped.txt"));
         EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escaped.txt"));
         EXPECT_EQ(std::filesystem::exists(out / "inside.txt"), c.result == UnpackResult::Unpacked);

@@ -1,0 +1,65 @@
+// Finding git's conflict marker in a merged file.
+#include "foundation/files/GitConflictMarkers.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/ProcessMemory.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The marker counts only at a line's start, in full with its blank, wherever the file is read in blocks.
+TEST(GitConflictMarkers, TheMarkerCountsAtALinesStartOnly)
+{
+    vdtest::TempDir dir;
+    const std::string block(64 * 1024, 'x');
+    const struct {
+        const char* name;
+        std::string text;
+        bool marked;
+    } rows[] = {
+        {"at the start", "<<<<<<< HEAD\na\n=======\nb\n>>>>>>> b\n", true},
+        {"after a line", "a\n<<<<<<< HEAD\n", true},
+        {"after a CRLF line", "a\r\n<<<<<<< HEAD\r\n", true},
+        {"the file's last bytes", "a\n<<<<<<< ", true},
+        {"inside a line", "a <<<<<<< HEAD\n", false},
+        {"without its blank", "<<<<<<<HEAD\n", false},
+        {"cut short at the end", "a\n<<<<<<<", false},
+        {"one angle short", "<<<<<< HEAD\n", false},
+        {"empty", "", false},
+        {"across a block's edge", block.substr(0, block.size() - 4) + "\n<<<<<<< HEAD\n", true},
+        {"a newline ending a block", block.substr(0, block.size() - 1) + "\n<<<<<<< HEAD\n", true},
+        {"a line from one block into the next",
+         block.substr(0, block.size() - 4) + "a<<<<<<< HEAD\n" + block + "<<<<<<< \n", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto file = dir.write("merged", row.text);
+        EXPECT_EQ(vd::HoldsGitConflictMarkers(file.wstring()), row.marked);
+    }
+    EXPECT_FALSE(vd::HoldsGitConflictMarkers((dir / "missing").wstring()));
+}
+
+// A binary merged file may hold no newline at all: it is read in blocks, never as one line the size of the file.
+TEST(GitConflictMarkers, AFileWithoutNewlinesIsReadInSmallMemory)
+{
+    vdtest::TempDir dir;
+    const auto file = dir / "merged.bin";
+    constexpr std::uintmax_t kSize = 256u << 20;
+    const std::string tail = "\n<<<<<<< HEAD\n";
+    std::ofstream(file, std::ios::binary).close();
+    std::filesystem::resize_file(file, kSize - tail.size()); // a hole of NULs: no disk
+    std::ofstream(file, std::ios::binary | std::ios::app) << tail;
+
+    const long before = vdtest::StatusKiB("VmRSS:");
+    vdtest::ResetMemoryPeak();
+    EXPECT_TRUE(vd::HoldsGitConflictMarkers(file.wstring()));
+    EXPECT_LT(vdtest::StatusKiB("VmHWM:") - before, 32 * 1024);
+}
+
+} // namespace
