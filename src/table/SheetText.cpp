@@ -238,7 +238,8 @@ std::vector<OdsCell> OdsRowCells(xmlNode* row, bool bForTextMode)
         OdsCell cell;
         cell.repeat = std::min(static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns))),
                                kMaxColumns - columns);
-        const std::string text = covered ? std::string() : OdsCellText(c);
+        // A covered cell keeps its column, and any text the office suite kept in it beneath the merge.
+        const std::string text = OdsCellText(c);
         cell.hasText = !text.empty();
         cell.text = SheetField(text, bForTextMode);
         columns += cell.repeat;

@@ -22,7 +22,7 @@ bool IsColumnOperation(unsigned char op) { return op == kTableUndoColumnBlock ||
 bool IsQuotedField(const std::string& cell, const std::string& quote)
 {
     const std::size_t q = quote.size();
-    if (cell.size() < 2 * q || cell.compare(0, q, quote) != 0 || cell.compare(cell.size() - q, q, quote) != 0)
+    if (q == 0 || cell.size() < 2 * q || cell.compare(0, q, quote) != 0 || cell.compare(cell.size() - q, q, quote) != 0)
         return false;
     for (std::size_t i = q; i + q < cell.size();) {
         if (cell.compare(i, q, quote) != 0) {
@@ -67,15 +67,18 @@ std::string TypedForDestination(const std::string& text, const korta::TableData&
     return !dst.Quote().empty() && IsQuotedField(text, dst.Quote()) ? text : ValueForDestination(text, dst);
 }
 
-// A source cell as the destination's text must hold it. Between files of one form it is copied as it stands; a
-// cell quoted as one field stays so under the same quote, and under another gives its value to be quoted anew.
+// A source cell as the destination's text must hold it. Between files of one form it is copied as it stands,
+// unless it opens with the quote and is no whole quoted field (one never closed took the rest of its row, and
+// would take the cells after it where it lands); a cell quoted as one field stays so under the same quote, and
+// under another gives its value to be quoted anew.
 std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
 {
     const std::string& quote = src.Quote();
-    if (quote == dst.Quote() && (src.Delimiter() == dst.Delimiter() || IsQuotedField(cell, quote)))
+    const bool whole = IsQuotedField(cell, quote);
+    const bool opensQuote = !quote.empty() && cell.compare(0, quote.size(), quote) == 0;
+    if (quote == dst.Quote() && ((src.Delimiter() == dst.Delimiter() && (!opensQuote || whole)) || whole))
         return cell;
-    const bool quoted = !quote.empty() && IsQuotedField(cell, quote);
-    return ValueForDestination(quoted ? Unquoted(cell, quote) : cell, dst);
+    return ValueForDestination(whole ? Unquoted(cell, quote) : cell, dst);
 }
 
 } // namespace
