@@ -211,7 +211,8 @@ long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayStri
     AppendLines(out, output);
     if (error)
         AppendLines(err, *error);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // A program ended by a signal did run: 128 and the signal, as a shell tells it, never the -1 of no start.
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
 long VDxExecute(const wxString& command, int flags, wxProcess* process, const wxExecuteEnv* env,

@@ -30,7 +30,8 @@ long VDxExecute(const wxArrayString& argv, wxArrayString& output, wxArrayString&
                 const wxExecuteEnv* env);
 
 // Runs the argument vector synchronously and collects its standard output and error as lines, without
-// the activation hold. The exit code, or -1 when the program could not be started. Safe on any thread.
+// the activation hold. The exit code (128 and the signal for one ended by a signal), or -1 when the program could
+// not be started. Safe on any thread.
 long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayString* error,
                    const wxExecuteEnv* env);
 

@@ -235,6 +235,18 @@ TEST_F(NonTxtConverterTest, AFailedOpenIsToldAsDamagedOrLocked)
             EXPECT_EQ(prompt.messages[0].rfind(e.told, 0), 0u) << prompt.messages[0];
         }
     }
+    {
+        // An extractor that crashes on the file is there all the same: the file is told as unreadable.
+        const std::filesystem::path own = dir_ / "bin-crash";
+        std::filesystem::create_directories(own);
+        std::ofstream(own / "pdftotext", std::ios::binary) << "#!/bin/sh\nkill -SEGV $$\n";
+        std::filesystem::permissions(own / "pdftotext", std::filesystem::perms::owner_all);
+        vdtest::ScopedEnv onlyOwn("PATH", own.string());
+        vdtest::RecordingPrompt prompt;
+        EXPECT_EQ(Open("sound.pdf", kPdf), -1);
+        EXPECT_NE(converter_->m_nErrorCode, doc_ExeMissing);
+        EXPECT_FALSE(prompt.messages.empty());
+    }
     // An extractor that reports the file encrypted: the locked-or-inaccessible message.
     vdtest::WriteFakeProgram(bin, "pdftotext", 3);
     vdtest::ScopedEnv path("PATH", bin.string() + ":" + std::getenv("PATH"));
