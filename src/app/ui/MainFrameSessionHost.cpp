@@ -22,6 +22,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "widgets/ui/PathComboSession.h"
+#include "foundation/ui/ShownName.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ void MainFrameSessionHost::UpdateStatusBarOnResult(int iMode)
 
 void MainFrameSessionHost::SetStatusPaneText(int field, const std::wstring& text)
 {
-    m_frame->StatusBar().SetPaneText(field, text, 0);
+    // A folder session's fields tell rows by their names: shown as the rows show them.
+    m_frame->StatusBar().SetPaneText(field, vd::ShownName(text), 0);
 }
 
 void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& paths)

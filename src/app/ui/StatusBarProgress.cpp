@@ -22,6 +22,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/folder/FolderView.h"
+#include "foundation/ui/ShownName.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void MainFrameStatusBar::OnWriteToStatusBar(wxCommandEvent& event)
         paneWidth = std::min(textWidth + kGaugeRoom, (m_frame.m_pStatusBar->GetSize().x - 1) * 3 / 4);
 
     SetStatusWidthOnMode(session->GetCompareMode(), true);
-    m_frame.m_pStatusBar->SetStatusText(info->wsAdditionalMessage_, 0);
+    m_frame.m_pStatusBar->SetStatusText(vd::ShownName(info->wsAdditionalMessage_), 0); // the path at work
     m_frame.m_pStatusBar->SetStatusText(text, 1);
     m_frame.m_pStatusBar->SetStatusText(" ", 2);
     m_frame.m_pStatusBar->SetStatusText(" ", 3);

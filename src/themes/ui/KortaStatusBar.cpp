@@ -3,7 +3,6 @@
 
 #include <wx/dcbuffer.h>
 
-#include "foundation/ui/ShownName.h"
 #include "foundation/ui/TextLayoutCache.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -58,8 +57,11 @@ void kortaStatusBar::PaintBar(wxDC& dc)
         wxRect r;
         if (!GetFieldRect(i, r) || r.width <= 0)
             continue;
-        // The fields tell paths and names: shown as the path boxes show them.
-        const wxString text = vd::ShownName(GetStatusText(i));
+        // Drawn as given: names come escaped by those who set them, a text selection shows the file's own
+        // characters. A lone NUL is the toolkit's mark of a field a menu's help text borrowed while it was empty,
+        // given back: it shows nothing.
+        const wxString raw = GetStatusText(i);
+        const wxString text = raw == wxString(wxUniChar(0), 1) ? wxString() : raw;
         // Measured and drawn from one kept layout: the toolkit's own draw lays the text out twice more.
         const int h = vd::KeptTextExtent(dc, dc.GetFont(), text).y;
         dc.SetClippingRegion(r);

@@ -207,6 +207,31 @@ TEST_F(ThemedBars, TheStatusBarSeparatesItsFieldsAndSkipsEmptyOnes)
     EXPECT_EQ(after.At(third.x, row), Color(0, 255, 255));
 }
 
+// A menu's help text, once gone, leaves a lone NUL in the field it borrowed (the toolkit's mark of an empty field
+// to give back): the field shows nothing, not an escaped NUL.
+TEST_F(ThemedBars, AFieldGivenBackEmptyByAMenuShowsNothing)
+{
+    auto* bar = new kortaStatusBar(0, frame_);
+    const int widths[] = {200, -1};
+    bar->SetFieldsCount(2, widths);
+    bar->SetSize(0, 0, 400, 24);
+    const auto painted = [&](const wxString& text) {
+        bar->SetStatusText(text, 0);
+        return vdtest::PaintProbe(bar->GetClientSize(), *wxBLACK, [&](wxDC& dc) { bar->PaintBar(dc); });
+    };
+    const vdtest::PaintProbe empty = painted(wxEmptyString);
+    const vdtest::PaintProbe marked = painted(wxString(wxUniChar(0), 1));
+    const vdtest::PaintProbe escaped = painted("\\x00");
+    int differing = 0, differingFromEscaped = 0;
+    for (int y = 0; y < bar->GetClientSize().y; ++y)
+        for (int x = 0; x < 200; ++x) {
+            differing += marked.At(x, y) != empty.At(x, y);
+            differingFromEscaped += escaped.At(x, y) != empty.At(x, y);
+        }
+    EXPECT_GT(differingFromEscaped, 0) << "a text in the field shows";
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(ThemedBars, TheSplitterSashIsFlatWithItsLineAQuarterIn)
 {
     auto* splitter = new kortaSplitterWindow();
