@@ -144,6 +144,10 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             } else if (IB && kindR == VD_KIND_NONE && leftReturned && byOrder(true) && VR > VL) {
                 setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
                 setR(VD_ROW_MATCH, VD_KIND_NONE);
+            } else if (IB && kindR == VD_KIND_NONE && !leftReturned && !rightReturned && byOrder(true) && VR < VL) {
+                // An ignored line whose row comes before the changed line's: the changed line waits beside a gap.
+                setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+                setR(VD_ROW_MATCH, VD_KIND_NONE);
             } else {
                 setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
             }
@@ -234,6 +238,8 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
                 typeL = VD_ROW_DIFF;
                 ruleD();
             } else if (IB && kindL == VD_KIND_NONE && rightReturned && byOrder(true) && VL > VR) {
+                setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+            } else if (IB && kindL == VD_KIND_NONE && !rightReturned && !leftReturned && byOrder(true) && VL < VR) {
                 setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
             } else {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);

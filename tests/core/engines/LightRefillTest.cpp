@@ -67,6 +67,9 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         {"an empty side facing an ignored line", "", "\n", nullptr, true, false},
         {"an empty side facing added lines", "", "b\n", nullptr, true, false},
         {"the other side empty", "b\nx\n", "", nullptr, true, false},
+        // An ignored line between the lines of a change: the change waits beside a gap on the other side.
+        {"ignored right lines inside a change", "x\nb\n", "a\n\n  \n", nullptr, true, false},
+        {"an ignored left line between changed lines", "c\nb\n\nc\n", "x\n  \nx\nx\n", nullptr, true, false},
         // Related lines show no rows of a file past its last line, and count none.
         {"related, one side empty", "", "b\n", nullptr, true, true},
         {"related, the other side empty", "b\nx\n", "", nullptr, true, true},
