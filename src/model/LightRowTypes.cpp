@@ -132,7 +132,9 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
 
     // The rules the kinds lead to; each may hand on to another.
     auto ruleE = [&] {
-        if (leftReturned && kindR != VD_KIND_ADDED && kindR != VD_KIND_CHANGED) {
+        // Beside an ignored line whose row comes first, the line facing an added block waits by a gap.
+        if ((leftReturned && kindR != VD_KIND_ADDED && kindR != VD_KIND_CHANGED) ||
+            (!RL && IB && kindR == VD_KIND_NONE && !rightReturned && byOrder(true) && VR < VL)) {
             setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
             setR(VD_ROW_MATCH, VD_KIND_NONE);
         }
@@ -247,7 +249,10 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             }
             break;
         case VD_KIND_DELETED_OPPOSITE:
-            if (!rightReturned) {
+            if (!RL && IB && kindL == VD_KIND_NONE && !rightReturned && !leftReturned && byOrder(true) && VL < VR) {
+                // The line facing a deleted block waits by a gap beside an ignored line whose row comes first.
+                setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+            } else if (!rightReturned) {
                 ruleD();
             } else if (kindL == VD_KIND_DELETED) {
                 setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);

@@ -70,6 +70,8 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         // An ignored line between the lines of a change: the change waits beside a gap on the other side.
         {"ignored right lines inside a change", "x\nb\n", "a\n\n  \n", nullptr, true, false},
         {"an ignored left line between changed lines", "c\nb\n\nc\n", "x\n  \nx\nx\n", nullptr, true, false},
+        {"an ignored right line before a line facing added ones", "a\n", "\na\nc\nb\n", nullptr, true, false},
+        {"ignored left lines before a line facing deleted ones", "\n\nx\na\n", "x\n", nullptr, true, false},
         // Related lines show no rows of a file past its last line, and count none.
         {"related, one side empty", "", "b\n", nullptr, true, true},
         {"related, the other side empty", "b\nx\n", "", nullptr, true, true},
