@@ -233,7 +233,8 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
             continue;
         // Under relation lines a two-way table shows each of its lines once: a side that stepped back to wait
         // on a line it has shown moves past it again without showing or counting it twice.
-        if (w.RL && !w.threeWay && c.returned && c.current && type[t] == VD_ROW_MATCH && kind[t] == VD_KIND_NONE) {
+        if (w.RL && !w.threeWay && c.returned && c.current &&
+            ((type[t] == VD_ROW_MATCH && kind[t] == VD_KIND_NONE) || (type[t] == VD_ROW_DIFF && kind[t] == VD_KIND_CHANGED))) {
             if (vd::MovesOn(t, type[t], kind[t]))
                 StepOn(c);
             continue;

@@ -80,6 +80,7 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         // A side that waits on a line it has shown does not show it again.
         {"related, a gap before a deleted line", "\n\nb\n", "a\nc\n\n", nullptr, true, true},
         {"related, a gap before a changed line", "a\n\n\n", "c\na\na\n", nullptr, true, true},
+        {"related, a gap before changed lines", "  \nc\nc\n", "\n\na\n", nullptr, true, true},
         {"related, a gap beside a matching line", "\n\nb\n", "b\n\n", nullptr, true, true},
         {"three-way, middle changed", "a\nb\nc\n", "a\nB\nc\n", "a\nb\nc\n", false, false},
         {"three-way, all differ", "a\nb\nc\n", "a\nB\nc\nd\n", "x\nb\nc\n", false, false},
