@@ -226,19 +226,6 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
             continue;
         stLiteCursor& c = cursor[t];
         const unsigned int count = m_aRealLineCount[t];
-        // Past its last line a table only keeps step with the others, as in the fill of a compare: under
-        // relation lines a two-way table has no such rows, and elsewhere they are neither matches nor differences.
-        const bool pastEnd = c.real > count;
-        if (pastEnd && w.RL && !w.threeWay)
-            continue;
-        // Under relation lines a two-way table shows each of its lines once: a side that stepped back to wait
-        // on a line it has shown moves past it again without showing or counting it twice.
-        if (w.RL && !w.threeWay && c.returned && c.current &&
-            ((type[t] == VD_ROW_MATCH && kind[t] == VD_KIND_NONE) || (type[t] == VD_ROW_DIFF && kind[t] == VD_KIND_CHANGED))) {
-            if (vd::MovesOn(t, type[t], kind[t]))
-                StepOn(c);
-            continue;
-        }
         const bool gapKind = kind[t] == VD_KIND_GAP_LEFT || kind[t] == VD_KIND_GAP_RIGHT;
         // Relational lines show no gaps and no placeholders but those of moved lines or of a three-way compare.
         const bool shown = !w.RL || ((type[t] <= VD_ROW_DIFF || faked[t] || w.threeWay) && !gapKind);
@@ -283,7 +270,7 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                 ++state.rows[t];
             }
         }
-        if (const int slot = CounterSlot(type[t], kind[t], w.RL); slot >= 0 && (!pastEnd || type[t] != VD_ROW_MATCH))
+        if (const int slot = CounterSlot(type[t], kind[t], w.RL); slot >= 0)
             ++state.counts[t][slot];
         if (c.current && vd::MovesOn(t, type[t], kind[t]))
             StepOn(c);

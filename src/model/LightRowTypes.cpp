@@ -77,9 +77,6 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             if (row.kindR == VD_KIND_ADDED || row.kindR == VD_KIND_CHANGED) {
                 row.typeL = VD_ROW_PLACEHOLDER_LEFT;
                 row.kindL = row.kindR == VD_KIND_ADDED ? VD_KIND_ADDED_OPPOSITE : VD_KIND_CHANGED;
-            } else if (rules.ignoreBlankLines && row.kindR == VD_KIND_NONE && row.typeR == VD_ROW_MATCH) {
-                row.typeL = VD_ROW_GAP_LEFT;
-                row.kindL = VD_KIND_GAP_LEFT;
             }
         } else if (left) {
             row.typeL = left->GetDiff();
@@ -87,9 +84,6 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             if (row.kindL == VD_KIND_DELETED || row.kindL == VD_KIND_CHANGED) {
                 row.typeR = VD_ROW_PLACEHOLDER_RIGHT;
                 row.kindR = row.kindL == VD_KIND_DELETED ? VD_KIND_DELETED_OPPOSITE : VD_KIND_CHANGED;
-            } else if (rules.ignoreBlankLines && row.kindL == VD_KIND_NONE && row.typeL == VD_ROW_MATCH) {
-                row.typeR = VD_ROW_GAP_RIGHT;
-                row.kindR = VD_KIND_GAP_RIGHT;
             }
         }
         return row;
@@ -132,9 +126,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
 
     // The rules the kinds lead to; each may hand on to another.
     auto ruleE = [&] {
-        // Beside an ignored line whose row comes first, the line facing an added block waits by a gap.
-        if ((leftReturned && kindR != VD_KIND_ADDED && kindR != VD_KIND_CHANGED) ||
-            (!RL && IB && kindR == VD_KIND_NONE && !rightReturned && byOrder(true) && VR < VL)) {
+        if (leftReturned && kindR != VD_KIND_ADDED && kindR != VD_KIND_CHANGED) {
             setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
             setR(VD_ROW_MATCH, VD_KIND_NONE);
         }
@@ -144,10 +136,6 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             if (left->btLineDataNew & kLineChangedByEdit) {
                 typeR = VD_ROW_DIFF;
             } else if (IB && kindR == VD_KIND_NONE && leftReturned && byOrder(true) && VR > VL) {
-                setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
-                setR(VD_ROW_MATCH, VD_KIND_NONE);
-            } else if (IB && kindR == VD_KIND_NONE && !leftReturned && !rightReturned && byOrder(true) && VR < VL) {
-                // An ignored line whose row comes before the changed line's: the changed line waits beside a gap.
                 setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
                 setR(VD_ROW_MATCH, VD_KIND_NONE);
             } else {
@@ -241,18 +229,13 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
                 ruleD();
             } else if (IB && kindL == VD_KIND_NONE && rightReturned && byOrder(true) && VL > VR) {
                 setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
-            } else if (IB && kindL == VD_KIND_NONE && !rightReturned && !leftReturned && byOrder(true) && VL < VR) {
-                setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
             } else {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
                 ruleH();
             }
             break;
         case VD_KIND_DELETED_OPPOSITE:
-            if (!RL && IB && kindL == VD_KIND_NONE && !rightReturned && !leftReturned && byOrder(true) && VL < VR) {
-                // The line facing a deleted block waits by a gap beside an ignored line whose row comes first.
-                setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
-            } else if (!rightReturned) {
+            if (!rightReturned) {
                 ruleD();
             } else if (kindL == VD_KIND_DELETED) {
                 setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
