@@ -85,9 +85,17 @@ bool SamePlace(const Place& a, const Place& b)
 // never going into another filesystem mounted below it: the walk goes by descriptor, so a folder swapped for a
 // link on the way cannot lead it elsewhere. Failures do not stop the rest, and the first is noted in pFailure
 // when given. Returns true when something listed to keep was kept.
+// Deeper than this the walk leaves a folder whole and says so: each level holds its path and a descriptor, so a
+// tree of any depth would take the process's memory, stack and descriptors.
+constexpr int kMostRemovedDepth = 512;
+
 bool RemoveBelow(int dirFd, const std::string& folder, const Place& root, const CStringListW* plstKeep,
-                 RemoveFailure* pFailure)
+                 RemoveFailure* pFailure, int depth = 0)
 {
+    if (depth >= kMostRemovedDepth) {
+        NoteFailure(pFailure, folder, ENAMETOOLONG);
+        return false;
+    }
     const int listFd = ::dup(dirFd);
     DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
     if (!dir) {
@@ -123,7 +131,7 @@ bool RemoveBelow(int dirFd, const std::string& folder, const Place& root, const 
                 NoteFailure(pFailure, child, EBUSY);
                 continue;
             }
-            const bool childKept = RemoveBelow(childFd, child, root, plstKeep, pFailure);
+            const bool childKept = RemoveBelow(childFd, child, root, plstKeep, pFailure, depth + 1);
             ::close(childFd);
             if (!childKept && ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0)
                 NoteFailure(pFailure, child, errno);
@@ -164,6 +172,19 @@ bool RemoveTree(std::string native, const CStringListW* plstKeep, RemoveFailure*
             return true;
         NoteFailure(pFailure, native, openError);
         return false;
+    }
+    // A folder that is itself a mount point holds another filesystem: it is not this tree's to empty.
+    if (native != "/") {
+        const int parentFd = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        Place parent;
+        const bool mounted = parentFd >= 0 && PlaceOf(parentFd, parent) && !SamePlace(parent, root);
+        if (parentFd >= 0)
+            ::close(parentFd);
+        if (mounted) {
+            ::close(fd);
+            NoteFailure(pFailure, native, EBUSY);
+            return false;
+        }
     }
     const bool kept = RemoveBelow(fd, native, root, plstKeep, pFailure);
     ::close(fd);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <vector>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -204,6 +206,53 @@ TEST(FileOps, RemoveFolderTreeLeavesAMountedFilesystemAlone)
     EXPECT_EQ(failure.error, EBUSY);
     EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"a", "a/deep", "a/deep/mnt", "a/deep/mnt/hidden.txt",
                                                         "other", "other/data.txt"}));
+}
+
+// A folder that is itself a mount point, named to be removed, is left whole: emptying it would empty the other
+// filesystem. A tree deeper than the walk goes is left whole below its depth, and said so.
+TEST(FileOps, RemoveFolderTreeLeavesAMountPointAndATooDeepTreeWhole)
+{
+    vdtest::TempDir t;
+    t.write("other/data.txt", "d");
+    t.write("other/sub/x.txt", "x");
+    fs::create_directories(t / "b");
+    if (::mount((t / "other").c_str(), (t / "b").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "mount refused: " << std::strerror(errno);
+    RemoveFailure failure;
+    const bool removed = RemoveFolderTree((t / "b").string(), failure);
+    const bool dataKept = fs::exists(t / "other/data.txt") && fs::exists(t / "other/sub/x.txt");
+    ::umount2((t / "b").c_str(), MNT_DETACH);
+    EXPECT_FALSE(removed);
+    EXPECT_TRUE(dataKept);
+    EXPECT_EQ(failure.error, EBUSY);
+
+    // 600 levels of one-letter folders, made by descriptor, one held at a time.
+    constexpr int kLevels = 600;
+    int fd = ::open(t.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int level = 0; level < kLevels; ++level) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0) << level;
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        ASSERT_GE(fd, 0) << level;
+    }
+    ::close(fd);
+    RemoveFailure deep;
+    EXPECT_FALSE(RemoveFolderTree((t / "d").string(), deep));
+    EXPECT_EQ(deep.error, ENAMETOOLONG);
+    EXPECT_TRUE(fs::is_directory(t / "d/d/d"));
+    // Taken down from the bottom, as no path reaches there.
+    std::vector<int> levels{::open(t.path().c_str(), O_RDONLY | O_DIRECTORY)};
+    while (levels.back() >= 0 && levels.size() <= kLevels)
+        levels.push_back(::openat(levels.back(), "d", O_RDONLY | O_DIRECTORY));
+    if (levels.back() < 0)
+        levels.pop_back();
+    for (std::size_t i = levels.size(); i-- > 0;) {
+        ::unlinkat(levels[i], "d", AT_REMOVEDIR);
+        ::close(levels[i]);
+    }
+    EXPECT_FALSE(fs::exists(t / "d"));
 }
 
 // A folder that cannot be read but is empty goes; nothing is told as failed when the whole tree went.
