@@ -187,6 +187,31 @@ TEST(FolderMerge, OnlyAFilePickedAloneIsCopiedThoughTheCompareCalledItIdentical)
     }
 }
 
+// The folders a file's copy needs take the rights of the folders it came from: a private folder's files do not
+// land in a folder everyone may read. A folder that was there keeps its own.
+TEST(FolderMerge, FoldersMadeForACopyTakeTheRightsOfTheirSourceFolders)
+{
+    const vdtest::UsualUmask umask;
+    Compared c({{"priv/sub/f.txt", "secret"}, {"open/g.txt", "g"}, {"kept/h.txt", "h"}}, {{"kept/other.txt", "o"}});
+    ASSERT_EQ(::chmod((c.dir / "a/priv").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((c.dir / "a/priv/sub").c_str(), 0750), 0);
+    ASSERT_EQ(::chmod((c.dir / "a/kept").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((c.dir / "b/kept").c_str(), 0755), 0);
+    vdtest::CompareInModes(c.modes, c.dir / "a", c.dir / "b");
+    int result = 0;
+    ASSERT_NE(MergeLeftToRight(c.modes, c.host, {c.Root()}, result), nullptr);
+    EXPECT_EQ(result, 1);
+    const auto rights = [&c](const char* folder) {
+        struct stat st {};
+        return ::stat((c.dir / "b" / folder).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    };
+    EXPECT_EQ(rights("priv"), 0700u);
+    EXPECT_EQ(rights("priv/sub"), 0750u);
+    EXPECT_EQ(rights("open"), 0755u);
+    EXPECT_EQ(rights("kept"), 0755u);
+    EXPECT_EQ(vdtest::TreeState(c.dir / "b").at("priv/sub/f.txt").bytes, "secret");
+}
+
 // The same holds for the folders above a link or an empty folder copied as a row of its own, and a shared
 // folder's sticky bit goes along, so that those who may write there still may not remove others' files.
 TEST(FolderMerge, FoldersMadeAboveARowCopiedAloneTakeTheRightsOfTheirSourceFolders)
