@@ -31,8 +31,8 @@ bool CutCopy(std::int64_t ta, std::int64_t tb)
 {
     const std::int64_t stepA = KeptStep(ta), stepB = KeptStep(tb);
     const std::int64_t cut = stepA >= stepB ? ta : tb, fine = stepA >= stepB ? tb : ta;
-    return cut <= fine &&
-           static_cast<std::uint64_t>(fine) - static_cast<std::uint64_t>(cut) < static_cast<std::uint64_t>(std::max(stepA, stepB));
+    const auto gap = static_cast<std::uint64_t>(fine) - static_cast<std::uint64_t>(cut);
+    return cut <= fine && gap < static_cast<std::uint64_t>(std::max(stepA, stepB));
 }
 
 // Two sides' times as one moment: to the millisecond, unless one is the other cut to a coarser step; to the

@@ -22,7 +22,8 @@ bool IsColumnOperation(unsigned char op) { return op == kTableUndoColumnBlock ||
 bool IsQuotedField(const std::string& cell, const std::string& quote)
 {
     const std::size_t q = quote.size();
-    if (q == 0 || cell.size() < 2 * q || cell.compare(0, q, quote) != 0 || cell.compare(cell.size() - q, q, quote) != 0)
+    if (q == 0 || cell.size() < 2 * q || cell.compare(0, q, quote) != 0 ||
+        cell.compare(cell.size() - q, q, quote) != 0)
         return false;
     for (std::size_t i = q; i + q < cell.size();) {
         if (cell.compare(i, q, quote) != 0) {

@@ -741,9 +741,9 @@ TEST(FolderOpStage, AJournalIsNeverWrittenThroughAPlantedLinkNorKeptWhereOthersW
     const std::filesystem::path journal = dir / "journal";
     std::filesystem::create_directories(journal);
     ASSERT_EQ(::chmod(journal.c_str(), 0700), 0);
+    const std::string own = "stage-" + std::to_string(::getpid()) + "-";
     for (int n = 0; n < 400; ++n)
-        std::filesystem::create_symlink(dir / "victim",
-                                        journal / ("stage-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".list"));
+        std::filesystem::create_symlink(dir / "victim", journal / (own + std::to_string(n) + ".list"));
     vd::folderop::SetStageJournalFolder(journal.string());
     wxString why;
     EXPECT_TRUE(vd::folderop::CopyOneFile((dir / "a/f.txt").string(), (dir / "b.txt").string(), 0, &why)) << why;
@@ -759,7 +759,8 @@ TEST(FolderOpStage, AJournalIsNeverWrittenThroughAPlantedLinkNorKeptWhereOthersW
     const std::filesystem::path shared = dir / "shared";
     std::filesystem::create_directories(shared);
     ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
-    vdtest::WriteTree(shared, {{"stage-" + std::to_string(gone) + "-0.list", (dir / "t").string() + std::string(1, '\0')}});
+    const std::string named = (dir / "t").string() + std::string(1, '\0');
+    vdtest::WriteTree(shared, {{"stage-" + std::to_string(gone) + "-0.list", named}});
     vd::folderop::SetStageJournalFolder(shared.string());
     EXPECT_EQ(vd::folderop::SweepAfterKilledRuns(), 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "t/.g.txt.vdpart-Ab12Cd"));

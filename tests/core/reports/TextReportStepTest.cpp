@@ -214,7 +214,9 @@ TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
          {sixSame + "same\r\n", sixSame + "\nline 55 \n\r\nsame\nsame\r\n"},
          "1\t  \tsame\n2\t  \tsame\n3\t  \tsame\n4\t  \tsame\n5\t  \tsame\n6\t  \tsame\n\t  \t\n=======\n"
          " \t!>\tline 55 \n=======\n\t  \t\n=======\n \t!>\tsame\n=======\n7\t  \tsame\n8\t  \t\n"},
-        {"pair 1-2 past the second file's lone blank line", {"x\r\nc\nsame\n", "x\n\nc\nsame\n", "  \n  \nsame\nc\n"}, ""},
+        {"pair 1-2 past the second file's lone blank line",
+         {"x\r\nc\nsame\n", "x\n\nc\nsame\n", "  \n  \nsame\nc\n"},
+         ""},
         {"pair 2-3 past a filler facing a held line",
          {"a\na\nsame\na\nsame\r\nb\n\na\n", "  \nx\n\r\n", "a\n\nc\n  \n\nx\nsame\nsame\n"},
          ""},
