@@ -37,6 +37,27 @@ bool IsQuotedField(const std::string& cell, const std::string& quote)
     return true;
 }
 
+// Whether the cell opens a quote that never closes: the loader gave such a cell the rest of its row, and in the
+// middle of another row it would take the cells after it. A doubled quote inside is a character.
+bool OpensUnclosedQuote(const std::string& cell, const std::string& quote)
+{
+    const std::size_t q = quote.size();
+    if (q == 0 || cell.compare(0, q, quote) != 0)
+        return false;
+    for (std::size_t i = q; i + q <= cell.size();) {
+        if (cell.compare(i, q, quote) != 0) {
+            ++i;
+            continue;
+        }
+        if (i + 2 * q <= cell.size() && cell.compare(i + q, q, quote) == 0) {
+            i += 2 * q;
+            continue;
+        }
+        return false; // closed here
+    }
+    return true;
+}
+
 // The value of a cell quoted as one field: its quotes taken off and the doubled ones inside made single.
 std::string Unquoted(const std::string& cell, const std::string& quote)
 {
@@ -69,15 +90,14 @@ std::string TypedForDestination(const std::string& text, const korta::TableData&
 }
 
 // A source cell as the destination's text must hold it. Between files of one form it is copied as it stands,
-// unless it opens with the quote and is no whole quoted field (one never closed took the rest of its row, and
-// would take the cells after it where it lands); a cell quoted as one field stays so under the same quote, and
-// under another gives its value to be quoted anew.
+// unless it opens a quote it never closes; a cell quoted as one field stays so under the same quote, and under
+// another gives its value to be quoted anew.
 std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
 {
     const std::string& quote = src.Quote();
     const bool whole = IsQuotedField(cell, quote);
-    const bool opensQuote = !quote.empty() && cell.compare(0, quote.size(), quote) == 0;
-    if (quote == dst.Quote() && ((src.Delimiter() == dst.Delimiter() && (!opensQuote || whole)) || whole))
+    if (quote == dst.Quote() &&
+        ((src.Delimiter() == dst.Delimiter() && !OpensUnclosedQuote(cell, quote)) || whole))
         return cell;
     return ValueForDestination(whole ? Unquoted(cell, quote) : cell, dst);
 }

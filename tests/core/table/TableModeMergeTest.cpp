@@ -248,6 +248,8 @@ TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
         {"a typed quote inside", "k,v\n1,5\" long\n", "k,v\n1,x\n", edit("5\" long"), "k,v\n1,5\" long\n", true},
         // The loader gave a quote never closed the rest of its row: copied into a middle cell as it stands it
         // would take the cells and rows after it.
+        {"a merged cell with text after its closed quote", "k,v\n1,\"a\"b\n", "k,v\n1,x\n", mergeCell,
+         "k,v\n1,\"a\"b\n", true},
         {"a merged cell whose quote never closes", "k,v,w\n1,\"x\n", "k,v,w\n1,p,q\n2,a,\"b\"\n", mergeCell,
          "k,v,w\n1,\"\"\"x\",q\n2,a,\"b\"\n"},
         // Quoted under the source's own quote, the cell's value is what the destination must hold.
