@@ -217,7 +217,11 @@ TEST_F(SessionPaneFit, TheBoxesOfASessionShowTheirPathsInOneForm)
 
     frame_->SetSize(wxSize(frame_->GetSize().x + 120, -1));
     EXPECT_TRUE(vdtest::PumpUntil([&] { return boxes[1]->GetTextRoom() >= rightFits; }, std::chrono::seconds(5)));
-    Pump();
+    // The boxes refit as their sizes reach them, one after the other: a busy display takes a while.
+    const auto bothRooted = [&] {
+        return boxes[0]->GetValue().StartsWith(root) && boxes[1]->GetValue().StartsWith(root);
+    };
+    vdtest::PumpUntil(bothRooted, std::chrono::seconds(5));
     for (vdxComboBox* box : boxes)
         EXPECT_TRUE(box->GetValue().StartsWith(root)) << box->GetValue();
 }
