@@ -226,6 +226,11 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
             continue;
         stLiteCursor& c = cursor[t];
         const unsigned int count = m_aRealLineCount[t];
+        // Past its last line a table only keeps step with the others, as in the fill of a compare: under
+        // relation lines a two-way table has no such rows, and elsewhere they are neither matches nor differences.
+        const bool pastEnd = c.real > count;
+        if (pastEnd && w.RL && !w.threeWay)
+            continue;
         const bool gapKind = kind[t] == VD_KIND_GAP_LEFT || kind[t] == VD_KIND_GAP_RIGHT;
         // Relational lines show no gaps and no placeholders but those of moved lines or of a three-way compare.
         const bool shown = !w.RL || ((type[t] <= VD_ROW_DIFF || faked[t] || w.threeWay) && !gapKind);
@@ -270,7 +275,7 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                 ++state.rows[t];
             }
         }
-        if (const int slot = CounterSlot(type[t], kind[t], w.RL); slot >= 0)
+        if (const int slot = CounterSlot(type[t], kind[t], w.RL); slot >= 0 && (!pastEnd || type[t] != VD_ROW_MATCH))
             ++state.counts[t][slot];
         if (c.current && vd::MovesOn(t, type[t], kind[t]))
             StepOn(c);

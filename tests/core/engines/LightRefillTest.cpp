@@ -48,28 +48,36 @@ struct Case {
     const char* b;
     const char* c; // three-way when set
     bool ignoreBlankLines;
+    bool relationLines;
 };
 
 TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
 {
     const Case cases[] = {
-        {"identical", "a\nb\nc\n", "a\nb\nc\n", nullptr, false},
-        {"changed line", "a\nb\nc\n", "a\nB\nc\n", nullptr, false},
-        {"added at the end", "a\nb\n", "a\nb\nc\nd\n", nullptr, false},
-        {"deleted at the start", "x\ny\na\nb\n", "a\nb\n", nullptr, false},
-        {"changed block of unequal sizes", "a\n1\n2\n3\nz\n", "a\nX\nz\n", nullptr, false},
-        {"several blocks", "a\nb\nc\nd\ne\nf\n", "a\nB\nc\nd2\nd3\ne\n", nullptr, false},
-        {"one side empty", "", "a\nb\n", nullptr, false},
-        {"both empty", "", "", nullptr, false},
-        {"blank lines ignored", "a\n\nb\n", "a\nb\n\n\n", nullptr, true},
-        {"three-way, middle changed", "a\nb\nc\n", "a\nB\nc\n", "a\nb\nc\n", false},
-        {"three-way, all differ", "a\nb\nc\n", "a\nB\nc\nd\n", "x\nb\nc\n", false},
-        {"three-way, insert on the right only", "a\nb\n", "a\nb\n", "a\nnew\nb\n", false},
+        {"identical", "a\nb\nc\n", "a\nb\nc\n", nullptr, false, false},
+        {"changed line", "a\nb\nc\n", "a\nB\nc\n", nullptr, false, false},
+        {"added at the end", "a\nb\n", "a\nb\nc\nd\n", nullptr, false, false},
+        {"deleted at the start", "x\ny\na\nb\n", "a\nb\n", nullptr, false, false},
+        {"changed block of unequal sizes", "a\n1\n2\n3\nz\n", "a\nX\nz\n", nullptr, false, false},
+        {"several blocks", "a\nb\nc\nd\ne\nf\n", "a\nB\nc\nd2\nd3\ne\n", nullptr, false, false},
+        {"one side empty", "", "a\nb\n", nullptr, false, false},
+        {"both empty", "", "", nullptr, false, false},
+        {"blank lines ignored", "a\n\nb\n", "a\nb\n\n\n", nullptr, true, false},
+        // Related lines show no rows of a file past its last line, and count none.
+        {"related, one side empty", "", "b\n", nullptr, true, true},
+        {"related, the other side empty", "b\nx\n", "", nullptr, true, true},
+        {"related, a changed blank line beside more lines", "\n", "b\nx\n", nullptr, true, true},
+        {"related, a longer side ends on ignored lines", "c\n  \nb\n\n", "a\n", nullptr, true, true},
+        {"related, a gap beside a matching line", "\n\nb\n", "b\n\n", nullptr, true, true},
+        {"three-way, middle changed", "a\nb\nc\n", "a\nB\nc\n", "a\nb\nc\n", false, false},
+        {"three-way, all differ", "a\nb\nc\n", "a\nB\nc\nd\n", "x\nb\nc\n", false, false},
+        {"three-way, insert on the right only", "a\nb\n", "a\nb\n", "a\nnew\nb\n", false, false},
     };
     for (const Case& c : cases) {
         const bool three = c.c != nullptr;
         TestTextSession s(three ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT);
         s.options.m_bIgnoreBlankLines = c.ignoreBlankLines;
+        s.relationLines = c.relationLines;
         ASSERT_EQ(s.Load(0, c.a), 0) << c.name;
         ASSERT_EQ(s.Load(1, c.b), 0) << c.name;
         CResult r12(&s), r23(&s);
