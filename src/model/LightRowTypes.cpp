@@ -77,6 +77,9 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             if (row.kindR == VD_KIND_ADDED || row.kindR == VD_KIND_CHANGED) {
                 row.typeL = VD_ROW_PLACEHOLDER_LEFT;
                 row.kindL = row.kindR == VD_KIND_ADDED ? VD_KIND_ADDED_OPPOSITE : VD_KIND_CHANGED;
+            } else if (rules.ignoreBlankLines && row.kindR == VD_KIND_NONE && row.typeR == VD_ROW_MATCH) {
+                row.typeL = VD_ROW_GAP_LEFT;
+                row.kindL = VD_KIND_GAP_LEFT;
             }
         } else if (left) {
             row.typeL = left->GetDiff();
@@ -84,6 +87,9 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             if (row.kindL == VD_KIND_DELETED || row.kindL == VD_KIND_CHANGED) {
                 row.typeR = VD_ROW_PLACEHOLDER_RIGHT;
                 row.kindR = row.kindL == VD_KIND_DELETED ? VD_KIND_DELETED_OPPOSITE : VD_KIND_CHANGED;
+            } else if (rules.ignoreBlankLines && row.kindL == VD_KIND_NONE && row.typeL == VD_ROW_MATCH) {
+                row.typeR = VD_ROW_GAP_RIGHT;
+                row.kindR = VD_KIND_GAP_RIGHT;
             }
         }
         return row;

@@ -63,6 +63,10 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         {"one side empty", "", "a\nb\n", nullptr, false, false},
         {"both empty", "", "", nullptr, false, false},
         {"blank lines ignored", "a\n\nb\n", "a\nb\n\n\n", nullptr, true, false},
+        // Past the last line of one side, the other side's ignored lines face gap rows.
+        {"an empty side facing an ignored line", "", "\n", nullptr, true, false},
+        {"an empty side facing added lines", "", "b\n", nullptr, true, false},
+        {"the other side empty", "b\nx\n", "", nullptr, true, false},
         // Related lines show no rows of a file past its last line, and count none.
         {"related, one side empty", "", "b\n", nullptr, true, true},
         {"related, the other side empty", "b\nx\n", "", nullptr, true, true},
