@@ -231,6 +231,13 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
         const bool pastEnd = c.real > count;
         if (pastEnd && w.RL && !w.threeWay)
             continue;
+        // Under relation lines a two-way table shows each of its lines once: a side that stepped back to wait
+        // on a line it has shown moves past it again without showing or counting it twice.
+        if (w.RL && !w.threeWay && c.returned && c.current && type[t] == VD_ROW_MATCH && kind[t] == VD_KIND_NONE) {
+            if (vd::MovesOn(t, type[t], kind[t]))
+                StepOn(c);
+            continue;
+        }
         const bool gapKind = kind[t] == VD_KIND_GAP_LEFT || kind[t] == VD_KIND_GAP_RIGHT;
         // Relational lines show no gaps and no placeholders but those of moved lines or of a three-way compare.
         const bool shown = !w.RL || ((type[t] <= VD_ROW_DIFF || faked[t] || w.threeWay) && !gapKind);

@@ -72,6 +72,9 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         {"related, the other side empty", "b\nx\n", "", nullptr, true, true},
         {"related, a changed blank line beside more lines", "\n", "b\nx\n", nullptr, true, true},
         {"related, a longer side ends on ignored lines", "c\n  \nb\n\n", "a\n", nullptr, true, true},
+        // A side that waits on a line it has shown does not show it again.
+        {"related, a gap before a deleted line", "\n\nb\n", "a\nc\n\n", nullptr, true, true},
+        {"related, a gap before a changed line", "a\n\n\n", "c\na\na\n", nullptr, true, true},
         {"related, a gap beside a matching line", "\n\nb\n", "b\n\n", nullptr, true, true},
         {"three-way, middle changed", "a\nb\nc\n", "a\nB\nc\n", "a\nb\nc\n", false, false},
         {"three-way, all differ", "a\nb\nc\n", "a\nB\nc\nd\n", "x\nb\nc\n", false, false},
