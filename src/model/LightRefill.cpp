@@ -195,8 +195,8 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
         const stVirtualRowPair row = typeRow();
         // A side that stepped back waits on a line it has shown. Where it would show that line again, it has
         // waited enough: it moves past the line, and the row is the one of its next line. (Relation-line rows
-        // laid out so have been seen to differ from a rebuild of every row around later edits: there the line
-        // is still shown again.)
+        // laid out so have been seen to differ from a rebuild of every row around later edits; a two-way table's
+        // plain matching line is passed over below instead, without a row.)
         bool again = false;
         for (stLiteCursor* c : {&l, &r}) {
             const unsigned char shown = c == &l ? row.typeL : row.typeR;
