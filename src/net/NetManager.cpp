@@ -139,7 +139,7 @@ bool NetManager::ClassCleanup()
     return true;
 }
 
-wxString NetManager::GetTempPath(bool withSep) { return withSep ? g_tempPath + "/" : g_tempPath; }
+wxString NetManager::GetTempPath(bool withSep) { return vd::FolderWithSep(g_tempPath, withSep); }
 
 bool NetManager::OwnsTempPath() { return g_ownsTempPath; }
 

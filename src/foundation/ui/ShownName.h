@@ -6,7 +6,7 @@
 namespace vd {
 
 // The name with its bytes that are not UTF-8 and its control characters escaped (EscapeNameForDisplay); the
-// name itself, uncopied, when it has none. Measure and draw this form alike. Never for file content, which shows
+// name itself when it has none. Measure and draw this form alike. Never for file content, which shows
 // every character as it is.
 wxString ShownName(const wxString& name);
 
