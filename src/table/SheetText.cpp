@@ -332,7 +332,21 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
     }
     if (width == 0)
         return WriteEmptySheet(out, sResultFile, bForTextMode, name);
+    // Rows without cells are not stored: a row's number tells how many empty rows stand before it.
+    long nextRow = 1;
     for (xmlNode* row = firstRow; row; row = NextElement(row)) {
+        if (!FirstNamed(row, "c"))
+            continue;
+        long number = nextRow;
+        if (wxString::FromUTF8(vd::doc::XmlAttribute(row, "r")).ToLong(&number))
+            number = std::clamp(number, 1L, kMaxRows);
+        else
+            number = nextRow;
+        for (; nextRow < number; ++nextRow)
+            if (!OpenForSheet(out, sResultFile, bForTextMode, name) || !out.Repeat('\t', width - 1) ||
+                !out.Write("\n", 1))
+                return false;
+        nextRow = std::max(nextRow, number + 1);
         std::size_t fields = 0, inserted = 0;
         for (xmlNode* cell = FirstNamed(row, "c"); cell; cell = NextElement(cell)) {
             const int column = ColumnOf(cell);
@@ -385,27 +399,37 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
     CollectOdsRows(table, rows);
     std::size_t widest = 0;
     long written = 0;
+    // Rows without text seen since the last row written.
+    long empty = 0;
     for (std::size_t r = 0; r < rows.size() && written < kMaxRows; ++r) {
+        // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet,
+        // as far as a sheet has rows.
+        long repeat = 1;
+        wxString::FromUTF8(vd::doc::XmlAttribute(rows[r], "number-rows-repeated")).ToLong(&repeat);
+        repeat = std::clamp(repeat, 1L, kMaxRows);
         // Each cell's text once with its repeat count: a row of repeated cells is written out, never built whole.
         const std::vector<OdsCell> cells = OdsRowCells(rows[r], bForTextMode);
-        // The row ends at its last cell with text; a row without any (an empty paragraph is none) is no row of
-        // the sheet, so the empty rows a sheet is filled out with to its full height leave nothing.
+        // The row ends at its last cell with text. Rows without any (an empty paragraph is none) are rows of the
+        // sheet only where a row with text follows them: the empty rows a sheet is filled out with to its full
+        // height leave nothing.
         const auto lastText = std::find_if(cells.rbegin(), cells.rend(), [](const OdsCell& c) { return c.hasText; });
-        if (lastText == cells.rend())
+        if (lastText == cells.rend()) {
+            empty = std::min(empty + repeat, kMaxRows);
             continue;
+        }
+        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
+            return false;
+        for (; empty > 0 && written < kMaxRows; --empty)
+            if ((written++ > 0 && !out.Write("\n", 1)) || !out.Repeat('\t', widest))
+                return false;
+        empty = 0;
         const std::size_t count = cells.size() - static_cast<std::size_t>(lastText - cells.rbegin());
         std::size_t tabs = 0;
         for (std::size_t i = 0; i < count; ++i)
             tabs += cells[i].repeat;
         --tabs;
         const std::size_t fill = tabs < widest ? widest - tabs : 0;
-        // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet,
-        // as far as a sheet has rows.
-        long repeat = 1;
-        wxString::FromUTF8(vd::doc::XmlAttribute(rows[r], "number-rows-repeated")).ToLong(&repeat);
-        const long copies = std::min(std::clamp(repeat, 1L, kMaxRows), kMaxRows - written);
-        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
-            return false;
+        const long copies = std::min(repeat, kMaxRows - written);
         for (long k = 0; k < copies; ++k) {
             if (written++ > 0 && !out.Write("\n", 1))
                 return false;
