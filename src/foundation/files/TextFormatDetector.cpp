@@ -174,6 +174,29 @@ int CTextFormatDetector::DetectUTF16(const std::vector<unsigned char>& data, boo
     return (z * 100 > 95 * s || 2 * z * 100 > 75 * s) ? 1 : 0;
 }
 
+int CTextFormatDetector::DetectUTF16WithoutMark(const unsigned char* head, std::size_t size)
+{
+    const std::size_t n = std::min<std::size_t>(size, kSampleBytes) & ~std::size_t{1};
+    if (!head || n < 2)
+        return kCTNone;
+    std::vector<unsigned char> data(head, head + n);
+    data.resize(n + kUtf16TestTail, 0);
+    bool unused = false;
+    if (!DetectUTF16(data, unused))
+        return kCTNone;
+    CTextFormatDetector lines;
+    lines.SetSample(head, n, n);
+    int le = 0, be = 0;
+    lines.WinTypeEndLine(n, le, be);
+    if (be || le)
+        return be ? kCTUtf16BE : kCTUtf16LE;
+    std::size_t evenZeros = 0, oddZeros = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (head[i] == 0)
+            ++(i % 2 == 0 ? evenZeros : oddZeros);
+    return evenZeros > oddZeros ? kCTUtf16BE : kCTUtf16LE;
+}
+
 int CTextFormatDetector::CharsetUTF8(std::uint64_t NumBytesToCheck, bool& bUTF8BOM) const
 {
     const std::uint64_t n = m_lpFile ? std::min(Span(NumBytesToCheck), kSampleBytes) : 0;

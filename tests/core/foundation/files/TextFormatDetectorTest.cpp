@@ -328,6 +328,27 @@ TEST(TextFormatDetector, UTF16TestAndUTF8Walk)
         EXPECT_EQ(detector.UTF8Correctness(walk.symbols), walk.expected);
     }
 
+    // Without a mark the byte order is told by the line ends, else by the side the zero bytes stand on.
+    struct Order {
+        const char* name;
+        std::string bytes;
+        int expected;
+    };
+    const Order orders[] = {
+        {"LE lines", std::string("a\0,\0b\0\n\0c\0\n\0", 12), korta_util::kCTUtf16LE},
+        {"BE lines", std::string("\0a\0,\0b\0\n\0c\0\n", 12), korta_util::kCTUtf16BE},
+        {"BE without a line end", std::string("\0a\0,\0b", 6), korta_util::kCTUtf16BE},
+        {"LE, its last byte cut off", std::string("a\0b\0c", 5), korta_util::kCTUtf16LE},
+        {"ASCII", "a,b\n", 0},
+        {"binary with zero units", std::string("\x7F" "ELF\0\0\0\0\x01\x02", 10), 0},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        EXPECT_EQ(CTextFormatDetector::DetectUTF16WithoutMark(
+                      reinterpret_cast<const unsigned char*>(order.bytes.data()), order.bytes.size()),
+                  order.expected);
+    }
+
     unsigned char swapped[] = {1, 2, 3, 4, 5};
     UTF16ReverseByteOrder(swapped, 5);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(swapped), 5), std::string("\x02\x01\x04\x03\x05"));
