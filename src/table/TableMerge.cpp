@@ -111,20 +111,21 @@ std::string ValueForDestination(const std::string& value, const korta::TableData
     return quote.empty() || !cuts ? value : korta_util::QuoteField(value, quote);
 }
 
-// Typed or pasted text is in the destination's own form: one quoted field stays as it is.
+// Typed or pasted text is in the destination's own form: it stays as it is wherever the destination reads it back
+// as this one cell (a quoted field, or a quoted part with text after it), so a cell copied from the other side
+// and pasted holds what that side holds.
 std::string TypedForDestination(const std::string& text, const korta::TableData& dst)
 {
-    return !dst.Quote().empty() && IsQuotedField(text, dst.Quote()) ? text : ValueForDestination(text, dst);
+    return ReadsBackAsOneCell(text, dst) ? text : ValueForDestination(text, dst);
 }
 
-// A source cell as the destination's text must hold it. Under the same quote it is copied as it stands wherever
-// the destination reads it back as the same cell (a quoted part, text after it and all); a cell quoted as one
-// field under another quote gives its value to be quoted anew.
+// A source cell as the destination's text must hold it. Under the same quote it is as the destination's own
+// text; a cell quoted as one field under another quote gives its value to be quoted anew.
 std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
 {
     const std::string& quote = src.Quote();
-    if (quote == dst.Quote() && ReadsBackAsOneCell(cell, dst))
-        return cell;
+    if (quote == dst.Quote())
+        return TypedForDestination(cell, dst);
     return ValueForDestination(IsQuotedField(cell, quote) ? Unquoted(cell, quote) : cell, dst);
 }
 

@@ -255,6 +255,21 @@ TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
         // Read back at the other separator as the same cell, it is copied as it stands there too.
         {"a merged cell with the source's separator inside its closed quote and text after",
          "k,v\n1,\"a,x\"b\n", "k;v\n1;y\n", mergeCell, "k;v\n1;\"a,x\"b\n", true},
+        // Copied from there and pasted, it is the same cell too.
+        {"a copied cell with the source's separator inside its closed quote and text after, pasted",
+         "k,v\n1,\"a,x\"b\n", "k;v\n1;y\n",
+         [](Session& s) {
+             s.SelectCell(1, 1);
+             s.tm.m_nActiveView = 1;
+             if (s.tm.CopyCell() != 0)
+                 return false;
+             s.tm.m_nActiveView = 2;
+             s.tm.PasteCell();
+             return s.tm.m_nLR_Undo > 0;
+         },
+         "k;v\n1;\"a,x\"b\n", true},
+        {"a typed cell with a quoted part and text after it", "k,v\n1,x\n", "k,v\n1,x\n", edit("\"a\"b"),
+         "k,v\n1,\"a\"b\n"},
         {"a merged cell with text after its closed quote holding the destination's separator",
          "k;v\n1;\"a\"b,c\n", "k,v\n1,y\n", mergeCell, "k,v\n1,\"\"\"a\"\"b,c\"\n"},
         {"a merged cell whose quote never closes", "k,v,w\n1,\"x\n", "k,v,w\n1,p,q\n2,a,\"b\"\n", mergeCell,
