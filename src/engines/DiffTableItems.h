@@ -11,9 +11,6 @@
 #include <emmintrin.h>
 #endif
 
-// A UTF-8 text with every letter lowered, beyond ASCII too: how a case-blind table compare sees cells.
-std::string LowerUtf8(const std::string& text);
-
 // Whether a text holds no CR, LF or backslash: its bytes are hashed as they stand.
 inline bool TableTextPlain(std::string_view text)
 {

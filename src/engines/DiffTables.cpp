@@ -11,15 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include <unicode/uchar.h>
 #include <wx/string.h>
 
 #include "engines/Diff.h"
 #include "engines/DiffProgress.h"
 #include "engines/DiffTableItems.h"
 #include "foundation/compare/IgnoreFlags.h"
-#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/services/SessionContext.h"
+#include "foundation/text/CaseFold.h"
 #include "foundation/system/WorkArray.h"
 #include "foundation/threads/StartersLocale.h"
 #include "foundation/threads/UsableCores.h"
@@ -30,7 +29,7 @@ namespace {
 constexpr int kOutOfMemory = 88;
 constexpr int kStopped = -1;
 
-// The comparable form of an item text: CR and LF left out, letters lowered when case is ignored.
+// The comparable form of an item text: CR and LF left out, case folded when it is ignored.
 void Comparable(std::string& text, bool ignoreCase, std::string& out)
 {
     const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
@@ -54,19 +53,10 @@ void Comparable(std::string& text, bool ignoreCase, std::string& out)
         out.push_back(ignoreCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
     if (ignoreCase && !ascii)
-        out = LowerUtf8(out);
+        out = vd::FoldCaseUtf8(out);
 }
 
 } // namespace
-
-std::string LowerUtf8(const std::string& text)
-{
-    std::wstring wide = vd::DecodeUtf8Lenient(text.data(), text.size());
-    for (wchar_t& c : wide)
-        c = static_cast<wchar_t>(u_tolower(static_cast<UChar32>(c)));
-    std::string out;
-    return vd::EncodeUtf8Strict(wide, out) ? out : text;
-}
 
 int CDiff::TestTables(unsigned char btLeftFile, unsigned char btRightFile)
 {

@@ -176,16 +176,21 @@ int CNonTxtConverter::ReadSpreadsheet(const wxString& szExcelPath, XlsSheetMap& 
                                       wxString& sPathToClear, bool bForTextMode)
 {
     COODocumentProcessor reader;
+    // A sheet left out for a row too long to hold is told, whether or not other sheets were read.
+    const auto told = [&](bool read) {
+        if (!reader.RowTooLong().empty()) {
+            AnswerOf(wxOK | wxICON_WARNING, wxString::Format(_("%s: %s"), szExcelPath, reader.RowTooLong()));
+            bMessageShown = bMessageShown || !read;
+        }
+        return read ? 0 : -1;
+    };
     switch (korta_util::TestDocXOOName(szExcelPath)) {
     case kXlsx:
-        return reader.GetSheetFromOOFile(false, szExcelPath, "xl/workbook.xml", "", mSheets, sPathToClear,
-                                         bForTextMode)
-                   ? 0
-                   : -1;
+        return told(reader.GetSheetFromOOFile(false, szExcelPath, "xl/workbook.xml", "", mSheets, sPathToClear,
+                                              bForTextMode));
     case kOds:
-        return reader.GetSheetFromOOFile(true, szExcelPath, "content.xml", "", mSheets, sPathToClear, bForTextMode)
-                   ? 0
-                   : -1;
+        return told(
+            reader.GetSheetFromOOFile(true, szExcelPath, "content.xml", "", mSheets, sPathToClear, bForTextMode));
     case kXls:
         bMessageShown = true;
         AnswerOf(wxOK | wxICON_INFORMATION, _("Veldane does not support XLS files for table compare.\nPlease save "

@@ -52,6 +52,9 @@ public:
     bool ReadSheetDataFromOOFFile(const wxString& sOOFFile, const stSheetNames& sSheetName,
                                   const wxString& sResultFile, bool bForTextMode, bool bFirstSheet);
 
+    // Why the last sheet left out was: a row holding more text than a row can; empty when none was for that.
+    const wxString& RowTooLong() const { return m_sRowTooLong; }
+
     // The text of one parsed part, for readers of parts already in memory (the fuzz targets).
     static bool DocxLines(xmlDoc* doc, std::string& text);
     static bool OdtLines(xmlDoc* doc, std::string& text);
@@ -66,4 +69,7 @@ protected:
     // A word-processing reader: unpack, parse, turn into lines, write; the folder removed on every way out.
     bool ReadWordPart(const wxString& sOOFile, const wxString& sContentFile, const wxString& sResultFile,
                       bool (*lines)(xmlDoc*, std::string&));
+
+private:
+    wxString m_sRowTooLong;
 };

@@ -3,8 +3,11 @@
 #include "table/OODocumentProcessor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <wx/intl.h>
 
 #include "foundation/encoding/WideNarrowConversion.h"
 #include "foundation/files/FileOps.h"
@@ -17,6 +20,10 @@
 #include "table/TableIgnoreOptions.h"
 
 namespace {
+
+// The most text the cells of one row hold, their repeats counted once: far past any sheet a person made, it keeps
+// a crafted one (spaces by the ten thousand in every cell) from taking the memory while its row is read.
+constexpr std::size_t kMaxRowText = std::size_t{16} << 20;
 
 // The widest sheet a spreadsheet holds; cell references and repeat counts beyond it come from crafted files.
 constexpr std::size_t kMaxColumns = 16384;
@@ -63,43 +70,55 @@ std::string FirstChildText(const xmlNode* node)
 
 // An open-document cell's text as the sheet shows it: its paragraphs joined by line breaks, each with all its
 // text (spans, links and the like), its extra-space, tab and line-break elements as the characters they stand
-// for, and without its annotations (comments on the cell, not its text).
-void AppendOdsText(const xmlNode* node, std::string& out)
+// for, and without its annotations (comments on the cell, not its text). No more than `limit` bytes are kept;
+// false when the text would be longer.
+bool AppendOdsText(const xmlNode* node, std::string& out, std::size_t limit)
 {
     for (const xmlNode* n = node ? node->children : nullptr; n; n = n->next) {
+        const std::size_t room = out.size() < limit ? limit - out.size() : 0;
+        std::size_t adds = 0;
         if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
-            out += Utf8(n->content);
+            adds = n->content ? std::strlen(reinterpret_cast<const char*>(n->content)) : 0;
+            if (adds <= room)
+                out += Utf8(n->content);
         } else if (n->type != XML_ELEMENT_NODE || vd::doc::IsElementExactly(n, "annotation")) {
             continue;
         } else if (vd::doc::IsElementExactly(n, "s")) {
             long count = 1;
             wxString::FromUTF8(vd::doc::XmlAttribute(n, "c")).ToLong(&count);
-            // Spaces by the ten thousand from a few bytes: no more than the sheet file could take.
-            const std::size_t limit = vd::doc::kMaxResultBytes + 1;
-            const std::size_t room = out.size() < limit ? limit - out.size() : 0;
-            out.append(std::min(static_cast<std::size_t>(std::clamp(count, 1L, 65535L)), room), ' ');
-        } else if (vd::doc::IsElementExactly(n, "tab")) {
-            out += '\t';
-        } else if (vd::doc::IsElementExactly(n, "line-break")) {
-            out += '\n';
-        } else {
-            AppendOdsText(n, out);
+            // Spaces by the ten thousand from a few bytes.
+            adds = static_cast<std::size_t>(std::clamp(count, 1L, 65535L));
+            if (adds <= room)
+                out.append(adds, ' ');
+        } else if (vd::doc::IsElementExactly(n, "tab") || vd::doc::IsElementExactly(n, "line-break")) {
+            adds = 1;
+            if (adds <= room)
+                out += vd::doc::IsElementExactly(n, "tab") ? '\t' : '\n';
+        } else if (!AppendOdsText(n, out, limit)) {
+            return false;
         }
+        if (adds > room)
+            return false;
     }
+    return true;
 }
 
-std::string OdsCellText(xmlNode* cell)
+// False when the text would be longer than `limit` bytes.
+bool OdsCellText(xmlNode* cell, std::string& text, std::size_t limit)
 {
-    std::string text;
     bool first = true;
     for (xmlNode* p = vd::doc::FirstElement(cell->children); p; p = vd::doc::NextElement(p))
         if (vd::doc::IsElementExactly(p, "p")) {
-            if (!first)
+            if (!first) {
+                if (text.size() >= limit)
+                    return false;
                 text += '\n';
+            }
             first = false;
-            AppendOdsText(p, text);
+            if (!AppendOdsText(p, text, limit))
+                return false;
         }
-    return text;
+    return true;
 }
 
 // A shared-string item's text: its own text element, or the texts of all its runs (rich text); phonetic
@@ -224,11 +243,13 @@ struct OdsCell {
 };
 
 // The row's cells from its first on, covered ones (the hidden part of a cell merged over them) too: they hold
-// their column, empty. Repeats end at the widest row a sheet can have.
-std::vector<OdsCell> OdsRowCells(xmlNode* row, bool bForTextMode)
+// their column, empty. Repeats end at the widest row a sheet can have. A row whose cells hold more text than a
+// row can (kMaxRowText) ends the reading: `tooLong` is set.
+std::vector<OdsCell> OdsRowCells(xmlNode* row, bool bForTextMode, bool& tooLong)
 {
     std::vector<OdsCell> cells;
-    std::size_t columns = 0;
+    std::size_t columns = 0, held = 0;
+    tooLong = false;
     for (xmlNode* c = vd::doc::FirstElement(row->children); c && columns < kMaxColumns; c = vd::doc::NextElement(c)) {
         const bool covered = vd::doc::IsElementExactly(c, "covered-table-cell");
         if (!covered && !vd::doc::IsElementExactly(c, "table-cell"))
@@ -239,7 +260,12 @@ std::vector<OdsCell> OdsRowCells(xmlNode* row, bool bForTextMode)
         cell.repeat = std::min(static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns))),
                                kMaxColumns - columns);
         // A covered cell keeps its column, and any text the office suite kept in it beneath the merge.
-        const std::string text = OdsCellText(c);
+        std::string text;
+        if (!OdsCellText(c, text, kMaxRowText - held)) {
+            tooLong = true;
+            return {};
+        }
+        held += text.size();
         cell.hasText = !text.empty();
         cell.text = SheetField(text, bForTextMode);
         columns += cell.repeat;
@@ -332,7 +358,21 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
     }
     if (width == 0)
         return WriteEmptySheet(out, sResultFile, bForTextMode, name);
+    // Rows without cells are not stored: a row's number tells how many empty rows stand before it.
+    long nextRow = 1;
     for (xmlNode* row = firstRow; row; row = NextElement(row)) {
+        if (!FirstNamed(row, "c"))
+            continue;
+        long number = nextRow;
+        if (wxString::FromUTF8(vd::doc::XmlAttribute(row, "r")).ToLong(&number))
+            number = std::clamp(number, 1L, kMaxRows);
+        else
+            number = nextRow;
+        for (; nextRow < number; ++nextRow)
+            if (!OpenForSheet(out, sResultFile, bForTextMode, name) || !out.Repeat('\t', width - 1) ||
+                !out.Write("\n", 1))
+                return false;
+        nextRow = std::max(nextRow, number + 1);
         std::size_t fields = 0, inserted = 0;
         for (xmlNode* cell = FirstNamed(row, "c"); cell; cell = NextElement(cell)) {
             const int column = ColumnOf(cell);
@@ -385,27 +425,44 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
     CollectOdsRows(table, rows);
     std::size_t widest = 0;
     long written = 0;
+    // Rows without text seen since the last row written.
+    long empty = 0;
     for (std::size_t r = 0; r < rows.size() && written < kMaxRows; ++r) {
+        // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet,
+        // as far as a sheet has rows.
+        long repeat = 1;
+        wxString::FromUTF8(vd::doc::XmlAttribute(rows[r], "number-rows-repeated")).ToLong(&repeat);
+        repeat = std::clamp(repeat, 1L, kMaxRows);
         // Each cell's text once with its repeat count: a row of repeated cells is written out, never built whole.
-        const std::vector<OdsCell> cells = OdsRowCells(rows[r], bForTextMode);
-        // The row ends at its last cell with text; a row without any (an empty paragraph is none) is no row of
-        // the sheet, so the empty rows a sheet is filled out with to its full height leave nothing.
+        bool tooLong = false;
+        const std::vector<OdsCell> cells = OdsRowCells(rows[r], bForTextMode, tooLong);
+        if (tooLong) {
+            m_sRowTooLong = wxString::Format(_("Row %ld of sheet \"%s\" holds more text than a row can (%zu MB): "
+                                               "the sheet cannot be read."),
+                                             written + empty + 1, name, kMaxRowText >> 20);
+            return false;
+        }
+        // The row ends at its last cell with text. Rows without any (an empty paragraph is none) are rows of the
+        // sheet only where a row with text follows them: the empty rows a sheet is filled out with to its full
+        // height leave nothing.
         const auto lastText = std::find_if(cells.rbegin(), cells.rend(), [](const OdsCell& c) { return c.hasText; });
-        if (lastText == cells.rend())
+        if (lastText == cells.rend()) {
+            empty = std::min(empty + repeat, kMaxRows);
             continue;
+        }
+        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
+            return false;
+        for (; empty > 0 && written < kMaxRows; --empty)
+            if ((written++ > 0 && !out.Write("\n", 1)) || !out.Repeat('\t', widest))
+                return false;
+        empty = 0;
         const std::size_t count = cells.size() - static_cast<std::size_t>(lastText - cells.rbegin());
         std::size_t tabs = 0;
         for (std::size_t i = 0; i < count; ++i)
             tabs += cells[i].repeat;
         --tabs;
         const std::size_t fill = tabs < widest ? widest - tabs : 0;
-        // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet,
-        // as far as a sheet has rows.
-        long repeat = 1;
-        wxString::FromUTF8(vd::doc::XmlAttribute(rows[r], "number-rows-repeated")).ToLong(&repeat);
-        const long copies = std::min(std::clamp(repeat, 1L, kMaxRows), kMaxRows - written);
-        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
-            return false;
+        const long copies = std::min(repeat, kMaxRows - written);
         for (long k = 0; k < copies; ++k) {
             if (written++ > 0 && !out.Write("\n", 1))
                 return false;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/text/CaseFold.h"
 #include "foundation/threads/StartersLocale.h"
 #include "foundation/threads/UsableCores.h"
 #include "table/ChangedRowFeed.h"
@@ -44,8 +45,8 @@ bool CTableWrapper::CellsDiffer(std::string_view a, std::string_view b) const
     // Most compares ask only whether the bytes differ.
     if (!ignoreCase && m_ignoreCell.psData.empty())
         return a != b;
-    std::string x = ignoreCase ? LowerUtf8(std::string(a)) : std::string(a);
-    std::string y = ignoreCase ? LowerUtf8(std::string(b)) : std::string(b);
+    std::string x = ignoreCase ? vd::FoldCaseUtf8(a) : std::string(a);
+    std::string y = ignoreCase ? vd::FoldCaseUtf8(b) : std::string(b);
     if (!m_ignoreCell.psData.empty()) {
         const bool inX = x.find(m_ignoreCell.psData) != std::string::npos;
         const bool inY = y.find(m_ignoreCell.psData) != std::string::npos;

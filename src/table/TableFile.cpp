@@ -25,6 +25,8 @@
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/encoding/UnicodeConverter.h"
 #include "foundation/files/AtomicFile.h"
+#include "foundation/files/TextFormatDetector.h"
+#include "foundation/services/CPData.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/paths/NativePath.h"
@@ -355,8 +357,8 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
 {
     if (tlp.wsOriginalName.empty())
         return kLoadNoFile;
-    // The encoding: a given one, else a byte-order mark, else UTF-8 when the bytes are UTF-8, else the
-    // Western code page.
+    // The encoding: a given one, else a byte-order mark, else UTF-16 as the text compare tells it without a
+    // mark, else UTF-8 when the bytes are UTF-8, else the Western code page.
     unsigned cp = tlp.uiCodePage;
     std::size_t skip = 0;
     bool bom = false;
@@ -371,7 +373,14 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
                static_cast<unsigned char>(bytes[1]) == 0xFF) {
         cp = ENC_UTF16BE;
     } else if (cp == 0) {
-        cp = IsUtf8(bytes) ? ENC_UTF8 : ENC_WIN_1252;
+        const int utf16 = std::memchr(bytes.data(), 0, bytes.size())
+                              ? CTextFormatDetector::DetectUTF16WithoutMark(
+                                    reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())
+                              : 0;
+        cp = utf16 == korta_util::kCTUtf16LE   ? ENC_UTF16LE
+             : utf16 == korta_util::kCTUtf16BE ? ENC_UTF16BE
+             : IsUtf8(bytes)                   ? ENC_UTF8
+                                               : ENC_WIN_1252;
     }
     if (IsUtf16(cp) && bytes.size() % 2 != 0)
         return kLoadOddUtf16;

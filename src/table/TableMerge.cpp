@@ -58,6 +58,34 @@ bool OpensUnclosedQuote(const std::string& cell, const std::string& quote)
     return true;
 }
 
+// Whether the destination's loader reads the text back as this one cell where it stands in a row: a quote
+// opening it closes again (what follows the closing one is plain), and no separator or line break stands outside
+// the quotes.
+bool ReadsBackAsOneCell(const std::string& cell, const korta::TableData& dst)
+{
+    const std::string& quote = dst.Quote();
+    const std::string& delimiter = dst.Delimiter();
+    std::size_t plain = 0;
+    if (!quote.empty() && cell.compare(0, quote.size(), quote) == 0) {
+        if (OpensUnclosedQuote(cell, quote))
+            return false;
+        // The closing quote: the first single one after the opening.
+        const std::size_t q = quote.size();
+        for (std::size_t i = q;;) {
+            const std::size_t at = cell.find(quote, i);
+            if (cell.compare(at + q, q, quote) == 0) {
+                i = at + 2 * q;
+                continue;
+            }
+            plain = at + q;
+            break;
+        }
+    }
+    const std::string rest = cell.substr(plain);
+    return (delimiter.empty() || rest.find(delimiter) == std::string::npos) &&
+           rest.find_first_of("\r\n") == std::string::npos;
+}
+
 // The value of a cell quoted as one field: its quotes taken off and the doubled ones inside made single.
 std::string Unquoted(const std::string& cell, const std::string& quote)
 {
@@ -83,23 +111,22 @@ std::string ValueForDestination(const std::string& value, const korta::TableData
     return quote.empty() || !cuts ? value : korta_util::QuoteField(value, quote);
 }
 
-// Typed or pasted text is in the destination's own form: one quoted field stays as it is.
+// Typed or pasted text is in the destination's own form: it stays as it is wherever the destination reads it back
+// as this one cell (a quoted field, or a quoted part with text after it), so a cell copied from the other side
+// and pasted holds what that side holds.
 std::string TypedForDestination(const std::string& text, const korta::TableData& dst)
 {
-    return !dst.Quote().empty() && IsQuotedField(text, dst.Quote()) ? text : ValueForDestination(text, dst);
+    return ReadsBackAsOneCell(text, dst) ? text : ValueForDestination(text, dst);
 }
 
-// A source cell as the destination's text must hold it. Between files of one form it is copied as it stands,
-// unless it opens a quote it never closes; a cell quoted as one field stays so under the same quote, and under
-// another gives its value to be quoted anew.
+// A source cell as the destination's text must hold it. Under the same quote it is as the destination's own
+// text; a cell quoted as one field under another quote gives its value to be quoted anew.
 std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
 {
     const std::string& quote = src.Quote();
-    const bool whole = IsQuotedField(cell, quote);
-    if (quote == dst.Quote() &&
-        ((src.Delimiter() == dst.Delimiter() && !OpensUnclosedQuote(cell, quote)) || whole))
-        return cell;
-    return ValueForDestination(whole ? Unquoted(cell, quote) : cell, dst);
+    if (quote == dst.Quote())
+        return TypedForDestination(cell, dst);
+    return ValueForDestination(IsQuotedField(cell, quote) ? Unquoted(cell, quote) : cell, dst);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engines/Diff.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/text/CaseFold.h"
 #include "foundation/threads/StartersLocale.h"
 #include "model/Result.h"
 #include "table/ChangedRowFeed.h"
@@ -31,7 +32,7 @@ bool Listed(const int* list, int count, long long n)
     return list && std::find(list, list + count, static_cast<int>(n)) != list + count;
 }
 
-std::string Lowered(const std::string& s) { return LowerUtf8(s); }
+std::string Lowered(std::string_view s) { return vd::FoldCaseUtf8(s); }
 
 // Without anyone to ask, a text with no candidate separator is a table of one column.
 int LoadOrOneColumn(korta::TableData& table, const CTextFile* pFile, korta::stLoadTableParams& tlp)
@@ -688,7 +689,7 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
     const std::string& folded = m_ignoreCell.psData;
     const bool lowered = cell && IgnoreCase();
     const auto keep = [&](std::string_view c) {
-        return !lowered || Lowered(std::string(c)).find(folded) == std::string::npos;
+        return !lowered || Lowered(c).find(folded) == std::string::npos;
     };
     if (bColumns) {
         // The cells are read where they stand: a column's text is long and its cells many.

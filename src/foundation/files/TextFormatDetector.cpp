@@ -174,6 +174,51 @@ int CTextFormatDetector::DetectUTF16(const std::vector<unsigned char>& data, boo
     return (z * 100 > 95 * s || 2 * z * 100 > 75 * s) ? 1 : 0;
 }
 
+int CTextFormatDetector::DetectUTF16WithoutMark(const unsigned char* head, std::size_t size)
+{
+    const std::size_t n = std::min<std::size_t>(size, kSampleBytes) & ~std::size_t{1};
+    if (!head || n < 2)
+        return kCTNone;
+    std::vector<unsigned char> data(head, head + n);
+    data.resize(n + kUtf16TestTail, 0);
+    bool unused = false;
+    if (!DetectUTF16(data, unused))
+        return kCTNone;
+    CTextFormatDetector lines;
+    lines.SetSample(head, n, n);
+    int le = 0, be = 0;
+    lines.WinTypeEndLine(n, le, be);
+    int order = be ? kCTUtf16BE : kCTUtf16LE;
+    if (!be && !le) {
+        std::size_t evenZeros = 0, oddZeros = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (head[i] == 0)
+                ++(i % 2 == 0 ? evenZeros : oddZeros);
+        order = evenZeros > oddZeros ? kCTUtf16BE : kCTUtf16LE;
+    }
+    // The zero bytes alone do not make text: a few bytes of a binary file pass that test. Read in that order,
+    // the units must be characters of text: no control but the white-space ones, no reversed byte-order mark,
+    // surrogates in pairs (a high one may end the head, cut there).
+    const auto unit = [&](std::size_t i) {
+        return static_cast<unsigned>(order == kCTUtf16BE ? head[i] << 8 | head[i + 1] : head[i] | head[i + 1] << 8);
+    };
+    for (std::size_t i = 0; i < n; i += 2) {
+        const unsigned u = unit(i);
+        if ((u < 0x20 && (u < '\t' || u > '\r')) || u == 0x7F || u == 0xFFFE || u == 0xFFFF ||
+            (u >= 0xDC00 && u <= 0xDFFF))
+            return kCTNone;
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 2 >= n)
+                break;
+            const unsigned low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return kCTNone;
+            i += 2;
+        }
+    }
+    return order;
+}
+
 int CTextFormatDetector::CharsetUTF8(std::uint64_t NumBytesToCheck, bool& bUTF8BOM) const
 {
     const std::uint64_t n = m_lpFile ? std::min(Span(NumBytesToCheck), kSampleBytes) : 0;

@@ -1,6 +1,7 @@
 // CTextFormatDetector: decides how a compared file's bytes are read as text: conversion type and line terminators.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     int WinTypeEndLine(std::uint64_t NumBytesToCheck, int& bUnicodeEndLine_LE, int& bUnicodeEndLine_BE) const;
     // 1 when the data (sample plus 4 zero bytes) look like UTF-16 without a byte-order mark.
     static int DetectUTF16(const std::vector<unsigned char>& data, bool& bB);
+    // The byte order of a head of text in UTF-16 without a byte-order mark, by the test above and then its line
+    // ends as a compared file's are told (without any, where its zero bytes stand): 3 UTF-16LE, 4 UTF-16BE, 0
+    // when the head is no such text (its units read in that order must be characters of text, not controls).
+    static int DetectUTF16WithoutMark(const unsigned char* head, std::size_t size);
     int CharsetUTF8(std::uint64_t NumBytesToCheck, bool& bUTF8BOM) const;
     int UTF8Correctness(std::uint64_t UTF8SymbolsToCheck) const;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/files/FdWrite.h"
+#include "foundation/files/TextFormatDetector.h"
 #include "foundation/files/OpenForReading.h"
 #include "foundation/paths/NativePath.h"
 
@@ -36,7 +37,10 @@ int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes)
     const auto n = static_cast<std::size_t>(got);
     if (HasUnicodeMark(head.data(), n))
         return kProbeText;
-    return std::memchr(head.data(), 0, n) ? kProbeBinary : kProbeText;
+    // UTF-16 without a mark is full of NULs too: the text compare's detection tells it.
+    return std::memchr(head.data(), 0, n) && !CTextFormatDetector::DetectUTF16WithoutMark(head.data(), n)
+               ? kProbeBinary
+               : kProbeText;
 }
 
 } // namespace korta_util

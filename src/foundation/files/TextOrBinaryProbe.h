@@ -14,8 +14,8 @@ constexpr int kProbeUnreadable = -1;
 constexpr int kProbeText = 1;
 constexpr int kProbeBinary = 2;
 
-// kProbeBinary when the first `probeBytes` bytes of the file hold a NUL and do not start with a Unicode
-// byte-order mark (UTF-16 text is full of NULs), kProbeText otherwise, kProbeUnreadable when the file cannot
+// kProbeBinary when the first `probeBytes` bytes of the file hold a NUL and are neither UTF-16 text (full of
+// NULs) nor start with a Unicode byte-order mark, kProbeText otherwise, kProbeUnreadable when the file cannot
 // be opened or read.
 int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes = kTextProbeBytes);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <unicode/uchar.h>
 
@@ -34,5 +35,10 @@ inline std::wstring UpperCase(std::wstring text)
         c = UpperChar(c);
     return text;
 }
+
+// UTF-8 text case-folded in full by Unicode's default rules, for comparing texts that differ only in case: a
+// final sigma folds as the other sigma, a capital I with a dot as i and a combining dot, a sharp s as "ss". Bytes that are
+// no well-formed UTF-8 stay as they are. The length can change: positions in it are not the text's.
+std::string FoldCaseUtf8(std::string_view text);
 
 } // namespace vd

@@ -237,10 +237,13 @@ TEST_F(TableCompareJob, ABinaryInputIsRefusedWithTheNullCharacterNoticeWhileUnic
 {
     constexpr char kPngHead[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01,x,y\n";
     const std::string png(kPngHead, sizeof kPngHead - 1);
-    // UTF-16 text is full of NULs too; its byte-order mark tells it from a binary file.
-    std::string utf16("\xFF\xFE", 2);
-    for (char c : std::string("id,name\n1,apple\n"))
+    // UTF-16 text is full of NULs too; its byte-order mark, or without one the text compare's detection, tells
+    // it from a binary file.
+    std::string utf16("\xFF\xFE", 2), utf16be;
+    for (char c : std::string("id,name\n1,apple\n")) {
         utf16 += std::string{c, '\0'};
+        utf16be += std::string{'\0', c};
+    }
     struct Case {
         const char* name;
         std::string first, second;
@@ -248,7 +251,8 @@ TEST_F(TableCompareJob, ABinaryInputIsRefusedWithTheNullCharacterNoticeWhileUnic
     };
     for (const Case& c : {Case{"binary second", "id,name\n1,apple\n", png, true},
                           Case{"binary first", png, "id,name\n1,apple\n", true},
-                          Case{"utf-16 text", "id,name\n1,apple\n", utf16, false}}) {
+                          Case{"utf-16 text", "id,name\n1,apple\n", utf16, false},
+                          Case{"utf-16 text without a mark", utf16be, "id,name\n1,apple\n", false}}) {
         session_ = std::make_unique<TableSession>();
         TableSession& s = *session_;
         SetInputs(File("first.csv", c.first), File("second.csv", c.second));

@@ -186,6 +186,43 @@ TEST_F(NonTxtConverterTest, OldFormatsAskOrRefuseOnceAndSayNothingMore)
                                                          L"Please save the file in XLSX or CSV format first."});
 }
 
+// A row whose cells hold more text than a row can (spaces by the ten thousand, a few bytes each in the file) is
+// not built: its sheet is left out and the user told which, once, whether other sheets were read or none.
+TEST_F(NonTxtConverterTest, ASheetWithARowTooLongToHoldIsLeftOutAndTold)
+{
+    // Each cell holds 130 runs of 65,535 spaces (8.5 MB): one fits a row, two do not.
+    const std::string spaces = "from odf.text import S\n"
+                               "def cell():\n"
+                               "    c = TableCell()\n    p = P()\n"
+                               "    for i in range(130):\n        p.addElement(S(c=65535))\n"
+                               "    c.addElement(p)\n    return c\n"
+                               "def table(name, *cells):\n"
+                               "    t = Table(name=name)\n"
+                               "    r = TableRow()\n    c = TableCell()\n    c.addElement(P(text='first'))\n"
+                               "    r.addElement(c)\n    t.addElement(r)\n"
+                               "    r = TableRow()\n"
+                               "    for c in cells:\n        r.addElement(c)\n"
+                               "    t.addElement(r)\n    doc.spreadsheet.addElement(t)\n";
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "some.ods", spaces + "table('Fine', cell())\ntable('Huge', cell(), cell())\n"));
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "none.ods", spaces + "table('Huge', cell(), cell())\n"));
+    const std::wstring told = L"Row 2 of sheet \"Huge\" holds more text than a row can (16 MB): the sheet cannot be "
+                              L"read.";
+    {
+        vdtest::RecordingPrompt prompt;
+        ASSERT_EQ(Open("some.ods", kSpreadsheet), 0);
+        ASSERT_EQ(converter_->m_mXlsSheets.size(), 1u);
+        EXPECT_EQ(vdtest::readBytes(converter_->m_mXlsSheets.at(L"Fine").sPath),
+                  "first\n" + std::string(130 * 65535, ' '))
+            << "a long row within the bound is read whole";
+        EXPECT_EQ(prompt.messages, std::vector<std::wstring>{(dir_ / "some.ods").wstring() + L": " + told});
+        EXPECT_EQ(prompt.style & wxICON_WARNING, wxICON_WARNING);
+    }
+    vdtest::RecordingPrompt prompt;
+    EXPECT_EQ(Open("none.ods", kSpreadsheet), -1);
+    EXPECT_EQ(prompt.messages, std::vector<std::wstring>{(dir_ / "none.ods").wstring() + L": " + told})
+        << "told once, not also as a damaged file";
+}
+
 TEST_F(NonTxtConverterTest, AFailedOpenIsToldAsDamagedOrLocked)
 {
     dir_.write("garbage.docx", std::string("PK\x03\x04", 4) + "not really an archive");

@@ -70,9 +70,9 @@ TEST_F(SheetReader, WorkbookCellsStandInTheirColumnsAndRowsFollowOneAnother)
                                                         "wb.create_sheet('Empty')\n"));
     ASSERT_TRUE(Read("book.xlsx", false, false));
     ASSERT_EQ(sheets_.size(), 3u);
-    // A1 and C1 with two TABs between; row 2 is missing from the sheet and leaves no line; the row padded with
-    // TABs to the widest row's cell count.
-    EXPECT_EQ(Sheet(L"Sheet1"), "a\t\tc\n42\t\n");
+    // A1 and C1 with two TABs between; row 2, which has no cell and is not stored, an empty row where it stands;
+    // the rows padded with TABs to the widest row's cell count.
+    EXPECT_EQ(Sheet(L"Sheet1"), "a\t\tc\n\t\n42\t\n");
     EXPECT_EQ(Sheet(L"Data"), "x\t1\t1.5\ny\t0\t-3\n");
     EXPECT_EQ(Sheet(L"Empty"), "\n");
     EXPECT_EQ(vdtest::Tree(folder_), (std::vector<std::string>{"Data.tmp", "Empty.tmp", "Sheet1.tmp"}));
@@ -82,7 +82,7 @@ TEST_F(SheetReader, WorkbookCellsStandInTheirColumnsAndRowsFollowOneAnother)
     // A text compare: all sheets behind their dividers in the first sheet's file, which alone is recorded.
     ASSERT_TRUE(Read("book.xlsx", false, true));
     ASSERT_EQ(sheets_.size(), 1u);
-    EXPECT_EQ(Sheet(L"Sheet1"), Divider("Sheet1") + "a\t\tc\n42\t\n" + Divider("Data") + "x\t1\t1.5\ny\t0\t-3\n" +
+    EXPECT_EQ(Sheet(L"Sheet1"), Divider("Sheet1") + "a\t\tc\n\t\n42\t\n" + Divider("Data") + "x\t1\t1.5\ny\t0\t-3\n" +
                                     Divider("Empty") + "\n");
     EXPECT_EQ(vdtest::Tree(folder_), (std::vector<std::string>{"Sheet1.tmp"}));
 }
@@ -133,6 +133,12 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
         "s = P()\ns.addElement(Span(text='in span'))\n"
         "t.addElement(row(cell(p), cell(s), cell('first', 'second'), cell('w'), cell('z')))\n"
         "t.addElement(row(cell('q')))\n"
+        // Empty rows between rows with text stand where they are, as often as they are repeated; those after the
+        // last row with text are the sheet's filling.
+        "t.addElement(row(cell()))\n"
+        "t.addElement(row(cell(repeat=2), repeat=2))\n"
+        "t.addElement(row(cell('e')))\n"
+        "t.addElement(row(cell(repeat=3), repeat=100))\n"
         "doc.spreadsheet.addElement(t)\n"
         "e = Table(name='Blank')\ne.addElement(row(cell(repeat=4)))\ndoc.spreadsheet.addElement(e)\n"));
     ASSERT_TRUE(Read("calc.ods", true, false));
@@ -140,12 +146,13 @@ TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
     // often as it stands in the sheet, all of a cell's text (its spans, its paragraphs on lines of their own),
     // and the last row without its line end.
     EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nr\t\t\nr\t\t\nabcd\tin span\t\"first\nsecond\"\tw\tz\n"
-                              "q\t\t\t\t");
+                              "q\t\t\t\t\n\t\t\t\t\n\t\t\t\t\n\t\t\t\t\ne\t\t\t\t");
     EXPECT_EQ(Sheet(L"Blank"), "\n");
     // A text compare ends each sheet's last row, so that the next sheet's divider starts a line of its own.
     ASSERT_TRUE(Read("calc.ods", true, true));
     EXPECT_EQ(Sheet(L"Calc"), Divider("Calc") + "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nr\t\t\nr\t\t\nabcd\tin span\tfirst\n"
-                                                "second\tw\tz\nq\t\t\t\t\n" + Divider("Blank") + "\n");
+                                                "second\tw\tz\nq\t\t\t\t\n\t\t\t\t\n\t\t\t\t\n\t\t\t\t\ne\t\t\t\t\n" +
+                                  Divider("Blank") + "\n");
 
     // Header rows (repeated on printed pages) and grouped rows are rows of the sheet like the others.
     ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "groups.ods",

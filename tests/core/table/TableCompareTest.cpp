@@ -115,7 +115,7 @@ TEST(TableCompare, IgnoreOptionsReachTheCompare)
         stTableIgnoreOptions o;
         o.m_sIgnoreColumns = columns;
         o.m_sIgnoreRows = rows;
-        o.m_sIgnoreCellsContaining = cells;
+        o.m_sIgnoreCellsContaining = wxString::FromUTF8(cells);
         o.m_bIgnoreCase = ignoreCase;
         return o;
     };
@@ -123,6 +123,17 @@ TEST(TableCompare, IgnoreOptionsReachTheCompare)
         {"case counts", "k,v\n1,Abc\n", "k,v\n1,aBC\n", with("", "", "", false), "1=1 2~2", "2.2/2.2"},
         {"case ignored", "k,v\n1,Abc\n", "k,v\n1,aBC\n", with("", "", "", true), "1=1 2=2", ""},
         {"case ignored beyond ASCII", "k\n\xC3\x84\n", "k\n\xC3\xA4\n", with("", "", "", true), "1=1 2=2", ""},
+        // Case is folded as Unicode folds it for caseless matching, not a character at a time: a word's final
+        // sigma, a dotted capital I against i and a combining dot, a sharp s against "SS".
+        {"case ignored: final sigma", "k\n\xCE\xA3\xCE\x91\xCE\xA3\n", "k\n\xCF\x83\xCE\xB1\xCF\x82\n",
+         with("", "", "", true), "1=1 2=2", ""},
+        {"case ignored: dotted capital I", "k\n\xC4\xB0x\n", "k\ni\xCC\x87x\n", with("", "", "", true),
+         "1=1 2=2", ""},
+        {"case ignored: sharp s", "k\nSTRASSE\n", "k\nstra\xC3\x9F" "e\n", with("", "", "", true), "1=1 2=2", ""},
+        {"case ignored: dotless i stays apart from I", "k\nI\n", "k\n\xC4\xB1\n", with("", "", "", true),
+         "1=1 2~2", "2.1/2.1"},
+        {"cells containing a text, case ignored beyond ASCII", "k,v\n1,\xCE\xA3-old\n", "k,v\n1,\xCF\x82-new\n",
+         with("", "", "\xCF\x83-", true), "1=1 2=2", ""},
         {"an ignored column", "k,v\n1,a\n", "k,v\n1,b\n", with("B", "", "", false), "1=1 2=2", ""},
         {"cells containing a text", "k,v\n1,x-old\n", "k,v\n1,x-new\n", with("", "", "x-", false), "1=1 2=2", ""},
         {"cells containing a text, case ignored", "k,v\n1,X-old\n", "k,v\n1,x-new\n", with("", "", "x-", true),

@@ -184,10 +184,16 @@ TEST(TableLoad, OtherEncodingsLoadAsUtf8AndSaveInTheirOwn)
         std::string bytes;
         unsigned codePage; // 0: found from the bytes
         unsigned expected;
+        std::string saved = {}; // empty: the bytes read
     };
     const Case cases[] = {
         {"UTF-16LE with its mark", std::string("\xFF\xFE" "a\0,\0\xE4\0\n\0", 10), 0, ENC_UTF16LE},
         {"UTF-16BE with its mark", std::string("\xFE\xFF\0a\0,\0\xE4\0\n", 10), 0, ENC_UTF16BE},
+        // Told as the text compare tells it; written back, UTF-16 gets its mark.
+        {"UTF-16LE without a mark", std::string("a\0,\0\xE4\0\n\0", 8), 0, ENC_UTF16LE,
+         std::string("\xFF\xFE" "a\0,\0\xE4\0\n\0", 10)},
+        {"UTF-16BE without a mark", std::string("\0a\0,\0\xE4\0\n", 8), 0, ENC_UTF16BE,
+         std::string("\xFE\xFF\0a\0,\0\xE4\0\n", 10)},
         {"CP1252 found from bytes that are not UTF-8", "a,\xE4\x80\n", 0, ENC_WIN_1252},
         {"CP1252 given", "a,\xE4\n", ENC_WIN_1252, ENC_WIN_1252},
     };
@@ -198,7 +204,7 @@ TEST(TableLoad, OtherEncodingsLoadAsUtf8AndSaveInTheirOwn)
         std::string cell;
         ASSERT_TRUE(l.table.GetCellTextA(1, 1, cell)) << c.name;
         EXPECT_EQ(cell.substr(0, 2), "\xC3\xA4") << c.name << ": the cell is held as UTF-8";
-        EXPECT_EQ(Saved(l.table), c.bytes) << c.name;
+        EXPECT_EQ(Saved(l.table), c.saved.empty() ? c.bytes : c.saved) << c.name;
     }
 }
 

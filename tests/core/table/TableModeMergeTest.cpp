@@ -172,6 +172,8 @@ TEST(TableModeMerge, AMergedRowGoesUnderTheColumnsItsCellsArePairedWith)
          replace(commas, "1,ab,x", "1,\"a,b\",x")},
         {"a quoted cell to another separator", semis, commas, true, 1, replace(semis, "2;\"q;r\";y", "2;qr;y"),
          replace(commas, "2,qr,y", "2,\"q;r\",y")},
+        {"a quoted part and text after it to another separator", "k;v\n1;\"a;x\"b\n", "k,v\n1,ab\n", true, 0,
+         "k;v\n1;ab\n", "k,v\n1,\"a;x\"b\n"},
         // A row shorter than its table gains no empty cells where the other side's columns go on.
         {"a short row of a ragged table", "k,v\n1,a\n2,b,c\n", "k;v\n1;x\n2;b;c\n", true, 0,
          "k,v\n1,x\n2,b,c\n", "k;v\n1;a\n2;b;c\n"},
@@ -250,6 +252,26 @@ TEST(TableModeMerge, ACellPutIntoATableIsQuotedWhereItsSeparatorWouldCutIt)
         // would take the cells and rows after it.
         {"a merged cell with text after its closed quote", "k,v\n1,\"a\"b\n", "k,v\n1,x\n", mergeCell,
          "k,v\n1,\"a\"b\n", true},
+        // Read back at the other separator as the same cell, it is copied as it stands there too.
+        {"a merged cell with the source's separator inside its closed quote and text after",
+         "k,v\n1,\"a,x\"b\n", "k;v\n1;y\n", mergeCell, "k;v\n1;\"a,x\"b\n", true},
+        // Copied from there and pasted, it is the same cell too.
+        {"a copied cell with the source's separator inside its closed quote and text after, pasted",
+         "k,v\n1,\"a,x\"b\n", "k;v\n1;y\n",
+         [](Session& s) {
+             s.SelectCell(1, 1);
+             s.tm.m_nActiveView = 1;
+             if (s.tm.CopyCell() != 0)
+                 return false;
+             s.tm.m_nActiveView = 2;
+             s.tm.PasteCell();
+             return s.tm.m_nLR_Undo > 0;
+         },
+         "k;v\n1;\"a,x\"b\n", true},
+        {"a typed cell with a quoted part and text after it", "k,v\n1,x\n", "k,v\n1,x\n", edit("\"a\"b"),
+         "k,v\n1,\"a\"b\n"},
+        {"a merged cell with text after its closed quote holding the destination's separator",
+         "k;v\n1;\"a\"b,c\n", "k,v\n1,y\n", mergeCell, "k,v\n1,\"\"\"a\"\"b,c\"\n"},
         {"a merged cell whose quote never closes", "k,v,w\n1,\"x\n", "k,v,w\n1,p,q\n2,a,\"b\"\n", mergeCell,
          "k,v,w\n1,\"\"\"x\",q\n2,a,\"b\"\n"},
         // Quoted under the source's own quote, the cell's value is what the destination must hold.

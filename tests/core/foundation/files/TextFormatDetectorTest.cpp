@@ -328,6 +328,34 @@ TEST(TextFormatDetector, UTF16TestAndUTF8Walk)
         EXPECT_EQ(detector.UTF8Correctness(walk.symbols), walk.expected);
     }
 
+    // Without a mark the byte order is told by the line ends, else by the side the zero bytes stand on.
+    struct Order {
+        const char* name;
+        std::string bytes;
+        int expected;
+    };
+    const Order orders[] = {
+        {"LE lines", std::string("a\0,\0b\0\n\0c\0\n\0", 12), korta_util::kCTUtf16LE},
+        {"BE lines", std::string("\0a\0,\0b\0\n\0c\0\n", 12), korta_util::kCTUtf16BE},
+        {"BE without a line end", std::string("\0a\0,\0b", 6), korta_util::kCTUtf16BE},
+        {"LE, its last byte cut off", std::string("a\0b\0c", 5), korta_util::kCTUtf16LE},
+        {"ASCII", "a,b\n", 0},
+        {"binary with zero units", std::string("\x7F" "ELF\0\0\0\0\x01\x02", 10), 0},
+        // Zero bytes on one side, but the units are controls, not text.
+        {"binary of control units", std::string("\0\x01\0\x02", 4), 0},
+        {"a control unit, its last byte cut off", std::string("\x01\0\x02", 3), 0},
+        {"a lone low surrogate", std::string("a\0b\0c\0\0\xDC", 8), 0},
+        {"a surrogate pair, and a high one cut off at the end",
+         std::string("a\0b\0c\0d\0\x3D\xD8\0\xDE" "e\0f\0g\0h\0\x3D\xD8", 22), korta_util::kCTUtf16LE},
+        {"tabs and form feeds", std::string("a\0\t\0\f\0", 6), korta_util::kCTUtf16LE},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        EXPECT_EQ(CTextFormatDetector::DetectUTF16WithoutMark(
+                      reinterpret_cast<const unsigned char*>(order.bytes.data()), order.bytes.size()),
+                  order.expected);
+    }
+
     unsigned char swapped[] = {1, 2, 3, 4, 5};
     UTF16ReverseByteOrder(swapped, 5);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(swapped), 5), std::string("\x02\x01\x04\x03\x05"));
