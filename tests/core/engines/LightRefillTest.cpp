@@ -1,6 +1,7 @@
 // The light refill after edits: rebuilt from the line tables alone, the rows match those a compare fills.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,15 @@ std::string LinesOutOfOrder(CText3ModeResultWrapper& w, unsigned char t)
     if (once && want == w.GetRealCount(t) + 1)
         return "";
     return "t" + std::to_string(t) + " of " + std::to_string(w.GetRealCount(t)) + " lines shows" + shown;
+}
+
+// The text as a C literal would spell it, for a failure message.
+std::string Spelled(const std::string& text)
+{
+    std::string out;
+    for (char ch : text)
+        out += ch == '\n' ? "\\n" : ch == '\r' ? "\\r" : std::string(1, ch);
+    return out;
 }
 
 struct Case {
@@ -203,6 +213,44 @@ TEST(LightRefill, BlankLinesIgnoredShowEveryLineOnceInOrder)
                 EXPECT_EQ(Rows(w), filled) << what;
             }
         }
+}
+
+// Random small related-lines pairs of lines the blank-line option ignores or not, with either terminator: the
+// rows a rebuild lays out from the line tables alone are the rows of the compare.
+TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
+{
+    std::mt19937 random(114);
+    const char* const lines[] = {"a", "x", "same", "", "  ", "c"};
+    const char* const terminators[] = {"\n", "\r\n"};
+    auto text = [&] {
+        std::string t;
+        const unsigned int count = random() % 7;
+        for (unsigned int i = 0; i < count; ++i) {
+            t += lines[random() % 6];
+            // The last line now and then without a terminator.
+            if (i + 1 < count || random() % 3)
+                t += terminators[random() % 2];
+        }
+        return t;
+    };
+    int failures = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string a = text(), b = text();
+        for (bool ignoreTerminators : {false, true}) {
+            ComparedPair p(a, b, ignoreTerminators, true);
+            CText3ModeResultWrapper& w = p.s.Wrapper();
+            const std::string filled = Rows(w);
+            w.UpdateMaps(0);
+            const std::string rebuilt = Rows(w);
+            const std::string order = LinesOutOfOrder(w, 0) + LinesOutOfOrder(w, 1);
+            // The first few pairs that differ tell enough.
+            if ((rebuilt != filled || !order.empty()) && failures++ < 3)
+                ADD_FAILURE() << "\"" << Spelled(a) << "\" against \"" << Spelled(b) << "\""
+                              << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
+                              << order << "\ncompared:\n" << filled << "rebuilt:\n" << rebuilt;
+        }
+    }
+    EXPECT_EQ(failures, 0) << "pairs whose rebuilt rows differ or lose lines";
 }
 
 } // namespace
