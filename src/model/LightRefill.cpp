@@ -34,6 +34,12 @@ std::uint64_t RecordMark(const LineTableItem& item)
            (static_cast<std::uint64_t>(item.btDiffNew) << 8) ^ item.btLineDataNew;
 }
 
+// Where a line's block comes in the pair's list of blocks: the lines after the last block come last.
+std::uint64_t BlockOrder(const LineTableItem& item)
+{
+    return item.dwResultNumber == 0 ? UINT64_MAX : item.dwResultNumber;
+}
+
 void StepOn(stLiteCursor& c)
 {
     ++c.real;
@@ -50,11 +56,13 @@ void StepOn(stLiteCursor& c)
 }
 
 // Keeps the previous line for the next row; its line number goes back with it. There is nothing to go back
-// to before the first line, nor twice in a row.
+// to before the first line, nor twice in a row, nor twice to one line: pulled back to a line after each step
+// past it, a side showed that line on every row to the end of the map and the lines after it were lost.
 void StepBack(stLiteCursor& c)
 {
-    if (c.previous == c.head || c.previous == c.current)
+    if (c.previous == c.head || c.previous == c.current || c.previous == c.waitedOn)
         return;
+    c.waitedOn = c.previous;
     c.current = c.previous;
     --c.real;
     c.returned = true;
@@ -126,7 +134,7 @@ bool SameRow(const stNewVirtToRealMap& built, const stNewVirtToRealMap& held)
 bool SameCursor(const stLiteCursor& a, const stLiteCursor& b)
 {
     return a.current == b.current && a.previous == b.previous && a.real == b.real && a.skipped == b.skipped &&
-           a.returned == b.returned;
+           a.returned == b.returned && a.waitedOn == b.waitedOn;
 }
 
 } // namespace
@@ -192,6 +200,14 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                                        static_cast<long long>(r.current->dwVirtualLineNum)});
             return row;
         };
+        // Under relation lines a two-way side that stepped back waits on a line it has shown only until the
+        // other side reaches the block of its next line: each side's rows count only its own lines, so the rows
+        // cannot end the wait, and a side that waited on was cut off by the bound on steps, its last lines lost.
+        if (w.RL && !w.threeWay)
+            for (auto [c, other] : {std::pair{&l, &r}, std::pair{&r, &l}})
+                if (c->returned && c->current && c->current->pNext && other->current &&
+                    BlockOrder(*c->current->pNext) <= BlockOrder(*other->current))
+                    StepOn(*c);
         const stVirtualRowPair row = typeRow();
         // A side that stepped back waits on a line it has shown. Where it would show that line again, it has
         // waited enough: it moves past the line, and the row is the one of its next line. (Relation-line rows
@@ -232,8 +248,8 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
         if (pastEnd && w.RL && !w.threeWay)
             continue;
         // Under relation lines a two-way table shows each of its lines once: a side that stepped back to wait
-        // on a line it has shown moves past it again without showing or counting it twice.
-        if (w.RL && !w.threeWay && c.returned && c.current && type[t] == VD_ROW_MATCH && kind[t] == VD_KIND_NONE) {
+        // on a line it has shown, matching or not, moves past it again without showing or counting it twice.
+        if (w.RL && !w.threeWay && c.returned && c.current && type[t] <= VD_ROW_DIFF) {
             if (vd::MovesOn(t, type[t], kind[t]))
                 StepOn(c);
             continue;

@@ -38,6 +38,20 @@ void FindMissingLines(const CResult* result, int L, int R, bool& foundL, bool& f
     }
 }
 
+// Under relation lines the left line a block of added lines stands beside shows with the block's first added
+// line, as the fill of a compare shows it; only a block of one line each side puts it after that line. The rows
+// of the two lines cannot tell: each side's rows count only its own lines.
+bool LeftLineOfAddedBlock(bool RL, const LineTableItem* left, const LineTableItem* right, bool leftReturned)
+{
+    if (!RL || leftReturned || left->cSymb != VD_KIND_ADDED_OPPOSITE || left->GetDiff() != VD_ROW_MATCH ||
+        left->dwResultNumber != right->dwResultNumber)
+        return false;
+    auto inBlock = [&](const LineTableItem* next, char kind) {
+        return next && next->cSymb == kind && next->dwResultNumber == right->dwResultNumber;
+    };
+    return inBlock(left->pNext, VD_KIND_ADDED_OPPOSITE) || inBlock(right->pNext, VD_KIND_ADDED);
+}
+
 } // namespace
 
 stLiteRowRules CTextResultWrapper::LiteRowRules() const
@@ -99,7 +113,8 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     const auto VL = left->dwVirtualLineNum;
     const auto VR = right->dwVirtualLineNum;
     // Relation lines give each side only its own rows, so the rows of the two lines tell little of which comes
-    // first; their blocks do: a line of a later block than the other side's added or deleted line waits for it.
+    // first; their blocks do: a line of a later block than the other side's line waits for it, whether that line
+    // is added, deleted, changed or outside any block.
     const bool leftLater = RL && left->dwResultNumber > right->dwResultNumber;
     const bool rightLater = RL && right->dwResultNumber > left->dwResultNumber;
     // Notes that the outcome of the comparison of VL and VR about to be made decides the row; true.
@@ -141,7 +156,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
         if (typeR == VD_ROW_MATCH) {
             if (left->btLineDataNew & kLineChangedByEdit) {
                 typeR = VD_ROW_DIFF;
-            } else if (IB && kindR == VD_KIND_NONE && leftReturned && byOrder(true) && VR > VL) {
+            } else if (kindR == VD_KIND_NONE && (leftLater || (IB && leftReturned && byOrder(true) && VR > VL))) {
                 setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
                 setR(VD_ROW_MATCH, VD_KIND_NONE);
             } else {
@@ -158,7 +173,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     };
     auto ruleK = [&] {
         byOrder(!rightReturned && !(RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF));
-        if (VR >= VL || rightReturned || rightLater)
+        if ((VR >= VL && !leftLater) || rightReturned || rightLater)
             setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
         else if (RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF)
             setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
@@ -198,8 +213,10 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     } else {
         switch (kindR) {
         case VD_KIND_ADDED:
+            if (LeftLineOfAddedBlock(RL, left, right, leftReturned))
+                break;
             byOrder(!leftReturned && !(RL && kindL == VD_KIND_NONE && typeL == VD_ROW_MATCH && typeR == VD_ROW_DIFF));
-            if (VL >= VR || leftReturned || leftLater) {
+            if ((VL >= VR && !rightLater) || leftReturned || leftLater) {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
                 ruleE();
             } else if (!RL || kindL != VD_KIND_NONE) {
@@ -233,7 +250,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             } else if (left->btLineDataNew & kLineChangedByEdit) {
                 typeL = VD_ROW_DIFF;
                 ruleD();
-            } else if (IB && kindL == VD_KIND_NONE && rightReturned && byOrder(true) && VL > VR) {
+            } else if (kindL == VD_KIND_NONE && (rightLater || (IB && rightReturned && byOrder(true) && VL > VR))) {
                 setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
             } else {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
@@ -255,6 +272,16 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
         case VD_KIND_NONE:
             if (!IB) {
                 byLeftKind(false);
+            } else if (RL && (kindL == VD_KIND_NONE || leftLater)) {
+                // A line of a later block waits beside the other side's lines outside any block, which are
+                // ignored lines or lines before it; two lines outside any block of one block stand together.
+                if (rightLater) {
+                    setL(VD_ROW_MATCH, VD_KIND_NONE);
+                    setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+                } else if (leftLater) {
+                    setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+                    setR(VD_ROW_MATCH, VD_KIND_NONE);
+                }
             } else if (byOrder(kindL == VD_KIND_NONE) && VL < VR && kindL == VD_KIND_NONE && !leftReturned) {
                 setL(VD_ROW_MATCH, VD_KIND_NONE);
                 setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);

@@ -37,6 +37,8 @@ struct stLiteCursor {
     // of the line its row shows until its next step on.
     unsigned int skipped = 0;
     bool returned = false;
+    // The line the side last stepped back to (see StepBack): it waits on a line once.
+    const LineTableItem* waitedOn = nullptr;
 };
 
 // The whole state of the light refill after a number of steps: enough to go on from there. Kept after the

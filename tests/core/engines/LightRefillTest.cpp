@@ -1,6 +1,7 @@
 // The light refill after edits: rebuilt from the line tables alone, the rows match those a compare fills.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,36 @@ void ComparePair(TestTextSession& s, unsigned char left, unsigned char right, CR
     diff.m_pLineTable1 = w.GetLineTableNew(right, 0) ? w.GetLineTableNew(right, 0)->pNext : nullptr;
     diff.m_pResultRow = &result;
     ASSERT_EQ(diff.TestFiles(left, right, nullptr), 0);
+}
+
+// Where a table's rows fail to show each of its lines once, in order: "" when they do.
+std::string LinesOutOfOrder(CText3ModeResultWrapper& w, unsigned char t)
+{
+    std::string shown;
+    unsigned int want = 1;
+    bool once = true;
+    for (unsigned int v = 1; v <= w.GetVirtCount(t); ++v) {
+        const stNewVirtToRealMap* row = w.VirtualRow(t, v);
+        if (!row)
+            break;
+        if (row->nRealLineNum > 0) {
+            once = once && static_cast<unsigned int>(row->nRealLineNum) == want;
+            want = static_cast<unsigned int>(row->nRealLineNum) + 1;
+            shown += " " + std::to_string(row->nRealLineNum);
+        }
+    }
+    if (once && want == w.GetRealCount(t) + 1)
+        return "";
+    return "t" + std::to_string(t) + " of " + std::to_string(w.GetRealCount(t)) + " lines shows" + shown;
+}
+
+// The text as a C literal would spell it, for a failure message.
+std::string Spelled(const std::string& text)
+{
+    std::string out;
+    for (char ch : text)
+        out += ch == '\n' ? "\\n" : ch == '\r' ? "\\r" : std::string(1, ch);
+    return out;
 }
 
 struct Case {
@@ -140,6 +171,86 @@ TEST(LightRefill, ALineInsertedByAnEditGetsARowFacedByAPlaceholder)
     EXPECT_EQ(right.substr(0, right.find('\n')), "t1: 1/0 p/3 2/0 3/0 4/0 | d0 m4 df1");
     EXPECT_TRUE(w.GetLineTableNew(1, 0)->pNext->pNext->btLineDataNew & kLineCounterpartOfInsert)
         << "the line opposite the inserted one is marked as its counterpart";
+}
+
+// A pair of two-way files compared with the options, its rows filled as a compare fills them.
+struct ComparedPair {
+    ComparedPair(const std::string& a, const std::string& b, bool ignoreLineTerminators, bool relationLines)
+        : result(&s)
+    {
+        s.options.m_bIgnoreBlankLines = true;
+        s.options.m_bIgnoreLineTermDiffs = ignoreLineTerminators;
+        s.relationLines = relationLines;
+        EXPECT_EQ(s.Load(0, a), 0);
+        EXPECT_EQ(s.Load(1, b), 0);
+        ComparePair(s, 0, 1, result);
+        s.pairResults[0] = &result;
+        s.Wrapper().Init(&result, nullptr, nullptr, nullptr, nullptr, false, false);
+    }
+    TestTextSession s;
+    CResult result;
+};
+
+// With blank lines ignored, a side waits beside the other side's ignored lines. Waiting more than once on one
+// line, a rebuilt side showed that line on every row to the end and lost the lines after it.
+TEST(LightRefill, BlankLinesIgnoredShowEveryLineOnceInOrder)
+{
+    const std::string a = "x\r\na\n  \nsame\r\n  \r\n", b = "same\r\nx\na\n\nc\n\n\nsame\n  \n\na\n";
+    for (bool terminators : {false, true})
+        for (bool related : {false, true}) {
+            ComparedPair p(a, b, terminators, related);
+            CText3ModeResultWrapper& w = p.s.Wrapper();
+            const std::string what = std::string(terminators ? "terminators ignored" : "terminators compared") +
+                                     (related ? ", related lines" : "");
+            for (unsigned char t = 0; t < 2; ++t)
+                EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", compared";
+            const std::string filled = Rows(w);
+            w.UpdateMaps(0);
+            for (unsigned char t = 0; t < 2; ++t)
+                EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", rebuilt";
+            // Related lines give each file its own rows: the rebuild must lay them out as the compare did.
+            if (related) {
+                EXPECT_EQ(Rows(w), filled) << what;
+            }
+        }
+}
+
+// Random small related-lines pairs of lines the blank-line option ignores or not, with either terminator: the
+// rows a rebuild lays out from the line tables alone are the rows of the compare.
+TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
+{
+    std::mt19937 random(114);
+    const char* const lines[] = {"a", "x", "same", "", "  ", "c"};
+    const char* const terminators[] = {"\n", "\r\n"};
+    auto text = [&] {
+        std::string t;
+        const unsigned int count = random() % 7;
+        for (unsigned int i = 0; i < count; ++i) {
+            t += lines[random() % 6];
+            // The last line now and then without a terminator.
+            if (i + 1 < count || random() % 3)
+                t += terminators[random() % 2];
+        }
+        return t;
+    };
+    int failures = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string a = text(), b = text();
+        for (bool ignoreTerminators : {false, true}) {
+            ComparedPair p(a, b, ignoreTerminators, true);
+            CText3ModeResultWrapper& w = p.s.Wrapper();
+            const std::string filled = Rows(w);
+            w.UpdateMaps(0);
+            const std::string rebuilt = Rows(w);
+            const std::string order = LinesOutOfOrder(w, 0) + LinesOutOfOrder(w, 1);
+            // The first few pairs that differ tell enough.
+            if ((rebuilt != filled || !order.empty()) && failures++ < 3)
+                ADD_FAILURE() << "\"" << Spelled(a) << "\" against \"" << Spelled(b) << "\""
+                              << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
+                              << order << "\ncompared:\n" << filled << "rebuilt:\n" << rebuilt;
+        }
+    }
+    EXPECT_EQ(failures, 0) << "pairs whose rebuilt rows differ or lose lines";
 }
 
 } // namespace
