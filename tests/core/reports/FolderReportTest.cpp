@@ -210,20 +210,32 @@ TEST_F(FolderReport, TheTextTableHasAColumnPerShownPaneColumnAndALinePerShownRow
     EXPECT_NE(report.find("\nFiles:\n"), std::string::npos) << report;
     EXPECT_EQ(report.substr(report.size() - lines[0].size() - 1), lines[0] + "\n");
 
+    // A row the filter shows comes under its own folder's row, though the filter leaves that folder out (s
+    // differs below t); a folder with nothing shown below it stays out (t).
     struct Filter {
         int show;
-        std::vector<const char*> shown, hidden;
+        std::vector<const char*> shown, hidden, pageShown, pageHidden;
     };
     const Filter filters[] = {
-        {33, {"|diff ", "|left<& ", "|deep "}, {"|same ", "|kept "}},
-        {342, {"|same ", "|kept "}, {"|diff ", "|left<& ", "|deep "}},
+        {33, {"|diff ", "|left<& ", "|deep ", "--+s ", "----+t "}, {"|same ", "|kept "}, {"s", "t"}, {"kept"}},
+        {342, {"|same ", "--+s ", "    |kept "}, {"|diff ", "|left<& ", "|deep ", "+t "}, {"s", "kept"}, {"t"}},
     };
+    // A page's name cell: the name right after its icon.
+    const auto cell = [](const char* name) { return std::string("</span>") + name + "</td>"; };
     for (const Filter& f : filters) {
         const std::string filtered = Joined(Table(Text(f.show)));
         for (const char* part : f.shown)
             EXPECT_NE(filtered.find(part), std::string::npos) << f.show << " shows " << part << "\n" << filtered;
         for (const char* part : f.hidden)
             EXPECT_EQ(filtered.find(part), std::string::npos) << f.show << " hides " << part << "\n" << filtered;
+        if (f.show == 342) {
+            EXPECT_LT(filtered.find("--+s "), filtered.find("    |kept ")) << "the folder before its row\n" << filtered;
+        }
+        const std::string page = Page(f.show);
+        for (const char* name : f.pageShown)
+            EXPECT_NE(page.find(cell(name)), std::string::npos) << f.show << " shows " << name << "\n" << page;
+        for (const char* name : f.pageHidden)
+            EXPECT_EQ(page.find(cell(name)), std::string::npos) << f.show << " hides " << name << "\n" << page;
     }
 }
 
