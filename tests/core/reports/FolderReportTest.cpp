@@ -1,5 +1,7 @@
 // Reports of a folder compare: the text report's table of the shown rows and the HTML page's table, each
 // pane's cells classed by the row's state, under the folder show filter.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -310,6 +312,25 @@ TEST_F(FolderReport, AThreeWayPageHasThreePanes)
     for (std::size_t at = cells.find("separator"); at != std::string::npos; at = cells.find("separator", at + 1))
         ++separators;
     EXPECT_EQ(separators, 2u) << cells;
+}
+
+// Every file row belongs to one line of the summary: links whose targets are gone and pipes on both sides, which
+// are named alike but have no content to compare, are counted as such, beside the identical file.
+TEST_F(FolderReport, EveryFileRowIsCountedInTheSummary)
+{
+    inputTime_.reset(); // a dangling link has no target to date
+    for (const char* side : {"side1", "side2"}) {
+        std::filesystem::create_directories(home_ / side);
+        std::filesystem::create_symlink("/nonexistent/target", home_ / side / "gone");
+        ASSERT_EQ(::mkfifo((home_ / side / "pipe").c_str(), 0600), 0);
+    }
+    CompareFolders(VD_MODE_FOLDER, {{{"same", "1"}}, {{"same", "1"}}});
+    const std::string report = Text();
+    EXPECT_NE(report.find("\nIdentical: 1  1\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nSame Name, Content Not Compared: 2  2\n"), std::string::npos) << report;
+    // The folders' lines are not the files' (the compared folder itself is no row of its own).
+    EXPECT_EQ(report.find("Same Name, Content Not Compared"), report.rfind("Same Name, Content Not Compared"))
+        << report;
 }
 
 // The text report and the page of a two-way and a three-way compare equal the reviewed files in
