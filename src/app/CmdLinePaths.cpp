@@ -14,6 +14,15 @@ wxString MakeAbsoluteCmdPath(const wxString& sArg, const wxString& sWorkingFolde
     if (sArg.empty() || sArg == korta_util::kEmptyFilePlaceholder || sArg.Contains("://"))
         return sArg;
     const wxString base = sWorkingFolder.empty() ? wxFileName::GetCwd() : sWorkingFolder;
+    // A last part of "." or ".." names a folder and collapses as one in the middle does; taken for a file's name
+    // it stayed, and the compare's root read "..".
+    const wxString last = sArg.AfterLast('/');
+    if (last == "." || last == "..") {
+        wxFileName folder = wxFileName::DirName(sArg);
+        folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE, base);
+        wxString path = folder.GetPath();
+        return path.empty() ? wxString("/") : path;
+    }
     wxFileName name(sArg);
     name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE, base);
     return name.GetFullPath();

@@ -418,7 +418,7 @@ void CCmdLineProcessor::SetFilePanes(const std::vector<wxString>& inputs, int iP
     }
     // An input beyond the panes is not compared: the user is told which, rather than seeing it vanish.
     for (std::size_t extra = static_cast<std::size_t>(iPanes); extra < inputs.size(); ++extra)
-        m_pParentSession->ShowFileError(
+        m_pParentSession->ShowLeftOutInput(
             BuildFilePath(inputs[extra]).ToStdWstring(),
             wxString::Format(_("The session compares %d files: this one is left out"), iPanes).ToStdWstring());
     m_pParentSession->UpdateTabCaption();

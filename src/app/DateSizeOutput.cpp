@@ -135,7 +135,8 @@ int CDateSizeOutput::ConsecutiveCountOfChar(wxChar c, std::size_t nStart, const 
     return count;
 }
 
-void CDateSizeOutput::GetDateTimeString(wxString& strWindowText, const wxDateTime& tmModificationTime, int /*nAlignment*/)
+void CDateSizeOutput::GetDateTimeString(wxString& strWindowText, const wxDateTime& tmModificationTime, int /*nAlignment*/,
+                                        bool bMilliseconds)
 {
     if (!tmModificationTime.IsValid())
         return;
@@ -155,8 +156,13 @@ void CDateSizeOutput::GetDateTimeString(wxString& strWindowText, const wxDateTim
         const int count = ConsecutiveCountOfChar(c, pos, strWindowText);
         wxString text;
         std::size_t advance = static_cast<std::size_t>(count);
-        if (Expand(c, count, tmModificationTime, tm, text, advance))
+        if (Expand(c, count, tmModificationTime, tm, text, advance)) {
+            if (c == 's' && bMilliseconds) {
+                text += "." + Digits(tm.msec, 3);
+                advance = text.length();
+            }
             strWindowText.replace(pos, static_cast<std::size_t>(count), text);
+        }
         pos += advance;
     }
 }
@@ -171,12 +177,12 @@ void CDateSizeOutput::GetTimeOutPutData(wchar_t*& ptcszBuffer, const wxDateTime&
     ReplaceBuffer(ptcszBuffer, TimeText(cTime));
 }
 
-wxString CDateSizeOutput::TimeText(const wxDateTime& cTime) const
+wxString CDateSizeOutput::TimeText(const wxDateTime& cTime, bool bMilliseconds) const
 {
     if (!cTime.IsValid() || cTime.GetYear(wxDateTime::Local) == kNoTimeYear)
         return {};
     wxString text = m_sFMS_DateTimeFormatString;
-    GetDateTimeString(text, cTime, 0);
+    GetDateTimeString(text, cTime, 0, bMilliseconds);
     return text;
 }
 

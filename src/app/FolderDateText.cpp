@@ -53,11 +53,12 @@ wxString FolderDateFormat()
     return s.dates.m_sFMS_DateTimeFormatString;
 }
 
-wxString FolderDateText(const wxDateTime& modified)
+wxString FolderDateText(const wxDateTime& modified, bool bMilliseconds)
 {
     SharedFormat& s = Shared();
     struct Kept {
         wxLongLong_t at = 0;
+        bool milliseconds = false;
         std::uint64_t generation = 0;
         wxString text;
     };
@@ -73,15 +74,16 @@ wxString FolderDateText(const wxDateTime& modified)
     const std::uint64_t now = s.generation.load(std::memory_order_acquire);
     const wxLongLong_t at = modified.GetValue().GetValue();
     Kept& slot = (*kept)[static_cast<std::size_t>(static_cast<std::uint64_t>(at) * 0x9E3779B97F4A7C15ull >> 55)];
-    if (slot.generation != now || slot.at != at) {
+    if (slot.generation != now || slot.at != at || slot.milliseconds != bMilliseconds) {
         if (datesGeneration != now) {
             std::lock_guard<std::mutex> hold(s.lock);
             // A copy per thread: the shared text is never read while the main thread changes it.
             dates.m_sFMS_DateTimeFormatString = wxString(s.dates.m_sFMS_DateTimeFormatString.wc_str());
             datesGeneration = s.generation.load(std::memory_order_relaxed);
         }
-        slot.text = dates.TimeText(modified);
+        slot.text = dates.TimeText(modified, bMilliseconds);
         slot.at = at;
+        slot.milliseconds = bMilliseconds;
         slot.generation = datesGeneration;
     }
     return slot.text;

@@ -11,7 +11,8 @@ namespace vd {
 void SetFolderDateFormat(const wxString& format);
 // The format folder rows use now.
 wxString FolderDateFormat();
-// The text of a file time in that format; a 1970 time (a missing file) gives "".
-wxString FolderDateText(const wxDateTime& modified);
+// The text of a file time in that format; a 1970 time (a missing file) gives "". bMilliseconds: the seconds are
+// followed by the milliseconds.
+wxString FolderDateText(const wxDateTime& modified, bool bMilliseconds = false);
 
 } // namespace vd

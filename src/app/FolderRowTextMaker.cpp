@@ -43,7 +43,9 @@ void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
     formats.size = [](std::uint64_t bytes) { return CDateSizeOutput::SizeText(bytes, true); };
     // Rows show dates in the user's format, as the options preview shows it.
     vd::SetFolderDateFormat(vdConfig::Instance()->FolderSetDateTimeFormat());
-    formats.time = [](const wxDateTime& modified) { return vd::FolderDateText(modified); };
+    formats.time = [](const wxDateTime& modified, bool bMilliseconds) {
+        return vd::FolderDateText(modified, bMilliseconds);
+    };
     vd::SetFolderSideTextFormats(formats);
     vd::SetFolderRowTextMaker([pExtensions](directory_result_file_data* row, int iCompareMode, bool bType) {
         // The status and type texts are shared by every row that says the same, for the program's life.

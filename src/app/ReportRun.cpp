@@ -60,8 +60,9 @@ wxString CompareProblem(const vdWindowlessSession& s)
 // it was rather than only that a side is missing.
 void TellNamesNotThere(const CCmdLineProcessor& processor, std::ostream& err)
 {
+    // An empty name is an input left out, no name to tell.
     for (const wxString& path : processor.PathsInOrder())
-        if (!wxFileName::Exists(path) && !korta_util::IsFTPFile(path.wc_str(), nullptr) &&
+        if (!path.empty() && !wxFileName::Exists(path) && !korta_util::IsFTPFile(path.wc_str(), nullptr) &&
             !korta_util::IsHTMLFileW(path.wc_str()))
             WriteLine(err, _("Cannot open file for comparison: ") + path + ": " + korta_util::WhyUnreadable(path));
 }
@@ -89,6 +90,9 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
         WriteLine(err, _("Cannot open file for comparison: ") + path);
     if (!s.Missing().empty())
         return kReportTrouble;
+    // An input beyond the panes is told of; the report of the inputs compared is written all the same.
+    for (const std::wstring& leftOut : s.LeftOut())
+        WriteLine(err, leftOut);
     const vdSessionDetails& d = *s.Details();
     const int mode = d.GetCompareMode();
     const bool reported = korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) ||

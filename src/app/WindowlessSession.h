@@ -31,6 +31,10 @@ public:
     {
         m_missing.push_back(wsReason.empty() ? wsPath : wsPath + L": " + wsReason);
     }
+    void ShowLeftOutInput(const std::wstring& wsPath, const std::wstring& wsWhy) override
+    {
+        m_leftOut.push_back(wsPath + L": " + wsWhy);
+    }
     // The conflicted file becomes the session's third input and its merge result.
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     // There are no panes, layout or caption to change.
@@ -55,6 +59,8 @@ public:
 
     // The inputs that could not be opened, each followed by the system's reason.
     const std::vector<std::wstring>& Missing() const { return m_missing; }
+    // The inputs beyond the panes, each followed by why it is not compared.
+    const std::vector<std::wstring>& LeftOut() const { return m_leftOut; }
     bool Written() const { return m_bWritten; }
 
 private:
@@ -68,6 +74,7 @@ private:
     vd::DirectRoute m_route;
     int m_nShowMode = 0;
     std::vector<std::wstring> m_missing;
+    std::vector<std::wstring> m_leftOut;
     bool m_bWritten = false;
 };
 

@@ -162,11 +162,14 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareMerge(vdFolderOpHost* pHost, int
     merge->m_ullTotalSize = total;
     merge->m_bArchive = korta_util::IsArchive(GetArchiveType(left)) || korta_util::IsArchive(GetArchiveType(right));
     // One file picked alone is copied even when called identical, unless the compare read its bytes (an archive
-    // side is compared by size and time only): a compare by size and time, or a smart one, calls other bytes
-    // identical. A wider selection passes identical files over, as whole trees do.
-    const bool bytesRead = m_session.View().GetFMSCompareMode() == kFMSFull && !merge->m_bArchive;
-    merge->m_bCopyPickedIdentical =
-        rows.size() == 1 && rows.front() && !(rows.front()->dwStatus & vd::folderstatus::kFolder) && !bytesRead;
+    // side is compared by size and time only) or their checksums, which the verdict then followed: a compare by
+    // size and time, or a smart one, calls other bytes identical. A wider selection passes identical files over,
+    // as whole trees do.
+    const directory_result_file_data* picked = rows.size() == 1 ? rows.front() : nullptr;
+    const bool checksums = m_btLastUsedCRCMode && picked && vd::folderrow::Crc(picked, left) &&
+                           vd::folderrow::Crc(picked, right);
+    const bool bytesRead = (m_session.View().GetFMSCompareMode() == kFMSFull && !merge->m_bArchive) || checksums;
+    merge->m_bCopyPickedIdentical = picked && !(picked->dwStatus & vd::folderstatus::kFolder) && !bytesRead;
     merge->m_iFrameFrom1 = left;
     merge->m_iFrameFrom2 = right;
     merge->m_iFTP1 = IsRemoteSide(left) ? left : -1;

@@ -142,12 +142,22 @@ std::string JournalFolder()
 }
 
 // The journals' folder must be the user's own: where others may write, a link planted at a journal's name would
-// have a copy write through it, and a planted journal would name folders for the next start to sweep.
-bool OwnPrivateFolder(const std::string& folder)
+// have a copy write through it, and a planted journal would name folders for the next start to sweep. It is
+// opened once, never through a link at its name, and the journals are reached from that handle: the folder
+// checked is the folder used. -1 when it is not such a folder.
+int OpenOwnPrivateFolder(const std::string& folder)
 {
+    if (folder.empty())
+        return -1;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
     struct stat st {};
-    return !folder.empty() && ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Journal names: "stage-<pid>-<n>.list", one per staging set.
@@ -191,23 +201,29 @@ void SetStageJournalFolder(const std::string& folderNative)
 
 int SweepAfterKilledRuns()
 {
-    const std::string folder = JournalFolder();
-    if (!OwnPrivateFolder(folder))
+    const int folder = OpenOwnPrivateFolder(JournalFolder());
+    if (folder < 0)
         return 0;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        ::close(folder);
         return 0;
+    }
     std::vector<std::string> journals;
     while (dirent* e = ::readdir(dir)) {
         long pid = 0;
         // A live process may still be copying: its temporary files are not leftovers.
         if (JournalPid(e->d_name, pid) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-            journals.push_back(folder + "/" + e->d_name);
+            journals.push_back(e->d_name);
     }
     ::closedir(dir);
     int removed = 0;
     for (const std::string& j : journals) {
-        if (FILE* f = std::fopen(j.c_str(), "re")) {
+        const int fd = ::openat(folder, j.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "r")) {
             std::string line;
             for (int c; (c = std::fgetc(f)) != EOF;) {
                 if (c != '\0') {
@@ -218,9 +234,12 @@ int SweepAfterKilledRuns()
                 line.clear();
             }
             std::fclose(f);
+        } else if (fd >= 0) {
+            ::close(fd);
         }
-        ::unlink(j.c_str());
+        ::unlinkat(folder, j.c_str(), 0);
     }
+    ::close(folder);
     return removed;
 }
 
@@ -232,14 +251,16 @@ void vdStagedCopies::Note(const std::string& folder)
         const std::string dir = JournalFolder();
         if (!dir.empty())
             wxFileName::Mkdir(korta_util::NativeToPath(dir), 0700, wxPATH_MKDIR_FULL);
-        if (!OwnPrivateFolder(dir))
+        if (m_journalDirFd < 0)
+            m_journalDirFd = OpenOwnPrivateFolder(dir);
+        if (m_journalDirFd < 0)
             return; // the copies go on without a journal: a killed run then leaves its stage files
         // A new file of its own, never one found under the name (nor through a link there). A name taken already
         // (a killed run that had this run's process number) passes to the next.
         for (int tries = 0; tries < 1000 && m_journalFd < 0; ++tries) {
-            m_journal =
-                dir + "/stage-" + std::to_string(::getpid()) + "-" + std::to_string(g_journalCount++) + ".list";
-            m_journalFd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            m_journal = "stage-" + std::to_string(::getpid()) + "-" + std::to_string(g_journalCount++) + ".list";
+            m_journalFd = ::openat(m_journalDirFd, m_journal.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (m_journalFd < 0 && errno != EEXIST)
                 break;
         }
@@ -313,8 +334,10 @@ vdStagedCopies::~vdStagedCopies()
     StopWorkers();
     if (m_journalFd >= 0) {
         ::close(m_journalFd);
-        ::unlink(m_journal.c_str());
+        ::unlinkat(m_journalDirFd, m_journal.c_str(), 0);
     }
+    if (m_journalDirFd >= 0)
+        ::close(m_journalDirFd);
 }
 
 void vdStagedCopies::Fail(StageError e, const std::string& source, const std::string& target, int sysError)

@@ -147,7 +147,9 @@ private:
 
     std::vector<Waiting> m_waiting;
     std::set<std::string> m_noted;
+    // The journal's name in its folder, the folder's handle and the journal's.
     std::string m_journal;
+    int m_journalDirFd = -1;
     int m_journalFd = -1;
     std::vector<Failure> m_failed;
     std::uint64_t m_bytes = 0;

@@ -59,9 +59,11 @@ bool Counts(int k, std::uint64_t s, const bool p[4], const bool l[4], bool folde
                (Bit(s, 14) && p[2] && p[3] && !Bit(s, 13));
     case 14:
         return (Bit(s, 13) && p2with13 && !Bit(s, 14)) || (Bit(s, 14) && p[2] && p[3]) || (l[2] && l[3] && !p[3] && p[2]);
-    case 18: return Bit(s, 18) && p[1] && p[2] && folderRow && !bRecursive;
-    case 19: return Bit(s, 19) && p2with13 && folderRow && !bRecursive;
-    case 20: return Bit(s, 20) && p[2] && p[3] && folderRow && !bRecursive;
+    // A file without a verdict (a dangling link, a pipe, trouble while read) counts always; a folder's own
+    // only where its files are not counted below it.
+    case 18: return Bit(s, 18) && p[1] && p[2] && !(folderRow && bRecursive);
+    case 19: return Bit(s, 19) && p2with13 && !(folderRow && bRecursive);
+    case 20: return Bit(s, 20) && p[2] && p[3] && !(folderRow && bRecursive);
     case 24:
     case 25:
     case 26: return false;

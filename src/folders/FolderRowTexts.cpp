@@ -27,7 +27,26 @@ std::atomic<std::uint64_t> g_makerVersion{1};
 
 // Read by every painted cell: plain pointers, no lock.
 std::atomic<wxString (*)(std::uint64_t)> g_sizeFormat{nullptr};
-std::atomic<wxString (*)(const wxDateTime&)> g_timeFormat{nullptr};
+std::atomic<wxString (*)(const wxDateTime&, bool)> g_timeFormat{nullptr};
+
+// Whether the compare told the side's time from another side's that falls in the same second.
+bool DiffersWithinItsSecond(const directory_result_file_data* pRow, int side)
+{
+    namespace fs = vd::folderstatus;
+    const int bit = side - 1;
+    if (!(((pRow->dwStatus >> (fs::kNewer + bit)) | (pRow->dwStatus >> (fs::kOlder + bit))) & 1u))
+        return false;
+    const std::int64_t mine = folderrow::Millis(folderrow::Time(pRow, side));
+    const auto second = [](std::int64_t ms) { return (ms >= 0 ? ms : ms - 999) / 1000; };
+    for (int other = 1; other <= 3; ++other) {
+        if (other == side || !folderrow::Exists(pRow, other) || !folderrow::Time(pRow, other).IsValid())
+            continue;
+        const std::int64_t theirs = folderrow::Millis(folderrow::Time(pRow, other));
+        if (theirs != mine && second(theirs) == second(mine))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -81,7 +100,7 @@ wxString FolderSideText(const directory_result_file_data* pRow, int side, Folder
     }
     const auto format = g_timeFormat.load();
     const wxDateTime& modified = folderrow::Time(pRow, side);
-    return format && modified.IsValid() ? format(modified) : wxString();
+    return format && modified.IsValid() ? format(modified, DiffersWithinItsSecond(pRow, side)) : wxString();
 }
 
 } // namespace vd

@@ -25,12 +25,14 @@ enum class FolderSideTextKind { Size, Time };
 // Formats a size or a modification time as the application shows it.
 struct FolderSideTextFormats {
     wxString (*size)(std::uint64_t bytes) = nullptr;
-    wxString (*time)(const wxDateTime& modified) = nullptr;
+    // bMilliseconds: the seconds are followed by the milliseconds.
+    wxString (*time)(const wxDateTime& modified, bool bMilliseconds) = nullptr;
 };
 // Registers the formats (empty ones unregister them).
 void SetFolderSideTextFormats(FolderSideTextFormats formats);
 // The size or time text of a row's side (1..3): empty where the side is missing, for a folder's size, for a time
-// not known, and without registered formats.
+// not known, and without registered formats. A time the compare found newer or older than another side's within
+// the same second shows its milliseconds, so that the row does not read alike where it differs.
 wxString FolderSideText(const directory_result_file_data* pRow, int side, FolderSideTextKind kind);
 
 } // namespace vd

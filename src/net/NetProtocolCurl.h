@@ -143,7 +143,7 @@ protected:
     // A folder's entries, listed without disturbing the current folder or the last listing; false when it will
     // not list.
     bool FolderEntries(const wxString& folder, FileItemList& entries);
-    // Puts rights (octal digits as a decimal number) back on a file; false when the server refuses.
+    // Puts rights (octal digits as a decimal number) on a file or folder; false when the server refuses.
     bool KeepPermissions(const wxString& fullRemoteFilePath, int permissions);
     // An upload that may overwrite: sent under a temporary name beside the target, which it takes once whole, so
     // a failed transfer leaves the file that stood there as it was. Its progress names the target throughout and

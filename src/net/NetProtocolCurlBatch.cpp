@@ -1,6 +1,8 @@
 // Batches of remote items: uploads of local files and folders, deletions and downloads of remote trees, with
 // their filters, checksum walks and abort between items.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include <wx/dir.h>
@@ -54,6 +56,27 @@ bool RefusalReply(const wxString& reply)
 
 bool MakeFolder(const wxString& path) { return wxFileName::Mkdir(path, kFolderMode, wxPATH_MKDIR_FULL); }
 
+// A local folder's rights in the listings' form, octal digits read as a decimal number (755 for rwxr-xr-x); 0
+// when the folder cannot be read.
+int FolderRightsDigits(const wxString& folder)
+{
+    struct stat st {};
+    if (::stat(folder.fn_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return 0;
+    const unsigned mode = st.st_mode & 0777;
+    return static_cast<int>((mode >> 6) * 100 + ((mode >> 3) & 7) * 10 + (mode & 7));
+}
+
+// Gives a folder a download made the rights its listing gave (digits as above), its owner keeping every right: the
+// folder is filled again by later downloads. Rights not known, or digits that are no mode, change nothing.
+void GiveListedRights(const wxString& folder, int digits)
+{
+    const int owner = digits / 100, group = digits / 10 % 10, others = digits % 10;
+    if (digits <= 0 || digits > 777 || owner > 7 || group > 7 || others > 7)
+        return;
+    ::chmod(folder.fn_str(), static_cast<mode_t>(owner << 6 | group << 3 | others) | S_IRWXU);
+}
+
 // The entries of a local folder an upload sends (hidden ones too); false when the folder is not there.
 bool LocalFolderEntries(const wxString& folder, FileItemList& entries)
 {
@@ -88,13 +111,22 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
                 BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), true);
             // A folder that is there already takes the contents as well.
             const wxString current = remotePath_;
-            const bool ready = FolderCreateStart(remoteFolder) || ListStart(remoteFolder, wxString(), false);
+            const bool made = FolderCreateStart(remoteFolder);
+            const bool ready = made || ListStart(remoteFolder, wxString(), false);
             remotePath_ = current;
             item.success = ready && BatchUploadStart(remoteFolder, localFolder, entries);
             // Whether every entry below arrived is told by the folder's own record.
             if (item.success)
                 for (const FileItem& entry : fileItemList_)
                     item.success = item.success && entry.success;
+            // A folder the upload made takes the rights of the folder it copies, as a local copy's folders do,
+            // once its contents are in: rights without the owner's write would have kept them out. A server
+            // that refuses leaves its own; a folder that was there keeps what it had.
+            if (const int rights = made ? FolderRightsDigits(localFolder) : 0; rights > 0) {
+                const int code = retCode_;
+                KeepPermissions(remoteFolder, rights);
+                retCode_ = code;
+            }
         } else if (IsFile(item.type)) {
             const wxString remoteFile =
                 BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), false);
@@ -453,6 +485,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
                 continue;
             }
             const bool makeLocal = !(flags & (kOwnFolders | kRecordOnly));
+            const bool fresh = makeLocal && !wxDirExists(localItem);
             if (makeLocal) {
                 if (!MakeFolder(localItem)) {
                     batchItemList_.push_back(item);
@@ -475,6 +508,9 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
                     makeLocal)
                     StampTimes(localItem, item.dateTime);
             }
+            // As a local copy's folders do, a folder made here takes its source's rights.
+            if (fresh)
+                GiveListedRights(localItem, item.permissions);
             continue;
         }
         item.fullRemoteFilePath = remoteItem;

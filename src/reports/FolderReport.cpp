@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/intl.h>
@@ -98,6 +99,30 @@ bool IsRootRow(const directory_result_file_data* row) { return (row->btAuxFlags 
 
 std::string Utf8Text(const wxString& text) { return ReportUtf8(text); }
 
+// The rows a report writes for one shown row: the folder rows above it that the filter left out and no row
+// wrote yet, outermost first, then the row itself. A row is never written under another folder's name.
+class ShownRowsWithFolders {
+public:
+    explicit ShownRowsWithFolders(const directory_result_file_data* first) : first_(first) {}
+    std::vector<const directory_result_file_data*> Take(const directory_result_file_data* row)
+    {
+        std::vector<const directory_result_file_data*> out{row};
+        for (const directory_result_file_data* up = row->pParent; up && up != first_ && !IsRootRow(up);
+             up = up->pParent) {
+            if (!written_.insert(up).second)
+                break;
+            out.push_back(up);
+        }
+        written_.insert(row);
+        std::reverse(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    const directory_result_file_data* first_;
+    std::unordered_set<const directory_result_file_data*> written_;
+};
+
 // The class of a pane's cells by the row's state code there.
 const char* CellClass(unsigned char code, bool elsewhere)
 {
@@ -184,6 +209,7 @@ int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
     // writes the rows measured so far.
     vdReportProgress progress = FolderWalkProgress(r, vdReportKind::PlainText, 2);
     std::vector<const directory_result_file_data*> rows;
+    ShownRowsWithFolders shownRows(first);
     bool stopped = false;
     for (const directory_result_file_data* row = first; row; row = row->pNextVisibleItem) {
         if (!FolderWalkGoesOn(r, progress)) {
@@ -192,10 +218,12 @@ int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
         }
         if (row != first && !FolderReportShows(r, row))
             continue;
-        vd::MakeFolderRowTexts(const_cast<directory_result_file_data*>(row), mode, true);
-        rows.push_back(row);
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            widths[i] = std::max(widths[i], cellText(row, columns[i]).size());
+        for (const directory_result_file_data* taken : shownRows.Take(row)) {
+            vd::MakeFolderRowTexts(const_cast<directory_result_file_data*>(taken), mode, true);
+            rows.push_back(taken);
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                widths[i] = std::max(widths[i], cellText(taken, columns[i]).size());
+        }
     }
     const auto line = [&](const auto& cell) {
         std::wstring out = L"| ";
@@ -261,11 +289,7 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
     const std::array<bool, 3> loaded = Loaded(r);
     vdReportProgress progress = FolderWalkProgress(r, vdReportKind::Page, 1);
     bool stripe = false;
-    for (const directory_result_file_data* row = first; row && !file.Failed(); row = row->pNextVisibleItem) {
-        if (!FolderWalkGoesOn(r, progress))
-            break;
-        if (row != first && !FolderReportShows(r, row))
-            continue;
+    const auto writeRow = [&](const directory_result_file_data* row) {
         vd::MakeFolderRowTexts(const_cast<directory_result_file_data*>(row), mode, true);
         const bool root = IsRootRow(row);
         std::string out = root     ? "      <tr class=\"root\">\r\n"
@@ -304,6 +328,15 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
             }
         }
         file.Write(out + "      </tr>\r\n");
+    };
+    ShownRowsWithFolders shownRows(first);
+    for (const directory_result_file_data* row = first; row && !file.Failed(); row = row->pNextVisibleItem) {
+        if (!FolderWalkGoesOn(r, progress))
+            break;
+        if (row != first && !FolderReportShows(r, row))
+            continue;
+        for (const directory_result_file_data* taken : shownRows.Take(row))
+            writeRow(taken);
     }
     WriteResFile(&file, "    </table>\r\n");
     return true;

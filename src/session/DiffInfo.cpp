@@ -125,6 +125,8 @@ std::wstring FolderSummary(const vdSessionDetails& d)
     out += SideLine(T("Different"), n[3] + n[6], n[4] + n[7], n[5] + n[8], threeWay);
     out += sides(L"Different Permissions", 21);
     out += sides(L"Content Different", 27);
+    // Files named alike whose contents could not be compared belong to a line too.
+    out += sides(T("Same Name, Content Not Compared"), 18);
     out += only(0);
     out += L"\n" + T("Folders") + (d.GetRecursy(-1) ? L"  (recursive):" : L":") + L"\n";
     out += sides(T("Identical folders"), 39);

@@ -62,6 +62,11 @@ void RecordingSession::ShowFileError(const std::wstring& wsPath, const std::wstr
     Record(L"cannot open " + wsPath + L": " + wsReason);
 }
 
+void RecordingSession::ShowLeftOutInput(const std::wstring& wsPath, const std::wstring& wsWhy)
+{
+    Record(L"left out " + wsPath + L": " + wsWhy);
+}
+
 void RecordingSession::UpdateTabCaption() { Record(L"caption"); }
 
 void RecordingSession::AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode)

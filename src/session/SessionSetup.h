@@ -32,6 +32,8 @@ public:
     virtual void SetAddressText(int iPane, const std::wstring& wsText) = 0;
     // The notice that a named file cannot be opened, with the system's reason.
     virtual void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason) = 0;
+    // The notice that an input given beyond the session's panes is not compared, and why; the others are.
+    virtual void ShowLeftOutInput(const std::wstring& wsPath, const std::wstring& wsWhy) = 0;
     virtual void UpdateTabCaption() = 0;
     // Turns the session into a single-file Git session of the path.
     virtual void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) = 0;

@@ -668,6 +668,11 @@ void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath, const std::wstri
     Inputs().ShowFileError(wsPath, wsReason);
 }
 
+void vdMDIChildFrame::ShowLeftOutInput(const std::wstring& wsPath, const std::wstring& wsWhy)
+{
+    Inputs().ShowFileError(wsPath, wsWhy, true);
+}
+
 bool vdMDIChildFrame::ShowInconsistentLineEndingsDialog(const std::wstring& name, int& mode, std::uint64_t crlf,
                                                          std::uint64_t cr, std::uint64_t lf)
 {

@@ -208,6 +208,7 @@ public:
     void SetShowMode(int iMode) override;
     void SetAddressText(int iPane, const std::wstring& wsText) override;
     void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason) override;
+    void ShowLeftOutInput(const std::wstring& wsPath, const std::wstring& wsWhy) override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
     bool GitVersionSelection(std::wstring& file, std::wstring& repository) const override;
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;

@@ -126,7 +126,7 @@ void vdSessionInputs::FileNotExist(const std::vector<std::wstring>& names)
     ShowFileNotice(names, reason);
 }
 
-void vdSessionInputs::ShowFileNotice(const std::vector<std::wstring>& names, const wxString& sReason)
+void vdSessionInputs::ShowFileNotice(const std::vector<std::wstring>& names, const wxString& sReason, bool bLeftOut)
 {
     if (!vdConfig::Instance()->AddressBarFileNotExist())
         return;
@@ -134,26 +134,35 @@ void vdSessionInputs::ShowFileNotice(const std::vector<std::wstring>& names, con
     wxString lines;
     for (const std::wstring& name : names)
         lines += (lines.empty() ? "" : "\n") + wxString(name);
-    vdxFileErrorDialog notice(&m_frame, wxID_ANY, kFileErrorFile, _("Veldane Error!"), wxDefaultPosition,
-                              wxSize(500, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    vdxFileErrorDialog notice(&m_frame, wxID_ANY, bLeftOut ? kFileErrorLeftOut : kFileErrorFile, _("Veldane Error!"),
+                              wxDefaultPosition, wxSize(500, 300),
+                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     notice.SetReason(sReason);
     notice.SetFileName(lines);
     notice.ShowModal();
     m_frame.SetGoBtnState(VD_GO_READY, false);
 }
 
-void vdSessionInputs::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason)
+void vdSessionInputs::ShowFileErrorNow(const std::wstring& wsPath, const std::wstring& wsReason, bool bLeftOut)
+{
+    if (bLeftOut)
+        ShowFileNotice({wsPath}, wsReason, true);
+    else
+        FileNotExist(wsPath, wsReason);
+}
+
+void vdSessionInputs::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason, bool bLeftOut)
 {
     wxWindow* top = wxGetTopLevelParent(&m_frame);
     if (!top || top->IsShown()) {
-        FileNotExist(wsPath, wsReason);
+        ShowFileErrorNow(wsPath, wsReason, bLeftOut);
         return;
     }
     // A session made from the command line exists before its window is on screen; the notices wait until the
     // session is first painted, where the user sees them over the session they speak of. Shown earlier, a notice
     // would lie under the main window as it maps, or over nothing.
     const bool first = m_lstPendingFileErrors.empty();
-    m_lstPendingFileErrors.emplace_back(wsPath, wsReason);
+    m_lstPendingFileErrors.push_back({wsPath, wsReason, bLeftOut});
     if (first)
         m_frame.Bind(wxEVT_PAINT, &vdSessionInputs::OnFirstPaintFileErrors, this);
 }
@@ -165,11 +174,11 @@ void vdSessionInputs::OnFirstPaintFileErrors(wxPaintEvent& event)
     m_frame.CallAfter([session = wxWeakRef<vdMDIChildFrame>(&m_frame)] {
         if (!session)
             return;
-        std::vector<std::pair<std::wstring, std::wstring>> pending;
+        std::vector<PendingFileError> pending;
         pending.swap(session->Inputs().m_lstPendingFileErrors);
-        for (const auto& [path, reason] : pending)
+        for (const PendingFileError& e : pending)
             if (session && !session->m_bSessionClosed)
-                session->Inputs().FileNotExist(path, reason);
+                session->Inputs().ShowFileErrorNow(e.path, e.reason, e.leftOut);
     });
 }
 

@@ -38,7 +38,8 @@ public:
     void FileNotExist(const std::vector<std::wstring>& names);
     // The same notice from the command line's requests: shown at once when the main window is on screen, else
     // kept until the session's first paint.
-    void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason);
+    // bLeftOut: the input was not opened at all, being beyond the panes; its notice says so.
+    void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason, bool bLeftOut = false);
     // The warning that a folder (or nothing that exists) was given to a pane that takes files.
     void WarnFolderInFilePane();
     // A pane's Open from FTP tool: the main window's remote Open dialog for that pane, not modal. What is chosen
@@ -61,10 +62,16 @@ private:
     // A text pane still named for a file that the session let go of when it found the file missing.
     bool KeepsMissingTextInput() const;
     // The notice itself: the names, one a line, and the reason, if any, in place of the fixed hint.
-    void ShowFileNotice(const std::vector<std::wstring>& names, const wxString& sReason);
+    void ShowFileNotice(const std::vector<std::wstring>& names, const wxString& sReason, bool bLeftOut = false);
+    // The command line's notice, shown now.
+    void ShowFileErrorNow(const std::wstring& wsPath, const std::wstring& wsReason, bool bLeftOut);
     // The notices asked for before the session was on screen (path and reason), shown after its first paint.
     void OnFirstPaintFileErrors(wxPaintEvent& event);
-    std::vector<std::pair<std::wstring, std::wstring>> m_lstPendingFileErrors;
+    struct PendingFileError {
+        std::wstring path, reason;
+        bool leftOut = false;
+    };
+    std::vector<PendingFileError> m_lstPendingFileErrors;
 
     // The frame owns the component, so it outlives it.
     vdMDIChildFrame& m_frame;

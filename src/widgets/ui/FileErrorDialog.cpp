@@ -71,6 +71,8 @@ wxString vdxFileErrorDialog::FirstLine() const
 {
     if (m_nErrorType == kFileErrorRemoveFiles)
         return m_sErrorMsg;
+    if (m_nErrorType == kFileErrorLeftOut)
+        return _("Not compared:");
     wxString line = _("Cannot open ");
     if (m_nErrorType == kFileErrorFile)
         line += _("file:");
@@ -98,7 +100,11 @@ void vdxFileErrorDialog::CreateControls()
     m_lblFileName = new wxStaticText(this, wxID_STATIC, wxEmptyString);
     lines->Add(m_lblFileName, 0, wxALL, 5);
     lines->Add(5, 3, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_lblHint = new wxStaticText(this, wxID_STATIC, _("It may not exist or it may be locked by another program."));
+    // An input left out was never opened: only the reason given says why.
+    m_lblHint = new wxStaticText(this, wxID_STATIC,
+                                 m_nErrorType == kFileErrorLeftOut
+                                     ? wxString()
+                                     : _("It may not exist or it may be locked by another program."));
     lines->Add(m_lblHint, 0, wxALL, 5);
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);

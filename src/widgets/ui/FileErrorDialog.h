@@ -8,8 +8,9 @@ class wxStaticText;
 class wxCheckBox;
 class wxButton;
 
-// Error types: what cannot be opened, or (3) a message of the find-duplicates removal with its own setting.
-enum FileErrorType { kFileErrorFile = 1, kFileErrorFolder = 2, kFileErrorRemoveFiles = 3 };
+// Error types: what cannot be opened, (3) a message of the find-duplicates removal with its own setting, or (4) a
+// file given beyond a session's panes, which is not opened at all.
+enum FileErrorType { kFileErrorFile = 1, kFileErrorFolder = 2, kFileErrorRemoveFiles = 3, kFileErrorLeftOut = 4 };
 
 class vdxFileErrorDialog : public wxDialog {
 public:

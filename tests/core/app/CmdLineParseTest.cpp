@@ -109,6 +109,7 @@ const ParseRow kRows[] = {
     {"code page data", {"-cfd", "1252|Mono"}, 0, {}, {}, {}, {"cfd"}},
     {"output and append output", {"-o", "result.txt", "-op", "log.txt"}, 0, {}, {}, {}, {"o", "op"}},
     {"dots collapsed", {"folder/../text.txt", "./text2.txt"}, 3, {"text.txt", "text2.txt"}, {}, {}, {}},
+    {"final dots collapsed", {"folder2/folder/..", "folder2/."}, 1, {}, {"folder2", "folder2"}, {}, {}},
     {"dollar and tilde are names", {"$HOME", "~"}, 1, {}, {"$HOME", "~"}, {}, {}},
 };
 

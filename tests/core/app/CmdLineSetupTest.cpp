@@ -59,15 +59,12 @@ TEST(CmdLineSetup, ATextFileBesideABinaryOneMakesABinarySessionOfBoth)
         EXPECT_EQ(d.GetFileName(2), s.P(args[1]));
         EXPECT_TRUE(d.IsFileNameSet(1) && d.IsFileNameSet(2));
         const auto& r = session.Requests();
+        // Told as left out, never as a file that could not be opened.
         const auto told = [&](const std::wstring& request) { return request.rfind(L"cannot open", 0) == 0; };
-        if (args.size() == 3) {
-            const std::wstring notice =
-                L"cannot open " + s.P(args[2]) + L": The session compares 2 files: this one is left out";
-            EXPECT_EQ(std::count(r.begin(), r.end(), notice), 1);
-            EXPECT_EQ(std::count_if(r.begin(), r.end(), told), 1);
-        } else {
-            EXPECT_EQ(std::count_if(r.begin(), r.end(), told), 0);
-        }
+        const std::wstring notice =
+            L"left out " + s.P(args.back()) + L": The session compares 2 files: this one is left out";
+        EXPECT_EQ(std::count(r.begin(), r.end(), notice), args.size() == 3 ? 1 : 0);
+        EXPECT_EQ(std::count_if(r.begin(), r.end(), told), 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/DateSizeOutput.h"
 #include "app/FolderDateText.h"
 #include "app/FolderRowTextMaker.h"
+#include "folders/FolderRecords.h"
 #include "folders/FolderRowTexts.h"
 #include "model/FolderDateFormat.h"
 
@@ -81,6 +82,41 @@ TEST(FolderRowTextMaker, RowsShowTheirTimesAsTheOptionsPreviewRendersTheFormat)
     wxString preview = "M/d/yyyy h:mm:ss tt";
     korta_util::RenderFolderDateFormat(preview, times[0]);
     EXPECT_EQ(vd::FolderSideText(&rows[0], 1, vd::FolderSideTextKind::Time), preview);
+    vd::SetFolderDateFormat("M/d/yyyy h:mm:ss tt");
+    vd::SetFolderSideTextFormats({});
+    vd::SetFolderRowTextMaker({});
+}
+
+// A row whose sides the compare told apart by time within one second shows those times to the millisecond, where
+// the format shows seconds; a row of times a second or more apart, or that the compare took for one moment, shows
+// whole seconds.
+TEST(FolderRowTextMaker, TimesToldApartWithinASecondShowTheirMilliseconds)
+{
+    InstallFolderRowTextMaker(nullptr);
+    vd::SetFolderDateFormat("yyyy-MM-dd HH:mm:ss");
+    const wxDateTime base(29, wxDateTime::Dec, 2026, 10, 0, 5);
+    const auto at = [&base](long ms) { return base + wxTimeSpan::Milliseconds(wxLongLong(ms)); };
+    const std::uint64_t newer1 = std::uint64_t(1) << vd::folderstatus::kNewer,
+                        older2 = std::uint64_t(1) << (vd::folderstatus::kOlder + 1);
+    const struct {
+        const char* what;
+        long ms1, ms2;
+        std::uint64_t bits;
+        const char* shown1;
+        const char* shown2;
+    } cases[] = {
+        {"newer within the second", 870, 120, newer1 | older2, "2026-12-29 10:00:05.870", "2026-12-29 10:00:05.120"},
+        {"newer by a second and more", 1870, 120, newer1 | older2, "2026-12-29 10:00:06", "2026-12-29 10:00:05"},
+        {"one moment to the compare", 120, 0, 0, "2026-12-29 10:00:05", "2026-12-29 10:00:05"},
+    };
+    for (const auto& c : cases) {
+        directory_result_file_data row;
+        row.dwStatus = 3 | c.bits;
+        row.file1_modified = at(c.ms1);
+        row.file2_modified = at(c.ms2);
+        EXPECT_EQ(vd::FolderSideText(&row, 1, vd::FolderSideTextKind::Time), c.shown1) << c.what;
+        EXPECT_EQ(vd::FolderSideText(&row, 2, vd::FolderSideTextKind::Time), c.shown2) << c.what;
+    }
     vd::SetFolderDateFormat("M/d/yyyy h:mm:ss tt");
     vd::SetFolderSideTextFormats({});
     vd::SetFolderRowTextMaker({});

@@ -314,6 +314,38 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
     }
 }
 
+// An input beyond a session's panes is not compared: it is told as left out, not as a file that cannot be opened,
+// and the report of the inputs compared is written as without it. An empty name given for a folder is no folder
+// to name.
+TEST_F(ReportRun, AnInputBeyondThePanesIsToldAndTheOthersAreReported)
+{
+    const std::string a = File("a.txt", "a\n"), b = File("b.txt", "b\n"), c = File("c.txt", "c\n");
+    const std::string bin1 = File("a.bin", std::string("\0\1", 2)), bin2 = File("b.bin", std::string("\0\2", 2));
+    File("left/a.txt", "a\n");
+    File("right/a.txt", "a\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string leftOut; // the input told as left out, if any
+    } cases[] = {
+        {"a third file in a two-way text compare", {"-t", a, b, c}, c},
+        {"a third file in a binary compare", {"-p", bin1, bin2, c}, c},
+        {"an empty name beside two folders", {"-d", Path("left"), Path("right"), ""}, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> args = {"-o", Path("out.txt")};
+        args.insert(args.end(), k.args.begin(), k.args.end());
+        const RunOutcome r = Vdx(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("Cannot open"), std::string::npos) << r.err;
+        const std::string told = k.leftOut + ": The session compares 2 files: this one is left out\n";
+        EXPECT_EQ(r.err, k.leftOut.empty() ? std::string() : told);
+        EXPECT_NE(Report("out.txt").find("[ 2 ] "), std::string::npos) << "the report is written";
+        fs::remove(home_ / "out.txt");
+    }
+}
+
 // A folder compare checks no name, so a mistyped folder only leaves its side empty: it is named even where the
 // sides left are enough to report on, and a name that is there is never named.
 TEST_F(ReportRun, EveryMistypedFolderIsNamed)

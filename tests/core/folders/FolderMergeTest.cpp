@@ -141,16 +141,18 @@ TEST(FolderMerge, OnlyAFilePickedAloneIsCopiedThoughTheCompareCalledItIdentical)
         const char* fAfter;
         const char* gAfter;
         unsigned copied;
+        bool checksums = false;
     } cases[] = {
         {"one file by size and time", kFMSBasic, {L"f.txt"}, "left", "here", 1},
         {"a file and a folder", kFMSBasic, {L"f.txt", L"s"}, "rite", "here", 0},
         {"a folder and a file in it", kFMSBasic, {L"s", L"s/g.txt"}, "rite", "here", 0},
         {"one file compared byte by byte", kFMSFull, {L"f.txt"}, "left", "here", 0},
+        {"one file compared by checksums", kFMSBasic, {L"f.txt"}, "left", "here", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         vdtest::TempDir dir;
-        const bool byBytes = c.method == kFMSFull;
+        const bool byBytes = c.method == kFMSFull || c.checksums;
         vdtest::WriteTree(dir / "a", {{"f.txt", "left", 1}, {"s/g.txt", byBytes ? "here" : "gone", 1}});
         vdtest::WriteTree(dir / "b", {{"s/g.txt", "here", 1}});
         if (byBytes)
@@ -159,9 +161,15 @@ TEST(FolderMerge, OnlyAFilePickedAloneIsCopiedThoughTheCompareCalledItIdentical)
             vdtest::WriteTree(dir / "b", {{"f.txt", "rite", 1}});
         CDirModes modes{nullptr, 0, 0};
         vdtest::FolderOpHostStub host;
+        modes.Session().Settings().m_bUseCRC = c.checksums ? 1 : 0;
+        modes.Session().Settings().m_iCRCMethodOnly = c.checksums ? 2 : 0; // MD5
         vdtest::CompareInModes(modes, dir / "a", dir / "b", c.method);
         host.pSession = &modes.Session();
         directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+        if (c.checksums) {
+            const directory_result_file_data* f = RowNamed(root->pFirstFile, L"f.txt");
+            ASSERT_TRUE(f && vd::folderrow::Crc(f, 1) && vd::folderrow::Crc(f, 2)) << "the compare took checksums";
+        }
         directory_result_file_data* s = RowNamed(root->pFirstFolder, L"s");
         ASSERT_NE(s, nullptr);
         std::vector<directory_result_file_data*> rows;

@@ -764,6 +764,13 @@ TEST(FolderOpStage, AJournalIsNeverWrittenThroughAPlantedLinkNorKeptWhereOthersW
     vd::folderop::SetStageJournalFolder(shared.string());
     EXPECT_EQ(vd::folderop::SweepAfterKilledRuns(), 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "t/.g.txt.vdpart-Ab12Cd"));
+
+    // Nor is a folder reached through a link at the journals' name, though the folder it leads to is private.
+    vdtest::WriteTree(journal, {{"stage-" + std::to_string(gone) + "-0.list", named}});
+    std::filesystem::create_directory_symlink(journal, dir / "through");
+    vd::folderop::SetStageJournalFolder((dir / "through").string());
+    EXPECT_EQ(vd::folderop::SweepAfterKilledRuns(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "t/.g.txt.vdpart-Ab12Cd"));
     vd::folderop::SetStageJournalFolder("");
 }
 

@@ -96,7 +96,8 @@ TEST(FolderRecords, ChildRowsCountIntoTheirEntries)
         {"folder content different on side 2", 0, fs::kFolder | p1 | p2 | (1u << 28), 3, true, {58}},
         {"folder without verdict, not recursive", 0, fs::kFolder | p1 | p2 | (1u << 18), 3, false, {48}},
         {"folder without verdict, recursive", 0, fs::kFolder | p1 | p2 | (1u << 18), 3, true, {}},
-        {"file without verdict is never counted there", 1, p1 | p2 | (1u << 18), 3, false, {}},
+        {"file without verdict, not recursive", 1, p1 | p2 | (1u << 18), 3, false, {18}},
+        {"file without verdict, recursive", 1, p1 | p2 | (1u << 18), 3, true, {18}},
         {"three-way: missing on side 3", 1, p1 | p2, 7, true, {1, 14}},
         {"different on side 1 carries to side 2", 1, p1 | p2 | (1u << 12), 3, true, {12, 13}},
     };

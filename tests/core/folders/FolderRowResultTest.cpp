@@ -154,7 +154,7 @@ TEST(FolderRowResult, SizesAndDatesAreMadeFromTheRowWhenAsked)
 
     vd::FolderSideTextFormats formats;
     formats.size = [](std::uint64_t bytes) { return wxString::Format("%llu B", static_cast<unsigned long long>(bytes)); };
-    formats.time = [](const wxDateTime& t) { return t.Format("%Y-%m-%d %H:%M:%S"); };
+    formats.time = [](const wxDateTime& t, bool) { return t.Format("%Y-%m-%d %H:%M:%S"); };
     vd::SetFolderSideTextFormats(formats);
     struct Case {
         const directory_result_file_data* row;

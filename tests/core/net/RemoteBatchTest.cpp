@@ -150,6 +150,53 @@ TEST_P(RemoteBatch, AnOverwritingUploadTakesTheOldNameOnlyOnceWhole)
     EXPECT_EQ(Tree(serverFolder_), kSentTree);
 }
 
+// Folders an upload makes take the rights of the folders they copy, after their contents: a folder closed to its
+// owner's writes still receives its files. A download's folders take the server's. A folder that was there
+// keeps its own rights.
+TEST_P(RemoteBatch, FoldersAnUploadMakesTakeTheRightsOfTheirSources)
+{
+    using fs::perms;
+    const fs::path up = LocalTree();
+    local_.write("up/top/shut/c.txt", "gamma");
+    const perms group = perms::owner_all | perms::group_read | perms::group_exec;
+    const perms own = perms::owner_all;
+    const perms shut = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec;
+    fs::permissions(up / "top", group);
+    fs::permissions(up / "top/sub", own);
+    fs::permissions(up / "top/shut", shut);
+    struct Reopen {
+        std::vector<fs::path> folders;
+        ~Reopen()
+        {
+            for (const fs::path& f : folders)
+                fs::permissions(f, perms::owner_all, fs::perm_options::add);
+        }
+    } reopen{{up / "top/shut", serverFolder_ / "top/shut"}};
+    const auto rights = [](const fs::path& p) { return fs::status(p).permissions() & perms::mask; };
+
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, up.string(), {Folder("top")})) << protocol_->GetErrorString();
+    for (const korta::FileItem& r : protocol_->GetFileItemList())
+        EXPECT_TRUE(r.success) << r.name;
+    EXPECT_EQ(rights(serverFolder_ / "top"), group);
+    EXPECT_EQ(rights(serverFolder_ / "top/sub"), own);
+    EXPECT_EQ(rights(serverFolder_ / "top/shut"), shut);
+    EXPECT_EQ(readBytes(serverFolder_ / "top/shut/c.txt"), "gamma");
+
+    // Fetched back, they take the server's rights, their owner keeping every right for the next fetch.
+    const fs::path down = local_ / "down";
+    fs::create_directories(down);
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, down.string(), {Folder("top")}, 0, true, {}, {}, 0))
+        << protocol_->GetErrorString();
+    EXPECT_EQ(rights(down / "top"), group);
+    EXPECT_EQ(rights(down / "top/sub"), own);
+    EXPECT_EQ(rights(down / "top/shut"), shut | perms::owner_write);
+    EXPECT_EQ(readBytes(down / "top/shut/c.txt"), "gamma");
+
+    fs::permissions(serverFolder_ / "top/sub", perms::owner_all | perms::others_read | perms::others_exec);
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_ + "top/", (up / "top").string(), {Folder("sub")}));
+    EXPECT_EQ(rights(serverFolder_ / "top/sub"), perms::owner_all | perms::others_read | perms::others_exec);
+}
+
 TEST_P(RemoteBatch, DeletesDepthFirstOnlyWhenAskedTo)
 {
     ASSERT_TRUE(protocol_->BatchUploadStart(remote_, LocalTree().string(), {Folder("top")}));

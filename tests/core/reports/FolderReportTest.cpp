@@ -1,5 +1,7 @@
 // Reports of a folder compare: the text report's table of the shown rows and the HTML page's table, each
 // pane's cells classed by the row's state, under the folder show filter.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,20 +212,32 @@ TEST_F(FolderReport, TheTextTableHasAColumnPerShownPaneColumnAndALinePerShownRow
     EXPECT_NE(report.find("\nFiles:\n"), std::string::npos) << report;
     EXPECT_EQ(report.substr(report.size() - lines[0].size() - 1), lines[0] + "\n");
 
+    // A row the filter shows comes under its own folder's row, though the filter leaves that folder out (s
+    // differs below t); a folder with nothing shown below it stays out (t).
     struct Filter {
         int show;
-        std::vector<const char*> shown, hidden;
+        std::vector<const char*> shown, hidden, pageShown, pageHidden;
     };
     const Filter filters[] = {
-        {33, {"|diff ", "|left<& ", "|deep "}, {"|same ", "|kept "}},
-        {342, {"|same ", "|kept "}, {"|diff ", "|left<& ", "|deep "}},
+        {33, {"|diff ", "|left<& ", "|deep ", "--+s ", "----+t "}, {"|same ", "|kept "}, {"s", "t"}, {"kept"}},
+        {342, {"|same ", "--+s ", "    |kept "}, {"|diff ", "|left<& ", "|deep ", "+t "}, {"s", "kept"}, {"t"}},
     };
+    // A page's name cell: the name right after its icon.
+    const auto cell = [](const char* name) { return std::string("</span>") + name + "</td>"; };
     for (const Filter& f : filters) {
         const std::string filtered = Joined(Table(Text(f.show)));
         for (const char* part : f.shown)
             EXPECT_NE(filtered.find(part), std::string::npos) << f.show << " shows " << part << "\n" << filtered;
         for (const char* part : f.hidden)
             EXPECT_EQ(filtered.find(part), std::string::npos) << f.show << " hides " << part << "\n" << filtered;
+        if (f.show == 342) {
+            EXPECT_LT(filtered.find("--+s "), filtered.find("    |kept ")) << "the folder before its row\n" << filtered;
+        }
+        const std::string page = Page(f.show);
+        for (const char* name : f.pageShown)
+            EXPECT_NE(page.find(cell(name)), std::string::npos) << f.show << " shows " << name << "\n" << page;
+        for (const char* name : f.pageHidden)
+            EXPECT_EQ(page.find(cell(name)), std::string::npos) << f.show << " hides " << name << "\n" << page;
     }
 }
 
@@ -298,6 +312,25 @@ TEST_F(FolderReport, AThreeWayPageHasThreePanes)
     for (std::size_t at = cells.find("separator"); at != std::string::npos; at = cells.find("separator", at + 1))
         ++separators;
     EXPECT_EQ(separators, 2u) << cells;
+}
+
+// Every file row belongs to one line of the summary: links whose targets are gone and pipes on both sides, which
+// are named alike but have no content to compare, are counted as such, beside the identical file.
+TEST_F(FolderReport, EveryFileRowIsCountedInTheSummary)
+{
+    inputTime_.reset(); // a dangling link has no target to date
+    for (const char* side : {"side1", "side2"}) {
+        std::filesystem::create_directories(home_ / side);
+        std::filesystem::create_symlink("/nonexistent/target", home_ / side / "gone");
+        ASSERT_EQ(::mkfifo((home_ / side / "pipe").c_str(), 0600), 0);
+    }
+    CompareFolders(VD_MODE_FOLDER, {{{"same", "1"}}, {{"same", "1"}}});
+    const std::string report = Text();
+    EXPECT_NE(report.find("\nIdentical: 1  1\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nSame Name, Content Not Compared: 2  2\n"), std::string::npos) << report;
+    // The folders' lines are not the files' (the compared folder itself is no row of its own).
+    EXPECT_EQ(report.find("Same Name, Content Not Compared"), report.rfind("Same Name, Content Not Compared"))
+        << report;
 }
 
 // The text report and the page of a two-way and a three-way compare equal the reviewed files in

@@ -146,7 +146,7 @@ TEST_F(FolderResultTree, EachCellReadsItsResultRowAsItIsNow)
     // Formats of the test's own: the application's come with the program.
     vd::FolderSideTextFormats formats;
     formats.size = [](std::uint64_t bytes) { return wxString::Format("%llu bytes", static_cast<unsigned long long>(bytes)); };
-    formats.time = [](const wxDateTime& t) { return t.FormatISOCombined(' '); };
+    formats.time = [](const wxDateTime& t, bool) { return t.FormatISOCombined(' '); };
     vd::SetFolderSideTextFormats(formats);
     struct Unregister {
         ~Unregister() { vd::SetFolderSideTextFormats({}); }

@@ -54,6 +54,7 @@ TEST_F(FileErrorDialogTest, LinesAndButtonsByErrorType)
     } cases[] = {
         {kFileErrorFile, {"Cannot open file:", "/tmp/a.txt", "It may not exist or it may be locked by another program."}, false},
         {kFileErrorFolder, {"Cannot open folder:", "/tmp/a.txt", "It may not exist or it may be locked by another program."}, false},
+        {kFileErrorLeftOut, {"Not compared:", "/tmp/a.txt", ""}, false},
         {9, {"Cannot open ", "/tmp/a.txt", "It may not exist or it may be locked by another program."}, false},
     };
     for (const Case& c : cases) {
