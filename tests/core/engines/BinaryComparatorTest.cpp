@@ -235,6 +235,27 @@ TEST(BinaryComparator, SummaryTexts)
     EXPECT_TRUE(s.empty());
 }
 
+TEST(BinaryComparator, TwoEmptyFilesAreIdenticalInEitherMode)
+{
+    // Nothing to align is no failure: a smart compare of two empty files says what a fast one says.
+    vdtest::TempDir dir;
+    const std::string none;
+    const stBinaryCompareSide left = Side(dir.write("left.bin", none), none),
+                              right = Side(dir.write("right.bin", none), none);
+    for (const int mode : {5, 6}) {
+        StubSession session(mode);
+        CResult result(&session);
+        CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
+        const stBinaryCompareOutcome o = driver.CompareBin(left, right, &result, false);
+        EXPECT_TRUE(o.compared) << mode;
+        EXPECT_FALSE(o.aborted) << mode;
+        EXPECT_TRUE(o.error.empty()) << mode;
+        std::wstring text, stats;
+        EXPECT_TRUE(driver.WriteOutputString(&result, false, o.aborted, false, left, right, text, stats)) << mode;
+        EXPECT_NE(text.find(L"The files are identical"), std::wstring::npos) << mode;
+    }
+}
+
 TEST(BinaryComparator, LineEntryPointsReuseTheCallersComparer)
 {
     StubSession session(3);
