@@ -14,6 +14,7 @@
 #include "model/HighlightResult.h"
 #include "model/Result.h"
 #include "support/ByteBlocks.h"
+#include "support/RandomBytes.h"
 #include "support/SpillSession.h"
 #include "support/StubSession.h"
 #include "support/TestFrontSession.h"
@@ -29,14 +30,6 @@ stBinaryCompareSide Side(const std::filesystem::path& file, const std::string& b
     s.size = static_cast<std::int64_t>(bytes.size());
     s.mapped = true;
     s.named = true;
-    return s;
-}
-
-std::string Random(std::mt19937& rng, std::size_t size)
-{
-    std::string s(size, '\0');
-    for (char& c : s)
-        c = static_cast<char>(rng());
     return s;
 }
 
@@ -104,7 +97,7 @@ TEST(BinaryComparator, SmartCompareAroundTheThresholdsRebuildsTheSecondFile)
                           {87041, 8ull << 30, 0}, {87041, 64ull << 20, 1}};
     for (const Case& c : cases) {
         const std::size_t size = c.size;
-        const std::string a = Random(rng, size);
+        const std::string a = vdtest::RandomBytes(rng, size);
         std::string b = Edit(rng, a);
         b.resize(size, 'x'); // the second file has the threshold size too
         StubSession session(6);
@@ -166,7 +159,7 @@ TEST(BinaryComparator, AFileCutWhileASmartCompareReadsItIsAnErrorNotAFault)
 {
     vdtest::TempDir dir;
     std::mt19937 rng(11);
-    const std::string a = Random(rng, 65536), b = Edit(rng, a);
+    const std::string a = vdtest::RandomBytes(rng, 65536), b = Edit(rng, a);
     const std::filesystem::path cut = dir.write("cut", a);
     StubSession session(6);
     vdxBinaryFile mapped(&session, 1, cut.wstring().c_str(), 1);
@@ -372,7 +365,7 @@ TEST(BinaryComparator, SmartBlocksOfFixedPairsStayAsPinned)
     // Inputs: random bytes, then the second side edited.
     auto make = [](const Case& c, std::string& a, std::string& b) {
         std::mt19937 rng(c.seed);
-        a = Random(rng, c.size);
+        a = vdtest::RandomBytes(rng, c.size);
         const std::string what = c.what;
         if (what == "sparse") {
             b = Edit(rng, a);
