@@ -201,13 +201,21 @@ std::vector<int> PaintedRuns(vdxBinaryCtrl& view, std::int64_t row, const wxColo
     return ColourRuns(vdtest::GrabScreen(wxRect(origin, size)), height, colour);
 }
 
-// The width of a character of the views' font, the unit rows are measured in.
-int CellWidth(const Session& session)
-{
-    wxMemoryDC probe;
-    probe.SetFont(kortaThemes::GetWxFont(session.theme.compare_.binaryCompare.font));
-    return probe.GetTextExtent("A").GetWidth();
-}
+// What rows are measured by: the backgrounds of differing and of equal bytes, and the width of a character of
+// the views' font.
+struct RowLook {
+    explicit RowLook(const Session& session)
+    {
+        const auto& colours = session.theme.compare_.binaryCompare;
+        difference = kortaThemes::wxCol(colours.differenceText.bg_);
+        match = kortaThemes::wxCol(colours.matchText.bg_);
+        wxMemoryDC probe;
+        probe.SetFont(kortaThemes::GetWxFont(colours.font));
+        cell = probe.GetTextExtent("A").GetWidth();
+    }
+    wxColour difference, match;
+    int cell = 0;
+};
 
 std::vector<int> InCells(const std::vector<int>& runs, int cell)
 {
@@ -227,11 +235,10 @@ TEST(BinaryCtrl, PrintedRowsShowEachDifferingByteInTheDifferenceColours)
     Session session(VD_MODE_BINARY_FAST, one, two);
     ASSERT_TRUE(session.outcome.compared);
     Views views(session);
-    const auto& colours = session.theme.compare_.binaryCompare;
-    const wxColour difference = kortaThemes::wxCol(colours.differenceText.bg_);
-    const wxColour match = kortaThemes::wxCol(colours.matchText.bg_);
+    const RowLook look(session);
+    const wxColour &difference = look.difference, &match = look.match;
     ASSERT_NE(difference, match);
-    const int cell = CellWidth(session);
+    const int cell = look.cell;
     ASSERT_GT(cell, 0);
     auto cells = [cell](const std::vector<int>& runs) { return InCells(runs, cell); };
     struct Case {
@@ -276,20 +283,17 @@ TEST(BinaryCtrl, PaintedRowsShowAZeroByteFacingABlankAsDiffering)
     Session session(VD_MODE_BINARY_FAST, one, two);
     ASSERT_TRUE(session.outcome.compared);
     Views views(session);
-    const auto& colours = session.theme.compare_.binaryCompare;
-    const wxColour difference = kortaThemes::wxCol(colours.differenceText.bg_);
-    const wxColour match = kortaThemes::wxCol(colours.matchText.bg_);
-    const int cell = CellWidth(session);
-    ASSERT_GT(cell, 0);
+    const RowLook look(session);
+    ASSERT_GT(look.cell, 0);
     views.frame->Raise();
     for (int pane = 0; pane < 2; ++pane) {
         vdxBinaryCtrl& view = *views.view[pane];
         view.Refresh();
         view.Update();
         // Painted once the row's equal bytes show on the match background.
-        ASSERT_TRUE(vdtest::PumpUntil([&] { return !PaintedRuns(view, 1, match).empty(); })) << pane;
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return !PaintedRuns(view, 1, look.match).empty(); })) << pane;
         for (const std::int64_t row : {0, 1})
-            EXPECT_EQ(InCells(PaintedRuns(view, row, difference), cell), (std::vector<int>{2, 1}))
+            EXPECT_EQ(InCells(PaintedRuns(view, row, look.difference), look.cell), (std::vector<int>{2, 1}))
                 << "pane " << pane << " row " << row << ": the byte's two digits, then its character";
     }
 }
