@@ -330,8 +330,9 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     // text, its versions would show as garbled lines and could not be written back; they are compared as bytes
     // instead, and the run ends with the merge unsaved, so git keeps the conflict for the user to settle. A missing
     // merged file is not made: this run writes none.
-    if (!bGitDiffMode && (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2)))) {
-        SetBinaryGitMerge(details->GetFileName(1), details->GetFileName(2), resultPath);
+    // The diff tool's binary pair is compared as bytes as well, as a binary pair named on the command line is.
+    if (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2))) {
+        SetBinaryGitTool(details->GetFileName(1), details->GetFileName(2), resultPath, bGitDiffMode);
         return;
     }
     if (IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::A)) &&

@@ -150,6 +150,41 @@ TEST_F(GitToolSession, ABinaryFileInConflictIsComparedAsBytesAndLeftUnresolved)
     EXPECT_EQ(readBytes(merged), oursBytes);
 }
 
+// The diff tool on a binary file, or on a file that became binary, compares the pair as bytes, as a binary pair named
+// on the command line is (read as text they were garbled lines); the working file is left alone and the run ends as
+// a diff does.
+TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
+{
+    using namespace std::string_literals;
+    struct Row {
+        const char* name;
+        std::string committed, working;
+    };
+    const Row rows[] = {
+        {"both binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR old"s, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR new!"s},
+        {"text made binary", "a\nb\n", "a\n\0\xff\xfe b\n"s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string committed = Write("img_LOCAL_7.png", row.committed);
+        const std::string working = Write("img.png", row.working);
+        VeldaneXApp::SetExitStatus(-1);
+        vdMDIChildFrame* s = OpenedFromCommandLine(
+            {"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"});
+        ASSERT_NE(s, nullptr);
+        const vdSessionDetails& d = *s->GetSessionDetails();
+        EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+        EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+        EXPECT_EQ(wxString(d.GetFileName(1)), wxString::FromUTF8(committed));
+        EXPECT_EQ(wxString(d.GetFileName(2)), wxString::FromUTF8(working));
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; })) << "the run ends with its session";
+        frame_ = nullptr;
+        EXPECT_EQ(VeldaneXApp::ExitStatus(), 0) << "a diff has nothing left to resolve";
+        EXPECT_EQ(readBytes(working), row.working);
+    }
+}
+
 // A missing merged file is not made for a binary compare, which writes none.
 TEST_F(GitToolSession, ABinaryConflictMakesNoMissingMergedFile)
 {
