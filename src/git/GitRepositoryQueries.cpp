@@ -387,14 +387,17 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         // alone, not known.
         // One whose status git refused this pass leaves the outer answer standing, until a refresh asks again.
         const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path) : std::wstring();
+        bool innerRead = false;
         if (!inner.empty() && (bIgnoreCache || !StatusRunFailed(inner))) {
             hit = false;
             if (!bCachedOnly) {
                 InvokeGitStatus(inner, pAborted);
                 hit = gitcachefind(path, &lines, &root, &left, false);
+                innerRead = true;
             }
         }
-        if (hit && bIgnoreCache && !bCachedOnly) {
+        // A refresh reads the answering status once: the nested one just read is fresh already.
+        if (hit && bIgnoreCache && !bCachedOnly && !(innerRead && root == inner)) {
             InvokeGitStatus(root, pAborted);
             hit = gitcachefind(path, &lines, &root, &left, false);
         }
