@@ -185,6 +185,27 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
     }
 }
 
+// Git merges binary versions as no text: the merged file is our side's bytes, and a line of them that happens to
+// start like a conflict marker is no conflict. The pair is compared as bytes.
+TEST_F(GitToolSession, ABinaryVersionWhoseBytesLookLikeAMarkerIsNoTextConflict)
+{
+    using namespace std::string_literals;
+    const std::string oursBytes = "\x89PNG\0\0\n<<<<<<< IHDR\n\xff ours"s;
+    const std::string ours = Write("img_LOCAL_2.png", oursBytes);
+    const std::string theirs = Write("img_REMOTE_2.png", "\x89PNG\0\0 theirs"s);
+    const std::string base = Write("img_BASE_2.png", "\x89PNG\0\0 base"s);
+    std::string bytes;
+    ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
+    ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
+    const std::string merged = Write("img.png", oursBytes);
+    vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
+    ASSERT_NE(s, nullptr);
+    const vdSessionDetails& d = *s->GetSessionDetails();
+    EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+    EXPECT_FALSE(d.Git().GetGitSingleFileMode());
+    EXPECT_EQ(readBytes(merged), oursBytes);
+}
+
 // A missing merged file is not made for a binary compare, which writes none.
 TEST_F(GitToolSession, ABinaryConflictMakesNoMissingMergedFile)
 {
