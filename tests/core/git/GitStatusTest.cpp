@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GitTestRepo.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using vdtest::TestRepo;
@@ -473,6 +474,35 @@ TEST(GitStatus, ARefreshInANestedRepositoryReadsEachStatusOnce)
                                             true, false, false));
         EXPECT_EQ(top, *row.top ? r.Path(row.top) : r.Root());
         EXPECT_EQ(runs(), row.runs);
+    }
+}
+
+// Git hands the tools it starts its repository (GIT_DIR and the like) in their environment. The program tells each
+// repository by its own folder, and git run there reads that repository, not the one those variables name.
+TEST(GitStatus, EachRepositoryIsReadFromItsOwnFolderWhateverGitsVariablesName)
+{
+    TestRepo other;
+    other.Write("o.txt", "o\n");
+    other.Commit("other");
+    TestRepo r;
+    r.Write("same.txt", "s\n");
+    r.Write("changed.txt", "1\n");
+    r.Commit("one");
+    r.Write("changed.txt", "2\n");
+    r.Write("o.txt", "untracked here\n");
+    const std::string data = (other.dir / ".git").string();
+    const vdtest::ScopedEnv dir("GIT_DIR", data), tree("GIT_WORK_TREE", other.dir.path().string()),
+        objects("GIT_OBJECT_DIRECTORY", data + "/objects"), index("GIT_INDEX_FILE", data + "/index");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    for (const auto& [file, kind] : {std::pair{"same.txt", GIT_STATUS_UNCHANGED}, {"changed.txt", GIT_STATUS_MODIFIED},
+                                     {"o.txt", GIT_STATUS_OTHER}}) {
+        SCOPED_TRACE(file);
+        tagStatusCode sc;
+        std::wstring top;
+        ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path(file), &sc, nullptr, &top, nullptr, false, false, false,
+                                            false, true));
+        EXPECT_EQ(top, r.Root());
+        EXPECT_EQ(vdgit::GitStatus(sc, false), kind);
     }
 }
 
