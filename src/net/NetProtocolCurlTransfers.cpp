@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 #include <utime.h>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/files/TempFiles.h"
 #include "foundation/text/DatesAndLocales.h"
 #include "foundation/paths/NativePath.h"
 #include "net/NetManager.h"
@@ -196,12 +198,13 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, const wxStri
     const wxString fullPath =
         BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), fileName.ToStdWstring(), false);
     if (fullLocalFilePath.empty()) {
-        fullLocalFilePath = wxFileName::CreateTempFileName(TemporaryFolder() + SanitizePathComponent(fileName));
+        // The copy keeps the remote file's extension, which tells how it opens.
         const wxString extension = wxFileName(fileName).GetExt();
-        if (!extension.empty() && !fullLocalFilePath.empty()) {
-            wxRemoveFile(fullLocalFilePath);
-            fullLocalFilePath += "." + extension;
-        }
+        std::wstring reserved;
+        if (korta_util::CreateEmptyTempFileWithExtension(
+                reserved, extension.empty() ? std::wstring() : L"." + extension.ToStdWstring(),
+                (TemporaryFolder() + SanitizePathComponent(fileName)).wc_str()))
+            fullLocalFilePath = reserved;
     }
     name_ = fileName;
     return DownloadFile(fullPath, fullLocalFilePath, psDatetimeToSet);
