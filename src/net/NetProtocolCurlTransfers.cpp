@@ -197,17 +197,24 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, const wxStri
 {
     const wxString fullPath =
         BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), fileName.ToStdWstring(), false);
-    if (fullLocalFilePath.empty()) {
-        // The copy keeps the remote file's extension, which tells how it opens.
-        const wxString extension = wxFileName(fileName).GetExt();
-        std::wstring reserved;
-        if (korta_util::CreateEmptyTempFileWithExtension(
-                reserved, extension.empty() ? std::wstring() : L"." + extension.ToStdWstring(),
-                (TemporaryFolder() + SanitizePathComponent(fileName)).wc_str()))
-            fullLocalFilePath = reserved;
-    }
     name_ = fileName;
-    return DownloadFile(fullPath, fullLocalFilePath, psDatetimeToSet);
+    if (!fullLocalFilePath.empty())
+        return DownloadFile(fullPath, fullLocalFilePath, psDatetimeToSet);
+    // The copy keeps the remote file's extension, which tells how it opens, under a name reserved for it alone;
+    // a download that fails takes the reservation away with it.
+    const wxString extension = wxFileName(fileName).GetExt();
+    std::wstring reserved;
+    if (!korta_util::CreateEmptyTempFileWithExtension(
+            reserved, extension.empty() ? std::wstring() : L"." + extension.ToStdWstring(),
+            (TemporaryFolder() + SanitizePathComponent(fileName)).wc_str())) {
+        errorString_ = _("Unable to open local file: ") + TemporaryFolder() + SanitizePathComponent(fileName);
+        PostProgressEndEvent(false);
+        return false;
+    }
+    const bool ok = DownloadFile(fullPath, reserved, psDatetimeToSet);
+    if (!ok)
+        ::unlink(korta_util::PathToNative(reserved).c_str());
+    return ok;
 }
 
 bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)
