@@ -380,12 +380,15 @@ void CCmdLineProcessor::SetBinaryCompare()
     SetFilePanes(ModeInputs(m_nCompareMode), 2, true);
 }
 
-void CCmdLineProcessor::SetBinaryGitMerge(const wxString& sLocal, const wxString& sRemote, const wxString& sMerged)
+void CCmdLineProcessor::SetBinaryGitTool(const wxString& sLocal, const wxString& sRemote, const wxString& sMerged,
+                                         bool bDiff)
 {
     vdSessionDetails* details = m_pParentSession->GetSessionDetails();
     details->SetFileName(3, std::wstring());
+    // A diff has nothing to save and no merged file: its run ends as any diff does.
+    details->Git().SetGitDiffMode(bDiff);
     // The merged file names the session (its tab) and is what the run leaves unresolved when it ends.
-    details->Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, sMerged.ToStdWstring());
+    details->Git().SetGitFilePath(vd::GitPathKind::ResultCommandLine, bDiff ? std::wstring() : sMerged.ToStdWstring());
     m_pParentSession->ProcessFrameCommand(ID_MODE_BINARY_FAST, false);
     SetFilePanes({sLocal, sRemote}, 2, true);
 }

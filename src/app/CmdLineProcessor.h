@@ -80,8 +80,8 @@ private:
     void SetFolderCompare();
     void SetGitCompare();
     void SetFilePanes(const std::vector<wxString>& inputs, int iPanes, bool bBinary);
-    // Git's merge tool on a binary file: its two versions compared as bytes, git's merged file left as it is.
-    void SetBinaryGitMerge(const wxString& sLocal, const wxString& sRemote, const wxString& sMerged);
+    // Git's merge or diff tool on a binary file: its two versions compared as bytes, git's merged file left as it is.
+    void SetBinaryGitTool(const wxString& sLocal, const wxString& sRemote, const wxString& sMerged, bool bDiff);
     void ProcessIgnoreOption();
     void ProcessOtherParameters();
     void SetFMSCompareMethod();

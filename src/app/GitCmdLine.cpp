@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -66,9 +69,18 @@ void CreateMissingResult(const wxString& sPath)
         ::close(fd);
 }
 
-bool IsBinaryFile(const wxString& sPath)
+bool IsBinaryFile(const wxString& sPath, std::size_t probeBytes = korta_util::kTextProbeBytes)
 {
-    return IsExistingFile(sPath) && korta_util::ProbeTextOrBinary(sPath) == korta_util::kProbeBinary;
+    return IsExistingFile(sPath) && korta_util::ProbeTextOrBinary(sPath, probeBytes) == korta_util::kProbeBinary;
+}
+
+// Whether git merged the versions as text, the only merge that leaves conflict markers: it merges as bytes when any
+// of them has a NUL in its first 8000 bytes.
+bool GitMergedAsText(const std::vector<wxString>& versions)
+{
+    constexpr std::size_t kGitBinaryProbeBytes = 8000;
+    return std::none_of(versions.begin(), versions.end(),
+                        [](const wxString& v) { return IsBinaryFile(v, kGitBinaryProbeBytes); });
 }
 
 bool HoldsGitConflict(const wxString& sPath) { return vd::HoldsGitConflictMarkers(sPath.ToStdWstring()); }
@@ -318,7 +330,9 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     // session resolves, as for any conflicted file. Markers in it mean git merged the file as text, whatever bytes
     // its sides hold. Merged again from the three versions, the clean merges would turn into conflicts of their
     // own and a save would not give git's file back.
-    if (!bGitDiffMode && HoldsGitConflict(resultPath)) {
+    // A binary merge leaves no markers: its merged file, one version's bytes, is not read through for them.
+    if (!bGitDiffMode && GitMergedAsText({details->GetFileName(1), details->GetFileName(2), basePath}) &&
+        HoldsGitConflict(resultPath)) {
         details->SetFileName(1, std::wstring());
         details->SetFileName(2, std::wstring());
         details->Git().SetGitFilePath(vd::GitPathKind::Base, std::wstring());
@@ -330,8 +344,9 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     // text, its versions would show as garbled lines and could not be written back; they are compared as bytes
     // instead, and the run ends with the merge unsaved, so git keeps the conflict for the user to settle. A missing
     // merged file is not made: this run writes none.
-    if (!bGitDiffMode && (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2)))) {
-        SetBinaryGitMerge(details->GetFileName(1), details->GetFileName(2), resultPath);
+    // The diff tool's binary pair is compared as bytes as well, as a binary pair named on the command line is.
+    if (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2))) {
+        SetBinaryGitTool(details->GetFileName(1), details->GetFileName(2), resultPath, bGitDiffMode);
         return;
     }
     if (IsExistingFile(details->Git().GetGitFilePath(vd::GitPathKind::A)) &&

@@ -75,6 +75,19 @@ int CGitWrapper::GitGetBranches(CStringListW& branches, const std::wstring& sPat
     return static_cast<int>(branches.size());
 }
 
+std::wstring CGitWrapper::UnbornBranch(const std::wstring& sPath, bool bCachedOnly, bool bIgnoreCache)
+{
+    std::wstring line;
+    if (!GitControlled(nullptr, sPath, nullptr, &line, nullptr, nullptr, false, false, bIgnoreCache && !bCachedOnly,
+                       false, bCachedOnly))
+        return {};
+    // "No commits yet on", or "Initial commit on" from git before 2.15.
+    for (const std::wstring prefix : {L"No commits yet on ", L"Initial commit on "})
+        if (line.rfind(prefix, 0) == 0)
+            return line.substr(prefix.size());
+    return {};
+}
+
 int CGitWrapper::GitGetBranchesFiles(CStringListW& files, const std::wstring& sRepPath, const std::wstring& sBranch)
 {
     files.clear();

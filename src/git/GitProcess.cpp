@@ -41,7 +41,8 @@ struct Pipe {
 
 } // namespace
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env)
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env,
+                         const std::vector<std::string>& removed)
 {
     ProcessResult result;
     if (argv.empty() || argv[0].empty())
@@ -62,7 +63,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    const std::vector<std::string> envText = vd::ChildEnvironment(env);
+    const std::vector<std::string> envText = vd::ChildEnvironment(env, removed);
     std::vector<char*> envp;
     for (const std::string& e : envText)
         envp.push_back(const_cast<char*>(e.c_str()));

@@ -21,9 +21,11 @@ using EnvOverrides = std::vector<std::pair<std::string, std::string>>;
 
 // Starts argv[0] (a full path, or a name searched on PATH) with the arguments as they are, never
 // through a shell, in `folder` (empty: the program's own working folder), with the program's
-// environment changed by `env`, standard input empty; waits for it and collects both outputs.
-// The program's own working folder and environment are never touched, so any thread may call it.
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env);
+// environment changed by `env` and without the variables `removed` names, standard input empty; waits for it and
+// collects both outputs. The program's own working folder and environment are never touched, so any thread may
+// call it.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env,
+                         const std::vector<std::string>& removed = {});
 
 // The lines of a text, split at "\n" (a final "\n" ends the last line, it opens no empty one), each
 // without its "\r".

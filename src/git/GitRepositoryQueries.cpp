@@ -145,6 +145,7 @@ bool IsGitsHead(const fs::path& head)
 // Whether git takes the folder for a repository's data: HEAD, with "objects" and "refs" beside it or in the
 // repository a linked work tree shares ("commondir"). An empty or half-made ".git" git passes over for the
 // repository around it, and so must the cache, or that repository's lines would be filed under the wrong root.
+// GIT_OBJECT_DIRECTORY is not followed for "objects": the program runs git without it.
 bool HoldsRepositoryData(const fs::path& data)
 {
     std::error_code ec;
@@ -387,14 +388,17 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         // alone, not known.
         // One whose status git refused this pass leaves the outer answer standing, until a refresh asks again.
         const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path) : std::wstring();
+        bool innerRead = false;
         if (!inner.empty() && (bIgnoreCache || !StatusRunFailed(inner))) {
             hit = false;
             if (!bCachedOnly) {
                 InvokeGitStatus(inner, pAborted);
                 hit = gitcachefind(path, &lines, &root, &left, false);
+                innerRead = true;
             }
         }
-        if (hit && bIgnoreCache && !bCachedOnly) {
+        // A refresh reads the answering status once: the nested one just read is fresh already.
+        if (hit && bIgnoreCache && !bCachedOnly && !(innerRead && root == inner)) {
             InvokeGitStatus(root, pAborted);
             hit = gitcachefind(path, &lines, &root, &left, false);
         }

@@ -256,14 +256,8 @@ namespace {
 // for any other branch.
 std::wstring UnbornBranchCaption(CGitWrapper& git, const std::wstring& path)
 {
-    std::wstring line;
-    if (!git.GitControlled(nullptr, path, nullptr, &line, nullptr, nullptr, false, false, false, false, true))
-        return {};
-    // "No commits yet on", or "Initial commit on" from git before 2.15.
-    for (const std::wstring prefix : {L"No commits yet on ", L"Initial commit on "})
-        if (line.rfind(prefix, 0) == 0)
-            return wxString::Format(_("%s (no commits yet)"), line.substr(prefix.size())).ToStdWstring();
-    return {};
+    const std::wstring unborn = git.UnbornBranch(path, true);
+    return unborn.empty() ? std::wstring() : wxString::Format(_("%s (no commits yet)"), unborn).ToStdWstring();
 }
 
 } // namespace

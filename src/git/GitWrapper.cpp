@@ -4,6 +4,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <wx/arrstr.h>
 
@@ -116,6 +118,19 @@ vdgit::EnvOverrides GitEnvironment(const std::wstring& home)
             {"GIT_OPTIONAL_LOCKS", "0"}};
 }
 
+// The variables that tie git to one repository whatever folder it runs in (git's own list, less the "-c" settings,
+// which are the user's for every repository). Git sets GIT_DIR for the tools it starts, and the program tells each
+// repository by its own folder: a run that kept them would answer for that one repository in every folder, as git
+// itself avoids when it enters a submodule.
+const std::vector<std::string>& RepositoryBoundVariables()
+{
+    static const std::vector<std::string> names = {
+        "GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_CONFIG", "GIT_OBJECT_DIRECTORY", "GIT_DIR", "GIT_WORK_TREE",
+        "GIT_IMPLICIT_WORK_TREE", "GIT_GRAFT_FILE", "GIT_INDEX_FILE", "GIT_NO_REPLACE_OBJECTS", "GIT_REPLACE_REF_BASE",
+        "GIT_PREFIX", "GIT_INTERNAL_SUPER_PREFIX", "GIT_SHALLOW_FILE", "GIT_COMMON_DIR"};
+    return names;
+}
+
 } // namespace
 
 int CGitWrapper::InvokeGit(std::wstring& sOutput, const std::vector<std::wstring>& args, const std::wstring& sPath,
@@ -151,7 +166,7 @@ int CGitWrapper::InvokeGit(std::wstring& sOutput, const std::vector<std::wstring
     for (auto& setting : vdgit::PathspecOverrides(args))
         env.push_back(std::move(setting));
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(folder), env);
+    vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(folder), env, RepositoryBoundVariables());
     if (!run.started) {
         if (pError)
             *pError = L"Git could not be started.";
@@ -192,7 +207,7 @@ int CGitWrapper::InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFi
         return 0;
     std::vector<std::string> argv{ToBytes(tool)};
     argv.insert(argv.end(), encoded->begin(), encoded->end());
-    const vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(sPath), GitEnvironment(GetSSHPath()));
+    const vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(sPath), GitEnvironment(GetSSHPath()), RepositoryBoundVariables());
     if (!run.started || run.exitCode != 0) {
         if (pError)
             *pError = FromBytes(run.err);

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 #include <utime.h>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/files/TempFiles.h"
 #include "foundation/text/DatesAndLocales.h"
 #include "foundation/paths/NativePath.h"
 #include "net/NetManager.h"
@@ -195,16 +197,24 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, const wxStri
 {
     const wxString fullPath =
         BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), fileName.ToStdWstring(), false);
-    if (fullLocalFilePath.empty()) {
-        fullLocalFilePath = wxFileName::CreateTempFileName(TemporaryFolder() + SanitizePathComponent(fileName));
-        const wxString extension = wxFileName(fileName).GetExt();
-        if (!extension.empty() && !fullLocalFilePath.empty()) {
-            wxRemoveFile(fullLocalFilePath);
-            fullLocalFilePath += "." + extension;
-        }
-    }
     name_ = fileName;
-    return DownloadFile(fullPath, fullLocalFilePath, psDatetimeToSet);
+    if (!fullLocalFilePath.empty())
+        return DownloadFile(fullPath, fullLocalFilePath, psDatetimeToSet);
+    // The copy keeps the remote file's extension, which tells how it opens, under a name reserved for it alone;
+    // a download that fails takes the reservation away with it.
+    const wxString extension = wxFileName(fileName).GetExt();
+    std::wstring reserved;
+    if (!korta_util::CreateEmptyTempFileWithExtension(
+            reserved, extension.empty() ? std::wstring() : L"." + extension.ToStdWstring(),
+            (TemporaryFolder() + SanitizePathComponent(fileName)).wc_str())) {
+        errorString_ = _("Unable to open local file: ") + TemporaryFolder() + SanitizePathComponent(fileName);
+        PostProgressEndEvent(false);
+        return false;
+    }
+    const bool ok = DownloadFile(fullPath, reserved, psDatetimeToSet);
+    if (!ok)
+        ::unlink(korta_util::PathToNative(reserved).c_str());
+    return ok;
 }
 
 bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)

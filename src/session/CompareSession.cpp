@@ -214,16 +214,30 @@ void vdCompareSession::RegisterTempFile(const std::wstring& path)
         m_lstTempFiles.push_back(path);
 }
 
-bool vdCompareSession::CreateEmptyTempFile(std::wstring& fileName, int bStoreName)
+std::wstring vdCompareSession::PrivateTempPrefix()
 {
     if (m_sPrivateTempDir.empty()) {
         std::string pattern((wxFileName::GetTempDir() + "/VDX-XXXXXX").fn_str().data());
         if (!::mkdtemp(pattern.data()))
-            return false;
+            return {};
         m_sPrivateTempDir = wxString(pattern.c_str(), wxConvFile).ToStdWstring();
     }
-    return korta_util::CreateEmptyTempFile(fileName, bStoreName ? this : nullptr,
-                                           (m_sPrivateTempDir + L"/VDX-").c_str());
+    return m_sPrivateTempDir + L"/VDX-";
+}
+
+bool vdCompareSession::CreateEmptyTempFile(std::wstring& fileName, int bStoreName)
+{
+    const std::wstring prefix = PrivateTempPrefix();
+    return !prefix.empty() && korta_util::CreateEmptyTempFile(fileName, bStoreName ? this : nullptr, prefix.c_str());
+}
+
+bool vdCompareSession::CreateEmptyTempFileWithExtension(std::wstring& fileName, const std::wstring& extension)
+{
+    const std::wstring prefix = PrivateTempPrefix();
+    if (prefix.empty() || !korta_util::CreateEmptyTempFileWithExtension(fileName, extension, prefix.c_str()))
+        return false;
+    RegisterTempFile(fileName);
+    return true;
 }
 
 int vdCompareSession::CreateBackUp(const wchar_t* path)

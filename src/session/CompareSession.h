@@ -91,6 +91,8 @@ public:
     void RegisterTempFile(const std::wstring& path) override;
     // Temporary files are made only in the session's own private folder.
     bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName) override;
+    // The same, its name ending in the extension (".htm"), and registered with the session.
+    bool CreateEmptyTempFileWithExtension(std::wstring& fileName, const std::wstring& extension);
     // No backup of the file git merges into while git's merge tool runs: git holds its own copy of it.
     int CreateBackUp(const wchar_t* path) override;
     wxEvtHandler* SessionEventHandler() const override { return m_pEventHandler.load(); }
@@ -335,4 +337,7 @@ private:
     // Whether Git sessions (and binary ones opened for Git) keep their times without asking.
     bool IsGitLikeForChanges() const;
     std::wstring m_sPrivateTempDir;
+    // The prefix of a temporary file in the session's private folder, the folder made on first use; empty when it
+    // cannot be made.
+    std::wstring PrivateTempPrefix();
 };

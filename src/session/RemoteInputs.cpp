@@ -112,13 +112,11 @@ bool FetchWebPages(vdCompareSession& s, int inputs)
         if (!korta_util::IsHTMLFileW(address.c_str()))
             continue;
         std::wstring local;
-        if (!s.CreateEmptyTempFile(local, 1)) {
+        // Goes with the session's other temporary files.
+        if (!s.CreateEmptyTempFileWithExtension(local, L".htm")) {
             s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
             return false;
         }
-        local += L".htm";
-        // Goes with the session's other temporary files.
-        s.RegisterTempFile(local);
         wxString error;
         if (!FetchWebPage(address, local, WebPageLimits(), [&s] { return s.SessionAbortState() != 0; }, error)) {
             s.m_sCompareError =

@@ -116,10 +116,10 @@ bool CreateEmptyTempFile(std::wstring& wsName, int nSessionId, const wchar_t* pw
     return true;
 }
 
-bool CreateEmptyTempFileWithExtension(std::wstring& wsName, const std::wstring& wsExtension)
+bool CreateEmptyTempFileWithExtension(std::wstring& wsName, const std::wstring& wsExtension, const wchar_t* pwcsPrefix)
 {
     wxString name;
-    if (!CreateExclusive(TempFilePrefix(nullptr), name, PathToNative(wsExtension)))
+    if (!CreateExclusive(TempFilePrefix(pwcsPrefix), name, PathToNative(wsExtension)))
         return false;
     wsName = name.ToStdWstring();
     return true;

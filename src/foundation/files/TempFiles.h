@@ -20,9 +20,11 @@ wchar_t* CreateEmptyTempFile(wchar_t*& pwcsName, int nSessionId, const wchar_t* 
 bool CreateEmptyTempFile(std::wstring& wsName, int nSessionId, const wchar_t* pwcsFolder);
 // The same, registered with the given session (none when null).
 bool CreateEmptyTempFile(std::wstring& wsName, vd::SessionContext* pSession, const wchar_t* pwcsFolder);
-// An empty file made in the system temporary folder as above, its name ending in the extension (".txt", or
-// nothing): a copy that keeps its original's extension then has no second name to clear away. Not registered.
-bool CreateEmptyTempFileWithExtension(std::wstring& wsName, const std::wstring& wsExtension);
+// An empty file made as above (after the prefix pwcsPrefix when given), its name ending in the extension (".txt", or
+// nothing): a copy that keeps its original's extension is made under the very name it reserved, with no second
+// name to clear away or open without the reservation. Not registered.
+bool CreateEmptyTempFileWithExtension(std::wstring& wsName, const std::wstring& wsExtension,
+                                      const wchar_t* pwcsPrefix = nullptr);
 // Writes a temporary file whole (no byte-order mark); with bNoUnicode the bytes at odd positions that
 // are 0x00 or 0xFF are left out. Nothing partly written stays behind.
 bool CreateTempFileWithContent(const wchar_t* pwcsName, const void* pData, unsigned long ulSize, bool bNoUnicode);

@@ -35,7 +35,8 @@ bool IsOwnVariable(const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::vector<std::string> ChildEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides)
+std::vector<std::string> ChildEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides,
+                                          const std::vector<std::string>& removed)
 {
     std::vector<std::string> all;
     for (char** e = environ; e && *e; ++e) {
@@ -43,7 +44,7 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::pair<std::strin
         const std::string name = entry.substr(0, entry.find('='));
         const bool overridden = std::any_of(overrides.begin(), overrides.end(),
                                             [&name](const auto& kv) { return kv.first == name; });
-        if (!overridden && !IsOwnVariable(name))
+        if (!overridden && !IsOwnVariable(name) && std::find(removed.begin(), removed.end(), name) == removed.end())
             all.push_back(entry);
     }
     for (const auto& [key, value] : overrides)

@@ -16,8 +16,9 @@ void SetForThisProcessOnly(const char* name, const char* value);
 // The names set by SetForThisProcessOnly, which no started program sees.
 const std::vector<std::string>& OwnVariables();
 bool IsOwnVariable(const std::string& name);
-// The "NAME=value" entries a started program is given: the process's environment less the program's own variables
-// and those `overrides` names, then `overrides`.
-std::vector<std::string> ChildEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides = {});
+// The "NAME=value" entries a started program is given: the process's environment less the program's own variables,
+// those `overrides` names and those `removed` names, then `overrides`.
+std::vector<std::string> ChildEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides = {},
+                                          const std::vector<std::string>& removed = {});
 
 } // namespace vd

@@ -482,6 +482,14 @@ void CVDGitListSelectedItem::SetBranchesCount(int iCount, unsigned uiBranchId)
     m_vBranches[uiBranchId].wsHeader_ = header.ToStdWstring();
 }
 
+void CVDGitListSelectedItem::NoteUnbornBranch(const std::wstring& wsBranch)
+{
+    if (!m_bRepositoriesItem || wsBranch.empty())
+        return;
+    m_vBranches[kLocalBranches].wsHeader_ +=
+        wxString::Format(_(": %s has no commits yet"), wsBranch).ToStdWstring();
+}
+
 void CVDGitListSelectedItem::ExpandCollapseTree(unsigned uiBranchId)
 {
     if (m_bRepositoriesItem && uiBranchId < 2)

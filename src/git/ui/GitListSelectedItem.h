@@ -127,6 +127,9 @@ public:
     static constexpr unsigned kOriginBranches = 1;
     void SetBranchesList(unsigned uiBranchId, std::vector<stBranchTreeItem>& vBranches);
     void SetBranchesCount(int iCount, unsigned uiBranchId);
+    // The local header of a repository on a branch without a commit, which git lists nowhere: it names that
+    // branch and says it has no commits yet.
+    void NoteUnbornBranch(const std::wstring& wsBranch);
     void ExpandCollapseTree(unsigned uiBranchId);
     void ResetExpanded();
     // 1 clears the lines' active marks, 0 the selection, a negative value both.

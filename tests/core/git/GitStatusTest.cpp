@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GitTestRepo.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using vdtest::TestRepo;
@@ -369,6 +370,25 @@ TEST(GitStatus, AHeadLinkIsTakenByItsTextAsGitTakesIt)
     }
 }
 
+// git, counting its runs, in place of the repository's wrapper's git.
+class CountedGit {
+public:
+    explicit CountedGit(TestRepo& r)
+    {
+        bin_.write("git", "#!/bin/sh\necho run >> \"" + (bin_ / "runs").string() + "\"\nexec /usr/bin/git \"$@\"\n");
+        fs::permissions(bin_ / "git", fs::perms::owner_all);
+        r.wrapper.m_sGitPath = TestRepo::Wide(bin_.path().string()) + L"/";
+    }
+    long operator()() const
+    {
+        std::ifstream in(bin_ / "runs");
+        return static_cast<long>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+    }
+
+private:
+    vdtest::TempDir bin_;
+};
+
 // A nested repository whose status git refuses (here its index is broken) leaves the outer answer standing, and
 // git is not asked again for each file under it until the outer status is read again.
 TEST(GitStatus, ARepositoryWhoseStatusFailsIsAskedOncePerPass)
@@ -381,15 +401,7 @@ TEST(GitStatus, ARepositoryWhoseStatusFailsIsAskedOncePerPass)
     r.Write("n/y.txt", "y\n");
     r.Write("n/.git/index", "junk");
     ASSERT_NE(vdtest::Git(r.dir / "n", {"status"}), 0);
-    // git, counting its runs
-    vdtest::TempDir bin;
-    bin.write("git", "#!/bin/sh\necho run >> \"" + (bin / "runs").string() + "\"\nexec /usr/bin/git \"$@\"\n");
-    fs::permissions(bin / "git", fs::perms::owner_all);
-    r.wrapper.m_sGitPath = TestRepo::Wide(bin.path().string()) + L"/";
-    const auto runs = [&] {
-        std::ifstream in(bin / "runs");
-        return std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n');
-    };
+    const CountedGit runs(r);
     ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
     ASSERT_EQ(runs(), 1);
     for (const char* file : {"n/x.txt", "n/y.txt", "n/x.txt"}) {
@@ -432,6 +444,66 @@ TEST(GitStatus, ARepositoryMendedMeanwhileAnswersOnTheFirstRefresh)
                                         false, false));
     EXPECT_EQ(top, r.Path("n"));
     EXPECT_EQ(name, L"x.txt");
+}
+
+// A refresh of a file in a nested repository reads that repository's status once, and the outer one's only when
+// the nested one could not answer.
+TEST(GitStatus, ARefreshInANestedRepositoryReadsEachStatusOnce)
+{
+    struct Row {
+        const char* name;
+        bool broken;
+        long runs;
+        const char* top;
+    };
+    for (const Row& row : {Row{"a healthy nested repository", false, 1, "n"},
+                           Row{"a nested repository git refuses", true, 2, ""}}) {
+        SCOPED_TRACE(row.name);
+        TestRepo r;
+        r.Write("a.txt", "a\n");
+        r.Commit("one");
+        ASSERT_EQ(r.Git({"init", "-q", "n"}), 0);
+        r.Write("n/x.txt", "x\n");
+        if (row.broken)
+            r.Write("n/.git/index", "junk");
+        ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+        const CountedGit runs(r);
+        tagStatusCode sc;
+        std::wstring top;
+        ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("n/x.txt"), &sc, nullptr, &top, nullptr, false, false,
+                                            true, false, false));
+        EXPECT_EQ(top, *row.top ? r.Path(row.top) : r.Root());
+        EXPECT_EQ(runs(), row.runs);
+    }
+}
+
+// Git hands the tools it starts its repository (GIT_DIR and the like) in their environment. The program tells each
+// repository by its own folder, and git run there reads that repository, not the one those variables name.
+TEST(GitStatus, EachRepositoryIsReadFromItsOwnFolderWhateverGitsVariablesName)
+{
+    TestRepo other;
+    other.Write("o.txt", "o\n");
+    other.Commit("other");
+    TestRepo r;
+    r.Write("same.txt", "s\n");
+    r.Write("changed.txt", "1\n");
+    r.Commit("one");
+    r.Write("changed.txt", "2\n");
+    r.Write("o.txt", "untracked here\n");
+    const std::string data = (other.dir / ".git").string();
+    const vdtest::ScopedEnv dir("GIT_DIR", data), tree("GIT_WORK_TREE", other.dir.path().string()),
+        objects("GIT_OBJECT_DIRECTORY", data + "/objects"), index("GIT_INDEX_FILE", data + "/index");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    for (const auto& [file, kind] : {std::pair{"same.txt", GIT_STATUS_UNCHANGED}, {"changed.txt", GIT_STATUS_MODIFIED},
+                                     {"o.txt", GIT_STATUS_OTHER}}) {
+        SCOPED_TRACE(file);
+        tagStatusCode sc;
+        std::wstring top;
+        ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path(file), &sc, nullptr, &top, nullptr, false, false, false,
+                                            false, true));
+        EXPECT_EQ(top, r.Root());
+        EXPECT_EQ(vdgit::GitStatus(sc, false), kind);
+    }
 }
 
 TEST(GitStatus, CachedOnlyLookupsRunNoGit)

@@ -122,6 +122,7 @@ TEST_P(RemoteBridgeOn, AWorkersFetchWaitsForItsAnswerAndAFailedOneKeepsNoCopy)
     const bool fetched = loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", Url("left.txt"), local, error); });
     ASSERT_TRUE(fetched) << error;
     EXPECT_EQ(readBytes(fs::path(local.ToStdString())), "one\ntwo\n") << "[" << local << "] " << error;
+    EXPECT_TRUE(local.EndsWith(".txt")) << local << ": the copy keeps the remote file's extension";
     EXPECT_EQ(bridge_->InFlight(7), 0u);
 
     // A file the server lacks: false, told, and the copy asked for is not made.

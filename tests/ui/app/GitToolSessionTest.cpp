@@ -150,6 +150,62 @@ TEST_F(GitToolSession, ABinaryFileInConflictIsComparedAsBytesAndLeftUnresolved)
     EXPECT_EQ(readBytes(merged), oursBytes);
 }
 
+// The diff tool on a binary file, or on a file that became binary, compares the pair as bytes, as a binary pair named
+// on the command line is (read as text they were garbled lines); the working file is left alone and the run ends as
+// a diff does.
+TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
+{
+    using namespace std::string_literals;
+    struct Row {
+        const char* name;
+        std::string committed, working;
+    };
+    const Row rows[] = {
+        {"both binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR old"s, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR new!"s},
+        {"text made binary", "a\nb\n", "a\n\0\xff\xfe b\n"s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string committed = Write("img_LOCAL_7.png", row.committed);
+        const std::string working = Write("img.png", row.working);
+        VeldaneXApp::SetExitStatus(-1);
+        vdMDIChildFrame* s = OpenedFromCommandLine(
+            {"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"});
+        ASSERT_NE(s, nullptr);
+        const vdSessionDetails& d = *s->GetSessionDetails();
+        EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+        EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+        EXPECT_EQ(wxString(d.GetFileName(1)), wxString::FromUTF8(committed));
+        EXPECT_EQ(wxString(d.GetFileName(2)), wxString::FromUTF8(working));
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; })) << "the run ends with its session";
+        frame_ = nullptr;
+        EXPECT_EQ(VeldaneXApp::ExitStatus(), 0) << "a diff has nothing left to resolve";
+        EXPECT_EQ(readBytes(working), row.working);
+    }
+}
+
+// Git merges binary versions as no text: the merged file is our side's bytes, and a line of them that happens to
+// start like a conflict marker is no conflict. The pair is compared as bytes.
+TEST_F(GitToolSession, ABinaryVersionWhoseBytesLookLikeAMarkerIsNoTextConflict)
+{
+    using namespace std::string_literals;
+    const std::string oursBytes = "\x89PNG\0\0\n<<<<<<< IHDR\n\xff ours"s;
+    const std::string ours = Write("img_LOCAL_2.png", oursBytes);
+    const std::string theirs = Write("img_REMOTE_2.png", "\x89PNG\0\0 theirs"s);
+    const std::string base = Write("img_BASE_2.png", "\x89PNG\0\0 base"s);
+    std::string bytes;
+    ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
+    ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
+    const std::string merged = Write("img.png", oursBytes);
+    vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
+    ASSERT_NE(s, nullptr);
+    const vdSessionDetails& d = *s->GetSessionDetails();
+    EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+    EXPECT_FALSE(d.Git().GetGitSingleFileMode());
+    EXPECT_EQ(readBytes(merged), oursBytes);
+}
+
 // A missing merged file is not made for a binary compare, which writes none.
 TEST_F(GitToolSession, ABinaryConflictMakesNoMissingMergedFile)
 {

@@ -54,6 +54,11 @@ TEST_F(WebPageSession, TwoPagesAreComparedThroughTheirDownloadedCopies)
                   wxString::FromUTF8(Url(pane == 1 ? "/old.html" : "/redirect/2")).ToStdWstring())
             << "the pane names the page";
         EXPECT_TRUE(fs::exists(d->GetFileName(pane))) << "compared through a local copy";
+        // The copy is made under the name it reserved: no other name is left beside it.
+        const fs::path copy(wxString(d->GetFileName(pane)).utf8_string());
+        EXPECT_EQ(copy.extension(), ".htm");
+        for (const fs::directory_entry& e : fs::directory_iterator(copy.parent_path()))
+            EXPECT_EQ(e.path().extension(), ".htm") << e.path();
         Pump();
         EXPECT_FALSE(s->TextPane(pane)->IsDropHereShown()) << "the pane shows the page's text";
     }

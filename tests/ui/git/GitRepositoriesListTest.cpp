@@ -238,6 +238,35 @@ TEST_F(GitRepositoriesList, TheSelectedRepositoryShowsItsBranchesAndAPickedOneGo
     EXPECT_EQ(list_->SelectedArea().m_iRowsCount, rowsBefore - 2);
 }
 
+// A branch without a commit is listed by git nowhere: the local header names the one the repository is on and
+// says it has no commits yet, in a new repository and on an orphan branch beside committed ones; once it has a
+// commit it is listed like any other.
+TEST_F(GitRepositoriesList, ABranchWithoutACommitIsNamedInTheLocalHeader)
+{
+    vdtest::TempDir fresh;
+    ASSERT_EQ(vdtest::Git(fresh.path(), {"init", "-q", "-b", "trunk"}), 0);
+    Report(L"fresh", vdtest::TestRepo::Wide(fresh.path().string()));
+    const auto header = [this] { return list_->SelectedArea().Branches(Area::kLocalBranches).wsHeader_; };
+    EXPECT_EQ(header(), L"Local branches (0): trunk has no commits yet");
+    EXPECT_TRUE(BranchNames(Area::kLocalBranches).empty());
+
+    list_->ResetAllItems();
+    list_->RemoveNotUpdatedItems();
+    // The status cached before the switch names the branch left.
+    ASSERT_EQ(repo_.wrapper.InvokeGitStatus(repo_.Root(), nullptr), 1);
+    ASSERT_EQ(repo_.Git({"checkout", "-q", "--orphan", "loose"}), 0);
+    Report(L"alpha", repo_.Root());
+    EXPECT_EQ(header(), L"Local branches (2): loose has no commits yet");
+    EXPECT_EQ(BranchNames(Area::kLocalBranches), (std::vector<std::wstring>{L"feature", L"main"}));
+
+    repo_.Commit("loose");
+    list_->RefreshActiveBranch();
+    EXPECT_EQ(header(), L"Local branches (3)");
+    const stBranchTreeItem* loose = Branch(Area::kLocalBranches, L"loose");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_TRUE(loose->bCheckedOut_);
+}
+
 TEST_F(GitRepositoriesList, TheButtonsAskTheMainFrameAndHidingSelectsTheRepositoryAbove)
 {
     const std::wstring alpha = repo_.Root(), beta = vdtest::TestRepo::Wide(beta_.path().string());

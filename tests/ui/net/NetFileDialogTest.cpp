@@ -670,8 +670,12 @@ TEST_P(NetFileDialogStall, AbortDuringADownloadAsksStopsItAndKeepsTheDialog)
     Select(dlg, "stall.bin");
     Click(dlg->btnOpen_);
     ASSERT_TRUE(PumpUntil([&] { return stall.Stalled(); })) << "the download never reached the stall";
-    // The download goes to the library's temporary folder under a name made from the file's stem.
-    EXPECT_EQ(EntriesStartingWith(own_.path(), "stall").size(), 1u) << "the download writes elsewhere";
+    // The download goes to the library's temporary folder: the name made from the file's stem and extension,
+    // reserved, and the bytes so far beside it.
+    const std::vector<std::string> during = EntriesStartingWith(own_.path(), "stall");
+    ASSERT_EQ(during.size(), 2u) << "the download writes elsewhere";
+    EXPECT_TRUE(during[0].ends_with(".bin")) << during[0];
+    EXPECT_TRUE(during[1].starts_with(during[0])) << during[1];
     {
         RecordingPrompt asked(wxID_YES);
         Click(dlg->btnAbortClose_);
