@@ -1,6 +1,6 @@
-# The three build types: dev (line tables with ASan and UBSan, for tests; -g1 is all a sanitizer report or a
-# hang's stack dump reads; full debug info made every object, link and build folder much larger), release (-O2, for running and benchmarks)
-# and fuzz (clang, ASan, UBSan and libFuzzer's coverage hooks, for the targets in fuzz/ only).
+# The build types: dev (line tables with ASan and UBSan, for tests; -g1 is all a sanitizer report or a
+# hang's stack dump reads; full debug info made every object, link and build folder much larger), release (-O2, for running and benchmarks),
+# fuzz (clang, ASan, UBSan and libFuzzer's coverage hooks, for the targets in fuzz/ only) and tsan (below).
 set(_vd_warn "-Wall -Wextra")
 set(CMAKE_CXX_FLAGS_DEV "-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined ${_vd_warn}")
 set(CMAKE_C_FLAGS_DEV "-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefined ${_vd_warn}")
@@ -18,6 +18,16 @@ set(CMAKE_CXX_FLAGS_FUZZ "-g -O1 -fno-omit-frame-pointer -fsanitize=address,unde
 set(CMAKE_C_FLAGS_FUZZ "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link ${_vd_warn}")
 set(CMAKE_EXE_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
 set(CMAKE_SHARED_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
+# tsan: the thread sanitizer, which cannot share a program with the address sanitizer, for the display-free test
+# programs whose engines run threads: `scripts/build tsan test_core_folders test_core_engines test_core_net
+# test_core_git test_core_duplicates test_core_foundation`, then `ctest -R '^test_core_(folders|engines|...)\.'` in
+# build/tsan. The core tests' main gives those runs tests/support/ThreadSanitizer.supp (reports inside libraries
+# not built for the sanitizer). A race shows only in a run where it happens and the programs run several times
+# slower, so this is a check made by hand after thread work, kept out of scripts/test and CI.
+set(CMAKE_CXX_FLAGS_TSAN "-g1 -O1 -fno-omit-frame-pointer -fsanitize=thread ${_vd_warn}")
+set(CMAKE_C_FLAGS_TSAN "-g1 -O1 -fno-omit-frame-pointer -fsanitize=thread ${_vd_warn}")
+set(CMAKE_EXE_LINKER_FLAGS_TSAN "-fsanitize=thread")
+set(CMAKE_SHARED_LINKER_FLAGS_TSAN "-fsanitize=thread")
 
 # The functions a folder session runs from the start to its painted result (cmake/HotFunctions.txt, written by
 # scripts/hot-functions) are placed side by side ahead of the rest of a release program's code. They are some

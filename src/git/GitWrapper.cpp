@@ -70,23 +70,30 @@ void AppendLines(std::wstring& target, const std::string& bytes, bool bAddNL)
 
 std::wstring CGitWrapper::GetGitFullPath(bool bSetIfEmpty, const std::wstring& toolName)
 {
-    if (m_sGitPath.empty() && bSetIfEmpty) {
-        wxArrayString found;
-        const wxString folder = korta_util::FindExePath(L"git", 1, &found);
-        m_sGitPath = TrimSeparators(folder.ToStdWstring());
-        m_vwsFoundGitPaths.clear();
-        for (const wxString& f : found)
-            m_vwsFoundGitPaths.push_back(f.ToStdWstring());
+    std::wstring gitPath;
+    {
+        // A conflict scan reads a repository's status on a thread of its own while its walk runs git too: the
+        // first of them looks git up, the other waits for its answer.
+        const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
+        if (m_sGitPath.empty() && bSetIfEmpty) {
+            wxArrayString found;
+            const wxString folder = korta_util::FindExePath(L"git", 1, &found);
+            m_sGitPath = TrimSeparators(folder.ToStdWstring());
+            m_vwsFoundGitPaths.clear();
+            for (const wxString& f : found)
+                m_vwsFoundGitPaths.push_back(f.ToStdWstring());
+        }
+        gitPath = m_sGitPath;
     }
     std::wstring result;
-    if (!m_sGitPath.empty())
-        result = TrimSeparators(m_sGitPath) + L"/";
+    if (!gitPath.empty())
+        result = TrimSeparators(gitPath) + L"/";
     if (toolName == L"git")
         return result + toolName;
     if (IsFile(result + toolName))
         return result + toolName;
-    if (!m_sGitPath.empty() && IsFile(result + L"../bin/" + toolName)) {
-        const std::wstring parent = FromBytes(fs::path(ToBytes(TrimSeparators(m_sGitPath))).parent_path().string());
+    if (!gitPath.empty() && IsFile(result + L"../bin/" + toolName)) {
+        const std::wstring parent = FromBytes(fs::path(ToBytes(TrimSeparators(gitPath))).parent_path().string());
         return parent + L"/bin/" + toolName;
     }
     return result;

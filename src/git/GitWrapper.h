@@ -198,6 +198,8 @@ public:
     // --- Options.
     std::wstring m_sGitPath; // git's folder, no trailing separator
     std::vector<std::wstring> m_vwsFoundGitPaths;
+    // Held while GetGitFullPath looks git up on first use; the options set the two above on the main thread.
+    std::mutex m_gitPathLookUp;
     std::wstring m_sGitEmail;
     std::wstring m_sGitName;
     bool m_bGit = false;

@@ -5,6 +5,15 @@
 #include "foundation/paths/NativePath.h"
 #include "support/HangReport.h"
 
+#if defined(__SANITIZE_THREAD__)
+// The tsan build's runs read their suppressions from the source tree. A folder test's child process, forked from
+// a program with threads, runs a compare of its own: the sanitizer would end it at its first thread.
+extern "C" const char* __tsan_default_options()
+{
+    return "die_after_fork=0:suppressions=" VD_TEST_SOURCE_DIR "/tests/support/ThreadSanitizer.supp";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

@@ -181,6 +181,7 @@ vdMDIChildFrame::~vdMDIChildFrame()
     for (CListCtrlText3Ex* list : {TextView().m_pList1, TextView().m_pList2, TextView().m_pList3})
         if (list)
             list->SetVDSession(nullptr);
+    DeleteHiddenLayouts();
 }
 
 void vdMDIChildFrame::CloseSession()

@@ -356,6 +356,8 @@ public:
 
     // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
     void HideOtherLayouts(const wxSizer* pKept);
+    // Deletes the mode layouts the frame does not hold now: the frame deletes only the one it holds.
+    void DeleteHiddenLayouts();
     // A compare's result has been shown: the summary to the Output pane when asked, the cursor back.
     void MarkResultShown(bool bWriteSummary);
     // The session's notice line says what went wrong with the last compare; empty text hides it.

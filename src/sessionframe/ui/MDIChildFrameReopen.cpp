@@ -4,6 +4,9 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
 #include <wx/sizer.h>
@@ -236,4 +239,17 @@ void vdMDIChildFrame::HideOtherLayouts(const wxSizer* pKept)
     for (const std::unique_ptr<vdSessionView>& view : m_views)
         if (wxSizer* layout = view->Sizer(); layout && layout != pKept)
             layout->ShowItems(false);
+}
+
+void vdMDIChildFrame::DeleteHiddenLayouts()
+{
+    // Two views may share a layout (a Git view shows the text one's).
+    std::vector<wxSizer*> hidden;
+    for (const std::unique_ptr<vdSessionView>& view : m_views)
+        if (wxSizer* layout = view->Sizer(); layout && layout != GetSizer() &&
+                                              std::find(hidden.begin(), hidden.end(), layout) == hidden.end())
+            hidden.push_back(layout);
+    // The windows in them stay the frame's children; a deleted layout only lets go of them.
+    for (wxSizer* layout : hidden)
+        delete layout;
 }

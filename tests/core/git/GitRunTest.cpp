@@ -6,10 +6,12 @@
 #include "foundation/system/OwnEnvironment.h"
 #include "git/GitProcess.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <unistd.h>
 
@@ -224,6 +226,35 @@ TEST(InvokeGitRun, GitsFolderAndToolsBesideIt)
     CGitWrapper unset;
     EXPECT_EQ(unset.GetGitFullPath(false, L"git"), L"git");
     EXPECT_EQ(unset.GetGitFullPath(false, L"ssh-keyscan"), L"");
+}
+
+// A conflict scan's status thread and its walk both run git through one wrapper that has not looked git up yet:
+// one look-up fills git's folder and the list of those found, never two at once into the same list.
+TEST(InvokeGitRun, GitIsLookedUpOnceWhenThreadsAskAtOnce)
+{
+    vdtest::TempDir bin;
+    ASSERT_EQ(::symlink("/usr/bin/git", (bin / "git").c_str()), 0);
+    vdtest::ScopedEnv path("PATH", bin.path().string());
+    constexpr int kThreads = 8;
+    for (int round = 0; round < 20; ++round) {
+        CGitWrapper git;
+        std::vector<std::wstring> seen(kThreads);
+        std::atomic<int> ready{0};
+        std::vector<std::thread> askers;
+        for (int i = 0; i < kThreads; ++i)
+            askers.emplace_back([&, i] {
+                ready.fetch_add(1);
+                while (ready.load() < kThreads) {
+                }
+                seen[i] = git.GetGitFullPath(true, L"git");
+            });
+        for (std::thread& t : askers)
+            t.join();
+        for (const std::wstring& s : seen)
+            EXPECT_EQ(s, TestRepo::Wide((bin / "git").string()));
+        EXPECT_EQ(git.m_vwsFoundGitPaths, std::vector<std::wstring>{TestRepo::Wide(bin.path().string())})
+            << "round " << round;
+    }
 }
 
 } // namespace

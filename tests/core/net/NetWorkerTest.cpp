@@ -318,14 +318,14 @@ TEST_F(NetWorker, AnUploadOverAFileCutShortKeepsTheFile)
         for (const auto& stop : stops) {
             SCOPED_TRACE(stop.when);
             const std::string operation = std::string("op-cut-") + stop.when;
-            events_.onEvent = [&running, &stop, &operation](const SeenEvent& e) {
+            events_.OnEvent([&running, &stop, &operation](const SeenEvent& e) {
                 if (e.operation == operation && stop.stopsAt(e))
                     running.worker->Abort(operation);
-            };
+            });
             ASSERT_TRUE(running.worker->FileUploadStart(remote, big.string(), "WIN", operation));
             SeenEvent cut;
             ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, operation, cut));
-            events_.onEvent = nullptr;
+            events_.OnEvent(nullptr);
             EXPECT_FALSE(cut.success);
             EXPECT_EQ(readBytes(c.folder / "kept.txt"), "old") << "the file the upload would replace was lost";
             EXPECT_EQ(Tree(c.folder), std::vector<std::string>{"kept.txt"});
@@ -417,14 +417,14 @@ TEST_F(NetWorker, AnUploadInPlaceCutShortKeepsTheFileAndSaysItIsPartial)
         for (const char* name : {"link.txt", "closed/open.txt"}) {
             SCOPED_TRACE(name);
             const std::string operation = std::string("op-cut-") + name;
-            events_.onEvent = [&running, &operation](const SeenEvent& e) {
+            events_.OnEvent([&running, &operation](const SeenEvent& e) {
                 if (e.operation == operation && e.id == korta::kortaID_NET_PROTOCOL_PROGRESS && e.now > 0)
                     running.worker->Abort(operation);
-            };
+            });
             ASSERT_TRUE(running.worker->FileUploadStart(server.remote + name, big.string(), "WIN", operation));
             SeenEvent cut;
             ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, operation, cut));
-            events_.onEvent = nullptr;
+            events_.OnEvent(nullptr);
             EXPECT_FALSE(cut.success);
             EXPECT_NE(cut.text.Find("holds only part of the upload"), wxNOT_FOUND) << cut.text;
         }

@@ -64,8 +64,13 @@ public:
                 seen.operation = data->operationId_;
                 seen.items = data->fileItemList_.size();
             }
-            if (onEvent)
-                onEvent(seen);
+            {
+                // Under the hook's lock, which the test takes to swap the hook while the worker posts; a hook's
+                // own call may post again.
+                const std::lock_guard<std::recursive_mutex> hook(hookLock_);
+                if (onEvent_)
+                    onEvent_(seen);
+            }
             {
                 const std::lock_guard<std::mutex> lock(lock_);
                 events_.push_back(seen);
@@ -76,8 +81,13 @@ public:
     ~EventLog() { vd::SetHeadlessReceiver(nullptr); }
     // What a password or pass phrase request is answered with (on the worker's thread); empty: cancelled.
     std::function<wxString(const korta::PasswordEventData&)> answer;
-    // Sees each event as it is posted, on the posting thread.
-    std::function<void(const SeenEvent&)> onEvent;
+    // Sees each event as it is posted, on the posting thread; once this returns, the hook it replaced is called no
+    // more, so the old one may capture what the caller's scope is about to end.
+    void OnEvent(std::function<void(const SeenEvent&)> hook)
+    {
+        const std::lock_guard<std::recursive_mutex> lock(hookLock_);
+        onEvent_ = std::move(hook);
+    }
     std::vector<SeenEvent> Events() const
     {
         const std::lock_guard<std::mutex> lock(lock_);
@@ -120,6 +130,8 @@ public:
     }
 
 private:
+    std::recursive_mutex hookLock_;
+    std::function<void(const SeenEvent&)> onEvent_;
     mutable std::mutex lock_;
     std::condition_variable arrived_;
     std::vector<SeenEvent> events_;

@@ -471,12 +471,12 @@ TEST_F(RemoteFaults, AnUploadCutShortLeavesNothingHalfWritten)
         std::ofstream(c.file) << "old";
         auto protocol = Make(c.settings);
         ASSERT_TRUE(protocol->StatusStart()) << c.what << protocol->GetErrorString();
-        events_.onEvent = [&protocol](const SeenEvent& e) {
+        events_.OnEvent([&protocol](const SeenEvent& e) {
             if (e.id == korta::kortaID_NET_PROTOCOL_PROGRESS && e.now > 0)
                 protocol->Abort();
-        };
+        });
         EXPECT_FALSE(protocol->FileUploadStart(c.remote, big.string())) << c.what;
-        events_.onEvent = nullptr;
+        events_.OnEvent(nullptr);
         EXPECT_TRUE(protocol->GetCanceled()) << c.what;
         EXPECT_FALSE(fs::exists(c.file)) << c.what << ": " << fs::file_size(c.file) << " bytes kept";
     }

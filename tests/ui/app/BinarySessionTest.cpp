@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -1386,17 +1387,18 @@ TEST_F(BinarySession, AFileThatChangesSizeWhileShownIsNotReadAndTheSessionOffers
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(OpenFromCommandLine("-p"));
         vdxBinaryCtrl* views[2] = {Pane(1)->GetBinaryListCtrl(), Pane(2)->GetBinaryListCtrl()};
-        int paints[2] = {0, 0};
+        // The handlers own their counts: a failed assertion leaves the views painting after this scope is gone.
+        const auto paints = std::make_shared<std::array<int, 2>>();
         for (int k = 0; k < 2; ++k)
-            views[k]->Bind(wxEVT_PAINT, [&paints, k](wxPaintEvent& e) {
-                ++paints[k];
+            views[k]->Bind(wxEVT_PAINT, [paints, k](wxPaintEvent& e) {
+                ++(*paints)[k];
                 e.Skip();
             });
         // What a view shows once it has painted again.
-        const auto shown = [&views, &paints](int k) {
-            const int before = paints[k];
+        const auto shown = [&views, paints](int k) {
+            const int before = (*paints)[k];
             views[k]->Refresh();
-            PumpUntil([&paints, k, before] { return paints[k] > before; });
+            PumpUntil([paints, k, before] { return (*paints)[k] > before; });
             Pump();
             return ViewShows(views[k]);
         };
@@ -1646,16 +1648,17 @@ TEST_F(BinarySession, TheViewBelowItsRowsTakesTheThemeSwitchedTo)
     two_ = Write("two.bin", small);
     ASSERT_TRUE(OpenFromCommandLine("-p"));
     vdxBinaryCtrl* view = Pane(1)->GetBinaryListCtrl();
-    int paints = 0;
-    view->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
-        ++paints;
+    // The handler owns its count: the view goes on painting after this test's body, until the fixture closes it.
+    const auto paints = std::make_shared<int>(0);
+    view->Bind(wxEVT_PAINT, [paints](wxPaintEvent& e) {
+        ++*paints;
         e.Skip();
     });
     // The bottom left corner of the view, below the last of its rows (the file has fewer rows than fit).
     const auto below = [&] {
-        const int before = paints;
+        const int before = *paints;
         view->Refresh();
-        PumpUntil([&] { return paints > before; });
+        PumpUntil([&] { return *paints > before; });
         Pump();
         const wxSize size = view->GetClientSize();
         const wxImage grab = ViewShows(view);

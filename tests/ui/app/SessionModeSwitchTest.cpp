@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <iterator>
+#include <memory>
+#include <string>
 
 #include <wx/menu.h>
 
@@ -369,6 +371,42 @@ TEST_F(SessionModeSwitch, TitlesGoWithTheInputsBetweenFilesAndFolders)
         else if (std::string(step.input) == "file")
             titled(1, left, L"Mine");
     }
+}
+
+// A closed session lets go of the layout of every mode it showed, not only the one it showed last.
+TEST_F(SessionModeSwitch, ClosingASessionDeletesTheLayoutsOfTheModesItLeft)
+{
+    // Deleted with the layout it sits in.
+    struct Marker : wxObject {
+        explicit Marker(std::shared_ptr<bool> gone) : gone_(std::move(gone)) {}
+        ~Marker() override { *gone_ = true; }
+        std::shared_ptr<bool> gone_;
+    };
+    const auto mark = [this] {
+        auto gone = std::make_shared<bool>(false);
+        wxSizer* layout = Frame()->ActiveView() ? Frame()->ActiveView()->Sizer() : nullptr;
+        EXPECT_NE(layout, nullptr);
+        if (layout)
+            layout->Add(0, 0, 0, 0, 0, new Marker(gone));
+        return gone;
+    };
+    const std::string left = Write("left.txt", "a\nb\n"), right = Write("right.txt", "a\nB\n");
+    ASSERT_NE(OpenCompared({left, right}, page_), nullptr);
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    const auto text = mark();
+    Command(ID_MODE_BINARY_FAST);
+    Pump();
+    ASSERT_EQ(Frame()->GetCompareMode(), 5);
+    const auto binary = mark();
+    Command(ID_MODE_TABLE);
+    Pump();
+    ASSERT_EQ(Frame()->GetCompareMode(), 8);
+    EXPECT_FALSE(*text || *binary) << "a layout went while its session was open";
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
+    Pump();
+    EXPECT_TRUE(*text) << "the text layout, left first";
+    EXPECT_TRUE(*binary) << "the binary layout, left last";
 }
 
 } // namespace

@@ -146,7 +146,8 @@ struct Views {
         view[0]->SetPartner(view[1]);
         view[1]->SetPartner(view[0]);
     }
-    ~Views() { frame->Destroy(); }
+    // Gone at once, not at the next idle time: the views ask the session, which ends with the test's body.
+    ~Views() { delete frame; }
 
     wxFrame* frame;
     vdxBinaryCtrl* view[2] = {};

@@ -18,6 +18,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "git/GitScanMessages.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
 #include "support/GitPaneTest.h"
@@ -42,6 +43,13 @@ public:
     {
         for (wxEventType type : types)
             Bind(wxEventTypeTag<wxCommandEvent>(type), [this, type](wxCommandEvent& event) {
+                if (type == vdxWM_GIT_UPDATE_REPOSITORIES) { // its own record: the scan flags and the paths
+                    const std::unique_ptr<stGitUpdateRepositories> update(
+                        static_cast<stGitUpdateRepositories*>(event.GetClientData()));
+                    event.SetClientData(nullptr);
+                    received.push_back({type, update ? std::uint64_t(update->iScanFlags_) : 0, {}});
+                    return;
+                }
                 const std::unique_ptr<stPostMessageParams> record(
                     static_cast<stPostMessageParams*>(event.GetClientData()));
                 event.SetClientData(nullptr);
@@ -165,7 +173,7 @@ protected:
     vdxStringList excluded_;
     Requests branchBrowser_{{vdxWM_GIT_SET_BRANCH_BROWSER_PATH}};
     Requests mainFrame_{{vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN,
-                         vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN}};
+                         vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, vdxWM_GIT_UPDATE_REPOSITORIES}};
     std::optional<vdtest::GitPaneEnvironment> env_;
     wxFrame* frame_ = nullptr;
     CVD_WS_GitRepositoriesPane* pane_ = nullptr;
@@ -301,9 +309,14 @@ TEST_F(GitRepositoriesList, TheButtonsAskTheMainFrameAndHidingSelectsTheReposito
     EXPECT_TRUE(std::any_of(list_->SelectedArea().Buttons().begin(), list_->SelectedArea().Buttons().end(),
                             [](const auto& b) { return b.iId_ == Area::kIdResolveConflicts && !b.bEnabled_; }));
 
+    mainFrame_.received.clear();
     wxCommandEvent hide(wxEVT_MENU, List::ID_GIT_HIDE_REPOSITORY);
     list_->ProcessWindowEvent(hide);
     Pump();
+    // The known list drops what lies under the hidden folder.
+    EXPECT_TRUE(std::any_of(mainFrame_.received.begin(), mainFrame_.received.end(), [](const Requests::Received& r) {
+        return r.type == vdxWM_GIT_UPDATE_REPOSITORIES && (r.flags & vdgit::scan::kUpdateHiddenPaths);
+    }));
     EXPECT_EQ(pane_->GetRepositoryPaths(), std::vector<std::wstring>{alpha});
     EXPECT_EQ(list_->GetSelectedItemRow(), 0);
     EXPECT_NE(std::find(excluded_.begin(), excluded_.end(), wxString(beta)), excluded_.end())

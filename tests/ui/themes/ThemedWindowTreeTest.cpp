@@ -171,6 +171,7 @@ TEST_F(ThemedWindowTreeColours, PlainControlsInAThemedGroupBoxDimWhileDisabled)
         auto* dialog = new wxDialog(frame_, wxID_ANY, "dialog");
         auto* page = new wxPanel(dialog);
         wxStaticBoxSizer* group = NewThemedBoxSizer(wxVERTICAL, page, "Compare options");
+        page->SetSizer(group); // the page owns the sizer
         wxStaticBox* box = group->GetStaticBox();
         const wxString modes[] = {"Text mode", "Binary mode"};
         auto* radio = new wxRadioBox(box, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 2, modes, 1,
@@ -201,6 +202,7 @@ TEST_F(ThemedWindowTreeColours, ASwitchDimsDisabledControlsTowardTheirThemedPage
     auto* dialog = new wxDialog(frame_, wxID_ANY, "dialog");
     auto* page = new kortaPanel(ThemePropertyPanel::PF_NONDOCKABLE, dialog);
     wxStaticBoxSizer* group = NewThemedBoxSizer(wxVERTICAL, page, "Compare options");
+    page->SetSizer(group);
     const wxString modes[] = {"Text mode", "Binary mode"};
     auto* radio = new wxRadioBox(group->GetStaticBox(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                  2, modes, 1, wxRA_SPECIFY_ROWS);

@@ -35,8 +35,8 @@ std::size_t ResidentBytes(std::uintptr_t from, std::uintptr_t to)
 
 TEST(WideHeapSteps, AStartThreadsHeapHandsItsFreedRoomBackWhenTheLastStepsEnd)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address checker's allocator has heaps of its own";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators have heaps of their own";
 #endif
     constexpr std::size_t kBlockBytes = 4000; // above the sizes the allocator keeps per thread
     constexpr std::size_t kBlocks = 2000;     // about 8 MB, inside the room one wide step makes
