@@ -2,9 +2,12 @@
 #include "foundation/ui/MessageBox.h"
 
 #include <wx/app.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/richmsgdlg.h>
+#include <wx/settings.h>
 #include <wx/thread.h>
 #include <wx/toplevel.h>
 
@@ -13,12 +16,71 @@
 
 #include "foundation/services/ActivateDisabler.h"
 
+namespace {
+
+bool IsSpace(wxUniChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Where to break a run that is too wide, given how far each of its characters reaches (`reach`, from `start`):
+// after the last "/" of the part that fits, so that a path reads folder by folder, else where the width ends
+// (one character at least).
+std::size_t BreakAt(const wxString& run, const wxArrayInt& reach, std::size_t start, int width)
+{
+    const int before = start > 0 ? reach[start - 1] : 0;
+    std::size_t end = start + 1;
+    while (end < run.length() && reach[end] - before <= width)
+        ++end;
+    for (std::size_t slash = end; slash > start; --slash)
+        if (run[slash - 1] == '/')
+            return slash;
+    return end;
+}
+
+// The toolkit's boxes wrap their text at spaces alone: a run without one wider than the display (a deep path, a
+// long name) made the box wider than the screen. Such runs are broken into lines of half the display's width at
+// most, measured in the bold face a box may show its text in.
+wxString WithLongRunsBroken(const wxString& message, wxWindow* parent)
+{
+    const int index = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+    const int width = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea().width / 2;
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    wxString out;
+    out.reserve(message.length());
+    std::size_t i = 0;
+    while (i < message.length()) {
+        if (IsSpace(message[i])) {
+            out += message[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < message.length() && !IsSpace(message[end]))
+            ++end;
+        const wxString run = message.Mid(i, end - i);
+        i = end;
+        wxArrayInt reach;
+        if (width <= 0 || !dc.GetPartialTextExtents(run, reach) || reach.empty() || reach.Last() <= width) {
+            out += run;
+            continue;
+        }
+        std::size_t start = 0;
+        while (reach.Last() - (start > 0 ? reach[start - 1] : 0) > width) {
+            const std::size_t next = BreakAt(run, reach, start, width);
+            out += run.Mid(start, next - start) + "\n";
+            start = next;
+        }
+        out += run.Mid(start);
+    }
+    return out;
+}
+
+} // namespace
+
 namespace korta_util {
 
 int VDxMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent, int x, int y)
 {
     CVDOnActivateDisabler guard(0);
-    return wxMessageBox(message, caption, style, parent, x, y);
+    return wxMessageBox(WithLongRunsBroken(message, parent), caption, style, parent, x, y);
 }
 
 } // namespace korta_util
@@ -81,7 +143,8 @@ int WindowPrompt::MessageBoxWithCheck(const std::wstring& message, const std::ws
     bool ticked = false;
     const int answer = OnMainThread([&] {
         korta_util::CVDOnActivateDisabler guard(0);
-        wxRichMessageDialog dialog(PromptOwner::Current(), message, caption, style);
+        wxWindow* owner = PromptOwner::Current();
+        wxRichMessageDialog dialog(owner, WithLongRunsBroken(message, owner), caption, style);
         dialog.ShowCheckBox(_("Do not show this message again"));
         const int id = dialog.ShowModal();
         ticked = dialog.IsCheckBoxChecked();
