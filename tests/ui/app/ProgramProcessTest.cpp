@@ -27,6 +27,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "support/DocumentFixtures.h"
+#include "support/OwnDisplay.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "ProcessWindows.h"
@@ -738,6 +739,30 @@ TEST(ProgramProcess, ClosedStandardStreamsAreHeldOnDevNull)
     if (!status)
         Stop(pid);
     EXPECT_EQ(status, std::optional<int>(0));
+}
+
+// A run whose display goes away (its X server ended) still ends with status 1, but no longer without a word: one
+// line on standard error says why.
+TEST(ProgramProcess, ALostDisplayIsToldOnStandardError)
+{
+    const char* ours = std::getenv("DISPLAY");
+    const ScopedEnv keepDisplay("DISPLAY", ours ? std::optional<std::string>(ours) : std::nullopt);
+    std::optional<OwnDisplay> lost(std::in_place);
+    ASSERT_TRUE(lost->ok());
+    SingleInstanceHome h;
+    TempDir work, io;
+    work.write("x.txt", "x\n");
+    work.write("y.txt", "y\n");
+    const pid_t pid = StartUp(h, work, io / "out", io / "err");
+    ASSERT_GT(pid, 0) << vdtest::readBytes(io / "err");
+    lost.reset();
+    const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+    if (!status)
+        Stop(pid);
+    EXPECT_EQ(status, std::optional<int>(1));
+    const std::string err = vdtest::readBytes(io / "err");
+    EXPECT_NE(err.find("the connection to the display"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 // The program keeps the toolkit from probing OpenGL by a variable it sets for itself; the programs it starts (git
