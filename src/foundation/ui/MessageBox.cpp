@@ -35,9 +35,9 @@ std::size_t BreakAt(const wxString& run, const wxArrayInt& reach, std::size_t st
     return end;
 }
 
-// The toolkit's boxes wrap their text at spaces alone: a run without one wider than the display (a deep path, a
-// long name) made the box wider than the screen. Such runs are broken into lines of half the display's width at
-// most, measured in the bold face a box may show its text in.
+// The toolkit's boxes wrap their text only where a line may break: a long name without a space or a slash made
+// the box wider than the screen, or was cut off in the box with a tick. A run between spaces wider than half the
+// display is broken into lines that are not, measured in the bold face a box may show its text in.
 wxString WithLongRunsBroken(const wxString& message, wxWindow* parent)
 {
     const int index = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
