@@ -20,24 +20,10 @@ namespace {
 
 bool IsSpace(wxUniChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Where to break a run that is too wide, given how far each of its characters reaches (`reach`, from `start`):
-// after the last "/" of the part that fits, so that a path reads folder by folder, else where the width ends
-// (one character at least).
-std::size_t BreakAt(const wxString& run, const wxArrayInt& reach, std::size_t start, int width)
-{
-    const int before = start > 0 ? reach[start - 1] : 0;
-    std::size_t end = start + 1;
-    while (end < run.length() && reach[end] - before <= width)
-        ++end;
-    for (std::size_t slash = end; slash > start; --slash)
-        if (run[slash - 1] == '/')
-            return slash;
-    return end;
-}
-
-// The toolkit's boxes wrap their text only where a line may break: a long name without a space or a slash made
-// the box wider than the screen, or was cut off in the box with a tick. A run between spaces wider than half the
-// display is broken into lines that are not, measured in the bold face a box may show its text in.
+// The toolkit's boxes wrap their text only where a line may break, at a space or after a slash: a long name with
+// neither made the box wider than the screen, or was cut off in the box with a tick. Such a run wider than half
+// the display is broken into lines that are not, measured in the bold face a box may show its text in; a path
+// of folders of common length is left to the toolkit.
 wxString WithLongRunsBroken(const wxString& message, wxWindow* parent)
 {
     const int index = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
@@ -53,7 +39,7 @@ wxString WithLongRunsBroken(const wxString& message, wxWindow* parent)
             continue;
         }
         std::size_t end = i;
-        while (end < message.length() && !IsSpace(message[end]))
+        while (end < message.length() && !IsSpace(message[end]) && (end == i || message[end - 1] != '/'))
             ++end;
         const wxString run = message.Mid(i, end - i);
         i = end;
@@ -62,13 +48,15 @@ wxString WithLongRunsBroken(const wxString& message, wxWindow* parent)
             out += run;
             continue;
         }
-        std::size_t start = 0;
-        while (reach.Last() - (start > 0 ? reach[start - 1] : 0) > width) {
-            const std::size_t next = BreakAt(run, reach, start, width);
-            out += run.Mid(start, next - start) + "\n";
-            start = next;
+        // Each line takes the characters that fit, one at least.
+        int lineStart = 0;
+        for (std::size_t c = 0; c < run.length(); ++c) {
+            if (c > 0 && reach[c] - lineStart > width) {
+                out += '\n';
+                lineStart = reach[c - 1];
+            }
+            out += run[c];
         }
-        out += run.Mid(start);
     }
     return out;
 }

@@ -99,13 +99,15 @@ TEST(MessageBoxWidth, ALongPathOrNameWithoutSpacesStillFitsTheDisplay)
     wxString folders;
     for (int i = 0; i < 120; ++i)
         folders += wxString::Format("/folder%d", i);
+    // The toolkit breaks a path at its slashes itself: only a name with no place to break is broken for it.
     const struct {
         const char* name;
         wxString message;
+        bool leftAsIs;
     } cases[] = {
-        {"a path of many folders", "The file " + folders + "/report.txt cannot be opened."},
-        {"one long name", "The file /tmp/" + wxString('n', 700) + ".txt cannot be opened."},
-        {"a short message", "Overwrite the file?"},
+        {"a path of many folders", "The file " + folders + "/report.txt cannot be opened.", true},
+        {"one long name", "The file /tmp/" + wxString('n', 700) + ".txt cannot be opened.", false},
+        {"a short message", "Overwrite the file?", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,8 +116,8 @@ TEST(MessageBoxWidth, ALongPathOrNameWithoutSpacesStillFitsTheDisplay)
         EXPECT_LE(box.width, display);
         EXPECT_LE(box.textWidth, display);
         EXPECT_EQ(WithoutBreaks(box.text), WithoutBreaks(c.message)) << "every character is still there";
-        if (c.message.length() < 40)
-            EXPECT_EQ(box.text, c.message) << "a short message is left as it is";
+        if (c.leftAsIs)
+            EXPECT_EQ(box.text, c.message);
 
         // The box with a "do not show again" tick is the program's own dialog: it fits as well.
         vd::WindowPrompt prompt;
