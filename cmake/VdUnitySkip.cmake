@@ -3,7 +3,9 @@
 # batch, which one translation unit cannot hold twice. Renaming the helper (or giving it one home) lets the
 # file rejoin its batch; a new clash shows as a redefinition inside a <target>.batches/batch<N>.cpp file.
 
+# LostDisplay.cpp reads Xlib's header, whose macros (Status, None, Bool) would reach the files after it.
 set(VD_UNITY_SKIP_vd_app_ui
+  src/app/ui/LostDisplay.cpp
   src/app/ui/ToolbarManager.cpp)
 set(VD_UNITY_SKIP_vd_binary_ui
   src/binary/ui/BinModeFindDlg.cpp)

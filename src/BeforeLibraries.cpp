@@ -7,6 +7,10 @@
 #define GLIB_VERSION_MIN_REQUIRED GLIB_VERSION_2_32
 #include <glib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -31,6 +35,22 @@ void ChooseToolkitAllocator(int, char**, char** envp)
         g_slice_set_config(G_SLICE_CONFIG_ALWAYS_MALLOC, TRUE);
 }
 
-[[gnu::section(".preinit_array"), gnu::used]] void (*kBeforeLibraries)(int, char**, char**) = &ChooseToolkitAllocator;
+// A run started with standard input, output or error closed would give that number to the next file opened (the
+// run's lock file, say), and a later write to standard output would land in that file. Each closed one is held on
+// /dev/null before any library opens a file; open takes the lowest free number, which is the one closed.
+void HoldStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+}
+
+void BeforeLibraries(int argc, char** argv, char** envp)
+{
+    HoldStandardStreams();
+    ChooseToolkitAllocator(argc, argv, envp);
+}
+
+[[gnu::section(".preinit_array"), gnu::used]] void (*kBeforeLibraries)(int, char**, char**) = &BeforeLibraries;
 
 } // namespace

@@ -64,13 +64,14 @@ CToolbarCfgFile::CToolbarCfgFile(const wxString& path, const CommandObjectMap* t
 void CToolbarCfgFile::CheckFileIsAccesible()
 {
     if (m_toolbarConfigFilePath.empty()) {
-        m_ready = false;
+        m_ready = m_readable = false;
         return;
     }
     wxFileName name(m_toolbarConfigFilePath);
     name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     const wxString full = name.GetFullPath();
-    m_ready = wxIsReadable(full) && wxIsWritable(full);
+    m_readable = wxIsReadable(full);
+    m_ready = m_readable && wxIsWritable(full);
 }
 
 xmlDoc* CToolbarCfgFile::Parse()
@@ -109,7 +110,7 @@ bool CToolbarCfgFile::GetToolbarVersionInFile(unsigned& version)
     if (!Exists(m_toolbarConfigFilePath))
         return false;
     CheckFileIsAccesible();
-    if (!m_ready)
+    if (!m_readable)
         return false;
     const korta_util::XmlDocPtr doc(Parse());
     if (!doc)
@@ -126,7 +127,8 @@ bool CToolbarCfgFile::Load(ToolbarDataMap& map, bool withIds)
     if (!Exists(m_toolbarConfigFilePath))
         return false;
     CheckFileIsAccesible();
-    if (!m_ready)
+    // A file the user made read-only is still the user's toolbars: it is read, and only saving it is refused.
+    if (!m_readable)
         return false;
     map.clear();
     const korta_util::XmlDocPtr doc(Parse());

@@ -21,12 +21,13 @@ public:
     CToolbarCfgFile(const wxString& path, const CommandObjectMap* toolCommands = nullptr,
                     CommandImagePosition imagePosition = nullptr);
 
-    // Sets m_ready: the path is readable and writable.
+    // Sets m_ready (the path is readable and writable) and IsReadable.
     void CheckFileIsAccesible();
     // The root's version (0 for a dotted or missing one); false without a readable file of the right root.
     bool GetToolbarVersionInFile(unsigned& version);
-    // Replaces map with the file's toolbars; false (map untouched) without an accessible file, false with an empty
-    // map when the file is not a toolbar file. A truncated file gives the toolbars before the damage and a notice.
+    // Replaces map with the file's toolbars; false (map untouched) without a readable file (one that cannot be
+    // written is read), false with an empty map when the file is not a toolbar file. A truncated file gives the
+    // toolbars before the damage and a notice.
     bool LoadToolbarsFromFile(ToolbarDataMap& map);
     bool LoadToolbarsFromFile_v2Format(ToolbarDataMap& map);
     // Adds the toolbars of the first "ToolBar" element from start on.
@@ -44,6 +45,8 @@ public:
     const korta_util::KnownFileContents& FileRead() const { return m_fileRead; }
 
     bool IsReady() const { return m_ready; }
+    // The last check found the file readable (writable or not).
+    bool IsReadable() const { return m_readable; }
     // What the last operations found wrong, in the order found, for the user to read.
     const std::vector<wxString>& Notices() const { return m_notices; }
     // The last parse met damage and read only what stood before it.
@@ -61,6 +64,7 @@ private:
     CommandImagePosition m_imagePosition = nullptr;
     std::vector<wxString> m_notices;
     bool m_damaged = false;
+    bool m_readable = false;
     // The version check and the load of a start parse the same bytes: the file is read again only when its
     // stamp tells it has changed since.
     korta_util::KnownFileContents m_fileRead;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/encoding/Utf8Codec.h"
+
 namespace {
 
 // Sizes up to this many bytes are shown in bytes.
@@ -23,7 +25,9 @@ double Truncated(double value) { return std::floor(value * 100.0) / 100.0; }
 
 wxString GroupLabel(const wxString& sKey, std::size_t count)
 {
-    return LabelPart(sKey) + wxString::Format(" (%d)", static_cast<int>(count));
+    // A name key is shown as the folder rows show names: bytes that are no UTF-8 and control characters escaped.
+    return wxString(vd::EscapeNameForDisplay(LabelPart(sKey).ToStdWstring())) +
+           wxString::Format(" (%d)", static_cast<int>(count));
 }
 
 double ConvertFromKeyToSize(const wxString& sLabel)

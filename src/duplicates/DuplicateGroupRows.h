@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-// The part of a group key a row shows (before the first "/"), then " (count)".
+// The part of a group key a row shows (before the first "/", escaped as names are shown), then " (count)".
 wxString GroupLabel(const wxString& sKey, std::size_t count);
 // The groups in the order the list shows them once a search ended: by size for size keys, by label (case
 // ignored) otherwise; content groups keep the order they were found in.

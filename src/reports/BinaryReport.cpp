@@ -122,7 +122,7 @@ stBinaryReport BinaryReportOf(const vdCompareSession& session)
         loaded = loaded && named && file;
         if (named)
             r.names[static_cast<std::size_t>(side)] =
-                ReportUtf8(d->SelectFileName(static_cast<unsigned char>(vd::OneBasedOf(side)), 0));
+                ReportNameUtf8(d->SelectFileName(static_cast<unsigned char>(vd::OneBasedOf(side)), 0));
         const std::int64_t size = file ? static_cast<std::int64_t>(file->OpenSize()) : 0;
         r.rows[static_cast<std::size_t>(side)] =
             (size + vdxBinaryResultWrapper::kBytesPerRow - 1) / vdxBinaryResultWrapper::kBytesPerRow;

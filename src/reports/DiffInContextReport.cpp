@@ -28,7 +28,7 @@ void WriteContextFileLines(const vdSessionDetails& d, vdReportFile* h_file)
         const std::wstring path = ReportInputPath(d, n);
         if (path.empty())
             continue;
-        wxString line = wxString(kFileSigns[n - 1]) + OneLineText(path);
+        wxString line = wxString(kFileSigns[n - 1]) + ReportName(path);
         const wxFileName name(path);
         if (name.FileExists())
             line += " " + ReportFileDate(name.GetModificationTime());

@@ -200,7 +200,7 @@ int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
     const auto cellText = [&](const directory_result_file_data* row, const ReportColumn& c) {
         const double depth = korta_util::GetFMSParentsCount(static_cast<unsigned char>(c.pane), row);
         const wxString text = r.modes->GetItemText(row, c.pane, static_cast<int>(c.id), true, depth, nullptr);
-        return OneLineText(text.ToStdWstring());
+        return ReportName(text.ToStdWstring());
     };
     std::vector<std::size_t> widths;
     for (const ReportColumn& c : columns)
@@ -266,7 +266,7 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
     for (int slot = 1; slot <= panes; ++slot) {
         if (!d.IsFileNameSet(slot))
             continue;
-        const std::string name = Utf8Text(d.SelectFileName(static_cast<unsigned char>(slot), 0));
+        const std::string name = ReportNameUtf8(d.SelectFileName(static_cast<unsigned char>(slot), 0));
         if (name.empty())
             continue;
         // The name stands over all of its pane's shown columns, however many the layout shows.
@@ -324,7 +324,7 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
                 if (c.first)
                     out += indent + (folder ? kFolderIcon : kFileIcon);
                 const wxString text = r.modes->GetItemText(row, pane, static_cast<int>(c.id), false, 0, nullptr);
-                out += HtmlEscapeUtf8(Utf8Text(text)) + "</td>\r\n";
+                out += HtmlEscapeUtf8(ReportNameUtf8(text)) + "</td>\r\n";
             }
         }
         file.Write(out + "      </tr>\r\n");

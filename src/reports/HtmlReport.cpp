@@ -44,6 +44,7 @@ constexpr const char* kNextValue = "</td>\r\n        <td class=\"summary_value\"
 enum CellKind { kPlainCell = 0, kDiffCell = 1, kMissingCell = 2 };
 
 std::string Escaped(const std::wstring& text) { return HtmlEscapeUtf8(ReportUtf8(wxString(text))); }
+std::string EscapedName(const std::wstring& name) { return HtmlEscapeUtf8(ReportNameUtf8(name)); }
 
 std::wstring EscapedW(const std::wstring& text) { return wxString::FromUTF8(Escaped(text)).ToStdWstring(); }
 
@@ -115,6 +116,8 @@ std::string ReportUtf8(const wxString& text)
     const wxScopedCharBuffer utf8 = text.utf8_str();
     return std::string(utf8.data(), utf8.length());
 }
+
+std::string ReportNameUtf8(const wxString& name) { return ReportUtf8(ReportName(name.ToStdWstring())); }
 
 const char* HtmlPairMarker(int kind)
 {
@@ -280,7 +283,7 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int slot = static_cast<int>(i + 1);
         const std::string value =
-            d.IsFileNameSet(slot) ? Escaped(d.SelectFileName(static_cast<unsigned char>(slot), 0)) : std::string();
+            d.IsFileNameSet(slot) ? EscapedName(d.SelectFileName(static_cast<unsigned char>(slot), 0)) : std::string();
         names += SummaryRow(ReportUtf8(wxGetTranslation(labels[i])), value);
     }
     out.Write(names + "    </table>\r\n");
@@ -499,7 +502,7 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
     int names = 0;
     for (int slot = 1; slot <= (threeWay ? 3 : 2); ++slot) {
         const std::string name =
-            d.IsFileNameSet(slot) ? Escaped(d.SelectFileName(static_cast<unsigned char>(slot), 0)) : std::string();
+            d.IsFileNameSet(slot) ? EscapedName(d.SelectFileName(static_cast<unsigned char>(slot), 0)) : std::string();
         if (name.empty())
             continue;
         if (names)
@@ -578,7 +581,7 @@ bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
         return false;
     std::string start = "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n  <head>\r\n    <meta charset=\"utf-8\" />\r\n"
                         "    <meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\" />\r\n";
-    start.append("    <title>Report: ").append(Escaped(title)).append("</title>\r\n");
+    start.append("    <title>Report: ").append(EscapedName(title)).append("</title>\r\n");
     start.append(head).append("  </head>\r\n  <body>\r\n");
     out.Write(start);
     // Only text pages have the script the switch calls.

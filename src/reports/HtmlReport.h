@@ -46,6 +46,8 @@ private:
 
 // The text as UTF-8 bytes.
 std::string ReportUtf8(const wxString& text);
+// A name as UTF-8 bytes, escaped as the windows show it (ReportName).
+std::string ReportNameUtf8(const wxString& name);
 // The symbol cell's text of a pair class (see PutDownBlock_Old): "*", "!&gt;", "&lt;!", "!!" or nothing.
 const char* HtmlPairMarker(int kind);
 // Text made safe inside HTML elements and attribute values.

@@ -81,7 +81,7 @@ void CHTMLSaver::CreateTableResult(vdReportFile& out, int filter)
     for (int slot = 1; slot <= 2; ++slot) {
         if (!d.IsFileNameSet(slot))
             continue;
-        const std::string name = ReportUtf8(d.SelectFileName(static_cast<unsigned char>(slot), 0));
+        const std::string name = ReportNameUtf8(d.SelectFileName(static_cast<unsigned char>(slot), 0));
         if (name.empty())
             continue;
         head += (names++ ? kLaterName : kFirstName) + HtmlEscapeUtf8(name);

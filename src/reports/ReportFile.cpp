@@ -385,14 +385,4 @@ void AddLineToResFile(vdReportFile* hFile, int nLineLength)
     WriteResFile(hFile, wxString(wxT('-'), static_cast<std::size_t>(nLineLength)) + wxT("\n"));
 }
 
-std::wstring OneLineText(const std::wstring& text)
-{
-    constexpr wchar_t kPictures = 0x2400, kDeletePicture = 0x2421;
-    std::wstring out(text);
-    for (wchar_t& c : out)
-        if (c < 0x20)
-            c = static_cast<wchar_t>(kPictures + c);
-        else if (c == 0x7F)
-            c = kDeletePicture;
-    return out;
-}
+std::wstring ReportName(const std::wstring& name) { return vd::EscapeNameForDisplay(name); }

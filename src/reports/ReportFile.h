@@ -85,6 +85,7 @@ bool WriteResFile(vdReportFile* h_file, const wxString& sText);
 bool WriteResFileUtf8(vdReportFile* h_file, std::string_view utf8);
 // A separator line: nLineLength "-" and a line break; nothing for a closed file or a length of 0 or less.
 void AddLineToResFile(vdReportFile* hFile, int nLineLength);
-// The text with its control characters (a line break in a file name, say) as their visible pictures, so that it
-// stays on the one report line it is written to.
-std::wstring OneLineText(const std::wstring& text);
+// A name (a path, a folder row's cell) as the windows show it: its bytes that are no UTF-8 and its control
+// characters escaped (\xE9, \n), so that it reads as on screen, stays on its one report line and converts to any
+// report encoding.
+std::wstring ReportName(const std::wstring& name);

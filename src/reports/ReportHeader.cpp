@@ -105,10 +105,10 @@ void GetStrHeaderOrFooter(const vdSessionDetails& d, int nSelector, int nPage, i
             part = next == L'l' ? Part::Left : next == L'c' ? Part::Centre : Part::Right;
             ++i;
         } else if (c == L'&' && next == L'f') {
-            toFiles([&](int n) { return FileLabel(n) + OneLineText(ReportInputPath(d, n)); });
+            toFiles([&](int n) { return FileLabel(n) + ReportName(ReportInputPath(d, n)); });
             ++i;
         } else if (c == L'&' && next == L'n') {
-            toFiles([&](int n) { return FileLabel(n) + OneLineText(NameAndExtension(ReportInputPath(d, n))); });
+            toFiles([&](int n) { return FileLabel(n) + ReportName(NameAndExtension(ReportInputPath(d, n))); });
             ++i;
         } else if (c == L'&' && (next == L'p' || next == L't')) {
             const int value = next == L'p' ? nPage : nPageCount;

@@ -22,6 +22,9 @@ public:
         if (bare)
             init.push_back("--bare");
         EXPECT_EQ(Git(init), 0);
+        // After a commit of many files git packs them on its own, in a process that outlives the command and
+        // writes on into the folder the test is removing.
+        EXPECT_EQ(Git({"config", "gc.auto", "0"}), 0);
         wrapper.m_bGit = true;
     }
 

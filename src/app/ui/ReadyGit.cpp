@@ -7,6 +7,9 @@
 
 namespace {
 
+// How much of a strange answer to --version the reason quotes.
+constexpr std::size_t kShownAnswer = 80;
+
 bool Refused(std::wstring* pReason, const wxString& reason)
 {
     if (pReason)
@@ -29,5 +32,12 @@ bool ReadyGit(CGitWrapper& git, std::wstring* pReason, bool bQueryOnly)
     std::wstring output, error;
     if (git.InvokeGit(output, {L"--version"}, L"", false, &error, false, false, nullptr, nullptr) != 1)
         return Refused(pReason, wxGetTranslation(error));
+    // Another program under git's name (a wrapper gone wrong, a stray script) would take every command the
+    // program gives git and answer nonsense: it is refused while it does not say it is git.
+    if (output.rfind(L"git version ", 0) != 0) {
+        const wxString said = wxString(output.substr(0, output.find(L'\n'))).Left(kShownAnswer);
+        return Refused(pReason, wxString::Format(wxGetTranslation("%s does not answer as git does: \"%s\""),
+                                                 git.GetGitFullPath(true, L"git"), said));
+    }
     return true;
 }

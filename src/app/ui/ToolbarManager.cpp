@@ -178,7 +178,20 @@ bool CToolbarManager::LoadToolbars()
     CToolbarCfgFile file(m_toolbarConfigFilePath, m_toolCommands, wxCmd2ImgList);
     const bool exists = wxFileName::FileExists(m_toolbarConfigFilePath);
     unsigned version = 0;
-    if (file.GetToolbarVersionInFile(version) && version < TOOLBARCONFIGVERSION) {
+    const bool versioned = file.GetToolbarVersionInFile(version);
+    // A file the user made read-only is used as it is and never replaced nor copied: changes last this run only.
+    const bool readOnly = exists && file.IsReadable() && !file.IsReady();
+    if (readOnly)
+        m_notices.push_back(wxString::Format(
+            _("The toolbar file %s cannot be written: changes to the toolbars are not kept."), m_toolbarConfigFilePath));
+    const auto builtInsForThisRun = [this] {
+        GenerateDefaultToolbars(m_toolbarDataMap);
+        m_refreshAfterLoad = true;
+        return true;
+    };
+    if (versioned && version < TOOLBARCONFIGVERSION) {
+        if (readOnly)
+            return builtInsForThisRun();
         // An older file's toolbars are not carried over: it gives way to the built-in ones.
         vdConfig::Instance()->SetToolbarMode(SMALL_MODE);
         ReplaceWithBuiltInToolbars(wxString::Format(
@@ -193,7 +206,7 @@ bool CToolbarManager::LoadToolbars()
             m_notices.push_back(notice);
     if (!m_toolbarDataMap.empty()) {
         // The toolbars read are written back alone: what stood after the damage survives only in the copy.
-        if (file.IsDamaged())
+        if (file.IsDamaged() && !readOnly)
             if (const wxString kept = KeepFileAside(); !kept.empty())
                 m_notices.push_back(wxString::Format(_("Your file is kept as %s."), kept));
         return true;
@@ -205,6 +218,8 @@ bool CToolbarManager::LoadToolbars()
         m_refreshAfterLoad = true;
         return true;
     }
+    if (readOnly)
+        return builtInsForThisRun();
     ReplaceWithBuiltInToolbars(wxString::Format(
         _("The toolbar file %s holds no toolbars this program can read: the built-in toolbars replace it."),
         m_toolbarConfigFilePath));

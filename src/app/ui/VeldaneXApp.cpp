@@ -21,6 +21,7 @@
 #include "app/StartupSettings.h"
 #include "app/ui/AppCommands.h"
 #include "app/ui/CrashReport.h"
+#include "app/ui/LostDisplay.h"
 #include "app/ui/ProgramGit.h"
 #include "git/GitWrapper.h"
 #include "folders/ui/RulesComboWidth.h"
@@ -95,6 +96,7 @@ wxLayoutDirection VeldaneXApp::GetLayoutDirection() const
 bool VeldaneXApp::OnInit()
 {
     SetAppName("Veldane");
+    vd::TellWhenTheDisplayIsLost();
     // A name that is not UTF-8 is still the user's file: it opens as the bytes it has.
     korta_util::UseBytewiseFileNames();
     // The toolkit's debugging notes (focus moves, keys it cannot show) are not the user's: standard error carries

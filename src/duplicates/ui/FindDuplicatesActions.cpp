@@ -24,6 +24,7 @@
 #include "net/RemoteOperations.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/DesktopOpener.h"
+#include "foundation/ui/ShownName.h"
 
 namespace {
 
@@ -267,6 +268,11 @@ bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sE
 
 // ---- renaming
 
+wxString vdxFindDuplicatesDlg::ShownNameOf(long row) const
+{
+    return vd::ShownName(vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(row)].sFilePath));
+}
+
 void vdxFindDuplicatesDlg::OnRename(wxCommandEvent&)
 {
     const std::vector<long> rows = SelectedRows();
@@ -274,7 +280,7 @@ void vdxFindDuplicatesDlg::OnRename(wxCommandEvent&)
         return;
     m_nRenameIndex = static_cast<int>(rows[0]);
     m_bRenameAsked = true;
-    m_lstDuplicatesLocations->SetItemText(rows[0], vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(rows[0])].sFilePath));
+    m_lstDuplicatesLocations->SetItemText(rows[0], ShownNameOf(rows[0]));
     m_lstDuplicatesLocations->EditLabel(rows[0]);
     m_bRenameAsked = false;
 }
@@ -289,7 +295,7 @@ void vdxFindDuplicatesDlg::OnDupListBeginLabelEdit(wxListEvent& event)
         return;
     }
     m_nRenameIndex = static_cast<int>(row);
-    m_lstDuplicatesLocations->SetItemText(row, vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(row)].sFilePath));
+    m_lstDuplicatesLocations->SetItemText(row, ShownNameOf(row));
 }
 
 void vdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
@@ -299,8 +305,10 @@ void vdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
     const long row = event.GetIndex();
     if (row < 0 || static_cast<size_t>(row) >= m_vecPath.size())
         return;
-    if (event.IsEditCancelled())
-        RenameRow(row, vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(row)].sFilePath));
+    const wxString name = vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(row)].sFilePath);
+    // The editor showed the name escaped: that text left as it was is the name itself, not a new one.
+    if (event.IsEditCancelled() || event.GetLabel() == ShownNameOf(row))
+        RenameRow(row, name);
     else
         RenameRow(row, event.GetLabel());
     m_nRenameIndex = -1;

@@ -103,6 +103,8 @@ public:
     // Renames the file of a locations row to the typed name (the text after its last "/"), in its own folder;
     // what the end of the row's edit does.
     void RenameRow(long row, const wxString& sTyped);
+    // The bare name of a locations row's file as its editor shows it (escaped where it must be).
+    wxString ShownNameOf(long row) const;
     // An archive member's editor has ended: its copy goes back into the archive when the editor changed it.
     void OnMemberEditorEnded(TarProcess* editor);
     // The editor archive members open in, for tests; empty: the first installed of the usual ones.

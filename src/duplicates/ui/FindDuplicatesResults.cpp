@@ -17,6 +17,7 @@
 #include "duplicates/ui/FDScanThread.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FoundRowColours.h"
+#include "foundation/ui/ShownName.h"
 #include "model/FolderDateFormat.h"
 
 namespace {
@@ -214,7 +215,7 @@ void vdxFindDuplicatesDlg::SetShortPath()
     for (long row = 0; row < rows; ++row) {
         if (row == m_nRenameIndex && m_lstDuplicatesLocations->GetEditControl())
             continue; // the row being renamed shows the bare name in its editor
-        wxString shown = m_vecPath[static_cast<size_t>(row)].sFilePath;
+        wxString shown = vd::ShownName(m_vecPath[static_cast<size_t>(row)].sFilePath);
         vdxFDUtils::GetShortenPath(shown, room, measure);
         m_lstDuplicatesLocations->SetItemText(row, shown);
     }

@@ -2,9 +2,12 @@
 #include "foundation/ui/MessageBox.h"
 
 #include <wx/app.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/richmsgdlg.h>
+#include <wx/settings.h>
 #include <wx/thread.h>
 #include <wx/toplevel.h>
 
@@ -13,12 +16,59 @@
 
 #include "foundation/services/ActivateDisabler.h"
 
+namespace {
+
+bool IsSpace(wxUniChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The toolkit's boxes wrap their text only where a line may break, at a space or after a slash: a long name with
+// neither made the box wider than the screen, or was cut off in the box with a tick. Such a run wider than half
+// the display is broken into lines that are not, measured in the bold face a box may show its text in; a path
+// of folders of common length is left to the toolkit.
+wxString WithLongRunsBroken(const wxString& message, wxWindow* parent)
+{
+    const int index = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+    const int width = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea().width / 2;
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    wxString out;
+    out.reserve(message.length());
+    std::size_t i = 0;
+    while (i < message.length()) {
+        if (IsSpace(message[i])) {
+            out += message[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < message.length() && !IsSpace(message[end]) && (end == i || message[end - 1] != '/'))
+            ++end;
+        const wxString run = message.Mid(i, end - i);
+        i = end;
+        wxArrayInt reach;
+        if (width <= 0 || !dc.GetPartialTextExtents(run, reach) || reach.empty() || reach.Last() <= width) {
+            out += run;
+            continue;
+        }
+        // Each line takes the characters that fit, one at least.
+        int lineStart = 0;
+        for (std::size_t c = 0; c < run.length(); ++c) {
+            if (c > 0 && reach[c] - lineStart > width) {
+                out += '\n';
+                lineStart = reach[c - 1];
+            }
+            out += run[c];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 namespace korta_util {
 
 int VDxMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent, int x, int y)
 {
     CVDOnActivateDisabler guard(0);
-    return wxMessageBox(message, caption, style, parent, x, y);
+    return wxMessageBox(WithLongRunsBroken(message, parent), caption, style, parent, x, y);
 }
 
 } // namespace korta_util
@@ -81,7 +131,8 @@ int WindowPrompt::MessageBoxWithCheck(const std::wstring& message, const std::ws
     bool ticked = false;
     const int answer = OnMainThread([&] {
         korta_util::CVDOnActivateDisabler guard(0);
-        wxRichMessageDialog dialog(PromptOwner::Current(), message, caption, style);
+        wxWindow* owner = PromptOwner::Current();
+        wxRichMessageDialog dialog(owner, WithLongRunsBroken(message, owner), caption, style);
         dialog.ShowCheckBox(_("Do not show this message again"));
         const int id = dialog.ShowModal();
         ticked = dialog.IsCheckBoxChecked();

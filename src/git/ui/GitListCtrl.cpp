@@ -10,7 +10,6 @@
 #include <wx/imaglist.h>
 
 #include "config/Config.h"
-#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageIds.h"
 #include "foundation/services/ProgramEvents.h"
@@ -18,6 +17,7 @@
 #include "foundation/ui/DrawText.h"
 #include "foundation/ui/MouseAndScroll.h"
 #include "foundation/ui/RectDrawing.h"
+#include "foundation/ui/ShownName.h"
 #include "foundation/ui/WindowMessages.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -282,7 +282,7 @@ void CVDGitListCtrl::DrawLine(wxDC& MemDC, int iIconNum, bool bFolder, const wch
     if (rect.bottom > 0) {
         korta_util::FillRect(MemDC, name, clrFieldCommon);
         // Line feeds and bytes that are not UTF-8 show as escapes: the row stays one line and readable.
-        korta_util::DrawText(MemDC, vd::EscapeNameForDisplay(wsName).c_str(), -1, &name,
+        korta_util::DrawText(MemDC, vd::ShownName(wsName).wc_str(), -1, &name,
                              CVDGitListSelectedItem::kTextFormat);
     }
     if (wsPath.empty())
@@ -294,7 +294,7 @@ void CVDGitListCtrl::DrawLine(wxDC& MemDC, int iIconNum, bool bFolder, const wch
                     rect.bottom};
     if (rect.bottom > 0) {
         korta_util::FillRect(MemDC, path, clrFieldCommon);
-        korta_util::DrawText(MemDC, vd::EscapeNameForDisplay(wsPath).c_str(), -1, &path,
+        korta_util::DrawText(MemDC, vd::ShownName(wsPath).wc_str(), -1, &path,
                              CVDGitListSelectedItem::kTextFormat);
     }
 }

@@ -8,12 +8,12 @@
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 
-#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/MouseAndScroll.h"
+#include "foundation/ui/ShownName.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/GitBranchesList.h"
 #include "git/GitListItem.h"
@@ -254,7 +254,7 @@ void CVD_GitTreeCtrl::UpdateVisibleItems(bool bUpdateHorizontalWidth)
     }
     stGitListItem widest;
     if (widestRow >= 0 && GetDrawingItem(widestRow, widest)) {
-        const int textWidth = GetTextExtent(vd::EscapeNameForDisplay(widest.wsName_)).x;
+        const int textWidth = GetTextExtent(vd::ShownName(widest.wsName_)).x;
         if (textWidth > 0)
             m_iTreeWidth = std::max(widest.iParentsCount_, 0) * m_nDirIconHeight + textWidth;
     }
@@ -609,7 +609,7 @@ void CVD_GitTreeCtrl::Draw(wxDC& dc, wxRect& rect, const Colours& colours, int i
     const wxFont saved = dc.GetFont();
     // A name's line feeds and bytes that are not UTF-8 show as escapes: the row stays one line and readable.
     auto drawText = [&](const std::wstring& name) {
-        const wxString text = vd::EscapeNameForDisplay(name);
+        const wxString text = vd::ShownName(name);
         const int textY = rect.y + (rowHeight - dc.GetTextExtent(text).y) / 2;
         dc.DrawText(text, x, textY);
         return dc.GetTextExtent(text).x;

@@ -596,7 +596,8 @@ wxTreeItemId kortaTreeListMainWindow::FindItem(const wxTreeItemId& itemId, const
     while (candidate) {
         if (candidate == start)
             return wxTreeItemId();
-        wxString text = GetItemText(candidate, m_main_column);
+        // The text as the row shows it: a name with a byte that is no UTF-8 is found by what the user reads.
+        wxString text = ShownItemText(candidate, m_main_column);
         if (mode & wxTL_MODE_FIND_PARTIAL)
             text = text.Left(str.length());
         const bool equal = (mode & wxTL_MODE_FIND_NOCASE) ? text.CmpNoCase(str) == 0 : text == str;

@@ -99,6 +99,7 @@ public:
     std::size_t GetCount() const;
     void SetCurrentItem(kortaTreeListItem* item) { m_curItem = item; }
     void SortChildren(const wxTreeItemId& item);
+    // Compares `str` with the main column's text as the row shows it (ShownItemText).
     wxTreeItemId FindItem(const wxTreeItemId& item, const wxString& str, int mode);
 
     // The face of the rows this window shows them in (kortaTreeListFace): 0 but for a window that shows the

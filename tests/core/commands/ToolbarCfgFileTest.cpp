@@ -227,15 +227,18 @@ TEST(ToolbarCfgFile, LockedForeignAndDamagedFiles)
         EXPECT_EQ(file.Notices()[0], r.notice);
     }
 
-    // A file that may be read but not written is neither read nor replaced, and nothing is told.
+    // A file that may be read but not written is read (the user's toolbars are not lost) and never replaced.
     ASSERT_TRUE(vdtest::ReadOnly(dir / "ToolConfig.xml", true));
     CToolbarCfgFile locked(path, &Commands(), &Position);
-    ToolbarDataMap untouched = one;
+    ToolbarDataMap read;
     unsigned version = 7;
-    EXPECT_FALSE(locked.LoadToolbarsFromFile(untouched));
-    EXPECT_EQ(untouched.size(), 2u);
-    EXPECT_FALSE(locked.GetToolbarVersionInFile(version));
-    EXPECT_EQ(version, 7u);
+    EXPECT_TRUE(locked.GetToolbarVersionInFile(version));
+    EXPECT_EQ(version, TOOLBARCONFIGVERSION);
+    ASSERT_TRUE(locked.LoadToolbarsFromFile(read));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(Names(read[0]), (std::vector<std::string>{"ID_EDIT_FIND", "ID_FILE_OPEN_FIRST"}));
+    EXPECT_TRUE(locked.IsReadable());
+    EXPECT_FALSE(locked.IsReady());
     ToolbarDataMap other;
     EXPECT_FALSE(locked.SaveToolbarsToFile(other));
     EXPECT_EQ(vdtest::readBytes(dir / "ToolConfig.xml"), whole);

@@ -26,6 +26,9 @@ TEST(GroupRows, LabelsShowTheKeyUpToItsFirstSlashAndTheCount)
 {
     EXPECT_EQ(GroupLabel("a.txt/Size<1.00 KB>/<Content> Group1", 3), "a.txt (3)");
     EXPECT_EQ(GroupLabel("Size<2.50 MB>", 2), "Size<2.50 MB> (2)");
+    // A name key shows as names show: a byte that is no UTF-8 (either kept form) and a control character escaped.
+    EXPECT_EQ(GroupLabel(L"caf\xDCE9\t.txt/Size<1.00 KB>", 2), L"caf\\xE9\\t.txt (2)");
+    EXPECT_EQ(GroupLabel(L"caf\x1000E9.txt", 2), L"caf\\xE9.txt (2)");
 }
 
 TEST(GroupRows, GroupsSortBySizeByNameOrStayInTheOrderFound)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
 #include "app/WindowlessSession.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/CompareJob.h"
@@ -29,7 +31,9 @@ protected:
         vdSessionDetails& d = *session_->GetSessionDetails();
         d.m_bRelationLinesMode = relation_;
         for (std::size_t i = 0; i < texts.size(); ++i)
-            d.SetFileName(static_cast<int>(i + 1), home_.write(names[i], texts[i]).wstring());
+            // As the program takes a name: its bytes that are no UTF-8 kept by the file-name converter.
+            d.SetFileName(static_cast<int>(i + 1),
+                          wxString(home_.write(names[i], texts[i]).c_str(), *wxConvFileName).ToStdWstring());
         if (prepare_)
             prepare_(d);
         session_->CompareHere(kNoUserInterface, 0);

@@ -23,6 +23,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/FolderSettings.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -365,6 +366,25 @@ TEST_F(FolderReport, TheReportsOfEachCaseAreAsReviewed)
         std::filesystem::remove_all(home_ / "side2");
         std::filesystem::remove_all(home_ / "side3");
     }
+}
+
+// A name with a byte that is no UTF-8 or a control character is written as the folder rows show it, in the
+// text report and the page, the compared folders' names above the panes too: the reports stay valid UTF-8.
+TEST_F(FolderReport, NamesAreWrittenAsTheRowsShowThem)
+{
+    home_.write("named\xFF/keep", "k");
+    const std::map<std::string, std::string> left = {{"caf\xE9", "1"}, {"two\nlines", "2"}};
+    CompareFolders(VD_MODE_FOLDER, {left, {{"caf\xE9", "1"}}});
+    vdSessionDetails& d = *session_->GetSessionDetails();
+    d.SetFileName(1, wxString((home_ / "named\xFF").c_str(), *wxConvFileName).ToStdWstring() + L"/");
+    const std::string page = Page();
+    for (const std::string& report : {Text(), page}) {
+        std::wstring decoded;
+        EXPECT_TRUE(vd::DecodeUtf8Strict(report, decoded)) << report;
+        EXPECT_NE(report.find("caf\\xE9"), std::string::npos) << report;
+        EXPECT_NE(report.find("two\\nlines"), std::string::npos) << report;
+    }
+    EXPECT_NE(page.find("named\\xFF/"), std::string::npos) << page;
 }
 
 // Each folder name stands over its own pane: the name row is as wide as every other row, whatever columns the

@@ -60,10 +60,11 @@ TEST(ReportFile, TextGoesOutAsUtf8ByLengthAndSeparatorsNeedALength)
     EXPECT_FALSE(WriteResFile(&closed, "x"));
 }
 
-TEST(ReportFile, NamesKeepTheirControlCharactersOnTheirLine)
+TEST(ReportFile, NamesAreWrittenAsTheWindowsShowThemOnTheirLine)
 {
-    EXPECT_EQ(OneLineText(L"a\nb\rc\td\x7f"), L"a\u240ab\u240dc\u2409d\u2421");
-    EXPECT_EQ(OneLineText(L"Größe"), L"Größe");
+    EXPECT_EQ(ReportName(L"a\nb\rc\td\x7f"), L"a\\nb\\rc\\td\\x7F");
+    EXPECT_EQ(ReportName(L"caf\xDCE9 \x1000FF"), L"caf\\xE9 \\xFF");
+    EXPECT_EQ(ReportName(L"Größe"), L"Größe");
 }
 
 TEST(ReportFile, AReplacedReportAppearsWholeOnCommitWithTheOldPermissions)

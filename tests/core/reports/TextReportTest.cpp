@@ -140,9 +140,11 @@ TEST_F(TextReportFile, DifferencesInContextHunksEqualTheUnifiedDiffs)
     }
 }
 
-TEST_F(TextReportFile, ANameWithALineBreakStaysOnItsHeaderLine)
+// A name is written as the windows show it: on its one line, a byte that is no UTF-8 escaped, not as the
+// program's private character for it.
+TEST_F(TextReportFile, ANameWithALineBreakOrAByteThatIsNoUtf8IsWrittenAsShownOnItsHeaderLine)
 {
-    ASSERT_TRUE(Compare({"a\n", "b\n"}, {"two\nlines.txt", "cr\rname.txt"}));
+    ASSERT_TRUE(Compare({"a\n", "b\n"}, {"two\nlines.txt", "cr\rcaf\xE9.txt"}));
     const std::string report = Path("report.txt");
     std::wstring error;
     ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), -1, 0, &error)) << wxString(error).ToStdString();
@@ -151,8 +153,8 @@ TEST_F(TextReportFile, ANameWithALineBreakStaysOnItsHeaderLine)
         EXPECT_EQ(line.find('\r'), std::string::npos) << line;
         if (line.rfind("[ 1 ] ", 0) == 0 || line.rfind("[ 2 ] ", 0) == 0) {
             ++named;
-            EXPECT_TRUE(line.find("two\u240alines.txt") != std::string::npos ||
-                        line.find("cr\u240dname.txt") != std::string::npos)
+            EXPECT_TRUE(line.find("two\\nlines.txt") != std::string::npos ||
+                        line.find("cr\\rcaf\\xE9.txt") != std::string::npos)
                 << line;
         }
     }

@@ -618,9 +618,11 @@ TEST_F(GitConflictSession, AYesGitCannotStageSaysWhyAndWritesNothing)
         bool repository; // the conflicted file lies in a repository
         bool gitOnPath;
         const wchar_t* reason;
+        const char* fakeGit = nullptr; // what a program named git on the search path says to --version
     } cases[] = {
         {"no git on the search path", true, false, L"Git was not found."},
         {"a file in no repository", false, true, L"is not in a Git work tree."},
+        {"another program named git", true, false, L"does not answer as git does: \"garbage 1.0\"", "garbage 1.0"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -638,6 +640,10 @@ TEST_F(GitConflictSession, AYesGitCannotStageSaysWhyAndWritesNothing)
             std::optional<ScopedEnv> path;
             if (!k.gitOnPath)
                 path.emplace("PATH", noGit.path().string());
+            if (k.fakeGit) {
+                const auto fake = noGit.write("git", std::string("#!/bin/sh\necho '") + k.fakeGit + "'\n");
+                std::filesystem::permissions(fake, std::filesystem::perms(0755));
+            }
             RecordingPrompt yes(wxID_YES);
             EXPECT_FALSE(tm.Git().SaveGitResult(true));
             ASSERT_EQ(yes.asked, 2) << "the question, then why nothing was saved";

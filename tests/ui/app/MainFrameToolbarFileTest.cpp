@@ -1,6 +1,6 @@
 // The docked toolbars come from the user's toolbar file: a first run docks and writes the built-in ones, a user's
-// file is followed after a restart, and an older or unreadable one gives way to the built-in toolbars, kept aside
-// and told.
+// file is followed after a restart (a read-only one too, told that changes are not kept), and an older or
+// unreadable one gives way to the built-in toolbars, kept aside and told.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +17,7 @@
 #include "commands/CommandIds.h"
 #include "commands/ToolbarCfgFile.h"
 #include "support/PumpUntil.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -182,6 +183,31 @@ TEST_F(ToolbarFile, AnOlderOrUnreadableFileGivesWayToTheBuiltInToolbarsKeptAside
         EXPECT_NE(Output().find(asides[i].AfterLast('/').ToStdString()), std::string::npos) << Output();
     }
     EXPECT_EQ(Read(asides[0]), cases[0].bytes) << "the earlier copy was replaced";
+}
+
+// A file the user made read-only holds the user's toolbars: they are docked, the file stays as it is with no copy
+// beside it, and the user is told that changes are not kept (not that the file cannot be read).
+TEST_F(ToolbarFile, AReadOnlyFileIsFollowedLeftAsItIsAndTold)
+{
+    const wxString path = korta_util::GetToolConfigXmlPath();
+    const std::string bytes = "<?xml version=\"1.0\"?>\n<VDX_MENU_TOOL version=\"18\">\n<ToolBar>\n"
+                              "<ToolBarName Label=\"Mine\">\n"
+                              "<ToolbarID IDValue = \"{11111111-2222-3333-4444-555555555555}\" />\n"
+                              "<CommandItem IDName =\"ID_EDIT_FIND\" />\n</ToolBarName>\n</ToolBar>\n"
+                              "</VDX_MENU_TOOL>\n";
+    Write(path, bytes);
+    {
+        const ReadOnlyFolders locked({path.ToStdString()});
+        ASSERT_TRUE(locked.Made());
+        StartFrame();
+        EXPECT_EQ(frame_->Menus().GetToolbarNames(), (std::vector<wxString>{"Mine"}));
+        EXPECT_EQ(Tools("Mine"), (std::vector<int>{ID_EDIT_FIND}));
+        EXPECT_NE(Output().find("cannot be written"), std::string::npos) << Output();
+        EXPECT_EQ(Output().find("no toolbars"), std::string::npos) << Output();
+        DestroyFrame();
+    }
+    EXPECT_EQ(Read(path), bytes);
+    EXPECT_FALSE(wxFileName::FileExists(path + ".old"));
 }
 
 // A file cut short gives the toolbars before the cut; the program writes the file back with those alone, so the

@@ -27,6 +27,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "support/DocumentFixtures.h"
+#include "support/OwnDisplay.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "ProcessWindows.h"
@@ -575,12 +576,10 @@ std::vector<fs::path> RunFolders(const fs::path& tmp)
     return found;
 }
 
-// Starts the program on two files (or what `args` name) and waits until its window shows and it listens for
-// later invocations.
-pid_t StartUp(const SingleInstanceHome& h, const TempDir& work, const fs::path& out, const fs::path& err,
-              const std::vector<std::string>& args = {"x.txt", "y.txt"})
+// Waits until the started program's window shows and it listens for later invocations; -1 (stopped) if it never
+// does.
+pid_t Shown(const SingleInstanceHome& h, pid_t pid)
 {
-    const pid_t pid = Start(args, work.path(), h.Env(), out, err);
     for (int i = 0; i < 600; ++i) {
         const std::vector<pid_t> shown = ProcessesWithWindows();
         if (Listening(h.Service()) && std::find(shown.begin(), shown.end(), pid) != shown.end())
@@ -589,6 +588,13 @@ pid_t StartUp(const SingleInstanceHome& h, const TempDir& work, const fs::path& 
     }
     Stop(pid);
     return -1;
+}
+
+// Starts the program on two files (or what `args` name) and waits until it shows.
+pid_t StartUp(const SingleInstanceHome& h, const TempDir& work, const fs::path& out, const fs::path& err,
+              const std::vector<std::string>& args = {"x.txt", "y.txt"})
+{
+    return Shown(h, Start(args, work.path(), h.Env(), out, err));
 }
 
 TEST(ProgramProcess, TheRunFolderOfAKilledRunGoesAtTheNextStart)
@@ -710,6 +716,53 @@ TEST(ProgramProcess, AStartThatGoesWellPrintsNothingOnStandardError)
         EXPECT_EQ(vdtest::readBytes(io / "err"), "") << line[0];
         EXPECT_EQ(vdtest::readBytes(io / "out"), "") << line[0];
     }
+}
+
+// A run started with its standard streams closed (by a daemon, say) gives their numbers to no file of its own: a
+// later write to standard output would otherwise land in the file that took number 1, the run's lock file.
+TEST(ProgramProcess, ClosedStandardStreamsAreHeldOnDevNull)
+{
+    SingleInstanceHome h;
+    TempDir work, io;
+    work.write("x.txt", "x\n");
+    work.write("y.txt", "y\n");
+    const pid_t pid = Shown(h, StartShell("exec '" + ProgramPath() + "' x.txt y.txt <&- >&- 2>&-", work.path(),
+                                          h.Env(), io / "out", io / "err"));
+    ASSERT_GT(pid, 0);
+    for (int fd = 0; fd <= 2; ++fd) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), error);
+        EXPECT_EQ(target, "/dev/null") << fd << " " << error.message();
+    }
+    ASSERT_TRUE(CloseWindowsOf(pid));
+    const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+    if (!status)
+        Stop(pid);
+    EXPECT_EQ(status, std::optional<int>(0));
+}
+
+// A run whose display goes away (its X server ended) still ends with status 1, but no longer without a word: one
+// line on standard error says why.
+TEST(ProgramProcess, ALostDisplayIsToldOnStandardError)
+{
+    const char* ours = std::getenv("DISPLAY");
+    const ScopedEnv keepDisplay("DISPLAY", ours ? std::optional<std::string>(ours) : std::nullopt);
+    std::optional<OwnDisplay> lost(std::in_place);
+    ASSERT_TRUE(lost->ok());
+    SingleInstanceHome h;
+    TempDir work, io;
+    work.write("x.txt", "x\n");
+    work.write("y.txt", "y\n");
+    const pid_t pid = StartUp(h, work, io / "out", io / "err");
+    ASSERT_GT(pid, 0) << vdtest::readBytes(io / "err");
+    lost.reset();
+    const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+    if (!status)
+        Stop(pid);
+    EXPECT_EQ(status, std::optional<int>(1));
+    const std::string err = vdtest::readBytes(io / "err");
+    EXPECT_NE(err.find("the connection to the display"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 // The program keeps the toolkit from probing OpenGL by a variable it sets for itself; the programs it starts (git

@@ -181,6 +181,16 @@ protected:
                   0);
         return pack;
     }
+    // The end of the first row's edit, as the list sends it.
+    void EndEdit(const wxString& typed, bool cancelled)
+    {
+        wxListEvent event(wxEVT_LIST_END_LABEL_EDIT, Dlg::ID_LOCATIONS);
+        event.SetEventObject(Locations());
+        event.m_itemIndex = 0;
+        event.m_item.SetText(typed);
+        event.SetEditCanceled(cancelled);
+        Locations()->GetEventHandler()->ProcessEvent(event);
+    }
     bool RowDeleted(long row) { return dlg_->CurrentGroup()[static_cast<size_t>(row)].bIsDeleted != 0; }
     std::string Trashed() { return CommandOutput("HOME='" + home_.home().path().string() + "' trash-list 2>&1"); }
 
@@ -434,15 +444,6 @@ TEST_F(FindDuplicatesWindow, RenamingTakesTheTypedNameInTheFilesOwnFolder)
     SearchTwoCopies();
     const fs::path file = std::string(dlg_->CurrentGroup()[0].sFilePath.fn_str());
     Write((file.parent_path() / "taken.txt").lexically_relative(files_.path()).string(), "x");
-    // The end of the row's edit, as the list sends it.
-    auto endEdit = [&](const wxString& typed, bool cancelled) {
-        wxListEvent event(wxEVT_LIST_END_LABEL_EDIT, Dlg::ID_LOCATIONS);
-        event.SetEventObject(Locations());
-        event.m_itemIndex = 0;
-        event.m_item.SetText(typed);
-        event.SetEditCanceled(cancelled);
-        Locations()->GetEventHandler()->ProcessEvent(event);
-    };
     // The Rename command opens the row's editor on the bare name.
     SelectRows({0});
     Menu(Dlg::ID_MENU_RENAME);
@@ -450,21 +451,54 @@ TEST_F(FindDuplicatesWindow, RenamingTakesTheTypedNameInTheFilesOwnFolder)
     EXPECT_EQ(Locations()->GetEditControl()->GetValue(), "copy.txt");
     Locations()->EndEditLabel(true);
     wxTheApp->Yield(true);
-    endEdit("renamed.txt", true);
+    EndEdit("renamed.txt", true);
     EXPECT_TRUE(fs::exists(file));
-    endEdit("taken.txt", false);
+    EndEdit("taken.txt", false);
     EXPECT_EQ(prompt.message, L"The name taken.txt is already used in this folder. Please use a different name.");
     EXPECT_TRUE(fs::exists(file));
     prompt.asked = 0;
-    endEdit("copy.txt", false);
+    EndEdit("copy.txt", false);
     EXPECT_EQ(prompt.asked, 0);
     EXPECT_EQ(dlg_->CurrentGroup()[0].bIsRenamed, 0);
-    endEdit("some/where/new.txt", false);
+    EndEdit("some/where/new.txt", false);
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(vdtest::readBytes(file.parent_path() / "new.txt"), "same bytes");
     EXPECT_EQ(std::string(dlg_->CurrentGroup()[0].sFilePath.fn_str()), (file.parent_path() / "new.txt").string());
     EXPECT_EQ(dlg_->CurrentGroup()[0].bIsRenamed, 1);
     EXPECT_EQ(Locations()->GetItemBackgroundColour(0), wxColour(198, 230, 145));
+}
+
+// A name whose bytes are no UTF-8 reads escaped wherever the window shows it, and its escaped form left as it was
+// in the rename editor is the name itself, never a new name with a backslash.
+TEST_F(FindDuplicatesWindow, ANameThatIsNoUtf8IsShownEscapedAndItsShownFormRenamesNothing)
+{
+    RecordingPrompt prompt;
+    const fs::path file = Write("tree/a/caf\xE9.txt", "same bytes");
+    Write("tree/b/caf\xE9.txt", "same bytes");
+    Open();
+    AddFolder(files_.path() / "tree");
+    Criteria({Dlg::kCriterionName});
+    ASSERT_TRUE(Search());
+    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
+    EXPECT_EQ(Find<wxListCtrl>(Dlg::ID_RESULT_LIST)->GetItemText(0), "caf\\xE9.txt (2)");
+    dlg_->SelectGroup(0);
+    ASSERT_EQ(Locations()->GetItemCount(), 2);
+    for (long row = 0; row < 2; ++row)
+        EXPECT_TRUE(Locations()->GetItemText(row).EndsWith("/caf\\xE9.txt")) << Locations()->GetItemText(row);
+
+    SelectRows({0});
+    Menu(Dlg::ID_MENU_RENAME);
+    ASSERT_NE(Locations()->GetEditControl(), nullptr);
+    EXPECT_EQ(Locations()->GetEditControl()->GetValue(), "caf\\xE9.txt");
+    Locations()->EndEditLabel(true);
+    wxTheApp->Yield(true);
+    const fs::path renamed = std::string(dlg_->CurrentGroup()[0].sFilePath.fn_str());
+    EndEdit("caf\\xE9.txt", false);
+    EXPECT_TRUE(fs::exists(renamed));
+    EXPECT_FALSE(fs::exists(renamed.parent_path() / "caf\\xE9.txt"));
+    EXPECT_EQ(dlg_->CurrentGroup()[0].bIsRenamed, 0);
+    EXPECT_EQ(prompt.asked, 0);
+    EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(FindDuplicatesWindow, CompareSelectedHandsTwoOrThreeFilesToTheMainWindowAsText)

@@ -30,11 +30,12 @@ void vdTextView::OnIdleCheckComparedRows(wxIdleEvent& event)
 {
     event.Skip();
     // Idle time comes after the paint of the result: the start is not held up by the check, and the first
-    // keystroke finds it made. Nothing may be at work on the tables meanwhile.
+    // keystroke finds it made. Nothing may be at work on the tables meanwhile: a running compare replaces them,
+    // so they are not even looked at before it is known that none runs.
     CTextModes* tm = m_frame.GetTextModes();
     CMainTextWrapper* w = tm ? tm->GetMTW() : nullptr;
-    if (!w || !w->FillCheckWaits() || m_frame.m_bSessionClosed || !m_frame.m_bComparisonCompleted ||
-        m_frame.IsCompareRunning() || m_frame.IsInProgress())
+    if (!w || m_frame.m_bSessionClosed || !m_frame.m_bComparisonCompleted || m_frame.IsCompareRunning() ||
+        m_frame.IsInProgress() || !w->FillCheckWaits())
         return;
     w->RunWaitingFillCheck();
 }

@@ -417,6 +417,13 @@ TEST_F(TreeListItems, SortingChildrenAndFindingByPrefix)
     EXPECT_FALSE(tree_->FindItem(a_, "Alphabet", wxTL_MODE_FIND_PARTIAL).IsOk())
         << "a longer text compares the whole item text";
     EXPECT_FALSE(tree_->FindItem(a_, "bravo one", wxTL_MODE_NAV_LEVEL).IsOk()) << "the start's level only";
+
+    // A name with a byte that is no UTF-8 or a control character is found by the text its row shows.
+    const wxTreeItemId bytes = tree_->AppendItem(root_, L"caf\xDCE9.txt");
+    const wxTreeItemId tab = tree_->AppendItem(root_, L"tab\tname");
+    EXPECT_EQ(tree_->FindItem(a_, "caf\\xe9", typeAhead), bytes);
+    EXPECT_EQ(tree_->FindItem(a_, "tab\\t", typeAhead), tab);
+    EXPECT_FALSE(tree_->FindItem(a_, L"caf\xDCE9", typeAhead).IsOk()) << "the internal form is not what is shown";
 }
 
 TEST_F(TreeListItems, ExpandingSendsVetoableEventsAndLaysOutOnIdle)
