@@ -60,6 +60,10 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
                 minuteSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
             builder->SetListedSide(side, std::move(listed));
         } else {
+            // The download's files carry the listing's times, to the minute when that is all it gave: they are
+            // compared at the minute, as the listed side would be.
+            if (vd::ListedToTheMinute(vd::RemoteSideEntries(fetch.entries, path)))
+                minuteSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
             paths[vd::ZeroBasedOf(side)] = fetch.request.localFolder;
         }
     }

@@ -31,10 +31,13 @@ public:
         korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
         bridge_ = std::make_unique<vd::RemoteBridge>(
             [port = server.port, user = wxString::FromUTF8(server.user), password = wxString::FromUTF8(server.password),
-             protocol, knownHosts](const wxString& id, korta::ConnectionSettings& s) {
+             ca = server.ca.string(), protocol, knownHosts](const wxString& id, korta::ConnectionSettings& s) {
                 s.accountId = id;
                 s.protocol = protocol;
-                s.accountType = protocol == korta::ProtocolTypeSFTP ? korta::AccountTypeSFTP : korta::AccountTypeFTP;
+                s.accountType = protocol == korta::ProtocolTypeSFTP ? korta::AccountTypeSFTP
+                                : protocol == korta::ProtocolTypeFTP ? korta::AccountTypeFTP
+                                                                     : korta::AccountTypeFTPS;
+                s.trustedCAFile = ca; // the test CA signed the FTPS server's certificate
                 s.host = "127.0.0.1";
                 s.port = port;
                 s.user = user;
