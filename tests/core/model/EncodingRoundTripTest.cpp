@@ -90,6 +90,10 @@ std::vector<EncodedRow> Rows()
     const std::vector<std::string> japanese = {"日本語", "テキスト", "ひらがな", "漢字", "ファイル", "比較"};
     const std::vector<std::string> chinese = {"简体中文", "文本", "文件", "我们", "比较", "内容", "𠀀"};
     const std::vector<std::string> korean = {"한국어", "텍스트", "파일", "두", "내용을", "비교합니다"};
+    const std::vector<std::string> mac = {"Grüße", "café", "naïve", "Ångström", "π≈∞", "™", "ﬁ"};
+    const std::vector<std::string> traditional = {"繁體中文", "文字", "檔案", "我們", "比較", "內容"};
+    const std::vector<std::string> turkish = {"İstanbul", "ığdır", "Şişli", "çöğüş", "Ğ", "plain"};
+    const std::vector<std::string> baltic = {"Ąžuolas", "ėžeras", "Łódź", "rūķis", "ŠČŪ", "plain"};
     const std::vector<std::string> every = {"Grüße", "€", "Съешь", "日本語", "한국어", "😀", "𝄞", "Ω"};
     return {
         {"UTF-8", ENC_UTF8, true, Lines(every, 1)},
@@ -105,6 +109,16 @@ std::vector<EncodedRow> Rows()
         {"ISO-8859-15", ENC_ISO_8859_15, false, Lines(euro, 11)},
         {"KOI8-R", ENC_CP878, false, Lines(cyrillic, 12)},
         {"CP1251", ENC_WIN_1251, false, Lines(cyrillic, 13)},
+        {"CP1250", ENC_WIN_1250, false, Lines(central, 17)},
+        {"CP1253", ENC_WIN_1253, false, Lines(greek, 18)},
+        {"CP850", ENC_CP850, false, Lines(latin, 19)},
+        {"CP866", ENC_CP866, false, Lines(cyrillic, 20)},
+        {"MACINTOSH", ENC_CP10000, false, Lines(mac, 21)},
+        {"ISO-8859-9", ENC_ISO_8859_9, false, Lines(turkish, 22)},
+        {"ISO-8859-13", ENC_ISO_8859_13, false, Lines(baltic, 23)},
+        {"ISO-2022-JP", ENC_ISO_2022_JP, false, Lines(japanese, 24)},
+        {"EUC-JP", ENC_CP51932, false, Lines(japanese, 25)},
+        {"BIG5", ENC_CP950, false, Lines(traditional, 26)},
         {"SHIFT_JIS", ENC_CP932, true, Lines(japanese, 14)},
         {"GB18030", ENC_GB18030, true, Lines(chinese, 15)},
         {"EUC-KR", ENC_CP51949, true, Lines(korean, 16)},
@@ -173,21 +187,26 @@ TEST(EncodingRoundTrip, MarkedUnicodeFilesAreDetectedAndKeepTheirMark)
     }
 }
 
-TEST(EncodingRoundTrip, DetectedEncodingsReadAsTheSource)
+// Whatever the detector makes of a file, a save without edits gives its bytes back; those it knows read as
+// the source text.
+TEST(EncodingRoundTrip, DetectedFilesReadAsTheSourceOrAtLeastSaveBackTheirBytes)
 {
     vdtest::TempDir dir;
     for (const EncodedRow& row : Rows()) {
-        if (!row.detected)
-            continue;
         SCOPED_TRACE(row.iconvName);
         const std::string bytes = vdtest::Iconv(dir, row.text, row.iconvName);
         const fs::path file = dir.write("in.txt", bytes);
         EncodedSession s;
         ASSERT_EQ(Read(s, file, 0), 0);
-        EXPECT_EQ(TableText(s), row.text);
+        if (row.detected) {
+            EXPECT_EQ(TableText(s), row.text);
+        }
         const fs::path same = dir / "same.txt";
         ASSERT_TRUE(Write(s, file, same, s.cp[0]));
-        EXPECT_EQ(vdtest::readBytes(same), bytes);
+        // UTF-16 without a mark is not recognised; read as another encoding it gains no mark.
+        const bool asUtf16 = s.cp[0].uiCodePage_ == ENC_UTF16LE || s.cp[0].uiCodePage_ == ENC_UTF16BE;
+        EXPECT_EQ(vdtest::readBytes(same), (asUtf16 ? row.savedMark : "") + bytes)
+            << "read as code page " << s.cp[0].uiCodePage_;
     }
 }
 
