@@ -51,7 +51,8 @@ void WriteFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The tree; every name given as bytes, some of them not UTF-8.
+// The tree; every name given as bytes, some of them not UTF-8. Sizes that differ differ in the hundredths of a
+// kilobyte that size groups go by.
 void MakeEdgeTree(const fs::path& root)
 {
     const std::string a = SeededBytes(1, 5000), b = SeededBytes(2, 5000);
@@ -70,6 +71,9 @@ void MakeEdgeTree(const fs::path& root)
     WriteFile(root / "sub/caf\xE9.txt", SeededBytes(3, 700));
     WriteFile(root / "sub/caf\xE8.txt", SeededBytes(4, 700));   // another name, same size
     WriteFile(root / "\xFF\xFE odd/x\x80y", b);
+    WriteFile(root / "sub/new\nline \\ back", b);
+    WriteFile(root / "sub/deeper/CAF\xE9.TXT", SeededBytes(6, 100));
+    WriteFile(root / "sub/deeper/B1", SeededBytes(7, 200));
     WriteFile(root / "locked", a);                          // unreadable to anyone but root
     chmod((root / "locked").c_str(), 0);
     WriteFile(root / "single", SeededBytes(5, 123));
@@ -103,10 +107,10 @@ FileGroups FileGroupsOf(const std::multimap<std::string, FileId>& byKey)
 
 // Every regular file under the root (no link followed) by sha256sum's digest; files it cannot read are left
 // out, as the reading user cannot compare them.
-FileGroups Sha256FileGroups(const fs::path& root)
+FileGroups Sha256FileGroups(const fs::path& root, bool withEmpty)
 {
-    const std::string command =
-        "cd '" + root.string() + "' && find . -type f -print0 | xargs -0 sha256sum -z 2>/dev/null";
+    const std::string command = "cd '" + root.string() + "' && find . -type f " + (withEmpty ? "" : "-size +0 ") +
+                                "-print0 | xargs -0 sha256sum -z 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::multimap<std::string, FileId> byDigest;
     if (!pipe)
@@ -192,7 +196,14 @@ TEST(DuplicateEdgeTree, GroupsEqualThoseOfSha256sumAndThePlainRules)
         FileGroups (*oracle)(const fs::path&);
         std::uint64_t unreadable; // files met that could not be read: only a content search reads
     } modes[] = {
-        {"content", [](vdxDuplicateCriteria& c) { c.m_bFileContent = 1; }, Sha256FileGroups, 1},
+        {"content", [](vdxDuplicateCriteria& c) { c.m_bFileContent = 1; },
+         [](const fs::path& root) { return Sha256FileGroups(root, true); }, 1},
+        {"content, empty files left out",
+         [](vdxDuplicateCriteria& c) {
+             c.m_bFileContent = 1;
+             c.m_bIgnoreZeroByte = 1;
+         },
+         [](const fs::path& root) { return Sha256FileGroups(root, false); }, 1},
         {"size only", [](vdxDuplicateCriteria& c) { c.m_bFileSize = 1; },
          [](const fs::path& root) {
              return RuleFileGroups(root, [](const fs::path& p) { return std::to_string(fs::file_size(p)); });
@@ -201,6 +212,20 @@ TEST(DuplicateEdgeTree, GroupsEqualThoseOfSha256sumAndThePlainRules)
         {"name only", [](vdxDuplicateCriteria& c) { c.m_bFileName = 1; },
          [](const fs::path& root) {
              return RuleFileGroups(root, [](const fs::path& p) { return p.filename().string(); });
+         },
+         0},
+        {"name only, ignoring case",
+         [](vdxDuplicateCriteria& c) {
+             c.m_bFileName = 1;
+             c.m_bIgnoreCase = 1;
+         },
+         [](const fs::path& root) {
+             return RuleFileGroups(root, [](const fs::path& p) {
+                 std::string name = p.filename().string();
+                 for (char& c : name)
+                     c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+                 return name;
+             });
          },
          0},
     };
