@@ -86,10 +86,12 @@ void MakeEdgeTree(const fs::path& root)
     fs::create_symlink("sub/caf\xE9.txt", root / "link to caf\xE9");
     fs::create_symlink("nowhere", root / "dangling");
     fs::create_symlink("sub", root / "link to sub");
+    WriteFile(root / "closed/copy of a", a); // in a folder only root can list
     fs::permissions(root, fs::perms::all);
     for (const auto& e : fs::recursive_directory_iterator(root))
         if (e.is_directory() && !e.is_symlink())
             fs::permissions(e.path(), fs::perms::all);
+    fs::permissions(root / "closed", fs::perms::none);
 }
 
 // Files that share a key, as groups of distinct files; a group of one is no group.
@@ -110,7 +112,7 @@ FileGroups FileGroupsOf(const std::multimap<std::string, FileId>& byKey)
 FileGroups Sha256FileGroups(const fs::path& root, bool withEmpty)
 {
     const std::string command = "cd '" + root.string() + "' && find . -type f " + (withEmpty ? "" : "-size +0 ") +
-                                "-print0 | xargs -0 sha256sum -z 2>/dev/null";
+                                "-print0 2>/dev/null | xargs -0 sha256sum -z 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::multimap<std::string, FileId> byDigest;
     if (!pipe)
@@ -134,7 +136,7 @@ template <typename KeyOf>
 FileGroups RuleFileGroups(const fs::path& root, KeyOf keyOf)
 {
     std::multimap<std::string, FileId> byKey;
-    for (const auto& e : fs::recursive_directory_iterator(root))
+    for (const auto& e : fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied))
         if (e.is_regular_file() && !e.is_symlink())
             byKey.emplace(keyOf(e.path()), FileIdOf(e.path().string()));
     return FileGroupsOf(byKey);
@@ -187,7 +189,7 @@ using namespace edge_tree;
 TEST(DuplicateEdgeTree, GroupsEqualThoseOfSha256sumAndThePlainRules)
 {
     vdtest::TempDir dir;
-    const fs::path root = dir.path() / "tree";
+    const fs::path root = dir.path() / "tree \xE9";
     MakeEdgeTree(root);
     fs::permissions(dir.path(), fs::perms::all);
     struct Mode {
@@ -241,6 +243,8 @@ TEST(DuplicateEdgeTree, GroupsEqualThoseOfSha256sumAndThePlainRules)
             std::string faults = SearchFileGroups(criteria, root, ours, stats);
             if (stats.unreadableFiles != mode.unreadable)
                 faults += "unreadable files told: " + std::to_string(stats.unreadableFiles) + "\n";
+            if (stats.unreadableFolders != 1)
+                faults += "unreadable folders told: " + std::to_string(stats.unreadableFolders) + "\n";
             if (stats.notRegularFiles != 1)
                 faults += "the dangling link is not told apart: " + std::to_string(stats.notRegularFiles) + "\n";
             const FileGroups expected = mode.oracle(root);
