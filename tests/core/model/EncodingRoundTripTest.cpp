@@ -3,6 +3,7 @@
 // read are told and leave the other lines of a save as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -263,4 +264,24 @@ TEST(EncodingRoundTrip, ASurrogateTheFileEndsOnIsShown)
     EncodedSession s;
     ASSERT_EQ(Read(s, file, ENC_UTF16LE), 0);
     EXPECT_EQ(TableText(s), "a\nb\xEF\xBF\xBD");
+}
+
+// A save into an encoding that cannot hold some character refuses, and the file it would have replaced stays.
+TEST(EncodingRoundTrip, ASaveThatCannotHoldACharacterLeavesTheDestination)
+{
+    vdtest::TempDir dir;
+    const fs::path source = dir.write("source.txt", "plain\nСъешь\nplain\n");
+    EncodedSession s;
+    ASSERT_EQ(Read(s, source, ENC_UTF8), 0);
+    const fs::path dest = dir.write("dest.txt", "kept\n");
+    korta_util::CVD_CPData latin1;
+    latin1.iAutodetectEnabled_ = 0;
+    latin1.SetCodePage(ENC_ISO_8859_1, true);
+    EXPECT_FALSE(Write(s, source, dest, latin1));
+    EXPECT_EQ(vdtest::readBytes(dest), "kept\n");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"dest.txt", "source.txt"})) << "no side file left behind";
 }
