@@ -80,18 +80,38 @@ public:
         }
     }
 
+    // A lead surrogate the file ends on has no trail to pair with.
+    void Finish(LineSplitter& splitter)
+    {
+        if (m_lead)
+            Emit(splitter, kReplacement);
+        m_lead = 0;
+    }
+
 private:
+    // An unpaired surrogate shows as the replacement character, so the bytes are seen to be wrong rather
+    // than vanishing from the line.
+    static constexpr UChar32 kReplacement = 0xFFFD;
+
     void Unit(LineSplitter& splitter, UChar unit)
     {
+        if (U16_IS_TRAIL(unit) && m_lead) {
+            Emit(splitter, U16_GET_SUPPLEMENTARY(m_lead, unit));
+            m_lead = 0;
+            return;
+        }
+        if (m_lead)
+            Emit(splitter, kReplacement);
+        m_lead = 0;
         if (U16_IS_LEAD(unit)) {
             m_lead = unit;
             return;
         }
-        UChar32 cp = unit;
-        if (U16_IS_TRAIL(unit) && m_lead) {
-            cp = U16_GET_SUPPLEMENTARY(m_lead, unit);
-        }
-        m_lead = 0;
+        Emit(splitter, U16_IS_TRAIL(unit) ? kReplacement : unit);
+    }
+
+    void Emit(LineSplitter& splitter, UChar32 cp)
+    {
         if (cp == 0xFEFF)
             return; // byte-order marks are not text
         char out[4];
@@ -300,6 +320,8 @@ int SplitSource(ByteSource& source, const stSourceEncoding& enc, LineSplitter& s
         FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
     if (isCodePage)
         codePage.Finish(splitter);
+    else if (type != kConvUtf8)
+        utf16.Finish(splitter);
     // UTF-16 comes in pairs of bytes; an odd length is not such a file.
     if ((type == kConvUtf16LE || type == kConvUtf16BE) && (out.total % 2) != 0)
         return -1;
