@@ -34,12 +34,6 @@ std::uint64_t RecordMark(const LineTableItem& item)
            (static_cast<std::uint64_t>(item.btDiffNew) << 8) ^ item.btLineDataNew;
 }
 
-// Where a line's block comes in the pair's list of blocks: the lines after the last block come last.
-std::uint64_t BlockOrder(const LineTableItem& item)
-{
-    return item.dwResultNumber == 0 ? UINT64_MAX : item.dwResultNumber;
-}
-
 void StepOn(stLiteCursor& c)
 {
     ++c.real;
@@ -206,7 +200,7 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
         if (w.RL && !w.threeWay)
             for (auto [c, other] : {std::pair{&l, &r}, std::pair{&r, &l}})
                 if (c->returned && c->current && c->current->pNext && other->current &&
-                    BlockOrder(*c->current->pNext) <= BlockOrder(*other->current))
+                    vd::BlockOrder(c->current->pNext->dwResultNumber) <= vd::BlockOrder(other->current->dwResultNumber))
                     StepOn(*c);
         const stVirtualRowPair row = typeRow();
         // A side that stepped back waits on a line it has shown. Where it would show that line again, it has
