@@ -47,6 +47,10 @@ void StepOn(stLiteCursor& c)
     c.previous = c.current;
     c.current = c.current->pNext;
     c.returned = false;
+    // Once past the line it waited on the side cannot step back to it: forgetting it lets a walk around an
+    // edit reach a state of the walk before it, and keep the rows from there, sooner.
+    if (c.previous != c.waitedOn)
+        c.waitedOn = nullptr;
 }
 
 // Keeps the previous line for the next row; its line number goes back with it. There is nothing to go back
