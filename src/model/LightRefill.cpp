@@ -252,6 +252,14 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                 StepOn(c);
             continue;
         }
+        // A side that skipped a line to get back into step shows that line on this row while it reads the next
+        // one: a two-way related-lines table gives the row the skipped line's own type, not the next line's.
+        LineTableItem* shownLine = c.current;
+        if (w.RL && !w.threeWay && c.skipped && c.previous && c.previous != c.head) {
+            shownLine = c.previous;
+            type[t] = shownLine->GetDiff();
+            kind[t] = shownLine->cSymb;
+        }
         const bool gapKind = kind[t] == VD_KIND_GAP_LEFT || kind[t] == VD_KIND_GAP_RIGHT;
         // Relational lines show no gaps and no placeholders but those of moved lines or of a three-way compare.
         const bool shown = !w.RL || ((type[t] <= VD_ROW_DIFF || faked[t] || w.threeWay) && !gapKind);
@@ -259,8 +267,8 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
             stNewVirtToRealMap e;
             e.btVirtualLineType = type[t];
             bool write = true;
-            if (c.current && c.real != 0 && type[t] <= VD_ROW_DIFF && c.real <= count) {
-                LineTableItem* item = c.current;
+            if (shownLine && c.real != 0 && type[t] <= VD_ROW_DIFF && c.real <= count) {
+                LineTableItem* item = shownLine;
                 auto mark = [&](LineTableItem& it) {
                     it.cSymb = kind[t];
                     it.SetDiff(type[t]);

@@ -203,12 +203,18 @@ struct ComparedPair {
 // line, a rebuilt side showed that line on every row to the end and lost the lines after it.
 TEST(LightRefill, BlankLinesIgnoredShowEveryLineOnceInOrder)
 {
-    const std::string a = "x\r\na\n  \nsame\r\n  \r\n", b = "same\r\nx\na\n\nc\n\n\nsame\n  \n\na\n";
-    for (bool terminators : {false, true})
+    const char* const pairs[][2] = {
+        {"x\r\na\n  \nsame\r\n  \r\n", "same\r\nx\na\n\nc\n\n\nsame\n  \n\na\n"},
+        // An ignored line the compare matches stays matching: no difference without a kind.
+        {"\r\n  \nsame\r\nc\n", "  \nc\nx"},
+    };
+    for (const auto& [a, b] : pairs)
+      for (bool terminators : {false, true})
         for (bool related : {false, true}) {
             ComparedPair p(a, b, terminators, related);
             CText3ModeResultWrapper& w = p.s.Wrapper();
-            const std::string what = std::string(terminators ? "terminators ignored" : "terminators compared") +
+            const std::string what = "\"" + Spelled(a) + "\" against \"" + Spelled(b) + "\", " +
+                                     (terminators ? "terminators ignored" : "terminators compared") +
                                      (related ? ", related lines" : "");
             for (unsigned char t = 0; t < 2; ++t)
                 EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", compared";
