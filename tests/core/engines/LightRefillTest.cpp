@@ -209,24 +209,24 @@ TEST(LightRefill, BlankLinesIgnoredShowEveryLineOnceInOrder)
         {"\r\n  \nsame\r\nc\n", "  \nc\nx"},
     };
     for (const auto& [a, b] : pairs)
-      for (bool terminators : {false, true})
-        for (bool related : {false, true}) {
-            ComparedPair p(a, b, terminators, related);
-            CText3ModeResultWrapper& w = p.s.Wrapper();
-            const std::string what = "\"" + Spelled(a) + "\" against \"" + Spelled(b) + "\", " +
-                                     (terminators ? "terminators ignored" : "terminators compared") +
-                                     (related ? ", related lines" : "");
-            for (unsigned char t = 0; t < 2; ++t)
-                EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", compared";
-            const std::string filled = Rows(w);
-            w.UpdateMaps(0);
-            for (unsigned char t = 0; t < 2; ++t)
-                EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", rebuilt";
-            // Related lines give each file its own rows: the rebuild must lay them out as the compare did.
-            if (related) {
-                EXPECT_EQ(Rows(w), filled) << what;
+        for (bool terminators : {false, true})
+            for (bool related : {false, true}) {
+                ComparedPair p(a, b, terminators, related);
+                CText3ModeResultWrapper& w = p.s.Wrapper();
+                const std::string what = "\"" + Spelled(a) + "\" against \"" + Spelled(b) + "\", " +
+                                         (terminators ? "terminators ignored" : "terminators compared") +
+                                         (related ? ", related lines" : "");
+                for (unsigned char t = 0; t < 2; ++t)
+                    EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", compared";
+                const std::string filled = Rows(w);
+                w.UpdateMaps(0);
+                for (unsigned char t = 0; t < 2; ++t)
+                    EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", rebuilt";
+                // Related lines give each file its own rows: the rebuild must lay them out as the compare did.
+                if (related) {
+                    EXPECT_EQ(Rows(w), filled) << what;
+                }
             }
-        }
 }
 
 // Small texts of lines the blank-line option ignores or not, with either terminator, drawn from a seeded
