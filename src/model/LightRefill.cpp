@@ -34,12 +34,6 @@ std::uint64_t RecordMark(const LineTableItem& item)
            (static_cast<std::uint64_t>(item.btDiffNew) << 8) ^ item.btLineDataNew;
 }
 
-// Where a line's block comes in the pair's list of blocks: the lines after the last block come last.
-std::uint64_t BlockOrder(const LineTableItem& item)
-{
-    return item.dwResultNumber == 0 ? UINT64_MAX : item.dwResultNumber;
-}
-
 void StepOn(stLiteCursor& c)
 {
     ++c.real;
@@ -53,6 +47,10 @@ void StepOn(stLiteCursor& c)
     c.previous = c.current;
     c.current = c.current->pNext;
     c.returned = false;
+    // Once past the line it waited on the side cannot step back to it: forgetting it lets a walk around an
+    // edit reach a state of the walk before it, and keep the rows from there, sooner.
+    if (c.previous != c.waitedOn)
+        c.waitedOn = nullptr;
 }
 
 // Keeps the previous line for the next row; its line number goes back with it. There is nothing to go back
@@ -206,7 +204,7 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
         if (w.RL && !w.threeWay)
             for (auto [c, other] : {std::pair{&l, &r}, std::pair{&r, &l}})
                 if (c->returned && c->current && c->current->pNext && other->current &&
-                    BlockOrder(*c->current->pNext) <= BlockOrder(*other->current))
+                    vd::BlockOrder(c->current->pNext->dwResultNumber) <= vd::BlockOrder(other->current->dwResultNumber))
                     StepOn(*c);
         const stVirtualRowPair row = typeRow();
         // A side that stepped back waits on a line it has shown. Where it would show that line again, it has
@@ -254,6 +252,14 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                 StepOn(c);
             continue;
         }
+        // A side that skipped a line to get back into step shows that line on this row while it reads the next
+        // one: a two-way related-lines table gives the row the skipped line's own type, not the next line's.
+        LineTableItem* shownLine = c.current;
+        if (w.RL && !w.threeWay && c.skipped && c.previous && c.previous != c.head) {
+            shownLine = c.previous;
+            type[t] = shownLine->GetDiff();
+            kind[t] = shownLine->cSymb;
+        }
         const bool gapKind = kind[t] == VD_KIND_GAP_LEFT || kind[t] == VD_KIND_GAP_RIGHT;
         // Relational lines show no gaps and no placeholders but those of moved lines or of a three-way compare.
         const bool shown = !w.RL || ((type[t] <= VD_ROW_DIFF || faked[t] || w.threeWay) && !gapKind);
@@ -261,8 +267,8 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
             stNewVirtToRealMap e;
             e.btVirtualLineType = type[t];
             bool write = true;
-            if (c.current && c.real != 0 && type[t] <= VD_ROW_DIFF && c.real <= count) {
-                LineTableItem* item = c.current;
+            if (shownLine && c.real != 0 && type[t] <= VD_ROW_DIFF && c.real <= count) {
+                LineTableItem* item = shownLine;
                 auto mark = [&](LineTableItem& it) {
                     it.cSymb = kind[t];
                     it.SetDiff(type[t]);

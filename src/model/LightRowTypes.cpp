@@ -2,6 +2,7 @@
 // rows, so that the views can be rebuilt without comparing again.
 #include "model/TextResultWrapper.h"
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
@@ -41,9 +42,9 @@ void FindMissingLines(const CResult* result, int L, int R, bool& foundL, bool& f
 // Under relation lines the left line a block of added lines stands beside shows with the block's first added
 // line, as the fill of a compare shows it; only a block of one line each side puts it after that line. The rows
 // of the two lines cannot tell: each side's rows count only its own lines.
-bool LeftLineOfAddedBlock(bool RL, const LineTableItem* left, const LineTableItem* right, bool leftReturned)
+bool LeftLineOfAddedBlock(bool byBlocks, const LineTableItem* left, const LineTableItem* right, bool leftReturned)
 {
-    if (!RL || leftReturned || left->cSymb != VD_KIND_ADDED_OPPOSITE || left->GetDiff() != VD_ROW_MATCH ||
+    if (!byBlocks || leftReturned || left->cSymb != VD_KIND_ADDED_OPPOSITE || left->GetDiff() != VD_ROW_MATCH ||
         left->dwResultNumber != right->dwResultNumber)
         return false;
     auto inBlock = [&](const LineTableItem* next, char kind) {
@@ -63,6 +64,7 @@ stLiteRowRules CTextResultWrapper::LiteRowRules() const
     rules.relationLines = m_settings->RelationLinesMode();
     const stTMSIgnoreOptions* options = m_settings->GetTMSIgnoreOptions();
     rules.ignoreBlankLines = options && options->m_bIgnoreBlankLines;
+    rules.threeWay = m_settings->GetCompareMode() == VD_MODE_TEXT_3WAY;
     const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
     for (int pair = 0; pair < 2; ++pair) {
         const CResult* result = text ? text->GetPairResult(pair == 1) : nullptr;
@@ -115,8 +117,13 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     // Relation lines give each side only its own rows, so the rows of the two lines tell little of which comes
     // first; their blocks do: a line of a later block than the other side's line waits for it, whether that line
     // is added, deleted, changed or outside any block.
-    const bool leftLater = RL && left->dwResultNumber > right->dwResultNumber;
-    const bool rightLater = RL && right->dwResultNumber > left->dwResultNumber;
+    const bool leftLater = RL && vd::BlockOrder(left->dwResultNumber) > vd::BlockOrder(right->dwResultNumber);
+    const bool rightLater = RL && vd::BlockOrder(right->dwResultNumber) > vd::BlockOrder(left->dwResultNumber);
+    // Only a two-way walk passes over a line a side stepped back to and has shown; a three-way walk shows it
+    // again, so there a later block's line waits only beside an added or deleted line, lest it show twice.
+    const bool byBlocks = RL && !rules.threeWay;
+    const bool leftWaits = byBlocks && leftLater;
+    const bool rightWaits = byBlocks && rightLater;
     // Notes that the outcome of the comparison of VL and VR about to be made decides the row; true.
     auto byOrder = [&row](bool decides) {
         row.byRowOrder = row.byRowOrder || decides;
@@ -156,7 +163,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
         if (typeR == VD_ROW_MATCH) {
             if (left->btLineDataNew & kLineChangedByEdit) {
                 typeR = VD_ROW_DIFF;
-            } else if (kindR == VD_KIND_NONE && (leftLater || (IB && leftReturned && byOrder(true) && VR > VL))) {
+            } else if (kindR == VD_KIND_NONE && (leftWaits || (IB && leftReturned && byOrder(true) && VR > VL))) {
                 setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
                 setR(VD_ROW_MATCH, VD_KIND_NONE);
             } else {
@@ -173,7 +180,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     };
     auto ruleK = [&] {
         byOrder(!rightReturned && !(RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF));
-        if ((VR >= VL && !leftLater) || rightReturned || rightLater)
+        if ((VR >= VL && !leftWaits) || rightReturned || rightLater)
             setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
         else if (RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF)
             setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
@@ -213,10 +220,10 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     } else {
         switch (kindR) {
         case VD_KIND_ADDED:
-            if (LeftLineOfAddedBlock(RL, left, right, leftReturned))
+            if (LeftLineOfAddedBlock(byBlocks, left, right, leftReturned))
                 break;
             byOrder(!leftReturned && !(RL && kindL == VD_KIND_NONE && typeL == VD_ROW_MATCH && typeR == VD_ROW_DIFF));
-            if ((VL >= VR && !rightLater) || leftReturned || leftLater) {
+            if ((VL >= VR && !rightWaits) || leftReturned || leftLater) {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
                 ruleE();
             } else if (!RL || kindL != VD_KIND_NONE) {
@@ -250,7 +257,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
             } else if (left->btLineDataNew & kLineChangedByEdit) {
                 typeL = VD_ROW_DIFF;
                 ruleD();
-            } else if (kindL == VD_KIND_NONE && (rightLater || (IB && rightReturned && byOrder(true) && VL > VR))) {
+            } else if (kindL == VD_KIND_NONE && (rightWaits || (IB && rightReturned && byOrder(true) && VL > VR))) {
                 setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
             } else {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
@@ -272,7 +279,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
         case VD_KIND_NONE:
             if (!IB) {
                 byLeftKind(false);
-            } else if (RL && (kindL == VD_KIND_NONE || leftLater)) {
+            } else if (byBlocks && (kindL == VD_KIND_NONE || leftLater)) {
                 // A line of a later block waits beside the other side's lines outside any block, which are
                 // ignored lines or lines before it; two lines outside any block of one block stand together.
                 if (rightLater) {

@@ -2,6 +2,8 @@
 // two pairs of a three-way compare agree on the middle file.
 #pragma once
 
+#include <cstdint>
+
 #include "model/RowKinds.h"
 
 namespace vd {
@@ -13,6 +15,13 @@ inline bool MissingListHolds(const int* list, int count, int line)
         if (list[i] == line)
             return true;
     return false;
+}
+
+// Where a line's block comes in its pair's list of blocks, from the block number its line record holds: the
+// lines after the last block hold none and come last.
+inline std::uint64_t BlockOrder(std::uint32_t resultNumber)
+{
+    return resultNumber == 0 ? UINT64_MAX : resultNumber;
 }
 
 inline bool IsLeftTable(unsigned char t)

@@ -83,6 +83,7 @@ struct stLiteRowRules {
     bool valid = false; // a session with its options
     bool relationLines = false;
     bool ignoreBlankLines = false;
+    bool threeWay = false;
     // Each pair's result (1-2, 2-3) when one of its blocks lists lines missing on one side, else null.
     const CResult* missing[2] = {};
     // Each pair's manually aligned lines (0-based), -1 for none.

@@ -173,10 +173,12 @@ TEST(LightRefill, ALineInsertedByAnEditGetsARowFacedByAPlaceholder)
         << "the line opposite the inserted one is marked as its counterpart";
 }
 
-// A pair of two-way files compared with the options, its rows filled as a compare fills them.
+// Two-way files, or three with a third text, compared with blank lines ignored and the options, their rows
+// filled as a compare fills them.
 struct ComparedPair {
-    ComparedPair(const std::string& a, const std::string& b, bool ignoreLineTerminators, bool relationLines)
-        : result(&s)
+    ComparedPair(const std::string& a, const std::string& b, bool ignoreLineTerminators, bool relationLines,
+                 const std::string* c = nullptr)
+        : s(c ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT), result(&s), second(&s)
     {
         s.options.m_bIgnoreBlankLines = true;
         s.options.m_bIgnoreLineTermDiffs = ignoreLineTerminators;
@@ -184,45 +186,57 @@ struct ComparedPair {
         EXPECT_EQ(s.Load(0, a), 0);
         EXPECT_EQ(s.Load(1, b), 0);
         ComparePair(s, 0, 1, result);
+        if (c) {
+            EXPECT_EQ(s.Load(2, b), 0);
+            EXPECT_EQ(s.Load(3, *c), 0);
+            ComparePair(s, 2, 3, second);
+        }
         s.pairResults[0] = &result;
-        s.Wrapper().Init(&result, nullptr, nullptr, nullptr, nullptr, false, false);
+        s.pairResults[1] = c ? &second : nullptr;
+        s.Wrapper().Init(&result, c ? &second : nullptr, nullptr, nullptr, nullptr, false, false);
     }
     TestTextSession s;
-    CResult result;
+    CResult result, second;
 };
 
 // With blank lines ignored, a side waits beside the other side's ignored lines. Waiting more than once on one
 // line, a rebuilt side showed that line on every row to the end and lost the lines after it.
 TEST(LightRefill, BlankLinesIgnoredShowEveryLineOnceInOrder)
 {
-    const std::string a = "x\r\na\n  \nsame\r\n  \r\n", b = "same\r\nx\na\n\nc\n\n\nsame\n  \n\na\n";
-    for (bool terminators : {false, true})
-        for (bool related : {false, true}) {
-            ComparedPair p(a, b, terminators, related);
-            CText3ModeResultWrapper& w = p.s.Wrapper();
-            const std::string what = std::string(terminators ? "terminators ignored" : "terminators compared") +
-                                     (related ? ", related lines" : "");
-            for (unsigned char t = 0; t < 2; ++t)
-                EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", compared";
-            const std::string filled = Rows(w);
-            w.UpdateMaps(0);
-            for (unsigned char t = 0; t < 2; ++t)
-                EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", rebuilt";
-            // Related lines give each file its own rows: the rebuild must lay them out as the compare did.
-            if (related) {
-                EXPECT_EQ(Rows(w), filled) << what;
+    const char* const pairs[][2] = {
+        {"x\r\na\n  \nsame\r\n  \r\n", "same\r\nx\na\n\nc\n\n\nsame\n  \n\na\n"},
+        // An ignored line the compare matches stays matching: no difference without a kind.
+        {"\r\n  \nsame\r\nc\n", "  \nc\nx"},
+    };
+    for (const auto& [a, b] : pairs)
+        for (bool terminators : {false, true})
+            for (bool related : {false, true}) {
+                ComparedPair p(a, b, terminators, related);
+                CText3ModeResultWrapper& w = p.s.Wrapper();
+                const std::string what = "\"" + Spelled(a) + "\" against \"" + Spelled(b) + "\", " +
+                                         (terminators ? "terminators ignored" : "terminators compared") +
+                                         (related ? ", related lines" : "");
+                for (unsigned char t = 0; t < 2; ++t)
+                    EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", compared";
+                const std::string filled = Rows(w);
+                w.UpdateMaps(0);
+                for (unsigned char t = 0; t < 2; ++t)
+                    EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", rebuilt";
+                // Related lines give each file its own rows: the rebuild must lay them out as the compare did.
+                if (related) {
+                    EXPECT_EQ(Rows(w), filled) << what;
+                }
             }
-        }
 }
 
-// Random small related-lines pairs of lines the blank-line option ignores or not, with either terminator: the
-// rows a rebuild lays out from the line tables alone are the rows of the compare.
-TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
-{
-    std::mt19937 random(114);
-    const char* const lines[] = {"a", "x", "same", "", "  ", "c"};
-    const char* const terminators[] = {"\n", "\r\n"};
-    auto text = [&] {
+// Small texts of lines the blank-line option ignores or not, with either terminator, drawn from a seeded
+// generator so that a failure comes back.
+struct RandomTexts {
+    std::mt19937 random{114};
+    std::string operator()()
+    {
+        static const char* const lines[] = {"a", "x", "same", "", "  ", "c"};
+        static const char* const terminators[] = {"\n", "\r\n"};
         std::string t;
         const unsigned int count = random() % 7;
         for (unsigned int i = 0; i < count; ++i) {
@@ -232,7 +246,14 @@ TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
                 t += terminators[random() % 2];
         }
         return t;
-    };
+    }
+};
+
+// Random small related-lines pairs: the rows a rebuild lays out from the line tables alone are the rows of the
+// compare.
+TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
+{
+    RandomTexts text;
     int failures = 0;
     for (int i = 0; i < 400; ++i) {
         const std::string a = text(), b = text();
@@ -251,6 +272,30 @@ TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
         }
     }
     EXPECT_EQ(failures, 0) << "pairs whose rebuilt rows differ or lose lines";
+}
+
+// Related-lines triples: a three-way rebuild shows every line of each file once, in order, and the two tables
+// of the middle file keep row for row. A three-way walk shows again a line a side stepped back to, so the
+// rules by which a later block's line waits in a two-way rebuild made it show twice there.
+TEST(LightRefill, RelatedTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
+{
+    const char* const triples[][3] = {
+        {"b\n\r\nsame\nb\n", "b\nb\nx", "b\n"},
+        {"b\n\r\nsame\nb\n", "b\nb\nx", ""},
+    };
+    for (const auto& [a, b, c] : triples)
+        for (bool ignoreTerminators : {false, true}) {
+            const std::string third = c;
+            ComparedPair p(a, b, ignoreTerminators, true, &third);
+            CText3ModeResultWrapper& w = p.s.Wrapper();
+            const std::string what = "\"" + Spelled(a) + "\" | \"" + Spelled(b) + "\" | \"" + Spelled(c) + "\"" +
+                                     (ignoreTerminators ? ", terminators ignored" : "");
+            const std::string filled = Rows(w);
+            w.UpdateMaps(0);
+            for (unsigned char t = 0; t < 4; ++t)
+                EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << "\ncompared:\n" << filled << "rebuilt:\n" << Rows(w);
+            EXPECT_EQ(w.GetVirtCount(1), w.GetVirtCount(2)) << what << ": the middle file's two tables";
+        }
 }
 
 } // namespace
