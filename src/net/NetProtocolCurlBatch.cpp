@@ -166,13 +166,13 @@ void NetProtocolCurl::GiveMadeFoldersRights(const wxString& remotePath, const st
     FolderEntries(remotePath, after);
     const int code = retCode_;
     for (const MadeRemoteFolder& folder : made) {
-        mode_t made = 0;
+        mode_t serverMode = 0;
         for (const FileItem& entry : after)
             if (entry.name == folder.name && IsFolder(entry.type))
-                made = ModeOfDigits(entry.permissions);
-        const mode_t given = folder.sourceMode & (made != 0 ? made : 0777 & ~vd::ProcessUmask());
+                serverMode = ModeOfDigits(entry.permissions);
+        const mode_t given = folder.sourceMode & (serverMode != 0 ? serverMode : 0777 & ~vd::ProcessUmask());
         // A server that refuses leaves its own rights.
-        if (given != made)
+        if (given != serverMode)
             KeepPermissions(folder.remotePath, DigitsOfMode(given));
     }
     retCode_ = code;
