@@ -98,9 +98,14 @@ wxString FolderSideText(const directory_result_file_data* pRow, int side, Folder
         const auto format = g_sizeFormat.load();
         return format && pRow->btAutodetect != 4 ? format(folderrow::Size(pRow, side)) : wxString();
     }
-    const auto format = g_timeFormat.load();
     const wxDateTime& modified = folderrow::Time(pRow, side);
-    return format && modified.IsValid() ? format(modified, DiffersWithinItsSecond(pRow, side)) : wxString();
+    return modified.IsValid() ? FolderTimeText(modified, DiffersWithinItsSecond(pRow, side)) : wxString();
+}
+
+wxString FolderTimeText(const wxDateTime& modified, bool bMilliseconds)
+{
+    const auto format = g_timeFormat.load();
+    return format ? format(modified, bMilliseconds) : wxString();
 }
 
 } // namespace vd

@@ -34,5 +34,7 @@ void SetFolderSideTextFormats(FolderSideTextFormats formats);
 // not known, and without registered formats. A time the compare found newer or older than another side's within
 // the same second shows its milliseconds, so that the row does not read alike where it differs.
 wxString FolderSideText(const directory_result_file_data* pRow, int side, FolderSideTextKind kind);
+// A modification time as the registered format shows it, with the milliseconds when asked; empty without one.
+wxString FolderTimeText(const wxDateTime& modified, bool bMilliseconds);
 
 } // namespace vd

@@ -2,6 +2,8 @@
 // its transfer log, and the listing, transfer and batch operations of FTP, FTPS and SFTP.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -145,6 +147,14 @@ protected:
     bool FolderEntries(const wxString& folder, FileItemList& entries);
     // Puts rights (octal digits as a decimal number) on a file or folder; false when the server refuses.
     bool KeepPermissions(const wxString& fullRemoteFilePath, int permissions);
+    // A folder an upload made below the folder it sends to, and the rights of the local folder it copies.
+    struct MadeRemoteFolder {
+        wxString name;
+        wxString remotePath;
+        mode_t sourceMode = 0;
+    };
+    // Gives the folders an upload made in `remotePath` their sources' rights, no wider than the server made them.
+    void GiveMadeFoldersRights(const wxString& remotePath, const std::vector<MadeRemoteFolder>& made);
     // An upload that may overwrite: sent under a temporary name beside the target, which it takes once whole, so
     // a failed transfer leaves the file that stood there as it was. Its progress names the target throughout and
     // ends once the target has its name.

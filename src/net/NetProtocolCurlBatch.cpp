@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/files/ProcessUmask.h"
 #include "net/BatchDownloadFlags.h"
 #include "net/NetProtocolCurl.h"
 #include "net/RemotePathHelpers.h"
@@ -54,27 +55,43 @@ bool RefusalReply(const wxString& reply)
     return false;
 }
 
-bool MakeFolder(const wxString& path) { return wxFileName::Mkdir(path, kFolderMode, wxPATH_MKDIR_FULL); }
+bool MakeFolder(const wxString& path, int mode = kFolderMode)
+{
+    return wxFileName::Mkdir(path, mode, wxPATH_MKDIR_FULL);
+}
 
-// A local folder's rights in the listings' form, octal digits read as a decimal number (755 for rwxr-xr-x); 0
-// when the folder cannot be read.
-int FolderRightsDigits(const wxString& folder)
+// Rights in the listings' form, octal digits read as a decimal number (755 for rwxr-xr-x), as a mode; 0 for
+// rights not known or digits that are no mode.
+mode_t ModeOfDigits(int digits)
+{
+    const int owner = digits / 100, group = digits / 10 % 10, others = digits % 10;
+    if (digits <= 0 || digits > 777 || owner > 7 || group > 7 || others > 7)
+        return 0;
+    return static_cast<mode_t>(owner << 6 | group << 3 | others);
+}
+
+int DigitsOfMode(mode_t mode)
+{
+    mode &= 0777;
+    return static_cast<int>((mode >> 6) * 100 + ((mode >> 3) & 7) * 10 + (mode & 7));
+}
+
+// A local folder's rights; 0 when the folder cannot be read.
+mode_t LocalFolderMode(const wxString& folder)
 {
     struct stat st {};
     if (::stat(folder.fn_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return 0;
-    const unsigned mode = st.st_mode & 0777;
-    return static_cast<int>((mode >> 6) * 100 + ((mode >> 3) & 7) * 10 + (mode & 7));
+    return st.st_mode & 0777;
 }
 
-// Gives a folder a download made the rights its listing gave (digits as above), its owner keeping every right: the
-// folder is filled again by later downloads. Rights not known, or digits that are no mode, change nothing.
-void GiveListedRights(const wxString& folder, int digits)
+// The mode a download makes a folder with: its listing's rights, its owner keeping every right as the folder is
+// filled again by later downloads; the umask narrows them as for any new folder, and the folder never passes
+// through wider rights on its way.
+int DownloadFolderMode(int listedDigits)
 {
-    const int owner = digits / 100, group = digits / 10 % 10, others = digits % 10;
-    if (digits <= 0 || digits > 777 || owner > 7 || group > 7 || others > 7)
-        return;
-    ::chmod(folder.fn_str(), static_cast<mode_t>(owner << 6 | group << 3 | others) | S_IRWXU);
+    const mode_t listed = ModeOfDigits(listedDigits);
+    return listed ? static_cast<int>(listed | S_IRWXU) : kFolderMode;
 }
 
 // The entries of a local folder an upload sends (hidden ones too); false when the folder is not there.
@@ -100,6 +117,9 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
     const bool listed =
         std::any_of(items.begin(), items.end(), [](const FileItem& item) { return IsFile(item.type); }) &&
         FolderEntries(remotePath, there);
+    // The folders made here, given their rights once their contents are in: rights without the owner's write
+    // would have kept them out.
+    std::vector<MadeRemoteFolder> madeFolders;
     for (FileItem& item : items) {
         item.success = false;
         if (IsFolder(item.type)) {
@@ -119,14 +139,8 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
             if (item.success)
                 for (const FileItem& entry : fileItemList_)
                     item.success = item.success && entry.success;
-            // A folder the upload made takes the rights of the folder it copies, as a local copy's folders do,
-            // once its contents are in: rights without the owner's write would have kept them out. A server
-            // that refuses leaves its own; a folder that was there keeps what it had.
-            if (const int rights = made ? FolderRightsDigits(localFolder) : 0; rights > 0) {
-                const int code = retCode_;
-                KeepPermissions(remoteFolder, rights);
-                retCode_ = code;
-            }
+            if (const mode_t mode = made ? LocalFolderMode(localFolder) : 0; mode != 0)
+                madeFolders.push_back({item.name, remoteFolder, mode});
         } else if (IsFile(item.type)) {
             const wxString remoteFile =
                 BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), false);
@@ -135,9 +149,33 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
             item.success = UploadReplacing(remoteFile, WithSlash(localPath) + item.name, inListed ? &there : nullptr);
         }
     }
+    GiveMadeFoldersRights(remotePath, madeFolders);
     // Each item says whether it reached the server.
     fileItemList_ = items;
     return true;
+}
+
+void NetProtocolCurl::GiveMadeFoldersRights(const wxString& remotePath, const std::vector<MadeRemoteFolder>& made)
+{
+    if (made.empty())
+        return;
+    // What the server gave each folder it made bounds the rights it takes, as the umask bounds a local copy's: a
+    // folder open to all here is no wider there than the server makes its folders. Where the listing does not
+    // tell, the local umask stands in.
+    FileItemList after;
+    FolderEntries(remotePath, after);
+    const int code = retCode_;
+    for (const MadeRemoteFolder& folder : made) {
+        mode_t serverMode = 0;
+        for (const FileItem& entry : after)
+            if (entry.name == folder.name && IsFolder(entry.type))
+                serverMode = ModeOfDigits(entry.permissions);
+        const mode_t given = folder.sourceMode & (serverMode != 0 ? serverMode : 0777 & ~vd::ProcessUmask());
+        // A server that refuses leaves its own rights.
+        if (given != serverMode)
+            KeepPermissions(folder.remotePath, DigitsOfMode(given));
+    }
+    retCode_ = code;
 }
 
 bool NetProtocolCurl::BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath,
@@ -485,9 +523,10 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
                 continue;
             }
             const bool makeLocal = !(flags & (kOwnFolders | kRecordOnly));
-            const bool fresh = makeLocal && !wxDirExists(localItem);
             if (makeLocal) {
-                if (!MakeFolder(localItem)) {
+                // As a local copy's folders do, a folder made here takes its source's rights; one that was there
+                // keeps its own.
+                if (!MakeFolder(localItem, DownloadFolderMode(item.permissions))) {
                     batchItemList_.push_back(item);
                     continue;
                 }
@@ -508,9 +547,6 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
                     makeLocal)
                     StampTimes(localItem, item.dateTime);
             }
-            // As a local copy's folders do, a folder made here takes its source's rights.
-            if (fresh)
-                GiveListedRights(localItem, item.permissions);
             continue;
         }
         item.fullRemoteFilePath = remoteItem;

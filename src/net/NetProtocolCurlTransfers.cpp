@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/files/ProcessUmask.h"
 #include "foundation/files/TempFiles.h"
 #include "foundation/text/DatesAndLocales.h"
 #include "foundation/paths/NativePath.h"
@@ -45,13 +46,6 @@ wxString TemporaryFolder()
 wxString WriteReason(int error)
 {
     return error == 0 ? wxString() : " (" + wxString(std::strerror(error)) + ")";
-}
-
-mode_t ProcessUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
 }
 
 } // namespace
@@ -124,7 +118,7 @@ bool NetProtocolCurl::FinishDownload(bool transferred, const wxString& partial, 
     // set-user and set-group ids, as a write by anyone but root clears them.
     struct stat existing {};
     const bool replaces = ::stat(to.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    ::chmod(from.c_str(), replaces ? existing.st_mode & 0777 : kFileMode & ~ProcessUmask());
+    ::chmod(from.c_str(), replaces ? existing.st_mode & 0777 : kFileMode & ~vd::ProcessUmask());
     if (::rename(from.c_str(), to.c_str()) != 0) {
         ::unlink(from.c_str());
         errorString_ = _("Unable to open local file: ") + target;

@@ -23,6 +23,7 @@
 #include "foundation/encoding/UserCodeset.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/AtomicFile.h"
+#include "foundation/files/ProcessUmask.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/services/AppServices.h"
 #include "reports/ChunkWriter.h"
@@ -42,13 +43,6 @@ void IgnoreFileSizeSignal()
 }
 
 std::string Native(const wxString& path) { return std::string(path.fn_str()); }
-
-mode_t ProcessMask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
 
 // The file a symbolic link names is the one replaced, so that the link stays.
 wxString ResolvedTarget(const wxString& target)
@@ -234,7 +228,7 @@ bool vdReportFile::Open(const wxString& target, bool append)
     m_temporary = wxString(pattern.c_str(), wxConvFile);
     m_target = resolved;
     // The new report keeps the old one's permissions; a new one gets what the process would give any file.
-    ::fchmod(m_fd, exists ? (st.st_mode & 07777) : (kNewFileMode & ~ProcessMask()));
+    ::fchmod(m_fd, exists ? (st.st_mode & 07777) : (kNewFileMode & ~vd::ProcessUmask()));
     return true;
 }
 

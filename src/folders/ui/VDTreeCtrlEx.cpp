@@ -2,6 +2,7 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/intl.h>
@@ -45,6 +46,26 @@ wxString ActionText(unsigned char action)
     case 4: return wxGetTranslation("None");
     default: return {};
     }
+}
+
+// The dates that show the widest text a row's date can be, in the user's format: every month and every day of
+// the week, at a time of two-digit hours, with milliseconds, as a time told apart from another side's within one
+// second shows.
+std::vector<wxString> WidestTimeSamples()
+{
+    std::vector<wxString> samples;
+    const auto add = [&samples](wxDateTime::wxDateTime_t day, wxDateTime::Month month) {
+        const wxString shown = vd::FolderTimeText(wxDateTime(day, month, 2026, 12, 59, 59, 999), true);
+        if (!shown.empty())
+            samples.push_back(shown);
+    };
+    for (int month = wxDateTime::Jan; month <= wxDateTime::Dec; ++month)
+        add(28, static_cast<wxDateTime::Month>(month));
+    for (wxDateTime::wxDateTime_t day = 21; day <= 27; ++day) // Monday to Sunday
+        add(day, wxDateTime::Sep);
+    if (samples.empty())
+        samples.emplace_back("12/31/2026 12:59:59.999 PM");
+    return samples;
 }
 
 } // namespace
@@ -380,6 +401,9 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
     int actionWidth = 0;
     for (const char* t : {"Action", "Copy->", "<-Copy", "Delete", "None"})
         actionWidth = std::max(actionWidth, textWidth(wxGetTranslation(t)));
+    int dateWidth = 0;
+    for (const wxString& t : WidestTimeSamples())
+        dateWidth = std::max(dateWidth, textWidth(t));
     struct Want {
         std::uint32_t id;
         int computed;
@@ -388,7 +412,7 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
     const Want wants[] = {
         {kColName, share + static_cast<int>(share / 1.5), 0},
         {kColSize, textWidth("4,294,967,296") + kCellMargins, 0},
-        {kColDate, textWidth("12/31/2026 12:59:59 PM") + kCellMargins, 0},
+        {kColDate, dateWidth + kCellMargins, 0},
         {kColAction, actionWidth + 16 + kCellMargins, 0},
         {kColCRC, textWidth("WWWWWWWW") + kCellMargins, 0},
         {kColType, half, static_cast<int>(m_nMaxTypeColWidth * 1.15)},

@@ -774,6 +774,35 @@ TEST(FolderOpStage, AJournalIsNeverWrittenThroughAPlantedLinkNorKeptWhereOthersW
     vd::folderop::SetStageJournalFolder("");
 }
 
+// The journal is removed from the folder it was made in, even where that folder was moved meanwhile and another
+// put at its name: a file of that name in the other folder is not the run's to remove.
+TEST(FolderOpStage, AJournalIsRemovedFromTheFolderItWasMadeIn)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir.path(), {{"a/f.txt", "new"}});
+    const std::filesystem::path journal = dir / "journal", moved = dir / "moved";
+    std::filesystem::create_directories(journal);
+    ASSERT_EQ(::chmod(journal.c_str(), 0700), 0);
+    vd::folderop::SetStageJournalFolder(journal.string());
+    std::string name;
+    {
+        vd::folderop::vdStagedCopies stage;
+        ASSERT_TRUE(stage.Add((dir / "a/f.txt").string(), (dir / "b.txt").string(), 0, false));
+        const auto made = TreeState(journal);
+        ASSERT_EQ(made.size(), 1u) << "the copy is journalled";
+        name = made.begin()->first;
+        std::filesystem::rename(journal, moved);
+        std::filesystem::create_directory(journal);
+        ASSERT_EQ(::chmod(journal.c_str(), 0700), 0);
+        vdtest::WriteTree(journal, {{name, "planted"}});
+        EXPECT_TRUE(stage.Flush());
+    }
+    vd::folderop::SetStageJournalFolder("");
+    EXPECT_EQ(vdtest::readBytes(dir / "b.txt"), "new");
+    EXPECT_FALSE(std::filesystem::exists(moved / name));
+    EXPECT_EQ(vdtest::readBytes(journal / name), "planted");
+}
+
 // Copies written by workers: each told once, in the order added, with its own reason; nothing visible under
 // a target's name before the flush; a later copy to the same target wins; a discard leaves every target old.
 TEST(FolderOpStage, WorkersStageEveryCopyAndTellEachOutcome)

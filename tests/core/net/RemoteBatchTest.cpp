@@ -1,6 +1,8 @@
 // Batches against real servers, over FTP and SFTP: a local tree goes up without its hidden entries (into a folder
 // that is there already too, its files replaced whole or not at all), comes back whole or one level deep, filtered,
 // or only checksummed, and is deleted depth first; an abort stops a batch at its next item.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -182,10 +184,13 @@ TEST_P(RemoteBatch, FoldersAnUploadMakesTakeTheRightsOfTheirSources)
     EXPECT_EQ(rights(serverFolder_ / "top/shut"), shut);
     EXPECT_EQ(readBytes(serverFolder_ / "top/shut/c.txt"), "gamma");
 
-    // Fetched back, they take the server's rights, their owner keeping every right for the next fetch.
+    // Fetched back, they take the server's rights, their owner keeping every right for the next fetch; the top
+    // folder's rights are those its item tells.
     const fs::path down = local_ / "down";
     fs::create_directories(down);
-    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, down.string(), {Folder("top")}, 0, true, {}, {}, 0))
+    korta::FileItem topItem = Folder("top");
+    topItem.permissions = 750;
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, down.string(), {topItem}, 0, true, {}, {}, 0))
         << protocol_->GetErrorString();
     EXPECT_EQ(rights(down / "top"), group);
     EXPECT_EQ(rights(down / "top/sub"), own);
@@ -195,6 +200,41 @@ TEST_P(RemoteBatch, FoldersAnUploadMakesTakeTheRightsOfTheirSources)
     fs::permissions(serverFolder_ / "top/sub", perms::owner_all | perms::others_read | perms::others_exec);
     ASSERT_TRUE(protocol_->BatchUploadStart(remote_ + "top/", (up / "top").string(), {Folder("sub")}));
     EXPECT_EQ(rights(serverFolder_ / "top/sub"), perms::owner_all | perms::others_read | perms::others_exec);
+}
+
+// Folders open to everyone come out no wider than a new folder: on the server, than the folders it makes itself;
+// here, than the umask lets a new folder be.
+TEST_P(RemoteBatch, FoldersOpenToAllComeNoWiderThanNewFolders)
+{
+    using fs::perms;
+    local_.write("up/wide/inner/w.txt", "wide");
+    fs::permissions(local_ / "up/wide", perms::all);
+    fs::permissions(local_ / "up/wide/inner", perms::all);
+    const auto rights = [](const fs::path& p) { return fs::status(p).permissions() & perms::mask; };
+    ASSERT_TRUE(protocol_->FolderCreateStart(remote_ + "probe")) << protocol_->GetErrorString();
+    const perms serverDefault = rights(serverFolder_ / "probe");
+    ASSERT_NE(serverDefault, perms::all) << "the server's own folders would not show the bound";
+
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, (local_ / "up").string(), {Folder("wide")}))
+        << protocol_->GetErrorString();
+    EXPECT_EQ(rights(serverFolder_ / "wide"), serverDefault);
+    EXPECT_EQ(rights(serverFolder_ / "wide/inner"), serverDefault);
+
+    fs::permissions(serverFolder_ / "wide", perms::all);
+    fs::permissions(serverFolder_ / "wide/inner", perms::all);
+    const fs::path down = local_ / "down";
+    fs::create_directories(down);
+    korta::FileItem wide = Folder("wide");
+    wide.permissions = 777;
+    struct PrivateUmask {
+        mode_t was = ::umask(077);
+        ~PrivateUmask() { ::umask(was); }
+    } privateUmask;
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, down.string(), {wide}, 0, true, {}, {}, 0))
+        << protocol_->GetErrorString();
+    EXPECT_EQ(rights(down / "wide"), perms::owner_all);
+    EXPECT_EQ(rights(down / "wide/inner"), perms::owner_all);
+    EXPECT_EQ(readBytes(down / "wide/inner/w.txt"), "wide");
 }
 
 TEST_P(RemoteBatch, DeletesDepthFirstOnlyWhenAskedTo)

@@ -75,5 +75,30 @@ TEST_F(FolderDateFormatOptions, AnOpenFolderCompareShowsDatesAsThePreviewShowsTh
     }
 }
 
+// A date column at its own width fits the widest date a row can show in the user's format, to the millisecond as
+// a time told apart from another side's within its second shows, the longest names of a day and a month among it.
+TEST_F(FolderDateFormatOptions, TheDateColumnFitsTheWidestDateToTheMillisecond)
+{
+    const std::string left = Tree("left", {{"f.txt", "one\n"}}), right = Tree("right", {{"f.txt", "two\n"}});
+    vdMDIChildFrame* f = Open({"-d", left, right});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
+    const stDirTreeColumnData* column = tree->Columns().Find(kColDate);
+    ASSERT_TRUE(column && column->iNum >= 0);
+    const auto extent = [tree](const wxString& text) {
+        int w = 0, h = 0;
+        tree->GetTextExtent(text, &w, &h);
+        return w;
+    };
+    constexpr int kCellMargins = 14;
+    for (const char* format : {"MM/dd/yyyy hh:mm:ss tt", "dddd, d MMMM yyyy HH:mm:ss"}) {
+        vd::SetFolderDateFormat(format);
+        tree->FMSSetColumnWidthForAll(-1);
+        const wxString widest = vd::FolderDateText(wxDateTime(30, wxDateTime::Sep, 2026, 23, 59, 59, 999), true);
+        ASSERT_TRUE(widest.Contains("59.999")) << format << ": " << widest;
+        EXPECT_GE(tree->GetColumnWidth(column->iNum), extent(widest) + kCellMargins) << format << ": " << widest;
+    }
+}
+
 } // namespace
 } // namespace vdtest

@@ -361,8 +361,15 @@ TEST_F(FolderResultTree, DeepFoldersWithLongNamesStayAlignedInALightTheme)
     EXPECT_EQ(two[bottom].name, "file-at-the-bottom.txt");
     EXPECT_EQ(one[bottom].colour, Colours().folderCompare.differenceText.dataIndex_);
     CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
-    const int nameWidth = tree->GetColumnWidth(tree->Columns().Find(kColName)->iNum);
-    EXPECT_GE(nameWidth, tree->GetClientSize().x * 2 / 5 - 10) << "the name column keeps room for long names";
+    // The name column keeps for long names all the room the other columns leave in the pane, less its margin.
+    constexpr int kPaneMargin = 10;
+    int others = 0;
+    for (int c = 0; c < tree->GetColumnCount(); ++c)
+        if (c != tree->Columns().Find(kColName)->iNum)
+            others += tree->GetColumnWidth(c);
+    EXPECT_EQ(tree->GetColumnWidth(tree->Columns().Find(kColName)->iNum),
+              tree->GetClientSize().x - kPaneMargin - others)
+        << "the name column keeps room for long names";
     EXPECT_TRUE(tree->IsExpanded(tree->GetNext(tree->GetRootItem()))) << "a recursive result opens expanded";
     Screenshot("folder-result-deep-light");
 
