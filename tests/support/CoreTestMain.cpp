@@ -3,11 +3,13 @@
 #include <wx/init.h>
 
 #include "foundation/paths/NativePath.h"
+#include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    vdtest::KeepGitFromPackingOnItsOwn();
     if (!GTEST_FLAG_GET(list_tests))
         vdtest::StartHangReport();
     wxInitializer init;
