@@ -3,6 +3,7 @@
 #include <wx/init.h>
 
 #include "foundation/paths/NativePath.h"
+#include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -17,6 +18,7 @@ extern "C" const char* __tsan_default_options()
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    vdtest::KeepGitFromPackingOnItsOwn();
     if (!GTEST_FLAG_GET(list_tests))
         vdtest::StartHangReport();
     wxInitializer init;

@@ -12,6 +12,7 @@
 
 #include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
+#include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
 #include "support/InChildProcess.h"
 #include "support/OwnDisplay.h"
@@ -60,6 +61,7 @@ wxIMPLEMENT_APP_NO_MAIN(UiTestApp);
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    vdtest::KeepGitFromPackingOnItsOwn();
     // Before the hang report's thread, as the program's start.
     TakeTheProgramsOwnVariable();
     // Test discovery only lists names, possibly where there is no display.

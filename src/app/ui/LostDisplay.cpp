@@ -13,8 +13,11 @@ XIOErrorHandler g_toolkits = nullptr;
 
 int DisplayLost(Display* display)
 {
-    std::fprintf(stderr, "Veldane: the connection to the display %s was lost; the program ends.\n",
-                 display ? DisplayString(display) : "");
+    const char* name = display ? DisplayString(display) : nullptr;
+    if (name && *name)
+        std::fprintf(stderr, "Veldane: the connection to the display %s was lost; the program ends.\n", name);
+    else
+        std::fprintf(stderr, "Veldane: the connection to the display was lost; the program ends.\n");
     std::fflush(stderr);
     if (g_toolkits)
         return g_toolkits(display);

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "config/Config.h"
+#include "foundation/ui/ShownName.h"
 #include "git/GitWrapper.h"
 
 namespace {
@@ -35,9 +36,11 @@ bool ReadyGit(CGitWrapper& git, std::wstring* pReason, bool bQueryOnly)
     // Another program under git's name (a wrapper gone wrong, a stray script) would take every command the
     // program gives git and answer nonsense: it is refused while it does not say it is git.
     if (output.rfind(L"git version ", 0) != 0) {
+        // Both are shown escaped: a path or an answer may hold control characters or bytes that are not UTF-8.
         const wxString said = wxString(output.substr(0, output.find(L'\n'))).Left(kShownAnswer);
         return Refused(pReason, wxString::Format(wxGetTranslation("%s does not answer as git does: \"%s\""),
-                                                 git.GetGitFullPath(true, L"git"), said));
+                                                 vd::ShownName(git.GetGitFullPath(true, L"git")),
+                                                 vd::ShownName(said)));
     }
     return true;
 }

@@ -181,6 +181,7 @@ bool CToolbarManager::LoadToolbars()
     const bool versioned = file.GetToolbarVersionInFile(version);
     // A file the user made read-only is used as it is and never replaced nor copied: changes last this run only.
     const bool readOnly = exists && file.IsReadable() && !file.IsReady();
+    m_fileReadOnly = readOnly;
     if (readOnly)
         m_notices.push_back(wxString::Format(
             _("The toolbar file %s cannot be written: changes to the toolbars are not kept."), m_toolbarConfigFilePath));
@@ -694,14 +695,15 @@ bool CToolbarManager::SaveToolbarChangesAndReload(const ToolbarDataMap& toolbarD
         return false;
     const ToolbarDataMap previous = m_toolbarDataMap;
     m_toolbarDataMap = toolbarDataIn;
-    const bool saved = SaveToolbars();
-    // A file that cannot be written keeps the toolbars as they were, rather than leaving the frame without any.
-    if (!saved)
+    // A read-only file the user was told of keeps the changes for this run, as told; any other file that cannot
+    // be written keeps the toolbars as they were, rather than leaving the frame without any.
+    const bool kept = SaveToolbars() || m_fileReadOnly;
+    if (!kept)
         m_toolbarDataMap = previous;
     CreateToolbars();
     RestoreToolbarPositions(positions);
     DisplayToolbars();
-    return saved;
+    return kept;
 }
 
 void CToolbarManager::SetToolbarsBestSize()

@@ -128,6 +128,8 @@ private:
     wxAuiManager* m_auiManager = nullptr;
     wxWindow* m_parentWindow = nullptr;
     bool m_refreshAfterLoad = false;
+    // The toolbar file was found read-only at load: edits are used this run without being saved.
+    bool m_fileReadOnly = false;
     const CommandObjectMap* m_toolCommands = nullptr;
     unsigned m_scale = 100;
     std::vector<wxString> m_notices;

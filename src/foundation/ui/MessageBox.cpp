@@ -1,9 +1,13 @@
 // The guarded message box and the prompt that shows it.
 #include "foundation/ui/MessageBox.h"
 
+#include <gdk/gdk.h>
+#include <pango/pango.h>
+
 #include <wx/app.h>
-#include <wx/dcscreen.h>
 #include <wx/display.h>
+#include <wx/font.h>
+#include <wx/fontutil.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/richmsgdlg.h>
@@ -13,12 +17,62 @@
 
 #include <functional>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "foundation/services/ActivateDisabler.h"
 
 namespace {
 
 bool IsSpace(wxUniChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A run of text cut where a line may break: between graphemes (a letter with the marks that follow it), never
+// before a mark, which would show on the next line on its own. The toolkit's extents of a run give one width per
+// cluster, not per character, so the run is measured with its own layout.
+struct Graphemes {
+    std::vector<std::size_t> start; // the character each grapheme starts at, then the run's length
+    std::vector<int> width;         // each grapheme's width in Pango units, summed before rounding
+};
+
+Graphemes GraphemesOf(const wxString& run, PangoContext* context, const PangoFontDescription* font)
+{
+    Graphemes out;
+    const wxScopedCharBuffer utf8 = run.utf8_str();
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+    int count = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
+    // One attribute per character and one past the end; a run the layout read otherwise is not broken.
+    if (count > 0 && static_cast<std::size_t>(count - 1) == run.length()) {
+        const char* text = pango_layout_get_text(layout);
+        std::vector<int> bytes; // the byte each grapheme starts at, then the text's length
+        for (int c = 0, byte = 0; c < count; ++c) {
+            if (c == 0 || c + 1 == count || attrs[c].is_cursor_position) {
+                out.start.push_back(static_cast<std::size_t>(c));
+                bytes.push_back(byte);
+            }
+            if (c + 1 < count)
+                byte = static_cast<int>(g_utf8_next_char(text + byte) - text);
+        }
+        // The x ranges a grapheme covers, however text of either direction is ordered on the line.
+        for (std::size_t g = 0; g + 1 < bytes.size(); ++g) {
+            int pango = 0;
+            for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+                int* ranges = nullptr;
+                int n = 0;
+                pango_layout_line_get_x_ranges(static_cast<PangoLayoutLine*>(l->data), bytes[g], bytes[g + 1],
+                                               &ranges, &n);
+                for (int r = 0; r < n; ++r)
+                    pango += ranges[2 * r + 1] - ranges[2 * r];
+                g_free(ranges);
+            }
+            out.width.push_back(pango);
+        }
+    }
+    g_object_unref(layout);
+    return out;
+}
 
 // The toolkit's boxes wrap their text only where a line may break, at a space or after a slash: a long name with
 // neither made the box wider than the screen, or was cut off in the box with a tick. Such a run wider than half
@@ -27,9 +81,15 @@ bool IsSpace(wxUniChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\
 wxString WithLongRunsBroken(const wxString& message, wxWindow* parent)
 {
     const int index = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
-    const int width = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea().width / 2;
-    wxScreenDC dc;
-    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    const int width =
+        wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea().width / 2 * PANGO_SCALE;
+    const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+    const wxNativeFontInfo* info = font.GetNativeFontInfo();
+    if (width <= 0 || !info || !info->description)
+        return message;
+    PangoContext* context = gdk_pango_context_get();
+    if (!context)
+        return message;
     wxString out;
     out.reserve(message.length());
     std::size_t i = 0;
@@ -43,21 +103,23 @@ wxString WithLongRunsBroken(const wxString& message, wxWindow* parent)
             ++end;
         const wxString run = message.Mid(i, end - i);
         i = end;
-        wxArrayInt reach;
-        if (width <= 0 || !dc.GetPartialTextExtents(run, reach) || reach.empty() || reach.Last() <= width) {
+        const Graphemes graphemes = GraphemesOf(run, context, info->description);
+        if (std::accumulate(graphemes.width.begin(), graphemes.width.end(), 0) <= width) {
             out += run;
             continue;
         }
-        // Each line takes the characters that fit, one at least.
-        int lineStart = 0;
-        for (std::size_t c = 0; c < run.length(); ++c) {
-            if (c > 0 && reach[c] - lineStart > width) {
+        // Each line takes the graphemes that fit, one at least.
+        int lineWidth = 0;
+        for (std::size_t g = 0; g < graphemes.width.size(); ++g) {
+            if (g > 0 && lineWidth + graphemes.width[g] > width) {
                 out += '\n';
-                lineStart = reach[c - 1];
+                lineWidth = 0;
             }
-            out += run[c];
+            out += run.Mid(graphemes.start[g], graphemes.start[g + 1] - graphemes.start[g]);
+            lineWidth += graphemes.width[g];
         }
     }
+    g_object_unref(context);
     return out;
 }
 

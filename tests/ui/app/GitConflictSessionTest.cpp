@@ -623,6 +623,9 @@ TEST_F(GitConflictSession, AYesGitCannotStageSaysWhyAndWritesNothing)
         {"no git on the search path", true, false, L"Git was not found."},
         {"a file in no repository", false, true, L"is not in a Git work tree."},
         {"another program named git", true, false, L"does not answer as git does: \"garbage 1.0\"", "garbage 1.0"},
+        // Its answer is shown escaped, not written into the box as it came.
+        {"another git answering a control character", true, false, L"does not answer as git does: \"gar\\x1Bbage\"",
+         "gar\x1b" "bage"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

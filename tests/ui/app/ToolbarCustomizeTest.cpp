@@ -3,6 +3,9 @@
 // Cancel or an OK without a change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 #include <wx/tipwin.h>
@@ -199,6 +202,29 @@ TEST_F(ToolbarCustomize, AToolbarFileThatCannotBeWrittenKeepsTheToolbarsThatWere
     // The frame still docks the toolbars it had, not the unsaved set and not none.
     EXPECT_EQ(frame_->GetToolbarManager()->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
     EXPECT_EQ(frame_->GetToolbarManager()->GetToolbarWindows().size(), 3u);
+}
+
+// A file read-only from the start was told of as keeping no changes: an edit is used for the run, not saved.
+TEST_F(ToolbarCustomize, AnEditToAFileReadOnlyFromTheStartLastsTheRun)
+{
+    StartFrame();
+    DestroyFrame();
+    const std::filesystem::path file = korta_util::GetToolConfigXmlPath().ToStdString();
+    const std::string before = File();
+    ASSERT_TRUE(ReadOnly(file, true));
+    StartFrame();
+    const bool opened = Customize([](ToolBarConfig* d) {
+        d->m_addToolBarItemTextCtrl->SetValue("Mine");
+        Click(d, 13166);
+        Click(d, wxID_OK);
+    });
+    const std::vector<wxString> names = frame_->GetToolbarManager()->GetToolbarNames();
+    const std::vector<wxString> menu = ToolbarsMenuLabels(frame_);
+    ASSERT_TRUE(ReadOnly(file, false));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(File(), before);
+    EXPECT_EQ(names, (std::vector<wxString>{"Main", "Merge", "Display", "Mine"}));
+    EXPECT_NE(std::find(menu.begin(), menu.end(), "Mine"), menu.end());
 }
 
 TEST_F(ToolbarCustomize, NamesAreCheckedBuiltInToolbarsStayAndItemsMoveAsABlock)

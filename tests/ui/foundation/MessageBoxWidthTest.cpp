@@ -86,6 +86,27 @@ ShownBox Shown(const std::function<void()>& show)
     return shown;
 }
 
+wxString Repeated(const wxString& piece, int times)
+{
+    wxString out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// A line of the box's text that starts with a mark (an accent, a Thai vowel or tone sign) split it from its letter.
+bool SomeLineStartsWithAMark(const wxString& text)
+{
+    for (std::size_t i = 0; i < text.length(); ++i) {
+        if (i > 0 && text[i - 1] != '\n')
+            continue;
+        const auto kind = g_unichar_type(static_cast<gunichar>(text[i].GetValue()));
+        if (kind == G_UNICODE_NON_SPACING_MARK || kind == G_UNICODE_SPACING_MARK || kind == G_UNICODE_ENCLOSING_MARK)
+            return true;
+    }
+    return false;
+}
+
 wxString WithoutBreaks(wxString text)
 {
     text.Replace("\n", "");
@@ -108,6 +129,13 @@ TEST(MessageBoxWidth, ALongPathOrNameWithoutSpacesStillFitsTheDisplay)
         {"a path of many folders", "The file " + folders + "/report.txt cannot be opened.", true},
         {"one long name", "The file /tmp/" + wxString('n', 700) + ".txt cannot be opened.", false},
         {"a short message", "Overwrite the file?", true},
+        // Letters with marks of their own: the toolkit measures these a cluster at a time.
+        {"a long name of decomposed accents", "The file /tmp/" + Repeated(wxString::FromUTF8("e\xCC\x81"), 700) +
+                                                  " cannot be opened.",
+         false},
+        {"a long Thai name", "The file /tmp/" + Repeated(wxString::FromUTF8("\xE0\xB8\x81\xE0\xB8\xB4\xE0\xB9\x88"), 300) +
+                                 " cannot be opened.",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,8 +144,10 @@ TEST(MessageBoxWidth, ALongPathOrNameWithoutSpacesStillFitsTheDisplay)
         EXPECT_LE(box.width, display);
         EXPECT_LE(box.textWidth, display);
         EXPECT_EQ(WithoutBreaks(box.text), WithoutBreaks(c.message)) << "every character is still there";
-        if (c.leftAsIs)
+        EXPECT_FALSE(SomeLineStartsWithAMark(box.text)) << box.text;
+        if (c.leftAsIs) {
             EXPECT_EQ(box.text, c.message);
+        }
 
         // The box with a "do not show again" tick is the program's own dialog: it fits as well.
         vd::WindowPrompt prompt;
@@ -128,6 +158,7 @@ TEST(MessageBoxWidth, ALongPathOrNameWithoutSpacesStillFitsTheDisplay)
         ASSERT_GT(ticked.width, 0) << "the box was never shown";
         EXPECT_LE(ticked.width, display);
         EXPECT_LE(ticked.textWidth, display);
+        EXPECT_FALSE(SomeLineStartsWithAMark(ticked.text)) << ticked.text;
     }
 }
 
