@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -470,9 +471,9 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
         bool tooLong = false;
         const std::vector<OdsCell> cells = OdsRowCells(rows[r], bForTextMode, tooLong);
         if (tooLong) {
-            m_sRowTooLong = wxString::Format(_("Row %ld of sheet \"%s\" holds more text than a row can (%zu MB): "
-                                               "the sheet cannot be read."),
-                                             written + empty.Count() + 1, name, kMaxRowText >> 20);
+            m_lRowsTooLong.push_back(wxString::Format(_("Row %ld of sheet \"%s\" holds more text than a row can "
+                                                        "(%zu MB): the sheet cannot be read."),
+                                                      written + empty.Count() + 1, name, kMaxRowText >> 20));
             return false;
         }
         // The row ends at its last cell with text; a row without any (an empty paragraph is none) is held.
@@ -537,6 +538,12 @@ bool COODocumentProcessor::GetSheetFromOOFile(bool bOOF, const wxString& sOOFile
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const stSheetNames& sheet = sheets[i];
         const wxString result = data + SheetFileName(bForTextMode ? sheets.front().sSheetName : sheet.sSheetName);
+        // In a text compare the sheets are appended to one file: a sheet left out takes back what it wrote, and
+        // the sheets after it still make up the file.
+        std::error_code ec;
+        const std::filesystem::path combined(std::string(result.fn_str()));
+        const std::uintmax_t size = bForTextMode ? std::filesystem::file_size(combined, ec) : 0;
+        const std::uintmax_t before = ec ? 0 : size;
         bool read = false;
         if (bOOF) {
             read = ReadSheetDataFromOOFFile(part, sheet, result, bForTextMode, i == 0);
@@ -545,7 +552,9 @@ bool COODocumentProcessor::GetSheetFromOOFile(bool bOOF, const wxString& sOOFile
                 IsPlainName(sheet.sSheetName) ? data + "xl/worksheets/" + sheet.sSheetName + ".xml" : data + "xl/worksheets/";
             read = ReadSheetDataFromXlsFile(worksheet, result, strings, data, sheet, bForTextMode, i == 0);
         }
-        if (read && (!bForTextMode || i == 0)) {
+        if (!read && bForTextMode)
+            std::filesystem::resize_file(combined, before, ec);
+        if (read && !(bForTextMode && recorded)) {
             keep.push_back(result.ToStdWstring());
             mSheets[sheet.sSheetName.ToStdWstring()] = {result.ToStdWstring(), false};
             recorded = true;
