@@ -20,6 +20,7 @@
 #include "engines/DiffProgress.h"
 #include "engines/DiffTableItems.h"
 #include "engines/LcsBitVector.h"
+#include "foundation/text/CaseFold.h"
 #include "foundation/threads/StartersLocale.h"
 #include "foundation/threads/UsableCores.h"
 
@@ -34,10 +35,10 @@ bool PrepareTableText(std::string& text, bool ignoreCase)
 {
     if (text.empty())
         return false;
+    // Folded in full, as the comparing of the items folds them: letters beyond ASCII differing in case alone
+    // make the same pair.
     if (ignoreCase)
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
+        text = vd::FoldCaseUtf8(text);
     return true;
 }
 

@@ -176,10 +176,13 @@ int CNonTxtConverter::ReadSpreadsheet(const wxString& szExcelPath, XlsSheetMap& 
                                       wxString& sPathToClear, bool bForTextMode)
 {
     COODocumentProcessor reader;
-    // A sheet left out for a row too long to hold is told, whether or not other sheets were read.
+    // Sheets left out for a row too long to hold are told, each on a line, whether or not other sheets were read.
     const auto told = [&](bool read) {
-        if (!reader.RowTooLong().empty()) {
-            AnswerOf(wxOK | wxICON_WARNING, wxString::Format(_("%s: %s"), szExcelPath, reader.RowTooLong()));
+        wxString message;
+        for (const wxString& line : reader.RowsTooLong())
+            message += (message.empty() ? "" : "\n") + wxString::Format(_("%s: %s"), szExcelPath, line);
+        if (!message.empty()) {
+            AnswerOf(wxOK | wxICON_WARNING, message);
             bMessageShown = bMessageShown || !read;
         }
         return read ? 0 : -1;

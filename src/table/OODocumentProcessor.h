@@ -52,8 +52,8 @@ public:
     bool ReadSheetDataFromOOFFile(const wxString& sOOFFile, const stSheetNames& sSheetName,
                                   const wxString& sResultFile, bool bForTextMode, bool bFirstSheet);
 
-    // Why the last sheet left out was: a row holding more text than a row can; empty when none was for that.
-    const wxString& RowTooLong() const { return m_sRowTooLong; }
+    // One line for each sheet left out for a row holding more text than a row can.
+    const std::vector<wxString>& RowsTooLong() const { return m_lRowsTooLong; }
 
     // The text of one parsed part, for readers of parts already in memory (the fuzz targets).
     static bool DocxLines(xmlDoc* doc, std::string& text);
@@ -71,5 +71,5 @@ protected:
                       bool (*lines)(xmlDoc*, std::string&));
 
 private:
-    wxString m_sRowTooLong;
+    std::vector<wxString> m_lRowsTooLong;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,50 @@ xmlNode* FirstNamed(xmlNode* parent, const char* name)
 using vd::doc::FirstElement;
 using vd::doc::NextElement;
 
+// Rows without text are rows of the sheet only where a row with text follows them: the empty rows a sheet is
+// filled out with to its full height, or formatted far below its text, leave nothing. They are held until then.
+class EmptyRows {
+public:
+    void Add(long rows) { m_held = std::clamp(m_held + std::max(rows, 0L), 0L, kMaxRows); }
+    long Count() const { return m_held; }
+    // Writes the held rows, no more than `room` of them, each through `writeRow`, before a row with text.
+    template <typename WriteRow>
+    bool Release(long room, WriteRow&& writeRow)
+    {
+        for (long n = std::min(m_held, room); n > 0; --n)
+            if (!writeRow())
+                return false;
+        m_held = 0;
+        return true;
+    }
+
+private:
+    long m_held = 0;
+};
+
+// A workbook cell with a value, in its column.
+struct XlsCell {
+    std::size_t column;
+    std::string value;
+};
+
+// The row's cells with a value, as the sheet text holds them. A cell names its column; one that names none, or one
+// behind the cell before it, stands next to that.
+std::vector<XlsCell> XlsRowCells(xmlNode* row, const mpXlsDictonary& strings, bool bForTextMode)
+{
+    std::vector<XlsCell> cells;
+    std::size_t next = 0;
+    for (xmlNode* c = FirstNamed(row, "c"); c && next <= kMaxColumns; c = NextElement(c)) {
+        const int column = ColumnOf(c);
+        const std::size_t at = column >= 0 && static_cast<std::size_t>(column) > next ? column : next;
+        next = at + 1;
+        const std::string value = CellValue(c, strings);
+        if (!value.empty())
+            cells.push_back({at, SheetField(value, bForTextMode)});
+    }
+    return cells;
+}
+
 // One cell element of an open-document row: its text as the sheet holds it and how often it stands there.
 struct OdsCell {
     std::string text;
@@ -349,55 +394,45 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
     const wxString& name = xlsSheetName.sSheetName;
     xmlNode* sheetData = FindXmlMode(xmlDocGetRootElement(doc.get()), "sheetData");
     xmlNode* firstRow = sheetData ? FindXmlMode(sheetData, "row") : nullptr;
+    // The sheet is as wide as its rightmost cell with a value; cells with formatting only widen nothing.
     std::size_t width = 0;
     for (xmlNode* row = firstRow; row; row = NextElement(row)) {
-        std::size_t cells = 0;
-        for (xmlNode* c = FirstNamed(row, "c"); c; c = NextElement(c))
-            ++cells;
-        width = std::max(width, cells);
+        const std::vector<XlsCell> cells = XlsRowCells(row, mpCurrentXlsDictonary, bForTextMode);
+        if (!cells.empty())
+            width = std::max(width, cells.back().column + 1);
     }
     if (width == 0)
         return WriteEmptySheet(out, sResultFile, bForTextMode, name);
     // Rows without cells are not stored: a row's number tells how many empty rows stand before it.
+    EmptyRows empty;
     long nextRow = 1;
     for (xmlNode* row = firstRow; row; row = NextElement(row)) {
-        if (!FirstNamed(row, "c"))
-            continue;
         long number = nextRow;
         if (wxString::FromUTF8(vd::doc::XmlAttribute(row, "r")).ToLong(&number))
             number = std::clamp(number, 1L, kMaxRows);
         else
             number = nextRow;
-        for (; nextRow < number; ++nextRow)
-            if (!OpenForSheet(out, sResultFile, bForTextMode, name) || !out.Repeat('\t', width - 1) ||
-                !out.Write("\n", 1))
-                return false;
+        empty.Add(number - nextRow);
         nextRow = std::max(nextRow, number + 1);
-        std::size_t fields = 0, inserted = 0;
-        for (xmlNode* cell = FirstNamed(row, "c"); cell; cell = NextElement(cell)) {
-            const int column = ColumnOf(cell);
-            const std::string value = SheetField(CellValue(cell, mpCurrentXlsDictonary), bForTextMode);
-            std::size_t gap = 0;
-            if (column >= 0 && fields + inserted < static_cast<std::size_t>(column)) {
-                gap = static_cast<std::size_t>(column) - fields - inserted;
-                inserted += gap;
-            }
-            std::size_t after = 0;
-            bool last = !NextElement(cell);
-            if (!last) {
-                after = 1;
-                ++fields;
-            } else {
-                while (inserted + fields + 1 < width) {
-                    ++after;
-                    ++fields;
-                }
-            }
-            if (!OpenForSheet(out, sResultFile, bForTextMode, name) || !out.Repeat('\t', gap) || !out.Write(value) ||
-                !out.Repeat('\t', after) || (last && !out.Write("\n", 1)))
-                return false;
+        const std::vector<XlsCell> cells = XlsRowCells(row, mpCurrentXlsDictonary, bForTextMode);
+        if (cells.empty()) {
+            empty.Add(1);
+            continue;
         }
+        if (!OpenForSheet(out, sResultFile, bForTextMode, name) ||
+            !empty.Release(kMaxRows, [&] { return out.Repeat('\t', width - 1) && out.Write("\n", 1); }))
+            return false;
+        std::size_t at = 0;
+        for (const XlsCell& cell : cells) {
+            if (!out.Repeat('\t', cell.column - at) || !out.Write(cell.value))
+                return false;
+            at = cell.column;
+        }
+        if (!out.Repeat('\t', width - 1 - at) || !out.Write("\n", 1))
+            return false;
     }
+    if (!out.IsOpen())
+        return WriteEmptySheet(out, sResultFile, bForTextMode, name);
     return out.Close();
 }
 
@@ -425,8 +460,7 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
     CollectOdsRows(table, rows);
     std::size_t widest = 0;
     long written = 0;
-    // Rows without text seen since the last row written.
-    long empty = 0;
+    EmptyRows empty;
     for (std::size_t r = 0; r < rows.size() && written < kMaxRows; ++r) {
         // Equal rows one after another are stored once with a repeat count; each of them is a row of the sheet,
         // as far as a sheet has rows.
@@ -437,25 +471,22 @@ bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, co
         bool tooLong = false;
         const std::vector<OdsCell> cells = OdsRowCells(rows[r], bForTextMode, tooLong);
         if (tooLong) {
-            m_sRowTooLong = wxString::Format(_("Row %ld of sheet \"%s\" holds more text than a row can (%zu MB): "
-                                               "the sheet cannot be read."),
-                                             written + empty + 1, name, kMaxRowText >> 20);
+            m_lRowsTooLong.push_back(wxString::Format(_("Row %ld of sheet \"%s\" holds more text than a row can "
+                                                        "(%zu MB): the sheet cannot be read."),
+                                                      written + empty.Count() + 1, name, kMaxRowText >> 20));
             return false;
         }
-        // The row ends at its last cell with text. Rows without any (an empty paragraph is none) are rows of the
-        // sheet only where a row with text follows them: the empty rows a sheet is filled out with to its full
-        // height leave nothing.
+        // The row ends at its last cell with text; a row without any (an empty paragraph is none) is held.
         const auto lastText = std::find_if(cells.rbegin(), cells.rend(), [](const OdsCell& c) { return c.hasText; });
         if (lastText == cells.rend()) {
-            empty = std::min(empty + repeat, kMaxRows);
+            empty.Add(repeat);
             continue;
         }
-        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
+        if (!OpenForSheet(out, sResultFile, bForTextMode, name) ||
+            !empty.Release(kMaxRows - written, [&] {
+                return (written++ == 0 || out.Write("\n", 1)) && out.Repeat('\t', widest);
+            }))
             return false;
-        for (; empty > 0 && written < kMaxRows; --empty)
-            if ((written++ > 0 && !out.Write("\n", 1)) || !out.Repeat('\t', widest))
-                return false;
-        empty = 0;
         const std::size_t count = cells.size() - static_cast<std::size_t>(lastText - cells.rbegin());
         std::size_t tabs = 0;
         for (std::size_t i = 0; i < count; ++i)
@@ -507,6 +538,12 @@ bool COODocumentProcessor::GetSheetFromOOFile(bool bOOF, const wxString& sOOFile
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const stSheetNames& sheet = sheets[i];
         const wxString result = data + SheetFileName(bForTextMode ? sheets.front().sSheetName : sheet.sSheetName);
+        // In a text compare the sheets are appended to one file: a sheet left out takes back what it wrote, and
+        // the sheets after it still make up the file.
+        std::error_code ec;
+        const std::filesystem::path combined(std::string(result.fn_str()));
+        const std::uintmax_t size = bForTextMode ? std::filesystem::file_size(combined, ec) : 0;
+        const std::uintmax_t before = ec ? 0 : size;
         bool read = false;
         if (bOOF) {
             read = ReadSheetDataFromOOFFile(part, sheet, result, bForTextMode, i == 0);
@@ -515,7 +552,9 @@ bool COODocumentProcessor::GetSheetFromOOFile(bool bOOF, const wxString& sOOFile
                 IsPlainName(sheet.sSheetName) ? data + "xl/worksheets/" + sheet.sSheetName + ".xml" : data + "xl/worksheets/";
             read = ReadSheetDataFromXlsFile(worksheet, result, strings, data, sheet, bForTextMode, i == 0);
         }
-        if (read && (!bForTextMode || i == 0)) {
+        if (!read && bForTextMode)
+            std::filesystem::resize_file(combined, before, ec);
+        if (read && !(bForTextMode && recorded)) {
             keep.push_back(result.ToStdWstring());
             mSheets[sheet.sSheetName.ToStdWstring()] = {result.ToStdWstring(), false};
             recorded = true;

@@ -126,7 +126,7 @@ void TableData::Clear()
     m_wsRealName.clear();
     m_ucConvertToUTF8 = 1;
     m_ui64TotalLength = 0;
-    m_ucUTF8StartByte = 0;
+    m_ucByteOrderMark = 0;
 }
 
 void TableData::ResetMaps(bool bRemoveAll, int iResetMode)

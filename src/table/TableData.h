@@ -348,8 +348,8 @@ public:
     int GetRowCount() const { return m_Rows.empty() ? 0 : static_cast<int>(m_Rows.size()) - 1; }
     int GetVirtualRowCount() const { return m_rowMap.VirtualCount(); }
     int GetVirtualColumnCount() const { return m_colMap.VirtualCount(); }
-    std::uint8_t GetUTF8StartByte() const { return m_ucUTF8StartByte; }
-    void SetUTF8StartByte(std::uint8_t b) { m_ucUTF8StartByte = b; }
+    std::uint8_t GetByteOrderMark() const { return m_ucByteOrderMark; }
+    void SetByteOrderMark(std::uint8_t b) { m_ucByteOrderMark = b; }
     std::uint8_t GetConvertToUTF8() const { return m_ucConvertToUTF8; }
     void SetConvertToUTF8(std::uint8_t b) { m_ucConvertToUTF8 = b; }
     std::uint64_t GetTotalLength() const { return m_ui64TotalLength; }
@@ -504,7 +504,7 @@ private:
     TableViewMap m_colMap{TableViewMap::kColumns};
     std::uint8_t m_ucConvertToUTF8 = 1;
     std::uint64_t m_ui64TotalLength = 0;
-    std::uint8_t m_ucUTF8StartByte = 0;
+    std::uint8_t m_ucByteOrderMark = 0;
     int m_iFirstRowMode = 0;
     unsigned m_uiCodePage = 0;
     int m_iEncodingType = kEncUtf8;

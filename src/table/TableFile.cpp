@@ -384,6 +384,9 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
     }
     if (IsUtf16(cp) && bytes.size() % 2 != 0)
         return kLoadOddUtf16;
+    // Saved back in its own form: with a byte-order mark only when it had one.
+    if (IsUtf16(cp))
+        bom = bytes.compare(0, 2, cp == ENC_UTF16BE ? "\xFE\xFF" : "\xFF\xFE") == 0;
 
     std::string converted;
     std::string* text = &bytes;
@@ -427,7 +430,7 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
     m_wsTempName = tlp.wsOriginalName;
     m_wsRealName = tlp.wsRealName;
     m_iFirstRowMode = tlp.iFirstRowMode;
-    m_ucUTF8StartByte = bom ? 1 : 0;
+    m_ucByteOrderMark = bom ? 1 : 0;
     m_uiCodePage = cp;
     m_iEncodingType = tlp.iEncodingType;
     int result = kLoadOk;
@@ -660,11 +663,9 @@ bool TableData::SaveToBytes(std::string& out) const
     out.clear();
     const bool utf16 = IsUtf16(m_uiCodePage);
     const bool bigEndian = m_uiCodePage == ENC_UTF16BE;
-    if (m_uiCodePage == ENC_UTF16LE)
-        out += "\xFF\xFE";
-    else if (bigEndian)
-        out += "\xFE\xFF";
-    else if ((m_uiCodePage == ENC_UTF8 || m_uiCodePage == 0) && m_ucUTF8StartByte)
+    if (m_ucByteOrderMark && utf16)
+        out += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    else if (m_ucByteOrderMark && (m_uiCodePage == ENC_UTF8 || m_uiCodePage == 0))
         out += kUtf8Bom;
     std::string line;
     for (int r = HasHeaderRow() ? 0 : 1; r <= GetRowCount(); ++r) {

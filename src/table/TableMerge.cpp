@@ -581,12 +581,12 @@ bool CTableMerge::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFil
     const unsigned blockId = m_undo.GetMergeUndoNextBlockID();
     SideSettings& kept = m_acceptAllSettings[blockId];
     dst->GetDelimiterData(kept.delimiter, 0, nullptr);
-    kept.startByte = dst->GetUTF8StartByte();
+    kept.byteOrderMark = dst->GetByteOrderMark();
     stDelimComment symbol;
     for (int kind = 0; kind < 3; ++kind)
         if (src->GetDelimiterData(symbol, kind, nullptr))
             dst->SetDelimiterData(symbol, kind);
-    dst->SetUTF8StartByte(src->GetUTF8StartByte());
+    dst->SetByteOrderMark(src->GetByteOrderMark());
     const int had = dst->GetRowCount();
     Bounds b;
     b.first = src->GetRowCount() > 0 ? 1 : 0;
@@ -626,7 +626,7 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
         const auto kept = m_acceptAllSettings.find(record.uiBlockID);
         if (kept != m_acceptAllSettings.end()) {
             t->SetDelimiterData(kept->second.delimiter, 0);
-            t->SetUTF8StartByte(kept->second.startByte);
+            t->SetByteOrderMark(kept->second.byteOrderMark);
             m_acceptAllSettings.erase(kept);
         }
     }

@@ -91,7 +91,7 @@ private:
     // What accept all replaced beside the rows (the separator, the byte-order mark), by its undo block.
     struct SideSettings {
         stDelimComment delimiter;
-        std::uint8_t startByte = 0;
+        std::uint8_t byteOrderMark = 0;
     };
     std::map<unsigned, SideSettings> m_acceptAllSettings;
     CTableWrapper& m_wrapper;

@@ -60,6 +60,19 @@ bool ReadHead(const std::wstring& fileName, std::uint64_t count, std::vector<uns
     return true;
 }
 
+// The byte order of UTF-16 without a mark: that of its line ends when it has any, else the side the zero bytes
+// are on (the high bytes of Latin text), little-endian when they tie.
+int Utf16OrderWithoutMark(const unsigned char* data, std::size_t size, int le, int be)
+{
+    if (be || le)
+        return be ? kCTUtf16BE : kCTUtf16LE;
+    std::size_t evenZeros = 0, oddZeros = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if (data[i] == 0)
+            ++(i % 2 == 0 ? evenZeros : oddZeros);
+    return evenZeros > oddZeros ? kCTUtf16BE : kCTUtf16LE;
+}
+
 } // namespace
 
 void CTextFormatDetector::SetSample(const unsigned char* lpFile, std::uint64_t dwLen, std::uint64_t dwAvail)
@@ -188,14 +201,7 @@ int CTextFormatDetector::DetectUTF16WithoutMark(const unsigned char* head, std::
     lines.SetSample(head, n, n);
     int le = 0, be = 0;
     lines.WinTypeEndLine(n, le, be);
-    int order = be ? kCTUtf16BE : kCTUtf16LE;
-    if (!be && !le) {
-        std::size_t evenZeros = 0, oddZeros = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            if (head[i] == 0)
-                ++(i % 2 == 0 ? evenZeros : oddZeros);
-        order = evenZeros > oddZeros ? kCTUtf16BE : kCTUtf16LE;
-    }
+    const int order = Utf16OrderWithoutMark(head, n, le, be);
     // The zero bytes alone do not make text: a few bytes of a binary file pass that test. Read in that order,
     // the units must be characters of text: no control but the white-space ones, no reversed byte-order mark,
     // surrogates in pairs (a high one may end the head, cut there).
@@ -316,7 +322,7 @@ int CTextFormatDetector::DetectFile(std::uint64_t dwBytesToCheck, const std::wst
             std::vector<unsigned char> data(static_cast<std::size_t>(head) + kUtf16TestTail, 0);
             bool unused = false;
             if (ReadHead(fileName, head, data) && DetectUTF16(data, unused))
-                return be ? kCTUtf16BE : kCTUtf16LE;
+                return Utf16OrderWithoutMark(data.data(), std::min<std::size_t>(head, m_dwLen), le, be);
         }
     }
     bool bom = false;

@@ -109,6 +109,8 @@ TEST(TablePairing, RowsAndColumnsOfAChangedBlock)
          1, 2, 1, 2, "left {} right {}"},
         {"rows: ignoring case", Table(RowsOf({"ABC", "x"}), RowsOf({"y", "abc"}), true), 1, 20, 1, 2, 1, 2,
          "left {1} right {}"},
+        {"rows: ignoring case beyond ASCII", Table(RowsOf({"ΣΟΦΙΑ", "x"}), RowsOf({"y", "σοφια"}), true), 1,
+         20, 1, 2, 1, 2, "left {1} right {}"},
         {"rows: a window of two right rows", Table(RowsOf({"q"}), RowsOf({"a", "b", "q"})), 1, 2, 1, 1, 1, 3,
          "left {} right {}"},
         {"rows: window 1 reaches the whole block", Table(RowsOf({"q"}), RowsOf({"a", "b", "q"})), 1, 1, 1, 1, 1, 3,

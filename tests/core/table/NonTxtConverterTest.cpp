@@ -217,10 +217,37 @@ TEST_F(NonTxtConverterTest, ASheetWithARowTooLongToHoldIsLeftOutAndTold)
         EXPECT_EQ(prompt.messages, std::vector<std::wstring>{(dir_ / "some.ods").wstring() + L": " + told});
         EXPECT_EQ(prompt.style & wxICON_WARNING, wxICON_WARNING);
     }
+    {
+        vdtest::RecordingPrompt prompt;
+        EXPECT_EQ(Open("none.ods", kSpreadsheet), -1);
+        EXPECT_EQ(prompt.messages, std::vector<std::wstring>{(dir_ / "none.ods").wstring() + L": " + told})
+            << "told once, not also as a damaged file";
+    }
+    // Each sheet left out has its line in the one message.
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "two.ods", spaces + "table('Huge', cell(), cell())\n"
+                                                               "table('Vast', cell(), cell())\n"));
+    {
+        vdtest::RecordingPrompt prompt;
+        EXPECT_EQ(Open("two.ods", kSpreadsheet), -1);
+        const std::wstring vast = L"Row 2 of sheet \"Vast\" holds more text than a row can (16 MB): the sheet "
+                                  L"cannot be read.";
+        EXPECT_EQ(prompt.messages, std::vector<std::wstring>{(dir_ / "two.ods").wstring() + L": " + told + L"\n" +
+                                                             (dir_ / "two.ods").wstring() + L": " + vast});
+    }
+    // A text compare appends the sheets to one file: a first sheet left out, after a long first row was written,
+    // leaves none of its text there, and the sheets after it are still the document's text.
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "late.ods", spaces + "table('Huge', cell(), cell())\n"
+                                                                "doc.spreadsheet.childNodes[-1].childNodes[0]"
+                                                                ".addElement(cell())\n"
+                                                                "table('Fine', cell())\n"));
+    ConvertingSession text(VD_MODE_TEXT);
     vdtest::RecordingPrompt prompt;
-    EXPECT_EQ(Open("none.ods", kSpreadsheet), -1);
-    EXPECT_EQ(prompt.messages, std::vector<std::wstring>{(dir_ / "none.ods").wstring() + L": " + told})
-        << "told once, not also as a damaged file";
+    ASSERT_EQ(Open("late.ods", kSpreadsheet, &text), 0);
+    ASSERT_EQ(converter_->m_mXlsSheets.size(), 1u);
+    const std::string rule(54, '-');
+    EXPECT_EQ(vdtest::readBytes(converter_->m_mXlsSheets.begin()->second.sPath),
+              rule + "\n====== Fine\n" + rule + "\nfirst\n" + std::string(130 * 65535, ' ') + "\n");
+    EXPECT_EQ(prompt.messages, std::vector<std::wstring>{(dir_ / "late.ods").wstring() + L": " + told});
 }
 
 TEST_F(NonTxtConverterTest, AFailedOpenIsToldAsDamagedOrLocked)

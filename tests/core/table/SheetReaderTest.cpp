@@ -71,8 +71,8 @@ TEST_F(SheetReader, WorkbookCellsStandInTheirColumnsAndRowsFollowOneAnother)
     ASSERT_TRUE(Read("book.xlsx", false, false));
     ASSERT_EQ(sheets_.size(), 3u);
     // A1 and C1 with two TABs between; row 2, which has no cell and is not stored, an empty row where it stands;
-    // the rows padded with TABs to the widest row's cell count.
-    EXPECT_EQ(Sheet(L"Sheet1"), "a\t\tc\n\t\n42\t\n");
+    // every row as wide as the sheet's columns A to C.
+    EXPECT_EQ(Sheet(L"Sheet1"), "a\t\tc\n\t\t\n42\t\t\n");
     EXPECT_EQ(Sheet(L"Data"), "x\t1\t1.5\ny\t0\t-3\n");
     EXPECT_EQ(Sheet(L"Empty"), "\n");
     EXPECT_EQ(vdtest::Tree(folder_), (std::vector<std::string>{"Data.tmp", "Empty.tmp", "Sheet1.tmp"}));
@@ -82,9 +82,24 @@ TEST_F(SheetReader, WorkbookCellsStandInTheirColumnsAndRowsFollowOneAnother)
     // A text compare: all sheets behind their dividers in the first sheet's file, which alone is recorded.
     ASSERT_TRUE(Read("book.xlsx", false, true));
     ASSERT_EQ(sheets_.size(), 1u);
-    EXPECT_EQ(Sheet(L"Sheet1"), Divider("Sheet1") + "a\t\tc\n\t\n42\t\n" + Divider("Data") + "x\t1\t1.5\ny\t0\t-3\n" +
+    EXPECT_EQ(Sheet(L"Sheet1"), Divider("Sheet1") + "a\t\tc\n\t\t\n42\t\t\n" + Divider("Data") + "x\t1\t1.5\ny\t0\t-3\n" +
                                     Divider("Empty") + "\n");
     EXPECT_EQ(vdtest::Tree(folder_), (std::vector<std::string>{"Sheet1.tmp"}));
+}
+
+TEST_F(SheetReader, WorkbookCellsWithFormattingOnlyAddNoRowsOrColumns)
+{
+    // Formatting stores a cell without a value: far below the text and right of it, and in a row between rows
+    // with text, which stays an empty row there.
+    ASSERT_TRUE(vdtest::MakeXlsxWith(dir_ / "styled.xlsx", "from openpyxl.styles import Font\n"
+                                                          "ws = wb.create_sheet('S')\n"
+                                                          "ws['A1'] = 'x'\nws['B1'] = 'y'\nws['A3'] = 'z'\n"
+                                                          "for ref in ('B2', 'A1000', 'F1000', 'H3'):\n"
+                                                          "    ws[ref].font = Font(bold=True)\n"));
+    ASSERT_TRUE(Read("styled.xlsx", false, false));
+    EXPECT_EQ(Sheet(L"S"), "x\ty\n\t\nz\t\n");
+    ASSERT_TRUE(Read("styled.xlsx", false, true));
+    EXPECT_EQ(Sheet(L"S"), Divider("S") + "x\ty\n\t\nz\t\n");
 }
 
 TEST_F(SheetReader, StoredValuesShowWithoutFloatNoiseAndSharedStringsByIndex)

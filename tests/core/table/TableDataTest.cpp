@@ -189,11 +189,10 @@ TEST(TableLoad, OtherEncodingsLoadAsUtf8AndSaveInTheirOwn)
     const Case cases[] = {
         {"UTF-16LE with its mark", std::string("\xFF\xFE" "a\0,\0\xE4\0\n\0", 10), 0, ENC_UTF16LE},
         {"UTF-16BE with its mark", std::string("\xFE\xFF\0a\0,\0\xE4\0\n", 10), 0, ENC_UTF16BE},
-        // Told as the text compare tells it; written back, UTF-16 gets its mark.
-        {"UTF-16LE without a mark", std::string("a\0,\0\xE4\0\n\0", 8), 0, ENC_UTF16LE,
-         std::string("\xFF\xFE" "a\0,\0\xE4\0\n\0", 10)},
-        {"UTF-16BE without a mark", std::string("\0a\0,\0\xE4\0\n", 8), 0, ENC_UTF16BE,
-         std::string("\xFE\xFF\0a\0,\0\xE4\0\n", 10)},
+        // Told as the text compare tells it, and written back without a mark as it came.
+        {"UTF-16LE without a mark", std::string("a\0,\0\xE4\0\n\0", 8), 0, ENC_UTF16LE},
+        {"UTF-16BE without a mark", std::string("\0a\0,\0\xE4\0\n", 8), 0, ENC_UTF16BE},
+        {"UTF-16LE given, without a mark", std::string("a\0,\0\xE4\0\n\0", 8), ENC_UTF16LE, ENC_UTF16LE},
         {"CP1252 found from bytes that are not UTF-8", "a,\xE4\x80\n", 0, ENC_WIN_1252},
         {"CP1252 given", "a,\xE4\n", ENC_WIN_1252, ENC_WIN_1252},
     };

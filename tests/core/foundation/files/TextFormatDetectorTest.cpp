@@ -89,7 +89,10 @@ TEST(TextFormatDetector, DetectionTableOnRealFiles)
         {"UTF-16BE without mark", vdtest::Iconv(dir, "hello\nworld\nagain\n", "UTF-16BE"), 4, 3},
         {"UTF-16LE bytes a b CR LF", std::string("a\0b\0\r\0\n\0", 8), 3, 1},
         {"UTF-16BE bytes a CR LF b", std::string("\0a\0\r\0\n\0b", 8), 4, 1},
-        {"UTF-16BE text without a line end reads as LE", std::string("\0a\0b", 4), 3, 1},
+        // Without a line end the zero bytes' side tells the order.
+        {"UTF-16BE bytes a b, no line end", std::string("\0a\0b", 4), 4, 1},
+        {"UTF-16BE without mark or line end", vdtest::Iconv(dir, "id,name,1,apple", "UTF-16BE"), 4, 1},
+        {"UTF-16LE without mark or line end", vdtest::Iconv(dir, "id,name,1,apple", "UTF-16LE"), 3, 1},
         {"FF FE with an odd size is no mark", "\xFF\xFE" "a", 1, 1},
         {"ASCII, Windows", "one\r\ntwo\r\n", 1, 1},
         {"ASCII, Unix", "one\ntwo\n", 1, 3},
