@@ -232,7 +232,8 @@ TEST_P(FolderRemoteSweep, TheServersTreeComparesAsTheSameTreeOnDiskAndCopiesArri
 
 INSTANTIATE_TEST_SUITE_P(Servers, FolderRemoteSweep,
                          testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
-                                         ServerCase{"ftps", Kind::Ftp, korta::ProtocolTypeFTPSControlData}),
+                                         ServerCase{"ftps", Kind::Ftp, korta::ProtocolTypeFTPSControlData},
+                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
                          [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
 
 } // namespace
