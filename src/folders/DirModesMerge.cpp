@@ -11,6 +11,7 @@
 #include "folders/FolderSettings.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/CopyQuestion.h"
 #include "model/CompareModes.h"
 
@@ -144,7 +145,16 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareMerge(vdFolderOpHost* pHost, int
         return nullptr;
     auto merge = std::make_unique<CDirMergeD3M>(pHost, nPair, 0, -1, -1);
     merge->SetRoots(GetSidePath(1), GetSidePath(2), GetSidePath(3));
-    const wxString sLeftRoot = GetSidePath(left), sRightRoot = GetSidePath(right);
+    // A downloaded remote side is written in its local mirror, which is sent from there: a row that side lacks
+    // goes into the mirror, as the rows it has do, not to the side's address, which no local copy reaches.
+    const auto rootOf = [&](int side) {
+        const wxString path = GetSidePath(side);
+        if (!korta_util::IsFTPFile(path.wc_str(), nullptr) || merge->GetNoDownloadMode())
+            return path;
+        const wxString mirror = merge->LocalRootOf(side);
+        return mirror.empty() ? path : mirror.EndsWith("/") ? mirror : mirror + "/";
+    };
+    const wxString sLeftRoot = rootOf(left), sRightRoot = rootOf(right);
     const std::uint64_t bit = std::uint64_t(1) << ((bLeftToRight ? left : right) - 1);
     const bool shortRoot = m_session.View().GetUseShortRoot();
     unsigned long long total = 0;

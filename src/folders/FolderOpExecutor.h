@@ -111,6 +111,9 @@ public:
     // The remote side (FolderOpRemote.cpp). A remote pane is mirrored in a local folder (download mode), or its
     // paths are remote addresses (no-download mode): whether the session works from remote listings alone.
     bool GetNoDownloadMode() const;
+    // The folder that bounds writes and deletes on a pane: its compared folder, or for a pane shown by remote
+    // address its local mirror folder.
+    wxString LocalRootOf(int pane) const;
     // The remote name of a path of remote pane iFTP, for showing; emptied first, empty when it cannot be named.
     void GetFTPRemoteDirName(int iFTP, const wxString& sFullLocalPath, wxString& sFullRemotePath) const;
     // The local mirror path of the remote item (into sLocalFTPPath) and, for source pane 0, the item fetched there
@@ -191,9 +194,6 @@ private:
     // remote address named below the pane's remote folder.
     bool ListForDeletion(bool bFolder, const wxString& sDeleteTo, FileItemList* pItem_list, int iFTPTo,
                          bool& bNamed);
-    // The folder that bounds writes and deletes on a pane: its compared folder, or for a pane shown by remote
-    // address its local mirror folder.
-    wxString LocalRootOf(int pane) const;
     // Removes one file or folder of a compared folder, asking to try again outside a synchronisation.
     int DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList* pItem_list, int iFTP);
     // A merge run's file copy put in the run's staging set; false when it could not be staged. bOverLink: the

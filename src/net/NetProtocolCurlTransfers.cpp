@@ -174,6 +174,11 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
         CurrentFolderQuery(quote, postQuote);
     PostProgressBeginEvent();
     Perform(quote, postQuote);
+    // The library takes every transfer of no bytes on a reused connection for a dead connection and tries it
+    // again on a new one; after a few of those on one handle it gives up with a send error, however sound the
+    // connection: an empty file then fails. It counts afresh from there, so the one more try fetches the file.
+    if (retCode_ == vd::kTransferSendError && !writeFailed_ && !abort_ && localFile_.Length() == 0)
+        Perform(quote, postQuote);
     localFile_.Close();
     bool ok = retCode_ == vd::kTransferOk && !writeFailed_;
     errorString_ = ok ? _("File downloaded successfully.")

@@ -131,6 +131,31 @@ TEST_P(RemoteBatch, SendsATreeAndFetchesItBack)
     EXPECT_TRUE(protocol_->GetFileItemList().empty());
 }
 
+// Empty files are files like any other, however many come one after the other on one connection: each arrives
+// empty and is told as fetched.
+TEST_P(RemoteBatch, EmptyFilesComeBackEmpty)
+{
+    const fs::path deep = serverFolder_ / "top/deep/a/b/c";
+    fs::create_directories(deep);
+    for (int i = 0; i < 8; ++i)
+        std::ofstream(deep / ("empty-" + std::to_string(i)));
+    std::ofstream(deep / "full", std::ios::binary) << "full";
+    std::ofstream(serverFolder_ / "top/empty");
+    const fs::path down = local_ / "down";
+    fs::create_directories(down);
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, down.string(), {Folder("top")}, 0, true, {}, {}, 0))
+        << protocol_->GetErrorString();
+    ASSERT_EQ(protocol_->GetFileItemList().size(), 15u);
+    for (const korta::FileItem& r : protocol_->GetFileItemList())
+        EXPECT_TRUE(r.success) << r.fullRemoteFilePath;
+    EXPECT_EQ(Tree(down), Tree(serverFolder_));
+    EXPECT_EQ(readBytes(down / "top/deep/a/b/c/full"), "full");
+    for (const auto& entry : fs::recursive_directory_iterator(down))
+        if (entry.is_regular_file() && entry.path().filename() != "full") {
+            EXPECT_EQ(entry.file_size(), 0u) << entry.path();
+        }
+}
+
 TEST_P(RemoteBatch, AnOverwritingUploadTakesTheOldNameOnlyOnceWhole)
 {
     const fs::path up = LocalTree();

@@ -186,6 +186,11 @@ TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
     EXPECT_EQ(fs::file_size(sandbox / std::string(created.utf8_str())), 0u);
     EXPECT_TRUE(events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN).empty())
         << "creating a file tells no progress";
+    // An empty file fetches as an empty file, over a stale local one too: no bytes is not a failed transfer.
+    const fs::path emptyFetched = local_.write("empty fetched", "stale");
+    ASSERT_TRUE(protocol->FileDownloadStart(folder, created, emptyFetched.string(), nullptr))
+        << protocol->GetErrorString();
+    EXPECT_EQ(fs::file_size(emptyFetched), 0u);
 
     // Without a local path the file goes to a temporary file that keeps its extension.
     ASSERT_TRUE(protocol->FileDownloadStart(folder, "doc.pdf", wxString(), nullptr)) << protocol->GetErrorString();

@@ -211,13 +211,16 @@ TEST_P(FolderRemoteSweep, TheServersTreeComparesAsTheSameTreeOnDiskAndCopiesArri
     ASSERT_NE(f, nullptr);
     CompareWithServer(*f);
     // Folders copied to the server and from it: the same bytes on both ends.
-    Select(*f, {"big"});
+    Select(*f, {"big", "only-left folder"});
     {
         RecordingPrompt yes(wxID_YES);
         ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
     }
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && !f->View<vdFolderView>().FolderOpRunning(); }));
     EXPECT_EQ(Digests(pair / "left" / "big"), Digests(remote_->Path() / "big")) << OutputText();
+    // A folder the server lacks goes up beside one it has.
+    ASSERT_TRUE(fs::is_directory(remote_->Path() / "only-left folder")) << OutputText();
+    EXPECT_EQ(Digests(pair / "left" / "only-left folder"), Digests(remote_->Path() / "only-left folder"));
     Select(*f, {"with space"}, 2);
     {
         RecordingPrompt yes(wxID_YES);
@@ -232,7 +235,8 @@ TEST_P(FolderRemoteSweep, TheServersTreeComparesAsTheSameTreeOnDiskAndCopiesArri
 
 INSTANTIATE_TEST_SUITE_P(Servers, FolderRemoteSweep,
                          testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
-                                         ServerCase{"ftps", Kind::Ftp, korta::ProtocolTypeFTPSControlData}),
+                                         ServerCase{"ftps", Kind::Ftp, korta::ProtocolTypeFTPSControlData},
+                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
                          [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
 
 } // namespace
