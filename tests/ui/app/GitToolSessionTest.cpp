@@ -186,24 +186,43 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
 }
 
 // Git merges binary versions as no text: the merged file is our side's bytes, and a line of them that happens to
-// start like a conflict marker is no conflict. The pair is compared as bytes.
+// start like a conflict marker is no conflict. Git's test is a NUL near the start alone, a byte-order mark
+// notwithstanding. A pair that is binary here too is compared as bytes; versions after a byte-order mark read as
+// text, and are merged from the three of them, never from the merged file's lookalike marker.
 TEST_F(GitToolSession, ABinaryVersionWhoseBytesLookLikeAMarkerIsNoTextConflict)
 {
     using namespace std::string_literals;
-    const std::string oursBytes = "\x89PNG\0\0\n<<<<<<< IHDR\n\xff ours"s;
-    const std::string ours = Write("img_LOCAL_2.png", oursBytes);
-    const std::string theirs = Write("img_REMOTE_2.png", "\x89PNG\0\0 theirs"s);
-    const std::string base = Write("img_BASE_2.png", "\x89PNG\0\0 base"s);
-    std::string bytes;
-    ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
-    ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
-    const std::string merged = Write("img.png", oursBytes);
-    vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
-    ASSERT_NE(s, nullptr);
-    const vdSessionDetails& d = *s->GetSessionDetails();
-    EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
-    EXPECT_FALSE(d.Git().GetGitSingleFileMode());
-    EXPECT_EQ(readBytes(merged), oursBytes);
+    struct Row {
+        const char* name;
+        std::string head;
+        int mode;
+    };
+    const Row rows[] = {
+        {"a picture", "\x89PNG"s, VD_MODE_BINARY_FAST},
+        {"after a byte-order mark", "\xEF\xBB\xBFhead"s, VD_MODE_GIT},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string tag = std::to_string(++n);
+        const std::string oursBytes = row.head + "\0\0\n<<<<<<< IHDR\n\xff ours"s;
+        const std::string ours = Write("img_LOCAL_" + tag + ".png", oursBytes);
+        const std::string theirs = Write("img_REMOTE_" + tag + ".png", row.head + "\0\0 theirs"s);
+        const std::string base = Write("img_BASE_" + tag + ".png", row.head + "\0\0 base"s);
+        std::string bytes;
+        ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
+        ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
+        const std::string merged = Write("img" + tag + ".png", oursBytes);
+        vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
+        ASSERT_NE(s, nullptr);
+        const vdSessionDetails& d = *s->GetSessionDetails();
+        EXPECT_EQ(d.GetCompareMode(), row.mode);
+        EXPECT_FALSE(d.Git().GetGitSingleFileMode());
+        EXPECT_EQ(readBytes(merged), oursBytes);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; })) << "the run ends with its session";
+        frame_ = nullptr;
+    }
 }
 
 // A missing merged file is not made for a binary compare, which writes none.
