@@ -2,6 +2,7 @@
 #include "app/CmdLineProcessor.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,6 +74,22 @@ void CreateMissingResult(const wxString& sPath)
 bool IsBinaryFile(const wxString& sPath)
 {
     return IsExistingFile(sPath) && korta_util::ProbeTextOrBinary(sPath) == korta_util::kProbeBinary;
+}
+
+bool IsNullDevice(const wxString& sPath)
+{
+    struct stat named {}, null {};
+    return !sPath.empty() && ::stat(sPath.fn_str(), &named) == 0 && S_ISCHR(named.st_mode) &&
+           ::stat("/dev/null", &null) == 0 && named.st_rdev == null.st_rdev;
+}
+
+// Git's diff tool names the null device for the side of a file added or deleted. Neither the text nor the byte
+// compare reads a device: that side becomes an empty file of the session's own.
+void TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
+{
+    std::wstring empty;
+    if (IsNullDevice(sPath) && korta_util::CreateEmptyTempFile(empty, iSessionId, nullptr))
+        sPath = empty;
 }
 
 // Whether a NUL is in the file's first `probeBytes`, git's only test for a binary file. This program's own probe
@@ -262,6 +279,9 @@ void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool b
             record(true, false);
             g.bConflictMode_ = false;
         } else {
+            if (bGitDiffMode)
+                for (wxString* side : {&a, &b})
+                    TakeNullDeviceAsEmpty(*side, m_pParentSession->GetSessionId());
             SetGitModeNew(4, a, b, &c, d, bGitDiffMode, bGitDiffModeTemp);
         }
         return;
