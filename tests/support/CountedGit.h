@@ -28,7 +28,8 @@ public:
     // The runs with `command` among their arguments.
     long Of(const std::string& command) const
     {
-        return Count([&](const std::string& line) { return (" " + line).find(" " + command + " ") != std::string::npos; });
+        const std::string word = " " + command + " ";
+        return Count([&](const std::string& line) { return (" " + line).find(word) != std::string::npos; });
     }
 
 private:
