@@ -2,9 +2,11 @@
 #include "app/CmdLineProcessor.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -69,9 +71,47 @@ void CreateMissingResult(const wxString& sPath)
         ::close(fd);
 }
 
-bool IsBinaryFile(const wxString& sPath, std::size_t probeBytes = korta_util::kTextProbeBytes)
+bool IsBinaryFile(const wxString& sPath)
 {
-    return IsExistingFile(sPath) && korta_util::ProbeTextOrBinary(sPath, probeBytes) == korta_util::kProbeBinary;
+    return IsExistingFile(sPath) && korta_util::ProbeTextOrBinary(sPath) == korta_util::kProbeBinary;
+}
+
+bool IsNullDevice(const wxString& sPath)
+{
+    struct stat named {}, null {};
+    return !sPath.empty() && ::stat(sPath.fn_str(), &named) == 0 && S_ISCHR(named.st_mode) &&
+           ::stat("/dev/null", &null) == 0 && named.st_rdev == null.st_rdev;
+}
+
+// Git's diff tool names the null device for the side of a file added or deleted. Neither the text nor the byte
+// compare reads a device: that side becomes an empty file of the session's own.
+void TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
+{
+    std::wstring empty;
+    if (IsNullDevice(sPath) && korta_util::CreateEmptyTempFile(empty, iSessionId, nullptr))
+        sPath = empty;
+}
+
+// Whether a NUL is in the file's first `probeBytes`, git's only test for a binary file. This program's own probe
+// would not do: it takes a file with a byte-order mark, or UTF-16 without one, for text whatever NULs it holds.
+bool HasNulNearStart(const wxString& sPath, std::size_t probeBytes)
+{
+    const int fd = ::open(sPath.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string head(probeBytes, '\0');
+    std::size_t got = 0;
+    while (got < probeBytes) {
+        const ssize_t n = ::read(fd, head.data() + got, probeBytes - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    head.resize(got);
+    return head.find('\0') != std::string::npos;
 }
 
 // Whether git merged the versions as text, the only merge that leaves conflict markers: it merges as bytes when any
@@ -80,7 +120,7 @@ bool GitMergedAsText(const std::vector<wxString>& versions)
 {
     constexpr std::size_t kGitBinaryProbeBytes = 8000;
     return std::none_of(versions.begin(), versions.end(),
-                        [](const wxString& v) { return IsBinaryFile(v, kGitBinaryProbeBytes); });
+                        [](const wxString& v) { return HasNulNearStart(v, kGitBinaryProbeBytes); });
 }
 
 bool HoldsGitConflict(const wxString& sPath) { return vd::HoldsGitConflictMarkers(sPath.ToStdWstring()); }
@@ -239,6 +279,9 @@ void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool b
             record(true, false);
             g.bConflictMode_ = false;
         } else {
+            if (bGitDiffMode)
+                for (wxString* side : {&a, &b})
+                    TakeNullDeviceAsEmpty(*side, m_pParentSession->GetSessionId());
             SetGitModeNew(4, a, b, &c, d, bGitDiffMode, bGitDiffModeTemp);
         }
         return;

@@ -75,17 +75,21 @@ int CGitWrapper::GitGetBranches(CStringListW& branches, const std::wstring& sPat
     return static_cast<int>(branches.size());
 }
 
-std::wstring CGitWrapper::UnbornBranch(const std::wstring& sPath, bool bCachedOnly, bool bIgnoreCache)
+std::wstring CGitWrapper::UnbornBranch(const std::wstring& sPath)
 {
-    std::wstring line;
-    if (!GitControlled(nullptr, sPath, nullptr, &line, nullptr, nullptr, false, false, bIgnoreCache && !bCachedOnly,
-                       false, bCachedOnly))
+    // Asked of HEAD itself: a status line would carry an upstream and its state after the name, and a detached
+    // HEAD (a rebase, a bisect, a tag) would cost a whole status run to learn it is on no branch.
+    std::wstring ref;
+    if (!InvokeGit(ref, {L"symbolic-ref", L"-q", L"HEAD"}, gitpath(sPath), false, nullptr, false, false, nullptr,
+                   nullptr) ||
+        ref.empty())
         return {};
-    // "No commits yet on", or "Initial commit on" from git before 2.15.
-    for (const std::wstring prefix : {L"No commits yet on ", L"Initial commit on "})
-        if (line.rfind(prefix, 0) == 0)
-            return line.substr(prefix.size());
-    return {};
+    std::wstring unused;
+    if (InvokeGit(unused, {L"rev-parse", L"-q", L"--verify", ref}, gitpath(sPath), false, nullptr, false, false,
+                  nullptr, nullptr))
+        return {};
+    const std::wstring heads = L"refs/heads/";
+    return ref.rfind(heads, 0) == 0 ? ref.substr(heads.size()) : ref;
 }
 
 int CGitWrapper::GitGetBranchesFiles(CStringListW& files, const std::wstring& sRepPath, const std::wstring& sBranch)

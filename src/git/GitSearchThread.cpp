@@ -252,11 +252,10 @@ int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
 
 namespace {
 
-// The caption of a branch that has no commit yet: git lists no such branch, and only its status names it. Empty
-// for any other branch.
+// The caption of a branch that has no commit yet, which git lists nowhere. Empty for any other branch.
 std::wstring UnbornBranchCaption(CGitWrapper& git, const std::wstring& path)
 {
-    const std::wstring unborn = git.UnbornBranch(path, true);
+    const std::wstring unborn = git.UnbornBranch(path);
     return unborn.empty() ? std::wstring() : wxString::Format(_("%s (no commits yet)"), unborn).ToStdWstring();
 }
 

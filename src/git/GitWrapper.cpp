@@ -214,7 +214,8 @@ int CGitWrapper::InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFi
         return 0;
     std::vector<std::string> argv{ToBytes(tool)};
     argv.insert(argv.end(), encoded->begin(), encoded->end());
-    const vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(sPath), GitEnvironment(GetSSHPath()), RepositoryBoundVariables());
+    const vdgit::ProcessResult run =
+        vdgit::RunProcess(argv, ToBytes(sPath), GitEnvironment(GetSSHPath()), RepositoryBoundVariables());
     if (!run.started || run.exitCode != 0) {
         if (pError)
             *pError = FromBytes(run.err);

@@ -92,10 +92,9 @@ public:
     int GitGetBranches(CStringListW& branches, const std::wstring& sPath, bool bLocalOnly, bool bRemoteOnly,
                        bool bKeepAsteriks);
     int GitGetBranchesFiles(CStringListW& files, const std::wstring& sRepPath, const std::wstring& sBranch);
-    // The branch without a commit a repository is on (a new repository's, or an orphan's), which git lists nowhere
-    // but in its status; empty when HEAD names a commit. bCachedOnly: from the cached status alone; bIgnoreCache:
-    // from a status read now.
-    std::wstring UnbornBranch(const std::wstring& sPath, bool bCachedOnly, bool bIgnoreCache = false);
+    // The branch without a commit a repository is on (a new repository's, or an orphan's), which git lists
+    // nowhere; empty when HEAD names a commit or is detached.
+    std::wstring UnbornBranch(const std::wstring& sPath);
     int GetGitCommitsForFileAndBranch(const std::wstring& sBranchPath, const std::wstring& sFilePath,
                                       const std::wstring& sBranchName, CStringListW& lwsCommits);
     static void ParseCommitLog(const CStringListW& lwsCommitLog, std::vector<stCommitLogItem>& vCommitLog);

@@ -386,9 +386,9 @@ void CVDGitRepositoriesListCtrl::SetNewBranches(const wchar_t* pwcszNewRepoPath,
     m_GitSelectedItem.SetBranchesList(CVDGitListSelectedItem::kLocalBranches, locals);
     m_GitSelectedItem.SetBranchesList(CVDGitListSelectedItem::kOriginBranches, all);
     // No branch checked out: HEAD may be on a branch without a commit (a new repository's, or an orphan's), which
-    // git does not list. The status read now tells, as a cached one made before the switch would not.
+    // git does not list.
     if (std::none_of(locals.begin(), locals.end(), [](const stBranchTreeItem& b) { return b.bCheckedOut_; }))
-        m_GitSelectedItem.NoteUnbornBranch(m_pGit->UnbornBranch(path, false, true));
+        m_GitSelectedItem.NoteUnbornBranch(m_pGit->UnbornBranch(path));
     UpdateHorizontalWidth();
     UpdateVerticallHeight();
     SelectNewBranch(path.c_str(), handOn.c_str(), known ? checkedOutLocal : true, bConflictRepo, pwcszFileNavigateTo,

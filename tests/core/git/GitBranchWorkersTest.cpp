@@ -157,7 +157,8 @@ TEST_F(GitBranchWorkers, ABranchNotCheckedOutBecomesATreeOfEmptyFiles)
 }
 
 // A repository without a commit yet has no branch git lists: the repositories pane hands the search no name. The
-// caption still names the branch the repository is on and says why it holds nothing; the files show as they are.
+// caption still names the branch the repository is on, upstream or not, and says why it holds nothing; the files
+// show as they are.
 TEST_F(GitBranchWorkers, ABranchWithoutACommitIsNamedAndSaysSo)
 {
     r.Write("staged.txt", "1\n");
@@ -172,6 +173,16 @@ TEST_F(GitBranchWorkers, ABranchWithoutACommitIsNamedAndSaysSo)
     EXPECT_EQ(target.items[1].wsFullPath_, L" Branch: ");
     EXPECT_EQ(target.items[1].wsName_, TestRepo::Wide(head) + L" (no commits yet)");
     EXPECT_EQ(target.items[2].wsFullPath_, r.Path("staged.txt"));
+
+    // The branch of a clone of an empty repository has an upstream that is gone; the caption names the branch alone.
+    ASSERT_EQ(r.Git({"remote", "add", "origin", "/nowhere"}), 0);
+    ASSERT_EQ(r.Git({"config", "branch." + head + ".remote", "origin"}), 0);
+    ASSERT_EQ(r.Git({"config", "branch." + head + ".merge", "refs/heads/" + head}), 0);
+    ASSERT_NE(r.Output({"status", "-sb"}).find("...origin/" + head), std::string::npos);
+    vdtest::ScanRecorder upstream;
+    Run(kSearchRepositoriesThread, search, vdgit::scan::kBranchSearch | vdgit::scan::kIgnoreCached, upstream);
+    ASSERT_GE(upstream.items.size(), 2u);
+    EXPECT_EQ(upstream.items[1].wsName_, TestRepo::Wide(head) + L" (no commits yet)");
 
     // Once there is a commit, the caption is the branch's name alone.
     r.Commit("first");

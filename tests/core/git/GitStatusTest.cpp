@@ -4,17 +4,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/CountedGit.h"
 #include "support/GitTestRepo.h"
 #include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
+using vdtest::CountedGit;
 using vdtest::TestRepo;
 
 namespace {
@@ -369,25 +369,6 @@ TEST(GitStatus, AHeadLinkIsTakenByItsTextAsGitTakesIt)
         EXPECT_EQ(r.wrapper.GitIsWorkTreeTop(r.Path("n")), row.repository);
     }
 }
-
-// git, counting its runs, in place of the repository's wrapper's git.
-class CountedGit {
-public:
-    explicit CountedGit(TestRepo& r)
-    {
-        bin_.write("git", "#!/bin/sh\necho run >> \"" + (bin_ / "runs").string() + "\"\nexec /usr/bin/git \"$@\"\n");
-        fs::permissions(bin_ / "git", fs::perms::owner_all);
-        r.wrapper.m_sGitPath = TestRepo::Wide(bin_.path().string()) + L"/";
-    }
-    long operator()() const
-    {
-        std::ifstream in(bin_ / "runs");
-        return static_cast<long>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
-    }
-
-private:
-    vdtest::TempDir bin_;
-};
 
 // A nested repository whose status git refuses (here its index is broken) leaves the outer answer standing, and
 // git is not asked again for each file under it until the outer status is read again.

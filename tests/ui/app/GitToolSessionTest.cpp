@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "foundation/compare/CompareMode.h"
+#include "git/GitText.h"
+#include "git/GitWrapper.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "model/Result.h"
@@ -185,25 +188,104 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
     }
 }
 
+// For a file added or deleted, git's diff tool names the null device as the side that has no version. That side
+// is empty, beside the text or the bytes of the other.
+TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide)
+{
+    using namespace std::string_literals;
+    struct Row {
+        const char* name;
+        bool added;
+        std::string bytes;
+        int mode;
+    };
+    const Row rows[] = {
+        {"text added", true, "a\nb\n", VD_MODE_GIT},
+        {"text deleted", false, "a\nb\n", VD_MODE_GIT},
+        {"binary added", true, "\x89PNG\0\0 new"s, VD_MODE_BINARY_FAST},
+        {"binary deleted", false, "\x89PNG\0\0 old"s, VD_MODE_BINARY_FAST},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir repo, tool;
+        // The program's tool entry, run by a stand-in that records the arguments git gives it, each side git made
+        // a copy of (which it removes once the tool ends) named by a copy of its own.
+        const std::string kept = tool.path().string();
+        tool.write("program", "#!/bin/sh\nshift\ni=0\nfor a in \"$@\"; do\n  i=$((i+1))\n"
+                              "  if [ $i -le 2 ] && [ -f \"$a\" ]; then cp \"$a\" '" + kept + "'/side$i; a='" + kept +
+                              "'/side$i; fi\n  printf '%s\\n' \"$a\" >> '" + kept + "/args'\ndone\n");
+        std::filesystem::permissions(tool / "program", std::filesystem::perms::owner_all);
+        CGitWrapper git;
+        git.m_sProgramPath = vdgit::FromBytes((tool / "program").string());
+        const std::string command = vdgit::ToBytes(git.GitToolCommand(false));
+        ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+        repo.write("file.bin", row.bytes);
+        ASSERT_EQ(Git(repo, {"add", "file.bin"}), 0);
+        if (!row.added) {
+            ASSERT_EQ(Git(repo, {"commit", "-qm", "file"}), 0);
+            ASSERT_EQ(Git(repo, {"rm", "-q", "file.bin"}), 0);
+        }
+        ASSERT_EQ(Git(repo, {"-c", "difftool.rec.cmd=" + command, "difftool", "-y", "-t", "rec", "--cached"}), 0);
+        std::vector<std::string> args{"-gitdt"};
+        std::ifstream recorded(tool / "args");
+        for (std::string arg; std::getline(recorded, arg);)
+            args.push_back(arg);
+        ASSERT_EQ(args.size(), 9u);
+        ASSERT_EQ(args[row.added ? 1 : 2], "/dev/null") << "git names the null device";
+
+        vdMDIChildFrame* s = OpenedFromCommandLine(args);
+        ASSERT_NE(s, nullptr);
+        const vdSessionDetails& d = *s->GetSessionDetails();
+        EXPECT_EQ(d.GetCompareMode(), row.mode);
+        EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+        if (row.mode == VD_MODE_GIT) {
+            EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});
+            EXPECT_EQ(Lines(s, row.added ? 2 : 1), (Texts{"a", "b"}));
+            EXPECT_EQ(d.m_nNumBlocks, 1);
+        }
+        DestroyFrame();
+        EXPECT_EQ(readBytes(repo / "file.bin"), row.added ? row.bytes : "") << "the working tree is left alone";
+    }
+}
+
 // Git merges binary versions as no text: the merged file is our side's bytes, and a line of them that happens to
-// start like a conflict marker is no conflict. The pair is compared as bytes.
+// start like a conflict marker is no conflict. Git's test is a NUL near the start alone, a byte-order mark
+// notwithstanding. A pair that is binary here too is compared as bytes; versions after a byte-order mark read as
+// text, and are merged from the three of them, never from the merged file's lookalike marker.
 TEST_F(GitToolSession, ABinaryVersionWhoseBytesLookLikeAMarkerIsNoTextConflict)
 {
     using namespace std::string_literals;
-    const std::string oursBytes = "\x89PNG\0\0\n<<<<<<< IHDR\n\xff ours"s;
-    const std::string ours = Write("img_LOCAL_2.png", oursBytes);
-    const std::string theirs = Write("img_REMOTE_2.png", "\x89PNG\0\0 theirs"s);
-    const std::string base = Write("img_BASE_2.png", "\x89PNG\0\0 base"s);
-    std::string bytes;
-    ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
-    ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
-    const std::string merged = Write("img.png", oursBytes);
-    vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
-    ASSERT_NE(s, nullptr);
-    const vdSessionDetails& d = *s->GetSessionDetails();
-    EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
-    EXPECT_FALSE(d.Git().GetGitSingleFileMode());
-    EXPECT_EQ(readBytes(merged), oursBytes);
+    struct Row {
+        const char* name;
+        std::string head;
+        int mode;
+    };
+    const Row rows[] = {
+        {"a picture", "\x89PNG"s, VD_MODE_BINARY_FAST},
+        {"after a byte-order mark", "\xEF\xBB\xBFhead"s, VD_MODE_GIT},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string tag = std::to_string(++n);
+        const std::string oursBytes = row.head + "\0\0\n<<<<<<< IHDR\n\xff ours"s;
+        const std::string ours = Write("img_LOCAL_" + tag + ".png", oursBytes);
+        const std::string theirs = Write("img_REMOTE_" + tag + ".png", row.head + "\0\0 theirs"s);
+        const std::string base = Write("img_BASE_" + tag + ".png", row.head + "\0\0 base"s);
+        std::string bytes;
+        ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
+        ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
+        const std::string merged = Write("img" + tag + ".png", oursBytes);
+        vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
+        ASSERT_NE(s, nullptr);
+        const vdSessionDetails& d = *s->GetSessionDetails();
+        EXPECT_EQ(d.GetCompareMode(), row.mode);
+        EXPECT_FALSE(d.Git().GetGitSingleFileMode());
+        EXPECT_EQ(readBytes(merged), oursBytes);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; })) << "the run ends with its session";
+        frame_ = nullptr;
+    }
 }
 
 // A missing merged file is not made for a binary compare, which writes none.

@@ -21,6 +21,7 @@
 #include "git/GitScanMessages.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
+#include "support/CountedGit.h"
 #include "support/GitPaneTest.h"
 #include "support/GitTestRepo.h"
 #include "support/PumpUntil.h"
@@ -247,19 +248,47 @@ TEST_F(GitRepositoriesList, TheSelectedRepositoryShowsItsBranchesAndAPickedOneGo
 }
 
 // A branch without a commit is listed by git nowhere: the local header names the one the repository is on and
-// says it has no commits yet, in a new repository and on an orphan branch beside committed ones; once it has a
-// commit it is listed like any other.
+// says it has no commits yet, in a new repository, in a clone of an empty one (whose branch has an upstream that
+// is gone) and on an orphan branch beside committed ones; once it has a commit it is listed like any other. A
+// detached HEAD is on no branch, and its header is plain. Learning which costs no status run (seconds in a large
+// repository).
 TEST_F(GitRepositoriesList, ABranchWithoutACommitIsNamedInTheLocalHeader)
 {
-    vdtest::TempDir fresh;
-    ASSERT_EQ(vdtest::Git(fresh.path(), {"init", "-q", "-b", "trunk"}), 0);
-    Report(L"fresh", vdtest::TestRepo::Wide(fresh.path().string()));
     const auto header = [this] { return list_->SelectedArea().Branches(Area::kLocalBranches).wsHeader_; };
-    EXPECT_EQ(header(), L"Local branches (0): trunk has no commits yet");
-    EXPECT_TRUE(BranchNames(Area::kLocalBranches).empty());
+    const vdtest::CountedGit runs(repo_.wrapper);
+    struct Row {
+        const char* name;
+        bool cloned;
+    };
+    for (const Row& row : {Row{"new repository", false}, Row{"clone of an empty repository", true}}) {
+        SCOPED_TRACE(row.name);
+        vdtest::TempDir fresh, empty;
+        if (row.cloned) {
+            ASSERT_EQ(vdtest::Git(empty.path(), {"init", "-q", "--bare", "-b", "trunk"}), 0);
+            ASSERT_EQ(vdtest::Git(fresh.path(), {"clone", "-q", empty.path().string(), "."}), 0);
+            std::string status;
+            ASSERT_EQ(vdtest::Git(fresh.path(), {"status", "-sb"}, &status), 0);
+            ASSERT_NE(status.find("...origin/trunk"), std::string::npos) << status;
+        } else {
+            ASSERT_EQ(vdtest::Git(fresh.path(), {"init", "-q", "-b", "trunk"}), 0);
+        }
+        Report(L"fresh", vdtest::TestRepo::Wide(fresh.path().string()));
+        EXPECT_EQ(header(), L"Local branches (0): trunk has no commits yet");
+        EXPECT_TRUE(BranchNames(Area::kLocalBranches).empty());
+        EXPECT_EQ(runs.Of("status"), 0);
+        list_->ResetAllItems();
+        list_->RemoveNotUpdatedItems();
+    }
 
+    ASSERT_EQ(repo_.Git({"checkout", "-q", "--detach"}), 0);
+    Report(L"alpha", repo_.Root());
+    EXPECT_EQ(header(), L"Local branches (3)") << "git lists the detached HEAD beside the two branches";
+    EXPECT_GT(runs.Of("branch"), 0) << "the branches were read through the counted git";
+    EXPECT_EQ(runs.Of("status"), 0);
     list_->ResetAllItems();
     list_->RemoveNotUpdatedItems();
+    ASSERT_EQ(repo_.Git({"checkout", "-q", "main"}), 0);
+
     // The status cached before the switch names the branch left.
     ASSERT_EQ(repo_.wrapper.InvokeGitStatus(repo_.Root(), nullptr), 1);
     ASSERT_EQ(repo_.Git({"checkout", "-q", "--orphan", "loose"}), 0);
