@@ -126,9 +126,11 @@ set(VD_UNITY_SKIP_test_core_text
   tests/core/text/TextModesNavigateTest.cpp
   tests/core/text/TextModesSaveTest.cpp
   tests/core/text/TextSaveAsTest.cpp)
-# ProcessWindows.cpp takes the X library's headers, whose macros (None, Status...) break any file after it.
+# ProcessWindows.cpp and OwnDisplayKeysTest.cpp take the X library's headers, whose macros (None, Status...) break
+# any file after them.
 set(VD_UNITY_SKIP_test_ui_app
   tests/ui/app/MainFrameUserMenusTest.cpp
+  tests/ui/app/OwnDisplayKeysTest.cpp
   tests/ui/app/ProcessWindows.cpp
   tests/ui/app/SessionCodePageTest.cpp
   tests/ui/app/SessionWalkTest.cpp

@@ -88,8 +88,12 @@ void CBinaryModePainter::SequenceTextIntoPaintSections(const kortaThemes::Theme*
             return MATCHING;
         if (textInfo.diffBlockStart >= 0 && textInfo.diffBlockStart <= at && at <= textInfo.diffBlockEnd)
             return DIFFBLOCKNAVIGATION;
-        if (m_compareMode == VD_MODE_BINARY_FAST)
-            return i < textInfo.otherFrameText.size() && text[i] == textInfo.otherFrameText[i] ? MATCHING : DIFFERENT;
+        if (m_compareMode == VD_MODE_BINARY_FAST) {
+            const std::size_t digits = i * kHexCharsPerByte;
+            const bool same = digits + 2 <= textInfo.otherHexString.size() &&
+                              textInfo.hexString.compare(digits, 2, textInfo.otherHexString, digits, 2) == 0;
+            return same ? MATCHING : DIFFERENT;
+        }
         if (m_compareMode == VD_MODE_BINARY_SMART) {
             const wchar_t mark = i < textInfo.smartModeCompareString.size() ? textInfo.smartModeCompareString[i] : 0;
             return mark == L'=' ? MATCHING : mark == L'!' ? DIFFERENT : NEUTRAL;

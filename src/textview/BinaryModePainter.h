@@ -27,7 +27,9 @@ struct PaintSection {
 
 struct TextLineInfo {
     std::wstring currentFrameText;
-    std::wstring otherFrameText;
+    // The other pane's hexadecimal text of the row, which a fast compare's bytes are told equal by: the
+    // character texts show 0x00 and 0x20 alike.
+    std::wstring otherHexString;
     std::wstring hexString;
     std::wstring smartModeCompareString;
     Column columnType = LINE_HEXADDRESS;

@@ -91,8 +91,10 @@ OwnDisplay::OwnDisplay(const char* screen)
     const int log = ::memfd_create("xvfb-log", MFD_CLOEXEC);
     // Everything the child needs is made before the fork: it only calls what is safe there.
     const std::string fd = std::to_string(ready[1]);
+    // No key repeat: a busy machine can hold back a simulated key's release past the repeat delay, and the
+    // server would then type the key again and again, and a typed path would name a file that is not there.
     const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
-                          "-noreset", nullptr};
+                          "-noreset", "-r", nullptr};
     static constexpr char kNoServer[] = "own display: cannot run Xvfb\n";
     const pid_t parent = ::getpid();
     const pid_t server = ::fork();

@@ -1,6 +1,9 @@
 // A test's hand on the desktop's real file chooser: lets it come up, types a path into it and presses Enter.
 #pragma once
 
+#include <cstdio>
+
+#include <gtk/gtk.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/timer.h>
@@ -60,6 +63,7 @@ private:
             return;
         if (++polls_ > kGiveUpAfterPolls) {
             poll_.Stop();
+            Report();
             current_->EndModal(wxID_CANCEL);
             return;
         }
@@ -81,6 +85,19 @@ private:
         keys.Char(WXK_RETURN);
         typed_ = true;
         pollsSinceTyped_ = 0;
+    }
+
+    // Says where the keys went when the guard gave up: a window without the keyboard, or an entry holding what.
+    void Report() const
+    {
+        GtkWidget* window = current_->GetHandle();
+        if (!GTK_IS_WINDOW(window))
+            return;
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+        std::fprintf(stderr, "file chooser given up: typed '%s', keyboard %d, focus %s '%s'\n",
+                     static_cast<const char*>(path_.utf8_str()), gtk_window_has_toplevel_focus(GTK_WINDOW(window)),
+                     focus ? G_OBJECT_TYPE_NAME(focus) : "none",
+                     focus && GTK_IS_ENTRY(focus) ? gtk_entry_get_text(GTK_ENTRY(focus)) : "");
     }
 
     wxString path_;

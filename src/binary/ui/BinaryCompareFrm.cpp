@@ -4,10 +4,12 @@
 #include <wx/aui/auibar.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "binary/BinModes.h"
@@ -22,6 +24,7 @@
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
+#include "foundation/text/SystemError.h"
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/FileDialogs.h"
 #include "session/SessionDetails.h"
@@ -387,8 +390,17 @@ void vdxBinaryCompareFrm::OnDeleteFile(wxCommandEvent&)
         return;
     if (!wxFileExists(path))
         return;
+    // Removed while still open (the system lets a mapped file go), so that a file the system keeps is still
+    // shown, and the user is told why, rather than an empty pane that looks as if the file had gone.
+    errno = 0;
+    if (!korta_util::VD_RemoveFile(path.wc_str())) {
+        const int error = errno ? errno : EIO;
+        vd::GetPrompt().MessageBox(
+            wxString::Format(_("Cannot delete file %s: %s"), path, korta_util::SystemErrorText(error)).ToStdWstring(),
+            _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+        return;
+    }
     CloseFile();
-    korta_util::VD_RemoveFile(path.wc_str());
     m_pFileCombo->ChangeValue(wxString());
     ClearBinaryCtrl();
     m_binCtrl->Disable();

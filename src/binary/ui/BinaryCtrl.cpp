@@ -350,13 +350,9 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
         return rows->LastError == vdxBinaryResultWrapper::kChangedOnDisk ||
                rows->LastError == vdxBinaryResultWrapper::kNoBuffer;
     };
-    const std::wstring text0 = Copy(rows->GetAsciiString(row, 0));
-    const bool unread0 = unread();
-    const std::wstring text1 = Copy(rows->GetAsciiString(row, 1));
-    const bool unread1 = unread();
-    const bool otherUnread = side ? unread0 : unread1;
-    const std::wstring& mine = side ? text1 : text0;
-    const std::wstring& other = side ? text0 : text1;
+    const std::wstring mine = Copy(rows->GetAsciiString(row, side));
+    const std::wstring otherHex = Copy(rows->GetHexString(row, side ? 0 : 1));
+    const bool otherUnread = unread();
     long long pos = -1, end = -1;
     m_pParentSession->GetNavigatedBlock(side, pos, end);
     int first = -1, lastInRow = -1;
@@ -383,7 +379,7 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
     vd::TextLineInfo data;
     data.columnType = vd::TEXT_HEXCHARLINE;
     data.currentFrameText = mine;
-    data.otherFrameText = other;
+    data.otherHexString = otherHex;
     data.hexString = hexText;
     data.smartModeCompareString = marks;
     data.selectedLine = selected;

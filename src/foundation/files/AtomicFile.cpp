@@ -72,10 +72,13 @@ AtomicFile::AtomicFile(const wxString& sTarget, bool bFollowLink) : target_(Path
 
 AtomicFile::~AtomicFile()
 {
+    // Discarding a failed write keeps the error that failed it, for the caller to tell.
+    const int error = errno;
     if (fd_ >= 0)
         ::close(fd_);
     if (!committed_ && !temp_.empty())
         ::unlink(temp_.c_str());
+    errno = error;
 }
 
 bool AtomicFile::Open()

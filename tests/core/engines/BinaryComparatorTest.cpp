@@ -14,6 +14,7 @@
 #include "model/HighlightResult.h"
 #include "model/Result.h"
 #include "support/ByteBlocks.h"
+#include "support/RandomBytes.h"
 #include "support/SpillSession.h"
 #include "support/StubSession.h"
 #include "support/TestFrontSession.h"
@@ -29,14 +30,6 @@ stBinaryCompareSide Side(const std::filesystem::path& file, const std::string& b
     s.size = static_cast<std::int64_t>(bytes.size());
     s.mapped = true;
     s.named = true;
-    return s;
-}
-
-std::string Random(std::mt19937& rng, std::size_t size)
-{
-    std::string s(size, '\0');
-    for (char& c : s)
-        c = static_cast<char>(rng());
     return s;
 }
 
@@ -104,7 +97,7 @@ TEST(BinaryComparator, SmartCompareAroundTheThresholdsRebuildsTheSecondFile)
                           {87041, 8ull << 30, 0}, {87041, 64ull << 20, 1}};
     for (const Case& c : cases) {
         const std::size_t size = c.size;
-        const std::string a = Random(rng, size);
+        const std::string a = vdtest::RandomBytes(rng, size);
         std::string b = Edit(rng, a);
         b.resize(size, 'x'); // the second file has the threshold size too
         StubSession session(6);
@@ -166,7 +159,7 @@ TEST(BinaryComparator, AFileCutWhileASmartCompareReadsItIsAnErrorNotAFault)
 {
     vdtest::TempDir dir;
     std::mt19937 rng(11);
-    const std::string a = Random(rng, 65536), b = Edit(rng, a);
+    const std::string a = vdtest::RandomBytes(rng, 65536), b = Edit(rng, a);
     const std::filesystem::path cut = dir.write("cut", a);
     StubSession session(6);
     vdxBinaryFile mapped(&session, 1, cut.wstring().c_str(), 1);
@@ -233,6 +226,27 @@ TEST(BinaryComparator, SummaryTexts)
     EXPECT_EQ(t, L"First file name: " + left.name + L"\nSecond file name: " + copy.name +
                      L"\nThe files are identical \n");
     EXPECT_TRUE(s.empty());
+}
+
+TEST(BinaryComparator, TwoEmptyFilesAreIdenticalInEitherMode)
+{
+    // Nothing to align is no failure: a smart compare of two empty files says what a fast one says.
+    vdtest::TempDir dir;
+    const std::string none;
+    const stBinaryCompareSide left = Side(dir.write("left.bin", none), none),
+                              right = Side(dir.write("right.bin", none), none);
+    for (const int mode : {5, 6}) {
+        StubSession session(mode);
+        CResult result(&session);
+        CBinaryComparator driver(&session, vd::LineCompareOptionsOf(&session), false);
+        const stBinaryCompareOutcome o = driver.CompareBin(left, right, &result, false);
+        EXPECT_TRUE(o.compared) << mode;
+        EXPECT_FALSE(o.aborted) << mode;
+        EXPECT_TRUE(o.error.empty()) << mode;
+        std::wstring text, stats;
+        EXPECT_TRUE(driver.WriteOutputString(&result, false, o.aborted, false, left, right, text, stats)) << mode;
+        EXPECT_NE(text.find(L"The files are identical"), std::wstring::npos) << mode;
+    }
 }
 
 TEST(BinaryComparator, LineEntryPointsReuseTheCallersComparer)
@@ -351,7 +365,7 @@ TEST(BinaryComparator, SmartBlocksOfFixedPairsStayAsPinned)
     // Inputs: random bytes, then the second side edited.
     auto make = [](const Case& c, std::string& a, std::string& b) {
         std::mt19937 rng(c.seed);
-        a = Random(rng, c.size);
+        a = vdtest::RandomBytes(rng, c.size);
         const std::string what = c.what;
         if (what == "sparse") {
             b = Edit(rng, a);

@@ -10,6 +10,7 @@
 #include "engines/CompareDovrel3.h"
 #include "engines/CompareDovrelNew.h"
 #include "model/Result.h"
+#include "support/RandomBytes.h"
 #include "support/SessionProgress.h"
 #include "support/TempDir.h"
 
@@ -18,14 +19,6 @@ namespace {
 using EngineProgress = vdtest::SessionProgress;
 using Captions = std::vector<std::wstring>;
 const Captions kBoth = {L"Sequence computing", L"Sequence selecting"};
-
-std::string Random(std::mt19937& rng, std::size_t size)
-{
-    std::string s(size, '\0');
-    for (char& c : s)
-        c = static_cast<char>(rng());
-    return s;
-}
 
 // Changed near both ends, so the compared middle is nearly as long as the inputs.
 std::string ChangedAtBothEnds(std::string s)
@@ -59,7 +52,7 @@ TEST_F(EngineProgress, ByteComparersShowTheirSteps)
         {"fast", 2000, 1, wide, {L"Sequence computing"}},
     };
     for (const Case& c : cases) {
-        const std::string a = Random(rng, c.size), b = ChangedAtBothEnds(a);
+        const std::string a = vdtest::RandomBytes(rng, c.size), b = ChangedAtBothEnds(a);
         TestTextSession s(c.byteToByte ? 5 : 6);
         app.SetActiveSession(&s);
         CResult result(&s);

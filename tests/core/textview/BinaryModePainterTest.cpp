@@ -36,13 +36,15 @@ protected:
         TextLineInfo row;
         row.columnType = TEXT_HEXCHARLINE;
         row.currentFrameText = mine;
-        row.otherFrameText = other;
-        for (wchar_t c : mine) {
+        const auto hex = [](const std::wstring& bytes) {
             static const wchar_t digits[] = L"0123456789ABCDEF";
-            row.hexString += digits[(c >> 4) & 0xF];
-            row.hexString += digits[c & 0xF];
-            row.hexString += L' ';
-        }
+            std::wstring out;
+            for (wchar_t c : bytes)
+                out += {digits[(c >> 4) & 0xF], digits[c & 0xF], L' '};
+            return out;
+        };
+        row.hexString = hex(mine);
+        row.otherHexString = hex(other);
         row.smartModeCompareString = marks;
         row.selectedLine = selected;
         row.diffBlockStart = first;

@@ -50,6 +50,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ModalAnswers.h"
 #include "support/ModalScript.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "support/TypeIntoFileChooser.h"
@@ -482,7 +483,9 @@ TEST_F(BinarySession, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherPanesFile)
             std::optional<FileSizeLimit> full;
             if (c.diskFull)
                 full.emplace(kFileBytes / 2);
-            ASSERT_NO_FATAL_FAILURE(SaveAsAnswering(wxString::FromUTF8(c.target), c.answer, c.asked));
+            // A full disk fails the copy, which is told after the question.
+            ASSERT_NO_FATAL_FAILURE(SaveAsAnswering(wxString::FromUTF8(c.target), c.answer, c.asked,
+                                                    c.diskFull ? L": File too large" : L""));
         }
         std::ifstream in(c.target, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.expected);
@@ -491,6 +494,67 @@ TEST_F(BinarySession, SaveAsAsksBeforeReplacingAFileAndRefusesTheOtherPanesFile)
     }
     EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
     EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+// A Save As or a Delete that the file system refuses is told, naming the file, and changes nothing: no file of
+// the chosen name, the pane's file where it was, and the pane still showing it.
+TEST_F(BinarySession, ASaveAsOrDeleteThatCannotBeDoneIsToldAndChangesNothing)
+{
+    const std::filesystem::path folder = std::filesystem::path(two_).parent_path(), locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    two_ = Write("locked/two.bin", Changed(Generated(kFileBytes)));
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    Side()->BinaryState().m_nActiveView = 2;
+    const std::wstring second = wxString::FromUTF8(two_).ToStdWstring();
+    const auto told = [](const RecordingPrompt& prompt, const std::string& name) {
+        return prompt.asked == 1 && prompt.message.find(wxString::FromUTF8(name).ToStdWstring()) != std::wstring::npos;
+    };
+    const auto unchanged = [&] {
+        EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(2), second);
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(two_));
+        EXPECT_GT(Pane(2)->m_lItemCount, 0);
+        std::ifstream in(two_, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Changed(Generated(kFileBytes)));
+    };
+    struct Case {
+        const char* name;
+        std::filesystem::path stem; // typed; the chooser adds the pane's extension
+        bool diskFull;
+    };
+    const Case cases[] = {{"into a read-only folder", locked / "copy", false},
+                          {"onto a full disk", folder / "copy", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = c.stem.string() + ".bin";
+        {
+            ReadOnlyFolders readOnly({locked});
+            ASSERT_TRUE(readOnly.Made());
+            std::optional<FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(kFileBytes / 2);
+            RecordingPrompt prompt(wxID_OK);
+            TypeIntoFileChooser chooser(wxString::FromUTF8(c.stem.string()));
+            Command(ID_FILE_SAVE_AS);
+            ASSERT_EQ(chooser.shown, 1);
+            EXPECT_TRUE(told(prompt, target)) << prompt.asked << " " << wxString(prompt.message).utf8_string();
+        }
+        Pump();
+        EXPECT_FALSE(std::filesystem::exists(target));
+        unchanged();
+    }
+    {
+        ReadOnlyFolders readOnly({locked});
+        ASSERT_TRUE(readOnly.Made());
+        RecordingPrompt prompt(std::deque<int>{wxYES}, wxID_OK);
+        wxCommandEvent chosen(wxEVT_MENU, vdxBinaryCompareFrm::kDeleteFileCommand);
+        Pane(2)->GetBinaryListCtrl()->GetEventHandler()->ProcessEvent(chosen);
+        Pump();
+        EXPECT_EQ(prompt.asked, 2) << "the failed delete was not told";
+        EXPECT_NE(prompt.message.find(second), std::wstring::npos) << wxString(prompt.message).utf8_string();
+        EXPECT_EQ(prompt.message.rfind(L"Are you sure", 0), std::wstring::npos);
+    }
+    Pump();
+    unchanged();
 }
 
 // A pane that names a server's file is saved as another of a server's, not under a local name: Save As asks for

@@ -107,17 +107,21 @@ void MainFrameTest::PressTabCloseButton(int page)
     frame_->GetNotebook()->GetEventHandler()->ProcessEvent(close);
 }
 
-void MainFrameTest::SaveAsAnswering(const wxString& typed, int answer, const std::wstring& askedEnd)
+void MainFrameTest::SaveAsAnswering(const wxString& typed, int answer, const std::wstring& askedEnd,
+                                   const std::wstring& failedEnd)
 {
+    const auto endsWith = [](const std::wstring& text, const std::wstring& end) {
+        return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
     {
         RecordingPrompt prompt(answer);
         TypeIntoFileChooser chooser(typed);
         Command(ID_FILE_SAVE_AS);
         ASSERT_EQ(chooser.shown, 1);
-        EXPECT_EQ(prompt.asked, 1) << "nothing was said before the file was written";
-        EXPECT_TRUE(prompt.message.size() > askedEnd.size() &&
-                    prompt.message.compare(prompt.message.size() - askedEnd.size(), askedEnd.size(), askedEnd) == 0)
-            << wxString(prompt.message).ToStdString();
+        ASSERT_EQ(prompt.asked, failedEnd.empty() ? 1 : 2) << "nothing was said before the file was written";
+        EXPECT_TRUE(endsWith(prompt.messages.front(), askedEnd)) << wxString(prompt.messages.front()).ToStdString();
+        if (!failedEnd.empty())
+            EXPECT_TRUE(endsWith(prompt.messages.back(), failedEnd)) << wxString(prompt.messages.back()).ToStdString();
     }
     Pump();
 }

@@ -62,7 +62,9 @@ protected:
     }
     // Save As through the file chooser, `typed` into it and the replace question answered with `answer`: the
     // chooser came up once, and the question, asked once before anything was written, ends with `askedEnd`.
-    void SaveAsAnswering(const wxString& typed, int answer, const std::wstring& askedEnd);
+    // With `failedEnd`, the write then fails and one more message, which ends with it, tells so.
+    void SaveAsAnswering(const wxString& typed, int answer, const std::wstring& askedEnd,
+                         const std::wstring& failedEnd = {});
     // A click on the close button of the tab at `page`, as the notebook reports it.
     void PressTabCloseButton(int page);
     TestSessionFrame* Session(int page) const

@@ -27,6 +27,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/Result.h"
 #include "support/PumpUntil.h"
+#include "support/ScreenPixels.h"
 #include "support/Screenshot.h"
 #include "support/StubSession.h"
 #include "support/TempDir.h"
@@ -151,23 +152,11 @@ struct Views {
     vdxBinaryCtrl* view[2] = {};
 };
 
-// One printed row of a view drawn into memory: the widths of the stretches of pixel columns whose top or
-// bottom pixel has the given background colour, left to right (text backgrounds fill the whole line height,
-// a glyph seldom reaches both its edges).
-std::vector<int> PrintedRuns(vdxBinaryCtrl& view, std::int64_t row, const wxColour& colour, bool* drawn = nullptr)
+// The widths of the stretches of pixel columns of a row's image whose top or bottom pixel has the given
+// background colour, left to right (text backgrounds fill the whole line height, a glyph seldom reaches both
+// its edges).
+std::vector<int> ColourRuns(const wxImage& image, int height, const wxColour& colour)
 {
-    wxBitmap bitmap(1600, 60, 24);
-    int height = 0;
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        const bool ok = view.DrawItemBM_Print(1, stBinaryPrintPlace{0, 0, 1600}, row, dc);
-        if (drawn)
-            *drawn = ok;
-        height = std::min(60, dc.GetTextExtent("A").GetHeight()); // the printer's font, as the row set it
-    }
-    const wxImage image = bitmap.ConvertToImage();
     auto is = [&image, &colour](int x, int y) {
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == colour;
     };
@@ -186,6 +175,56 @@ std::vector<int> PrintedRuns(vdxBinaryCtrl& view, std::int64_t row, const wxColo
     return runs;
 }
 
+// One printed row of a view drawn into memory, measured as ColourRuns does.
+std::vector<int> PrintedRuns(vdxBinaryCtrl& view, std::int64_t row, const wxColour& colour, bool* drawn = nullptr)
+{
+    wxBitmap bitmap(1600, 60, 24);
+    int height = 0;
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const bool ok = view.DrawItemBM_Print(1, stBinaryPrintPlace{0, 0, 1600}, row, dc);
+        if (drawn)
+            *drawn = ok;
+        height = std::min(60, dc.GetTextExtent("A").GetHeight()); // the printer's font, as the row set it
+    }
+    return ColourRuns(bitmap.ConvertToImage(), height, colour);
+}
+
+// A row of a view as the screen shows it, measured as ColourRuns does.
+std::vector<int> PaintedRuns(vdxBinaryCtrl& view, std::int64_t row, const wxColour& colour)
+{
+    const int height = view.FontHeight();
+    const wxPoint origin = view.ClientToScreen(wxPoint(0, static_cast<int>(row) * height));
+    const wxSize size(view.GetClientSize().GetWidth(), height);
+    return ColourRuns(vdtest::GrabScreen(wxRect(origin, size)), height, colour);
+}
+
+// What rows are measured by: the backgrounds of differing and of equal bytes, and the width of a character of
+// the views' font.
+struct RowLook {
+    explicit RowLook(const Session& session)
+    {
+        const auto& colours = session.theme.compare_.binaryCompare;
+        difference = kortaThemes::wxCol(colours.differenceText.bg_);
+        match = kortaThemes::wxCol(colours.matchText.bg_);
+        wxMemoryDC probe;
+        probe.SetFont(kortaThemes::GetWxFont(colours.font));
+        cell = probe.GetTextExtent("A").GetWidth();
+    }
+    wxColour difference, match;
+    int cell = 0;
+};
+
+std::vector<int> InCells(const std::vector<int>& runs, int cell)
+{
+    std::vector<int> out;
+    for (const int r : runs)
+        out.push_back((r + cell / 2) / cell);
+    return out;
+}
+
 } // namespace
 
 TEST(BinaryCtrl, PrintedRowsShowEachDifferingByteInTheDifferenceColours)
@@ -196,20 +235,12 @@ TEST(BinaryCtrl, PrintedRowsShowEachDifferingByteInTheDifferenceColours)
     Session session(VD_MODE_BINARY_FAST, one, two);
     ASSERT_TRUE(session.outcome.compared);
     Views views(session);
-    const auto& colours = session.theme.compare_.binaryCompare;
-    const wxColour difference = kortaThemes::wxCol(colours.differenceText.bg_);
-    const wxColour match = kortaThemes::wxCol(colours.matchText.bg_);
+    const RowLook look(session);
+    const wxColour &difference = look.difference, &match = look.match;
     ASSERT_NE(difference, match);
-    wxMemoryDC probe;
-    probe.SetFont(kortaThemes::GetWxFont(colours.font));
-    const int cell = probe.GetTextExtent("A").GetWidth();
+    const int cell = look.cell;
     ASSERT_GT(cell, 0);
-    auto cells = [cell](const std::vector<int>& runs) {
-        std::vector<int> out;
-        for (const int r : runs)
-            out.push_back((r + cell / 2) / cell);
-        return out;
-    };
+    auto cells = [cell](const std::vector<int>& runs) { return InCells(runs, cell); };
     struct Case {
         int pane;
         std::int64_t row;
@@ -239,6 +270,32 @@ TEST(BinaryCtrl, PrintedRowsShowEachDifferingByteInTheDifferenceColours)
     bool drawn = true;
     EXPECT_TRUE(PrintedRuns(*views.view[1], 3, difference, &drawn).empty());
     EXPECT_FALSE(drawn);
+}
+
+// The screen tells a fast compare's bytes apart by value, as the print does: the character column shows 0x00
+// as a blank, as it shows 0x20, yet the two bytes differ.
+TEST(BinaryCtrl, PaintedRowsShowAZeroByteFacingABlankAsDiffering)
+{
+    std::string one = Generated(32), two = one;
+    one[5] = '\0';
+    two[5] = ' ';
+    two[20] = static_cast<char>(two[20] ^ 0x55); // an ordinary difference in row 1
+    Session session(VD_MODE_BINARY_FAST, one, two);
+    ASSERT_TRUE(session.outcome.compared);
+    Views views(session);
+    const RowLook look(session);
+    ASSERT_GT(look.cell, 0);
+    views.frame->Raise();
+    for (int pane = 0; pane < 2; ++pane) {
+        vdxBinaryCtrl& view = *views.view[pane];
+        view.Refresh();
+        view.Update();
+        // Painted once the row's equal bytes show on the match background.
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return !PaintedRuns(view, 1, look.match).empty(); })) << pane;
+        for (const std::int64_t row : {0, 1})
+            EXPECT_EQ(InCells(PaintedRuns(view, row, look.difference), look.cell), (std::vector<int>{2, 1}))
+                << "pane " << pane << " row " << row << ": the byte's two digits, then its character";
+    }
 }
 
 TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)

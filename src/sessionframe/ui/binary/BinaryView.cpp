@@ -3,8 +3,10 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <cerrno>
 #include <mutex>
 
 #include "binary/BinModes.h"
@@ -21,7 +23,9 @@
 #include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
+#include "foundation/text/SystemError.h"
 #include "foundation/threads/Thread.h"
 #include "model/Result.h"
 #include "session/RemoteInputs.h"
@@ -680,8 +684,15 @@ bool vdBinaryView::SaveActivePaneAs()
         return false;
     // The bytes shown are the file's own, so the file is copied; a failed copy leaves the session as it was,
     // and the file it would replace whole, since the copy is renamed over it only once complete.
-    if (chosen != current && !korta_util::CopyFileTo(vd::ComparedPath(*d, pane).c_str(), chosen.c_str(), false))
+    errno = 0;
+    if (chosen != current && !korta_util::CopyFileTo(vd::ComparedPath(*d, pane).c_str(), chosen.c_str(), false)) {
+        const int error = errno ? errno : EIO;
+        vd::GetPrompt().MessageBox(wxString::Format(_("Cannot copy %s to %s: %s"), wxString(current), wxString(chosen),
+                                                    korta_util::SystemErrorText(error))
+                                       .ToStdWstring(),
+                                   _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
         return false;
+    }
     d->SetFileName(pane, chosen);
     // The copy is this session's own write: its time and size are the pane's from now on, and the other pane's
     // stay as they were, so a change made to it meanwhile is still asked about.
