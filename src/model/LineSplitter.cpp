@@ -84,9 +84,12 @@ public:
     void Finish(LineSplitter& splitter)
     {
         if (m_lead)
-            Emit(splitter, kReplacement);
+            Replace(splitter);
         m_lead = 0;
     }
+
+    // Whether some unit had no partner and was shown as the replacement character.
+    bool Replaced() const { return m_replaced; }
 
 private:
     // An unpaired surrogate shows as the replacement character, so the bytes are seen to be wrong rather
@@ -101,13 +104,22 @@ private:
             return;
         }
         if (m_lead)
-            Emit(splitter, kReplacement);
+            Replace(splitter);
         m_lead = 0;
         if (U16_IS_LEAD(unit)) {
             m_lead = unit;
             return;
         }
-        Emit(splitter, U16_IS_TRAIL(unit) ? kReplacement : unit);
+        if (U16_IS_TRAIL(unit))
+            Replace(splitter);
+        else
+            Emit(splitter, unit);
+    }
+
+    void Replace(LineSplitter& splitter)
+    {
+        m_replaced = true;
+        Emit(splitter, kReplacement);
     }
 
     void Emit(LineSplitter& splitter, UChar32 cp)
@@ -127,6 +139,7 @@ private:
     unsigned char m_bytes[2] = {};
     int m_have = 0;
     UChar m_lead = 0;
+    bool m_replaced = false;
 };
 
 // Code-page input: decoded piece by piece through one converter kept for the whole file, so a character
@@ -195,6 +208,9 @@ public:
 
     // Whether some bytes had no character in the code page (and were shown as replacement characters).
     bool Substituted() const { return m_substituted; }
+    // Whether something read was shown as the replacement character: bytes without a character or a value
+    // that is no Unicode scalar.
+    bool Replaced() const { return m_substituted || m_notScalar; }
 
 private:
     // Byte-order marks are not text; a value that is no Unicode scalar (which UTF-8 cannot hold) is shown
@@ -207,6 +223,7 @@ private:
             if (c == 0xFEFF)
                 continue;
             const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+            m_notScalar = m_notScalar || !scalar;
             m_wide[static_cast<std::size_t>(kept++)] = scalar ? static_cast<wchar_t>(c) : wchar_t{0xFFFD};
         }
         if (kept == 0)
@@ -264,6 +281,7 @@ private:
     static constexpr std::size_t kMinWide = 16;
     bool m_keepsAscii = false;
     bool m_substituted = false;
+    bool m_notScalar = false;
     unsigned m_codePage = 0;
     korta_util::ScopedConverter m_conv;
     std::vector<wchar_t> m_wide;
@@ -327,5 +345,6 @@ int SplitSource(ByteSource& source, const stSourceEncoding& enc, LineSplitter& s
         return -1;
     splitter.Finish();
     out.bytesLost = isCodePage && codePage.Substituted();
+    out.replaced = isCodePage ? codePage.Replaced() : utf16.Replaced();
     return 0;
 }

@@ -179,6 +179,7 @@ struct stSplitOutcome {
     std::uint64_t total = 0;  // bytes read
     bool markFound = false;   // a UTF-8 byte-order mark started the file
     bool bytesLost = false;   // a code page had no character for some bytes
+    bool replaced = false;    // something read shows as the replacement character, which is not its bytes
 };
 
 // Feeds every block of the source through the splitter in its encoding, then finishes the last line:

@@ -152,11 +152,12 @@ public:
     void ReleaseText(char* p) override;
     // Applies the table's edits to its lines first.
     bool WalkCurrentLines(unsigned char table, const std::function<bool(const LineTableItem&)>& line) override;
-    bool HasUtf8Mark(unsigned char table) const override { return table < 4 && m_btUTF8StartByte[table == 2 ? 1 : table]; }
+    bool HasUtf8Mark(unsigned char table) const override { return table < 4 && m_btUTF8StartByte[ReadingOf(table)]; }
+    unsigned char ReadingOf(unsigned char table) const override { return table == 2 ? 1 : table; }
     void SetUtf8Mark(unsigned char table, bool mark) override
     {
         if (table < 4)
-            m_btUTF8StartByte[table == 2 ? 1 : table] = mark ? 1 : 0;
+            m_btUTF8StartByte[ReadingOf(table)] = mark ? 1 : 0;
     }
 
     bool IsValidRealLine(unsigned char table, unsigned int uiRealLine) const

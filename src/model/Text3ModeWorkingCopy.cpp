@@ -36,6 +36,9 @@ constexpr int kConvUtf8 = 2;
 constexpr int kConvUtf16LE = 3;
 constexpr int kConvUtf16BE = 4;
 
+// UTF-8 and UTF-16 are told by their type alone, whatever page number goes with it.
+bool IsUnicodeType(int type) { return type == kConvUtf8 || type == kConvUtf16LE || type == kConvUtf16BE; }
+
 std::uint64_t Utf8CharCount(const char* s, std::uint64_t n)
 {
     std::uint64_t count = 0;
@@ -90,6 +93,7 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         // the empty file go after the head and are not read over by the next compare.
         m_aLineTable[table] = NewItem(table);
         m_aConvertToUTF8[table] = 0;
+        NoteReading(table, enc, false);
         ResetAuxTable(table, false);
         if (pCounts)
             *pCounts = stLineEndCounts();
@@ -112,6 +116,7 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         *pCounts = splitter.Counts();
     if (pBytesLost)
         *pBytesLost = outcome.bytesLost;
+    NoteReading(table, enc, outcome.replaced);
     ResetAuxTable(table, false);
     return 0;
 }
@@ -331,6 +336,13 @@ void Tell(bool bNoGUI, const wxString& text)
 
 } // namespace
 
+void CTextResultWrapper::NoteReading(unsigned char index, const stSourceEncoding& encoding, bool replaced)
+{
+    if (index < 4)
+        m_replacedReading[index] = replaced ? stReplacedReading{encoding.iConversionType, encoding.codePage}
+                                            : stReplacedReading{};
+}
+
 bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string& destination,
                                          const stSourceEncoding& encoding, int iNormalizeLineEndingsMode, bool bNoGUI,
                                          mode_t iStatAttributes, const stSaveExtras& extras)
@@ -351,6 +363,13 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
             Tell(bNoGUI, _("Cannot save file! It may be locked by another application. Please close file and try again."));
             return false;
         }
+    }
+    const stReplacedReading& reading = m_replacedReading[ReadingOf(table)];
+    if (reading.type != 0 && reading.type == encoding.iConversionType &&
+        (reading.codePage == encoding.codePage || IsUnicodeType(reading.type))) {
+        Tell(bNoGUI, _("The file was read with replacement characters for bytes its encoding has no character for.\n"
+                       "Saved in that encoding they would take the place of those bytes: choose another encoding."));
+        return false;
     }
     TargetEncoder encoder;
     if (!encoder.Open(encoding)) {

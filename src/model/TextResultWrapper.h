@@ -233,7 +233,13 @@ public:
     virtual bool HasUtf8Mark(unsigned char table) const = 0;
     // Gives the table's file its UTF-8 mark back, or takes it away, as a save is to write it.
     virtual void SetUtf8Mark(unsigned char table, bool mark) = 0;
+    // The file index (pane) whose reading a table's lines come from.
+    virtual unsigned char ReadingOf(unsigned char table) const = 0;
+    // Notes whether reading the file of `index` in `encoding` replaced something it could not read.
+    void NoteReading(unsigned char index, const stSourceEncoding& encoding, bool replaced);
     // Writes a table's current lines in an encoding through a side file beside the destination; true on success.
+    // A table read with replacement characters for what could not be read refuses a save in that same encoding,
+    // which would write the replacements over the bytes they stand for.
     bool SaveWorkingCopy(unsigned char table, const std::string& destination, const stSourceEncoding& encoding,
                          int iNormalizeLineEndingsMode, bool bNoGUI, mode_t iStatAttributes,
                          const stSaveExtras& extras = {});
@@ -277,6 +283,11 @@ protected:
     std::uint64_t m_aMaxLineLength[4] = {};
     std::uint64_t m_aMaxLineLengthFromUNICODE[4] = {};
     unsigned char m_btUTF8StartByte[4] = {};
+    // The encoding of a file whose reading replaced something (type 0: nothing was replaced).
+    struct stReplacedReading {
+        int type = 0;
+        unsigned codePage = 0;
+    } m_replacedReading[4];
     bool m_bKeepInsertedTerminators = false;
     unsigned char m_aConvertToUTF8[4] = {1, 1, 1, 1};
     wxString m_sTextFilePath[3];

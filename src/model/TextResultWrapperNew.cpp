@@ -696,6 +696,7 @@ int CTextResultWrapperNew::LoadWorkingCopy(unsigned char table, ByteSource& sour
     m_aTotalLength[pane] = outcome.total;
     m_aConvertToUTF8[pane] = 0;
     m_btUTF8StartByte[pane] = outcome.markFound ? 1 : 0;
+    NoteReading(pane, encoding, outcome.replaced);
     m_aMaxLineLength[pane] = sink.MaxLength();
     m_aMaxLineLengthFromUNICODE[pane] = sink.MaxChars();
     if (pCounts)

@@ -137,6 +137,7 @@ public:
     // Reads every line through the windows; edited and inserted lines come from their pane's list.
     bool WalkCurrentLines(unsigned char table, const std::function<bool(const LineTableItem&)>& line) override;
     bool HasUtf8Mark(unsigned char table) const override { return table < 4 && m_btUTF8StartByte[Pane(table)]; }
+    unsigned char ReadingOf(unsigned char table) const override { return Pane(table); }
     void SetUtf8Mark(unsigned char table, bool mark) override
     {
         if (table < 4)

@@ -90,7 +90,8 @@ void CBinaryModePainter::SequenceTextIntoPaintSections(const kortaThemes::Theme*
             return DIFFBLOCKNAVIGATION;
         if (m_compareMode == VD_MODE_BINARY_FAST) {
             const std::size_t digits = i * kHexCharsPerByte;
-            const bool same = digits + 2 <= textInfo.otherHexString.size() &&
+            // Either row may hold fewer digits than its characters ask for (a short last row): no digits, no match.
+            const bool same = digits + 2 <= textInfo.hexString.size() && digits + 2 <= textInfo.otherHexString.size() &&
                               textInfo.hexString.compare(digits, 2, textInfo.otherHexString, digits, 2) == 0;
             return same ? MATCHING : DIFFERENT;
         }

@@ -9,6 +9,8 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <vector>
 
@@ -19,11 +21,13 @@
 #include "engines/BinaryFile.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/FileOps.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
+#include "foundation/system/SystemLookup.h"
 #include "foundation/text/SystemError.h"
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/FileDialogs.h"
@@ -385,20 +389,34 @@ void vdxBinaryCompareFrm::OnDeleteFile(wxCommandEvent&)
     const wxString path = GetFileName();
     if (path.empty() || m_pFrame->FilesInUse())
         return;
+    // Deleted, the other pane's view of the same file would show what no longer exists: refused, as Save As
+    // refuses to write over the other pane's file.
+    const vdSessionDetails* record = m_pLink->GetSessionDetails();
+    const int other = 3 - m_nFrameNum;
+    if (record && record->IsFileNameSet(other) &&
+        (wxString(record->GetFileName(other)) == path || korta::IsSameFile(record->GetFileName(other), path))) {
+        vd::GetPrompt().MessageBox(
+            (path + _(" is open in the other pane of this session too.\nClose it there before deleting it.")).ToStdWstring(),
+            _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+        return;
+    }
     const std::wstring question = (_("Are you sure you want to delete '") + path + "'").ToStdWstring();
     if (vd::GetPrompt().MessageBox(question, _("Veldane").ToStdWstring(), wxYES_NO | wxICON_WARNING) != wxYES)
-        return;
-    if (!wxFileExists(path))
         return;
     // Removed while still open (the system lets a mapped file go), so that a file the system keeps is still
     // shown, and the user is told why, rather than an empty pane that looks as if the file had gone.
     errno = 0;
     if (!korta_util::VD_RemoveFile(path.wc_str())) {
         const int error = errno ? errno : EIO;
-        vd::GetPrompt().MessageBox(
-            wxString::Format(_("Cannot delete file %s: %s"), path, korta_util::SystemErrorText(error)).ToStdWstring(),
-            _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
-        return;
+        // Gone while the question was open (another program deleted it): what the user asked for is done.
+        struct stat left {};
+        const bool gone = ::lstat(korta_util::PathToNative(path).c_str(), &left) != 0 && errno == ENOENT;
+        if (!gone) {
+            vd::GetPrompt().MessageBox(
+                wxString::Format(_("Cannot delete file %s: %s"), path, korta_util::SystemErrorText(error)).ToStdWstring(),
+                _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+            return;
+        }
     }
     CloseFile();
     m_pFileCombo->ChangeValue(wxString());

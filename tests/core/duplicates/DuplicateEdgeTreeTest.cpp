@@ -19,6 +19,7 @@
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/DuplicateScan.h"
 #include "support/AsNobody.h"
+#include "support/RandomBytes.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -36,13 +37,11 @@ FileId FileIdOf(const std::string& path)
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
+// The same seed gives the same bytes: files drawn alike are duplicates.
 std::string SeededBytes(unsigned seed, std::size_t size)
 {
     std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random());
-    return bytes;
+    return vdtest::RandomBytes(random, size);
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes)

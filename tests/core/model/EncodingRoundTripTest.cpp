@@ -230,12 +230,17 @@ TEST(EncodingRoundTrip, UnreadableBytesAreShownAndSpareTheOtherLines)
         {"UTF-8, a cut sequence", ENC_UTF8, "Grüße\n", "UTF-8", "x\xE6\x97y\n", "x\xE6\x97y\n", "x\xE6\x97y\n"},
         {"Shift_JIS, a lead byte without its trail", ENC_CP932, "日本語\n", "SHIFT_JIS", "x\x81\n", "x" + replacement + "\n", ""},
         {"EUC-KR, a lead byte before ASCII", ENC_CP51949, "한국어\n", "EUC-KR", "x\xB0y\n", "x" + replacement + "y\n", ""},
+        // Replaced units and bytes would save as the replacement character's own bytes: the save refuses.
         {"UTF-16LE, a lone lead surrogate", ENC_UTF16LE, "Ω😀\n", "UTF-16LE", std::string("x\0\x00\xD8y\0\n\0", 8),
-         "x" + replacement + "y\n", std::string("x\0\xFD\xFFy\0\n\0", 8)},
+         "x" + replacement + "y\n", ""},
         {"UTF-16BE, a lone trail surrogate", ENC_UTF16BE, "Ω😀\n", "UTF-16BE", std::string("\0x\xDC\x00\0\n", 6),
-         "x" + replacement + "\n", std::string("\0x\xFF\xFD\0\n", 6)},
+         "x" + replacement + "\n", ""},
         {"UTF-16BE, two leads", ENC_UTF16BE, "Ω😀\n", "UTF-16BE", std::string("\xD8\x00\xD8\x01\0\n", 6),
-         replacement + replacement + "\n", std::string("\xFF\xFD\xFF\xFD\0\n", 6)},
+         replacement + replacement + "\n", ""},
+        {"GB18030, a byte no sequence starts with", ENC_GB18030, "中文€\n", "GB18030", "x\xFFy\n",
+         "x" + replacement + "y\n", ""},
+        {"UTF-32LE, a value past the last character", ENC_UTF32LE, "Ω😀\n", "UTF-32LE",
+         std::string("x\0\0\0\0\0\x11\0\n\0\0\0", 12), "x" + replacement + "\n", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -249,10 +254,11 @@ TEST(EncodingRoundTrip, UnreadableBytesAreShownAndSpareTheOtherLines)
         fs::remove(out);
         const bool written = Write(s, file, out, s.cp[0]);
         EXPECT_EQ(written, !row.saved.empty());
-        if (written) {
-            const std::string mark = row.id == ENC_UTF16LE ? "\xFF\xFE" : row.id == ENC_UTF16BE ? "\xFE\xFF" : "";
-            EXPECT_EQ(vdtest::readBytes(out), mark + good + row.saved + good);
-        }
+        if (written)
+            EXPECT_EQ(vdtest::readBytes(out), good + row.saved + good);
+        else
+            EXPECT_FALSE(Write(s, file, file, s.cp[0])) << "a save over the file itself refuses too";
+        EXPECT_EQ(vdtest::readBytes(file), good + row.bad + good) << "the file keeps its bytes";
     }
 }
 

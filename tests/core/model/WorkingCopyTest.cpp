@@ -276,6 +276,53 @@ TEST(WorkingCopy, CharacterCutAtTheEndIsShownNotDropped)
     EXPECT_EQ(lines[1].text, "ab\xEF\xBF\xBD");
 }
 
+// A unit without its partner shows as the replacement character wherever a block edge cuts it, and the
+// reading is remembered: a save in UTF-16 refuses rather than write the replacement over the unit, while
+// a save in UTF-8, a conversion the user picks, writes it.
+TEST(WorkingCopy, ALoneSurrogateOverABlockEdgeRefusesASaveInItsEncoding)
+{
+    vdtest::TempDir dir;
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        int type;
+        std::string bytes;
+        std::string shown;
+    } cases[] = {
+        {"LE lead before a character", 3, std::string("a\0\x00\xD8" "b\0\n\0", 8), "a" + replacement + "b\n"},
+        {"LE lead before a pair", 3, std::string("a\0\x00\xD8" "\x3D\xD8\x00\xDE", 8), "a" + replacement + "\xF0\x9F\x98\x80"},
+        {"BE trail alone", 4, std::string("\0a\xDC\x00\0b", 6), "a" + replacement + "b"},
+        {"BE lead the file ends on", 4, std::string("\0a\0\n\xD8\x3D", 6), "a\n" + replacement},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t block : {std::size_t{1}, std::size_t{3}}) {
+            SCOPED_TRACE(std::string(c.name) + ", blocks of " + std::to_string(block));
+            TestTextSession s;
+            stSourceEncoding enc;
+            enc.iConversionType = c.type;
+            ASSERT_EQ(Load(s, c.bytes, enc, block), 0);
+            std::string text;
+            for (const Line& line : TableLines(s.Wrapper(), 0))
+                text += line.text;
+            EXPECT_EQ(text, c.shown);
+            const std::string dest = dir.write("dest.txt", "kept").string();
+            EXPECT_FALSE(s.Wrapper().SaveWorkingCopy(0, dest, enc, -1, true, 0));
+            EXPECT_EQ(vdtest::readBytes(dest), "kept");
+            ASSERT_TRUE(s.Wrapper().SaveWorkingCopy(0, dest, stSourceEncoding(), -1, true, 0));
+            EXPECT_EQ(vdtest::readBytes(dest), c.shown);
+        }
+    }
+    // A clean reading in the same wrapper clears what the last one noted.
+    TestTextSession s;
+    stSourceEncoding le;
+    le.iConversionType = 3;
+    ASSERT_EQ(Load(s, std::string("\x00\xD8", 2), le, 1), 0);
+    ASSERT_EQ(Load(s, std::string("a\0", 2), le, 1), 0);
+    const std::string dest = (dir / "clean.txt").string();
+    ASSERT_TRUE(s.Wrapper().SaveWorkingCopy(0, dest, le, -1, true, 0));
+    EXPECT_EQ(vdtest::readBytes(dest), std::string("\xFF\xFE" "a\0", 4));
+}
+
 TEST(WorkingCopy, SaveNormalisesTerminatorsAndRefusesUnwritableSymbols)
 {
     vdtest::TempDir dir;

@@ -120,6 +120,25 @@ TEST_F(BinaryModePainterTest, RunsFollowTheCompareStateOfEachByte)
         EXPECT_EQ(Show(c.sections), c.expected) << c.name;
 }
 
+// A row whose digits stop short of its characters paints what it has; a byte without digits matches nothing.
+TEST_F(BinaryModePainterTest, ARowWithFewerDigitsThanCharactersStillPaints)
+{
+    CBinaryModePainter painter(5, false, tagRECTVDX{0, 0, 100, 10});
+    TextLineInfo row;
+    row.columnType = TEXT_HEXCHARLINE;
+    row.currentFrameText = L"abcd";
+    row.hexString = L"61 62 ";
+    row.otherHexString = L"61 62 63 64 ";
+    EXPECT_NO_THROW(painter.AddText(&theme, row));
+    std::wstring painted;
+    for (const PaintSection& s : painter.Sections())
+        if (s.columnType == ACTUAL_FILE_TEXT)
+            painted += s.m_paintText;
+    EXPECT_EQ(painted, L"abcd");
+    const std::string shown = Show(painter.Sections());
+    EXPECT_NE(shown.find("text:2:match text:2:diff"), std::string::npos) << shown;
+}
+
 TEST_F(BinaryModePainterTest, ControlCharactersShowAsSpacesButKeepTheirDigits)
 {
     const std::vector<PaintSection> sections = Row(5, L"a\tb\nc\r", L"a\tb\nc\r");

@@ -1071,6 +1071,55 @@ TEST_F(BinarySession, TheViewsMenuComparesAgainAndDeletesTheFileOnlyWhenConfirme
     EXPECT_TRUE(std::filesystem::exists(one_)) << "the other pane's file stays";
 }
 
+// A Delete leaves no pane showing a file that is gone: the file the other pane shows too is refused, named, and
+// stays in both; one another program removed while the question was open counts as deleted, not as a failure.
+TEST_F(BinarySession, ADeleteLeavesNoPaneShowingAFileThatIsGone)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    const auto chooseDelete = [this](int pane) {
+        wxCommandEvent chosen(wxEVT_MENU, vdxBinaryCompareFrm::kDeleteFileCommand);
+        Pane(pane)->GetBinaryListCtrl()->GetEventHandler()->ProcessEvent(chosen);
+        Pump();
+    };
+    CBinModes* modes = Frame()->GetSessionDetails()->GetBinModes();
+    ASSERT_NE(modes, nullptr);
+    modes->LoadFileName(wxString::FromUTF8(one_).ToStdWstring(), 2, false, true, false);
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+    ASSERT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(one_));
+    {
+        RecordingPrompt prompt(wxYES);
+        chooseDelete(2);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(prompt.message.rfind(L"Are you sure", 0), std::wstring::npos) << "refused before it is asked";
+        EXPECT_NE(prompt.message.find(wxString::FromUTF8(one_).ToStdWstring()), std::wstring::npos);
+    }
+    EXPECT_TRUE(std::filesystem::exists(one_));
+    for (int pane = 1; pane <= 2; ++pane) {
+        EXPECT_EQ(Pane(pane)->GetFileName(), wxString::FromUTF8(one_)) << pane;
+        EXPECT_GT(Pane(pane)->m_lItemCount, 0) << pane;
+    }
+
+    // Pane 2 back on its own file, which vanishes while the user is asked.
+    modes->LoadFileName(wxString::FromUTF8(two_).ToStdWstring(), 2, false, true, false);
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+    struct RemovingPrompt : RecordingPrompt {
+        std::string doomed;
+        RemovingPrompt() : RecordingPrompt(wxYES) {}
+        int MessageBox(const std::wstring& m, const std::wstring& c, long style) override
+        {
+            std::filesystem::remove(doomed);
+            return RecordingPrompt::MessageBox(m, c, style);
+        }
+    } prompt;
+    prompt.doomed = two_;
+    chooseDelete(2);
+    EXPECT_EQ(prompt.asked, 1) << "told a failure: " << wxString(prompt.message).utf8_string();
+    EXPECT_TRUE(Pane(2)->GetFileName().empty());
+    EXPECT_EQ(Pane(2)->m_lItemCount, 0);
+    EXPECT_FALSE(Frame()->GetSessionDetails()->IsFileNameSet(2));
+    EXPECT_TRUE(std::filesystem::exists(one_));
+}
+
 // While the session is busy (a report reading the files), neither the view's Delete nor a pane's close takes a
 // file away from under it.
 TEST_F(BinarySession, AFileInUseIsNeitherDeletedNorClosed)
