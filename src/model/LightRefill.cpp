@@ -78,9 +78,9 @@ bool CatchUp(stLiteCursor& a, stLiteCursor& b)
         return false;
     }
     const auto rN = a.current->pNext->dwResultNumber;
-    if (rN > rB)
+    if (vd::BlockOrder(rN) > vd::BlockOrder(rB))
         return false;
-    if (rN < rB && b.previous->dwResultNumber != 0 && !(a.current->cSymb == VD_KIND_NONE && rA == rN)) {
+    if (vd::BlockOrder(rN) < vd::BlockOrder(rB) && b.previous->dwResultNumber != 0 && !(a.current->cSymb == VD_KIND_NONE && rA == rN)) {
         StepBack(b);
         return false;
     }

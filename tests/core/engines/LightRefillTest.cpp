@@ -300,15 +300,15 @@ TEST(LightRefill, RelatedTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
 }
 
 // Random small related-lines triples: a three-way rebuild shows every line of each file once, in order. The
-// rebuild still breaks the cases listed (numbered two a triple, the second with terminators ignored), as it
-// did before its rows were ordered by blocks; every other case must hold.
+// rebuild still breaks the cases listed (numbered two a triple, the second with terminators ignored), each of
+// which it broke before its rows were ordered by blocks; every other case must hold.
 TEST(LightRefill, RandomTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
 {
     const std::set<int> stillBroken = {
-        28, 29, 34, 35, 48, 71, 84, 85, 94, 95, 96, 103, 106, 119, 122, 132, 133, 136, 140, 141, 142, 148, 154,
-        156, 157, 158, 159, 160, 186, 188, 189, 190, 191, 192, 193, 200, 201, 210, 211, 212, 216, 236, 242, 244,
-        260, 264, 270, 272, 290, 292, 293, 306, 310, 326, 348, 355, 364, 365, 374, 375, 385, 396, 408, 409, 444,
-        445, 452, 460, 461, 468, 471, 510, 520, 521, 548, 554, 562, 563, 585, 590, 591, 594,
+        28, 29, 34, 35, 48, 84, 85, 94, 95, 96, 103, 106, 119, 122, 132, 133, 136, 142, 148, 154, 156, 157, 158,
+        159, 160, 186, 188, 189, 192, 193, 210, 211, 212, 216, 236, 242, 244, 260, 264, 272, 290, 306, 310, 326,
+        348, 364, 365, 374, 375, 385, 396, 408, 409, 452, 460, 461, 468, 471, 510, 520, 521, 548, 554, 562, 563,
+        585, 590, 591, 594,
     };
     RandomTexts text;
     int failures = 0;
