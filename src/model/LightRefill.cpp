@@ -48,7 +48,8 @@ void StepOn(stLiteCursor& c)
     c.current = c.current->pNext;
     c.returned = false;
     // Once past the line it waited on the side cannot step back to it: forgetting it lets a walk around an
-    // edit reach a state of the walk before it, and keep the rows from there, sooner.
+    // edit reach a state of the walk before it, and keep the rows from there, sooner. It saves work only: the
+    // rows come out the same without it, and no test tells the two apart.
     if (c.previous != c.waitedOn)
         c.waitedOn = nullptr;
 }
@@ -77,9 +78,9 @@ bool CatchUp(stLiteCursor& a, stLiteCursor& b)
         return false;
     }
     const auto rN = a.current->pNext->dwResultNumber;
-    if (rN > rB)
+    if (vd::BlockOrder(rN) > vd::BlockOrder(rB))
         return false;
-    if (rN < rB && b.previous->dwResultNumber != 0 && !(a.current->cSymb == VD_KIND_NONE && rA == rN)) {
+    if (vd::BlockOrder(rN) < vd::BlockOrder(rB) && b.previous->dwResultNumber != 0 && !(a.current->cSymb == VD_KIND_NONE && rA == rN)) {
         StepBack(b);
         return false;
     }
