@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/InputPaths.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -79,8 +79,8 @@ bool IsBinaryFile(const wxString& sPath)
 bool IsNullDevice(const wxString& sPath)
 {
     struct stat named {}, null {};
-    return !sPath.empty() && ::stat(sPath.fn_str(), &named) == 0 && S_ISCHR(named.st_mode) &&
-           ::stat("/dev/null", &null) == 0 && named.st_rdev == null.st_rdev;
+    return !sPath.empty() && ::stat(korta_util::PathToNative(sPath).c_str(), &named) == 0 &&
+           S_ISCHR(named.st_mode) && ::stat("/dev/null", &null) == 0 && named.st_rdev == null.st_rdev;
 }
 
 // Git's diff tool names the null device for the side of a file added or deleted. Neither the text nor the byte
@@ -92,35 +92,14 @@ void TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
         sPath = empty;
 }
 
-// Whether a NUL is in the file's first `probeBytes`, git's only test for a binary file. This program's own probe
-// would not do: it takes a file with a byte-order mark, or UTF-16 without one, for text whatever NULs it holds.
-bool HasNulNearStart(const wxString& sPath, std::size_t probeBytes)
-{
-    const int fd = ::open(sPath.fn_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    std::string head(probeBytes, '\0');
-    std::size_t got = 0;
-    while (got < probeBytes) {
-        const ssize_t n = ::read(fd, head.data() + got, probeBytes - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    head.resize(got);
-    return head.find('\0') != std::string::npos;
-}
-
 // Whether git merged the versions as text, the only merge that leaves conflict markers: it merges as bytes when any
-// of them has a NUL in its first 8000 bytes.
+// of them has a NUL in its first 8000 bytes. The program's own probe would not do: it takes a file with a
+// byte-order mark, or UTF-16 without one, for text whatever NULs it holds.
 bool GitMergedAsText(const std::vector<wxString>& versions)
 {
     constexpr std::size_t kGitBinaryProbeBytes = 8000;
     return std::none_of(versions.begin(), versions.end(),
-                        [](const wxString& v) { return HasNulNearStart(v, kGitBinaryProbeBytes); });
+                        [](const wxString& v) { return korta_util::HeadHoldsNul(v, kGitBinaryProbeBytes); });
 }
 
 bool HoldsGitConflict(const wxString& sPath) { return vd::HoldsGitConflictMarkers(sPath.ToStdWstring()); }

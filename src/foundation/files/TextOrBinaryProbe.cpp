@@ -22,25 +22,41 @@ bool HasUnicodeMark(const unsigned char* p, std::size_t n)
            (n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)));
 }
 
+// The file's first `probeBytes` bytes, or fewer where it ends; false when it cannot be opened or read.
+bool ReadHead(const wxString& sPath, std::size_t probeBytes, std::vector<unsigned char>& head)
+{
+    const int fd = OpenRegularFile(PathToNative(sPath));
+    if (fd < 0)
+        return false;
+    head.resize(probeBytes);
+    const long long got = ReadFullFromFd(fd, head.data(), head.size());
+    ::close(fd);
+    if (got < 0)
+        return false;
+    head.resize(static_cast<std::size_t>(got));
+    return true;
+}
+
 } // namespace
 
 int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes)
 {
-    const int fd = OpenRegularFile(PathToNative(sPath));
-    if (fd < 0)
+    std::vector<unsigned char> head;
+    if (!ReadHead(sPath, probeBytes, head))
         return kProbeUnreadable;
-    std::vector<unsigned char> head(probeBytes);
-    const long long got = ReadFullFromFd(fd, head.data(), head.size());
-    ::close(fd);
-    if (got < 0)
-        return kProbeUnreadable;
-    const auto n = static_cast<std::size_t>(got);
+    const std::size_t n = head.size();
     if (HasUnicodeMark(head.data(), n))
         return kProbeText;
     // UTF-16 without a mark is full of NULs too: the text compare's detection tells it.
     return std::memchr(head.data(), 0, n) && !CTextFormatDetector::DetectUTF16WithoutMark(head.data(), n)
                ? kProbeBinary
                : kProbeText;
+}
+
+bool HeadHoldsNul(const wxString& sPath, std::size_t probeBytes)
+{
+    std::vector<unsigned char> head;
+    return ReadHead(sPath, probeBytes, head) && std::memchr(head.data(), 0, head.size()) != nullptr;
 }
 
 } // namespace korta_util

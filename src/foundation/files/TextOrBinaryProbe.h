@@ -19,4 +19,8 @@ constexpr int kProbeBinary = 2;
 // be opened or read.
 int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes = kTextProbeBytes);
 
+// Whether the first `probeBytes` bytes of the file hold a NUL, whatever mark or encoding they start with (false
+// when the file cannot be opened or read): the plain test some peers tell binary files by.
+bool HeadHoldsNul(const wxString& sPath, std::size_t probeBytes);
+
 } // namespace korta_util
