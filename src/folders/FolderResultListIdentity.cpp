@@ -21,7 +21,6 @@ using namespace vd::folderrow;
 namespace {
 
 std::int64_t Minute(std::int64_t millis) { return (millis >= 0 ? millis : millis - 59999) / 60000; }
-std::int64_t Second(std::int64_t millis) { return (millis >= 0 ? millis : millis - 999) / 1000; }
 
 // The steps a time seems to be kept in: a whole second, or hundredths of one (a disk that keeps those).
 std::int64_t KeptStep(std::int64_t millis) { return millis % 1000 == 0 ? 1000 : millis % 10 == 0 ? 10 : 1; }
@@ -46,7 +45,7 @@ bool SameTime(const directory_result_file_data* f, int a, int b, const vdFolderS
     const std::int64_t ta = Millis(Time(f, a)), tb = Millis(Time(f, b));
     const auto either = [a, b](unsigned char sides) { return (((sides >> (a - 1)) | (sides >> (b - 1))) & 1) != 0; };
     const bool toTheSecond = either(session.SecondTimeSides() | session.ArchiveSides());
-    return ta == tb || CutCopy(ta, tb) || (toTheSecond && Second(ta) == Second(tb)) ||
+    return ta == tb || CutCopy(ta, tb) || (toTheSecond && SecondOf(ta) == SecondOf(tb)) ||
            (either(session.MinuteTimeSides()) && Minute(ta) == Minute(tb));
 }
 

@@ -177,6 +177,8 @@ inline std::int64_t Millis(const wxDateTime& t) { return t.IsValid() ? t.GetValu
 // A file status time as milliseconds: the part of a second counts, as the disk keeps it (tv_nsec is never
 // negative, so times before 1970 round down as well).
 inline std::int64_t Millis(const timespec& t) { return std::int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
+// The whole second a time in milliseconds falls in, rounded down before 1970 too.
+inline std::int64_t SecondOf(std::int64_t millis) { return (millis >= 0 ? millis : millis - 999) / 1000; }
 // A time as whole seconds of the system's clock, 0 for an unset one (korta_util::UnixSeconds).
 inline std::time_t Seconds(const wxDateTime& t) { return static_cast<std::time_t>(korta_util::UnixSeconds(t)); }
 

@@ -37,12 +37,11 @@ bool DiffersWithinItsSecond(const directory_result_file_data* pRow, int side)
     if (!(((pRow->dwStatus >> (fs::kNewer + bit)) | (pRow->dwStatus >> (fs::kOlder + bit))) & 1u))
         return false;
     const std::int64_t mine = folderrow::Millis(folderrow::Time(pRow, side));
-    const auto second = [](std::int64_t ms) { return (ms >= 0 ? ms : ms - 999) / 1000; };
     for (int other = 1; other <= 3; ++other) {
         if (other == side || !folderrow::Exists(pRow, other) || !folderrow::Time(pRow, other).IsValid())
             continue;
         const std::int64_t theirs = folderrow::Millis(folderrow::Time(pRow, other));
-        if (theirs != mine && second(theirs) == second(mine))
+        if (theirs != mine && folderrow::SecondOf(theirs) == folderrow::SecondOf(mine))
             return true;
     }
     return false;
