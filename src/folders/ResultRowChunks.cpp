@@ -9,7 +9,7 @@
 #include <mutex>
 #include <new>
 
-#include "folders/AlignedMapping.h"
+#include "foundation/system/AlignedMapping.h"
 #include "folders/FolderRecords.h"
 
 #if defined(__SANITIZE_ADDRESS__)

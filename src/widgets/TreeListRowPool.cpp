@@ -1,6 +1,8 @@
 // The record pool: blocks on their own alignment, each with its free records chained through themselves.
 #include "widgets/TreeListRowPool.h"
 
+#include "foundation/system/AlignedMapping.h"
+
 #include <sys/mman.h>
 
 #include <cstddef>
@@ -41,22 +43,6 @@ constexpr std::size_t kAlign = alignof(std::max_align_t);
 constexpr std::size_t kChainBytes = sizeof(std::uint32_t);
 
 std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
-
-// A block mapped on its own, aligned to its size: from the allocator's heap each aligned block left a gap
-// before it that the heap could not give back. Null when none can be mapped.
-void* MapBlock(std::size_t bytes)
-{
-    void* at = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (at == MAP_FAILED)
-        return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(at);
-    const std::uintptr_t aligned = (start + bytes - 1) & ~std::uintptr_t(bytes - 1);
-    if (aligned > start)
-        munmap(at, aligned - start);
-    if (aligned + bytes < start + 2 * bytes)
-        munmap(reinterpret_cast<void*>(aligned + bytes), start + 2 * bytes - (aligned + bytes));
-    return reinterpret_cast<void*>(aligned);
-}
 
 void UnmapBlock(void* block, std::size_t bytes) { munmap(block, bytes); }
 
@@ -192,7 +178,7 @@ void* kortaRecordPool::Take(unsigned kindNumber)
     Kind& kind = m_kinds[kindNumber];
     Block* b = kind.room;
     if (!b) {
-        b = static_cast<Block*>(MapBlock(kBlockBytes));
+        b = static_cast<Block*>(vd::MapAligned(kBlockBytes, kBlockBytes));
         if (!b)
             throw std::bad_alloc();
         // A pool past its first block is making many records: its pages are made in one call rather than

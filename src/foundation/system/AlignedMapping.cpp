@@ -1,5 +1,5 @@
 // Aligned mappings: one alignment more than asked, then the unaligned ends given back.
-#include "folders/AlignedMapping.h"
+#include "foundation/system/AlignedMapping.h"
 
 #include <sys/mman.h>
 
