@@ -15,6 +15,7 @@
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/text/StringList.h"
+#include "git/GitNamedRepository.h"
 #include "git/GitProcess.h"
 #include "git/GitRepositoriesList.h"
 #include "git/GitStatusCode.h"
@@ -47,6 +48,10 @@ public:
     int InvokeGit(std::wstring& sOutput, const std::vector<std::wstring>& args, const std::wstring& sPath,
                   bool bCorrectPath, std::wstring* pError, bool bAddNL, bool bAllowErrors,
                   std::wstring* pwsErrorOut, std::string* pasBuffer, const vdgit::EnvOverrides& extraEnv = {});
+    // The repository the environment names, read from this one in place of the program's own (for a program
+    // started from git, GIT_DIR and the like at its start); resolved by git on first use.
+    void SetStartEnvironment(vdgit::StartEnvironment start);
+    vdgit::NamedRepository EnvironmentRepository();
     // Runs git or a tool beside it; its output lines, each with "\n", appended to `sOutput`.
     int InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFileName, const std::vector<std::wstring>& args,
                       const std::wstring& sPath, std::wstring* pError);
@@ -232,6 +237,11 @@ private:
     // under one keeps the answer of the repository around it rather than run git again for every file. A run of
     // the folder, or of one around it, starts their pass afresh.
     std::set<std::wstring> m_statusFailed;
+
+    std::mutex m_namedLookUp;
+    vdgit::StartEnvironment m_start = vdgit::StartEnvironment::OfThisProcess();
+    bool m_namedResolved = false;
+    vdgit::NamedRepository m_named;
 
     bool CacheFindLocked(const std::wstring& text, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft);
     bool StatusRunFailed(const std::wstring& folder);
