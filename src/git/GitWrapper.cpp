@@ -100,6 +100,26 @@ std::wstring CGitWrapper::GetGitFullPath(bool bSetIfEmpty, const std::wstring& t
     return result;
 }
 
+void CGitWrapper::SetGitFolder(const std::wstring& folder, const std::vector<std::wstring>* found)
+{
+    const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
+    m_sGitPath = folder;
+    if (found)
+        m_vwsFoundGitPaths = *found;
+}
+
+std::wstring CGitWrapper::GitFolder()
+{
+    const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
+    return m_sGitPath;
+}
+
+std::vector<std::wstring> CGitWrapper::FoundGitFolders()
+{
+    const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
+    return m_vwsFoundGitPaths;
+}
+
 std::wstring CGitWrapper::GetSSHPath() const
 {
     if (!m_sGitSSHPath.empty())

@@ -35,6 +35,11 @@ public:
     // the search path is asked when `bSetIfEmpty`; still without one, "git" alone, and for another tool
     // nothing.
     std::wstring GetGitFullPath(bool bSetIfEmpty, const std::wstring& toolName);
+    // Git's folder as the options give it, and the folders the search found (left as they are when null): set
+    // under the lock the workers take to look git up, as they may be doing on first use meanwhile.
+    void SetGitFolder(const std::wstring& folder, const std::vector<std::wstring>* found);
+    std::wstring GitFolder();
+    std::vector<std::wstring> FoundGitFolders();
     // The folder git and ssh runs take as their home: the chosen one, else the user's home with a '/'.
     std::wstring GetSSHPath() const;
 
@@ -202,7 +207,8 @@ public:
     // --- Options.
     std::wstring m_sGitPath; // git's folder, no trailing separator
     std::vector<std::wstring> m_vwsFoundGitPaths;
-    // Held while GetGitFullPath looks git up on first use; the options set the two above on the main thread.
+    // Held while GetGitFullPath looks git up on first use, and while the options set the two above on the main
+    // thread (SetGitFolder).
     std::mutex m_gitPathLookUp;
     std::wstring m_sGitEmail;
     std::wstring m_sGitName;
