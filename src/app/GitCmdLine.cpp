@@ -84,12 +84,14 @@ bool IsNullDevice(const wxString& sPath)
 }
 
 // Git's diff tool names the null device for the side of a file added or deleted. Neither the text nor the byte
-// compare reads a device: that side becomes an empty file of the session's own.
-void TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
+// compare reads a device: that side becomes an empty file of the session's own. True when it did.
+bool TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
 {
     std::wstring empty;
-    if (IsNullDevice(sPath) && korta_util::CreateEmptyTempFile(empty, iSessionId, nullptr))
-        sPath = empty;
+    if (!IsNullDevice(sPath) || !korta_util::CreateEmptyTempFile(empty, iSessionId, nullptr))
+        return false;
+    sPath = empty;
+    return true;
 }
 
 // Whether git merged the versions as text, the only merge that leaves conflict markers: it merges as bytes when any
@@ -259,8 +261,9 @@ void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool b
             g.bConflictMode_ = false;
         } else {
             if (bGitDiffMode)
-                for (wxString* side : {&a, &b})
-                    TakeNullDeviceAsEmpty(*side, m_pParentSession->GetSessionId());
+                for (int side = 1; side <= 2; ++side)
+                    if (TakeNullDeviceAsEmpty(side == 1 ? a : b, m_pParentSession->GetSessionId()))
+                        m_pParentSession->GetSessionDetails()->Git().SetGitAbsentSide(side);
             SetGitModeNew(4, a, b, &c, d, bGitDiffMode, bGitDiffModeTemp);
         }
         return;

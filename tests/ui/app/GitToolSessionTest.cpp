@@ -189,7 +189,8 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
 }
 
 // For a file added or deleted, git's diff tool names the null device as the side that has no version. That side
-// is empty, beside the text or the bytes of the other.
+// is empty, beside the text or the bytes of the other, and the tab names the file there is and what git meant,
+// never the empty stand-in.
 TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide)
 {
     using namespace std::string_literals;
@@ -239,6 +240,7 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
         if (row.mode == VD_MODE_GIT) {
+            EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), row.added ? "side2 (added)" : "side1 (deleted)");
             EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});
             EXPECT_EQ(Lines(s, row.added ? 2 : 1), (Texts{"a", "b"}));
             EXPECT_EQ(d.m_nNumBlocks, 1);
