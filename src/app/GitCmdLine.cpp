@@ -84,12 +84,14 @@ bool IsNullDevice(const wxString& sPath)
 }
 
 // Git's diff tool names the null device for the side of a file added or deleted. Neither the text nor the byte
-// compare reads a device: that side becomes an empty file of the session's own.
-void TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
+// compare reads a device: that side becomes an empty file of the session's own. True when it did.
+bool TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
 {
     std::wstring empty;
-    if (IsNullDevice(sPath) && korta_util::CreateEmptyTempFile(empty, iSessionId, nullptr))
-        sPath = empty;
+    if (!IsNullDevice(sPath) || !korta_util::CreateEmptyTempFile(empty, iSessionId, nullptr))
+        return false;
+    sPath = empty;
+    return true;
 }
 
 // Whether git merged the versions as text, the only merge that leaves conflict markers: it merges as bytes when any
@@ -259,8 +261,9 @@ void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool b
             g.bConflictMode_ = false;
         } else {
             if (bGitDiffMode)
-                for (wxString* side : {&a, &b})
-                    TakeNullDeviceAsEmpty(*side, m_pParentSession->GetSessionId());
+                for (int side = 1; side <= 2; ++side)
+                    if (TakeNullDeviceAsEmpty(side == 1 ? a : b, m_pParentSession->GetSessionId()))
+                        m_pParentSession->GetSessionDetails()->Git().SetGitAbsentSide(side);
             SetGitModeNew(4, a, b, &c, d, bGitDiffMode, bGitDiffModeTemp);
         }
         return;
@@ -353,8 +356,9 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     // its sides hold. Merged again from the three versions, the clean merges would turn into conflicts of their
     // own and a save would not give git's file back.
     // A binary merge leaves no markers: its merged file, one version's bytes, is not read through for them.
-    if (!bGitDiffMode && GitMergedAsText({details->GetFileName(1), details->GetFileName(2), basePath}) &&
-        HoldsGitConflict(resultPath)) {
+    const bool mergedAsText =
+        bGitDiffMode || GitMergedAsText({details->GetFileName(1), details->GetFileName(2), basePath});
+    if (!bGitDiffMode && mergedAsText && HoldsGitConflict(resultPath)) {
         details->SetFileName(1, std::wstring());
         details->SetFileName(2, std::wstring());
         details->Git().SetGitFilePath(vd::GitPathKind::Base, std::wstring());
@@ -365,9 +369,10 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     // Git merges no file it takes for binary: it leaves one side in the merged file and the conflict open. Read as
     // text, its versions would show as garbled lines and could not be written back; they are compared as bytes
     // instead, and the run ends with the merge unsaved, so git keeps the conflict for the user to settle. A missing
-    // merged file is not made: this run writes none.
+    // merged file is not made: this run writes none. Git's test decides, not ours: versions after a byte-order mark
+    // that hold a NUL were merged as bytes, and a text merge of them would write over git's merged file.
     // The diff tool's binary pair is compared as bytes as well, as a binary pair named on the command line is.
-    if (IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2))) {
+    if (!mergedAsText || IsBinaryFile(details->GetFileName(1)) || IsBinaryFile(details->GetFileName(2))) {
         SetBinaryGitTool(details->GetFileName(1), details->GetFileName(2), resultPath, bGitDiffMode);
         return;
     }

@@ -1,6 +1,8 @@
 // The Git options between the settings store and the Git front end, the program's switches in the global
 // Git configuration, and the first run on a machine where git is found.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <wx/arrstr.h>
 
@@ -33,6 +35,14 @@ std::wstring TrimFolder(std::wstring folder)
     return folder;
 }
 
+std::vector<std::wstring> Folders(const wxArrayString& names)
+{
+    std::vector<std::wstring> folders;
+    for (const wxString& name : names)
+        folders.push_back(name.ToStdWstring());
+    return folders;
+}
+
 bool IsFile(const std::wstring& path)
 {
     std::error_code ec;
@@ -54,10 +64,8 @@ std::wstring GlobalValue(CGitWrapper& git, const wchar_t* key)
 void CGitWrapper::LoadGitOptions(bool bWithWindows)
 {
     vdConfig& store = *vdConfig::Instance();
-    m_sGitPath = store.GitPath().ToStdWstring();
-    m_vwsFoundGitPaths.clear();
-    for (const wxString& f : store.FoundGitPaths())
-        m_vwsFoundGitPaths.push_back(f.ToStdWstring());
+    const std::vector<std::wstring> stored = Folders(store.FoundGitPaths());
+    SetGitFolder(store.GitPath().ToStdWstring(), &stored);
     m_bGit = store.Git();
     m_sGitName = store.GitName().ToStdWstring();
     m_sGitEmail = store.GitEmail().ToStdWstring();
@@ -84,18 +92,17 @@ void CGitWrapper::LoadGitOptions(bool bWithWindows)
     m_bGitFileOrder = store.GitFileOrder();
     m_uiShowGitStageConfirmDlg = static_cast<unsigned>(store.ShowGitStageConfirmDlg());
 
-    if (!m_sGitPath.empty() || !store.GitPathFirstRun())
+    if (!GitFolder().empty() || !store.GitPathFirstRun())
         return;
     wxArrayString found;
-    m_sGitPath = TrimFolder(korta_util::FindExePath(L"git", 1, &found).ToStdWstring());
-    m_vwsFoundGitPaths.clear();
-    for (const wxString& f : found)
-        m_vwsFoundGitPaths.push_back(f.ToStdWstring());
+    const std::wstring folder = TrimFolder(korta_util::FindExePath(L"git", 1, &found).ToStdWstring());
+    const std::vector<std::wstring> searched = Folders(found);
+    SetGitFolder(folder, &searched);
     store.SetFoundGitPaths(found);
-    if (m_sGitPath.empty() || m_bGit)
+    if (folder.empty() || m_bGit)
         return;
-    if (!IsFile(m_sGitPath + L"/git")) {
-        m_sGitPath.clear();
+    if (!IsFile(folder + L"/git")) {
+        SetGitFolder(std::wstring(), nullptr);
         return;
     }
     m_bGitFirstDetect = true;
@@ -114,9 +121,9 @@ void CGitWrapper::SaveGitOptions(bool bWithWindows)
     if (!bWithWindows)
         return;
     vdConfig& store = *vdConfig::Instance();
-    store.SetGitPath(m_sGitPath);
+    store.SetGitPath(GitFolder());
     wxArrayString found;
-    for (const std::wstring& f : m_vwsFoundGitPaths)
+    for (const std::wstring& f : FoundGitFolders())
         found.Add(f);
     store.SetFoundGitPaths(found);
     store.SetGit(m_bGit);
@@ -146,7 +153,8 @@ bool CGitWrapper::PrepareFirstGitRun(bool bWithWindows)
         return false;
     m_bGitFirstDetect = false;
     std::error_code ec;
-    if (!m_sGitPath.empty() && fs::is_directory(vdgit::ToBytes(m_sGitPath), ec) && IsFile(m_sGitPath + L"/git")) {
+    if (const std::wstring folder = GitFolder();
+        !folder.empty() && fs::is_directory(vdgit::ToBytes(folder), ec) && IsFile(folder + L"/git")) {
         if (m_sGitName.empty())
             m_sGitName = GlobalValue(*this, L"user.name");
         if (m_sGitEmail.empty())

@@ -333,6 +333,9 @@ bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath)
     const std::wstring path = gitpath(sPath);
     if (NoCandidate(supGit, path))
         return false;
+    // The work tree the environment names: no ".git" in it need lead to its data.
+    if (vdgit::IsNamedTop(EnvironmentRepository(), path))
+        return true;
     // git's own form of a ".git" file: "gitdir: " and the path of the repository's data, relative to the folder
     // as a submodule writes it.
     constexpr std::string_view kGitFileStart = "gitdir: ";

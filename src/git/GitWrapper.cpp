@@ -12,6 +12,7 @@
 #include "foundation/files/UserFolders.h"
 #include "foundation/system/SiblingPrograms.h"
 #include "git/GitArguments.h"
+#include "git/GitNamedRepository.h"
 #include "git/GitProcess.h"
 #include "git/GitText.h"
 #include "git/SshHosts.h"
@@ -99,6 +100,26 @@ std::wstring CGitWrapper::GetGitFullPath(bool bSetIfEmpty, const std::wstring& t
     return result;
 }
 
+void CGitWrapper::SetGitFolder(const std::wstring& folder, const std::vector<std::wstring>* found)
+{
+    const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
+    m_sGitPath = folder;
+    if (found)
+        m_vwsFoundGitPaths = *found;
+}
+
+std::wstring CGitWrapper::GitFolder()
+{
+    const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
+    return m_sGitPath;
+}
+
+std::vector<std::wstring> CGitWrapper::FoundGitFolders()
+{
+    const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
+    return m_vwsFoundGitPaths;
+}
+
 std::wstring CGitWrapper::GetSSHPath() const
 {
     if (!m_sGitSSHPath.empty())
@@ -123,19 +144,6 @@ vdgit::EnvOverrides GitEnvironment(const std::wstring& home)
             {"#GITID#", ToBytes(L"Veldane's Git " + std::wstring(id))},
             {"GIT_TERMINAL_PROMPT", "0"},
             {"GIT_OPTIONAL_LOCKS", "0"}};
-}
-
-// The variables that tie git to one repository whatever folder it runs in (git's own list, less the "-c" settings,
-// which are the user's for every repository). Git sets GIT_DIR for the tools it starts, and the program tells each
-// repository by its own folder: a run that kept them would answer for that one repository in every folder, as git
-// itself avoids when it enters a submodule.
-const std::vector<std::string>& RepositoryBoundVariables()
-{
-    static const std::vector<std::string> names = {
-        "GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_CONFIG", "GIT_OBJECT_DIRECTORY", "GIT_DIR", "GIT_WORK_TREE",
-        "GIT_IMPLICIT_WORK_TREE", "GIT_GRAFT_FILE", "GIT_INDEX_FILE", "GIT_NO_REPLACE_OBJECTS", "GIT_REPLACE_REF_BASE",
-        "GIT_PREFIX", "GIT_INTERNAL_SUPER_PREFIX", "GIT_SHALLOW_FILE", "GIT_COMMON_DIR"};
-    return names;
 }
 
 } // namespace
@@ -173,7 +181,12 @@ int CGitWrapper::InvokeGit(std::wstring& sOutput, const std::vector<std::wstring
     for (auto& setting : vdgit::PathspecOverrides(args))
         env.push_back(std::move(setting));
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(folder), env, RepositoryBoundVariables());
+    // Git sets GIT_DIR for the tools it starts, and the program tells each repository by its own folder: a run
+    // that kept such variables would answer for that one repository in every folder, as git itself avoids when it
+    // enters a submodule. Only the work tree they name takes them: no ".git" in it need lead to its data.
+    for (auto& setting : vdgit::NamedRepositoryVariablesFor(EnvironmentRepository(), folder))
+        env.push_back(std::move(setting));
+    vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(folder), env, vdgit::RepositoryBoundVariables());
     if (!run.started) {
         if (pError)
             *pError = L"Git could not be started.";
@@ -214,8 +227,10 @@ int CGitWrapper::InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFi
         return 0;
     std::vector<std::string> argv{ToBytes(tool)};
     argv.insert(argv.end(), encoded->begin(), encoded->end());
-    const vdgit::ProcessResult run =
-        vdgit::RunProcess(argv, ToBytes(sPath), GitEnvironment(GetSSHPath()), RepositoryBoundVariables());
+    vdgit::EnvOverrides env = GitEnvironment(GetSSHPath());
+    for (auto& setting : vdgit::NamedRepositoryVariablesFor(EnvironmentRepository(), sPath))
+        env.push_back(std::move(setting));
+    const vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(sPath), env, vdgit::RepositoryBoundVariables());
     if (!run.started || run.exitCode != 0) {
         if (pError)
             *pError = FromBytes(run.err);
@@ -225,4 +240,24 @@ int CGitWrapper::InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFi
         pError->clear();
     AppendLines(sOutput, run.out, true);
     return 1;
+}
+
+void CGitWrapper::SetStartEnvironment(vdgit::StartEnvironment start)
+{
+    const std::lock_guard<std::mutex> lock(m_namedLookUp);
+    m_start = std::move(start);
+    m_namedResolved = false;
+    m_named = {};
+}
+
+vdgit::NamedRepository CGitWrapper::EnvironmentRepository()
+{
+    const std::lock_guard<std::mutex> lock(m_namedLookUp);
+    if (!m_start.NamesRepository())
+        return {};
+    if (!m_namedResolved) {
+        m_named = vdgit::ResolveNamedRepository(m_start, ToBytes(GetGitFullPath(true, L"git")));
+        m_namedResolved = true;
+    }
+    return m_named;
 }

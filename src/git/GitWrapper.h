@@ -15,6 +15,7 @@
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/text/StringList.h"
+#include "git/GitNamedRepository.h"
 #include "git/GitProcess.h"
 #include "git/GitRepositoriesList.h"
 #include "git/GitStatusCode.h"
@@ -34,6 +35,11 @@ public:
     // the search path is asked when `bSetIfEmpty`; still without one, "git" alone, and for another tool
     // nothing.
     std::wstring GetGitFullPath(bool bSetIfEmpty, const std::wstring& toolName);
+    // Git's folder as the options give it, and the folders the search found (left as they are when null): set
+    // under the lock the workers take to look git up, as they may be doing on first use meanwhile.
+    void SetGitFolder(const std::wstring& folder, const std::vector<std::wstring>* found);
+    std::wstring GitFolder();
+    std::vector<std::wstring> FoundGitFolders();
     // The folder git and ssh runs take as their home: the chosen one, else the user's home with a '/'.
     std::wstring GetSSHPath() const;
 
@@ -47,6 +53,10 @@ public:
     int InvokeGit(std::wstring& sOutput, const std::vector<std::wstring>& args, const std::wstring& sPath,
                   bool bCorrectPath, std::wstring* pError, bool bAddNL, bool bAllowErrors,
                   std::wstring* pwsErrorOut, std::string* pasBuffer, const vdgit::EnvOverrides& extraEnv = {});
+    // The repository the environment names, read from this one in place of the program's own (for a program
+    // started from git, GIT_DIR and the like at its start); resolved by git on first use.
+    void SetStartEnvironment(vdgit::StartEnvironment start);
+    vdgit::NamedRepository EnvironmentRepository();
     // Runs git or a tool beside it; its output lines, each with "\n", appended to `sOutput`.
     int InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFileName, const std::vector<std::wstring>& args,
                       const std::wstring& sPath, std::wstring* pError);
@@ -197,7 +207,8 @@ public:
     // --- Options.
     std::wstring m_sGitPath; // git's folder, no trailing separator
     std::vector<std::wstring> m_vwsFoundGitPaths;
-    // Held while GetGitFullPath looks git up on first use; the options set the two above on the main thread.
+    // Held while GetGitFullPath looks git up on first use, and while the options set the two above on the main
+    // thread (SetGitFolder).
     std::mutex m_gitPathLookUp;
     std::wstring m_sGitEmail;
     std::wstring m_sGitName;
@@ -232,6 +243,11 @@ private:
     // under one keeps the answer of the repository around it rather than run git again for every file. A run of
     // the folder, or of one around it, starts their pass afresh.
     std::set<std::wstring> m_statusFailed;
+
+    std::mutex m_namedLookUp;
+    vdgit::StartEnvironment m_start = vdgit::StartEnvironment::OfThisProcess();
+    bool m_namedResolved = false;
+    vdgit::NamedRepository m_named;
 
     bool CacheFindLocked(const std::wstring& text, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft);
     bool StatusRunFailed(const std::wstring& folder);

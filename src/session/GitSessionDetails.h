@@ -47,6 +47,10 @@ public:
     void SetGitToolSwitch(int i) { m_iGitToolSwitch = i; }
     int GetGitToolSwitch() const { return m_iGitToolSwitch; }
     bool IsGitMergeToolSession() const { return m_iGitToolSwitch == VD_GIT_TOOL_MERGE; }
+    // The side (1 or 2) git's diff tool named the null device for, which has no version: the file was added (1)
+    // or deleted (2). 0: both sides are files.
+    void SetGitAbsentSide(int side) { m_iGitAbsentSide = side; }
+    int GetGitAbsentSide() const { return m_iGitAbsentSide; }
     void SetGitResultSaved(bool b) { m_bGitResultSaved = b; }
     // 0 once the merged text was saved with no conflict left, and for a diff, which has nothing to save; 1 for a
     // merge left unsaved or saved with conflicts still in it, so that git keeps the file unresolved.
@@ -79,4 +83,5 @@ private:
     std::string m_sGitRemoteMarker, m_sGitLocalMarker, m_sGitDividerMarker;
     unsigned m_uiGitCreationFlags = 0;
     int m_iGitToolSwitch = 0;
+    int m_iGitAbsentSide = 0;
 };

@@ -141,6 +141,13 @@ std::wstring GetTabCaptionName(const vdCompareSession& s)
             parts[n - 1] = part;
         caption += part;
     }
+    // The empty side git's diff tool gave for a file added or deleted is no file of its own: the caption names the
+    // file there is, and what git means by the other.
+    if (const int absent = d.Git().GetGitAbsentSide(); IsGitCaptioned(s) && (absent == 1 || absent == 2)) {
+        const std::wstring& present = parts[absent == 1 ? 1 : 0];
+        if (!present.empty())
+            return present + L" " + (absent == 1 ? _("(added)") : _("(deleted)")).ToStdWstring();
+    }
     if (IsGitCaptioned(s) && !parts[0].empty() && !parts[1].empty()) {
         const std::wstring common = GitPairCommonName(parts[0], parts[1]);
         // Names that share no beginning stay two names, kept apart as in any other session.

@@ -5,6 +5,8 @@
 #include <wx/log.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameSessionHost.h"
@@ -61,10 +63,10 @@ public:
     {
         CGitWrapper& git = ProgramGit();
         const vdConfig& c = *vdConfig::Instance();
-        git.m_sGitPath = c.GitPath().ToStdWstring();
-        git.m_vwsFoundGitPaths.clear();
+        std::vector<std::wstring> found;
         for (const wxString& folder : c.FoundGitPaths())
-            git.m_vwsFoundGitPaths.push_back(folder.ToStdWstring());
+            found.push_back(folder.ToStdWstring());
+        git.SetGitFolder(c.GitPath().ToStdWstring(), &found);
         git.m_bGit = c.Git();
         git.m_sGitName = c.GitName().ToStdWstring();
         git.m_sGitEmail = c.GitEmail().ToStdWstring();

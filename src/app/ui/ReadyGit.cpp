@@ -26,7 +26,7 @@ bool ReadyGit(CGitWrapper& git, std::wstring* pReason, bool bQueryOnly)
     if (!store.Git() && !bQueryOnly)
         return Refused(pReason, wxGetTranslation("Git integration is off."));
     git.m_bGit = true;
-    git.m_sGitPath = store.GitPath().ToStdWstring();
+    git.SetGitFolder(store.GitPath().ToStdWstring(), nullptr);
     // Not found on the search path, git is named alone; no run could start.
     if (git.GetGitFullPath(true, L"git").find(L'/') == std::wstring::npos)
         return Refused(pReason, wxGetTranslation("Git was not found."));

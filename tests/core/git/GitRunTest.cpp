@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -255,6 +256,36 @@ TEST(InvokeGitRun, GitIsLookedUpOnceWhenThreadsAskAtOnce)
         EXPECT_EQ(git.m_vwsFoundGitPaths, std::vector<std::wstring>{TestRepo::Wide(bin.path().string())})
             << "round " << round;
     }
+}
+
+// The options dialog sets git's folder on the main thread while workers run git, each looking git up when no
+// folder is set: every run gets one whole folder, the one set or the one found, never one torn by the other.
+TEST(InvokeGitRun, TheOptionsSetGitsFolderWhileWorkersLookItUp)
+{
+    vdtest::TempDir found, chosen;
+    for (const vdtest::TempDir* bin : {&found, &chosen})
+        ASSERT_EQ(::symlink("/usr/bin/git", (*bin / "git").c_str()), 0);
+    vdtest::ScopedEnv path("PATH", found.path().string());
+    const std::wstring chosenFolder = TestRepo::Wide(chosen.path().string());
+    const std::set<std::wstring> whole{TestRepo::Wide((found / "git").string()), chosenFolder + L"/git"};
+    CGitWrapper git;
+    std::atomic<bool> done{false};
+    std::vector<std::thread> workers;
+    std::vector<std::set<std::wstring>> seen(4);
+    for (std::set<std::wstring>& mine : seen)
+        workers.emplace_back([&] {
+            while (!done.load())
+                mine.insert(git.GetGitFullPath(true, L"git"));
+        });
+    const std::vector<std::wstring> none;
+    for (int i = 0; i < 2000; ++i)
+        git.SetGitFolder(i % 2 ? chosenFolder : std::wstring(), &none);
+    done = true;
+    for (std::thread& t : workers)
+        t.join();
+    for (const std::set<std::wstring>& mine : seen)
+        for (const std::wstring& answer : mine)
+            EXPECT_TRUE(whole.count(answer)) << vdgit::ToBytes(answer);
 }
 
 } // namespace

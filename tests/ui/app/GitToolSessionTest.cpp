@@ -189,7 +189,8 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
 }
 
 // For a file added or deleted, git's diff tool names the null device as the side that has no version. That side
-// is empty, beside the text or the bytes of the other.
+// is empty, beside the text or the bytes of the other, and the tab names the file there is and what git meant,
+// never the empty stand-in.
 TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide)
 {
     using namespace std::string_literals;
@@ -239,6 +240,7 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
         if (row.mode == VD_MODE_GIT) {
+            EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), row.added ? "side2 (added)" : "side1 (deleted)");
             EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});
             EXPECT_EQ(Lines(s, row.added ? 2 : 1), (Texts{"a", "b"}));
             EXPECT_EQ(d.m_nNumBlocks, 1);
@@ -250,19 +252,19 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
 
 // Git merges binary versions as no text: the merged file is our side's bytes, and a line of them that happens to
 // start like a conflict marker is no conflict. Git's test is a NUL near the start alone, a byte-order mark
-// notwithstanding. A pair that is binary here too is compared as bytes; versions after a byte-order mark read as
-// text, and are merged from the three of them, never from the merged file's lookalike marker.
+// notwithstanding, so versions after one are compared as bytes too, and the run leaves git's merged file as it was
+// and the conflict open.
 TEST_F(GitToolSession, ABinaryVersionWhoseBytesLookLikeAMarkerIsNoTextConflict)
 {
     using namespace std::string_literals;
     struct Row {
         const char* name;
         std::string head;
-        int mode;
     };
     const Row rows[] = {
-        {"a picture", "\x89PNG"s, VD_MODE_BINARY_FAST},
-        {"after a byte-order mark", "\xEF\xBB\xBFhead"s, VD_MODE_GIT},
+        {"a picture", "\x89PNG"s},
+        {"after a UTF-8 byte-order mark", "\xEF\xBB\xBFhead"s},
+        {"after a UTF-16 byte-order mark", "\xFF\xFEh\0e\0"s},
     };
     int n = 0;
     for (const Row& row : rows) {
@@ -276,15 +278,17 @@ TEST_F(GitToolSession, ABinaryVersionWhoseBytesLookLikeAMarkerIsNoTextConflict)
         ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
         ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
         const std::string merged = Write("img" + tag + ".png", oursBytes);
+        VeldaneXApp::SetExitStatus(-1);
         vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
         ASSERT_NE(s, nullptr);
         const vdSessionDetails& d = *s->GetSessionDetails();
-        EXPECT_EQ(d.GetCompareMode(), row.mode);
+        EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
         EXPECT_FALSE(d.Git().GetGitSingleFileMode());
-        EXPECT_EQ(readBytes(merged), oursBytes);
         Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
         ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; })) << "the run ends with its session";
         frame_ = nullptr;
+        EXPECT_EQ(VeldaneXApp::ExitStatus(), 1) << "git keeps the conflict";
+        EXPECT_EQ(readBytes(merged), oursBytes);
     }
 }
 

@@ -1,0 +1,181 @@
+// Work trees whose repository data lies elsewhere: a linked work tree, data moved out by init, and a work tree
+// that only git's variables tie to its data, as git hands them to the tools it starts or a user sets them.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "git/GitNamedRepository.h"
+#include "git/GitStatusCode.h"
+#include "git/GitWrapper.h"
+#include "support/GitRepo.h"
+#include "support/GitTestRepo.h"
+#include "support/TempHome.h"
+
+namespace fs = std::filesystem;
+using vdtest::Git;
+using vdtest::TestRepo;
+
+namespace {
+
+// The repository-bound variables and the working folder git starts its diff tool with, in `tree`, git run with
+// `options` ahead of its command.
+vdgit::StartEnvironment ToolStartOf(const fs::path& tree, const std::vector<std::string>& options)
+{
+    const vdtest::TempDir kept;
+    const std::string log = (kept / "start").string();
+    const std::string record = "pwd > '" + log + "'; env | grep '^GIT_' >> '" + log + "'";
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {"-c", "difftool.rec.cmd=" + record, "difftool", "-y", "-t", "rec"});
+    EXPECT_EQ(Git(tree, args), 0);
+    vdgit::StartEnvironment start;
+    std::ifstream in(log);
+    std::getline(in, start.folder);
+    const std::vector<std::string>& bound = vdgit::RepositoryBoundVariables();
+    for (std::string line; std::getline(in, line);) {
+        const std::string name = line.substr(0, line.find('='));
+        if (std::find(bound.begin(), bound.end(), name) != bound.end())
+            start.variables.emplace_back(name, line.substr(name.size() + 1));
+    }
+    EXPECT_TRUE(start.NamesRepository()) << "git names its repository to its tools";
+    return start;
+}
+
+// Commits same.txt and changed.txt in the work tree, git run there with `options`; then changes one and adds an
+// untracked file.
+void FillWorkTree(const fs::path& tree, const std::vector<std::string>& options)
+{
+    const auto git = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), options.begin(), options.end());
+        return Git(tree, args);
+    };
+    std::ofstream(tree / "same.txt") << "s\n";
+    std::ofstream(tree / "changed.txt") << "1\n";
+    ASSERT_EQ(git({"add", "-A"}), 0);
+    ASSERT_EQ(git({"commit", "-qm", "one"}), 0);
+    std::ofstream(tree / "changed.txt") << "2\n";
+    std::ofstream(tree / "new.txt") << "n\n";
+}
+
+// The status the wrapper gives each file of the work tree once it has read the tree's, its top the tree itself,
+// or "none".
+std::string StatusOf(CGitWrapper& git, const fs::path& tree)
+{
+    tagStatusCode whole;
+    git.GitControlled(nullptr, TestRepo::Wide(tree.string()), &whole, nullptr, nullptr, nullptr, false, false, false,
+                      false, false);
+    std::string kinds;
+    for (const char* file : {"same.txt", "changed.txt", "new.txt"}) {
+        tagStatusCode sc;
+        std::wstring top;
+        const bool known = git.GitControlled(nullptr, TestRepo::Wide((tree / file).string()), &sc, nullptr, &top,
+                                             nullptr, false, false, false, false, true);
+        kinds += std::string(file) + "=";
+        if (!known || !fs::equivalent(vdgit::ToBytes(top), tree))
+            kinds += "none ";
+        else
+            kinds += std::to_string(vdgit::GitStatus(sc, false)) + " ";
+    }
+    return kinds;
+}
+
+std::string Expected()
+{
+    return "same.txt=" + std::to_string(GIT_STATUS_UNCHANGED) + " changed.txt=" + std::to_string(GIT_STATUS_MODIFIED) +
+           " new.txt=" + std::to_string(GIT_STATUS_OTHER) + " ";
+}
+
+// Each shape of work tree, as git's diff tool is started in it and as the program is started by hand in it: the
+// status git shows, checked against git's own first.
+TEST(GitSeparateData, EachWorkTreeGetsTheStatusGitShowsForIt)
+{
+    const vdtest::TempHome home;
+    const vdtest::TempDir root;
+    const fs::path main = root / "main", tree = root / "tree", data = root / "data.git";
+    struct Row {
+        const char* name;
+        std::vector<std::string> init;    // run in the parent of the work tree
+        std::vector<std::string> options; // git's options for each command in the work tree
+    };
+    const std::string treeArg = tree.string(), dataArg = data.string();
+    const Row rows[] = {
+        {"a linked work tree", {"-C", main.string(), "worktree", "add", "-q", treeArg}, {}},
+        {"data moved out by init", {"init", "-q", "--separate-git-dir=" + dataArg, treeArg}, {}},
+        {"data and tree named to git", {"--git-dir=" + dataArg, "--work-tree=" + treeArg, "init", "-q"},
+         {"--git-dir=" + dataArg, "--work-tree=" + treeArg}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(main);
+        fs::remove_all(tree);
+        fs::remove_all(data);
+        fs::create_directories(main);
+        fs::create_directories(tree);
+        ASSERT_EQ(Git(main, {"init", "-q"}), 0);
+        std::ofstream(main / "m.txt") << "m\n";
+        ASSERT_EQ(Git(main, {"add", "-A"}), 0);
+        ASSERT_EQ(Git(main, {"commit", "-qm", "main"}), 0);
+        ASSERT_EQ(Git(root.path(), row.init), 0);
+        FillWorkTree(tree, row.options);
+        std::vector<std::string> status = row.options;
+        status.insert(status.end(), {"status", "--porcelain"});
+        std::string shown;
+        ASSERT_EQ(Git(tree, status, &shown), 0);
+        ASSERT_EQ(shown, " M changed.txt\n?? new.txt\n") << "git's own status";
+
+        CGitWrapper fromTool;
+        fromTool.m_bGit = true;
+        fromTool.SetStartEnvironment(ToolStartOf(tree, row.options));
+        EXPECT_EQ(StatusOf(fromTool, tree), Expected()) << "started by git's diff tool";
+
+        CGitWrapper byHand;
+        byHand.m_bGit = true;
+        byHand.SetStartEnvironment({});
+        EXPECT_EQ(StatusOf(byHand, tree),
+                  row.options.empty() ? Expected() : "same.txt=none changed.txt=none new.txt=none ")
+            << "started by hand, no variable names the data: only a .git leads to it";
+    }
+}
+
+// A user's own GIT_DIR with the work tree in the data's configuration, the program started in a folder below the
+// top: git reads the work tree from the configuration, and so does the program. The named data answers for its
+// work tree alone: another repository, and one nested in the work tree, are read from their own folders.
+TEST(GitSeparateData, AUsersGitDirNamesOneWorkTreeAlone)
+{
+    const vdtest::TempHome home;
+    const vdtest::TempDir root;
+    const fs::path tree = root / "tree", data = root / "data.git";
+    fs::create_directories(tree / "sub");
+    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
+    std::string configured;
+    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "config", "core.worktree"}, &configured), 0);
+    ASSERT_EQ(configured, tree.string() + "\n") << "init keeps the work tree in the configuration";
+    FillWorkTree(tree, {"--git-dir=" + data.string()});
+    const fs::path nested = tree / "nested";
+    fs::create_directories(nested);
+    ASSERT_EQ(Git(nested, {"init", "-q"}), 0);
+    std::ofstream(nested / "inner.txt") << "i\n";
+    TestRepo other;
+    other.Write("o.txt", "o\n");
+
+    CGitWrapper git;
+    git.m_bGit = true;
+    git.SetStartEnvironment({{{"GIT_DIR", "../../data.git"}}, (tree / "sub").string()});
+    EXPECT_EQ(StatusOf(git, tree), Expected());
+    for (const auto& [file, top] : {std::pair{nested / "inner.txt", nested}, {other.dir / "o.txt", other.dir.path()}}) {
+        SCOPED_TRACE(file.string());
+        tagStatusCode sc;
+        std::wstring found;
+        ASSERT_TRUE(git.GitControlled(nullptr, TestRepo::Wide(top.string()), &sc, nullptr, &found, nullptr, false,
+                                      false, false, false, false));
+        ASSERT_TRUE(git.GitControlled(nullptr, TestRepo::Wide(file.string()), &sc, nullptr, &found, nullptr, false,
+                                      false, false, false, true));
+        EXPECT_EQ(found, TestRepo::Wide(top.string()));
+        EXPECT_EQ(vdgit::GitStatus(sc, false), GIT_STATUS_OTHER);
+    }
+}
+
+} // namespace
