@@ -61,10 +61,11 @@ wxString ExecutableFolder(const wxString& argPath)
     return NormalisedFolder(LinkTargetOr(NormalisedFolder(argPath)));
 }
 
+// Below the same home folder as the per-user folder, a relative HOME refused alike.
 wxString CommonConfigFolder()
 {
     wxFileName folder;
-    folder.AssignHomeDir();
+    folder.AssignDir(korta_util::GetHomeDirectory(-1));
     folder.AppendDir(".korta");
     folder.AppendDir("common");
     return folder.GetPath();

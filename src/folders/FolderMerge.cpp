@@ -177,6 +177,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
     // out and the rows are refreshed either way.
     auto finish = [&]() {
         stage.Flush();
+        TellJournalTrouble();
         m_pParentSession->Progress(caption, ullDone, ullTotalSize);
         if (bSomeWasNotCopied)
             vd::GetPrompt().MessageBox(
@@ -337,6 +338,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
             // What waits is dropped: its targets keep their old bytes.
             bStopping = true;
             stage.Discard();
+            TellJournalTrouble();
             if (pbAborted)
                 *pbAborted = 1;
             return 0;

@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 
 #include "folders/FolderMergeUndo.h"
+#include "folders/FolderOpStage.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/NativePath.h"
 
@@ -177,12 +178,23 @@ int CDirMergeD3M::PaneOfPath(const wxString& sPath) const
     return 0;
 }
 
-void CDirMergeD3M::AddError(const wxString& sText)
+void CDirMergeD3M::AddMessage(const wxString& sText)
 {
     if (!m_sMergeStatErrors.empty())
         m_sMergeStatErrors += "\n";
     m_sMergeStatErrors += sText;
+}
+
+void CDirMergeD3M::AddError(const wxString& sText)
+{
+    AddMessage(sText);
     ++m_uiErrors;
+}
+
+void CDirMergeD3M::TellJournalTrouble()
+{
+    if (const wxString notice = vd::folderop::TakeJournalNotice(); !notice.empty())
+        AddMessage(notice);
 }
 
 void CDirMergeD3M::AddDataToMergeList(const wxString& sLeftPath, const wxString& sRightPath, wxString sLeftName,

@@ -175,8 +175,13 @@ public:
     int m_iSendToPFX = -1, m_iMGXOpenMode = -1;
     // Records an item that could not be copied or deleted, and why, for the run's errors.
     void AddError(const wxString& sText);
+    // Adds to the run's messages that its copies kept no journal, when that is still to be told; no item failed,
+    // so no error is counted.
+    void TellJournalTrouble();
 
 private:
+    // Appends a line to the run's messages, which the user reads after the run.
+    void AddMessage(const wxString& sText);
     // An item path may be written or removed only inside its pane's compared folder, reached without a link.
     bool IsInsideRoot(int pane, const wxString& sPath) const;
     int PaneOfPath(const wxString& sPath) const;

@@ -5,6 +5,7 @@
 
 #include "folders/FolderOpExecutor.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/files/FetchedFolderMode.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "model/CompareModes.h"
@@ -309,7 +310,9 @@ wxString CDirMergeD3M::GetFTPMergeName(const wchar_t* ptcszPath, wxString& sLoca
         if (PaneOfPath(sDirectDownloadTo) == 0)
             return wxString();
         target = sDirectDownloadTo;
-        korta_util::make_redir(target.wc_str());
+        // The server's folders above the file are not listed here: the folders made for it take what a fetch
+        // gives a folder whose rights are not known.
+        korta_util::make_redir(target.wc_str(), vd::FetchedFolderMode(0));
     }
     if (target.empty())
         return wxString();

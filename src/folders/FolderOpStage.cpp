@@ -18,6 +18,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -27,6 +28,7 @@
 #include "foundation/files/OpenForReading.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/text/SystemError.h"
 
 namespace vd::folderop {
 
@@ -130,6 +132,24 @@ int SweepNative(const std::string& folder)
 std::mutex g_journalLock;
 std::string g_journalFolder;
 std::atomic<unsigned> g_journalCount{0};
+// Why the journals' folder could not be had, kept till the user is told; the folder stays as it is for the rest
+// of the run, so the user is told once.
+wxString g_journalTrouble;
+bool g_journalTold = false;
+
+void NoteJournalTrouble(const std::string& folder, int sysError)
+{
+    std::lock_guard<std::mutex> lock(g_journalLock);
+    if (!g_journalTrouble.empty() || g_journalTold)
+        return;
+    const wxString why = folder.empty() ? _("there is no home folder to keep it in")
+                         : sysError != 0 ? korta_util::SystemErrorText(sysError)
+                                         : _("the folder is not the user's own, or others may write to it");
+    g_journalTrouble = wxString::Format(
+        _("Folder copies keep no journal in %s (%s): temporary files that a copy cut off leaves beside its files "
+          "are not removed at the next start."),
+        folder.empty() ? wxString("~/.local/state/veldane/copies") : korta_util::NativeToPath(folder), why);
+}
 
 // Under the user's home folder; none without one (never a folder shared with others).
 std::string JournalFolder()
@@ -155,6 +175,7 @@ int OpenOwnPrivateFolder(const std::string& folder)
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         ::close(fd);
+        errno = 0; // no system error: the folder is there, but not a private one
         return -1;
     }
     return fd;
@@ -197,6 +218,18 @@ void SetStageJournalFolder(const std::string& folderNative)
 {
     std::lock_guard<std::mutex> lock(g_journalLock);
     g_journalFolder = folderNative;
+    // Another folder may do: its trouble, if any, is told afresh.
+    g_journalTrouble.clear();
+    g_journalTold = false;
+}
+
+wxString TakeJournalNotice()
+{
+    std::lock_guard<std::mutex> lock(g_journalLock);
+    if (g_journalTrouble.empty())
+        return wxString();
+    g_journalTold = true;
+    return std::exchange(g_journalTrouble, wxString());
 }
 
 int SweepAfterKilledRuns()
@@ -253,8 +286,11 @@ void vdStagedCopies::Note(const std::string& folder)
             wxFileName::Mkdir(korta_util::NativeToPath(dir), 0700, wxPATH_MKDIR_FULL);
         if (m_journalDirFd < 0)
             m_journalDirFd = OpenOwnPrivateFolder(dir);
-        if (m_journalDirFd < 0)
-            return; // the copies go on without a journal: a killed run then leaves its stage files
+        if (m_journalDirFd < 0) {
+            // The copies go on without a journal (a killed run then leaves its stage files); the user hears why.
+            NoteJournalTrouble(dir, dir.empty() ? 0 : errno);
+            return;
+        }
         // A new file of its own, never one found under the name (nor through a link there). A name taken already
         // (a killed run that had this run's process number) passes to the next.
         for (int tries = 0; tries < 1000 && m_journalFd < 0; ++tries) {
@@ -264,6 +300,8 @@ void vdStagedCopies::Note(const std::string& folder)
             if (m_journalFd < 0 && errno != EEXIST)
                 break;
         }
+        if (m_journalFd < 0)
+            NoteJournalTrouble(dir, errno);
     }
     // Names end with a zero byte: a folder name may hold any other byte, a line end too.
     if (m_journalFd >= 0)

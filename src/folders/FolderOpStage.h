@@ -31,6 +31,9 @@ int SweepStageFiles(const wxString& sFolder);
 // Where each staging set notes the folders it writes temporary files into, so the next start finds what a
 // killed run left without walking whole trees. Unset: $HOME/.local/state/veldane/copies.
 void SetStageJournalFolder(const std::string& folderNative);
+// Once a copy could not keep its journal, why, in words for the user: handed out once, empty every other time
+// (a new journal folder set is told afresh).
+wxString TakeJournalNotice();
 // The next start's sweep: the temporary files of staging sets whose process is gone, in the folders they
 // noted; their notes go too. The count removed.
 int SweepAfterKilledRuns();

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/files/FetchedFolderMode.h"
 #include "foundation/files/ProcessUmask.h"
 #include "net/BatchDownloadFlags.h"
 #include "net/NetProtocolCurl.h"
@@ -30,7 +31,6 @@ constexpr wxUint64 kExclude = kBatchExclude;
 constexpr wxUint64 kFilterFiles = kBatchFilterFiles;
 constexpr wxUint64 kFilterFolders = kBatchFilterFolders;
 constexpr wxUint64 kChecksums = kBatchChecksums;
-constexpr int kFolderMode = 0770;
 
 bool IsFolder(FileItemType type) { return type == FileItemType::Directory || type == FileItemType::LinkDirectory; }
 bool IsFile(FileItemType type) { return type == FileItemType::File || type == FileItemType::LinkFile; }
@@ -55,19 +55,10 @@ bool RefusalReply(const wxString& reply)
     return false;
 }
 
-bool MakeFolder(const wxString& path, int mode = kFolderMode)
+// A folder made for a listed folder, with the rights that folder's listing gives.
+bool MakeFolder(const wxString& path, int listedDigits)
 {
-    return wxFileName::Mkdir(path, mode, wxPATH_MKDIR_FULL);
-}
-
-// Rights in the listings' form, octal digits read as a decimal number (755 for rwxr-xr-x), as a mode; 0 for
-// rights not known or digits that are no mode.
-mode_t ModeOfDigits(int digits)
-{
-    const int owner = digits / 100, group = digits / 10 % 10, others = digits % 10;
-    if (digits <= 0 || digits > 777 || owner > 7 || group > 7 || others > 7)
-        return 0;
-    return static_cast<mode_t>(owner << 6 | group << 3 | others);
+    return wxFileName::Mkdir(path, static_cast<int>(vd::FetchedFolderMode(listedDigits)), wxPATH_MKDIR_FULL);
 }
 
 int DigitsOfMode(mode_t mode)
@@ -83,15 +74,6 @@ mode_t LocalFolderMode(const wxString& folder)
     if (::stat(folder.fn_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return 0;
     return st.st_mode & 0777;
-}
-
-// The mode a download makes a folder with: its listing's rights, its owner keeping every right as the folder is
-// filled again by later downloads; the umask narrows them as for any new folder, and the folder never passes
-// through wider rights on its way.
-int DownloadFolderMode(int listedDigits)
-{
-    const mode_t listed = ModeOfDigits(listedDigits);
-    return listed ? static_cast<int>(listed | S_IRWXU) : kFolderMode;
 }
 
 // The entries of a local folder an upload sends (hidden ones too); false when the folder is not there.
@@ -169,7 +151,7 @@ void NetProtocolCurl::GiveMadeFoldersRights(const wxString& remotePath, const st
         mode_t serverMode = 0;
         for (const FileItem& entry : after)
             if (entry.name == folder.name && IsFolder(entry.type))
-                serverMode = ModeOfDigits(entry.permissions);
+                serverMode = vd::ModeOfListedRights(entry.permissions);
         const mode_t given = folder.sourceMode & (serverMode != 0 ? serverMode : 0777 & ~vd::ProcessUmask());
         // A server that refuses leaves its own rights.
         if (given != serverMode)
@@ -517,7 +499,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
             if (halt) {
                 if (flags & kRecordSubfolders) {
                     batchItemList_.push_back(item);
-                    if ((flags & kMakeRecordedFolders) && MakeFolder(localItem))
+                    if ((flags & kMakeRecordedFolders) && MakeFolder(localItem, item.permissions))
                         StampTimes(localItem, item.dateTime);
                 }
                 continue;
@@ -526,7 +508,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
             if (makeLocal) {
                 // As a local copy's folders do, a folder made here takes its source's rights; one that was there
                 // keeps its own.
-                if (!MakeFolder(localItem, DownloadFolderMode(item.permissions))) {
+                if (!MakeFolder(localItem, item.permissions)) {
                     batchItemList_.push_back(item);
                     continue;
                 }

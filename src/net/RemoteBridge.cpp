@@ -10,6 +10,7 @@
 #include <wx/thread.h>
 #include <wx/uri.h>
 
+#include "foundation/files/FetchedFolderMode.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
 #include "net/BatchDownloadFlags.h"
@@ -615,7 +616,8 @@ bool RemoteBridge::FetchFolder(int session, const wxString& accountId, const wxS
             item.type = korta::FileItemType::Directory;
             item.success = true;
             if (!request.localFolder.empty())
-                wxFileName::Mkdir(ChildPath(request.localFolder, item.name), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                wxFileName::Mkdir(ChildPath(request.localFolder, item.name),
+                                  static_cast<int>(vd::FetchedFolderMode(item.permissions)), wxPATH_MKDIR_FULL);
             kept.push_back(std::move(item));
         } else {
             walked.push_back(std::move(item));

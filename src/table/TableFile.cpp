@@ -72,7 +72,8 @@ std::string Utf8Of(wchar_t c)
     return out;
 }
 
-// UTF-16 bytes to UTF-8, the characters U+FEFF and U+FFFE dropped wherever they stand.
+// UTF-16 bytes from `from` on to UTF-8. Every character is kept: a U+FEFF past the byte-order mark is a cell's
+// data and must save back.
 bool Utf16ToUtf8(const std::string& bytes, std::size_t from, bool bigEndian, std::string& out)
 {
     std::wstring wide;
@@ -90,8 +91,6 @@ bool Utf16ToUtf8(const std::string& bytes, std::size_t from, bool bigEndian, std
                 i += 2;
             }
         }
-        if (u == 0xFEFF || u == 0xFFFE)
-            continue;
         wide.push_back(static_cast<wchar_t>(u));
     }
     return vd::EncodeUtf8Strict(wide, out);
@@ -128,8 +127,9 @@ bool CodePageToUtf8(const std::string& bytes, unsigned cp, std::string& out)
     if (n <= 0)
         return false;
     wide.resize(static_cast<std::size_t>(n));
-    wide.erase(std::remove_if(wide.begin(), wide.end(), [](wchar_t c) { return c == 0xFEFF || c == 0xFFFE; }),
-               wide.end());
+    // A code page that carries a mark (UTF-32, GB18030) gives it as a leading U+FEFF; later ones are data.
+    if (wide.front() == 0xFEFF)
+        wide.erase(wide.begin());
     return vd::EncodeUtf8Strict(wide, out);
 }
 
@@ -392,7 +392,7 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
     std::string* text = &bytes;
     try {
         if (IsUtf16(cp)) {
-            if (!Utf16ToUtf8(bytes, 0, cp == ENC_UTF16BE, converted))
+            if (!Utf16ToUtf8(bytes, bom ? 2 : 0, cp == ENC_UTF16BE, converted))
                 return kLoadBadSymbol;
             text = &converted;
         } else if (cp != ENC_UTF8) {

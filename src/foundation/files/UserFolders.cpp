@@ -15,12 +15,13 @@ namespace korta_util {
 
 namespace {
 
-// HOME, or where it is unset or empty the account's own home folder: a start without HOME (a service, `env -i`)
-// would otherwise put the program's folder at the disk's root.
+// HOME, or where it is unset, empty or relative the account's own home folder: a start without HOME (a service,
+// `env -i`) would otherwise put the program's folders at the disk's root, and a relative one under whatever
+// folder the program was started in, a different one at each start.
 wxString HomeVariable()
 {
     const char* home = std::getenv("HOME");
-    if (home && *home)
+    if (home && *home == '/')
         return NativeToPath(home);
     std::vector<char> buffer(16384);
     passwd entry {};

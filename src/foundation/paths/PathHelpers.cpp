@@ -327,7 +327,7 @@ bool IsHTMLFileW(const wxChar* pwsFileName)
     return lower.StartsWith("http://") || lower.StartsWith("https://") || lower.StartsWith("www.");
 }
 
-int make_redir(const wchar_t* path)
+int make_redir(const wchar_t* path, mode_t mode)
 {
     if (!path)
         return 0;
@@ -338,7 +338,7 @@ int make_redir(const wchar_t* path)
         const std::string prefix = PathToNative(text.Left(i + 1));
         if (IsExistingNonFolder(prefix) || IsExistingFolder(prefix))
             continue;
-        if (::mkdir(prefix.c_str(), 0777) != 0 && !(errno == EEXIST && IsExistingFolder(prefix)))
+        if (::mkdir(prefix.c_str(), mode) != 0 && !(errno == EEXIST && IsExistingFolder(prefix)))
             return -1;
     }
     return 0;

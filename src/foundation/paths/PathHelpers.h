@@ -1,6 +1,8 @@
 // Path-string helpers: separators, folders and elements, splitting and joining, relative paths, folder chains.
 #pragma once
 
+#include <sys/types.h>
+
 #include <wx/string.h>
 
 #include "foundation/text/StringList.h"
@@ -40,8 +42,9 @@ bool AbbreviatePathW(wchar_t*& pwszPath, int n, int nStartPos);
 int TestPaths(const wchar_t* pwcszPath1, const wchar_t* pwcszPath2, bool bTestLength);
 int TestPaths(const char* pcszPath1, const char* pcszPath2, bool bTestLength);
 bool IsHTMLFileW(const wxChar* pwsFileName);
-// Creates every missing folder up to the last "/"; 0 on success, -1 on failure.
-int make_redir(const wchar_t* path);
+// Creates every missing folder up to the last "/", with the given mode less the umask; 0 on success, -1 on
+// failure.
+int make_redir(const wchar_t* path, mode_t mode = 0777);
 void RemoveAsteriskQuestion(wxString& sUpdateString);
 wxString RemoveSpaces(wxString sLine);
 bool VD_GetSpecialFolderName(wchar_t* pszFolder, int ai_nFolder);

@@ -128,7 +128,9 @@ void vdSessionInputs::FileNotExist(const std::vector<std::wstring>& names)
 
 void vdSessionInputs::ShowFileNotice(const std::vector<std::wstring>& names, const wxString& sReason, bool bLeftOut)
 {
-    if (!vdConfig::Instance()->AddressBarFileNotExist())
+    // An input left out is no input that failed to open: silencing one notice leaves the other.
+    const vdConfig* config = vdConfig::Instance();
+    if (!(bLeftOut ? config->ShowLeftOutInputMsg() : config->AddressBarFileNotExist()))
         return;
     // One name a line: a name may itself hold any text a separator could be made of.
     wxString lines;

@@ -158,6 +158,8 @@ void vdxFileErrorDialog::StoreShowAgain()
     vdConfig* config = vdConfig::Instance();
     if (m_nErrorType == kFileErrorRemoveFiles)
         config->SetShowFDRemoveFilesMsg(showAgain);
+    else if (m_nErrorType == kFileErrorLeftOut)
+        config->SetShowLeftOutInputMsg(showAgain);
     else
         config->SetAddressBarFileNotExist(showAgain);
 }

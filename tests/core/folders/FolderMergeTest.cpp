@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/DirModes.h"
 #include "folders/FolderOpModesHost.h"
+#include "folders/FolderOpStage.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowListing.h"
 #include "folders/FolderRowSides.h"
@@ -860,6 +862,37 @@ TEST(FolderMerge, NothingIsCopiedIntoAFolderTheTargetCannotRead)
     EXPECT_EQ(vdtest::readBytes(dir / "a/shut/kept.txt"), "LEFT");
     EXPECT_FALSE(std::filesystem::exists(dir / "a/shut/deep"));
     EXPECT_EQ(vdtest::readBytes(dir / "a/new.txt"), "N");
+}
+
+// A copy that cannot keep its journal (its folder others may write to) still copies; the run's messages say so,
+// as no error, and only the first run tells it.
+TEST(FolderMerge, ACopyWithoutAJournalGoesOnAndTellsItOnce)
+{
+    vdtest::TempDir journals;
+    const std::filesystem::path shared = journals / "shared";
+    std::filesystem::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    vd::folderop::SetStageJournalFolder(shared.string());
+    struct Reset {
+        ~Reset() { vd::folderop::SetStageJournalFolder(""); }
+    } reset;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Compared c({{"f.txt", "left", 2}, {"sub/g.txt", "deep", 2}}, {{"f.txt", "right", 1}});
+        std::unique_ptr<CDirMergeD3M> m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
+        ASSERT_NE(m, nullptr);
+        m->prompt_newer = 0;
+        vdtest::RecordingPrompt prompt(wxID_OK);
+        c.Run(*m);
+        EXPECT_EQ(vdtest::readBytes(c.dir / "b/f.txt"), "left");
+        EXPECT_EQ(vdtest::readBytes(c.dir / "b/sub/g.txt"), "deep");
+        EXPECT_EQ(m->m_uiErrors, 0u);
+        const wxString& said = m->m_sMergeStatErrors;
+        const wxString notice = "Folder copies keep no journal in " + vdtest::W(shared);
+        EXPECT_EQ(said.Find(notice) != wxNOT_FOUND, run == 0) << said;
+        EXPECT_EQ(said.Find(notice), said.rfind(notice)) << "told once: " << said;
+        EXPECT_TRUE(std::filesystem::is_empty(shared)) << "nothing is written where others may write";
+    }
 }
 
 // A pipe has no bytes to copy, nor is it replaced: merged alone, over a file, or as the target of a file or of a

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
@@ -14,6 +15,7 @@
 #include "net/RemoteOperations.h"
 #include "support/InChildProcess.h"
 #include "support/RecordingPrompt.h"
+#include "support/UsualUmask.h"
 #include "support/WidePath.h"
 
 namespace {
@@ -226,6 +228,19 @@ TEST(FolderOpRemote, NoDownloadCopiesFetchTheRemoteSourceAndFailWhenItDoesNotArr
         EXPECT_EQ(requests.opens[0].address, source);
         EXPECT_EQ(requests.opens[0].target, to) << "fetched straight into the destination";
         EXPECT_EQ(requests.opens[0].mode, vd::RemoteOperations::kFetchFile);
+    }
+    {
+        SCOPED_TRACE("folders made on the way to a file fetched into a pane take what a fetch gives folders");
+        RecordedRequests requests;
+        const vdtest::UsualUmask usual;
+        wxString from = source, to = W(r.dir / "mirror/new/deeper/f.txt"), undo = to;
+        EXPECT_TRUE(r.m.MergeFTPItem(false, from, to, "", "", "account-1", undo, 1, nullptr, -1, "", ""));
+        ASSERT_EQ(requests.opens.size(), 1u);
+        using std::filesystem::perms;
+        for (const char* folder : {"mirror/new", "mirror/new/deeper"})
+            EXPECT_EQ(std::filesystem::status(r.dir / folder).permissions() & perms::mask,
+                      perms::owner_all | perms::group_read | perms::group_exec)
+                << folder << ": unknown rights give owner and group, less the umask";
     }
     {
         SCOPED_TRACE("remote source and remote destination");

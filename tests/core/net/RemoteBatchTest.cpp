@@ -221,6 +221,16 @@ TEST_P(RemoteBatch, FoldersAnUploadMakesTakeTheRightsOfTheirSources)
     EXPECT_EQ(rights(down / "top/sub"), own);
     EXPECT_EQ(rights(down / "top/shut"), shut | perms::owner_write);
     EXPECT_EQ(readBytes(down / "top/shut/c.txt"), "gamma");
+    // One level deep, the folders recorded below the top are made with their listed rights as well.
+    const fs::path shallow = local_ / "shallow";
+    fs::create_directories(shallow);
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, shallow.string(), {topItem},
+                                              kRecordSubfolders | kMakeRecordedFolders, false, {}, {}, 0))
+        << protocol_->GetErrorString();
+    EXPECT_EQ(rights(shallow / "top"), group);
+    EXPECT_EQ(rights(shallow / "top/sub"), own);
+    EXPECT_EQ(rights(shallow / "top/shut"), shut | perms::owner_write);
+    EXPECT_FALSE(fs::exists(shallow / "top/shut/c.txt"));
 
     fs::permissions(serverFolder_ / "top/sub", perms::owner_all | perms::others_read | perms::others_exec);
     ASSERT_TRUE(protocol_->BatchUploadStart(remote_ + "top/", (up / "top").string(), {Folder("sub")}));

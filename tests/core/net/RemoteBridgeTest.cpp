@@ -19,6 +19,7 @@
 #include "net/accounts/AccountList.h"
 #include "net/accounts/AccountStore.h"
 #include "support/TempDir.h"
+#include "support/UsualUmask.h"
 
 namespace vdtest {
 namespace {
@@ -243,6 +244,9 @@ TEST_P(RemoteBridgeOn, AFolderIsListedOrDownloadedWholeAndOneThatCannotBeListedF
     std::ofstream(top / "a.txt") << "alpha";
     std::ofstream(top / "sub" / "b.txt") << "bb";
     std::ofstream(top / "sub" / "deep" / "c.txt") << "ccc";
+    // A private folder: the folder a download makes for it keeps it private.
+    fs::permissions(top / "sub", fs::perms::owner_all);
+    const vdtest::UsualUmask usual;
     const std::string folder = "/" + folder_ + "/";
     const struct {
         const char* name;
@@ -258,6 +262,7 @@ TEST_P(RemoteBridgeOn, AFolderIsListedOrDownloadedWholeAndOneThatCannotBeListedF
         {"the folder's own entries", false, false, false, {"a.txt 5", "empty/", "sub/"}},
         {"downloaded", true, true, false,
          {"a.txt 5", "empty/", "sub/", "sub/b.txt 2", "sub/deep/", "sub/deep/c.txt 3"}},
+        {"downloaded one level deep", false, true, false, {"a.txt 5", "empty/", "sub/"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,10 +290,11 @@ TEST_P(RemoteBridgeOn, AFolderIsListedOrDownloadedWholeAndOneThatCannotBeListedF
             EXPECT_TRUE(entries.empty()) << "the tree is never held whole";
             EXPECT_EQ(folders, 4) << "the top, empty, sub and sub/deep, one listing each";
         }
-        EXPECT_EQ(fs::exists(into / "sub" / "deep" / "c.txt"), c.download);
+        EXPECT_EQ(fs::exists(into / "sub" / "deep" / "c.txt"), c.download && c.recursive);
         if (c.download) {
-            EXPECT_EQ(readBytes(into / "sub" / "deep" / "c.txt"), "ccc");
+            EXPECT_EQ(readBytes(into / "a.txt"), "alpha");
             EXPECT_TRUE(fs::is_directory(into / "empty"));
+            EXPECT_EQ(fs::status(into / "sub").permissions() & fs::perms::mask, fs::perms::owner_all);
         }
     }
     // A folder the server lacks is no empty folder: the fetch fails and says why.

@@ -193,6 +193,12 @@ TEST(TableLoad, OtherEncodingsLoadAsUtf8AndSaveInTheirOwn)
         {"UTF-16LE without a mark", std::string("a\0,\0\xE4\0\n\0", 8), 0, ENC_UTF16LE},
         {"UTF-16BE without a mark", std::string("\0a\0,\0\xE4\0\n", 8), 0, ENC_UTF16BE},
         {"UTF-16LE given, without a mark", std::string("a\0,\0\xE4\0\n\0", 8), ENC_UTF16LE, ENC_UTF16LE},
+        // Only the leading mark goes: U+FEFF and U+FFFE inside a cell are its text and come back.
+        {"UTF-16LE with U+FEFF and U+FFFE in a cell", std::string("\xFF\xFE" "a\0,\0\xE4\0\xFF\xFE\xFE\xFF\n\0", 14), 0,
+         ENC_UTF16LE},
+        {"UTF-16BE with U+FEFF in a cell", std::string("\xFE\xFF\0a\0,\0\xE4\xFE\xFF\0\n", 12), 0, ENC_UTF16BE},
+        {"UTF-16LE given, a U+FEFF starting the text", std::string("\xFF\xFE\xFF\xFE" "a\0,\0\xE4\0\n\0", 12),
+         ENC_UTF16LE, ENC_UTF16LE},
         {"CP1252 found from bytes that are not UTF-8", "a,\xE4\x80\n", 0, ENC_WIN_1252},
         {"CP1252 given", "a,\xE4\n", ENC_WIN_1252, ENC_WIN_1252},
     };

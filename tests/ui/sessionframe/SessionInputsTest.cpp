@@ -400,4 +400,31 @@ TEST_F(SessionInputs, ANoticeOfSeveralInputsGivesTheirOwnReason)
     }
 }
 
+// The notice of an input left out and the notice of one that cannot be opened are silenced each by its own
+// setting: turning one off leaves the other on.
+TEST_F(SessionInputs, EachFileNoticeIsSilencedByItsOwnSetting)
+{
+    const std::wstring a = File("a.txt", "1\n"), b = File("b.txt", "2\n");
+    vdMDIChildFrame* f = Shown(Open(VD_MODE_TEXT, {a, b}));
+    const std::wstring missing = (dir_.path() / "missing.txt").wstring();
+    struct Case {
+        bool cannotOpenOn, leftOutOn;
+        bool leftOut; // the notice asked for
+        int shown;
+    } cases[] = {
+        {true, false, false, 1},
+        {true, false, true, 0},
+        {false, true, true, 1},
+        {false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cannotOpenOn << c.leftOutOn << c.leftOut);
+        vdConfig::Instance()->SetAddressBarFileNotExist(c.cannotOpenOn);
+        vdConfig::Instance()->SetShowLeftOutInputMsg(c.leftOutOn);
+        vdtest::ModalAnswers notices(wxID_OK);
+        f->Inputs().ShowFileError(missing, L"why", c.leftOut);
+        EXPECT_EQ(notices.shown, c.shown);
+    }
+}
+
 } // namespace

@@ -78,24 +78,29 @@ TEST_F(FileErrorDialogTest, TheCheckBoxTurnsItsOwnSettingOff)
         int type;
         bool tick;
         int button;
-        bool fileNotExist; // the setting after the answer, starting true
+        bool fileNotExist; // the settings after the answer, each starting true
         bool removeFiles;
+        bool leftOut;
     } cases[] = {
-        {kFileErrorFile, true, wxID_OK, false, true},
-        {kFileErrorFile, false, wxID_OK, true, true},
-        {kFileErrorFolder, true, wxID_OK, false, true},
-        {kFileErrorRemoveFiles, true, wxID_OK, true, false},
-        {kFileErrorRemoveFiles, true, wxID_CANCEL, true, false},
-        {kFileErrorRemoveFiles, false, wxID_CANCEL, true, true},
+        {kFileErrorFile, true, wxID_OK, false, true, true},
+        {kFileErrorFile, false, wxID_OK, true, true, true},
+        {kFileErrorFolder, true, wxID_OK, false, true, true},
+        {kFileErrorLeftOut, true, wxID_OK, true, true, false},
+        {kFileErrorLeftOut, false, wxID_OK, true, true, true},
+        {kFileErrorRemoveFiles, true, wxID_OK, true, false, true},
+        {kFileErrorRemoveFiles, true, wxID_CANCEL, true, false, true},
+        {kFileErrorRemoveFiles, false, wxID_CANCEL, true, true, true},
     };
     for (const Case& c : cases) {
         config->SetAddressBarFileNotExist(true);
         config->SetShowFDRemoveFilesMsg(true);
+        config->SetShowLeftOutInputMsg(true);
         wxString message = "m";
         vdxFileErrorDialog dialog(nullptr, wxID_ANY, c.type, message);
         EXPECT_EQ(Answer(dialog, c.tick, c.button), c.button);
         EXPECT_EQ(config->AddressBarFileNotExist(), c.fileNotExist) << c.type << c.tick;
         EXPECT_EQ(config->ShowFDRemoveFilesMsg(), c.removeFiles) << c.type << c.tick;
+        EXPECT_EQ(config->ShowLeftOutInputMsg(), c.leftOut) << c.type << c.tick;
     }
 }
 

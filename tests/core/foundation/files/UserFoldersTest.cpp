@@ -29,13 +29,15 @@ TEST(UserFolders, NamesFollowHome)
         EXPECT_EQ(GetVdxUserDirectoryPath(false), "/home/u/.korta/vdx") << "doubled separator collapsed";
         EXPECT_EQ(ReplaceVDSysFile("report/text.css"), "/home/u/.korta/vdx/report/text.css");
     }
-    // Without HOME the account's own home folder stands in, never the disk's root.
+    // Without HOME, or with a relative one, the account's own home folder stands in, never the disk's root nor the
+    // working folder.
     const passwd* account = ::getpwuid(::getuid());
     if (!account || !account->pw_dir || std::string(account->pw_dir).find_first_not_of('/') == std::string::npos)
         GTEST_SKIP() << "the account has no home folder of its own to stand in";
     const wxString own = wxString(account->pw_dir).EndsWith("/") ? wxString(account->pw_dir).BeforeLast('/')
                                                                  : wxString(account->pw_dir);
-    for (const std::optional<std::string>& value : {std::optional<std::string>(""), std::optional<std::string>()}) {
+    for (const std::optional<std::string>& value :
+         {std::optional<std::string>(""), std::optional<std::string>(), std::optional<std::string>("home/u")}) {
         vdtest::ScopedEnv home("HOME", value);
         EXPECT_EQ(GetHomeDirectory(1), own + "/.korta/hvx");
         EXPECT_EQ(GetVdxUserDirectoryPath(false), own + "/.korta/vdx");
