@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -240,6 +241,61 @@ TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
                 EXPECT_EQ(ReadClassic(lines[1], lines[2], body, "[ 2 - 3 ]", true), "") << body;
             }
         }
+}
+
+// A line the ignored blank lines leave standing alone is one side's step only: under relation lines, where no
+// gap row faces it, the in-context hunks still pair each line with its twin and write the same report as the
+// aligned rows, and files that differ only by blank lines have no hunk.
+TEST_F(TextReportSteps, InContextHunksWithIgnoredBlankLinesAreTheAlignedRowsHunks)
+{
+    prepare_ = [](vdSessionDetails& d) {
+        d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{};
+        d.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = 1;
+    };
+    const auto inContext = [this](const std::vector<std::string>& files, bool relation) {
+        relation_ = relation;
+        std::string body;
+        if (!Compare(files))
+            return std::string("no compare");
+        vdReportFile file(body);
+        if (!DifferencesInContext(*session_, &file, 0))
+            return std::string("no report");
+        return body.substr(body.find("-----------\n"));
+    };
+    const std::string twelve = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n";
+    EXPECT_EQ(inContext({twelve, "1\n2\n3\n4\n5\n\n6\n7\n8\n9\n10\n11\n12\n"}, true), "-----------\n");
+    EXPECT_EQ(inContext({"1\n2\n3\n4\n5\n\n6\nX\n8\n9\n10\n11\n12\n", twelve}, true),
+              "-----------\n@@ +5,7 -5,6 @@\n5\n\n6\n+ X\n- 7\n8\n9\n10\n");
+
+    std::mt19937 random(61);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int k = 0; k < 150; ++k) {
+        std::vector<std::string> left;
+        for (int i = pick(30); i > 0; --i)
+            left.push_back(pick(3) ? "line " + std::to_string(left.size()) : "");
+        std::vector<std::string> right = left;
+        for (int edits = 1 + pick(5); edits > 0; --edits) {
+            const std::size_t at = static_cast<std::size_t>(pick(static_cast<int>(right.size()) + 1));
+            switch (pick(4)) {
+            case 0: right.insert(right.begin() + static_cast<long>(at), ""); break;
+            case 1: right.insert(right.begin() + static_cast<long>(at), "new " + std::to_string(k)); break;
+            default:
+                if (at < right.size())
+                    right.erase(right.begin() + static_cast<long>(at));
+            }
+        }
+        const auto text = [&](const std::vector<std::string>& lines) {
+            std::string t;
+            for (const std::string& line : lines)
+                t += line + "\n";
+            if (!t.empty() && pick(3) == 0)
+                t.pop_back();
+            return t;
+        };
+        const std::vector<std::string> files = {text(left), text(right)};
+        SCOPED_TRACE(testing::PrintToString(files));
+        EXPECT_EQ(inContext(files, true), inContext(files, false));
+    }
 }
 
 } // namespace
