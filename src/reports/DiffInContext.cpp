@@ -50,7 +50,8 @@ void WalkPair(const PairSource& src, bool relation, const std::function<void(con
     const int countL = src.count(0), countR = src.count(1);
     int l = 0, r = 0;
     bool holdL = false, holdR = false;
-    for (std::size_t index = 0;; ++index) {
+    std::size_t index = 0; // of the steps handed on
+    for (;;) {
         // A held counter stays, except that it leaves 0.
         l = holdL && l > 0 ? l : l + 1;
         r = holdR && r > 0 ? r : r + 1;
@@ -60,8 +61,12 @@ void WalkPair(const PairSource& src, bool relation, const std::function<void(con
         // A side past its end stands opposite the other's lines as a filler.
         const unsigned char a = l <= countL ? src.state(0, l) & kStateMask : 2;
         const unsigned char b = r <= countR ? src.state(1, r) & kStateMask : 3;
-        Step s{l, r, index};
         const int realL = l <= countL ? src.real(0, l) : 0, realR = r <= countR ? src.real(1, r) : 0;
+        // A row with a line of neither file only keeps the pairs of three files in step: the pair has nothing
+        // there to differ in or to show as context.
+        if (realL <= 0 && realR <= 0)
+            continue;
+        Step s{l, r, index++};
         if (relation && src.lone && realL > 0 && src.lone(0, realL)) {
             s.rightLine = false;
             holdR = true;
@@ -181,6 +186,10 @@ void AddPair(const PairSource& src, const stDicInput& in, int pair, const RowSin
     const wxString signL = pair == 1 ? "+ " : "- ", signR = pair == 1 ? "- " : "~ ";
     std::vector<stDicRow> rows;
     HunkCutter cutter([&](const std::vector<Step>& steps) {
+        // A hunk whose differing rows hold no line of either file (fillers a held side left over) has no
+        // difference to show.
+        if (std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.leftRow || s.rightRow; }))
+            return;
         rows.clear();
         for (const Step& s : steps) {
             if (!s.differs) {

@@ -2,6 +2,7 @@
 // once and in order, a matching row stands for two equal lines, and the hunks turn the first file into the second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <random>
@@ -243,6 +244,92 @@ TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
         }
 }
 
+// The rows of one pair's section of an in-context body: all of a two-way body, or a three-way body's lines
+// between the pair's captions.
+std::vector<std::string> PairSection(const std::string& report, int pair, bool threeWay)
+{
+    std::vector<std::string> lines = Split(report, '\n');
+    lines.pop_back(); // after the last line break
+    const auto rule = std::find(lines.begin(), lines.end(), "-----------");
+    if (rule == lines.end())
+        return {};
+    const std::string open = pair == 1 ? "++++++ [ 1 ] - [ 2 ] ++++++" : "++++++ [ 2 ] - [ 3 ] ++++++";
+    const std::string close = pair == 1 ? "------ [ 1 ] - [ 2 ] ------" : "------ [ 2 ] - [ 3 ] ------";
+    auto from = threeWay ? std::find(rule, lines.end(), open) : rule;
+    const auto to = threeWay ? std::find(from, lines.end(), close) : lines.end();
+    return from == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(from + 1, to);
+}
+
+// Reads one pair's hunks against its two files as a patch tool would: each hunk's header gives where its lines
+// start in each file and how many it has, its context and signed lines are those lines, the lines between hunks
+// and after the last are equal in both files, and a hunk holds a difference. Empty when all holds, else what
+// did not.
+std::string ReadHunks(const std::vector<std::string>& section, const std::string& leftSign,
+                      const std::string& rightSign, const std::vector<std::string>& lefts,
+                      const std::vector<std::string>& rights)
+{
+    struct Hunk {
+        int start[2] = {0, 0}, count[2] = {0, 0};
+        std::vector<std::string> lines[2];
+        int signedLines = 0;
+        std::string header;
+    };
+    std::vector<Hunk> hunks;
+    for (const std::string& line : section) {
+        if (line.rfind("@@ ", 0) == 0) {
+            Hunk h;
+            h.header = line;
+            const std::vector<std::string> parts = Split(line, ' '); // "@@", "+L,n" or "+--", "-R,n", "@@"
+            for (int side = 0; side < 2 && parts.size() == 4; ++side)
+                std::sscanf(parts[static_cast<std::size_t>(side) + 1].c_str() + 1, "%d,%d", &h.start[side], &h.count[side]);
+            hunks.push_back(h);
+        } else if (hunks.empty()) {
+            return "\"" + line + "\" before the first hunk";
+        } else if (line.rfind(leftSign, 0) == 0 || line.rfind(rightSign, 0) == 0) {
+            const int side = line.rfind(leftSign, 0) == 0 ? 0 : 1;
+            hunks.back().lines[side].push_back(line.substr(2));
+            ++hunks.back().signedLines;
+        } else {
+            hunks.back().lines[0].push_back(line);
+            hunks.back().lines[1].push_back(line);
+        }
+    }
+    const std::vector<std::string>* files[2] = {&lefts, &rights};
+    std::size_t at[2] = {0, 0}; // each file's lines read so far
+    const auto slice = [&](int side, std::size_t from, std::size_t n) {
+        const std::vector<std::string>& f = *files[side];
+        from = std::min(from, f.size());
+        return std::vector<std::string>(f.begin() + static_cast<long>(from),
+                                        f.begin() + static_cast<long>(std::min(f.size(), from + n)));
+    };
+    for (const Hunk& h : hunks) {
+        if (h.signedLines == 0)
+            return h.header + " shows no difference";
+        std::size_t start[2];
+        for (int side = 0; side < 2; ++side) {
+            if (static_cast<std::size_t>(h.count[side]) != h.lines[side].size())
+                return h.header + " counts " + std::to_string(h.count[side]) + (side ? " right" : " left") +
+                       " lines, writes " + std::to_string(h.lines[side].size());
+            start[side] = h.count[side] ? static_cast<std::size_t>(h.start[side] - 1) : 0;
+        }
+        // A side without lines starts as far after the last hunk as the other side does.
+        for (int side = 0; side < 2; ++side)
+            if (!h.count[side])
+                start[side] = h.count[1 - side] ? at[side] + (start[1 - side] - at[1 - side]) : at[side];
+        if (start[0] < at[0] || start[1] < at[1] || start[0] - at[0] != start[1] - at[1] ||
+            slice(0, at[0], start[0] - at[0]) != slice(1, at[1], start[1] - at[1]))
+            return "the lines before " + h.header + " differ";
+        for (int side = 0; side < 2; ++side) {
+            if (slice(side, start[side], h.lines[side].size()) != h.lines[side])
+                return h.header + " is not the lines of the" + (side ? " right" : " left") + " file";
+            at[side] = start[side] + h.lines[side].size();
+        }
+    }
+    if (slice(0, at[0], lefts.size()) != slice(1, at[1], rights.size()))
+        return "the lines after the last hunk differ";
+    return {};
+}
+
 // A line the ignored blank lines leave standing alone is one side's step only: under relation lines, where no
 // gap row faces it, the in-context hunks still pair each line with its twin and write the same report as the
 // aligned rows, and files that differ only by blank lines have no hunk.
@@ -266,6 +353,11 @@ TEST_F(TextReportSteps, InContextHunksWithIgnoredBlankLinesAreTheAlignedRowsHunk
     EXPECT_EQ(inContext({twelve, "1\n2\n3\n4\n5\n\n6\n7\n8\n9\n10\n11\n12\n"}, true), "-----------\n");
     EXPECT_EQ(inContext({"1\n2\n3\n4\n5\n\n6\nX\n8\n9\n10\n11\n12\n", twelve}, true),
               "-----------\n@@ +5,7 -5,6 @@\n5\n\n6\n+ X\n- 7\n8\n9\n10\n");
+
+    // Three files: the first two differ only by a blank line, which pair 1-2 writes no hunk for.
+    const std::string five = "line 0\nline 1\nline 2\nline 3\nline 4\n";
+    const std::string threeFiles = inContext({five + "\n", five, five.substr(7) + "\n"}, true);
+    EXPECT_TRUE(PairSection(threeFiles, 1, true).empty()) << threeFiles;
 
     std::mt19937 random(61);
     const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -295,6 +387,61 @@ TEST_F(TextReportSteps, InContextHunksWithIgnoredBlankLinesAreTheAlignedRowsHunk
         const std::vector<std::string> files = {text(left), text(right)};
         SCOPED_TRACE(testing::PrintToString(files));
         EXPECT_EQ(inContext(files, true), inContext(files, false));
+    }
+}
+
+// Seeded pairs and triples of files, related and aligned: every pair's hunks read back into its files, so no
+// line of another pair's file stands among them and no hunk is written where the pair does not differ.
+TEST_F(TextReportSteps, EveryPairsHunksReadBackIntoItsFiles)
+{
+    prepare_ = [](vdSessionDetails& d) { d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{}; };
+    std::mt19937 random(11);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int k = 0; k < 80; ++k) {
+        std::vector<std::string> base;
+        for (int i = pick(25); i > 0; --i)
+            base.push_back(pick(4) ? "line " + std::to_string(base.size()) : "");
+        const auto edited = [&](std::vector<std::string> v) {
+            for (int edits = pick(4); edits > 0; --edits) {
+                const std::size_t at = static_cast<std::size_t>(pick(static_cast<int>(v.size()) + 1));
+                switch (pick(3)) {
+                case 0: v.insert(v.begin() + static_cast<long>(at), "new " + std::to_string(pick(3))); break;
+                case 1:
+                    if (at < v.size())
+                        v[at] = "changed " + std::to_string(pick(3));
+                    break;
+                default:
+                    if (at < v.size())
+                        v.erase(v.begin() + static_cast<long>(at));
+                }
+            }
+            return v;
+        };
+        const auto text = [&](const std::vector<std::string>& lines) {
+            std::string t;
+            for (const std::string& line : lines)
+                t += line + "\n";
+            if (!t.empty() && pick(3) == 0)
+                t.pop_back();
+            return t;
+        };
+        std::vector<std::string> files = {text(edited(base)), text(base), text(edited(base))};
+        const bool threeWay = k % 4 < 2;
+        if (!threeWay)
+            files.pop_back();
+        std::vector<std::vector<std::string>> lines;
+        for (const std::string& f : files)
+            lines.push_back(ShownLines(f));
+        relation_ = k % 2 == 0;
+        SCOPED_TRACE(testing::PrintToString(files) + (relation_ ? ", related lines" : ", aligned"));
+        ASSERT_TRUE(Compare(files));
+        std::string body;
+        vdReportFile file(body);
+        ASSERT_TRUE(DifferencesInContext(*session_, &file, 0));
+        EXPECT_EQ(ReadHunks(PairSection(body, 1, threeWay), "+ ", "- ", lines[0], lines[1]), "") << body;
+        if (threeWay) {
+            EXPECT_EQ(ReadHunks(PairSection(body, 2, true), "- ", "~ ", lines[1], lines[2]), "") << body;
+        }
     }
 }
 
