@@ -244,6 +244,39 @@ TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
         }
 }
 
+// Seeded texts for the sweeps: numbered lines, some empty, written as files.
+class RandomTexts {
+public:
+    explicit RandomTexts(unsigned seed) : m_random(seed) {}
+    int Pick(int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); }
+    // Fewer than `most` lines "line <n>", one in `blankOneIn` of them empty.
+    std::vector<std::string> Lines(int most, int blankOneIn)
+    {
+        std::vector<std::string> lines;
+        for (int i = Pick(most); i > 0; --i)
+            lines.push_back(Pick(blankOneIn) ? "line " + std::to_string(lines.size()) : "");
+        return lines;
+    }
+    // Where an edit of the lines goes: before a line or at the end.
+    std::size_t Place(const std::vector<std::string>& lines)
+    {
+        return static_cast<std::size_t>(Pick(static_cast<int>(lines.size()) + 1));
+    }
+    // The lines as a file, each after its line feed but, in a third of the files, the last.
+    std::string Text(const std::vector<std::string>& lines)
+    {
+        std::string t;
+        for (const std::string& line : lines)
+            t += line + "\n";
+        if (!t.empty() && Pick(3) == 0)
+            t.pop_back();
+        return t;
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
 // The rows of one pair's section of an in-context body: all of a two-way body, or a three-way body's lines
 // between the pair's captions.
 std::vector<std::string> PairSection(const std::string& report, int pair, bool threeWay)
@@ -280,8 +313,8 @@ std::string ReadHunks(const std::vector<std::string>& section, const std::string
             Hunk h;
             h.header = line;
             const std::vector<std::string> parts = Split(line, ' '); // "@@", "+L,n" or "+--", "-R,n", "@@"
-            for (int side = 0; side < 2 && parts.size() == 4; ++side)
-                std::sscanf(parts[static_cast<std::size_t>(side) + 1].c_str() + 1, "%d,%d", &h.start[side], &h.count[side]);
+            for (std::size_t side = 0; side < 2 && parts.size() == 4; ++side)
+                std::sscanf(parts[side + 1].c_str() + 1, "%d,%d", &h.start[side], &h.count[side]);
             hunks.push_back(h);
         } else if (hunks.empty()) {
             return "\"" + line + "\" before the first hunk";
@@ -359,32 +392,21 @@ TEST_F(TextReportSteps, InContextHunksWithIgnoredBlankLinesAreTheAlignedRowsHunk
     const std::string threeFiles = inContext({five + "\n", five, five.substr(7) + "\n"}, true);
     EXPECT_TRUE(PairSection(threeFiles, 1, true).empty()) << threeFiles;
 
-    std::mt19937 random(61);
-    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    RandomTexts random(61);
     for (int k = 0; k < 150; ++k) {
-        std::vector<std::string> left;
-        for (int i = pick(30); i > 0; --i)
-            left.push_back(pick(3) ? "line " + std::to_string(left.size()) : "");
+        const std::vector<std::string> left = random.Lines(30, 3);
         std::vector<std::string> right = left;
-        for (int edits = 1 + pick(5); edits > 0; --edits) {
-            const std::size_t at = static_cast<std::size_t>(pick(static_cast<int>(right.size()) + 1));
-            switch (pick(4)) {
-            case 0: right.insert(right.begin() + static_cast<long>(at), ""); break;
-            case 1: right.insert(right.begin() + static_cast<long>(at), "new " + std::to_string(k)); break;
+        for (int edits = 1 + random.Pick(5); edits > 0; --edits) {
+            const auto at = right.begin() + static_cast<long>(random.Place(right));
+            switch (random.Pick(4)) {
+            case 0: right.insert(at, ""); break;
+            case 1: right.insert(at, "new " + std::to_string(k)); break;
             default:
-                if (at < right.size())
-                    right.erase(right.begin() + static_cast<long>(at));
+                if (at != right.end())
+                    right.erase(at);
             }
         }
-        const auto text = [&](const std::vector<std::string>& lines) {
-            std::string t;
-            for (const std::string& line : lines)
-                t += line + "\n";
-            if (!t.empty() && pick(3) == 0)
-                t.pop_back();
-            return t;
-        };
-        const std::vector<std::string> files = {text(left), text(right)};
+        const std::vector<std::string> files = {random.Text(left), random.Text(right)};
         SCOPED_TRACE(testing::PrintToString(files));
         EXPECT_EQ(inContext(files, true), inContext(files, false));
     }
@@ -395,37 +417,23 @@ TEST_F(TextReportSteps, InContextHunksWithIgnoredBlankLinesAreTheAlignedRowsHunk
 TEST_F(TextReportSteps, EveryPairsHunksReadBackIntoItsFiles)
 {
     prepare_ = [](vdSessionDetails& d) { d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{}; };
-    std::mt19937 random(11);
-    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    RandomTexts random(11);
     for (int k = 0; k < 80; ++k) {
-        std::vector<std::string> base;
-        for (int i = pick(25); i > 0; --i)
-            base.push_back(pick(4) ? "line " + std::to_string(base.size()) : "");
-        const auto edited = [&](std::vector<std::string> v) {
-            for (int edits = pick(4); edits > 0; --edits) {
-                const std::size_t at = static_cast<std::size_t>(pick(static_cast<int>(v.size()) + 1));
-                switch (pick(3)) {
-                case 0: v.insert(v.begin() + static_cast<long>(at), "new " + std::to_string(pick(3))); break;
-                case 1:
-                    if (at < v.size())
-                        v[at] = "changed " + std::to_string(pick(3));
-                    break;
-                default:
-                    if (at < v.size())
-                        v.erase(v.begin() + static_cast<long>(at));
-                }
+        const std::vector<std::string> base = random.Lines(25, 4);
+        const auto edited = [&random](std::vector<std::string> v) {
+            for (int edits = random.Pick(4); edits > 0; --edits) {
+                const auto at = v.begin() + static_cast<long>(random.Place(v));
+                const int op = random.Pick(3), which = random.Pick(3);
+                if (op == 0)
+                    v.insert(at, "new " + std::to_string(which));
+                else if (at != v.end() && op == 1)
+                    *at = "changed " + std::to_string(which);
+                else if (at != v.end())
+                    v.erase(at);
             }
             return v;
         };
-        const auto text = [&](const std::vector<std::string>& lines) {
-            std::string t;
-            for (const std::string& line : lines)
-                t += line + "\n";
-            if (!t.empty() && pick(3) == 0)
-                t.pop_back();
-            return t;
-        };
-        std::vector<std::string> files = {text(edited(base)), text(base), text(edited(base))};
+        std::vector<std::string> files = {random.Text(edited(base)), random.Text(base), random.Text(edited(base))};
         const bool threeWay = k % 4 < 2;
         if (!threeWay)
             files.pop_back();
