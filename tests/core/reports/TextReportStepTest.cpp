@@ -5,43 +5,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ComparedFiles.h"
+#include "SweptTexts.h"
 #include "reports/DiffInContextReport.h"
 #include "reports/ReportFile.h"
 #include "reports/TextReportLines.h"
 
 namespace vdtest {
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char at)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == at) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
-
-// A file's lines as the reports show them: no terminators, and the empty line after a final terminator.
-std::vector<std::string> ShownLines(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    std::vector<std::string> lines = Split(text, '\n');
-    for (std::string& line : lines)
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-    return lines;
-}
 
 // Whether the classic rows of one pair stand for both files' lines, each written once and in order, a matching
 // row for two equal lines: empty when they do, else what went wrong. `label` picks the pair's rows from a
@@ -244,39 +220,6 @@ TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
         }
 }
 
-// Seeded texts for the sweeps: numbered lines, some empty, written as files.
-class RandomTexts {
-public:
-    explicit RandomTexts(unsigned seed) : m_random(seed) {}
-    int Pick(int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); }
-    // Fewer than `most` lines "line <n>", one in `blankOneIn` of them empty.
-    std::vector<std::string> Lines(int most, int blankOneIn)
-    {
-        std::vector<std::string> lines;
-        for (int i = Pick(most); i > 0; --i)
-            lines.push_back(Pick(blankOneIn) ? "line " + std::to_string(lines.size()) : "");
-        return lines;
-    }
-    // Where an edit of the lines goes: before a line or at the end.
-    std::size_t Place(const std::vector<std::string>& lines)
-    {
-        return static_cast<std::size_t>(Pick(static_cast<int>(lines.size()) + 1));
-    }
-    // The lines as a file, each after its line feed but, in a third of the files, the last.
-    std::string Text(const std::vector<std::string>& lines)
-    {
-        std::string t;
-        for (const std::string& line : lines)
-            t += line + "\n";
-        if (!t.empty() && Pick(3) == 0)
-            t.pop_back();
-        return t;
-    }
-
-private:
-    std::mt19937 m_random;
-};
-
 // The rows of one pair's section of an in-context body: all of a two-way body, or a three-way body's lines
 // between the pair's captions.
 std::vector<std::string> PairSection(const std::string& report, int pair, bool threeWay)
@@ -419,24 +362,9 @@ TEST_F(TextReportSteps, EveryPairsHunksReadBackIntoItsFiles)
     prepare_ = [](vdSessionDetails& d) { d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{}; };
     RandomTexts random(11);
     for (int k = 0; k < 80; ++k) {
-        const std::vector<std::string> base = random.Lines(25, 4);
-        const auto edited = [&random](std::vector<std::string> v) {
-            for (int edits = random.Pick(4); edits > 0; --edits) {
-                const auto at = v.begin() + static_cast<long>(random.Place(v));
-                const int op = random.Pick(3), which = random.Pick(3);
-                if (op == 0)
-                    v.insert(at, "new " + std::to_string(which));
-                else if (at != v.end() && op == 1)
-                    *at = "changed " + std::to_string(which);
-                else if (at != v.end())
-                    v.erase(at);
-            }
-            return v;
-        };
-        std::vector<std::string> files = {random.Text(edited(base)), random.Text(base), random.Text(edited(base))};
         const bool threeWay = k % 4 < 2;
-        if (!threeWay)
-            files.pop_back();
+        const std::vector<std::string> files =
+            random.Around(random.Lines(25, 4), true, [](int n) { return "new " + std::to_string(n); }, threeWay);
         std::vector<std::vector<std::string>> lines;
         for (const std::string& f : files)
             lines.push_back(ShownLines(f));
