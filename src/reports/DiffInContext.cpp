@@ -8,7 +8,9 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
+#include "reports/LoneLines.h"
 #include "session/SessionDetails.h"
+#include "session/TextCompareTarget.h"
 #include "table/TableWrapper.h"
 
 namespace {
@@ -21,6 +23,9 @@ struct Step {
     std::size_t index = 0;   // its place in the walk
     bool differs = false;
     bool leftRow = false, rightRow = false; // the differing lines it prints
+    // The sides whose line a matching step holds: under relation lines a line an ignore option set opposite
+    // nothing is a step of its own side alone, the other side waiting for it.
+    bool leftLine = true, rightLine = true;
 };
 
 bool LeftPlain(unsigned char a) { return a == 0 || a == 5 || a == 7; }
@@ -34,6 +39,8 @@ struct PairSource {
     std::function<unsigned char(int side, int row)> state;
     std::function<char(int side, int row)> symbol;
     std::function<int(int side, int row)> real; // the row's line of the file, 0 or less for none
+    // Whether a real line of the side stands alone under relation lines; none do when not given.
+    std::function<bool(int side, int line)> lone;
 };
 
 // Hands each step of the pair's walk to `step` in order, while goesOn (when given) lets it.
@@ -43,7 +50,8 @@ void WalkPair(const PairSource& src, bool relation, const std::function<void(con
     const int countL = src.count(0), countR = src.count(1);
     int l = 0, r = 0;
     bool holdL = false, holdR = false;
-    for (std::size_t index = 0;; ++index) {
+    std::size_t index = 0; // of the steps handed on
+    for (;;) {
         // A held counter stays, except that it leaves 0.
         l = holdL && l > 0 ? l : l + 1;
         r = holdR && r > 0 ? r : r + 1;
@@ -53,8 +61,21 @@ void WalkPair(const PairSource& src, bool relation, const std::function<void(con
         // A side past its end stands opposite the other's lines as a filler.
         const unsigned char a = l <= countL ? src.state(0, l) & kStateMask : 2;
         const unsigned char b = r <= countR ? src.state(1, r) & kStateMask : 3;
-        Step s{l, r, index};
-        s.differs = !LeftPlain(a) || !RightPlain(b);
+        const int realL = l <= countL ? src.real(0, l) : 0, realR = r <= countR ? src.real(1, r) : 0;
+        // A row with a line of neither file only keeps the pairs of three files in step: the pair has nothing
+        // there to differ in or to show as context.
+        if (realL <= 0 && realR <= 0)
+            continue;
+        Step s{l, r, index++};
+        if (relation && src.lone && realL > 0 && src.lone(0, realL)) {
+            s.rightLine = false;
+            holdR = true;
+        } else if (relation && src.lone && realR > 0 && src.lone(1, realR)) {
+            s.leftLine = false;
+            holdL = true;
+        } else {
+            s.differs = !LeftPlain(a) || !RightPlain(b);
+        }
         if (s.differs) {
             const char sL = l <= countL ? src.symbol(0, l) : 0, sR = r <= countR ? src.symbol(1, r) : 0;
             if (a == 1 && b == 1) {
@@ -117,13 +138,15 @@ private:
     int m_plain = 0;
 };
 
-PairSource TextPair(CMainTextWrapper& mtw, unsigned char L, unsigned char R)
+// `lone` asks the pair's blocks; it lives as long as the walk.
+PairSource TextPair(CMainTextWrapper& mtw, unsigned char L, unsigned char R, LoneLines& lone)
 {
     const auto table = [L, R](int side) { return side == 0 ? L : R; };
     return {[&mtw, table](int side) { return static_cast<int>(mtw.GetVirtCount(table(side))); },
             [&mtw, table](int side, int row) { return mtw.GetDiff(table(side), row, 0, 0); },
             [&mtw, table](int side, int row) { return mtw.GetSymb(table(side), row, 0); },
-            [&mtw, table](int side, int row) { return mtw.GetRealLineNum(table(side), row, false, false); }};
+            [&mtw, table](int side, int row) { return mtw.GetRealLineNum(table(side), row, false, false); },
+            [&lone](int side, int line) { return side == 0 ? lone.Left(line) : lone.Right(line); }};
 }
 
 wxString Side(const char* sign, int start, int count)
@@ -144,11 +167,11 @@ HunkExtent ExtentOf(const std::vector<Step>& steps, const PairSource& src)
     HunkExtent e;
     for (const Step& s : steps) {
         const int realL = real(0, s.left), realR = real(1, s.right);
-        if (realL > 0 && (!s.differs || s.leftRow)) {
+        if (realL > 0 && (s.differs ? s.leftRow : s.leftLine)) {
             e.startL = e.startL ? e.startL : realL;
             ++e.countL;
         }
-        if (realR > 0 && (!s.differs || s.rightRow)) {
+        if (realR > 0 && (s.differs ? s.rightRow : s.rightLine)) {
             e.startR = e.startR ? e.startR : realR;
             ++e.countR;
         }
@@ -163,11 +186,17 @@ void AddPair(const PairSource& src, const stDicInput& in, int pair, const RowSin
     const wxString signL = pair == 1 ? "+ " : "- ", signR = pair == 1 ? "- " : "~ ";
     std::vector<stDicRow> rows;
     HunkCutter cutter([&](const std::vector<Step>& steps) {
+        // A hunk whose differing rows hold no line of either file (fillers a held side left over) has no
+        // difference to show.
+        if (std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.leftRow || s.rightRow; }))
+            return;
         rows.clear();
         for (const Step& s : steps) {
             if (!s.differs) {
+                // A line standing alone on the right is the one written.
                 if (in.showMode != 1)
-                    rows.push_back({stDicRow::Line, "", paneL, pair, L, s.left});
+                    rows.push_back(s.leftLine ? stDicRow{stDicRow::Line, "", paneL, pair, L, s.left}
+                                              : stDicRow{stDicRow::Line, "", paneR, pair, R, s.right});
                 continue;
             }
             if (in.showMode == 2)
@@ -206,6 +235,10 @@ stDicInput TextDicInput(const vdSessionDetails& d, int showMode)
     in.threeWay = d.GetCompareMode() == VD_MODE_TEXT_3WAY;
     in.relationLines = d.m_bRelationLinesMode;
     in.showMode = showMode;
+    if (const vdTextCompareTarget* text = d.GetTextMode()) {
+        in.result12 = text->GetResult12();
+        in.result23 = text->GetResult23();
+    }
     return in;
 }
 
@@ -227,7 +260,8 @@ void ForEachDiffInContextRow(CMainTextWrapper& mtw, const stDicInput& in,
     if (pair12) {
         if (in.threeWay)
             caption("++++++ [ 1 ] - [ 2 ] ++++++");
-        AddPair(TextPair(mtw, 0, 1), in, 1, sink);
+        LoneLines lone(in.result12);
+        AddPair(TextPair(mtw, 0, 1, lone), in, 1, sink);
         if (in.threeWay && !pair23)
             caption("------ [ 1 ] - [ 2 ] ------");
     } else if (pair23) {
@@ -236,7 +270,8 @@ void ForEachDiffInContextRow(CMainTextWrapper& mtw, const stDicInput& in,
     if (pair23) {
         caption("------ [ 1 ] - [ 2 ] ------");
         caption("++++++ [ 2 ] - [ 3 ] ++++++");
-        AddPair(TextPair(mtw, 2, 3), in, 2, sink);
+        LoneLines lone(in.result23);
+        AddPair(TextPair(mtw, 2, 3, lone), in, 2, sink);
         caption("------ [ 2 ] - [ 3 ] ------");
     }
 }
@@ -255,7 +290,7 @@ void ForEachTableContextRow(const CTableWrapper& w, int showMode, const std::fun
     };
     const PairSource src{[&w](int) { return w.GetVirtualRowCount(); },
                          [&w](int side, int row) { return static_cast<unsigned char>(w.GetDiff(side, row)); }, symbol,
-                         [&w](int side, int row) { return w.GetRealRowNum(side, row); }};
+                         [&w](int side, int row) { return w.GetRealRowNum(side, row); }, {}};
     stDicInput in;
     in.relationLines = true;
     in.showMode = showMode;
@@ -278,7 +313,7 @@ std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDic
     const PairSource src{[&w](int) { return w.GetVirtualRowCount(); },
                          [&w](int side, int row) { return static_cast<unsigned char>(w.GetDiff(side, row)); },
                          [](int, int) { return char(0); },
-                         [&w](int side, int row) { return w.GetRealRowNum(side, row); }};
+                         [&w](int side, int row) { return w.GetRealRowNum(side, row); }, {}};
     // The printout lays every step out, the hunks' headers among them.
     struct Hunk {
         std::size_t first = 0, end = 0; // its steps [first, end)

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 class CMainTextWrapper;
+class CResult;
 class CTableWrapper;
 class vdSessionDetails;
 
@@ -27,6 +28,9 @@ struct stDicInput {
     bool threeWay = false;                            // compare mode 4: pair 2-3 and the captions
     bool relationLines = false;
     int showMode = 0; // 0 all, 1 differences only (no matching context), 2 matches only (no differing lines)
+    // Each pair's blocks: under relation lines they tell the lines an ignore option left standing alone.
+    const CResult* result12 = nullptr;
+    const CResult* result23 = nullptr;
     // Asked before each aligned row; false ends the walk, the hunk it is in closed with the rows so far.
     std::function<bool()> goesOn;
 };

@@ -154,7 +154,8 @@ private:
         return {};
     }
 
-    // Pair 2-3 knows no one-sided rows outside related lines; its holds join those of pair 1-2.
+    // Pair 2-3's one-sided rows: a line only the third file has faces a filler of kind 2 in the middle file's
+    // table, one only the middle file has any filler. Its holds join those of pair 1-2.
     SbsKind Pair23(stSideBySideLine* l, int holds) const
     {
         if (!m_threeWay || !l[2].given || !l[3].given)
@@ -168,6 +169,10 @@ private:
             return {0, holds & kHoldR12 ? kHoldR12 | kHoldL23 | kHoldR23 : holds};
         if (dL == 1 && dR == 1)
             return {1, holds};
+        if (dL == 2 && dR == 1)
+            return {2, holds};
+        if (dL == 1 && dR >= 2 && dR <= 4)
+            return {3, holds};
         if (SbsFillerL(dL) && SbsFillerL(dR))
             return {4, holds};
         if (m_relation && dL == 1 && dR == 0 && (sL == 'c' || sL == 'd') && (sR == 0 || sR == 'e'))

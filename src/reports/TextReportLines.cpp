@@ -11,6 +11,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
+#include "reports/LoneLines.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "session/CompareSession.h"
@@ -49,30 +50,6 @@ void AppendSpaces(std::string& out, int n)
 std::string NumberText(int n) { return n > 0 ? std::to_string(n) : std::string(); }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The lines a pair's ignore options set opposite nothing ('f' blocks on the left, 'g' on the right). Under
-// relation lines no gap row faces them, so the blocks tell; asked in ascending line order per side.
-class LoneLines {
-public:
-    explicit LoneLines(const CResult* result) : m_left(result ? result->GetList() : nullptr), m_right(m_left) {}
-    bool Left(int line) { return Holds(m_left, line, true); }
-    bool Right(int line) { return Holds(m_right, line, false); }
-
-private:
-    static bool Holds(const ChangeInfoInterface*& cursor, int line, bool left)
-    {
-        const auto from = [left](const ChangeInfoInterface* p) { return left ? p->From0() : p->From1(); };
-        const auto to = [left](const ChangeInfoInterface* p) { return left ? p->To0() : p->To1(); };
-        while (cursor && to(cursor) < line)
-            cursor = cursor->Next();
-        for (const ChangeInfoInterface* p = cursor; p && from(p) <= line; p = p->Next())
-            if (p->Chr() == (left ? VD_KIND_GAP_LEFT : VD_KIND_GAP_RIGHT) && to(p) >= line)
-                return true;
-        return false;
-    }
-    const ChangeInfoInterface* m_left;
-    const ChangeInfoInterface* m_right;
-};
 
 bool IsGapState(unsigned char state) { return state >= VD_ROW_GAP_LEFT; }
 

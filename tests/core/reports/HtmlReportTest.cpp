@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ComparedFiles.h"
+#include "SweptTexts.h"
 #include "reports/HtmlReport.h"
 #include "reports/HtmlEscape.h"
 #include "support/TestDirs.h"
@@ -66,17 +67,22 @@ TEST_F(HtmlReportPage, HostileNamesAndLinesGiveAValidPageWithoutTheirMarkup)
     }
 }
 
+// A cell's text without the marks of its changed characters.
+std::string WithoutMarks(std::string cell)
+{
+    for (const std::string tag : {"<span class=\"text_diff\">", "</span>"})
+        for (std::size_t t = cell.find(tag); t != std::string::npos; t = cell.find(tag, t))
+            cell.erase(t, tag.size());
+    return cell;
+}
+
 // The text cells of a page in order, their marks of changed characters taken out.
 std::vector<std::string> DataCells(const std::string& page)
 {
     std::vector<std::string> cells;
     for (std::size_t at = page.find("<td class=\"data"); at != std::string::npos; at = page.find("<td class=\"data", at + 1)) {
         const std::size_t from = page.find('>', at) + 1;
-        std::string cell = page.substr(from, page.find("</td>", from) - from);
-        for (const std::string tag : {"<span class=\"text_diff\">", "</span>"})
-            for (std::size_t t = cell.find(tag); t != std::string::npos; t = cell.find(tag, t))
-                cell.erase(t, tag.size());
-        cells.push_back(cell);
+        cells.push_back(WithoutMarks(page.substr(from, page.find("</td>", from) - from)));
     }
     return cells;
 }
@@ -199,6 +205,53 @@ TEST_F(HtmlReportPage, TheHeaderRowHasACellOverEachCellOfARow)
         EXPECT_EQ(count("<th", header, first), cells);
         EXPECT_EQ(count("<td", first, page.find("</tr>", first)), cells);
         EXPECT_EQ(page.substr(page.size() - 18), "  </body>\r\n</html>") << "no line end after the last line";
+    }
+}
+
+// Each pane's numbered lines of a page's text table in order, as "<number>|<text cell>", the marks of changed
+// characters taken out. A row's cells are the number, marker (outer panes) and text of each pane.
+std::vector<std::vector<std::string>> PaneLines(const std::string& page, int panes)
+{
+    std::vector<std::vector<std::string>> lines(static_cast<std::size_t>(panes));
+    const std::size_t table = page.find("<table class=\"vd\"");
+    for (std::size_t row = page.find("<tr>", table); row != std::string::npos; row = page.find("<tr>", row + 1)) {
+        const std::size_t end = page.find("</tr>", row);
+        std::vector<std::string> cells;
+        for (std::size_t at = page.find("<td", row); at < end; at = page.find("<td", at + 1)) {
+            const std::size_t from = page.find('>', at) + 1;
+            cells.push_back(WithoutMarks(page.substr(from, page.find("</td>", from) - from)));
+        }
+        // ln, symbol, data | separ | ln, data [| separ | ln, symbol, data]
+        const std::size_t numbers[] = {0, 4, 7}, texts[] = {2, 5, 9};
+        if (cells.size() != (panes == 3 ? 10u : 6u))
+            continue;
+        for (std::size_t p = 0; p < lines.size(); ++p)
+            if (!cells[numbers[p]].empty())
+                lines[p].push_back(cells[numbers[p]] + "|" + cells[texts[p]]);
+    }
+    return lines;
+}
+
+// Seeded pairs and triples, aligned and related: every pane shows each line of its file once, in order, with its
+// number; a line only the third file has stands in its pane too.
+TEST_F(HtmlReportPage, EveryPaneShowsEachLineOfItsFileInOrder)
+{
+    prepare_ = [](vdSessionDetails& d) { d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{}; };
+    RandomTexts random(5);
+    for (int k = 0; k < 120; ++k) {
+        const auto inserted = [](int n) { return "new <" + std::to_string(n) + "> & \"x\""; };
+        const std::vector<std::string> files = random.Around(random.Lines(20, 3), false, inserted, k % 4 < 2);
+        relation_ = k % 2 == 0;
+        SCOPED_TRACE(testing::PrintToString(files) + (relation_ ? ", related lines" : ", aligned"));
+        ASSERT_TRUE(Compare(files));
+        const std::string page = CHTMLSaver(*session_).BuildPage(false, 0).utf8_string();
+        const std::vector<std::vector<std::string>> shown = PaneLines(page, static_cast<int>(files.size()));
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            std::vector<std::string> want;
+            for (const std::string& line : ShownLines(files[f]))
+                want.push_back(std::to_string(want.size() + 1) + "|" + HtmlEscapeUtf8(line));
+            EXPECT_EQ(shown[f], want) << "file " << f + 1;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // once and in order, a matching row stands for two equal lines, and the hunks turn the first file into the second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <set>
@@ -10,36 +11,13 @@
 #include <vector>
 
 #include "ComparedFiles.h"
+#include "SweptTexts.h"
 #include "reports/DiffInContextReport.h"
 #include "reports/ReportFile.h"
 #include "reports/TextReportLines.h"
 
 namespace vdtest {
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char at)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == at) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
-
-// A file's lines as the reports show them: no terminators, and the empty line after a final terminator.
-std::vector<std::string> ShownLines(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    std::vector<std::string> lines = Split(text, '\n');
-    for (std::string& line : lines)
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-    return lines;
-}
 
 // Whether the classic rows of one pair stand for both files' lines, each written once and in order, a matching
 // row for two equal lines: empty when they do, else what went wrong. `label` picks the pair's rows from a
@@ -240,6 +218,167 @@ TEST_F(TextReportSteps, IgnoredBlankLinesBesideAChangeKeepTheLinesAfterThem)
                 EXPECT_EQ(ReadClassic(lines[1], lines[2], body, "[ 2 - 3 ]", true), "") << body;
             }
         }
+}
+
+// The rows of one pair's section of an in-context body: all of a two-way body, or a three-way body's lines
+// between the pair's captions.
+std::vector<std::string> PairSection(const std::string& report, int pair, bool threeWay)
+{
+    std::vector<std::string> lines = Split(report, '\n');
+    lines.pop_back(); // after the last line break
+    const auto rule = std::find(lines.begin(), lines.end(), "-----------");
+    if (rule == lines.end())
+        return {};
+    const std::string open = pair == 1 ? "++++++ [ 1 ] - [ 2 ] ++++++" : "++++++ [ 2 ] - [ 3 ] ++++++";
+    const std::string close = pair == 1 ? "------ [ 1 ] - [ 2 ] ------" : "------ [ 2 ] - [ 3 ] ------";
+    auto from = threeWay ? std::find(rule, lines.end(), open) : rule;
+    const auto to = threeWay ? std::find(from, lines.end(), close) : lines.end();
+    return from == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(from + 1, to);
+}
+
+// Reads one pair's hunks against its two files as a patch tool would: each hunk's header gives where its lines
+// start in each file and how many it has, its context and signed lines are those lines, the lines between hunks
+// and after the last are equal in both files, and a hunk holds a difference. Empty when all holds, else what
+// did not.
+std::string ReadHunks(const std::vector<std::string>& section, const std::string& leftSign,
+                      const std::string& rightSign, const std::vector<std::string>& lefts,
+                      const std::vector<std::string>& rights)
+{
+    struct Hunk {
+        int start[2] = {0, 0}, count[2] = {0, 0};
+        std::vector<std::string> lines[2];
+        int signedLines = 0;
+        std::string header;
+    };
+    std::vector<Hunk> hunks;
+    for (const std::string& line : section) {
+        if (line.rfind("@@ ", 0) == 0) {
+            Hunk h;
+            h.header = line;
+            const std::vector<std::string> parts = Split(line, ' '); // "@@", "+L,n" or "+--", "-R,n", "@@"
+            for (std::size_t side = 0; side < 2 && parts.size() == 4; ++side)
+                std::sscanf(parts[side + 1].c_str() + 1, "%d,%d", &h.start[side], &h.count[side]);
+            hunks.push_back(h);
+        } else if (hunks.empty()) {
+            return "\"" + line + "\" before the first hunk";
+        } else if (line.rfind(leftSign, 0) == 0 || line.rfind(rightSign, 0) == 0) {
+            const int side = line.rfind(leftSign, 0) == 0 ? 0 : 1;
+            hunks.back().lines[side].push_back(line.substr(2));
+            ++hunks.back().signedLines;
+        } else {
+            hunks.back().lines[0].push_back(line);
+            hunks.back().lines[1].push_back(line);
+        }
+    }
+    const std::vector<std::string>* files[2] = {&lefts, &rights};
+    std::size_t at[2] = {0, 0}; // each file's lines read so far
+    const auto slice = [&](int side, std::size_t from, std::size_t n) {
+        const std::vector<std::string>& f = *files[side];
+        from = std::min(from, f.size());
+        return std::vector<std::string>(f.begin() + static_cast<long>(from),
+                                        f.begin() + static_cast<long>(std::min(f.size(), from + n)));
+    };
+    for (const Hunk& h : hunks) {
+        if (h.signedLines == 0)
+            return h.header + " shows no difference";
+        std::size_t start[2];
+        for (int side = 0; side < 2; ++side) {
+            if (static_cast<std::size_t>(h.count[side]) != h.lines[side].size())
+                return h.header + " counts " + std::to_string(h.count[side]) + (side ? " right" : " left") +
+                       " lines, writes " + std::to_string(h.lines[side].size());
+            start[side] = h.count[side] ? static_cast<std::size_t>(h.start[side] - 1) : 0;
+        }
+        // A side without lines starts as far after the last hunk as the other side does.
+        for (int side = 0; side < 2; ++side)
+            if (!h.count[side])
+                start[side] = h.count[1 - side] ? at[side] + (start[1 - side] - at[1 - side]) : at[side];
+        if (start[0] < at[0] || start[1] < at[1] || start[0] - at[0] != start[1] - at[1] ||
+            slice(0, at[0], start[0] - at[0]) != slice(1, at[1], start[1] - at[1]))
+            return "the lines before " + h.header + " differ";
+        for (int side = 0; side < 2; ++side) {
+            if (slice(side, start[side], h.lines[side].size()) != h.lines[side])
+                return h.header + " is not the lines of the" + (side ? " right" : " left") + " file";
+            at[side] = start[side] + h.lines[side].size();
+        }
+    }
+    if (slice(0, at[0], lefts.size()) != slice(1, at[1], rights.size()))
+        return "the lines after the last hunk differ";
+    return {};
+}
+
+// A line the ignored blank lines leave standing alone is one side's step only: under relation lines, where no
+// gap row faces it, the in-context hunks still pair each line with its twin and write the same report as the
+// aligned rows, and files that differ only by blank lines have no hunk.
+TEST_F(TextReportSteps, InContextHunksWithIgnoredBlankLinesAreTheAlignedRowsHunks)
+{
+    prepare_ = [](vdSessionDetails& d) {
+        d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{};
+        d.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = 1;
+    };
+    const auto inContext = [this](const std::vector<std::string>& files, bool relation) {
+        relation_ = relation;
+        std::string body;
+        if (!Compare(files))
+            return std::string("no compare");
+        vdReportFile file(body);
+        if (!DifferencesInContext(*session_, &file, 0))
+            return std::string("no report");
+        return body.substr(body.find("-----------\n"));
+    };
+    const std::string twelve = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n";
+    EXPECT_EQ(inContext({twelve, "1\n2\n3\n4\n5\n\n6\n7\n8\n9\n10\n11\n12\n"}, true), "-----------\n");
+    EXPECT_EQ(inContext({"1\n2\n3\n4\n5\n\n6\nX\n8\n9\n10\n11\n12\n", twelve}, true),
+              "-----------\n@@ +5,7 -5,6 @@\n5\n\n6\n+ X\n- 7\n8\n9\n10\n");
+
+    // Three files: the first two differ only by a blank line, which pair 1-2 writes no hunk for.
+    const std::string five = "line 0\nline 1\nline 2\nline 3\nline 4\n";
+    const std::string threeFiles = inContext({five + "\n", five, five.substr(7) + "\n"}, true);
+    EXPECT_TRUE(PairSection(threeFiles, 1, true).empty()) << threeFiles;
+
+    RandomTexts random(61);
+    for (int k = 0; k < 150; ++k) {
+        const std::vector<std::string> left = random.Lines(30, 3);
+        std::vector<std::string> right = left;
+        for (int edits = 1 + random.Pick(5); edits > 0; --edits) {
+            const auto at = right.begin() + static_cast<long>(random.Place(right));
+            switch (random.Pick(4)) {
+            case 0: right.insert(at, ""); break;
+            case 1: right.insert(at, "new " + std::to_string(k)); break;
+            default:
+                if (at != right.end())
+                    right.erase(at);
+            }
+        }
+        const std::vector<std::string> files = {random.Text(left), random.Text(right)};
+        SCOPED_TRACE(testing::PrintToString(files));
+        EXPECT_EQ(inContext(files, true), inContext(files, false));
+    }
+}
+
+// Seeded pairs and triples of files, related and aligned: every pair's hunks read back into its files, so no
+// line of another pair's file stands among them and no hunk is written where the pair does not differ.
+TEST_F(TextReportSteps, EveryPairsHunksReadBackIntoItsFiles)
+{
+    prepare_ = [](vdSessionDetails& d) { d.m_stTMSIgnoreOptions = stTMSIgnoreOptions{}; };
+    RandomTexts random(11);
+    for (int k = 0; k < 80; ++k) {
+        const bool threeWay = k % 4 < 2;
+        const std::vector<std::string> files =
+            random.Around(random.Lines(25, 4), true, [](int n) { return "new " + std::to_string(n); }, threeWay);
+        std::vector<std::vector<std::string>> lines;
+        for (const std::string& f : files)
+            lines.push_back(ShownLines(f));
+        relation_ = k % 2 == 0;
+        SCOPED_TRACE(testing::PrintToString(files) + (relation_ ? ", related lines" : ", aligned"));
+        ASSERT_TRUE(Compare(files));
+        std::string body;
+        vdReportFile file(body);
+        ASSERT_TRUE(DifferencesInContext(*session_, &file, 0));
+        EXPECT_EQ(ReadHunks(PairSection(body, 1, threeWay), "+ ", "- ", lines[0], lines[1]), "") << body;
+        if (threeWay) {
+            EXPECT_EQ(ReadHunks(PairSection(body, 2, true), "- ", "~ ", lines[1], lines[2]), "") << body;
+        }
+    }
 }
 
 } // namespace

@@ -364,6 +364,14 @@ TEST_F(SideBySideBody, ThreeWayRowsHoldThreeTextsAndTwoMarkers)
     std::wstring error;
     ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 1, &error)) << wxString(error).ToStdString();
     EXPECT_EQ(readBytes(report).rfind(Body(0, kSideBySideWidth3), 0), 0u) << readBytes(report);
+
+    // Aligned rows: a line only the third file has is pair 2-3's one-sided row, fillers facing it in pair 1-2.
+    relation_ = false;
+    ASSERT_TRUE(Compare({"a\nb", "a\nb", "a\nx\nb"}));
+    EXPECT_EQ(Body(0, kSideBySideWidth3),
+              SbsRow("1", "\t  \t", "a", "a", kSideBySideWidth3, "\t  \t", "a") +
+                  SbsRow("", "\t!!\t", "", "", kSideBySideWidth3, "\t!>\t", "x") +
+                  SbsRow("2", "\t  \t", "b", "b", kSideBySideWidth3, "\t  \t", "b"));
 }
 
 // Three-way related lines: the middle pane is one file, so a line only the third file has makes the first pair
