@@ -209,13 +209,13 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                     StepOn(*c);
         const stVirtualRowPair row = typeRow();
         // A side that stepped back waits on a line it has shown. Where it would show that line again, it has
-        // waited enough: it moves past the line, and the row is the one of its next line. (Relation-line rows
-        // laid out so have been seen to differ from a rebuild of every row around later edits; a two-way table's
-        // plain matching line is passed over below instead, without a row.)
+        // waited enough: it moves past the line, and the row is the one of its next line; a three-way table under
+        // relation lines showed the line twice. (Two-way relation-line rows laid out so have been seen to differ
+        // from a rebuild of every row around later edits; there the line is passed over below, without a row.)
         bool again = false;
         for (stLiteCursor* c : {&l, &r}) {
             const unsigned char shown = c == &l ? row.typeL : row.typeR;
-            if (!w.RL && c->returned && c->current && shown <= VD_ROW_DIFF) {
+            if ((!w.RL || w.threeWay) && c->returned && c->current && shown <= VD_ROW_DIFF) {
                 ++c->real;
                 c->previous = c->current;
                 c->current = c->current->pNext;

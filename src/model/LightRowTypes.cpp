@@ -119,8 +119,8 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     // is added, deleted, changed or outside any block.
     const bool leftLater = RL && vd::BlockOrder(left->dwResultNumber) > vd::BlockOrder(right->dwResultNumber);
     const bool rightLater = RL && vd::BlockOrder(right->dwResultNumber) > vd::BlockOrder(left->dwResultNumber);
-    // Only a two-way walk passes over a line a side stepped back to and has shown; a three-way walk shows it
-    // again, so there a later block's line waits only beside an added or deleted line, lest it show twice.
+    // A two-way walk passes over a line a side stepped back to and has shown; a three-way walk gives the row to
+    // the side's next line instead, so there a later block's line waits only beside an added or deleted line.
     const bool byBlocks = RL && !rules.threeWay;
     const bool leftWaits = byBlocks && leftLater;
     const bool rightWaits = byBlocks && rightLater;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -276,8 +275,8 @@ TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
 }
 
 // Related-lines triples: a three-way rebuild shows every line of each file once, in order, and the two tables
-// of the middle file keep row for row. A three-way walk shows again a line a side stepped back to, so the
-// rules by which a later block's line waits in a two-way rebuild made it show twice there.
+// of the middle file keep row for row. A three-way walk used to show again a line a side stepped back to, so
+// the rules by which a later block's line waits in a two-way rebuild made it show twice there.
 TEST(LightRefill, RelatedTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
 {
     const char* const triples[][3] = {
@@ -299,23 +298,16 @@ TEST(LightRefill, RelatedTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
         }
 }
 
-// Random small related-lines triples: a three-way rebuild shows every line of each file once, in order. The
-// rebuild still breaks the cases listed (numbered two a triple, the second with terminators ignored), each of
-// which it broke before its rows were ordered by blocks; every other case must hold.
+// Random small related-lines triples: a three-way rebuild shows every line of each file once, in order, and
+// the middle file's two tables keep row for row. A side that stepped back to wait on a line it had shown used to
+// show it again, about one case in ten.
 TEST(LightRefill, RandomTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
 {
-    const std::set<int> stillBroken = {
-        28, 29, 34, 35, 48, 84, 85, 94, 95, 96, 103, 106, 119, 122, 132, 133, 136, 142, 148, 154, 156, 157, 158,
-        159, 160, 186, 188, 189, 192, 193, 210, 211, 212, 216, 236, 242, 244, 260, 264, 272, 290, 306, 310, 326,
-        348, 364, 365, 374, 375, 385, 396, 408, 409, 452, 460, 461, 468, 471, 510, 520, 521, 548, 554, 562, 563,
-        585, 590, 591, 594,
-    };
     RandomTexts text;
     int failures = 0;
     for (int i = 0; i < 300; ++i) {
         const std::string a = text(), b = text(), c = text();
         for (bool ignoreTerminators : {false, true}) {
-            const int number = 2 * i + ignoreTerminators;
             ComparedPair p(a, b, ignoreTerminators, true, &c);
             CText3ModeResultWrapper& w = p.s.Wrapper();
             const std::string filled = Rows(w);
@@ -323,16 +315,19 @@ TEST(LightRefill, RandomTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
             std::string order;
             for (unsigned char t = 0; t < 4; ++t)
                 order += LinesOutOfOrder(w, t);
-            if (stillBroken.count(number) || order.empty())
+            if (w.GetVirtCount(1) != w.GetVirtCount(2))
+                order += " the middle file's tables have " + std::to_string(w.GetVirtCount(1)) + " and " +
+                         std::to_string(w.GetVirtCount(2)) + " rows";
+            if (order.empty())
                 continue;
             // The first few cases that break tell enough.
             if (failures++ < 3)
-                ADD_FAILURE() << "case " << number << ": \"" << Spelled(a) << "\" | \"" << Spelled(b) << "\" | \""
-                              << Spelled(c) << "\"" << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
+                ADD_FAILURE() << "\"" << Spelled(a) << "\" | \"" << Spelled(b) << "\" | \"" << Spelled(c) << "\""
+                              << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
                               << order << "\ncompared:\n" << filled << "rebuilt:\n" << Rows(w);
         }
     }
-    EXPECT_EQ(failures, 0) << "cases that newly lose, repeat or reorder lines";
+    EXPECT_EQ(failures, 0) << "cases that lose, repeat or reorder lines";
 }
 
 } // namespace
