@@ -209,7 +209,20 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     };
     auto ruleD = [&] { byLeftKind(true); };
 
-    if (left->btLineDataNew & kLineInsertedByEdit) {
+    // Aligned rows with blank lines ignored: a matching line of an earlier block than the other side's line is
+    // an ignored line the other side has passed already; it faces a gap while the other side waits for it.
+    const bool byBlockGaps = !RL && IB;
+    auto passedOver = [&](const LineTableItem* line, const LineTableItem* other) {
+        return byBlockGaps && line->cSymb == VD_KIND_NONE && line->GetDiff() == VD_ROW_MATCH &&
+               !(line->btLineDataNew & (kLineChangedByEdit | kLineInsertedByEdit)) &&
+               vd::BlockOrder(line->dwResultNumber) < vd::BlockOrder(other->dwResultNumber);
+    };
+
+    if (passedOver(left, right) && !(right->btLineDataNew & kLineInsertedByEdit)) {
+        setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+    } else if (passedOver(right, left) && !(left->btLineDataNew & kLineInsertedByEdit)) {
+        setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+    } else if (left->btLineDataNew & kLineInsertedByEdit) {
         right->btLineDataNew |= kLineCounterpartOfInsert;
         setL(VD_ROW_DIFF, VD_KIND_DELETED);
         setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);

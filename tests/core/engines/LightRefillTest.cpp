@@ -249,29 +249,46 @@ struct RandomTexts {
     }
 };
 
-// Random small related-lines pairs: the rows a rebuild lays out from the line tables alone are the rows of the
-// compare.
-TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
+// Random small texts, two or three to a session: the rows a rebuild lays out from the line tables alone are the
+// rows of the compare. Aligned rebuilds used to put a blank line the other side had passed beside that side's
+// next line instead of a gap, and to leave off the placeholders past a table's last line, so that the two
+// tables of a pair no longer kept row for row (about two pairs in five).
+TEST(LightRefill, RandomTextsWithBlankLinesIgnoredRebuildAsCompared)
 {
-    RandomTexts text;
-    int failures = 0;
-    for (int i = 0; i < 400; ++i) {
-        const std::string a = text(), b = text();
-        for (bool ignoreTerminators : {false, true}) {
-            ComparedPair p(a, b, ignoreTerminators, true);
-            CText3ModeResultWrapper& w = p.s.Wrapper();
-            const std::string filled = Rows(w);
-            w.UpdateMaps(0);
-            const std::string rebuilt = Rows(w);
-            const std::string order = LinesOutOfOrder(w, 0) + LinesOutOfOrder(w, 1);
-            // The first few pairs that differ tell enough.
-            if ((rebuilt != filled || !order.empty()) && failures++ < 3)
-                ADD_FAILURE() << "\"" << Spelled(a) << "\" against \"" << Spelled(b) << "\""
-                              << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
-                              << order << "\ncompared:\n" << filled << "rebuilt:\n" << rebuilt;
+    struct Layout {
+        const char* name;
+        bool relationLines;
+        bool threeWay;
+    };
+    const Layout layouts[] = {
+        {"related pairs", true, false},
+        {"aligned pairs", false, false},
+        {"aligned triples", false, true},
+    };
+    for (const Layout& layout : layouts) {
+        RandomTexts text;
+        int failures = 0;
+        for (int i = 0; i < 400; ++i) {
+            const std::string a = text(), b = text(), c = layout.threeWay ? text() : std::string();
+            for (bool ignoreTerminators : {false, true}) {
+                ComparedPair p(a, b, ignoreTerminators, layout.relationLines, layout.threeWay ? &c : nullptr);
+                CText3ModeResultWrapper& w = p.s.Wrapper();
+                const std::string filled = Rows(w);
+                w.UpdateMaps(0);
+                const std::string rebuilt = Rows(w);
+                std::string order;
+                for (unsigned char t = 0; t < (layout.threeWay ? 4 : 2); ++t)
+                    order += LinesOutOfOrder(w, t);
+                // The first few that differ tell enough.
+                if ((rebuilt != filled || !order.empty()) && failures++ < 3)
+                    ADD_FAILURE() << layout.name << ": \"" << Spelled(a) << "\" against \"" << Spelled(b) << "\""
+                                  << (layout.threeWay ? " and \"" + Spelled(c) + "\"" : std::string())
+                                  << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
+                                  << order << "\ncompared:\n" << filled << "rebuilt:\n" << rebuilt;
+            }
         }
+        EXPECT_EQ(failures, 0) << layout.name << " whose rebuilt rows differ or lose lines";
     }
-    EXPECT_EQ(failures, 0) << "pairs whose rebuilt rows differ or lose lines";
 }
 
 // Related-lines triples: a three-way rebuild shows every line of each file once, in order, and the two tables
