@@ -116,6 +116,12 @@ bool Resynchronise(stLiteCursor& left, stLiteCursor& right)
         return CatchUp(left, right);
     if (rR != 0 && rR < rL)
         return CatchUp(right, left);
+    // A side waiting on a line it has shown has waited enough once the other side is past the last block: it
+    // moves on, where it used to keep waiting and let the other side's last lines take the rows before its own.
+    if (rR == 0 && left.returned && left.current->pNext)
+        return CatchUp(left, right);
+    if (rL == 0 && right.returned && right.current->pNext)
+        return CatchUp(right, left);
     return false;
 }
 

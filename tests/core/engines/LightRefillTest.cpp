@@ -291,6 +291,37 @@ TEST(LightRefill, RandomTextsWithBlankLinesIgnoredRebuildAsCompared)
     }
 }
 
+// Aligned rows with blank lines ignored, each case a way a rebuild used to lay them out otherwise than the
+// compare: the rebuild gives the compare's rows.
+TEST(LightRefill, AlignedRowsWithBlankLinesIgnoredRebuildAsCompared)
+{
+    struct Texts {
+        const char* what;
+        const char* a;
+        const char* b;
+        const char* c; // three-way when set
+        bool ignoreTerminators;
+    };
+    const Texts cases[] = {
+        // The left's ignored "" comes in a block the right has passed: it faces a gap, not "same".
+        {"a blank line the other side passed", "a\n  \r\n\n  \r\nc\r\n", "a\na\nsame\r\n", nullptr, false},
+        // The right ends after "c": placeholders face the left's lines after it.
+        {"rows past a table's last line", "c\r\n  \na\r\nsame\n", "c", nullptr, false},
+        // The left waits on "a" while the middle file's changed lines go by; it used to make the middle wait too.
+        {"both sides waiting", "c\nsame\na\r\n\r\n\r\n", "x\r\nx\n  \nx\n", "a\nx\n", false},
+        // The left waits on "a" as the right passes its last block; it used to keep waiting past it.
+        {"a wait past the last block", "  \r\nc\nx\na\n\r\nc\n", "same\nsame\r\nsame\r\n", nullptr, true},
+    };
+    for (const Texts& t : cases) {
+        const std::string third = t.c ? t.c : "";
+        ComparedPair p(t.a, t.b, t.ignoreTerminators, false, t.c ? &third : nullptr);
+        CText3ModeResultWrapper& w = p.s.Wrapper();
+        const std::string filled = Rows(w);
+        w.UpdateMaps(0);
+        EXPECT_EQ(Rows(w), filled) << t.what;
+    }
+}
+
 // Related-lines triples: a three-way rebuild shows every line of each file once, in order, and the two tables
 // of the middle file keep row for row. A three-way walk used to show again a line a side stepped back to, so
 // the rules by which a later block's line waits in a two-way rebuild made it show twice there.
