@@ -80,7 +80,10 @@ bool CatchUp(stLiteCursor& a, stLiteCursor& b)
     const auto rN = a.current->pNext->dwResultNumber;
     if (vd::BlockOrder(rN) > vd::BlockOrder(rB))
         return false;
-    if (vd::BlockOrder(rN) < vd::BlockOrder(rB) && b.previous->dwResultNumber != 0 && !(a.current->cSymb == VD_KIND_NONE && rA == rN)) {
+    // A side that waits on a line it has shown moves past it below rather than make the other side wait as
+    // well: with both waiting, the other side's next line took the row before the lines this side had left.
+    if (vd::BlockOrder(rN) < vd::BlockOrder(rB) && !a.returned && b.previous->dwResultNumber != 0 &&
+        !(a.current->cSymb == VD_KIND_NONE && rA == rN)) {
         StepBack(b);
         return false;
     }
@@ -112,6 +115,12 @@ bool Resynchronise(stLiteCursor& left, stLiteCursor& right)
     if (rL != 0 && rL < rR)
         return CatchUp(left, right);
     if (rR != 0 && rR < rL)
+        return CatchUp(right, left);
+    // A side waiting on a line it has shown has waited enough once the other side is past the last block: it
+    // moves on, where it used to keep waiting and let the other side's last lines take the rows before its own.
+    if (rR == 0 && left.returned && left.current->pNext)
+        return CatchUp(left, right);
+    if (rL == 0 && right.returned && right.current->pNext)
         return CatchUp(right, left);
     return false;
 }
@@ -145,7 +154,6 @@ struct CText3ModeResultWrapper::LiteWalkSetup {
     bool RL = false, threeWay = false;
     stLiteRowRules rules;
     unsigned int capacity = 0;
-    unsigned int added = 0;
     bool anyLines = false;
     // A walk that only checks the line records: the records a step would change stay as they are and are
     // counted here.
@@ -158,7 +166,7 @@ unsigned int CText3ModeResultWrapper::LiteCapacity(const LiteWalkSetup& w) const
            (w.third ? m_aRealLineCount[3] : 0);
 }
 
-CText3ModeResultWrapper::LiteWalkSetup CText3ModeResultWrapper::LiteSetup(unsigned int added) const
+CText3ModeResultWrapper::LiteWalkSetup CText3ModeResultWrapper::LiteSetup() const
 {
     const vd::CompareSettings* s = m_settings;
     LiteWalkSetup w;
@@ -177,7 +185,6 @@ CText3ModeResultWrapper::LiteWalkSetup CText3ModeResultWrapper::LiteSetup(unsign
         w.anyLines = w.anyLines || m_aRealLineCount[t] != 0;
     }
     w.capacity = LiteCapacity(w);
-    w.added = added;
     return w;
 }
 
@@ -209,13 +216,13 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                     StepOn(*c);
         const stVirtualRowPair row = typeRow();
         // A side that stepped back waits on a line it has shown. Where it would show that line again, it has
-        // waited enough: it moves past the line, and the row is the one of its next line. (Relation-line rows
-        // laid out so have been seen to differ from a rebuild of every row around later edits; a two-way table's
-        // plain matching line is passed over below instead, without a row.)
+        // waited enough: it moves past the line, and the row is the one of its next line; a three-way table under
+        // relation lines showed the line twice. (Two-way relation-line rows laid out so have been seen to differ
+        // from a rebuild of every row around later edits; there the line is passed over below, without a row.)
         bool again = false;
         for (stLiteCursor* c : {&l, &r}) {
             const unsigned char shown = c == &l ? row.typeL : row.typeR;
-            if (!w.RL && c->returned && c->current && shown <= VD_ROW_DIFF) {
+            if ((!w.RL || w.threeWay) && c->returned && c->current && shown <= VD_ROW_DIFF) {
                 ++c->real;
                 c->previous = c->current;
                 c->current = c->current->pNext;
@@ -267,7 +274,6 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
         if (shown) {
             stNewVirtToRealMap e;
             e.btVirtualLineType = type[t];
-            bool write = true;
             if (shownLine && c.real != 0 && type[t] <= VD_ROW_DIFF && c.real <= count) {
                 LineTableItem* item = shownLine;
                 auto mark = [&](LineTableItem& it) {
@@ -295,12 +301,12 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                 }
                 e.nRealLineNum = static_cast<int>(c.real);
             } else {
-                // An empty table's rows are all placeholders opposite the other side's lines.
-                write = c.real <= count + w.added || count == 0;
+                // Placeholders and gaps, past a table's last line as well: the two tables of a pair keep row
+                // for row, as the fill of a compare keeps them (an empty table's rows are all placeholders).
                 e.nRealLineNum = type[t] == VD_ROW_MATCH ? 0 : korta_util::GetNegativeFromDiff(type[t], 0, 0);
             }
             // Rows beyond the map's room are dropped, as the fill of a compare drops them.
-            if (write && state.rows[t] < w.capacity) {
+            if (state.rows[t] < w.capacity) {
                 row(t, e);
                 ++state.rows[t];
             }
@@ -367,7 +373,7 @@ bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkStat
     return false;
 }
 
-int CText3ModeResultWrapper::FillLineTableNewLite(unsigned int added)
+int CText3ModeResultWrapper::FillLineTableNewLite()
 {
     if (!IsValidParent(true, false))
         return 0;
@@ -376,10 +382,10 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned int added)
     // nobody touched, where the next edit rebuilds only the rows around it. The rows are rebuilt until they
     // stand still. Rows that keep no walk states (see LiteFillPass) are rebuilt whole at every edit: once is
     // enough for them.
-    LiteFillPass(added);
+    LiteFillPass();
     std::uint64_t last = m_liteStates.empty() ? 0 : LiteRowsDigest();
     for (int pass = 1; pass < kSettlePasses && !m_liteStates.empty(); ++pass) {
-        LiteFillPass(added);
+        LiteFillPass();
         const std::uint64_t now = LiteRowsDigest();
         if (now == last)
             break;
@@ -412,11 +418,11 @@ std::uint64_t CText3ModeResultWrapper::LiteRowsDigest() const
     return h;
 }
 
-void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
+void CText3ModeResultWrapper::LiteFillPass()
 {
     for (unsigned char t = 0; t < 4; ++t)
         UpdateRealLineCount(t);
-    const LiteWalkSetup w = LiteSetup(added);
+    const LiteWalkSetup w = LiteSetup();
 
     ResetMaps(-1, 0, 0);
     ResetVirtualCounters(-1);
@@ -484,7 +490,7 @@ void CText3ModeResultWrapper::KeepWalkStatesOfFill()
     ForgetLiteStates();
     if (!IsValidParent(true, false))
         return;
-    LiteWalkSetup w = LiteSetup(0);
+    LiteWalkSetup w = LiteSetup();
     unsigned int differences = 0;
     w.differences = &differences;
     if (!w.anyLines)
@@ -584,7 +590,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
             return false;
     }
 
-    LiteWalkSetup w = LiteSetup(0);
+    LiteWalkSetup w = LiteSetup();
     if (ManuallyAligned())
         return false;
     // The tables of the edited file that the walk takes.

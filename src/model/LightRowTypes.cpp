@@ -119,8 +119,8 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     // is added, deleted, changed or outside any block.
     const bool leftLater = RL && vd::BlockOrder(left->dwResultNumber) > vd::BlockOrder(right->dwResultNumber);
     const bool rightLater = RL && vd::BlockOrder(right->dwResultNumber) > vd::BlockOrder(left->dwResultNumber);
-    // Only a two-way walk passes over a line a side stepped back to and has shown; a three-way walk shows it
-    // again, so there a later block's line waits only beside an added or deleted line, lest it show twice.
+    // A two-way walk passes over a line a side stepped back to and has shown; a three-way walk gives the row to
+    // the side's next line instead, so there a later block's line waits only beside an added or deleted line.
     const bool byBlocks = RL && !rules.threeWay;
     const bool leftWaits = byBlocks && leftLater;
     const bool rightWaits = byBlocks && rightLater;
@@ -209,7 +209,20 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     };
     auto ruleD = [&] { byLeftKind(true); };
 
-    if (left->btLineDataNew & kLineInsertedByEdit) {
+    // Aligned rows with blank lines ignored: a matching line of an earlier block than the other side's line is
+    // an ignored line the other side has passed already; it faces a gap while the other side waits for it.
+    const bool byBlockGaps = !RL && IB;
+    auto passedOver = [&](const LineTableItem* line, const LineTableItem* other) {
+        return byBlockGaps && line->cSymb == VD_KIND_NONE && line->GetDiff() == VD_ROW_MATCH &&
+               !(line->btLineDataNew & (kLineChangedByEdit | kLineInsertedByEdit)) &&
+               vd::BlockOrder(line->dwResultNumber) < vd::BlockOrder(other->dwResultNumber);
+    };
+
+    if (passedOver(left, right) && !(right->btLineDataNew & kLineInsertedByEdit)) {
+        setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+    } else if (passedOver(right, left) && !(left->btLineDataNew & kLineInsertedByEdit)) {
+        setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+    } else if (left->btLineDataNew & kLineInsertedByEdit) {
         right->btLineDataNew |= kLineCounterpartOfInsert;
         setL(VD_ROW_DIFF, VD_KIND_DELETED);
         setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);

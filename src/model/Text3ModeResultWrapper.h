@@ -121,10 +121,10 @@ public:
                          unsigned char* types, unsigned int size) override;
     const char* GetLine(unsigned char table, int index, int in_original, unsigned int& length) override;
     int CreateVirtToRealTable(unsigned char table, unsigned char** types, int size) override;
-    void UpdateMaps(unsigned int added) override { FillLineTableNewLite(added); }
+    void UpdateMaps(unsigned int) override { FillLineTableNewLite(); }
     // Rebuilds the rows of every table from the line tables as they stand after an edit: 1 when done, 0
-    // without a session. Lines an edit added past a table's end (added) still get their rows.
-    int FillLineTableNewLite(unsigned int added);
+    // without a session.
+    int FillLineTableNewLite();
     // Walks the rows a compare's fill left as a rebuild would, changing nothing, and keeps that walk's states
     // when it finds the same rows and line records: the first edit after the compare then rebuilds only the
     // rows around it. Where a rebuild would lay rows out otherwise, nothing is kept. The walk waits for the
@@ -187,14 +187,14 @@ public:
 private:
     // What the light refill walks and how: the tables it fills, its options and its bound on steps.
     struct LiteWalkSetup;
-    LiteWalkSetup LiteSetup(unsigned int added) const;
+    LiteWalkSetup LiteSetup() const;
     // The most rows a table of the walk can get: every line of every file.
     unsigned int LiteCapacity(const LiteWalkSetup& setup) const;
     using LiteRowSink = std::function<void(unsigned char, const stNewVirtToRealMap&)>;
     // Told the state after each step and whether every table showed a matching line in it.
     using LiteStop = std::function<bool(const stLiteWalkState&, bool)>;
     // One rebuild of every row (see FillLineTableNewLite), and a digest of the rows and line records it left.
-    void LiteFillPass(unsigned int added);
+    void LiteFillPass();
     std::uint64_t LiteRowsDigest() const;
     bool ManuallyAligned() const;
     // One walk of RefillAroundEdit; `changed` tells whether a row or a line record came out otherwise than it was.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -250,34 +249,82 @@ struct RandomTexts {
     }
 };
 
-// Random small related-lines pairs: the rows a rebuild lays out from the line tables alone are the rows of the
-// compare.
-TEST(LightRefill, RandomPairsWithBlankLinesIgnoredRebuildAsCompared)
+// Random small texts, two or three to a session: the rows a rebuild lays out from the line tables alone are the
+// rows of the compare. Aligned rebuilds used to put a blank line the other side had passed beside that side's
+// next line instead of a gap, and to leave off the placeholders past a table's last line, so that the two
+// tables of a pair no longer kept row for row (about two pairs in five).
+TEST(LightRefill, RandomTextsWithBlankLinesIgnoredRebuildAsCompared)
 {
-    RandomTexts text;
-    int failures = 0;
-    for (int i = 0; i < 400; ++i) {
-        const std::string a = text(), b = text();
-        for (bool ignoreTerminators : {false, true}) {
-            ComparedPair p(a, b, ignoreTerminators, true);
-            CText3ModeResultWrapper& w = p.s.Wrapper();
-            const std::string filled = Rows(w);
-            w.UpdateMaps(0);
-            const std::string rebuilt = Rows(w);
-            const std::string order = LinesOutOfOrder(w, 0) + LinesOutOfOrder(w, 1);
-            // The first few pairs that differ tell enough.
-            if ((rebuilt != filled || !order.empty()) && failures++ < 3)
-                ADD_FAILURE() << "\"" << Spelled(a) << "\" against \"" << Spelled(b) << "\""
-                              << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
-                              << order << "\ncompared:\n" << filled << "rebuilt:\n" << rebuilt;
+    struct Layout {
+        const char* name;
+        bool relationLines;
+        bool threeWay;
+    };
+    const Layout layouts[] = {
+        {"related pairs", true, false},
+        {"aligned pairs", false, false},
+        {"aligned triples", false, true},
+    };
+    for (const Layout& layout : layouts) {
+        RandomTexts text;
+        int failures = 0;
+        for (int i = 0; i < 400; ++i) {
+            const std::string a = text(), b = text(), c = layout.threeWay ? text() : std::string();
+            for (bool ignoreTerminators : {false, true}) {
+                ComparedPair p(a, b, ignoreTerminators, layout.relationLines, layout.threeWay ? &c : nullptr);
+                CText3ModeResultWrapper& w = p.s.Wrapper();
+                const std::string filled = Rows(w);
+                w.UpdateMaps(0);
+                const std::string rebuilt = Rows(w);
+                std::string order;
+                for (unsigned char t = 0; t < (layout.threeWay ? 4 : 2); ++t)
+                    order += LinesOutOfOrder(w, t);
+                // The first few that differ tell enough.
+                if ((rebuilt != filled || !order.empty()) && failures++ < 3)
+                    ADD_FAILURE() << layout.name << ": \"" << Spelled(a) << "\" against \"" << Spelled(b) << "\""
+                                  << (layout.threeWay ? " and \"" + Spelled(c) + "\"" : std::string())
+                                  << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
+                                  << order << "\ncompared:\n" << filled << "rebuilt:\n" << rebuilt;
+            }
         }
+        EXPECT_EQ(failures, 0) << layout.name << " whose rebuilt rows differ or lose lines";
     }
-    EXPECT_EQ(failures, 0) << "pairs whose rebuilt rows differ or lose lines";
+}
+
+// Aligned rows with blank lines ignored, each case a way a rebuild used to lay them out otherwise than the
+// compare: the rebuild gives the compare's rows.
+TEST(LightRefill, AlignedRowsWithBlankLinesIgnoredRebuildAsCompared)
+{
+    struct Texts {
+        const char* what;
+        const char* a;
+        const char* b;
+        const char* c; // three-way when set
+        bool ignoreTerminators;
+    };
+    const Texts cases[] = {
+        // The left's ignored "" comes in a block the right has passed: it faces a gap, not "same".
+        {"a blank line the other side passed", "a\n  \r\n\n  \r\nc\r\n", "a\na\nsame\r\n", nullptr, false},
+        // The right ends after "c": placeholders face the left's lines after it.
+        {"rows past a table's last line", "c\r\n  \na\r\nsame\n", "c", nullptr, false},
+        // The left waits on "a" while the middle file's changed lines go by; it used to make the middle wait too.
+        {"both sides waiting", "c\nsame\na\r\n\r\n\r\n", "x\r\nx\n  \nx\n", "a\nx\n", false},
+        // The left waits on "a" as the right passes its last block; it used to keep waiting past it.
+        {"a wait past the last block", "  \r\nc\nx\na\n\r\nc\n", "same\nsame\r\nsame\r\n", nullptr, true},
+    };
+    for (const Texts& t : cases) {
+        const std::string third = t.c ? t.c : "";
+        ComparedPair p(t.a, t.b, t.ignoreTerminators, false, t.c ? &third : nullptr);
+        CText3ModeResultWrapper& w = p.s.Wrapper();
+        const std::string filled = Rows(w);
+        w.UpdateMaps(0);
+        EXPECT_EQ(Rows(w), filled) << t.what;
+    }
 }
 
 // Related-lines triples: a three-way rebuild shows every line of each file once, in order, and the two tables
-// of the middle file keep row for row. A three-way walk shows again a line a side stepped back to, so the
-// rules by which a later block's line waits in a two-way rebuild made it show twice there.
+// of the middle file keep row for row. A three-way walk used to show again a line a side stepped back to, so
+// the rules by which a later block's line waits in a two-way rebuild made it show twice there.
 TEST(LightRefill, RelatedTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
 {
     const char* const triples[][3] = {
@@ -299,23 +346,16 @@ TEST(LightRefill, RelatedTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
         }
 }
 
-// Random small related-lines triples: a three-way rebuild shows every line of each file once, in order. The
-// rebuild still breaks the cases listed (numbered two a triple, the second with terminators ignored), each of
-// which it broke before its rows were ordered by blocks; every other case must hold.
+// Random small related-lines triples: a three-way rebuild shows every line of each file once, in order, and
+// the middle file's two tables keep row for row. A side that stepped back to wait on a line it had shown used to
+// show it again, about one case in ten.
 TEST(LightRefill, RandomTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
 {
-    const std::set<int> stillBroken = {
-        28, 29, 34, 35, 48, 84, 85, 94, 95, 96, 103, 106, 119, 122, 132, 133, 136, 142, 148, 154, 156, 157, 158,
-        159, 160, 186, 188, 189, 192, 193, 210, 211, 212, 216, 236, 242, 244, 260, 264, 272, 290, 306, 310, 326,
-        348, 364, 365, 374, 375, 385, 396, 408, 409, 452, 460, 461, 468, 471, 510, 520, 521, 548, 554, 562, 563,
-        585, 590, 591, 594,
-    };
     RandomTexts text;
     int failures = 0;
     for (int i = 0; i < 300; ++i) {
         const std::string a = text(), b = text(), c = text();
         for (bool ignoreTerminators : {false, true}) {
-            const int number = 2 * i + ignoreTerminators;
             ComparedPair p(a, b, ignoreTerminators, true, &c);
             CText3ModeResultWrapper& w = p.s.Wrapper();
             const std::string filled = Rows(w);
@@ -323,16 +363,19 @@ TEST(LightRefill, RandomTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
             std::string order;
             for (unsigned char t = 0; t < 4; ++t)
                 order += LinesOutOfOrder(w, t);
-            if (stillBroken.count(number) || order.empty())
+            if (w.GetVirtCount(1) != w.GetVirtCount(2))
+                order += " the middle file's tables have " + std::to_string(w.GetVirtCount(1)) + " and " +
+                         std::to_string(w.GetVirtCount(2)) + " rows";
+            if (order.empty())
                 continue;
             // The first few cases that break tell enough.
             if (failures++ < 3)
-                ADD_FAILURE() << "case " << number << ": \"" << Spelled(a) << "\" | \"" << Spelled(b) << "\" | \""
-                              << Spelled(c) << "\"" << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
+                ADD_FAILURE() << "\"" << Spelled(a) << "\" | \"" << Spelled(b) << "\" | \"" << Spelled(c) << "\""
+                              << (ignoreTerminators ? ", terminators ignored" : "") << "\n"
                               << order << "\ncompared:\n" << filled << "rebuilt:\n" << Rows(w);
         }
     }
-    EXPECT_EQ(failures, 0) << "cases that newly lose, repeat or reorder lines";
+    EXPECT_EQ(failures, 0) << "cases that lose, repeat or reorder lines";
 }
 
 } // namespace
