@@ -242,6 +242,48 @@ TEST_F(GitMergeAgainstTools, TheSmallestMergesOfLikeChangesLastLinesAndTerminato
     }
 }
 
+TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string base = bom + "caf\xC3\xA9\nb\nc\nd\n", local = bom + "caf\xC3\xA9\nL\xC3\xA8\nc\nd\n",
+                      remote = bom + "caf\xC3\xA9\nb\nc\nd\xC3\xA0\n";
+    {
+        SCOPED_TRACE("UTF-8 with a byte-order mark");
+        HeadlessSession& s = MergeSession(local, base, remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Saved(s), vdtest::GitMergeFile(home_, local, base, remote, ""));
+    }
+    {
+        SCOPED_TRACE("ISO 8859-1");
+        const std::string l1base = "caf\xE9\nb\nc\nd\n", l1local = "caf\xE9\nL\xE8\nc\nd\n",
+                          l1remote = "caf\xE9\nb\nc\nd\xE0\n";
+        HeadlessSession& s = MergeSession(l1local, l1base, l1remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Saved(s), vdtest::GitMergeFile(home_, l1local, l1base, l1remote, ""));
+    }
+    {
+        SCOPED_TRACE("UTF-16LE");
+        const auto utf16 = [](const std::string& ascii) {
+            std::string out = "\xFF\xFE";
+            for (char c : ascii)
+                out += std::string{c, '\0'};
+            return out;
+        };
+        HeadlessSession& s = MergeSession(utf16("a\nL\nc\nd\n"), utf16("a\nb\nc\nd\n"), utf16("a\nb\nc\nR\n"));
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Saved(s), utf16("a\nL\nc\nR\n"));
+    }
+    // A conflicted file with a mark keeps it, saved back whole or as one side.
+    const std::string conflicted = bom + "caf\xC3\xA9\n<<<<<<< ours\nL\n=======\nR\n>>>>>>> theirs\n";
+    ExpectSavedBackAsGitWroteIt(conflicted, "a conflict left open");
+    HeadlessSession& s = SingleFileSession(File("conflicted.txt", conflicted));
+    stCompareParams takeLocal;
+    takeLocal.btAuxFlags = 1;
+    takeLocal.iFlags = kNoUserInterface;
+    ASSERT_EQ(Run(s, takeLocal), VD_COMPARE_DONE);
+    EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), bom + "caf\xC3\xA9\nL\n");
+}
+
 TEST_F(GitMergeAgainstTools, SeededMergesAgreeWithGitAndDiff3)
 {
     std::mt19937 random(20260512);
