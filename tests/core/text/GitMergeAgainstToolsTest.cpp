@@ -89,10 +89,12 @@ bool EndsTerminated(const std::string& text) { return text.empty() || text.back(
 Triple RandomTriple(std::mt19937& random)
 {
     const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    // A CR LF triple keeps its last terminators: git takes LF markers beside lines it cannot judge by.
+    // git takes CR LF markers only where the lines before a conflict and the base's first line end so: a CR LF
+    // triple keeps its last terminators and has a base line. (Without one, git writes LF markers among CR LF
+    // lines; the merge keeps to the lines' own terminator.)
     const bool crlf = pick(4) == 0;
     const std::string eol = crlf ? "\r\n" : "\n";
-    const int n = pick(10);
+    const int n = crlf ? 1 + pick(9) : pick(10);
     std::vector<std::string> base;
     for (int i = 0; i < n; ++i) {
         const bool blank = pick(6) == 0 && (base.empty() || base.back() != eol);
