@@ -141,6 +141,8 @@ int WriteResult(vd::SessionContext* session, const vd::stTextCompareRequest& req
     progress.SetComplete();
     if (!vd::git_files::WriteWhole(outputPath, out.Text()) || vd::git_files::ReloadTable(*w, 3, out.Text()) != 0)
         return -1;
+    // The merged text stands on the local file's lines, and is saved with its byte-order mark.
+    w->SetUtf8Mark(3, w->HasUtf8Mark(0));
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/encoding/EncodingTable.h"
@@ -199,13 +200,25 @@ private:
 };
 
 // Writes Git conflict blocks into a saved result, each before the result line it names: the opening marker,
-// the first file's lines, the base part of a three-part conflict, the divider, the second file's lines and the closing marker. The first file holds the
-// part Git wrote first (after its opening marker), so a conflict left open is saved back as Git wrote it.
+// the first file's lines, the base part of a three-part conflict, the divider, the second file's lines and the
+// closing marker. The first file holds the part Git wrote first (after its opening marker), so a conflict left
+// open is saved back as Git wrote it. Every marker starts a line of its own: a part whose last line has no
+// terminator (the last line of its file) gets one, as do markers the session never read; they take the
+// terminator the text around them has.
 class ConflictWriter {
 public:
     ConflictWriter(CTextResultWrapper& wrapper, const stSaveExtras& extras)
         : m_wrapper(wrapper), m_conflicts(extras.conflicts), m_session(extras.session)
     {
+    }
+
+    // The result line just written, whose terminator the next conflict takes.
+    void Wrote(const char* text, std::uint64_t length)
+    {
+        const std::string_view t = Terminator(text, length);
+        m_open = length > 0 && t.empty();
+        if (!t.empty())
+            m_terminator = t;
     }
 
     // Writes the conflicts due before a result line: 0 done (or none due), -1 a symbol cannot be
@@ -215,9 +228,19 @@ public:
         while (m_conflicts && m_next < m_conflicts->size() &&
                static_cast<std::uint64_t>(std::max((*m_conflicts)[m_next].iResultLineNum_, 0)) <= resultLine) {
             const stConflictToResultItem& c = (*m_conflicts)[m_next++];
-            if (!Marker(2, encoder, out) || !Lines(0, c.iRemoteFrom_, c.iRemoteTo_, encoder, out) ||
-                !Base(c.ullTimeId_, encoder, out) || !Marker(3, encoder, out) || !Lines(1, c.iLocalFrom_, c.iLocalTo_, encoder, out) ||
-                !Marker(1, encoder, out))
+            std::string first = Lines(0, c.iRemoteFrom_, c.iRemoteTo_), second = Lines(1, c.iLocalFrom_, c.iLocalTo_);
+            // A conflict opening the file takes the terminator of its own first line.
+            if (m_terminator.empty())
+                m_terminator = FirstTerminator(first + second);
+            std::string text = m_open ? std::string(Eol()) : std::string();
+            text += Marker(2);
+            text += Ended(std::move(first));
+            text += m_session ? m_session->GetGitBaseSection(c.ullTimeId_) : std::string();
+            text += Marker(3);
+            text += Ended(std::move(second));
+            text += Marker(1);
+            m_open = false;
+            if (!encoder.Append(text.data(), text.size(), out))
                 return -1;
             if (!flush())
                 return 1;
@@ -226,41 +249,61 @@ public:
     }
 
 private:
-    bool Marker(int kind, TargetEncoder& encoder, std::string& out)
+    // A line's terminator: CR LF, LF or CR; none for the last line of a file without one.
+    static std::string_view Terminator(const char* text, std::uint64_t length)
+    {
+        if (!text || length == 0)
+            return {};
+        if (text[length - 1] == '\n')
+            return length > 1 && text[length - 2] == '\r' ? "\r\n" : "\n";
+        return text[length - 1] == '\r' ? "\r" : "";
+    }
+    static std::string FirstTerminator(const std::string& text)
+    {
+        const std::size_t at = text.find_first_of("\r\n");
+        if (at == std::string::npos)
+            return {};
+        return text.compare(at, 2, "\r\n") == 0 ? "\r\n" : text.substr(at, 1);
+    }
+    std::string_view Eol() const { return m_terminator.empty() ? std::string_view("\n") : m_terminator; }
+    std::string Ended(std::string part) const
+    {
+        if (!part.empty() && part.back() != '\n' && part.back() != '\r')
+            part += Eol();
+        return part;
+    }
+
+    std::string Marker(int kind) const
     {
         std::string line = m_session ? m_session->GetGitMarker(kind) : std::string();
         // A session that read no marker of the kind still gets one Git recognises, never a bare empty line.
         if (line.empty())
             line = kind == 2 ? "<<<<<<<" : kind == 3 ? "=======" : ">>>>>>>";
         if (line.back() != '\n' && line.back() != '\r')
-            line += '\n';
-        return encoder.Append(line.data(), line.size(), out);
+            line += Eol();
+        return line;
     }
 
-    // The three-part style's base part, as the conflicted file had it; nothing for the two-part style.
-    bool Base(unsigned long long timeId, TargetEncoder& encoder, std::string& out)
+    // The lines from..to (exclusive) of a table.
+    std::string Lines(unsigned char table, int from, int to)
     {
-        const std::string base = m_session ? m_session->GetGitBaseSection(timeId) : std::string();
-        return base.empty() || encoder.Append(base.data(), base.size(), out);
-    }
-
-    bool Lines(unsigned char table, int from, int to, TargetEncoder& encoder, std::string& out)
-    {
+        std::string text;
         for (int i = std::max(from, 1); i < to; ++i) {
             unsigned int length = 0;
-            const char* text = m_wrapper.GetLine(table, i, 1, length);
-            if (!text)
+            const char* line = m_wrapper.GetLine(table, i, 1, length);
+            if (!line)
                 break;
-            if (!encoder.Append(text, length, out))
-                return false;
+            text.append(line, length);
         }
-        return true;
+        return text;
     }
 
     CTextResultWrapper& m_wrapper;
     const std::vector<stConflictToResultItem>* m_conflicts;
     vd::TextSessionContext* m_session;
     std::size_t m_next = 0;
+    std::string m_terminator; // of the last terminated line written; none before the first
+    bool m_open = false;      // the last line written has no terminator
 };
 
 // Closes a descriptor when it goes out of scope.
@@ -450,6 +493,7 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
             failure = _("FromUTF8_Convertor \nCannot convert a symbol !");
             return false;
         }
+        conflicts.Wrote(text, text ? length : 0);
         if (!flush()) {
             failure = _("FromUTF8_Convertor \nCannot write to destination file !");
             return false;

@@ -3,6 +3,7 @@
 // for the views.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/intl.h>
@@ -29,6 +30,34 @@ constexpr int kGitRestore = 0x80;
 constexpr int kGitAcceptAll = 0x300;
 constexpr int kGitKeepList = 0x400;
 std::string Native(const std::wstring& path) { return std::string(wxString(path).fn_str()); }
+
+// What the merge list reads of the texts: the local (table 0) and the remote (table 1) lines, terminators
+// included, a line past a table's end reading as empty; and the base, which table 3 holds until the merged
+// working copy takes its place.
+GitMergeTexts MergeTextsOf(CTextResultWrapper* lines)
+{
+    GitMergeTexts texts;
+    if (!lines)
+        return texts;
+    const auto text = [lines](unsigned char table, wxInt64 index) {
+        unsigned int length = 0;
+        const char* line = lines->GetLine(table, static_cast<int>(index + 1), 1, length);
+        return line ? std::string_view(line, length) : std::string_view();
+    };
+    texts.sameLines = [text](wxInt64 local0, wxInt64 local1, wxInt64 remote0, wxInt64 remote1) {
+        if (local1 - local0 != remote1 - remote0)
+            return false;
+        for (wxInt64 i = 0; i < local1 - local0; ++i)
+            if (text(0, local0 + i) != text(1, remote0 + i))
+                return false;
+        return true;
+    };
+    // Only the rest after a last line feed is an empty line: every other line holds at least its terminator.
+    texts.baseLines = lines->GetRealCount(3);
+    if (texts.baseLines > 0 && text(3, texts.baseLines - 1).empty())
+        --texts.baseLines;
+    return texts;
+}
 
 bool TempFile(vdCompareSession& s, std::wstring& name)
 {
@@ -328,7 +357,7 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
             return endFailed(error);
         // The remote list reads with the base on its first side, as the local one does on its second.
         MirrorResult(remote);
-        CombineGitMergeLists(local, remote, *list);
+        CombineGitMergeLists(local, remote, *list, MergeTextsOf(vd::TextCompareRequestOf(&s).pLines));
         if (CreateGitBaseResultFile(&s, vd::TextCompareRequestOf(&s), list.get(), Native(working)) != 0) {
             if (!s.IsStopRequested())
                 s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();

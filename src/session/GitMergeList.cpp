@@ -12,12 +12,21 @@
 namespace {
 
 // A change against the base: base lines [b0, b1) became lines [s0, s1) of the side (0-based, half-open).
+// lo and hi are the base range as blocks name it (1-based, inclusive; an empty range names the line before
+// it), the empty rest after the base's last line feed left out: two changes meet when one's bounds do not lie
+// wholly below the other's.
 struct Change {
-    wxInt64 b0, b1, s0, s1;
-    // The base range as blocks name it (1-based, inclusive; an empty range names the line before it): two
-    // changes meet when one's bounds do not lie wholly below the other's.
-    wxInt64 Lo() const { return b1 > b0 ? b0 + 1 : b0; }
-    wxInt64 Hi() const { return b1 > b0 ? b1 : b0; }
+    wxInt64 b0, b1, s0, s1, lo, hi;
+    Change(wxInt64 base0, wxInt64 base1, wxInt64 side0, wxInt64 side1, wxInt64 baseLines)
+        : b0(base0), b1(base1), s0(side0), s1(side1)
+    {
+        const wxInt64 end = baseLines < 0 ? b1 : baseLines;
+        const wxInt64 t0 = std::min(b0, end), t1 = std::min(b1, end);
+        lo = t1 > t0 ? t0 + 1 : t0;
+        hi = t1 > t0 ? t1 : t0;
+    }
+    wxInt64 Lo() const { return lo; }
+    wxInt64 Hi() const { return hi; }
 };
 
 // A block's range on one side, 0-based half-open: a side without lines holds the line it stands after.
@@ -28,7 +37,7 @@ void SideRange(bool hasLines, wxInt64 from, wxInt64 to, wxInt64& r0, wxInt64& r1
 }
 
 // The changes of a list; baseSide is the side that numbers base lines. Alignment markers change nothing.
-std::vector<Change> Changes(CResult& list, int baseSide)
+std::vector<Change> Changes(CResult& list, int baseSide, wxInt64 baseLines)
 {
     std::vector<Change> changes;
     stChangeInfoTemp b;
@@ -40,7 +49,8 @@ std::vector<Change> Changes(CResult& list, int baseSide)
         wxInt64 r00, r01, r10, r11;
         SideRange(side0, b.From0, b.To0, r00, r01);
         SideRange(side1, b.From1, b.To1, r10, r11);
-        changes.push_back(baseSide == 1 ? Change{r10, r11, r00, r01} : Change{r00, r01, r10, r11});
+        changes.push_back(baseSide == 1 ? Change(r10, r11, r00, r01, baseLines)
+                                        : Change(r00, r01, r10, r11, baseLines));
     }
     list.Reset();
     return changes;
@@ -59,7 +69,8 @@ unsigned long long NextTimeId(unsigned long long& last)
 
 class Combiner {
 public:
-    Combiner(std::vector<Change> l, std::vector<Change> r, CResult& out) : L(std::move(l)), R(std::move(r)), out(out)
+    Combiner(std::vector<Change> l, std::vector<Change> r, CResult& out, const GitMergeTexts& texts)
+        : L(std::move(l)), R(std::move(r)), out(out), same(texts.sameLines)
     {
     }
 
@@ -115,9 +126,13 @@ private:
         }
         const wxInt64 local1 = b1 + dL, remote1 = b1 + dR;
         base = b1;
-        // Both sides removed the same lines: the files agree there.
-        if (local1 == local0 && remote1 == remote0)
+        // Both sides made the same change (removed the same lines, or put the same lines in): the files agree
+        // there, and the merged file holds those lines as any it takes from both.
+        if (local1 - local0 == remote1 - remote0 &&
+            (local1 == local0 || (same && same(local0, local1, remote0, remote1)))) {
+            merged += local1 - local0;
             return;
+        }
         Add(local0, local1, remote0, remote1, VD_GIT_CONFLICT, 0, 0);
     }
 
@@ -152,6 +167,7 @@ private:
 
     std::vector<Change> L, R;
     CResult& out;
+    const std::function<bool(wxInt64, wxInt64, wxInt64, wxInt64)>& same;
     std::size_t i = 0, j = 0;
     wxInt64 dL = 0, dR = 0;   // lines each side gained over the base so far
     wxInt64 base = 0;         // base lines passed
@@ -162,8 +178,8 @@ private:
 
 } // namespace
 
-void CombineGitMergeLists(CResult& local, CResult& remote, CResult& out)
+void CombineGitMergeLists(CResult& local, CResult& remote, CResult& out, const GitMergeTexts& texts)
 {
-    Combiner(Changes(local, 1), Changes(remote, 0), out).Run();
+    Combiner(Changes(local, 1, texts.baseLines), Changes(remote, 0, texts.baseLines), out, texts).Run();
     out.Reset();
 }

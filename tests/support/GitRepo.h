@@ -91,20 +91,30 @@ inline GitConflict MakeGitConflict(const TempDir& dir, const std::string& base, 
     return MakeConflictIn(dir, "f.txt", base, ours, theirs, style);
 }
 
-// What git merge-file gives for three texts; side "--ours" or "--theirs" resolves every conflict, "" leaves them.
-inline std::string GitMergeFile(const TempDir& dir, const std::string& local, const std::string& base,
-                                const std::string& remote, const std::string& side)
+// git merge-file run on three texts (written into dir as m.local, m.base and m.remote), its options before
+// the files ("--ours", "--diff3", ...): the merged text and the exit status, the number of conflicts left.
+inline ProgramRun GitMergeFileRun(const TempDir& dir, const std::string& local, const std::string& base,
+                                  const std::string& remote, const std::vector<std::string>& options)
 {
     dir.write("m.local", local);
     dir.write("m.base", base);
     dir.write("m.remote", remote);
     std::vector<std::string> args{"merge-file", "-p"};
-    if (!side.empty())
-        args.push_back(side);
+    args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {"m.local", "m.base", "m.remote"});
-    std::string merged;
-    EXPECT_GE(Git(dir, args, &merged), 0);
-    return merged;
+    ProgramRun run;
+    run.exitCode = Git(dir, args, &run.out);
+    EXPECT_GE(run.exitCode, 0);
+    return run;
+}
+
+// What git merge-file gives for three texts; side "--ours" or "--theirs" resolves every conflict, "" leaves them.
+inline std::string GitMergeFile(const TempDir& dir, const std::string& local, const std::string& base,
+                                const std::string& remote, const std::string& side)
+{
+    return GitMergeFileRun(dir, local, base, remote, side.empty() ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{side})
+        .out;
 }
 
 } // namespace vdtest

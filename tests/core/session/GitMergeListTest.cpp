@@ -111,3 +111,37 @@ TEST(GitMergeList, EveryBlockHasItsOwnGrowingIdAndTheOffsetsOfItsSides)
     // lines, the two local ones, a base line, the three remote ones, two base lines).
     EXPECT_EQ(Text(out).substr(Text(out).rfind(' ') + 1), "c9-9/10-10:64@11");
 }
+
+TEST(GitMergeList, WhatTheTextsSayOfLikeChangesAndOfLinesAddedAtTheEnd)
+{
+    struct Case {
+        const char* name;
+        std::vector<B> local, remote;
+        bool alike;
+        wxInt64 baseLines;
+        std::string combined;
+    };
+    const Case cases[] = {
+        {"both sides changed line 2 alike: no block, and the merged file holds the line",
+         {{'c', 2, 2, 2, 2}, {'c', 5, 5, 5, 5}}, {{'c', 2, 2, 2, 2}}, true, 6, "c5-5/5-5:1@5"},
+        {"both sides changed line 2 differently", {{'c', 2, 2, 2, 2}, {'c', 5, 5, 5, 5}}, {{'c', 2, 2, 2, 2}}, false,
+         6, "c2-2/2-2:64@2 c5-5/5-5:1@4"},
+        // Three base lines and the empty rest after their last line feed, which the lists count as line 4: the
+        // local side adds two lines before it, the remote side puts its two lines, the last without a line feed,
+        // in its place.
+        {"lines added at the end on both sides meet", {{'d', 4, 5, 3, 3}}, {{'c', 4, 4, 4, 5}}, false, 3,
+         "c4-6/4-5:64@4"},
+        {"a changed last line meets lines put in place of the empty rest", {{'c', 3, 3, 3, 3}},
+         {{'c', 4, 4, 4, 5}}, false, 3, "c3-4/3-5:64@3"},
+    };
+    for (const Case& c : cases) {
+        CResult local(nullptr), remote(nullptr), out(nullptr);
+        Fill(local, c.local);
+        Fill(remote, c.remote);
+        GitMergeTexts texts;
+        texts.sameLines = [&c](wxInt64, wxInt64, wxInt64, wxInt64) { return c.alike; };
+        texts.baseLines = c.baseLines;
+        CombineGitMergeLists(local, remote, out, texts);
+        EXPECT_EQ(Text(out), c.combined) << c.name;
+    }
+}

@@ -23,6 +23,7 @@
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "model/Result.h"
+#include "session/GitMergeList.h"
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
 #include "ThemedScreenshots.h"
@@ -355,6 +356,35 @@ TEST_F(GitToolSession, UndoAllMergesTakesTheMergedTextBack)
     EXPECT_EQ(s->GetTextModes()->Git().GetGitConflitsCount(), 1) << "the conflict waits for a choice again";
     EXPECT_EQ(s->GetTextModes()->m_bEditUndo2, 0) << "no merge step of the merged pane is left";
     EXPECT_EQ(readBytes(merged), "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> other\nd\ne\n");
+}
+
+// Git's merged file without markers (the tool started on a file already merged, or by hand): the session
+// merges the versions against the base itself. A change both sides made alike is merged at once; the conflict
+// after it takes the side chosen for it in its place, and the save writes that over the merged file.
+TEST_F(GitToolSession, AMergeAgainstTheBaseTakesLikeChangesAtOnceAndAChosenSideInItsPlace)
+{
+    const std::string ours = Write("g_LOCAL.txt", "a\nsame\nc\nd\nours\nf\n");
+    const std::string theirs = Write("g_REMOTE.txt", "a\nsame\nc\nd\ntheirs\nf\n");
+    const std::string base = Write("g_BASE.txt", "a\nb\nc\nd\ne\nf\n");
+    const std::string merged = Write("g.txt", "a\nb\nc\nd\ne\nf\n");
+    vdMDIChildFrame* s =
+        StartedFromCommandLine({"-gitm", ours, theirs, base, merged, "-title1", "LOCAL", "-title2", "REMOTE"});
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->GetTextModes()->Git().GetGitConflitsCount(), 1);
+    EXPECT_EQ(Lines(s, 3), (Texts{"a", "same", "c", "d", "f"}));
+    const ChangeInfoInterface* conflict = s->GetTextModes()->GetResult12()->GetList();
+    while (conflict && !(conflict->GitChange() && conflict->GitChange()->uiFlags_ == VD_GIT_CONFLICT))
+        conflict = conflict->Next();
+    ASSERT_NE(conflict, nullptr);
+    stGitCheckBoxData box;
+    box.uiResultNum_ = static_cast<unsigned>(conflict->ResultNumber());
+    s->GetTextModes()->Git().MergeLeftToRightGit(box, 0);
+    ASSERT_TRUE(WaitForCompare(Page(0)));
+    EXPECT_EQ(Lines(s, 3), (Texts{"a", "same", "c", "d", "ours", "f"}));
+    EXPECT_EQ(s->GetTextModes()->Git().GetGitConflitsCount(), 0);
+    RecordingPrompt yes(wxID_YES);
+    ASSERT_TRUE(s->GetTextModes()->Git().SaveGitResult(true));
+    EXPECT_EQ(readBytes(merged), "a\nsame\nc\nd\nours\nf\n");
 }
 
 // Git sessions take no merge commands: the merge tool's conflicts are resolved by their check boxes, and a diff

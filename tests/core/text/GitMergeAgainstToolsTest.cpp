@@ -1,0 +1,325 @@
+// A Git merge against the common base, beside git merge-file and GNU diff3 run on the same three texts: the
+// merged text the session shows, the file its save writes with the conflicts left open, the sides a resolution
+// takes, and a conflicted file saved back as git wrote it.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engines/GitResultFile.h"
+#include "session/GitMergeList.h"
+#include "support/RunProgram.h"
+#include "text/TextGitModes.h"
+#include "GitCompareJobFixture.h"
+
+namespace merge_against_tools {
+
+struct Triple {
+    std::string base, local, remote;
+};
+
+bool IsMarker(const std::string& line)
+{
+    return line.rfind("<<<<<<<", 0) == 0 || line.rfind("=======", 0) == 0 || line.rfind(">>>>>>>", 0) == 0;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    return lines;
+}
+
+// A merged file as the session writes it: two-part conflicts whose markers carry no name (the tools name the
+// files after them). The base part of a three-part conflict is left out; markerEnd, when given, replaces every
+// marker's terminator (diff3 writes LF whatever the files use).
+std::string TwoPart(const std::string& merged, const char* markerEnd = nullptr)
+{
+    std::string out;
+    bool basePart = false;
+    for (std::string line : SplitLines(merged)) {
+        if (line.rfind("|||||||", 0) == 0) {
+            basePart = true;
+            continue;
+        }
+        if (line.rfind("=======", 0) == 0)
+            basePart = false;
+        if (basePart)
+            continue;
+        if (IsMarker(line)) {
+            const std::string end = markerEnd                          ? markerEnd
+                                    : line.size() > 1 && line.compare(line.size() - 2, 2, "\r\n") == 0 ? "\r\n"
+                                                                                                        : "\n";
+            line = line.substr(0, 7) + end;
+        }
+        out += line;
+    }
+    return out;
+}
+
+// What the merged pane shows of a merged file: its lines, every conflict left out.
+std::string WithoutConflicts(const std::string& merged)
+{
+    std::string out;
+    bool inConflict = false;
+    for (const std::string& line : SplitLines(merged)) {
+        if (line.rfind("<<<<<<<", 0) == 0)
+            inConflict = true;
+        else if (line.rfind(">>>>>>>", 0) == 0)
+            inConflict = false;
+        else if (!inConflict)
+            out += line;
+    }
+    return out;
+}
+
+bool EndsTerminated(const std::string& text) { return text.empty() || text.back() == '\n'; }
+
+// Three versions of a small file whose edits git, diff3 and the merge all read alike. Every edit is a range of
+// base lines (none for an insertion) that one side, or both alike or differently, replace by fresh lines.
+// The ranges stand at least one untouched base line apart: changes that only touch merge apart by the merge's
+// own rule, where the tools see one conflict. Fresh lines never repeat a line, so every line compare pairs
+// the lines alike. Blank base lines, files ending without a terminator and CR LF files come up.
+Triple RandomTriple(std::mt19937& random)
+{
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    // git takes CR LF markers only where the lines before a conflict and the base's first line end so: a CR LF
+    // triple keeps its last terminators and has a base line. (Without one, git writes LF markers among CR LF
+    // lines; the merge keeps to the lines' own terminator.)
+    const bool crlf = pick(4) == 0;
+    const std::string eol = crlf ? "\r\n" : "\n";
+    const int n = crlf ? 1 + pick(9) : pick(10);
+    std::vector<std::string> base;
+    for (int i = 0; i < n; ++i) {
+        const bool blank = pick(6) == 0 && (base.empty() || base.back() != eol);
+        base.push_back((blank ? "" : "b" + std::to_string(i)) + eol);
+    }
+    const bool baseOpen = !crlf && n > 0 && base.back() != eol && pick(3) == 0;
+    if (baseOpen)
+        base.back().resize(base.back().size() - eol.size());
+
+    enum Kind { kLocal, kRemote, kAlike, kBoth };
+    struct Edit {
+        int from, to;
+        Kind kind;
+    };
+    std::vector<Edit> edits;
+    for (int at = pick(2); at <= n;) {
+        int from = at, to = std::min(n, at + pick(3));
+        // Lines added after a last line without terminator change that line.
+        if (baseOpen && from == n) {
+            from = n - 1;
+            if (!edits.empty() && edits.back().to >= from)
+                break;
+        }
+        edits.push_back({from, to, static_cast<Kind>(pick(4))});
+        at = to + 1 + pick(3);
+    }
+    int serial = 0;
+    const auto fresh = [&](const char* tag, const Edit& e, bool atEnd) {
+        std::vector<std::string> lines;
+        const int count = e.to > e.from ? pick(3) : 1 + pick(2);
+        for (int i = 0; i < count; ++i)
+            lines.push_back(tag + std::to_string(++serial) + eol);
+        // The last line of a file may end without a terminator.
+        if (atEnd && !crlf && !lines.empty() && pick(3) == 0)
+            lines.back().resize(lines.back().size() - eol.size());
+        return lines;
+    };
+    Triple t;
+    const auto join = [](std::string& out, const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            out += lines[i];
+    };
+    int at = 0;
+    for (const Edit& e : edits) {
+        join(t.local, base, static_cast<std::size_t>(at), static_cast<std::size_t>(e.from));
+        join(t.remote, base, static_cast<std::size_t>(at), static_cast<std::size_t>(e.from));
+        const bool atEnd = e.to == n;
+        const std::vector<std::string> untouched(base.begin() + e.from, base.begin() + e.to);
+        std::vector<std::string> local = untouched, remote = untouched;
+        if (e.kind == kLocal || e.kind == kBoth)
+            local = fresh("L", e, atEnd);
+        if (e.kind == kRemote || e.kind == kBoth)
+            remote = fresh("R", e, atEnd);
+        if (e.kind == kAlike)
+            local = remote = fresh("S", e, atEnd);
+        join(t.local, local, 0, local.size());
+        join(t.remote, remote, 0, remote.size());
+        at = e.to;
+    }
+    join(t.local, base, static_cast<std::size_t>(at), base.size());
+    join(t.remote, base, static_cast<std::size_t>(at), base.size());
+    join(t.base, base, 0, base.size());
+    return t;
+}
+
+class GitMergeAgainstTools : public GitCompareJob {
+protected:
+    int Conflicts(HeadlessSession& s)
+    {
+        int conflicts = 0;
+        for (const stChangeInfoTemp& b : vdtest::Blocks(s.GetTextModes()->GetResult12()))
+            conflicts += b.gitChange.uiFlags_ == VD_GIT_CONFLICT ? 1 : 0;
+        return conflicts;
+    }
+    // What the session's save writes, conflicts left open.
+    std::string Saved(HeadlessSession& s)
+    {
+        EXPECT_TRUE(s.GetTextModes()->Git().SaveGitResult(false));
+        return vdtest::readBytes(s.Details()->GetFileName(3));
+    }
+    // The merged file with every conflict resolved to one side.
+    std::string Resolved(HeadlessSession& s, bool local)
+    {
+        CResult resolved(&s);
+        for (stChangeInfoTemp b : vdtest::Blocks(s.GetTextModes()->GetResult12())) {
+            if (b.gitChange.uiFlags_ == VD_GIT_CONFLICT)
+                b.gitChange.uiFlags_ |= local ? unsigned{VD_GIT_TAKEN_A} : unsigned{VD_GIT_TAKEN_B};
+            resolved.AddNodeToCurrent(b, nullptr);
+        }
+        const auto out = home_ / "resolved.txt";
+        EXPECT_EQ(CreateGitBaseResultFile(&s, vd::TextCompareRequestOf(&s), &resolved, out.string()), 0);
+        return vdtest::readBytes(out);
+    }
+    vdtest::ProgramRun Diff3(const Triple& t)
+    {
+        home_.write("d.local", t.local);
+        home_.write("d.base", t.base);
+        home_.write("d.remote", t.remote);
+        return vdtest::RunProgram(home_.path(), {"diff3", "-m", "-E", "d.local", "d.base", "d.remote"});
+    }
+    // The conflicted file saved back with every conflict left open is the file as it was.
+    void ExpectSavedBackAsGitWroteIt(const std::string& conflicted, const std::string& what)
+    {
+        HeadlessSession& s = SingleFileSession(File("conflicted.txt", conflicted));
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE) << what;
+        EXPECT_EQ(Saved(s), conflicted) << what;
+    }
+};
+
+TEST_F(GitMergeAgainstTools, TheSmallestMergesOfLikeChangesLastLinesAndTerminators)
+{
+    struct Case {
+        const char* name;
+        std::string base, local, remote, merged;
+        int conflicts;
+    };
+    const Case cases[] = {
+        {"the same change on both sides is taken once", "1\n2\n3\n", "1\nX\n3\n", "1\nX\n3\n", "1\nX\n3\n", 0},
+        {"the same lines added on both sides", "1\n2\n", "1\nA\nB\n2\n", "1\nA\nB\n2\n", "1\nA\nB\n2\n", 0},
+        {"both sides end the last line", "1\n2", "1\n2\n", "1\n2\n", "1\n2\n", 0},
+        {"both sides remove a last line without terminator", "1\n2\n3", "1\n2\n", "1\n2\n", "1\n2\n", 0},
+        {"a like change beside a conflict", "1\n2\n3\n4\n5\n", "1\nS\n3\n4\nL\n", "1\nS\n3\n4\nR\n",
+         "1\nS\n3\n4\n<<<<<<<\nL\n=======\nR\n>>>>>>>\n", 1},
+        {"an added line meets an added last line without terminator", "1\n", "1\nL\n", "1\nR",
+         "1\n<<<<<<<\nL\n=======\nR\n>>>>>>>\n", 1},
+        {"an added last line without terminator meets an added line", "1\n", "1\nL", "1\nR\n",
+         "1\n<<<<<<<\nL\n=======\nR\n>>>>>>>\n", 1},
+        {"a changed last line meets an added last line without terminator", "1\n2\n", "1\nB\n", "1\n2\nR",
+         "1\n<<<<<<<\nB\n=======\n2\nR\n>>>>>>>\n", 1},
+        {"conflicting last lines without terminator", "1\n2", "1\nL", "1\nR", "1\n<<<<<<<\nL\n=======\nR\n>>>>>>>\n",
+         1},
+        {"conflicting last lines without terminator in a CR LF file", "1\r\n2", "1\r\nL", "1\r\nR",
+         "1\r\n<<<<<<<\r\nL\r\n=======\r\nR\r\n>>>>>>>\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The table says what git says.
+        const vdtest::ProgramRun git = vdtest::GitMergeFileRun(home_, c.local, c.base, c.remote, {"--diff3"});
+        ASSERT_EQ(TwoPart(git.out), c.merged);
+        ASSERT_EQ(git.exitCode, c.conflicts);
+
+        HeadlessSession& s = MergeSession(c.local, c.base, c.remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
+        EXPECT_EQ(Conflicts(s), c.conflicts);
+        EXPECT_EQ(vdtest::TableText(s, 3), WithoutConflicts(c.merged));
+        EXPECT_EQ(Saved(s), c.merged);
+    }
+}
+
+TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string base = bom + "caf\xC3\xA9\nb\nc\nd\n", local = bom + "caf\xC3\xA9\nL\xC3\xA8\nc\nd\n",
+                      remote = bom + "caf\xC3\xA9\nb\nc\nd\xC3\xA0\n";
+    {
+        SCOPED_TRACE("UTF-8 with a byte-order mark");
+        HeadlessSession& s = MergeSession(local, base, remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Saved(s), vdtest::GitMergeFile(home_, local, base, remote, ""));
+    }
+    {
+        SCOPED_TRACE("ISO 8859-1");
+        const std::string l1base = "caf\xE9\nb\nc\nd\n", l1local = "caf\xE9\nL\xE8\nc\nd\n",
+                          l1remote = "caf\xE9\nb\nc\nd\xE0\n";
+        HeadlessSession& s = MergeSession(l1local, l1base, l1remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Saved(s), vdtest::GitMergeFile(home_, l1local, l1base, l1remote, ""));
+    }
+    {
+        SCOPED_TRACE("UTF-16LE");
+        const auto utf16 = [](const std::string& ascii) {
+            std::string out = "\xFF\xFE";
+            for (char c : ascii)
+                out += std::string{c, '\0'};
+            return out;
+        };
+        HeadlessSession& s = MergeSession(utf16("a\nL\nc\nd\n"), utf16("a\nb\nc\nd\n"), utf16("a\nb\nc\nR\n"));
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Saved(s), utf16("a\nL\nc\nR\n"));
+    }
+    // A conflicted file with a mark keeps it, saved back whole or as one side.
+    const std::string conflicted = bom + "caf\xC3\xA9\n<<<<<<< ours\nL\n=======\nR\n>>>>>>> theirs\n";
+    ExpectSavedBackAsGitWroteIt(conflicted, "a conflict left open");
+    HeadlessSession& s = SingleFileSession(File("conflicted.txt", conflicted));
+    stCompareParams takeLocal;
+    takeLocal.btAuxFlags = 1;
+    takeLocal.iFlags = kNoUserInterface;
+    ASSERT_EQ(Run(s, takeLocal), VD_COMPARE_DONE);
+    EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), bom + "caf\xC3\xA9\nL\n");
+}
+
+TEST_F(GitMergeAgainstTools, SeededMergesAgreeWithGitAndDiff3)
+{
+    std::mt19937 random(20260512);
+    int conflicted = 0;
+    for (int round = 0; round < 120; ++round) {
+        const Triple t = RandomTriple(random);
+        SCOPED_TRACE("round " + std::to_string(round) + "\nbase:   " + ::testing::PrintToString(t.base) +
+                     "\nlocal:  " + ::testing::PrintToString(t.local) + "\nremote: " +
+                     ::testing::PrintToString(t.remote));
+        // git's three-part style merges eagerly: alike changes once, every conflict apart, none trimmed.
+        const vdtest::ProgramRun git = vdtest::GitMergeFileRun(home_, t.local, t.base, t.remote, {"--diff3"});
+        HeadlessSession& s = MergeSession(t.local, t.base, t.remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
+        EXPECT_EQ(Conflicts(s), git.exitCode);
+        EXPECT_EQ(vdtest::TableText(s, 3), WithoutConflicts(git.out));
+        const std::string saved = Saved(s);
+        EXPECT_EQ(saved, TwoPart(git.out));
+        // A resolution writes the merged working copy anew: it comes after what the session shows.
+        EXPECT_EQ(Resolved(s, true), vdtest::GitMergeFile(home_, t.local, t.base, t.remote, "--ours"));
+        EXPECT_EQ(Resolved(s, false), vdtest::GitMergeFile(home_, t.local, t.base, t.remote, "--theirs"));
+        // diff3 runs a side's last line without terminator into the next marker: it is asked only of the rest.
+        if (EndsTerminated(t.base) && EndsTerminated(t.local) && EndsTerminated(t.remote)) {
+            const vdtest::ProgramRun diff3 = Diff3(t);
+            EXPECT_EQ(diff3.exitCode, git.exitCode ? 1 : 0);
+            EXPECT_EQ(TwoPart(saved, "\n"), TwoPart(diff3.out, "\n"));
+        }
+        if (git.exitCode > 0) {
+            ++conflicted;
+            ExpectSavedBackAsGitWroteIt(vdtest::GitMergeFileRun(home_, t.local, t.base, t.remote, {}).out,
+                                        "two-part conflicts");
+            ExpectSavedBackAsGitWroteIt(git.out, "three-part conflicts");
+        }
+    }
+    EXPECT_GT(conflicted, 20) << "the sweep is to meet conflicts";
+}
+
+} // namespace merge_against_tools
