@@ -144,7 +144,7 @@ bool VeldaneXApp::OnInit()
     // the toolkit's start, which switches the locale back and forth and sets variables the font set-up reads;
     // nothing changes the environment from here on.
     m_fontSetup.Begin();
-    m_programLookup = BeginProgramLookup();
+    m_programLookup.emplace();
     wxString problem;
     const wxString runtime = GetPrivateRuntimeFolder(problem);
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
@@ -243,7 +243,7 @@ bool VeldaneXApp::OnInit()
     m_main->GitPanes().SetCommandLineProcessor(&m_cmdProcessor);
     // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.
     m_main->GitPanes().SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
-    ProgramGit().m_sProgramPath = ProgramToolPath(m_programLookup);
+    ProgramGit().m_sProgramPath = ProgramToolPath();
     ProgramGit().LoadGitOptions(!m_cmdState.m_bDoNotShowApp);
     m_services->m_bHasMainWindow = true;
     const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);
