@@ -16,6 +16,7 @@
 #include "app/DefinitionFiles.h"
 #include "app/EarlyFolderStart.h"
 #include "app/EarlyTableStart.h"
+#include "app/LineBeforeWindows.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/StartupSession.h"
 #include "app/StartupSettings.h"
@@ -297,9 +298,12 @@ void VeldaneXApp::BeginBeforeToolkit(const std::vector<wxString>& args)
     korta_util::UseBytewiseFileNames();
     ReadSettingsOnce();
     if (!args.empty()) {
+        // Parsed once for both: the parse reads every input to tell text from binary.
         const std::vector<wxString> line(args.begin() + 1, args.end());
-        if (!StartFolderCompareBeforeWindows(line, *vdConfig::Instance()))
-            StartTableCompareBeforeWindows(line, *vdConfig::Instance());
+        const vdConfig& config = *vdConfig::Instance();
+        if (const std::unique_ptr<vdLineBeforeWindows> parsed = ParseLineBeforeWindows(line, config);
+            parsed && !StartFolderCompareBeforeWindows(*parsed, config))
+            StartEarlyTableCompare(parsed->processor, config);
     }
     // Anything said before the application existed went to standard error; its own log target takes over.
     delete wxLog::SetActiveTarget(nullptr);
