@@ -45,7 +45,8 @@ TEST(StartBeforeToolkit, ATextLineIsParsedOnceForBothEarlyCompares)
         const std::string y = work.write("y.txt", "same\nnew\n").string();
         const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         ASSERT_GE(watch, 0);
-        ASSERT_GE(inotify_add_watch(watch, work.path().c_str(), IN_OPEN), 0);
+        // Each open is closed again before the next, so no two opens in a row merge into one event.
+        ASSERT_GE(inotify_add_watch(watch, work.path().c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
         vdConfig::SetupPaths("", "");
         ASSERT_NE(ParseLineBeforeWindows({wxString(x), wxString(y)}, *vdConfig::Instance()), nullptr);
         const int oneParse = OpenedSince(watch, "x.txt");
