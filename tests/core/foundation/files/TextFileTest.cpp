@@ -1,7 +1,6 @@
 // The compared text file on real files: opening whole or windowed, line counting, paths, the line index.
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "foundation/files/LineCountScanner.h"
 #include "foundation/threads/ProgressData.h"
 #include "foundation/files/TextFile.h"
+#include "support/FileOpens.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -341,9 +341,8 @@ TEST(TextFile, UndetectedSizeLooksAtTheFileWithoutOpeningIt)
     dir.write("twelve.txt", "twelve bytes");
     fs::create_directory(dir / "folder");
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_OPEN), 0);
+    vdtest::FileOpens opens(dir.path());
+    ASSERT_TRUE(opens.ok());
     const struct {
         const char* name;
         std::int64_t size;
@@ -351,10 +350,8 @@ TEST(TextFile, UndetectedSizeLooksAtTheFileWithoutOpeningIt)
     for (const auto& c : cases) {
         CTextFile file(nullptr, 0, 1, (dir / c.name).wstring().c_str(), 1);
         EXPECT_EQ(file.GetUndetectedFileSize(), c.size) << c.name;
+        EXPECT_EQ(opens.Since(c.name), 0) << c.name;
     }
-    alignas(inotify_event) char events[1024];
-    EXPECT_LT(::read(watch, events, sizeof events), 0) << "something in the folder was opened";
-    ::close(watch);
 }
 
 TEST(TextFileLineIndex, RecordsKeepOffsetsBeyondFourGiB)

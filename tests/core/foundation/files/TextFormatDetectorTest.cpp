@@ -1,9 +1,6 @@
 // Format detection on real files: byte-order marks, UTF-16 without marks, UTF-8 signs, legacy code pages, terminators.
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +14,7 @@
 #include "foundation/files/TextFile.h"
 #include "foundation/files/TextFormatDetector.h"
 #include "support/EncodedTexts.h"
+#include "support/FileOpens.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -142,21 +140,9 @@ TEST(TextFormatDetector, TheUtf16TestReadsNoFileWhoseBytesItHas)
 {
     vdtest::TempDir dir;
     const fs::path file = dir.write("utf16.txt", vdtest::Iconv(dir, "hello\r\nworld\r\n", "UTF-16LE"));
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    // Each open is closed again before the next, so no two opens in a row merge into one event.
-    ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
-    const auto opens = [watch] {
-        int count = 0;
-        alignas(inotify_event) char buffer[1024];
-        for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
-            for (char* p = buffer; p < buffer + n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(p);
-                count += (event->mask & IN_OPEN) && event->len > 0 && std::string(event->name) == "utf16.txt";
-                p += sizeof(inotify_event) + event->len;
-            }
-        return count;
-    };
+    vdtest::FileOpens fileOpens(dir.path());
+    ASSERT_TRUE(fileOpens.ok());
+    const auto opens = [&fileOpens] { return fileOpens.Since("utf16.txt"); };
     for (const int largeFile : {0, 1}) {
         StubSession session(VD_MODE_TEXT);
         CTextFile text(&session, 0, 1, file.wstring().c_str(), 1);
@@ -171,7 +157,6 @@ TEST(TextFormatDetector, TheUtf16TestReadsNoFileWhoseBytesItHas)
     CTextFormatDetector detector;
     EXPECT_EQ(detector.Detect(file.wstring().c_str()), 3);
     EXPECT_EQ(opens(), 1) << "read once, whole";
-    ::close(watch);
 }
 
 // Chinese, Japanese and Korean files without a mark are read with their own code page, which gives their
