@@ -12,7 +12,13 @@ if(EXISTS "${FOLDER}")
     list(LENGTH temp_dirs temp_count)
     message(STATUS "${count} entries left in ${FOLDER} by the test processes, ${temp_count} of them test folders")
   endif()
-  # Tests leave read-only folders on purpose; they are removed all the same.
+  # Tests leave read-only folders on purpose; they are removed all the same. One killed while it held a folder
+  # immutable (as root, chattr +i) leaves that too: the flag is cleared in this folder only, where the file
+  # system has it.
+  find_program(chattr_tool chattr)
+  if(chattr_tool)
+    execute_process(COMMAND "${chattr_tool}" -R -f -i -a "${FOLDER}" OUTPUT_QUIET ERROR_QUIET)
+  endif()
   execute_process(COMMAND chmod -R u+rwx "${FOLDER}")
   file(REMOVE_RECURSE "${FOLDER}")
   if(EXISTS "${FOLDER}")

@@ -125,9 +125,12 @@ bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
 bool StartFolderCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config)
 {
     const std::unique_ptr<vdLineBeforeWindows> line = ParseLineBeforeWindows(args, config);
-    if (!line)
-        return false;
-    std::optional<vd::FolderCompareInputs> inputs = EarlyFolderInputs(line->processor, config);
+    return line && StartFolderCompareBeforeWindows(*line, config);
+}
+
+bool StartFolderCompareBeforeWindows(const vdLineBeforeWindows& line, const vdConfig& config)
+{
+    std::optional<vd::FolderCompareInputs> inputs = EarlyFolderInputs(line.processor, config);
     // A compare by names, sizes and dates alone: one that opens files reads the file types, the settings and
     // the log, which the application's start sets up and replaces, so it begins there.
     if (!inputs || inputs->settings.m_iFMSCompareMode != kFMSBasic || inputs->settings.m_bUseCRC)

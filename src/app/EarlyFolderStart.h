@@ -8,6 +8,7 @@
 
 class CCmdLineProcessor;
 class vdConfig;
+struct vdLineBeforeWindows;
 
 // Starts and offers the early compare of a two- or three-way folder command line, with the options a new folder
 // session takes from the settings and the command line; nothing for any other command line, or one naming a
@@ -18,3 +19,5 @@ bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
 // line parsed as the application parses it: only for a compare by names, sizes and dates, which reads nothing the
 // toolkit's or the application's start sets up or replaces, so that it runs beside both. Whether it began one.
 bool StartFolderCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config);
+// The same from the line parsed already, which a table compare may take next without reading the inputs again.
+bool StartFolderCompareBeforeWindows(const vdLineBeforeWindows& line, const vdConfig& config);

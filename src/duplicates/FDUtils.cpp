@@ -228,6 +228,15 @@ bool vdxFDUtils::IsValidMinMaxSize(const wxString& sText, const wxString& sUnit)
     return true;
 }
 
+wxString vdxFDUtils::WithDecimalPoint(const wxString& sText, const wxString& sLocaleSeparator)
+{
+    if (sLocaleSeparator.length() != 1 || sLocaleSeparator == ".")
+        return sText;
+    wxString text(sText);
+    text.Replace(sLocaleSeparator, ".");
+    return text;
+}
+
 int vdxFDUtils::IsValidFolderPath(const wxString& sText) { return Validate(sText, L"\"*<>", L"", false); }
 int vdxFDUtils::IsValidFolderName(const wxString& sText) { return Validate(sText, L"\"<>", L"", true); }
 int vdxFDUtils::IsValidFileName(const wxString& sText) { return Validate(sText, L"\"/:<>", L"\\|", true); }

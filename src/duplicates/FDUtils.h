@@ -36,6 +36,9 @@ public:
     static constexpr std::uint64_t kMostMegabytes = 2047;
     static bool IsValidDecimal(const wxString& sText);
     static bool IsValidMinMaxSize(const wxString& sText, const wxString& sUnit);
+    // A size as the user's locale writes it, with the locale's decimal separator (such as a comma) made the
+    // decimal point the fields hold; each separator is one character, so positions in the text stay.
+    static wxString WithDecimalPoint(const wxString& sText, const wxString& sLocaleSeparator);
 
     // True when the file passes the ignore options that are on.
     static bool ApplyIgnoreOptions(const vdxDuplicateCriteria& criteria, const wxString& sFullPath,

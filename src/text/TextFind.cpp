@@ -3,6 +3,8 @@
 
 #include <cwctype>
 
+#include "foundation/text/CaseFold.h"
+
 namespace vd {
 
 int isalnum_2(int c)
@@ -14,14 +16,6 @@ int isalnum_2(int c)
 }
 
 namespace {
-
-std::wstring Upper(const std::wstring& s)
-{
-    std::wstring u(s);
-    for (wchar_t& c : u)
-        c = static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(c)));
-    return u;
-}
 
 // The match at `pos` stands alone: the characters next to it in the line are no word characters.
 bool IsWholeWord(const std::wstring& line, std::size_t pos, std::size_t length)
@@ -39,8 +33,8 @@ bool FindInLine(const std::wstring& line, const std::wstring& text, bool matchCa
     if (text.empty() || text.size() > line.size())
         return false;
     // Down from a start column, matches begin at it or after; up, they end before it.
-    const std::wstring hay = matchCase ? line : Upper(line);
-    const std::wstring needle = matchCase ? text : Upper(text);
+    const std::wstring hay = matchCase ? line : UpperCase(line);
+    const std::wstring needle = matchCase ? text : UpperCase(text);
     const bool limited = startCol >= 0 && static_cast<std::size_t>(startCol) < line.size();
     if (down) {
         // A previous match that ended the line leaves nothing more in it.

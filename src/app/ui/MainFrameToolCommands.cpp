@@ -11,6 +11,7 @@
 #include "app/ui/MainFrameFileLoads.h"
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameNetManager.h"
+#include "app/ui/ProgramGit.h"
 #include "app/ui/ThemedHelpController.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/SessionContextMenu.h"
@@ -108,7 +109,7 @@ MainFrameToolCommands::InstalledApps MainFrameToolCommands::LookUpInstalledApps(
     InstalledApps apps;
     apps.hv = korta_util::IsHarvikAvaliable(path);
     apps.cv = korta_util::IsCorvathAvaliable(path);
-    apps.vd = korta_util::IsVeldaneAvaliable(path);
+    apps.vd = korta_util::IsVeldaneAvaliable(path, ProgramOnSearchPath());
     apps.mg = korta_util::IsMossgardAvaliable(path);
     return apps;
 }

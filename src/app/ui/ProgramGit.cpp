@@ -1,5 +1,8 @@
 #include "app/ui/ProgramGit.h"
 
+#include <mutex>
+#include <utility>
+
 #include <wx/stdpaths.h>
 
 #include "foundation/system/SiblingPrograms.h"
@@ -12,14 +15,43 @@ CGitWrapper& ProgramGit()
     return git;
 }
 
-std::future<wxString> BeginProgramLookup()
+namespace {
+
+std::mutex g_lookupLock;
+std::shared_future<wxString> g_lookup;
+
+} // namespace
+
+ProgramLookup::ProgramLookup()
 {
-    return std::async(std::launch::async, [] { return korta_util::GetAppPath(false, false); });
+    auto lookup = std::async(std::launch::async, [] { return korta_util::GetAppPath(false, false); }).share();
+    const std::lock_guard<std::mutex> lock(g_lookupLock);
+    g_lookup = std::move(lookup);
 }
 
-std::wstring ProgramToolPath(std::future<wxString>& lookup)
+ProgramLookup::~ProgramLookup()
 {
-    const wxString onPath = lookup.valid() ? lookup.get() : korta_util::GetAppPath(false, false);
+    std::shared_future<wxString> ended;
+    {
+        const std::lock_guard<std::mutex> lock(g_lookupLock);
+        ended = std::move(g_lookup);
+    }
+    // Waits for the look-up here, outside the lock, if nobody took its answer.
+}
+
+wxString ProgramOnSearchPath()
+{
+    std::shared_future<wxString> lookup;
+    {
+        const std::lock_guard<std::mutex> lock(g_lookupLock);
+        lookup = g_lookup;
+    }
+    return lookup.valid() ? lookup.get() : korta_util::GetAppPath(false, false);
+}
+
+std::wstring ProgramToolPath()
+{
+    const wxString onPath = ProgramOnSearchPath();
     // On this thread: the standard paths belong to the application object.
     return (onPath.empty() ? wxStandardPaths::Get().GetExecutablePath() : onPath).ToStdWstring();
 }

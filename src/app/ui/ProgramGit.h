@@ -12,10 +12,19 @@ class CGitWrapper;
 
 CGitWrapper& ProgramGit();
 
-// Begins looking the program up on the search path, on a thread of its own: the look-up runs other programs and
-// waits for them, which the window thread need not do.
-std::future<wxString> BeginProgramLookup();
-// The program as Git's diff and merge tool entries are to name it: the one the look-up found on the search path,
-// else the running executable (an empty name would make every tool run Git starts fail). Looks up here when
-// `lookup` was never begun.
-std::wstring ProgramToolPath(std::future<wxString>& lookup);
+// While it lives, the start's look-up of the program on the search path, begun on a thread of its own (it runs
+// other programs and waits for them, which the window thread need not do). Every part of the start that asks
+// where the search path finds the program takes its one answer, so `which` runs once for them all.
+class ProgramLookup {
+public:
+    ProgramLookup();
+    ~ProgramLookup();
+    ProgramLookup(const ProgramLookup&) = delete;
+    ProgramLookup& operator=(const ProgramLookup&) = delete;
+};
+
+// Where the search path finds the program: the answer of the living look-up (waited for), else looked up here.
+wxString ProgramOnSearchPath();
+// The program as Git's diff and merge tool entries are to name it: the one on the search path, else the running
+// executable (an empty name would make every tool run Git starts fail).
+std::wstring ProgramToolPath();

@@ -16,6 +16,7 @@
 #include "app/DefinitionFiles.h"
 #include "app/EarlyFolderStart.h"
 #include "app/EarlyTableStart.h"
+#include "app/LineBeforeWindows.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/StartupSession.h"
 #include "app/StartupSettings.h"
@@ -144,7 +145,7 @@ bool VeldaneXApp::OnInit()
     // the toolkit's start, which switches the locale back and forth and sets variables the font set-up reads;
     // nothing changes the environment from here on.
     m_fontSetup.Begin();
-    m_programLookup = BeginProgramLookup();
+    m_programLookup.emplace();
     wxString problem;
     const wxString runtime = GetPrivateRuntimeFolder(problem);
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
@@ -243,7 +244,7 @@ bool VeldaneXApp::OnInit()
     m_main->GitPanes().SetCommandLineProcessor(&m_cmdProcessor);
     // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.
     m_main->GitPanes().SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
-    ProgramGit().m_sProgramPath = ProgramToolPath(m_programLookup);
+    ProgramGit().m_sProgramPath = ProgramToolPath();
     ProgramGit().LoadGitOptions(!m_cmdState.m_bDoNotShowApp);
     m_services->m_bHasMainWindow = true;
     const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);
@@ -297,9 +298,12 @@ void VeldaneXApp::BeginBeforeToolkit(const std::vector<wxString>& args)
     korta_util::UseBytewiseFileNames();
     ReadSettingsOnce();
     if (!args.empty()) {
+        // Parsed once for both: the parse reads every input to tell text from binary.
         const std::vector<wxString> line(args.begin() + 1, args.end());
-        if (!StartFolderCompareBeforeWindows(line, *vdConfig::Instance()))
-            StartTableCompareBeforeWindows(line, *vdConfig::Instance());
+        const vdConfig& config = *vdConfig::Instance();
+        if (const std::unique_ptr<vdLineBeforeWindows> parsed = ParseLineBeforeWindows(line, config);
+            parsed && !StartFolderCompareBeforeWindows(*parsed, config))
+            StartEarlyTableCompare(parsed->processor, config);
     }
     // Anything said before the application existed went to standard error; its own log target takes over.
     delete wxLog::SetActiveTarget(nullptr);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ui/ProgramGit.h"
 #include "app/ui/RemoteService.h"
 #include "app/CmdLineAppState.h"
 #include "app/CmdLineProcessor.h"
@@ -183,8 +184,9 @@ private:
     StartThread m_fontSetup{"font-setup", &SetUpFontLibrary};
     // Joined before anything on the window thread may look an icon up.
     StartThread m_iconTheme{"icon-theme", &LoadIconThemeAhead};
-    // The program's own path on the search path, for Git's tool entries: begun once the line stays here.
-    std::future<wxString> m_programLookup;
+    // The program's own path on the search path, for Git's tool entries and the installed products: begun once
+    // the line stays here.
+    std::optional<ProgramLookup> m_programLookup;
 
     vdCmdLineAppState m_cmdState;
     // The program-wide file-extension list; read before the command line is parsed.

@@ -8,6 +8,7 @@
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/uilocale.h>
 
 #include "duplicates/FDUtils.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
@@ -34,7 +35,15 @@ double HundredthsOfKilobyte(const wxString& sValue, const wxString& sUnit)
 
 void vdxFindDuplicatesDlg::KeepSizeFieldValid(wxTextCtrl* field, wxChoice* unit, wxString& sLastValid)
 {
-    const wxString text = field->GetValue();
+    // A comma typed where the locale writes one would otherwise be undone, and "1,5" become 15 unseen.
+    const wxString typed = field->GetValue();
+    const wxString text = vdxFDUtils::WithDecimalPoint(
+        typed, wxUILocale::GetCurrent().GetInfo(wxLOCALE_DECIMAL_POINT, wxLOCALE_CAT_NUMBER));
+    if (text != typed) {
+        const long at = field->GetInsertionPoint();
+        field->ChangeValue(text);
+        field->SetInsertionPoint(at);
+    }
     if (!vdxFDUtils::IsValidMinMaxSize(text, unit->GetStringSelection())) {
         Message(_("Maximum character limit for this field has been exceeded."));
     } else if (vdxFDUtils::IsValidDecimal(text)) {

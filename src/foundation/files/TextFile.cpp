@@ -282,11 +282,11 @@ std::int64_t CTextFile::GetUndetectedFileSize() const
     const std::wstring path = GetFilePathNew(-1);
     if (path.empty())
         return 0;
+    // Only the size is wanted, of a file the compare could read: it is looked at, not opened.
     struct stat fileStat {};
-    const int fd = vd::mapfile::OpenForReading(path.c_str(), fileStat);
-    if (fd < 0)
+    if (!vd::mapfile::StatPath(path.c_str(), fileStat) || !S_ISREG(fileStat.st_mode) ||
+        ::access(vd::mapfile::ToLibcPath(path.c_str()).c_str(), R_OK) != 0)
         return 0;
-    ::close(fd);
     return static_cast<std::int64_t>(fileStat.st_size);
 }
 

@@ -80,6 +80,17 @@ void CTextFormatDetector::SetSample(const unsigned char* lpFile, std::uint64_t d
     m_lpFile = lpFile;
     m_dwLen = dwLen;
     m_dwAvail = dwAvail;
+    m_sampleFile.clear();
+}
+
+bool CTextFormatDetector::HeadOfFile(const std::wstring& fileName, std::uint64_t count,
+                                     std::vector<unsigned char>& out) const
+{
+    if (m_lpFile && !m_sampleFile.empty() && m_sampleFile == fileName && count <= m_dwAvail) {
+        std::copy_n(m_lpFile, static_cast<std::size_t>(count), out.begin());
+        return true;
+    }
+    return ReadHead(fileName, count, out);
 }
 
 std::uint64_t CTextFormatDetector::Span(std::uint64_t n) const { return std::min({n, m_dwLen, m_dwAvail}); }
@@ -321,7 +332,7 @@ int CTextFormatDetector::DetectFile(std::uint64_t dwBytesToCheck, const std::wst
             const std::uint64_t head = std::min(dwBytesToCheck, kDiskSampleBytes);
             std::vector<unsigned char> data(static_cast<std::size_t>(head) + kUtf16TestTail, 0);
             bool unused = false;
-            if (ReadHead(fileName, head, data) && DetectUTF16(data, unused))
+            if (HeadOfFile(fileName, head, data) && DetectUTF16(data, unused))
                 return Utf16OrderWithoutMark(data.data(), std::min<std::size_t>(head, m_dwLen), le, be);
         }
     }
@@ -358,6 +369,11 @@ int CTextFormatDetector::Detect(CTextFile* pFile, bool, korta_util::CVD_CPData& 
             pFile->IsEntirelyMapped() ? length
                                       : pFile->FileMappingNew.BufferCapacity() + vdxMapFileNew::kBufferTail;
         SetSample(sample, length, readable);
+        // A whole mapping of the path detected holds its bytes: the UTF-16 test need not read them again.
+        if (const std::wstring read = pFile->GetFilePath();
+            sample && pFile->IsEntirelyMapped() && pFile->FileMapping.GetFileName() &&
+            read == pFile->FileMapping.GetFileName())
+            m_sampleFile = read;
         const std::uint64_t n = std::min(length, kSampleBytes);
         result = DetectFile(n, pFile->GetFilePath(), lineType);
         if (result == kCTNone && lineType != kLTMac)
@@ -458,6 +474,7 @@ int CTextFormatDetector::Detect(const wchar_t* pwcszFileName)
     if (got == 0 && fileStat.st_size > 0)
         return kCTNone;
     SetSample(whole.data(), got, got);
+    m_sampleFile = pwcszFileName;
     int lineType = 0;
     const int result = DetectFile(got, pwcszFileName, lineType);
     SetSample(nullptr, 0, 0);

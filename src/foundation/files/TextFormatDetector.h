@@ -58,7 +58,7 @@ public:
     bool BytesLessThan0x80(std::uint64_t NumBytesToCheck) const;
 
     // The sample: m_dwLen is the length that goes with it (for a compared file, the file size);
-    // m_dwAvail is how many bytes can actually be read at m_lpFile.
+    // m_dwAvail is how many bytes can actually be read at m_lpFile. A new sample is of no named file.
     void SetSample(const unsigned char* lpFile, std::uint64_t dwLen, std::uint64_t dwAvail);
 
     const unsigned char* m_lpFile = nullptr;
@@ -66,6 +66,14 @@ public:
     std::uint64_t m_dwAvail = 0;
 
 private:
+    // The first `count` bytes of the named file for the UTF-16 test (the rest of `out` left as it is): from the
+    // sample when it holds that file's own bytes from its start, else read from the file; false when it cannot
+    // be read.
+    bool HeadOfFile(const std::wstring& fileName, std::uint64_t count, std::vector<unsigned char>& out) const;
+    // The file whose bytes the sample holds from its start, read or mapped from that very path; empty when the
+    // sample is not known to be a file's (a converted copy's bytes stand for another path).
+    std::wstring m_sampleFile;
+
     // DetectBin's work once the file has handed out its buffer: `read` bytes of it can be looked at.
     int DetectBinSample(const unsigned char* sample, std::uint64_t length, std::uint64_t read,
                         const std::wstring& path);

@@ -104,9 +104,11 @@ bool IsHarvikAvaliable(wxString& exePathOut)
     return !exePathOut.empty();
 }
 
-bool IsVeldaneAvaliable(wxString& exePathOut)
+bool IsVeldaneAvaliable(wxString& exePathOut) { return IsVeldaneAvaliable(exePathOut, VD_Which("vdx", nullptr)); }
+
+bool IsVeldaneAvaliable(wxString& exePathOut, const wxString& onSearchPath)
 {
-    exePathOut = VD_Which("vdx", nullptr);
+    exePathOut = onSearchPath;
     if (!exePathOut.empty())
         return true;
     const wxString share = vd::GetProgramPaths().SharePath(true);

@@ -26,6 +26,8 @@ wxString GetThrdPartyAppPath(wxString wsAppName, bool bRar);
 bool IsHarvikAvaliable(wxString& exePathOut);
 // Found by `which`, or the launcher inside the shared data folder.
 bool IsVeldaneAvaliable(wxString& exePathOut);
+// The same when where `which` finds the program is known already (empty: nowhere).
+bool IsVeldaneAvaliable(wxString& exePathOut, const wxString& onSearchPath);
 bool IsCorvathAvaliable(wxString& exePathOut);
 bool IsMossgardAvaliable(wxString& exePathOut);
 

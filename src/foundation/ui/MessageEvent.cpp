@@ -42,10 +42,15 @@ public:
         if (ticket_ && !ticket_->Begin())
             return; // the sender has gone; its record is no longer there to hand out
         wxCommandEvent event(type_, id_);
-        event.SetClientData(record_.GetData());
-        event.SetClientObject(record_.GetObject());
-        record_.Release(); // the handler owns it now
-        target_->ProcessEvent(event);
+        void* const data = record_.GetData();
+        wxClientData* const object = record_.GetObject();
+        event.SetClientData(data);
+        event.SetClientObject(object);
+        const bool handled = target_->ProcessEvent(event);
+        // A handler that took the record handled the event or, letting it go on, cleared the record from it.
+        // Otherwise no handler took it: it is freed with this delivery (a waiting sender's record frees nothing).
+        if (handled || event.GetClientData() != data || event.GetClientObject() != object)
+            record_.Release();
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/ScopedLocale.h"
 #include "support/TempDir.h"
 #include "table/TableMode.h"
 
@@ -67,6 +68,21 @@ TEST_F(TableFind, FindsForwardsAndBackwardsFromTheSelectionWithoutWrappingAround
     EXPECT_EQ(Selected().line, 1);
     EXPECT_EQ(Selected().cell, 1) << "the last one in the row comes first backwards";
     EXPECT_EQ(tm.m_selection.activeLine, 1);
+}
+
+// Ignoring case means the same in a Turkish locale, whose i upper-cases to a dotted capital.
+TEST_F(TableFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
+{
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
+    const std::string table = "k,v\nx,OPEN FILE\n";
+    Load(table, table);
+    tm.m_nActiveView = 1;
+    ASSERT_TRUE(tm.FindNext("file", false, false, true));
+    EXPECT_EQ(Selected().line, 1);
+    EXPECT_EQ(Selected().cell, 1);
+    EXPECT_EQ(Selected().start, 5);
+    EXPECT_EQ(Selected().end, 9);
 }
 
 TEST_F(TableFind, WholeWordsStandAloneOrNotAtAll)

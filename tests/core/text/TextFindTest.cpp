@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedLocale.h"
 #include "text/TextFind.h"
 
 TEST(TextFind, MatchesInALine)
@@ -81,4 +82,31 @@ TEST(TextFind, WordCharacters)
         EXPECT_EQ(vd::isalnum_2(c), c == '_' ? 0 : 1) << c;
     for (int c : {int{' '}, int{'\t'}, int{'.'}, int{'('}, int{'-'}, 0})
         EXPECT_EQ(vd::isalnum_2(c), 0) << c;
+}
+
+// A search that ignores case finds the same text in every locale: a Turkish one, whose i upper-cases to a
+// dotted capital, must not keep "file" from finding "FILE".
+TEST(TextFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
+{
+    const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
+    ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
+    struct Case {
+        const char* name;
+        const wchar_t* line;
+        const wchar_t* text;
+        int first; // -1: not found
+    } cases[] = {
+        {"lower-case search text", L"OPEN FILE", L"file", 5},
+        {"upper-case search text", L"open file", L"FILE", 5},
+        {"mixed cases", L"Mixed FiLe", L"fIlE", 6},
+        {"a dotless i finds itself", L"\u0131stanbul", L"\u0131stanbul", 0},
+        {"still only what is there", L"file", L"fle", -1},
+    };
+    for (const Case& c : cases) {
+        vd::stFindMatch m;
+        const bool found = vd::FindInLine(c.line, c.text, false, false, true, -1, m);
+        EXPECT_EQ(found, c.first >= 0) << c.name;
+        if (found)
+            EXPECT_EQ(m.first, c.first) << c.name;
+    }
 }

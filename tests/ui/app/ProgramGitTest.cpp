@@ -29,6 +29,7 @@
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/system/SiblingPrograms.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/GitProcess.h"
 #include "git/GitWrapper.h"
@@ -743,22 +744,31 @@ TEST_F(ProgramGitCore, GitStopsWithNoThreadToBeHadRunOnTheCallersThread)
 }
 
 // The name Git's tool entries give the program: the one on the search path, else the running executable, never an
-// empty word (git would run nothing as its tool); the same whether the look-up ran on its own thread or here.
+// empty word (git would run nothing as its tool); the same whether the start's look-up ran on its own thread or
+// the answer is looked up here. The check for the installed products takes the start's answer too: `which`
+// runs once for both, as counted by a `which` ahead on the search path that notes each run.
 TEST(ProgramToolPath, TheSearchPathsProgramElseTheRunningExecutable)
 {
-    TempDir bin;
+    TempDir bin, tools;
     bin.write("vdx", "#!/bin/sh\n");
     std::filesystem::permissions(bin.path() / "vdx", std::filesystem::perms::owner_all);
+    const std::filesystem::path runs = tools / "runs";
+    tools.write("which", "#!/bin/sh\necho \"$*\" >> '" + runs.string() + "'\nexec /usr/bin/which \"$@\"\n");
+    std::filesystem::permissions(tools.path() / "which", std::filesystem::perms::owner_all);
     const std::wstring running = wxStandardPaths::Get().GetExecutablePath().ToStdWstring();
     const std::wstring onPath = vdgit::FromBytes((bin.path() / "vdx").string());
     for (const auto& [search, expected] : {std::pair{std::string("/nonexistent-folder"), running},
                                            std::pair{bin.path().string(), onPath}}) {
-        ScopedEnv path("PATH", search);
-        std::future<wxString> notBegun;
-        EXPECT_EQ(ProgramToolPath(notBegun), expected) << search;
-        std::future<wxString> begun = BeginProgramLookup();
-        EXPECT_EQ(ProgramToolPath(begun), expected) << search << ", looked up on a thread";
-        EXPECT_FALSE(begun.valid()) << "the look-up's answer was not taken";
+        ScopedEnv path("PATH", tools.path().string() + ":" + search);
+        EXPECT_EQ(ProgramToolPath(), expected) << search;
+        std::filesystem::remove(runs);
+        {
+            const ProgramLookup lookup;
+            EXPECT_EQ(ProgramToolPath(), expected) << search << ", looked up on a thread";
+            wxString found;
+            EXPECT_EQ(korta_util::IsVeldaneAvaliable(found, ProgramOnSearchPath()), expected == onPath) << search;
+        }
+        EXPECT_EQ(readBytes(runs), "-- vdx\n") << search << ": one run of which for all";
     }
 }
 

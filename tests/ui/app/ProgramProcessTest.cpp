@@ -808,4 +808,32 @@ TEST(ProgramProcess, ProgramsItStartsSeeTheUsersToolkitVariableButNotItsOwn)
     }
 }
 
+// A start asks where the search path finds the program for Git's tool entries and for the installed products:
+// one run of `which` answers both (a `which` ahead on the search path notes each run; the whole run has ended,
+// so every look-up of the start has too).
+TEST(ProgramProcess, AStartLooksTheProgramUpOnTheSearchPathOnce)
+{
+    SingleInstanceHome h;
+    TempDir work, io, bin;
+    work.write("x.txt", "x\n");
+    work.write("y.txt", "y\n");
+    const fs::path runs = io / "which-runs";
+    bin.write("which", "#!/bin/sh\necho \"$*\" >> '" + runs.string() + "'\nexec /usr/bin/which \"$@\"\n");
+    ::chmod((bin / "which").c_str(), 0755);
+    ProcessEnv env = h.Env();
+    env["PATH"] = bin.path().string() + ":" + std::getenv("PATH");
+    const pid_t pid = Shown(h, Start({"x.txt", "y.txt"}, work.path(), env, io / "out", io / "err"));
+    ASSERT_GT(pid, 0) << vdtest::readBytes(io / "err");
+    ASSERT_TRUE(CloseWindowsOf(pid));
+    const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+    if (!status)
+        Stop(pid);
+    EXPECT_EQ(status, std::optional<int>(0));
+    const std::string lines = vdtest::readBytes(runs);
+    std::size_t own = 0;
+    for (std::size_t at = lines.find("-- vdx\n"); at != std::string::npos; at = lines.find("-- vdx\n", at + 1))
+        ++own;
+    EXPECT_EQ(own, 1u) << lines;
+}
+
 } // namespace

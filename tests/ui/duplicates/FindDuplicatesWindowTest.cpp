@@ -20,6 +20,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/uilocale.h>
 
 #include "config/Config.h"
 #include "duplicates/ui/BrowseFolder.h"
@@ -27,6 +28,7 @@
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
 #include "support/HeldFolder.h"
+#include "support/InChildProcess.h"
 #include "support/PumpUntil.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
@@ -294,6 +296,33 @@ TEST_F(FindDuplicatesWindow, SizeFieldsUndoWhatCannotBeTypedAndTheRangeIsChecked
     const int asked = prompt.asked;
     EXPECT_TRUE(Search());
     EXPECT_EQ(prompt.asked, asked) << "equal bounds pass";
+}
+
+// Where numbers are written with a decimal comma, "1,5" typed in a size field means one and a half: it must not
+// lose its comma and become 15. The locale is the program's for good once set, so a child process takes it.
+TEST_F(FindDuplicatesWindow, ASizeTypedWithTheLocalesDecimalCommaKeepsItsFraction)
+{
+    EXPECT_IN_CHILD_PROCESS({
+        ASSERT_TRUE(wxUILocale::UseLocaleName("de_DE.UTF-8")) << "de_DE.UTF-8 missing: run scripts/setup";
+        ASSERT_EQ(wxUILocale::GetCurrent().GetInfo(wxLOCALE_DECIMAL_POINT, wxLOCALE_CAT_NUMBER), ",");
+        RecordingPrompt prompt;
+        Open();
+        auto* min = Find<wxTextCtrl>(Dlg::ID_MIN_SIZE);
+        ASSERT_TRUE(min);
+        struct Typed {
+            const char* text;
+            const char* after;
+        } typed[] = {{"1", "1"}, {"1,", "1."}, {"1,5", "1.5"}, {"1,5,", "1.5"}, {",25", ".25"}, {"2.5", "2.5"}};
+        for (const Typed& t : typed) {
+            min->SetValue(t.text);
+            EXPECT_EQ(min->GetValue(), t.after) << t.text;
+        }
+        min->SetValue("12,75");
+        double value = 0;
+        EXPECT_TRUE(min->GetValue().ToCDouble(&value));
+        EXPECT_EQ(value, 12.75);
+        EXPECT_EQ(prompt.asked, 0);
+    });
 }
 
 TEST_F(FindDuplicatesWindow, LongSearchFoldersAreShortenedToTheListAndShownWholeInItsTooltip)

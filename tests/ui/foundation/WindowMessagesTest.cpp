@@ -139,6 +139,44 @@ TEST_F(WindowMessagesTest, RecordQueuedForAWindowThatIsDestroyedIsFreed)
     EXPECT_FALSE(handled);
 }
 
+// A posted record belongs to the handler that takes it; one that no handler takes, or whose handlers only look
+// at it and let the event go on, is freed with its delivery instead of being lost.
+TEST_F(WindowMessagesTest, APostedRecordThatNoHandlerTakesIsFreed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(wxCommandEvent&)> handler; // empty: none bound
+    };
+    const Case cases[] = {
+        {"no handler for its type", {}},
+        {"a handler that looks and lets it go on", [](wxCommandEvent& e) { e.Skip(); }},
+        {"a handler that takes it", [](wxCommandEvent& e) { delete static_cast<CountedRecord*>(e.GetClientData()); }},
+        {"a handler that takes it and lets the event go on",
+         [](wxCommandEvent& e) {
+             e.Skip();
+             delete static_cast<CountedRecord*>(e.GetClientData());
+             e.SetClientData(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        auto* target = new wxPanel(frame_);
+        int calls = 0;
+        if (c.handler)
+            target->Bind(Tag(vdxWM_SET_BUSY_CURSOR), [&](wxCommandEvent& e) {
+                ++calls;
+                c.handler(e);
+            });
+        vd::QueueMessage(target->GetEventHandler(), vdxWM_SET_BUSY_CURSOR, -1,
+                         vd::PostedRecord::Data(new CountedRecord));
+        CountedRecord::freed = 0;
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(calls, c.handler ? 1 : 0) << c.name;
+        // Freed once: by the handler that took it, else by the delivery.
+        EXPECT_EQ(CountedRecord::freed, 1) << c.name;
+        delete target;
+    }
+}
+
 // Notices a worker posts to a handler that lets them wait: they come, in the order posted, and a message that
 // is not a notice never overtakes them; a handler that stops holding loses those still held, freed.
 class HeldNoticesTest : public WindowMessagesTest {

@@ -1,6 +1,7 @@
 // The compared text file on real files: opening whole or windowed, line counting, paths, the line index.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "foundation/files/LineCountScanner.h"
 #include "foundation/threads/ProgressData.h"
 #include "foundation/files/TextFile.h"
+#include "support/FileOpens.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -329,6 +331,27 @@ TEST(TextFile, WritableCopyAndPaths)
     CTextFile none(nullptr, 0, 1, nullptr, 1);
     EXPECT_EQ(none.GetUndetectedFileSize(), 0);
     EXPECT_EQ(none.Open(nullptr, true), -1);
+}
+
+// The size the line count's progress starts from is the size of a file the compare could read, 0 for anything
+// else, and taking it opens nothing: it is on the start of every text compare, which opens its inputs enough.
+TEST(TextFile, UndetectedSizeLooksAtTheFileWithoutOpeningIt)
+{
+    vdtest::TempDir dir;
+    dir.write("twelve.txt", "twelve bytes");
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    vdtest::FileOpens opens(dir.path());
+    ASSERT_TRUE(opens.ok());
+    const struct {
+        const char* name;
+        std::int64_t size;
+    } cases[] = {{"twelve.txt", 12}, {"folder", 0}, {"fifo", 0}, {"missing", 0}};
+    for (const auto& c : cases) {
+        CTextFile file(nullptr, 0, 1, (dir / c.name).wstring().c_str(), 1);
+        EXPECT_EQ(file.GetUndetectedFileSize(), c.size) << c.name;
+        EXPECT_EQ(opens.Since(c.name), 0) << c.name;
+    }
 }
 
 TEST(TextFileLineIndex, RecordsKeepOffsetsBeyondFourGiB)

@@ -14,6 +14,7 @@
 #include "foundation/files/TextFile.h"
 #include "foundation/files/TextFormatDetector.h"
 #include "support/EncodedTexts.h"
+#include "support/FileOpens.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -130,6 +131,32 @@ TEST(TextFormatDetector, DetectionTableOnRealFiles)
             EXPECT_EQ(detector.Detect(file.wstring().c_str()), row.conversion);
         }
     }
+}
+
+// The UTF-16 test of a file without a mark looks at the bytes a whole mapping of that file holds, or that were
+// read from it, rather than opening it again (twice per input at the start of every text compare); a windowed
+// file, whose window may not hold them all, is still read. The results are those of the table above.
+TEST(TextFormatDetector, TheUtf16TestReadsNoFileWhoseBytesItHas)
+{
+    vdtest::TempDir dir;
+    const fs::path file = dir.write("utf16.txt", vdtest::Iconv(dir, "hello\r\nworld\r\n", "UTF-16LE"));
+    vdtest::FileOpens fileOpens(dir.path());
+    ASSERT_TRUE(fileOpens.ok());
+    const auto opens = [&fileOpens] { return fileOpens.Since("utf16.txt"); };
+    for (const int largeFile : {0, 1}) {
+        StubSession session(VD_MODE_TEXT);
+        CTextFile text(&session, 0, 1, file.wstring().c_str(), 1);
+        int large = largeFile;
+        ASSERT_EQ(text.Open(&large, false), 0);
+        opens();
+        korta_util::CVD_CPData cp;
+        CTextFormatDetector detector;
+        EXPECT_EQ(detector.Detect(&text, false, cp, true), 3) << largeFile;
+        EXPECT_EQ(opens(), largeFile ? 1 : 0) << (largeFile ? "windowed" : "mapped whole");
+    }
+    CTextFormatDetector detector;
+    EXPECT_EQ(detector.Detect(file.wstring().c_str()), 3);
+    EXPECT_EQ(opens(), 1) << "read once, whole";
 }
 
 // Chinese, Japanese and Korean files without a mark are read with their own code page, which gives their
