@@ -61,16 +61,6 @@ wxString ExecutableFolder(const wxString& argPath)
     return NormalisedFolder(LinkTargetOr(NormalisedFolder(argPath)));
 }
 
-// Below the same home folder as the per-user folder, a relative HOME refused alike.
-wxString CommonConfigFolder()
-{
-    wxFileName folder;
-    folder.AssignDir(korta_util::GetHomeDirectory(-1));
-    folder.AppendDir(".korta");
-    folder.AppendDir("common");
-    return folder.GetPath();
-}
-
 // The foundation asks for the program's temporary and shared data folders through this seam; while the
 // store exists it answers with the run's own folders.
 class StoreProgramPaths : public vd::ProgramPaths {
@@ -109,7 +99,7 @@ void vdConfig::SetupPaths(const wxString& argPath, const wxString& configPath)
     shareDir_ = folders.shareDir;
     binDir_ = folders.binDir;
 
-    commonConfigDir_ = CommonConfigFolder();
+    commonConfigDir_ = korta_util::GetCommonConfigDirectoryPath();
     if (!wxFileName::DirExists(commonConfigDir_) && !wxFileName::Mkdir(commonConfigDir_, 0755, wxPATH_MKDIR_FULL))
         SimpleLogger("Config/vdConfig", __LINE__, true) << "Unable to create common configuration path." << std::endl;
 }

@@ -68,6 +68,13 @@ bool IsUnder(const std::string& root, const std::string& path)
            (root == "/" || path[root.size()] == '/');
 }
 
+void AppendLine(wxString& lines, const wxString& line)
+{
+    if (!lines.empty())
+        lines += "\n";
+    lines += line;
+}
+
 } // namespace
 
 CDirMergeD3M::CDirMergeD3M(vdFolderOpHost* pParentSession, int nPair, int bSyncMode, int iSendToPFX,
@@ -122,6 +129,7 @@ void CDirMergeD3M::ResetStatInfo()
 {
     m_stMergeStatInfo = MergeSyncInfo();
     m_sMergeStatErrors.clear();
+    m_sNotices.clear();
     m_uiErrors = 0;
 }
 
@@ -178,23 +186,16 @@ int CDirMergeD3M::PaneOfPath(const wxString& sPath) const
     return 0;
 }
 
-void CDirMergeD3M::AddMessage(const wxString& sText)
-{
-    if (!m_sMergeStatErrors.empty())
-        m_sMergeStatErrors += "\n";
-    m_sMergeStatErrors += sText;
-}
-
 void CDirMergeD3M::AddError(const wxString& sText)
 {
-    AddMessage(sText);
+    AppendLine(m_sMergeStatErrors, sText);
     ++m_uiErrors;
 }
 
 void CDirMergeD3M::TellJournalTrouble()
 {
     if (const wxString notice = vd::folderop::TakeJournalNotice(); !notice.empty())
-        AddMessage(notice);
+        AppendLine(m_sNotices, notice);
 }
 
 void CDirMergeD3M::AddDataToMergeList(const wxString& sLeftPath, const wxString& sRightPath, wxString sLeftName,

@@ -165,6 +165,9 @@ public:
     unsigned long long m_ullTotalCopyToRight = 0, m_ullTotalCopyToLeft = 0;
     MergeSyncInfo m_stMergeStatInfo;
     wxString m_sMergeStatErrors;
+    // What the user is told after the run beside its errors, none of them a failed item (copies that keep no
+    // journal): one line each.
+    wxString m_sNotices;
     std::uint32_t m_uiErrors = 0; // the items that could not be copied or deleted: one per error recorded
     vdFolderOpHost* m_pParentSession = nullptr; // not owned
     int m_iSecureDelete = 0;
@@ -175,13 +178,11 @@ public:
     int m_iSendToPFX = -1, m_iMGXOpenMode = -1;
     // Records an item that could not be copied or deleted, and why, for the run's errors.
     void AddError(const wxString& sText);
-    // Adds to the run's messages that its copies kept no journal, when that is still to be told; no item failed,
-    // so no error is counted.
+    // Adds to the run's notices that its copies kept no journal, when that is still to be told; no item failed,
+    // so it is no error.
     void TellJournalTrouble();
 
 private:
-    // Appends a line to the run's messages, which the user reads after the run.
-    void AddMessage(const wxString& sText);
     // An item path may be written or removed only inside its pane's compared folder, reached without a link.
     bool IsInsideRoot(int pane, const wxString& sPath) const;
     int PaneOfPath(const wxString& sPath) const;

@@ -129,6 +129,9 @@ int SweepNative(const std::string& folder)
     return removed;
 }
 
+// Where below the home folder the journals are kept.
+const wxString kJournalBelowHome = ".local/state/veldane/copies";
+
 std::mutex g_journalLock;
 std::string g_journalFolder;
 std::atomic<unsigned> g_journalCount{0};
@@ -148,7 +151,7 @@ void NoteJournalTrouble(const std::string& folder, int sysError)
     g_journalTrouble = wxString::Format(
         _("Folder copies keep no journal in %s (%s): temporary files that a copy cut off leaves beside its files "
           "are not removed at the next start."),
-        folder.empty() ? wxString("~/.local/state/veldane/copies") : korta_util::NativeToPath(folder), why);
+        folder.empty() ? "~/" + kJournalBelowHome : korta_util::NativeToPath(folder), why);
 }
 
 // Under the user's home folder; none without one (never a folder shared with others).
@@ -157,8 +160,8 @@ std::string JournalFolder()
     std::lock_guard<std::mutex> lock(g_journalLock);
     if (!g_journalFolder.empty())
         return g_journalFolder;
-    const wxString home = korta_util::GetHomeDirectory(-1);
-    return home.empty() ? std::string() : korta_util::PathToNative(home) + "/.local/state/veldane/copies";
+    return korta_util::HasHomeFolder() ? korta_util::PathToNative(korta_util::PathBelowHome(kJournalBelowHome))
+                                       : std::string();
 }
 
 // The journals' folder must be the user's own: where others may write, a link planted at a journal's name would

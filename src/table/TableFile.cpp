@@ -114,9 +114,11 @@ void AppendUtf16(std::string& out, const std::wstring& wide, bool bigEndian)
     }
 }
 
-// A code page's bytes to UTF-8; false when a byte sequence cannot be converted.
-bool CodePageToUtf8(const std::string& bytes, unsigned cp, std::string& out)
+// A code page's bytes to UTF-8; false when a byte sequence cannot be converted. hadMark tells whether the text
+// began with a byte-order mark, which is not kept in out.
+bool CodePageToUtf8(const std::string& bytes, unsigned cp, std::string& out, bool& hadMark)
 {
+    hadMark = false;
     if (bytes.empty()) {
         out.clear();
         return true;
@@ -128,8 +130,10 @@ bool CodePageToUtf8(const std::string& bytes, unsigned cp, std::string& out)
         return false;
     wide.resize(static_cast<std::size_t>(n));
     // A code page that carries a mark (UTF-32, GB18030) gives it as a leading U+FEFF; later ones are data.
-    if (wide.front() == 0xFEFF)
+    if (wide.front() == 0xFEFF) {
         wide.erase(wide.begin());
+        hadMark = true;
+    }
     return vd::EncodeUtf8Strict(wide, out);
 }
 
@@ -396,7 +400,7 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
                 return kLoadBadSymbol;
             text = &converted;
         } else if (cp != ENC_UTF8) {
-            if (!CodePageToUtf8(bytes, cp, converted))
+            if (!CodePageToUtf8(bytes, cp, converted, bom))
                 return kLoadBadSymbol;
             text = &converted;
         }
@@ -667,6 +671,8 @@ bool TableData::SaveToBytes(std::string& out) const
         out += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
     else if (m_ucByteOrderMark && (m_uiCodePage == ENC_UTF8 || m_uiCodePage == 0))
         out += kUtf8Bom;
+    else if (m_ucByteOrderMark && !Utf8ToCodePage(kUtf8Bom, m_uiCodePage, out))
+        return false;
     std::string line;
     for (int r = HasHeaderRow() ? 0 : 1; r <= GetRowCount(); ++r) {
         const TableRow& row = m_Rows[static_cast<std::size_t>(r)];

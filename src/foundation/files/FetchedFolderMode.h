@@ -5,8 +5,8 @@
 
 namespace vd {
 
-// Rights in a listing's form, octal digits read as a decimal number (755 for rwxr-xr-x), as a mode; 0 for rights
-// not known or digits that are no mode.
+// Rights in a listing's form, octal digits read as a decimal number (755 for rwxr-xr-x), as a mode without its
+// set-id and sticky bits (2755 gives 0755); 0 for rights not known or digits that are no mode.
 mode_t ModeOfListedRights(int digits);
 
 // The mode to make the folder with: its source's listed rights, its owner keeping every right as later fetches

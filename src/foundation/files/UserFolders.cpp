@@ -35,13 +35,13 @@ const wchar_t* ProductFolder(int iSpecialMode)
 {
     switch (iSpecialMode) {
     case 1:
-        return L"/.korta/hvx";
+        return L".korta/hvx";
     case 2:
-        return L"/.korta/pfx";
+        return L".korta/pfx";
     case 3:
-        return L"/.korta/mgx";
+        return L".korta/mgx";
     default:
-        return L"/.korta/vdx";
+        return L".korta/vdx";
     }
 }
 
@@ -54,25 +54,35 @@ bool MakeFolderChain(const wxString& sFolder)
 
 } // namespace
 
+wxString PathBelowHome(const wxString& below)
+{
+    // wxFileName collapses the doubled separator a home of "/" or "/home/u/" leaves.
+    wxFileName folder;
+    folder.SetPath(HomeVariable() + "/" + below);
+    return folder.GetPath(wxPATH_GET_VOLUME);
+}
+
+bool HasHomeFolder() { return !HomeVariable().empty(); }
+
 wxString GetHomeDirectory(int iSpecialMode)
 {
+    if (iSpecialMode >= 0)
+        return HasHomeFolder() ? PathBelowHome(ProductFolder(iSpecialMode)) : wxString();
     wxString home = HomeVariable();
     if (home.EndsWith("/"))
         home.RemoveLast();
-    if (iSpecialMode >= 0 && !home.empty())
-        home += ProductFolder(iSpecialMode);
     return home;
 }
 
 wxString GetVdxUserDirectoryPath(bool bAppendTrailingSlash)
 {
-    wxFileName folder;
-    folder.SetPath(HomeVariable() + "/.korta/vdx");
-    wxString path = folder.GetPath(wxPATH_GET_VOLUME);
+    wxString path = PathBelowHome(".korta/vdx");
     if (bAppendTrailingSlash)
         path += "/";
     return path;
 }
+
+wxString GetCommonConfigDirectoryPath() { return PathBelowHome(".korta/common"); }
 
 wxString ReplaceVDSysFile(const wxString& wsFileID) { return GetVdxUserDirectoryPath(true) + wsFileID; }
 
@@ -93,7 +103,7 @@ wxString GetMenuConfigXmlPath() { return GetVdxUserDirectoryPath(true) + "MenuCo
 bool CreateVdxUserDirectory()
 {
     bool result = false;
-    const wxString base = GetHomeDirectory(-1) + "/.korta";
+    const wxString base = PathBelowHome(".korta");
     if (!PathExists(base.wc_str()))
         result = MakeFolderChain(base);
     const wxString own = GetVdxUserDirectoryPath(false);

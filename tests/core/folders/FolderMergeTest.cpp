@@ -864,8 +864,8 @@ TEST(FolderMerge, NothingIsCopiedIntoAFolderTheTargetCannotRead)
     EXPECT_EQ(vdtest::readBytes(dir / "a/new.txt"), "N");
 }
 
-// A copy that cannot keep its journal (its folder others may write to) still copies; the run's messages say so,
-// as no error, and only the first run tells it.
+// A copy that cannot keep its journal (its folder others may write to) still copies; the run's notices say so,
+// apart from its errors, and only the first run tells it.
 TEST(FolderMerge, ACopyWithoutAJournalGoesOnAndTellsItOnce)
 {
     vdtest::TempDir journals;
@@ -887,7 +887,8 @@ TEST(FolderMerge, ACopyWithoutAJournalGoesOnAndTellsItOnce)
         EXPECT_EQ(vdtest::readBytes(c.dir / "b/f.txt"), "left");
         EXPECT_EQ(vdtest::readBytes(c.dir / "b/sub/g.txt"), "deep");
         EXPECT_EQ(m->m_uiErrors, 0u);
-        const wxString& said = m->m_sMergeStatErrors;
+        EXPECT_TRUE(m->m_sMergeStatErrors.empty()) << "a notice is no error: " << m->m_sMergeStatErrors;
+        const wxString& said = m->m_sNotices;
         const wxString notice = "Folder copies keep no journal in " + vdtest::W(shared);
         EXPECT_EQ(said.Find(notice) != wxNOT_FOUND, run == 0) << said;
         EXPECT_EQ(said.Find(notice), said.rfind(notice)) << "told once: " << said;

@@ -201,6 +201,12 @@ TEST(TableLoad, OtherEncodingsLoadAsUtf8AndSaveInTheirOwn)
          ENC_UTF16LE, ENC_UTF16LE},
         {"CP1252 found from bytes that are not UTF-8", "a,\xE4\x80\n", 0, ENC_WIN_1252},
         {"CP1252 given", "a,\xE4\n", ENC_WIN_1252, ENC_WIN_1252},
+        // A code page that carries a mark keeps it on save, as it came; one without stays without.
+        {"UTF-32LE given, with its mark", std::string("\xFF\xFE\0\0" "a\0\0\0,\0\0\0\xE4\0\0\0\n\0\0\0", 20),
+         ENC_UTF32LE, ENC_UTF32LE},
+        {"UTF-32LE given, without a mark", std::string("a\0\0\0,\0\0\0\xE4\0\0\0\n\0\0\0", 16), ENC_UTF32LE,
+         ENC_UTF32LE},
+        {"GB18030 given, with its mark", "\x84\x31\x95\x33" "a,\x81\x30\x8A\x31\n", ENC_GB18030, ENC_GB18030},
     };
     for (const Case& c : cases) {
         Loaded l = Load(c.bytes, 0, 0, 0, 0, c.codePage);

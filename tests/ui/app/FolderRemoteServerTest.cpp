@@ -97,6 +97,11 @@ TEST_P(FolderRemoteServer, ADownloadedSideComparesAndCopiesAndDeletesReachTheSer
     ASSERT_TRUE(d.GetDirModes()->IsRemoteSide(2));
     const fs::path local = d.m_stFTPData[1]._sLocalFTPDir;
     EXPECT_EQ(Bytes(local / "sub" / "deep.txt"), "d") << "compared through a download of the whole tree";
+    // Others on this machine may not look into what the server gave: the side's own folder is the user's alone,
+    // the tree's top gives others nothing either.
+    const fs::path top = local.has_filename() ? local : local.parent_path();
+    EXPECT_EQ(fs::status(top.parent_path()).permissions(), fs::perms::owner_all) << top.parent_path();
+    EXPECT_EQ(fs::status(top).permissions() & fs::perms::others_all, fs::perms::none) << top;
     EXPECT_EQ(d.m_stFTPData[1]._sAccountIDFTP, L"ACC");
     for (const auto& [name, left, right] : {std::tuple{"same.txt", true, true}, std::tuple{"changed.txt", true, true},
                                             std::tuple{"only-left.txt", true, false},

@@ -28,6 +28,7 @@
 #include "app/DefaultRules.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
+#include "folders/FolderOpStage.h"
 #include "folders/ui/SyncRulesDlg.h"
 #include "folders/ui/VDTreeCombo.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -300,6 +301,36 @@ TEST_F(FolderSyncControls, ARunWhoseWorkFailedSaysSoWithoutItsLog)
     EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(2), "right-only.txt").IsOk());
     if (!disk.Mounted())
         fs::permissions(right, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Copies that keep no journal (its folder others may write to) are told at the run's end with the log off, and
+// not as an error.
+TEST_F(FolderSyncControls, ANoticeIsToldWithoutTheLogAndNotAsAnError)
+{
+    const fs::path shared = dir_.path() / "shared-journals";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all);
+    vd::folderop::SetStageJournalFolder(shared.string());
+    struct Reset {
+        ~Reset() { vd::folderop::SetStageJournalFolder(""); }
+    } reset;
+    const std::string a = Tree("a", {{"left-only.txt", "L"}});
+    const std::string b = Tree("b", {{"right-only.txt", "R"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    f->GetSessionDetails()->m_bSyncShowLogInOutWnd = 0;
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
+    Choose(f->View<vdFolderView>().SyncRulesCombo(), "Update Left To Right");
+    Click(f->View<vdFolderView>().SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !f->View<vdFolderView>().FolderOpRunning() && f->m_bComparisonCompleted; }));
+    EXPECT_EQ(Bytes(fs::path(b) / "left-only.txt"), "L");
+
+    const std::string out = OutputText();
+    const std::string notice = "Folder copies keep no journal in " + shared.string();
+    EXPECT_NE(out.find(notice), std::string::npos) << out;
+    EXPECT_EQ(out.find("Errors:"), std::string::npos) << out;
+    EXPECT_EQ(out.find("could not be copied or deleted"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Synchronization completed."), std::string::npos) << "the log itself stays off";
 }
 
 // Ticking " Sync Folders" adds the action column to both panes: it lies whole inside each pane, wide enough

@@ -231,6 +231,7 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
     m_folderOp.join();
     const bool refreshWanted = m_folderOpHost && m_folderOpHost->m_bRefreshWanted;
     const wxString errors = m_folderOpData ? m_folderOpData->m_sMergeStatErrors : wxString();
+    const wxString notices = m_folderOpData ? m_folderOpData->m_sNotices : wxString();
     // The summary lists the errors only when the session shows the sync's log.
     const wxString syncFailures =
         m_folderOpData && iMode == kRunSync && Record()
@@ -259,6 +260,9 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
         // Without its log a run that failed on some items would look like one that did them all.
         if (host && !syncFailures.empty())
             host->WriteToOutput(syncFailures.ToStdWstring());
+        // Notices are no part of the log: told whether or not it is shown.
+        if (host && !notices.empty())
+            host->WriteToOutput((notices + "\n").ToStdWstring());
         // A synchronisation always compares again at its end.
         CompareFoldersAfresh();
         return;
@@ -266,6 +270,8 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
     // What could not be copied or deleted, and why, for the user to read.
     if (host && !errors.empty())
         host->WriteToOutput((errors + "\n").ToStdWstring());
+    if (host && !notices.empty())
+        host->WriteToOutput((notices + "\n").ToStdWstring());
     // Deletions from archive panes were queued, or merges wrote into them: the archives are written and listed
     // again.
     if (m_pArchivePanes && m_pArchivePanes->HasPendingChanges()) {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -15,6 +17,7 @@
 #include "config/Config.h"
 #include "folders/DirModes.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/files/FetchedFolderMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
@@ -108,11 +111,12 @@ void vdFolderView::TakeRemoteSides(vdFolderOpFrameHost& host)
 
 namespace {
 
-// A new empty folder of its own in the system's temporary folder, "/" at its end; empty when none can be made.
+// A new empty folder of the user's alone in the system's temporary folder, "/" at its end; empty when none can
+// be made. Others on this machine may not look into what the server gave.
 wxString NewSideFolder()
 {
     wxString folder = wxFileName::GetTempDir() + "/" + wxString(korta::GenerateUUID()) + "/";
-    return wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ? folder : wxString();
+    return wxFileName::Mkdir(folder, S_IRWXU) ? folder : wxString();
 }
 
 // The name a downloaded side folder is compared under: the remote folder's own, or the server's for its top.
@@ -158,7 +162,7 @@ bool vdFolderView::FetchRemoteSide(int iSide, vdRemoteSideFetch& fetch)
     // A listed side's folder stays empty for the files a copy fetches later; a downloaded one holds the tree.
     const wxString local = fetch.listOnly ? folder : folder + SideFolderName(fetch.url) + "/";
     if (!fetch.listOnly) {
-        wxFileName::Mkdir(local, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(local, static_cast<int>(vd::FetchedFolderMode(0)), wxPATH_MKDIR_FULL);
         fetch.request.localFolder = local;
     }
     if (!vd::GetRemoteOperations().FetchFolder(d->GetSessionID(), account, fetch.url, fetch.request, fetch.entries,

@@ -28,6 +28,18 @@ TEST(UserFolders, NamesFollowHome)
         EXPECT_EQ(GetVdxUserDirectoryPath(true), "/home/u/.korta/vdx/");
         EXPECT_EQ(GetVdxUserDirectoryPath(false), "/home/u/.korta/vdx") << "doubled separator collapsed";
         EXPECT_EQ(ReplaceVDSysFile("report/text.css"), "/home/u/.korta/vdx/report/text.css");
+        EXPECT_EQ(GetCommonConfigDirectoryPath(), "/home/u/.korta/common");
+    }
+    // A home at the disk's root is a home: the folders below it stay absolute, never below the working folder.
+    {
+        vdtest::ScopedEnv home("HOME", std::string("/"));
+        EXPECT_TRUE(HasHomeFolder());
+        EXPECT_EQ(GetHomeDirectory(-1), "");
+        EXPECT_EQ(GetHomeDirectory(0), "/.korta/vdx");
+        EXPECT_EQ(GetHomeDirectory(2), "/.korta/pfx");
+        EXPECT_EQ(GetVdxUserDirectoryPath(false), "/.korta/vdx");
+        EXPECT_EQ(GetCommonConfigDirectoryPath(), "/.korta/common");
+        EXPECT_EQ(PathBelowHome(".local/state"), "/.local/state");
     }
     // Without HOME, or with a relative one, the account's own home folder stands in, never the disk's root nor the
     // working folder.
@@ -41,6 +53,8 @@ TEST(UserFolders, NamesFollowHome)
         vdtest::ScopedEnv home("HOME", value);
         EXPECT_EQ(GetHomeDirectory(1), own + "/.korta/hvx");
         EXPECT_EQ(GetVdxUserDirectoryPath(false), own + "/.korta/vdx");
+        EXPECT_EQ(GetCommonConfigDirectoryPath(), own + "/.korta/common");
+        EXPECT_TRUE(HasHomeFolder());
     }
 }
 
