@@ -673,17 +673,17 @@ void NetProtocolCurl::RememberHostKey(const unsigned char* key, size_t size) con
 
 wxString NetProtocolFTP::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
 }
 
 wxString NetProtocolFTPS::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
 }
 
 wxString NetProtocolSFTP::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
 }
 
 } // namespace korta

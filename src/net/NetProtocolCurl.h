@@ -13,6 +13,7 @@
 
 #include "net/FtpListingParser.h"
 #include "net/ListingClock.h"
+#include "net/ServerPath.h"
 #include "net/NetProtocol.h"
 #include "net/TransferModuleApi.h"
 
@@ -246,6 +247,8 @@ protected:
     long long bytesSent_ = 0; // of the running upload
     bool readFailed_ = false; // the running upload's local file could not be read
     FTPListingState listingState_;
+    // The listed names that were not UTF-8: this connection's requests for them send the bytes listed.
+    NonUtf8Names nonUtf8Names_;
     // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.
     wxString hostKeyProblem_;
 };

@@ -168,7 +168,8 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
         const wxScopedCharBuffer raw = line.mb_str(wxConvISO8859_1);
         std::string bytes(raw.data(), raw.length());
         // Names in UTF-8 stay as they are; any other bytes are read as ISO-8859-1.
-        if (!ValidUtf8(bytes))
+        const bool latin1 = !ValidUtf8(bytes);
+        if (latin1)
             bytes = std::string(line.utf8_str());
         FTPDirEntry entry;
         const bool accepted =
@@ -185,6 +186,8 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
             continue;
         }
         fileItemList_.push_back(FTPDirEntryToFileItem(entry));
+        if (latin1)
+            nonUtf8Names_.Add(fileItemList_.back().name);
     }
 }
 

@@ -301,6 +301,39 @@ TEST_P(RemoteBridgeOn, AFolderIsListedOrDownloadedWholeAndOneThatCannotBeListedF
     EXPECT_TRUE(entries.empty());
 }
 
+// A name the server lists in bytes that are not UTF-8 is read as ISO-8859-1; a download of it, one file or the
+// folder, asks the server for the bytes it listed, not for the UTF-8 of the name read.
+TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsFetchedAsListed)
+{
+    const fs::path top = server_->root / folder_;
+    std::ofstream(top / "latin\xe9.txt", std::ios::binary) << "latin";
+    std::ofstream(top / "caf\xc3\xa9.txt", std::ios::binary) << "utf8";
+    const wxString latin = wxString::FromUTF8("latin\xc3\xa9.txt"), cafe = wxString::FromUTF8("caf\xc3\xa9.txt");
+    const fs::path into = local_ / "mirror";
+    fs::create_directories(into);
+    vd::RemoteFolderRequest request;
+    request.recursive = true;
+    request.localFolder = wxString::FromUTF8(into.string());
+    FileItemList entries;
+    wxString error;
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), request, entries, error); }))
+        << error;
+    std::vector<wxString> names;
+    for (const korta::FileItem& item : entries)
+        names.push_back(item.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<wxString>{cafe, latin})) << "the listing's reading of the names";
+    EXPECT_EQ(readBytes(into / "latin\xc3\xa9.txt"), "latin");
+    EXPECT_EQ(readBytes(into / "caf\xc3\xa9.txt"), "utf8");
+    for (const auto& [name, bytes] : {std::pair{latin, "latin"}, std::pair{cafe, "utf8"}}) {
+        SCOPED_TRACE(name.utf8_string());
+        wxString local;
+        const wxString url = Url("") + name;
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", url, local, error); })) << error;
+        EXPECT_EQ(readBytes(fs::path(local.utf8_string())), bytes);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBridgeOn,
                          testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
                                          ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
