@@ -15,7 +15,9 @@ bool HeldFileCopy::Take(const wxString& path, const wxString& folder)
     Release();
     if (path.empty() || !wxFileExists(path))
         return false;
-    std::string pattern((wxFileName::DirName(folder).GetPath(wxPATH_GET_SEPARATOR) + "held-XXXXXX").fn_str());
+    // Never beside wherever the program runs.
+    const wxString within = folder.empty() ? wxFileName::GetTempDir() : folder;
+    std::string pattern((wxFileName::DirName(within).GetPath(wxPATH_GET_SEPARATOR) + "held-XXXXXX").fn_str());
     if (!::mkdtemp(pattern.data()))
         return false;
     const wxString made(pattern.c_str(), *wxConvFileName);
