@@ -219,9 +219,9 @@ TEST_P(FolderRemoteServer, ListedTimesToTheMinuteMatchTheLocalTimesOfThatMinute)
     EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
 }
 
+// Listed or downloaded: a download's files carry the listed day's time and are compared by the day as well.
 TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
 {
-    vd::GetAppServices()->m_bAvoidDownload = true;
     // Over half a year old: the listings give the day and year alone. A file changed the next day differs.
     std::time_t when = std::time(nullptr) - 400 * 86400;
     std::tm day{};
@@ -231,14 +231,21 @@ TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
     const std::vector<std::pair<std::string, std::string>> files = {{"same.txt", "12345"}, {"next-day.txt", "abc"}};
     OnServer(files);
     SameTimes(folder_, when);
-    const std::string a = Tree("a", files);
-    SameTimes(a, when);
-    SameTimes(fs::path(a) / "next-day.txt", when + 86400);
-    vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
-    ASSERT_NE(f, nullptr);
-    f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
-    ASSERT_TRUE(CompareAgain(*f));
-    EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
+    for (const bool listOnly : {false, true}) {
+        SCOPED_TRACE(listOnly ? "listed" : "downloaded");
+        vd::GetAppServices()->m_bAvoidDownload = listOnly;
+        const std::string a = Tree(listOnly ? "a-listed" : "a-downloaded", files);
+        SameTimes(a, when);
+        SameTimes(fs::path(a) / "next-day.txt", when + 86400);
+        vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
+        ASSERT_NE(f, nullptr);
+        f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
+        ASSERT_TRUE(CompareAgain(*f));
+        const fs::path mirror = f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
+        EXPECT_EQ(fs::exists(mirror / "same.txt"), !listOnly);
+        EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
+        DestroyFrame();
+    }
 }
 
 TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
