@@ -56,7 +56,7 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     fileItemList_.clear();
     listingState_ = FTPListingState();
 
-    std::vector<wxString> quote, postQuote;
+    std::vector<ServerCommand> quote, postQuote;
     CurrentFolderQuery(quote, postQuote);
     if (!IsSftp() && !listFilter.empty())
         api_->setText(session_, vd::TransferOption::CustomRequest, ("LIST " + listFilter).mb_str());
@@ -217,13 +217,13 @@ FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
     return item;
 }
 
-bool NetProtocolCurl::SendQuery(const wxString& command, bool& unSupported)
+bool NetProtocolCurl::SendQuery(const ServerCommand& command, bool& unSupported)
 {
     // Marked to go on when refused: a failing command would otherwise cost the connection, and a listing asks
     // once per entry (a server refuses SIZE for every file while in ASCII mode).
     queryReply_ = 0;
     queryReplyText_.clear();
-    SendCommands({"*" + command});
+    SendCommands({ServerCommand("*" + command.text, "*" + command.bytes)});
     if (retCode_ == vd::kTransferOk && queryReply_ != kReplyFileStatus) {
         retCode_ = vd::kTransferQuoteError;
         unSupported = unSupported || queryReply_ == kReplyUnknownCommand || queryReply_ == kReplyNotImplemented;
@@ -241,7 +241,7 @@ bool NetProtocolCurl::GetSize(const wxString& remotePath, wxInt64& size, bool& u
         return false;
     name_ = remotePath;
     fileSize_.clear();
-    if (!SendQuery("SIZE " + remotePath, unSupported))
+    if (!SendQuery(Named("SIZE ", remotePath), unSupported))
         return false;
     errorString_ = _("Queried size successfully.");
     long long value = 0;
@@ -254,7 +254,7 @@ bool NetProtocolCurl::GetDateTime(const wxString& remotePath, wxDateTime& dateTi
     if (IsSftp() || !DoConnectionSetup(false) || !CommandSafe(remotePath))
         return false;
     fileTime_.clear();
-    if (!SendQuery("MDTM " + remotePath, unSupported))
+    if (!SendQuery(Named("MDTM ", remotePath), unSupported))
         return false;
     if (fileTime_.length() < kMdtmDigits) {
         retCode_ = vd::kTransferQuoteError;

@@ -76,24 +76,11 @@ wxString OpenVms(const wxString& remotePath, wxString name, bool isDir)
 }
 
 // Every byte outside the unreserved set as "%XX", so names with blanks, "#", "?", "%" or non-ASCII letters reach
-// the server as they are; "/" kept as the separator unless told. A component among `listed` goes in the
-// ISO-8859-1 bytes it was read from, any other in UTF-8.
+// the server as they are; "/" kept as the separator unless told. Names among `listed` go in the bytes listed.
 wxString EscapePath(const wxString& path, bool keepSlash = true, const NonUtf8Names* listed = nullptr)
 {
     static const char kHex[] = "0123456789ABCDEF";
-    const auto bytesOf = [listed](const wxString& part) {
-        const wxScopedCharBuffer bytes =
-            listed && listed->Has(part) ? part.mb_str(wxConvISO8859_1) : part.utf8_str();
-        return std::string(bytes.data(), bytes.length());
-    };
-    std::string bytes;
-    if (keepSlash) {
-        const wxArrayString parts = wxSplit(path, '/', '\0');
-        for (size_t i = 0; i < parts.size(); ++i)
-            bytes += (i ? "/" : "") + bytesOf(parts[i]);
-    } else {
-        bytes = bytesOf(path);
-    }
+    const std::string bytes = keepSlash ? RemotePathBytes(path, listed) : RemoteNameBytes(path, listed);
     wxString out;
     for (const char byte : bytes) {
         const unsigned char c = static_cast<unsigned char>(byte);
@@ -191,6 +178,21 @@ wxString SanitizePathComponent(wxString name)
     for (const char c : {'?', '|', '<', '>', ':', '\\', '/', '"', '*'})
         name.Replace(wxString(c), "_");
     return name;
+}
+
+std::string RemoteNameBytes(const wxString& name, const NonUtf8Names* listed)
+{
+    const wxScopedCharBuffer bytes = listed && listed->Has(name) ? name.mb_str(wxConvISO8859_1) : name.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed)
+{
+    std::string bytes;
+    const wxArrayString parts = wxSplit(path, '/', '\0');
+    for (size_t i = 0; i < parts.size(); ++i)
+        bytes += (i ? "/" : "") + RemoteNameBytes(parts[i], listed);
+    return bytes;
 }
 
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,

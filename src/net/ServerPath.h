@@ -44,6 +44,11 @@ private:
     std::set<wxString> names_;
 };
 
+// The bytes a remote name or path is sent to the server in: each "/"-separated component among `listed` in the
+// ISO-8859-1 bytes it was read from, any other in UTF-8. RemoteNameBytes takes the whole text as one name.
+std::string RemoteNameBytes(const wxString& name, const NonUtf8Names* listed);
+std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed);
+
 // What a URL is for: the transfer library, which needs every byte outside the URL's unreserved set escaped and
 // implicit TLS told by its own scheme; or an account's stored and shown form, which keeps the path as typed
 // (but for Stratus VOS, whose ">" and "/" would read as URL structure) and says "ftp://" for every FTP kind.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <utime.h>
 #include <thread>
 
 #include "AccountSettings.h"
@@ -80,6 +81,7 @@ protected:
                 s = SettingsFor(*server_, GetParam().protocol);
                 s.accountId = id;
                 s.knownHostsFile = (local_ / "known_hosts").string();
+                s.useMdtmAndSize = useMdtmAndSize_;
                 return true;
             },
             [](const wxString&) { return wxString(); });
@@ -109,6 +111,7 @@ protected:
     }
 
     LoopbackServer* server_ = nullptr;
+    bool useMdtmAndSize_ = false;
     TempDir local_;
     std::unique_ptr<vd::RemoteBridge> bridge_;
     std::unique_ptr<MainThreadLoop> loop_;
@@ -332,6 +335,35 @@ TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsFetchedAsListed)
         ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", url, local, error); })) << error;
         EXPECT_EQ(readBytes(fs::path(local.utf8_string())), bytes);
     }
+}
+
+// The commands a connection sends about a name it listed in bytes that are not UTF-8 (the time and size a listing
+// asks for, a rename) name the file in the bytes listed, as its transfers do.
+TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsListed)
+{
+    useMdtmAndSize_ = true;
+    const fs::path file = server_->root / folder_ / "latin\xe9.txt";
+    std::ofstream(file, std::ios::binary) << "latin";
+    // Over half a year old: a listing gives its day alone, the time query its second.
+    const std::time_t when = std::time(nullptr) / 60 * 60 - 400 * 86400 + 13;
+    struct utimbuf times {};
+    times.actime = times.modtime = when;
+    ASSERT_EQ(::utime(file.c_str(), &times), 0);
+    const wxString latin = wxString::FromUTF8("latin\xc3\xa9.txt");
+    vd::RemoteFolderRequest request;
+    FileItemList entries;
+    wxString error;
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), request, entries, error); }))
+        << error;
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, latin);
+    if (GetParam().protocol != korta::ProtocolTypeSFTP) {
+        EXPECT_FALSE(entries[0].dateOnly) << "the time query answered";
+        EXPECT_EQ(entries[0].dateTime.GetTicks(), when);
+    }
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->RenameFile(4, "ACC", Url("") + latin, "renamed.txt", error); }))
+        << error;
+    EXPECT_EQ(ServerFolder(), std::vector<std::string>{"renamed.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBridgeOn,
