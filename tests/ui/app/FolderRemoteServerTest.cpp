@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include <wx/radiobut.h>
 
@@ -16,6 +17,7 @@
 #include "foundation/services/AppServices.h"
 #include "net/NetManager.h"
 #include "session/SessionDetails.h"
+#include "support/ControlInput.h"
 #include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -279,6 +281,54 @@ TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
     ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));
     ASSERT_TRUE(PumpUntil([&] { return told.asked > 0 && !f->GetSessionDetails()->GetDirModes()->IsInProgress(); }));
     EXPECT_NE(told.message.find(url), std::string::npos) << told.message;
+}
+
+// Every file below a folder by its path there, with its bytes.
+std::map<std::string, std::string> TreeBytes(const fs::path& top)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(top))
+        if (entry.is_regular_file())
+            out[fs::relative(entry.path(), top).string()] = Bytes(entry.path());
+    return out;
+}
+
+// A synchronisation with the server's folder as one side, either way: the side it updates is left with the
+// source's files, byte for byte, and nothing else.
+TEST_P(FolderRemoteServer, ASyncEitherWayLeavesTheSourcesBytesOnTheOtherSide)
+{
+    static const char kBinary[] = "\x00\xff\r\n\x1a\x80 line\n";
+    const std::string binary(kBinary, sizeof kBinary - 1);
+    for (const bool toServer : {true, false}) {
+        SCOPED_TRACE(toServer ? "to the server" : "from the server");
+        fs::remove_all(folder_);
+        OnServer({{"changed.txt", "server " + binary}, {"only-server.bin", binary}, {"sub/deep.txt", "d"}});
+        const std::string a = Tree(toServer ? "to" : "from", {{"changed.txt", "local " + binary + binary},
+                                                            {"only-local.bin", binary + "L"},
+                                                            {"sub/deep.txt", "d"},
+                                                            {"sub/new/more.txt", "m\r\n"}});
+        SameTimes(a, kWhen);
+        // The source's copy of the changed file is the newer one.
+        SameTimes(toServer ? fs::path(a) / "changed.txt" : folder_ / "changed.txt", kWhen + 3600);
+        vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
+        ASSERT_NE(f, nullptr);
+        f->GetSessionDetails()->SetFMSCompareMethod(kFMSFull);
+        ASSERT_TRUE(CompareAgain(*f));
+        const auto source = TreeBytes(toServer ? fs::path(a) : folder_);
+        vdFolderView& view = f->View<vdFolderView>();
+        SetChecked(view.SyncFolderCheck(), true);
+        const int rules = view.SyncRulesCombo()->FindString(toServer ? "Update Left To Right" : "Update Right To Left");
+        ASSERT_NE(rules, wxNOT_FOUND);
+        Pick(view.SyncRulesCombo(), rules);
+        ASSERT_TRUE(view.SyncStartButton()->IsEnabled());
+        {
+            RecordingPrompt yes(wxID_YES);
+            ClickButton(view.SyncStartButton(), view.SyncStartButton()->GetId());
+            ASSERT_TRUE(PumpUntil([&] { return !view.FolderOpRunning() && f->m_bComparisonCompleted.load(); }));
+        }
+        EXPECT_EQ(TreeBytes(toServer ? folder_ : fs::path(a)), source) << OutputText();
+        DestroyFrame();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FolderRemoteServer,
