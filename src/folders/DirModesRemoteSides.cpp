@@ -64,6 +64,9 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
             // compared at the minute, as the listed side would be.
             if (vd::ListedToTheMinute(vd::RemoteSideEntries(fetch.entries, path)))
                 minuteSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
+            // A file listed with its day alone keeps that mark through the download, so that it is compared by
+            // the day, as the listed side would be.
+            builder->SetDateOnlyFiles(side, vd::DateOnlyDownloads(fetch.entries));
             paths[vd::ZeroBasedOf(side)] = fetch.request.localFolder;
         }
     }

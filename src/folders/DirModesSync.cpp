@@ -469,8 +469,15 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* 
     merge->SetRoots(left, right, wxString());
     MergeData* lastMerge = nullptr;
     DeleteData* lastDelete = nullptr;
+    // A side's rows lie below the folder it compared, which for a downloaded remote side is its local copy, not
+    // its address: a row one side lacks is placed on it below that folder.
+    const auto compared = [&](int side) {
+        const wchar_t* dir = Dir(root, side);
+        return dir && *dir ? wxString(dir) : GetSidePath(side);
+    };
+    const wxString comparedLeft = compared(1), comparedRight = compared(2);
     for (unsigned char action : {kDelete, kCopyRight, kCopyLeft})
-        AddDataToSyncList(merge.get(), root, &lastMerge, &lastDelete, left, right, action);
+        AddDataToSyncList(merge.get(), root, &lastMerge, &lastDelete, comparedLeft, comparedRight, action);
     merge->prompt = 0;
     merge->prompt_newer = 0;
     merge->left_to_right = 0;

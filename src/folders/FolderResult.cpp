@@ -290,6 +290,7 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
     options.pStop = &m_pParentSession->StopFlag();
     options.nWorkers = kScanWorkersPerSide;
     options.pListed = &m_listed;
+    options.pDateOnlyFiles = m_dateOnlyFiles[vd::ZeroBasedOf(side)];
     // The root is made here, so that the compare can start on it at once.
     *root = CFolderScan::MakeRoot(ptsFolder);
     if (!*root) {
@@ -365,11 +366,20 @@ void CDirResultNew::SetListedSide(int side, std::vector<vd::ListedEntry> entries
     m_bListedSide[vd::ZeroBasedOf(side)] = true;
 }
 
+void CDirResultNew::SetDateOnlyFiles(int side, std::unordered_set<std::string> files)
+{
+    if (side < 1 || side > 3)
+        return;
+    m_dateOnlyFiles[vd::ZeroBasedOf(side)] =
+        files.empty() ? nullptr : std::make_shared<const std::unordered_set<std::string>>(std::move(files));
+}
+
 void CDirResultNew::ForgetListedSides()
 {
     for (int side = 0; side < 3; ++side) {
         m_bListedSide[side] = false;
         m_listedSides[side].clear();
+        m_dateOnlyFiles[side].reset();
     }
 }
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <unordered_set>
 
 #include <wx/string.h>
 
@@ -135,6 +137,9 @@ public:
 
     // The next build takes side 1..3 from these entries (a remote folder's listing) instead of listing its path.
     void SetListedSide(int side, std::vector<vd::ListedEntry> entries);
+    // The next build's scan of side 1..3 (a remote folder's download) marks these files, by their paths in
+    // bytes, as timed to the day alone.
+    void SetDateOnlyFiles(int side, std::unordered_set<std::string> files);
     void ForgetListedSides();
 
     int m_bRemoveThird = 0;
@@ -175,6 +180,7 @@ private:
     std::vector<PVD_FMS_DATA> m_vUnlistedFolders;
     std::vector<vd::ListedEntry> m_listedSides[3];
     bool m_bListedSide[3] = {false, false, false};
+    std::shared_ptr<const std::unordered_set<std::string>> m_dateOnlyFiles[3];
     // A compare by content: the pairs of the folder being compared, read ahead on workers.
     vd::FilePairVerdicts* m_pReadAhead = nullptr;
     std::thread m_compareThread;

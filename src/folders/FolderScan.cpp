@@ -76,6 +76,7 @@ struct Entry {
     bool bTimed = false;          // mtimeMillis was read
     unsigned char btError = 0;
     bool bLink = false;    // listed as the link itself, not followed
+    bool bDateOnly = false; // its time stands for its day alone
     bool bRegular = false; // has bytes to checksum: a pipe, socket or device has none
 };
 
@@ -115,6 +116,7 @@ directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNo
         node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeMillis));
     node->FileData.btScanError = e.btError;
     node->FileData.bLink = e.bLink;
+    node->FileData.bDateOnly = e.bDateOnly;
     node->pParent = parent;
     // Published with its parent's mark; a folder listed below is marked when its own listing ends.
     if (!e.bDescend)
@@ -392,6 +394,8 @@ void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const
         e.size = S_ISREG(st.st_mode) || e.bLink ? static_cast<std::uint64_t>(st.st_size) : 0;
         e.mtimeMillis = vd::folderrow::Millis(st.st_mtim);
         e.bTimed = true;
+        const auto* dateOnly = m_options.pDateOnlyFiles.get();
+        e.bDateOnly = dateOnly && !e.bFolder && dateOnly->count(sNativeFolder + d->d_name) != 0;
         entries.push_back(std::move(e));
     }
     dir.reset();

@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,9 @@ struct stScanOptions {
     // Told of every folder listed, for a compare that walks the tree meanwhile; folders are then listed
     // depth first in name order, the order of that walk.
     vd::CScanListed* pListed = nullptr;
+    // The files (by their paths in bytes) whose times stand for their day alone: a download of a remote folder
+    // whose listing gave only the day, compared by the day as the listing would be.
+    std::shared_ptr<const std::unordered_set<std::string>> pDateOnlyFiles;
 };
 
 class CFolderScan {

@@ -1,6 +1,7 @@
 // Remote listings turned into the entries of a listed folder side.
 #include "folders/RemoteSideEntries.h"
 
+#include "foundation/paths/NativePath.h"
 #include "net/RemoteBridge.h"
 
 namespace vd {
@@ -56,6 +57,16 @@ bool ListedToTheMinute(const std::vector<ListedEntry>& entries)
         anyFile = true;
     }
     return anyFile;
+}
+
+std::unordered_set<std::string> DateOnlyDownloads(const FileItemList& items)
+{
+    std::unordered_set<std::string> out;
+    for (const korta::FileItem& item : items)
+        if (item.dateOnly && item.success && !item.fullLocalFilePath.empty() &&
+            (item.type == korta::FileItemType::File || item.type == korta::FileItemType::LinkFile))
+            out.insert(korta_util::PathToNative(item.fullLocalFilePath));
+    return out;
 }
 
 } // namespace vd

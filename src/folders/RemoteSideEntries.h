@@ -1,6 +1,8 @@
 // A remote folder's listing as the entries of a listed folder side, by their paths below the compared folder.
 #pragma once
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/string.h>
@@ -17,5 +19,8 @@ std::vector<ListedEntry> RemoteSideEntries(const FileItemList& items, const wxSt
 void AppendRemoteSideEntries(const FileItemList& items, const wxString& url, std::vector<ListedEntry>& out);
 // Whether the listing gave its files' times to the minute only: it lists a file, and none has seconds.
 bool ListedToTheMinute(const std::vector<ListedEntry>& entries);
+// The downloaded files, by their local paths in bytes, whose listing gave their day alone: the time each was
+// given stands for any time of that day.
+std::unordered_set<std::string> DateOnlyDownloads(const FileItemList& items);
 
 } // namespace vd

@@ -161,12 +161,19 @@ wxString NetProtocolCurl::CodeText(int code) const
 
 wxString NetProtocolCurl::GetErrorBuffer() { return session_ ? wxString::FromUTF8(api_->lastError(session_)) : wxString(); }
 
-wxString NetProtocolCurl::SftpArgument(const wxString& path)
+ServerCommand NetProtocolCurl::Named(const wxString& words, const wxString& path, const wxString& rest) const
 {
-    wxString quoted = path;
-    quoted.Replace("\\", "\\\\");
-    quoted.Replace("\"", "\\\"");
-    return "\"" + quoted + "\"";
+    std::string name = RemotePathBytes(path, &nonUtf8Names_);
+    if (IsSftp()) {
+        std::string quoted = "\"";
+        for (const char c : name) {
+            if (c == '\\' || c == '"')
+                quoted += '\\';
+            quoted += c;
+        }
+        name = quoted + "\"";
+    }
+    return ServerCommand(words + path + rest, Utf8(words) + name + Utf8(rest));
 }
 
 bool NetProtocolCurl::CommandSafe(const wxString& text)
@@ -178,15 +185,12 @@ bool NetProtocolCurl::CommandSafe(const wxString& text)
     return false;
 }
 
-int NetProtocolCurl::Perform(const std::vector<wxString>& quote, const std::vector<wxString>& postQuote)
+int NetProtocolCurl::Perform(const std::vector<ServerCommand>& quote, const std::vector<ServerCommand>& postQuote)
 {
-    const auto setList = [this](vd::TransferList list, const std::vector<wxString>& commands) {
-        std::vector<std::string> held;
+    const auto setList = [this](vd::TransferList list, const std::vector<ServerCommand>& commands) {
         std::vector<const char*> pointers;
-        for (const wxString& c : commands)
-            held.push_back(Utf8(c));
-        for (const std::string& c : held)
-            pointers.push_back(c.c_str());
+        for (const ServerCommand& c : commands)
+            pointers.push_back(c.bytes.c_str());
         api_->setList(session_, list, pointers.data(), pointers.size());
     };
     setList(vd::TransferList::Quote, quote);
@@ -197,7 +201,7 @@ int NetProtocolCurl::Perform(const std::vector<wxString>& quote, const std::vect
     return retCode_;
 }
 
-int NetProtocolCurl::SendCommands(const std::vector<wxString>& commands, bool noBody)
+int NetProtocolCurl::SendCommands(const std::vector<ServerCommand>& commands, bool noBody)
 {
     SetOption(vd::TransferOption::NoBody, noBody ? 1 : 0);
     Perform(commands, {});
@@ -405,7 +409,7 @@ bool NetProtocolCurl::DoConnectionSetup(bool reset)
     if (!SetCredentials(asked))
         return false;
 
-    std::vector<wxString> login;
+    std::vector<ServerCommand> login;
     if (IsSftp())
         login.push_back("pwd");
     else if (useFEAT_) {
@@ -673,17 +677,17 @@ void NetProtocolCurl::RememberHostKey(const unsigned char* key, size_t size) con
 
 wxString NetProtocolFTP::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
 }
 
 wxString NetProtocolFTPS::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
 }
 
 wxString NetProtocolSFTP::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
 }
 
 } // namespace korta

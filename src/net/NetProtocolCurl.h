@@ -7,16 +7,27 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/file.h>
 
 #include "net/FtpListingParser.h"
 #include "net/ListingClock.h"
+#include "net/ServerPath.h"
 #include "net/NetProtocol.h"
 #include "net/TransferModuleApi.h"
 
 namespace korta {
+
+// One command line for the server: its text, for the checks made on it, and the bytes it is sent in.
+struct ServerCommand {
+    ServerCommand(const char* line) : text(line), bytes(line) {}
+    ServerCommand(const wxString& line) : text(line), bytes(line.utf8_str()) {}
+    ServerCommand(wxString line, std::string sent) : text(std::move(line)), bytes(std::move(sent)) {}
+    wxString text;
+    std::string bytes;
+};
 
 // The answer to an SSH host key the known-hosts file does not hold: whether to trust it (and add it there).
 // Asked on the worker with the host, the port and the key's "SHA256:" fingerprint. Without one, the user is asked
@@ -103,7 +114,7 @@ public:
     bool GetSize(const wxString& remotePath, wxInt64& size, bool& unSupported);
     // One SIZE or MDTM query; false when it failed or was refused, unSupported set when the server does not
     // know the command.
-    bool SendQuery(const wxString& command, bool& unSupported);
+    bool SendQuery(const ServerCommand& command, bool& unSupported);
     bool GetDateTime(const wxString& remotePath, wxDateTime& dateTime, bool& unSupported);
     FileItemType GetLinkType(const wxString& remotePath, const wxString& linkName);
 
@@ -111,15 +122,16 @@ protected:
     bool IsSftp() const { return settings_.protocol == ProtocolTypeSFTP; }
     bool IsFtps() const;
     // Runs the commands (before the request's transfer, or after it) with no transfer at all; the result code.
-    int SendCommands(const std::vector<wxString>& commands, bool noBody = true);
+    int SendCommands(const std::vector<ServerCommand>& commands, bool noBody = true);
     // One request with the given lists around it, which are cleared again afterwards.
-    int Perform(const std::vector<wxString>& quote, const std::vector<wxString>& postQuote);
+    int Perform(const std::vector<ServerCommand>& quote, const std::vector<ServerCommand>& postQuote);
     void SetUrl(const wxString& url);
     void SetOption(vd::TransferOption option, const wxString& text);
     void SetOption(vd::TransferOption option, long long value);
     wxString CodeText(int code) const;
-    // A path or name as one argument of an SFTP command: quoted, with quotes and backslashes escaped.
-    static wxString SftpArgument(const wxString& path);
+    // The command's words, a remote path, then the rest: the path in the bytes the server listed it in, and on
+    // SFTP quoted as one argument, with quotes and backslashes escaped.
+    ServerCommand Named(const wxString& words, const wxString& path, const wxString& rest = wxString()) const;
     // Refuses a name holding a line break, which would end the command and start another: false, with the reason.
     bool CommandSafe(const wxString& text);
     void ResetProgress();
@@ -135,7 +147,7 @@ protected:
     bool AskOnWindowThread(PasswordEventData& request);
     bool SetCredentials(bool& asked);
     // The current-folder query that every transfer carries.
-    void CurrentFolderQuery(std::vector<wxString>& quote, std::vector<wxString>& postQuote) const;
+    void CurrentFolderQuery(std::vector<ServerCommand>& quote, std::vector<ServerCommand>& postQuote) const;
     // Fills the reply value of PWD, SIZE and MDTM.
     void StoreReply(const wxString& line);
     // Adds the host's key to the known-hosts file under its host and port.
@@ -187,7 +199,7 @@ protected:
     // A name in the current folder, joined with the account's separator; an absolute path unchanged.
     wxString InCurrentFolder(const wxString& name) const;
     // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.
-    bool RunCommands(const std::vector<wxString>& commands, const wxString& success, bool progress);
+    bool RunCommands(const std::vector<ServerCommand>& commands, const wxString& success, bool progress);
     static constexpr long kReplyFileStatus = 213;
     static constexpr long kReplyUnknownCommand = 500;
     static constexpr long kReplyNotImplemented = 502;
@@ -246,6 +258,8 @@ protected:
     long long bytesSent_ = 0; // of the running upload
     bool readFailed_ = false; // the running upload's local file could not be read
     FTPListingState listingState_;
+    // The listed names that were not UTF-8: this connection's requests for them send the bytes listed.
+    NonUtf8Names nonUtf8Names_;
     // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.
     wxString hostKeyProblem_;
 };

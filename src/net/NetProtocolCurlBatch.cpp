@@ -315,8 +315,8 @@ bool NetProtocolCurl::FolderEntries(const wxString& folder, FileItemList& entrie
 bool NetProtocolCurl::KeepPermissions(const wxString& fullRemoteFilePath, int permissions)
 {
     const wxString mode = wxString::Format("%03d", permissions);
-    const wxString command = IsSftp() ? "chmod " + mode + " " + SftpArgument(fullRemoteFilePath)
-                                      : "SITE CHMOD " + mode + " " + fullRemoteFilePath;
+    const ServerCommand command =
+        Named(IsSftp() ? "chmod " + mode + " " : "SITE CHMOD " + mode + " ", fullRemoteFilePath);
     const wxString told = errorString_;
     const bool kept = RunCommands({command}, told, false);
     errorString_ = told;

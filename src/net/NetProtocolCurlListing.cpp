@@ -56,7 +56,7 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     fileItemList_.clear();
     listingState_ = FTPListingState();
 
-    std::vector<wxString> quote, postQuote;
+    std::vector<ServerCommand> quote, postQuote;
     CurrentFolderQuery(quote, postQuote);
     if (!IsSftp() && !listFilter.empty())
         api_->setText(session_, vd::TransferOption::CustomRequest, ("LIST " + listFilter).mb_str());
@@ -168,7 +168,8 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
         const wxScopedCharBuffer raw = line.mb_str(wxConvISO8859_1);
         std::string bytes(raw.data(), raw.length());
         // Names in UTF-8 stay as they are; any other bytes are read as ISO-8859-1.
-        if (!ValidUtf8(bytes))
+        const bool latin1 = !ValidUtf8(bytes);
+        if (latin1)
             bytes = std::string(line.utf8_str());
         FTPDirEntry entry;
         const bool accepted =
@@ -185,6 +186,8 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
             continue;
         }
         fileItemList_.push_back(FTPDirEntryToFileItem(entry));
+        if (latin1)
+            nonUtf8Names_.Add(fileItemList_.back().name);
     }
 }
 
@@ -214,13 +217,13 @@ FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
     return item;
 }
 
-bool NetProtocolCurl::SendQuery(const wxString& command, bool& unSupported)
+bool NetProtocolCurl::SendQuery(const ServerCommand& command, bool& unSupported)
 {
     // Marked to go on when refused: a failing command would otherwise cost the connection, and a listing asks
     // once per entry (a server refuses SIZE for every file while in ASCII mode).
     queryReply_ = 0;
     queryReplyText_.clear();
-    SendCommands({"*" + command});
+    SendCommands({ServerCommand("*" + command.text, "*" + command.bytes)});
     if (retCode_ == vd::kTransferOk && queryReply_ != kReplyFileStatus) {
         retCode_ = vd::kTransferQuoteError;
         unSupported = unSupported || queryReply_ == kReplyUnknownCommand || queryReply_ == kReplyNotImplemented;
@@ -238,7 +241,7 @@ bool NetProtocolCurl::GetSize(const wxString& remotePath, wxInt64& size, bool& u
         return false;
     name_ = remotePath;
     fileSize_.clear();
-    if (!SendQuery("SIZE " + remotePath, unSupported))
+    if (!SendQuery(Named("SIZE ", remotePath), unSupported))
         return false;
     errorString_ = _("Queried size successfully.");
     long long value = 0;
@@ -251,7 +254,7 @@ bool NetProtocolCurl::GetDateTime(const wxString& remotePath, wxDateTime& dateTi
     if (IsSftp() || !DoConnectionSetup(false) || !CommandSafe(remotePath))
         return false;
     fileTime_.clear();
-    if (!SendQuery("MDTM " + remotePath, unSupported))
+    if (!SendQuery(Named("MDTM ", remotePath), unSupported))
         return false;
     if (fileTime_.length() < kMdtmDigits) {
         retCode_ = vd::kTransferQuoteError;

@@ -66,7 +66,7 @@ wxString NetProtocolCurl::TransferFailure() const
     return lastRefusal_.empty() ? text : text + " (" + lastRefusal_ + ")";
 }
 
-void NetProtocolCurl::CurrentFolderQuery(std::vector<wxString>& quote, std::vector<wxString>& postQuote) const
+void NetProtocolCurl::CurrentFolderQuery(std::vector<ServerCommand>& quote, std::vector<ServerCommand>& postQuote) const
 {
     if (IsSftp())
         quote.push_back("pwd");
@@ -167,7 +167,7 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
         return false;
     }
     SetUrl(url_);
-    std::vector<wxString> quote, postQuote;
+    std::vector<ServerCommand> quote, postQuote;
     // A batch sets the current folder itself before every item and puts it back at its end: asking the server
     // after each file would only cost a round trip per file.
     if (batchRecursionLevel_ == 0)
@@ -249,7 +249,7 @@ bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, c
     SetUrl(url_);
     SetOption(vd::TransferOption::Upload, 1);
     SetOption(vd::TransferOption::InFileSize, static_cast<long long>(localFile_.Length()));
-    std::vector<wxString> quote, postQuote;
+    std::vector<ServerCommand> quote, postQuote;
     CurrentFolderQuery(quote, postQuote);
     // A second try for the same upload goes on under the progress already begun.
     if (!began)
@@ -281,9 +281,9 @@ bool NetProtocolCurl::RemoveRemoteFile(const wxString& fullRemoteFilePath)
     const int code = retCode_;
     const bool wasAborted = abort_;
     abort_ = false;
-    const wxString command = IsSftp() ? "rm " + SftpArgument(fullRemoteFilePath) : "DELE " + fullRemoteFilePath;
+    const ServerCommand command = Named(IsSftp() ? "rm " : "DELE ", fullRemoteFilePath);
     bool removed = false;
-    if (CommandSafe(command)) {
+    if (CommandSafe(command.text)) {
         SetUrl(BuildURL(settings_.host, settings_.port, IsSftp() ? wxString("/~/") : remotePath_, true));
         removed = SendCommands({command}) == vd::kTransferOk;
     }
@@ -314,7 +314,7 @@ bool NetProtocolCurl::FileCreateStart(const wxString& name)
     SetUrl(url_);
     SetOption(vd::TransferOption::Upload, 1);
     SetOption(vd::TransferOption::InFileSize, 0LL);
-    std::vector<wxString> quote, postQuote;
+    std::vector<ServerCommand> quote, postQuote;
     CurrentFolderQuery(quote, postQuote);
     Perform(quote, postQuote);
     localFile_.Close();
@@ -333,10 +333,10 @@ wxString NetProtocolCurl::InCurrentFolder(const wxString& name) const
     return remotePath_.EndsWith(separator) ? remotePath_ + name : remotePath_ + separator + name;
 }
 
-bool NetProtocolCurl::RunCommands(const std::vector<wxString>& commands, const wxString& success, bool progress)
+bool NetProtocolCurl::RunCommands(const std::vector<ServerCommand>& commands, const wxString& success, bool progress)
 {
-    for (const wxString& c : commands)
-        if (!CommandSafe(c))
+    for (const ServerCommand& c : commands)
+        if (!CommandSafe(c.text))
             return false;
     // Commands go without a transfer, from the current folder.
     SetUrl(BuildURL(settings_.host, settings_.port, IsSftp() ? wxString("/~/") : remotePath_, true));
@@ -357,13 +357,11 @@ bool NetProtocolCurl::FileDeleteStart(const wxString& path)
         return false;
     name_ = path;
     const bool absolute = path.StartsWith("//");
-    wxString command;
-    if (IsSftp())
-        command = "rm " + SftpArgument(absolute ? path.Mid(1) : InCurrentFolder(path));
-    else
-        command = "DELE " + wxString(absolute ? BuildPathFromParts(settings_.serverType, path.ToStdWstring(), L"", false)
-                                              : BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(),
-                                                                   path.ToStdWstring(), false));
+    const ServerCommand command =
+        IsSftp() ? Named("rm ", absolute ? path.Mid(1) : InCurrentFolder(path))
+                 : Named("DELE ", absolute ? BuildPathFromParts(settings_.serverType, path.ToStdWstring(), L"", false)
+                                           : BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(),
+                                                                path.ToStdWstring(), false));
     return RunCommands({command}, _("File deleted successfully."), true);
 }
 
@@ -373,8 +371,7 @@ bool NetProtocolCurl::FolderDeleteStart(const wxString& name)
     if (!DoConnectionSetup(false))
         return false;
     name_ = name;
-    const wxString command =
-        IsSftp() ? "rmdir " + SftpArgument(InCurrentFolder(name)) : "RMD " + InCurrentFolder(name);
+    const ServerCommand command = Named(IsSftp() ? "rmdir " : "RMD ", InCurrentFolder(name));
     return RunCommands({command}, _("Folder deleted successfully."), true);
 }
 
@@ -388,10 +385,9 @@ bool NetProtocolCurl::FolderCreateStart(const wxString& name)
         while (folder.EndsWith("/"))
             folder.RemoveLast();
     name_ = folder;
-    const wxString command = IsSftp() ? "mkdir " + SftpArgument(folder.StartsWith("/")
-                                                                    ? folder
-                                                                    : FixTrailingCharacter("/", remotePath_) + folder)
-                                      : "MKD " + folder;
+    const ServerCommand command =
+        IsSftp() ? Named("mkdir ", folder.StartsWith("/") ? folder : FixTrailingCharacter("/", remotePath_) + folder)
+                 : Named("MKD ", folder);
     return RunCommands({command}, _("Folder created successfully."), false);
 }
 
@@ -402,16 +398,17 @@ bool NetProtocolCurl::RenameStart(const wxString& fullOldRemotePath, const wxStr
         return false;
     oldName_ = fullOldRemotePath;
     name_ = fullNewRemotePath;
-    std::vector<wxString> commands;
-    if (IsSftp())
-        commands.push_back("rename " + SftpArgument(InCurrentFolder(fullOldRemotePath)) + " " +
-                           SftpArgument(InCurrentFolder(fullNewRemotePath)));
-    else {
+    std::vector<ServerCommand> commands;
+    if (IsSftp()) {
+        const ServerCommand from = Named("rename ", InCurrentFolder(fullOldRemotePath), " ");
+        const ServerCommand to = Named(wxString(), InCurrentFolder(fullNewRemotePath));
+        commands.push_back(ServerCommand(from.text + to.text, from.bytes + to.bytes));
+    } else {
         wxString target = fullNewRemotePath;
         if (settings_.serverType == ServerTypeStratusVOS)
             target = fullNewRemotePath.AfterLast('>');
-        commands.push_back("RNFR " + fullOldRemotePath);
-        commands.push_back("RNTO " + target);
+        commands.push_back(Named("RNFR ", fullOldRemotePath));
+        commands.push_back(Named("RNTO ", target));
     }
     return RunCommands(commands, _("Rename successful."), false);
 }
@@ -444,8 +441,8 @@ int NetProtocolCurl::FileRemoteCRCStart(const wxString& fullRemoteFilePath, int,
     const CommandSwitch running(command_, RemoteCRCCmd);
     if (!DoConnectionSetup(false) || IsSftp())
         return 0;
-    const wxString command = wxString(ChecksumCommand(iIntegrity)) + " \"" + fileName + "\"";
-    if (!CommandSafe(command))
+    const ServerCommand command = Named(wxString(ChecksumCommand(iIntegrity)) + " \"", fileName, "\"");
+    if (!CommandSafe(command.text))
         return 0;
     ResetProgress();
     fullRemoteFilePath_ = fullRemoteFilePath;

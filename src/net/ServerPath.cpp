@@ -1,6 +1,7 @@
 // Remote paths in each server's own syntax, and the URLs of remote paths.
 #include "net/ServerPath.h"
 
+#include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
 namespace korta {
@@ -74,16 +75,15 @@ wxString OpenVms(const wxString& remotePath, wxString name, bool isDir)
     return isDir ? path + "/" : path;
 }
 
-// Bytes outside the unreserved set and "/" as %XX, so names with blanks, "#", "?", "%" or non-ASCII letters
-// reach the server as they are.
-// Every byte outside the unreserved set as "%XX"; "/" kept as the separator unless told.
-wxString EscapePath(const wxString& path, bool keepSlash = true)
+// Every byte outside the unreserved set as "%XX", so names with blanks, "#", "?", "%" or non-ASCII letters reach
+// the server as they are; "/" kept as the separator unless told. Names among `listed` go in the bytes listed.
+wxString EscapePath(const wxString& path, bool keepSlash = true, const NonUtf8Names* listed = nullptr)
 {
     static const char kHex[] = "0123456789ABCDEF";
-    const wxScopedCharBuffer utf8 = path.utf8_str();
+    const std::string bytes = keepSlash ? RemotePathBytes(path, listed) : RemoteNameBytes(path, listed);
     wxString out;
-    for (size_t i = 0; i < utf8.length(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8.data()[i]);
+    for (const char byte : bytes) {
+        const unsigned char c = static_cast<unsigned char>(byte);
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
             c == '_' || c == '~' || (c == '/' && keepSlash))
             out += wxUniChar(c);
@@ -180,11 +180,28 @@ wxString SanitizePathComponent(wxString name)
     return name;
 }
 
+std::string RemoteNameBytes(const wxString& name, const NonUtf8Names* listed)
+{
+    const wxScopedCharBuffer bytes = listed && listed->Has(name) ? name.mb_str(wxConvISO8859_1) : name.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed)
+{
+    std::string bytes;
+    const wxArrayString parts = wxSplit(path, '/', '\0');
+    for (size_t i = 0; i < parts.size(); ++i)
+        bytes += (i ? "/" : "") + RemoteNameBytes(parts[i], listed);
+    return bytes;
+}
+
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
-                  bool isDir, UrlUse use)
+                  bool isDir, UrlUse use, const NonUtf8Names* listed)
 {
     const bool transfer = use == UrlUse::Transfer;
-    const auto escaped = [transfer](const wxString& text) { return transfer ? EscapePath(text) : text; };
+    const auto escaped = [transfer, listed](const wxString& text) {
+        return transfer ? EscapePath(text, true, listed) : text;
+    };
     const wxString authority = host + wxString::Format(":%d", port);
     switch (settings.accountType) {
     case AccountTypeSFTP: {
@@ -213,7 +230,7 @@ wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int 
         case ServerTypeStratusVOS:
             // The whole path is one segment, in either use.
             if (!path.empty())
-                url += (path.StartsWith("/") ? "" : "/") + EscapePath(StripTrailing(path, "/"), false);
+                url += (path.StartsWith("/") ? "" : "/") + EscapePath(StripTrailing(path, "/"), false, listed);
             return isDir ? FixTrailingCharacter("/", url) : url;
         default:
             if (!path.empty())

@@ -2,6 +2,7 @@
 // URL the transfer library is given for a path. A path that ends in "/" names a folder in every syntax.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include <wx/string.h>
@@ -32,14 +33,31 @@ inline bool SameRemoteName(const wxString& a, const wxString& b) { return a.IsSa
 // A name as one component of a local path: "?", "|", "<", ">", ":", "\\", "/", '"' and "*" become "_".
 wxString SanitizePathComponent(wxString name);
 
+// The names a server listed in bytes that are not UTF-8, which a listing reads as ISO-8859-1: a request for one
+// must send the bytes listed, not the UTF-8 of the name read, or it asks for a file that is not there.
+class NonUtf8Names {
+public:
+    void Add(const wxString& name) { names_.insert(name); }
+    bool Has(const wxString& name) const { return names_.count(name) != 0; }
+
+private:
+    std::set<wxString> names_;
+};
+
+// The bytes a remote name or path is sent to the server in: each "/"-separated component among `listed` in the
+// ISO-8859-1 bytes it was read from, any other in UTF-8. RemoteNameBytes takes the whole text as one name.
+std::string RemoteNameBytes(const wxString& name, const NonUtf8Names* listed);
+std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed);
+
 // What a URL is for: the transfer library, which needs every byte outside the URL's unreserved set escaped and
 // implicit TLS told by its own scheme; or an account's stored and shown form, which keeps the path as typed
 // (but for Stratus VOS, whose ">" and "/" would read as URL structure) and says "ftp://" for every FTP kind.
 enum class UrlUse { Transfer, Account };
 
 // The URL of a remote path on the connection's server: the scheme, host, ":" and port, then the path by the server
-// type's rules. A folder's URL ends in "/", a file's does not. Empty for kinds without a URL form.
+// type's rules. A folder's URL ends in "/", a file's does not. Empty for kinds without a URL form. A transfer's
+// path components among `listed` are sent in the bytes the server listed them in.
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
-                  bool isDir, UrlUse use = UrlUse::Transfer);
+                  bool isDir, UrlUse use = UrlUse::Transfer, const NonUtf8Names* listed = nullptr);
 
 } // namespace korta

@@ -234,6 +234,7 @@ void NetFileDialog::SetOpenParams(const korta::NET_SHOW_FILEDLG_PARAMS& params)
     const korta::FileDialogSetup setup = korta::OpenDialogSetup(params);
     SetTitle(setup.title);
     saveAs_ = false;
+    saveAsHeld_.Release();
     userData_ = params.userData;
     netStyleFlags_ = params.styles;
     netButtonStyleFlags_ = params.buttonStyles;
@@ -261,6 +262,8 @@ void NetFileDialog::SetSaveAsParams(const wxString& localPath, const wxString& r
     const korta::FileDialogSetup setup = korta::SaveAsDialogSetup(params);
     SetTitle(setup.title);
     saveAsLocalPath_ = localPath;
+    // Without a held copy the local copy itself is sent, as long as it is there.
+    saveAsHeld_.Take(localPath, korta::NetManager::GetTempPath(false));
     saveAsRemotePath_ = remotePath;
     saveAsName_ = name;
     saveAsAccountId_ = accountId;
@@ -715,6 +718,8 @@ void NetFileDialog::OnClose()
         connected_ = false;
         EnableControls();
     }
+    // Done with the Save As: nothing is sent after the close.
+    saveAsHeld_.Release();
     if (IsModalShown())
         EndModal(0);
     else

@@ -14,6 +14,7 @@
 #include "foundation/ui/KortaDialog.h"
 #include "net/FileItem.h"
 #include "net/FileItemText.h"
+#include "net/HeldFileCopy.h"
 #include "net/NetFileDialogParams.h"
 #include "net/NetUserData.h"
 #include "net/accounts/AccountList.h"
@@ -234,7 +235,11 @@ private:
     bool connected_ = false;
     wxString remotePath_;
     std::unique_ptr<korta::AccountFTP> account_;
+    // The pane's local copy, which its answer names, and the bytes it held when Save As was chosen, which are what
+    // is sent: the session may remove the copy while the dialog waits for the user.
     wxString saveAsLocalPath_;
+    korta::HeldFileCopy saveAsHeld_;
+    const wxString& SaveAsSent() const { return saveAsHeld_.Path().empty() ? saveAsLocalPath_ : saveAsHeld_.Path(); }
     wxString saveAsRemotePath_;
     wxString saveAsName_;
     wxString saveAsAccountId_;

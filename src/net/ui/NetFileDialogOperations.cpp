@@ -312,7 +312,7 @@ void NetFileDialog::OnRemoteFileSave()
     CloseToAbort();
     // The upload's own check (one question for the browser and this dialog): what a one-file upload of the name
     // into the folder would write over, the dialog's filter left out.
-    const wxString localFolder = wxFileName(saveAsLocalPath_).GetPath();
+    const wxString localFolder = wxFileName(SaveAsSent()).GetPath();
     if (!thread->BatchUploadReplacesStart(entry.remotePath, localFolder, {target}, registrantId_,
                                           pendingSave_->operationId)) {
         pendingSave_.reset();
@@ -354,7 +354,7 @@ void NetFileDialog::OnSaveCheckResponse(NetEventData* data)
     if (!thread)
         return;
     CloseToAbort();
-    thread->FileUploadStart(save.path, saveAsLocalPath_, registrantId_, NewOperationId(), korta::NET_USER_DATA_DEFAULT);
+    thread->FileUploadStart(save.path, SaveAsSent(), registrantId_, NewOperationId(), korta::NET_USER_DATA_DEFAULT);
 }
 
 void NetFileDialog::OnFileUploadResponse(NetEventData* data)
@@ -366,6 +366,8 @@ void NetFileDialog::OnFileUploadResponse(NetEventData* data)
         auto* copy = new NetEventData(*data);
         copy->registrantId_ = registrantId_;
         copy->saveAs_ = true;
+        // The answer is the pane's: it names the pane's copy, not the one held for the send.
+        copy->localFilePath_ = saveAsLocalPath_;
         copy->success_ = true;
         copy->url_ = netManager_->BuildURL(currentAccountId_, data->remoteFilePath_, false);
         copy->userData_ = userData_;

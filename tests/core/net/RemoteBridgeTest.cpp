@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <utime.h>
 #include <thread>
 
 #include "AccountSettings.h"
@@ -81,6 +82,7 @@ protected:
                 s = SettingsFor(*server_, GetParam().protocol);
                 s.accountId = id;
                 s.knownHostsFile = (local_ / "known_hosts").string();
+                s.useMdtmAndSize = useMdtmAndSize_;
                 return true;
             },
             [](const wxString&) { return wxString(); });
@@ -110,6 +112,7 @@ protected:
     }
 
     LoopbackServer* server_ = nullptr;
+    bool useMdtmAndSize_ = false;
     TempDir local_;
     std::unique_ptr<vd::RemoteBridge> bridge_;
     std::unique_ptr<MainThreadLoop> loop_;
@@ -305,6 +308,68 @@ TEST_P(RemoteBridgeOn, AFolderIsListedOrDownloadedWholeAndOneThatCannotBeListedF
     EXPECT_FALSE(missing);
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(entries.empty());
+}
+
+// A name the server lists in bytes that are not UTF-8 is read as ISO-8859-1; a download of it, one file or the
+// folder, asks the server for the bytes it listed, not for the UTF-8 of the name read.
+TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsFetchedAsListed)
+{
+    const fs::path top = server_->root / folder_;
+    std::ofstream(top / "latin\xe9.txt", std::ios::binary) << "latin";
+    std::ofstream(top / "caf\xc3\xa9.txt", std::ios::binary) << "utf8";
+    const wxString latin = wxString::FromUTF8("latin\xc3\xa9.txt"), cafe = wxString::FromUTF8("caf\xc3\xa9.txt");
+    const fs::path into = local_ / "mirror";
+    fs::create_directories(into);
+    vd::RemoteFolderRequest request;
+    request.recursive = true;
+    request.localFolder = wxString::FromUTF8(into.string());
+    FileItemList entries;
+    wxString error;
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), request, entries, error); }))
+        << error;
+    std::vector<wxString> names;
+    for (const korta::FileItem& item : entries)
+        names.push_back(item.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<wxString>{cafe, latin})) << "the listing's reading of the names";
+    EXPECT_EQ(readBytes(into / "latin\xc3\xa9.txt"), "latin");
+    EXPECT_EQ(readBytes(into / "caf\xc3\xa9.txt"), "utf8");
+    for (const auto& [name, bytes] : {std::pair{latin, "latin"}, std::pair{cafe, "utf8"}}) {
+        SCOPED_TRACE(name.utf8_string());
+        wxString local;
+        const wxString url = Url("") + name;
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", url, local, error); })) << error;
+        EXPECT_EQ(readBytes(fs::path(local.utf8_string())), bytes);
+    }
+}
+
+// The commands a connection sends about a name it listed in bytes that are not UTF-8 (the time and size a listing
+// asks for, a rename) name the file in the bytes listed, as its transfers do.
+TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsListed)
+{
+    useMdtmAndSize_ = true;
+    const fs::path file = server_->root / folder_ / "latin\xe9.txt";
+    std::ofstream(file, std::ios::binary) << "latin";
+    // Over half a year old: a listing gives its day alone, the time query its second.
+    const std::time_t when = std::time(nullptr) / 60 * 60 - 400 * 86400 + 13;
+    struct utimbuf times {};
+    times.actime = times.modtime = when;
+    ASSERT_EQ(::utime(file.c_str(), &times), 0);
+    const wxString latin = wxString::FromUTF8("latin\xc3\xa9.txt");
+    vd::RemoteFolderRequest request;
+    FileItemList entries;
+    wxString error;
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), request, entries, error); }))
+        << error;
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, latin);
+    if (GetParam().protocol != korta::ProtocolTypeSFTP) {
+        EXPECT_FALSE(entries[0].dateOnly) << "the time query answered";
+        EXPECT_EQ(entries[0].dateTime.GetTicks(), when);
+    }
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->RenameFile(4, "ACC", Url("") + latin, "renamed.txt", error); }))
+        << error;
+    EXPECT_EQ(ServerFolder(), std::vector<std::string>{"renamed.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBridgeOn,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include <wx/radiobut.h>
 
@@ -16,6 +17,7 @@
 #include "foundation/services/AppServices.h"
 #include "net/NetManager.h"
 #include "session/SessionDetails.h"
+#include "support/ControlInput.h"
 #include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -224,9 +226,9 @@ TEST_P(FolderRemoteServer, ListedTimesToTheMinuteMatchTheLocalTimesOfThatMinute)
     EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
 }
 
+// Listed or downloaded: a download's files carry the listed day's time and are compared by the day as well.
 TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
 {
-    vd::GetAppServices()->m_bAvoidDownload = true;
     // Over half a year old: the listings give the day and year alone. A file changed the next day differs.
     std::time_t when = std::time(nullptr) - 400 * 86400;
     std::tm day{};
@@ -236,14 +238,21 @@ TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
     const std::vector<std::pair<std::string, std::string>> files = {{"same.txt", "12345"}, {"next-day.txt", "abc"}};
     OnServer(files);
     SameTimes(folder_, when);
-    const std::string a = Tree("a", files);
-    SameTimes(a, when);
-    SameTimes(fs::path(a) / "next-day.txt", when + 86400);
-    vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
-    ASSERT_NE(f, nullptr);
-    f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
-    ASSERT_TRUE(CompareAgain(*f));
-    EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
+    for (const bool listOnly : {false, true}) {
+        SCOPED_TRACE(listOnly ? "listed" : "downloaded");
+        vd::GetAppServices()->m_bAvoidDownload = listOnly;
+        const std::string a = Tree(listOnly ? "a-listed" : "a-downloaded", files);
+        SameTimes(a, when);
+        SameTimes(fs::path(a) / "next-day.txt", when + 86400);
+        vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
+        ASSERT_NE(f, nullptr);
+        f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
+        ASSERT_TRUE(CompareAgain(*f));
+        const fs::path mirror = f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
+        EXPECT_EQ(fs::exists(mirror / "same.txt"), !listOnly);
+        EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
+        DestroyFrame();
+    }
 }
 
 TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
@@ -277,6 +286,54 @@ TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
     ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));
     ASSERT_TRUE(PumpUntil([&] { return told.asked > 0 && !f->GetSessionDetails()->GetDirModes()->IsInProgress(); }));
     EXPECT_NE(told.message.find(url), std::string::npos) << told.message;
+}
+
+// Every file below a folder by its path there, with its bytes.
+std::map<std::string, std::string> TreeBytes(const fs::path& top)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(top))
+        if (entry.is_regular_file())
+            out[fs::relative(entry.path(), top).string()] = Bytes(entry.path());
+    return out;
+}
+
+// A synchronisation with the server's folder as one side, either way: the side it updates is left with the
+// source's files, byte for byte, and nothing else.
+TEST_P(FolderRemoteServer, ASyncEitherWayLeavesTheSourcesBytesOnTheOtherSide)
+{
+    static const char kBinary[] = "\x00\xff\r\n\x1a\x80 line\n";
+    const std::string binary(kBinary, sizeof kBinary - 1);
+    for (const bool toServer : {true, false}) {
+        SCOPED_TRACE(toServer ? "to the server" : "from the server");
+        fs::remove_all(folder_);
+        OnServer({{"changed.txt", "server " + binary}, {"only-server.bin", binary}, {"sub/deep.txt", "d"}});
+        const std::string a = Tree(toServer ? "to" : "from", {{"changed.txt", "local " + binary + binary},
+                                                            {"only-local.bin", binary + "L"},
+                                                            {"sub/deep.txt", "d"},
+                                                            {"sub/new/more.txt", "m\r\n"}});
+        SameTimes(a, kWhen);
+        // The source's copy of the changed file is the newer one.
+        SameTimes(toServer ? fs::path(a) / "changed.txt" : folder_ / "changed.txt", kWhen + 3600);
+        vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
+        ASSERT_NE(f, nullptr);
+        f->GetSessionDetails()->SetFMSCompareMethod(kFMSFull);
+        ASSERT_TRUE(CompareAgain(*f));
+        const auto source = TreeBytes(toServer ? fs::path(a) : folder_);
+        vdFolderView& view = f->View<vdFolderView>();
+        SetChecked(view.SyncFolderCheck(), true);
+        const int rules = view.SyncRulesCombo()->FindString(toServer ? "Update Left To Right" : "Update Right To Left");
+        ASSERT_NE(rules, wxNOT_FOUND);
+        Pick(view.SyncRulesCombo(), rules);
+        ASSERT_TRUE(view.SyncStartButton()->IsEnabled());
+        {
+            RecordingPrompt yes(wxID_YES);
+            ClickButton(view.SyncStartButton(), view.SyncStartButton()->GetId());
+            ASSERT_TRUE(PumpUntil([&] { return !view.FolderOpRunning() && f->m_bComparisonCompleted.load(); }));
+        }
+        EXPECT_EQ(TreeBytes(toServer ? folder_ : fs::path(a)), source) << OutputText();
+        DestroyFrame();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FolderRemoteServer,

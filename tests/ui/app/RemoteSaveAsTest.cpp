@@ -441,6 +441,51 @@ TEST_P(RemoteSaveAs, AnUploadTheServerRefusesIsToldAndThePaneKeepsItsPlace)
     EXPECT_EQ(Unsaved(f), Case().kind == SessionKind::Text ? 1 : 0);
 }
 
+// The dialog waits for the user while the session goes on: refreshed, its pane reads a new copy of the server's
+// file, and closed, its files go; either way the copy the dialog was opened with is what a save sends, and the
+// session, whatever it shows by then, is not renamed after it.
+TEST_P(RemoteSaveAs, TheCopyTheDialogWasOpenedWithOutlivesARefreshOrCloseOfItsSession)
+{
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "refreshed");
+        vdMDIChildFrame* f = OpenOnServer();
+        ASSERT_NE(f, nullptr);
+        NetFileDialog* dlg = SaveAs();
+        ASSERT_NE(dlg, nullptr);
+        dlg->SetCloseAfterTransfer(false);
+        const std::wstring opened = f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
+        ASSERT_FALSE(opened.empty());
+        {
+            // A text pane's unsaved merge: the refresh reads the file again without it.
+            RecordingPrompt prompt(wxID_NO);
+            if (closed) {
+                frame_->GetNotebook()->DeletePage(0);
+                ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 0u);
+            } else {
+                Command(ID_VIEW_REFRESH);
+                ASSERT_TRUE(PumpUntil([&] { return f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir != opened; }))
+                    << "the refresh read no new copy";
+                if (Case().kind == SessionKind::Text) {
+                    ASSERT_TRUE(WaitForCompare(f));
+                }
+            }
+            Pump();
+        }
+        ASSERT_TRUE(dlg->IsShown());
+        ASSERT_TRUE(Connect(dlg, Folder("other/")));
+        const std::string copy = std::string(closed ? "closed" : "refreshed") + "-" + Name("copy");
+        ASSERT_TRUE(Save(dlg, copy));
+        Pump();
+        EXPECT_EQ(remote_->Read("other/" + copy), Case().sent) << dlg->statusBar_->GetStatusText(0);
+        if (!closed) {
+            EXPECT_EQ(PaneName(f), WUrl(Name("right"))) << "the refreshed pane named the file it did not send";
+        }
+        Click(dlg->btnAbortClose_);
+        ASSERT_TRUE(PumpUntil([&] { return !dlg->IsShown(); }));
+        DestroyFrame();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteSaveAs, testing::Combine(testing::ValuesIn(kServers), testing::ValuesIn(kModes)),
                          [](const testing::TestParamInfo<RemoteSaveAs::ParamType>& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;

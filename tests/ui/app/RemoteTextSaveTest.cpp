@@ -106,6 +106,29 @@ TEST_P(RemoteTextSave, ARemotePairIsComparedMergedAndSavedOnTheServer)
     EXPECT_EQ(Held(s, 2, 1), "two") << "compared again with what the server holds";
 }
 
+// A remote file compares with a local one as its local copy would: the same bytes (line ends of two bytes, bytes
+// that are not UTF-8, no line end at the close) are the same file, and a changed line is a difference.
+TEST_P(RemoteTextSave, ARemoteFileComparesWithALocalFileAsItsLocalCopyWould)
+{
+    const std::string local = "one\r\ntwo\r\nthr\xe9\xe9\r\nfour";
+    const std::vector<std::pair<std::string, std::string>> cases = {{"same.txt", local},
+                                                                    {"other.txt", "one\r\nTWO\r\nthr\xe9\xe9\r\nfour"}};
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        OnServer(name, bytes);
+        ASSERT_NE(OpenCompared({Write("local-" + name, local), Write("copy-" + name, bytes)}, page_), nullptr);
+        const bool sameLocally = page_->GetSessionFrame()->GetSessionDetails()->m_bSame;
+        EXPECT_EQ(sameLocally, bytes == local);
+        frame_->FileLoads().LoadFileToFrame(2, wxString::FromUTF8(Url(name)), "ACC", 0);
+        ASSERT_TRUE(WaitForCompare(page_));
+        const vdSessionDetails* d = page_->GetSessionFrame()->GetSessionDetails();
+        ASSERT_TRUE(fs::exists(d->m_stFTPData[1]._sLocalFTPDir)) << "compared through a local copy";
+        EXPECT_EQ(d->m_bSame, sameLocally);
+        EXPECT_EQ(Held(page_->GetSessionFrame(), 2, 1), bytes == local ? "two" : "TWO");
+        DestroyFrame();
+    }
+}
+
 TEST_P(RemoteTextSave, ARefusedUploadKeepsTheMergeAndSaysWhy)
 {
     CTextModes* tm = MergedRemotePair("a\nb\nc\n", "a\nB\nc\n");
