@@ -240,8 +240,8 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         const vdSessionDetails& d = *s->GetSessionDetails();
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+        EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), row.added ? "side2 (added)" : "side1 (deleted)");
         if (row.mode == VD_MODE_GIT) {
-            EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), row.added ? "side2 (added)" : "side1 (deleted)");
             EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});
             EXPECT_EQ(Lines(s, row.added ? 2 : 1), (Texts{"a", "b"}));
             EXPECT_EQ(d.m_nNumBlocks, 1);
