@@ -25,8 +25,9 @@ struct StartEnvironment {
 };
 
 // The named repository's work tree as git takes it, and the variables each run in it needs: git's own
-// (absolute) answers for the repository data and the work tree, the others read against the start folder.
-// An empty `top`: none (no GIT_DIR, a bare repository, or data git refuses).
+// (absolute) answers for the repository data and the work tree, the others as given, a relative path read
+// against the work tree's top, as git reads it. An empty `top`: none (no GIT_DIR, a bare repository, or data git
+// refuses).
 struct NamedRepository {
     std::wstring top;
     EnvOverrides variables;
@@ -39,7 +40,7 @@ NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std:
 bool IsNamedTop(const NamedRepository& named, const std::wstring& folder);
 
 // The variables a run in `folder` takes from the named repository: none outside its work tree, nor in a
-// repository of its own inside it (a folder holding a ".git"), which git reads from that folder.
+// repository of its own inside it (a folder git works in), which git reads from that folder.
 EnvOverrides NamedRepositoryVariablesFor(const NamedRepository& named, const std::wstring& folder);
 
 } // namespace vdgit

@@ -178,4 +178,53 @@ TEST(GitSeparateData, AUsersGitDirNamesOneWorkTreeAlone)
     }
 }
 
+// Which folders take the named repository's variables, walked as git walks: up the folder itself, links resolved,
+// to the first folder git works in. A link inside the work tree to another repository is that repository's; an
+// empty or stale ".git" git passes over is no repository of its own. A relative index file is git's at the top.
+TEST(GitSeparateData, TheNamedVariablesReachAsFarAsGitWalks)
+{
+    const vdtest::TempHome home;
+    const vdtest::TempDir root;
+    const fs::path tree = root / "tree", data = root / "data.git", other = root / "other";
+    fs::create_directories(tree / "sub");
+    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
+    fs::create_directories(other / "deep");
+    ASSERT_EQ(Git(other, {"init", "-q"}), 0);
+    fs::create_directory_symlink(other / "deep", tree / "linked");
+    fs::create_directories(tree / "empty" / ".git");
+    fs::create_directories(tree / "stale" / ".git");
+    std::ofstream(tree / "stale" / ".git" / "HEAD") << "ref: refs/heads/main\n";
+    fs::create_directories(tree / "gitfile");
+    std::ofstream(tree / "gitfile" / ".git") << "gitdir: ../../gone\n";
+    fs::create_directories(tree / "nested");
+    ASSERT_EQ(Git(tree / "nested", {"init", "-q"}), 0);
+
+    const vdgit::NamedRepository named = vdgit::ResolveNamedRepository(
+        {{{"GIT_DIR", "../../data.git"}, {"GIT_INDEX_FILE", "myidx"}}, (tree / "sub").string()}, "git");
+    ASSERT_FALSE(named.top.empty());
+    const auto value = [&](const std::string& name) {
+        for (const auto& [n, v] : named.variables)
+            if (n == name)
+                return v;
+        return std::string();
+    };
+    std::string gitsTop;
+    ASSERT_EQ(Git(tree / "sub", {"--git-dir=" + data.string(), "rev-parse", "--show-toplevel"}, &gitsTop), 0);
+    EXPECT_EQ(fs::path(value("GIT_INDEX_FILE")), fs::path(gitsTop.substr(0, gitsTop.size() - 1)) / "myidx")
+        << "git reads a relative index file at the work tree's top";
+
+    const struct {
+        const char* folder;
+        bool named;
+    } rows[] = {
+        {"sub", true},        {"empty", true},   {"stale", true},   {"gitfile", true},
+        {"linked", false},    {"nested", false}, {"", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.folder);
+        const fs::path folder = *row.folder ? tree / row.folder : tree;
+        EXPECT_EQ(vdgit::NamedRepositoryVariablesFor(named, TestRepo::Wide(folder.string())).empty(), !row.named);
+    }
+}
+
 } // namespace
