@@ -71,13 +71,16 @@ const StartEnvironment& StartEnvironment::OfThisProcess()
     return start;
 }
 
-NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std::string& git)
+NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std::string& git,
+                                       const EnvOverrides& runEnvironment)
 {
     NamedRepository named;
     if (!start.NamesRepository() || git.empty())
         return named;
+    EnvOverrides env = runEnvironment;
+    env.insert(env.end(), start.variables.begin(), start.variables.end());
     const ProcessResult run = RunProcess({git, "rev-parse", "--absolute-git-dir", "--show-toplevel"}, start.folder,
-                                         start.variables, RepositoryBoundVariables());
+                                         env, RepositoryBoundVariables());
     const std::vector<std::string> lines = SplitLines(run.out);
     if (run.exitCode != 0 || lines.size() != 2 || lines[0].empty() || lines[1].empty())
         return named;

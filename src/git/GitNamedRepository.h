@@ -33,8 +33,10 @@ struct NamedRepository {
     EnvOverrides variables;
 };
 
-// Asks `git` (run in the start folder with its variables, and no others of the kind) where the repository is.
-NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std::string& git);
+// Asks `git` (run in the start folder with its variables and `runEnvironment`, every other git run's, and no
+// others of the kind) where the repository is.
+NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std::string& git,
+                                       const EnvOverrides& runEnvironment);
 
 // Whether the folder is the named repository's work tree.
 bool IsNamedTop(const NamedRepository& named, const std::wstring& folder);

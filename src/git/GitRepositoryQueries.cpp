@@ -195,7 +195,7 @@ bool CGitWrapper::GitIsRepository(const std::wstring& sPath, bool* lpbRemote)
     return true;
 }
 
-bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath)
+bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath, bool bCachedOnly)
 {
     if (GitIsRepository(sPath, nullptr))
         return true;
@@ -203,15 +203,16 @@ bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath)
     if (NoCandidate(supGit, path))
         return false;
     // The work tree the environment names: no ".git" in it need lead to its data.
-    if (vdgit::IsNamedTop(EnvironmentRepository(), path))
+    if (vdgit::IsNamedTop(EnvironmentRepository(!bCachedOnly), path))
         return true;
     return vdgit::IsFolderGitWorksIn(fs::path(vdgit::ToBytes(path)));
 }
 
-std::wstring CGitWrapper::NearestWorkTreeTopBelow(const std::wstring& root, const std::wstring& path)
+std::wstring CGitWrapper::NearestWorkTreeTopBelow(const std::wstring& root, const std::wstring& path,
+                                                  bool bCachedOnly)
 {
     for (std::wstring up = ParentFolder(path); up.size() > root.size(); up = ParentFolder(up))
-        if (GitIsWorkTreeTop(up))
+        if (GitIsWorkTreeTop(up, bCachedOnly))
             return up;
     return {};
 }
@@ -232,7 +233,7 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
     CStringListW lines;
     bool hit = false;
     const std::wstring path = gitpath(sPath);
-    if (GitIsWorkTreeTop(path)) {
+    if (GitIsWorkTreeTop(path, bCachedOnly)) {
         // A work tree's own status, never that of a repository around it: a nested repository is untracked in
         // the outer one's status, a submodule one entry there, and neither lists its files there.
         hit = gitcachefind(path, &lines, &root, nullptr, bCachedOnly);
@@ -246,7 +247,7 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         // the outer status lists it as one entry or as untracked. Uncached, it is read now, or, asked the cache
         // alone, not known.
         // One whose status git refused this pass leaves the outer answer standing, until a refresh asks again.
-        const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path) : std::wstring();
+        const std::wstring inner = hit ? NearestWorkTreeTopBelow(root, path, bCachedOnly) : std::wstring();
         bool innerRead = false;
         if (!inner.empty() && (bIgnoreCache || !StatusRunFailed(inner))) {
             hit = false;
@@ -263,7 +264,7 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
         }
         if (!hit && bScanBack) {
             for (std::wstring up = ParentFolder(path); !up.empty() && !hit; up = ParentFolder(up)) {
-                if (!GitIsWorkTreeTop(up))
+                if (!GitIsWorkTreeTop(up, bCachedOnly))
                     continue;
                 hit = gitcachefind(up, &lines, &root, nullptr, false);
                 if (!hit && bCachedOnly)
