@@ -356,8 +356,11 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     // its sides hold. Merged again from the three versions, the clean merges would turn into conflicts of their
     // own and a save would not give git's file back.
     // A binary merge leaves no markers: its merged file, one version's bytes, is not read through for them.
+    // Git merges a file with a working-tree encoding in UTF-8 and writes its markers back in that encoding: its
+    // copies here are in it too, NULs and all, and markers in the merged file's own wide encoding tell the merge.
     const bool mergedAsText =
-        bGitDiffMode || GitMergedAsText({details->GetFileName(1), details->GetFileName(2), basePath});
+        bGitDiffMode || vd::HoldsWideGitConflictMarkers(resultPath.ToStdWstring()) ||
+        GitMergedAsText({details->GetFileName(1), details->GetFileName(2), basePath});
     if (!bGitDiffMode && mergedAsText && HoldsGitConflict(resultPath)) {
         details->SetFileName(1, std::wstring());
         details->SetFileName(2, std::wstring());

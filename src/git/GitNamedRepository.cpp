@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "git/GitText.h"
+#include "git/GitWorkTreeData.h"
 
 namespace fs = std::filesystem;
 
@@ -70,13 +71,16 @@ const StartEnvironment& StartEnvironment::OfThisProcess()
     return start;
 }
 
-NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std::string& git)
+NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std::string& git,
+                                       const EnvOverrides& runEnvironment)
 {
     NamedRepository named;
     if (!start.NamesRepository() || git.empty())
         return named;
+    EnvOverrides env = runEnvironment;
+    env.insert(env.end(), start.variables.begin(), start.variables.end());
     const ProcessResult run = RunProcess({git, "rev-parse", "--absolute-git-dir", "--show-toplevel"}, start.folder,
-                                         start.variables, RepositoryBoundVariables());
+                                         env, RepositoryBoundVariables());
     const std::vector<std::string> lines = SplitLines(run.out);
     if (run.exitCode != 0 || lines.size() != 2 || lines[0].empty() || lines[1].empty())
         return named;
@@ -85,8 +89,9 @@ NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std:
     for (const auto& [name, value] : start.variables) {
         if (name == kGitDir || name == kWorkTree || IsPerRunVariable(name))
             continue;
+        // git reads a relative one against the work tree's top, not the folder it was started in.
         const bool relative = IsPathVariable(name) && !value.empty() && fs::path(value).is_relative();
-        named.variables.emplace_back(name, relative ? (fs::path(start.folder) / value).lexically_normal().string()
+        named.variables.emplace_back(name, relative ? (fs::path(lines[1]) / value).lexically_normal().string()
                                                     : value);
     }
     return named;
@@ -103,11 +108,16 @@ EnvOverrides NamedRepositoryVariablesFor(const NamedRepository& named, const std
 {
     if (named.top.empty() || folder.empty())
         return {};
+    // Up the folder itself, its links resolved, as git walks: a link in the named tree to another repository's
+    // folder is in that repository. A ".git" git would pass over does not end the walk.
     std::error_code ec;
-    for (fs::path up = fs::path(ToBytes(folder)).lexically_normal(); !up.empty(); up = up.parent_path()) {
+    const fs::path canonical = fs::weakly_canonical(fs::path(ToBytes(folder)), ec);
+    if (ec)
+        return {};
+    for (fs::path up = canonical; !up.empty(); up = up.parent_path()) {
         if (IsNamedTop(named, FromBytes(up.string())))
             return named.variables;
-        if (fs::exists(up / ".git", ec))
+        if (IsFolderGitWorksIn(up))
             return {};
         if (up == up.parent_path())
             break;

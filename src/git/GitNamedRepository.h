@@ -25,21 +25,24 @@ struct StartEnvironment {
 };
 
 // The named repository's work tree as git takes it, and the variables each run in it needs: git's own
-// (absolute) answers for the repository data and the work tree, the others read against the start folder.
-// An empty `top`: none (no GIT_DIR, a bare repository, or data git refuses).
+// (absolute) answers for the repository data and the work tree, the others as given, a relative path read
+// against the work tree's top, as git reads it. An empty `top`: none (no GIT_DIR, a bare repository, or data git
+// refuses).
 struct NamedRepository {
     std::wstring top;
     EnvOverrides variables;
 };
 
-// Asks `git` (run in the start folder with its variables, and no others of the kind) where the repository is.
-NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std::string& git);
+// Asks `git` (run in the start folder with its variables and `runEnvironment`, every other git run's, and no
+// others of the kind) where the repository is.
+NamedRepository ResolveNamedRepository(const StartEnvironment& start, const std::string& git,
+                                       const EnvOverrides& runEnvironment);
 
 // Whether the folder is the named repository's work tree.
 bool IsNamedTop(const NamedRepository& named, const std::wstring& folder);
 
 // The variables a run in `folder` takes from the named repository: none outside its work tree, nor in a
-// repository of its own inside it (a folder holding a ".git"), which git reads from that folder.
+// repository of its own inside it (a folder git works in), which git reads from that folder.
 EnvOverrides NamedRepositoryVariablesFor(const NamedRepository& named, const std::wstring& folder);
 
 } // namespace vdgit

@@ -102,10 +102,16 @@ std::wstring CGitWrapper::GetGitFullPath(bool bSetIfEmpty, const std::wstring& t
 
 void CGitWrapper::SetGitFolder(const std::wstring& folder, const std::vector<std::wstring>* found)
 {
-    const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
-    m_sGitPath = folder;
-    if (found)
-        m_vwsFoundGitPaths = *found;
+    {
+        const std::lock_guard<std::mutex> lock(m_gitPathLookUp);
+        m_sGitPath = folder;
+        if (found)
+            m_vwsFoundGitPaths = *found;
+    }
+    // Another git may find the repository an earlier one could not, or find it otherwise.
+    const std::lock_guard<std::mutex> lock(m_namedLookUp);
+    m_namedResolved = false;
+    m_named = {};
 }
 
 std::wstring CGitWrapper::GitFolder()
@@ -250,13 +256,14 @@ void CGitWrapper::SetStartEnvironment(vdgit::StartEnvironment start)
     m_named = {};
 }
 
-vdgit::NamedRepository CGitWrapper::EnvironmentRepository()
+vdgit::NamedRepository CGitWrapper::EnvironmentRepository(bool bResolve)
 {
     const std::lock_guard<std::mutex> lock(m_namedLookUp);
     if (!m_start.NamesRepository())
         return {};
-    if (!m_namedResolved) {
-        m_named = vdgit::ResolveNamedRepository(m_start, ToBytes(GetGitFullPath(true, L"git")));
+    if (!m_namedResolved && bResolve) {
+        m_named = vdgit::ResolveNamedRepository(m_start, ToBytes(GetGitFullPath(true, L"git")),
+                                                GitEnvironment(GetSSHPath()));
         m_namedResolved = true;
     }
     return m_named;

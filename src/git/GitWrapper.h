@@ -54,9 +54,10 @@ public:
                   bool bCorrectPath, std::wstring* pError, bool bAddNL, bool bAllowErrors,
                   std::wstring* pwsErrorOut, std::string* pasBuffer, const vdgit::EnvOverrides& extraEnv = {});
     // The repository the environment names, read from this one in place of the program's own (for a program
-    // started from git, GIT_DIR and the like at its start); resolved by git on first use.
+    // started from git, GIT_DIR and the like at its start); resolved by git on first use, and again once git's
+    // folder is set. bResolve false never starts git: the repository only once it was resolved, none before.
     void SetStartEnvironment(vdgit::StartEnvironment start);
-    vdgit::NamedRepository EnvironmentRepository();
+    vdgit::NamedRepository EnvironmentRepository(bool bResolve = true);
     // Runs git or a tool beside it; its output lines, each with "\n", appended to `sOutput`.
     int InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFileName, const std::vector<std::wstring>& args,
                       const std::wstring& sPath, std::wstring* pError);
@@ -80,10 +81,11 @@ public:
     // remote.
     bool GitIsRepository(const std::wstring& sPath, bool* lpbRemote);
     // Whether git works in the folder as the top of a work tree: a repository's root, or a linked work tree's or
-    // a submodule's folder, whose ".git" file leads to the repository. An excluded folder is neither.
-    bool GitIsWorkTreeTop(const std::wstring& sPath);
+    // a submodule's folder, whose ".git" file leads to the repository. An excluded folder is neither. Cached
+    // only, git is not started to resolve the environment's repository.
+    bool GitIsWorkTreeTop(const std::wstring& sPath, bool bCachedOnly = false);
     // The nearest work tree top above `path` and below `root` (a submodule inside the repository), or empty.
-    std::wstring NearestWorkTreeTopBelow(const std::wstring& root, const std::wstring& path);
+    std::wstring NearestWorkTreeTopBelow(const std::wstring& root, const std::wstring& path, bool bCachedOnly);
     // Whether the path is under Git control; its status code, branch line, root and relative name.
     bool GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,
                        std::wstring* branch, std::wstring* oPath, std::wstring* oName, bool bScanBack,

@@ -142,9 +142,11 @@ std::wstring GetTabCaptionName(const vdCompareSession& s)
         caption += part;
     }
     // The empty side git's diff tool gave for a file added or deleted is no file of its own: the caption names the
-    // file there is, and what git means by the other.
-    if (const int absent = d.Git().GetGitAbsentSide(); IsGitCaptioned(s) && (absent == 1 || absent == 2)) {
-        const std::wstring& present = parts[absent == 1 ? 1 : 0];
+    // file there is, and what git means by the other, whether the pair is compared as text or as bytes.
+    // The file's own name, never the alias the tool gave it, as the text compare's caption has.
+    if (const int absent = d.Git().GetGitAbsentSide(); absent == 1 || absent == 2) {
+        const auto side = static_cast<unsigned char>(absent == 1 ? 2 : 1);
+        const std::wstring present = TrimBars(GetTabName(d.SelectFileName(side, vdSessionDetails::kSelectNoAlias)));
         if (!present.empty())
             return present + L" " + (absent == 1 ? _("(added)") : _("(deleted)")).ToStdWstring();
     }

@@ -178,4 +178,96 @@ TEST(GitSeparateData, AUsersGitDirNamesOneWorkTreeAlone)
     }
 }
 
+// Which folders take the named repository's variables, walked as git walks: up the folder itself, links resolved,
+// to the first folder git works in. A link inside the work tree to another repository is that repository's; an
+// empty or stale ".git" git passes over is no repository of its own. A relative index file is git's at the top.
+TEST(GitSeparateData, TheNamedVariablesReachAsFarAsGitWalks)
+{
+    const vdtest::TempHome home;
+    const vdtest::TempDir root;
+    const fs::path tree = root / "tree", data = root / "data.git", other = root / "other";
+    fs::create_directories(tree / "sub");
+    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
+    fs::create_directories(other / "deep");
+    ASSERT_EQ(Git(other, {"init", "-q"}), 0);
+    fs::create_directory_symlink(other / "deep", tree / "linked");
+    fs::create_directories(tree / "empty" / ".git");
+    fs::create_directories(tree / "stale" / ".git");
+    std::ofstream(tree / "stale" / ".git" / "HEAD") << "ref: refs/heads/main\n";
+    fs::create_directories(tree / "gitfile");
+    std::ofstream(tree / "gitfile" / ".git") << "gitdir: ../../gone\n";
+    fs::create_directories(tree / "nested");
+    ASSERT_EQ(Git(tree / "nested", {"init", "-q"}), 0);
+
+    const vdgit::StartEnvironment start{{{"GIT_DIR", "../../data.git"}, {"GIT_INDEX_FILE", "myidx"}},
+                                        (tree / "sub").string()};
+    const vdgit::NamedRepository named = vdgit::ResolveNamedRepository(start, "git", {});
+    ASSERT_FALSE(named.top.empty());
+    const auto value = [&](const std::string& name) {
+        for (const auto& [n, v] : named.variables)
+            if (n == name)
+                return v;
+        return std::string();
+    };
+    std::string gitsTop;
+    ASSERT_EQ(Git(tree / "sub", {"--git-dir=" + data.string(), "rev-parse", "--show-toplevel"}, &gitsTop), 0);
+    EXPECT_EQ(fs::path(value("GIT_INDEX_FILE")), fs::path(gitsTop.substr(0, gitsTop.size() - 1)) / "myidx")
+        << "git reads a relative index file at the work tree's top";
+
+    const struct {
+        const char* folder;
+        bool named;
+    } rows[] = {
+        {"sub", true},        {"empty", true},   {"stale", true},   {"gitfile", true},
+        {"linked", false},    {"nested", false}, {"", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.folder);
+        const fs::path folder = *row.folder ? tree / row.folder : tree;
+        EXPECT_EQ(vdgit::NamedRepositoryVariablesFor(named, TestRepo::Wide(folder.string())).empty(), !row.named);
+    }
+}
+
+// Resolving the named repository runs git: a lookup of the cache alone never does it, and reads no repository
+// until a run has. The look-up runs as every other git run does, and one that failed, git not there, is tried
+// again once git's folder is set.
+TEST(GitSeparateData, OnlyARunResolvesTheNamedRepository)
+{
+    const vdtest::TempHome home;
+    const vdtest::TempDir root;
+    const fs::path tree = root / "tree", data = root / "data.git", bin = root / "bin", log = root / "runs";
+    fs::create_directories(tree / "sub");
+    fs::create_directories(bin);
+    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
+    FillWorkTree(tree, {"--git-dir=" + data.string()});
+    const vdtest::ProgramRun found = vdtest::RunProgram(root.path(), {"sh", "-c", "command -v git"});
+    ASSERT_EQ(found.exitCode, 0);
+    std::string real = found.out;
+    real.erase(real.find_last_not_of('\n') + 1);
+    // A git that notes the home each run is given.
+    std::ofstream(bin / "git") << "#!/bin/sh\nprintf '%s\\n' \"$HOME\" >> '" << log.string() << "'\nexec '" << real
+                               << "' \"$@\"\n";
+    fs::permissions(bin / "git", fs::perms::owner_all);
+
+    CGitWrapper git;
+    git.m_bGit = true;
+    git.m_sGitSSHPath = TestRepo::Wide((root / "keys").string());
+    git.SetGitFolder(TestRepo::Wide((root / "nowhere").string()), nullptr);
+    git.SetStartEnvironment({{{"GIT_DIR", "../../data.git"}}, (tree / "sub").string()});
+    EXPECT_TRUE(git.EnvironmentRepository().top.empty()) << "no git to ask";
+
+    git.SetGitFolder(TestRepo::Wide(bin.string()), nullptr);
+    tagStatusCode sc;
+    EXPECT_FALSE(git.GitControlled(nullptr, TestRepo::Wide((tree / "same.txt").string()), &sc, nullptr, nullptr,
+                                   nullptr, false, false, false, false, true));
+    EXPECT_FALSE(fs::exists(log)) << "a cached-only lookup starts no git";
+    EXPECT_TRUE(git.EnvironmentRepository(false).top.empty()) << "unresolved, none is read";
+
+    EXPECT_EQ(StatusOf(git, tree), Expected()) << "a run resolves it, git's folder now set";
+    std::ifstream runs(log);
+    std::string first;
+    ASSERT_TRUE(std::getline(runs, first));
+    EXPECT_EQ(first, (root / "keys").string()) << "the look-up gets the home every run gets";
+}
+
 } // namespace

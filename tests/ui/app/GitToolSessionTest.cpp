@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,8 +241,8 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         const vdSessionDetails& d = *s->GetSessionDetails();
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+        EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), row.added ? "side2 (added)" : "side1 (deleted)");
         if (row.mode == VD_MODE_GIT) {
-            EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), row.added ? "side2 (added)" : "side1 (deleted)");
             EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});
             EXPECT_EQ(Lines(s, row.added ? 2 : 1), (Texts{"a", "b"}));
             EXPECT_EQ(d.m_nNumBlocks, 1);
@@ -254,42 +255,81 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
 // Git merges binary versions as no text: the merged file is our side's bytes, and a line of them that happens to
 // start like a conflict marker is no conflict. Git's test is a NUL near the start alone, a byte-order mark
 // notwithstanding, so versions after one are compared as bytes too, and the run leaves git's merged file as it was
-// and the conflict open.
+// and the conflict open. A file git keeps in UTF-16 in the work tree is another matter: its copies hold NULs, but
+// git merged it as text and wrote its markers in UTF-16, a conflict to resolve.
 TEST_F(GitToolSession, ABinaryVersionWhoseBytesLookLikeAMarkerIsNoTextConflict)
 {
     using namespace std::string_literals;
+    const auto utf16 = [](const std::string& text) {
+        std::string out = "\xFF\xFE"s;
+        for (const char c : text)
+            out += std::string{c, '\0'};
+        return out;
+    };
     struct Row {
         const char* name;
         std::string head;
+        bool mergedAsText;
     };
     const Row rows[] = {
-        {"a picture", "\x89PNG"s},
-        {"after a UTF-8 byte-order mark", "\xEF\xBB\xBFhead"s},
-        {"after a UTF-16 byte-order mark", "\xFF\xFEh\0e\0"s},
+        {"a picture", "\x89PNG"s, false},
+        {"after a UTF-8 byte-order mark", "\xEF\xBB\xBFhead"s, false},
+        {"after a UTF-16 byte-order mark", "\xFF\xFEh\0e\0"s, false},
+        {"text git keeps in UTF-16 in the work tree", "", true},
     };
     int n = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string tag = std::to_string(++n);
-        const std::string oursBytes = row.head + "\0\0\n<<<<<<< IHDR\n\xff ours"s;
-        const std::string ours = Write("img_LOCAL_" + tag + ".png", oursBytes);
-        const std::string theirs = Write("img_REMOTE_" + tag + ".png", row.head + "\0\0 theirs"s);
-        const std::string base = Write("img_BASE_" + tag + ".png", row.head + "\0\0 base"s);
-        std::string bytes;
-        ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
-        ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
-        const std::string merged = Write("img" + tag + ".png", oursBytes);
+        TempDir repo;
+        std::string ours, theirs, base, merged, mergedBytes;
+        if (row.mergedAsText) {
+            ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+            repo.write(".gitattributes", "*.txt text working-tree-encoding=UTF-16LE-BOM\n");
+            MakeConflictIn(repo, "f.txt", utf16("a\nbase\nc\n"), utf16("a\nours\nc\n"), utf16("a\ntheirs\nc\n"));
+            merged = (repo / "f.txt").string();
+            mergedBytes = readBytes(merged);
+            ASSERT_NE(mergedBytes.find(utf16("\n<<<<<<< ").substr(2)), std::string::npos) << "markers in UTF-16";
+            // The copies git's merge tool gives, in the work tree's encoding.
+            std::string temps;
+            ASSERT_EQ(Git(repo, {"checkout-index", "--stage=all", "--temp", "f.txt"}, &temps), 0);
+            std::istringstream names(temps.substr(0, temps.find('\t')));
+            names >> base >> ours >> theirs;
+            for (std::string* copy : {&base, &ours, &theirs}) {
+                *copy = (repo / *copy).string();
+                ASSERT_EQ(readBytes(*copy).substr(0, 2), "\xFF\xFE") << *copy;
+            }
+        } else {
+            mergedBytes = row.head + "\0\0\n<<<<<<< IHDR\n\xff ours"s;
+            ours = Write("img_LOCAL_" + tag + ".png", mergedBytes);
+            theirs = Write("img_REMOTE_" + tag + ".png", row.head + "\0\0 theirs"s);
+            base = Write("img_BASE_" + tag + ".png", row.head + "\0\0 base"s);
+            std::string bytes;
+            ASSERT_NE(Git(dir_.path(), {"merge-file", "-p", ours, base, theirs}, &bytes), 0);
+            ASSERT_EQ(bytes.find("<<<<<<< ours"), std::string::npos) << "git merges nothing as text";
+            merged = Write("img" + tag + ".png", mergedBytes);
+        }
         VeldaneXApp::SetExitStatus(-1);
         vdMDIChildFrame* s = OpenedFromCommandLine({"-gitm", ours, theirs, base, merged});
         ASSERT_NE(s, nullptr);
         const vdSessionDetails& d = *s->GetSessionDetails();
-        EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
-        EXPECT_FALSE(d.Git().GetGitSingleFileMode());
+        if (row.mergedAsText) {
+            EXPECT_NE(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+            EXPECT_TRUE(d.Git().GetGitSingleFileMode());
+            EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+            EXPECT_EQ(Lines(s, 1), (Texts{"a", "ours", "c"}));
+            EXPECT_EQ(Lines(s, 2), (Texts{"a", "theirs", "c"}));
+        } else {
+            EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+            EXPECT_FALSE(d.Git().GetGitSingleFileMode());
+        }
         Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
         ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; })) << "the run ends with its session";
         frame_ = nullptr;
-        EXPECT_EQ(VeldaneXApp::ExitStatus(), 1) << "git keeps the conflict";
-        EXPECT_EQ(readBytes(merged), oursBytes);
+        if (!row.mergedAsText) {
+            EXPECT_EQ(VeldaneXApp::ExitStatus(), 1) << "git keeps the conflict";
+        }
+        EXPECT_EQ(readBytes(merged), mergedBytes);
     }
 }
 

@@ -45,6 +45,47 @@ TEST(GitConflictMarkers, TheMarkerCountsAtALinesStartOnly)
     EXPECT_FALSE(vd::HoldsGitConflictMarkers((dir / "missing").wstring()));
 }
 
+// Git writes a conflict in a file's working-tree encoding: after a UTF-16 or UTF-32 mark the marker is read in
+// that encoding's units, in the order the mark names, and its bytes read one by one are no marker there.
+TEST(GitConflictMarkers, AfterAWideByteOrderMarkTheMarkerIsReadInItsUnits)
+{
+    using namespace std::string_literals;
+    const auto wide = [](const std::string& text, std::size_t width, bool bigEndian) {
+        std::string out;
+        for (const char c : text) {
+            std::string unit(width, '\0');
+            unit[bigEndian ? width - 1 : 0] = c;
+            out += unit;
+        }
+        return out;
+    };
+    vdtest::TempDir dir;
+    const std::string conflict = "a\n<<<<<<< ours\nb\n=======\nc\n>>>>>>> theirs\n";
+    const std::string block(64 * 1024 + 1, 'x');
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool marked;
+        bool wide;
+    } rows[] = {
+        {"UTF-16LE", "\xFF\xFE"s + wide(conflict, 2, false), true, true},
+        {"UTF-16BE", "\xFE\xFF"s + wide(conflict, 2, true), true, true},
+        {"UTF-32LE", "\xFF\xFE\0\0"s + wide(conflict, 4, false), true, true},
+        {"UTF-32BE", "\0\0\xFE\xFF"s + wide(conflict, 4, true), true, true},
+        {"UTF-16 units cut by a block's edge", "\xFF\xFE"s + wide(block + conflict, 2, false), true, true},
+        {"UTF-16LE read in the wrong order", "\xFE\xFF"s + wide(conflict, 2, false), false, false},
+        {"bytes after a UTF-16 mark", "\xFF\xFEh\0\0\0\n<<<<<<< ours\n"s, false, false},
+        {"after a UTF-8 mark", "\xEF\xBB\xBF"s + conflict, true, false},
+        {"no mark", conflict, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto file = dir.write("merged", row.bytes);
+        EXPECT_EQ(vd::HoldsGitConflictMarkers(file.wstring()), row.marked);
+        EXPECT_EQ(vd::HoldsWideGitConflictMarkers(file.wstring()), row.wide);
+    }
+}
+
 // A binary merged file may hold no newline at all: it is read in blocks, never as one line the size of the file.
 TEST(GitConflictMarkers, AFileWithoutNewlinesIsReadInSmallMemory)
 {

@@ -1,0 +1,175 @@
+#include "git/GitWorkTreeData.h"
+
+#include <cctype>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "git/GitText.h"
+#include "git/Ini.h"
+
+namespace fs = std::filesystem;
+
+namespace vdgit {
+
+namespace {
+
+bool IsConfigNameChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+}
+
+// Whether a value's text ends in a backslash that escapes the line's end: not one escaped itself, nor one in a
+// comment. A line end's '\r' is dropped from the text first.
+bool EndsInContinuation(std::string& raw)
+{
+    if (!raw.empty() && raw.back() == '\r')
+        raw.pop_back();
+    bool quoted = false;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\') {
+            if (i + 1 == raw.size())
+                return true;
+            ++i;
+        } else if (raw[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (raw[i] == '#' || raw[i] == ';')) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Whether git's configuration file says "bare" in its [core] section, read as git reads it: a header may have a
+// key after it on its line, '#' and ';' begin comments, values may be quoted and go on over lines, a key without a
+// value is true, and the last line of the key decides.
+bool ConfigSaysBare(const fs::path& config)
+{
+    std::ifstream in(config, std::ios::binary);
+    bool inCore = false;
+    bool bare = false;
+    for (std::string line; std::getline(in, line);) {
+        std::size_t i = line.find_first_not_of(" \t\r");
+        if (i != std::string::npos && line[i] == '[') {
+            const std::size_t close = line.find(']', i);
+            if (close == std::string::npos) {
+                inCore = false;
+                continue;
+            }
+            // "[core]" only: "[core \"x\"]" is a subsection and "[core.x]" another section.
+            inCore = LowerAscii(line.substr(i + 1, close - i - 1)) == "core";
+            i = line.find_first_not_of(" \t\r", close + 1);
+        }
+        if (i == std::string::npos || line[i] == '#' || line[i] == ';')
+            continue;
+        std::size_t end = i;
+        while (end < line.size() && IsConfigNameChar(line[end]))
+            ++end;
+        const bool isBare = inCore && LowerAscii(line.substr(i, end - i)) == "bare";
+        const std::size_t next = line.find_first_not_of(" \t\r", end);
+        if (next == std::string::npos || line[next] == '#' || line[next] == ';') {
+            bare = bare || isBare; // no value: true
+            continue;
+        }
+        if (line[next] != '=')
+            continue; // not a line git reads as a key
+        // A value that ends in a backslash goes on on the next line, whichever key it is: what follows is value,
+        // never a key or a section of its own.
+        std::string raw = line.substr(next + 1);
+        while (EndsInContinuation(raw) && std::getline(in, line)) {
+            raw.pop_back();
+            raw += line;
+        }
+        if (isBare)
+            bare = IsGitTrue(ParseConfigValue(raw));
+    }
+    return bare;
+}
+
+// Whether HEAD reads as git's: a reference under "refs/" or a commit's hash.
+bool IsHeadText(const fs::path& head)
+{
+    std::ifstream in(head, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line))
+        return false;
+    if (line.rfind("ref:", 0) == 0) {
+        const std::size_t name = line.find_first_not_of(" \t", 4);
+        return name != std::string::npos && line.compare(name, 5, "refs/") == 0;
+    }
+    const std::size_t digits = line.find_first_not_of("0123456789abcdef");
+    return (digits == std::string::npos ? line.size() : digits) >= 40;
+}
+
+// Whether git takes the folder's HEAD: a symbolic link by its own text alone, which must lead under "refs/" (a
+// branch not made yet, or packed, leaves it dangling); any other HEAD a file whose text IsHeadText takes.
+bool IsGitsHead(const fs::path& head)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(head, ec);
+    if (fs::is_symlink(status)) {
+        const std::string link = fs::read_symlink(head, ec).string();
+        return !ec && link.rfind("refs/", 0) == 0;
+    }
+    return fs::is_regular_file(status) && IsHeadText(head);
+}
+
+} // namespace
+
+// Whether git takes the folder for a repository's data: HEAD, with "objects" and "refs" beside it or in the
+// repository a linked work tree shares ("commondir"). An empty or half-made ".git" git passes over for the
+// repository around it, and so must the cache, or that repository's lines would be filed under the wrong root.
+// GIT_OBJECT_DIRECTORY is not followed for "objects": the program runs git without it.
+bool HoldsRepositoryData(const fs::path& data)
+{
+    std::error_code ec;
+    if (!fs::is_directory(data, ec) || !IsGitsHead(data / "HEAD"))
+        return false;
+    fs::path common = data;
+    if (std::ifstream in(data / "commondir", std::ios::binary); in) {
+        std::string line;
+        std::getline(in, line);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        common = fs::path(line).is_relative() ? data / line : fs::path(line);
+    }
+    return fs::is_directory(common / "objects", ec) && fs::is_directory(common / "refs", ec);
+}
+
+namespace {
+
+// Whether a ".git" file's repository data is one git works in: repository data, and not a bare repository's. A
+// stale submodule's, a removed linked work tree's or a bare one's would make a root whose status fails, and the
+// files of its folder would drop out of the repository around it. A linked work tree's data ("commondir") is a
+// work tree's even when the repository it shares is bare.
+bool IsWorkTreeData(const fs::path& data)
+{
+    std::error_code ec;
+    if (!HoldsRepositoryData(data))
+        return false;
+    return fs::exists(data / "commondir", ec) || !ConfigSaysBare(data / "config");
+}
+
+} // namespace
+
+bool IsFolderGitWorksIn(const fs::path& folder)
+{
+    if (HoldsRepositoryData(folder / ".git"))
+        return true;
+    // git's own form of a ".git" file: "gitdir: " and the path of the repository's data, relative to the folder
+    // as a submodule writes it.
+    constexpr std::string_view kGitFileStart = "gitdir: ";
+    std::ifstream in(folder / ".git", std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line) || line.rfind(kGitFileStart, 0) != 0)
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    fs::path data(line.substr(kGitFileStart.size()));
+    if (data.is_relative())
+        data = folder / data;
+    return IsWorkTreeData(data);
+}
+
+} // namespace vdgit
