@@ -1,6 +1,7 @@
 // How often the files of one folder are opened, as the system tells it (inotify): a check that some work reads a
 // file no more often than it needs. Each open is watched with its close, so that two opens in a row, with no
-// other event between them, are not merged into one.
+// other event between them, are not merged into one; opens that overlap (a second open while the first is held)
+// still merge, so it counts opens that follow one another only.
 #pragma once
 
 #include <sys/inotify.h>

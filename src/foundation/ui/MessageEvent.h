@@ -14,8 +14,9 @@ struct stSendMessageParams;
 namespace vd {
 
 // Queues `record` for `target`: on the main thread the handler receives a wxCommandEvent of
-// `type` and `id` whose client data (or client object) is the record, and owns it from then on.
-// When the target is destroyed before that, the record is freed and the ticket, if any, finished.
+// `type` and `id` whose client data (or client object) is the record. A handler that handles the event owns
+// the record; one that takes it and lets the event go on (Skip) must clear it from the event, or it is freed
+// twice. A record no handler takes, or whose target is destroyed first, is freed (the ticket, if any, finished).
 void QueueMessage(wxEvtHandler* target, wxEventType type, int id, PostedRecord record,
                   std::shared_ptr<SendTicket> ticket = nullptr);
 
