@@ -346,6 +346,11 @@ void vdxComboBox::VDxCmbbx_SelectAll()
 
 void vdxComboBox::UpdateItemLabels()
 {
+    // Relabelling the entry the box shows makes the toolkit put the new label in the text, unselected, and tell
+    // it as typed: the box would take the label (shortened, or with bytes escaped) for the user's path. The text
+    // stays as it was and tells nothing; RefitShownPath fits it to the new width.
+    const wxString shown = GetValue();
+    m_bRelabelling = true;
     // Asked for only when an entry needs measuring, and then once for all of them.
     wxClientDC* dc = nullptr;
     for (unsigned n = 0; n < GetCount(); ++n) {
@@ -360,6 +365,9 @@ void vdxComboBox::UpdateItemLabels()
         if (GetString(n) != label)
             SetString(n, label);
     }
+    if (GetValue() != shown)
+        ShowText(shown);
+    m_bRelabelling = false;
 }
 
 wxSize vdxComboBox::DoGetBestSize() const
@@ -504,6 +512,8 @@ void vdxComboBox::OnRButtonDown(wxMouseEvent& event)
 
 void vdxComboBox::OnComboBoxUpdate(wxCommandEvent& event)
 {
+    if (m_bRelabelling)
+        return;
     if (vdxPathComboSession* session = Session())
         session->PathComboTextChanged(m_nFrameNum, event.GetString());
     else

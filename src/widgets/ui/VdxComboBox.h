@@ -147,6 +147,7 @@ private:
     bool m_bShorten = false;     // the shown text follows the box's width
     bool m_bEditing = false;     // the box has the focus: it shows the whole path
     bool m_bWidthUpdatePending = false;
+    bool m_bRelabelling = false; // the list's labels change: the text events that brings are no typing
     int m_iForbiddenItem = -1;
     mutable std::unique_ptr<wxClientDC> m_measureDC;
     mutable bool m_bMeasureDCKept = false; // made while the box was on screen

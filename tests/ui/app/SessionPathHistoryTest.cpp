@@ -170,7 +170,8 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
 }
 
 // A pick while the compare runs loads nothing, but the box keeps the entry's path, not its label: a label shows a
-// name's bytes that are no UTF-8 escaped, or stands for the path shortened. Leaving the box then reads that path.
+// name's bytes that are no UTF-8 escaped, or stands for the path shortened. A wider window relabels the entry the
+// box shows, which is no typing either. Leaving the box then reads that path.
 TEST_F(SessionPathHistory, APickDuringACompareKeepsTheEntrysPath)
 {
     const std::string left = Write("left.txt", "one\nleft\n");
@@ -192,6 +193,9 @@ TEST_F(SessionPathHistory, APickDuringACompareKeepsTheEntrysPath)
         ASSERT_NE(box->GetString(0), c.path) << "the label differs from the path";
         f->SetInProgress(true, false, false);
         Pick(box, c.path);
+        const wxString label = box->GetString(0);
+        frame_->SetSize(wxSize(frame_->GetSize().x + 300, frame_->GetSize().y));
+        EXPECT_TRUE(PumpUntil([&] { return box->GetString(0) != label; })) << "the entry is relabelled";
         f->SetInProgress(false, false, false);
         EXPECT_EQ(box->GetWindowText(), c.path);
         box->KillFocusWrapper(false);
