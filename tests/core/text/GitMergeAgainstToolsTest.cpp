@@ -278,12 +278,24 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
     // A conflicted file with a mark keeps it, saved back whole or as one side.
     const std::string conflicted = bom + "caf\xC3\xA9\n<<<<<<< ours\nL\n=======\nR\n>>>>>>> theirs\n";
     ExpectSavedBackAsGitWroteIt(conflicted, "a conflict left open");
-    HeadlessSession& s = SingleFileSession(File("conflicted.txt", conflicted));
-    stCompareParams takeLocal;
-    takeLocal.btAuxFlags = 1;
-    takeLocal.iFlags = kNoUserInterface;
-    ASSERT_EQ(Run(s, takeLocal), VD_COMPARE_DONE);
-    EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), bom + "caf\xC3\xA9\nL\n");
+    // Where the first line conflicts, git writes each side's mark after the opening marker.
+    const std::string markedSides =
+        vdtest::GitMergeFile(home_, bom + "L\nx\n", bom + "b\nx\n", bom + "R\nx\n", "");
+    ASSERT_EQ(markedSides.find("<<<<<<<"), 0u);
+    struct Take {
+        std::string conflicted, kept;
+        unsigned char side;
+    };
+    for (const Take& take : {Take{conflicted, bom + "caf\xC3\xA9\nL\n", 1}, Take{markedSides, bom + "L\nx\n", 1},
+                             Take{markedSides, bom + "R\nx\n", 2}}) {
+        SCOPED_TRACE(::testing::PrintToString(take.conflicted) + " side " + std::to_string(take.side));
+        HeadlessSession& s = SingleFileSession(File("conflicted.txt", take.conflicted));
+        stCompareParams params;
+        params.btAuxFlags = take.side;
+        params.iFlags = kNoUserInterface;
+        ASSERT_EQ(Run(s, params), VD_COMPARE_DONE);
+        EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), take.kept);
+    }
 }
 
 TEST_F(GitMergeAgainstTools, SeededMergesAgreeWithGitAndDiff3)
