@@ -85,7 +85,7 @@ bool EndsTerminated(const std::string& text) { return text.empty() || text.back(
 // base lines (none for an insertion) that one side, or both alike or differently, replace by fresh lines.
 // The ranges stand at least one untouched base line apart: changes that only touch merge apart by the merge's
 // own rule, where the tools see one conflict. Fresh lines never repeat a line, so every line compare pairs
-// the lines alike. Blank base lines, files ending without a terminator and CR LF files come up.
+// the lines alike. A blank base line, files ending without a terminator and CR LF files come up.
 Triple RandomTriple(std::mt19937& random)
 {
     const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -95,9 +95,12 @@ Triple RandomTriple(std::mt19937& random)
     const bool crlf = pick(4) == 0;
     const std::string eol = crlf ? "\r\n" : "\n";
     const int n = crlf ? 1 + pick(9) : pick(10);
+    // One blank base line at most: two alike lines could be paired one way by git and another by the merge.
     std::vector<std::string> base;
+    bool blankTaken = false;
     for (int i = 0; i < n; ++i) {
-        const bool blank = pick(6) == 0 && (base.empty() || base.back() != eol);
+        const bool blank = !blankTaken && pick(6) == 0;
+        blankTaken = blankTaken || blank;
         base.push_back((blank ? "" : "b" + std::to_string(i)) + eol);
     }
     const bool baseOpen = !crlf && n > 0 && base.back() != eol && pick(3) == 0;
