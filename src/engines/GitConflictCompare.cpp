@@ -225,13 +225,14 @@ int CompareGit(vd::SessionContext* session, const vd::stTextCompareRequest& requ
     if (!vd::git_files::WriteWhole(headPath, split.head) || !vd::git_files::WriteWhole(remotePath, split.remote) ||
         !vd::git_files::WriteWhole(resultPath, split.common))
         return -1;
-    // The sides and the merged text are the conflicted file's: they keep its byte-order mark when saved.
+    // The sides and the merged text are the conflicted file's: they keep its byte-order mark when saved. A side
+    // whose first line stood inside a conflict carries a mark of its own after the opening marker.
     const bool mark = w->HasUtf8Mark(3);
     if (vd::git_files::ReloadTable(*w, 0, split.head) != 0 || vd::git_files::ReloadTable(*w, 1, split.remote) != 0 ||
         vd::git_files::ReloadTable(*w, 3, split.common) != 0)
         return -1;
     for (unsigned char table : {0, 1, 3})
-        w->SetUtf8Mark(table, mark);
+        w->SetUtf8Mark(table, mark || w->HasUtf8Mark(table));
     AddGitConflictBlocks(session, request, *w, *pResultGit, split.blocks);
     if (pSplit)
         *pSplit = std::move(split);

@@ -139,10 +139,14 @@ int WriteResult(vd::SessionContext* session, const vd::stTextCompareRequest& req
         return -1;
     }
     progress.SetComplete();
+    // The merged text stands on the local file's lines and keeps its byte-order mark; against a base (which
+    // table 3 holds until the merged text takes it) the mark merges as a line would: the local one where
+    // local changed it, else the remote one.
+    const bool localMark = w->HasUtf8Mark(0);
+    const bool mark = withBase && localMark == w->HasUtf8Mark(3) ? w->HasUtf8Mark(1) : localMark;
     if (!vd::git_files::WriteWhole(outputPath, out.Text()) || vd::git_files::ReloadTable(*w, 3, out.Text()) != 0)
         return -1;
-    // The merged text stands on the local file's lines, and is saved with its byte-order mark.
-    w->SetUtf8Mark(3, w->HasUtf8Mark(0));
+    w->SetUtf8Mark(3, mark);
     return 0;
 }
 

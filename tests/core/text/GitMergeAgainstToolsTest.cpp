@@ -85,7 +85,7 @@ bool EndsTerminated(const std::string& text) { return text.empty() || text.back(
 // base lines (none for an insertion) that one side, or both alike or differently, replace by fresh lines.
 // The ranges stand at least one untouched base line apart: changes that only touch merge apart by the merge's
 // own rule, where the tools see one conflict. Fresh lines never repeat a line, so every line compare pairs
-// the lines alike. Blank base lines, files ending without a terminator and CR LF files come up.
+// the lines alike. A blank base line, files ending without a terminator and CR LF files come up.
 Triple RandomTriple(std::mt19937& random)
 {
     const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -95,9 +95,12 @@ Triple RandomTriple(std::mt19937& random)
     const bool crlf = pick(4) == 0;
     const std::string eol = crlf ? "\r\n" : "\n";
     const int n = crlf ? 1 + pick(9) : pick(10);
+    // One blank base line at most: two alike lines could be paired one way by git and another by the merge.
     std::vector<std::string> base;
+    bool blankTaken = false;
     for (int i = 0; i < n; ++i) {
-        const bool blank = pick(6) == 0 && (base.empty() || base.back() != eol);
+        const bool blank = !blankTaken && pick(6) == 0;
+        blankTaken = blankTaken || blank;
         base.push_back((blank ? "" : "b" + std::to_string(i)) + eol);
     }
     const bool baseOpen = !crlf && n > 0 && base.back() != eol && pick(3) == 0;
@@ -255,6 +258,24 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
         ASSERT_EQ(Run(s), VD_COMPARE_DONE);
         EXPECT_EQ(Saved(s), vdtest::GitMergeFile(home_, local, base, remote, ""));
     }
+    // The mark merges as git merges it on an untouched first line: one side's change to it is taken. (Every
+    // file reads as UTF-8, so the merged text is saved as UTF-8 whatever its mark.)
+    struct Marks {
+        bool base, local, remote;
+    };
+    for (const Marks& m : {Marks{false, true, false}, Marks{true, true, false}, Marks{false, false, true}}) {
+        SCOPED_TRACE("marks of base, local, remote: " + std::to_string(m.base) + std::to_string(m.local) +
+                     std::to_string(m.remote));
+        const auto marked = [&bom](bool mark, const std::string& text) { return mark ? bom + text : text; };
+        const std::string b = marked(m.base, "caf\xC3\xA9\nb\nc\nd\ne\n"),
+                          l = marked(m.local, "caf\xC3\xA9\nb\nL\nd\ne\n"),
+                          r = marked(m.remote, "caf\xC3\xA9\nb\nc\nd\nR\n");
+        const std::string merged = vdtest::GitMergeFile(home_, l, b, r, "");
+        ASSERT_EQ(merged, marked(m.local != m.base ? m.local : m.remote, "caf\xC3\xA9\nb\nL\nd\nR\n"));
+        HeadlessSession& s = MergeSession(l, b, r);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Saved(s), merged);
+    }
     {
         SCOPED_TRACE("ISO 8859-1");
         const std::string l1base = "caf\xE9\nb\nc\nd\n", l1local = "caf\xE9\nL\xE8\nc\nd\n",
@@ -278,12 +299,24 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
     // A conflicted file with a mark keeps it, saved back whole or as one side.
     const std::string conflicted = bom + "caf\xC3\xA9\n<<<<<<< ours\nL\n=======\nR\n>>>>>>> theirs\n";
     ExpectSavedBackAsGitWroteIt(conflicted, "a conflict left open");
-    HeadlessSession& s = SingleFileSession(File("conflicted.txt", conflicted));
-    stCompareParams takeLocal;
-    takeLocal.btAuxFlags = 1;
-    takeLocal.iFlags = kNoUserInterface;
-    ASSERT_EQ(Run(s, takeLocal), VD_COMPARE_DONE);
-    EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), bom + "caf\xC3\xA9\nL\n");
+    // Where the first line conflicts, git writes each side's mark after the opening marker.
+    const std::string markedSides =
+        vdtest::GitMergeFile(home_, bom + "L\nx\n", bom + "b\nx\n", bom + "R\nx\n", "");
+    ASSERT_EQ(markedSides.find("<<<<<<<"), 0u);
+    struct Take {
+        std::string conflicted, kept;
+        unsigned char side;
+    };
+    for (const Take& take : {Take{conflicted, bom + "caf\xC3\xA9\nL\n", 1}, Take{markedSides, bom + "L\nx\n", 1},
+                             Take{markedSides, bom + "R\nx\n", 2}}) {
+        SCOPED_TRACE(::testing::PrintToString(take.conflicted) + " side " + std::to_string(take.side));
+        HeadlessSession& s = SingleFileSession(File("conflicted.txt", take.conflicted));
+        stCompareParams params;
+        params.btAuxFlags = take.side;
+        params.iFlags = kNoUserInterface;
+        ASSERT_EQ(Run(s, params), VD_COMPARE_DONE);
+        EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), take.kept);
+    }
 }
 
 TEST_F(GitMergeAgainstTools, SeededMergesAgreeWithGitAndDiff3)
