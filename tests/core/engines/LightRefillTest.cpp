@@ -92,6 +92,10 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         {"changed block of unequal sizes", "a\n1\n2\n3\nz\n", "a\nX\nz\n", nullptr, false, false},
         {"several blocks", "a\nb\nc\nd\ne\nf\n", "a\nB\nc\nd2\nd3\ne\n", nullptr, false, false},
         {"one side empty", "", "a\nb\n", nullptr, false, false},
+        // A shorter side keeps row for row with the longer one past its last line.
+        {"one unterminated line against four", "x", "a\nb\nc\nd", nullptr, false, false},
+        {"one line against four, one of them ending in CR LF", "x\n", "a\r\nb\nc\nd", nullptr, false, false},
+        {"a changed last line against more lines", "a\nb\nx", "a\nb\nc\nd\ne\n", nullptr, false, false},
         {"both empty", "", "", nullptr, false, false},
         {"blank lines ignored", "a\n\nb\n", "a\nb\n\n\n", nullptr, true, false},
         // Past the last line of one side, the other side's ignored lines face gap rows.
