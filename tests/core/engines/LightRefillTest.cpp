@@ -140,9 +140,9 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         if (*c.a || *c.b) {
             ASSERT_NE(Rows(w), filled) << c.name;
         }
-        w.UpdateMaps(0);
+        w.UpdateMaps();
         EXPECT_EQ(Rows(w), filled) << c.name;
-        w.UpdateMaps(0);
+        w.UpdateMaps();
         EXPECT_EQ(Rows(w), filled) << c.name << " (a second refill changes nothing)";
     }
 }
@@ -166,7 +166,7 @@ TEST(LightRefill, ALineInsertedByAnEditGetsARowFacedByAPlaceholder)
     line.btLineDataNew = kLineInsertedByEdit;
     LineTableItem* pair = nullptr;
     ASSERT_NE(w.InsertItemToLineTable(0, &line, w.GetLineTableNew(0, 0)->pNext, pair, false), nullptr);
-    w.UpdateMaps(1);
+    w.UpdateMaps();
 
     ASSERT_EQ(w.GetRealCount(0), 5u);
     ASSERT_EQ(w.GetVirtCount(0), w.GetVirtCount(1));
@@ -223,7 +223,7 @@ TEST(LightRefill, BlankLinesIgnoredShowEveryLineOnceInOrder)
                 for (unsigned char t = 0; t < 2; ++t)
                     EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", compared";
                 const std::string filled = Rows(w);
-                w.UpdateMaps(0);
+                w.UpdateMaps();
                 for (unsigned char t = 0; t < 2; ++t)
                     EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", rebuilt";
                 // Related lines give each file its own rows: the rebuild must lay them out as the compare did.
@@ -278,7 +278,7 @@ TEST(LightRefill, RandomTextsWithBlankLinesIgnoredRebuildAsCompared)
                 ComparedPair p(a, b, ignoreTerminators, layout.relationLines, layout.threeWay ? &c : nullptr);
                 CText3ModeResultWrapper& w = p.s.Wrapper();
                 const std::string filled = Rows(w);
-                w.UpdateMaps(0);
+                w.UpdateMaps();
                 const std::string rebuilt = Rows(w);
                 std::string order;
                 for (unsigned char t = 0; t < (layout.threeWay ? 4 : 2); ++t)
@@ -321,7 +321,7 @@ TEST(LightRefill, AlignedRowsWithBlankLinesIgnoredRebuildAsCompared)
         ComparedPair p(t.a, t.b, t.ignoreTerminators, false, t.c ? &third : nullptr);
         CText3ModeResultWrapper& w = p.s.Wrapper();
         const std::string filled = Rows(w);
-        w.UpdateMaps(0);
+        w.UpdateMaps();
         EXPECT_EQ(Rows(w), filled) << t.what;
     }
 }
@@ -343,7 +343,7 @@ TEST(LightRefill, RelatedTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
             const std::string what = "\"" + Spelled(a) + "\" | \"" + Spelled(b) + "\" | \"" + Spelled(c) + "\"" +
                                      (ignoreTerminators ? ", terminators ignored" : "");
             const std::string filled = Rows(w);
-            w.UpdateMaps(0);
+            w.UpdateMaps();
             for (unsigned char t = 0; t < 4; ++t)
                 EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << "\ncompared:\n" << filled << "rebuilt:\n" << Rows(w);
             EXPECT_EQ(w.GetVirtCount(1), w.GetVirtCount(2)) << what << ": the middle file's two tables";
@@ -363,7 +363,7 @@ TEST(LightRefill, RandomTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
             ComparedPair p(a, b, ignoreTerminators, true, &c);
             CText3ModeResultWrapper& w = p.s.Wrapper();
             const std::string filled = Rows(w);
-            w.UpdateMaps(0);
+            w.UpdateMaps();
             std::string order;
             for (unsigned char t = 0; t < 4; ++t)
                 order += LinesOutOfOrder(w, t);
