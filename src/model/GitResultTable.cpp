@@ -105,7 +105,7 @@ int CText3ModeResultWrapper::FillLineTableGit(CResult* pResult, CTextFile* pText
             }
             const unsigned char marks = GitMarks(n, C, N);
             AddLineToVirtualTable(3, n, item, rows, VD_ROW_MATCH, VD_KIND_NONE, C ? C->ResultNumber() : 0, true,
-                                  false, 0, false, RL, false, marks, 0, 0);
+                                  false, RL, false, marks, 0, 0);
             SetCounters(3, VD_ROW_MATCH, VD_KIND_NONE, RL);
             item = item->pNext;
             if (C && C->Chr()) {

@@ -380,8 +380,9 @@ int CText3ModeResultWrapper::FillLineTableNewLite()
     // A row's kind depends on the rows its lines had before (see GetVirtualLineTypeLite), so the rows of one
     // pass after an edit can differ from those of the next pass, and a later edit anywhere would move rows
     // nobody touched, where the next edit rebuilds only the rows around it. The rows are rebuilt until they
-    // stand still. Rows that keep no walk states (see LiteFillPass) are rebuilt whole at every edit: once is
-    // enough for them.
+    // stand still. Rows that keep no walk states (see LiteFillPass) are rebuilt whole, in one pass, at every
+    // edit, and may still move at a further rebuild (three-way related rows do): further passes do not make
+    // them stand still (some keep moving past the bound), so none are run.
     LiteFillPass();
     std::uint64_t last = m_liteStates.empty() ? 0 : LiteRowsDigest();
     for (int pass = 1; pass < kSettlePasses && !m_liteStates.empty(); ++pass) {

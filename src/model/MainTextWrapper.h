@@ -176,8 +176,8 @@ public:
     // built. bAbortOnNoMemory: memory ran out and the user chose to abort the compare.
     int InitHL(unsigned char file_pair, CResult* pTextResult, bool& bAbortOnNoMemory);
     int FillHLTable(int bUniCode, CResult* pTextResult, bool& bAbortOnNoMemory);
-    // After an edit: the views' maps are rebuilt and, for a changed line (no lines added), its entry.
-    void UpdateMaps(unsigned int nAddedLinesCount, int iLineUpdateHL, int iHLUpdateFile);
+    // After an edit: the views' maps are rebuilt and, for a changed line, its entry.
+    void UpdateMaps(int iLineUpdateHL, int iHLUpdateFile);
     // After an edit that put `newCount` lines in place of `oldCount` lines of a file from real line `first` on
     // by `lineMoves` line insertions and removals: the rows around the edit are rebuilt and the ones after it
     // moved, or every row rebuilt when that cannot be done.

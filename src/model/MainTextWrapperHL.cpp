@@ -641,7 +641,7 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
     return m_bHLInited;
 }
 
-void CMainTextWrapper::UpdateMaps(unsigned int nAddedLinesCount, int iLineUpdateHL, int iHLUpdateFile)
+void CMainTextWrapper::UpdateMaps(int iLineUpdateHL, int iHLUpdateFile)
 {
     if (!Usable())
         return;
@@ -649,8 +649,8 @@ void CMainTextWrapper::UpdateMaps(unsigned int nAddedLinesCount, int iLineUpdate
     m_bForceToRefill = true;
     if (m_bLargeFile || !m_pTextWrapper)
         return;
-    m_pTextWrapper->UpdateMaps(nAddedLinesCount);
-    if (iLineUpdateHL > 0 && iHLUpdateFile >= 0 && nAddedLinesCount == 0)
+    m_pTextWrapper->UpdateMaps();
+    if (iLineUpdateHL > 0 && iHLUpdateFile >= 0)
         UpdateHLTableResult(true, iHLUpdateFile, iLineUpdateHL);
 }
 
@@ -681,7 +681,7 @@ void CMainTextWrapper::UpdateMapsAroundEdit(unsigned char ucFileNum, int first, 
         m_bRefilledAroundEdit = true;
         return;
     }
-    UpdateMaps(0, -1, -1);
+    UpdateMaps(-1, -1);
 }
 
 bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)

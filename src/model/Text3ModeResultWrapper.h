@@ -121,7 +121,7 @@ public:
                          unsigned char* types, unsigned int size) override;
     const char* GetLine(unsigned char table, int index, int in_original, unsigned int& length) override;
     int CreateVirtToRealTable(unsigned char table, unsigned char** types, int size) override;
-    void UpdateMaps(unsigned int) override { FillLineTableNewLite(); }
+    void UpdateMaps() override { FillLineTableNewLite(); }
     // Rebuilds the rows of every table from the line tables as they stand after an edit: 1 when done, 0
     // without a session.
     int FillLineTableNewLite();

@@ -353,9 +353,9 @@ bool CTextResultWrapper::MoveResultToNext(const stChangeInfoTemp& b, int L, int 
 
 void CTextResultWrapper::AddLineToVirtualTable(unsigned char t, unsigned int nRealLineNum, LineTableItem* pItem,
                                                unsigned int& nVirtualLineNum, unsigned char type, char kind,
-                                               int nResultNumber, bool bSetResultNumber, bool bForLite,
-                                               unsigned int nAddedLinesCount, bool bAlignedFaked, bool bRL,
-                                               bool b3Way, unsigned char ucGitFlags, unsigned char ucLineDataFlags,
+                                               int nResultNumber, bool bSetResultNumber, bool bAlignedFaked,
+                                               bool bRL, bool b3Way, unsigned char ucGitFlags,
+                                               unsigned char ucLineDataFlags,
                                                unsigned char btPrevEditedData)
 {
     if (!IsValidParent(true, false))
@@ -382,8 +382,7 @@ void CTextResultWrapper::AddLineToVirtualTable(unsigned char t, unsigned int nRe
                         nullptr, 0);
         return;
     }
-    if (nRealLineNum <= realCount + nAddedLinesCount || !bForLite)
-        SetVTRArrayItem(t, nVirtualLineNum, 0, type, ucGitFlags, ucLineDataFlags, btPrevEditedData, nullptr, 0);
+    SetVTRArrayItem(t, nVirtualLineNum, 0, type, ucGitFlags, ucLineDataFlags, btPrevEditedData, nullptr, 0);
 }
 
 int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty)
@@ -488,9 +487,8 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
                 if (pastEnd && RL && !threeWay)
                     continue;
                 const int resultNumber = t < 2 ? block12.nResultNumber : block23.nResultNumber;
-                AddLineToVirtualTable(t, real[t], item[t], rows[t], type[t], kind[t], resultNumber, true, false, 0,
-                                      faked[t], RL, threeWay, t < 2 ? git.gitFlags[t] : 0,
-                                      t < 2 ? git.lineData[t] : 0, 0);
+                AddLineToVirtualTable(t, real[t], item[t], rows[t], type[t], kind[t], resultNumber, true, faked[t],
+                                      RL, threeWay, t < 2 ? git.gitFlags[t] : 0, t < 2 ? git.lineData[t] : 0, 0);
                 if (!pastEnd || type[t] != VD_ROW_MATCH)
                     SetCounters(t, type[t], kind[t], RL);
                 if (!stay[t] && MovesOn(t, type[t], kind[t]) && item[t] && real[t] <= RealCountOf(t)) {

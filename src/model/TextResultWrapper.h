@@ -156,7 +156,7 @@ public:
                                  unsigned char* types, unsigned int size) = 0;
     virtual const char* GetLine(unsigned char table, int index, int in_original, unsigned int& length) = 0;
     virtual int CreateVirtToRealTable(unsigned char table, unsigned char** types, int size) = 0;
-    virtual void UpdateMaps(unsigned int added) = 0;
+    virtual void UpdateMaps() = 0;
     virtual LineTableItem* GetNextItemNew(unsigned char table, LineTableItem* item, unsigned int& line,
                                           unsigned int& total, int bSave) = 0;
 
@@ -206,8 +206,8 @@ public:
     static int CounterSlot(unsigned char type, char kind, bool bRelationalLinesMode);
     void AddLineToVirtualTable(unsigned char table, unsigned int nRealLineNum, LineTableItem* pItem,
                                unsigned int& nVirtualLineNum, unsigned char btVirtualLineType, char cType,
-                               int nResultNumber, bool bSetResultNumber, bool bForLite, unsigned int nAddedLinesCount,
-                               bool bAlignedFaked, bool bRelationalLinesMode, bool b3WayMode,
+                               int nResultNumber, bool bSetResultNumber, bool bAlignedFaked,
+                               bool bRelationalLinesMode, bool b3WayMode,
                                unsigned char ucGitFlags, unsigned char ucLineDataFlags,
                                unsigned char btPrevEditedData);
     static bool MoveResultToNext(const stChangeInfoTemp& block, int L, int R);

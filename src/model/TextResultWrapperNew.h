@@ -167,7 +167,7 @@ public:
     void UpdateRealLineCount(unsigned char) override {}
     void ResetVirtualCounters(int) override {}
     void DeleteLineTable(unsigned char, int, LineTableItem*) override {}
-    void UpdateMaps(unsigned int) override {}
+    void UpdateMaps() override {}
 
 private:
     CTextResultWrapperNew(vd::CompareSettings* settings, int b3Mode, vd::SessionContext* session);

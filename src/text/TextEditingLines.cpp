@@ -283,7 +283,7 @@ void CTextEditing::AfterTableEdit(unsigned char file, bool linesMoved, const stE
         if (span)
             m_tm.m_pMTW->UpdateMapsAroundEdit(file, span->first, span->oldCount, span->newCount, span->lineMoves);
         else
-            m_tm.m_pMTW->UpdateMaps(0, -1, -1);
+            m_tm.m_pMTW->UpdateMaps(-1, -1);
         // The map rebuild asks the next compare to read the files anew, which would drop the edits: the
         // tables as they stand now are what the next compare compares.
         m_tm.m_pMTW->GetForceToRefill(true);
@@ -373,7 +373,7 @@ bool CTextEditing::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const
     bool oneFile = true;
     auto freshMaps = [&] {
         ApplyLineMoves();
-        m_tm.m_pMTW->UpdateMaps(0, -1, -1);
+        m_tm.m_pMTW->UpdateMaps(-1, -1);
         m_tm.m_pMTW->GetForceToRefill(true);
         span = {};
         insertedSinceMaps = false;

@@ -291,10 +291,10 @@ TEST(HighlightTables, EditsKeepTheTableInStep)
         return copy;
     };
     s.front.SetEditedLine(0, 2, 1, 1, text("red cat\n"), 8);
-    s.front.UpdateMaps(0, 2, 0);
+    s.front.UpdateMaps(2, 0);
     EXPECT_EQ(Highlights(s, 4), (V{"= 2 2 | 4-7 | 4-7", "= 4 4 | 0-3 | 0-3"}));
     s.front.SetEditedLine(0, 2, 1, 1, text("red bus\n"), 8);
-    s.front.UpdateMaps(0, 2, 0);
+    s.front.UpdateMaps(2, 0);
     EXPECT_EQ(Highlights(s, 4), (V{"= 2 2 |  | ", "= 4 4 | 0-3 | 0-3"}));
 
     // A line inserted above a pair moves its entry on that side.

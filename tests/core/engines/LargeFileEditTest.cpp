@@ -82,7 +82,7 @@ public:
             items.push_back(Item(l));
         }
         Memory().ResetAuxTable(t, true);
-        memory.front.UpdateMaps(0, -1, -1);
+        memory.front.UpdateMaps(-1, -1);
         EXPECT_EQ(large.front.InsertItemToLineTableNew(t, items.data(), static_cast<int>(after),
                                                        static_cast<unsigned>(items.size()), 1, 0, false),
                   1);
@@ -96,7 +96,7 @@ public:
             memoryTexts.push_back(memory.LineText(t, from + 1));
             ASSERT_NE(Memory().DeleteItemFromTable(t, from, nullptr, false), nullptr);
             Memory().ResetAuxTable(t, true);
-            memory.front.UpdateMaps(0, -1, -1);
+            memory.front.UpdateMaps(-1, -1);
         }
         // Nothing lies between neighbours: nothing to do.
         EXPECT_EQ(large.front.DeleteItemFromTableNew(t, from, to, &largeTexts, 1, 0, false), to > from + 1 ? 1 : 0);

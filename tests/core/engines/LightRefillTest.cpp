@@ -92,6 +92,10 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         {"changed block of unequal sizes", "a\n1\n2\n3\nz\n", "a\nX\nz\n", nullptr, false, false},
         {"several blocks", "a\nb\nc\nd\ne\nf\n", "a\nB\nc\nd2\nd3\ne\n", nullptr, false, false},
         {"one side empty", "", "a\nb\n", nullptr, false, false},
+        // A shorter side keeps row for row with the longer one past its last line.
+        {"one unterminated line against four", "x", "a\nb\nc\nd", nullptr, false, false},
+        {"one line against four, one of them ending in CR LF", "x\n", "a\r\nb\nc\nd", nullptr, false, false},
+        {"a changed last line against more lines", "a\nb\nx", "a\nb\nc\nd\ne\n", nullptr, false, false},
         {"both empty", "", "", nullptr, false, false},
         {"blank lines ignored", "a\n\nb\n", "a\nb\n\n\n", nullptr, true, false},
         // Past the last line of one side, the other side's ignored lines face gap rows.
@@ -136,9 +140,9 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         if (*c.a || *c.b) {
             ASSERT_NE(Rows(w), filled) << c.name;
         }
-        w.UpdateMaps(0);
+        w.UpdateMaps();
         EXPECT_EQ(Rows(w), filled) << c.name;
-        w.UpdateMaps(0);
+        w.UpdateMaps();
         EXPECT_EQ(Rows(w), filled) << c.name << " (a second refill changes nothing)";
     }
 }
@@ -162,7 +166,7 @@ TEST(LightRefill, ALineInsertedByAnEditGetsARowFacedByAPlaceholder)
     line.btLineDataNew = kLineInsertedByEdit;
     LineTableItem* pair = nullptr;
     ASSERT_NE(w.InsertItemToLineTable(0, &line, w.GetLineTableNew(0, 0)->pNext, pair, false), nullptr);
-    w.UpdateMaps(1);
+    w.UpdateMaps();
 
     ASSERT_EQ(w.GetRealCount(0), 5u);
     ASSERT_EQ(w.GetVirtCount(0), w.GetVirtCount(1));
@@ -219,7 +223,7 @@ TEST(LightRefill, BlankLinesIgnoredShowEveryLineOnceInOrder)
                 for (unsigned char t = 0; t < 2; ++t)
                     EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", compared";
                 const std::string filled = Rows(w);
-                w.UpdateMaps(0);
+                w.UpdateMaps();
                 for (unsigned char t = 0; t < 2; ++t)
                     EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << ", rebuilt";
                 // Related lines give each file its own rows: the rebuild must lay them out as the compare did.
@@ -274,7 +278,7 @@ TEST(LightRefill, RandomTextsWithBlankLinesIgnoredRebuildAsCompared)
                 ComparedPair p(a, b, ignoreTerminators, layout.relationLines, layout.threeWay ? &c : nullptr);
                 CText3ModeResultWrapper& w = p.s.Wrapper();
                 const std::string filled = Rows(w);
-                w.UpdateMaps(0);
+                w.UpdateMaps();
                 const std::string rebuilt = Rows(w);
                 std::string order;
                 for (unsigned char t = 0; t < (layout.threeWay ? 4 : 2); ++t)
@@ -317,7 +321,7 @@ TEST(LightRefill, AlignedRowsWithBlankLinesIgnoredRebuildAsCompared)
         ComparedPair p(t.a, t.b, t.ignoreTerminators, false, t.c ? &third : nullptr);
         CText3ModeResultWrapper& w = p.s.Wrapper();
         const std::string filled = Rows(w);
-        w.UpdateMaps(0);
+        w.UpdateMaps();
         EXPECT_EQ(Rows(w), filled) << t.what;
     }
 }
@@ -339,7 +343,7 @@ TEST(LightRefill, RelatedTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
             const std::string what = "\"" + Spelled(a) + "\" | \"" + Spelled(b) + "\" | \"" + Spelled(c) + "\"" +
                                      (ignoreTerminators ? ", terminators ignored" : "");
             const std::string filled = Rows(w);
-            w.UpdateMaps(0);
+            w.UpdateMaps();
             for (unsigned char t = 0; t < 4; ++t)
                 EXPECT_EQ(LinesOutOfOrder(w, t), "") << what << "\ncompared:\n" << filled << "rebuilt:\n" << Rows(w);
             EXPECT_EQ(w.GetVirtCount(1), w.GetVirtCount(2)) << what << ": the middle file's two tables";
@@ -359,7 +363,7 @@ TEST(LightRefill, RandomTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
             ComparedPair p(a, b, ignoreTerminators, true, &c);
             CText3ModeResultWrapper& w = p.s.Wrapper();
             const std::string filled = Rows(w);
-            w.UpdateMaps(0);
+            w.UpdateMaps();
             std::string order;
             for (unsigned char t = 0; t < 4; ++t)
                 order += LinesOutOfOrder(w, t);

@@ -302,7 +302,7 @@ TEST_F(TextEditRows, TheFirstEditAfterACompareRebuildsAroundItWhereTheComparesRo
             ASSERT_TRUE(OpenAll(o, seed, 400, {&around, &whole, &still}));
             whole.tm.GetMTW()->SetRefillAroundEdits(false);
             const std::string compared = Rows(still.tm);
-            still.tm.GetMTW()->UpdateMaps(0, -1, -1);
+            still.tm.GetMTW()->UpdateMaps(-1, -1);
             const bool standStill = Rows(still.tm) == compared;
             if (!(o.relationLines && o.ignoreBlankLines)) {
                 EXPECT_TRUE(standStill) << o.name << ", seed " << seed << ": a rebuild keeps the compare's rows";
@@ -441,7 +441,7 @@ TEST_F(TextEditRows, UnderRelationLinesAdjacentOneLineBlocksStandStillThroughARe
         s.frame.record.m_bRelationLinesMode = true;
         ASSERT_TRUE(s.Open(c.left, c.right)) << c.what;
         const std::string rows = Rows(s.tm);
-        s.tm.GetMTW()->UpdateMaps(0, -1, -1);
+        s.tm.GetMTW()->UpdateMaps(-1, -1);
         EXPECT_EQ(Rows(s.tm), rows) << c.what;
     }
 }
@@ -487,7 +487,7 @@ TEST_F(TextEditRows, AWholeRebuildAfterEditsAnywhereInALineShowsEveryLineOnce)
                         << o.name << ", seed " << seed << ", edit " << step << ": " << what << ", table " << int(t)
                         << ", " << w.GetVirtCount(t) << " rows";
                 const std::string rows = Rows(s.tm);
-                w.UpdateMaps(0, -1, -1);
+                w.UpdateMaps(-1, -1);
                 // Three-way related rows are laid out once per edit and still move at a further rebuild.
                 if (o.mode == VD_MODE_TEXT)
                     ASSERT_EQ(Rows(s.tm), rows) << o.name << ", seed " << seed << ", edit " << step << ": " << what
