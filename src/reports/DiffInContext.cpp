@@ -235,7 +235,8 @@ stDicInput TextDicInput(const vdSessionDetails& d, int showMode)
     in.threeWay = d.GetCompareMode() == VD_MODE_TEXT_3WAY;
     in.relationLines = d.m_bRelationLinesMode;
     in.showMode = showMode;
-    if (const vdTextCompareTarget* text = d.GetTextMode()) {
+    // The session's current controller: a three-way session's blocks are not the two-way controller's.
+    if (const vdTextCompareTarget* text = d.GetTMSGitMode()) {
         in.result12 = text->GetResult12();
         in.result23 = text->GetResult23();
     }

@@ -334,24 +334,39 @@ TEST_F(TextReportSteps, InContextHunksWithIgnoredBlankLinesAreTheAlignedRowsHunk
     const std::string five = "line 0\nline 1\nline 2\nline 3\nline 4\n";
     const std::string threeFiles = inContext({five + "\n", five, five.substr(7) + "\n"}, true);
     EXPECT_TRUE(PairSection(threeFiles, 1, true).empty()) << threeFiles;
+    // A three-way session's pairs stand alone the same way: here pair 1-2 ends with both files' last lines.
+    const std::vector<std::string> lone = {"a\nx\n\nb\n", "a\nb\n", "a\nb\n"};
+    EXPECT_EQ(PairSection(inContext(lone, true), 1, true), PairSection(inContext(lone, false), 1, true));
 
     RandomTexts random(61);
-    for (int k = 0; k < 150; ++k) {
-        const std::vector<std::string> left = random.Lines(30, 3);
-        std::vector<std::string> right = left;
+    // Blank lines and new lines put in, lines taken out.
+    const auto edited = [&random](std::vector<std::string> lines, int k) {
         for (int edits = 1 + random.Pick(5); edits > 0; --edits) {
-            const auto at = right.begin() + static_cast<long>(random.Place(right));
+            const auto at = lines.begin() + static_cast<long>(random.Place(lines));
             switch (random.Pick(4)) {
-            case 0: right.insert(at, ""); break;
-            case 1: right.insert(at, "new " + std::to_string(k)); break;
+            case 0: lines.insert(at, ""); break;
+            case 1: lines.insert(at, "new " + std::to_string(k)); break;
             default:
-                if (at != right.end())
-                    right.erase(at);
+                if (at != lines.end())
+                    lines.erase(at);
             }
         }
-        const std::vector<std::string> files = {random.Text(left), random.Text(right)};
+        return lines;
+    };
+    for (int k = 0; k < 150; ++k) {
+        const std::vector<std::string> left = random.Lines(30, 3);
+        const std::vector<std::string> files = {random.Text(left), random.Text(edited(left, k))};
         SCOPED_TRACE(testing::PrintToString(files));
         EXPECT_EQ(inContext(files, true), inContext(files, false));
+    }
+    for (int k = 0; k < 60; ++k) {
+        const std::vector<std::string> middle = random.Lines(25, 3);
+        const std::vector<std::string> files = {random.Text(edited(middle, k)), random.Text(middle),
+                                                random.Text(edited(middle, k + 100))};
+        SCOPED_TRACE(testing::PrintToString(files));
+        const std::string related = inContext(files, true), aligned = inContext(files, false);
+        for (int pair = 1; pair <= 2; ++pair)
+            EXPECT_EQ(PairSection(related, pair, true), PairSection(aligned, pair, true)) << "pair " << pair;
     }
 }
 

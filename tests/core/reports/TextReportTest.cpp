@@ -372,6 +372,13 @@ TEST_F(SideBySideBody, ThreeWayRowsHoldThreeTextsAndTwoMarkers)
               SbsRow("1", "\t  \t", "a", "a", kSideBySideWidth3, "\t  \t", "a") +
                   SbsRow("", "\t!!\t", "", "", kSideBySideWidth3, "\t!>\t", "x") +
                   SbsRow("2", "\t  \t", "b", "b", kSideBySideWidth3, "\t  \t", "b"));
+    // A line only the middle file has is a line against a filler in both pairs: right-only in the first, left-only
+    // in the second.
+    ASSERT_TRUE(Compare({"a\nb", "a\nx\nb", "a\nb"}));
+    EXPECT_EQ(Body(0, kSideBySideWidth3),
+              SbsRow("1", "\t  \t", "a", "a", kSideBySideWidth3, "\t  \t", "a") +
+                  SbsRow("", "\t!>\t", "", "x", kSideBySideWidth3, "\t<!\t", "") +
+                  SbsRow("2", "\t  \t", "b", "b", kSideBySideWidth3, "\t  \t", "b"));
 }
 
 // Three-way related lines: the middle pane is one file, so a line only the third file has makes the first pair
