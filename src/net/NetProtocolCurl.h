@@ -44,6 +44,7 @@ public:
     bool CloseStart() override;
     bool StatusStart() override;
     bool DoConnectionSetup(bool reset) override;
+    void ForgetServerFacts() override { nonUtf8Names_.Clear(); }
     bool CheckFeaturesStart() override;
     bool FolderDownloadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
     bool FolderUploadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
