@@ -221,15 +221,21 @@ TEST_P(FolderRemoteServer, ListedTimesToTheMinuteMatchTheLocalTimesOfThatMinute)
     EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
 }
 
-// Listed or downloaded: a download's files carry the listed day's time and are compared by the day as well.
-TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
+// Over half a year old, at a time of day with seconds: the listings give the day and year alone.
+std::time_t OverHalfAYearAgo()
 {
-    // Over half a year old: the listings give the day and year alone. A file changed the next day differs.
     std::time_t when = std::time(nullptr) - 400 * 86400;
     std::tm day{};
     localtime_r(&when, &day);
     day.tm_hour = 15, day.tm_min = 27, day.tm_sec = 13;
-    when = std::mktime(&day);
+    return std::mktime(&day);
+}
+
+// Listed or downloaded: a download's files carry the listed day's time and are compared by the day as well.
+TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
+{
+    // A file changed the next day differs.
+    const std::time_t when = OverHalfAYearAgo();
     const std::vector<std::pair<std::string, std::string>> files = {{"same.txt", "12345"}, {"next-day.txt", "abc"}};
     OnServer(files);
     SameTimes(folder_, when);
@@ -254,11 +260,7 @@ TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
 // by the day, as the top's: the same day matches, the next day differs.
 TEST_P(FolderRemoteServer, ASubFolderOpenedLaterKeepsTheDownloadsDayOnlyTimes)
 {
-    std::time_t when = std::time(nullptr) - 400 * 86400;
-    std::tm day{};
-    localtime_r(&when, &day);
-    day.tm_hour = 15, day.tm_min = 27, day.tm_sec = 13;
-    when = std::mktime(&day);
+    const std::time_t when = OverHalfAYearAgo();
     const std::vector<std::pair<std::string, std::string>> files = {
         {"top.txt", "12345"}, {"sub/same.txt", "12345"}, {"sub/next-day.txt", "abc"}};
     OnServer(files);
