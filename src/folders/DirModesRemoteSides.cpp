@@ -16,10 +16,15 @@ bool vdFolderSession::NoDownloadMode()
 bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, wxString paths[3])
 {
     CDirResultNew* builder = GetDirResult();
-    builder->ForgetListedSides();
-    m_session.SetMinuteTimeSides(0);
-    m_session.SetSecondTimeSides(0);
-    unsigned char minuteSides = 0, secondSides = 0;
+    // A sub-folder compared later keeps what the whole compare learnt of its sides: a downloaded side is not
+    // fetched again, and its files listed by the day or to the minute are still so.
+    if (!bNested) {
+        builder->ForgetListedSides();
+        m_session.SetMinuteTimeSides(0);
+        m_session.SetSecondTimeSides(0);
+    }
+    unsigned char minuteSides = bNested ? m_session.MinuteTimeSides() : 0;
+    unsigned char secondSides = bNested ? m_session.SecondTimeSides() : 0;
     const bool recursive = m_session.View().GetRecursy() != 0;
     // A compare by the servers' checksums reads nothing but listings; so does one the user keeps from downloads.
     const bool listOnly = (crcMode && integrityMode) || m_session.NoDownloadMode();
@@ -50,20 +55,22 @@ bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, w
                                                       korta_util::RemovePasswordFromRemotePath(path), why));
             return false;
         }
-        secondSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
+        const auto bit = static_cast<unsigned char>(vd::PaneBitOf(side));
+        minuteSides &= static_cast<unsigned char>(~bit); // told afresh by this fetch
+        secondSides |= bit;
         if (fetch.listOnly) {
             // What came whole (a fetch that lists one depth, or none that hands on) joins what came a folder at a
             // time.
             vd::AppendRemoteSideEntries(fetch.entries, path, listed);
             fetch.entries = FileItemList();
             if (vd::ListedToTheMinute(listed))
-                minuteSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
+                minuteSides |= bit;
             builder->SetListedSide(side, std::move(listed));
         } else {
             // The download's files carry the listing's times, to the minute when that is all it gave: they are
             // compared at the minute, as the listed side would be.
             if (vd::ListedToTheMinute(vd::RemoteSideEntries(fetch.entries, path)))
-                minuteSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
+                minuteSides |= bit;
             // A file listed with its day alone keeps that mark through the download, so that it is compared by
             // the day, as the listed side would be.
             builder->SetDateOnlyFiles(side, vd::DateOnlyDownloads(fetch.entries));

@@ -1,5 +1,7 @@
-// A file's bytes as they were when taken, for an upload that may start long after: the file's owner may remove
-// it meanwhile (a session refreshed or closed), and what the user chose to send must still be there.
+// A file kept for an upload that may start long after: the file's owner may remove it meanwhile (a session
+// refreshed or closed), or replace it by a rename, and what the user chose to send must still be there. Held as a
+// hard link it is the same file, so a program that rewrites the original in place changes what is held too; only a
+// copy (where no link can be made) keeps the bytes as they were when taken.
 #pragma once
 
 #include <wx/string.h>
@@ -14,7 +16,7 @@ public:
     HeldFileCopy& operator=(const HeldFileCopy&) = delete;
 
     // Holds the bytes of path under its own name in a folder of its own in `folder`: a hard link where the file
-    // system allows one (a removal of the original leaves it), else a copy. The one held before goes. False,
+    // system allows one (a removal or a replacement of the original leaves it), else a copy. The one held before goes. False,
     // nothing held, when neither could be made.
     bool Take(const wxString& path, const wxString& folder);
     // Removes the held file and its folder.

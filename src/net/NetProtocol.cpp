@@ -15,6 +15,8 @@ NetProtocol::NetProtocol(const ConnectionSettings& settings, wxEvtHandler* event
 void NetProtocol::SetAccountData(const ConnectionSettings& settings)
 {
     CloseStart();
+    if (!(settings == settings_))
+        ForgetServerFacts();
     settings_ = settings;
 }
 
@@ -24,8 +26,10 @@ void NetProtocol::SetAccountSetting(const wxString& key, const wxString& value)
     ConnectionSettings unchanged = settings_;
     // Only the map itself is sure to differ.
     unchanged.accountSettings = changed.accountSettings;
-    if (!(changed == unchanged))
+    if (!(changed == unchanged)) {
         CloseStart();
+        ForgetServerFacts();
+    }
     settings_ = std::move(changed);
 }
 

@@ -35,6 +35,8 @@ public:
     virtual bool StatusStart() = 0;
     virtual wxString BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir) = 0;
     virtual bool DoConnectionSetup(bool reset) = 0;
+    // The connection's settings changed: what was learnt of the server they named need not hold for the new one.
+    virtual void ForgetServerFacts() {}
 
     // New settings end the open session first, so the next operation connects with them.
     void SetAccountData(const ConnectionSettings& settings);

@@ -44,6 +44,7 @@ public:
     bool CloseStart() override;
     bool StatusStart() override;
     bool DoConnectionSetup(bool reset) override;
+    void ForgetServerFacts() override { nonUtf8Names_.Clear(); }
     bool CheckFeaturesStart() override;
     bool FolderDownloadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
     bool FolderUploadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
@@ -258,8 +259,11 @@ protected:
     long long bytesSent_ = 0; // of the running upload
     bool readFailed_ = false; // the running upload's local file could not be read
     FTPListingState listingState_;
-    // The listed names that were not UTF-8: this connection's requests for them send the bytes listed.
+    // The listed entries whose names were not UTF-8: this connection's requests for them send the bytes listed.
     NonUtf8Names nonUtf8Names_;
+    // The running listing's entries read so, by name and whether a folder: the folder they are in is known once
+    // the listing ends.
+    std::vector<std::pair<wxString, bool>> listedNonUtf8_;
     // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.
     wxString hostKeyProblem_;
 };

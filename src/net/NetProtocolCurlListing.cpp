@@ -54,6 +54,7 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     savedLine_.clear();
     pending_ = false;
     fileItemList_.clear();
+    listedNonUtf8_.clear();
     listingState_ = FTPListingState();
 
     std::vector<ServerCommand> quote, postQuote;
@@ -79,6 +80,20 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
         const wxString homeFolder = FixTrailingCharacter("/", remotePath_);
         remotePath_ = folder.StartsWith(kHomeFolder) ? homeFolder + folder.Mid(wxStrlen(kHomeFolder)) : folder;
     }
+    // Under the folder as asked for and as the server names it, which differ when the path asked for was relative
+    // to the login folder: later requests may use either. A name listed in UTF-8 now is sent so from now on.
+    for (const wxString& where : {folder, remotePath_}) {
+        if (where.empty())
+            continue;
+        const auto pathOf = [&](const wxString& name, bool isDir) {
+            return BuildPathFromParts(settings_.serverType, where.ToStdWstring(), name.ToStdWstring(), isDir);
+        };
+        for (const FileItem& item : fileItemList_)
+            nonUtf8Names_.Remove(pathOf(item.name, item.type == FileItemType::Directory));
+        for (const auto& [name, isDir] : listedNonUtf8_)
+            nonUtf8Names_.Add(pathOf(name, isDir));
+    }
+    listedNonUtf8_.clear();
 
     if (settings_.useMdtmAndSize || forceMDTMandSIZE_) {
         // A query the server refuses may cost the connection, whose new login starts in another folder: the
@@ -187,7 +202,7 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
         }
         fileItemList_.push_back(FTPDirEntryToFileItem(entry));
         if (latin1)
-            nonUtf8Names_.Add(fileItemList_.back().name);
+            listedNonUtf8_.emplace_back(fileItemList_.back().name, fileItemList_.back().type == FileItemType::Directory);
     }
 }
 

@@ -75,6 +75,13 @@ wxString OpenVms(const wxString& remotePath, wxString name, bool isDir)
     return isDir ? path + "/" : path;
 }
 
+// A name in the ISO-8859-1 bytes it was listed in, or in UTF-8.
+std::string Bytes(const wxString& text, bool listed)
+{
+    const wxScopedCharBuffer bytes = listed ? text.mb_str(wxConvISO8859_1) : text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
 // Every byte outside the unreserved set as "%XX", so names with blanks, "#", "?", "%" or non-ASCII letters reach
 // the server as they are; "/" kept as the separator unless told. Names among `listed` go in the bytes listed.
 wxString EscapePath(const wxString& path, bool keepSlash = true, const NonUtf8Names* listed = nullptr)
@@ -180,18 +187,29 @@ wxString SanitizePathComponent(wxString name)
     return name;
 }
 
-std::string RemoteNameBytes(const wxString& name, const NonUtf8Names* listed)
+wxString NonUtf8Names::Key(const wxString& path)
 {
-    const wxScopedCharBuffer bytes = listed && listed->Has(name) ? name.mb_str(wxConvISO8859_1) : name.utf8_str();
-    return std::string(bytes.data(), bytes.length());
+    wxString key;
+    for (const wxString& part : wxSplit(path, '/', '\0'))
+        if (!part.empty())
+            key += (key.empty() ? "" : "/") + part;
+    return key;
 }
 
-std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed)
+std::string RemoteNameBytes(const wxString& path, const NonUtf8Names* listed)
+{
+    return Bytes(path, listed && listed->Has(path));
+}
+
+std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed, const wxString& currentFolder)
 {
     std::string bytes;
+    wxString prefix = path.StartsWith("/") ? wxString() : currentFolder;
     const wxArrayString parts = wxSplit(path, '/', '\0');
-    for (size_t i = 0; i < parts.size(); ++i)
-        bytes += (i ? "/" : "") + RemoteNameBytes(parts[i], listed);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        prefix += "/" + parts[i];
+        bytes += (i ? "/" : "") + Bytes(parts[i], listed && !parts[i].empty() && listed->Has(prefix));
+    }
     return bytes;
 }
 

@@ -33,21 +33,29 @@ inline bool SameRemoteName(const wxString& a, const wxString& b) { return a.IsSa
 // A name as one component of a local path: "?", "|", "<", ">", ":", "\\", "/", '"' and "*" become "_".
 wxString SanitizePathComponent(wxString name);
 
-// The names a server listed in bytes that are not UTF-8, which a listing reads as ISO-8859-1: a request for one
-// must send the bytes listed, not the UTF-8 of the name read, or it asks for a file that is not there.
+// The entries a server listed in bytes that are not UTF-8, which a listing reads as ISO-8859-1, each by its full
+// remote path: a request for one must send the bytes listed, not the UTF-8 of the name read, or it asks for a file
+// that is not there. By path, since the same text in another folder may be listed in UTF-8 and be sent so.
 class NonUtf8Names {
 public:
-    void Add(const wxString& name) { names_.insert(name); }
-    bool Has(const wxString& name) const { return names_.count(name) != 0; }
+    void Add(const wxString& fullPath) { paths_.insert(Key(fullPath)); }
+    void Remove(const wxString& fullPath) { paths_.erase(Key(fullPath)); }
+    bool Has(const wxString& fullPath) const { return !paths_.empty() && paths_.count(Key(fullPath)) != 0; }
+    void Clear() { paths_.clear(); }
 
 private:
-    std::set<wxString> names_;
+    // Without the leading, trailing and doubled "/", so "/a/b/" and "a//b" are one path.
+    static wxString Key(const wxString& path);
+    std::set<wxString> paths_;
 };
 
-// The bytes a remote name or path is sent to the server in: each "/"-separated component among `listed` in the
-// ISO-8859-1 bytes it was read from, any other in UTF-8. RemoteNameBytes takes the whole text as one name.
-std::string RemoteNameBytes(const wxString& name, const NonUtf8Names* listed);
-std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed);
+// The bytes a remote path is sent to the server in: each "/"-separated component whose path up to it is among
+// `listed` in the ISO-8859-1 bytes it was read from, any other in UTF-8. A path not starting with "/" lies below
+// `currentFolder` (the top when that is empty). The components are those of "/" paths only: a path in another
+// syntax (OpenVMS, Stratus VOS) is matched whole, as RemoteNameBytes does, so a listed file itself is sent as
+// listed but a non-UTF-8 folder within such a path is not.
+std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed, const wxString& currentFolder = {});
+std::string RemoteNameBytes(const wxString& path, const NonUtf8Names* listed);
 
 // What a URL is for: the transfer library, which needs every byte outside the URL's unreserved set escaped and
 // implicit TLS told by its own scheme; or an account's stored and shown form, which keeps the path as typed

@@ -343,6 +343,33 @@ TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsFetchedAsListed)
     }
 }
 
+// The same name listed in UTF-8 in one folder and in other bytes in another is two files: each is asked for in the
+// bytes its own folder listed, whichever folder was listed last.
+TEST_P(RemoteBridgeOn, ANameListedInOtherBytesInAnotherFolderKeepsItsOwnBytes)
+{
+    const fs::path top = server_->root / folder_;
+    fs::create_directories(top / "a");
+    fs::create_directories(top / "b");
+    std::ofstream(top / "a" / "\xc3\xa9.txt", std::ios::binary) << "utf8 in a";
+    std::ofstream(top / "b" / "\xe9.txt", std::ios::binary) << "latin in b";
+    const wxString name = wxString::FromUTF8("\xc3\xa9.txt");
+    wxString error;
+    for (const char* folder : {"a/", "b/"}) {
+        FileItemList entries;
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(folder), {}, entries, error); }))
+            << error;
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, name) << folder;
+    }
+    for (const auto& [folder, bytes] : {std::pair{"a/", "utf8 in a"}, std::pair{"b/", "latin in b"}}) {
+        SCOPED_TRACE(folder);
+        wxString local;
+        const wxString url = Url(folder) + name;
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", url, local, error); })) << error;
+        EXPECT_EQ(readBytes(fs::path(local.utf8_string())), bytes);
+    }
+}
+
 // The commands a connection sends about a name it listed in bytes that are not UTF-8 (the time and size a listing
 // asks for, a rename) name the file in the bytes listed, as its transfers do.
 TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsListed)

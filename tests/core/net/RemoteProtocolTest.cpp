@@ -268,6 +268,33 @@ TEST_P(RemoteItems, ListsEachNameAsTheServerHasIt)
     }
 }
 
+// A name listed in bytes that are not UTF-8 is sent so on that server only: once the connection's settings change
+// (another account, another host) the same path is asked for in UTF-8 again.
+TEST_P(RemoteItems, NewSettingsForgetTheNamesListedInOtherBytes)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / (std::string(c.name) + "_bytes");
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox);
+    std::ofstream(sandbox / "\xe9.txt") << "latin";
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_bytes/";
+    const wxString name = wxString::FromUTF8("\xc3\xa9.txt");
+    korta::ConnectionSettings settings = SettingsFor(*server_, c, local_ / "known_hosts");
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(korta::ProtocolFactory(settings, &handler_));
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+    ASSERT_EQ(protocol->GetFileItemList().size(), 1u);
+    EXPECT_EQ(protocol->GetFileItemList()[0].name, name);
+
+    // The new account's server holds the name in UTF-8 at the same path.
+    fs::remove(sandbox / "\xe9.txt");
+    std::ofstream(sandbox / "\xc3\xa9.txt") << "utf8";
+    settings.accountId = "ACCOUNT-2";
+    protocol->SetAccountData(settings);
+    const fs::path fetched = local_ / "fetched";
+    ASSERT_TRUE(protocol->FileDownloadStart(folder, name, fetched.string(), nullptr)) << protocol->GetErrorString();
+    EXPECT_EQ(readBytes(fetched), "utf8");
+}
+
 const Connection kConnections[] = {
     {"ftp_passive", Kind::Ftp, korta::ProtocolTypeFTP, true, Login::Password},
     {"ftp_active", Kind::Ftp, korta::ProtocolTypeFTP, false, Login::Password},

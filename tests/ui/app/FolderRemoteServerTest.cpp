@@ -226,15 +226,21 @@ TEST_P(FolderRemoteServer, ListedTimesToTheMinuteMatchTheLocalTimesOfThatMinute)
     EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
 }
 
-// Listed or downloaded: a download's files carry the listed day's time and are compared by the day as well.
-TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
+// Over half a year old, at a time of day with seconds: the listings give the day and year alone.
+std::time_t OverHalfAYearAgo()
 {
-    // Over half a year old: the listings give the day and year alone. A file changed the next day differs.
     std::time_t when = std::time(nullptr) - 400 * 86400;
     std::tm day{};
     localtime_r(&when, &day);
     day.tm_hour = 15, day.tm_min = 27, day.tm_sec = 13;
-    when = std::mktime(&day);
+    return std::mktime(&day);
+}
+
+// Listed or downloaded: a download's files carry the listed day's time and are compared by the day as well.
+TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
+{
+    // A file changed the next day differs.
+    const std::time_t when = OverHalfAYearAgo();
     const std::vector<std::pair<std::string, std::string>> files = {{"same.txt", "12345"}, {"next-day.txt", "abc"}};
     OnServer(files);
     SameTimes(folder_, when);
@@ -253,6 +259,39 @@ TEST_P(FolderRemoteServer, ListedDaysOfOldFilesMatchTheLocalTimesOfThatDay)
         EXPECT_NE(OutputText().find("  Identical: 1  1\n  Different: 1  1\n"), std::string::npos) << OutputText();
         DestroyFrame();
     }
+}
+
+// Compared one level down, a downloaded side's sub-folder opened later still compares its files listed by the day
+// by the day, as the top's: the same day matches, the next day differs.
+TEST_P(FolderRemoteServer, ASubFolderOpenedLaterKeepsTheDownloadsDayOnlyTimes)
+{
+    const std::time_t when = OverHalfAYearAgo();
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"top.txt", "12345"}, {"sub/same.txt", "12345"}, {"sub/next-day.txt", "abc"}};
+    OnServer(files);
+    SameTimes(folder_, when);
+    const std::string a = Tree("a", files);
+    SameTimes(a, when);
+    SameTimes(fs::path(a) / "sub" / "next-day.txt", when + 86400);
+    vdMDIChildFrame* f = Open({a, Tree("placeholder", {{"p.txt", "p"}})});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GetSessionDetails()->GetRecursy(-1), 0);
+    f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
+    ASSERT_TRUE(CompareAgain(*f));
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_TRUE(dm->IsRemoteSide(2));
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+    ASSERT_TRUE(Row(tree, "sub").IsOk());
+    ASSERT_FALSE(Row(tree, "same.txt").IsOk()) << "the sub-folder is not compared yet";
+    tree->Expand(Row(tree, "sub"));
+    ASSERT_TRUE(PumpUntil([&] {
+        return !dm->IsInProgress() && !f->IsInProgress() && Row(tree, "same.txt").IsOk() &&
+               Row(tree, "next-day.txt").IsOk();
+    }));
+    Pump();
+    const int matching = tree->GetItemTextColorIndex(Row(tree, "top.txt"));
+    EXPECT_EQ(tree->GetItemTextColorIndex(Row(tree, "same.txt")), matching) << "the same day matches";
+    EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "next-day.txt")), matching) << "the next day differs";
 }
 
 TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
