@@ -150,8 +150,10 @@ void NetProtocolCurl::GiveMadeFoldersRights(const wxString& remotePath, const st
     for (const MadeRemoteFolder& folder : made) {
         mode_t serverMode = 0;
         for (const FileItem& entry : after)
-            if (entry.name == folder.name && IsFolder(entry.type))
+            if (entry.name == folder.name && IsFolder(entry.type)) {
                 serverMode = vd::ModeOfListedRights(entry.permissions);
+                break;
+            }
         const mode_t given = folder.sourceMode & (serverMode != 0 ? serverMode : 0777 & ~vd::ProcessUmask());
         // A server that refuses leaves its own rights.
         if (given != serverMode)

@@ -1,5 +1,8 @@
 // Remote folder listings: the LIST transfer, its text cut into lines and parsed into items, the SIZE and MDTM pass
 // that refines them, and what a link points to.
+#include <string>
+#include <vector>
+
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
@@ -82,14 +85,20 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     }
     // Under the folder as asked for and as the server names it, which differ when the path asked for was relative
     // to the login folder: later requests may use either. A name listed in UTF-8 now is sent so from now on.
-    for (const wxString& where : {folder, remotePath_}) {
+    std::vector<wxString> places{folder};
+    if (remotePath_ != folder)
+        places.push_back(remotePath_);
+    for (const wxString& where : places) {
         if (where.empty())
             continue;
+        const std::wstring within = where.ToStdWstring();
         const auto pathOf = [&](const wxString& name, bool isDir) {
-            return BuildPathFromParts(settings_.serverType, where.ToStdWstring(), name.ToStdWstring(), isDir);
+            return BuildPathFromParts(settings_.serverType, within, name.ToStdWstring(), isDir);
         };
-        for (const FileItem& item : fileItemList_)
-            nonUtf8Names_.Remove(pathOf(item.name, item.type == FileItemType::Directory));
+        // Most servers list every name in UTF-8: then there is nothing to forget.
+        if (!nonUtf8Names_.Empty())
+            for (const FileItem& item : fileItemList_)
+                nonUtf8Names_.Remove(pathOf(item.name, item.type == FileItemType::Directory));
         for (const auto& [name, isDir] : listedNonUtf8_)
             nonUtf8Names_.Add(pathOf(name, isDir));
     }

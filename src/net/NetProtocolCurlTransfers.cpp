@@ -202,11 +202,11 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, const wxStri
     // The copy keeps the remote file's extension, which tells how it opens, under a name reserved for it alone;
     // a download that fails takes the reservation away with it.
     const wxString extension = wxFileName(fileName).GetExt();
+    const wxString base = TemporaryFolder() + SanitizePathComponent(fileName);
     std::wstring reserved;
     if (!korta_util::CreateEmptyTempFileWithExtension(
-            reserved, extension.empty() ? std::wstring() : L"." + extension.ToStdWstring(),
-            (TemporaryFolder() + SanitizePathComponent(fileName)).wc_str())) {
-        errorString_ = _("Unable to open local file: ") + TemporaryFolder() + SanitizePathComponent(fileName);
+            reserved, extension.empty() ? std::wstring() : L"." + extension.ToStdWstring(), base.wc_str())) {
+        errorString_ = _("Unable to open local file: ") + base;
         PostProgressEndEvent(false);
         return false;
     }

@@ -42,6 +42,7 @@ public:
     void Remove(const wxString& fullPath) { paths_.erase(Key(fullPath)); }
     bool Has(const wxString& fullPath) const { return !paths_.empty() && paths_.count(Key(fullPath)) != 0; }
     void Clear() { paths_.clear(); }
+    bool Empty() const { return paths_.empty(); }
 
 private:
     // Without the leading, trailing and doubled "/", so "/a/b/" and "a//b" are one path.
