@@ -283,7 +283,8 @@ void vdStagedCopies::Note(const std::string& folder)
 {
     if (!m_noted.insert(folder).second)
         return;
-    if (m_journalFd < 0) {
+    if (m_journalFd < 0 && !m_journalTried) {
+        m_journalTried = true;
         const std::string dir = JournalFolder();
         if (!dir.empty())
             wxFileName::Mkdir(korta_util::NativeToPath(dir), 0700, wxPATH_MKDIR_FULL);

@@ -154,6 +154,8 @@ private:
     std::string m_journal;
     int m_journalDirFd = -1;
     int m_journalFd = -1;
+    // A journal that could not be had is tried for once a set of copies, not again for every folder noted.
+    bool m_journalTried = false;
     std::vector<Failure> m_failed;
     std::uint64_t m_bytes = 0;
     StageError m_error = StageError::None;
