@@ -352,9 +352,9 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     details->Git().SetGitFilePath(vd::GitPathKind::Base, gitBase);
 
     // Git's merged file holds what git merged cleanly and the conflicts it left: those conflicts are what the
-    // session resolves, as for any conflicted file. Markers in it mean git merged the file as text, whatever bytes
-    // its sides hold. Merged again from the three versions, the clean merges would turn into conflicts of their
-    // own and a save would not give git's file back.
+    // session resolves, as for any conflicted file, when git merged the file as text (told below). Merged again
+    // from the three versions, the clean merges would turn into conflicts of their own and a save would not give
+    // git's file back.
     // A binary merge leaves no markers: its merged file, one version's bytes, is not read through for them.
     // Git merges a file with a working-tree encoding in UTF-8 and writes its markers back in that encoding: its
     // copies here are in it too, NULs and all, and markers in the merged file's own wide encoding tell the merge.

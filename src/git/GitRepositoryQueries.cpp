@@ -197,15 +197,13 @@ bool CGitWrapper::GitIsRepository(const std::wstring& sPath, bool* lpbRemote)
 
 bool CGitWrapper::GitIsWorkTreeTop(const std::wstring& sPath, bool bCachedOnly)
 {
-    if (GitIsRepository(sPath, nullptr))
-        return true;
     const std::wstring path = gitpath(sPath);
     if (NoCandidate(supGit, path))
         return false;
-    // The work tree the environment names: no ".git" in it need lead to its data.
-    if (vdgit::IsNamedTop(EnvironmentRepository(!bCachedOnly), path))
+    if (vdgit::IsFolderGitWorksIn(fs::path(vdgit::ToBytes(path))))
         return true;
-    return vdgit::IsFolderGitWorksIn(fs::path(vdgit::ToBytes(path)));
+    // The work tree the environment names: no ".git" in it need lead to its data.
+    return vdgit::IsNamedTop(EnvironmentRepository(!bCachedOnly), path);
 }
 
 std::wstring CGitWrapper::NearestWorkTreeTopBelow(const std::wstring& root, const std::wstring& path,

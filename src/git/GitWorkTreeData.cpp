@@ -120,7 +120,8 @@ bool IsGitsHead(const fs::path& head)
 // Whether git takes the folder for a repository's data: HEAD, with "objects" and "refs" beside it or in the
 // repository a linked work tree shares ("commondir"). An empty or half-made ".git" git passes over for the
 // repository around it, and so must the cache, or that repository's lines would be filed under the wrong root.
-// GIT_OBJECT_DIRECTORY is not followed for "objects": the program runs git without it.
+// GIT_OBJECT_DIRECTORY is not followed for "objects": git runs without it, but in the work tree the environment
+// names, which is told apart before this is asked.
 bool HoldsRepositoryData(const fs::path& data)
 {
     std::error_code ec;
