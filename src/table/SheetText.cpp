@@ -91,10 +91,11 @@ bool AppendOdsText(const xmlNode* node, std::string& out, std::size_t limit)
             adds = static_cast<std::size_t>(std::clamp(count, 1L, 65535L));
             if (adds <= room)
                 out.append(adds, ' ');
-        } else if (vd::doc::IsElementExactly(n, "tab") || vd::doc::IsElementExactly(n, "line-break")) {
+        } else if (const bool tab = vd::doc::IsElementExactly(n, "tab");
+                   tab || vd::doc::IsElementExactly(n, "line-break")) {
             adds = 1;
             if (adds <= room)
-                out += vd::doc::IsElementExactly(n, "tab") ? '\t' : '\n';
+                out += tab ? '\t' : '\n';
         } else if (!AppendOdsText(n, out, limit)) {
             return false;
         }
@@ -431,8 +432,6 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
         if (!out.Repeat('\t', width - 1 - at) || !out.Write("\n", 1))
             return false;
     }
-    if (!out.IsOpen())
-        return WriteEmptySheet(out, sResultFile, bForTextMode, name);
     return out.Close();
 }
 

@@ -32,8 +32,6 @@ bool Listed(const int* list, int count, long long n)
     return list && std::find(list, list + count, static_cast<int>(n)) != list + count;
 }
 
-std::string Lowered(std::string_view s) { return vd::FoldCaseUtf8(s); }
-
 // Without anyone to ask, a text with no candidate separator is a table of one column.
 int LoadOrOneColumn(korta::TableData& table, const CTextFile* pFile, korta::stLoadTableParams& tlp)
 {
@@ -224,7 +222,7 @@ void CTableWrapper::PrepareIgnore()
     if (!m_ignore)
         return;
     const std::string cell = m_ignore->m_sIgnoreCellsContaining.utf8_string();
-    m_ignoreCell.psData = m_ignore->m_bIgnoreCase ? Lowered(cell) : cell;
+    m_ignoreCell.psData = m_ignore->m_bIgnoreCase ? vd::FoldCaseUtf8(cell) : cell;
     for (int s = 0; s < 2; ++s) {
         const korta::TableData& t = m_tables[static_cast<std::size_t>(s)];
         CStringListW header;
@@ -689,7 +687,7 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
     const std::string& folded = m_ignoreCell.psData;
     const bool lowered = cell && IgnoreCase();
     const auto keep = [&](std::string_view c) {
-        return !lowered || Lowered(c).find(folded) == std::string::npos;
+        return !lowered || vd::FoldCaseUtf8(c).find(folded) == std::string::npos;
     };
     if (bColumns) {
         // The cells are read where they stand: a column's text is long and its cells many.
