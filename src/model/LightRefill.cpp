@@ -49,7 +49,7 @@ void StepOn(stLiteCursor& c)
     c.returned = false;
     // Once past the line it waited on the side cannot step back to it: forgetting it lets a walk around an
     // edit reach a state of the walk before it, and keep the rows from there, sooner. It saves work only: the
-    // rows come out the same without it, and no test tells the two apart.
+    // rows come out the same without it.
     if (c.previous != c.waitedOn)
         c.waitedOn = nullptr;
 }

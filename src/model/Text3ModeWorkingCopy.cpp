@@ -132,7 +132,7 @@ public:
     bool Open(const stSourceEncoding& enc)
     {
         m_type = enc.iConversionType;
-        if (m_type == kConvUtf8 || m_type == kConvUtf16LE || m_type == kConvUtf16BE)
+        if (IsUnicodeType(m_type))
             return true;
         if (!m_conv.Open(enc.codePage))
             return false;
