@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "foundation/files/FdWrite.h"
+#include "foundation/files/ProcessUmask.h"
 #include "foundation/paths/NativePath.h"
 
 namespace korta_util {
@@ -40,23 +41,6 @@ std::string HiddenPatternBeside(const std::string& target, const std::string& ta
     // no limit), the system's limit it is.
     const long limit = ::pathconf(NativeFolderOf(target).c_str(), _PC_NAME_MAX);
     return HiddenPatternBeside(target, tail, limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX);
-}
-
-mode_t CurrentFileModeMask()
-{
-    if (FILE* f = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        unsigned mask = 0;
-        bool found = false;
-        while (!found && std::fgets(line, sizeof line, f))
-            found = std::sscanf(line, "Umask: %o", &mask) == 1;
-        std::fclose(f);
-        if (found)
-            return static_cast<mode_t>(mask);
-    }
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return mask;
 }
 
 AtomicFile::AtomicFile(const wxString& sTarget, bool bFollowLink) : target_(PathToNative(sTarget))
@@ -114,7 +98,7 @@ bool AtomicFile::Commit(int mode, bool bNoReplace)
     if (mode < 0) {
         struct stat st {};
         mode = ::stat(target_.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777)
-                                                 : static_cast<int>(0666 & ~CurrentFileModeMask());
+                                                 : static_cast<int>(0666 & ~vd::ProcessUmask());
     }
     const bool written = ::fchmod(fd_, static_cast<mode_t>(mode)) == 0 && ::fsync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;

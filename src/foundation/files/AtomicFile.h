@@ -46,7 +46,4 @@ std::string NativeNameOf(const std::string& path);
 std::string HiddenPatternBeside(const std::string& target, const std::string& tail);
 std::string HiddenPatternBeside(const std::string& target, const std::string& tail, std::size_t longestName);
 
-// The process's file-mode mask, read without changing it.
-mode_t CurrentFileModeMask();
-
 } // namespace korta_util

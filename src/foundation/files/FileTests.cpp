@@ -11,6 +11,7 @@
 
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/files/AtomicFile.h"
+#include "foundation/files/ProcessUmask.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 
@@ -329,7 +330,7 @@ bool KORTA_SetFileAttributes(const wchar_t* pwcsPath, unsigned long ulAttributes
     if (!pwcsPath || !*pwcsPath)
         return false;
     const std::string native = PathToNative(pwcsPath);
-    const mode_t mask = CurrentFileModeMask();
+    const mode_t mask = vd::ProcessUmask();
     if (mode != 0)
         ::chmod(native.c_str(), mode);
     else if (ulAttributes & VD_FILE_ATTRIBUTE_NORMAL)

@@ -5,12 +5,8 @@
 
 namespace vd {
 
-// umask can only be read by setting it, so it is set back at once.
-inline mode_t ProcessUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
+// Read from the process's status where the system tells it: umask alone can only be read by setting it, which
+// for a moment gives files other threads create another mask.
+mode_t ProcessUmask();
 
 } // namespace vd

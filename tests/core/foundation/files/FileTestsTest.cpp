@@ -16,6 +16,7 @@
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileTests.h"
+#include "foundation/files/ProcessUmask.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -246,7 +247,7 @@ TEST(FileTests, AttributesAndTimes)
     const fs::path other = t.write("g", "y");
     ::chmod(file.c_str(), 0400);
     EXPECT_TRUE(KORTA_SetFileAttributes(W(file).c_str(), 0x81, 0)) << "normal wins over read-only";
-    EXPECT_EQ(ModeOf(file), 0666u & ~CurrentFileModeMask());
+    EXPECT_EQ(ModeOf(file), 0666u & ~vd::ProcessUmask());
     ::chmod(file.c_str(), 0640);
     EXPECT_TRUE(KORTA_SetFileAttributes(W(file).c_str(), 0, 0));
     EXPECT_EQ(ModeOf(file), 0640u) << "nothing asked, nothing changed";
