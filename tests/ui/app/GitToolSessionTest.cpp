@@ -201,12 +201,15 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         bool added;
         std::string bytes;
         int mode;
+        bool titled = true; // the program's own tool entry, which names the sides; else a hand-written one
     };
     const Row rows[] = {
         {"text added", true, "a\nb\n", VD_MODE_GIT},
         {"text deleted", false, "a\nb\n", VD_MODE_GIT},
         {"binary added", true, "\x89PNG\0\0 new"s, VD_MODE_BINARY_FAST},
         {"binary deleted", false, "\x89PNG\0\0 old"s, VD_MODE_BINARY_FAST},
+        {"text deleted, sides not named", false, "a\nb\n", VD_MODE_GIT, false},
+        {"binary added, sides not named", true, "\x89PNG\0\0 new"s, VD_MODE_BINARY_FAST, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -220,7 +223,9 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         std::filesystem::permissions(tool / "program", std::filesystem::perms::owner_all);
         CGitWrapper git;
         git.m_sProgramPath = vdgit::FromBytes((tool / "program").string());
-        const std::string command = vdgit::ToBytes(git.GitToolCommand(false));
+        std::string command = vdgit::ToBytes(git.GitToolCommand(false));
+        if (!row.titled)
+            command.erase(command.find(" -title1"));
         ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
         repo.write("file.bin", row.bytes);
         ASSERT_EQ(Git(repo, {"add", "file.bin"}), 0);
@@ -233,7 +238,7 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         std::ifstream recorded(tool / "args");
         for (std::string arg; std::getline(recorded, arg);)
             args.push_back(arg);
-        ASSERT_EQ(args.size(), 9u);
+        ASSERT_EQ(args.size(), row.titled ? 9u : 5u);
         ASSERT_EQ(args[row.added ? 1 : 2], "/dev/null") << "git names the null device";
 
         vdMDIChildFrame* s = OpenedFromCommandLine(args);
@@ -241,7 +246,16 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         const vdSessionDetails& d = *s->GetSessionDetails();
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
-        EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), row.added ? "side2 (added)" : "side1 (deleted)");
+        const wxString tab = row.added ? "side2 (added)" : "side1 (deleted)";
+        EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), tab);
+        // The absent side's path box says the same, never the empty stand-in's path, nor a title the tool gave it;
+        // the other shows its title, or the version git gave.
+        vdxComboBox* absentBox = s->ActiveView()->PathBox(row.added ? 1 : 2);
+        vdxComboBox* presentBox = s->ActiveView()->PathBox(row.added ? 2 : 1);
+        ASSERT_TRUE(absentBox && presentBox);
+        EXPECT_EQ(absentBox->GetWindowText(), tab);
+        EXPECT_EQ(presentBox->GetWindowText(), row.titled ? wxString(row.added ? "REMOTE" : "LOCAL")
+                                                          : wxString::FromUTF8(args[row.added ? 2 : 1]));
         if (row.mode == VD_MODE_GIT) {
             EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});
             EXPECT_EQ(Lines(s, row.added ? 2 : 1), (Texts{"a", "b"}));
