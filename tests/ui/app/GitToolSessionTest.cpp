@@ -157,17 +157,30 @@ TEST_F(GitToolSession, ABinaryFileInConflictIsComparedAsBytesAndLeftUnresolved)
 
 // The diff tool on a binary file, or on a file that became binary, compares the pair as bytes, as a binary pair named
 // on the command line is (read as text they were garbled lines); the working file is left alone and the run ends as
-// a diff does.
+// a diff does. A byte-order mark makes no binary file text: NULs after a UTF-8 mark are bytes, as git takes them,
+// while UTF-16, marked or not, is text whose NULs belong to its characters.
 TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
 {
     using namespace std::string_literals;
+    const auto utf16 = [](const std::string& text, bool marked) {
+        std::string out = marked ? "\xFF\xFE"s : ""s;
+        for (const char c : text)
+            out += std::string{c, '\0'};
+        return out;
+    };
     struct Row {
         const char* name;
         std::string committed, working;
+        int mode = VD_MODE_BINARY_FAST;
+        std::vector<std::string> workingLines = {}; // read as text
     };
     const Row rows[] = {
         {"both binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR old"s, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR new!"s},
         {"text made binary", "a\nb\n", "a\n\0\xff\xfe b\n"s},
+        {"NULs after a UTF-8 byte-order mark", "\xEF\xBB\xBFhead\0\0\x01old"s, "\xEF\xBB\xBFhead\0\0\x01new"s},
+        {"UTF-16 after its byte-order mark", utf16("a\nb\n", true), utf16("a\nc\n", true), VD_MODE_GIT, {"a", "c"}},
+        {"UTF-16 without a mark", utf16("one\ntwo\n", false), utf16("one\nthree\n", false), VD_MODE_GIT,
+         {"one", "three"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -178,8 +191,10 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
             {"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"});
         ASSERT_NE(s, nullptr);
         const vdSessionDetails& d = *s->GetSessionDetails();
-        EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+        EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+        if (row.mode == VD_MODE_GIT)
+            EXPECT_EQ(Lines(s, 2), row.workingLines);
         EXPECT_EQ(wxString(d.GetFileName(1)), wxString::FromUTF8(committed));
         EXPECT_EQ(wxString(d.GetFileName(2)), wxString::FromUTF8(working));
         Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
