@@ -63,6 +63,16 @@ void FillWorkTree(const fs::path& tree, const std::vector<std::string>& options)
     std::ofstream(tree / "new.txt") << "n\n";
 }
 
+// A work tree at root/tree, with a folder "sub", whose data git keeps at root/data.git (nothing in the tree leads to
+// it), filled as FillWorkTree fills it.
+void MakeWorkTreeWithDataApart(const fs::path& root)
+{
+    const fs::path tree = root / "tree", data = root / "data.git";
+    fs::create_directories(tree / "sub");
+    ASSERT_EQ(Git(root, {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
+    FillWorkTree(tree, {"--git-dir=" + data.string()});
+}
+
 // The status the wrapper gives each file of the work tree once it has read the tree's, its top the tree itself,
 // or "none".
 std::string StatusOf(CGitWrapper& git, const fs::path& tree)
@@ -151,12 +161,10 @@ TEST(GitSeparateData, AUsersGitDirNamesOneWorkTreeAlone)
     const vdtest::TempHome home;
     const vdtest::TempDir root;
     const fs::path tree = root / "tree", data = root / "data.git";
-    fs::create_directories(tree / "sub");
-    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
+    MakeWorkTreeWithDataApart(root.path());
     std::string configured;
     ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "config", "core.worktree"}, &configured), 0);
     ASSERT_EQ(configured, tree.string() + "\n") << "init keeps the work tree in the configuration";
-    FillWorkTree(tree, {"--git-dir=" + data.string()});
     const fs::path nested = tree / "nested";
     fs::create_directories(nested);
     ASSERT_EQ(Git(nested, {"init", "-q"}), 0);
@@ -238,11 +246,9 @@ TEST(GitSeparateData, OnlyARunResolvesTheNamedRepository)
 {
     const vdtest::TempHome home;
     const vdtest::TempDir root;
-    const fs::path tree = root / "tree", data = root / "data.git", bin = root / "bin", log = root / "runs";
-    fs::create_directories(tree / "sub");
+    const fs::path tree = root / "tree", bin = root / "bin", log = root / "runs";
+    MakeWorkTreeWithDataApart(root.path());
     fs::create_directories(bin);
-    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
-    FillWorkTree(tree, {"--git-dir=" + data.string()});
     const vdtest::ProgramRun found = vdtest::RunProgram(root.path(), {"sh", "-c", "command -v git"});
     ASSERT_EQ(found.exitCode, 0);
     std::string real = found.out;
@@ -280,10 +286,8 @@ TEST(GitSeparateData, WorkersStartingTogetherResolveTheNamedRepositoryOnce)
 {
     const vdtest::TempHome home;
     const vdtest::TempDir root;
-    const fs::path tree = root / "tree", data = root / "data.git";
-    fs::create_directories(tree / "sub");
-    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
-    FillWorkTree(tree, {"--git-dir=" + data.string()});
+    const fs::path tree = root / "tree";
+    MakeWorkTreeWithDataApart(root.path());
 
     CGitWrapper git;
     git.m_bGit = true;
