@@ -643,7 +643,8 @@ void CCmdLineProcessor::SetTitles()
     for (int k = 1; k <= 3; ++k) {
         const auto& [given, title] = titles[k - 1];
         const bool applies = k == 1 ? !inputs.empty() : k == 2 ? (inputs.size() >= 2 || git) : inputs.size() >= 3;
-        if (!given || !applies)
+        // The side git named the null device for keeps what the pair's set-up gave it, what the tab says of it.
+        if (!given || !applies || k == details->Git().GetGitAbsentSide())
             continue;
         std::wstring alias = title.ToStdWstring();
         details->SetAlias(k, alias);

@@ -23,6 +23,7 @@
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
+#include "session/TabCaption.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ bool TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
 }
 
 // Whether git merged the versions as text, the only merge that leaves conflict markers: it merges as bytes when any
-// of them has a NUL in its first 8000 bytes. The program's own probe would not do: it takes a file with a
-// byte-order mark, or UTF-16 without one, for text whatever NULs it holds.
+// of them has a NUL in its first 8000 bytes. The program's own probe would not do: it takes UTF-16, marked or not,
+// for text whatever NULs it holds.
 bool GitMergedAsText(const std::vector<wxString>& versions)
 {
     constexpr std::size_t kGitBinaryProbeBytes = 8000;
@@ -344,6 +345,10 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     details->SetFileName(2, m_ResourceData2.m_Resource.ToStdWstring());
     if (numFiles >= 3)
         details->SetFileName(3, m_ResourceData4.m_Resource.ToStdWstring());
+    // The side git named the null device for has only an empty stand-in of the session's own: its path box says
+    // what the tab says, never the stand-in's temporary path.
+    if (const std::wstring absent = GitAbsentSideCaption(*details); !absent.empty())
+        details->SetAlias(details->Git().GetGitAbsentSide(), absent);
 
     const std::wstring gitBase =
         hasBase && !bGitDiffMode ? m_ResourceData3.m_Resource.ToStdWstring() : std::wstring();

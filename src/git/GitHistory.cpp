@@ -78,15 +78,17 @@ int CGitWrapper::GitGetBranches(CStringListW& branches, const std::wstring& sPat
 std::wstring CGitWrapper::UnbornBranch(const std::wstring& sPath)
 {
     // Asked of HEAD itself: a status line would carry an upstream and its state after the name, and a detached
-    // HEAD (a rebase, a bisect, a tag) would cost a whole status run to learn it is on no branch.
+    // HEAD (a rebase, a bisect, a tag) would cost a whole status run to learn it is on no branch. A HEAD that names
+    // a commit, on a branch or detached, is the answer nearly always and needs no second run; only a HEAD that
+    // names none is asked for the branch it is on.
+    std::wstring unused;
+    if (InvokeGit(unused, {L"rev-parse", L"-q", L"--verify", L"HEAD"}, gitpath(sPath), false, nullptr, false, false,
+                  nullptr, nullptr))
+        return {};
     std::wstring ref;
     if (!InvokeGit(ref, {L"symbolic-ref", L"-q", L"HEAD"}, gitpath(sPath), false, nullptr, false, false, nullptr,
                    nullptr) ||
         ref.empty())
-        return {};
-    std::wstring unused;
-    if (InvokeGit(unused, {L"rev-parse", L"-q", L"--verify", ref}, gitpath(sPath), false, nullptr, false, false,
-                  nullptr, nullptr))
         return {};
     const std::wstring heads = L"refs/heads/";
     return ref.rfind(heads, 0) == 0 ? ref.substr(heads.size()) : ref;

@@ -22,6 +22,7 @@
 #include "git/GitScanTarget.h"
 #include "git/GitScanWalk.h"
 #include "git/GitText.h"
+#include "git/GitWorkTreeData.h"
 #include "git/GitWrapper.h"
 
 namespace sf = vdgit::scan;
@@ -36,13 +37,14 @@ constexpr const wchar_t* kRecycleFolderName = L"snap";
 struct FolderEntry {
     std::wstring name;
     bool folder = false;
-    bool repository = false; // a folder holding a ".git" folder (looked at with `foldersOnly` only)
+    bool repository = false; // a folder whose ".git" may make it a work tree (looked at with `foldersOnly` only)
 };
 
 // The folder's identity on disk (links followed) and its entries by name, in one read: the entry types the
 // folder gives are taken as they are, only links and entries of unknown type are looked up. With
-// `foldersOnly` the other entries are left out, and each folder is looked at for a ".git" folder, from the
-// open folder (no path to resolve again). False when the folder cannot be opened.
+// `foldersOnly` the other entries are left out, and each folder is looked at for a ".git", from the open folder (no
+// path to resolve again): a folder of repository data, or a ".git" file that leads to the data of a work tree (a
+// linked work tree's, a submodule's, a repository's kept elsewhere). False when the folder cannot be opened.
 bool ReadFolder(const std::wstring& folder, bool foldersOnly, std::pair<dev_t, ino_t>& id,
                 std::vector<FolderEntry>& entries)
 {
@@ -74,8 +76,11 @@ bool ReadFolder(const std::wstring& folder, bool foldersOnly, std::pair<dev_t, i
         bool repository = false;
         if (isFolder && foldersOnly) {
             struct stat dotGit;
-            repository = ::fstatat(fd, (std::string(name) + "/.git").c_str(), &dotGit, 0) == 0 &&
-                         S_ISDIR(dotGit.st_mode);
+            if (::fstatat(fd, (std::string(name) + "/.git").c_str(), &dotGit, 0) == 0)
+                // Git's test decides for a folder; a file is read now, as a stale one would cost a git run.
+                repository = S_ISDIR(dotGit.st_mode) ||
+                             (S_ISREG(dotGit.st_mode) &&
+                              vdgit::IsFolderGitWorksIn(std::filesystem::path(vdgit::ToBytes(folder)) / name));
         }
         entries.push_back({vdgit::FromBytes(name), isFolder, repository});
     }
@@ -256,7 +261,7 @@ int CGitScanRepositories::AddRepositoriesToList(Walk& walk, const std::wstring& 
             continue;
         tagStatusCode sc;
         // Folders git is told to skip are no repositories: the core's own test knows them.
-        if (walk.pool && (walk.git.supGit.empty() ? entry.repository : walk.git.GitIsRepository(path, nullptr))) {
+        if (walk.pool && (walk.git.supGit.empty() ? entry.repository : walk.git.GitIsWorkTreeTop(path, true))) {
             // Its test runs git: queued, the walk goes on (a repository is not entered unless the test fails).
             walk.queued.push_back({relative, entry.name, iParentNumber, iParentsCount, folderLast});
             walk.pool->Add(path);

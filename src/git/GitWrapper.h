@@ -206,12 +206,7 @@ public:
     bool m_bGitFirstDetect = false;
     bool m_bRunInitialScanning = false;
 
-    // --- Options.
-    std::wstring m_sGitPath; // git's folder, no trailing separator
-    std::vector<std::wstring> m_vwsFoundGitPaths;
-    // Held while GetGitFullPath looks git up on first use, and while the options set the two above on the main
-    // thread (SetGitFolder).
-    std::mutex m_gitPathLookUp;
+    // --- Options (git's folder and the folders the search found: SetGitFolder, GitFolder, FoundGitFolders).
     std::wstring m_sGitEmail;
     std::wstring m_sGitName;
     bool m_bGit = false;
@@ -233,6 +228,12 @@ public:
     int m_bNewGitDefDiffMergeDetectionLogic = 0;
 
 private:
+    std::wstring m_sGitPath; // git's folder, no trailing separator
+    std::vector<std::wstring> m_vwsFoundGitPaths;
+    // Held while GetGitFullPath looks git up on first use, and while the options set the two above on the main
+    // thread (SetGitFolder).
+    std::mutex m_gitPathLookUp;
+
     // The status cache: each repository folder's status lines. Its lock is held only to read or swap
     // entries, never across a git run, so a cached-only lookup never waits for long. Two status runs of one
     // folder take turns (both would refresh its index); runs of different folders go side by side.

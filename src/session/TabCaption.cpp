@@ -126,6 +126,21 @@ std::wstring GitPairCommonName(const std::wstring& part1, const std::wstring& pa
     return common ? name1.substr(0, common) + ext1 : std::wstring();
 }
 
+std::wstring GitAbsentSideCaption(const vdSessionDetails& d)
+{
+    // The empty side git's diff tool gave for a file added or deleted is no file of its own: the caption names the
+    // file there is, and what git means by the other, whether the pair is compared as text or as bytes.
+    // The file's own name, never the alias the tool gave it, as the text compare's caption has.
+    const int absent = d.Git().GetGitAbsentSide();
+    if (absent != 1 && absent != 2)
+        return {};
+    const auto side = static_cast<unsigned char>(absent == 1 ? 2 : 1);
+    const std::wstring present = TrimBars(GetTabName(d.SelectFileName(side, vdSessionDetails::kSelectNoAlias)));
+    if (present.empty())
+        return {};
+    return present + L" " + (absent == 1 ? _("(added)") : _("(deleted)")).ToStdWstring();
+}
+
 std::wstring GetTabCaptionName(const vdCompareSession& s)
 {
     if (!s.Details())
@@ -141,15 +156,8 @@ std::wstring GetTabCaptionName(const vdCompareSession& s)
             parts[n - 1] = part;
         caption += part;
     }
-    // The empty side git's diff tool gave for a file added or deleted is no file of its own: the caption names the
-    // file there is, and what git means by the other, whether the pair is compared as text or as bytes.
-    // The file's own name, never the alias the tool gave it, as the text compare's caption has.
-    if (const int absent = d.Git().GetGitAbsentSide(); absent == 1 || absent == 2) {
-        const auto side = static_cast<unsigned char>(absent == 1 ? 2 : 1);
-        const std::wstring present = TrimBars(GetTabName(d.SelectFileName(side, vdSessionDetails::kSelectNoAlias)));
-        if (!present.empty())
-            return present + L" " + (absent == 1 ? _("(added)") : _("(deleted)")).ToStdWstring();
-    }
+    if (const std::wstring absent = GitAbsentSideCaption(d); !absent.empty())
+        return absent;
     if (IsGitCaptioned(s) && !parts[0].empty() && !parts[1].empty()) {
         const std::wstring common = GitPairCommonName(parts[0], parts[1]);
         // Names that share no beginning stay two names, kept apart as in any other session.

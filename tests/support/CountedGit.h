@@ -20,7 +20,7 @@ public:
         bin_.write("git", "#!/bin/sh\nfor a in \"$@\"; do printf '%s ' \"$a\"; done >> \"" + Log() +
                               "\"\necho >> \"" + Log() + "\"\nexec /usr/bin/git \"$@\"\n");
         std::filesystem::permissions(bin_ / "git", std::filesystem::perms::owner_all);
-        wrapper.m_sGitPath = TestRepo::Wide(bin_.path().string()) + L"/";
+        wrapper.SetGitFolder(TestRepo::Wide(bin_.path().string()) + L"/", nullptr);
     }
     explicit CountedGit(TestRepo& r) : CountedGit(r.wrapper) {}
 

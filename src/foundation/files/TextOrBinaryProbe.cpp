@@ -16,10 +16,11 @@ namespace korta_util {
 
 namespace {
 
-bool HasUnicodeMark(const unsigned char* p, std::size_t n)
+// A UTF-16 mark (or UTF-32LE's, which begins with it): text whose characters hold NULs. UTF-8 holds none, so its
+// mark before NULs makes no text.
+bool HasUtf16Mark(const unsigned char* p, std::size_t n)
 {
-    return (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) ||
-           (n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)));
+    return n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF));
 }
 
 // The file's first `probeBytes` bytes, or fewer where it ends; false when it cannot be opened or read.
@@ -45,12 +46,10 @@ int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes)
     if (!ReadHead(sPath, probeBytes, head))
         return kProbeUnreadable;
     const std::size_t n = head.size();
-    if (HasUnicodeMark(head.data(), n))
+    if (!std::memchr(head.data(), 0, n) || HasUtf16Mark(head.data(), n))
         return kProbeText;
     // UTF-16 without a mark is full of NULs too: the text compare's detection tells it.
-    return std::memchr(head.data(), 0, n) && !CTextFormatDetector::DetectUTF16WithoutMark(head.data(), n)
-               ? kProbeBinary
-               : kProbeText;
+    return CTextFormatDetector::DetectUTF16WithoutMark(head.data(), n) ? kProbeText : kProbeBinary;
 }
 
 bool HeadHoldsNul(const wxString& sPath, std::size_t probeBytes)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CountedGit.h"
 #include "support/GitTestRepo.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -29,6 +30,41 @@ TEST(GitHistory, BranchesAsGitListsThem)
     fs::create_directories(r.dir / "sub");
     EXPECT_EQ(r.wrapper.GitGetBranches(branches, r.Path("sub"), true, false, false), 0);
     EXPECT_TRUE(branches.empty());
+}
+
+// The branch a repository is on while it has no commit (a new repository, an orphan branch), which git lists
+// nowhere; none for a HEAD that names a commit, on a branch or detached, which one git run tells.
+TEST(GitHistory, UnbornBranchIsNamedAndABornHeadCostsOneRun)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::vector<std::string>> steps; // after a first commit on "main", unless empty
+        std::wstring unborn;
+        long runs;
+    };
+    const Row rows[] = {
+        {"a new repository", {}, L"main", 2},
+        {"on a branch", {{"status"}}, L"", 1},
+        {"detached", {{"checkout", "-q", "--detach"}}, L"", 1},
+        {"an orphan branch", {{"checkout", "-q", "--orphan", "fresh"}}, L"fresh", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestRepo r;
+        if (!row.steps.empty()) {
+            r.Write("a.txt", "a\n");
+            r.Commit("one");
+            for (const auto& step : row.steps)
+                ASSERT_EQ(r.Git(step), 0);
+        }
+        const vdtest::CountedGit runs(r);
+        EXPECT_EQ(r.wrapper.UnbornBranch(r.Root()), row.unborn);
+        EXPECT_EQ(runs(), row.runs);
+    }
+    // Not a repository: no branch.
+    vdtest::TempDir plain;
+    TestRepo r;
+    EXPECT_EQ(r.wrapper.UnbornBranch(TestRepo::Wide(plain.path().string())), L"");
 }
 
 TEST(GitHistory, BranchFilesKeepHostileNames)

@@ -26,7 +26,7 @@ TEST_F(GitOptions, FirstRunIsDueOnceWhenGitIsFound)
     home_.write(".gitconfig", "[user]\n\tname = Ann Example\n\temail = ann@example.org\n");
     CGitWrapper git;
     git.LoadGitOptions(true);
-    EXPECT_EQ(git.m_sGitPath, L"/usr/bin");
+    EXPECT_EQ(git.GitFolder(), L"/usr/bin");
     EXPECT_TRUE(git.m_bGitFirstDetect);
     EXPECT_EQ(git.m_sGitName, L"Ann Example");
     EXPECT_EQ(git.m_sGitEmail, L"ann@example.org");
@@ -40,7 +40,7 @@ TEST_F(GitOptions, FirstRunIsDueOnceWhenGitIsFound)
     CGitWrapper later;
     later.LoadGitOptions(true);
     EXPECT_FALSE(later.m_bGitFirstDetect);
-    EXPECT_TRUE(later.m_sGitPath.empty()); // not searched again
+    EXPECT_TRUE(later.GitFolder().empty()); // not searched again
 }
 
 TEST_F(GitOptions, YesWritesTheIdentityAndTheToolEntries)

@@ -215,7 +215,7 @@ TEST(InvokeGitRun, GitsFolderAndToolsBesideIt)
     bin.write("tool", "#!/bin/sh\nprintf '%s|' \"$@\"; printf '%s' \"$HOME\"\n");
     fs::permissions(bin / "tool", fs::perms::owner_all);
     CGitWrapper git;
-    git.m_sGitPath = TestRepo::Wide(bin.path().string()) + L"/";
+    git.SetGitFolder(TestRepo::Wide(bin.path().string()) + L"/", nullptr);
     EXPECT_EQ(git.GetGitFullPath(false, L"git"), TestRepo::Wide((bin / "git").string()));
     EXPECT_EQ(git.GetGitFullPath(false, L"tool"), TestRepo::Wide((bin / "tool").string()));
     EXPECT_EQ(git.GetGitFullPath(false, L"absent"), TestRepo::Wide(bin.path().string()) + L"/");
@@ -253,7 +253,7 @@ TEST(InvokeGitRun, GitIsLookedUpOnceWhenThreadsAskAtOnce)
             t.join();
         for (const std::wstring& s : seen)
             EXPECT_EQ(s, TestRepo::Wide((bin / "git").string()));
-        EXPECT_EQ(git.m_vwsFoundGitPaths, std::vector<std::wstring>{TestRepo::Wide(bin.path().string())})
+        EXPECT_EQ(git.FoundGitFolders(), std::vector<std::wstring>{TestRepo::Wide(bin.path().string())})
             << "round " << round;
     }
 }

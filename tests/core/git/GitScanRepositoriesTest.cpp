@@ -104,6 +104,61 @@ TEST_F(GitScan, FindsTheRepositoriesOfATreeAndEntersNoneOfThem)
     EXPECT_EQ(target.ThreadCount(), 0);
 }
 
+// A ".git" file makes a work tree as much as a ".git" folder does: a linked work tree's, a repository's whose data
+// is kept elsewhere, a submodule's. Each shows with its own status; a ".git" file that leads nowhere is a plain
+// folder, walked. A folder passed over as a repository by name is passed over whatever its ".git" is.
+TEST_F(GitScan, WorkTreesWhoseGitIsAFileAreFoundWithTheirOwnStatus)
+{
+    const fs::path root = tree.path();
+    MakeRepo(root / "main");
+    ASSERT_EQ(RunGit(root / "main", {"worktree", "add", "-q", "-b", "side", (root / "linked").string()}), 0);
+    std::ofstream(root / "linked" / "f.txt") << "changed in the linked tree only\n";
+    fs::create_directories(root / "separate");
+    fs::create_directories(root / "store"); // the data's folder, walked as a plain one
+    ASSERT_EQ(RunGit(root / "separate", {"init", "-q", "--separate-git-dir", (root / "store" / "data").string()}), 0);
+    std::ofstream(root / "separate" / "g.txt") << "one\n";
+    ASSERT_EQ(RunGit(root / "separate", {"add", "-A"}), 0);
+    ASSERT_EQ(RunGit(root / "separate", {"commit", "-qm", "first"}), 0);
+    fs::create_directories(root / "stale");
+    std::ofstream(root / "stale" / ".git") << "gitdir: " << (root / "gone").string() << "\n";
+    MakeRepo(root / "stale" / "inner");
+    ASSERT_TRUE(fs::is_regular_file(root / "linked" / ".git"));
+    ASSERT_TRUE(fs::is_regular_file(root / "separate" / ".git"));
+
+    {
+        git.supGit.push_back(W(root / "linked"));
+        ScanRecorder target;
+        Scan(W(root), 0, target);
+        const std::vector<std::wstring> expected{W(root / "main"), W(root / "separate"), W(root / "stale" / "inner")};
+        EXPECT_EQ(target.Paths(), expected);
+        git.supGit.clear();
+    }
+    {
+        ScanRecorder target;
+        Scan(W(root), 0, target);
+        const std::vector<std::wstring> expected{W(root / "linked"), W(root / "main"), W(root / "separate"),
+                                                 W(root / "stale" / "inner")};
+        ASSERT_EQ(target.Paths(), expected);
+        EXPECT_EQ(target.items[0].iRepositoryIconNum_, 7); // the linked tree's own change
+        EXPECT_EQ(target.items[1].iRepositoryIconNum_, 6); // not the main tree's
+        EXPECT_EQ(target.items[2].iRepositoryIconNum_, 6);
+        EXPECT_EQ(target.items[3].iRepositoryIconNum_, 6);
+    }
+
+    // A submodule, found by a search of the folder that holds it, with its status apart from its superproject's.
+    MakeRepo(root / "lib");
+    MakeRepo(root / "super");
+    ASSERT_EQ(RunGit(root / "super", {"-c", "protocol.file.allow=always", "submodule", "add", "-q",
+                                      (root / "lib").string(), "sub"}),
+              0);
+    ASSERT_TRUE(fs::is_regular_file(root / "super" / "sub" / ".git"));
+    std::ofstream(root / "super" / "sub" / "f.txt") << "changed in the submodule\n";
+    ScanRecorder target;
+    Scan(W(root / "super"), 0, target);
+    ASSERT_EQ(target.Paths(), std::vector<std::wstring>{W(root / "super" / "sub")});
+    EXPECT_EQ(target.items[0].iRepositoryIconNum_, 7);
+}
+
 TEST_F(GitScan, ManyRepositoriesComeInWalkOrderAndAFolderGitRefusesIsWalked)
 {
     // Enough repositories that their tests overlap; a ".git" folder git does not take is a plain folder, and

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "git/GitNamedRepository.h"
 #include "git/GitStatusCode.h"
 #include "git/GitWrapper.h"
+#include "support/CountedGit.h"
 #include "support/GitRepo.h"
 #include "support/GitTestRepo.h"
 #include "support/TempHome.h"
@@ -58,6 +61,16 @@ void FillWorkTree(const fs::path& tree, const std::vector<std::string>& options)
     ASSERT_EQ(git({"commit", "-qm", "one"}), 0);
     std::ofstream(tree / "changed.txt") << "2\n";
     std::ofstream(tree / "new.txt") << "n\n";
+}
+
+// A work tree at root/tree, with a folder "sub", whose data git keeps at root/data.git (nothing in the tree leads to
+// it), filled as FillWorkTree fills it.
+void MakeWorkTreeWithDataApart(const fs::path& root)
+{
+    const fs::path tree = root / "tree", data = root / "data.git";
+    fs::create_directories(tree / "sub");
+    ASSERT_EQ(Git(root, {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
+    FillWorkTree(tree, {"--git-dir=" + data.string()});
 }
 
 // The status the wrapper gives each file of the work tree once it has read the tree's, its top the tree itself,
@@ -148,12 +161,10 @@ TEST(GitSeparateData, AUsersGitDirNamesOneWorkTreeAlone)
     const vdtest::TempHome home;
     const vdtest::TempDir root;
     const fs::path tree = root / "tree", data = root / "data.git";
-    fs::create_directories(tree / "sub");
-    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
+    MakeWorkTreeWithDataApart(root.path());
     std::string configured;
     ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "config", "core.worktree"}, &configured), 0);
     ASSERT_EQ(configured, tree.string() + "\n") << "init keeps the work tree in the configuration";
-    FillWorkTree(tree, {"--git-dir=" + data.string()});
     const fs::path nested = tree / "nested";
     fs::create_directories(nested);
     ASSERT_EQ(Git(nested, {"init", "-q"}), 0);
@@ -235,11 +246,9 @@ TEST(GitSeparateData, OnlyARunResolvesTheNamedRepository)
 {
     const vdtest::TempHome home;
     const vdtest::TempDir root;
-    const fs::path tree = root / "tree", data = root / "data.git", bin = root / "bin", log = root / "runs";
-    fs::create_directories(tree / "sub");
+    const fs::path tree = root / "tree", bin = root / "bin", log = root / "runs";
+    MakeWorkTreeWithDataApart(root.path());
     fs::create_directories(bin);
-    ASSERT_EQ(Git(root.path(), {"--git-dir=" + data.string(), "--work-tree=" + tree.string(), "init", "-q"}), 0);
-    FillWorkTree(tree, {"--git-dir=" + data.string()});
     const vdtest::ProgramRun found = vdtest::RunProgram(root.path(), {"sh", "-c", "command -v git"});
     ASSERT_EQ(found.exitCode, 0);
     std::string real = found.out;
@@ -268,6 +277,38 @@ TEST(GitSeparateData, OnlyARunResolvesTheNamedRepository)
     std::string first;
     ASSERT_TRUE(std::getline(runs, first));
     EXPECT_EQ(first, (root / "keys").string()) << "the look-up gets the home every run gets";
+}
+
+// Workers that need the named repository at once (a conflict scan's threads, the search pool) resolve it once
+// between them, each waiting for that answer: none runs in the work tree as if no repository were named, and git
+// is asked once.
+TEST(GitSeparateData, WorkersStartingTogetherResolveTheNamedRepositoryOnce)
+{
+    const vdtest::TempHome home;
+    const vdtest::TempDir root;
+    const fs::path tree = root / "tree";
+    MakeWorkTreeWithDataApart(root.path());
+
+    CGitWrapper git;
+    git.m_bGit = true;
+    const vdtest::CountedGit runs(git);
+    git.SetStartEnvironment({{{"GIT_DIR", "../../data.git"}}, (tree / "sub").string()});
+    constexpr int kWorkers = 8;
+    std::latch start(kWorkers);
+    std::vector<std::wstring> tops(kWorkers);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kWorkers; ++i)
+        workers.emplace_back([&, i] {
+            start.arrive_and_wait();
+            git.InvokeGit(tops[i], {L"rev-parse", L"--show-toplevel"}, TestRepo::Wide((tree / "sub").string()),
+                          false, nullptr, false, false, nullptr, nullptr);
+        });
+    for (std::thread& t : workers)
+        t.join();
+    for (const std::wstring& top : tops)
+        EXPECT_EQ(top, TestRepo::Wide(tree.string()));
+    EXPECT_EQ(runs.Of("--absolute-git-dir"), 1);
+    EXPECT_EQ(StatusOf(git, tree), Expected());
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST(SshHosts, UnknownHostIsAskedAboutWithItsFingerprint)
     TestRepo r;
     FakeScanner scanner;
     CGitWrapper& git = r.wrapper;
-    git.m_sGitPath = W(scanner.bin.path());
+    git.SetGitFolder(W(scanner.bin.path()), nullptr);
     git.m_sGitSSHPath = W(r.home.home().path()) + L"/";
     const CStringListW clone{L"clone", L"ssh://127.0.0.1:1/r.git", W(r.dir / "dest")};
     std::wstring out, error;

@@ -157,17 +157,30 @@ TEST_F(GitToolSession, ABinaryFileInConflictIsComparedAsBytesAndLeftUnresolved)
 
 // The diff tool on a binary file, or on a file that became binary, compares the pair as bytes, as a binary pair named
 // on the command line is (read as text they were garbled lines); the working file is left alone and the run ends as
-// a diff does.
+// a diff does. A byte-order mark makes no binary file text: NULs after a UTF-8 mark are bytes, as git takes them,
+// while UTF-16, marked or not, is text whose NULs belong to its characters.
 TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
 {
     using namespace std::string_literals;
+    const auto utf16 = [](const std::string& text, bool marked) {
+        std::string out = marked ? "\xFF\xFE"s : ""s;
+        for (const char c : text)
+            out += std::string{c, '\0'};
+        return out;
+    };
     struct Row {
         const char* name;
         std::string committed, working;
+        int mode = VD_MODE_BINARY_FAST;
+        std::vector<std::string> workingLines = {}; // read as text
     };
     const Row rows[] = {
         {"both binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR old"s, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR new!"s},
         {"text made binary", "a\nb\n", "a\n\0\xff\xfe b\n"s},
+        {"NULs after a UTF-8 byte-order mark", "\xEF\xBB\xBFhead\0\0\x01old"s, "\xEF\xBB\xBFhead\0\0\x01new"s},
+        {"UTF-16 after its byte-order mark", utf16("a\nb\n", true), utf16("a\nc\n", true), VD_MODE_GIT, {"a", "c"}},
+        {"UTF-16 without a mark", utf16("one\ntwo\n", false), utf16("one\nthree\n", false), VD_MODE_GIT,
+         {"one", "three"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -178,8 +191,10 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
             {"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"});
         ASSERT_NE(s, nullptr);
         const vdSessionDetails& d = *s->GetSessionDetails();
-        EXPECT_EQ(d.GetCompareMode(), VD_MODE_BINARY_FAST);
+        EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
+        if (row.mode == VD_MODE_GIT)
+            EXPECT_EQ(Lines(s, 2), row.workingLines);
         EXPECT_EQ(wxString(d.GetFileName(1)), wxString::FromUTF8(committed));
         EXPECT_EQ(wxString(d.GetFileName(2)), wxString::FromUTF8(working));
         Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
@@ -201,12 +216,15 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         bool added;
         std::string bytes;
         int mode;
+        bool titled = true; // the program's own tool entry, which names the sides; else a hand-written one
     };
     const Row rows[] = {
         {"text added", true, "a\nb\n", VD_MODE_GIT},
         {"text deleted", false, "a\nb\n", VD_MODE_GIT},
         {"binary added", true, "\x89PNG\0\0 new"s, VD_MODE_BINARY_FAST},
         {"binary deleted", false, "\x89PNG\0\0 old"s, VD_MODE_BINARY_FAST},
+        {"text deleted, sides not named", false, "a\nb\n", VD_MODE_GIT, false},
+        {"binary added, sides not named", true, "\x89PNG\0\0 new"s, VD_MODE_BINARY_FAST, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -220,7 +238,9 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         std::filesystem::permissions(tool / "program", std::filesystem::perms::owner_all);
         CGitWrapper git;
         git.m_sProgramPath = vdgit::FromBytes((tool / "program").string());
-        const std::string command = vdgit::ToBytes(git.GitToolCommand(false));
+        std::string command = vdgit::ToBytes(git.GitToolCommand(false));
+        if (!row.titled)
+            command.erase(command.find(" -title1"));
         ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
         repo.write("file.bin", row.bytes);
         ASSERT_EQ(Git(repo, {"add", "file.bin"}), 0);
@@ -233,7 +253,7 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         std::ifstream recorded(tool / "args");
         for (std::string arg; std::getline(recorded, arg);)
             args.push_back(arg);
-        ASSERT_EQ(args.size(), 9u);
+        ASSERT_EQ(args.size(), row.titled ? 9u : 5u);
         ASSERT_EQ(args[row.added ? 1 : 2], "/dev/null") << "git names the null device";
 
         vdMDIChildFrame* s = OpenedFromCommandLine(args);
@@ -241,7 +261,16 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         const vdSessionDetails& d = *s->GetSessionDetails();
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
-        EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), row.added ? "side2 (added)" : "side1 (deleted)");
+        const wxString tab = row.added ? "side2 (added)" : "side1 (deleted)";
+        EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), tab);
+        // The absent side's path box says the same, never the empty stand-in's path, nor a title the tool gave it;
+        // the other shows its title, or the version git gave.
+        vdxComboBox* absentBox = s->ActiveView()->PathBox(row.added ? 1 : 2);
+        vdxComboBox* presentBox = s->ActiveView()->PathBox(row.added ? 2 : 1);
+        ASSERT_TRUE(absentBox && presentBox);
+        EXPECT_EQ(absentBox->GetWindowText(), tab);
+        EXPECT_EQ(presentBox->GetWindowText(), row.titled ? wxString(row.added ? "REMOTE" : "LOCAL")
+                                                          : wxString::FromUTF8(args[row.added ? 2 : 1]));
         if (row.mode == VD_MODE_GIT) {
             EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});
             EXPECT_EQ(Lines(s, row.added ? 2 : 1), (Texts{"a", "b"}));

@@ -80,7 +80,7 @@ protected:
         git.m_bGitDefDiff = git.m_bGitDefMerge = false;
         git.m_sGitName.clear();
         git.m_sGitEmail.clear();
-        git.m_sGitPath.clear();
+        git.SetGitFolder(L"", nullptr);
         git.m_gitRepositories.ResetList();
         git.m_gitRepositories.m_bPreloadedIconsFound = false;
     }
@@ -159,7 +159,7 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         CGitWrapper& git = ProgramGit();
         git.m_gitRepositories.ResetList();
         git.m_bGit = false;
-        git.m_sGitPath.clear();
+        git.SetGitFolder(L"", nullptr);
         git.m_sGitName.clear();
         git.LoadGitOptions(true);
         ASSERT_TRUE(git.m_bGitFirstDetect) << "git is on this machine's path";
@@ -247,7 +247,7 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
             Pump();
             EXPECT_EQ(none.shown, 0);
         }
-        git.m_sGitPath.clear();
+        git.SetGitFolder(L"", nullptr);
         git.LoadGitOptions(true);
         EXPECT_FALSE(git.m_bGitFirstDetect);
         DestroyFrame();
@@ -327,7 +327,7 @@ TEST_F(ProgramGitCore, SwitchingGitOnInTheOptionsReachesTheCoreAndBringsTheGitPa
     Pump();
     Click(wxID_APPLY);
     EXPECT_TRUE(ProgramGit().m_bGit);
-    EXPECT_EQ(ProgramGit().m_sGitPath, L"/usr/bin");
+    EXPECT_EQ(ProgramGit().GitFolder(), L"/usr/bin");
     EXPECT_TRUE(Docked(_("Repositories")));
     EXPECT_TRUE(Docked(_("Conflicts")));
 

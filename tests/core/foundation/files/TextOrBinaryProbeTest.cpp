@@ -1,0 +1,51 @@
+// Telling text from binary by the head of a file: NULs make bytes, unless they are UTF-16's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/files/TextOrBinaryProbe.h"
+#include "support/TempDir.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Utf16Le(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        out += std::string{c, '\0'};
+    return out;
+}
+
+TEST(TextOrBinaryProbe, NulsMakeBytesUnlessUtf16HoldsThem)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+        int expected;
+    };
+    const Row rows[] = {
+        {"plain text", "a\nb\n", korta_util::kProbeText},
+        {"empty", "", korta_util::kProbeText},
+        {"a NUL", "a\0b\n"s, korta_util::kProbeBinary},
+        {"UTF-8 after its mark", "\xEF\xBB\xBFh\xC3\xA9\n", korta_util::kProbeText},
+        {"NULs after a UTF-8 mark", "\xEF\xBB\xBFhead\0\0\x01tail"s, korta_util::kProbeBinary},
+        {"UTF-16LE after its mark", "\xFF\xFE" + Utf16Le("a\nb\n"), korta_util::kProbeText},
+        {"UTF-16BE after its mark", "\xFE\xFF\0a\0\n\0b\0\n"s, korta_util::kProbeText},
+        {"UTF-16LE without a mark", Utf16Le("one\ntwo\nthree\n"), korta_util::kProbeText},
+    };
+    vdtest::TempDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dir.write("f", row.bytes);
+        EXPECT_EQ(korta_util::ProbeTextOrBinary(wxString::FromUTF8((dir / "f").string())), row.expected);
+    }
+    // A NUL beyond the bytes looked at is not seen.
+    dir.write("late", "abcdef\0"s);
+    EXPECT_EQ(korta_util::ProbeTextOrBinary(wxString::FromUTF8((dir / "late").string()), 4), korta_util::kProbeText);
+    EXPECT_EQ(korta_util::ProbeTextOrBinary(wxString::FromUTF8((dir / "missing").string())),
+              korta_util::kProbeUnreadable);
+}
+
+} // namespace
