@@ -363,10 +363,12 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     // A binary merge leaves no markers: its merged file, one version's bytes, is not read through for them.
     // Git merges a file with a working-tree encoding in UTF-8 and writes its markers back in that encoding: its
     // copies here are in it too, NULs and all, and markers in the merged file's own wide encoding tell the merge.
-    const bool mergedAsText =
-        bGitDiffMode || vd::HoldsWideGitConflictMarkers(resultPath.ToStdWstring()) ||
-        GitMergedAsText({details->GetFileName(1), details->GetFileName(2), basePath});
-    if (!bGitDiffMode && mergedAsText && HoldsGitConflict(resultPath)) {
+    // The merged file is read through once, for both answers.
+    const vd::GitConflictMarkers markers =
+        bGitDiffMode ? vd::GitConflictMarkers{} : vd::FindGitConflictMarkers(resultPath.ToStdWstring());
+    const bool mergedAsText = bGitDiffMode || markers.wide ||
+                              GitMergedAsText({details->GetFileName(1), details->GetFileName(2), basePath});
+    if (!bGitDiffMode && mergedAsText && markers.marked) {
         details->SetFileName(1, std::wstring());
         details->SetFileName(2, std::wstring());
         details->Git().SetGitFilePath(vd::GitPathKind::Base, std::wstring());

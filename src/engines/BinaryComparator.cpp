@@ -153,9 +153,6 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
         std::unique_ptr<unsigned char[]> copy1, copy2;
         if (smart && (!HoldInMemory(left, bytes1, copy1, out.error) || !HoldInMemory(right, bytes2, copy2, out.error))) {
             ok = false;
-        } else if (smart && left.size == 0 && right.size == 0) {
-            // The subsequence comparers answer failure when there is nothing to align; two empty files are
-            // equal, as the fast compare finds them.
         } else {
             std::unique_ptr<CCompareDovrel> cmp;
             if (m_nCompVersion == 0)

@@ -111,7 +111,12 @@ int CCompareDovrel::Compare(const DataType* pArray1, std::int64_t ArrayLength1, 
         bIsArraysSwapped = 1;
     }
     if (m_bSmart) {
-        if ((!pArr1 && !pArr2) || (ArrLen1 == 0 && ArrLen2 == 0))
+        if (ArrLen1 == 0 && ArrLen2 == 0) {
+            // Nothing to align: two empty inputs are equal, as the positional compare finds them.
+            ClearResult();
+            return CloseResult() ? 1 : 0;
+        }
+        if (!pArr1 && !pArr2)
             return 0;
         const std::int64_t m = ArrLen1, n = ArrLen2;
         std::int64_t prefix = 0, suffix = 0;

@@ -38,7 +38,7 @@ bool PrepareTableText(std::string& text, bool ignoreCase)
     // Folded in full, as the comparing of the items folds them: letters beyond ASCII differing in case alone
     // make the same pair.
     if (ignoreCase)
-        text = vd::FoldCaseUtf8(text);
+        vd::FoldCaseUtf8InPlace(text);
     return true;
 }
 

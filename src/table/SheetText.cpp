@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/intl.h>
@@ -243,6 +244,8 @@ class EmptyRows {
 public:
     void Add(long rows) { m_held = std::clamp(m_held + std::max(rows, 0L), 0L, kMaxRows); }
     long Count() const { return m_held; }
+    // Hands the held rows to a reader that writes them later, holding none after.
+    long Take() { return std::exchange(m_held, 0L); }
     // Writes the held rows, no more than `room` of them, each through `writeRow`, before a row with text.
     template <typename WriteRow>
     bool Release(long room, WriteRow&& writeRow)
@@ -262,6 +265,12 @@ private:
 struct XlsCell {
     std::size_t column;
     std::string value;
+};
+
+// A workbook row with a value, as read: the empty rows before it and its cells with a value.
+struct XlsRow {
+    long emptyBefore;
+    std::vector<XlsCell> cells;
 };
 
 // The row's cells with a value, as the sheet text holds them. A cell names its column; one that names none, or one
@@ -394,20 +403,14 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
     vd::doc::ResultFile out;
     const wxString& name = xlsSheetName.sSheetName;
     xmlNode* sheetData = FindXmlMode(xmlDocGetRootElement(doc.get()), "sheetData");
-    xmlNode* firstRow = sheetData ? FindXmlMode(sheetData, "row") : nullptr;
-    // The sheet is as wide as its rightmost cell with a value; cells with formatting only widen nothing.
+    // The cells are read once and kept: the sheet is as wide as its rightmost cell with a value, known only at its
+    // end, and cells with formatting only widen nothing. Rows without cells are not stored: a row's number tells
+    // how many empty rows stand before it.
+    std::vector<XlsRow> rows;
     std::size_t width = 0;
-    for (xmlNode* row = firstRow; row; row = NextElement(row)) {
-        const std::vector<XlsCell> cells = XlsRowCells(row, mpCurrentXlsDictonary, bForTextMode);
-        if (!cells.empty())
-            width = std::max(width, cells.back().column + 1);
-    }
-    if (width == 0)
-        return WriteEmptySheet(out, sResultFile, bForTextMode, name);
-    // Rows without cells are not stored: a row's number tells how many empty rows stand before it.
     EmptyRows empty;
     long nextRow = 1;
-    for (xmlNode* row = firstRow; row; row = NextElement(row)) {
+    for (xmlNode* row = sheetData ? FindXmlMode(sheetData, "row") : nullptr; row; row = NextElement(row)) {
         long number = nextRow;
         if (wxString::FromUTF8(vd::doc::XmlAttribute(row, "r")).ToLong(&number))
             number = std::clamp(number, 1L, kMaxRows);
@@ -415,14 +418,23 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
             number = nextRow;
         empty.Add(number - nextRow);
         nextRow = std::max(nextRow, number + 1);
-        const std::vector<XlsCell> cells = XlsRowCells(row, mpCurrentXlsDictonary, bForTextMode);
+        std::vector<XlsCell> cells = XlsRowCells(row, mpCurrentXlsDictonary, bForTextMode);
         if (cells.empty()) {
             empty.Add(1);
             continue;
         }
-        if (!OpenForSheet(out, sResultFile, bForTextMode, name) ||
-            !empty.Release(kMaxRows, [&] { return out.Repeat('\t', width - 1) && out.Write("\n", 1); }))
+        width = std::max(width, cells.back().column + 1);
+        rows.push_back({empty.Take(), std::move(cells)});
+    }
+    if (width == 0)
+        return WriteEmptySheet(out, sResultFile, bForTextMode, name);
+    for (const XlsRow& row : rows) {
+        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
             return false;
+        for (long n = row.emptyBefore; n > 0; --n)
+            if (!out.Repeat('\t', width - 1) || !out.Write("\n", 1))
+                return false;
+        const std::vector<XlsCell>& cells = row.cells;
         std::size_t at = 0;
         for (const XlsCell& cell : cells) {
             if (!out.Repeat('\t', cell.column - at) || !out.Write(cell.value))

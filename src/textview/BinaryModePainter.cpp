@@ -89,10 +89,9 @@ void CBinaryModePainter::SequenceTextIntoPaintSections(const kortaThemes::Theme*
         if (textInfo.diffBlockStart >= 0 && textInfo.diffBlockStart <= at && at <= textInfo.diffBlockEnd)
             return DIFFBLOCKNAVIGATION;
         if (m_compareMode == VD_MODE_BINARY_FAST) {
-            const std::size_t digits = i * kHexCharsPerByte;
-            // Either row may hold fewer digits than its characters ask for (a short last row): no digits, no match.
-            const bool same = digits + 2 <= textInfo.hexString.size() && digits + 2 <= textInfo.otherHexString.size() &&
-                              textInfo.hexString.compare(digits, 2, textInfo.otherHexString, digits, 2) == 0;
+            // Either row may hold fewer bytes than its characters ask for (a short last row): no byte, no match.
+            const bool same = i < textInfo.bytes.size() && i < textInfo.otherBytes.size() &&
+                              textInfo.bytes[i] == textInfo.otherBytes[i];
             return same ? MATCHING : DIFFERENT;
         }
         if (m_compareMode == VD_MODE_BINARY_SMART) {

@@ -27,10 +27,11 @@ struct PaintSection {
 
 struct TextLineInfo {
     std::wstring currentFrameText;
-    // The other pane's hexadecimal text of the row, which a fast compare's bytes are told equal by: the
-    // character texts show 0x00 and 0x20 alike.
-    std::wstring otherHexString;
     std::wstring hexString;
+    // The row's bytes and the other pane's at the same place, by which a fast compare's bytes are told equal:
+    // the character texts show 0x00 and 0x20 alike.
+    std::string bytes;
+    std::string otherBytes;
     std::wstring smartModeCompareString;
     Column columnType = LINE_HEXADDRESS;
     bool selectedLine = false;

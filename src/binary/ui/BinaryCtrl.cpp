@@ -52,6 +52,14 @@ vd::BinaryScroll ScrollType(wxEventType type)
 
 std::wstring Copy(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
 
+// The row's bytes of one side, copied: the wrapper's view of them lasts until that side's next row.
+std::string RowBytes(vdxBinaryResultWrapper& rows, std::int64_t row, unsigned char side)
+{
+    const unsigned char* bytes = nullptr;
+    const std::size_t n = rows.GetRowBytes(row, side, bytes);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), n) : std::string();
+}
+
 } // namespace
 
 vdxBinaryCtrl::vdxBinaryCtrl(wxWindow* parent, wxWindowID id, int nFrameID, const wxPoint&, const wxSize& size,
@@ -351,7 +359,8 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
                rows->LastError == vdxBinaryResultWrapper::kNoBuffer;
     };
     const std::wstring mine = Copy(rows->GetAsciiString(row, side));
-    const std::wstring otherHex = Copy(rows->GetHexString(row, side ? 0 : 1));
+    const std::string bytes = RowBytes(*rows, row, side);
+    const std::string otherBytes = RowBytes(*rows, row, side ? 0 : 1);
     const bool otherUnread = unread();
     long long pos = -1, end = -1;
     m_pParentSession->GetNavigatedBlock(side, pos, end);
@@ -379,8 +388,9 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
     vd::TextLineInfo data;
     data.columnType = vd::TEXT_HEXCHARLINE;
     data.currentFrameText = mine;
-    data.otherHexString = otherHex;
     data.hexString = hexText;
+    data.bytes = bytes;
+    data.otherBytes = otherBytes;
     data.smartModeCompareString = marks;
     data.selectedLine = selected;
     data.diffBlockStart = first;

@@ -93,16 +93,13 @@ bool ScanForMarker(const std::wstring& path, std::size_t& width)
 
 } // namespace
 
-bool HoldsGitConflictMarkers(const std::wstring& path)
-{
-    std::size_t width = 1;
-    return ScanForMarker(path, width);
-}
+bool HoldsGitConflictMarkers(const std::wstring& path) { return FindGitConflictMarkers(path).marked; }
 
-bool HoldsWideGitConflictMarkers(const std::wstring& path)
+GitConflictMarkers FindGitConflictMarkers(const std::wstring& path)
 {
     std::size_t width = 1;
-    return ScanForMarker(path, width) && width > 1;
+    const bool marked = ScanForMarker(path, width);
+    return {marked, marked && width > 1};
 }
 
 } // namespace vd

@@ -50,4 +50,20 @@ std::string FoldCaseUtf8(std::string_view text)
     return out;
 }
 
+void FoldCaseUtf8InPlace(std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x80) {
+            // An ASCII byte is a whole character: the rest folds the same on its own.
+            const std::string rest = FoldCaseUtf8(std::string_view(text).substr(i));
+            text.resize(i);
+            text += rest;
+            return;
+        }
+        if (b >= 'A' && b <= 'Z')
+            text[i] = static_cast<char>(b + ('a' - 'A'));
+    }
+}
+
 } // namespace vd

@@ -41,4 +41,7 @@ inline std::wstring UpperCase(std::wstring text)
 // no well-formed UTF-8 stay as they are. The length can change: positions in it are not the text's.
 std::string FoldCaseUtf8(std::string_view text);
 
+// The same folding done in the text itself: text all in ASCII, the usual case, is folded without a copy.
+void FoldCaseUtf8InPlace(std::string& text);
+
 } // namespace vd

@@ -43,8 +43,10 @@ protected:
                 out += {digits[(c >> 4) & 0xF], digits[c & 0xF], L' '};
             return out;
         };
+        const auto bytes = [](const std::wstring& text) { return std::string(text.begin(), text.end()); };
         row.hexString = hex(mine);
-        row.otherHexString = hex(other);
+        row.bytes = bytes(mine);
+        row.otherBytes = bytes(other);
         row.smartModeCompareString = marks;
         row.selectedLine = selected;
         row.diffBlockStart = first;
@@ -120,15 +122,16 @@ TEST_F(BinaryModePainterTest, RunsFollowTheCompareStateOfEachByte)
         EXPECT_EQ(Show(c.sections), c.expected) << c.name;
 }
 
-// A row whose digits stop short of its characters paints what it has; a byte without digits matches nothing.
-TEST_F(BinaryModePainterTest, ARowWithFewerDigitsThanCharactersStillPaints)
+// A row whose bytes stop short of its characters paints what it has; a character without a byte matches nothing.
+TEST_F(BinaryModePainterTest, ARowWithFewerBytesThanCharactersStillPaints)
 {
     CBinaryModePainter painter(5, false, tagRECTVDX{0, 0, 100, 10});
     TextLineInfo row;
     row.columnType = TEXT_HEXCHARLINE;
     row.currentFrameText = L"abcd";
     row.hexString = L"61 62 ";
-    row.otherHexString = L"61 62 63 64 ";
+    row.bytes = "ab";
+    row.otherBytes = "abcd";
     EXPECT_NO_THROW(painter.AddText(&theme, row));
     std::wstring painted;
     for (const PaintSection& s : painter.Sections())

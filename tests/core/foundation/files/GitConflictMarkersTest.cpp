@@ -81,8 +81,9 @@ TEST(GitConflictMarkers, AfterAWideByteOrderMarkTheMarkerIsReadInItsUnits)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto file = dir.write("merged", row.bytes);
-        EXPECT_EQ(vd::HoldsGitConflictMarkers(file.wstring()), row.marked);
-        EXPECT_EQ(vd::HoldsWideGitConflictMarkers(file.wstring()), row.wide);
+        const vd::GitConflictMarkers found = vd::FindGitConflictMarkers(file.wstring());
+        EXPECT_EQ(found.marked, row.marked);
+        EXPECT_EQ(found.wide, row.wide);
     }
 }
 
