@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "foundation/compare/CompareMode.h"
@@ -155,9 +156,8 @@ struct CText3ModeResultWrapper::LiteWalkSetup {
     stLiteRowRules rules;
     unsigned int capacity = 0;
     bool anyLines = false;
-    // A walk that only checks the line records: the records a step would change stay as they are and are
-    // counted here.
-    unsigned int* differences = nullptr;
+    // A walk that checks the rows a compare left: each line record as it was before the walk first marked it.
+    std::unordered_map<LineTableItem*, LineTableItem>* before = nullptr;
 };
 
 unsigned int CText3ModeResultWrapper::LiteCapacity(const LiteWalkSetup& w) const
@@ -240,18 +240,30 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
     unsigned char type[4] = {left.typeL, left.typeR, right.typeL, right.typeR};
     char kind[4] = {left.kindL, left.kindR, right.kindL, right.kindR};
     const bool faked[4] = {left.alignedFakedL, left.alignedFakedR, right.alignedFakedL, right.alignedFakedR};
+    // Under relation lines the fill of a compare keeps a side's line beside the other side's added or deleted
+    // lines without a row; a three-way rebuild gave it a placeholder there (two-way ones show none), and so laid
+    // out other rows than the compare. The side keeps its line as in the fill.
+    bool stay[4] = {};
+    if (w.RL && w.threeWay)
+        for (unsigned char t = 0; t < 4; ++t)
+            if (vd::IsLeftTable(t) ? type[t] == VD_ROW_PLACEHOLDER_LEFT && kind[t] == VD_KIND_ADDED_OPPOSITE
+                                   : type[t] == VD_ROW_PLACEHOLDER_RIGHT && kind[t] == VD_KIND_DELETED_OPPOSITE) {
+                stay[t] = true;
+                type[t] = VD_ROW_MATCH;
+                kind[t] = VD_KIND_NONE;
+            }
     if (w.first && w.second && w.third)
-        vd::ReconcileMiddleRows(type, kind);
+        vd::ReconcileMiddleRows(type, kind, stay);
 
     for (unsigned char t = 0; t < 4; ++t) {
-        if (!w.takes[t])
+        if (!w.takes[t] || stay[t])
             continue;
         stLiteCursor& c = cursor[t];
         const unsigned int count = m_aRealLineCount[t];
         // Past its last line a table only keeps step with the others, as in the fill of a compare: under
-        // relation lines a two-way table has no such rows, and elsewhere they are neither matches nor differences.
+        // relation lines a table has no such rows, and elsewhere they are neither matches nor differences.
         const bool pastEnd = c.real > count;
-        if (pastEnd && w.RL && !w.threeWay)
+        if (pastEnd && w.RL)
             continue;
         // Under relation lines a two-way table shows each of its lines once: a side that stepped back to wait
         // on a line it has shown, matching or not, moves past it again without showing or counting it twice.
@@ -285,20 +297,9 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                     it.SetConflict(false);
                     it.SetStickCursor(false);
                 };
-                if (w.differences) {
-                    // Only the row numbers (0-based here, 1-based once linked) and the block-edge marks may
-                    // change; they are put back after the walk.
-                    LineTableItem after = *item;
-                    mark(after);
-                    if (after.cSymb != item->cSymb || after.btDiffNew != item->btDiffNew ||
-                        after.btLineDataNew != item->btLineDataNew ||
-                        (item->dwVirtualLineNum != state.rows[t] + 1 && item->dwVirtualLineNum != state.rows[t]))
-                        ++*w.differences;
-                    else
-                        mark(*item);
-                } else {
-                    mark(*item);
-                }
+                if (w.before)
+                    w.before->emplace(item, *item);
+                mark(*item);
                 e.nRealLineNum = static_cast<int>(c.real);
             } else {
                 // Placeholders and gaps, past a table's last line as well: the two tables of a pair keep row
@@ -381,8 +382,8 @@ int CText3ModeResultWrapper::FillLineTableNewLite()
     // pass after an edit can differ from those of the next pass, and a later edit anywhere would move rows
     // nobody touched, where the next edit rebuilds only the rows around it. The rows are rebuilt until they
     // stand still. Rows that keep no walk states (see LiteFillPass) are rebuilt whole, in one pass, at every
-    // edit, and may still move at a further rebuild (three-way related rows do): further passes do not make
-    // them stand still (some keep moving past the bound), so none are run.
+    // edit, and may still move at a further rebuild after edits: further passes do not make them stand still
+    // (some keep moving past the bound), so none are run.
     LiteFillPass();
     std::uint64_t last = m_liteStates.empty() ? 0 : LiteRowsDigest();
     for (int pass = 1; pass < kSettlePasses && !m_liteStates.empty(); ++pass) {
@@ -492,8 +493,9 @@ void CText3ModeResultWrapper::KeepWalkStatesOfFill()
     if (!IsValidParent(true, false))
         return;
     LiteWalkSetup w = LiteSetup();
+    std::unordered_map<LineTableItem*, LineTableItem> before;
+    w.before = &before;
     unsigned int differences = 0;
-    w.differences = &differences;
     if (!w.anyLines)
         return;
     for (unsigned char t = 0; t < 4; ++t)
@@ -512,12 +514,20 @@ void CText3ModeResultWrapper::KeepWalkStatesOfFill()
                 },
                 [&](const stLiteWalkState&, bool) { return differences != 0; }, &orders);
 
-    // The walk left 0-based row numbers in the records it went over, and took their block-edge marks off.
+    // The walk marked the records as a rebuild does, a record a side read ahead of its row more than once:
+    // only the marks the walk left at its end tell whether a rebuild keeps them. It left 0-based row numbers
+    // and took the block-edge marks off; linked to the compare's rows, the records are compared and then put
+    // back as the compare left them.
     for (unsigned char t = 0; t < 4; ++t)
         if (w.takes[t] && m_aVirtualLineCount[t] > 0) {
             LinkRows(t, 1, m_aVirtualLineCount[t]);
             MarkBlockEdges(t, 1, m_aVirtualLineCount[t]);
         }
+    for (auto& [item, was] : before) {
+        if (RecordMark(*item) != RecordMark(was))
+            ++differences;
+        *item = was;
+    }
     const unsigned int* counts[4] = {m_aMatchLineCount, m_aDiffLineCount, m_aDiffFakedLineCount, m_aEqualFakedLineCount};
     bool same = differences == 0 && state.step <= w.capacity && (state.resyncs == 0 || !w.threeWay);
     for (unsigned char t = 0; t < 4 && same; ++t) {

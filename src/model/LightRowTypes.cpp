@@ -211,7 +211,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
 
     // Aligned rows with blank lines ignored: a matching line of an earlier block than the other side's line is
     // an ignored line the other side has passed already; it faces a gap while the other side waits for it.
-    const bool byBlockGaps = !RL && IB;
+    const bool byBlockGaps = (!RL || rules.threeWay) && IB;
     auto passedOver = [&](const LineTableItem* line, const LineTableItem* other) {
         return byBlockGaps && line->cSymb == VD_KIND_NONE && line->GetDiff() == VD_ROW_MATCH &&
                !(line->btLineDataNew & (kLineChangedByEdit | kLineInsertedByEdit)) &&

@@ -69,4 +69,26 @@ inline void ReconcileMiddleRows(unsigned char (&type)[4], char (&kind)[4])
     }
 }
 
+// The same where, under relation lines, a side may keep its line beside the other side's added or deleted lines
+// without a row (`stay`). A middle file that keeps its line so in one pair keeps it in the other pair too, with
+// that pair's other file, as aligned rows put both on placeholders there; otherwise a side the mirroring gives a
+// placeholder or gap shows that row. So the middle file's two tables keep row for row: they did not, where one
+// kept its line and the other went on or showed a placeholder.
+inline void ReconcileMiddleRows(unsigned char (&type)[4], char (&kind)[4], bool (&stay)[4])
+{
+    if (stay[1] != stay[2]) {
+        const int other = stay[1] ? 2 : 0;
+        stay[other] = stay[other + 1] = true;
+        return;
+    }
+    if (stay[1])
+        return;
+    const unsigned char typeBefore[4] = {type[0], type[1], type[2], type[3]};
+    const char kindBefore[4] = {kind[0], kind[1], kind[2], kind[3]};
+    ReconcileMiddleRows(type, kind);
+    for (int t = 0; t < 4; ++t)
+        if (type[t] != typeBefore[t] || kind[t] != kindBefore[t])
+            stay[t] = false;
+}
+
 } // namespace vd

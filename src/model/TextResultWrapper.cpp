@@ -469,9 +469,9 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
             char kind[4] = {pair12.kindL, pair12.kindR, pair23.kindL, pair23.kindR};
             const bool faked[4] = {pair12.alignedFakedL, pair12.alignedFakedR, pair23.alignedFakedL,
                                    pair23.alignedFakedR};
-            const bool stay[4] = {pair12.stayL, pair12.stayR, pair23.stayL, pair23.stayR};
+            bool stay[4] = {pair12.stayL, pair12.stayR, pair23.stayL, pair23.stayR};
             if (walk12 && walk23 && m_bFirst && m_bSecond && m_bThird)
-                ReconcileMiddleRows(type, kind);
+                ReconcileMiddleRows(type, kind, stay);
             stGitRowMarks git;
             if (walk12 && m_bFirst && m_bSecond)
                 git = borders.Row(block12, pResult12->GetCurrent() == nullptr, pair12, static_cast<int>(real[0]),
@@ -482,9 +482,10 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
                 if (!takes[t] || stay[t])
                     continue;
                 // Past its last line a table only keeps step with the others: under relation lines each table
-                // shows its own lines and has no such rows, and elsewhere they are neither matches nor differences.
+                // shows its own lines and has no such rows (three-way ones too: kept, they put the middle file's
+                // two tables out of step), and elsewhere they are neither matches nor differences.
                 const bool pastEnd = real[t] > RealCountOf(t);
-                if (pastEnd && RL && !threeWay)
+                if (pastEnd && RL)
                     continue;
                 const int resultNumber = t < 2 ? block12.nResultNumber : block23.nResultNumber;
                 AddLineToVirtualTable(t, real[t], item[t], rows[t], type[t], kind[t], resultNumber, true, faked[t],

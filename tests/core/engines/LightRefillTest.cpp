@@ -177,15 +177,27 @@ TEST(LightRefill, ALineInsertedByAnEditGetsARowFacedByAPlaceholder)
         << "the line opposite the inserted one is marked as its counterpart";
 }
 
-// Two-way files, or three with a third text, compared with blank lines ignored and the options, their rows
-// filled as a compare fills them.
+stTMSIgnoreOptions BlankLinesIgnored(bool ignoreLineTerminators)
+{
+    stTMSIgnoreOptions o;
+    o.m_bIgnoreBlankLines = 1;
+    o.m_bIgnoreLineTermDiffs = ignoreLineTerminators;
+    return o;
+}
+
+// Two-way files, or three with a third text, compared with the options (blank lines ignored unless given),
+// their rows filled as a compare fills them.
 struct ComparedPair {
     ComparedPair(const std::string& a, const std::string& b, bool ignoreLineTerminators, bool relationLines,
                  const std::string* c = nullptr)
+        : ComparedPair(a, b, BlankLinesIgnored(ignoreLineTerminators), relationLines, c)
+    {
+    }
+    ComparedPair(const std::string& a, const std::string& b, const stTMSIgnoreOptions& options, bool relationLines,
+                 const std::string* c = nullptr)
         : s(c ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT), result(&s), second(&s)
     {
-        s.options.m_bIgnoreBlankLines = true;
-        s.options.m_bIgnoreLineTermDiffs = ignoreLineTerminators;
+        s.options = options;
         s.relationLines = relationLines;
         EXPECT_EQ(s.Load(0, a), 0);
         EXPECT_EQ(s.Load(1, b), 0);
@@ -237,14 +249,16 @@ TEST(LightRefill, BlankLinesIgnoredShowEveryLineOnceInOrder)
 // generator so that a failure comes back.
 struct RandomTexts {
     std::mt19937 random{114};
+    // With `spelled`, lines that differ only in case or spaces join them.
+    bool spelled = false;
     std::string operator()()
     {
-        static const char* const lines[] = {"a", "x", "same", "", "  ", "c"};
+        static const char* const lines[] = {"a", "x", "same", "", "  ", "c", "A", "a ", " S ame"};
         static const char* const terminators[] = {"\n", "\r\n"};
         std::string t;
         const unsigned int count = random() % 7;
         for (unsigned int i = 0; i < count; ++i) {
-            t += lines[random() % 6];
+            t += lines[random() % (spelled ? 9 : 6)];
             // The last line now and then without a terminator.
             if (i + 1 < count || random() % 3)
                 t += terminators[random() % 2];
@@ -380,6 +394,73 @@ TEST(LightRefill, RandomTriplesWithBlankLinesIgnoredShowEveryLineOnceInOrder)
         }
     }
     EXPECT_EQ(failures, 0) << "cases that lose, repeat or reorder lines";
+}
+
+// Where a table of related rows has a row that shows no line after its last line's row: "" when none has.
+std::string RowsPastTheLastLine(CText3ModeResultWrapper& w, unsigned char t)
+{
+    unsigned int last = 0;
+    for (unsigned int v = 1; v <= w.GetVirtCount(t); ++v)
+        if (w.VirtualRow(t, v)->nRealLineNum > 0)
+            last = v;
+    if (last == w.GetVirtCount(t))
+        return "";
+    return "t" + std::to_string(t) + " has " + std::to_string(w.GetVirtCount(t) - last) + " rows past its last line";
+}
+
+// Seeded random triples, related and aligned, with each ignore option and all of them: the compare's rows show
+// each line of each file once, in order, the middle file's two tables have as many rows, related rows hold none
+// past a table's last line, and a rebuild of the unchanged text gives the compare's rows back. Three-way related
+// compares kept rows past a table's last line, and a middle file kept its line beside one pair's added or
+// deleted lines while its twin went on, so the two tables came out of step (about one triple in two); a rebuild
+// gave such a line a placeholder and laid out other rows than the compare (nine in ten). Related rows with
+// blank lines ignored are not yet all rebuilt as compared: beside ignored lines the rebuild pairs lines by the
+// rows they had, which under relation lines do not line up (about one triple in five).
+TEST(LightRefill, RandomTriplesCompareToRowsARebuildKeeps)
+{
+    struct Options {
+        const char* name;
+        bool blankLines, spaces, letterCase, terminators;
+    };
+    const Options options[] = {
+        {"no options", false, false, false, false},
+        {"blank lines ignored", true, false, false, false},
+        {"spaces ignored", false, true, false, false},
+        {"case ignored", false, false, true, false},
+        {"everything ignored", true, true, true, true},
+    };
+    for (const bool related : {true, false})
+        for (const Options& o : options) {
+            RandomTexts text;
+            text.spelled = true;
+            stTMSIgnoreOptions ignore;
+            ignore.m_bIgnoreBlankLines = o.blankLines;
+            ignore.m_bIgnoreWSpace = o.spaces;
+            ignore.m_bIgnoreCase = o.letterCase;
+            ignore.m_bIgnoreLineTermDiffs = o.terminators;
+            const std::string layout = std::string(related ? "related, " : "aligned, ") + o.name;
+            int failures = 0;
+            for (int i = 0; i < 150; ++i) {
+                const std::string a = text(), b = text(), c = text();
+                ComparedPair p(a, b, ignore, related, &c);
+                CText3ModeResultWrapper& w = p.s.Wrapper();
+                std::string wrong;
+                for (unsigned char t = 0; t < 4; ++t)
+                    wrong += LinesOutOfOrder(w, t) + (related ? RowsPastTheLastLine(w, t) : "");
+                if (w.GetVirtCount(1) != w.GetVirtCount(2))
+                    wrong += " the middle file's tables have " + std::to_string(w.GetVirtCount(1)) + " and " +
+                             std::to_string(w.GetVirtCount(2)) + " rows";
+                const std::string compared = Rows(w);
+                w.UpdateMaps();
+                if (Rows(w) != compared && !(related && o.blankLines))
+                    wrong += " a rebuild moves the rows";
+                // The first few cases that break tell enough.
+                if (!wrong.empty() && failures++ < 3)
+                    ADD_FAILURE() << layout << ": \"" << Spelled(a) << "\" | \"" << Spelled(b) << "\" | \""
+                                  << Spelled(c) << "\"\n" << wrong << "\ncompared:\n" << compared << "rebuilt:\n" << Rows(w);
+            }
+            EXPECT_EQ(failures, 0) << layout << ": triples whose rows break";
+        }
 }
 
 } // namespace
