@@ -33,6 +33,13 @@ protected:
         return frame_->EditCommands().m_pFindDlg;
     }
     void FindNext() { ClickButton(frame_->EditCommands().m_pFindDlg, wxID_OK); }
+    // Searches start from the first line of the left pane, which has the focus.
+    static void StartAtTheFirstLine(vdMDIChildFrame* s)
+    {
+        s->TextView().m_pList1->SetFocus();
+        s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
+        s->GetTextModes()->SetActiveLine(0, 1);
+    }
     bool Closed()
     {
         return PumpUntil([this] { return frame_->EditCommands().m_pFindDlg == nullptr; });
@@ -44,9 +51,7 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
     vdMDIChildFrame* s = Open({"alpha\ncounter = count + count;\nbeta\nCount\ncount\n",
                                "alpha\ncounter = count + count;\nbeta changed\nCount\ncount\n"});
     ASSERT_NE(s, nullptr);
-    s->TextView().m_pList1->SetFocus();
-    s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
-    s->GetTextModes()->SetActiveLine(0, 1);
+    StartAtTheFirstLine(s);
     vdxFindDlg* dlg = OpenFind();
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->IsShown());
@@ -106,9 +111,7 @@ TEST_F(FindDialog, IgnoringCaseSelectsFoldedCharactersAsTheFileHasThem)
     const std::string line = "5 \xE2\x84\xAA, STRA\xE1\xBA\x9E" "E ok\n";
     vdMDIChildFrame* s = Open({"top\n" + line, "top\n" + line});
     ASSERT_NE(s, nullptr);
-    s->TextView().m_pList1->SetFocus();
-    s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
-    s->GetTextModes()->SetActiveLine(0, 1);
+    StartAtTheFirstLine(s);
     vdxFindDlg* dlg = OpenFind();
     ASSERT_NE(dlg, nullptr);
     SetChecked(dlg->m_chkMatchCase, false);
