@@ -36,12 +36,16 @@ bool IsTextFileForCmdLine(const wxString& sPath)
 bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
 {
     // A name that cannot be read (a pipe or device among them) decides no mode: it is refused in a text pane.
-    if (!wxFileName::Exists(sPath) || (!wxFileName::DirExists(sPath) && !korta_util::WhyUnreadable(sPath).empty()))
+    if (!wxFileName::Exists(sPath))
         return true;
+    const bool folder = wxFileName::DirExists(sPath);
     unsigned char type = 1;
     if (pExtensions && pExtensions->DetectFileType(0, nullptr, sPath, type, 0, 0, 0, nullptr, 0))
-        return type == 1;
-    return IsTextFileForCmdLine(sPath);
+        return type == 1 || (!folder && !korta_util::WhyUnreadable(sPath).empty());
+    if (folder)
+        return false;
+    // One open tells both: a file the probe cannot read counts as text, as above.
+    return korta_util::ProbeTextOrBinary(sPath) != korta_util::kProbeBinary;
 }
 
 namespace {

@@ -75,7 +75,21 @@ void CCmdLineProcessor::ParseToken(wxCmdLineParser& parser, const wxString& sWor
 {
     ParseSwitches(parser);
     ParsePaths(parser, sWorkingFolder);
-    if (bPrepareGit && m_nCompareMode == VD_MODE_GIT && !m_vsPathsInOrder.empty())
+    if (bPrepareGit)
+        PrepareGitLine();
+}
+
+void CCmdLineProcessor::TakeParsedLine(const CCmdLineProcessor& parsed)
+{
+    vdCmdLineAppState* const own = m_pAppState;
+    *this = parsed;
+    m_pAppState = own;
+    PrepareGitLine();
+}
+
+void CCmdLineProcessor::PrepareGitLine()
+{
+    if (m_nCompareMode == VD_MODE_GIT && !m_vsPathsInOrder.empty())
         PrepareGitCompare(true);
 }
 

@@ -38,6 +38,9 @@ public:
     // Reads the parser's answers into the options; relative paths resolve against sWorkingFolder
     // (the process's working folder when empty). A Git line asks Git about its paths unless told not to.
     void ParseToken(wxCmdLineParser& parser, const wxString& sWorkingFolder = wxString(), bool bPrepareGit = true);
+    // Takes the options of a line parsed already without asking Git (ParseToken told not to), keeping its own
+    // application state, and asks Git about a Git line's paths as ParseToken does.
+    void TakeParsedLine(const CCmdLineProcessor& parsed);
     // Applies the options to m_pParentSession.
     void ProcessParameter();
 
@@ -73,6 +76,8 @@ private:
     void ParseSwitches(wxCmdLineParser& parser);
     void ParsePaths(wxCmdLineParser& parser, const wxString& sWorkingFolder);
     void PrepareGitCompare(bool bFirstStep);
+    // A Git line's paths asked of Git, once the line is parsed.
+    void PrepareGitLine();
     void PerformQuickCheck();
     void SetTextCompare();
     void SetTableCompare();

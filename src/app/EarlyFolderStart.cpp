@@ -122,12 +122,6 @@ bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
     return Offer(EarlyFolderInputs(processor, config));
 }
 
-bool StartFolderCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config)
-{
-    const std::unique_ptr<vdLineBeforeWindows> line = ParseLineBeforeWindows(args, config);
-    return line && StartFolderCompareBeforeWindows(*line, config);
-}
-
 bool StartFolderCompareBeforeWindows(const vdLineBeforeWindows& line, const vdConfig& config)
 {
     std::optional<vd::FolderCompareInputs> inputs = EarlyFolderInputs(line.processor, config);

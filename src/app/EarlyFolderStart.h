@@ -2,10 +2,6 @@
 // are built meanwhile, and the folder session takes the compare when its own inputs are the same.
 #pragma once
 
-#include <vector>
-
-#include <wx/string.h>
-
 class CCmdLineProcessor;
 class vdConfig;
 struct vdLineBeforeWindows;
@@ -15,9 +11,7 @@ struct vdLineBeforeWindows;
 // remote side, an archive or a folder that is not there. Whether it began one.
 bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config);
 
-// The same before the toolkit starts, from the program's arguments (its name left out) and its read settings, the
-// line parsed as the application parses it: only for a compare by names, sizes and dates, which reads nothing the
-// toolkit's or the application's start sets up or replaces, so that it runs beside both. Whether it began one.
-bool StartFolderCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config);
-// The same from the line parsed already, which a table compare may take next without reading the inputs again.
+// The same before the toolkit starts, from the line the program's main parsed and its read settings: only for a
+// compare by names, sizes and dates, which reads nothing the toolkit's or the application's start sets up or
+// replaces, so that it runs beside both. Whether it began one.
 bool StartFolderCompareBeforeWindows(const vdLineBeforeWindows& line, const vdConfig& config);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/CmdLineProcessor.h"
-#include "app/LineBeforeWindows.h"
 #include "config/Config.h"
 #include "foundation/files/OpenForReading.h"
 #include "session/EarlyTableCompare.h"
@@ -33,10 +32,4 @@ bool StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& 
     in.blockSizeInLine = config.DiffBlockSizeInLine();
     vd::OfferEarlyTableCompare(std::make_unique<vd::EarlyTableCompare>(std::move(in)));
     return true;
-}
-
-bool StartTableCompareBeforeWindows(const std::vector<wxString>& args, const vdConfig& config)
-{
-    const std::unique_ptr<vdLineBeforeWindows> line = ParseLineBeforeWindows(args, config);
-    return line && StartEarlyTableCompare(line->processor, config);
 }

@@ -78,7 +78,7 @@ bool CTableMode::FindNext(const wxString& text, bool i_case, bool whole_word, bo
     }
     std::wstring needle = text.ToStdWstring();
     if (!i_case)
-        needle = vd::UpperCase(std::move(needle));
+        needle = vd::FoldCase(std::move(needle));
     bool first = true;
     for (int j = start; down ? j <= count : j >= 0; j += down ? 1 : -1) {
         const bool firstRow = first;
@@ -90,7 +90,7 @@ bool CTableMode::FindNext(const wxString& text, bool i_case, bool whole_word, bo
         if (!row)
             continue;
         const WideRow wide = Widen(*row);
-        std::wstring hay = i_case ? wide.text : vd::UpperCase(wide.text);
+        std::wstring hay = i_case ? wide.text : vd::FoldCase(wide.text);
         std::size_t shift = 0;
         if (firstRow && haveOffset && offset <= hay.size()) {
             if (down) {

@@ -33,8 +33,8 @@ bool FindInLine(const std::wstring& line, const std::wstring& text, bool matchCa
     if (text.empty() || text.size() > line.size())
         return false;
     // Down from a start column, matches begin at it or after; up, they end before it.
-    const std::wstring hay = matchCase ? line : UpperCase(line);
-    const std::wstring needle = matchCase ? text : UpperCase(text);
+    const std::wstring hay = matchCase ? line : FoldCase(line);
+    const std::wstring needle = matchCase ? text : FoldCase(text);
     const bool limited = startCol >= 0 && static_cast<std::size_t>(startCol) < line.size();
     if (down) {
         // A previous match that ended the line leaves nothing more in it.

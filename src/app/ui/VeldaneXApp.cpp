@@ -52,6 +52,22 @@
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/BmpProvider.h"
 
+namespace {
+
+// What the program's main read and parsed before the toolkit started, for the application's start to take.
+struct ReadBeforeToolkit {
+    std::unique_ptr<CFileExtensions> extensions;
+    std::unique_ptr<vdLineBeforeWindows> line;
+};
+
+ReadBeforeToolkit& BeforeToolkit()
+{
+    static ReadBeforeToolkit kept;
+    return kept;
+}
+
+} // namespace
+
 bool VeldaneXApp::s_handedOver = false;
 bool VeldaneXApp::s_startFailed = false;
 int VeldaneXApp::s_exitStatus = 0;
@@ -65,6 +81,18 @@ void VeldaneXApp::OnInitCmdLine(wxCmdLineParser& parser)
 bool VeldaneXApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     m_cmdProcessor.ParseToken(parser);
+    return true;
+}
+
+bool VeldaneXApp::TakeLineBeforeToolkit()
+{
+    const std::unique_ptr<vdLineBeforeWindows> line = std::move(BeforeToolkit().line);
+    if (!line)
+        return false;
+    // Parsed with the extension list this start took from main.
+    m_cmdState = line->state;
+    m_cmdState.m_pExtensions = m_extensions.get();
+    m_cmdProcessor.TakeParsedLine(line->processor);
     return true;
 }
 
@@ -113,11 +141,12 @@ bool VeldaneXApp::OnInit()
     m_cmdState.m_AddressBarFileNotExist = vdConfig::Instance()->AddressBarFileNotExist();
     // A damaged list is only kept aside and replaced below, where its notice is told: a start that ends before
     // (a hand-over, help or a bad argument) leaves it to the next one.
-    m_extensions = ReadUserFileExtensions();
+    m_extensions = BeforeToolkit().extensions ? std::move(BeforeToolkit().extensions) : ReadUserFileExtensions();
     m_cmdState.m_pExtensions = m_extensions.get();
     InstallFolderRowTextMaker(m_extensions.get());
-    // A start that ends here takes no compare: the one main began stops now, not after the toolkit's cleanup.
-    if (!wxApp::OnInit()) {
+    // A start that ends here takes no compare: the one main began stops now, not after the toolkit's cleanup. The
+    // toolkit's start only parses the line, which main has parsed already when it could.
+    if (!TakeLineBeforeToolkit() && !wxApp::OnInit()) {
         vd::DiscardEarlyTableCompare();
         vd::DiscardEarlyFolderCompare();
         return false;
@@ -297,13 +326,14 @@ void VeldaneXApp::BeginBeforeToolkit(const std::vector<wxString>& args)
     // The settings' paths convert as every later name does.
     korta_util::UseBytewiseFileNames();
     ReadSettingsOnce();
+    // The list decides what a listed file opens as: the line is parsed as the application would, and only here.
+    ReadBeforeToolkit& kept = BeforeToolkit();
+    kept.extensions = ReadUserFileExtensions();
     if (!args.empty()) {
-        // Parsed once for both: the parse reads every input to tell text from binary.
+        // Parsed once for the early compares and the application: the parse reads every input to tell text from
+        // binary.
         const std::vector<wxString> line(args.begin() + 1, args.end());
-        const vdConfig& config = *vdConfig::Instance();
-        if (const std::unique_ptr<vdLineBeforeWindows> parsed = ParseLineBeforeWindows(line, config);
-            parsed && !StartFolderCompareBeforeWindows(*parsed, config))
-            StartEarlyTableCompare(parsed->processor, config);
+        kept.line = BeginComparesBeforeWindows(line, *vdConfig::Instance(), kept.extensions.get());
     }
     // Anything said before the application existed went to standard error; its own log target takes over.
     delete wxLog::SetActiveTarget(nullptr);

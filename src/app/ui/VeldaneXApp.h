@@ -48,6 +48,9 @@ public:
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    // The line the program's main parsed taken as this start's, in place of the toolkit's parse; false when main
+    // parsed none (a start without main, a line that did not parse there, names that are not bytewise).
+    bool TakeLineBeforeToolkit();
     // A crash: the report of the toolkit's debug-report facility, kept when the user agrees.
     void OnFatalException() override;
 
@@ -98,8 +101,10 @@ public:
     // that; once set, a call changes nothing.
     static void SettleEnvironment();
     // What the program's main does before it starts the toolkit, from the program's arguments (its name first):
-    // the settings read, and a folder command line's compare begun, to run beside the toolkit's start. The
-    // caller discards the compare (DiscardEarlyFolderCompare) once the toolkit's run has ended, however it ended.
+    // the settings and the extension list read, the line parsed, and a folder or table command line's compare
+    // begun, to run beside the toolkit's start; the application's start takes the list and the parsed line. The
+    // caller discards the compares (DiscardEarlyFolderCompare, DiscardEarlyTableCompare) once the toolkit's run
+    // has ended, however it ended.
     static void BeginBeforeToolkit(const std::vector<wxString>& args);
 
     // The per-user folder holds every setting: it is made when missing. False, after telling the user, when it

@@ -12,6 +12,7 @@
 #include "foundation/encoding/CodePageSettings.h"
 #include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/files/FdWrite.h"
 #include "foundation/files/FileMapCommon.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/paths/NativePath.h"
@@ -81,14 +82,20 @@ void CTextFormatDetector::SetSample(const unsigned char* lpFile, std::uint64_t d
     m_dwLen = dwLen;
     m_dwAvail = dwAvail;
     m_sampleFile.clear();
+    m_sampleFd = -1;
 }
 
 bool CTextFormatDetector::HeadOfFile(const std::wstring& fileName, std::uint64_t count,
                                      std::vector<unsigned char>& out) const
 {
-    if (m_lpFile && !m_sampleFile.empty() && m_sampleFile == fileName && count <= m_dwAvail) {
-        std::copy_n(m_lpFile, static_cast<std::size_t>(count), out.begin());
-        return true;
+    if (!m_sampleFile.empty() && m_sampleFile == fileName) {
+        // A window holds the first page only, zeros after it: the descriptor has the rest.
+        if (m_sampleFd >= 0)
+            return korta_util::PReadFullFromFd(m_sampleFd, out.data(), static_cast<std::size_t>(count), 0) >= 0;
+        if (m_lpFile && count <= m_dwAvail) {
+            std::copy_n(m_lpFile, static_cast<std::size_t>(count), out.begin());
+            return true;
+        }
     }
     return ReadHead(fileName, count, out);
 }
@@ -369,11 +376,17 @@ int CTextFormatDetector::Detect(CTextFile* pFile, bool, korta_util::CVD_CPData& 
             pFile->IsEntirelyMapped() ? length
                                       : pFile->FileMappingNew.BufferCapacity() + vdxMapFileNew::kBufferTail;
         SetSample(sample, length, readable);
-        // A whole mapping of the path detected holds its bytes: the UTF-16 test need not read them again.
-        if (const std::wstring read = pFile->GetFilePath();
-            sample && pFile->IsEntirelyMapped() && pFile->FileMapping.GetFileName() &&
-            read == pFile->FileMapping.GetFileName())
+        // A whole mapping of the path detected holds its bytes: the UTF-16 test need not read them again. A
+        // windowed one holds the file open: the test reads its head there, from the very file the window shows.
+        const std::wstring read = pFile->GetFilePath();
+        if (sample && pFile->IsEntirelyMapped() && pFile->FileMapping.GetFileName() &&
+            read == pFile->FileMapping.GetFileName()) {
             m_sampleFile = read;
+        } else if (sample && !pFile->IsEntirelyMapped() && pFile->FileMappingNew.fileFD >= 0 &&
+                   read == pFile->FileMappingNew.GetFileName()) {
+            m_sampleFile = read;
+            m_sampleFd = pFile->FileMappingNew.fileFD;
+        }
         const std::uint64_t n = std::min(length, kSampleBytes);
         result = DetectFile(n, pFile->GetFilePath(), lineType);
         if (result == kCTNone && lineType != kLTMac)

@@ -73,6 +73,9 @@ private:
     // The file whose bytes the sample holds from its start, read or mapped from that very path; empty when the
     // sample is not known to be a file's (a converted copy's bytes stand for another path).
     std::wstring m_sampleFile;
+    // With m_sampleFile, a descriptor open on that file, which a windowed file's window (its first page) does not
+    // hold whole; -1 when there is none. Read there, not by the path, which may name another file by now.
+    int m_sampleFd = -1;
 
     // DetectBin's work once the file has handed out its buffer: `read` bytes of it can be looked at.
     int DetectBinSample(const unsigned char* sample, std::uint64_t length, std::uint64_t read,

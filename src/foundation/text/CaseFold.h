@@ -10,6 +10,13 @@ namespace vd {
 
 inline wchar_t LowerChar(wchar_t c) { return static_cast<wchar_t>(u_tolower(static_cast<UChar32>(c))); }
 inline wchar_t UpperChar(wchar_t c) { return static_cast<wchar_t>(u_toupper(static_cast<UChar32>(c))); }
+// Unicode's simple case folding, the same in every locale (no Turkic dotless i): one character for one, so a
+// position in the folded text is the position in the text. A sharp s and its capital fold alike, so do the Kelvin
+// sign and k, which upper-casing leaves apart.
+inline wchar_t FoldChar(wchar_t c)
+{
+    return static_cast<wchar_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+}
 
 // Equal when equal after lower-casing each character.
 inline bool EqualNoCase(const std::wstring& a, const std::wstring& b)
@@ -26,6 +33,13 @@ inline std::wstring LowerCase(std::wstring text)
 {
     for (wchar_t& c : text)
         c = LowerChar(c);
+    return text;
+}
+
+inline std::wstring FoldCase(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = FoldChar(c);
     return text;
 }
 

@@ -18,9 +18,13 @@ public:
     void OnActivate(wxActivateEvent& event)
     {
         event.Skip();
-        // Raised once the frame has been handed the activation, or the hand-over would stack it on top again.
-        if (event.GetActive() && dialog_.IsModal())
-            dialog_.CallAfter([dialog = &dialog_] { dialog->Raise(); });
+        if (!event.GetActive() || !dialog_.IsModal())
+            return;
+        // At once: the activation arrives after the frame was stacked on top, and left to the idle queue the raise
+        // waited there for as long as a busy machine kept the loop from idling, the frame covering the dialog.
+        // Once more when the loop idles, should the hand-over of the activation stack the frame again.
+        dialog_.Raise();
+        dialog_.CallAfter([dialog = &dialog_] { dialog->Raise(); });
     }
 
 private:

@@ -85,6 +85,27 @@ TEST_F(TableFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
     EXPECT_EQ(Selected().end, 9);
 }
 
+// Case folds one character for one: a Kelvin sign (three bytes in UTF-8) is found as k, and a cell after it keeps
+// its columns.
+TEST_F(TableFind, IgnoringCaseFindsFoldedCharactersAtTheirColumns)
+{
+    const std::string table = "n,v\n5 \xE2\x84\xAA,STRA\xE1\xBA\x9E" "E\n";
+    Load(table, table);
+    tm.m_nActiveView = 1;
+    ASSERT_TRUE(tm.FindNext("k", false, false, true));
+    EXPECT_EQ(Selected().line, 1);
+    EXPECT_EQ(Selected().cell, 0);
+    EXPECT_EQ(Selected().start, 2);
+    EXPECT_EQ(Selected().end, 3);
+    ASSERT_TRUE(tm.FindNext(wxString::FromUTF8("a\xC3\x9F" "e"), false, false, true));
+    EXPECT_EQ(Selected().line, 1);
+    EXPECT_EQ(Selected().cell, 1);
+    EXPECT_EQ(Selected().start, 3);
+    EXPECT_EQ(Selected().end, 6);
+    tm.m_selection = stTableSelection();
+    EXPECT_FALSE(tm.FindNext("k", true, false, true)) << "matching case, the sign is no k";
+}
+
 TEST_F(TableFind, WholeWordsStandAloneOrNotAtAll)
 {
     Load("k\nconcatenate cat\ncat\n", "k\nconcatenate cat\ncat\n");

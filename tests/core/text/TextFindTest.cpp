@@ -84,6 +84,42 @@ TEST(TextFind, WordCharacters)
         EXPECT_EQ(vd::isalnum_2(c), 0) << c;
 }
 
+// Ignoring case folds both sides by Unicode's simple folding, which upper-casing does not match for some pairs
+// (a capital sharp s, the Kelvin, ohm and angstrom signs). Each character folds to one, so the match's columns
+// are the line's own, also where the folded character is shorter in UTF-8.
+TEST(TextFind, IgnoringCaseFoldsCharactersUpperCasingLeavesApart)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* line;
+        const wchar_t* text;
+        bool matchCase, wholeWord;
+        int first, last; // -1: not found
+    } cases[] = {
+        {"sharp s finds its capital", L"STRA\u1E9EE", L"stra\u00dfe", false, false, 0, 5},
+        {"capital sharp s finds the small one", L"gro\u00df", L"GRO\u1E9E", false, false, 0, 3},
+        {"k finds the Kelvin sign", L"300 \u212A", L"k", false, false, 4, 4},
+        {"the Kelvin sign finds K", L"OK", L"\u212A", false, false, 1, 1},
+        {"ohm sign and omega", L"10 \u03C9", L"\u2126", false, false, 3, 3},
+        {"angstrom sign and a ring", L"1 \u00E5", L"\u212B", false, false, 2, 2},
+        {"final sigma and sigma", L"\u039F\u0394\u039F\u03A3", L"\u03bf\u03b4\u03bf\u03c2", false, false, 0, 3},
+        {"a folded character after a longer one", L"\u212A\u1E9E and", L"\u00df", false, false, 1, 1},
+        {"a word after folded ones", L"\u212A\u1E9E ok", L"OK", false, false, 3, 4},
+        {"whole word around folded characters", L"x\u212A \u212A", L"k", false, true, 3, 3},
+        {"a sharp s is not ss", L"strasse", L"stra\u00dfe", false, false, -1, -1},
+        {"matching case keeps them apart", L"\u212A", L"K", true, false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        vd::stFindMatch m;
+        const bool found = vd::FindInLine(c.line, c.text, c.matchCase, c.wholeWord, true, -1, m);
+        EXPECT_EQ(found, c.first >= 0) << c.name;
+        if (found) {
+            EXPECT_EQ(m.first, c.first) << c.name;
+            EXPECT_EQ(m.last, c.last) << c.name;
+        }
+    }
+}
+
 // A search that ignores case finds the same text in every locale: a Turkish one, whose i upper-cases to a
 // dotted capital, must not keep "file" from finding "FILE".
 TEST(TextFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
@@ -100,13 +136,16 @@ TEST(TextFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
         {"upper-case search text", L"open file", L"FILE", 5},
         {"mixed cases", L"Mixed FiLe", L"fIlE", 6},
         {"a dotless i finds itself", L"\u0131stanbul", L"\u0131stanbul", 0},
+        {"a dotless i is no capital I", L"ISTANBUL", L"\u0131stanbul", -1},
+        {"a dotted capital I is no i", L"istanbul", L"\u0130STANBUL", -1},
         {"still only what is there", L"file", L"fle", -1},
     };
     for (const Case& c : cases) {
         vd::stFindMatch m;
         const bool found = vd::FindInLine(c.line, c.text, false, false, true, -1, m);
         EXPECT_EQ(found, c.first >= 0) << c.name;
-        if (found)
+        if (found) {
             EXPECT_EQ(m.first, c.first) << c.name;
+        }
     }
 }

@@ -33,6 +33,13 @@ protected:
         return frame_->EditCommands().m_pFindDlg;
     }
     void FindNext() { ClickButton(frame_->EditCommands().m_pFindDlg, wxID_OK); }
+    // Searches start from the first line of the left pane, which has the focus.
+    static void StartAtTheFirstLine(vdMDIChildFrame* s)
+    {
+        s->TextView().m_pList1->SetFocus();
+        s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
+        s->GetTextModes()->SetActiveLine(0, 1);
+    }
     bool Closed()
     {
         return PumpUntil([this] { return frame_->EditCommands().m_pFindDlg == nullptr; });
@@ -44,9 +51,7 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
     vdMDIChildFrame* s = Open({"alpha\ncounter = count + count;\nbeta\nCount\ncount\n",
                                "alpha\ncounter = count + count;\nbeta changed\nCount\ncount\n"});
     ASSERT_NE(s, nullptr);
-    s->TextView().m_pList1->SetFocus();
-    s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
-    s->GetTextModes()->SetActiveLine(0, 1);
+    StartAtTheFirstLine(s);
     vdxFindDlg* dlg = OpenFind();
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->IsShown());
@@ -97,6 +102,34 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
     EXPECT_EQ(ws.nStartLine, 1);
     EXPECT_EQ(ws.nStartPos, 18);
     EXPECT_EQ(yes_.asked, 1);
+}
+
+// Ignoring case, a capital sharp s and a Kelvin sign are found by their small letters though they take more bytes
+// in the file: the selection covers the characters found, as the file has them.
+TEST_F(FindDialog, IgnoringCaseSelectsFoldedCharactersAsTheFileHasThem)
+{
+    const std::string line = "5 \xE2\x84\xAA, STRA\xE1\xBA\x9E" "E ok\n";
+    vdMDIChildFrame* s = Open({"top\n" + line, "top\n" + line});
+    ASSERT_NE(s, nullptr);
+    StartAtTheFirstLine(s);
+    vdxFindDlg* dlg = OpenFind();
+    ASSERT_NE(dlg, nullptr);
+    SetChecked(dlg->m_chkMatchCase, false);
+    const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
+    struct Hit {
+        const char* text;
+        int first, end;
+        const char* selected;
+    } hits[] = {{"k", 2, 3, "\xE2\x84\xAA"}, {"stra\xC3\x9F" "e", 5, 11, "STRA\xE1\xBA\x9E" "E"}, {"OK", 12, 14, "ok"}};
+    for (const Hit& h : hits) {
+        dlg->m_textFind->SetValue(wxString::FromUTF8(h.text));
+        FindNext();
+        EXPECT_EQ(ws.nStartLine, 1) << h.text;
+        EXPECT_EQ(ws.nStartPos, h.first) << h.text;
+        EXPECT_EQ(ws.nEndPos, h.end) << h.text;
+        EXPECT_EQ(s->TextView().GetSelectedText(), wxString::FromUTF8(h.selected)) << h.text;
+    }
+    EXPECT_EQ(yes_.asked, 0);
 }
 
 // The rows of a wrapped line share its positions: matches far into the line are selected on the rows that show

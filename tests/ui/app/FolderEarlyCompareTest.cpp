@@ -15,6 +15,7 @@
 
 #include "FolderSessionPageFixture.h"
 #include "app/EarlyFolderStart.h"
+#include "app/LineBeforeWindows.h"
 #include "config/Config.h"
 #include "folders/EarlyFolderCompare.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -159,7 +160,7 @@ TEST_P(FolderCompareBeforeToolkit, TheSessionShowsTheCompareBegunInMain)
         arg = arg == "A" ? a : arg == "B" ? b : arg;
     const int handedOver = vd::EarlyFolderComparesHandedOver();
     wxMBConv* const installed = wxConvFileName;
-    ASSERT_EQ(StartFolderCompareBeforeWindows(Wide(args), *vdConfig::Instance()), GetParam().beforeToolkit);
+    ASSERT_NE(BeginComparesBeforeWindows(Wide(args), *vdConfig::Instance(), nullptr), nullptr);
     EXPECT_EQ(vd::IsEarlyFolderCompareOffered(), GetParam().beforeToolkit);
     // The toolkit's start replaces the converter meanwhile (in a locale of an 8-bit encoding, one that reads every
     // byte as a character of it), here until the compare's worker has ended, so that every name it lists meets
@@ -220,12 +221,14 @@ TEST_F(FolderEarlyCompare, ACompareBegunInMainThatNoSessionTakesEnds)
     for (const std::string& tree : {a, b, c})
         SameTimes(tree);
     const int handedOver = vd::EarlyFolderComparesHandedOver();
-    ASSERT_TRUE(StartFolderCompareBeforeWindows(Wide({"-d", "-r", "-dmb", a, b}), *vdConfig::Instance()));
+    ASSERT_NE(BeginComparesBeforeWindows(Wide({"-d", "-r", "-dmb", a, b}), *vdConfig::Instance(), nullptr), nullptr);
+    ASSERT_TRUE(vd::IsEarlyFolderCompareOffered());
     vd::DiscardEarlyFolderCompare();
     EXPECT_FALSE(vd::IsEarlyFolderCompareOffered());
     EXPECT_EQ(EarlyThreads(), 0) << "stopped and joined";
 
-    ASSERT_TRUE(StartFolderCompareBeforeWindows(Wide({"-d", "-r", "-dmb", a, b}), *vdConfig::Instance()));
+    ASSERT_NE(BeginComparesBeforeWindows(Wide({"-d", "-r", "-dmb", a, b}), *vdConfig::Instance(), nullptr), nullptr);
+    ASSERT_TRUE(vd::IsEarlyFolderCompareOffered());
     vdMDIChildFrame* other = StartAsTheProgramDoes({"-d", "-r", "-dmb", a, c});
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, 0) << "the one of other folders is not taken";

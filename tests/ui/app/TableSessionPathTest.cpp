@@ -19,6 +19,8 @@
 #include "DefaultsOnlyAnswer.h"
 #include "SessionPageFixture.h"
 #include "app/EarlyTableStart.h"
+#include "app/LineBeforeWindows.h"
+#include "folders/EarlyFolderCompare.h"
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
 #include "foundation/paths/NativePath.h"
@@ -315,7 +317,7 @@ TEST_F(TableSessionPath, APairComparedFromTheProgramsMainShowsWhatASessionOpened
         line.push_back(wxString::FromUTF8(arg));
     const int handedOver = vd::EarlyTableComparesHandedOver();
     wxMBConv* const installed = wxConvFileName;
-    ASSERT_TRUE(StartTableCompareBeforeWindows(line, *vdConfig::Instance()));
+    ASSERT_NE(BeginComparesBeforeWindows(line, *vdConfig::Instance(), nullptr), nullptr);
     EXPECT_TRUE(vd::IsEarlyTableCompareOffered());
     bool endedUnderTheToolkits = false;
     {
@@ -375,9 +377,11 @@ TEST_F(TableSessionPath, OnlyATablePairIsComparedFromTheProgramsMainAndOneNoSess
         std::vector<wxString> line;
         for (const std::string& arg : l.args)
             line.push_back(wxString::FromUTF8(arg));
-        EXPECT_EQ(StartTableCompareBeforeWindows(line, *vdConfig::Instance()), l.begun);
+        EXPECT_NE(BeginComparesBeforeWindows(line, *vdConfig::Instance(), nullptr), nullptr);
         EXPECT_EQ(vd::IsEarlyTableCompareOffered(), l.begun);
         vd::DiscardEarlyTableCompare();
+        // The folder line's compare, begun instead.
+        vd::DiscardEarlyFolderCompare();
         EXPECT_FALSE(vd::IsEarlyTableCompareOffered());
         EXPECT_EQ(ThreadsNamed(vd::kEarlyTableThreadName), 0) << "stopped and joined";
     }

@@ -135,7 +135,8 @@ TEST(TextFormatDetector, DetectionTableOnRealFiles)
 
 // The UTF-16 test of a file without a mark looks at the bytes a whole mapping of that file holds, or that were
 // read from it, rather than opening it again (twice per input at the start of every text compare); a windowed
-// file, whose window may not hold them all, is still read. The results are those of the table above.
+// file, whose window holds its first page only, is read through the descriptor it keeps open. The results are
+// those of the table above.
 TEST(TextFormatDetector, TheUtf16TestReadsNoFileWhoseBytesItHas)
 {
     vdtest::TempDir dir;
@@ -152,11 +153,35 @@ TEST(TextFormatDetector, TheUtf16TestReadsNoFileWhoseBytesItHas)
         korta_util::CVD_CPData cp;
         CTextFormatDetector detector;
         EXPECT_EQ(detector.Detect(&text, false, cp, true), 3) << largeFile;
-        EXPECT_EQ(opens(), largeFile ? 1 : 0) << (largeFile ? "windowed" : "mapped whole");
+        EXPECT_EQ(opens(), 0) << (largeFile ? "windowed" : "mapped whole");
     }
     CTextFormatDetector detector;
     EXPECT_EQ(detector.Detect(file.wstring().c_str()), 3);
     EXPECT_EQ(opens(), 1) << "read once, whole";
+}
+
+// A file renamed over the path after a windowed file opened it is not the one tested: the test reads the opened
+// file, whose page of Latin text in UTF-16 without a mark is full of zero bytes.
+TEST(TextFormatDetector, AWindowedFilesUtf16TestReadsTheFileItOpened)
+{
+    vdtest::TempDir dir;
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    const fs::path file = dir.write("utf16.txt", vdtest::Iconv(dir, text, "UTF-16LE"));
+    StubSession session(VD_MODE_TEXT);
+    CTextFile opened(&session, 0, 1, file.wstring().c_str(), 1);
+    int large = 1;
+    ASSERT_EQ(opened.Open(&large, false), 0);
+    ASSERT_FALSE(opened.IsEntirelyMapped());
+    // Binary bytes of the same size, zeros in the odd places only after the first page, renamed over the name.
+    std::string other(fs::file_size(file), '\x01');
+    for (std::size_t i = 4096; i < other.size(); i += 2)
+        other[i] = '\0';
+    fs::rename(dir.write("other.bin", other), file);
+    korta_util::CVD_CPData cp;
+    CTextFormatDetector detector;
+    EXPECT_EQ(detector.Detect(&opened, false, cp, true), 3);
 }
 
 // Chinese, Japanese and Korean files without a mark are read with their own code page, which gives their
