@@ -324,20 +324,22 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
         ASSERT_EQ(Run(s), VD_COMPARE_DONE);
         EXPECT_EQ(Saved(s), vdtest::GitMergeFile(home_, local, base, remote, ""));
     }
-    // The mark merges as git merges it on an untouched first line: one side's change to it is taken. (Every
-    // file reads as UTF-8, so the merged text is saved as UTF-8 whatever its mark.)
+    // The mark merges as git merges it on an untouched first line: one side's change to it is taken. Plain
+    // ASCII without a mark reads as 8-bit text; the mark the merge gives it still makes it UTF-8.
     struct Marks {
         bool base, local, remote;
     };
-    for (const Marks& m : {Marks{false, true, false}, Marks{true, true, false}, Marks{false, false, true}}) {
+    for (const Marks& m : {Marks{false, true, false}, Marks{true, true, false}, Marks{false, false, true},
+                           Marks{true, false, true}})
+    for (const std::string first : {"caf\xC3\xA9", "cafe"}) {
         SCOPED_TRACE("marks of base, local, remote: " + std::to_string(m.base) + std::to_string(m.local) +
-                     std::to_string(m.remote));
+                     std::to_string(m.remote) + ", first line " + first);
         const auto marked = [&bom](bool mark, const std::string& text) { return mark ? bom + text : text; };
-        const std::string b = marked(m.base, "caf\xC3\xA9\nb\nc\nd\ne\n"),
-                          l = marked(m.local, "caf\xC3\xA9\nb\nL\nd\ne\n"),
-                          r = marked(m.remote, "caf\xC3\xA9\nb\nc\nd\nR\n");
+        const std::string b = marked(m.base, first + "\nb\nc\nd\ne\n"),
+                          l = marked(m.local, first + "\nb\nL\nd\ne\n"),
+                          r = marked(m.remote, first + "\nb\nc\nd\nR\n");
         const std::string merged = vdtest::GitMergeFile(home_, l, b, r, "");
-        ASSERT_EQ(merged, marked(m.local != m.base ? m.local : m.remote, "caf\xC3\xA9\nb\nL\nd\nR\n"));
+        ASSERT_EQ(merged, marked(m.local != m.base ? m.local : m.remote, first + "\nb\nL\nd\nR\n"));
         HeadlessSession& s = MergeSession(l, b, r);
         ASSERT_EQ(Run(s), VD_COMPARE_DONE);
         EXPECT_EQ(Saved(s), merged);
