@@ -208,8 +208,10 @@ private:
 // markers included, the terminator it gives the other lines.
 class ConflictWriter {
 public:
-    ConflictWriter(CTextResultWrapper& wrapper, const stSaveExtras& extras, int ending)
-        : m_wrapper(wrapper), m_conflicts(extras.conflicts), m_session(extras.session), m_ending(ending)
+    // sideMarks: the save writes UTF-8 with no mark of its own, so a side's mark belongs to the side's first line.
+    ConflictWriter(CTextResultWrapper& wrapper, const stSaveExtras& extras, int ending, bool sideMarks)
+        : m_wrapper(wrapper), m_conflicts(extras.conflicts), m_session(extras.session), m_ending(ending),
+          m_sideMarks(sideMarks)
     {
     }
 
@@ -305,10 +307,13 @@ private:
         return line;
     }
 
-    // The lines from..to (exclusive) of a table.
+    // The lines from..to (exclusive) of a table. Where a conflict holds a side's first line, git wrote that
+    // side's mark after the opening marker: the side keeps it there.
     std::string Lines(unsigned char table, int from, int to)
     {
         std::string text;
+        if (m_sideMarks && from <= 1 && to > 1 && m_wrapper.HasUtf8Mark(table))
+            text = "\xEF\xBB\xBF";
         for (int i = std::max(from, 1); i < to; ++i) {
             unsigned int length = 0;
             const char* line = m_wrapper.GetLine(table, i, 1, length);
@@ -324,6 +329,7 @@ private:
     vd::TextSessionContext* m_session;
     std::size_t m_next = 0;
     int m_ending;             // the terminator kind the save normalises to, or none
+    bool m_sideMarks;
     std::string m_terminator; // of the last terminated line written; none before the first
     bool m_open = false;      // the last line written has no terminator
 };
@@ -473,7 +479,8 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
         headerWritten = true;
     }
     auto flush = [&]() { return out.size() <= kOutputBlock - 1 || FlushOutput(side.fd, out); };
-    ConflictWriter conflicts(*this, extras, iNormalizeLineEndingsMode);
+    ConflictWriter conflicts(*this, extras, iNormalizeLineEndingsMode,
+                             encoding.iConversionType == kConvUtf8 && !headerWritten);
     bool firstLine = true;
     std::uint64_t lineNumber = 0;
     wxString failure;

@@ -371,6 +371,7 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
     const std::string markedSides =
         vdtest::GitMergeFile(home_, bom + "L\nx\n", bom + "b\nx\n", bom + "R\nx\n", "");
     ASSERT_EQ(markedSides.find("<<<<<<<"), 0u);
+    ExpectSavedBackAsGitWroteIt(markedSides, "a conflict on the first line, each side's mark after its marker");
     struct Take {
         std::string conflicted, kept;
         unsigned char side;
