@@ -187,8 +187,7 @@ private:
     {
         Span s{0, 0, 0, 0, 0, 0};
         bool first = true;
-        for (auto [list, from, to, delta] :
-             {std::tuple{&L, g.i0, g.i1, &dl}, std::tuple{&R, g.j0, g.j1, &dr}}) {
+        for (auto [list, from, to] : {std::tuple{&L, g.i0, g.i1}, std::tuple{&R, g.j0, g.j1}}) {
             for (std::size_t k = from; k < to; ++k) {
                 const Change& c = (*list)[k];
                 s.b0 = first ? c.b0 : std::min(s.b0, c.b0);

@@ -164,7 +164,6 @@ Triple RandomTriple(std::mt19937& random, bool touch = false)
     return t;
 }
 
-
 // The parts of a saved merge: the lines outside conflicts, and each conflict's two parts in between.
 struct SavedParts {
     std::vector<std::string> outside; // outside[k] stands before conflict k; the last after the last conflict
@@ -185,8 +184,10 @@ SavedParts PartsOf(const std::string& saved)
         } else if (line.rfind(">>>>>>>", 0) == 0 && part == 2) {
             part = 0;
             parts.outside.emplace_back();
+        } else if (part == 0) {
+            parts.outside.back() += line;
         } else {
-            (part == 0 ? parts.outside.back() : part == 1 ? parts.conflicts.back().first : parts.conflicts.back().second) += line;
+            (part == 1 ? parts.conflicts.back().first : parts.conflicts.back().second) += line;
         }
     }
     return parts;
@@ -475,13 +476,15 @@ TEST_F(GitMergeAgainstTools, EveryChoiceOfSidesWritesWhatTheOpenConflictsShow)
         const SavedParts open = PartsOf(saved);
         const unsigned n = static_cast<unsigned>(open.conflicts.size());
         ASSERT_LE(n, 8u);
-        for (unsigned choice = 0; choice < (1u << n); ++choice)
+        for (unsigned choice = 0; choice < (1u << n); ++choice) {
             EXPECT_EQ(Resolved(s, [choice](int k) { return ((choice >> k) & 1) != 0; }), Chosen(open, choice))
                 << "choice " << choice;
+        }
         const vdtest::ProgramRun git = vdtest::GitMergeFileRun(home_, t.local, t.base, t.remote, {});
         const vdtest::ProgramRun diff3 = Diff3(t);
-        if (git.exitCode == 0 && diff3.exitCode == 0 && git.out == diff3.out)
+        if (git.exitCode == 0 && diff3.exitCode == 0 && git.out == diff3.out) {
             EXPECT_EQ(saved, git.out);
+        }
     }
 }
 
