@@ -204,11 +204,14 @@ private:
 // closing marker. The first file holds the part Git wrote first (after its opening marker), so a conflict left
 // open is saved back as Git wrote it. Every marker starts a line of its own: a part whose last line has no
 // terminator (the last line of its file) gets one, as do markers the session never read; they take the
-// terminator the text around them has.
+// terminator the text around them has. A save that normalises the terminators gives every line of a conflict,
+// markers included, the terminator it gives the other lines.
 class ConflictWriter {
 public:
-    ConflictWriter(CTextResultWrapper& wrapper, const stSaveExtras& extras)
-        : m_wrapper(wrapper), m_conflicts(extras.conflicts), m_session(extras.session)
+    // sideMarks: the save writes UTF-8 with no mark of its own, so a side's mark belongs to the side's first line.
+    ConflictWriter(CTextResultWrapper& wrapper, const stSaveExtras& extras, int ending, bool sideMarks)
+        : m_wrapper(wrapper), m_conflicts(extras.conflicts), m_session(extras.session), m_ending(ending),
+          m_sideMarks(sideMarks)
     {
     }
 
@@ -239,6 +242,10 @@ public:
             text += Marker(3);
             text += Ended(std::move(second));
             text += Marker(1);
+            if (m_ending >= VD_LINE_ENDING_CRLF && m_ending <= VD_LINE_ENDING_LF)
+                text = WithTerminator(text, m_ending == VD_LINE_ENDING_CRLF ? "\r\n"
+                                            : m_ending == VD_LINE_ENDING_CR ? "\r"
+                                                                            : "\n");
             m_open = false;
             if (!encoder.Append(text.data(), text.size(), out))
                 return -1;
@@ -257,6 +264,22 @@ private:
         if (text[length - 1] == '\n')
             return length > 1 && text[length - 2] == '\r' ? "\r\n" : "\n";
         return text[length - 1] == '\r' ? "\r" : "";
+    }
+    // Every terminated line of the text ended by the one terminator.
+    static std::string WithTerminator(const std::string& text, std::string_view terminator)
+    {
+        std::string out;
+        out.reserve(text.size() + text.size() / 8);
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find_first_of("\r\n", at);
+            if (end == std::string::npos) {
+                out.append(text, at, std::string::npos);
+                break;
+            }
+            out.append(text, at, end - at).append(terminator);
+            at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        }
+        return out;
     }
     static std::string FirstTerminator(const std::string& text)
     {
@@ -284,10 +307,13 @@ private:
         return line;
     }
 
-    // The lines from..to (exclusive) of a table.
+    // The lines from..to (exclusive) of a table. Where a conflict holds a side's first line, git wrote that
+    // side's mark after the opening marker: the side keeps it there.
     std::string Lines(unsigned char table, int from, int to)
     {
         std::string text;
+        if (m_sideMarks && from <= 1 && to > 1 && m_wrapper.HasUtf8Mark(table))
+            text = "\xEF\xBB\xBF";
         for (int i = std::max(from, 1); i < to; ++i) {
             unsigned int length = 0;
             const char* line = m_wrapper.GetLine(table, i, 1, length);
@@ -302,6 +328,8 @@ private:
     const std::vector<stConflictToResultItem>* m_conflicts;
     vd::TextSessionContext* m_session;
     std::size_t m_next = 0;
+    int m_ending;             // the terminator kind the save normalises to, or none
+    bool m_sideMarks;
     std::string m_terminator; // of the last terminated line written; none before the first
     bool m_open = false;      // the last line written has no terminator
 };
@@ -451,7 +479,8 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
         headerWritten = true;
     }
     auto flush = [&]() { return out.size() <= kOutputBlock - 1 || FlushOutput(side.fd, out); };
-    ConflictWriter conflicts(*this, extras);
+    ConflictWriter conflicts(*this, extras, iNormalizeLineEndingsMode,
+                             encoding.iConversionType == kConvUtf8 && !headerWritten);
     bool firstLine = true;
     std::uint64_t lineNumber = 0;
     wxString failure;

@@ -10,6 +10,7 @@
 
 #include "engines/GitConflictCompare.h"
 #include "engines/GitResultFile.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
@@ -133,6 +134,24 @@ void Install(vdCompareSession& s, vdTextCompareTarget& data, std::unique_ptr<CRe
 }
 
 // Writes the side of the conflicted file that a take-one-side request keeps over the conflicted file itself.
+// The merged text is saved in the encoding its base was read in. A base of plain ASCII reads as US-ASCII, which
+// writes no mark: a text the merge gave a side's UTF-8 mark is saved as that side is.
+void SaveMarkedMergeAsUtf8(vdSessionDetails& d, const CTextResultWrapper& w)
+{
+    korta_util::CVD_CPData& merged = d.m_cpData[2];
+    if (!w.HasUtf8Mark(3) || merged.IsUTF8CT() || merged.uiCodePage_ != ENC_ASCII)
+        return;
+    for (const korta_util::CVD_CPData* side : {&d.m_cpData[0], &d.m_cpData[1]}) {
+        if (!side->IsUTF8CT())
+            continue;
+        merged.iConversionType_ = side->iConversionType_;
+        merged.uiCodePage_ = side->uiCodePage_;
+        merged.wsCodePageName_ = side->wsCodePageName_;
+        merged.wsCategory_ = side->wsCategory_;
+        return;
+    }
+}
+
 bool SaveKeptSide(vdCompareSession& s, vdSessionDetails& d, CMainTextWrapper& wrapper, vdTextCompareTarget& data,
                   unsigned char save)
 {
@@ -363,6 +382,7 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
                 s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
             return endFailed(0);
         }
+        SaveMarkedMergeAsUtf8(d, *vd::TextCompareRequestOf(&s).pLines);
         d.Git().SetGitFileGotten(vd::GitPathKind::Result, true);
     }
     if (s.IsStopRequested())

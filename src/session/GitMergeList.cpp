@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -15,18 +16,28 @@ namespace {
 // lo and hi are the base range as blocks name it (1-based, inclusive; an empty range names the line before
 // it), the empty rest after the base's last line feed left out: two changes meet when one's bounds do not lie
 // wholly below the other's.
+// t0 and t1 are the base range with that rest left out too.
 struct Change {
-    wxInt64 b0, b1, s0, s1, lo, hi;
+    wxInt64 b0, b1, s0, s1, lo, hi, t0, t1;
     Change(wxInt64 base0, wxInt64 base1, wxInt64 side0, wxInt64 side1, wxInt64 baseLines)
         : b0(base0), b1(base1), s0(side0), s1(side1)
     {
         const wxInt64 end = baseLines < 0 ? b1 : baseLines;
-        const wxInt64 t0 = std::min(b0, end), t1 = std::min(b1, end);
+        t0 = std::min(b0, end);
+        t1 = std::min(b1, end);
         lo = t1 > t0 ? t0 + 1 : t0;
         hi = t1 > t0 ? t1 : t0;
     }
     wxInt64 Lo() const { return lo; }
     wxInt64 Hi() const { return hi; }
+};
+
+// Changes that meet, as one step of the walk: L[i0, i1) and R[j0, j1), over base lines [t0, t1) as Change
+// names them. A group of one list holds one change.
+struct Group {
+    std::size_t i0, i1, j0, j1;
+    wxInt64 t0, t1;
+    bool BothSides() const { return i1 > i0 && j1 > j0; }
 };
 
 // A block's range on one side, 0-based half-open: a side without lines holds the line it stands after.
@@ -76,17 +87,125 @@ public:
 
     void Run()
     {
-        while (i < L.size() || j < R.size()) {
-            if (j >= R.size() || (i < L.size() && L[i].Hi() < R[j].Lo()))
-                OneSide(L[i++], true);
-            else if (i >= L.size() || R[j].Hi() < L[i].Lo())
-                OneSide(R[j++], false);
-            else
-                Conflict();
+        const std::vector<Group> groups = Groups();
+        for (std::size_t g = 0; g < groups.size();) {
+            // Groups with no unchanged base line between them touch. Apart they merge apart, but a conflict
+            // takes in every group it touches: a side's lines can pair with the base one way in one list and
+            // another way in the other, and a change beside a conflict could then hold a line that the
+            // conflict's other side holds too, written twice when that side is taken.
+            Group cluster = groups[g];
+            std::size_t end = g + 1;
+            while (end < groups.size() && groups[end].t0 <= cluster.t1) {
+                cluster.i1 = groups[end].i1;
+                cluster.j1 = groups[end].j1;
+                cluster.t1 = std::max(cluster.t1, groups[end].t1);
+                ++end;
+            }
+            if (end - g > 1 && HoldsConflict(groups, g, end)) {
+                BothSides(cluster);
+                g = end;
+                continue;
+            }
+            for (; g < end; ++g) {
+                const Group& one = groups[g];
+                if (one.BothSides())
+                    BothSides(one);
+                else if (one.i1 > one.i0)
+                    OneSide(L[one.i0], true);
+                else
+                    OneSide(R[one.j0], false);
+            }
         }
     }
 
 private:
+    // The walk in base order: a change of one list whose base lines lie wholly before the other list's next
+    // change is a group of its own; changes of both lists that meet, and every change that meets those in
+    // turn, are one group.
+    std::vector<Group> Groups() const
+    {
+        std::vector<Group> groups;
+        std::size_t i = 0, j = 0;
+        while (i < L.size() || j < R.size()) {
+            if (j >= R.size() || (i < L.size() && L[i].Hi() < R[j].Lo())) {
+                groups.push_back({i, i + 1, j, j, L[i].t0, L[i].t1});
+                ++i;
+                continue;
+            }
+            if (i >= L.size() || R[j].Hi() < L[i].Lo()) {
+                groups.push_back({i, i, j, j + 1, R[j].t0, R[j].t1});
+                ++j;
+                continue;
+            }
+            Group g{i, i, j, j, std::min(L[i].t0, R[j].t0), std::max(L[i].t1, R[j].t1)};
+            wxInt64 hi = std::max(L[i].Hi(), R[j].Hi());
+            for (bool taken = true; taken;) {
+                taken = false;
+                for (auto [list, at] : {std::pair{&L, &g.i1}, std::pair{&R, &g.j1}}) {
+                    if (*at < list->size() && (*list)[*at].Lo() <= hi) {
+                        const Change& c = (*list)[(*at)++];
+                        g.t0 = std::min(g.t0, c.t0);
+                        g.t1 = std::max(g.t1, c.t1);
+                        hi = std::max(hi, c.Hi());
+                        taken = true;
+                    }
+                }
+            }
+            i = g.i1;
+            j = g.j1;
+            groups.push_back(g);
+        }
+        return groups;
+    }
+
+    // Whether one of the groups [from, to) is a conflict: changes of both sides that did not make the same
+    // lines. The walk's line counts are followed on a copy, as the groups would be written one by one.
+    bool HoldsConflict(const std::vector<Group>& groups, std::size_t from, std::size_t to) const
+    {
+        wxInt64 dl = dL, dr = dR;
+        for (std::size_t g = from; g < to; ++g) {
+            const Span span = SpanOf(groups[g], dl, dr);
+            if (groups[g].BothSides() && !span.Same(same))
+                return true;
+            dl = span.local1 - span.b1;
+            dr = span.remote1 - span.b1;
+        }
+        return false;
+    }
+
+    // A group's base lines [b0, b1) and its lines on each side, given the lines each side gained before it.
+    struct Span {
+        wxInt64 b0, b1, local0, local1, remote0, remote1;
+        // Both sides made the same change (removed the same lines, or put the same lines in).
+        bool Same(const std::function<bool(wxInt64, wxInt64, wxInt64, wxInt64)>& sameLines) const
+        {
+            return local1 - local0 == remote1 - remote0 &&
+                   (local1 == local0 || (sameLines && sameLines(local0, local1, remote0, remote1)));
+        }
+    };
+    Span SpanOf(const Group& g, wxInt64 dl, wxInt64 dr) const
+    {
+        Span s{0, 0, 0, 0, 0, 0};
+        bool first = true;
+        for (auto [list, from, to] : {std::tuple{&L, g.i0, g.i1}, std::tuple{&R, g.j0, g.j1}}) {
+            for (std::size_t k = from; k < to; ++k) {
+                const Change& c = (*list)[k];
+                s.b0 = first ? c.b0 : std::min(s.b0, c.b0);
+                s.b1 = first ? c.b1 : std::max(s.b1, c.b1);
+                first = false;
+            }
+        }
+        s.local0 = s.b0 + dl;
+        s.remote0 = s.b0 + dr;
+        for (std::size_t k = g.i0; k < g.i1; ++k)
+            dl += (L[k].s1 - L[k].s0) - (L[k].b1 - L[k].b0);
+        for (std::size_t k = g.j0; k < g.j1; ++k)
+            dr += (R[k].s1 - R[k].s0) - (R[k].b1 - R[k].b0);
+        s.local1 = s.b1 + dl;
+        s.remote1 = s.b1 + dr;
+        return s;
+    }
+
     // A change of one side: the other side still holds the base lines it replaced.
     void OneSide(const Change& c, bool local)
     {
@@ -104,36 +223,20 @@ private:
         base = c.b1;
     }
 
-    // Changes of both sides that meet, and every change that meets those in turn, as one block.
-    void Conflict()
+    // Changes of both sides as one block; where both made the same change the files agree there, and the
+    // merged file holds those lines as any it takes from both.
+    void BothSides(const Group& g)
     {
-        wxInt64 b0 = std::min(L[i].b0, R[j].b0), b1 = std::max(L[i].b1, R[j].b1);
-        wxInt64 hi = std::max(L[i].Hi(), R[j].Hi());
-        Skip(b0);
-        const wxInt64 local0 = b0 + dL, remote0 = b0 + dR;
-        for (bool taken = true; taken;) {
-            taken = false;
-            for (auto [list, at, delta] : {std::tuple{&L, &i, &dL}, std::tuple{&R, &j, &dR}}) {
-                if (*at < list->size() && (*list)[*at].Lo() <= hi) {
-                    const Change& c = (*list)[(*at)++];
-                    b0 = std::min(b0, c.b0);
-                    b1 = std::max(b1, c.b1);
-                    hi = std::max(hi, c.Hi());
-                    *delta += (c.s1 - c.s0) - (c.b1 - c.b0);
-                    taken = true;
-                }
-            }
-        }
-        const wxInt64 local1 = b1 + dL, remote1 = b1 + dR;
-        base = b1;
-        // Both sides made the same change (removed the same lines, or put the same lines in): the files agree
-        // there, and the merged file holds those lines as any it takes from both.
-        if (local1 - local0 == remote1 - remote0 &&
-            (local1 == local0 || (same && same(local0, local1, remote0, remote1)))) {
-            merged += local1 - local0;
+        const Span span = SpanOf(g, dL, dR);
+        Skip(span.b0);
+        dL = span.local1 - span.b1;
+        dR = span.remote1 - span.b1;
+        base = span.b1;
+        if (span.Same(same)) {
+            merged += span.local1 - span.local0;
             return;
         }
-        Add(local0, local1, remote0, remote1, VD_GIT_CONFLICT, 0, 0);
+        Add(span.local0, span.local1, span.remote0, span.remote1, VD_GIT_CONFLICT, 0, 0);
     }
 
     // The unchanged base lines up to base line b stand in the merged file as they are.
@@ -168,7 +271,6 @@ private:
     std::vector<Change> L, R;
     CResult& out;
     const std::function<bool(wxInt64, wxInt64, wxInt64, wxInt64)>& same;
-    std::size_t i = 0, j = 0;
     wxInt64 dL = 0, dR = 0;   // lines each side gained over the base so far
     wxInt64 base = 0;         // base lines passed
     wxInt64 merged = 0;       // lines of the merged file so far

@@ -33,6 +33,8 @@ struct GitMergeTexts {
 // side whose base lines the other side left alone is that side's block; changes of both sides whose base
 // lines overlap or touch (two insertions at the same base line, a range ending on the line where the other
 // starts) become one conflict block, however many changes it takes in, unless both sides made the same
-// change there: then the files agree and the merged file takes those lines once. Each block's Git record
+// change there: then the files agree and the merged file takes those lines once. Changes with no unchanged
+// base line between them merge apart, except where one of them is such a conflict: then the conflict takes
+// them all in, so that no line stands both beside a conflict and inside it. Each block's Git record
 // gives the line of the merged file (changes of one side taken, conflicts left out) at which its lines stand.
 void CombineGitMergeLists(CResult& local, CResult& remote, CResult& out, const GitMergeTexts& texts = {});

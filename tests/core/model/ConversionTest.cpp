@@ -9,6 +9,7 @@
 
 #include "foundation/services/CPData.h"
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/LineTerminators.h"
 #include "foundation/files/BackupCopy.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/AppServices.h"
@@ -199,6 +200,32 @@ TEST(Conversion, GitConflictsAreWrittenBeforeTheirResultLine)
     const std::vector<stConflictToResultItem> one = {{2, 2, 3, 1, 2}};
     ASSERT_TRUE(Save(s, first, out, 0, -1, &one));
     EXPECT_EQ(vdtest::readBytes(out), "r1\n<<<<<<<\nr2\n=======\nl1\n>>>>>>>\nr2\nr3\n");
+}
+
+// A save that normalises the terminators gives them to every line, the markers and both parts of a conflict
+// left open too, whatever terminators the sides and the markers were read with.
+TEST(Conversion, ANormalisingSaveEndsTheLinesOfConflictsAlike)
+{
+    vdtest::TempDir dir;
+    const fs::path first = dir.write("first.txt", "r1\r\nr2\nr3\r");
+    const fs::path second = dir.write("second.txt", "l1\nl2\r\n");
+    ConvertingSession s;
+    ASSERT_EQ(Convert(s, first, 0), 0);
+    ASSERT_EQ(Convert(s, second, 1), 0);
+    const std::vector<stConflictToResultItem> conflicts = {{2, 2, 3, 1, 3}};
+    const struct {
+        int ending;
+        const char* eol;
+    } rows[] = {{VD_LINE_ENDING_CRLF, "\r\n"}, {VD_LINE_ENDING_CR, "\r"}, {VD_LINE_ENDING_LF, "\n"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(row.eol)));
+        const fs::path out = dir / "result.txt";
+        ASSERT_TRUE(Save(s, first, out, 0, row.ending, &conflicts));
+        std::string expected;
+        for (const char* line : {"r1", "<<<<<<< local", "r2", "=======", "l1", "l2", ">>>>>>> remote", "r2", "r3"})
+            expected += std::string(line) + row.eol;
+        EXPECT_EQ(vdtest::readBytes(out), expected);
+    }
 }
 
 TEST(Conversion, OnlyAStopOfThisSessionStopsIt)

@@ -3,6 +3,7 @@
 // takes, and a conflicted file saved back as git wrote it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ bool EndsTerminated(const std::string& text) { return text.empty() || text.back(
 // The ranges stand at least one untouched base line apart: changes that only touch merge apart by the merge's
 // own rule, where the tools see one conflict. Fresh lines never repeat a line, so every line compare pairs
 // the lines alike. A blank base line, files ending without a terminator and CR LF files come up.
-Triple RandomTriple(std::mt19937& random)
+Triple RandomTriple(std::mt19937& random, bool touch = false)
 {
     const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     // git takes CR LF markers only where the lines before a conflict and the base's first line end so: a CR LF
@@ -99,7 +100,7 @@ Triple RandomTriple(std::mt19937& random)
     std::vector<std::string> base;
     bool blankTaken = false;
     for (int i = 0; i < n; ++i) {
-        const bool blank = !blankTaken && pick(6) == 0;
+        const bool blank = (touch || !blankTaken) && pick(touch ? 3 : 6) == 0;
         blankTaken = blankTaken || blank;
         base.push_back((blank ? "" : "b" + std::to_string(i)) + eol);
     }
@@ -122,14 +123,14 @@ Triple RandomTriple(std::mt19937& random)
                 break;
         }
         edits.push_back({from, to, static_cast<Kind>(pick(4))});
-        at = to + 1 + pick(3);
+        at = to + (touch ? 0 : 1) + pick(3);
     }
     int serial = 0;
     const auto fresh = [&](const char* tag, const Edit& e, bool atEnd) {
         std::vector<std::string> lines;
         const int count = e.to > e.from ? pick(3) : 1 + pick(2);
         for (int i = 0; i < count; ++i)
-            lines.push_back(tag + std::to_string(++serial) + eol);
+            lines.push_back(touch && pick(3) == 0 ? eol : tag + std::to_string(++serial) + eol);
         // The last line of a file may end without a terminator.
         if (atEnd && !crlf && !lines.empty() && pick(3) == 0)
             lines.back().resize(lines.back().size() - eol.size());
@@ -163,6 +164,69 @@ Triple RandomTriple(std::mt19937& random)
     return t;
 }
 
+// The parts of a saved merge: the lines outside conflicts, and each conflict's two parts in between.
+struct SavedParts {
+    std::vector<std::string> outside; // outside[k] stands before conflict k; the last after the last conflict
+    std::vector<std::pair<std::string, std::string>> conflicts;
+};
+
+SavedParts PartsOf(const std::string& saved)
+{
+    SavedParts parts;
+    parts.outside.emplace_back();
+    int part = 0; // 0 outside, 1 the first side, 2 the second
+    for (const std::string& line : SplitLines(saved)) {
+        if (line.rfind("<<<<<<<", 0) == 0) {
+            part = 1;
+            parts.conflicts.emplace_back();
+        } else if (line.rfind("=======", 0) == 0 && part == 1) {
+            part = 2;
+        } else if (line.rfind(">>>>>>>", 0) == 0 && part == 2) {
+            part = 0;
+            parts.outside.emplace_back();
+        } else if (part == 0) {
+            parts.outside.back() += line;
+        } else {
+            (part == 1 ? parts.conflicts.back().first : parts.conflicts.back().second) += line;
+        }
+    }
+    return parts;
+}
+
+// Small files of few distinct lines, blank lines among them, so that a side's lines pair with the base's in more
+// than one way.
+Triple AmbiguousTriple(std::mt19937& random)
+{
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const char* alphabet[] = {"\n", "\n", "x\n", "y\n"};
+    std::vector<std::string> base;
+    for (int i = 0, n = pick(7); i < n; ++i)
+        base.push_back(alphabet[pick(4)]);
+    int serial = 0;
+    const auto edit = [&](const char* tag) {
+        std::string out;
+        for (std::size_t i = 0; i <= base.size(); ++i) {
+            const int what = pick(8);
+            if (what == 0)
+                out += "\n"; // a blank line put in
+            else if (what == 1)
+                out += tag + std::to_string(++serial) + "\n";
+            if (i == base.size())
+                break;
+            if (what == 2)
+                continue; // the base line taken out
+            out += what == 3 ? tag + std::to_string(++serial) + "\n" : base[i];
+        }
+        return out;
+    };
+    Triple t;
+    for (const std::string& line : base)
+        t.base += line;
+    t.local = edit("L");
+    t.remote = edit("R");
+    return t;
+}
+
 class GitMergeAgainstTools : public GitCompareJob {
 protected:
     int Conflicts(HeadlessSession& s)
@@ -179,12 +243,15 @@ protected:
         return vdtest::readBytes(s.Details()->GetFileName(3));
     }
     // The merged file with every conflict resolved to one side.
-    std::string Resolved(HeadlessSession& s, bool local)
+    std::string Resolved(HeadlessSession& s, bool local) { return Resolved(s, [local](int) { return local; }); }
+    // The merged file with conflict k resolved to the local side where local(k) says so, else the remote one.
+    std::string Resolved(HeadlessSession& s, const std::function<bool(int)>& local)
     {
         CResult resolved(&s);
+        int k = 0;
         for (stChangeInfoTemp b : vdtest::Blocks(s.GetTextModes()->GetResult12())) {
             if (b.gitChange.uiFlags_ == VD_GIT_CONFLICT)
-                b.gitChange.uiFlags_ |= local ? unsigned{VD_GIT_TAKEN_A} : unsigned{VD_GIT_TAKEN_B};
+                b.gitChange.uiFlags_ |= local(k++) ? unsigned{VD_GIT_TAKEN_A} : unsigned{VD_GIT_TAKEN_B};
             resolved.AddNodeToCurrent(b, nullptr);
         }
         const auto out = home_ / "resolved.txt";
@@ -258,20 +325,22 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
         ASSERT_EQ(Run(s), VD_COMPARE_DONE);
         EXPECT_EQ(Saved(s), vdtest::GitMergeFile(home_, local, base, remote, ""));
     }
-    // The mark merges as git merges it on an untouched first line: one side's change to it is taken. (Every
-    // file reads as UTF-8, so the merged text is saved as UTF-8 whatever its mark.)
+    // The mark merges as git merges it on an untouched first line: one side's change to it is taken. Plain
+    // ASCII without a mark reads as 8-bit text; the mark the merge gives it still makes it UTF-8.
     struct Marks {
         bool base, local, remote;
     };
-    for (const Marks& m : {Marks{false, true, false}, Marks{true, true, false}, Marks{false, false, true}}) {
+    for (const Marks& m : {Marks{false, true, false}, Marks{true, true, false}, Marks{false, false, true},
+                           Marks{true, false, true}})
+    for (const std::string first : {"caf\xC3\xA9", "cafe"}) {
         SCOPED_TRACE("marks of base, local, remote: " + std::to_string(m.base) + std::to_string(m.local) +
-                     std::to_string(m.remote));
+                     std::to_string(m.remote) + ", first line " + first);
         const auto marked = [&bom](bool mark, const std::string& text) { return mark ? bom + text : text; };
-        const std::string b = marked(m.base, "caf\xC3\xA9\nb\nc\nd\ne\n"),
-                          l = marked(m.local, "caf\xC3\xA9\nb\nL\nd\ne\n"),
-                          r = marked(m.remote, "caf\xC3\xA9\nb\nc\nd\nR\n");
+        const std::string b = marked(m.base, first + "\nb\nc\nd\ne\n"),
+                          l = marked(m.local, first + "\nb\nL\nd\ne\n"),
+                          r = marked(m.remote, first + "\nb\nc\nd\nR\n");
         const std::string merged = vdtest::GitMergeFile(home_, l, b, r, "");
-        ASSERT_EQ(merged, marked(m.local != m.base ? m.local : m.remote, "caf\xC3\xA9\nb\nL\nd\nR\n"));
+        ASSERT_EQ(merged, marked(m.local != m.base ? m.local : m.remote, first + "\nb\nL\nd\nR\n"));
         HeadlessSession& s = MergeSession(l, b, r);
         ASSERT_EQ(Run(s), VD_COMPARE_DONE);
         EXPECT_EQ(Saved(s), merged);
@@ -303,6 +372,7 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
     const std::string markedSides =
         vdtest::GitMergeFile(home_, bom + "L\nx\n", bom + "b\nx\n", bom + "R\nx\n", "");
     ASSERT_EQ(markedSides.find("<<<<<<<"), 0u);
+    ExpectSavedBackAsGitWroteIt(markedSides, "a conflict on the first line, each side's mark after its marker");
     struct Take {
         std::string conflicted, kept;
         unsigned char side;
@@ -353,6 +423,69 @@ TEST_F(GitMergeAgainstTools, SeededMergesAgreeWithGitAndDiff3)
         }
     }
     EXPECT_GT(conflicted, 20) << "the sweep is to meet conflicts";
+}
+
+// Each choice of sides, conflict by conflict, in a merged file whose conflicts left open are `open`.
+std::string Chosen(const SavedParts& open, unsigned choice)
+{
+    std::string text = open.outside[0];
+    for (std::size_t k = 0; k < open.conflicts.size(); ++k)
+        text += ((choice >> k) & 1 ? open.conflicts[k].first : open.conflicts[k].second) + open.outside[k + 1];
+    return text;
+}
+
+// A line put in by one side beside a conflict, which the other side's list pairs with a base line inside the
+// conflict: apart from the conflict, taking that other side wrote the line twice. Every choice of sides gives
+// what git and diff3 give.
+TEST_F(GitMergeAgainstTools, ALineBesideAConflictIsNeverAlsoInsideIt)
+{
+    const Triple cases[] = {
+        {"\nx\n", "x\ny\ny\n", "x\n\nR\n"},
+        {"\nx\n", "x\n\nL\n", "x\ny\ny\n"},
+    };
+    for (const Triple& t : cases) {
+        SCOPED_TRACE(::testing::PrintToString(t.local) + " " + ::testing::PrintToString(t.remote));
+        const SavedParts git = PartsOf(TwoPart(vdtest::GitMergeFileRun(home_, t.local, t.base, t.remote, {}).out));
+        const SavedParts diff3 = PartsOf(TwoPart(Diff3(t).out));
+        HeadlessSession& s = MergeSession(t.local, t.base, t.remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Conflicts(s), 1);
+        for (const SavedParts* tool : {&git, &diff3}) {
+            ASSERT_EQ(tool->conflicts.size(), 1u);
+            EXPECT_EQ(Resolved(s, true), Chosen(*tool, 1));
+            EXPECT_EQ(Resolved(s, false), Chosen(*tool, 0));
+        }
+    }
+}
+
+// Where a side's lines pair with the base in more than one way, the lists of the two sides against the base may
+// pair them differently. Every choice of sides writes what the save with the conflicts left open shows for it,
+// and with no conflict left the merge is what git and diff3 make of it.
+TEST_F(GitMergeAgainstTools, EveryChoiceOfSidesWritesWhatTheOpenConflictsShow)
+{
+    std::mt19937 random(20270104);
+    for (int round = 0; round < 200; ++round) {
+        const Triple t = AmbiguousTriple(random);
+        SCOPED_TRACE("round " + std::to_string(round) + "\nbase:   " + ::testing::PrintToString(t.base) +
+                     "\nlocal:  " + ::testing::PrintToString(t.local) + "\nremote: " +
+                     ::testing::PrintToString(t.remote));
+        HeadlessSession& s = MergeSession(t.local, t.base, t.remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        const std::string saved = Saved(s);
+        EXPECT_EQ(vdtest::TableText(s, 3), WithoutConflicts(saved));
+        const SavedParts open = PartsOf(saved);
+        const unsigned n = static_cast<unsigned>(open.conflicts.size());
+        ASSERT_LE(n, 8u);
+        for (unsigned choice = 0; choice < (1u << n); ++choice) {
+            EXPECT_EQ(Resolved(s, [choice](int k) { return ((choice >> k) & 1) != 0; }), Chosen(open, choice))
+                << "choice " << choice;
+        }
+        const vdtest::ProgramRun git = vdtest::GitMergeFileRun(home_, t.local, t.base, t.remote, {});
+        const vdtest::ProgramRun diff3 = Diff3(t);
+        if (git.exitCode == 0 && diff3.exitCode == 0 && git.out == diff3.out) {
+            EXPECT_EQ(saved, git.out);
+        }
+    }
 }
 
 } // namespace merge_against_tools
