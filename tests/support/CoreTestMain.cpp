@@ -3,6 +3,7 @@
 #include <wx/init.h>
 
 #include "foundation/paths/NativePath.h"
+#include "support/ChildWork.h"
 #include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
 
@@ -17,14 +18,21 @@ extern "C" const char* __tsan_default_options()
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
+    // A copy started for one test's work runs that alone, with no thread started: the work may need the process
+    // to itself (a user namespace of its own), and its arguments are no test options.
+    const char* childWork = vdtest::ChildWorkAsked();
     vdtest::KeepGitFromPackingOnItsOwn();
-    if (!GTEST_FLAG_GET(list_tests))
-        vdtest::StartHangReport();
+    if (!childWork) {
+        testing::InitGoogleTest(&argc, argv);
+        if (!GTEST_FLAG_GET(list_tests))
+            vdtest::StartHangReport();
+    }
     wxInitializer init;
     if (!init.IsOk())
         return 2;
     // As the program does: names that are not UTF-8 keep their bytes.
     korta_util::UseBytewiseFileNames();
+    if (childWork)
+        vdtest::RunChildWork(childWork, argc, argv);
     return RUN_ALL_TESTS();
 }
