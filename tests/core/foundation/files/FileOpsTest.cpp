@@ -18,7 +18,7 @@
 
 #include "foundation/files/FileOps.h"
 #include "foundation/files/LockFile.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -255,6 +255,15 @@ TEST(FileOps, RemoveFolderTreeLeavesAMountPointAndATooDeepTreeWhole)
     EXPECT_FALSE(fs::exists(t / "d"));
 }
 
+// The removal of a tree (args: its folder) holding an empty folder that cannot be read.
+VD_CHILD_WORK(RemoveTreeWithClosedFolder)
+{
+    RemoveFailure failure;
+    if (!RemoveFolderTree(args.at(0), failure))
+        return 11;
+    return failure.error == 0 ? 0 : 12;
+}
+
 // A folder that cannot be read but is empty goes; nothing is told as failed when the whole tree went.
 TEST(FileOps, RemoveFolderTreeTakesAnEmptyUnreadableFolderWithoutAFailure)
 {
@@ -266,12 +275,7 @@ TEST(FileOps, RemoveFolderTreeTakesAnEmptyUnreadableFolderWithoutAFailure)
             ASSERT_EQ(::chown(own.c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
     }
     ASSERT_EQ(::chmod((t / "a/closed").c_str(), 0), 0);
-    const int code = vdtest::ExitCodeAsNobody([&] {
-        RemoveFailure failure;
-        if (!RemoveFolderTree((t / "a").string(), failure))
-            return 11;
-        return failure.error == 0 ? 0 : 12;
-    });
+    const int code = vdtest::ExitCodeAsNobody(RemoveTreeWithClosedFolder, {(t / "a").string()});
     EXPECT_EQ(code, 0) << "11: the tree stayed, 12: a failure was told for a tree that went";
     EXPECT_FALSE(fs::exists(t / "a"));
 }
