@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,8 @@ constexpr const char* kWorkVariable = "VD_TEST_CHILD_WORK";
 constexpr const char* kAsNobodyVariable = "VD_TEST_CHILD_AS_NOBODY";
 // The child's own alarm ends it first; this only keeps the test from waiting on a grandchild that holds the
 // child's output open.
+// The byte by which a work tells it is under way.
+constexpr char kStartedByte = 'S';
 constexpr auto kOutputWait = std::chrono::seconds(kChildSeconds + 30);
 
 std::map<std::string, ChildWork::Function>& Works()
@@ -65,7 +68,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 }
 
 // Reads the child's output until it closes or the wait runs out.
-void ReadAll(int fd, std::string& output)
+void ReadUntilClosed(int fd, std::string& output)
 {
     const auto until = std::chrono::steady_clock::now() + kOutputWait;
     for (;;) {
@@ -89,50 +92,6 @@ void ReadAll(int fd, std::string& output)
     }
 }
 
-int WaitForExit(pid_t child)
-{
-    int status = 0;
-    pid_t waited = 0;
-    do
-        waited = ::waitpid(child, &status, 0);
-    while (waited < 0 && errno == EINTR);
-    if (waited != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-int RunInChild(const ChildWork& work, const ChildArgs& args, bool asNobody, std::string* output)
-{
-    // The program's own file, whatever its name: posix_spawn reads the link in the new process, still a copy
-    // of this one.
-    static constexpr const char kSelf[] = "/proc/self/exe";
-    std::vector<std::string> argv{kSelf};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> envp = ChildEnvironment(work, asNobody);
-    std::vector<char*> argPointers = Pointers(argv), envPointers = Pointers(envp);
-
-    int out[2] = {-1, -1};
-    if (output && ::pipe2(out, O_CLOEXEC) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (output)
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, kSelf, &actions, nullptr, argPointers.data(), envPointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (output) {
-        ::close(out[1]);
-        if (spawned == 0)
-            ReadAll(out[0], *output);
-        ::close(out[0]);
-    }
-    if (spawned != 0)
-        return -1;
-    return WaitForExit(child);
-}
-
 } // namespace
 
 ChildWork::ChildWork(const char* name, Function function) : m_name(name)
@@ -143,15 +102,156 @@ ChildWork::ChildWork(const char* name, Function function) : m_name(name)
     }
 }
 
+RunningChild::RunningChild(const ChildWork& work, const ChildArgs& args, bool asNobody)
+{
+    // The program's own file, whatever its name: posix_spawn reads the link in the new process, still a copy
+    // of this one.
+    static constexpr const char kSelf[] = "/proc/self/exe";
+    std::vector<std::string> argv{kSelf};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> envp = ChildEnvironment(work, asNobody);
+    std::vector<char*> argPointers = Pointers(argv), envPointers = Pointers(envp);
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0)
+        return;
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, kSelf, &actions, nullptr, argPointers.data(), envPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    m_input = in[1];
+    m_output = out[0];
+    if (spawned != 0) {
+        CloseInput();
+        CloseOutput();
+        return;
+    }
+    m_pid = child;
+}
+
+RunningChild::~RunningChild()
+{
+    if (m_pid > 0)
+        Kill();
+    CloseInput();
+    CloseOutput();
+}
+
+bool RunningChild::ReadByte(char& byte)
+{
+    for (;;) {
+        const ssize_t got = m_output >= 0 ? ::read(m_output, &byte, 1) : 0;
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got == 1;
+    }
+}
+
+std::string RunningChild::ReadAll()
+{
+    CloseInput();
+    std::string output;
+    if (m_output >= 0)
+        ReadUntilClosed(m_output, output);
+    CloseOutput();
+    return output;
+}
+
+bool RunningChild::WriteByte(char byte)
+{
+    for (;;) {
+        const ssize_t put = m_input >= 0 ? ::write(m_input, &byte, 1) : 0;
+        if (put < 0 && errno == EINTR)
+            continue;
+        return put == 1;
+    }
+}
+
+bool RunningChild::WaitForStart()
+{
+    char byte = 0;
+    return ReadByte(byte) && byte == kStartedByte;
+}
+
+int RunningChild::Wait()
+{
+    // A child that waits on its input for more is told there is none.
+    CloseInput();
+    if (m_pid <= 0)
+        return -1;
+    int status = 0;
+    pid_t waited = 0;
+    do
+        waited = ::waitpid(m_pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    const bool ours = waited == m_pid;
+    m_pid = -1;
+    if (!ours || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+bool RunningChild::Kill()
+{
+    if (m_pid <= 0)
+        return false;
+    ::kill(m_pid, SIGKILL);
+    int status = 0;
+    pid_t waited = 0;
+    do
+        waited = ::waitpid(m_pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    const bool killed = waited == m_pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    m_pid = -1;
+    return killed;
+}
+
+void RunningChild::CloseInput()
+{
+    if (m_input >= 0)
+        ::close(m_input);
+    m_input = -1;
+}
+
+void RunningChild::CloseOutput()
+{
+    if (m_output >= 0)
+        ::close(m_output);
+    m_output = -1;
+}
+
+namespace {
+
+int ExitCodeOf(RunningChild&& child, std::string* output)
+{
+    const std::string said = child.ReadAll();
+    if (output)
+        *output = said;
+    return child.Wait();
+}
+
+} // namespace
+
 int ExitCodeInChild(const ChildWork& work, const ChildArgs& args, std::string* output)
 {
-    return RunInChild(work, args, false, output);
+    return ExitCodeOf(RunningChild(work, args), output);
 }
 
 int ExitCodeAsNobody(const ChildWork& work, const ChildArgs& args, std::string* output)
 {
-    return RunInChild(work, args, true, output);
+    return ExitCodeOf(RunningChild(work, args, true), output);
 }
+
+bool TellStarted() { return ::write(STDOUT_FILENO, &kStartedByte, 1) == 1; }
 
 const char* ChildWorkAsked() { return std::getenv(kWorkVariable); }
 

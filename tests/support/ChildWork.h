@@ -6,6 +6,8 @@
 // child's first allocation or thread waits forever.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,38 @@ private:
     const char* m_name;
 };
 
+// A child running a work while the test goes on: the test reads what the child writes to its standard output and
+// writes to its standard input, and may end it at any moment. A child still running when this goes is killed.
+class RunningChild {
+public:
+    RunningChild(const ChildWork& work, const ChildArgs& args = {}, bool asNobody = false);
+    ~RunningChild();
+    RunningChild(const RunningChild&) = delete;
+    RunningChild& operator=(const RunningChild&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    // One byte the child wrote, waiting for it; false once the child's output is closed.
+    bool ReadByte(char& byte);
+    // All the child writes until its output closes, its input closed first (the wait is bounded beyond the child's
+    // own limit).
+    std::string ReadAll();
+    bool WriteByte(char byte);
+    // Waits until the work tells it is under way (TellStarted): false when it ended first.
+    bool WaitForStart();
+    // Waits for the child's end: its exit code, or -1 when it did not exit (killed, out of time, never started).
+    int Wait();
+    // Ends the child at once with SIGKILL and waits for it: true when that is how it ended.
+    bool Kill();
+
+private:
+    void CloseInput();
+    void CloseOutput();
+
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+};
+
 // Runs `work` with `args` in a child and gives the child's exit code: the work's answer, or -1 when the child did
 // not exit (it was killed, or ran out of time) or could not be started. What the child writes to its standard
 // output is kept in `output` when one is given; its standard input is empty.
@@ -43,6 +77,10 @@ int ExitCodeInChild(const ChildWork& work, const ChildArgs& args = {}, std::stri
 // As ExitCodeInChild, the child running as nobody, with no group of root's left, when the test runs as root:
 // kNotNobody when it could not.
 int ExitCodeAsNobody(const ChildWork& work, const ChildArgs& args = {}, std::string* output = nullptr);
+
+// In a work: tells the test that the work is under way, so that what the test does next (a kill at a random
+// moment) falls within the work rather than within the child's start.
+bool TellStarted();
 
 // For the test program's main, first of all: the name of the work this process was started for, or null.
 const char* ChildWorkAsked();

@@ -298,32 +298,30 @@ TEST(FileOps, MoveDirMovesContentsUnderTheNewRoot)
     EXPECT_TRUE(fs::is_empty(t / "old/rel"));
 }
 
+// The other process of a lock (args: the lock file): takes the lock, says so, holds it until told to let go.
+VD_CHILD_WORK(HoldLockUntilTold)
+{
+    try {
+        kortaLockFile lock(wxString(args.at(0)), false);
+        char c = 'L';
+        if (::write(STDOUT_FILENO, &c, 1) != 1)
+            return 3;
+        if (::read(STDIN_FILENO, &c, 1) != 1)
+            return 4;
+    } catch (const char*) {
+        return 2;
+    }
+    return 0;
+}
+
 TEST(FileOps, LockFileExcludesASecondProcess)
 {
     vdtest::TempDir t;
     const wxString lockPath = (t / "lock").string();
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The other process: take the lock, say so, hold it until told to let go.
-        int code = 0;
-        try {
-            kortaLockFile lock(lockPath, false);
-            char c = 'L';
-            if (::write(ready[1], &c, 1) != 1)
-                code = 3;
-            if (::read(release[0], &c, 1) != 1)
-                code = 4;
-        } catch (const char*) {
-            code = 2;
-        }
-        ::_exit(code);
-    }
+    vdtest::RunningChild holder(HoldLockUntilTold, {(t / "lock").string()});
     char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_TRUE(holder.ReadByte(c));
+    ASSERT_EQ(c, 'L');
 
     bool threw = false;
     try {
@@ -339,12 +337,10 @@ TEST(FileOps, LockFileExcludesASecondProcess)
         granted = waiting.IsLocked();
     });
     EXPECT_FALSE(granted.load());
-    ASSERT_EQ(::write(release[1], "R", 1), 1);
+    ASSERT_TRUE(holder.WriteByte('R'));
     waiter.join();
     EXPECT_TRUE(granted.load()) << "the waiting lock is granted once the other process lets go";
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(holder.Wait(), 0);
     EXPECT_TRUE(fs::exists(t / "lock")) << "the lock file stays on disk";
 
     bool threwForMissingFolder = false;
