@@ -8,11 +8,11 @@
 #include "support/HangReport.h"
 
 #if defined(__SANITIZE_THREAD__)
-// The tsan build's runs read their suppressions from the source tree. A folder test's child process, forked from
-// a program with threads, runs a compare of its own: the sanitizer would end it at its first thread.
+// The tsan build's runs read their suppressions from the source tree. A test's child work runs in a fresh copy
+// of the program, so a child forked from the threaded test process that starts a thread is a fault to report.
 extern "C" const char* __tsan_default_options()
 {
-    return "die_after_fork=0:suppressions=" VD_TEST_SOURCE_DIR "/tests/support/ThreadSanitizer.supp";
+    return "suppressions=" VD_TEST_SOURCE_DIR "/tests/support/ThreadSanitizer.supp";
 }
 #endif
 
