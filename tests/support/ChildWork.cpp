@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -24,10 +26,10 @@ namespace {
 // The variables by which a test program tells the copy of itself it starts which work to run, and as whom.
 constexpr const char* kWorkVariable = "VD_TEST_CHILD_WORK";
 constexpr const char* kAsNobodyVariable = "VD_TEST_CHILD_AS_NOBODY";
-// The child's own alarm ends it first; this only keeps the test from waiting on a grandchild that holds the
-// child's output open.
 // The byte by which a work tells it is under way.
 constexpr char kStartedByte = 'S';
+// The child's own alarm ends it first; this only keeps the test from waiting on a grandchild that holds the
+// child's output open.
 constexpr auto kOutputWait = std::chrono::seconds(kChildSeconds + 30);
 
 std::map<std::string, ChildWork::Function>& Works()
@@ -168,12 +170,24 @@ std::string RunningChild::ReadAll()
 
 bool RunningChild::WriteByte(char byte)
 {
-    for (;;) {
-        const ssize_t put = m_input >= 0 ? ::write(m_input, &byte, 1) : 0;
-        if (put < 0 && errno == EINTR)
-            continue;
-        return put == 1;
+    if (m_input < 0)
+        return false;
+    // A child that has ended fails the write rather than ending the test program by SIGPIPE: the signal is held
+    // back on this thread and taken off again.
+    sigset_t brokenPipe, before;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+    ssize_t put = 0;
+    do
+        put = ::write(m_input, &byte, 1);
+    while (put < 0 && errno == EINTR);
+    if (put < 0 && errno == EPIPE) {
+        const timespec none{0, 0};
+        ::sigtimedwait(&brokenPipe, nullptr, &none);
     }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return put == 1;
 }
 
 bool RunningChild::WaitForStart()

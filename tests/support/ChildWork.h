@@ -1,9 +1,9 @@
 // Work a test runs in a child process of its own, started afresh (the test program run again for that work alone,
 // before any thread), optionally as the unprivileged user nobody for checks that root's rights would pass over.
 //
-// Not a fork of the test process: a fork of a process with threads (the hang report's, a pool's, the sanitizer
-// allocator's users) may take a lock another thread held at that moment, locked for good in the child, and the
-// child's first allocation or thread waits forever.
+// Not a fork of the test process: a fork of a process with threads keeps whatever lock another thread held at
+// that moment (the sanitizer allocator's, its thread registry's, stdio's) locked for good in the child, whose next
+// allocation or thread start may then wait forever.
 #pragma once
 
 #include <sys/types.h>
@@ -46,7 +46,6 @@ public:
     RunningChild(const RunningChild&) = delete;
     RunningChild& operator=(const RunningChild&) = delete;
 
-    bool Started() const { return m_pid > 0; }
     // One byte the child wrote, waiting for it; false once the child's output is closed.
     bool ReadByte(char& byte);
     // All the child writes until its output closes, its input closed first (the wait is bounded beyond the child's
