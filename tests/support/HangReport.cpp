@@ -23,7 +23,9 @@ void PrintStacks()
                               "-ex", "set libthread-db-search-path /nonexistent", "-ex", "thread apply all bt 40",
                               nullptr};
         ::execvp(argv[0], const_cast<char* const*>(argv));
-        std::fputs("hang report: gdb is not installed\n", stderr);
+        // Nothing but plain system calls in a child forked from threads: another thread may hold stdio's lock.
+        static constexpr char kNoDebugger[] = "hang report: gdb is not installed\n";
+        (void)!::write(STDERR_FILENO, kNoDebugger, sizeof kNoDebugger - 1);
         ::_exit(127);
     }
     if (child > 0) {

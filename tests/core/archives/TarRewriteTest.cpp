@@ -3,8 +3,6 @@
 // leave the old archive whole.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "archives/MemberFiles.h"
 #include "archives/MergeOperations.h"
 #include "archives/TarUntar.h"
+#include "support/ChildWork.h"
 #include "support/CommandOutput.h"
 #include "support/TempDir.h"
 
@@ -224,6 +223,19 @@ TEST(TarRewrite, ASingleCompressedFileTakesItsNewContent)
     }
 }
 
+// The update of an archive (args: the folder holding "unpack", the archive) that packs "unpack" and deletes
+// "a.txt"; tells when it has started.
+VD_CHILD_WORK(UpdateTar)
+{
+    const fs::path dir = args.at(0), archive = args.at(1);
+    if (!vdtest::TellStarted())
+        return 3;
+    vdxTarUntar writer(0, false);
+    writer.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
+                            {Deletion(archive, "a.txt")});
+    return 0;
+}
+
 TEST(TarRewrite, ADamagedArchiveOrAKillLeavesTheOldArchiveWhole)
 {
     vdtest::TempDir dir;
@@ -248,18 +260,10 @@ TEST(TarRewrite, ADamagedArchiveOrAKillLeavesTheOldArchiveWhole)
     int sawNew = 0;
     for (int i = 0; i < kKills; ++i) {
         dir.write("unpack/x.txt", "x\n");
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            vdxTarUntar writer(0, false);
-            writer.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
-                                    {Deletion(archive, "a.txt")});
-            ::_exit(0);
-        }
+        vdtest::RunningChild writer(UpdateTar, {dir.path().string(), archive.string()});
+        ASSERT_TRUE(writer.WaitForStart());
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        writer.Kill();
         const std::string now = CommandOutput("tar -tzf " + Q(archive) + " 2>&1 | sort");
         const bool isOld = now == oldList;
         const bool isNew = now.find("x.txt") != std::string::npos && now.find("a.txt") == std::string::npos &&

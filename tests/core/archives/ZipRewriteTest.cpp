@@ -3,9 +3,6 @@
 // damaged archive, a failed write and kills mid-write leave the old archive whole.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +17,9 @@
 
 #include "archives/MergeOperations.h"
 #include "archives/UnzipZip.h"
+#include "support/ChildWork.h"
 #include "support/CommandOutput.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -187,6 +186,28 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
     EXPECT_EQ(CommandOutput("unzip -p " + ZQ(archive) + " keep/k.txt docsmore.txt"), keptBytes);
 }
 
+// The update of an archive (args: the folder holding "unpack", the archive) that packs "unpack" and deletes
+// "a.txt"; tells when it has started.
+VD_CHILD_WORK(UpdateZip)
+{
+    const fs::path dir = args.at(0), archive = args.at(1);
+    if (!vdtest::TellStarted())
+        return 3;
+    CUnzipZip writer(0, false);
+    writer.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(archive, "a.txt")});
+    return 0;
+}
+
+// As UpdateZip, on a disk that fills part way: 0 when the write fails and says why.
+VD_CHILD_WORK(UpdateZipOnFillingDisk)
+{
+    const fs::path dir = args.at(0), archive = args.at(1);
+    const vdtest::FileSizeLimit small(1000000);
+    CUnzipZip writer(0, false);
+    const int result = writer.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(archive, "a.txt")});
+    return result == 0 && !writer.LastError().empty() ? 0 : 1;
+}
+
 TEST(ZipRewrite, ADamagedArchiveAFailedWriteOrAKillLeavesTheOldArchiveWhole)
 {
     vdtest::TempDir dir;
@@ -208,19 +229,8 @@ TEST(ZipRewrite, ADamagedArchiveAFailedWriteOrAKillLeavesTheOldArchiveWhole)
     EXPECT_TRUE(fs::exists(dir / "unpack/x.txt")) << "nothing packed, nothing taken from the folder";
 
     // A disk that fills part way: the write fails and the old archive stays.
-    const pid_t limited = ::fork();
-    ASSERT_GE(limited, 0);
-    if (limited == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{1000000, 1000000};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        CUnzipZip writer(0, false);
-        const int result = writer.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(archive, "a.txt")});
-        ::_exit(result == 0 && !writer.LastError().empty() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(limited, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write is told";
+    EXPECT_EQ(vdtest::ExitCodeInChild(UpdateZipOnFillingDisk, {dir.path().string(), archive.string()}), 0)
+        << "the failed write is told";
     EXPECT_EQ(CommandOutput("md5sum < " + ZQ(archive)), oldSum);
     EXPECT_TRUE(fs::exists(dir / "unpack/x.txt"));
     EXPECT_EQ(CommandOutput("ls -A " + ZQ(dir.path()) + " | grep -c vdx-"), "0\n");
@@ -231,16 +241,10 @@ TEST(ZipRewrite, ADamagedArchiveAFailedWriteOrAKillLeavesTheOldArchiveWhole)
     int sawNew = 0;
     for (int i = 0; i < kKills; ++i) {
         dir.write("unpack/x.txt", "x\n");
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            CUnzipZip writer(0, false);
-            writer.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(archive, "a.txt")});
-            ::_exit(0);
-        }
+        vdtest::RunningChild writer(UpdateZip, {dir.path().string(), archive.string()});
+        ASSERT_TRUE(writer.WaitForStart());
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
+        writer.Kill();
         const bool whole = ZipShell("unzip -tq " + ZQ(archive) + " > /dev/null 2>&1") == 0;
         const std::string now = Names(archive);
         EXPECT_TRUE(whole && (now == oldList || now == "big.bin\nx.txt\n")) << now;

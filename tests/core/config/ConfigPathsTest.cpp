@@ -5,17 +5,17 @@
 #include "config/RunFolder.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/files/TempFiles.h"
+#include "support/ChildWork.h"
 #include "support/ScopedEnv.h"
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace vdtest {
@@ -136,45 +136,38 @@ TEST(RunFolder, IsPrivateNewAndNeverTheRoot)
     EXPECT_EQ(id, "");
 }
 
-// A process of its own that makes a run folder named id below root, reports it made, and waits to be killed.
-pid_t StartRunFolderOwner(const fs::path& root, const std::string& id)
+// A process of its own (args: the root, the id) that makes a run folder named id below root, says whether it made
+// it, and waits to be killed.
+VD_CHILD_WORK(OwnRunFolder)
 {
-    int ready[2];
-    if (::pipe(ready) != 0)
-        return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(ready[0]);
-        wxString made;
-        vdconfig::CreatePrivateRunFolder(W(root), [&] { return wxString(id); }, made);
-        const char done = made == id ? 'y' : 'n';
-        [[maybe_unused]] const ssize_t n = ::write(ready[1], &done, 1);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char done = 0;
-    const bool ok = pid > 0 && ::read(ready[0], &done, 1) == 1 && done == 'y';
-    ::close(ready[0]);
-    return ok ? pid : -1;
+    const std::string id = args.at(1);
+    wxString made;
+    vdconfig::CreatePrivateRunFolder(W(args.at(0)), [&] { return wxString(id); }, made);
+    const char done = made == id ? 'y' : 'n';
+    if (::write(STDOUT_FILENO, &done, 1) != 1)
+        return 3;
+    for (;;)
+        ::pause();
 }
 
-void Kill(pid_t pid)
+// The owner of a run folder named id below root, once it has made it; null when it could not.
+std::unique_ptr<RunningChild> StartRunFolderOwner(const fs::path& root, const std::string& id)
 {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    auto owner = std::make_unique<RunningChild>(OwnRunFolder, ChildArgs{root.string(), id});
+    char done = 0;
+    return owner->ReadByte(done) && done == 'y' ? std::move(owner) : nullptr;
 }
 
 TEST(RunFolder, StartUpSweepRemovesOnlyFoldersOfEndedOwners)
 {
     TempDir t;
     const fs::path root = t.path();
-    const pid_t killed = StartRunFolderOwner(root, "KILLED");
-    const pid_t alive = StartRunFolderOwner(root, "ALIVE");
-    ASSERT_GT(killed, 0);
-    ASSERT_GT(alive, 0);
+    const auto killed = StartRunFolderOwner(root, "KILLED");
+    const auto alive = StartRunFolderOwner(root, "ALIVE");
+    ASSERT_TRUE(killed);
+    ASSERT_TRUE(alive);
     t.write("KILLED/VDX-copy.txt", "left by the killed run");
-    Kill(killed);
+    killed->Kill();
 
     wxString id;
     const wxString own = vdconfig::CreatePrivateRunFolder(W(root), [] { return wxString("OWN"); }, id);
@@ -184,18 +177,18 @@ TEST(RunFolder, StartUpSweepRemovesOnlyFoldersOfEndedOwners)
     fs::create_directory(root / "PLAIN");
     t.write("PLAIN/keep.txt", "x");
     TempDir elsewhere;
-    const pid_t outsideOwner = StartRunFolderOwner(elsewhere.path(), "OUTSIDE");
-    ASSERT_GT(outsideOwner, 0);
-    Kill(outsideOwner);
+    const auto outsideOwner = StartRunFolderOwner(elsewhere.path(), "OUTSIDE");
+    ASSERT_TRUE(outsideOwner);
+    outsideOwner->Kill();
     fs::create_directory_symlink(elsewhere / "OUTSIDE", root / "LINKED");
     fs::create_directory(root / "LINKMARK");
     fs::create_symlink(elsewhere / "OUTSIDE" / vdconfig::kRunFolderMark, root / "LINKMARK" / vdconfig::kRunFolderMark);
     // A link inside an abandoned folder goes with the folder; what it points to stays.
-    const pid_t linkingOwner = StartRunFolderOwner(root, "LINKING");
-    ASSERT_GT(linkingOwner, 0);
+    const auto linkingOwner = StartRunFolderOwner(root, "LINKING");
+    ASSERT_TRUE(linkingOwner);
     const fs::path target = t.write("target.txt", "outside the run folder");
     fs::create_symlink(target, root / "LINKING" / "link");
-    Kill(linkingOwner);
+    linkingOwner->Kill();
 
     EXPECT_EQ(vdconfig::RemoveAbandonedRunFolders(W(root)), 2);
     EXPECT_FALSE(fs::exists(fs::symlink_status(root / "KILLED")));
@@ -209,7 +202,7 @@ TEST(RunFolder, StartUpSweepRemovesOnlyFoldersOfEndedOwners)
     EXPECT_TRUE(fs::exists(fs::symlink_status(root / "LINKMARK" / vdconfig::kRunFolderMark)));
 
     // Once its owner ends, the folder that was in use goes on the next sweep.
-    Kill(alive);
+    alive->Kill();
     EXPECT_EQ(vdconfig::RemoveAbandonedRunFolders(W(root)), 1);
     EXPECT_FALSE(fs::exists(root / "ALIVE"));
     EXPECT_TRUE(fs::is_directory(fs::path(own.ToStdString())));
@@ -224,10 +217,10 @@ TEST(RunFolder, ABackgroundSweepSparesFoldersMadeMeanwhile)
 {
     TempDir t;
     const fs::path root = t.path();
-    const pid_t killed = StartRunFolderOwner(root, "KILLED");
-    ASSERT_GT(killed, 0);
+    const auto killed = StartRunFolderOwner(root, "KILLED");
+    ASSERT_TRUE(killed);
     t.write("KILLED/VDX-copy.txt", "left by the killed run");
-    Kill(killed);
+    killed->Kill();
 
     vdconfig::AbandonedRunFolderSweep sweep(W(root));
     std::vector<wxString> made;

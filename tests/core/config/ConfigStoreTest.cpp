@@ -6,6 +6,7 @@
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/FileStamp.h"
 #include "foundation/services/CPData.h"
+#include "support/ChildWork.h"
 #include "support/KnownFileClock.h"
 #include "support/LogCapture.h"
 #include "support/ReadOnlyFolder.h"
@@ -13,7 +14,6 @@
 #include <wx/confbase.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -634,6 +634,23 @@ TEST_F(ConfigStoreTest, AFolderInAFilesPlaceIsToldAsAFolder)
     EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "7");
 }
 
+// Another run of the program, in the test's home: writes new settings and, once they are complete beside the file
+// and not yet renamed, says so and waits to be killed.
+VD_CHILD_WORK(FlushUntilKilledBeforeTheRename)
+{
+    vdconfig::SetBeforeReplaceHook([](const wxString&) {
+        const char byte = 'w';
+        if (::write(STDOUT_FILENO, &byte, 1) == 1)
+            for (;;)
+                ::pause();
+    });
+    vdConfig::SetupPaths("", "");
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetTabStopValue(11);
+    cfg->Flush();
+    return 1; // reached only when the hook never ran
+}
+
 TEST_F(ConfigStoreTest, AKillBetweenWritingAndRenamingLeavesThePreviousFileWhole)
 {
     vdConfig* cfg = vdConfig::Instance();
@@ -641,34 +658,12 @@ TEST_F(ConfigStoreTest, AKillBetweenWritingAndRenamingLeavesThePreviousFileWhole
     cfg->Flush();
     const std::string before = readBytes(MainFile());
 
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        // The child writes the new settings and waits, once they are complete beside the file and
-        // not yet renamed, to be killed.
-        ::close(ready[0]);
-        vdconfig::SetBeforeReplaceHook([&](const wxString&) {
-            const char byte = 'w';
-            if (::write(ready[1], &byte, 1) == 1)
-                for (;;)
-                    ::pause();
-        });
-        cfg->SetTabStopValue(11);
-        cfg->Flush();
-        ::_exit(1); // reached only when the hook never ran
-    }
-    ::close(ready[1]);
+    vdtest::RunningChild child(FlushUntilKilledBeforeTheRename);
     char byte = 0;
-    const bool reachedHook = ::read(ready[0], &byte, 1) == 1;
-    ::close(ready[0]);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool reachedHook = child.ReadByte(byte) && byte == 'w';
+    const bool killed = child.Kill();
     ASSERT_TRUE(reachedHook) << "the child never got between writing and renaming";
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_TRUE(killed);
 
     // The new text was complete on disk beside the file when the process died.
     bool newCopyBeside = false;

@@ -18,7 +18,7 @@
 
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/DuplicateScan.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
 
@@ -181,6 +181,74 @@ std::string DescribeFileGroups(const FileGroups& groups)
     return s.str();
 }
 
+// One way of searching and the plain rule its groups must equal.
+struct Mode {
+    const char* name;
+    void (*set)(vdxDuplicateCriteria&);
+    FileGroups (*oracle)(const fs::path&);
+    std::uint64_t unreadable; // files met that could not be read: only a content search reads
+};
+
+const Mode kModes[] = {
+    {"content", [](vdxDuplicateCriteria& c) { c.m_bFileContent = 1; },
+     [](const fs::path& root) { return Sha256FileGroups(root, true); }, 1},
+    {"content, empty files left out",
+     [](vdxDuplicateCriteria& c) {
+         c.m_bFileContent = 1;
+         c.m_bIgnoreZeroByte = 1;
+     },
+     [](const fs::path& root) { return Sha256FileGroups(root, false); }, 1},
+    {"size only", [](vdxDuplicateCriteria& c) { c.m_bFileSize = 1; },
+     [](const fs::path& root) {
+         return RuleFileGroups(root, [](const fs::path& p) { return std::to_string(fs::file_size(p)); });
+     },
+     0},
+    {"name only", [](vdxDuplicateCriteria& c) { c.m_bFileName = 1; },
+     [](const fs::path& root) {
+         return RuleFileGroups(root, [](const fs::path& p) { return p.filename().string(); });
+     },
+     0},
+    {"name only, ignoring case",
+     [](vdxDuplicateCriteria& c) {
+         c.m_bFileName = 1;
+         c.m_bIgnoreCase = 1;
+     },
+     [](const fs::path& root) {
+         return RuleFileGroups(root, [](const fs::path& p) {
+             std::string name = p.filename().string();
+             for (char& c : name)
+                 c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+             return name;
+         });
+     },
+     0},
+};
+
+// The search of one mode (args: its index, the tree) against its rule; what differs is written out.
+VD_CHILD_WORK(SearchEdgeTreeInMode)
+{
+    const Mode& mode = kModes[std::stoul(args.at(0))];
+    const fs::path root = args.at(1);
+    vdxDuplicateCriteria criteria;
+    mode.set(criteria);
+    FileGroups ours;
+    DuplicateScanStats stats;
+    std::string faults = SearchFileGroups(criteria, root, ours, stats);
+    if (stats.unreadableFiles != mode.unreadable)
+        faults += "unreadable files told: " + std::to_string(stats.unreadableFiles) + "\n";
+    if (stats.unreadableFolders != 1)
+        faults += "unreadable folders told: " + std::to_string(stats.unreadableFolders) + "\n";
+    if (stats.notRegularFiles != 1)
+        faults += "the dangling link is not told apart: " + std::to_string(stats.notRegularFiles) + "\n";
+    const FileGroups expected = mode.oracle(root);
+    if (ours != expected)
+        faults += "found " + DescribeFileGroups(ours) + "\nexpected " + DescribeFileGroups(expected) + "\n";
+    if (expected.size() < 2)
+        faults += "the oracle found too little: " + DescribeFileGroups(expected) + "\n";
+    std::fputs(faults.c_str(), stdout);
+    return faults.empty() ? 0 : 1;
+}
+
 } // namespace edge_tree
 
 using namespace edge_tree;
@@ -191,73 +259,12 @@ TEST(DuplicateEdgeTree, GroupsEqualThoseOfSha256sumAndThePlainRules)
     const fs::path root = dir.path() / "tree \xE9";
     MakeEdgeTree(root);
     fs::permissions(dir.path(), fs::perms::all);
-    struct Mode {
-        const char* name;
-        void (*set)(vdxDuplicateCriteria&);
-        FileGroups (*oracle)(const fs::path&);
-        std::uint64_t unreadable; // files met that could not be read: only a content search reads
-    } modes[] = {
-        {"content", [](vdxDuplicateCriteria& c) { c.m_bFileContent = 1; },
-         [](const fs::path& root) { return Sha256FileGroups(root, true); }, 1},
-        {"content, empty files left out",
-         [](vdxDuplicateCriteria& c) {
-             c.m_bFileContent = 1;
-             c.m_bIgnoreZeroByte = 1;
-         },
-         [](const fs::path& root) { return Sha256FileGroups(root, false); }, 1},
-        {"size only", [](vdxDuplicateCriteria& c) { c.m_bFileSize = 1; },
-         [](const fs::path& root) {
-             return RuleFileGroups(root, [](const fs::path& p) { return std::to_string(fs::file_size(p)); });
-         },
-         0},
-        {"name only", [](vdxDuplicateCriteria& c) { c.m_bFileName = 1; },
-         [](const fs::path& root) {
-             return RuleFileGroups(root, [](const fs::path& p) { return p.filename().string(); });
-         },
-         0},
-        {"name only, ignoring case",
-         [](vdxDuplicateCriteria& c) {
-             c.m_bFileName = 1;
-             c.m_bIgnoreCase = 1;
-         },
-         [](const fs::path& root) {
-             return RuleFileGroups(root, [](const fs::path& p) {
-                 std::string name = p.filename().string();
-                 for (char& c : name)
-                     c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-                 return name;
-             });
-         },
-         0},
-    };
-    for (const Mode& mode : modes) {
-        SCOPED_TRACE(mode.name);
-        // Run as nobody, so that the locked file cannot be read; the verdict comes back in a file.
-        const fs::path verdict = dir.path() / "verdict";
-        const int code = vdtest::ExitCodeAsNobody([&] {
-            vdxDuplicateCriteria criteria;
-            mode.set(criteria);
-            FileGroups ours;
-            DuplicateScanStats stats;
-            std::string faults = SearchFileGroups(criteria, root, ours, stats);
-            if (stats.unreadableFiles != mode.unreadable)
-                faults += "unreadable files told: " + std::to_string(stats.unreadableFiles) + "\n";
-            if (stats.unreadableFolders != 1)
-                faults += "unreadable folders told: " + std::to_string(stats.unreadableFolders) + "\n";
-            if (stats.notRegularFiles != 1)
-                faults += "the dangling link is not told apart: " + std::to_string(stats.notRegularFiles) + "\n";
-            const FileGroups expected = mode.oracle(root);
-            if (ours != expected)
-                faults += "found " + DescribeFileGroups(ours) + "\nexpected " + DescribeFileGroups(expected) + "\n";
-            if (expected.size() < 2)
-                faults += "the oracle found too little: " + DescribeFileGroups(expected) + "\n";
-            std::ofstream(verdict) << faults;
-            return faults.empty() ? 0 : 1;
-        });
+    for (std::size_t i = 0; i < std::size(kModes); ++i) {
+        SCOPED_TRACE(kModes[i].name);
+        // Run as nobody, so that the locked file cannot be read.
+        std::string said;
+        const int code = vdtest::ExitCodeAsNobody(SearchEdgeTreeInMode, {std::to_string(i), root.string()}, &said);
         ASSERT_NE(code, vdtest::kNotNobody);
-        std::ifstream in(verdict);
-        const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(code, 0) << said;
-        fs::remove(verdict);
     }
 }

@@ -3,8 +3,6 @@
 // archive that cannot be rewritten, or a rewrite killed midway, left as it was.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +14,7 @@
 #include <thread>
 
 #include "duplicates/TarMemberRewrite.h"
+#include "support/ChildWork.h"
 #include "support/CommandOutput.h"
 #include "support/TempDir.h"
 
@@ -245,6 +244,18 @@ TEST(TarMemberRewrite, ARenamedMemberKeepsItsPlaceItsHeaderAndItsBytes)
     }
 }
 
+// The rename of "a.txt" to "b.txt" in a tar (args: the archive); tells when it has started.
+VD_CHILD_WORK(RenameTarMember)
+{
+    if (!vdtest::TellStarted())
+        return 3;
+    TarMemberEdits edits;
+    edits.rename["a.txt"] = "b.txt";
+    wxString ignored;
+    RewriteTarMembers(wxString::FromUTF8(args.at(0)), edits, ignored);
+    return 0;
+}
+
 TEST(TarMemberRewrite, AMissingMemberADamagedArchiveOrAKillLeavesTheArchiveAsItWas)
 {
     vdtest::TempDir dir;
@@ -296,19 +307,10 @@ TEST(TarMemberRewrite, AMissingMemberADamagedArchiveOrAKillLeavesTheArchiveAsItW
     constexpr int kKills = 20;
     int sawNew = 0;
     for (int i = 0; i < kKills; ++i) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            TarMemberEdits edits;
-            edits.rename["a.txt"] = "b.txt";
-            wxString ignored;
-            RewriteTarMembers(wxString::FromUTF8(big.string()), edits, ignored);
-            ::_exit(0);
-        }
+        vdtest::RunningChild writer(RenameTarMember, {big.string()});
+        ASSERT_TRUE(writer.WaitForStart());
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        writer.Kill();
         const std::string now = vdtest::CommandOutput("md5sum < " + Quoted(big));
         const std::string names = vdtest::CommandOutput("tar -tf " + Quoted(big) + " 2>&1");
         const bool isNew = names.find("b.txt") != std::string::npos && names.find("a.txt") == std::string::npos &&

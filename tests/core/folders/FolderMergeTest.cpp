@@ -22,7 +22,7 @@
 #include "folders/FolderSettings.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/MessageBoxButtons.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/RecordingPrompt.h"
 #include "support/UsualUmask.h"
 #include "support/WidePath.h"
@@ -822,6 +822,29 @@ TEST(FolderMerge, ALinkThatLoopsIsMergedAsALink)
     EXPECT_EQ(b.at("whole/up").bytes, "-> ..");
 }
 
+// The merge of the whole tree "a" and "b" below a folder (args: the folder), its journal in "home" there.
+VD_CHILD_WORK(MergeIntoFolderTargetCannotRead)
+{
+    const std::filesystem::path dir = args.at(0);
+    ::setenv("HOME", (dir / "home").c_str(), 1);
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    vdtest::FolderOpHostStub host;
+    host.pSession = &modes.Session();
+    std::unique_ptr<CDirMergeD3M> m =
+        modes.PrepareMerge(&host, 1, false, {modes.GetDirResult()->GetRootItem()});
+    if (!m)
+        return 11;
+    m->prompt_newer = 0;
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    int updated = 0;
+    m->merge(m->m_ullTotalSize, updated, nullptr);
+    const wxString& said = m->m_sMergeStatErrors;
+    if (!said.Contains(vdtest::W(dir / "b/shut/kept.txt")) || !said.Contains(vdtest::W(dir / "b/shut/deep")))
+        return 12;
+    return 0;
+}
+
 // A folder the target side cannot read tells nothing of what it holds: a merge of the whole tree copies nothing
 // into it, for what looks like the source's alone may be there, and names what it left; the rest of the tree is
 // merged. As nobody, in a child: root reads any folder.
@@ -838,25 +861,7 @@ TEST(FolderMerge, NothingIsCopiedIntoAFolderTheTargetCannotRead)
             ASSERT_EQ(::chown((dir / own).c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
     }
     ASSERT_EQ(::chmod((dir / "a/shut").c_str(), 0300), 0); // may be written and entered, not read
-    const int code = vdtest::ExitCodeAsNobody([&] {
-        ::setenv("HOME", (dir / "home").c_str(), 1);
-        CDirModes modes{nullptr, 0, 0};
-        vdtest::CompareInModes(modes, dir / "a", dir / "b");
-        vdtest::FolderOpHostStub host;
-        host.pSession = &modes.Session();
-        std::unique_ptr<CDirMergeD3M> m =
-            modes.PrepareMerge(&host, 1, false, {modes.GetDirResult()->GetRootItem()});
-        if (!m)
-            return 11;
-        m->prompt_newer = 0;
-        vdtest::RecordingPrompt prompt(wxID_OK);
-        int updated = 0;
-        m->merge(m->m_ullTotalSize, updated, nullptr);
-        const wxString& said = m->m_sMergeStatErrors;
-        if (!said.Contains(vdtest::W(dir / "b/shut/kept.txt")) || !said.Contains(vdtest::W(dir / "b/shut/deep")))
-            return 12;
-        return 0;
-    });
+    const int code = vdtest::ExitCodeAsNobody(MergeIntoFolderTargetCannotRead, {dir.path().string()});
     ::chmod((dir / "a/shut").c_str(), 0755);
     EXPECT_EQ(code, 0) << "11: nothing to merge, 12: what was left not named";
     EXPECT_EQ(vdtest::readBytes(dir / "a/shut/kept.txt"), "LEFT");

@@ -25,7 +25,7 @@
 #include "folders/FolderOpStage.h"
 #include "folders/FolderScan.h"
 #include "foundation/paths/ArchiveKind.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/SmallDisk.h"
@@ -427,6 +427,17 @@ TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)
     EXPECT_FALSE(std::filesystem::exists(dir / "b/p/q/none"));
 }
 
+// The copy of "a/s" into "b" below a folder (args: the folder), its journal in "home" there.
+VD_CHILD_WORK(CopyFolderWithoutWriteRights)
+{
+    const std::filesystem::path dir = args.at(0);
+    ::setenv("HOME", (dir / "home").c_str(), 1); // the run's journal goes there
+    const FolderCopied done = CopyFolderS(dir);
+    if (done.copied != 1 || !done.notCopied)
+        return 11;
+    return done.errors.Contains(W(dir / "a/s/locked")) ? 0 : 12;
+}
+
 // An ordinary user's copy of a folder without write rights: its files still arrive, and the copied folders end
 // with the source's rights. A folder that cannot be read is named in the run's errors. Root writes and reads
 // anywhere, so the copy runs in a child as nobody.
@@ -445,13 +456,7 @@ TEST(FolderOpCopy, FoldersWithoutWriteRightsAreCopiedWholeByAnOrdinaryUser)
     ASSERT_EQ(::chmod((dir / "a/s/sub").c_str(), 0555), 0);
     ASSERT_EQ(::chmod((dir / "a/s/locked").c_str(), 0), 0);
     ASSERT_EQ(::chmod((dir / "a/s").c_str(), 0555), 0);
-    const int code = vdtest::ExitCodeAsNobody([&] {
-        ::setenv("HOME", (dir / "home").c_str(), 1); // the run's journal goes there
-        const FolderCopied done = CopyFolderS(dir.path());
-        if (done.copied != 1 || !done.notCopied)
-            return 11;
-        return done.errors.Contains(W(dir / "a/s/locked")) ? 0 : 12;
-    });
+    const int code = vdtest::ExitCodeAsNobody(CopyFolderWithoutWriteRights, {dir.path().string()});
     ::chmod((dir / "a/s/locked").c_str(), 0755);
     EXPECT_EQ(code, 0) << "11: the copy's outcome, 12: the unreadable folder not named";
     EXPECT_EQ(vdtest::readBytes(dir / "b/s/f.txt"), "top");

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "FolderTrees.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/UsualUmask.h"
 #include "folders/FolderRowSides.h"
 #include "folders/ScanNodeSlabs.h"
@@ -219,6 +219,20 @@ TEST(FolderScan, RowNamesReachTheirOwnFilesThroughTheConverter)
     }
 }
 
+// The listing of a tree (args: its folder) with a folder "locked" that cannot be read beside one "open".
+VD_CHILD_WORK(ListTreeWithLockedFolder)
+{
+    Scanned s;
+    Scan(s, args.at(0));
+    const directory_file_data* locked = Find(s.root->pFirstFolder, L"locked");
+    const directory_file_data* open = Find(s.root->pFirstFolder, L"open");
+    if (!locked || !open)
+        return 11;
+    if (locked->FileData.btScanError != fs::kScanUnreadable || locked->pFirstFile)
+        return 12;
+    return open->pFirstFile && open->FileData.btScanError == 0 ? 0 : 13;
+}
+
 // Root reads any folder, so the listing that must fail runs in a child as nobody.
 TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
 {
@@ -228,19 +242,35 @@ TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
     ::chmod((dir / "t").c_str(), 0755);
     ::chmod(dir.path().c_str(), 0755);
     ::chmod((dir / "t/locked").c_str(), 0);
-    const int code = vdtest::ExitCodeAsNobody([&] {
-        Scanned s;
-        Scan(s, dir / "t");
-        const directory_file_data* locked = Find(s.root->pFirstFolder, L"locked");
-        const directory_file_data* open = Find(s.root->pFirstFolder, L"open");
-        if (!locked || !open)
-            return 11;
-        if (locked->FileData.btScanError != fs::kScanUnreadable || locked->pFirstFile)
-            return 12;
-        return open->pFirstFile && open->FileData.btScanError == 0 ? 0 : 13;
-    });
+    const int code = vdtest::ExitCodeAsNobody(ListTreeWithLockedFolder, {(dir / "t").string()});
     ::chmod((dir / "t/locked").c_str(), 0755);
     EXPECT_EQ(code, 0);
+}
+
+// The listing of a folder that can be read but not entered (args: the folder holding the sides "a" and "b",
+// "a/shut" the one), and the compare of the sides.
+VD_CHILD_WORK(ListFolderNotEntered)
+{
+    const std::filesystem::path dir = args.at(0);
+    {
+        Scanned s;
+        Scan(s, dir / "a/shut");
+        const directory_file_data* f = Find(s.root->pFirstFile, L"f.txt");
+        const directory_file_data* inner = Find(s.root->pFirstFolder, L"inner");
+        if (!f || !inner)
+            return 11;
+        if (f->FileData.btScanError != fs::kScanUnreadable || f->FileData.ftLastWriteTime.IsValid() ||
+            inner->FileData.btScanError != fs::kScanUnreadable || inner->pFirstFile)
+            return 12;
+        if (s.root->FileData.btScanError != fs::kScanUnreadable)
+            return 14;
+    }
+    const vdtest::CompareRun run = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
+    // The folder not entered on the left is not listed there: the right's file in it stands alone, below a
+    // folder shown with its trouble.
+    const std::vector<std::string> expected = {"=\topen.txt", ">\tshut/inner/g.txt", "?\tshut/",
+                                               "?\tshut/f.txt", "?\tshut/inner/"};
+    return run.lines == expected ? 0 : 13;
 }
 
 // A folder that may be read but not entered names its entries and nothing more: each is listed with the trouble
@@ -256,27 +286,7 @@ TEST(FolderScan, EntriesOfAFolderThatCannotBeEnteredAreMarked)
     for (const char* side : {"a", "b"})
         ::chmod((dir / side).c_str(), 0755);
     ::chmod((dir / "a/shut").c_str(), 0644);
-    const int code = vdtest::ExitCodeAsNobody([&] {
-        {
-            Scanned s;
-            Scan(s, dir / "a/shut");
-            const directory_file_data* f = Find(s.root->pFirstFile, L"f.txt");
-            const directory_file_data* inner = Find(s.root->pFirstFolder, L"inner");
-            if (!f || !inner)
-                return 11;
-            if (f->FileData.btScanError != fs::kScanUnreadable || f->FileData.ftLastWriteTime.IsValid() ||
-                inner->FileData.btScanError != fs::kScanUnreadable || inner->pFirstFile)
-                return 12;
-            if (s.root->FileData.btScanError != fs::kScanUnreadable)
-                return 14;
-        }
-        const vdtest::CompareRun run = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
-        // The folder not entered on the left is not listed there: the right's file in it stands alone, below a
-        // folder shown with its trouble.
-        const std::vector<std::string> expected = {"=\topen.txt", ">\tshut/inner/g.txt", "?\tshut/",
-                                                   "?\tshut/f.txt", "?\tshut/inner/"};
-        return run.lines == expected ? 0 : 13;
-    });
+    const int code = vdtest::ExitCodeAsNobody(ListFolderNotEntered, {dir.path().string()});
     ::chmod((dir / "a/shut").c_str(), 0755);
     EXPECT_EQ(code, 0) << "11: an entry not listed, 12: listed without its trouble, 13: the rows, 14: the folder "
                           "not marked";

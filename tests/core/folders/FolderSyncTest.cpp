@@ -16,7 +16,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/SyncRowLayout.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/UsualUmask.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
@@ -347,6 +347,27 @@ TEST(FolderSync, ARunWhoseWorkFailsSaysHowManyItemsFailedAndWhy)
     EXPECT_TRUE(CDirModes::SyncFailureNote(*done, true).empty());
 }
 
+// The sync "Update Left To Right" of "a" and "b" below a folder (args: the folder), its journal in "home" there.
+VD_CHILD_WORK(SyncBesideFolderOtherSideCannotRead)
+{
+    const std::filesystem::path dir = args.at(0);
+    ::setenv("HOME", (dir / "home").c_str(), 1);
+    CDirModes modes{nullptr, 0, 1};
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    vdtest::FolderOpHostStub host;
+    host.pSession = &modes.Session();
+    CVD_RulesList::ResetRulesToDefault(modes.m_lstRules, 0);
+    modes.m_sCurrentRule = "Update Left To Right";
+    const stRules* found = nullptr;
+    modes.SetActions(1, modes.GetDirResult()->GetRootItem(), found);
+    std::unique_ptr<CDirMergeD3M> m = modes.PrepareSynchronization(&host);
+    if (!m)
+        return 11;
+    wxString summary;
+    CDirModes::RunSynchronization(*m, summary);
+    return 0;
+}
+
 // A folder one side cannot read tells nothing of what it holds: the other side's files in it are no orphans, and a
 // rule set that deletes orphans leaves them, while the rest of the tree is synchronised. Unreadable for nobody, in
 // a child: root reads any folder.
@@ -367,23 +388,7 @@ TEST(FolderSync, FilesBesideAFolderTheOtherSideCannotReadAreNoOrphans)
     }
     ASSERT_EQ(::chmod((dir / "a/shut").c_str(), 0311), 0);    // may be entered, not read
     ASSERT_EQ(::chmod((dir / "a/entered").c_str(), 0644), 0); // may be read, not entered
-    const int code = vdtest::ExitCodeAsNobody([&] {
-        ::setenv("HOME", (dir / "home").c_str(), 1);
-        CDirModes modes{nullptr, 0, 1};
-        vdtest::CompareInModes(modes, dir / "a", dir / "b");
-        vdtest::FolderOpHostStub host;
-        host.pSession = &modes.Session();
-        CVD_RulesList::ResetRulesToDefault(modes.m_lstRules, 0);
-        modes.m_sCurrentRule = "Update Left To Right";
-        const stRules* found = nullptr;
-        modes.SetActions(1, modes.GetDirResult()->GetRootItem(), found);
-        std::unique_ptr<CDirMergeD3M> m = modes.PrepareSynchronization(&host);
-        if (!m)
-            return 11;
-        wxString summary;
-        CDirModes::RunSynchronization(*m, summary);
-        return 0;
-    });
+    const int code = vdtest::ExitCodeAsNobody(SyncBesideFolderOtherSideCannotRead, {dir.path().string()});
     ::chmod((dir / "a/shut").c_str(), 0755);
     ::chmod((dir / "a/entered").c_str(), 0755);
     ASSERT_EQ(code, 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <fstream>
+#include <iostream>
 #include <thread>
 #include <filesystem>
 #include <sys/stat.h>
@@ -15,7 +16,7 @@
 #include "git/GitProcess.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/GitScanRecorder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -220,6 +221,30 @@ TEST_F(GitScan, RepositoryIconsTellChangesAndConflicts)
     EXPECT_TRUE(fs::exists(r / ".git" / "rebase-merge") || fs::exists(r / ".git" / "rebase-apply"));
 }
 
+// The search of a tree (args: its folder) by a user other than its owner; the paths found are written out, a line
+// each.
+VD_CHILD_WORK(SearchTreeWithLockedFolder)
+{
+    ::setenv("GIT_CONFIG_COUNT", "1", 1);
+    ::setenv("GIT_CONFIG_KEY_0", "safe.directory", 1);
+    ::setenv("GIT_CONFIG_VALUE_0", "*", 1);
+    vdtest::MainFramePosts posts;
+    vdxStringList excluded;
+    CGitWrapper git;
+    git.m_bGit = true;
+    git.m_pExcludedFolders = &excluded;
+    ScanRecorder target;
+    auto* block = new stGitSearchThreadParams;
+    block->searchParams_.wsRepostiory_ = W(args.at(0));
+    block->pAbortableWnd_ = &target;
+    block->pGit_ = &git;
+    target.UseThreadCounter(0);
+    CGitScanRepositories::StartSearchRepositoriesThread(block);
+    for (const std::wstring& p : target.Paths())
+        std::cout << vdgit::ToBytes(p) << "\n";
+    return 0;
+}
+
 // A folder only its owner may read, made by the test's own user; under root the walk runs in a child
 // that gives up root first, since root reads every folder.
 TEST_F(GitScan, AnUnreadableFolderContributesNothingAndTheWalkGoesOn)
@@ -239,33 +264,9 @@ TEST_F(GitScan, AnUnreadableFolderContributesNothingAndTheWalkGoesOn)
         for (const fs::path& start : {root, home.home().path()})
             for (fs::path p = start; p != p.root_path(); p = p.parent_path())
                 fs::permissions(p, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        // The few paths found fit in the pipe: the child ends before they are read.
-        const int code = vdtest::ExitCodeAsNobody([&] {
-            ::close(pipeFds[0]);
-            ::setenv("GIT_CONFIG_COUNT", "1", 1);
-            ::setenv("GIT_CONFIG_KEY_0", "safe.directory", 1);
-            ::setenv("GIT_CONFIG_VALUE_0", "*", 1);
-            ScanRecorder target;
-            auto* block = new stGitSearchThreadParams;
-            block->searchParams_.wsRepostiory_ = W(root);
-            block->pAbortableWnd_ = &target;
-            block->pGit_ = &git;
-            target.UseThreadCounter(0);
-            CGitScanRepositories::StartSearchRepositoriesThread(block);
-            std::string out;
-            for (const std::wstring& p : target.Paths())
-                out += vdgit::ToBytes(p) + "\n";
-            return ::write(pipeFds[1], out.data(), out.size()) < 0 ? 4 : 0;
-        });
-        ::close(pipeFds[1]);
         std::string out;
-        char buf[4096];
-        for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
-            out.append(buf, static_cast<std::size_t>(n));
-        ::close(pipeFds[0]);
-        ASSERT_EQ(code, 0) << "4: the paths not written, " << vdtest::kNotNobody << ": not run as nobody";
+        const int code = vdtest::ExitCodeAsNobody(SearchTreeWithLockedFolder, {root.string()}, &out);
+        ASSERT_EQ(code, 0) << vdtest::kNotNobody << ": not run as nobody";
         for (const std::string& line : vdgit::SplitLines(out))
             found.push_back(vdgit::FromBytes(line));
     }

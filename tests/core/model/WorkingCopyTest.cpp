@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -15,6 +14,7 @@
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/BackupCopy.h"
 #include "foundation/encoding/LineTerminators.h"
+#include "support/ChildWork.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
@@ -404,35 +404,35 @@ TEST(WorkingCopy, FailedCopyIsReportedAndLeavesNoSideFile)
     EXPECT_EQ(TableLines(b.Wrapper(), 0).front().text, "typed text\n");
 }
 
+// The disk fills once the side file is written: from the backup step on, no file may grow past 100 bytes.
+struct FillingDisk : TestTextSession {
+    int CreateBackUp(const wchar_t*) override
+    {
+        limit = std::make_unique<vdtest::FileSizeLimit>(100);
+        return 1;
+    }
+    std::unique_ptr<vdtest::FileSizeLimit> limit;
+};
+
+// A save of new text over a file (args: the file) on a disk that fills during it: 0 when it fails as it must.
+VD_CHILD_WORK(SaveOnFillingDisk)
+{
+    FillingDisk s;
+    const bool loaded = s.Load(0, std::string(400, 'n')) == 0;
+    stSaveExtras extras;
+    extras.session = &s;
+    const bool saved = s.Wrapper().SaveWorkingCopy(0, args.at(0), stSourceEncoding(), -1, true, 0, extras);
+    return loaded && !saved ? 0 : 1;
+}
+
 TEST(WorkingCopy, ADiskFillingDuringTheSaveLeavesTheOldFileWholeWithItsMode)
 {
-    // The disk fills once the side file is written: from the backup step on, no file may grow past 100 bytes.
-    struct FillingDisk : TestTextSession {
-        int CreateBackUp(const wchar_t*) override
-        {
-            limit = std::make_unique<vdtest::FileSizeLimit>(100);
-            return 1;
-        }
-        std::unique_ptr<vdtest::FileSizeLimit> limit;
-    };
     vdtest::TempDir dir;
     const std::string old(300, 'o');
     const std::string dest = dir.write("doc.txt", old).string();
     ASSERT_EQ(::chmod(dest.c_str(), 0640), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        FillingDisk s;
-        const bool loaded = s.Load(0, std::string(400, 'n')) == 0;
-        stSaveExtras extras;
-        extras.session = &s;
-        const bool saved = s.Wrapper().SaveWorkingCopy(0, dest, stSourceEncoding(), -1, true, 0, extras);
-        ::_exit(loaded && !saved ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports its failure";
+    // The size limit stays with the process that saves: a child of its own.
+    EXPECT_EQ(vdtest::ExitCodeInChild(SaveOnFillingDisk, {dest}), 0) << "the save reports its failure";
     EXPECT_EQ(vdtest::readBytes(dest), old) << "every byte of the old file is still there";
     struct stat st {};
     ASSERT_EQ(::stat(dest.c_str(), &st), 0);

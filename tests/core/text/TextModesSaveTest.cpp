@@ -2,21 +2,20 @@
 // no lines, failures that keep the merges and leave the file alone, and overwriting a read-only file.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TextSessionFixture.h"
 #include "model/Merge3Mode.h"
+#include "support/ChildWork.h"
 #include "support/ConfigHome.h"
+#include "support/FileSizeLimit.h"
 
 class TextModesSave : public vdtest::ConfigHome {};
 
@@ -125,11 +124,30 @@ TEST_F(TextModesSave, AnEmptyFileTakesAMergedBlockAndKeepsItThroughTheCompare)
     }
 }
 
+const std::string kFailedWriteLeft = "1\n2\n3\n" + std::string(4000, 'z') + "\n";
+const std::string kFailedWriteRight = "1\nX\n3\n" + std::string(4000, 'z') + "\n";
+
+// A merged pane saved on a full disk, in a process of its own so that the file-size limit binds no other:
+// bits 1 saved, 2 reported as Cancel, 4 merge kept, 8 the file untouched.
+VD_CHILD_WORK(SaveMergedPaneOnFullDisk)
+{
+    vdConfig::SetupPaths("", "");
+    vdtest::TextSession s;
+    if (!s.Open(kFailedWriteLeft, kFailedWriteRight))
+        return 64;
+    MergeFirstBlock(s);
+    const vdtest::FileSizeLimit full(64);
+    std::wstring n = s.paths[1];
+    int a = 0, r = 0;
+    const int saved = s.tm.Saving().SaveFileAs(n, n, 2, a, &r, true, false, false);
+    return (saved ? 1 : 0) | (r == 16 ? 2 : 0) | (s.tm.MergeUndo().GetLRUndo(1) == 1 ? 4 : 0) |
+           (Bytes(s.paths[1]) == kFailedWriteRight ? 8 : 0);
+}
+
 TEST_F(TextModesSave, AFailedWriteKeepsTheMergesAndTheFile)
 {
     vdtest::TextSession s;
-    const std::string right = "1\nX\n3\n" + std::string(4000, 'z') + "\n";
-    ASSERT_TRUE(s.Open("1\n2\n3\n" + std::string(4000, 'z') + "\n", right));
+    ASSERT_TRUE(s.Open(kFailedWriteLeft, kFailedWriteRight));
     MergeFirstBlock(s);
     ASSERT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1);
 
@@ -144,23 +162,8 @@ TEST_F(TextModesSave, AFailedWriteKeepsTheMergesAndTheFile)
     EXPECT_EQ(s.tm.MergeUndo().GetLRUndo(1), 1) << "the merge is still there";
     EXPECT_EQ(s.tm.Saving().OnUpdateMSave(), 1);
 
-    // A full disk: the file-size limit stops the write in a child; the file on disk keeps every byte.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{64, 64};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::wstring n = s.paths[1];
-        int a = 0, r = 0;
-        const int saved = s.tm.Saving().SaveFileAs(n, n, 2, a, &r, true, false, false);
-        _exit((saved ? 1 : 0) | (r == 16 ? 2 : 0) | (s.tm.MergeUndo().GetLRUndo(1) == 1 ? 4 : 0));
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2 | 4) << "not saved, reported as Cancel, merge kept";
-    EXPECT_EQ(Bytes(s.paths[1]), right) << "the file is untouched";
+    EXPECT_EQ(vdtest::ExitCodeInChild(SaveMergedPaneOnFullDisk), 2 | 4 | 8)
+        << "not saved, reported as Cancel, merge kept, the file untouched";
 }
 
 TEST_F(TextModesSave, AReadOnlyFileIsOverwrittenOnlyWhenAgreedAndKeepsItsMode)

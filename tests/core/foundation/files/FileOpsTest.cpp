@@ -18,7 +18,7 @@
 
 #include "foundation/files/FileOps.h"
 #include "foundation/files/LockFile.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -255,6 +255,15 @@ TEST(FileOps, RemoveFolderTreeLeavesAMountPointAndATooDeepTreeWhole)
     EXPECT_FALSE(fs::exists(t / "d"));
 }
 
+// The removal of a tree (args: its folder) holding an empty folder that cannot be read.
+VD_CHILD_WORK(RemoveTreeWithClosedFolder)
+{
+    RemoveFailure failure;
+    if (!RemoveFolderTree(args.at(0), failure))
+        return 11;
+    return failure.error == 0 ? 0 : 12;
+}
+
 // A folder that cannot be read but is empty goes; nothing is told as failed when the whole tree went.
 TEST(FileOps, RemoveFolderTreeTakesAnEmptyUnreadableFolderWithoutAFailure)
 {
@@ -266,12 +275,7 @@ TEST(FileOps, RemoveFolderTreeTakesAnEmptyUnreadableFolderWithoutAFailure)
             ASSERT_EQ(::chown(own.c_str(), vdtest::kNobodyId, vdtest::kNobodyId), 0);
     }
     ASSERT_EQ(::chmod((t / "a/closed").c_str(), 0), 0);
-    const int code = vdtest::ExitCodeAsNobody([&] {
-        RemoveFailure failure;
-        if (!RemoveFolderTree((t / "a").string(), failure))
-            return 11;
-        return failure.error == 0 ? 0 : 12;
-    });
+    const int code = vdtest::ExitCodeAsNobody(RemoveTreeWithClosedFolder, {(t / "a").string()});
     EXPECT_EQ(code, 0) << "11: the tree stayed, 12: a failure was told for a tree that went";
     EXPECT_FALSE(fs::exists(t / "a"));
 }
@@ -294,32 +298,30 @@ TEST(FileOps, MoveDirMovesContentsUnderTheNewRoot)
     EXPECT_TRUE(fs::is_empty(t / "old/rel"));
 }
 
+// The other process of a lock (args: the lock file): takes the lock, says so, holds it until told to let go.
+VD_CHILD_WORK(HoldLockUntilTold)
+{
+    try {
+        kortaLockFile lock(wxString(args.at(0)), false);
+        char c = 'L';
+        if (::write(STDOUT_FILENO, &c, 1) != 1)
+            return 3;
+        if (::read(STDIN_FILENO, &c, 1) != 1)
+            return 4;
+    } catch (const char*) {
+        return 2;
+    }
+    return 0;
+}
+
 TEST(FileOps, LockFileExcludesASecondProcess)
 {
     vdtest::TempDir t;
     const wxString lockPath = (t / "lock").string();
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The other process: take the lock, say so, hold it until told to let go.
-        int code = 0;
-        try {
-            kortaLockFile lock(lockPath, false);
-            char c = 'L';
-            if (::write(ready[1], &c, 1) != 1)
-                code = 3;
-            if (::read(release[0], &c, 1) != 1)
-                code = 4;
-        } catch (const char*) {
-            code = 2;
-        }
-        ::_exit(code);
-    }
+    vdtest::RunningChild holder(HoldLockUntilTold, {(t / "lock").string()});
     char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_TRUE(holder.ReadByte(c));
+    ASSERT_EQ(c, 'L');
 
     bool threw = false;
     try {
@@ -335,12 +337,10 @@ TEST(FileOps, LockFileExcludesASecondProcess)
         granted = waiting.IsLocked();
     });
     EXPECT_FALSE(granted.load());
-    ASSERT_EQ(::write(release[1], "R", 1), 1);
+    ASSERT_TRUE(holder.WriteByte('R'));
     waiter.join();
     EXPECT_TRUE(granted.load()) << "the waiting lock is granted once the other process lets go";
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(holder.Wait(), 0);
     EXPECT_TRUE(fs::exists(t / "lock")) << "the lock file stays on disk";
 
     bool threwForMissingFolder = false;

@@ -11,7 +11,7 @@
 
 #include "foundation/files/FileOps.h"
 #include "foundation/files/WholeFile.h"
-#include "support/AsNobody.h"
+#include "support/ChildWork.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -94,23 +94,39 @@ bool MountTinyTmpfs(const fs::path& folder, std::size_t bytes)
     return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 
+const std::string kFullDiskOriginal(40 * 1024, 'o');
+const std::string kFullDiskReplacement(40 * 1024, 'r');
+
+// The writes in "small" below a folder (args: the folder, holding the replacement's "source"), a file system
+// mounted there with no room for them.
+VD_CHILD_WORK(WriteOnFullDisk)
+{
+    const fs::path t = args.at(0);
+    // Room for the two originals, not for a new copy of either beside them.
+    if (!MountTinyTmpfs(t / "small", 96 * 1024))
+        return kNoIsolation;
+    if (!WriteFile(t / "small/document", kFullDiskOriginal) || !WriteFile(t / "small/copy-target", kFullDiskOriginal))
+        return kNoIsolation;
+    return TryWritesIn(t / "small", kFullDiskOriginal, kFullDiskReplacement, t / "source");
+}
+
+const std::string kReadOnlyOriginal = "the user's text";
+
+// The writes in "ro" below a folder (args: the folder, holding the replacement's "source").
+VD_CHILD_WORK(WriteInReadOnlyFolder)
+{
+    const fs::path t = args.at(0);
+    return TryWritesIn(t / "ro", kReadOnlyOriginal, "new contents", t / "source");
+}
+
 } // namespace
 
 TEST(WriteFailure, FullDiskKeepsTheOriginal)
 {
     vdtest::TempDir t;
     fs::create_directory(t / "small");
-    const std::string original(40 * 1024, 'o');
-    const std::string replacement(40 * 1024, 'r');
-    const fs::path source = t.write("source", replacement);
-    const int result = vdtest::ExitCodeInChild([&] {
-        // Room for the two originals, not for a new copy of either beside them.
-        if (!MountTinyTmpfs(t / "small", 96 * 1024))
-            return static_cast<int>(kNoIsolation);
-        if (!WriteFile(t / "small/document", original) || !WriteFile(t / "small/copy-target", original))
-            return static_cast<int>(kNoIsolation);
-        return TryWritesIn(t / "small", original, replacement, source);
-    });
+    t.write("source", kFullDiskReplacement);
+    const int result = vdtest::ExitCodeInChild(WriteOnFullDisk, {t.path().string()});
     if (result == kNoIsolation)
         GTEST_SKIP() << "no user namespaces here to mount a small file system in";
     EXPECT_EQ(result, kAllHeld) << "bits: 1 write claimed success, 2 original changed, 4 scratch file left, "
@@ -120,7 +136,7 @@ TEST(WriteFailure, FullDiskKeepsTheOriginal)
 TEST(WriteFailure, ReadOnlyFolderKeepsTheOriginal)
 {
     vdtest::TempDir t;
-    const std::string original = "the user's text";
+    const std::string& original = kReadOnlyOriginal;
     const fs::path ro = t / "ro";
     fs::create_directory(ro);
     WriteFile(ro / "document", original);
@@ -133,7 +149,7 @@ TEST(WriteFailure, ReadOnlyFolderKeepsTheOriginal)
     ::chmod(t.path().c_str(), 0755);
     ::chmod(ro.c_str(), 0555);
     // As nobody, so that the folder's rights bind even a test run by root.
-    const int result = vdtest::ExitCodeAsNobody([&] { return TryWritesIn(ro, original, "new contents", source); });
+    const int result = vdtest::ExitCodeAsNobody(WriteInReadOnlyFolder, {t.path().string()});
     ::chmod(ro.c_str(), 0755);
     ASSERT_NE(result, vdtest::kNotNobody);
     EXPECT_EQ(result, kAllHeld) << "bits: 1 write claimed success, 2 original changed, 4 scratch file left, "
