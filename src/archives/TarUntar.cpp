@@ -26,6 +26,7 @@
 #include "archives/MergeOperations.h"
 #include "archives/MemberFiles.h"
 #include "archives/ReplacementFile.h"
+#include "archives/SparseTarExpansion.h"
 #include "archives/TarRecords.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/text/CaseFold.h"
@@ -76,7 +77,6 @@ public:
     }
     bool IsOk() { return m_file.IsOk(); }
     wxInputStream& Data() { return m_filter ? *m_filter : static_cast<wxInputStream&>(m_file); }
-    bool Compressed() const { return m_filter != nullptr; }
     // True when the data stream stopped on an error rather than at its end.
     bool Damaged()
     {
@@ -92,12 +92,11 @@ private:
     std::unique_ptr<wxInputStream> m_filter;
 };
 
-// A plain tar holds no more than its own bytes; a compressed one is held to the limits, so a bomb is refused
-// before it fills the disk.
+// Held to the limits, so a bomb is refused before it fills the disk: a compressed archive expands, and so does a
+// plain tar's sparse member, whose holes are written out.
 std::uint64_t BudgetFor(ArchiveInput& in, const ExtractionLimits& limits)
 {
-    const std::uint64_t size = in.FileSize();
-    return in.Compressed() ? size * limits.expansion + limits.freeBytes : size;
+    return in.FileSize() * limits.expansion + limits.freeBytes;
 }
 
 // The single file of a gz or bz2 archive is named after the archive less its last extension.
@@ -123,7 +122,7 @@ public:
     // of a name an extended header carries. It is called once, when a link's name fills those bytes.
     using LinkNames = std::function<std::vector<wxString>()>;
     explicit TarMembers(wxInputStream& data, LinkNames wholeLinks = {})
-        : m_tar(data, vd_archive::MemberNameBytes()), m_wholeLinks(std::move(wholeLinks))
+        : m_expanded(data), m_tar(m_expanded, vd_archive::MemberNameBytes()), m_wholeLinks(std::move(wholeLinks))
     {
     }
     // The next member, or null at the end; sName is its name, "/" added to a folder's.
@@ -163,7 +162,7 @@ public:
     bool Damaged() const
     {
         const wxStreamError e = m_tar.GetLastError();
-        return e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF;
+        return m_expanded.Damaged() || (e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF);
     }
 
 private:
@@ -228,6 +227,8 @@ private:
         return wxString(bytes.c_str(), vd_archive::MemberNameBytes());
     }
 
+    // The toolkit's reader knows no sparse member; it reads them expanded.
+    vd_archive::SparseTarExpansion m_expanded;
     wxTarInputStream m_tar;
     std::unique_ptr<wxTarEntry> m_entry;
     std::size_t m_index = 0;

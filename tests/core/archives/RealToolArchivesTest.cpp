@@ -1,0 +1,195 @@
+// Archives made by the real tar, gzip, bzip2 and zip from one tree of hard cases, listed and extracted here and
+// checked against what the real tools list and extract from the same archive.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "archives/ArchiveMembers.h"
+#include "archives/MemberFiles.h"
+#include "archives/TarUntar.h"
+#include "archives/UnzipZip.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "support/CommandOutput.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace realtool {
+
+int Tool(const std::string& command) { return std::system(command.c_str()); }
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Bytes(const wxString& s) { return std::string(s.mb_str(vd_archive::MemberNameBytes())); }
+
+// Names past both ustar fields: a folder of 120 bytes holding a file of 150.
+const std::string kLongDir = std::string(120, 'd');
+const std::string kLongFile = std::string(146, 'f') + ".txt";
+// A path of 186 bytes: past the name field, but ustar's prefix field takes its folder.
+const std::string kSplitDir = std::string(90, 'p');
+const std::string kSplitFile = std::string(86, 's') + ".txt";
+// Every source file's time: even, as the archive side keeps times to two seconds.
+constexpr long kWhen = 1600000000;
+
+// The tree under root/top: plain, empty, executable, long-named (when the format can hold them), UTF-8- and Latin-1-named files, an empty folder,
+// a hard link, a symbolic link and a sparse file with holes between seven pieces of data.
+void MakeHardTree(const fs::path& root, bool withLongPath)
+{
+    const std::string t = Quoted(root / "top");
+    std::string script = "set -e; mkdir -p " + t + "/empty-folder " + t + "/" + kSplitDir + " " + t +
+                         "/caf\xc3\xa9 && cd " + t + " && printf 'plain\\n' > plain.txt && : > zero.bin && "
+                         "printf '#!/bin/sh\\n' > run.sh && chmod 755 run.sh && "
+                         "printf 'utf' > 'caf\xc3\xa9/\xc3\xbc.txt' && printf 'latin' > 'lat\xe9.txt' && "
+                         "ln plain.txt hard.txt && ln -s plain.txt sym.txt && truncate -s 3M sparse.bin && "
+                         "for i in 1 2 3 4 5 6 7; do printf \"piece $i\" | dd of=sparse.bin bs=1 "
+                         "seek=$((i * 400000 + 13)) conv=notrunc 2>/dev/null; done";
+    if (withLongPath)
+        script += " && mkdir " + kLongDir + " && printf 'long' > " + kLongDir + "/" + kLongFile;
+    script += " && printf 'split' > " + kSplitDir + "/" + kSplitFile;
+    script += " && find . -exec touch -h -d @" + std::to_string(kWhen) + " {} +";
+    ASSERT_EQ(Tool(script), 0);
+}
+
+struct Entry {
+    std::uint64_t size = 0;
+    bool folder = false;
+    bool operator==(const Entry&) const = default;
+};
+
+// What extraction by the real tool made, less the symbolic links the program never makes, by path bytes.
+std::map<std::string, Entry> Extracted(const fs::path& root)
+{
+    std::map<std::string, Entry> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string rel = fs::relative(it->path(), root).string();
+        if (it->is_symlink())
+            continue;
+        out[rel] = {it->is_directory() ? 0 : fs::file_size(it->path()), it->is_directory()};
+    }
+    return out;
+}
+
+std::map<std::string, Entry> Listed(const stArchiveListing& listing)
+{
+    std::map<std::string, Entry> out;
+    for (const stArchiveMember& m : listing.members)
+        out[Bytes(m.sPath)] = {m.nSize, m.bFolder};
+    return out;
+}
+
+// The folders of `tree` that hold nothing: the only ones a listing must name, as the others follow from paths.
+std::set<std::string> EmptyFolders(const std::map<std::string, Entry>& tree)
+{
+    std::set<std::string> out;
+    for (const auto& [path, e] : tree)
+        if (e.folder)
+            out.insert(path);
+    for (const auto& [path, e] : tree)
+        for (std::string up = fs::path(path).parent_path().string(); !up.empty();
+             up = fs::path(up).parent_path().string())
+            out.erase(up);
+    return out;
+}
+
+void ExpectSameFiles(const fs::path& ours, const fs::path& theirs)
+{
+    EXPECT_EQ(Tool("diff -rq --no-dereference -x '*.vdpart~' " + Quoted(ours) + " " + Quoted(theirs) + " >&2"), 0);
+    for (auto it = fs::recursive_directory_iterator(theirs); it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_regular_file() || it->is_symlink())
+            continue;
+        const fs::path mine = ours / fs::relative(it->path(), theirs);
+        struct stat a {}, b {};
+        ASSERT_EQ(::stat(mine.c_str(), &a), 0) << mine;
+        ASSERT_EQ(::stat(it->path().c_str(), &b), 0);
+        EXPECT_EQ(a.st_mtime, b.st_mtime) << mine;
+    }
+}
+
+struct TarRow {
+    const char* name;   // the archive's file name, which gives its kind
+    const char* format; // tar's --format
+    const char* filter; // tar's compression option
+};
+
+const TarRow kTarRows[] = {
+    {"gnu.tar", "gnu", ""},          {"gnu.tar.gz", "gnu", "-z"},      {"gnu.tbz", "gnu", "-j"},
+    {"pax.tar", "pax", ""},          {"pax.tgz", "pax", "-z"},         {"pax.tar.bz2", "pax", "-j"},
+    {"ustar.tar", "ustar", ""},      {"oldgnu.tar.gz", "oldgnu", "-z"},
+};
+
+// Makes the archive of the row from src/top, with holes kept as holes, and what the real tar extracts from it.
+void MakeTar(const vdtest::TempDir& dir, const TarRow& row, fs::path& archive, fs::path& reference)
+{
+    archive = dir / row.name;
+    reference = dir / (std::string("ref-") + row.name);
+    fs::create_directories(reference);
+    // ustar has no sparse form: its archive holds the holes as zeros.
+    const std::string sparse = std::string(row.format) == "ustar" ? "" : " -S";
+    ASSERT_EQ(Tool(std::string("LC_ALL=C tar -C ") + Quoted(dir / "src") + " --format=" + row.format + sparse + " " + row.filter +
+                  " -cf " + Quoted(archive) + " top"),
+              0);
+    ASSERT_EQ(Tool(std::string("LC_ALL=C tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(reference)), 0);
+    ASSERT_EQ(Tool("find " + Quoted(reference) + " -type l -delete"), 0);
+}
+
+TEST(RealToolArchives, TarListingAndExtractionMatchTheRealTar)
+{
+    for (const TarRow& row : kTarRows) {
+        SCOPED_TRACE(row.name);
+        vdtest::TempDir dir;
+        MakeHardTree(dir / "src", std::string(row.format) != "ustar");
+        fs::path archive, reference;
+        MakeTar(dir, row, archive, reference);
+        const std::map<std::string, Entry> theirs = Extracted(reference);
+
+        stArchiveListing listing;
+        wxString password;
+        ListArchiveMembers(archive.string(), korta_util::ArchiveKindOfName(archive.string()), listing, password, nullptr);
+        EXPECT_TRUE(listing.sError.empty()) << listing.sError;
+        EXPECT_EQ(listing.nRefused, 1u); // the symbolic link
+        std::map<std::string, Entry> listed = Listed(listing);
+        for (const std::string& empty : EmptyFolders(theirs))
+            EXPECT_TRUE(listed.count(empty) && listed[empty].folder) << empty;
+        for (const auto& [path, e] : theirs) {
+            if (!e.folder) {
+                EXPECT_TRUE(listed.count(path) && listed[path] == e) << path << " " << listed[path].size;
+            }
+        }
+        for (const auto& [path, e] : listed)
+            EXPECT_TRUE(theirs.count(path)) << path;
+        for (const stArchiveMember& m : listing.members) {
+            if (!m.bFolder) {
+                EXPECT_EQ(m.when.GetTicks(), kWhen) << m.sPath;
+            }
+        }
+
+        vdxTarUntar tar(1, false);
+        wxString all;
+        ASSERT_EQ(tar.UnPackTo(archive.string(), all, wxString((dir / "all").string()).wc_str(), 0, ""), 1)
+            << tar.LastError();
+        // Extraction makes folders only for the files it writes; the listing above showed the empty one.
+        ASSERT_EQ(Tool("find " + Quoted(reference) + " -type d -empty -delete"), 0);
+        ExpectSameFiles(dir / "all", reference);
+        // One member at a time, as opening a pair of the folder compare takes it out.
+        for (const std::string one : {"top/sparse.bin", "top/hard.txt", "top/lat\xe9.txt"}) {
+            wxString wanted(one.c_str(), vd_archive::MemberNameBytes());
+            const fs::path out = dir / "one";
+            fs::remove_all(out);
+            ASSERT_EQ(tar.UnPackTo(archive.string(), wanted, wxString(out.string()).wc_str(), 0, ""), 1)
+                << tar.LastError();
+            EXPECT_EQ(Tool("cmp " + Quoted(out / one) + " " + Quoted(reference / one)), 0) << one;
+            // A bzip2 tar is measured as one compressed file, not by member.
+            if (std::string(row.filter) == "-j")
+                continue;
+            EXPECT_EQ(tar.GetArchiveDetails(wanted, archive.string(), 0, 0),
+                      static_cast<std::int64_t>(fs::file_size(reference / one)));
+        }
+    }
+}
+
+} // namespace
