@@ -13,6 +13,7 @@
 
 #include "archives/ArchiveMembers.h"
 #include "archives/MemberFiles.h"
+#include "archives/MergeOperations.h"
 #include "archives/TarUntar.h"
 #include "archives/UnzipZip.h"
 #include "foundation/paths/ArchiveKind.h"
@@ -189,6 +190,77 @@ TEST(RealToolArchives, TarListingAndExtractionMatchTheRealTar)
             EXPECT_EQ(tar.GetArchiveDetails(wanted, archive.string(), 0, 0),
                       static_cast<std::int64_t>(fs::file_size(reference / one)));
         }
+    }
+}
+
+// What `tar -tv` says of each member, a line each, less the members of `gone`.
+std::vector<std::string> TarLines(const fs::path& archive, const std::vector<std::string>& gone = {})
+{
+    const std::string out = vdtest::CommandOutput("LC_ALL=C tar --full-time --numeric-owner -tvf " + Quoted(archive));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = out.substr(at, end - at);
+        bool dropped = false;
+        for (const std::string& g : gone)
+            dropped = dropped || line.find(" " + g) != std::string::npos;
+        if (!dropped)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::uint64_t Inode(const fs::path& p)
+{
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
+{
+    for (const TarRow& row : kTarRows) {
+        SCOPED_TRACE(row.name);
+        vdtest::TempDir dir;
+        MakeHardTree(dir / "src", std::string(row.format) != "ustar");
+        fs::path archive, reference;
+        MakeTar(dir, row, archive, reference);
+        const std::vector<std::string> before = TarLines(archive, {"top/zero.bin", "top/empty-folder/"});
+        // Symbolic links count here: the real tar extracts both archives.
+        fs::remove_all(reference);
+        fs::create_directories(reference);
+        ASSERT_EQ(Tool(std::string("tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(reference)), 0);
+
+        // A merge put top/added.txt into the unpack folder; zero.bin and the empty folder are deleted.
+        const fs::path unpack = dir / "unpack";
+        fs::create_directories(unpack / "top");
+        ASSERT_EQ(Tool("printf 'added\\n' > " + Quoted(unpack / "top/added.txt") + " && chmod 640 " +
+                       Quoted(unpack / "top/added.txt") + " && touch -d @1500000000 " + Quoted(unpack / "top/added.txt")),
+                  0);
+        fs::copy_file(unpack / "top/added.txt", reference / "top/added.txt");
+        std::vector<stMergeOperations> ops(2);
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            ops[i].sPathFrom = archive.string();
+            ops[i].sFileName = i == 0 ? "top/zero.bin" : "top/empty-folder";
+            ops[i].btMode = kMergeOpDelete;
+        }
+        vdxTarUntar tar(1, false);
+        ASSERT_EQ(tar.UpdateTarArchive(unpack.string(), archive.string(), ops), 1) << tar.LastError();
+
+        std::vector<std::string> after = TarLines(archive);
+        ASSERT_EQ(after.size(), before.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(after.begin(), after.end() - 1), before);
+        EXPECT_EQ(after.back().substr(0, 10), "-rw-r-----");
+        EXPECT_NE(after.back().find(" 6 2017-07-14 "), std::string::npos) << after.back();
+        EXPECT_NE(after.back().find(" top/added.txt"), std::string::npos) << after.back();
+
+        const fs::path again = dir / "again";
+        fs::create_directories(again);
+        ASSERT_EQ(Tool(std::string("tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(again)), 0);
+        fs::remove(reference / "top/zero.bin");
+        fs::remove(reference / "top/empty-folder");
+        EXPECT_EQ(Tool("diff -r --no-dereference " + Quoted(reference) + " " + Quoted(again) + " >&2"), 0);
+        EXPECT_EQ(fs::read_symlink(again / "top/sym.txt"), "plain.txt");
+        EXPECT_EQ(Inode(again / "top/hard.txt"), Inode(again / "top/plain.txt"));
+        EXPECT_FALSE(fs::exists(unpack / "top/added.txt")); // packed, so gone from the unpack folder
     }
 }
 
