@@ -12,6 +12,7 @@
 #include "archives/MemberFiles.h"
 #include "archives/ZipCrypto.h"
 #include "archives/ZipDirectory.h"
+#include "archives/ZipFormat.h"
 #include "foundation/files/OpenForReading.h"
 
 namespace {
@@ -248,6 +249,10 @@ int CUnzipZip::UnzipFile(const wxChar* szFolder, int bIgnoreFilePath, wxString s
             m_sAppendix = info.szFileName;
         return 1;
     }
+    // Symbolic links are never made (the listing leaves them out): one could lead a later member out of the folder.
+    if (vd_archive::zipformat::IsSymbolicLink(static_cast<std::uint16_t>(info.dwVersion),
+                                                static_cast<std::uint32_t>(info.dwExternalAttrib)))
+        return 1;
     if (info.dwCompressionMethod == kAesMethod)
         return Fail(m_sFileNameZip + ": the member \"" + info.szFileName +
                     "\" is encrypted with AES, which this program cannot read");

@@ -264,4 +264,84 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
     }
 }
 
+struct ZipRow {
+    const char* name; // .zip or .jar
+    std::string make; // run in src, writing OUT
+};
+
+// Python's zipfile with zip64 records on every member, folders written after the files they hold.
+const char* const kZip64Script =
+    "import os, sys, zipfile\n"
+    "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+    "folders = []\n"
+    "for root, dirs, files in os.walk('top'):\n"
+    "    folders.append(root)\n"
+    "    for f in files:\n"
+    "        p = os.path.join(root, f)\n"
+    "        if not os.path.islink(p) and f.isprintable():  # zipfile names only in UTF-8\n"
+    "            with z.open(zipfile.ZipInfo.from_file(p), 'w', force_zip64=True) as out:\n"
+    "                out.write(open(p, 'rb').read())\n"
+    "for d in reversed(folders):\n"
+    "    z.write(d)\n"
+    "z.close()\n";
+
+TEST(RealToolArchives, ZipListingAndExtractionMatchTheRealUnzip)
+{
+    const ZipRow rows[] = {
+        {"links-stored.zip", "zip -qry OUT top"},
+        {"links-followed.zip", "zip -qr OUT top"},
+        {"no-folders.jar", "zip -qrD OUT top"},
+        {"stored.zip", "zip -qry0 OUT top"},
+        {"zip64.zip", "python3 ../zip64.py OUT"},
+    };
+    for (const ZipRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        vdtest::TempDir dir;
+        MakeHardTree(dir / "src", true);
+        dir.write("zip64.py", kZip64Script);
+        const fs::path archive = dir / row.name;
+        const fs::path reference = dir / "ref";
+        std::string make = row.make;
+        make.replace(make.find("OUT"), 3, Quoted(archive));
+        ASSERT_EQ(Tool("cd " + Quoted(dir / "src") + " && " + make), 0);
+        ASSERT_EQ(Tool("unzip -q " + Quoted(archive) + " -d " + Quoted(reference)), 0);
+        const bool linkStored = vdtest::CommandOutput("unzip -Z " + Quoted(archive)).find("\nl") != std::string::npos;
+        ASSERT_EQ(Tool("find " + Quoted(reference) + " -type l -delete"), 0);
+        const std::map<std::string, Entry> theirs = Extracted(reference);
+
+        stArchiveListing listing;
+        wxString password;
+        ListArchiveMembers(archive.string(), korta_util::ArchiveKindOfName(archive.string()), listing, password, nullptr);
+        EXPECT_TRUE(listing.sError.empty()) << listing.sError;
+        EXPECT_EQ(listing.nRefused, linkStored ? 1u : 0u);
+        std::map<std::string, Entry> listed = Listed(listing);
+        for (const std::string& empty : EmptyFolders(theirs))
+            EXPECT_TRUE(listed.count(empty) && listed[empty].folder) << empty;
+        for (const auto& [path, e] : theirs) {
+            if (!e.folder) {
+                EXPECT_TRUE(listed.count(path) && listed[path] == e) << path << " " << listed[path].size;
+            }
+        }
+        for (const auto& [path, e] : listed)
+            EXPECT_TRUE(theirs.count(path)) << path;
+
+        CUnzipZip zip(1, false);
+        wxString all = (dir / "all").string();
+        ASSERT_EQ(zip.Unzip("", wxString(archive.string()).wc_str(), &all, 0, ""), 1) << zip.LastError();
+        zip.CloseUnzip();
+        ASSERT_EQ(Tool("find " + Quoted(reference) + " -type d -empty -delete"), 0);
+        ExpectSameFiles(dir / "all", reference);
+        for (const std::string& one : {std::string("top/sparse.bin"), std::string("top/lat\xe9.txt"), "top/" + kLongDir + "/" + kLongFile}) {
+            if (!fs::exists(reference / one))
+                continue;
+            wxString into = (dir / "one").string();
+            fs::remove_all(dir / "one");
+            ASSERT_EQ(zip.Unzip("", wxString(archive.string()).wc_str(), &into, 0, wxString(one.c_str(), vd_archive::MemberNameBytes())), 1)
+                << zip.LastError();
+            zip.CloseUnzip();
+            EXPECT_EQ(Tool("cmp " + Quoted(dir / "one" / one) + " " + Quoted(reference / one)), 0) << one;
+        }
+    }
+}
+
 } // namespace
