@@ -344,4 +344,96 @@ TEST(RealToolArchives, ZipListingAndExtractionMatchTheRealUnzip)
     }
 }
 
+// A stored member of four bytes whose zip64 records claim 5 GiB, with its checksum, written record by record.
+const char* const kClaimedZip64Script =
+    "import struct, sys, zlib\n"
+    "name, data, claim = b'huge.bin', b'tiny', 5 << 30\n"
+    "crc = zlib.crc32(data)\n"
+    "extra = struct.pack('<HHQ', 1, 8, claim)\n"
+    "local = struct.pack('<IHHHHHIIIHH', 0x04034b50, 45, 0, 0, 0, 0x21, crc, 4, 0xffffffff, len(name), len(extra))\n"
+    "body = local + name + extra + data\n"
+    "central = struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 0x031e, 45, 0, 0, 0, 0x21, crc, 4, 0xffffffff,\n"
+    "                      len(name), len(extra), 0, 0, 0, 0o100644 << 16, 0) + name + extra\n"
+    "end = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, 1, 1, len(central), len(body), 0)\n"
+    "open(sys.argv[1], 'wb').write(body + central + end)\n";
+
+// The size `tar -tv` or `unzip -Z` gives the one member named `name`.
+std::uint64_t ToolSize(const std::string& listing, const std::string& name)
+{
+    const std::size_t line = listing.find(name);
+    if (line == std::string::npos)
+        return 0;
+    const std::size_t start = listing.rfind('\n', line) + 1;
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : listing.substr(start, line - start) + " ") {
+        if (c != ' ' && c != '\t') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    // tar: mode, owner, size, date, time; unzip: mode, version, system, size, ...
+    return std::stoull(words.at(words.at(1).find('/') != std::string::npos ? 2 : 3));
+}
+
+TEST(RealToolArchives, SizesPastFourAndEightGibibytesAreListedAndMeasuredButNeverWrittenPastTheLimits)
+{
+    vdtest::TempDir dir;
+    ASSERT_EQ(Tool("mkdir -p " + Quoted(dir / "src") + " && cd " + Quoted(dir / "src") +
+                   " && truncate -s 5G five.bin && truncate -s 9G nine.bin && printf end | dd of=nine.bin bs=1 "
+                   "seek=$((9 * 1024 * 1024 * 1024 - 3)) conv=notrunc 2>/dev/null"),
+              0);
+    struct Row {
+        const char* name;
+        std::string make;
+        const char* member;
+    };
+    dir.write("claim.py", kClaimedZip64Script);
+    const std::string src = Quoted(dir / "src");
+    const Row rows[] = {
+        {"gnu.tar", "tar -C " + src + " --format=gnu -S -cf OUT five.bin nine.bin", "nine.bin"},
+        {"pax.tar.gz", "tar -C " + src + " --format=pax -S -czf OUT five.bin nine.bin", "nine.bin"},
+        {"pax01.tar", "tar -C " + src + " --format=pax --sparse-version=0.1 -cf OUT five.bin nine.bin", "five.bin"},
+        {"claimed.zip", "python3 " + Quoted(dir / "claim.py") + " OUT", "huge.bin"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path archive = dir / row.name;
+        std::string make = row.make;
+        make.replace(make.find("OUT"), 3, Quoted(archive));
+        ASSERT_EQ(Tool(make), 0);
+        const bool zip = archive.extension() == ".zip";
+        const std::string theirs = vdtest::CommandOutput((zip ? "unzip -Z " : "tar -tvf ") + Quoted(archive));
+        const std::uint64_t size = ToolSize(theirs, row.member);
+        EXPECT_GT(size, 4ull << 30) << theirs;
+
+        stArchiveListing listing;
+        wxString password;
+        ListArchiveMembers(archive.string(), korta_util::ArchiveKindOfName(archive.string()), listing, password, nullptr);
+        EXPECT_TRUE(listing.sError.empty()) << listing.sError;
+        std::map<std::string, Entry> listed = Listed(listing);
+        EXPECT_EQ(listed[row.member].size, size);
+
+        const fs::path out = dir / (std::string("out-") + row.name);
+        wxString wanted = row.member;
+        if (zip) {
+            CUnzipZip unzip(1, false);
+            ASSERT_EQ(unzip.OpenUnzip(wxString(archive.string()).wc_str()), 1);
+            EXPECT_EQ(unzip.GetZipDetails(wanted, 0, 0), static_cast<std::int64_t>(size));
+            unzip.CloseUnzip();
+            wxString into = out.string();
+            EXPECT_EQ(unzip.Unzip("", wxString(archive.string()).wc_str(), &into, 0, wanted), 0);
+            EXPECT_TRUE(unzip.LastError().Contains("4 GiB")) << unzip.LastError();
+        } else {
+            vdxTarUntar tar(1, false);
+            EXPECT_EQ(tar.GetArchiveDetails(wanted, archive.string(), 0, 0), static_cast<std::int64_t>(size));
+            EXPECT_EQ(tar.UnPackTo(archive.string(), wanted, wxString(out.string()).wc_str(), 0, ""), 0);
+            EXPECT_TRUE(tar.LastError().Contains("limits")) << tar.LastError();
+        }
+        EXPECT_TRUE(!fs::exists(out) || vdtest::Tree(out).empty());
+    }
+}
+
 } // namespace
