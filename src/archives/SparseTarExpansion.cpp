@@ -112,7 +112,7 @@ bool SparseTarExpansion::StartMember()
 {
     TarRecordMember member;
     if (!m_records.Next(member)) {
-        if (m_records.Damaged())
+        if (m_records.Damaged() || !m_records.ReadToEnd())
             return false;
         // The archive's end, as two empty records.
         m_pending.assign(2 * kTarRecord, '\0');

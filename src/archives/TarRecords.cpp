@@ -299,9 +299,13 @@ bool TarRecordReader::ReadRecord(char* record)
 {
     m_data.Read(record, kRecord);
     const std::size_t got = m_data.LastRead();
-    // An archive may end without its closing records; one that stops inside a record is cut short.
-    if (got == 0)
+    // An archive may end without its closing records; one that stops inside a record is cut short, and so is one
+    // whose decompression fails between records.
+    if (got == 0) {
+        const wxStreamError e = m_data.GetLastError();
+        m_damaged = e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF;
         return false;
+    }
     if (got < kRecord && !ReadExactly(record + got, kRecord - got)) {
         m_damaged = true;
         return false;
@@ -454,6 +458,18 @@ bool TarRecordReader::ReadGnuSparseMap(const char* record, TarRecordMember& memb
         more = extension[kExtensionExtendedAt] != '\0';
     }
     return true;
+}
+
+bool TarRecordReader::ReadToEnd()
+{
+    char scratch[kCopyChunk / 4];
+    do
+        m_data.Read(scratch, sizeof scratch);
+    while (m_data.LastRead() > 0);
+    const wxStreamError e = m_data.GetLastError();
+    if (e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF)
+        m_damaged = true;
+    return !m_damaged;
 }
 
 bool TarRecordReader::ReadData(char* into, std::size_t size)

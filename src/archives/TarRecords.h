@@ -50,6 +50,9 @@ public:
     // The member's data, as stored, to out; false when the stream ends early or out fails.
     bool CopyData(const TarRecordMember& member, wxOutputStream& out);
     bool SkipData(const TarRecordMember& member);
+    // Reads what follows the archive's end to the stream's own end, so that a compressed stream checks its
+    // checksum: a changed byte is found only there. False (the reader damaged) when the stream fails.
+    bool ReadToEnd();
     bool Damaged() const { return m_damaged; }
     // Exactly `size` bytes of the member's data; false (the reader damaged) when the stream ends first.
     bool ReadData(char* into, std::size_t size);

@@ -796,7 +796,9 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                 }
                 ok = data.WriteAll(member.header.data(), member.header.size()) && members.CopyData(member, data);
             }
-            if (ok && (members.Damaged() || in.Damaged()))
+            // A changed byte of a compressed archive shows only in its checksum at the stream's end: a rewrite
+            // would otherwise give it a checksum anew.
+            if (ok && (members.Damaged() || !members.ReadToEnd() || in.Damaged()))
                 return Fail(szTarPath + ": the archive is damaged or cut short");
             // The toolkit writes a name's extended record in its own UTF-8, which turns a byte that is not UTF-8
             // into another name: such members are written here, ahead of those the toolkit writes, and all are

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -433,6 +434,121 @@ TEST(RealToolArchives, SizesPastFourAndEightGibibytesAreListedAndMeasuredButNeve
             EXPECT_TRUE(tar.LastError().Contains("limits")) << tar.LastError();
         }
         EXPECT_TRUE(!fs::exists(out) || vdtest::Tree(out).empty());
+    }
+}
+
+// Takes everything out of the archive as the folder compare would: true when listing and extraction both say it
+// is whole. `out` then holds what was written.
+bool TakesOutWhole(const fs::path& archive, const fs::path& out, wxString& why)
+{
+    stArchiveListing listing;
+    wxString password;
+    const unsigned long kind = korta_util::ArchiveKindOfName(archive.string());
+    ListArchiveMembers(archive.string(), kind, listing, password, nullptr);
+    why = listing.sError;
+    int result = 0;
+    wxString into = out.string();
+    if (kind == korta_util::VD_ARCHIVE_ZIP) {
+        CUnzipZip zip(1, false);
+        result = zip.Unzip("", wxString(archive.string()).wc_str(), &into, 0, "");
+        zip.CloseUnzip();
+        why += zip.LastError();
+    } else {
+        vdxTarUntar tar(1, false);
+        // A single compressed file is taken out under its one name.
+        wxString wanted = archive.extension() == ".tar" || archive.string().find(".tar.") != std::string::npos ||
+                                  archive.extension() == ".tgz" || archive.extension() == ".tbz"
+                              ? wxString()
+                              : wxString("data.txt");
+        result = tar.UnPackTo(archive.string(), wanted, wxString(out.string()).wc_str(), 0, "");
+        why += tar.LastError();
+    }
+    return listing.sError.empty() && result == 1;
+}
+
+TEST(RealToolArchives, CutOrDamagedArchivesAreToldAndNeverShowWrongBytesAsWhole)
+{
+    vdtest::TempDir dir;
+    std::mt19937 random(20270104);
+    std::string text;
+    while (text.size() < 300000)
+        text += "line " + std::to_string(random() % 100000) + " of the member\n";
+    dir.write("src/data.txt", text);
+    dir.write("src/more/second.txt", text.substr(1000, 5000));
+    const std::string src = Quoted(dir / "src");
+    struct Row {
+        const char* name;
+        std::string make;
+        bool checked; // the format checks its data, so a changed byte is found
+    };
+    const Row rows[] = {
+        {"a.tar", "tar -C " + src + " -cf OUT data.txt more", false},
+        {"a.tar.gz", "tar -C " + src + " -czf OUT data.txt more", true},
+        {"a.tbz", "tar -C " + src + " -cjf OUT data.txt more", true},
+        {"a.zip", "cd " + src + " && zip -qr OUT data.txt more", true},
+        {"data.txt.gz", "gzip -c " + Quoted(dir / "src/data.txt") + " > OUT", true},
+        {"data.txt.bz2", "bzip2 -c " + Quoted(dir / "src/data.txt") + " > OUT", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path whole = dir / row.name;
+        std::string make = row.make;
+        make.replace(make.find("OUT"), 3, Quoted(whole));
+        ASSERT_EQ(Tool(make), 0);
+        const std::string bytes = vdtest::readBytes(whole);
+        const std::string plain = whole.extension() == ".tar" ? "plain" : "";
+        for (int trial = 0; trial < 10; ++trial) {
+            std::string damaged = bytes;
+            std::string what;
+            if (trial < 5) {
+                // A plain tar cut at a record's edge, or in its closing zeros, is a shorter whole archive.
+                std::size_t cut = 16 + random() % (plain.empty() ? bytes.size() - 17 : bytes.size() / 2);
+                if (!plain.empty() && cut % 512 == 0)
+                    ++cut;
+                damaged.resize(cut);
+                what = "cut at " + std::to_string(cut);
+            } else if (row.checked) {
+                // Past the headers that name and date the stream, whose bytes nothing checks.
+                const std::size_t at = 64 + random() % (bytes.size() - 128);
+                damaged[at] = static_cast<char>(damaged[at] ^ (1 + random() % 255));
+                what = "byte " + std::to_string(at) + " changed";
+            } else {
+                continue;
+            }
+            SCOPED_TRACE(what);
+            const fs::path archive = dir / "trial" / row.name;
+            fs::create_directories(archive.parent_path());
+            dir.write("trial/" + std::string(row.name), damaged);
+            const fs::path out = dir / "trial-out";
+            fs::remove_all(out);
+            wxString why;
+            const bool whole = TakesOutWhole(archive, out, why);
+            if (trial < 5 || row.checked) {
+                EXPECT_FALSE(whole) << "told as whole";
+                EXPECT_FALSE(why.empty());
+            }
+            // Nor is it written anew as if whole, with the damage under a fresh checksum.
+            if (std::string(row.name).rfind("a.t", 0) == 0) { // the tar kinds
+                std::vector<stMergeOperations> ops(1);
+                ops[0].sPathFrom = archive.string();
+                ops[0].sFileName = "more/second.txt";
+                ops[0].btMode = kMergeOpDelete;
+                vdxTarUntar tar(1, false);
+                if (trial < 5 || row.checked) {
+                    EXPECT_EQ(tar.UpdateTarArchive("", archive.string(), ops), 0);
+                }
+                if (!tar.LastError().empty()) {
+                    EXPECT_EQ(vdtest::readBytes(archive), damaged);
+                }
+            }
+            // Whatever was written under a member's own name holds its bytes.
+            for (const auto& [name, content] : {std::pair<std::string, std::string>{"data.txt", text},
+                                                 {"more/second.txt", text.substr(1000, 5000)}}) {
+                if (fs::exists(out / name) && !whole) {
+                    EXPECT_TRUE(vdtest::readBytes(out / name) == content || row.checked) << name;
+                }
+            }
+        }
     }
 }
 
