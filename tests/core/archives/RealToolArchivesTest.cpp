@@ -27,6 +27,12 @@ namespace realtool {
 
 int Tool(const std::string& command) { return std::system(command.c_str()); }
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+// A command that makes an archive, with OUT standing for the archive's path.
+std::string Recipe(std::string command, const fs::path& archive)
+{
+    command.replace(command.find("OUT"), 3, Quoted(archive));
+    return command;
+}
 std::string Bytes(const wxString& s) { return std::string(s.mb_str(vd_archive::MemberNameBytes())); }
 
 // Names past both ustar fields: a folder of 120 bytes holding a file of 150.
@@ -98,6 +104,29 @@ std::set<std::string> EmptyFolders(const std::map<std::string, Entry>& tree)
     return out;
 }
 
+// Lists the archive and checks it against the tree the real tool extracted: every file with its size, every empty
+// folder, nothing else; `refused` members left out.
+stArchiveListing ExpectListedAsExtracted(const fs::path& archive, const std::map<std::string, Entry>& theirs,
+                                         std::uint64_t refused)
+{
+    stArchiveListing listing;
+    wxString password;
+    ListArchiveMembers(archive.string(), korta_util::ArchiveKindOfName(archive.string()), listing, password, nullptr);
+    EXPECT_TRUE(listing.sError.empty()) << listing.sError;
+    EXPECT_EQ(listing.nRefused, refused);
+    std::map<std::string, Entry> listed = Listed(listing);
+    for (const std::string& empty : EmptyFolders(theirs))
+        EXPECT_TRUE(listed.count(empty) && listed[empty].folder) << empty;
+    for (const auto& [path, e] : theirs) {
+        if (!e.folder) {
+            EXPECT_TRUE(listed.count(path) && listed[path] == e) << path << " " << listed[path].size;
+        }
+    }
+    for (const auto& [path, e] : listed)
+        EXPECT_TRUE(theirs.count(path)) << path;
+    return listing;
+}
+
 void ExpectSameFiles(const fs::path& ours, const fs::path& theirs)
 {
     EXPECT_EQ(Tool("diff -rq --no-dereference -x '*.vdpart~' " + Quoted(ours) + " " + Quoted(theirs) + " >&2"), 0);
@@ -124,9 +153,12 @@ const TarRow kTarRows[] = {
     {"ustar.tar", "ustar", ""},      {"oldgnu.tar.gz", "oldgnu", "-z"},
 };
 
-// Makes the archive of the row from src/top, with holes kept as holes, and what the real tar extracts from it.
-void MakeTar(const vdtest::TempDir& dir, const TarRow& row, fs::path& archive, fs::path& reference)
+// Makes the hard tree in src/top, the archive of the row from it (holes kept as holes) and what the real tar
+// extracts from that, less its symbolic links unless asked to keep them.
+void MakeTar(const vdtest::TempDir& dir, const TarRow& row, fs::path& archive, fs::path& reference,
+             bool keepLinks = false)
 {
+    MakeHardTree(dir / "src", std::string(row.format) != "ustar");
     archive = dir / row.name;
     reference = dir / (std::string("ref-") + row.name);
     fs::create_directories(reference);
@@ -136,7 +168,9 @@ void MakeTar(const vdtest::TempDir& dir, const TarRow& row, fs::path& archive, f
                   " -cf " + Quoted(archive) + " top"),
               0);
     ASSERT_EQ(Tool(std::string("LC_ALL=C tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(reference)), 0);
-    ASSERT_EQ(Tool("find " + Quoted(reference) + " -type l -delete"), 0);
+    if (!keepLinks) {
+        ASSERT_EQ(Tool("find " + Quoted(reference) + " -type l -delete"), 0);
+    }
 }
 
 TEST(RealToolArchives, TarListingAndExtractionMatchTheRealTar)
@@ -144,26 +178,11 @@ TEST(RealToolArchives, TarListingAndExtractionMatchTheRealTar)
     for (const TarRow& row : kTarRows) {
         SCOPED_TRACE(row.name);
         vdtest::TempDir dir;
-        MakeHardTree(dir / "src", std::string(row.format) != "ustar");
         fs::path archive, reference;
         MakeTar(dir, row, archive, reference);
         const std::map<std::string, Entry> theirs = Extracted(reference);
 
-        stArchiveListing listing;
-        wxString password;
-        ListArchiveMembers(archive.string(), korta_util::ArchiveKindOfName(archive.string()), listing, password, nullptr);
-        EXPECT_TRUE(listing.sError.empty()) << listing.sError;
-        EXPECT_EQ(listing.nRefused, 1u); // the symbolic link
-        std::map<std::string, Entry> listed = Listed(listing);
-        for (const std::string& empty : EmptyFolders(theirs))
-            EXPECT_TRUE(listed.count(empty) && listed[empty].folder) << empty;
-        for (const auto& [path, e] : theirs) {
-            if (!e.folder) {
-                EXPECT_TRUE(listed.count(path) && listed[path] == e) << path << " " << listed[path].size;
-            }
-        }
-        for (const auto& [path, e] : listed)
-            EXPECT_TRUE(theirs.count(path)) << path;
+        const stArchiveListing listing = ExpectListedAsExtracted(archive, theirs, 1); // the symbolic link left out
         for (const stArchiveMember& m : listing.members) {
             if (!m.bFolder) {
                 EXPECT_EQ(m.when.GetTicks(), kWhen) << m.sPath;
@@ -221,14 +240,10 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
     for (const TarRow& row : kTarRows) {
         SCOPED_TRACE(row.name);
         vdtest::TempDir dir;
-        MakeHardTree(dir / "src", std::string(row.format) != "ustar");
         fs::path archive, reference;
-        MakeTar(dir, row, archive, reference);
-        const std::vector<std::string> before = TarLines(archive, {"top/zero.bin", "top/empty-folder/"});
         // Symbolic links count here: the real tar extracts both archives.
-        fs::remove_all(reference);
-        fs::create_directories(reference);
-        ASSERT_EQ(Tool(std::string("tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(reference)), 0);
+        MakeTar(dir, row, archive, reference, true);
+        const std::vector<std::string> before = TarLines(archive, {"top/zero.bin", "top/empty-folder/"});
 
         // A merge put top/added.txt into the unpack folder; zero.bin and the empty folder are deleted.
         const fs::path unpack = dir / "unpack";
@@ -302,29 +317,13 @@ TEST(RealToolArchives, ZipListingAndExtractionMatchTheRealUnzip)
         dir.write("zip64.py", kZip64Script);
         const fs::path archive = dir / row.name;
         const fs::path reference = dir / "ref";
-        std::string make = row.make;
-        make.replace(make.find("OUT"), 3, Quoted(archive));
-        ASSERT_EQ(Tool("cd " + Quoted(dir / "src") + " && " + make), 0);
+        ASSERT_EQ(Tool("cd " + Quoted(dir / "src") + " && " + Recipe(row.make, archive)), 0);
         ASSERT_EQ(Tool("unzip -q " + Quoted(archive) + " -d " + Quoted(reference)), 0);
         const bool linkStored = vdtest::CommandOutput("unzip -Z " + Quoted(archive)).find("\nl") != std::string::npos;
         ASSERT_EQ(Tool("find " + Quoted(reference) + " -type l -delete"), 0);
         const std::map<std::string, Entry> theirs = Extracted(reference);
 
-        stArchiveListing listing;
-        wxString password;
-        ListArchiveMembers(archive.string(), korta_util::ArchiveKindOfName(archive.string()), listing, password, nullptr);
-        EXPECT_TRUE(listing.sError.empty()) << listing.sError;
-        EXPECT_EQ(listing.nRefused, linkStored ? 1u : 0u);
-        std::map<std::string, Entry> listed = Listed(listing);
-        for (const std::string& empty : EmptyFolders(theirs))
-            EXPECT_TRUE(listed.count(empty) && listed[empty].folder) << empty;
-        for (const auto& [path, e] : theirs) {
-            if (!e.folder) {
-                EXPECT_TRUE(listed.count(path) && listed[path] == e) << path << " " << listed[path].size;
-            }
-        }
-        for (const auto& [path, e] : listed)
-            EXPECT_TRUE(theirs.count(path)) << path;
+        ExpectListedAsExtracted(archive, theirs, linkStored ? 1 : 0);
 
         CUnzipZip zip(1, false);
         wxString all = (dir / "all").string();
@@ -402,9 +401,7 @@ TEST(RealToolArchives, SizesPastFourAndEightGibibytesAreListedAndMeasuredButNeve
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const fs::path archive = dir / row.name;
-        std::string make = row.make;
-        make.replace(make.find("OUT"), 3, Quoted(archive));
-        ASSERT_EQ(Tool(make), 0);
+        ASSERT_EQ(Tool(Recipe(row.make, archive)), 0);
         const bool zip = archive.extension() == ".zip";
         const std::string theirs = vdtest::CommandOutput((zip ? "unzip -Z " : "tar -tvf ") + Quoted(archive));
         const std::uint64_t size = ToolSize(theirs, row.member);
@@ -492,9 +489,7 @@ TEST(RealToolArchives, CutOrDamagedArchivesAreToldAndNeverShowWrongBytesAsWhole)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const fs::path whole = dir / row.name;
-        std::string make = row.make;
-        make.replace(make.find("OUT"), 3, Quoted(whole));
-        ASSERT_EQ(Tool(make), 0);
+        ASSERT_EQ(Tool(Recipe(row.make, whole)), 0);
         const std::string bytes = vdtest::readBytes(whole);
         const std::string plain = whole.extension() == ".tar" ? "plain" : "";
         for (int trial = 0; trial < 10; ++trial) {
