@@ -243,19 +243,21 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
         fs::path archive, reference;
         // Symbolic links count here: the real tar extracts both archives.
         MakeTar(dir, row, archive, reference, true);
-        const std::vector<std::string> before = TarLines(archive, {"top/zero.bin", "top/empty-folder/"});
+        const std::vector<std::string> gone = {"top/zero.bin", "top/empty-folder", "top/sparse.bin"};
+        const std::vector<std::string> before = TarLines(archive, {"top/zero.bin", "top/empty-folder/", "top/sparse.bin"});
 
-        // A merge put top/added.txt into the unpack folder; zero.bin and the empty folder are deleted.
+        // A merge put top/added.txt into the unpack folder; zero.bin, the sparse file and the empty folder are
+        // deleted.
         const fs::path unpack = dir / "unpack";
         fs::create_directories(unpack / "top");
         ASSERT_EQ(Tool("printf 'added\\n' > " + Quoted(unpack / "top/added.txt") + " && chmod 640 " +
                        Quoted(unpack / "top/added.txt") + " && touch -d @1500000000 " + Quoted(unpack / "top/added.txt")),
                   0);
         fs::copy_file(unpack / "top/added.txt", reference / "top/added.txt");
-        std::vector<stMergeOperations> ops(2);
+        std::vector<stMergeOperations> ops(gone.size());
         for (std::size_t i = 0; i < ops.size(); ++i) {
             ops[i].sPathFrom = archive.string();
-            ops[i].sFileName = i == 0 ? "top/zero.bin" : "top/empty-folder";
+            ops[i].sFileName = gone[i];
             ops[i].btMode = kMergeOpDelete;
         }
         vdxTarUntar tar(1, false);
@@ -271,8 +273,8 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
         const fs::path again = dir / "again";
         fs::create_directories(again);
         ASSERT_EQ(Tool(std::string("tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(again)), 0);
-        fs::remove(reference / "top/zero.bin");
-        fs::remove(reference / "top/empty-folder");
+        for (const std::string& g : gone)
+            fs::remove(reference / g);
         EXPECT_EQ(Tool("diff -r --no-dereference " + Quoted(reference) + " " + Quoted(again) + " >&2"), 0);
         EXPECT_EQ(fs::read_symlink(again / "top/sym.txt"), "plain.txt");
         EXPECT_EQ(Inode(again / "top/hard.txt"), Inode(again / "top/plain.txt"));
@@ -544,6 +546,43 @@ TEST(RealToolArchives, CutOrDamagedArchivesAreToldAndNeverShowWrongBytesAsWhole)
                 }
             }
         }
+    }
+}
+
+TEST(RealToolArchives, FoldersAfterTheirFilesOrNotListedAndRepeatedMembersReadAsTheRealTarReadsThem)
+{
+    struct Row {
+        const char* name;
+        const char* make; // run in src, writing OUT
+    };
+    const Row rows[] = {
+        {"folders-last.tar", "tar --no-recursion -cf OUT top/d/e/f.txt top/d/g.txt top/d/e/ top/d/ top/empty/ top/"},
+        {"no-folders.tar.gz", "tar --no-recursion -czf OUT top/d/e/f.txt top/d/g.txt"},
+        // The second copy of g.txt, appended later, is the one extraction leaves.
+        {"repeated.tar", "tar -cf OUT top && printf 'second copy' > top/d/g.txt && touch -d @1600000000 top/d/g.txt && "
+                         "tar -rf OUT top/d/g.txt"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        vdtest::TempDir dir;
+        ASSERT_EQ(Tool("mkdir -p " + Quoted(dir / "src/top/d/e") + " " + Quoted(dir / "src/top/empty") + " && cd " +
+                       Quoted(dir / "src") + " && printf f > top/d/e/f.txt && printf first > top/d/g.txt && "
+                       "find . -exec touch -d @1600000000 {} +"),
+                  0);
+        const fs::path archive = dir / row.name;
+        const fs::path reference = dir / "ref";
+        fs::create_directories(reference);
+        ASSERT_EQ(Tool("cd " + Quoted(dir / "src") + " && " + Recipe(row.make, archive)), 0);
+        ASSERT_EQ(Tool("tar -xf " + Quoted(archive) + " -C " + Quoted(reference)), 0);
+        const std::map<std::string, Entry> theirs = Extracted(reference);
+        // An empty folder the archive does not list is no folder the real tar makes either.
+        ExpectListedAsExtracted(archive, theirs, 0);
+        vdxTarUntar tar(1, false);
+        wxString all;
+        ASSERT_EQ(tar.UnPackTo(archive.string(), all, wxString((dir / "all").string()).wc_str(), 0, ""), 1)
+            << tar.LastError();
+        ASSERT_EQ(Tool("find " + Quoted(reference) + " -type d -empty -delete"), 0);
+        ExpectSameFiles(dir / "all", reference);
     }
 }
 
