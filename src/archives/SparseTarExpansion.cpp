@@ -63,34 +63,22 @@ size_t SparseTarExpansion::Fail()
     return 0;
 }
 
-bool SparseTarExpansion::SkipStored(std::uint64_t count)
-{
-    char scratch[kTarRecord * 8];
-    while (count > 0) {
-        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof scratch));
-        if (!m_records.ReadData(scratch, step))
-            return false;
-        count -= step;
-    }
-    return true;
-}
-
-bool SparseTarExpansion::StartSparse(TarRecordMember& member)
+bool SparseMemberData::Start(TarRecordReader& records, TarRecordMember& member)
 {
     std::uint64_t stored = member.size;
     if (member.mapInData) {
         // The map fills whole records ahead of the pieces.
-        std::string records;
+        std::string head;
         std::size_t used = 0;
         SparseMap map;
-        while (!ParseSparseDataMap(records, map, used)) {
-            if (records.size() >= kMaxMapInData || records.size() + kTarRecord > member.paddedSize)
+        while (!ParseSparseDataMap(head, map, used)) {
+            if (head.size() >= kMaxMapInData || head.size() + kTarRecord > member.paddedSize)
                 return false;
-            records.resize(records.size() + kTarRecord);
-            if (!m_records.ReadData(records.data() + records.size() - kTarRecord, kTarRecord))
+            head.resize(head.size() + kTarRecord);
+            if (!records.ReadData(head.data() + head.size() - kTarRecord, kTarRecord))
                 return false;
         }
-        if (used != records.size() || used > stored)
+        if (used != head.size() || used > stored)
             return false;
         stored -= used;
         member.sparseMap = std::move(map);
@@ -101,11 +89,44 @@ bool SparseTarExpansion::StartSparse(TarRecordMember& member)
     m_piece = 0;
     m_at = 0;
     m_fileSize = member.sparseSize;
-    m_storedLeft = member.paddedSize - member.size; // the padding after the pieces
-    m_inSparse = true;
-    m_pending = PlainHeaders(member, std::string(member.name.mb_str(MemberNameBytes())));
-    m_pendingAt = 0;
+    m_storedLeft = member.paddedSize - member.size;
+    m_done = false;
     return true;
+}
+
+std::size_t SparseMemberData::Read(TarRecordReader& records, char* into, std::size_t size, bool& failed)
+{
+    const std::uint64_t end = m_fileSize + RecordPadding(m_fileSize);
+    if (m_at >= end) {
+        if (m_done)
+            return 0;
+        m_done = true;
+        char scratch[kTarRecord];
+        for (; m_storedLeft > 0; m_storedLeft -= std::min<std::uint64_t>(m_storedLeft, kTarRecord))
+            if (!records.ReadData(scratch, static_cast<std::size_t>(std::min<std::uint64_t>(m_storedLeft, kTarRecord)))) {
+                failed = true;
+                return 0;
+            }
+        return 0;
+    }
+    while (m_piece < m_map.size() && m_at == m_map[m_piece].first + m_map[m_piece].second)
+        ++m_piece;
+    if (m_piece < m_map.size() && m_at >= m_map[m_piece].first) {
+        const std::uint64_t left = m_map[m_piece].first + m_map[m_piece].second - m_at;
+        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(left, size));
+        if (!records.ReadData(into, step)) {
+            failed = true;
+            return 0;
+        }
+        m_at += step;
+        return step;
+    }
+    // A hole, or the padding after the file's end.
+    const std::uint64_t holeEnd = m_piece < m_map.size() ? m_map[m_piece].first : end;
+    const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(holeEnd - m_at, size));
+    std::memset(into, 0, step);
+    m_at += step;
+    return step;
 }
 
 bool SparseTarExpansion::StartMember()
@@ -120,37 +141,18 @@ bool SparseTarExpansion::StartMember()
         m_ended = true;
         return true;
     }
-    if (member.sparse)
-        return StartSparse(member);
+    if (member.sparse) {
+        if (!m_sparse.Start(m_records, member))
+            return false;
+        m_inSparse = true;
+        m_pending = PlainHeaders(member, std::string(member.name.mb_str(MemberNameBytes())));
+        m_pendingAt = 0;
+        return true;
+    }
     m_pending = std::move(member.header);
     m_pendingAt = 0;
     m_plainLeft = member.paddedSize;
     return true;
-}
-
-size_t SparseTarExpansion::ReadSparse(char* into, size_t size)
-{
-    const std::uint64_t end = m_fileSize + RecordPadding(m_fileSize);
-    if (m_at >= end) {
-        m_inSparse = false;
-        return SkipStored(m_storedLeft) ? 0 : Fail();
-    }
-    while (m_piece < m_map.size() && m_at == m_map[m_piece].first + m_map[m_piece].second)
-        ++m_piece;
-    if (m_piece < m_map.size() && m_at >= m_map[m_piece].first) {
-        const std::uint64_t left = m_map[m_piece].first + m_map[m_piece].second - m_at;
-        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(left, size));
-        if (!m_records.ReadData(into, step))
-            return Fail();
-        m_at += step;
-        return step;
-    }
-    // A hole, or the padding after the file's end.
-    const std::uint64_t holeEnd = m_piece < m_map.size() ? m_map[m_piece].first : end;
-    const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(holeEnd - m_at, size));
-    std::memset(into, 0, step);
-    m_at += step;
-    return step;
 }
 
 size_t SparseTarExpansion::OnSysRead(void* buffer, size_t size)
@@ -173,13 +175,15 @@ size_t SparseTarExpansion::OnSysRead(void* buffer, size_t size)
             return step;
         }
         if (m_inSparse) {
-            const size_t got = ReadSparse(into, size);
-            if (m_damaged)
-                return 0;
+            bool failed = false;
+            const size_t got = m_sparse.Read(m_records, into, size, failed);
+            if (failed)
+                return Fail();
             if (got > 0) {
                 m_produced += got;
                 return got;
             }
+            m_inSparse = false;
             continue;
         }
         if (m_ended) {

@@ -11,6 +11,24 @@
 
 namespace vd_archive {
 
+// The data of one sparse member as a plain member's: the file's bytes, holes as zeros, then zeros to the end of
+// its last record; read from the stored pieces that follow the member's header.
+class SparseMemberData {
+public:
+    // Takes the member's map (from its data, in the newest form); false when it does not fit the stored bytes.
+    bool Start(TarRecordReader& records, TarRecordMember& member);
+    // The next bytes, 0 once all are read (and the stored data passed); `failed` is set at damage.
+    std::size_t Read(TarRecordReader& records, char* into, std::size_t size, bool& failed);
+    std::uint64_t FileSize() const { return m_fileSize; }
+
+private:
+    SparseMap m_map;
+    std::size_t m_piece = 0;
+    // Where in the file the next byte is, and the stored padding left once the pieces are read.
+    std::uint64_t m_at = 0, m_fileSize = 0, m_storedLeft = 0;
+    bool m_done = false;
+};
+
 class SparseTarExpansion : public wxInputStream {
 public:
     explicit SparseTarExpansion(wxInputStream& source) : m_records(source) {}
@@ -23,21 +41,14 @@ protected:
 
 private:
     bool StartMember();
-    bool StartSparse(TarRecordMember& member);
-    size_t ReadSparse(char* into, size_t size);
-    bool SkipStored(std::uint64_t count);
     size_t Fail();
 
     TarRecordReader m_records;
     std::string m_pending; // header bytes not yet read
     std::size_t m_pendingAt = 0;
     std::uint64_t m_plainLeft = 0; // data bytes of a plain member still to pass through
-    // The sparse member being expanded: its map, where in the file the next byte is, and what of its stored
-    // data (padding included) remains once the pieces are read.
     bool m_inSparse = false;
-    SparseMap m_map;
-    std::size_t m_piece = 0;
-    std::uint64_t m_at = 0, m_fileSize = 0, m_storedLeft = 0;
+    SparseMemberData m_sparse;
     bool m_ended = false, m_damaged = false;
     std::uint64_t m_produced = 0;
 };

@@ -631,7 +631,8 @@ std::map<std::size_t, std::size_t> OrphanedLinks(const wxString& sArchive, const
             // Dropping the name it links to (a link in a chain, say) leaves it as bare as dropping the bytes.
             if (holds && !gone && (droppedAt[*holds] || dropped(member.linkName)))
                 orphans[place] = *holds;
-        } else if (member.type == wxTAR_REGTYPE || member.type == wxTAR_CONTTYPE || member.type == '\0') {
+        } else if (member.sparse || member.type == wxTAR_REGTYPE || member.type == wxTAR_CONTTYPE ||
+                   member.type == '\0') {
             holds = place;
         }
         if (path && holds)
@@ -654,6 +655,21 @@ bool CopyAll(wxInputStream& from, wxOutputStream& to, std::vector<char>& buffer)
         if (to.Write(buffer.data(), n).LastWrite() != n)
             return false;
     }
+}
+
+// Writes a sparse member's stored data, read from `stored`, as the data of a plain member of its whole length.
+bool CopyExpanded(wxInputStream& stored, vd_archive::TarRecordMember member, wxOutputStream& to,
+                  std::vector<char>& buffer)
+{
+    vd_archive::TarRecordReader records(stored);
+    vd_archive::SparseMemberData expanded;
+    if (!expanded.Start(records, member))
+        return false;
+    bool failed = false;
+    while (const std::size_t n = expanded.Read(records, buffer.data(), buffer.size(), failed))
+        if (!to.WriteAll(buffer.data(), n))
+            return false;
+    return !failed;
 }
 
 // Copies exactly `size` bytes, then zeros to the end of the record; false when the stream holds fewer.
@@ -744,6 +760,8 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             struct Kept {
                 std::unique_ptr<FILE, int (*)(FILE*)> file{nullptr, &std::fclose};
                 std::uint64_t size = 0;
+                // A sparse target is kept as stored; a link taking its bytes takes them expanded.
+                std::optional<vd_archive::TarRecordMember> sparse;
             };
             std::map<std::size_t, Kept> keptAside;
             for (const auto& [link, target] : orphans)
@@ -763,7 +781,11 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                     aside != keptAside.end()) {
                     Kept& kept = aside->second;
                     kept.file.reset(std::tmpfile());
-                    kept.size = member.size;
+                    kept.size = member.sparse ? member.sparseSize : member.size;
+                    if (member.sparse) {
+                        kept.sparse = member;
+                        kept.sparse->header.clear();
+                    }
                     ok = kept.file != nullptr;
                     if (ok) {
                         wxFileOutputStream out(::dup(::fileno(kept.file.get())));
@@ -790,7 +812,8 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                          data.WriteAll(header.data(), header.size());
                     if (ok) {
                         wxFileInputStream bytes(::dup(::fileno(aside.file.get())));
-                        ok = bytes.IsOk() && CopyAll(bytes, data, buffer);
+                        ok = bytes.IsOk() && (aside.sparse ? CopyExpanded(bytes, *aside.sparse, data, buffer)
+                                                           : CopyAll(bytes, data, buffer));
                     }
                     continue;
                 }

@@ -45,7 +45,7 @@ const std::string kSplitFile = std::string(86, 's') + ".txt";
 constexpr long kWhen = 1600000000;
 
 // The tree under root/top: plain, empty, executable, long-named (when the format can hold them), UTF-8- and Latin-1-named files, an empty folder,
-// a hard link, a symbolic link and a sparse file with holes between seven pieces of data.
+// a hard link, a symbolic link and a sparse file with holes between seven pieces of data, linked once.
 void MakeHardTree(const fs::path& root, bool withLongPath)
 {
     const std::string t = Quoted(root / "top");
@@ -55,7 +55,7 @@ void MakeHardTree(const fs::path& root, bool withLongPath)
                          "printf 'utf' > 'caf\xc3\xa9/\xc3\xbc.txt' && printf 'latin' > 'lat\xe9.txt' && "
                          "ln plain.txt hard.txt && ln -s plain.txt sym.txt && truncate -s 3M sparse.bin && "
                          "for i in 1 2 3 4 5 6 7; do printf \"piece $i\" | dd of=sparse.bin bs=1 "
-                         "seek=$((i * 400000 + 13)) conv=notrunc 2>/dev/null; done";
+                         "seek=$((i * 400000 + 13)) conv=notrunc 2>/dev/null; done && ln sparse.bin sparse.link";
     if (withLongPath)
         script += " && mkdir " + kLongDir + " && printf 'long' > " + kLongDir + "/" + kLongFile;
     script += " && printf 'split' > " + kSplitDir + "/" + kSplitFile;
@@ -153,7 +153,8 @@ const TarRow kTarRows[] = {
     {"ustar.tar", "ustar", ""},      {"oldgnu.tar.gz", "oldgnu", "-z"},
 };
 
-// Makes the hard tree in src/top, the archive of the row from it (holes kept as holes) and what the real tar
+// Makes the hard tree in src/top, the archive of the row from it (holes kept as holes, members in name order, so
+// that sparse.bin holds the data its link sparse.link stands for) and what the real tar
 // extracts from that, less its symbolic links unless asked to keep them.
 void MakeTar(const vdtest::TempDir& dir, const TarRow& row, fs::path& archive, fs::path& reference,
              bool keepLinks = false)
@@ -164,7 +165,7 @@ void MakeTar(const vdtest::TempDir& dir, const TarRow& row, fs::path& archive, f
     fs::create_directories(reference);
     // ustar has no sparse form: its archive holds the holes as zeros.
     const std::string sparse = std::string(row.format) == "ustar" ? "" : " -S";
-    ASSERT_EQ(Tool(std::string("LC_ALL=C tar -C ") + Quoted(dir / "src") + " --format=" + row.format + sparse + " " + row.filter +
+    ASSERT_EQ(Tool(std::string("LC_ALL=C tar -C ") + Quoted(dir / "src") + " --sort=name --format=" + row.format + sparse + " " + row.filter +
                   " -cf " + Quoted(archive) + " top"),
               0);
     ASSERT_EQ(Tool(std::string("LC_ALL=C tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(reference)), 0);
@@ -244,7 +245,9 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
         // Symbolic links count here: the real tar extracts both archives.
         MakeTar(dir, row, archive, reference, true);
         const std::vector<std::string> gone = {"top/zero.bin", "top/empty-folder", "top/sparse.bin"};
-        const std::vector<std::string> before = TarLines(archive, {"top/zero.bin", "top/empty-folder/", "top/sparse.bin"});
+        // The link to the deleted sparse file becomes a file of its own, checked by its bytes below.
+        const std::vector<std::string> before =
+            TarLines(archive, {"top/zero.bin", "top/empty-folder/", "top/sparse.bin", "top/sparse.link"});
 
         // A merge put top/added.txt into the unpack folder; zero.bin, the sparse file and the empty folder are
         // deleted.
@@ -263,7 +266,7 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
         vdxTarUntar tar(1, false);
         ASSERT_EQ(tar.UpdateTarArchive(unpack.string(), archive.string(), ops), 1) << tar.LastError();
 
-        std::vector<std::string> after = TarLines(archive);
+        std::vector<std::string> after = TarLines(archive, {"top/sparse.link"});
         ASSERT_EQ(after.size(), before.size() + 1);
         EXPECT_EQ(std::vector<std::string>(after.begin(), after.end() - 1), before);
         EXPECT_EQ(after.back().substr(0, 10), "-rw-r-----");
