@@ -141,6 +141,18 @@ void ExpectSameFiles(const fs::path& ours, const fs::path& theirs)
     }
 }
 
+// Unpacks the whole tar-family archive into `out` and checks it against what the real tar extracted into
+// `reference`. Extraction makes folders only for the files it writes (the listing shows the empty ones), so the
+// reference loses its empty folders.
+void ExpectUnpackedAsTheRealTar(const fs::path& archive, const fs::path& out, const fs::path& reference)
+{
+    vdxTarUntar tar(1, false);
+    wxString all;
+    ASSERT_EQ(tar.UnPackTo(archive.string(), all, wxString(out.string()).wc_str(), 0, ""), 1) << tar.LastError();
+    ASSERT_EQ(Tool("find " + Quoted(reference) + " -type d -empty -delete"), 0);
+    ExpectSameFiles(out, reference);
+}
+
 struct TarRow {
     const char* name;   // the archive's file name, which gives its kind
     const char* format; // tar's --format
@@ -190,13 +202,8 @@ TEST(RealToolArchives, TarListingAndExtractionMatchTheRealTar)
             }
         }
 
+        ExpectUnpackedAsTheRealTar(archive, dir / "all", reference);
         vdxTarUntar tar(1, false);
-        wxString all;
-        ASSERT_EQ(tar.UnPackTo(archive.string(), all, wxString((dir / "all").string()).wc_str(), 0, ""), 1)
-            << tar.LastError();
-        // Extraction makes folders only for the files it writes; the listing above showed the empty one.
-        ASSERT_EQ(Tool("find " + Quoted(reference) + " -type d -empty -delete"), 0);
-        ExpectSameFiles(dir / "all", reference);
         // One member at a time, as opening a pair of the folder compare takes it out.
         for (const std::string one : {"top/sparse.bin", "top/hard.txt", "top/lat\xe9.txt"}) {
             wxString wanted(one.c_str(), vd_archive::MemberNameBytes());
@@ -580,12 +587,7 @@ TEST(RealToolArchives, FoldersAfterTheirFilesOrNotListedAndRepeatedMembersReadAs
         const std::map<std::string, Entry> theirs = Extracted(reference);
         // An empty folder the archive does not list is no folder the real tar makes either.
         ExpectListedAsExtracted(archive, theirs, 0);
-        vdxTarUntar tar(1, false);
-        wxString all;
-        ASSERT_EQ(tar.UnPackTo(archive.string(), all, wxString((dir / "all").string()).wc_str(), 0, ""), 1)
-            << tar.LastError();
-        ASSERT_EQ(Tool("find " + Quoted(reference) + " -type d -empty -delete"), 0);
-        ExpectSameFiles(dir / "all", reference);
+        ExpectUnpackedAsTheRealTar(archive, dir / "all", reference);
     }
 }
 
