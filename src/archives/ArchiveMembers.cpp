@@ -10,6 +10,7 @@
 #include "archives/UnrarRAR.h"
 #include "archives/UnzipZip.h"
 #include "archives/ZipDirectory.h"
+#include "archives/ZipFormat.h"
 #include "foundation/paths/ArchiveKind.h"
 
 namespace {
@@ -30,7 +31,8 @@ void ListZip(const wxString& sArchive, stArchiveListing& out)
         const wxString name(e.name.c_str(), vd_archive::MemberNameBytes(), e.name.size());
         const bool folder = !name.empty() && name.EndsWith("/");
         const std::optional<wxString> path = vd_archive::SafeMemberPath(name);
-        if (!path) {
+        // A symbolic link is never made, as in a tar: its target's name is no content of its own.
+        if (!path || vd_archive::zipformat::IsSymbolicLink(e.versionMadeBy, e.externalAttrib)) {
             ++out.nRefused;
             continue;
         }

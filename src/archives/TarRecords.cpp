@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <wx/strconv.h>
 
@@ -25,6 +26,12 @@ constexpr char kPaxMember = 'x';
 constexpr char kPaxGlobal = 'g';
 constexpr char kGnuLongName = 'L';
 constexpr char kGnuLongLink = 'K';
+constexpr char kGnuSparse = 'S';
+// The old GNU sparse form: four pieces in the header, 21 in each record after it while a record says more follow.
+constexpr std::size_t kSparseAt = 386, kSparseInHeader = 4, kExtendedAt = 482, kRealSizeAt = 483;
+constexpr std::size_t kSparseInExtension = 21, kExtensionExtendedAt = 504;
+// More pieces than this is damage: a real file's holes never need so many records of map.
+constexpr std::size_t kMaxSparsePieces = 1 << 20;
 
 std::uint64_t Padded(std::uint64_t size) { return (size + kRecord - 1) / kRecord * kRecord; }
 
@@ -292,9 +299,13 @@ bool TarRecordReader::ReadRecord(char* record)
 {
     m_data.Read(record, kRecord);
     const std::size_t got = m_data.LastRead();
-    // An archive may end without its closing records; one that stops inside a record is cut short.
-    if (got == 0)
+    // An archive may end without its closing records; one that stops inside a record is cut short, and so is one
+    // whose decompression fails between records.
+    if (got == 0) {
+        const wxStreamError e = m_data.GetLastError();
+        m_damaged = e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF;
         return false;
+    }
     if (got < kRecord && !ReadExactly(record + got, kRecord - got)) {
         m_damaged = true;
         return false;
@@ -302,10 +313,178 @@ bool TarRecordReader::ReadRecord(char* record)
     return true;
 }
 
+namespace {
+
+// Reads up to `count` pieces of (offset, length) fields from `fields`; false at a field that is no number. A
+// piece whose fields are empty ends the map.
+bool ReadSparsePieces(const char* fields, std::size_t count, SparseMap& map, bool& ended)
+{
+    for (std::size_t i = 0; i < count && !ended; ++i) {
+        const char* piece = fields + i * 24;
+        if (piece[0] == '\0') {
+            ended = true;
+            break;
+        }
+        std::uint64_t offset = 0, length = 0;
+        if (!ParseTarSize(piece, 12, offset) || !ParseTarSize(piece + 12, 12, length))
+            return false;
+        map.emplace_back(offset, length);
+    }
+    return map.size() <= kMaxSparsePieces;
+}
+
+// The map a pax sparse member's records give: the 0.1 form's one list, or the 0.0 form's pairs of records.
+bool PaxSparseMap(const PaxRecords& records, SparseMap& map)
+{
+    std::optional<std::uint64_t> offset;
+    for (const auto& [key, value] : records) {
+        if (key == "GNU.sparse.map") {
+            map.clear();
+            std::vector<std::uint64_t> numbers;
+            std::size_t at = 0;
+            while (at <= value.size() && !value.empty()) {
+                const std::size_t comma = std::min(value.find(',', at), value.size());
+                std::uint64_t n = 0;
+                if (!ParseTarDecimal(value.substr(at, comma - at), n))
+                    return false;
+                numbers.push_back(n);
+                at = comma + 1;
+            }
+            if (numbers.size() % 2 || numbers.size() / 2 > kMaxSparsePieces)
+                return false;
+            for (std::size_t i = 0; i < numbers.size(); i += 2)
+                map.emplace_back(numbers[i], numbers[i + 1]);
+        } else if (key == "GNU.sparse.offset") {
+            std::uint64_t n = 0;
+            if (!ParseTarDecimal(value, n))
+                return false;
+            offset = n;
+        } else if (key == "GNU.sparse.numbytes") {
+            std::uint64_t n = 0;
+            if (!offset || !ParseTarDecimal(value, n) || map.size() >= kMaxSparsePieces)
+                return false;
+            map.emplace_back(*offset, n);
+            offset.reset();
+        }
+    }
+    return true;
+}
+
+// A member that pax records of GNU tar's sparse forms describe: its own name and length from them, and its map
+// from them or (the 1.0 form) from its data. False when they do not read as a map of the stored bytes.
+bool SparsePaxMember(const PaxRecords& records, std::string& raw, TarRecordMember& member)
+{
+    std::string name, size, major;
+    for (const auto& [key, value] : records) {
+        if (key == "GNU.sparse.name")
+            name = value;
+        else if (key == "GNU.sparse.realsize" || key == "GNU.sparse.size")
+            size = value;
+        else if (key == "GNU.sparse.major")
+            major = value;
+    }
+    if (size.empty())
+        return true; // no length of its own: a plain member after all
+    member.sparse = true;
+    if (!name.empty())
+        raw = name;
+    if (!ParseTarDecimal(size, member.sparseSize))
+        return false;
+    if (major == "1") {
+        member.mapInData = true;
+        return true;
+    }
+    return PaxSparseMap(records, member.sparseMap) && SparseMapHolds(member.sparseMap, member.sparseSize, member.size);
+}
+
+} // namespace
+
+bool SparseMapHolds(const SparseMap& map, std::uint64_t fileSize, std::uint64_t stored)
+{
+    std::uint64_t end = 0, bytes = 0;
+    for (const auto& [offset, length] : map) {
+        if (offset < end || offset > fileSize || length > fileSize - offset)
+            return false;
+        end = offset + length;
+        bytes += length;
+    }
+    return bytes == stored;
+}
+
+bool ParseSparseDataMap(const std::string& records, SparseMap& map, std::size_t& used)
+{
+    map.clear();
+    std::vector<std::uint64_t> numbers;
+    std::uint64_t count = 0;
+    bool counted = false;
+    for (std::size_t at = 0;;) {
+        const std::size_t newline = records.find('\n', at);
+        if (newline == std::string::npos)
+            return false;
+        std::uint64_t n = 0;
+        if (!ParseTarDecimal(records.substr(at, newline - at), n))
+            return false;
+        at = newline + 1;
+        if (!counted) {
+            counted = true;
+            count = n; // the first line counts the pieces
+            if (count > kMaxSparsePieces)
+                return false;
+        } else {
+            numbers.push_back(n);
+        }
+        if (numbers.size() == 2 * count) {
+            for (std::size_t i = 0; i < numbers.size(); i += 2)
+                map.emplace_back(numbers[i], numbers[i + 1]);
+            used = static_cast<std::size_t>(Padded(at));
+            return true;
+        }
+    }
+}
+
+bool TarRecordReader::ReadGnuSparseMap(const char* record, TarRecordMember& member)
+{
+    bool ended = false;
+    if (!ParseTarSize(record + kRealSizeAt, 12, member.sparseSize) ||
+        !ReadSparsePieces(record + kSparseAt, kSparseInHeader, member.sparseMap, ended))
+        return false;
+    for (bool more = record[kExtendedAt] != '\0'; more;) {
+        char extension[kRecord];
+        if (!ReadRecord(extension))
+            return false;
+        member.header.append(extension, kRecord);
+        if (!ReadSparsePieces(extension, kSparseInExtension, member.sparseMap, ended))
+            return false;
+        more = extension[kExtensionExtendedAt] != '\0';
+    }
+    return true;
+}
+
+bool TarRecordReader::ReadToEnd()
+{
+    char scratch[kCopyChunk / 4];
+    do
+        m_data.Read(scratch, sizeof scratch);
+    while (m_data.LastRead() > 0);
+    const wxStreamError e = m_data.GetLastError();
+    if (e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF)
+        m_damaged = true;
+    return !m_damaged;
+}
+
+bool TarRecordReader::ReadData(char* into, std::size_t size)
+{
+    if (ReadExactly(into, size))
+        return true;
+    m_damaged = true;
+    return false;
+}
+
 bool TarRecordReader::Next(TarRecordMember& member)
 {
     member = TarRecordMember();
     std::string longName, longLink, paxPath, paxSize, paxLink;
+    PaxRecords paxSparse;
     char record[kRecord];
     for (;;) {
         if (!ReadRecord(record))
@@ -349,9 +528,15 @@ bool TarRecordReader::Next(TarRecordMember& member)
                     paxSize = bytes;
                 if (!link.empty())
                     paxLink = link;
+                PaxRecords parsed;
+                ParsePaxRecords(body, parsed);
+                for (const auto& record : parsed)
+                    if (record.first.rfind("GNU.sparse.", 0) == 0)
+                        paxSparse.push_back(record);
             }
             continue;
         }
+        member.ownHeaderAt = member.header.size() - kRecord;
         std::string raw = !paxPath.empty() ? paxPath : longName;
         if (raw.empty()) {
             raw = Field(record, 0, 100);
@@ -366,6 +551,18 @@ bool TarRecordReader::Next(TarRecordMember& member)
         }
         member.paddedSize = HasNoData(type) ? 0 : Padded(size);
         member.size = HasNoData(type) ? 0 : size;
+        if (type == kGnuSparse) {
+            member.sparse = true;
+            if (!ReadGnuSparseMap(record, member) || !SparseMapHolds(member.sparseMap, member.sparseSize, size)) {
+                m_damaged = true;
+                return false;
+            }
+        } else if (!paxSparse.empty() && (type == '0' || type == '\0' || type == '7')) {
+            if (!SparsePaxMember(paxSparse, raw, member)) {
+                m_damaged = true;
+                return false;
+            }
+        }
         member.name = wxString(raw.c_str(), MemberNameBytes());
         member.type = type;
         const std::string link = !paxLink.empty() ? paxLink : !longLink.empty() ? longLink : Field(record, 157, 100);

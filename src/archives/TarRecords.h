@@ -12,6 +12,9 @@
 
 namespace vd_archive {
 
+// The pieces of a sparse file that hold data: offset and length of each, in order.
+using SparseMap = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
 struct TarRecordMember {
     // Every record before the data: extended headers with their contents, then the member's own header.
     std::string header;
@@ -27,6 +30,16 @@ struct TarRecordMember {
     // The header's type flag, and the name a link points at, whole (from a long-link or extended header).
     char type = '0';
     wxString linkName;
+    // Where the member's own header record starts in `header`: the old GNU sparse form writes records of its
+    // map after it.
+    std::size_t ownHeaderAt = 0;
+    // A file stored without its holes (GNU tar's sparse forms): `name` is the file's own name, not the one in
+    // the header, and `sparseSize` its whole length. Its data holds the pieces of `sparseMap` one after another;
+    // with `mapInData` the map is not in the headers but in whole records at the start of the data.
+    bool sparse = false;
+    bool mapInData = false;
+    std::uint64_t sparseSize = 0;
+    SparseMap sparseMap;
 };
 
 class TarRecordReader {
@@ -37,15 +50,28 @@ public:
     // The member's data, as stored, to out; false when the stream ends early or out fails.
     bool CopyData(const TarRecordMember& member, wxOutputStream& out);
     bool SkipData(const TarRecordMember& member);
+    // Reads what follows the archive's end to the stream's own end, so that a compressed stream checks its
+    // checksum: a changed byte is found only there. False (the reader damaged) when the stream fails.
+    bool ReadToEnd();
     bool Damaged() const { return m_damaged; }
+    // Exactly `size` bytes of the member's data; false (the reader damaged) when the stream ends first.
+    bool ReadData(char* into, std::size_t size);
 
 private:
     bool ReadRecord(char* record);
     bool ReadExactly(char* into, std::size_t size);
+    bool ReadGnuSparseMap(const char* record, TarRecordMember& member);
 
     wxInputStream& m_data;
     bool m_damaged = false;
 };
+
+// The map a sparse member of the newest GNU form keeps ahead of its data: its piece count, then each offset and
+// length, a number a line. `records` is the start of the data; `used` the bytes of whole records the map takes.
+// False while the map does not yet end within `records`, or when it does not read as one.
+bool ParseSparseDataMap(const std::string& records, SparseMap& map, std::size_t& used);
+// Whether the pieces lie in order inside a file of fileSize bytes and hold `stored` bytes in all.
+bool SparseMapHolds(const SparseMap& map, std::uint64_t fileSize, std::uint64_t stored);
 
 // The member's header records as those of a plain file of `size` bytes: its own header retyped, its link name
 // dropped and its checksum made anew; the records before it stay. False when the size does not fit the field.

@@ -26,6 +26,7 @@
 #include "archives/MergeOperations.h"
 #include "archives/MemberFiles.h"
 #include "archives/ReplacementFile.h"
+#include "archives/SparseTarExpansion.h"
 #include "archives/TarRecords.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/text/CaseFold.h"
@@ -76,7 +77,6 @@ public:
     }
     bool IsOk() { return m_file.IsOk(); }
     wxInputStream& Data() { return m_filter ? *m_filter : static_cast<wxInputStream&>(m_file); }
-    bool Compressed() const { return m_filter != nullptr; }
     // True when the data stream stopped on an error rather than at its end.
     bool Damaged()
     {
@@ -92,12 +92,11 @@ private:
     std::unique_ptr<wxInputStream> m_filter;
 };
 
-// A plain tar holds no more than its own bytes; a compressed one is held to the limits, so a bomb is refused
-// before it fills the disk.
+// Held to the limits, so a bomb is refused before it fills the disk: a compressed archive expands, and so does a
+// plain tar's sparse member, whose holes are written out.
 std::uint64_t BudgetFor(ArchiveInput& in, const ExtractionLimits& limits)
 {
-    const std::uint64_t size = in.FileSize();
-    return in.Compressed() ? size * limits.expansion + limits.freeBytes : size;
+    return in.FileSize() * limits.expansion + limits.freeBytes;
 }
 
 // The single file of a gz or bz2 archive is named after the archive less its last extension.
@@ -123,7 +122,7 @@ public:
     // of a name an extended header carries. It is called once, when a link's name fills those bytes.
     using LinkNames = std::function<std::vector<wxString>()>;
     explicit TarMembers(wxInputStream& data, LinkNames wholeLinks = {})
-        : m_tar(data, vd_archive::MemberNameBytes()), m_wholeLinks(std::move(wholeLinks))
+        : m_expanded(data), m_tar(m_expanded, vd_archive::MemberNameBytes()), m_wholeLinks(std::move(wholeLinks))
     {
     }
     // The next member, or null at the end; sName is its name, "/" added to a folder's.
@@ -163,7 +162,7 @@ public:
     bool Damaged() const
     {
         const wxStreamError e = m_tar.GetLastError();
-        return e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF;
+        return m_expanded.Damaged() || (e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF);
     }
 
 private:
@@ -228,6 +227,8 @@ private:
         return wxString(bytes.c_str(), vd_archive::MemberNameBytes());
     }
 
+    // The toolkit's reader knows no sparse member; it reads them expanded.
+    vd_archive::SparseTarExpansion m_expanded;
     wxTarInputStream m_tar;
     std::unique_ptr<wxTarEntry> m_entry;
     std::size_t m_index = 0;
@@ -630,7 +631,8 @@ std::map<std::size_t, std::size_t> OrphanedLinks(const wxString& sArchive, const
             // Dropping the name it links to (a link in a chain, say) leaves it as bare as dropping the bytes.
             if (holds && !gone && (droppedAt[*holds] || dropped(member.linkName)))
                 orphans[place] = *holds;
-        } else if (member.type == wxTAR_REGTYPE || member.type == wxTAR_CONTTYPE || member.type == '\0') {
+        } else if (member.sparse || member.type == wxTAR_REGTYPE || member.type == wxTAR_CONTTYPE ||
+                   member.type == '\0') {
             holds = place;
         }
         if (path && holds)
@@ -653,6 +655,21 @@ bool CopyAll(wxInputStream& from, wxOutputStream& to, std::vector<char>& buffer)
         if (to.Write(buffer.data(), n).LastWrite() != n)
             return false;
     }
+}
+
+// Writes a sparse member's stored data, read from `stored`, as the data of a plain member of its whole length.
+bool CopyExpanded(wxInputStream& stored, vd_archive::TarRecordMember member, wxOutputStream& to,
+                  std::vector<char>& buffer)
+{
+    vd_archive::TarRecordReader records(stored);
+    vd_archive::SparseMemberData expanded;
+    if (!expanded.Start(records, member))
+        return false;
+    bool failed = false;
+    while (const std::size_t n = expanded.Read(records, buffer.data(), buffer.size(), failed))
+        if (!to.WriteAll(buffer.data(), n))
+            return false;
+    return !failed;
 }
 
 // Copies exactly `size` bytes, then zeros to the end of the record; false when the stream holds fewer.
@@ -743,6 +760,8 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             struct Kept {
                 std::unique_ptr<FILE, int (*)(FILE*)> file{nullptr, &std::fclose};
                 std::uint64_t size = 0;
+                // A sparse target is kept as stored; a link taking its bytes takes them expanded.
+                std::optional<vd_archive::TarRecordMember> sparse;
             };
             std::map<std::size_t, Kept> keptAside;
             for (const auto& [link, target] : orphans)
@@ -762,7 +781,11 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                     aside != keptAside.end()) {
                     Kept& kept = aside->second;
                     kept.file.reset(std::tmpfile());
-                    kept.size = member.size;
+                    kept.size = member.sparse ? member.sparseSize : member.size;
+                    if (member.sparse) {
+                        kept.sparse = member;
+                        kept.sparse->header.clear();
+                    }
                     ok = kept.file != nullptr;
                     if (ok) {
                         wxFileOutputStream out(::dup(::fileno(kept.file.get())));
@@ -789,13 +812,16 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                          data.WriteAll(header.data(), header.size());
                     if (ok) {
                         wxFileInputStream bytes(::dup(::fileno(aside.file.get())));
-                        ok = bytes.IsOk() && CopyAll(bytes, data, buffer);
+                        ok = bytes.IsOk() && (aside.sparse ? CopyExpanded(bytes, *aside.sparse, data, buffer)
+                                                           : CopyAll(bytes, data, buffer));
                     }
                     continue;
                 }
                 ok = data.WriteAll(member.header.data(), member.header.size()) && members.CopyData(member, data);
             }
-            if (ok && (members.Damaged() || in.Damaged()))
+            // A changed byte of a compressed archive shows only in its checksum at the stream's end: a rewrite
+            // would otherwise give it a checksum anew.
+            if (ok && (members.Damaged() || !members.ReadToEnd() || in.Damaged()))
                 return Fail(szTarPath + ": the archive is damaged or cut short");
             // The toolkit writes a name's extended record in its own UTF-8, which turns a byte that is not UTF-8
             // into another name: such members are written here, ahead of those the toolkit writes, and all are

@@ -12,6 +12,7 @@
 #include "archives/MemberFiles.h"
 #include "archives/ZipCrypto.h"
 #include "archives/ZipDirectory.h"
+#include "archives/ZipFormat.h"
 #include "foundation/files/OpenForReading.h"
 
 namespace {
@@ -150,6 +151,9 @@ int CUnzipZip::GetFileInfoUnzip(UZ_FileInfo_VD& info, wxString* psArchiveName)
     info.dwCRC = raw.crc;
     info.dwCompressedSize = raw.compressed_size;
     info.dwUncompressedSize = raw.uncompressed_size;
+    // The zip library leaves 64-bit sizes at their 32-bit mark (it compares them with a 64-bit -1).
+    vd_archive::ApplyZip64Extra(extra.data(), std::min<std::size_t>(raw.size_file_extra, kExtraBytes),
+                                info.dwUncompressedSize, info.dwCompressedSize, nullptr);
     info.dwInternalAttrib = raw.internal_fa;
     info.dwExternalAttrib = raw.external_fa;
     info.bFolder = !info.szFileName.empty() && info.szFileName.EndsWith("/") ? 1 : 0;
@@ -248,6 +252,14 @@ int CUnzipZip::UnzipFile(const wxChar* szFolder, int bIgnoreFilePath, wxString s
             m_sAppendix = info.szFileName;
         return 1;
     }
+    // Symbolic links are never made (the listing leaves them out): one could lead a later member out of the folder.
+    if (vd_archive::zipformat::IsSymbolicLink(static_cast<std::uint16_t>(info.dwVersion),
+                                                static_cast<std::uint32_t>(info.dwExternalAttrib)))
+        return 1;
+    // The zip library reads no member past its 32-bit sizes: such a member would come out cut and be called damaged.
+    if (info.dwUncompressedSize >= vd_archive::zipformat::kMax32 || info.dwCompressedSize >= vd_archive::zipformat::kMax32)
+        return Fail(m_sFileNameZip + ": the member \"" + info.szFileName +
+                    "\" is 4 GiB or larger, which this program cannot take out of a zip archive");
     if (info.dwCompressionMethod == kAesMethod)
         return Fail(m_sFileNameZip + ": the member \"" + info.szFileName +
                     "\" is encrypted with AES, which this program cannot read");

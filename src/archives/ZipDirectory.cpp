@@ -134,30 +134,38 @@ bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entr
         e.externalAttrib = U32(h + 38);
         e.offset = U32(h + 42);
         e.name.assign(reinterpret_cast<const char*>(h + kCentralHeaderSize), nameLen);
-        // 64-bit values stand in the extra field, in this order, for each field that is at its maximum.
         const unsigned char* extra = h + kCentralHeaderSize + nameLen;
-        for (std::size_t x = 0; x + 4 <= extraLen;) {
-            const std::uint16_t id = U16(extra + x), len = U16(extra + x + 2);
-            if (x + 4 + len > extraLen)
-                break;
-            if (id == kZip64ExtraId) {
-                const unsigned char* v = extra + x + 4;
-                std::size_t left = len;
-                for (std::uint64_t* field : {&e.uncompressedSize, &e.compressedSize, &e.offset})
-                    if (*field == kMax32 && left >= 8) {
-                        *field = U64(v);
-                        v += 8;
-                        left -= 8;
-                    }
-                e.zip64 = true;
-            }
-            x += 4 + len;
-        }
+        e.zip64 = ApplyZip64Extra(extra, extraLen, e.uncompressedSize, e.compressedSize, &e.offset);
         e.mtimeNs = ExtraFieldTime(extra, extraLen);
         entries.push_back(std::move(e));
         at += kCentralHeaderSize + nameLen + extraLen + commentLen;
     }
     return true;
+}
+
+bool ApplyZip64Extra(const unsigned char* extra, std::size_t size, std::uint64_t& uncompressed,
+                     std::uint64_t& compressed, std::uint64_t* offset)
+{
+    bool found = false;
+    for (std::size_t x = 0; extra && x + 4 <= size;) {
+        const std::uint16_t id = U16(extra + x), len = U16(extra + x + 2);
+        if (x + 4 + len > size)
+            break;
+        if (id == kZip64ExtraId) {
+            // 64-bit values stand here, in this order, for each field that is at its maximum.
+            const unsigned char* v = extra + x + 4;
+            std::size_t left = len;
+            for (std::uint64_t* field : {&uncompressed, &compressed, offset})
+                if (field && *field == kMax32 && left >= 8) {
+                    *field = U64(v);
+                    v += 8;
+                    left -= 8;
+                }
+            found = true;
+        }
+        x += 4 + len;
+    }
+    return found;
 }
 
 std::optional<std::int64_t> ExtraFieldTime(const unsigned char* extra, std::size_t size)

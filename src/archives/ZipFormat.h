@@ -26,4 +26,13 @@ inline constexpr std::size_t kEndSize = 22;
 inline constexpr std::size_t kEnd64Size = 56;
 inline constexpr std::size_t kLocatorSize = 20;
 
+// Whether an entry is a symbolic link: made on Unix (the high byte of "version made by"), with the link type in
+// the file mode that the high half of its external attributes holds. Its data is the link's target.
+inline constexpr bool IsSymbolicLink(std::uint16_t versionMadeBy, std::uint32_t externalAttrib)
+{
+    constexpr std::uint16_t kUnixHost = 3;
+    constexpr std::uint32_t kTypeMask = 0170000, kLinkType = 0120000;
+    return versionMadeBy >> 8 == kUnixHost && (externalAttrib >> 16 & kTypeMask) == kLinkType;
+}
+
 } // namespace vd_archive::zipformat

@@ -56,6 +56,53 @@ TEST(TarRecords, PaxValuesAreFoundByWholeKeyAndTheLastOneHolds)
     EXPECT_EQ(PaxValue("99 path=cut\n", "path"), "");
 }
 
+// The newest GNU sparse form's map ahead of the data, and whether a map fits the file and the stored bytes.
+TEST(TarRecords, SparseMapsAreTakenOnlyWhenTheyFitTheirFileAndData)
+{
+    using Map = vd_archive::SparseMap;
+    struct Case {
+        const char* name;
+        std::string records;
+        bool parsed;
+        Map map;
+        std::size_t used;
+    } cases[] = {
+        {"two pieces", "2\n0\n5\n100\n3\n", true, {{0, 5}, {100, 3}}, 512},
+        {"no pieces", "0\n", true, {}, 512},
+        {"map not ended in these records", "2\n0\n5\n100\n", false, {}, 0},
+        {"not a number", "2\n0\nx\n", false, {}, 0},
+        {"too many pieces to be real", "99999999999\n", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string records = c.records;
+        records.resize(512, '\0');
+        Map map;
+        std::size_t used = 0;
+        ASSERT_EQ(vd_archive::ParseSparseDataMap(records, map, used), c.parsed);
+        if (c.parsed) {
+            EXPECT_EQ(map, c.map);
+            EXPECT_EQ(used, c.used);
+        }
+    }
+    struct Fit {
+        const char* name;
+        Map map;
+        std::uint64_t fileSize, stored;
+        bool holds;
+    } fits[] = {
+        {"pieces in order", {{0, 5}, {100, 3}}, 200, 8, true},
+        {"a last empty piece at the end", {{10, 2}, {200, 0}}, 200, 2, true},
+        {"pieces out of order", {{100, 3}, {0, 5}}, 200, 8, false},
+        {"a piece past the file's end", {{190, 20}}, 200, 20, false},
+        {"more stored than the pieces hold", {{0, 5}}, 200, 512, false},
+    };
+    for (const Fit& f : fits) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(vd_archive::SparseMapHolds(f.map, f.fileSize, f.stored), f.holds);
+    }
+}
+
 TEST(TarRecords, AHeaderWithABadChecksumIsDamage)
 {
     std::string archive(1024, '\0');

@@ -1,0 +1,198 @@
+// Expanding sparse tar members on the fly, so that every reader above sees plain files of their whole length.
+#include "archives/SparseTarExpansion.h"
+
+#include "archives/MemberFiles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace vd_archive {
+
+namespace {
+
+constexpr std::size_t kTarRecord = 512;
+// A map in the data longer than this is damage: no real file's holes need so much.
+constexpr std::size_t kMaxMapInData = 16 << 20;
+constexpr char kLongNameRecord = 'L';
+
+std::uint64_t RecordPadding(std::uint64_t size) { return (kTarRecord - size % kTarRecord) % kTarRecord; }
+
+// The records that begin the plain member standing for a sparse one: a long-name record when its name does not
+// fit the header (the tar reader above takes those bytes as they are), an extended record when its length does
+// not, then its own header retyped as a plain file with the sparse form's fields cleared.
+std::string PlainHeaders(const TarRecordMember& member, const std::string& name)
+{
+    std::string out;
+    char record[kTarRecord];
+    const char* own = member.header.data() + member.ownHeaderAt;
+    if (name.size() > 100) {
+        ExtensionHeaderRecord(record, kLongNameRecord, "././@LongLink", name.size() + 1, own + 136, false);
+        std::string body = name;
+        body.resize(name.size() + 1 + RecordPadding(name.size() + 1), '\0');
+        out.append(record, kTarRecord);
+        out += body;
+    }
+    const bool sizeFits = FitsTarOctal(member.sparseSize, 12);
+    if (!sizeFits) {
+        std::string body = PaxRecord("size", std::to_string(member.sparseSize));
+        ExtensionHeaderRecord(record, 'x', "PaxHeaders/sparse", body.size(), own + 136, true);
+        body.resize(body.size() + RecordPadding(body.size()), '\0');
+        out.append(record, kTarRecord);
+        out += body;
+    }
+    std::memcpy(record, own, kTarRecord);
+    std::memset(record, 0, 100);
+    std::memcpy(record, name.data(), std::min<std::size_t>(name.size(), 100));
+    PutTarOctal(record + 124, 12, sizeFits ? member.sparseSize : 0);
+    record[156] = '0';
+    std::memset(record + 157, 0, 100); // link name
+    std::memset(record + 345, 0, kTarRecord - 345); // prefix, or the old GNU form's times and map
+    SetTarChecksum(record);
+    out.append(record, kTarRecord);
+    return out;
+}
+
+} // namespace
+
+size_t SparseTarExpansion::Fail()
+{
+    m_damaged = true;
+    m_ended = true;
+    m_lasterror = wxSTREAM_READ_ERROR;
+    return 0;
+}
+
+bool SparseMemberData::Start(TarRecordReader& records, TarRecordMember& member)
+{
+    std::uint64_t stored = member.size;
+    if (member.mapInData) {
+        // The map fills whole records ahead of the pieces.
+        std::string head;
+        std::size_t used = 0;
+        SparseMap map;
+        while (!ParseSparseDataMap(head, map, used)) {
+            if (head.size() >= kMaxMapInData || head.size() + kTarRecord > member.paddedSize)
+                return false;
+            head.resize(head.size() + kTarRecord);
+            if (!records.ReadData(head.data() + head.size() - kTarRecord, kTarRecord))
+                return false;
+        }
+        if (used != head.size() || used > stored)
+            return false;
+        stored -= used;
+        member.sparseMap = std::move(map);
+        if (!SparseMapHolds(member.sparseMap, member.sparseSize, stored))
+            return false;
+    }
+    m_map = member.sparseMap;
+    m_piece = 0;
+    m_at = 0;
+    m_fileSize = member.sparseSize;
+    m_storedLeft = member.paddedSize - member.size;
+    m_done = false;
+    return true;
+}
+
+std::size_t SparseMemberData::Read(TarRecordReader& records, char* into, std::size_t size, bool& failed)
+{
+    const std::uint64_t end = m_fileSize + RecordPadding(m_fileSize);
+    if (m_at >= end) {
+        if (m_done)
+            return 0;
+        m_done = true;
+        char scratch[kTarRecord];
+        for (; m_storedLeft > 0; m_storedLeft -= std::min<std::uint64_t>(m_storedLeft, kTarRecord))
+            if (!records.ReadData(scratch, static_cast<std::size_t>(std::min<std::uint64_t>(m_storedLeft, kTarRecord)))) {
+                failed = true;
+                return 0;
+            }
+        return 0;
+    }
+    while (m_piece < m_map.size() && m_at == m_map[m_piece].first + m_map[m_piece].second)
+        ++m_piece;
+    if (m_piece < m_map.size() && m_at >= m_map[m_piece].first) {
+        const std::uint64_t left = m_map[m_piece].first + m_map[m_piece].second - m_at;
+        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(left, size));
+        if (!records.ReadData(into, step)) {
+            failed = true;
+            return 0;
+        }
+        m_at += step;
+        return step;
+    }
+    // A hole, or the padding after the file's end.
+    const std::uint64_t holeEnd = m_piece < m_map.size() ? m_map[m_piece].first : end;
+    const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(holeEnd - m_at, size));
+    std::memset(into, 0, step);
+    m_at += step;
+    return step;
+}
+
+bool SparseTarExpansion::StartMember()
+{
+    TarRecordMember member;
+    if (!m_records.Next(member)) {
+        if (m_records.Damaged() || !m_records.ReadToEnd())
+            return false;
+        // The archive's end, as two empty records.
+        m_pending.assign(2 * kTarRecord, '\0');
+        m_pendingAt = 0;
+        m_ended = true;
+        return true;
+    }
+    if (member.sparse) {
+        if (!m_sparse.Start(m_records, member))
+            return false;
+        m_inSparse = true;
+        m_pending = PlainHeaders(member, std::string(member.name.mb_str(MemberNameBytes())));
+        m_pendingAt = 0;
+        return true;
+    }
+    m_pending = std::move(member.header);
+    m_pendingAt = 0;
+    m_plainLeft = member.paddedSize;
+    return true;
+}
+
+size_t SparseTarExpansion::OnSysRead(void* buffer, size_t size)
+{
+    char* into = static_cast<char*>(buffer);
+    for (;;) {
+        if (m_pendingAt < m_pending.size()) {
+            const std::size_t step = std::min(size, m_pending.size() - m_pendingAt);
+            std::memcpy(into, m_pending.data() + m_pendingAt, step);
+            m_pendingAt += step;
+            m_produced += step;
+            return step;
+        }
+        if (m_plainLeft > 0) {
+            const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(m_plainLeft, size));
+            if (!m_records.ReadData(into, step))
+                return Fail();
+            m_plainLeft -= step;
+            m_produced += step;
+            return step;
+        }
+        if (m_inSparse) {
+            bool failed = false;
+            const size_t got = m_sparse.Read(m_records, into, size, failed);
+            if (failed)
+                return Fail();
+            if (got > 0) {
+                m_produced += got;
+                return got;
+            }
+            m_inSparse = false;
+            continue;
+        }
+        if (m_ended) {
+            m_lasterror = wxSTREAM_EOF;
+            return 0;
+        }
+        if (!StartMember())
+            return Fail();
+    }
+}
+
+} // namespace vd_archive
