@@ -3,6 +3,7 @@
 // server's file; a side whose server is gone fails the compare and says so, with no empty side shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -292,6 +293,61 @@ TEST_P(FolderRemoteServer, ASubFolderOpenedLaterKeepsTheDownloadsDayOnlyTimes)
     const int matching = tree->GetItemTextColorIndex(Row(tree, "top.txt"));
     EXPECT_EQ(tree->GetItemTextColorIndex(Row(tree, "same.txt")), matching) << "the same day matches";
     EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "next-day.txt")), matching) << "the next day differs";
+}
+
+// A refresh of a session with a downloaded side reads that side again from a download of its own: its files listed
+// by the day still compare by the day, at the top and in a sub-folder opened before the refresh.
+TEST_P(FolderRemoteServer, ARefreshKeepsTheDownloadsDayOnlyTimes)
+{
+    const std::time_t when = OverHalfAYearAgo();
+    const std::vector<std::pair<std::string, std::string>> files = {{"same.txt", "12345"},
+                                                                    {"next-day.txt", "abc"},
+                                                                    {"sub/deep-same.txt", "12345"},
+                                                                    {"sub/deep-next-day.txt", "abc"}};
+    OnServer(files);
+    SameTimes(folder_, when);
+    const std::string a = Tree("a", files);
+    SameTimes(a, when);
+    for (const char* later : {"next-day.txt", "sub/deep-next-day.txt"})
+        SameTimes(fs::path(a) / later, when + 86400);
+    vdMDIChildFrame* f = Open({a, Tree("placeholder", {{"p.txt", "p"}})});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GetSessionDetails()->GetRecursy(-1), 0);
+    f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
+    ASSERT_TRUE(CompareAgain(*f));
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_TRUE(dm->IsRemoteSide(2));
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+    ASSERT_TRUE(Row(tree, "sub").IsOk());
+    tree->Expand(Row(tree, "sub"));
+    const std::vector<std::string> names = {"same.txt", "next-day.txt", "deep-same.txt", "deep-next-day.txt"};
+    const auto shown = [&] {
+        return !dm->IsInProgress() && !f->IsInProgress() &&
+               std::all_of(names.begin(), names.end(), [&](const std::string& n) { return Row(tree, n).IsOk(); });
+    };
+    ASSERT_TRUE(PumpUntil(shown));
+    Pump();
+    const auto colours = [&] {
+        std::map<std::string, int> out;
+        for (const std::string& n : names)
+            out[n] = tree->GetItemTextColorIndex(Row(tree, n));
+        return out;
+    };
+    const std::map<std::string, int> before = colours();
+    ASSERT_EQ(before.at("deep-same.txt"), before.at("same.txt")) << "the same day matches";
+    ASSERT_NE(before.at("next-day.txt"), before.at("same.txt")) << "the next day differs";
+    ASSERT_EQ(before.at("deep-next-day.txt"), before.at("next-day.txt"));
+    const std::wstring firstDownload = f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
+
+    f->m_bComparisonCompleted = false;
+    ASSERT_TRUE(RunCommand(*f, ID_VIEW_REFRESH));
+    ASSERT_TRUE(WaitShown(*f));
+    if (!Row(tree, "deep-same.txt").IsOk())
+        tree->Expand(Row(tree, "sub"));
+    ASSERT_TRUE(PumpUntil(shown));
+    Pump();
+    EXPECT_NE(f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir, firstDownload) << "downloaded again";
+    EXPECT_EQ(colours(), before);
 }
 
 TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
