@@ -350,6 +350,52 @@ TEST_P(FolderRemoteServer, ARefreshKeepsTheDownloadsDayOnlyTimes)
     EXPECT_EQ(colours(), before);
 }
 
+// A refresh after a server's file changed compares it by what the new listing gives: listed by the day before, to
+// the minute now (and back), it is no longer taken by its day alone, nor then by its minute.
+TEST_P(FolderRemoteServer, ARefreshComparesAChangedFileByItsNewListingsTime)
+{
+    // Yesterday at noon, to the minute in a listing; the local file an hour earlier that day.
+    std::time_t now = std::time(nullptr) - 86400;
+    std::tm noon{};
+    localtime_r(&now, &noon);
+    noon.tm_hour = 12, noon.tm_min = 0, noon.tm_sec = 0;
+    const std::time_t yesterday = std::mktime(&noon);
+    const std::time_t old = OverHalfAYearAgo();
+    const std::vector<std::pair<std::string, std::string>> files = {{"a.txt", "12345"}};
+    struct Row {
+        const char* name;
+        std::time_t serverBefore, localBefore, serverAfter, localAfter;
+        bool identicalAfter;
+    };
+    const Row rows[] = {
+        {"day alone, then the minute", old, yesterday, yesterday, yesterday - 3600, false},
+        {"the minute, then the day alone", yesterday, yesterday - 3600, old, old - 3600, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OnServer(files);
+        SameTimes(folder_, row.serverBefore);
+        const std::string a = Tree(std::string("a-") + row.name, files);
+        SameTimes(a, row.localBefore);
+        vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
+        ASSERT_NE(f, nullptr);
+        f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
+        ASSERT_TRUE(CompareAgain(*f));
+        ASSERT_NE(OutputText().find("  Different: 1  1\n"), std::string::npos) << OutputText();
+
+        SameTimes(folder_, row.serverAfter);
+        SameTimes(a, row.localAfter);
+        const std::size_t told = OutputText().size(); // what the refresh tells comes after this
+        f->m_bComparisonCompleted = false;
+        ASSERT_TRUE(RunCommand(*f, ID_VIEW_REFRESH));
+        ASSERT_TRUE(WaitShown(*f));
+        EXPECT_NE(OutputText().find(row.identicalAfter ? "  Identical: 1  1\n" : "  Different: 1  1\n", told),
+                  std::string::npos)
+            << OutputText().substr(told);
+        DestroyFrame();
+    }
+}
+
 TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
 {
     OnServer(kRemote);
