@@ -74,6 +74,16 @@ protected:
         f.m_bComparisonCompleted = false;
         return f.View<vdFolderView>().CompareFolders(0) && WaitShown(f);
     }
+    // A session of the local folder `a` compared one level deep by size and date, its second side the remote
+    // folder's download; null when that compare did not show rows.
+    vdMDIChildFrame* CompareTopWithDownload(const std::string& a)
+    {
+        vdMDIChildFrame* f = Open({a, Tree("placeholder", {{"p.txt", "p"}})});
+        if (!f || f->GetSessionDetails()->GetRecursy(-1) != 0)
+            return nullptr;
+        f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
+        return CompareAgain(*f) && f->GetSessionDetails()->GetDirModes()->IsRemoteSide(2) ? f : nullptr;
+    }
     static bool Shows(vdMDIChildFrame& f, int pane, const std::string& name)
     {
         return Row(f.View<vdFolderView>().FolderTree(pane), name).IsOk();
@@ -274,13 +284,9 @@ TEST_P(FolderRemoteServer, ASubFolderOpenedLaterKeepsTheDownloadsDayOnlyTimes)
     const std::string a = Tree("a", files);
     SameTimes(a, when);
     SameTimes(fs::path(a) / "sub" / "next-day.txt", when + 86400);
-    vdMDIChildFrame* f = Open({a, Tree("placeholder", {{"p.txt", "p"}})});
+    vdMDIChildFrame* f = CompareTopWithDownload(a);
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->GetSessionDetails()->GetRecursy(-1), 0);
-    f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
-    ASSERT_TRUE(CompareAgain(*f));
     CDirModes* dm = f->GetSessionDetails()->GetDirModes();
-    ASSERT_TRUE(dm->IsRemoteSide(2));
     CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
     ASSERT_TRUE(Row(tree, "sub").IsOk());
     ASSERT_FALSE(Row(tree, "same.txt").IsOk()) << "the sub-folder is not compared yet";
@@ -310,13 +316,9 @@ TEST_P(FolderRemoteServer, ARefreshKeepsTheDownloadsDayOnlyTimes)
     SameTimes(a, when);
     for (const char* later : {"next-day.txt", "sub/deep-next-day.txt"})
         SameTimes(fs::path(a) / later, when + 86400);
-    vdMDIChildFrame* f = Open({a, Tree("placeholder", {{"p.txt", "p"}})});
+    vdMDIChildFrame* f = CompareTopWithDownload(a);
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->GetSessionDetails()->GetRecursy(-1), 0);
-    f->GetSessionDetails()->SetFMSCompareMethod(kFMSBasic);
-    ASSERT_TRUE(CompareAgain(*f));
     CDirModes* dm = f->GetSessionDetails()->GetDirModes();
-    ASSERT_TRUE(dm->IsRemoteSide(2));
     CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
     ASSERT_TRUE(Row(tree, "sub").IsOk());
     tree->Expand(Row(tree, "sub"));

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "LoopbackBridge.h"
-#include "SessionPageFixture.h"
+#include "RemoteSessionPageFixture.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "engines/BinaryResultWrapper.h"
-#include "net/NetManager.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "support/PumpUntil.h"
@@ -19,24 +17,10 @@ namespace vdtest {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = LoopbackServer::Kind;
 
-class RemoteBinaryCompare : public SessionPageTest, public testing::WithParamInterface<ServerCase> {
+class RemoteBinaryCompare : public RemoteSessionPageTest {
 protected:
-    void SetUp() override
-    {
-        korta::NetManager::ClassInit(wxString());
-        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        remote_ = std::make_unique<LoopbackRemoteFolder>(GetParam(), dir_.path() / "known_hosts",
-                                                         std::string("binary-") + GetParam().name + "-" + test);
-        ASSERT_TRUE(remote_->problem().empty()) << remote_->problem();
-    }
-    void TearDown() override
-    {
-        DestroyFrame();
-        remote_.reset();
-    }
+    RemoteBinaryCompare() : RemoteSessionPageTest("binary") {}
     vdMDIChildFrame* Frame() const
     {
         auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
@@ -69,7 +53,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<LoopbackRemoteFolder> remote_;
 };
 
 TEST_P(RemoteBinaryCompare, ARemoteFileComparesWithALocalFileAsItsLocalCopyWould)
@@ -100,10 +83,7 @@ TEST_P(RemoteBinaryCompare, ARemoteFileComparesWithALocalFileAsItsLocalCopyWould
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, RemoteBinaryCompare,
-                         testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
-                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
-                         [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteBinaryCompare, LoopbackServerCases(), ServerCaseName);
 
 } // namespace
 } // namespace vdtest

@@ -9,8 +9,7 @@
 #include <optional>
 
 #include "app/ui/MainFrameFileLoads.h"
-#include "LoopbackBridge.h"
-#include "SessionPageFixture.h"
+#include "RemoteSessionPageFixture.h"
 #include "app/ui/RemoteService.h"
 #include "commands/CommandIds.h"
 #include "net/NetManager.h"
@@ -27,25 +26,10 @@ namespace vdtest {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = LoopbackServer::Kind;
 
-class RemoteTextSave : public SessionPageTest, public testing::WithParamInterface<ServerCase> {
+class RemoteTextSave : public RemoteSessionPageTest {
 protected:
-    void SetUp() override
-    {
-        korta::NetManager::ClassInit(wxString());
-        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        remote_ = std::make_unique<LoopbackRemoteFolder>(GetParam(), dir_.path() / "known_hosts",
-                                                         std::string("text-") + GetParam().name + "-" + test);
-        ASSERT_TRUE(remote_->problem().empty()) << remote_->problem();
-    }
-    void TearDown() override
-    {
-        DestroyFrame();
-        remote_.reset();
-    }
-    std::string Url(const std::string& name) const { return remote_->Url(name); }
+    RemoteTextSave() : RemoteSessionPageTest("text") {}
     void OnServer(const std::string& name, const std::string& bytes) { remote_->Write(name, bytes); }
     std::string ServerFile(const std::string& name) const { return remote_->Read(name); }
     std::vector<std::string> ServerFolder() const { return remote_->Names(); }
@@ -84,7 +68,6 @@ protected:
         EXPECT_EQ(nothingToTell.asked, 0) << nothingToTell.message;
     }
 
-    std::unique_ptr<LoopbackRemoteFolder> remote_;
     vdSessionPage* page_ = nullptr;
 };
 
@@ -359,10 +342,7 @@ TEST_P(RemoteTextSave, ACancelOnTheLocalFileKeepsTheServersFileAnsweredNoBeforeI
     EXPECT_EQ(ServerFile("right.txt"), "a\nB\nc\nD\ne\n") << "a file answered No is not sent";
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, RemoteTextSave,
-                         testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
-                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
-                         [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteTextSave, LoopbackServerCases(), ServerCaseName);
 
 } // namespace
 } // namespace vdtest
