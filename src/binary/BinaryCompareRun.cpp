@@ -106,6 +106,8 @@ stBinaryCompareSide vdBinaryCompareRun::Side(int pane) const
     side.named = m_pRecord->IsFileNameSet(pane) && !side.name.empty();
     if (!file)
         return side;
+    // A remote pane shows its address and is read from the local copy this run opened.
+    side.path = file->GetFilePath();
     std::uint64_t length = 0;
     const unsigned char* bytes = file->GetBuffer(&length, nullptr, nullptr, 0, 0);
     const bool known = length != ~std::uint64_t{0};

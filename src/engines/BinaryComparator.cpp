@@ -60,6 +60,9 @@ std::uint64_t EstimatedSweepBytes(std::int64_t size1, std::int64_t size2)
     return kSweepFixedBytes + kSweepBytesPerInputByte * bytes;
 }
 
+// The file a side's bytes are read from.
+const std::wstring& ReadFrom(const stBinaryCompareSide& side) { return side.path.empty() ? side.name : side.path; }
+
 } // namespace
 
 CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, const stLineCompareOptions& options,
@@ -108,7 +111,7 @@ bool CBinaryComparator::HoldInMemory(const stBinaryCompareSide& side, const unsi
     }
     // A smart compare reads its bytes for long: a file cut meanwhile would fault a read of its map, so the bytes
     // are read from the file itself, where a cut shows as a short read. The map serves only a file that is gone.
-    std::ifstream in(wxString(side.name).fn_str(), std::ios::binary);
+    std::ifstream in(wxString(ReadFrom(side)).fn_str(), std::ios::binary);
     if (in) {
         if (!in.read(reinterpret_cast<char*>(copy.get()), static_cast<std::streamsize>(size))) {
             error = wxString::Format(_("Cannot read the file \"%s\"."), wxString(side.name)).ToStdWstring();
@@ -162,8 +165,8 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
             else
                 cmp = std::make_unique<CCompareDovrel3>(m_pParentSession, mode);
             cmp->SetResult(pResult);
-            cmp->lpFilename0_New = left.name;
-            cmp->lpFilename1_New = right.name;
+            cmp->lpFilename0_New = ReadFrom(left);
+            cmp->lpFilename1_New = ReadFrom(right);
             ok = cmp->Compare(bytes1, left.size, bytes2, right.size, smart ? 0 : 1) != 0;
             if (ok)
                 m_ui64EqualBytesCount = cmp->GetEqualBytesCount();

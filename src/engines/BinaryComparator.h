@@ -18,7 +18,8 @@ class CCompareDovrelTextNew;
 
 // One side of a binary compare as the session holds it.
 struct stBinaryCompareSide {
-    std::wstring name;                      // the name the pane shows; the fast compare reads this file
+    std::wstring name;                      // the name the pane shows
+    std::wstring path;                      // the file the compare reads (a server's file's local copy); empty: name
     const unsigned char* buffer = nullptr;  // the whole file when it is mapped whole, else null
     std::int64_t size = 0;
     bool mapped = false;                    // the pane could map the file (whole or in windows)

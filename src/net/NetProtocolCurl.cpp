@@ -163,7 +163,7 @@ wxString NetProtocolCurl::GetErrorBuffer() { return session_ ? wxString::FromUTF
 
 ServerCommand NetProtocolCurl::Named(const wxString& words, const wxString& path, const wxString& rest) const
 {
-    std::string name = RemotePathBytes(path, &nonUtf8Names_, remotePath_);
+    std::string name = RemotePathBytes(settings_.serverType, path, &nonUtf8Names_, remotePath_);
     if (IsSftp()) {
         std::string quoted = "\"";
         for (const char c : name) {

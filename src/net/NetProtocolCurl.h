@@ -210,6 +210,9 @@ protected:
 
     bool DownloadFile(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
                       wxDateTime* psDatetimeToSet);
+    // Lists the folders that tell the bytes of the path's components a listing could have read from ISO-8859-1 and
+    // has not listed yet, leaving the running command's state as it was; whether the path is now sent otherwise.
+    bool ListFoldersNaming(const wxString& fullPath);
     // Access and modification times; an invalid date changes nothing.
     static void StampTimes(const wxString& path, const wxDateTime& when);
     // Writes a finished download under its name; a failed one leaves nothing under it.

@@ -215,6 +215,29 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
     }
 }
 
+bool NetProtocolCurl::ListFoldersNaming(const wxString& fullPath)
+{
+    const std::vector<wxString> folders = FoldersNamingUnlisted(settings_.serverType, fullPath, nonUtf8Names_);
+    if (folders.empty())
+        return false;
+    const std::string before = RemotePathBytes(settings_.serverType, fullPath, &nonUtf8Names_);
+    // Listings of its own, inside another command: what that command holds stays as it was.
+    const NetCommand command = command_;
+    FileItemList items = std::move(fileItemList_);
+    const wxString folder = remotePath_, url = url_, error = errorString_;
+    const int code = retCode_;
+    for (const wxString& listed : folders)
+        if (!ListStart(listed, wxString(), false))
+            break;
+    command_ = command;
+    fileItemList_ = std::move(items);
+    remotePath_ = folder;
+    url_ = url;
+    errorString_ = error;
+    retCode_ = code;
+    return RemotePathBytes(settings_.serverType, fullPath, &nonUtf8Names_) != before;
+}
+
 FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
 {
     FileItem item;

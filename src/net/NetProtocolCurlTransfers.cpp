@@ -179,6 +179,14 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
     // connection: an empty file then fails. It counts afresh from there, so the one more try fetches the file.
     if (retCode_ == vd::kTransferSendError && !writeFailed_ && !abort_ && localFile_.Length() == 0)
         Perform(quote, postQuote);
+    // A path asked for before its folders were listed here (a saved session, a typed address) went in UTF-8; when
+    // the server lists a component of it in other bytes, it is asked for once more in those.
+    if (retCode_ != vd::kTransferOk && !writeFailed_ && !abort_ && localFile_.Length() == 0 &&
+        batchRecursionLevel_ == 0 && ListFoldersNaming(fullRemoteFilePath)) {
+        url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
+        SetUrl(url_);
+        Perform(quote, postQuote);
+    }
     localFile_.Close();
     bool ok = retCode_ == vd::kTransferOk && !writeFailed_;
     errorString_ = ok ? _("File downloaded successfully.")

@@ -17,6 +17,7 @@
 #include "net/FtpListingParser.h"
 #include "net/NetManager.h"
 #include "net/NetThreadFileBased.h"
+#include "net/RemotePathHelpers.h"
 
 namespace vd {
 
@@ -146,8 +147,7 @@ wxString RemoteBridge::AccountFor(const wxString& accountId, const wxString& url
 
 wxString RemoteBridge::RemotePathOf(const wxString& url)
 {
-    const wxURI uri(url);
-    return wxURI::Unescape(uri.GetPath());
+    return korta::UnescapeRemotePath(wxURI(url).GetPath());
 }
 
 wxString RemoteBridge::RemoteFolderOf(const wxString& url)

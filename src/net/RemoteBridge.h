@@ -46,7 +46,8 @@ public:
 
     // The account id for a request: the given one, else the resolver's for the URL.
     wxString AccountFor(const wxString& accountId, const wxString& url) const;
-    // The remote path a URL names, escapes decoded; empty for a URL without one.
+    // The remote path a URL names, escapes decoded (bytes that are not UTF-8 read as a listing reads them); empty
+    // for a URL without one.
     static wxString RemotePathOf(const wxString& url);
     // The remote folder a URL names: its path without "/" at the end, "/" for the server's top.
     static wxString RemoteFolderOf(const wxString& url);

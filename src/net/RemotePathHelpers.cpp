@@ -104,15 +104,8 @@ void SplitTandemGuardian(const wxString& full, wxString& folder, wxString& name)
     }
 }
 
-} // namespace
-
-wxString EscapeURL(const wxString& text)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return wxString::FromAscii(EscapeBytes(bytes.data(), bytes.length()).c_str());
-}
-
-wxString UnescapeURL(const wxString& text)
+// "%" and two hex digits (either case) as the byte, every other byte as it is.
+std::string UnescapeBytes(const wxString& text)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
     std::string out;
@@ -125,7 +118,40 @@ wxString UnescapeURL(const wxString& text)
             out += bytes[i];
         }
     }
+    return out;
+}
+
+} // namespace
+
+wxString EscapeURL(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return wxString::FromAscii(EscapeBytes(bytes.data(), bytes.length()).c_str());
+}
+
+wxString UnescapeURL(const wxString& text)
+{
+    const std::string out = UnescapeBytes(text);
     return wxString::FromUTF8(out.data(), out.size());
+}
+
+wxString UnescapeRemotePath(const wxString& path)
+{
+    wxString out;
+    for (size_t begin = 0; begin <= path.length();) {
+        size_t end = path.find('/', begin);
+        if (end == wxString::npos)
+            end = path.length();
+        const std::string bytes = UnescapeBytes(path.Mid(begin, end - begin));
+        wxString name = wxString::FromUTF8(bytes.data(), bytes.size());
+        if (name.empty() && !bytes.empty())
+            name = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+        out += name;
+        if (end < path.length())
+            out += '/';
+        begin = end + 1;
+    }
+    return out;
 }
 
 void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& folder, wxString& name,

@@ -38,5 +38,8 @@ ProxyType GetIEProxySettings(wxString& host, int& port, wxString& userName, wxSt
 wxString EscapeURL(const wxString& text);
 // "%" and two hex digits (either case) as the byte; "+" stays. Bytes that are not UTF-8 give the empty text.
 wxString UnescapeURL(const wxString& text);
+// A URL's path with its escapes decoded, each "/" component's bytes read as UTF-8 or, when they are not UTF-8, as
+// ISO-8859-1, as a listing reads such names: "a%E9" is the listed "a\u00E9", never nothing.
+wxString UnescapeRemotePath(const wxString& path);
 
 } // namespace korta

@@ -1,6 +1,8 @@
 // Remote paths in each server's own syntax, and the URLs of remote paths.
 #include "net/ServerPath.h"
 
+#include <vector>
+
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
@@ -84,10 +86,11 @@ std::string Bytes(const wxString& text, bool listed)
 
 // Every byte outside the unreserved set as "%XX", so names with blanks, "#", "?", "%" or non-ASCII letters reach
 // the server as they are; "/" kept as the separator unless told. Names among `listed` go in the bytes listed.
-wxString EscapePath(const wxString& path, bool keepSlash = true, const NonUtf8Names* listed = nullptr)
+wxString EscapePath(ServerType serverType, const wxString& path, bool keepSlash = true,
+                    const NonUtf8Names* listed = nullptr)
 {
     static const char kHex[] = "0123456789ABCDEF";
-    const std::string bytes = keepSlash ? RemotePathBytes(path, listed) : RemoteNameBytes(path, listed);
+    const std::string bytes = RemotePathBytes(serverType, path, listed);
     wxString out;
     for (const char byte : bytes) {
         const unsigned char c = static_cast<unsigned char>(byte);
@@ -98,6 +101,99 @@ wxString EscapePath(const wxString& path, bool keepSlash = true, const NonUtf8Na
             out << '%' << kHex[c >> 4] << kHex[c & 15];
     }
     return out;
+}
+
+// One component of a remote path: where it lies in the path, and the path of the entry it names, under which a
+// listing keeps whether that entry's name came in bytes that are not UTF-8.
+// `folder`, empty where the syntax gives none, is the folder whose listing names the entry.
+struct PathPiece {
+    size_t begin = 0;
+    size_t end = 0;
+    wxString entry;
+    wxString folder;
+};
+
+size_t WithoutTrailingSlashes(const wxString& path)
+{
+    size_t end = path.length();
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    return end;
+}
+
+std::vector<PathPiece> SlashPieces(const wxString& path, const wxString& currentFolder)
+{
+    std::vector<PathPiece> pieces;
+    wxString entry = path.StartsWith("/") ? wxString() : currentFolder;
+    for (size_t begin = 0; begin < path.length();) {
+        size_t end = path.find('/', begin);
+        if (end == wxString::npos)
+            end = path.length();
+        if (end > begin) {
+            entry += "/" + path.Mid(begin, end - begin);
+            pieces.push_back({begin, end, entry, begin == 0 ? wxString() : path.Left(begin)});
+        }
+        begin = end + 1;
+    }
+    return pieces;
+}
+
+// "DISK:[A.B]FILE.TXT;1": folder A is the entry "DISK:[A]", B "DISK:[A.B]", the file the whole path, as a
+// listing of each folder joins them. A path without brackets is one entry.
+std::vector<PathPiece> OpenVmsPieces(const wxString& path)
+{
+    const size_t end = WithoutTrailingSlashes(path);
+    const size_t open = path.find('[');
+    const size_t close = path.rfind(']');
+    if (open == wxString::npos || close == wxString::npos || close < open || close >= end)
+        return {{0, end, path.Left(end), {}}};
+    std::vector<PathPiece> pieces;
+    size_t begin = open + 1;
+    for (size_t at = begin; at <= close; ++at)
+        if (path[at] == '.' || path[at] == ']') {
+            // The first folder's own folder is the volume's top, which the path does not name.
+            const wxString folder = begin == open + 1 ? wxString() : path.Left(begin - 1) + "]";
+            pieces.push_back({begin, at, path.Left(at) + "]", folder});
+            begin = at + 1;
+        }
+    if (end > close + 1)
+        pieces.push_back({close + 1, end, path.Left(end), path.Left(close + 1)});
+    return pieces;
+}
+
+// "%sys#m1>home>user>notes.txt": each ">" ends the entry of one folder.
+std::vector<PathPiece> StratusPieces(const wxString& path)
+{
+    const size_t end = WithoutTrailingSlashes(path);
+    std::vector<PathPiece> pieces;
+    for (size_t begin = 0, at = 0; at <= end; ++at)
+        if (at == end || path[at] == '>') {
+            if (at > begin)
+                pieces.push_back({begin, at, path.Left(at), begin == 0 ? wxString() : path.Left(begin - 1)});
+            begin = at + 1;
+        }
+    return pieces;
+}
+
+std::vector<PathPiece> PiecesOf(ServerType serverType, const wxString& path, const wxString& currentFolder)
+{
+    switch (serverType) {
+    case ServerTypeOpenVMS: return OpenVmsPieces(path);
+    case ServerTypeStratusVOS: return StratusPieces(path);
+    default: return SlashPieces(path, currentFolder);
+    }
+}
+
+// Text a listing could have read from ISO-8859-1: some letter beyond ASCII, none beyond that set.
+bool MayBeReadFromLatin1(const wxString& text)
+{
+    bool beyondAscii = false;
+    for (const wxUniChar c : text) {
+        if (c.GetValue() > 0xFF)
+            return false;
+        beyondAscii = beyondAscii || c.GetValue() > 0x7F;
+    }
+    return beyondAscii;
 }
 
 } // namespace
@@ -196,29 +292,39 @@ wxString NonUtf8Names::Key(const wxString& path)
     return key;
 }
 
-std::string RemoteNameBytes(const wxString& path, const NonUtf8Names* listed)
+std::string RemotePathBytes(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
+                            const wxString& currentFolder)
 {
-    return Bytes(path, listed && listed->Has(path));
+    if (!listed || listed->Empty())
+        return Bytes(path, false);
+    const std::vector<PathPiece> pieces = PiecesOf(serverType, path, currentFolder);
+    std::string bytes;
+    size_t at = 0;
+    for (const PathPiece& piece : pieces) {
+        bytes += Bytes(path.Mid(at, piece.begin - at), false);
+        bytes += Bytes(path.Mid(piece.begin, piece.end - piece.begin), listed->Has(piece.entry));
+        at = piece.end;
+    }
+    return bytes + Bytes(path.Mid(at), false);
 }
 
-std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed, const wxString& currentFolder)
+std::vector<wxString> FoldersNamingUnlisted(ServerType serverType, const wxString& path, const NonUtf8Names& listed)
 {
-    std::string bytes;
-    wxString prefix = path.StartsWith("/") ? wxString() : currentFolder;
-    const wxArrayString parts = wxSplit(path, '/', '\0');
-    for (size_t i = 0; i < parts.size(); ++i) {
-        prefix += "/" + parts[i];
-        bytes += (i ? "/" : "") + Bytes(parts[i], listed && !parts[i].empty() && listed->Has(prefix));
-    }
-    return bytes;
+    std::vector<wxString> folders;
+    for (const PathPiece& piece : PiecesOf(serverType, path, {}))
+        if (!piece.folder.empty() && !listed.Has(piece.entry) &&
+            MayBeReadFromLatin1(path.Mid(piece.begin, piece.end - piece.begin)))
+            folders.push_back(FixTrailingCharacter("/", piece.folder));
+    return folders;
 }
 
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
                   bool isDir, UrlUse use, const NonUtf8Names* listed)
 {
     const bool transfer = use == UrlUse::Transfer;
-    const auto escaped = [transfer, listed](const wxString& text) {
-        return transfer ? EscapePath(text, true, listed) : text;
+    const ServerType serverType = settings.serverType;
+    const auto escaped = [transfer, listed, serverType](const wxString& text) {
+        return transfer ? EscapePath(serverType, text, true, listed) : text;
     };
     const wxString authority = host + wxString::Format(":%d", port);
     switch (settings.accountType) {
@@ -248,7 +354,8 @@ wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int 
         case ServerTypeStratusVOS:
             // The whole path is one segment, in either use.
             if (!path.empty())
-                url += (path.StartsWith("/") ? "" : "/") + EscapePath(StripTrailing(path, "/"), false, listed);
+                url += (path.StartsWith("/") ? "" : "/") +
+                       EscapePath(serverType, StripTrailing(path, "/"), false, listed);
             return isDir ? FixTrailingCharacter("/", url) : url;
         default:
             if (!path.empty())

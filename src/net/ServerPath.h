@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -50,13 +51,16 @@ private:
     std::set<wxString> paths_;
 };
 
-// The bytes a remote path is sent to the server in: each "/"-separated component whose path up to it is among
-// `listed` in the ISO-8859-1 bytes it was read from, any other in UTF-8. A path not starting with "/" lies below
-// `currentFolder` (the top when that is empty). The components are those of "/" paths only: a path in another
-// syntax (OpenVMS, Stratus VOS) is matched whole, as RemoteNameBytes does, so a listed file itself is sent as
-// listed but a non-UTF-8 folder within such a path is not.
-std::string RemotePathBytes(const wxString& path, const NonUtf8Names* listed, const wxString& currentFolder = {});
-std::string RemoteNameBytes(const wxString& path, const NonUtf8Names* listed);
+// The bytes a remote path is sent to the server in: each component whose entry (the path up to and naming it) is
+// among `listed` in the ISO-8859-1 bytes it was read from, any other in UTF-8. Components are those of the server
+// type's syntax: "/" paths, the folders and file of an OpenVMS "DISK:[A.B]FILE", the ">" parts of a Stratus VOS
+// path. A "/" path not starting with "/" lies below `currentFolder` (the top when that is empty).
+std::string RemotePathBytes(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
+                            const wxString& currentFolder = {});
+// The folders, top first, whose listings would tell the bytes of those components of a full path that a listing
+// could have read from ISO-8859-1 and that are not among `listed`: for a path asked for before its folders were
+// listed on the connection, as a saved session or a typed address names one.
+std::vector<wxString> FoldersNamingUnlisted(ServerType serverType, const wxString& path, const NonUtf8Names& listed);
 
 // What a URL is for: the transfer library, which needs every byte outside the URL's unreserved set escaped and
 // implicit TLS told by its own scheme; or an account's stored and shown form, which keeps the path as typed

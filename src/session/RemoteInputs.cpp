@@ -85,8 +85,16 @@ bool FetchRemoteInputs(vdCompareSession& s, int inputs, bool again)
     vdSessionDetails& d = *s.GetSessionDetails();
     for (int n = 1; n <= inputs; ++n) {
         const auto slot = static_cast<std::size_t>(ZeroBasedOf(n));
-        if (!d.m_bFTPFile[slot] || !d.IsFileNameSet(n))
+        if (!d.IsFileNameSet(n))
             continue;
+        // A saved session reopened names its server's file by the address alone: it is compared through a local
+        // copy as one opened by its address is.
+        if (!d.m_bFTPFile[slot]) {
+            const std::wstring named = d.GetFileName(n);
+            if (!korta_util::IsFTPFile(named.c_str(), nullptr))
+                continue;
+            SetRemoteFile(d, n, named);
+        }
         const stVDFTPData& remote = d.m_stFTPData[slot];
         const std::wstring url = remote._sRemoteFTPFile.empty() ? d.GetFileName(n) : remote._sRemoteFTPFile;
         if (!korta_util::IsFTPFile(url.c_str(), nullptr) ||

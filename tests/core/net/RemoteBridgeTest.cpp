@@ -75,6 +75,15 @@ protected:
         korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
         server_ = &SharedServer(GetParam().kind);
         ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        Connect();
+        folder_ = std::string("bridge-") + GetParam().name + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(server_->root / folder_);
+    }
+    // A bridge of its own, whose account's worker has listed nothing yet: as after a start of the program.
+    void Connect()
+    {
+        loop_.reset();
         bridge_ = std::make_unique<vd::RemoteBridge>(
             [this](const wxString& id, korta::ConnectionSettings& s) {
                 if (id != "ACC")
@@ -87,9 +96,6 @@ protected:
             },
             [](const wxString&) { return wxString(); });
         loop_ = std::make_unique<MainThreadLoop>(*bridge_);
-        folder_ = std::string("bridge-") + GetParam().name + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::create_directories(server_->root / folder_);
     }
     void TearDown() override
     {
@@ -368,6 +374,40 @@ TEST_P(RemoteBridgeOn, ANameListedInOtherBytesInAnotherFolderKeepsItsOwnBytes)
         ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", url, local, error); })) << error;
         EXPECT_EQ(readBytes(fs::path(local.utf8_string())), bytes);
     }
+}
+
+// A name the server lists in bytes that are not UTF-8, asked for before anything was listed on the connection (a
+// saved session reopened after a start, an address typed): in the listing's reading or with its bytes escaped,
+// the file itself or a folder on its way, it is fetched in the server's bytes; a UTF-8 name of the same reading
+// beside it stays itself, and a name the server lacks still fails.
+TEST_P(RemoteBridgeOn, ANonUtf8NameAskedForBeforeAnyListingIsFetchedInTheServersBytes)
+{
+    const fs::path top = server_->root / folder_;
+    fs::create_directories(top / "d\xe9");
+    std::ofstream(top / "latin\xe9.txt", std::ios::binary) << "latin";
+    std::ofstream(top / "caf\xc3\xa9.txt", std::ios::binary) << "utf8";
+    std::ofstream(top / "d\xe9" / "f\xe9.txt", std::ios::binary) << "in a latin folder";
+    const std::pair<const char*, const char*> cases[] = {
+        {"latin\xc3\xa9.txt", "latin"},
+        {"latin%E9.txt", "latin"},
+        {"caf\xc3\xa9.txt", "utf8"},
+        {"caf%C3%A9.txt", "utf8"},
+        {"d\xc3\xa9/f\xc3\xa9.txt", "in a latin folder"},
+        {"d%E9/f%E9.txt", "in a latin folder"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Connect();
+        wxString local, error;
+        const wxString url = Url("") + wxString::FromUTF8(name);
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", url, local, error); })) << error;
+        EXPECT_EQ(readBytes(fs::path(local.utf8_string())), bytes);
+    }
+    Connect();
+    wxString local, error;
+    const wxString missing = Url("") + wxString::FromUTF8("n\xc3\xa9.txt");
+    EXPECT_FALSE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", missing, local, error); }));
+    EXPECT_FALSE(error.empty());
 }
 
 // The commands a connection sends about a name it listed in bytes that are not UTF-8 (the time and size a listing

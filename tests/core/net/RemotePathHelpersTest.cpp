@@ -142,5 +142,21 @@ TEST(RemotePathHelpers, SmallTextHelpers)
     EXPECT_EQ(UnescapeURL("%FF"), "");
 }
 
+// A URL's path as a remote path: each component's escaped bytes read as a listing reads a name, UTF-8 where they
+// are UTF-8 and ISO-8859-1 where not, so an address naming bytes that are not UTF-8 still names a file.
+TEST(RemotePathHelpers, UnescapesEachComponentOfARemotePathAsAListingReadsIt)
+{
+    const std::pair<const char*, const wchar_t*> cases[] = {
+        {"/d%C3%A9/caf%E9.txt", L"/d\u00e9/caf\u00e9.txt"},
+        {"/%E9%C3%A9/", L"/\u00e9\u00c3\u00a9/"},
+        {"/a%20b/%FF", L"/a b/\u00ff"},
+        {"rel/x%2", L"rel/x%2"},
+        {"", L""},
+        {"//", L"//"},
+    };
+    for (const auto& [escaped, path] : cases)
+        EXPECT_EQ(UnescapeRemotePath(escaped), wxString(path)) << escaped;
+}
+
 } // namespace
 } // namespace vdtest

@@ -3,6 +3,8 @@
 // cannot carry escaped.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "net/ServerPath.h"
 
 namespace vdtest {
@@ -107,6 +109,81 @@ TEST(ServerPath, UrlsCarryTheSchemeHostPortAndEscapedPath)
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuildURL(*c.settings, "h", 21, wxString::FromUTF8(c.path), c.isDir), c.expected) << c.path;
+}
+
+// The names a listing read from bytes that are not UTF-8 go to the server in those bytes wherever they stand in a
+// path: a folder inside an OpenVMS or Stratus VOS path too, while the UTF-8 names beside them stay UTF-8.
+TEST(ServerPath, ListedNonUtf8NamesAreSentInTheirBytesInEachSyntax)
+{
+    struct Entry {
+        const wchar_t* folder;
+        const wchar_t* name;
+        bool isDir;
+    };
+    struct Case {
+        const char* name;
+        ServerType serverType;
+        std::vector<Entry> listed;
+        const wchar_t* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"unix folder and file", ServerTypeUNIX, {{L"/pub", L"d\u00e9", true}, {L"/pub/d\u00e9", L"f\u00e9", false}},
+         L"/pub/d\u00e9/f\u00e9", "ftp://h:21//pub/d%E9/f%E9"},
+        {"unix UTF-8 file in a listed folder", ServerTypeUNIX, {{L"/pub", L"d\u00e9", true}},
+         L"/pub/d\u00e9/caf\u00e9", "ftp://h:21//pub/d%E9/caf%C3%A9"},
+        {"unix same text elsewhere", ServerTypeUNIX, {{L"/pub", L"d\u00e9", true}}, L"/d\u00e9/d\u00e9",
+         "ftp://h:21//d%C3%A9/d%C3%A9"},
+        {"vms folder", ServerTypeOpenVMS, {{L"DISK:[USER]", L"D\u00c9.DIR;1", true}}, L"DISK:[USER.D\u00c9]A.TXT;1",
+         "ftp://h:21/DISK%3A%5BUSER.D%C9%5DA.TXT%3B1"},
+        {"vms folder deeper", ServerTypeOpenVMS, {{L"DISK:[USER]", L"D\u00c9.DIR;1", true}},
+         L"DISK:[USER.D\u00c9.\u00c9]A.TXT;1", "ftp://h:21/DISK%3A%5BUSER.D%C9.%C3%89%5DA.TXT%3B1"},
+        {"vms folder and file", ServerTypeOpenVMS,
+         {{L"DISK:[USER]", L"D\u00c9.DIR;1", true}, {L"DISK:[USER.D\u00c9]", L"N\u00c9.TXT;1", false}},
+         L"DISK:[USER.D\u00c9]N\u00c9.TXT;1", "ftp://h:21/DISK%3A%5BUSER.D%C9%5DN%C9.TXT%3B1"},
+        {"vos folder", ServerTypeStratusVOS, {{L"%sys#m1>home", L"d\u00e9", true}}, L"%sys#m1>home>d\u00e9>a.txt",
+         "ftp://h:21/%25sys%23m1%3Ehome%3Ed%E9%3Ea.txt"},
+        {"vos file below a UTF-8 folder", ServerTypeStratusVOS, {{L"%sys#m1>caf\u00e9", L"n\u00e9", false}},
+         L"%sys#m1>caf\u00e9>n\u00e9", "ftp://h:21/%25sys%23m1%3Ecaf%C3%A9%3En%E9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectionSettings settings;
+        settings.serverType = c.serverType;
+        NonUtf8Names listed;
+        for (const Entry& e : c.listed)
+            listed.Add(BuildPathFromParts(c.serverType, e.folder, e.name, e.isDir));
+        EXPECT_EQ(BuildURL(settings, "h", 21, c.path, false, UrlUse::Transfer, &listed), c.expected);
+    }
+}
+
+// A path asked for before its folders were listed: the folders to list are those naming a component a listing
+// could have read from ISO-8859-1 (letters beyond ASCII, none beyond that set) and has not listed yet.
+TEST(ServerPath, TheFoldersToListNameEachComponentThatMayBeListedInOtherBytes)
+{
+    NonUtf8Names listed;
+    listed.Add(L"/pub/d\u00e9/");
+    struct Case {
+        const char* name;
+        ServerType serverType;
+        const wchar_t* path;
+        const NonUtf8Names* listed;
+        std::vector<wxString> folders;
+    };
+    const NonUtf8Names none;
+    const Case cases[] = {
+        {"ascii", ServerTypeUNIX, L"/pub/a/b.txt", &none, {}},
+        {"folder and file", ServerTypeUNIX, L"/pub/d\u00e9/f\u00e9", &none, {L"/pub/", L"/pub/d\u00e9/"}},
+        {"folder known", ServerTypeUNIX, L"/pub/d\u00e9/f\u00e9", &listed, {L"/pub/d\u00e9/"}},
+        {"beyond ISO-8859-1", ServerTypeUNIX, L"/pub/\u0101/f\u00e9", &none, {L"/pub/\u0101/"}},
+        {"top", ServerTypeUNIX, L"/\u00e9.txt", &none, {L"/"}},
+        {"vms", ServerTypeOpenVMS, L"DISK:[USER.D\u00c9]N\u00c9.TXT;1", &none,
+         {L"DISK:[USER]/", L"DISK:[USER.D\u00c9]/"}},
+        {"vms volume top", ServerTypeOpenVMS, L"DISK:[\u00c9]A.TXT", &none, {}},
+        {"vos", ServerTypeStratusVOS, L"%sys#m1>d\u00e9>n\u00e9", &none, {L"%sys#m1/", L"%sys#m1>d\u00e9/"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FoldersNamingUnlisted(c.serverType, c.path, *c.listed), c.folders) << c.name;
 }
 
 } // namespace

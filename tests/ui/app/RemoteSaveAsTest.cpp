@@ -47,7 +47,7 @@ struct ModeCase {
     const char* sent;
 };
 
-const ModeCase kModes[] = {
+const ModeCase kSaveAsModes[] = {
     {"Text", SessionKind::Text, "txt", "one\ntwo\nthree\n", "one\nTWO\nthree\n", "one\ntwo\nthree\n"},
     {"Table", SessionKind::Table, "csv", kLeft, kRight, kRight},
     {"Binary", SessionKind::Binary, "bin", "0123456789abcdef0123456789", "0123456789ABCDEF0123456789",
@@ -486,7 +486,8 @@ TEST_P(RemoteSaveAs, TheCopyTheDialogWasOpenedWithOutlivesARefreshOrCloseOfItsSe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, RemoteSaveAs, testing::Combine(testing::ValuesIn(kServers), testing::ValuesIn(kModes)),
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteSaveAs,
+                         testing::Combine(testing::ValuesIn(kServers), testing::ValuesIn(kSaveAsModes)),
                          [](const testing::TestParamInfo<RemoteSaveAs::ParamType>& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });

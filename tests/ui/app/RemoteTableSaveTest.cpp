@@ -1,6 +1,7 @@
-// Table sessions over CSV files on real FTP and SFTP servers: a merged remote side saved by the save command or
-// on the close question reaches the server, and nothing else is left beside it; an upload the server refuses is
-// told, keeps the merge unsaved and the written local copy, and stops the close.
+// Table sessions over CSV files on real FTP and SFTP servers: a server's table compares with a local one as its
+// local copy would; a merged remote side saved by the save command or on the close question reaches the server,
+// and nothing else is left beside it; an upload the server refuses is told, keeps the merge unsaved and the
+// written local copy, and stops the close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,20 @@ protected:
         return Cell(f, 2, 2, 1) == "pear" && Mode(f).m_nLR_Undo == 1 ? f : nullptr;
     }
     void ForbidWrites(bool bForbid = true) { remote_->ForbidWrites(bForbid); }
+    // What a table compare found: same or not, the rows and cells it counted, and each side's rows as read.
+    static std::string TableResult(vdMDIChildFrame* f)
+    {
+        const stTableDiffCounts c = Mode(f).m_TableWrapper.CountDifferences();
+        std::string out = f->GetSessionDetails()->m_bSame ? "same" : "differ";
+        for (const int n : {c.rowsInserted, c.rowsDeleted, c.rowsChanged, c.columnsInserted, c.columnsDeleted,
+                            c.columnsChanged, static_cast<int>(c.cells)})
+            out += " " + std::to_string(n);
+        for (int side = 1; side <= 2; ++side)
+            for (int row = 0; row < Rows(f, side); ++row)
+                out += "\n" + std::to_string(side) + ": " + Cell(f, side, row, 0) + "," +
+                       Cell(f, side, row, 1) + "," + Cell(f, side, row, 2);
+        return out;
+    }
 
     std::unique_ptr<LoopbackRemoteFolder> remote_;
 };
@@ -148,6 +163,34 @@ TEST_P(RemoteTableSave, OnlyAServersSideWithItsOwnChangesWaitsForAnUpload)
     EXPECT_EQ(Bytes(local), kLeft) << "the declined local side stays as it was";
     EXPECT_EQ(Mode(f).NeedToSaveFTPMergedFiles(), 0);
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.csv", "right.csv"}));
+}
+
+// A remote table compares with a local one as its local copy would: the same bytes (line ends of two bytes,
+// bytes that are not UTF-8, no line end at the close) are the same table, and a changed cell and a row more are
+// the same differences.
+TEST_P(RemoteTableSave, ARemoteTableComparesWithALocalTableAsItsLocalCopyWould)
+{
+    const std::string local = "id,name,qty\r\n1,caf\xe9,3\r\n2,pear,5\r\n3,kiwi,7";
+    const std::pair<const char*, std::string> cases[] = {
+        {"same.csv", local},
+        {"other.csv", "id,name,qty\r\n1,caf\xe9,3\r\n2,plum,5\r\n3,kiwi,7\r\n4,fig,1"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        remote_->Write(name, bytes);
+        const std::string mine = Write(std::string("local-") + name, local);
+        vdMDIChildFrame* f = TablesAt(mine, Write(std::string("copy-") + name, bytes));
+        ASSERT_NE(f, nullptr);
+        const std::string locally = TableResult(f);
+        EXPECT_EQ(locally.rfind("same", 0) == 0, bytes == local) << locally;
+        DestroyFrame();
+
+        f = TablesAt(mine, Url(name));
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(fs::exists(f->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir)) << "compared through a copy";
+        EXPECT_EQ(TableResult(f), locally);
+        DestroyFrame();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteTableSave,

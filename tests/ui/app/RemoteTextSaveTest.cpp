@@ -4,11 +4,12 @@
 // no longer has fails the compare instead of showing the copy fetched before.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/ui/MainFrameFileLoads.h"
-#include "LoopbackBridge.h"
-#include "SessionPageFixture.h"
+#include "RemoteSessionPageFixture.h"
 #include "app/ui/RemoteService.h"
 #include "commands/CommandIds.h"
 #include "net/NetManager.h"
@@ -16,31 +17,19 @@
 #include "net/NetProtocolCurl.h"
 #include "support/LoopbackServer.h"
 #include "support/ModalAnswers.h"
+#include "support/InChildProcess.h"
 #include "support/PumpUntil.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace vdtest {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = LoopbackServer::Kind;
 
-class RemoteTextSave : public SessionPageTest, public testing::WithParamInterface<ServerCase> {
+class RemoteTextSave : public RemoteSessionPageTest {
 protected:
-    void SetUp() override
-    {
-        korta::NetManager::ClassInit(wxString());
-        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        remote_ = std::make_unique<LoopbackRemoteFolder>(GetParam(), dir_.path() / "known_hosts",
-                                                         std::string("text-") + GetParam().name + "-" + test);
-        ASSERT_TRUE(remote_->problem().empty()) << remote_->problem();
-    }
-    void TearDown() override
-    {
-        DestroyFrame();
-        remote_.reset();
-    }
-    std::string Url(const std::string& name) const { return remote_->Url(name); }
+    RemoteTextSave() : RemoteSessionPageTest("text") {}
     void OnServer(const std::string& name, const std::string& bytes) { remote_->Write(name, bytes); }
     std::string ServerFile(const std::string& name) const { return remote_->Read(name); }
     std::vector<std::string> ServerFolder() const { return remote_->Names(); }
@@ -79,7 +68,6 @@ protected:
         EXPECT_EQ(nothingToTell.asked, 0) << nothingToTell.message;
     }
 
-    std::unique_ptr<LoopbackRemoteFolder> remote_;
     vdSessionPage* page_ = nullptr;
 };
 
@@ -127,6 +115,46 @@ TEST_P(RemoteTextSave, ARemoteFileComparesWithALocalFileAsItsLocalCopyWould)
         EXPECT_EQ(Held(page_->GetSessionFrame(), 2, 1), bytes == local ? "two" : "TWO");
         DestroyFrame();
     }
+}
+
+// A session saved with a server's file whose name the server lists in bytes that are not UTF-8, reopened in a new
+// process: before anything was listed there, the file is fetched in the server's bytes, not in the UTF-8 of the
+// name read, and compares with a local copy of it as the same file.
+TEST_P(RemoteTextSave, ASavedSessionOfANonUtf8NameFetchesItInANewProcess)
+{
+    // Written again by the new process's own run of the test, whose bridge reaches its own server so.
+    OnServer("latin\xe9.txt", "one\ntwo\n");
+    const std::string url = Url("latin\xc3\xa9.txt"); // the listing's reading of the name
+    const char* const kStored = "VD_TEST_STORED_SESSION";
+    std::optional<ScopedEnv> stored;
+    if (!InTestsChildProcess()) {
+        ASSERT_NE(OpenCompared({Write("local.txt", "one\ntwo\n"), Write("r.txt", "r\n")}, page_), nullptr);
+        frame_->FileLoads().LoadFileToFrame(2, wxString::FromUTF8(url), "ACC", 0);
+        ASSERT_TRUE(WaitForCompare(page_));
+        ASSERT_TRUE(page_->GetSessionFrame()->GetSessionDetails()->m_bSame);
+        const std::string settings = page_->GetSettings(false).utf8_string();
+        ASSERT_NE(settings.find(url), std::string::npos) << settings;
+        stored.emplace(kStored, Write("stored-session", settings));
+        DestroyFrame();
+    }
+    // The child draws on this test's display.
+    const ScopedEnv ownDisplay("VD_TEST_OWN_DISPLAY", std::nullopt);
+    EXPECT_IN_CHILD_PROCESS({
+        const char* path = std::getenv(kStored);
+        ASSERT_NE(path, nullptr);
+        StartFrame();
+        ASSERT_TRUE(frame_->LoadSavedSession(wxString::FromUTF8(readBytes(path))));
+        VeldaneXApp::StartStartupSession(frame_);
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(WaitForCompare(page));
+        const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
+        // The address saved, in the reading of the name (its port is the first process's server's).
+        EXPECT_TRUE(wxString(d->GetFileName(2)).EndsWith(wxString::FromUTF8("/latin\xc3\xa9.txt")))
+            << d->GetFileName(2);
+        EXPECT_EQ(Held(page->GetSessionFrame(), 2, 1), "two") << "the server's file was read";
+        EXPECT_TRUE(d->m_bSame);
+    });
 }
 
 TEST_P(RemoteTextSave, ARefusedUploadKeepsTheMergeAndSaysWhy)
@@ -314,10 +342,7 @@ TEST_P(RemoteTextSave, ACancelOnTheLocalFileKeepsTheServersFileAnsweredNoBeforeI
     EXPECT_EQ(ServerFile("right.txt"), "a\nB\nc\nD\ne\n") << "a file answered No is not sent";
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, RemoteTextSave,
-                         testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
-                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
-                         [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteTextSave, LoopbackServerCases(), ServerCaseName);
 
 } // namespace
 } // namespace vdtest
