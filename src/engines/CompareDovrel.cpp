@@ -112,7 +112,10 @@ int CCompareDovrel::Compare(const DataType* pArray1, std::int64_t ArrayLength1, 
     }
     if (m_bSmart) {
         if (ArrLen1 == 0 && ArrLen2 == 0) {
-            // Nothing to align: two empty inputs are equal, as the positional compare finds them.
+            // Nothing to align: two empty inputs are equal, as the positional compare finds them, and have no common
+            // ends; an earlier compare's would count as equal bytes.
+            if (pResult)
+                pResult->m_i64CommonBeginLen = pResult->m_i64CommonEndLen = 0;
             ClearResult();
             return CloseResult() ? 1 : 0;
         }

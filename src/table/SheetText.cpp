@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,23 +52,26 @@ wxString SheetFileName(const wxString& name)
 
 // A cell as the table compare's sheet text holds it: a value holding a TAB or a line break, or starting with the
 // quote, is one quoted field (its quotes doubled), so that the loader reads it as one cell where it stands. A
-// text compare shows the values as they are.
-std::string SheetField(const std::string& value, bool bForTextMode)
+// text compare shows the values as they are. A quoted field is held in `quoted`.
+std::string_view SheetField(std::string_view value, bool bForTextMode, std::string& quoted)
 {
     const std::string quote(1, static_cast<char>(korta::kDelimitedTextQuote));
-    if (bForTextMode || (value.find_first_of("\t\r\n") == std::string::npos && value.compare(0, 1, quote) != 0))
+    if (bForTextMode || (value.find_first_of("\t\r\n") == std::string_view::npos && !value.starts_with(quote)))
         return value;
-    return korta_util::QuoteField(value, quote);
+    quoted = korta_util::QuoteField(std::string(value), quote);
+    return quoted;
 }
 
 std::string Utf8(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
-// The text of the node's first child when that is a text node, else empty.
-std::string FirstChildText(const xmlNode* node)
+// The text of the node's first child when that is a text node, else empty; it lasts as long as the document.
+std::string_view FirstChildText(const xmlNode* node)
 {
     const xmlNode* child = node ? node->children : nullptr;
-    return child && (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) ? Utf8(child->content)
-                                                                                             : std::string();
+    const bool text = child && (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE);
+    if (!text || !child->content)
+        return {};
+    return reinterpret_cast<const char*>(child->content);
 }
 
 // An open-document cell's text as the sheet shows it: its paragraphs joined by line breaks, each with all its
@@ -187,44 +191,58 @@ xmlNode* SpreadsheetOf(xmlDoc* doc)
     return body ? FindXmlMode(body, "spreadsheet") : nullptr;
 }
 
-// The cell's value as the sheet shows it: shared strings by index, non-integral numbers without float noise.
-std::string CellValue(xmlNode* cell, const mpXlsDictonary& strings)
+bool IsSharedStringType(const std::string& type) { return type.size() == 1 && (type[0] == 's' || type[0] == 'S'); }
+
+// The cell's value as the sheet shows it: shared strings by index, non-integral numbers without float noise. It is
+// seen where it stands, in the shared strings or the parsed document, so that a sheet's texts are not copied cell by
+// cell; a value made here (an inline text, a number cut) is held in `scratch` until its next use.
+std::string_view CellValue(xmlNode* cell, const mpXlsDictonary& strings, std::string& scratch)
 {
     const std::string type = vd::doc::XmlAttribute(cell, "t");
     // Workbooks written by programs rather than by hand keep their texts in the cell itself; shown empty, two
     // sheets differing only in text would compare the same.
     if (type == "inlineStr") {
-        std::string text;
+        scratch.clear();
         bool picture = false;
         if (xmlNode* is = FindXmlMode(cell->children, "is"))
-            FindXmlContent(kXmlWordProcessing, is->children, text, "t", picture);
-        return text;
+            FindXmlContent(kXmlWordProcessing, is->children, scratch, "t", picture);
+        return scratch;
     }
-    xmlNode* v = FindXmlMode(cell->children, "v");
-    std::string value = FirstChildText(v);
+    const std::string_view value = FirstChildText(FindXmlMode(cell->children, "v"));
     if (value.empty())
         return value;
     bool integral = false;
-    const double number = korta_util::KORTA_Str2Dbl(wxString::FromUTF8(value), &integral);
+    const double number = korta_util::KORTA_Str2Dbl(wxString::FromUTF8(value.data(), value.size()), &integral);
     if (integral) {
-        const bool shared = type.size() == 1 && (type[0] == 's' || type[0] == 'S');
-        if (shared && number >= 0 && number < static_cast<double>(strings.size())) {
+        if (IsSharedStringType(type) && number >= 0 && number < static_cast<double>(strings.size())) {
             const auto found = strings.find(static_cast<int>(number));
-            return found == strings.end() ? std::string() : found->second;
+            return found == strings.end() ? std::string_view() : std::string_view(found->second);
         }
         return value;
     }
     // A number's float noise is cut; a formula's text result ("str") is the text it shows.
-    if ((type.empty() || type == "n") && !korta_util::RoundXlsCell(value, true))
-        korta_util::RoundXlsCell(value, false);
+    if (type.empty() || type == "n") {
+        scratch.assign(value);
+        if (!korta_util::RoundXlsCell(scratch, true))
+            korta_util::RoundXlsCell(scratch, false);
+        return scratch;
+    }
     return value;
+}
+
+// Whether the cell shows a value, told without building it where its type answers: a number or a text result held
+// in the cell shows one exactly when it is not empty.
+bool HasValue(xmlNode* cell, const mpXlsDictonary& strings, std::string& scratch)
+{
+    const std::string type = vd::doc::XmlAttribute(cell, "t");
+    if (type != "inlineStr" && !IsSharedStringType(type))
+        return !FirstChildText(FindXmlMode(cell->children, "v")).empty();
+    return !CellValue(cell, strings, scratch).empty();
 }
 
 int ColumnOf(xmlNode* cell)
 {
-    wxString reference = wxString::FromUTF8(vd::doc::XmlAttribute(cell, "r"));
-    korta_util::RemovesRowNumbersFromXlsCellName(reference);
-    return std::min(korta_util::GetTableColumnNumByName(reference), static_cast<int>(kMaxColumns));
+    return std::min(korta_util::GetXlsCellColumn(vd::doc::XmlAttribute(cell, "r")), static_cast<int>(kMaxColumns));
 }
 
 xmlNode* FirstNamed(xmlNode* parent, const char* name)
@@ -244,8 +262,6 @@ class EmptyRows {
 public:
     void Add(long rows) { m_held = std::clamp(m_held + std::max(rows, 0L), 0L, kMaxRows); }
     long Count() const { return m_held; }
-    // Hands the held rows to a reader that writes them later, holding none after.
-    long Take() { return std::exchange(m_held, 0L); }
     // Writes the held rows, no more than `room` of them, each through `writeRow`, before a row with text.
     template <typename WriteRow>
     bool Release(long room, WriteRow&& writeRow)
@@ -261,33 +277,33 @@ private:
     long m_held = 0;
 };
 
-// A workbook cell with a value, in its column.
-struct XlsCell {
-    std::size_t column;
-    std::string value;
-};
-
-// A workbook row with a value, as read: the empty rows before it and its cells with a value.
-struct XlsRow {
-    long emptyBefore;
-    std::vector<XlsCell> cells;
-};
-
-// The row's cells with a value, as the sheet text holds them. A cell names its column; one that names none, or one
-// behind the cell before it, stands next to that.
-std::vector<XlsCell> XlsRowCells(xmlNode* row, const mpXlsDictonary& strings, bool bForTextMode)
+// Calls `visit(cell, column)` for each of a workbook row's cells in order. A cell names its column; one that names
+// none, or one behind the cell before it, stands next to that.
+template <typename Visit>
+void ForEachXlsCell(xmlNode* row, Visit&& visit)
 {
-    std::vector<XlsCell> cells;
     std::size_t next = 0;
     for (xmlNode* c = FirstNamed(row, "c"); c && next <= kMaxColumns; c = NextElement(c)) {
         const int column = ColumnOf(c);
         const std::size_t at = column >= 0 && static_cast<std::size_t>(column) > next ? column : next;
         next = at + 1;
-        const std::string value = CellValue(c, strings);
-        if (!value.empty())
-            cells.push_back({at, SheetField(value, bForTextMode)});
+        visit(c, at);
     }
-    return cells;
+}
+
+// A workbook row's cells, each with its column.
+using XlsCellPlaces = std::vector<std::pair<xmlNode*, std::size_t>>;
+
+// How wide a workbook row is: one past its rightmost cell with a value, 0 without one. Only cells from the right
+// end are looked at until one has a value; `cells` is room for the row's cells, reused from row to row.
+std::size_t XlsRowWidth(xmlNode* row, const mpXlsDictonary& strings, XlsCellPlaces& cells, std::string& scratch)
+{
+    cells.clear();
+    ForEachXlsCell(row, [&](xmlNode* c, std::size_t column) { cells.emplace_back(c, column); });
+    for (auto c = cells.rbegin(); c != cells.rend(); ++c)
+        if (HasValue(c->first, strings, scratch))
+            return c->second + 1;
+    return 0;
 }
 
 // One cell element of an open-document row: its text as the sheet holds it and how often it stands there.
@@ -322,7 +338,8 @@ std::vector<OdsCell> OdsRowCells(xmlNode* row, bool bForTextMode, bool& tooLong)
         }
         held += text.size();
         cell.hasText = !text.empty();
-        cell.text = SheetField(text, bForTextMode);
+        std::string quoted;
+        cell.text = SheetField(text, bForTextMode, quoted);
         columns += cell.repeat;
         cells.push_back(std::move(cell));
     }
@@ -403,14 +420,19 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
     vd::doc::ResultFile out;
     const wxString& name = xlsSheetName.sSheetName;
     xmlNode* sheetData = FindXmlMode(xmlDocGetRootElement(doc.get()), "sheetData");
-    // The cells are read once and kept: the sheet is as wide as its rightmost cell with a value, known only at its
-    // end, and cells with formatting only widen nothing. Rows without cells are not stored: a row's number tells
-    // how many empty rows stand before it.
-    std::vector<XlsRow> rows;
+    xmlNode* firstRow = sheetData ? FindXmlMode(sheetData, "row") : nullptr;
+    // The sheet is as wide as its rightmost cell with a value; cells with formatting only widen nothing.
     std::size_t width = 0;
+    XlsCellPlaces rowCells;
+    std::string value, quoted;
+    for (xmlNode* row = firstRow; row; row = NextElement(row))
+        width = std::max(width, XlsRowWidth(row, mpCurrentXlsDictonary, rowCells, value));
+    if (width == 0)
+        return WriteEmptySheet(out, sResultFile, bForTextMode, name);
+    // Rows without cells are not stored: a row's number tells how many empty rows stand before it.
     EmptyRows empty;
     long nextRow = 1;
-    for (xmlNode* row = sheetData ? FindXmlMode(sheetData, "row") : nullptr; row; row = NextElement(row)) {
+    for (xmlNode* row = firstRow; row; row = NextElement(row)) {
         long number = nextRow;
         if (wxString::FromUTF8(vd::doc::XmlAttribute(row, "r")).ToLong(&number))
             number = std::clamp(number, 1L, kMaxRows);
@@ -418,30 +440,27 @@ bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wx
             number = nextRow;
         empty.Add(number - nextRow);
         nextRow = std::max(nextRow, number + 1);
-        std::vector<XlsCell> cells = XlsRowCells(row, mpCurrentXlsDictonary, bForTextMode);
-        if (cells.empty()) {
-            empty.Add(1);
-            continue;
-        }
-        width = std::max(width, cells.back().column + 1);
-        rows.push_back({empty.Take(), std::move(cells)});
-    }
-    if (width == 0)
-        return WriteEmptySheet(out, sResultFile, bForTextMode, name);
-    for (const XlsRow& row : rows) {
-        if (!OpenForSheet(out, sResultFile, bForTextMode, name))
-            return false;
-        for (long n = row.emptyBefore; n > 0; --n)
-            if (!out.Repeat('\t', width - 1) || !out.Write("\n", 1))
-                return false;
-        const std::vector<XlsCell>& cells = row.cells;
+        // The row is written from its first cell with a value on; the empty rows held go before it.
+        bool written = false, ok = true;
         std::size_t at = 0;
-        for (const XlsCell& cell : cells) {
-            if (!out.Repeat('\t', cell.column - at) || !out.Write(cell.value))
-                return false;
-            at = cell.column;
-        }
-        if (!out.Repeat('\t', width - 1 - at) || !out.Write("\n", 1))
+        ForEachXlsCell(row, [&](xmlNode* c, std::size_t column) {
+            const std::string_view shown = ok ? CellValue(c, mpCurrentXlsDictonary, value) : std::string_view();
+            if (shown.empty())
+                return;
+            if (!written) {
+                written = true;
+                ok = OpenForSheet(out, sResultFile, bForTextMode, name) &&
+                     empty.Release(kMaxRows, [&] { return out.Repeat('\t', width - 1) && out.Write("\n", 1); });
+            }
+            const std::string_view field = SheetField(shown, bForTextMode, quoted);
+            ok = ok && out.Repeat('\t', column - at) && out.Write(field.data(), field.size());
+            at = column;
+        });
+        if (!ok)
+            return false;
+        if (!written)
+            empty.Add(1);
+        else if (!out.Repeat('\t', width - 1 - at) || !out.Write("\n", 1))
             return false;
     }
     return out.Close();

@@ -10,6 +10,15 @@ namespace {
 constexpr wchar_t kStoredSeparator = 0x0008;
 constexpr int kLetters = 26;
 
+// Reads one more letter of a column name into `value`; false for anything but A-Z, or a number past any sheet.
+bool AddColumnLetter(long long& value, unsigned long c)
+{
+    if (c < 'A' || c > 'Z')
+        return false;
+    value = value * kLetters + static_cast<long long>(c - 'A' + 1);
+    return value <= 0x7fffffff;
+}
+
 bool IsItemSeparator(wchar_t c) { return c == ',' || c == ':' || c == ';' || c == '|'; }
 
 wxString Extension(const wxString& path)
@@ -60,13 +69,9 @@ int GetTableColumnNumByName(const wxString& sName)
     if (sName.empty())
         return -1;
     long long value = 0;
-    for (wxUniChar c : sName) {
-        if (c < 'A' || c > 'Z')
+    for (wxUniChar c : sName)
+        if (!AddColumnLetter(value, c.GetValue()))
             return -1;
-        value = value * kLetters + (c.GetValue() - 'A' + 1);
-        if (value > 0x7fffffff)
-            return -1; // no sheet has that many columns; keeps the number in range
-    }
     return static_cast<int>(value - 1);
 }
 
@@ -75,14 +80,15 @@ int GetTableColumnNumByTypedName(const wxString& sName)
     return GetTableColumnNumByName(wxString(vd::UpperCase(sName.ToStdWstring())));
 }
 
-int RemovesRowNumbersFromXlsCellName(wxString& sCell)
+int GetXlsCellColumn(std::string_view reference)
 {
-    wxString letters;
-    for (wxUniChar c : sCell)
-        if (c < '0' || c > '9')
-            letters += c;
-    sCell = letters;
-    return 1;
+    // Read byte by byte, as the workbook holds it: every cell of a sheet has one, and a byte of a longer UTF-8
+    // character is no capital letter either.
+    long long value = 0;
+    for (const char c : reference)
+        if ((c < '0' || c > '9') && !AddColumnLetter(value, static_cast<unsigned char>(c)))
+            return -1;
+    return static_cast<int>(value - 1);
 }
 
 int AddColumnsRange(const wxString& sFirstPart, const wxString& sLastPart, CStringListW& vwsIgnoreItems,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -34,8 +35,9 @@ int GetTableColumnNumByName(const wxString& sName);
 // The column a name the user typed gives, its letters in either case; upper-cased by Unicode's rules, since a
 // Turkish locale turns "i" into a dotted capital that names no column.
 int GetTableColumnNumByTypedName(const wxString& sName);
-// "B12" becomes "B".
-int RemovesRowNumbersFromXlsCellName(wxString& sCell);
+// The column a workbook cell's reference names from 0, its row's digits left out ("B12" is 1); -1 when it names
+// none.
+int GetXlsCellColumn(std::string_view reference);
 
 // Columns or rows to ignore from their text; pRowData is the header row (columns are named by its cells).
 int GetTableIgnoreItems(const wchar_t* pwsIgnoreString, mpTableIgnoreItems& ignoreItems, bool bColumn,

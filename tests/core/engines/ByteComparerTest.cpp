@@ -94,6 +94,38 @@ TEST(ByteComparer, SmartCompareBlocks)
     }
 }
 
+// A smart comparer and result used again for two empty inputs: the earlier compare's blocks and common ends go, and
+// the result is closed as equal.
+TEST(ByteComparer, TwoEmptyInputsClearAReusedResult)
+{
+    const struct {
+        const char* a;
+        const char* b;
+    } cases[] = {{"abc", "xyz"}, {"abXYcd", "abcd"}};
+    for (const auto& c : cases) {
+        StubSession session(kSmart);
+        CResult result(&session);
+        CCompareDovrel cmp(&session, session.GetCompareMode());
+        cmp.SetResult(&result);
+        const std::string a = c.a, b = c.b;
+        ASSERT_EQ(cmp.Compare(Bytes(a), static_cast<std::int64_t>(a.size()), Bytes(b),
+                              static_cast<std::int64_t>(b.size()), 0),
+                  1)
+            << c.a << "/" << c.b;
+        Outcome before;
+        Read(result, before);
+        ASSERT_FALSE(before.blocks.empty()) << c.a << "/" << c.b;
+        Outcome empty;
+        empty.answer = cmp.Compare(nullptr, 0, nullptr, 0, 0);
+        empty.equal = cmp.GetEqualBytesCount();
+        Read(result, empty);
+        EXPECT_EQ(empty.answer, 1) << c.a << "/" << c.b;
+        EXPECT_EQ(empty.blocks, V{}) << c.a << "/" << c.b;
+        EXPECT_TRUE(empty.closed) << c.a << "/" << c.b;
+        EXPECT_EQ(empty.equal, 0) << c.a << "/" << c.b;
+    }
+}
+
 TEST(ByteComparer, SubsequenceFollowsTheStripSweep)
 {
     // Row 3 retires level 1 and starts beyond its threshold, 6; the start cursor of 'c' in the second input

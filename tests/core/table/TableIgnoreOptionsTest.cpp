@@ -43,9 +43,20 @@ TEST(TableColumns, NamesAndNumbersBothWays)
     EXPECT_EQ(letter, L'Z');
     letter = L'1';
     EXPECT_EQ(CheckTableColumnNameLetter(letter), 0);
-    wxString cell = "B12";
-    RemovesRowNumbersFromXlsCellName(cell);
-    EXPECT_EQ(cell, "B");
+}
+
+// A workbook cell's reference is read byte by byte: the row's digits are left out wherever they stand, and anything
+// else but capital letters (lower case, a UTF-8 letter, a space) names no column.
+TEST(TableColumns, CellReferencesNameTheirColumn)
+{
+    const struct {
+        const char* reference;
+        int column;
+    } cases[] = {{"A1", 0},        {"B12", 1},          {"XFD1048576", 16383}, {"AA", 26},
+                 {"A1B", 27},      {"12", -1},          {"", -1},              {"b2", -1},
+                 {"A 1", -1},      {"\xC3\x84" "1", -1}, {"ZZZZZZZ1", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetXlsCellColumn(c.reference), c.column) << c.reference;
 }
 
 struct IgnoreCase {

@@ -23,8 +23,9 @@ protected:
         EXPECT_TRUE(theme.Load(std::string(reinterpret_cast<const char*>(text.data), text.length)));
     }
 
-    // One row: the address, then the hex row of `mine` against `other` (16 bytes at most).
-    std::vector<PaintSection> Row(int mode, const std::wstring& mine, const std::wstring& other,
+    // One row: the address, then the hex row of the bytes `mine` against `other` (16 at most), their characters
+    // shown as the row source shows them: a zero byte as a space.
+    std::vector<PaintSection> Row(int mode, const std::string& mine, const std::string& other,
                                   const std::wstring& marks = L"", int first = -1, int last = -1,
                                   bool selected = false, bool preview = false, bool noCompare = false) const
     {
@@ -35,18 +36,13 @@ protected:
         painter.AddText(&theme, address);
         TextLineInfo row;
         row.columnType = TEXT_HEXCHARLINE;
-        row.currentFrameText = mine;
-        const auto hex = [](const std::wstring& bytes) {
-            static const wchar_t digits[] = L"0123456789ABCDEF";
-            std::wstring out;
-            for (wchar_t c : bytes)
-                out += {digits[(c >> 4) & 0xF], digits[c & 0xF], L' '};
-            return out;
-        };
-        const auto bytes = [](const std::wstring& text) { return std::string(text.begin(), text.end()); };
-        row.hexString = hex(mine);
-        row.bytes = bytes(mine);
-        row.otherBytes = bytes(other);
+        static const wchar_t digits[] = L"0123456789ABCDEF";
+        for (const unsigned char c : mine) {
+            row.currentFrameText += c == 0 ? L' ' : static_cast<wchar_t>(c);
+            row.hexString += {digits[c >> 4], digits[c & 0xF], L' '};
+        }
+        row.bytes = mine;
+        row.otherBytes = other;
         row.smartModeCompareString = marks;
         row.selectedLine = selected;
         row.diffBlockStart = first;
@@ -90,9 +86,9 @@ protected:
 TEST_F(BinaryModePainterTest, RunsFollowTheCompareStateOfEachByte)
 {
     ASSERT_NE(theme.compare_.binaryCompare.matchText, theme.compare_.binaryCompare.differenceText);
-    const std::wstring row = L"0123456789abcdef";
-    std::wstring changed = row;
-    changed.replace(4, 4, L"XXXX");
+    const std::string row = "0123456789abcdef";
+    std::string changed = row;
+    changed.replace(4, 4, "XXXX");
     struct Case {
         const char* name;
         std::vector<PaintSection> sections;
@@ -103,9 +99,9 @@ TEST_F(BinaryModePainterTest, RunsFollowTheCompareStateOfEachByte)
          "text:4:match text:4:diff text:8:match "},
         {"a last row of 10 bytes", Row(5, row.substr(0, 10), row.substr(0, 10)),
          "addr:8:number gap:1:match hex:30:match gap:21:match text:10:match "},
-        {"the other row is shorter", Row(5, L"abcd", L"ab"),
+        {"the other row is shorter", Row(5, "abcd", "ab"),
          "addr:8:number gap:1:match hex:6:match hex:6:diff gap:39:match text:2:match text:2:diff "},
-        {"smart marks", Row(6, L"abcd", L"wxyz", L"==!!"),
+        {"smart marks", Row(6, "abcd", "wxyz", L"==!!"),
          "addr:8:number gap:1:match hex:6:match hex:6:diff gap:39:match text:2:match text:2:diff "},
         {"navigated bytes 14 and 15 even where they match", Row(5, row, row, L"", 14, 15),
          "addr:8:number gap:1:match hex:42:match hex:6:nav gap:3:match text:14:match text:2:nav "},
@@ -116,7 +112,11 @@ TEST_F(BinaryModePainterTest, RunsFollowTheCompareStateOfEachByte)
          "text:4:active text:4:active text:8:active "},
         {"file preview", Row(5, row, changed, L"", -1, -1, false, true),
          "addr:8:number gap:1:match hex:48:plain text:16:plain "},
-        {"no characters", Row(5, L"", L"abc"), "addr:8:number gap:1:match "},
+        {"no characters", Row(5, "", "abc"), "addr:8:number gap:1:match "},
+        // Both rows show "a  b"; the bytes tell the zero from the space.
+        {"a zero byte against a space", Row(5, std::string("a\0 b", 4), std::string("a \0b", 4)),
+         "addr:8:number gap:1:match hex:3:match hex:6:diff hex:3:match gap:39:match "
+         "text:1:match text:2:diff text:1:match "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Show(c.sections), c.expected) << c.name;
@@ -144,7 +144,7 @@ TEST_F(BinaryModePainterTest, ARowWithFewerBytesThanCharactersStillPaints)
 
 TEST_F(BinaryModePainterTest, ControlCharactersShowAsSpacesButKeepTheirDigits)
 {
-    const std::vector<PaintSection> sections = Row(5, L"a\tb\nc\r", L"a\tb\nc\r");
+    const std::vector<PaintSection> sections = Row(5, "a\tb\nc\r", "a\tb\nc\r");
     ASSERT_EQ(sections.size(), 5u);
     EXPECT_EQ(sections[2].m_paintText, L"61 09 62 0A 63 0D ");
     EXPECT_EQ(sections[4].m_paintText, L"a b c ");
