@@ -54,8 +54,8 @@ private:
     {
         if (!dialog_.IsModal())
             return;
-        // A box another hook answered without showing never exits: it is skipped as one not shown, and forgotten
-        // once gone. Native message boxes say they are hidden to the toolkit's own flag, their widget does not.
+        // A box another hook answered without showing never exits: it is skipped as not shown, and forgotten once
+        // gone. Asked by its widget, as a native message box calls itself hidden while it runs.
         for (auto open = boxes_.rbegin(); open != boxes_.rend(); ++open) {
             GtkWidget* widget = *open ? static_cast<GtkWidget*>((*open)->GetHandle()) : nullptr;
             if (widget && gtk_widget_get_visible(widget)) {
