@@ -10,12 +10,13 @@ namespace vd {
 
 inline wchar_t LowerChar(wchar_t c) { return static_cast<wchar_t>(u_tolower(static_cast<UChar32>(c))); }
 inline wchar_t UpperChar(wchar_t c) { return static_cast<wchar_t>(u_toupper(static_cast<UChar32>(c))); }
-// Unicode's simple case folding, the same in every locale (no Turkic dotless i): one character for one, so a
-// position in the folded text is the position in the text. A sharp s and its capital fold alike, so do the Kelvin
-// sign and k, which upper-casing leaves apart.
+// Upper-cased, then folded by Unicode's simple folding, the same in every locale: one character for one, so a
+// position in the folded text is the position in the text. Folding alone joins a sharp s and its capital, or the
+// Kelvin sign and k, which upper-casing leaves apart; upper-casing first keeps the pairs only it joins, a dotless i
+// with I and i. A capital I with a dot stays apart from i, as no Turkic rule applies.
 inline wchar_t FoldChar(wchar_t c)
 {
-    return static_cast<wchar_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+    return static_cast<wchar_t>(u_foldCase(u_toupper(static_cast<UChar32>(c)), U_FOLD_CASE_DEFAULT));
 }
 
 // Equal when equal after lower-casing each character.

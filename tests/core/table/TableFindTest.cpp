@@ -70,12 +70,13 @@ TEST_F(TableFind, FindsForwardsAndBackwardsFromTheSelectionWithoutWrappingAround
     EXPECT_EQ(tm.m_selection.activeLine, 1);
 }
 
-// Ignoring case means the same in a Turkish locale, whose i upper-cases to a dotted capital.
+// Ignoring case means the same in a Turkish locale, whose i upper-cases to a dotted capital. A dotless i is found
+// as a capital I; a dotted capital I is no i.
 TEST_F(TableFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
 {
     const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
     ASSERT_TRUE(turkish) << "tr_TR.UTF-8 missing: run scripts/setup";
-    const std::string table = "k,v\nx,OPEN FILE\n";
+    const std::string table = "k,v\nx,OPEN FILE\ny,to ISTANBUL\n";
     Load(table, table);
     tm.m_nActiveView = 1;
     ASSERT_TRUE(tm.FindNext("file", false, false, true));
@@ -83,6 +84,13 @@ TEST_F(TableFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
     EXPECT_EQ(Selected().cell, 1);
     EXPECT_EQ(Selected().start, 5);
     EXPECT_EQ(Selected().end, 9);
+    ASSERT_TRUE(tm.FindNext(wxString::FromUTF8("\xC4\xB1stanbul"), false, false, true));
+    EXPECT_EQ(Selected().line, 2);
+    EXPECT_EQ(Selected().cell, 1);
+    EXPECT_EQ(Selected().start, 3);
+    EXPECT_EQ(Selected().end, 11);
+    tm.m_selection = stTableSelection();
+    EXPECT_FALSE(tm.FindNext(wxString::FromUTF8("f\xC4\xB0le"), false, false, true));
 }
 
 // Case folds one character for one: a Kelvin sign (three bytes in UTF-8) is found as k, and a cell after it keeps

@@ -121,7 +121,8 @@ TEST(TextFind, IgnoringCaseFoldsCharactersUpperCasingLeavesApart)
 }
 
 // A search that ignores case finds the same text in every locale: a Turkish one, whose i upper-cases to a
-// dotted capital, must not keep "file" from finding "FILE".
+// dotted capital, must not keep "file" from finding "FILE". A dotless i is found as I and i both ways, as
+// upper-casing matched them; a dotted capital I, which no locale-free rule joins to i, is not.
 TEST(TextFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
 {
     const vdtest::ScopedLocale turkish(LC_CTYPE, "tr_TR.UTF-8");
@@ -136,7 +137,9 @@ TEST(TextFind, IgnoringCaseFindsTheSameUnderATurkishLocale)
         {"upper-case search text", L"open file", L"FILE", 5},
         {"mixed cases", L"Mixed FiLe", L"fIlE", 6},
         {"a dotless i finds itself", L"\u0131stanbul", L"\u0131stanbul", 0},
-        {"a dotless i is no capital I", L"ISTANBUL", L"\u0131stanbul", -1},
+        {"a dotless i finds a capital I", L"ISTANBUL", L"\u0131stanbul", 0},
+        {"a dotless i finds an i", L"istanbul", L"\u0131STANBUL", 0},
+        {"an i finds a dotless i", L"\u0131STANBUL", L"istanbul", 0},
         {"a dotted capital I is no i", L"istanbul", L"\u0130STANBUL", -1},
         {"still only what is there", L"file", L"fle", -1},
     };

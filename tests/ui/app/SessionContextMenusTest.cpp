@@ -53,7 +53,7 @@ std::string Shape(const wxMenu& menu)
     return out;
 }
 
-const std::string kModes = "Text Mode;3-Way Text Mode;|Binary (fast) Mode;Binary (smart) Mode;|Folder Mode;"
+const std::string kModeItems = "Text Mode;3-Way Text Mode;|Binary (fast) Mode;Binary (smart) Mode;|Folder Mode;"
                            "3-Way Folder Mode;|Table Mode;|Git resolve conflicts;Git diff versions;";
 
 class SessionContextMenus : public FolderSessionPage {
@@ -72,8 +72,8 @@ protected:
 TEST_F(SessionContextMenus, TheEmptyClientAreaAndTabStripOfferTheNewSessionModes)
 {
     StartFrame();
-    EXPECT_EQ(ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, false)), kModes);
-    EXPECT_EQ(ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, true)), "New Session{" + kModes + "}");
+    EXPECT_EQ(ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, false)), kModeItems);
+    EXPECT_EQ(ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, true)), "New Session{" + kModeItems + "}");
 
     // A right click on the client area, and the first mode picked from the popup, opens a text session.
     const int before = SessionCount();
