@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "git/GitNamedRepository.h"
 #include "git/GitProcess.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
@@ -157,6 +158,37 @@ TEST_F(GitScan, WorkTreesWhoseGitIsAFileAreFoundWithTheirOwnStatus)
     Scan(W(root / "super"), 0, target);
     ASSERT_EQ(target.Paths(), std::vector<std::wstring>{W(root / "super" / "sub")});
     EXPECT_EQ(target.items[0].iRepositoryIconNum_, 7);
+}
+
+// The work tree git's variables name has no ".git" to be found by: the search passes it over whether or not a run
+// resolved it before, and whether or not some folder is passed over by name.
+TEST_F(GitScan, TheWorkTreeTheEnvironmentNamesIsFoundByNoSkipListNorEarlierRun)
+{
+    const fs::path root = tree.path();
+    const vdtest::TempDir apart;
+    const fs::path named = root / "named", data = apart / "data.git";
+    MakeRepo(root / "main");
+    fs::create_directories(named);
+    ASSERT_EQ(RunGit(named, {"--git-dir=" + data.string(), "--work-tree=" + named.string(), "init", "-q"}), 0);
+    std::ofstream(named / "f.txt") << "one\n";
+    ASSERT_EQ(RunGit(named, {"--git-dir=" + data.string(), "add", "-A"}), 0);
+    ASSERT_EQ(RunGit(named, {"--git-dir=" + data.string(), "commit", "-qm", "first"}), 0);
+    git.SetStartEnvironment({{{"GIT_DIR", data.string()}}, named.string()});
+
+    const std::vector<std::wstring> expected{W(root / "main")};
+    for (const bool resolved : {false, true}) {
+        if (resolved)
+            ASSERT_TRUE(fs::equivalent(vdgit::ToBytes(git.EnvironmentRepository().top), named));
+        for (const bool skipping : {false, true}) {
+            SCOPED_TRACE(std::string(resolved ? "resolved" : "unresolved") + (skipping ? ", a skip list" : ""));
+            git.supGit.clear();
+            if (skipping)
+                git.supGit.push_back(W(root / "elsewhere"));
+            ScanRecorder target;
+            Scan(W(root), 0, target);
+            EXPECT_EQ(target.Paths(), expected);
+        }
+    }
 }
 
 TEST_F(GitScan, ManyRepositoriesComeInWalkOrderAndAFolderGitRefusesIsWalked)
