@@ -3,10 +3,13 @@
 #include "git/GitScanRepositories.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <thread>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,8 +180,9 @@ TEST_F(GitScan, TheWorkTreeTheEnvironmentNamesIsFoundByNoSkipListNorEarlierRun)
 
     const std::vector<std::wstring> expected{W(root / "main")};
     for (const bool resolved : {false, true}) {
-        if (resolved)
+        if (resolved) {
             ASSERT_TRUE(fs::equivalent(vdgit::ToBytes(git.EnvironmentRepository().top), named));
+        }
         for (const bool skipping : {false, true}) {
             SCOPED_TRACE(std::string(resolved ? "resolved" : "unresolved") + (skipping ? ", a skip list" : ""));
             git.supGit.clear();
@@ -250,6 +254,51 @@ TEST_F(GitScan, RepositoryIconsTellChangesAndConflicts)
     EXPECT_EQ(target.items[2].iRepositoryIconNum_, 8); // rebasing
     // The scan left the rebase as it was.
     EXPECT_TRUE(fs::exists(r / ".git" / "rebase-merge") || fs::exists(r / ".git" / "rebase-apply"));
+}
+
+// A named pipe by one of git's names is no repository and is never opened to read: opened, it would wait for a
+// writer, and the search with it. Should the search wait all the same, the test writes to the pipes so that it
+// ends, failed.
+TEST_F(GitScan, ANamedPipeByAGitNameIsPassedOverWithoutWaiting)
+{
+    const fs::path root = tree.path();
+    MakeRepo(root / "main");
+    fs::create_directories(root / "piped");
+    // Repository data but for one file git reads as it starts.
+    for (const char* folder : {"shared", "configured"}) {
+        fs::create_directories(root / folder / ".git" / "objects");
+        fs::create_directories(root / folder / ".git" / "refs");
+        std::ofstream(root / folder / ".git" / "HEAD") << "ref: refs/heads/main\n";
+    }
+    const std::vector<fs::path> pipes{root / "piped" / ".git", root / "shared" / ".git" / "commondir",
+                                      root / "configured" / ".git" / "config"};
+    for (const fs::path& pipe : pipes)
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << pipe;
+
+    ScanRecorder target;
+    std::atomic<bool> done{false};
+    std::thread search([&] {
+        Scan(W(root), 0, target);
+        done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool waited = !done;
+    for (int round = 0; round < 500 && !done; ++round) {
+        // A reader waiting in its open lets a writer's open through; the writer's close gives it the file's end.
+        for (const fs::path& pipe : pipes)
+            if (const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!done) {
+        search.detach(); // stuck elsewhere: leaving it is all a test can do
+        FAIL() << "the search did not end";
+    }
+    search.join();
+    EXPECT_FALSE(waited) << "the search waited on a named pipe";
+    EXPECT_EQ(target.Paths(), std::vector<std::wstring>{W(root / "main")});
 }
 
 // A folder only its owner may read, made by the test's own user; under root the walk runs in a child
