@@ -193,8 +193,9 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
         const vdSessionDetails& d = *s->GetSessionDetails();
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
-        if (row.mode == VD_MODE_GIT)
+        if (row.mode == VD_MODE_GIT) {
             EXPECT_EQ(Lines(s, 2), row.workingLines);
+        }
         EXPECT_EQ(wxString(d.GetFileName(1)), wxString::FromUTF8(committed));
         EXPECT_EQ(wxString(d.GetFileName(2)), wxString::FromUTF8(working));
         Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
