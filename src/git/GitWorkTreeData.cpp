@@ -32,13 +32,20 @@ bool ReadRegularFile(const fs::path& file, std::size_t limit, std::string& out)
     const int fd = korta_util::OpenRegularFile(file.string());
     if (fd < 0)
         return false;
-    out.resize(limit);
-    const long long got = korta_util::ReadFullFromFd(fd, out.data(), out.size());
+    // In pieces: most of these files are a line long, and the limit is no size to set aside each time.
+    out.clear();
+    std::string piece(std::min(limit, kLineFileBytes), '\0');
+    long long got = 0;
+    do {
+        const std::size_t wanted = std::min(piece.size(), limit - out.size());
+        got = korta_util::ReadFullFromFd(fd, piece.data(), wanted);
+        if (got > 0)
+            out.append(piece.data(), static_cast<std::size_t>(got));
+        if (got != static_cast<long long>(wanted))
+            break;
+    } while (out.size() < limit);
     ::close(fd);
-    if (got < 0)
-        return false;
-    out.resize(static_cast<std::size_t>(got));
-    return true;
+    return got >= 0;
 }
 
 // The first line of a regular file, without its line end; false when there is none to read.
