@@ -96,8 +96,8 @@ bool TakeNullDeviceAsEmpty(wxString& sPath, int iSessionId)
 }
 
 // Whether git merged the versions as text, the only merge that leaves conflict markers: it merges as bytes when any
-// of them has a NUL in its first 8000 bytes. The program's own probe would not do: it takes UTF-16, marked or not,
-// for text whatever NULs it holds.
+// of them has a NUL in its first 8000 bytes. The program's own probe would not do: it takes UTF-16 with a mark, or
+// Latin UTF-16 without one, for text whatever NULs it holds.
 bool GitMergedAsText(const std::vector<wxString>& versions)
 {
     constexpr std::size_t kGitBinaryProbeBytes = 8000;

@@ -179,6 +179,8 @@ int CGitWrapper::InvokeGitStatus(const std::wstring& folder, const std::atomic<b
     return InvokeGitStatus1({folder}, pAborted);
 }
 
+bool CGitWrapper::IsPassedOver(const std::wstring& sPath) const { return NoCandidate(supGit, gitpath(sPath)); }
+
 bool CGitWrapper::GitIsRepository(const std::wstring& sPath, bool* lpbRemote)
 {
     const std::wstring path = gitpath(sPath);

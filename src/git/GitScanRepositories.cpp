@@ -260,8 +260,9 @@ int CGitScanRepositories::AddRepositoriesToList(Walk& walk, const std::wstring& 
         if (StartsWithForbidden(path, walk.forbidden))
             continue;
         tagStatusCode sc;
-        // Folders git is told to skip are no repositories: the core's own test knows them.
-        if (walk.pool && (walk.git.supGit.empty() ? entry.repository : walk.git.GitIsWorkTreeTop(path, true))) {
+        // A folder is queued by its ".git" alone, whatever git runs came before (the work tree the environment
+        // names has none), unless it is one passed over as a repository.
+        if (walk.pool && entry.repository && !walk.git.IsPassedOver(path)) {
             // Its test runs git: queued, the walk goes on (a repository is not entered unless the test fails).
             walk.queued.push_back({relative, entry.name, iParentNumber, iParentsCount, folderLast});
             walk.pool->Add(path);

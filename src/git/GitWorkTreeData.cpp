@@ -1,11 +1,16 @@
 #include "git/GitWorkTreeData.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "foundation/files/FdWrite.h"
+#include "foundation/files/OpenForReading.h"
 #include "git/GitText.h"
 #include "git/Ini.h"
 
@@ -14,6 +19,45 @@ namespace fs = std::filesystem;
 namespace vdgit {
 
 namespace {
+
+// What git keeps in a one-line file (HEAD, commondir, a ".git" file) is a path or a name: far less than this.
+constexpr std::size_t kLineFileBytes = 64 * 1024;
+// A configuration file, whole.
+constexpr std::size_t kConfigBytes = 16 * 1024 * 1024;
+
+// Up to `limit` bytes of the file, when it is a regular one: any folder walked may hold a named pipe or a device by
+// one of git's names, and opening it to read would wait for a writer that never comes.
+bool ReadRegularFile(const fs::path& file, std::size_t limit, std::string& out)
+{
+    const int fd = korta_util::OpenRegularFile(file.string());
+    if (fd < 0)
+        return false;
+    // In pieces: most of these files are a line long, and the limit is no size to set aside each time.
+    out.clear();
+    std::string piece(std::min(limit, kLineFileBytes), '\0');
+    long long got = 0;
+    do {
+        const std::size_t wanted = std::min(piece.size(), limit - out.size());
+        got = korta_util::ReadFullFromFd(fd, piece.data(), wanted);
+        if (got > 0)
+            out.append(piece.data(), static_cast<std::size_t>(got));
+        if (got != static_cast<long long>(wanted))
+            break;
+    } while (out.size() < limit);
+    ::close(fd);
+    return got >= 0;
+}
+
+// The first line of a regular file, without its line end; false when there is none to read.
+bool ReadFirstLine(const fs::path& file, std::string& line)
+{
+    if (!ReadRegularFile(file, kLineFileBytes, line) || line.empty())
+        return false;
+    line.erase(std::min(line.find('\n'), line.size()));
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
 
 bool IsConfigNameChar(char c)
 {
@@ -46,7 +90,10 @@ bool EndsInContinuation(std::string& raw)
 // value is true, and the last line of the key decides.
 bool ConfigSaysBare(const fs::path& config)
 {
-    std::ifstream in(config, std::ios::binary);
+    std::string text;
+    if (!ReadRegularFile(config, kConfigBytes, text))
+        return false;
+    std::istringstream in(text);
     bool inCore = false;
     bool bare = false;
     for (std::string line; std::getline(in, line);) {
@@ -90,9 +137,8 @@ bool ConfigSaysBare(const fs::path& config)
 // Whether HEAD reads as git's: a reference under "refs/" or a commit's hash.
 bool IsHeadText(const fs::path& head)
 {
-    std::ifstream in(head, std::ios::binary);
     std::string line;
-    if (!std::getline(in, line))
+    if (!ReadFirstLine(head, line))
         return false;
     if (line.rfind("ref:", 0) == 0) {
         const std::size_t name = line.find_first_not_of(" \t", 4);
@@ -121,20 +167,19 @@ bool IsGitsHead(const fs::path& head)
 // repository a linked work tree shares ("commondir"). An empty or half-made ".git" git passes over for the
 // repository around it, and so must the cache, or that repository's lines would be filed under the wrong root.
 // GIT_OBJECT_DIRECTORY is not followed for "objects": git runs without it, but in the work tree the environment
-// names, which is told apart before this is asked.
+// names, which is told apart before this is asked. A "commondir" or "config" that is there but no regular file (a
+// named pipe, a device) makes no repository either: git would read it as it starts and wait there.
 bool HoldsRepositoryData(const fs::path& data)
 {
     std::error_code ec;
     if (!fs::is_directory(data, ec) || !IsGitsHead(data / "HEAD"))
         return false;
+    for (const char* read : {"commondir", "config"})
+        if (const fs::file_status st = fs::status(data / read, ec); fs::exists(st) && !fs::is_regular_file(st))
+            return false;
     fs::path common = data;
-    if (std::ifstream in(data / "commondir", std::ios::binary); in) {
-        std::string line;
-        std::getline(in, line);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    if (std::string line; ReadFirstLine(data / "commondir", line))
         common = fs::path(line).is_relative() ? data / line : fs::path(line);
-    }
     return fs::is_directory(common / "objects", ec) && fs::is_directory(common / "refs", ec);
 }
 
@@ -161,12 +206,9 @@ bool IsFolderGitWorksIn(const fs::path& folder)
     // git's own form of a ".git" file: "gitdir: " and the path of the repository's data, relative to the folder
     // as a submodule writes it.
     constexpr std::string_view kGitFileStart = "gitdir: ";
-    std::ifstream in(folder / ".git", std::ios::binary);
     std::string line;
-    if (!std::getline(in, line) || line.rfind(kGitFileStart, 0) != 0)
+    if (!ReadFirstLine(folder / ".git", line) || line.rfind(kGitFileStart, 0) != 0)
         return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
     fs::path data(line.substr(kGitFileStart.size()));
     if (data.is_relative())
         data = folder / data;

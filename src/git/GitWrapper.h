@@ -98,6 +98,8 @@ public:
     void ChangeGitReviewMode();
     // Folders passed over as repositories (exact paths).
     CStringListW supGit;
+    // Whether the folder is one of them.
+    bool IsPassedOver(const std::wstring& sPath) const;
 
     // --- Branches, trees, logs and revisions.
 

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/services/ProgramEvents.h"
@@ -32,6 +33,13 @@ bool IsDocument(const vdSessionDetails& d, int n)
 {
     return vdSessionDetails::GetNonTXTType(d.GetFileName(n)) != 0 ||
            vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) != 0;
+}
+
+// The encoding the user chose for side n, 0 when the loader is to find it.
+unsigned ChosenCodePage(const vdSessionDetails& d, int n)
+{
+    const korta_util::CVD_CPData& cp = d.m_cpData[static_cast<std::size_t>(vd::ZeroBasedOf(n))];
+    return cp.iAutodetectEnabled_ ? 0 : cp.uiCodePage_;
 }
 
 // Opens document input n once (its sheets stay known to the record) and points its side at the text of the
@@ -84,9 +92,8 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
         p.iNonTXTFile = vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) == 2 ? 0x02 : 0;
         p.wcQuoteSymbol = korta::kDelimitedTextQuote;
         // An encoding the user chose for the side is read in; otherwise the loader finds it.
-        if (const korta_util::CVD_CPData& cp = d.m_cpData[static_cast<std::size_t>(side)];
-            !cp.iAutodetectEnabled_ && cp.uiCodePage_ != 0)
-            p.uiCodePage = cp.uiCodePage_;
+        if (const unsigned chosen = ChosenCodePage(d, n); chosen != 0)
+            p.uiCodePage = chosen;
         files[static_cast<std::size_t>(side)] = file;
         wanted[static_cast<std::size_t>(side)] = true;
     }
@@ -161,11 +168,16 @@ void RecordOutcome(vdSessionDetails& d, CTableMode& tm, bool loadOnly)
 }
 
 // A plain input holding a NUL is a binary file: read as rows it would show as garbage, so the compare is
-// refused with the notice a drop of such a file gives.
+// refused with the notice a drop of such a file gives. UTF-32 holds NULs too: the loader reads it only when the
+// user chose it for the side, and then it is no binary input, whatever mark it starts with.
 bool AnyBinaryInput(const vdSessionDetails& d)
 {
+    const auto chosenUtf32 = [&d](int n) {
+        const unsigned cp = ChosenCodePage(d, n);
+        return cp == ENC_UTF32LE || cp == ENC_UTF32BE;
+    };
     for (int n = 1; n <= kTableSides; ++n)
-        if (d.IsFileNameSet(n) && !IsDocument(d, n) &&
+        if (d.IsFileNameSet(n) && !IsDocument(d, n) && !chosenUtf32(n) &&
             korta_util::ProbeTextOrBinary(vd::ComparedPath(d, n)) == korta_util::kProbeBinary)
             return true;
     return false;

@@ -16,10 +16,12 @@ namespace korta_util {
 
 namespace {
 
-// A UTF-16 mark (or UTF-32LE's, which begins with it): text whose characters hold NULs. UTF-8 holds none, so its
-// mark before NULs makes no text.
+// A UTF-16 mark: text whose characters hold NULs. UTF-8 holds none, so its mark before NULs makes no text; nor does
+// UTF-32LE's (FF FE 00 00), which the text reader would take for UTF-16 with a NUL after every character.
 bool HasUtf16Mark(const unsigned char* p, std::size_t n)
 {
+    if (n >= 4 && p[0] == 0xFF && p[1] == 0xFE && p[2] == 0 && p[3] == 0)
+        return false;
     return n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF));
 }
 

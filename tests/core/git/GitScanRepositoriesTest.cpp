@@ -3,16 +3,20 @@
 #include "git/GitScanRepositories.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <iostream>
 #include <thread>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "git/GitNamedRepository.h"
 #include "git/GitProcess.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
@@ -160,6 +164,38 @@ TEST_F(GitScan, WorkTreesWhoseGitIsAFileAreFoundWithTheirOwnStatus)
     EXPECT_EQ(target.items[0].iRepositoryIconNum_, 7);
 }
 
+// The work tree git's variables name has no ".git" to be found by: the search passes it over whether or not a run
+// resolved it before, and whether or not some folder is passed over by name.
+TEST_F(GitScan, TheWorkTreeTheEnvironmentNamesIsFoundByNoSkipListNorEarlierRun)
+{
+    const fs::path root = tree.path();
+    const vdtest::TempDir apart;
+    const fs::path named = root / "named", data = apart / "data.git";
+    MakeRepo(root / "main");
+    fs::create_directories(named);
+    ASSERT_EQ(RunGit(named, {"--git-dir=" + data.string(), "--work-tree=" + named.string(), "init", "-q"}), 0);
+    std::ofstream(named / "f.txt") << "one\n";
+    ASSERT_EQ(RunGit(named, {"--git-dir=" + data.string(), "add", "-A"}), 0);
+    ASSERT_EQ(RunGit(named, {"--git-dir=" + data.string(), "commit", "-qm", "first"}), 0);
+    git.SetStartEnvironment({{{"GIT_DIR", data.string()}}, named.string()});
+
+    const std::vector<std::wstring> expected{W(root / "main")};
+    for (const bool resolved : {false, true}) {
+        if (resolved) {
+            ASSERT_TRUE(fs::equivalent(vdgit::ToBytes(git.EnvironmentRepository().top), named));
+        }
+        for (const bool skipping : {false, true}) {
+            SCOPED_TRACE(std::string(resolved ? "resolved" : "unresolved") + (skipping ? ", a skip list" : ""));
+            git.supGit.clear();
+            if (skipping)
+                git.supGit.push_back(W(root / "elsewhere"));
+            ScanRecorder target;
+            Scan(W(root), 0, target);
+            EXPECT_EQ(target.Paths(), expected);
+        }
+    }
+}
+
 TEST_F(GitScan, ManyRepositoriesComeInWalkOrderAndAFolderGitRefusesIsWalked)
 {
     // Enough repositories that their tests overlap; a ".git" folder git does not take is a plain folder, and
@@ -243,6 +279,51 @@ VD_CHILD_WORK(SearchTreeWithLockedFolder)
     for (const std::wstring& p : target.Paths())
         std::cout << vdgit::ToBytes(p) << "\n";
     return 0;
+}
+
+// A named pipe by one of git's names is no repository and is never opened to read: opened, it would wait for a
+// writer, and the search with it. Should the search wait all the same, the test writes to the pipes so that it
+// ends, failed.
+TEST_F(GitScan, ANamedPipeByAGitNameIsPassedOverWithoutWaiting)
+{
+    const fs::path root = tree.path();
+    MakeRepo(root / "main");
+    fs::create_directories(root / "piped");
+    // Repository data but for one file git reads as it starts.
+    for (const char* folder : {"shared", "configured"}) {
+        fs::create_directories(root / folder / ".git" / "objects");
+        fs::create_directories(root / folder / ".git" / "refs");
+        std::ofstream(root / folder / ".git" / "HEAD") << "ref: refs/heads/main\n";
+    }
+    const std::vector<fs::path> pipes{root / "piped" / ".git", root / "shared" / ".git" / "commondir",
+                                      root / "configured" / ".git" / "config"};
+    for (const fs::path& pipe : pipes)
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << pipe;
+
+    ScanRecorder target;
+    std::atomic<bool> done{false};
+    std::thread search([&] {
+        Scan(W(root), 0, target);
+        done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool waited = !done;
+    for (int round = 0; round < 500 && !done; ++round) {
+        // A reader waiting in its open lets a writer's open through; the writer's close gives it the file's end.
+        for (const fs::path& pipe : pipes)
+            if (const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!done) {
+        search.detach(); // stuck elsewhere: leaving it is all a test can do
+        FAIL() << "the search did not end";
+    }
+    search.join();
+    EXPECT_FALSE(waited) << "the search waited on a named pipe";
+    EXPECT_EQ(target.Paths(), std::vector<std::wstring>{W(root / "main")});
 }
 
 // A folder only its owner may read, made by the test's own user; under root the walk runs in a child

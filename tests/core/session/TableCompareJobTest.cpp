@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -244,18 +245,30 @@ TEST_F(TableCompareJob, ABinaryInputIsRefusedWithTheNullCharacterNoticeWhileUnic
         utf16 += std::string{c, '\0'};
         utf16be += std::string{'\0', c};
     }
+    // UTF-32 holds NULs as well, but only an encoding chosen for the side reads it: its mark alone reads as
+    // UTF-16's, characters each followed by a NUL.
+    std::string utf32("\xFF\xFE\0\0", 4);
+    for (char c : std::string("id,name\n1,apple\n"))
+        utf32 += std::string{c, '\0', '\0', '\0'};
     struct Case {
         const char* name;
         std::string first, second;
         bool refused;
+        unsigned secondCodePage = 0; // chosen for the second side
     };
     for (const Case& c : {Case{"binary second", "id,name\n1,apple\n", png, true},
                           Case{"binary first", png, "id,name\n1,apple\n", true},
                           Case{"utf-16 text", "id,name\n1,apple\n", utf16, false},
-                          Case{"utf-16 text without a mark", utf16be, "id,name\n1,apple\n", false}}) {
+                          Case{"utf-16 text without a mark", utf16be, "id,name\n1,apple\n", false},
+                          Case{"utf-32 text after its mark", "id,name\n1,apple\n", utf32, true},
+                          Case{"utf-32 text read as chosen", "id,name\n1,apple\n", utf32, false, ENC_UTF32LE}}) {
         session_ = std::make_unique<TableSession>();
         TableSession& s = *session_;
         SetInputs(File("first.csv", c.first), File("second.csv", c.second));
+        if (c.secondCodePage != 0) {
+            s.GetSessionDetails()->m_cpData[1].uiCodePage_ = c.secondCodePage;
+            s.GetSessionDetails()->m_cpData[1].iAutodetectEnabled_ = 0;
+        }
         ASSERT_TRUE(s.CompareAndWait()) << c.name;
         EXPECT_FALSE(s.in_progress) << c.name;
         if (c.refused) {

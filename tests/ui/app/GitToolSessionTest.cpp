@@ -158,7 +158,7 @@ TEST_F(GitToolSession, ABinaryFileInConflictIsComparedAsBytesAndLeftUnresolved)
 // The diff tool on a binary file, or on a file that became binary, compares the pair as bytes, as a binary pair named
 // on the command line is (read as text they were garbled lines); the working file is left alone and the run ends as
 // a diff does. A byte-order mark makes no binary file text: NULs after a UTF-8 mark are bytes, as git takes them,
-// while UTF-16, marked or not, is text whose NULs belong to its characters.
+// while UTF-16 with a mark, or Latin UTF-16 without one, is text whose NULs belong to its characters.
 TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
 {
     using namespace std::string_literals;
@@ -193,8 +193,9 @@ TEST_F(GitToolSession, TheDiffToolComparesABinaryPairAsBytes)
         const vdSessionDetails& d = *s->GetSessionDetails();
         EXPECT_EQ(d.GetCompareMode(), row.mode);
         EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
-        if (row.mode == VD_MODE_GIT)
+        if (row.mode == VD_MODE_GIT) {
             EXPECT_EQ(Lines(s, 2), row.workingLines);
+        }
         EXPECT_EQ(wxString(d.GetFileName(1)), wxString::FromUTF8(committed));
         EXPECT_EQ(wxString(d.GetFileName(2)), wxString::FromUTF8(working));
         Command(ID_SESSION_CLOSE_ACTIVE_SESSION);

@@ -34,6 +34,9 @@ TEST(TextOrBinaryProbe, NulsMakeBytesUnlessUtf16HoldsThem)
         {"UTF-16LE after its mark", "\xFF\xFE" + Utf16Le("a\nb\n"), korta_util::kProbeText},
         {"UTF-16BE after its mark", "\xFE\xFF\0a\0\n\0b\0\n"s, korta_util::kProbeText},
         {"UTF-16LE without a mark", Utf16Le("one\ntwo\nthree\n"), korta_util::kProbeText},
+        // UTF-32's mark begins as UTF-16LE's, but the text reader cannot read it.
+        {"UTF-32LE after its mark", "\xFF\xFE\0\0a\0\0\0\n\0\0\0"s, korta_util::kProbeBinary},
+        {"UTF-32BE after its mark", "\0\0\xFE\xFF\0\0\0a\0\0\0\n"s, korta_util::kProbeBinary},
     };
     vdtest::TempDir dir;
     for (const Row& row : rows) {
