@@ -345,6 +345,40 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
         ASSERT_EQ(Run(s), VD_COMPARE_DONE);
         EXPECT_EQ(Saved(s), merged);
     }
+    // Marks where git leaves them: a file that opens with a conflict starts with its marker, each side's mark
+    // after it on that side's first line; a code-page base given a side's mark takes that side's UTF-8. The
+    // save agrees with git, and git's file is read with its conflicts and saved back as it was.
+    struct MarkRow {
+        const char* name;
+        std::string base, local, remote;
+    };
+    const MarkRow markRows[] = {
+        {"every file marked, line 1 conflicting", bom + "b\nx\n", bom + "L\nx\n", bom + "R\nx\n"},
+        {"plain-ASCII base, only local marked, line 1 conflicting", "b\nx\n", bom + "L\nx\n", "R\nx\n"},
+        {"plain-ASCII base, only remote marked, line 1 conflicting", "b\nx\n", "L\nx\n", bom + "R\nx\n"},
+        {"base and local marked, line 1 conflicting", bom + "b\nx\n", bom + "L\nx\n", "R\nx\n"},
+        {"base and remote marked, line 1 conflicting", bom + "b\nx\n", "L\nx\n", bom + "R\nx\n"},
+        {"every file marked, nothing but a conflict", bom + "b\n", bom + "L\n", bom + "R\n"},
+        {"ISO 8859-1 base, marked UTF-8 local", "caf\xE9\nb\nc\nd\ne\n", bom + "caf\xC3\xA9\nb\nL\nd\ne\n",
+         "caf\xE9\nb\nc\nd\nR\n"},
+        {"ISO 8859-1 base, marked UTF-8 remote", "caf\xE9\nb\nc\nd\ne\n", "caf\xE9\nb\nL\nd\ne\n",
+         bom + "caf\xC3\xA9\nb\nc\nd\nR\n"},
+    };
+    for (const MarkRow& row : markRows) {
+        SCOPED_TRACE(row.name);
+        const vdtest::ProgramRun git = vdtest::GitMergeFileRun(home_, row.local, row.base, row.remote, {});
+        HeadlessSession& s = MergeSession(row.local, row.base, row.remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Conflicts(s), git.exitCode);
+        const std::string saved = Saved(s);
+        EXPECT_EQ(saved, TwoPart(git.out));
+        if (git.exitCode > 0) {
+            HeadlessSession& reopened = SingleFileSession(File("conflicted.txt", git.out));
+            ASSERT_EQ(Run(reopened), VD_COMPARE_DONE);
+            EXPECT_EQ(Conflicts(reopened), git.exitCode);
+            EXPECT_EQ(Saved(reopened), git.out);
+        }
+    }
     {
         SCOPED_TRACE("ISO 8859-1");
         const std::string l1base = "caf\xE9\nb\nc\nd\n", l1local = "caf\xE9\nL\xE8\nc\nd\n",
