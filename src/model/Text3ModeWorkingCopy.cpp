@@ -215,6 +215,13 @@ public:
     {
     }
 
+    // Whether a conflict is written before the first result line (every conflict is, with no result lines).
+    static bool OpensTheFile(const stSaveExtras& extras, bool noLines)
+    {
+        return extras.conflicts && !extras.conflicts->empty() &&
+               (noLines || (*extras.conflicts)[0].iResultLineNum_ <= 1);
+    }
+
     // The result line just written, whose terminator the next conflict takes.
     void Wrote(const char* text, std::uint64_t length)
     {
@@ -474,7 +481,10 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
     } else if (encoding.iConversionType == kConvUtf16BE) {
         out.append("\xFE\xFF");
         headerWritten = true;
-    } else if (encoding.iConversionType == kConvUtf8 && HasUtf8Mark(table)) {
+    } else if (encoding.iConversionType == kConvUtf8 && HasUtf8Mark(table) &&
+               !ConflictWriter::OpensTheFile(extras, GetRealCount(table) == 0)) {
+        // A file that opens with a conflict starts with its marker, as git writes it: the marks go with the
+        // sides' first lines inside the conflict.
         out.append("\xEF\xBB\xBF");
         headerWritten = true;
     }

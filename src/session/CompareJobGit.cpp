@@ -10,7 +10,6 @@
 
 #include "engines/GitConflictCompare.h"
 #include "engines/GitResultFile.h"
-#include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
@@ -133,13 +132,13 @@ void Install(vdCompareSession& s, vdTextCompareTarget& data, std::unique_ptr<CRe
     s.m_bCriticalSection = 0;
 }
 
-// Writes the side of the conflicted file that a take-one-side request keeps over the conflicted file itself.
-// The merged text is saved in the encoding its base was read in. A base of plain ASCII reads as US-ASCII, which
-// writes no mark: a text the merge gave a side's UTF-8 mark is saved as that side is.
+// The merged text is saved in the encoding its base was read in. A base read in a code page (plain ASCII reads
+// as US-ASCII, accented text as ISO 8859-1, say) writes no mark: a text the merge gave a side's UTF-8 mark is
+// saved as that side is, in UTF-8, which holds every character the code page does.
 void SaveMarkedMergeAsUtf8(vdSessionDetails& d, const CTextResultWrapper& w)
 {
     korta_util::CVD_CPData& merged = d.m_cpData[2];
-    if (!w.HasUtf8Mark(3) || merged.IsUTF8CT() || merged.uiCodePage_ != ENC_ASCII)
+    if (!w.HasUtf8Mark(3) || merged.IsUTF8CT() || merged.IsUnicodeCT())
         return;
     for (const korta_util::CVD_CPData* side : {&d.m_cpData[0], &d.m_cpData[1]}) {
         if (!side->IsUTF8CT())
@@ -152,6 +151,7 @@ void SaveMarkedMergeAsUtf8(vdSessionDetails& d, const CTextResultWrapper& w)
     }
 }
 
+// Writes the side of the conflicted file that a take-one-side request keeps over the conflicted file itself.
 bool SaveKeptSide(vdCompareSession& s, vdSessionDetails& d, CMainTextWrapper& wrapper, vdTextCompareTarget& data,
                   unsigned char save)
 {

@@ -3,6 +3,7 @@
 // takes, and a conflicted file saved back as git wrote it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -345,6 +346,40 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
         ASSERT_EQ(Run(s), VD_COMPARE_DONE);
         EXPECT_EQ(Saved(s), merged);
     }
+    // Marks where git leaves them: a file that opens with a conflict starts with its marker, each side's mark
+    // after it on that side's first line; a code-page base given a side's mark takes that side's UTF-8. The
+    // save agrees with git, and git's file is read with its conflicts and saved back as it was.
+    struct MarkRow {
+        const char* name;
+        std::string base, local, remote;
+    };
+    const MarkRow markRows[] = {
+        {"every file marked, line 1 conflicting", bom + "b\nx\n", bom + "L\nx\n", bom + "R\nx\n"},
+        {"plain-ASCII base, only local marked, line 1 conflicting", "b\nx\n", bom + "L\nx\n", "R\nx\n"},
+        {"plain-ASCII base, only remote marked, line 1 conflicting", "b\nx\n", "L\nx\n", bom + "R\nx\n"},
+        {"base and local marked, line 1 conflicting", bom + "b\nx\n", bom + "L\nx\n", "R\nx\n"},
+        {"base and remote marked, line 1 conflicting", bom + "b\nx\n", "L\nx\n", bom + "R\nx\n"},
+        {"every file marked, nothing but a conflict", bom + "b\n", bom + "L\n", bom + "R\n"},
+        {"ISO 8859-1 base, marked UTF-8 local", "caf\xE9\nb\nc\nd\ne\n", bom + "caf\xC3\xA9\nb\nL\nd\ne\n",
+         "caf\xE9\nb\nc\nd\nR\n"},
+        {"ISO 8859-1 base, marked UTF-8 remote", "caf\xE9\nb\nc\nd\ne\n", "caf\xE9\nb\nL\nd\ne\n",
+         bom + "caf\xC3\xA9\nb\nc\nd\nR\n"},
+    };
+    for (const MarkRow& row : markRows) {
+        SCOPED_TRACE(row.name);
+        const vdtest::ProgramRun git = vdtest::GitMergeFileRun(home_, row.local, row.base, row.remote, {});
+        HeadlessSession& s = MergeSession(row.local, row.base, row.remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Conflicts(s), git.exitCode);
+        const std::string saved = Saved(s);
+        EXPECT_EQ(saved, TwoPart(git.out));
+        if (git.exitCode > 0) {
+            HeadlessSession& reopened = SingleFileSession(File("conflicted.txt", git.out));
+            ASSERT_EQ(Run(reopened), VD_COMPARE_DONE);
+            EXPECT_EQ(Conflicts(reopened), git.exitCode);
+            EXPECT_EQ(Saved(reopened), git.out);
+        }
+    }
     {
         SCOPED_TRACE("ISO 8859-1");
         const std::string l1base = "caf\xE9\nb\nc\nd\n", l1local = "caf\xE9\nL\xE8\nc\nd\n",
@@ -458,12 +493,31 @@ TEST_F(GitMergeAgainstTools, ALineBesideAConflictIsNeverAlsoInsideIt)
     }
 }
 
+// Whether each conflict's two parts in `narrow` are runs of lines of the same conflict's parts in `wide`.
+bool NoneWider(const SavedParts& narrow, const SavedParts& wide)
+{
+    const auto within = [](const std::string& part, const std::string& whole) {
+        const std::vector<std::string> lines = SplitLines(part), of = SplitLines(whole);
+        return std::search(of.begin(), of.end(), lines.begin(), lines.end()) != of.end();
+    };
+    if (narrow.conflicts.size() != wide.conflicts.size())
+        return false;
+    for (std::size_t k = 0; k < narrow.conflicts.size(); ++k) {
+        if (!within(narrow.conflicts[k].first, wide.conflicts[k].first) ||
+            !within(narrow.conflicts[k].second, wide.conflicts[k].second))
+            return false;
+    }
+    return true;
+}
+
 // Where a side's lines pair with the base in more than one way, the lists of the two sides against the base may
 // pair them differently. Every choice of sides writes what the save with the conflicts left open shows for it,
-// and with no conflict left the merge is what git and diff3 make of it.
+// with no conflict left the merge is what git and diff3 make of it, and where the conflicts are theirs each
+// choice of sides is what they make of it.
 TEST_F(GitMergeAgainstTools, EveryChoiceOfSidesWritesWhatTheOpenConflictsShow)
 {
     std::mt19937 random(20270104);
+    int checked = 0;
     for (int round = 0; round < 200; ++round) {
         const Triple t = AmbiguousTriple(random);
         SCOPED_TRACE("round " + std::to_string(round) + "\nbase:   " + ::testing::PrintToString(t.base) +
@@ -485,7 +539,21 @@ TEST_F(GitMergeAgainstTools, EveryChoiceOfSidesWritesWhatTheOpenConflictsShow)
         if (git.exitCode == 0 && diff3.exitCode == 0 && git.out == diff3.out) {
             EXPECT_EQ(saved, git.out);
         }
+        // A line written twice, or dropped, beside a conflict shows in the open save as well: only the tools
+        // catch it. Where git and diff3 make the same conflicts and the merge as many, none wider than theirs
+        // (the merge may pair a side's lines with the base otherwise, and take more in), each choice of sides
+        // is the tools' same choice.
+        const SavedParts tools = PartsOf(TwoPart(git.out, "\n"));
+        if (TwoPart(git.out, "\n") == TwoPart(diff3.out, "\n") && tools.conflicts.size() == n &&
+            NoneWider(open, tools)) {
+            ++checked;
+            for (unsigned choice = 0; choice < (1u << n); ++choice) {
+                EXPECT_EQ(Resolved(s, [choice](int k) { return ((choice >> k) & 1) != 0; }), Chosen(tools, choice))
+                    << "choice " << choice << " as git and diff3 make it";
+            }
+        }
     }
+    EXPECT_GT(checked, 100) << "the sweep is to check most rounds against the tools";
 }
 
 } // namespace merge_against_tools
