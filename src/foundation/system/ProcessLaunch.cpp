@@ -140,7 +140,7 @@ NativeArgs EnvironmentOf(const wxExecuteEnv* env)
 }
 
 // True when the program can be run: a path must name an executable file, a bare name one in a folder
-// of PATH. The toolkit only learns of a failed start in the child, after it has answered with its id.
+// of PATH. Asked before any launch, so that every launcher refuses the same programs.
 bool CanStart(const wxString& program)
 {
     const std::string native = PathToNative(program);
