@@ -5,20 +5,28 @@
 #include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/PipeDrain.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <cstdlib>
+#include <initializer_list>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <wx/cmdline.h>
 #include <wx/intl.h>
+#include <wx/process.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+#include <wx/wfstream.h>
 
 #include "foundation/services/AppServices.h"
 #include "foundation/paths/NativePath.h"
@@ -131,25 +139,8 @@ NativeArgs EnvironmentOf(const wxExecuteEnv* env)
     return NativeArgs(vars);
 }
 
-// The toolkit's launch either inherits the process's environment or takes a whole one: while the program has
-// variables of its own, it is given the whole one without them (in `storage`, with the caller's folder).
-const wxExecuteEnv* WithoutOwnVariables(const wxExecuteEnv* env, wxExecuteEnv& storage)
-{
-    if (vd::OwnVariables().empty())
-        return env;
-    if (env)
-        storage.cwd = env->cwd;
-    if (env && !env->env.empty())
-        storage.env = env->env;
-    else
-        wxGetEnvMap(&storage.env);
-    for (const std::string& name : vd::OwnVariables())
-        storage.env.erase(wxString::FromUTF8(name));
-    return &storage;
-}
-
 // True when the program can be run: a path must name an executable file, a bare name one in a folder
-// of PATH. The toolkit only learns of a failed start in the child, after it has answered with its id.
+// of PATH. Asked before any launch, so that every launcher refuses the same programs.
 bool CanStart(const wxString& program)
 {
     const std::string native = PathToNative(program);
@@ -162,6 +153,168 @@ bool CanStart(const wxString& program)
 }
 
 long NotStarted(int flags) { return (flags & wxEXEC_SYNC) ? -1 : 0; }
+
+// Where the child's standard streams go: a descriptor of ours, or -1 to leave the stream as the program's.
+struct ChildStreams {
+    bool inputFromNull = false;
+    int in = -1;
+    int out = -1;
+    int err = -1;
+};
+
+// Starts the program with the C library's spawn, which runs nothing but system calls between its fork and the
+// exec: this program is threaded, and a child that allocated or changed its environment there (as the toolkit's
+// launch does) could wait forever on a lock another thread held at the fork. The environment and folder are made
+// here, before it. 0 and the id, or the error number.
+int Spawn(const NativeArgs& args, const wxExecuteEnv* env, const ChildStreams& streams, bool newSession, pid_t& pid)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (streams.inputFromNull)
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const int targets[] = {0, 1, 2};
+    const int sources[] = {streams.in, streams.out, streams.err};
+    for (int i = 0; i < 3; ++i)
+        if (sources[i] >= 0)
+            posix_spawn_file_actions_adddup2(&actions, sources[i], targets[i]);
+    const std::string cwd = env ? PathToNative(env->cwd) : std::string();
+    if (!cwd.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (newSession)
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    NativeArgs vars = EnvironmentOf(env);
+    const int rc = ::posix_spawnp(&pid, args.pointers[0], &actions, &attributes, args.pointers.data(),
+                                  vars.pointers.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc;
+}
+
+int WaitFor(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return status;
+}
+
+// The exit code as the toolkit tells it: a signed byte, and minus the signal for a program ended by one.
+int ToolkitExitCode(int status)
+{
+    if (status < 0)
+        return -1;
+    if (WIFEXITED(status))
+        return static_cast<signed char>(WEXITSTATUS(status));
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : -1;
+}
+
+void CloseAll(std::initializer_list<int> fds)
+{
+    for (int fd : fds)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+// The read end of a child's pipe: whether input is there is asked of the pipe, so that asking never blocks.
+class PipeInput : public wxFileInputStream {
+public:
+    explicit PipeInput(int fd) : wxFileInputStream(fd) {}
+    bool CanRead() const override
+    {
+        pollfd p{m_file->fd(), POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+    }
+};
+
+// The process object's priority (0 to 100, 50 the default) as a nice value, set on the started child. Only a
+// lower priority can be taken without privileges; a refused higher one leaves the child as it is.
+void ApplyPriority(pid_t pid, const wxProcess* process)
+{
+    if (!process || process->GetPriority() == wxPRIORITY_DEFAULT)
+        return;
+    const int nice = std::clamp((50 - static_cast<int>(process->GetPriority())) * 2 / 5, -20, 19);
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(pid), nice);
+}
+
+// Where the ends of children are queued for the main thread's event loop. Not the process object itself: its
+// OnTerminate may delete it, which it must not do inside its own event.
+wxEvtHandler& EndNotices()
+{
+    static wxEvtHandler handler;
+    return handler;
+}
+
+// Reaps the child on a thread of its own and tells its end to the process object on the main thread, as the
+// toolkit's launch did from its child-signal handler.
+void WatchForEnd(pid_t pid, wxProcess* process)
+{
+    wxEvtHandler* notices = process ? &EndNotices() : nullptr;
+    try {
+        std::thread([pid, process, notices] {
+            const int code = ToolkitExitCode(WaitFor(pid));
+            if (notices)
+                notices->CallAfter([pid, process, code] { process->OnTerminate(static_cast<int>(pid), code); });
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the child runs on unwatched, a zombie once it ends.
+    }
+}
+
+// The one launch behind the launchers that take flags and a process object. Asynchronous: the id, and the end
+// told to `process` (its streams set when it asked for redirection); synchronous: waits, without events, and
+// answers the exit code.
+long Launch(const NativeArgs& args, int flags, wxProcess* process, const wxExecuteEnv* env)
+{
+    const bool sync = (flags & wxEXEC_SYNC) != 0;
+    // Redirected output is for the caller to read as it comes; a synchronous run would fill the pipe unread.
+    const bool redirect = process && process->IsRedirected() && !sync;
+    int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
+    if (redirect && (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)) {
+        CloseAll({in[0], in[1], out[0], out[1], err[0], err[1]});
+        return NotStarted(flags);
+    }
+    vd::SerializeChildSignalHandler();
+    pid_t pid = -1;
+    const int rc =
+        Spawn(args, env, ChildStreams{false, in[0], out[1], err[1]}, (flags & wxEXEC_MAKE_GROUP_LEADER) != 0, pid);
+    CloseAll({in[0], out[1], err[1]});
+    if (rc != 0) {
+        CloseAll({in[1], out[0], err[0]});
+        return NotStarted(flags);
+    }
+    ApplyPriority(pid, process);
+    if (process)
+        process->SetPid(pid);
+    if (redirect) {
+        // A child that does not read its input never blocks a writer here.
+        ::fcntl(in[1], F_SETFL, ::fcntl(in[1], F_GETFL) | O_NONBLOCK);
+        process->SetPipeStreams(new PipeInput(out[0]), new wxFileOutputStream(in[1]), new PipeInput(err[0]));
+    }
+    if (sync)
+        return ToolkitExitCode(WaitFor(pid));
+    WatchForEnd(pid, process);
+    return pid;
+}
+
+std::vector<std::string> Words(const char* const* argv)
+{
+    std::vector<std::string> words;
+    for (; *argv; ++argv)
+        words.emplace_back(*argv);
+    return words;
+}
+
+std::vector<std::string> Words(const wchar_t* const* argv)
+{
+    std::vector<std::string> words;
+    for (; *argv; ++argv)
+        words.push_back(PathToNative(wxString(*argv)));
+    return words;
+}
 
 } // namespace
 
@@ -176,38 +329,21 @@ long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayStri
     if (::pipe2(outPipe, O_CLOEXEC) != 0)
         return -1;
     if (::pipe2(errPipe, O_CLOEXEC) != 0) {
-        ::close(outPipe[0]);
-        ::close(outPipe[1]);
+        CloseAll({outPipe[0], outPipe[1]});
         return -1;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
-    const std::string cwd = env ? PathToNative(env->cwd) : std::string();
-    if (!cwd.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-    NativeArgs args(argv);
-    NativeArgs vars = EnvironmentOf(env);
     pid_t pid = -1;
-    const int rc =
-        ::posix_spawnp(&pid, args.pointers[0], &actions, nullptr, args.pointers.data(), vars.pointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(outPipe[1]);
-    ::close(errPipe[1]);
-    std::string out, err;
+    const int rc = Spawn(NativeArgs(argv), env, ChildStreams{true, -1, outPipe[1], errPipe[1]}, false, pid);
+    CloseAll({outPipe[1], errPipe[1]});
     if (rc != 0) {
-        ::close(outPipe[0]);
-        ::close(errPipe[0]);
+        CloseAll({outPipe[0], errPipe[0]});
         return -1;
     }
+    std::string out, err;
     vd::DrainPipes(outPipe[0], errPipe[0], out, err);
-    ::close(outPipe[0]);
-    ::close(errPipe[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    CloseAll({outPipe[0], errPipe[0]});
+    // A child reaped elsewhere reads as ended well, as it always has.
+    const int status = std::max(WaitFor(pid), 0);
     AppendLines(out, output);
     if (error)
         AppendLines(err, *error);
@@ -223,12 +359,9 @@ long VDxExecute(const wxString& command, int flags, wxProcess* process, const wx
     if (words.empty() || !CanStart(words[0]))
         return NotStarted(flags);
     try {
-        wxExecuteEnv storage;
-        const long started = wxExecute(command, flags, process, WithoutOwnVariables(env, storage));
-        vd::SerializeChildSignalHandler();
-        return started;
+        return Launch(NativeArgs(words), flags, process, env);
     } catch (...) {
-        return 0;
+        return NotStarted(flags);
     }
 }
 
@@ -238,12 +371,9 @@ long VDxExecute(const char* const* argv, int flags, wxProcess* process, const wx
     if (!argv || !argv[0] || !CanStart(NativeToPath(argv[0])))
         return NotStarted(flags);
     try {
-        wxExecuteEnv storage;
-        const long started = wxExecute(argv, flags, process, WithoutOwnVariables(env, storage));
-        vd::SerializeChildSignalHandler();
-        return started;
+        return Launch(NativeArgs(Words(argv)), flags, process, env);
     } catch (...) {
-        return 0;
+        return NotStarted(flags);
     }
 }
 
@@ -253,12 +383,9 @@ long VDxExecute(const wchar_t* const* argv, int flags, wxProcess* process, const
     if (!argv || !argv[0] || !CanStart(argv[0]))
         return NotStarted(flags);
     try {
-        wxExecuteEnv storage;
-        const long started = wxExecute(argv, flags, process, WithoutOwnVariables(env, storage));
-        vd::SerializeChildSignalHandler();
-        return started;
+        return Launch(NativeArgs(Words(argv)), flags, process, env);
     } catch (...) {
-        return 0;
+        return NotStarted(flags);
     }
 }
 
@@ -307,10 +434,7 @@ bool StartDesktopOpener(const wxString& target)
     const std::string native = PathToNative(argument);
     const char* argv[] = {"xdg-open", native.c_str(), nullptr};
     try {
-        wxExecuteEnv storage;
-        const long started = wxExecute(argv, wxEXEC_ASYNC, nullptr, WithoutOwnVariables(nullptr, storage));
-        vd::SerializeChildSignalHandler();
-        return started > 0;
+        return Launch(NativeArgs(Words(argv)), wxEXEC_ASYNC, nullptr, nullptr) > 0;
     } catch (...) {
         return false;
     }

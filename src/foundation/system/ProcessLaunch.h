@@ -12,8 +12,9 @@ class wxWindow;
 namespace korta_util {
 
 // The launcher family. Each raises the main frame's activation hold (AppServices::m_iDisableOnActivate)
-// for the launch. Asynchronous: the process id, 0 when it could not start; synchronous: the exit code,
-// -1 when it could not start.
+// for the launch. Asynchronous: the process id, 0 when it could not start, and the end told to the process object
+// on the main thread (OnTerminate); synchronous: waits without handling events and answers the exit code, -1 when
+// it could not start. A process object's redirection (asynchronous runs) and lower priority are honoured.
 //
 // A command given as one text is split by the toolkit (double quotes group), never by a shell. Where an
 // argument comes from outside (a path, a name), use an argument-vector form: it reaches the child whole.

@@ -1,10 +1,15 @@
 // Launching programs from argument vectors, captured output, the activation hold and the process helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
+#include <vector>
 #include <wx/utils.h>
 
 #include "foundation/services/AppServices.h"
@@ -319,4 +324,135 @@ TEST(ProcessLaunch, StartedProgramsSeeTheUsersVariablesButNotTheProgramsOwn)
             EXPECT_EQ(seen, expected) << "captured; a whole environment given; in a folder; inherited; the opener";
         });
     }
+}
+
+namespace {
+
+// The lines the child wrote into `file` once it has ended, each "NAME=value" of its environment after its folder.
+std::vector<std::string> Lines(const std::filesystem::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool HasName(const std::vector<std::string>& lines, const std::string& name)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(name + "=", 0) == 0; });
+}
+
+} // namespace
+
+// The child starts in the caller's folder with the caller's whole environment, less the program's own variables;
+// without a whole one it has the process's, again less them.
+TEST(ProcessLaunch, ChildrenStartInTheCallersFolderWithTheCallersEnvironment)
+{
+    EXPECT_IN_CHILD_PROCESS({
+        vdtest::TempDir folder;
+        vdtest::ScopedEnv inherited("VD_INHERITED_ONLY", std::string("from the process"));
+        vd::SetForThisProcessOnly("VD_OWN_SETTING", "program's value");
+        const std::filesystem::path record = folder.path() / "seen";
+        const std::string line = "pwd > '" + record.string() + "'; exec env >> '" + record.string() + "'";
+        const char* argv[] = {"sh", "-c", line.c_str(), nullptr};
+
+        wxExecuteEnv whole;
+        whole.cwd = wxString::FromUTF8(folder.path().string());
+        whole.env["PATH"] = wxString::FromUTF8(std::getenv("PATH"));
+        whole.env["VD_GIVEN"] = "a value with spaces = and more";
+        whole.env["VD_OWN_SETTING"] = "the caller's copy";
+        EXPECT_EQ(VDxExecute(argv, wxEXEC_SYNC, nullptr, &whole), 0);
+        std::vector<std::string> seen = Lines(record);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen[0], std::filesystem::canonical(folder.path()).string());
+        EXPECT_TRUE(Has(seen, "VD_GIVEN=a value with spaces = and more"));
+        EXPECT_FALSE(HasName(seen, "VD_INHERITED_ONLY")) << "a whole environment replaces the process's";
+        EXPECT_FALSE(HasName(seen, "VD_OWN_SETTING")) << "the program's own stays behind even when given";
+
+        std::filesystem::remove(record);
+        wxExecuteEnv folderOnly;
+        folderOnly.cwd = whole.cwd;
+        const wchar_t* wide[] = {L"sh", L"-c", nullptr, nullptr};
+        const wxString wideLine = wxString::FromUTF8(line);
+        wide[2] = wideLine.wc_str();
+        EXPECT_EQ(VDxExecute(wide, wxEXEC_SYNC, nullptr, &folderOnly), 0);
+        seen = Lines(record);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen[0], std::filesystem::canonical(folder.path()).string());
+        EXPECT_TRUE(Has(seen, "VD_INHERITED_ONLY=from the process"));
+        EXPECT_FALSE(HasName(seen, "VD_OWN_SETTING"));
+    });
+}
+
+// A synchronous run answers the exit code as the toolkit tells it; one that cannot start answers -1, an
+// asynchronous one 0, whatever the reason.
+TEST(ProcessLaunch, SynchronousRunsAnswerTheExitCodeAndFailedStartsMinusOne)
+{
+    const struct {
+        const char* name;
+        const char* line;
+        long code;
+    } cases[] = {
+        {"a plain end", "exit 0", 0},
+        {"a code of its own", "exit 3", 3},
+        {"the highest code reads as a signed byte", "exit 255", -1},
+        {"ended by a signal", "kill -TERM $$", -15},
+    };
+    for (const auto& c : cases) {
+        const char* argv[] = {"sh", "-c", c.line, nullptr};
+        EXPECT_EQ(VDxExecute(argv, wxEXEC_SYNC, nullptr, nullptr), c.code) << c.name;
+    }
+    vdtest::TempDir folder;
+    wxExecuteEnv gone;
+    gone.cwd = wxString::FromUTF8((folder.path() / "no such folder").string());
+    const char* argv[] = {"sh", "-c", "exit 0", nullptr};
+    EXPECT_EQ(VDxExecute(argv, wxEXEC_SYNC, nullptr, &gone), -1) << "never run in another folder than asked";
+    EXPECT_EQ(VDxExecute(argv, wxEXEC_ASYNC, nullptr, &gone), 0);
+    EXPECT_EQ(VDxExecute("sh -c true", wxEXEC_ASYNC, nullptr, &gone, true, 1), 0);
+}
+
+// Children are started while other threads allocate and free without pause: none may hang between its start and
+// its program, as one made by a plain fork could on a lock a thread held at that moment.
+TEST(ProcessLaunch, LaunchesWhileOtherThreadsAllocateNeverHang)
+{
+    EXPECT_IN_CHILD_PROCESS({
+        vd::SetForThisProcessOnly("VD_OWN_SETTING", "program's value");
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> allocators;
+        for (int t = 0; t < 4; ++t)
+            allocators.emplace_back([&stop, t] {
+                std::vector<std::unique_ptr<char[]>> held(64);
+                for (std::size_t i = 0; !stop.load(std::memory_order_relaxed); ++i) {
+                    held[i % held.size()].reset(new char[16 + (i * 37 + t) % 70000]);
+                    wxString text = wxString::Format("%zu", i);
+                    (void)std::getenv("PATH");
+                }
+            });
+        constexpr int kLaunches = 150;
+        std::atomic<int> ended{0};
+        std::atomic<int> wrong{0};
+        // The launches run on a thread of their own, so that a hung one shows as a deadline passed.
+        std::thread([&] {
+            for (int i = 0; i < kLaunches; ++i) {
+                const char* argv[] = {"sh", "-c", "exit 5", nullptr};
+                if (VDxExecute(argv, wxEXEC_SYNC, nullptr, nullptr) != 5)
+                    ++wrong;
+                ++ended;
+            }
+        }).detach();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (ended.load() < kLaunches && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stop = true;
+        for (std::thread& t : allocators)
+            t.join();
+        EXPECT_EQ(ended.load(), kLaunches) << "a launch hung";
+        EXPECT_EQ(wrong.load(), 0);
+    });
 }
