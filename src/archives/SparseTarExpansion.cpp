@@ -44,11 +44,8 @@ std::string PlainHeaders(const TarRecordMember& member, const std::string& name)
     std::memcpy(record, own, kTarRecord);
     std::memset(record, 0, 100);
     std::memcpy(record, name.data(), std::min<std::size_t>(name.size(), 100));
-    PutTarOctal(record + 124, 12, sizeFits ? member.sparseSize : 0);
-    record[156] = '0';
-    std::memset(record + 157, 0, 100); // link name
     std::memset(record + 345, 0, kTarRecord - 345); // prefix, or the old GNU form's times and map
-    SetTarChecksum(record);
+    RetypeAsPlainFile(record, sizeFits ? member.sparseSize : 0);
     out.append(record, kTarRecord);
     return out;
 }

@@ -272,16 +272,20 @@ std::string PaxValue(const std::string& records, const std::string& key)
     return found;
 }
 
+void RetypeAsPlainFile(char* record, std::uint64_t size)
+{
+    record[156] = '0';
+    std::memset(record + 157, 0, 100);
+    PutTarOctal(record + 124, 12, size);
+    SetTarChecksum(record);
+}
+
 bool AsPlainFileHeader(std::string& header, std::uint64_t size)
 {
     // Eleven octal digits; larger members would need an extended header of their own.
     if (header.size() < kRecord || !FitsTarOctal(size, 12))
         return false;
-    char* record = header.data() + header.size() - kRecord;
-    record[156] = '0';
-    std::memset(record + 157, 0, 100);
-    PutTarOctal(record + 124, 12, size);
-    SetTarChecksum(record);
+    RetypeAsPlainFile(header.data() + header.size() - kRecord, size);
     return true;
 }
 

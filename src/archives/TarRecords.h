@@ -80,6 +80,8 @@ bool SparseMapHolds(const SparseMap& map, std::uint64_t fileSize, std::uint64_t 
 // The member's header records as those of a plain file of `size` bytes: its own header retyped, its link name
 // dropped and its checksum made anew; the records before it stay. False when the size does not fit the field.
 bool AsPlainFileHeader(std::string& header, std::uint64_t size);
+// One header record so retyped, as a plain file of `size` bytes (which must fit the size field).
+void RetypeAsPlainFile(char* record, std::uint64_t size);
 // The header records of a hard link named `name` as those of the sparse file `target` it links to, in the
 // target's sparse form, so that the target's stored data follows them as it is: the link's own header retyped
 // with the target's map and lengths. False when the form cannot be written so (an old GNU map cannot go in a

@@ -457,9 +457,14 @@ int vdxTarUntar::UnPackSingle(wxInputStream& stream, const wxString& sArchive, c
         return Fail(sArchive + ": the name \"" + name + "\" would be written outside the unpack folder");
     wxStructStat st;
     const wxDateTime when = wxStat(sArchive, &st) == 0 ? DosTime(wxDateTime(st.st_mtime)) : wxDateTime();
-    // The length is not known before the stream ends: copy to the end, within the budget.
+    // The length is not known before the stream ends: copy to the end, within the budget. A stream that ended
+    // on damage leaves no file: what it gave is cut short or wrong.
+    const auto whole = [&stream]() -> wxString {
+        const wxStreamError e = stream.GetLastError();
+        return e == wxSTREAM_NO_ERROR || e == wxSTREAM_EOF ? wxString() : wxString("the archive is damaged or cut short");
+    };
     const vd_archive::MemberWrite w =
-        vd_archive::WriteMember(sFolder, *relative, stream, budget, when, budget, true);
+        vd_archive::WriteMember(sFolder, *relative, stream, budget, when, budget, true, whole);
     return w.ok ? 1 : Fail(sArchive + ": " + w.sError);
 }
 
