@@ -280,6 +280,12 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
         EXPECT_NE(after.back().find(" 6 2017-07-14 "), std::string::npos) << after.back();
         EXPECT_NE(after.back().find(" top/added.txt"), std::string::npos) << after.back();
 
+        // The kept link keeps its target's sparse form: the 3 MB file's holes are not written out.
+        if (std::string(row.format) != "ustar") {
+            const std::string filter = row.filter;
+            const std::string unpacked = filter == "-z" ? "gzip -dc " : filter == "-j" ? "bzip2 -dc " : "cat ";
+            EXPECT_LT(std::stoull(vdtest::CommandOutput(unpacked + Quoted(archive) + " | wc -c")), 1000000u);
+        }
         const fs::path again = dir / "again";
         fs::create_directories(again);
         ASSERT_EQ(Tool(std::string("tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(again)), 0);
