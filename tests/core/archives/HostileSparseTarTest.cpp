@@ -12,6 +12,7 @@
 
 #include "archives/ArchiveMembers.h"
 #include "archives/MergeOperations.h"
+#include "archives/TarRecords.h"
 #include "archives/TarUntar.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "support/CommandOutput.h"
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using vd_archive::PaxRecord;
 using Pieces = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 
 std::string Padded(std::string data)
@@ -73,15 +75,6 @@ std::string Sealed(std::string h)
 {
     Checksum(h);
     return h;
-}
-
-std::string PaxRecord(const std::string& key, const std::string& value)
-{
-    const std::string body = " " + key + "=" + value + "\n";
-    std::size_t length = body.size() + 1;
-    while (std::to_string(length).size() + body.size() != length)
-        ++length;
-    return std::to_string(length) + body;
 }
 
 std::string Plain(const std::string& name, const std::string& data)
