@@ -44,11 +44,8 @@ std::string PlainHeaders(const TarRecordMember& member, const std::string& name)
     std::memcpy(record, own, kTarRecord);
     std::memset(record, 0, 100);
     std::memcpy(record, name.data(), std::min<std::size_t>(name.size(), 100));
-    PutTarOctal(record + 124, 12, sizeFits ? member.sparseSize : 0);
-    record[156] = '0';
-    std::memset(record + 157, 0, 100); // link name
     std::memset(record + 345, 0, kTarRecord - 345); // prefix, or the old GNU form's times and map
-    SetTarChecksum(record);
+    RetypeAsPlainFile(record, sizeFits ? member.sparseSize : 0);
     out.append(record, kTarRecord);
     return out;
 }
@@ -67,18 +64,31 @@ bool SparseMemberData::Start(TarRecordReader& records, TarRecordMember& member)
 {
     std::uint64_t stored = member.size;
     if (member.mapInData) {
-        // The map fills whole records ahead of the pieces.
+        // The map fills whole records ahead of the pieces. It is parsed once its lines are all in (its count
+        // line, then two a piece), so a long map costs its length, not its length squared.
         std::string head;
-        std::size_t used = 0;
-        SparseMap map;
-        while (!ParseSparseDataMap(head, map, used)) {
+        std::uint64_t lines = 0, wanted = 0;
+        bool counted = false;
+        while (!counted || lines < wanted) {
             if (head.size() >= kMaxMapInData || head.size() + kTarRecord > member.paddedSize)
                 return false;
             head.resize(head.size() + kTarRecord);
-            if (!records.ReadData(head.data() + head.size() - kTarRecord, kTarRecord))
+            char* added = head.data() + head.size() - kTarRecord;
+            if (!records.ReadData(added, kTarRecord))
                 return false;
+            lines += static_cast<std::uint64_t>(std::count(added, added + kTarRecord, '\n'));
+            if (!counted && lines > 0) {
+                std::uint64_t count = 0;
+                // Each piece takes four bytes at least: a larger count cannot fit the cap.
+                if (!ParseTarDecimal(head.substr(0, head.find('\n')), count) || count > kMaxMapInData / 4)
+                    return false;
+                counted = true;
+                wanted = 2 * count + 1;
+            }
         }
-        if (used != head.size() || used > stored)
+        SparseMap map;
+        std::size_t used = 0;
+        if (!ParseSparseDataMap(head, map, used) || used != head.size() || used > stored)
             return false;
         stored -= used;
         member.sparseMap = std::move(map);
@@ -94,7 +104,7 @@ bool SparseMemberData::Start(TarRecordReader& records, TarRecordMember& member)
     return true;
 }
 
-std::size_t SparseMemberData::Read(TarRecordReader& records, char* into, std::size_t size, bool& failed)
+std::uint64_t SparseMemberData::Advance(TarRecordReader& records, char* into, std::uint64_t size, bool& failed)
 {
     const std::uint64_t end = m_fileSize + RecordPadding(m_fileSize);
     if (m_at >= end) {
@@ -112,21 +122,49 @@ std::size_t SparseMemberData::Read(TarRecordReader& records, char* into, std::si
     while (m_piece < m_map.size() && m_at == m_map[m_piece].first + m_map[m_piece].second)
         ++m_piece;
     if (m_piece < m_map.size() && m_at >= m_map[m_piece].first) {
+        // Stored bytes are read even when passed over: the stream holds them.
+        char scratch[4096];
         const std::uint64_t left = m_map[m_piece].first + m_map[m_piece].second - m_at;
-        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(left, size));
-        if (!records.ReadData(into, step)) {
+        const std::size_t step = static_cast<std::size_t>(std::min({left, size, into ? size : sizeof scratch}));
+        if (!records.ReadData(into ? into : scratch, step)) {
             failed = true;
             return 0;
         }
         m_at += step;
         return step;
     }
-    // A hole, or the padding after the file's end.
+    // A hole, or the padding after the file's end: nothing stored, so passing over it costs nothing.
     const std::uint64_t holeEnd = m_piece < m_map.size() ? m_map[m_piece].first : end;
-    const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(holeEnd - m_at, size));
-    std::memset(into, 0, step);
+    const std::uint64_t step = std::min(holeEnd - m_at, size);
+    if (into)
+        std::memset(into, 0, static_cast<std::size_t>(step));
     m_at += step;
     return step;
+}
+
+std::uint64_t SparseMemberData::Left() const
+{
+    const std::uint64_t end = m_fileSize + RecordPadding(m_fileSize);
+    return m_at < end ? end - m_at : 0;
+}
+
+std::size_t SparseMemberData::Read(TarRecordReader& records, char* into, std::size_t size, bool& failed)
+{
+    return static_cast<std::size_t>(Advance(records, into, size, failed));
+}
+
+bool SparseMemberData::Skip(TarRecordReader& records, std::uint64_t size)
+{
+    if (size > Left())
+        return false;
+    bool failed = false;
+    while (size > 0) {
+        const std::uint64_t step = Advance(records, nullptr, size, failed);
+        if (failed || step == 0)
+            return false;
+        size -= step;
+    }
+    return true;
 }
 
 bool SparseTarExpansion::StartMember()
@@ -153,6 +191,34 @@ bool SparseTarExpansion::StartMember()
     m_pendingAt = 0;
     m_plainLeft = member.paddedSize;
     return true;
+}
+
+wxFileOffset SparseTarExpansion::OnSysSeek(wxFileOffset pos, wxSeekMode mode)
+{
+    // Only forward within a member's data, as the tar reader above skips a member it does not read: over a
+    // sparse member's holes without expanding them, over its pieces by reading what is stored.
+    const std::uint64_t at = m_produced;
+    if (mode == wxFromStart)
+        pos -= static_cast<wxFileOffset>(at);
+    else if (mode != wxFromCurrent)
+        return wxInvalidOffset;
+    if (pos < 0 || m_damaged || m_pendingAt < m_pending.size())
+        return wxInvalidOffset;
+    const auto skip = static_cast<std::uint64_t>(pos);
+    if (skip == 0)
+        return static_cast<wxFileOffset>(at);
+    if (m_plainLeft > 0) {
+        if (skip > m_plainLeft || !m_records.SkipBytes(skip)) {
+            Fail();
+            return wxInvalidOffset;
+        }
+        m_plainLeft -= skip;
+    } else if (!m_inSparse || !m_sparse.Skip(m_records, skip)) {
+        Fail();
+        return wxInvalidOffset;
+    }
+    m_produced += skip;
+    return static_cast<wxFileOffset>(m_produced);
 }
 
 size_t SparseTarExpansion::OnSysRead(void* buffer, size_t size)

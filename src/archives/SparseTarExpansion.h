@@ -19,9 +19,17 @@ public:
     bool Start(TarRecordReader& records, TarRecordMember& member);
     // The next bytes, 0 once all are read (and the stored data passed); `failed` is set at damage.
     std::size_t Read(TarRecordReader& records, char* into, std::size_t size, bool& failed);
+    // Passes over `size` of the bytes Read would give, reading only the stored ones; false at damage, or when
+    // fewer are left.
+    bool Skip(TarRecordReader& records, std::uint64_t size);
     std::uint64_t FileSize() const { return m_fileSize; }
 
 private:
+    // The bytes Read would still give.
+    std::uint64_t Left() const;
+    // Read's step, or Skip's with `into` null.
+    std::uint64_t Advance(TarRecordReader& records, char* into, std::uint64_t size, bool& failed);
+
     SparseMap m_map;
     std::size_t m_piece = 0;
     // Where in the file the next byte is, and the stored padding left once the pieces are read.
@@ -32,12 +40,15 @@ private:
 class SparseTarExpansion : public wxInputStream {
 public:
     explicit SparseTarExpansion(wxInputStream& source) : m_records(source) {}
+    // Seekable only forward within a member's data (see OnSysSeek), which is how a tar reader passes a member.
+    bool IsSeekable() const override { return true; }
     // True when the source stopped at damage (a bad record, a map that does not fit its data, an early end).
     bool Damaged() const { return m_damaged; }
 
 protected:
     size_t OnSysRead(void* buffer, size_t size) override;
     wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_produced); }
+    wxFileOffset OnSysSeek(wxFileOffset pos, wxSeekMode mode) override;
 
 private:
     bool StartMember();

@@ -32,6 +32,9 @@ constexpr std::size_t kSparseAt = 386, kSparseInHeader = 4, kExtendedAt = 482, k
 constexpr std::size_t kSparseInExtension = 21, kExtensionExtendedAt = 504;
 // More pieces than this is damage: a real file's holes never need so many records of map.
 constexpr std::size_t kMaxSparsePieces = 1 << 20;
+// The longest member a length can mean: its records' padding must still fit the signed 64-bit offsets the
+// streams above count in. A longer one is a damaged field, not a file.
+constexpr std::uint64_t kMaxMemberSize = (std::uint64_t{1} << 63) - kRecord;
 
 std::uint64_t Padded(std::uint64_t size) { return (size + kRecord - 1) / kRecord * kRecord; }
 
@@ -269,16 +272,64 @@ std::string PaxValue(const std::string& records, const std::string& key)
     return found;
 }
 
+void RetypeAsPlainFile(char* record, std::uint64_t size)
+{
+    record[156] = '0';
+    std::memset(record + 157, 0, 100);
+    PutTarOctal(record + 124, 12, size);
+    SetTarChecksum(record);
+}
+
 bool AsPlainFileHeader(std::string& header, std::uint64_t size)
 {
     // Eleven octal digits; larger members would need an extended header of their own.
     if (header.size() < kRecord || !FitsTarOctal(size, 12))
         return false;
-    char* record = header.data() + header.size() - kRecord;
-    record[156] = '0';
-    std::memset(record + 157, 0, 100);
-    PutTarOctal(record + 124, 12, size);
-    SetTarChecksum(record);
+    RetypeAsPlainFile(header.data() + header.size() - kRecord, size);
+    return true;
+}
+
+bool AsSparseFileHeader(std::string& header, const std::string& name, const TarRecordMember& target)
+{
+    if (!target.sparse || !AsPlainFileHeader(header, target.size))
+        return false;
+    const std::size_t ownAt = header.size() - kRecord;
+    const char* targetOwn = target.header.data() + target.ownHeaderAt;
+    if (target.sparseRecords.empty()) {
+        char* own = header.data() + ownAt;
+        if (std::memcmp(own + 257, "ustar\0", 6) == 0)
+            return false;
+        // The map's fields, the flag that extension records follow and the whole length, then those records.
+        own[156] = kGnuSparse;
+        std::memcpy(own + kSparseAt, targetOwn + kSparseAt, kRealSizeAt + 12 - kSparseAt);
+        SetTarChecksum(own);
+        header.append(target.header, target.ownHeaderAt + kRecord, std::string::npos);
+        return true;
+    }
+    // The pax forms: the target's sparse records join the link's extended header (a later record rules over an
+    // earlier one), with the link's name where the target's own stood.
+    std::string added;
+    for (const auto& [key, value] : target.sparseRecords)
+        added += PaxRecord(key, key == "GNU.sparse.name" ? name : value);
+    std::string body;
+    std::size_t keptFrom = 0;
+    if (header.size() > kRecord && header[156] == kPaxMember) {
+        std::uint64_t size = 0;
+        if (!ParseTarSize(header.data() + 124, 12, size) || kRecord + Padded(size) > ownAt)
+            return false;
+        // A link's own length or link name would rule over the file's.
+        PaxRecords own;
+        ParsePaxRecords(header.substr(kRecord, static_cast<std::size_t>(size)), own);
+        for (const auto& [key, value] : own)
+            if (key != "size" && key != "linkpath")
+                body += PaxRecord(key, value);
+        keptFrom = kRecord + static_cast<std::size_t>(Padded(size));
+    }
+    body += added;
+    char record[kRecord];
+    ExtensionHeaderRecord(record, kPaxMember, "PaxHeaders/sparse", body.size(), header.data() + ownAt + 136, true);
+    body.resize(static_cast<std::size_t>(Padded(body.size())), '\0');
+    header = std::string(record, kRecord) + body + header.substr(keptFrom);
     return true;
 }
 
@@ -448,9 +499,11 @@ bool TarRecordReader::ReadGnuSparseMap(const char* record, TarRecordMember& memb
     if (!ParseTarSize(record + kRealSizeAt, 12, member.sparseSize) ||
         !ReadSparsePieces(record + kSparseAt, kSparseInHeader, member.sparseMap, ended))
         return false;
+    // Each record after the header must go on with the map: one that says more follow once the map has ended
+    // is damage, else a run of them would grow the header without end.
     for (bool more = record[kExtendedAt] != '\0'; more;) {
         char extension[kRecord];
-        if (!ReadRecord(extension))
+        if (ended || !ReadRecord(extension))
             return false;
         member.header.append(extension, kRecord);
         if (!ReadSparsePieces(extension, kSparseInExtension, member.sparseMap, ended))
@@ -549,6 +602,10 @@ bool TarRecordReader::Next(TarRecordMember& member)
             m_damaged = true;
             return false;
         }
+        if (size > kMaxMemberSize) {
+            m_damaged = true;
+            return false;
+        }
         member.paddedSize = HasNoData(type) ? 0 : Padded(size);
         member.size = HasNoData(type) ? 0 : size;
         if (type == kGnuSparse) {
@@ -562,6 +619,12 @@ bool TarRecordReader::Next(TarRecordMember& member)
                 m_damaged = true;
                 return false;
             }
+            if (member.sparse)
+                member.sparseRecords = std::move(paxSparse);
+        }
+        if (member.sparseSize > kMaxMemberSize) {
+            m_damaged = true;
+            return false;
         }
         member.name = wxString(raw.c_str(), MemberNameBytes());
         member.type = type;
@@ -586,6 +649,15 @@ bool TarRecordReader::CopyData(const TarRecordMember& member, wxOutputStream& ou
             return false;
         left -= step;
     }
+    return true;
+}
+
+bool TarRecordReader::SkipBytes(std::uint64_t size)
+{
+    char scratch[kCopyChunk / 4];
+    for (; size > 0; size -= std::min<std::uint64_t>(size, sizeof scratch))
+        if (!ReadData(scratch, static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof scratch))))
+            return false;
     return true;
 }
 

@@ -40,6 +40,8 @@ struct TarRecordMember {
     bool mapInData = false;
     std::uint64_t sparseSize = 0;
     SparseMap sparseMap;
+    // The GNU.sparse records of the extended header that made it sparse, in order; empty in the old GNU form.
+    std::vector<std::pair<std::string, std::string>> sparseRecords;
 };
 
 class TarRecordReader {
@@ -56,6 +58,8 @@ public:
     bool Damaged() const { return m_damaged; }
     // Exactly `size` bytes of the member's data; false (the reader damaged) when the stream ends first.
     bool ReadData(char* into, std::size_t size);
+    // Passes over `size` bytes of the member's data; false (the reader damaged) when the stream ends first.
+    bool SkipBytes(std::uint64_t size);
 
 private:
     bool ReadRecord(char* record);
@@ -76,6 +80,13 @@ bool SparseMapHolds(const SparseMap& map, std::uint64_t fileSize, std::uint64_t 
 // The member's header records as those of a plain file of `size` bytes: its own header retyped, its link name
 // dropped and its checksum made anew; the records before it stay. False when the size does not fit the field.
 bool AsPlainFileHeader(std::string& header, std::uint64_t size);
+// One header record so retyped, as a plain file of `size` bytes (which must fit the size field).
+void RetypeAsPlainFile(char* record, std::uint64_t size);
+// The header records of a hard link named `name` as those of the sparse file `target` it links to, in the
+// target's sparse form, so that the target's stored data follows them as it is: the link's own header retyped
+// with the target's map and lengths. False when the form cannot be written so (an old GNU map cannot go in a
+// POSIX header, whose name prefix takes its place) or the stored length does not fit the header.
+bool AsSparseFileHeader(std::string& header, const std::string& name, const TarRecordMember& target);
 
 // What a plain file member's header records say of it. The name is the member's bytes as they are.
 struct TarFileHeader {

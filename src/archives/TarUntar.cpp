@@ -457,9 +457,14 @@ int vdxTarUntar::UnPackSingle(wxInputStream& stream, const wxString& sArchive, c
         return Fail(sArchive + ": the name \"" + name + "\" would be written outside the unpack folder");
     wxStructStat st;
     const wxDateTime when = wxStat(sArchive, &st) == 0 ? DosTime(wxDateTime(st.st_mtime)) : wxDateTime();
-    // The length is not known before the stream ends: copy to the end, within the budget.
+    // The length is not known before the stream ends: copy to the end, within the budget. A stream that ended
+    // on damage leaves no file: what it gave is cut short or wrong.
+    const auto whole = [&stream]() -> wxString {
+        const wxStreamError e = stream.GetLastError();
+        return e == wxSTREAM_NO_ERROR || e == wxSTREAM_EOF ? wxString() : wxString("the archive is damaged or cut short");
+    };
     const vd_archive::MemberWrite w =
-        vd_archive::WriteMember(sFolder, *relative, stream, budget, when, budget, true);
+        vd_archive::WriteMember(sFolder, *relative, stream, budget, when, budget, true, whole);
     return w.ok ? 1 : Fail(sArchive + ": " + w.sError);
 }
 
@@ -760,7 +765,8 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             struct Kept {
                 std::unique_ptr<FILE, int (*)(FILE*)> file{nullptr, &std::fclose};
                 std::uint64_t size = 0;
-                // A sparse target is kept as stored; a link taking its bytes takes them expanded.
+                // A sparse target is kept as stored; a link taking its bytes takes its sparse form too, so that
+                // its holes stay holes.
                 std::optional<vd_archive::TarRecordMember> sparse;
             };
             std::map<std::size_t, Kept> keptAside;
@@ -781,11 +787,9 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                     aside != keptAside.end()) {
                     Kept& kept = aside->second;
                     kept.file.reset(std::tmpfile());
-                    kept.size = member.sparse ? member.sparseSize : member.size;
-                    if (member.sparse) {
+                    kept.size = member.size;
+                    if (member.sparse)
                         kept.sparse = member;
-                        kept.sparse->header.clear();
-                    }
                     ok = kept.file != nullptr;
                     if (ok) {
                         wxFileOutputStream out(::dup(::fileno(kept.file.get())));
@@ -807,13 +811,21 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                 if (const auto orphan = orphans.find(place); orphan != orphans.end()) {
                     const Kept& aside = keptAside[orphan->second];
                     std::string header = member.header;
-                    ok = aside.file && vd_archive::AsPlainFileHeader(header, aside.size) &&
+                    const std::string name(member.name.mb_str(vd_archive::MemberNameBytes()));
+                    const bool sparse = aside.sparse && vd_archive::AsSparseFileHeader(header, name, *aside.sparse);
+                    // Written out whole only where the sparse form cannot be kept, and then within the limits.
+                    const std::uint64_t size = aside.sparse && !sparse ? aside.sparse->sparseSize : aside.size;
+                    if (aside.sparse && !sparse && size > BudgetFor(in, m_limits))
+                        return Fail(szTarPath + ": " + member.name + " would take " + wxString::Format("%llu",
+                                    static_cast<unsigned long long>(size)) +
+                                    " bytes written out, past the limits on what an archive may expand to");
+                    ok = aside.file && (sparse || vd_archive::AsPlainFileHeader(header, size)) &&
                          ::lseek(::fileno(aside.file.get()), 0, SEEK_SET) == 0 &&
                          data.WriteAll(header.data(), header.size());
                     if (ok) {
                         wxFileInputStream bytes(::dup(::fileno(aside.file.get())));
-                        ok = bytes.IsOk() && (aside.sparse ? CopyExpanded(bytes, *aside.sparse, data, buffer)
-                                                           : CopyAll(bytes, data, buffer));
+                        ok = bytes.IsOk() && (aside.sparse && !sparse ? CopyExpanded(bytes, *aside.sparse, data, buffer)
+                                                                      : CopyAll(bytes, data, buffer));
                     }
                     continue;
                 }

@@ -280,6 +280,12 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
         EXPECT_NE(after.back().find(" 6 2017-07-14 "), std::string::npos) << after.back();
         EXPECT_NE(after.back().find(" top/added.txt"), std::string::npos) << after.back();
 
+        // The kept link keeps its target's sparse form: the 3 MB file's holes are not written out.
+        if (std::string(row.format) != "ustar") {
+            const std::string filter = row.filter;
+            const std::string unpacked = filter == "-z" ? "gzip -dc " : filter == "-j" ? "bzip2 -dc " : "cat ";
+            EXPECT_LT(std::stoull(vdtest::CommandOutput(unpacked + Quoted(archive) + " | wc -c")), 1000000u);
+        }
         const fs::path again = dir / "again";
         fs::create_directories(again);
         ASSERT_EQ(Tool(std::string("tar ") + row.filter + " -xf " + Quoted(archive) + " -C " + Quoted(again)), 0);
@@ -489,10 +495,12 @@ TEST(RealToolArchives, CutOrDamagedArchivesAreToldAndNeverShowWrongBytesAsWhole)
         const char* name;
         std::string make;
         bool checked; // the format checks its data, so a changed byte is found
+        // ...but only by the checksum at the stream's end, after the members before it were written
+        bool checkedAtEnd = false;
     };
     const Row rows[] = {
         {"a.tar", "tar -C " + src + " -cf OUT data.txt more", false},
-        {"a.tar.gz", "tar -C " + src + " -czf OUT data.txt more", true},
+        {"a.tar.gz", "tar -C " + src + " -czf OUT data.txt more", true, true},
         {"a.tbz", "tar -C " + src + " -cjf OUT data.txt more", true},
         {"a.zip", "cd " + src + " && zip -qr OUT data.txt more", true},
         {"data.txt.gz", "gzip -c " + Quoted(dir / "src/data.txt") + " > OUT", true},
@@ -548,11 +556,13 @@ TEST(RealToolArchives, CutOrDamagedArchivesAreToldAndNeverShowWrongBytesAsWhole)
                     EXPECT_EQ(vdtest::readBytes(archive), damaged);
                 }
             }
-            // Whatever was written under a member's own name holds its bytes.
+            // Whatever was written under a member's own name holds its bytes; a member written before the
+            // stream's checksum told of a changed byte is the one exception, and the damage was told above.
+            const bool changedByte = what.rfind("byte", 0) == 0;
             for (const auto& [name, content] : {std::pair<std::string, std::string>{"data.txt", text},
                                                  {"more/second.txt", text.substr(1000, 5000)}}) {
-                if (fs::exists(out / name) && !whole) {
-                    EXPECT_TRUE(vdtest::readBytes(out / name) == content || row.checked) << name;
+                if (fs::exists(out / name) && !(row.checkedAtEnd && changedByte)) {
+                    EXPECT_TRUE(vdtest::readBytes(out / name) == content) << name;
                 }
             }
         }
