@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/FileExtensions.h"
 #include "app/FolderRowTextMaker.h"
@@ -108,6 +109,29 @@ TEST_F(RowOpenArchives, ThreeWaySessionsAndArchivesOnOneSideOpenTheSidesTheRowIs
             EXPECT_EQ(plan.paths[side], *c.sides[side] ? Side(c.sides[side]) + row.names[side] : std::wstring())
                 << "side " << side + 1;
     }
+}
+
+// An archive inside the archive a pane shows is compared from its unpacked copy, not from a path inside the outer
+// archive that no file has.
+TEST_F(RowOpenArchives, AnArchiveInsideAnArchivePaneOpensFromItsUnpackedCopy)
+{
+    vd::stRowOpenServices services = vd::RowOpenTypeServices();
+    std::vector<int> panes;
+    services.extract = [&](int pane, const wxString& name, const wxString&, wxString& out) {
+        panes.push_back(pane);
+        out = wxString((tmp_.path() / "c").wstring()) + "/" + name; // where the pane's unpack folder holds it
+        return true;
+    };
+    vd::stRowOpenSession session = Session(VD_MODE_FOLDER);
+    session.bShowsArchive[0] = true;
+    const std::wstring inZip = (tmp_.path() / "outer.zip").wstring() + L"/";
+    vdtest::ResultRow row({{inZip, L"arch.tar"}, {Side("b"), L"arch.tar"}}, 0);
+    const vd::stRowOpenPlan plan = vd::PlanRowOpen(row.data, session, kNoPicks, services, false);
+    ASSERT_EQ(plan.outcome, vd::RowOpenOutcome::Open) << plan.sTrouble;
+    EXPECT_EQ(plan.iMode, VD_MODE_FOLDER);
+    EXPECT_EQ(plan.paths[0], Side("c") + L"arch.tar");
+    EXPECT_EQ(plan.paths[1], Side("b") + L"arch.tar");
+    EXPECT_EQ(panes, std::vector<int>{1});
 }
 
 TEST_F(RowOpenArchives, AFileOnlyNamedLikeAnArchiveIsRefusedWithItsName)
