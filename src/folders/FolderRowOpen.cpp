@@ -3,6 +3,7 @@
 
 #include <wx/filename.h>
 
+#include "archives/ArchiveSignature.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/compare/CompareMode.h"
@@ -77,14 +78,15 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
     if (!row.ptsFileName1 && !row.ptsFileName2 && !row.ptsFileName3)
         return plan;
 
-    // A folder row, or a file whose name says it is an archive, opens as folders.
+    // A folder row opens its folders. A file whose name says it is an archive opens as the archives, whatever
+    // its bytes told the type detection (a tar has zero bytes, so it reads as binary).
     const bool folderRow = (row.btItemState & fs::kOwnsPaths) != 0;
-    bool folderOrArchive = folderRow;
+    bool namedArchive = false;
     if (!folderRow && row.btAutodetect != 5)
         for (int side = 1; side <= 3; ++side) {
             const wxString path = Join(Text(Dir(row, side)), Text(folderrow::Name(&row, side)));
             const unsigned long kind = path.empty() ? 0 : korta_util::IsArchiveOrFolderOrFile(path, 0);
-            folderOrArchive = folderOrArchive || korta_util::IsArchive(kind);
+            namedArchive = namedArchive || korta_util::IsArchive(kind);
         }
 
     bool present[3];
@@ -112,20 +114,20 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
                 row.dwStatus |= fs::kFolder;
         }
     }
-    const bool archive = archiveBefore || row.btAutodetect == 5;
+    const bool archive = !folderRow && (archiveBefore || row.btAutodetect == 5 || namedArchive);
     // From here on the picks serve this open only, whatever comes of it.
     plan.bPicksTaken = true;
 
-    // The row's own item of a side: the folder for a folder (or an archive told only by its name), else the
-    // file, taken out of the archive its pane shows.
+    // The row's own item of a side: the folder for a folder row, else the file, taken out of the archive its pane
+    // shows (an archive inside an archive too: it is compared from its unpacked copy).
     const auto item = [&](int side, wxString& path) {
         const wxString folder = Text(Dir(row, side));
-        if (folderOrArchive && !archive) {
+        if (folderRow) {
             path = folder;
             return true;
         }
         path = Join(folder, Text(folderrow::Name(&row, side)));
-        if (folderOrArchive || !session.bShowsArchive[vd::ZeroBasedOf(side)] || path.empty())
+        if (!session.bShowsArchive[vd::ZeroBasedOf(side)] || path.empty())
             return true;
         wxString extracted;
         if (!services.extract || !services.extract(side, Text(folderrow::Name(&row, side)), folder, extracted))
@@ -185,9 +187,27 @@ stRowOpenPlan PlanRowOpen(directory_result_file_data& row, const stRowOpenSessio
             plan.remoteOpened.emplace_back(side, path);
     }
 
+    if (archive) {
+        // Files named as archives that are not ones would make a folder compare of nothing: the user is told.
+        for (int side = 1; side <= 3; ++side) {
+            const wxString& path = plan.paths[vd::ZeroBasedOf(side)];
+            if (path.empty() || session.bRemote[vd::ZeroBasedOf(side)] || korta_util::IsFTPFile(path.wc_str(), nullptr))
+                continue;
+            plan.sTrouble = vd_archive::ArchiveStartTrouble(path);
+            if (!plan.sTrouble.empty()) {
+                plan.outcome = RowOpenOutcome::NotAnArchive;
+                return plan;
+            }
+        }
+        row.btAutodetect = 5;
+        row.dwStatus |= fs::kFolder;
+        plan.iMode = RowOpenModeOfType(5, session.iCompareMode);
+        plan.outcome = RowOpenOutcome::Open;
+        return plan;
+    }
     plan.iMode = RowOpenModeOfType(row.btAutodetect, session.iCompareMode);
     // The extension list has the last word where it knows the first side's extension; never for a folder,
-    // whose text compare would have no file to read.
+    // whose text compare would have no file to read, nor for an archive, whose learned type tells its bytes.
     wxString ext;
     wxFileName::SplitPath(FirstSideFile(row), nullptr, nullptr, &ext);
     if (!folderRow && !ext.empty() && services.extensionType) {

@@ -45,6 +45,7 @@ enum class RowOpenOutcome {
     Nothing,       // nothing to open; nothing is shown
     OnlyOneFile,   // the row is on no side of the session: the user is told
     ExtractFailed, // a file inside an archive could not be taken out; the extraction told the user
+    NotAnArchive,  // a file named as an archive is not one: sTrouble says which and the user is told
     Open,          // a new session is asked for
 };
 
@@ -53,6 +54,7 @@ struct stRowOpenPlan {
     bool bPicksTaken = false; // the picks were looked at: the caller empties them
     int iMode = 0;
     wxString paths[3];
+    wxString sTrouble; // why nothing opened, for the user
     // Remote sides present in the new session: the folder controller keeps them in its undo list.
     std::vector<std::pair<int, wxString>> remoteOpened;
 };

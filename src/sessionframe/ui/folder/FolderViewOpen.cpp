@@ -143,6 +143,10 @@ bool vdFolderView::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& 
     case vd::RowOpenOutcome::OnlyOneFile:
         korta_util::VDxMessageBox(_("There is only one file"), _("Veldane"), wxOK | wxCENTRE, &m_frame);
         return false;
+    case vd::RowOpenOutcome::NotAnArchive:
+        vd::GetPrompt().MessageBox(plan.sTrouble.ToStdWstring(), _("Veldane").ToStdWstring(),
+                                   wxOK | wxICON_ERROR | wxCENTRE);
+        return false;
     case vd::RowOpenOutcome::Open: break;
     default: return false;
     }
