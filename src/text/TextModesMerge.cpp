@@ -264,6 +264,18 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
             from = to + 1;
         else if (block->Chr() == VD_KIND_DELETED)
             begin = end + 1;
+        // The merge takes rows. Where a table has placeholders among its lines (a three-way session puts the
+        // other pair's there) a line's row is not its number: taken as a row, the range fell on other lines,
+        // and the merge replaced a line the block does not hold.
+        auto rowOf = [&](unsigned char file, int line) {
+            const int v = line < 1 ? 0 : m_pMTW->GetVirtualLineNum(file, line, nullptr, 0);
+            // Past the last line the range stands after the last row.
+            return v > 0 || line < 1 ? v : static_cast<int>(m_pMTW->GetVirtCount(file)) + 1;
+        };
+        from = rowOf(first, from);
+        to = rowOf(first, to);
+        begin = rowOf(second, begin);
+        end = rowOf(second, end);
     } else if (!bFromEdit && type != VD_MERGE_DELETE) {
         // The whole run of difference rows around the current row, in each file of the pair.
         auto grow = [&](unsigned char file, int& lo, int& hi) {
