@@ -376,7 +376,7 @@ std::vector<std::string> LinesOf(const std::string& text)
 // to that file. A merge once took a block's line numbers for rows, and where the pane showed the other pair's
 // placeholders it replaced the middle's matching line instead of the block.
 void MergeEveryBlockFrom(int pane, const std::string& a, const std::string& b, const std::string& c,
-                         const std::string& what)
+                         const std::string& what, bool endsAsTheSide = false)
 {
     vdtest::TextSession s(VD_MODE_TEXT_3WAY);
     s.frame.record.m_bRelationLinesMode = true;
@@ -400,6 +400,8 @@ void MergeEveryBlockFrom(int pane, const std::string& a, const std::string& b, c
         ASSERT_LT(after.size() + side.size() - 2 * keptAfter, before.size() + side.size() - 2 * keptBefore)
             << what << ", merge " << merge << ": the middle did not come closer to the side's file";
     }
+    if (endsAsTheSide)
+        EXPECT_EQ(Table(s.tm, 2), pane == 1 ? a : c) << what;
 }
 
 } // namespace
@@ -409,15 +411,19 @@ TEST_F(TextModesMerge, ThreeWayRelatedMergesIntoTheMiddleKeepItsMatchingLines)
     struct Case {
         const char *first, *middle, *third;
         int pane;
+        bool endsAsTheSide;
     } cases[] = {
         // Pane 1 has the other pair's placeholder above "b", and "b" beside added lines before and after it.
-        {"b\n", "a\na\nc\nb\na\n", "x\nsame\nb\n", 1},
-        {"a\nb\n", "x\na\ny\nb\nz\n", "a\nq\n", 1},
-        {"q\nb\n", "a\nc\nb\na\n", "a\nc\nx\nb\n", 3},
+        {"b\n", "a\na\nc\nb\na\n", "x\nsame\nb\n", 1, false},
+        // One line of pane 1 over four of the middle, the other pair's placeholders around it.
+        {"a\n", "x\nc\nsame\nsame\n", "\nc\n", 1, true},
+        {"a\nb\n", "x\na\ny\nb\nz\n", "a\nq\n", 1, false},
+        {"q\nb\n", "a\nc\nb\na\n", "a\nc\nx\nb\n", 3, false},
     };
     for (const Case& c : cases)
         MergeEveryBlockFrom(c.pane, c.first, c.middle, c.third,
-                            std::string(c.first) + "|" + c.middle + "|" + c.third + " from pane " + std::to_string(c.pane));
+                            std::string(c.first) + "|" + c.middle + "|" + c.third + " from pane " + std::to_string(c.pane),
+                            c.endsAsTheSide);
 
     // Random small triples of a few repeated lines, where blocks stand beside each other and beside the other
     // pair's placeholders.
