@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "foundation/compare/CompareMode.h"
@@ -34,6 +33,40 @@ std::uint64_t RecordMark(const LineTableItem& item)
     return (static_cast<std::uint64_t>(item.dwVirtualLineNum) << 24) ^ (static_cast<std::uint64_t>(static_cast<unsigned char>(item.cSymb)) << 16) ^
            (static_cast<std::uint64_t>(item.btDiffNew) << 8) ^ item.btLineDataNew;
 }
+
+} // namespace
+
+// The fields of a line record a walk marks, kept to be put back: a million-line table saves a million of them.
+struct stMarkedRecord {
+    LineTableItem* item;
+    std::uint32_t row;
+    unsigned char diff, kind, data, git;
+
+    static stMarkedRecord Of(LineTableItem* item)
+    {
+        return {item, item->dwVirtualLineNum, item->btDiffNew, static_cast<unsigned char>(item->cSymb),
+                item->btLineDataNew, item->ucGitFlags};
+    }
+    std::uint64_t Mark() const
+    {
+        LineTableItem was;
+        was.dwVirtualLineNum = row;
+        was.btDiffNew = diff;
+        was.cSymb = static_cast<char>(kind);
+        was.btLineDataNew = data;
+        return RecordMark(was);
+    }
+    void PutBack() const
+    {
+        item->dwVirtualLineNum = row;
+        item->btDiffNew = diff;
+        item->cSymb = static_cast<char>(kind);
+        item->btLineDataNew = data;
+        item->ucGitFlags = git;
+    }
+};
+
+namespace {
 
 void StepOn(stLiteCursor& c)
 {
@@ -156,8 +189,9 @@ struct CText3ModeResultWrapper::LiteWalkSetup {
     stLiteRowRules rules;
     unsigned int capacity = 0;
     bool anyLines = false;
-    // A walk that checks the rows a compare left: each line record as it was before the walk first marked it.
-    std::unordered_map<LineTableItem*, LineTableItem>* before = nullptr;
+    // A walk that checks the rows a compare left: the fields a walk marks of each line record, as they were
+    // before the walk first marked it.
+    std::vector<stMarkedRecord>* before = nullptr;
 };
 
 unsigned int CText3ModeResultWrapper::LiteCapacity(const LiteWalkSetup& w) const
@@ -297,8 +331,10 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                     it.SetConflict(false);
                     it.SetStickCursor(false);
                 };
-                if (w.before)
-                    w.before->emplace(item, *item);
+                if (w.before && !(item->btDiffNew & kDiffSavedByCheck)) {
+                    w.before->push_back(stMarkedRecord::Of(item));
+                    item->btDiffNew |= kDiffSavedByCheck;
+                }
                 mark(*item);
                 e.nRealLineNum = static_cast<int>(c.real);
             } else {
@@ -493,15 +529,20 @@ void CText3ModeResultWrapper::KeepWalkStatesOfFill()
     if (!IsValidParent(true, false))
         return;
     LiteWalkSetup w = LiteSetup();
-    std::unordered_map<LineTableItem*, LineTableItem> before;
-    w.before = &before;
     unsigned int differences = 0;
     if (!w.anyLines)
         return;
-    for (unsigned char t = 0; t < 4; ++t)
+    std::size_t lines = 0;
+    for (unsigned char t = 0; t < 4; ++t) {
         if (w.takes[t] && (!m_aVirtToRealMap[t] ||
                            m_aLineTableAux[t].size() != static_cast<std::size_t>(m_aRealLineCount[t]) + 1))
             return;
+        lines += w.takes[t] ? m_aRealLineCount[t] : 0;
+    }
+    // Each record is saved once, so the room for every line is enough and the list never grows past it.
+    std::vector<stMarkedRecord> before;
+    before.reserve(lines);
+    w.before = &before;
 
     stLiteWalkState state = LiteStart();
     std::vector<stLiteWalkState> states{state};
@@ -523,10 +564,11 @@ void CText3ModeResultWrapper::KeepWalkStatesOfFill()
             LinkRows(t, 1, m_aVirtualLineCount[t]);
             MarkBlockEdges(t, 1, m_aVirtualLineCount[t]);
         }
-    for (auto& [item, was] : before) {
-        if (RecordMark(*item) != RecordMark(was))
+    for (const stMarkedRecord& was : before) {
+        was.item->btDiffNew &= static_cast<unsigned char>(~kDiffSavedByCheck);
+        if (RecordMark(*was.item) != was.Mark())
             ++differences;
-        *item = was;
+        was.PutBack();
     }
     const unsigned int* counts[4] = {m_aMatchLineCount, m_aDiffLineCount, m_aDiffFakedLineCount, m_aEqualFakedLineCount};
     bool same = differences == 0 && state.step <= w.capacity && (state.resyncs == 0 || !w.threeWay);

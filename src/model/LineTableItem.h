@@ -23,6 +23,8 @@ constexpr unsigned char kLineEdited = 0x10;
 constexpr unsigned char kDiffTypeMask = 0x07;
 constexpr unsigned char kDiffStickCursor = 0x08;
 constexpr unsigned char kDiffConflict = 0x10;
+// Set only while the check after a compare walks the rows: the record is saved already.
+constexpr unsigned char kDiffSavedByCheck = 0x20;
 
 // Git border marks of ucGitFlags (and of a placeholder row's packed number). Table 1 draws with the
 // B-side bits, every other table with the A-side bits.

@@ -264,6 +264,26 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
             from = to + 1;
         else if (block->Chr() == VD_KIND_DELETED)
             begin = end + 1;
+        // The merge takes rows. Where a table has placeholders among its lines (a three-way session puts the
+        // other pair's there) a line's row is not its number: taken as a row, the range fell on other lines,
+        // and the merge replaced a line the block does not hold.
+        auto rowOf = [&](unsigned char file, int line) {
+            return line < 1 ? 0 : m_pMTW->GetVirtualLineNum(file, line, nullptr, 0);
+        };
+        // A range's start past the file's last line stands after the last row; its end past the last line (the
+        // lines the block misses on that side) ends on the block's own last line.
+        auto startRow = [&](unsigned char file, int line) {
+            const int v = rowOf(file, line);
+            return v > 0 || line < 1 ? v : static_cast<int>(m_pMTW->GetVirtCount(file)) + 1;
+        };
+        auto endRow = [&](unsigned char file, int line, long long blockLast) {
+            const int v = rowOf(file, line);
+            return v > 0 || line < 1 ? v : rowOf(file, static_cast<int>(blockLast));
+        };
+        from = startRow(first, from);
+        to = endRow(first, to, block->To0());
+        begin = startRow(second, begin);
+        end = endRow(second, end, block->To1());
     } else if (!bFromEdit && type != VD_MERGE_DELETE) {
         // The whole run of difference rows around the current row, in each file of the pair.
         auto grow = [&](unsigned char file, int& lo, int& hi) {

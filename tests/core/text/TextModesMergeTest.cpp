@@ -2,8 +2,10 @@
 // enabling of the merge commands, deleting selected lines, and merge undo restoring the tables exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -341,5 +343,101 @@ TEST_F(TextModesMerge, ThreeWayMergesEveryBlockOfLongFilesIntoTheMiddleAndSavesT
         int answer = 0, result = 0;
         ASSERT_EQ(s.tm.Saving().SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
         EXPECT_EQ(FileBytes(s.paths[1]), Join(third)) << "the saved middle file is the merged one";
+    }
+}
+
+namespace {
+
+// The lines of `a` and `b` that a longest common run of lines keeps, in order.
+std::size_t CommonLines(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::vector<std::size_t> row(b.size() + 1, 0), next(b.size() + 1, 0);
+    for (std::size_t i = a.size(); i-- > 0;) {
+        for (std::size_t j = b.size(); j-- > 0;)
+            next[j] = a[i] == b[j] ? row[j + 1] + 1 : std::max(row[j], next[j + 1]);
+        std::swap(row, next);
+    }
+    return row[0];
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Merges block after block into the middle file of a three-way session with related lines, from pane 1 or 3,
+// and checks each merge: it keeps every middle line that matches the side's file, and brings the middle closer
+// to that file. A merge once took a block's line numbers for rows, and where the pane showed the other pair's
+// placeholders it replaced the middle's matching line instead of the block.
+void MergeEveryBlockFrom(int pane, const std::string& a, const std::string& b, const std::string& c,
+                         const std::string& what, bool endsAsTheSide = false)
+{
+    vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+    s.frame.record.m_bRelationLinesMode = true;
+    ASSERT_TRUE(s.Open(a, b, c)) << what;
+    const std::vector<std::string> side = LinesOf(pane == 1 ? a : c);
+    for (int merge = 0; merge < 8 && !(pane == 1 ? s.tm.m_bSame12 : s.tm.m_bSame23); ++merge) {
+        const std::vector<std::string> before = LinesOf(Table(s.tm, 2));
+        GoToNextBlock(s, pane);
+        if (pane == 1)
+            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        // A merge that changed something compares again; one that found nothing to merge here does not.
+        if (s.frame.IsInProgress())
+            ASSERT_TRUE(s.frame.RunUntilCompared()) << what << ", merge " << merge;
+        const std::vector<std::string> after = LinesOf(Table(s.tm, 2));
+        if (after == before)
+            continue;
+        const std::size_t keptBefore = CommonLines(before, side), keptAfter = CommonLines(after, side);
+        ASSERT_GE(keptAfter, keptBefore) << what << ", merge " << merge << ": a matching line of the middle is gone";
+        ASSERT_LT(after.size() + side.size() - 2 * keptAfter, before.size() + side.size() - 2 * keptBefore)
+            << what << ", merge " << merge << ": the middle did not come closer to the side's file";
+    }
+    if (endsAsTheSide)
+        EXPECT_EQ(Table(s.tm, 2), pane == 1 ? a : c) << what;
+}
+
+} // namespace
+
+TEST_F(TextModesMerge, ThreeWayRelatedMergesIntoTheMiddleKeepItsMatchingLines)
+{
+    struct Case {
+        const char *first, *middle, *third;
+        int pane;
+        bool endsAsTheSide;
+    } cases[] = {
+        // Pane 1 has the other pair's placeholder above "b", and "b" beside added lines before and after it.
+        {"b\n", "a\na\nc\nb\na\n", "x\nsame\nb\n", 1, false},
+        // One line of pane 1 over four of the middle, the other pair's placeholders around it.
+        {"a\n", "x\nc\nsame\nsame\n", "\nc\n", 1, true},
+        {"a\nb\n", "x\na\ny\nb\nz\n", "a\nq\n", 1, false},
+        {"q\nb\n", "a\nc\nb\na\n", "a\nc\nx\nb\n", 3, false},
+    };
+    for (const Case& c : cases)
+        MergeEveryBlockFrom(c.pane, c.first, c.middle, c.third,
+                            std::string(c.first) + "|" + c.middle + "|" + c.third + " from pane " + std::to_string(c.pane),
+                            c.endsAsTheSide);
+
+    // Random small triples of a few repeated lines, where blocks stand beside each other and beside the other
+    // pair's placeholders.
+    std::mt19937 random(7);
+    static const char* const kLines[] = {"a", "x", "same", "", "c", "b"};
+    auto text = [&] {
+        std::string t;
+        for (unsigned i = random() % 6; i > 0; --i)
+            t += std::string(kLines[random() % 6]) + "\n";
+        return t;
+    };
+    for (int n = 0; n < 40; ++n) {
+        const std::string a = text(), b = text(), c = text();
+        for (int pane : {1, 3})
+            MergeEveryBlockFrom(pane, a, b, c, "triple " + std::to_string(n) + " from pane " + std::to_string(pane));
     }
 }
