@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
+#include "foundation/encoding/Utf8Codec.h"
 #include "net/NetProtocolCurl.h"
 #include "net/ServerPath.h"
 
@@ -189,7 +190,8 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
         const wxScopedCharBuffer raw = line.mb_str(wxConvISO8859_1);
         std::string bytes(raw.data(), raw.length());
         // Names in UTF-8 stay as they are; any other bytes are read as ISO-8859-1.
-        const bool latin1 = !IsStrictUtf8(bytes.data(), bytes.size());
+        std::wstring wide;
+        const bool latin1 = !vd::DecodeUtf8Strict(bytes, wide);
         if (latin1)
             bytes = std::string(line.utf8_str());
         FTPDirEntry entry;

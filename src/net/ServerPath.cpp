@@ -6,6 +6,8 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
+#include "foundation/encoding/Utf8Codec.h"
+
 namespace korta {
 
 namespace {
@@ -198,42 +200,11 @@ bool MayBeReadFromLatin1(const wxString& text)
 
 } // namespace
 
-bool IsStrictUtf8(const char* bytes, size_t size)
-{
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes);
-    const unsigned char* const end = at + size;
-    while (at < end) {
-        const unsigned char lead = *at++;
-        if (lead < 0x80)
-            continue;
-        // The second byte's range rules out the overlong forms, the surrogates and values past U+10FFFF.
-        int more = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            more = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else
-            return false;
-        if (end - at < more || *at < low || *at > high)
-            return false;
-        ++at;
-        for (int i = 1; i < more; ++i, ++at)
-            if (*at < 0x80 || *at > 0xBF)
-                return false;
-    }
-    return true;
-}
-
 wxString ServerText(const char* bytes, size_t size)
 {
-    return IsStrictUtf8(bytes, size) ? wxString::FromUTF8(bytes, size) : wxString(bytes, wxConvISO8859_1, size);
+    std::wstring text;
+    return vd::DecodeUtf8Strict(std::string(bytes, size), text) ? wxString(text)
+                                                                : wxString(bytes, wxConvISO8859_1, size);
 }
 
 wxString FixLeadingCharacter(const wxString& leading, const wxString& path)

@@ -34,10 +34,8 @@ inline bool SameRemoteName(const wxString& a, const wxString& b) { return a.IsSa
 // A name as one component of a local path: "?", "|", "<", ">", ":", "\\", "/", '"' and "*" become "_".
 wxString SanitizePathComponent(wxString name);
 
-// Whether bytes are UTF-8 in its shortest form, of scalar values only: no overlong forms (C0 AF, E0 80 AF, which
-// would hide a "/"), no surrogates, nothing above U+10FFFF.
-bool IsStrictUtf8(const char* bytes, size_t size);
-// A name or text from a server: UTF-8 when it is strictly so, else byte for byte as ISO-8859-1.
+// A name or text from a server: UTF-8 when it is well formed (no overlong forms such as E0 80 AF, which would
+// hide a "/", no surrogates, nothing above U+10FFFF), else byte for byte as ISO-8859-1.
 wxString ServerText(const char* bytes, size_t size);
 
 // The entries a server listed in bytes that are not UTF-8, which a listing reads as ISO-8859-1, each by its full
