@@ -74,15 +74,6 @@ vd::HostKeyAnswer StaticHostKey(void* user, const unsigned char* key, size_t siz
     return static_cast<NetProtocolCurl*>(user)->HostKeyFunction(key, size, match);
 }
 
-// Server text as UTF-8, or byte for byte as ISO-8859-1 when it is not.
-wxString ServerText(const char* bytes, size_t size)
-{
-    wxString text = wxString::FromUTF8(bytes, size);
-    if (text.empty() && size)
-        text = wxString(bytes, wxConvISO8859_1, size);
-    return text;
-}
-
 // The value of a reply line: the code cut off, then a quoted value without its quotes.
 wxString ReplyValue(const wxString& line)
 {

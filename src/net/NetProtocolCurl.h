@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +45,11 @@ public:
     bool CloseStart() override;
     bool StatusStart() override;
     bool DoConnectionSetup(bool reset) override;
-    void ForgetServerFacts() override { nonUtf8Names_.Clear(); }
+    void ForgetServerFacts() override
+    {
+        nonUtf8Names_.Clear();
+        namingListed_.clear();
+    }
     bool CheckFeaturesStart() override;
     bool FolderDownloadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
     bool FolderUploadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
@@ -213,6 +218,11 @@ protected:
     // Lists the folders that tell the bytes of the path's components a listing could have read from ISO-8859-1 and
     // has not listed yet, leaving the running command's state as it was; whether the path is now sent otherwise.
     bool ListFoldersNaming(const wxString& fullPath);
+    // Whether the running transfer failed on the server's answer that the path names nothing (a file or, asked for
+    // folder by folder, a folder), after a login that went through.
+    bool NamedNothing() const;
+    // The reply of a server that has no such file or folder, or will not give it.
+    static constexpr long kReplyUnavailable = 550;
     // Access and modification times; an invalid date changes nothing.
     static void StampTimes(const wxString& path, const wxDateTime& when);
     // Writes a finished download under its name; a failed one leaves nothing under it.
@@ -267,6 +277,11 @@ protected:
     // The running listing's entries read so, by name and whether a folder: the folder they are in is known once
     // the listing ends.
     std::vector<std::pair<wxString, bool>> listedNonUtf8_;
+    // The folders listed only to learn the bytes of a path's names: each once until the settings change, so a
+    // name the server lacks costs no listing per request.
+    std::set<wxString> namingListed_;
+    // The running listing wants the names alone, without the time and size asked of each entry.
+    bool listNamesOnly_ = false;
     // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.
     wxString hostKeyProblem_;
 };

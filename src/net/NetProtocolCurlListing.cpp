@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
+#include "foundation/encoding/Utf8Codec.h"
 #include "net/NetProtocolCurl.h"
 #include "net/ServerPath.h"
 
@@ -14,10 +15,7 @@ namespace korta {
 namespace {
 
 constexpr size_t kMdtmDigits = 14;
-constexpr long kReplyUnavailable = 550;
 const char kHomeFolder[] = "/~/";
-
-bool ValidUtf8(const std::string& bytes) { return !wxString::FromUTF8(bytes.data(), bytes.size()).empty(); }
 
 // The parent of a folder path, "/" at the top.
 wxString ParentFolder(const wxString& path)
@@ -104,7 +102,7 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     }
     listedNonUtf8_.clear();
 
-    if (settings_.useMdtmAndSize || forceMDTMandSIZE_) {
+    if (!listNamesOnly_ && (settings_.useMdtmAndSize || forceMDTMandSIZE_)) {
         // A query the server refuses may cost the connection, whose new login starts in another folder: the
         // listing stays the folder's, and a refused query is no failure of it.
         const wxString listed = remotePath_;
@@ -192,7 +190,8 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
         const wxScopedCharBuffer raw = line.mb_str(wxConvISO8859_1);
         std::string bytes(raw.data(), raw.length());
         // Names in UTF-8 stay as they are; any other bytes are read as ISO-8859-1.
-        const bool latin1 = !ValidUtf8(bytes);
+        std::wstring wide;
+        const bool latin1 = !vd::DecodeUtf8Strict(bytes, wide);
         if (latin1)
             bytes = std::string(line.utf8_str());
         FTPDirEntry entry;
@@ -217,7 +216,10 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
 
 bool NetProtocolCurl::ListFoldersNaming(const wxString& fullPath)
 {
-    const std::vector<wxString> folders = FoldersNamingUnlisted(settings_.serverType, fullPath, nonUtf8Names_);
+    std::vector<wxString> folders;
+    for (const wxString& folder : FoldersNamingUnlisted(settings_.serverType, fullPath, nonUtf8Names_))
+        if (namingListed_.insert(folder).second)
+            folders.push_back(folder);
     if (folders.empty())
         return false;
     const std::string before = RemotePathBytes(settings_.serverType, fullPath, &nonUtf8Names_);
@@ -226,9 +228,11 @@ bool NetProtocolCurl::ListFoldersNaming(const wxString& fullPath)
     FileItemList items = std::move(fileItemList_);
     const wxString folder = remotePath_, url = url_, error = errorString_;
     const int code = retCode_;
+    listNamesOnly_ = true;
     for (const wxString& listed : folders)
-        if (!ListStart(listed, wxString(), false))
+        if (abort_ || !ListStart(listed, wxString(), false))
             break;
+    listNamesOnly_ = false;
     command_ = command;
     fileItemList_ = std::move(items);
     remotePath_ = folder;

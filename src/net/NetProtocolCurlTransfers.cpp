@@ -133,6 +133,15 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& fullRemoteFilePath, wxSt
     return DownloadFile(fullRemoteFilePath, fullLocalFilePath, psDatetimeToSet);
 }
 
+bool NetProtocolCurl::NamedNothing() const
+{
+    if (retCode_ == vd::kTransferRemoteFileNotFound)
+        return true;
+    // A folder the server lacks refuses its CWD: the library calls that access denied, the reply says 550.
+    return !IsSftp() && retCode_ == vd::kTransferRemoteAccessDenied && session_ &&
+           api_->responseCode(session_) == kReplyUnavailable;
+}
+
 void NetProtocolCurl::StampTimes(const wxString& path, const wxDateTime& when)
 {
     if (!when.IsValid())
@@ -180,9 +189,11 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
     if (retCode_ == vd::kTransferSendError && !writeFailed_ && !abort_ && localFile_.Length() == 0)
         Perform(quote, postQuote);
     // A path asked for before its folders were listed here (a saved session, a typed address) went in UTF-8; when
-    // the server lists a component of it in other bytes, it is asked for once more in those.
-    if (retCode_ != vd::kTransferOk && !writeFailed_ && !abort_ && localFile_.Length() == 0 &&
-        batchRecursionLevel_ == 0 && ListFoldersNaming(fullRemoteFilePath)) {
+    // the server said it names nothing and lists a component of it in other bytes, it is asked for once more in
+    // those. Any other failure (no connection, a refused login, a timeout) would only fail again, and cost another
+    // login per folder.
+    if (NamedNothing() && !writeFailed_ && !abort_ && localFile_.Length() == 0 && batchRecursionLevel_ == 0 &&
+        ListFoldersNaming(fullRemoteFilePath) && !abort_) {
         url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
         SetUrl(url_);
         Perform(quote, postQuote);

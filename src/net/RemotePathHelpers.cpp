@@ -143,10 +143,7 @@ wxString UnescapeRemotePath(const wxString& path)
         if (end == wxString::npos)
             end = path.length();
         const std::string bytes = UnescapeBytes(path.Mid(begin, end - begin));
-        wxString name = wxString::FromUTF8(bytes.data(), bytes.size());
-        if (name.empty() && !bytes.empty())
-            name = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-        out += name;
+        out += ServerText(bytes.data(), bytes.size());
         if (end < path.length())
             out += '/';
         begin = end + 1;

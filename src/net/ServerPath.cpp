@@ -6,6 +6,8 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
+#include "foundation/encoding/Utf8Codec.h"
+
 namespace korta {
 
 namespace {
@@ -197,6 +199,13 @@ bool MayBeReadFromLatin1(const wxString& text)
 }
 
 } // namespace
+
+wxString ServerText(const char* bytes, size_t size)
+{
+    std::wstring text;
+    return vd::DecodeUtf8Strict(std::string(bytes, size), text) ? wxString(text)
+                                                                : wxString(bytes, wxConvISO8859_1, size);
+}
 
 wxString FixLeadingCharacter(const wxString& leading, const wxString& path)
 {

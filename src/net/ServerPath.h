@@ -34,6 +34,10 @@ inline bool SameRemoteName(const wxString& a, const wxString& b) { return a.IsSa
 // A name as one component of a local path: "?", "|", "<", ">", ":", "\\", "/", '"' and "*" become "_".
 wxString SanitizePathComponent(wxString name);
 
+// A name or text from a server: UTF-8 when it is well formed (no overlong forms such as E0 80 AF, which would
+// hide a "/", no surrogates, nothing above U+10FFFF), else byte for byte as ISO-8859-1.
+wxString ServerText(const char* bytes, size_t size);
+
 // The entries a server listed in bytes that are not UTF-8, which a listing reads as ISO-8859-1, each by its full
 // remote path: a request for one must send the bytes listed, not the UTF-8 of the name read, or it asks for a file
 // that is not there. By path, since the same text in another folder may be listed in UTF-8 and be sent so.

@@ -60,6 +60,7 @@ inline constexpr int kTransferFailedInit = 2;
 inline constexpr int kTransferUrlMalformat = 3;
 inline constexpr int kTransferCouldntResolveHost = 6;
 inline constexpr int kTransferCouldntConnect = 7;
+inline constexpr int kTransferRemoteAccessDenied = 9;
 inline constexpr int kTransferPartialFile = 18;
 inline constexpr int kTransferQuoteError = 21;
 inline constexpr int kTransferWriteError = 23;

@@ -23,6 +23,7 @@ static_assert(vd::kTransferOk == CURLE_OK && vd::kTransferUrlMalformat == CURLE_
               vd::kTransferFileSizeExceeded == CURLE_FILESIZE_EXCEEDED &&
               vd::kTransferCouldntResolveHost == CURLE_COULDNT_RESOLVE_HOST &&
               vd::kTransferCouldntConnect == CURLE_COULDNT_CONNECT &&
+              vd::kTransferRemoteAccessDenied == CURLE_REMOTE_ACCESS_DENIED &&
               vd::kTransferPartialFile == CURLE_PARTIAL_FILE && vd::kTransferQuoteError == CURLE_QUOTE_ERROR &&
               vd::kTransferWriteError == CURLE_WRITE_ERROR && vd::kTransferReadError == CURLE_READ_ERROR &&
               vd::kTransferTimedOut == CURLE_OPERATION_TIMEDOUT &&

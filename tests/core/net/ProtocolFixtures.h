@@ -143,6 +143,7 @@ public:
     using NetProtocolFTP::NetProtocolFTP;
     using NetProtocolCurl::command_;
     using NetProtocolCurl::remotePath_;
+    using NetProtocolCurl::settings_;
     using NetProtocolCurl::logRemnant_;
     using NetProtocolCurl::progressClock_;
     using NetProtocolCurl::ResetProgress;

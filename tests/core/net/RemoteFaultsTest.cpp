@@ -15,6 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "ProtocolFixtures.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/SendTicket.h"
@@ -37,6 +43,14 @@ wxString SentLines(const EventLog& events)
     for (const SeenEvent& e : events.Of(kortaEVT_NET_LOGGING_EVENT, korta::kortaID_NET_LOGGING_HEADER_OUT))
         sent += e.text;
     return sent;
+}
+
+size_t Occurrences(const wxString& text, const wxString& word)
+{
+    size_t count = 0;
+    for (size_t at = text.find(word); at != wxString::npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
 }
 
 class RemoteFaults : public testing::Test {
@@ -127,6 +141,106 @@ TEST_F(RemoteFaults, LoginsThatFailSayWhy)
         }
     }
     korta::SetHostKeyQuestion(nullptr);
+}
+
+// Counts the connections made to a port of its own on 127.0.0.1, hanging each up at once, as a server gone from under a
+// connection looks; it stops by itself after a bounded time.
+class HangUpCounter {
+public:
+    HangUpCounter()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        listening_ = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     ::listen(listener_, 8) == 0 &&
+                     ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        port_ = ntohs(address.sin_port);
+        if (listening_)
+            thread_ = std::thread([this] {
+                const auto until = Clock::now() + std::chrono::seconds(60);
+                while (!stop_ && Clock::now() < until) {
+                    pollfd wait{listener_, POLLIN, 0};
+                    if (::poll(&wait, 1, 50) == 1) {
+                        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                        if (client >= 0) {
+                            ++accepted_;
+                            ::close(client);
+                        }
+                    }
+                }
+            });
+    }
+    ~HangUpCounter()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        ::close(listener_);
+    }
+    bool listening() const { return listening_; }
+    int port() const { return port_; }
+    int accepted() const { return accepted_; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    bool listening_ = false;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> accepted_{0};
+    std::thread thread_;
+};
+
+// A download asked for in the UTF-8 of a name a server may list in other bytes looks those bytes up only when the
+// server said it has no such file: a server gone from under a connection, or a refused login, is tried once, not
+// once more per folder of the path.
+TEST_F(RemoteFaults, ADownloadThatCannotReachItsServerIsTriedOnce)
+{
+    LoopbackServer& ftp = Server(Kind::Ftp);
+    const wxString folder = wxString::FromUTF8("/d\xc3\xa9/"), name = wxString::FromUTF8("f\xc3\xa9.txt");
+    const fs::path target = local_.path() / "fetched.txt";
+    korta::ConnectionSettings s = SettingsFor(ftp, korta::ProtocolTypeFTP);
+    s.connectTimeout = s.responseTimeout = s.stallTimeout = 2;
+    ProbedProtocol protocol(s, &handler_);
+    ASSERT_TRUE(protocol.ListStart(wxString("/"), wxString(), false)) << protocol.GetErrorString();
+    // The connection's server is somewhere else now, and hangs up on whoever comes.
+    const HangUpCounter gone;
+    ASSERT_TRUE(gone.listening());
+    protocol.settings_.port = gone.port();
+    EXPECT_FALSE(protocol.FileDownloadStart(folder, name, target.string(), nullptr));
+    EXPECT_EQ(gone.accepted(), 1);
+
+    korta::ConnectionSettings wrongPassword = s;
+    wrongPassword.password = "not the password";
+    events_.Clear();
+    EXPECT_FALSE(Make(wrongPassword)->FileDownloadStart(folder, name, target.string(), nullptr));
+    EXPECT_EQ(Occurrences(SentLines(events_), "USER"), 1u) << SentLines(events_);
+    EXPECT_FALSE(fs::exists(target));
+}
+
+// A name the server lacks, asked for again and again (a compare refreshed), costs one listing of its folder on the
+// connection, of the names alone: not the time and size of every entry in it each time.
+TEST_F(RemoteFaults, AMissingNameListsItsFolderOnceAndForNamesOnly)
+{
+    LoopbackServer& ftp = Server(Kind::Ftp);
+    const fs::path folder = ftp.root / "missing-once";
+    fs::create_directories(folder);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        std::ofstream(folder / name) << "x";
+    korta::ConnectionSettings s = SettingsFor(ftp, korta::ProtocolTypeFTP);
+    s.useMdtmAndSize = true;
+    auto protocol = Make(s);
+    events_.Clear();
+    const fs::path target = local_.path() / "fetched.txt";
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_FALSE(protocol->FileDownloadStart(wxString("/missing-once/"), wxString::FromUTF8("n\xc3\xa9.txt"),
+                                                 target.string(), nullptr));
+    const wxString sent = SentLines(events_);
+    EXPECT_EQ(Occurrences(sent, "LIST"), 1u) << sent;
+    EXPECT_FALSE(sent.Contains("MDTM")) << sent;
+    EXPECT_FALSE(fs::exists(target));
 }
 
 TEST_F(RemoteFaults, AskedPasswordsAreAskedAgainAfterAFailureAndACancelSendsNothing)

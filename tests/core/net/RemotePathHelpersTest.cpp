@@ -151,6 +151,12 @@ TEST(RemotePathHelpers, UnescapesEachComponentOfARemotePathAsAListingReadsIt)
         {"/%E9%C3%A9/", L"/\u00e9\u00c3\u00a9/"},
         {"/a%20b/%FF", L"/a b/\u00ff"},
         {"rel/x%2", L"rel/x%2"},
+        // Not UTF-8 however a lax reader takes them: overlong forms (a hidden "/"), a surrogate, past U+10FFFF.
+        {"/%E0%80%AF", L"/\u00e0\u0080\u00af"},
+        {"/%C0%AF", L"/\u00c0\u00af"},
+        {"/%ED%A0%80", L"/\u00ed\u00a0\u0080"},
+        {"/%F4%90%80%80", L"/\u00f4\u0090\u0080\u0080"},
+        {"/%F0%9F%98%80%F4%8F%BF%BF", L"/\U0001F600\U0010FFFF"},
         {"", L""},
         {"//", L"//"},
     };
