@@ -177,6 +177,8 @@ int Spawn(const NativeArgs& args, const wxExecuteEnv* env, const ChildStreams& s
     for (int i = 0; i < 3; ++i)
         if (sources[i] >= 0)
             posix_spawn_file_actions_adddup2(&actions, sources[i], targets[i]);
+    // The toolkit's files are opened without close-on-exec; a child must not hold them (nor our pipes' ends).
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     const std::string cwd = env ? PathToNative(env->cwd) : std::string();
     if (!cwd.empty())
         posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
