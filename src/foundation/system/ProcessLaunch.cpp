@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <initializer_list>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -177,6 +178,8 @@ int Spawn(const NativeArgs& args, const wxExecuteEnv* env, const ChildStreams& s
     for (int i = 0; i < 3; ++i)
         if (sources[i] >= 0)
             posix_spawn_file_actions_adddup2(&actions, sources[i], targets[i]);
+    // The toolkit's files are opened without close-on-exec; a child must not hold them (nor our pipes' ends).
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     const std::string cwd = env ? PathToNative(env->cwd) : std::string();
     if (!cwd.empty())
         posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
@@ -225,8 +228,26 @@ public:
     explicit PipeInput(int fd) : wxFileInputStream(fd) {}
     bool CanRead() const override
     {
+        // An emptied pipe whose writer has gone tells only a hang-up: the read then gives the end of it.
         pollfd p{m_file->fd(), POLLIN, 0};
-        return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+        return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR));
+    }
+};
+
+// The write end of a child's input, which never blocks: a full pipe is a short write for the caller to retry,
+// not the error the toolkit's file would log.
+class PipeOutput : public wxFileOutputStream {
+public:
+    explicit PipeOutput(int fd) : wxFileOutputStream(fd) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        ssize_t n;
+        while ((n = ::write(m_file->fd(), buffer, size)) < 0 && errno == EINTR) {
+        }
+        m_lasterror = n >= 0 || errno == EAGAIN || errno == EWOULDBLOCK ? wxSTREAM_NO_ERROR : wxSTREAM_WRITE_ERROR;
+        return n > 0 ? static_cast<size_t>(n) : 0;
     }
 };
 
@@ -241,26 +262,43 @@ void ApplyPriority(pid_t pid, const wxProcess* process)
 }
 
 // Where the ends of children are queued for the main thread's event loop. Not the process object itself: its
-// OnTerminate may delete it, which it must not do inside its own event.
+// OnTerminate may delete it, which it must not do inside its own event. Never destroyed, so a waiter that posts
+// while the program exits meets a live handler.
 wxEvtHandler& EndNotices()
 {
-    static wxEvtHandler handler;
-    return handler;
+    static wxEvtHandler* handler = new wxEvtHandler;
+    return *handler;
 }
 
-// Reaps the child on a thread of its own and tells its end to the process object on the main thread, as the
-// toolkit's launch did from its child-signal handler.
-void WatchForEnd(pid_t pid, wxProcess* process)
+// Waits until the child has ended without reaping it: until the main thread reaps it, its id cannot be given to
+// another program that the process object's owner would then kill or ask about.
+void WaitForEndUnreaped(pid_t pid)
 {
-    wxEvtHandler* notices = process ? &EndNotices() : nullptr;
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+}
+
+// Watches the child on a thread of its own and, on the main thread, reaps it and tells its end to the process
+// object, as the toolkit's launch did from its child-signal handler. False when no thread could be made.
+bool WatchForEnd(pid_t pid, wxProcess* process)
+{
     try {
-        std::thread([pid, process, notices] {
-            const int code = ToolkitExitCode(WaitFor(pid));
-            if (notices)
-                notices->CallAfter([pid, process, code] { process->OnTerminate(static_cast<int>(pid), code); });
+        std::thread([pid, process] {
+            if (!process) {
+                WaitFor(pid);
+                return;
+            }
+            WaitForEndUnreaped(pid);
+            // The toolkit drops a post once the application is gone.
+            EndNotices().CallAfter([pid, process] {
+                const int code = ToolkitExitCode(WaitFor(pid));
+                process->OnTerminate(static_cast<int>(pid), code);
+            });
         }).detach();
+        return true;
     } catch (const std::system_error&) {
-        // No thread to spare: the child runs on unwatched, a zombie once it ends.
+        return false;
     }
 }
 
@@ -279,9 +317,15 @@ long Launch(const NativeArgs& args, int flags, wxProcess* process, const wxExecu
     }
     vd::SerializeChildSignalHandler();
     pid_t pid = -1;
-    const int rc =
+    int rc =
         Spawn(args, env, ChildStreams{false, in[0], out[1], err[1]}, (flags & wxEXEC_MAKE_GROUP_LEADER) != 0, pid);
     CloseAll({in[0], out[1], err[1]});
+    // An asynchronous child nobody watches would never be told ended: better not started at all.
+    if (rc == 0 && !sync && !WatchForEnd(pid, process)) {
+        ::kill(pid, SIGKILL);
+        WaitFor(pid);
+        rc = ECHILD;
+    }
     if (rc != 0) {
         CloseAll({in[1], out[0], err[0]});
         return NotStarted(flags);
@@ -292,11 +336,10 @@ long Launch(const NativeArgs& args, int flags, wxProcess* process, const wxExecu
     if (redirect) {
         // A child that does not read its input never blocks a writer here.
         ::fcntl(in[1], F_SETFL, ::fcntl(in[1], F_GETFL) | O_NONBLOCK);
-        process->SetPipeStreams(new PipeInput(out[0]), new wxFileOutputStream(in[1]), new PipeInput(err[0]));
+        process->SetPipeStreams(new PipeInput(out[0]), new PipeOutput(in[1]), new PipeInput(err[0]));
     }
     if (sync)
         return ToolkitExitCode(WaitFor(pid));
-    WatchForEnd(pid, process);
     return pid;
 }
 

@@ -6,6 +6,11 @@
 #include <optional>
 #include <string>
 
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <vector>
+#include <wx/log.h>
 #include <wx/process.h>
 #include <wx/thread.h>
 #include <wx/txtstrm.h>
@@ -21,6 +26,7 @@ struct EndSeen {
     std::optional<int> pid;
     std::optional<int> code;
     bool onMainThread = false;
+    bool idFreedWhenTold = false;
     std::string output;
     std::string errors;
 };
@@ -48,6 +54,7 @@ public:
         seen_.pid = pid;
         seen_.code = status;
         seen_.onMainThread = wxThread::IsMain();
+        seen_.idFreedWhenTold = ::kill(pid, 0) < 0 && errno == ESRCH;
         seen_.output = AllOf(GetInputStream());
         seen_.errors = AllOf(GetErrorStream());
         delete this;
@@ -62,6 +69,36 @@ long Start(const char* line, int flags, wxProcess* process)
     const char* argv[] = {"sh", "-c", line, nullptr};
     return korta_util::VDxExecute(argv, flags, process, nullptr);
 }
+
+// Whether the child has ended but is not yet reaped (its id still taken).
+bool Unreaped(long pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    return close != std::string::npos && line.compare(close, 4, ") Z ") == 0;
+}
+
+// A process object the test owns, so its streams can be read after the end.
+class OwnedProcess : public wxProcess {
+public:
+    void OnTerminate(int, int) override { ended = true; }
+    bool ended = false;
+};
+
+// Counts the errors the toolkit would show the user.
+class ErrorCount : public wxLog {
+public:
+    int errors = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Error)
+            ++errors;
+    }
+};
 
 } // namespace
 
@@ -127,6 +164,60 @@ TEST(ProcessEnd, AKillByTheIdEndsTheRunAndItsChildren)
     EXPECT_EQ(seen.code, -static_cast<int>(wxSIGTERM));
     // The whole session was asked to end: its sleeping child goes too (reaped by whoever adopted it).
     EXPECT_TRUE(PumpUntil([&] { return !wxProcess::Exists(static_cast<int>(sleeper)); }, std::chrono::seconds(20)));
+}
+
+TEST(ProcessEnd, AnEndedChildsIdStaysTakenUntilItsEndIsTold)
+{
+    EndSeen seen;
+    const long pid = Start("exit 0", wxEXEC_ASYNC, new RecordingProcess(seen));
+    ASSERT_GT(pid, 0);
+    // Events are not handled here, so the end cannot have been told yet.
+    bool unreaped = false;
+    for (int i = 0; i < 500 && !(unreaped = Unreaped(pid)); ++i)
+        wxMilliSleep(10);
+    EXPECT_TRUE(unreaped) << "the id was given up before the owner heard of the end";
+    ASSERT_TRUE(PumpUntil([&] { return seen.pid.has_value(); }));
+    EXPECT_TRUE(seen.idFreedWhenTold) << "the child is reaped just before the owner is told";
+    EXPECT_EQ(seen.code, 0);
+}
+
+TEST(ProcessEnd, PipeStreamsReachTheirEndAndAFullInputIsAShortWrite)
+{
+    OwnedProcess ended;
+    ended.Redirect();
+    ASSERT_GT(Start("printf abc", wxEXEC_ASYNC, &ended), 0);
+    ASSERT_TRUE(PumpUntil([&] { return ended.ended; }));
+    wxInputStream* out = ended.GetInputStream();
+    std::string text;
+    char buffer[64];
+    for (int tries = 0; tries < 1000 && !out->Eof(); ++tries)
+        if (out->CanRead()) {
+            out->Read(buffer, sizeof buffer);
+            text.append(buffer, out->LastRead());
+        }
+    EXPECT_TRUE(out->Eof()) << "a reader waiting for the end spins for ever";
+    EXPECT_EQ(text, "abc");
+
+    OwnedProcess deaf;
+    deaf.Redirect();
+    const long pid = Start("exec sleep 30", wxEXEC_ASYNC, &deaf);
+    ASSERT_GT(pid, 0);
+    ErrorCount* log = new ErrorCount;
+    wxLog* previous = wxLog::SetActiveTarget(log);
+    const std::vector<char> block(1 << 20, 'x');
+    wxOutputStream* in = deaf.GetOutputStream();
+    in->Write(block.data(), block.size());
+    const size_t written = in->LastWrite();
+    const wxStreamError state = in->GetLastError();
+    wxLog::FlushActive();
+    const int errors = log->errors;
+    delete wxLog::SetActiveTarget(previous);
+    EXPECT_GT(written, 0u);
+    EXPECT_LT(written, block.size()) << "the pipe holds less than a megabyte";
+    EXPECT_EQ(state, wxSTREAM_NO_ERROR);
+    EXPECT_EQ(errors, 0) << "a full pipe is no error to show";
+    wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+    ASSERT_TRUE(PumpUntil([&] { return deaf.ended; }));
 }
 
 } // namespace vdtest

@@ -10,6 +10,10 @@
 #include <memory>
 #include <thread>
 #include <vector>
+#include <fcntl.h>
+#include <unistd.h>
+#include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/utils.h>
 
 #include "foundation/services/AppServices.h"
@@ -415,6 +419,28 @@ TEST(ProcessLaunch, SynchronousRunsAnswerTheExitCodeAndFailedStartsMinusOne)
     EXPECT_EQ(VDxExecute(argv, wxEXEC_SYNC, nullptr, &gone), -1) << "never run in another folder than asked";
     EXPECT_EQ(VDxExecute(argv, wxEXEC_ASYNC, nullptr, &gone), 0);
     EXPECT_EQ(VDxExecute("sh -c true", wxEXEC_ASYNC, nullptr, &gone, true, 1), 0);
+}
+
+// The toolkit's files are opened without close-on-exec, so a child would hold them (and keep them from being
+// removed or unlocked) unless the launch closes them.
+TEST(ProcessLaunch, ChildrenHoldNoneOfTheProgramsOpenFiles)
+{
+    vdtest::TempDir folder;
+    const std::string base = folder.path().string();
+    wxFile wxf(wxString::FromUTF8(base + "/held-wxfile"), wxFile::write);
+    wxFFile wxff(wxString::FromUTF8(base + "/held-wxffile"), "w");
+    const int plain = ::open((base + "/held-plain").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_TRUE(wxf.IsOpened() && wxff.IsOpened() && plain >= 0);
+    const int held[] = {wxf.fd(), ::fileno(wxff.fp()), plain};
+
+    wxArrayString argv, output, error;
+    for (const char* a : {"sh", "-c", "ls /proc/$$/fd"})
+        argv.Add(a);
+    ASSERT_EQ(RunAndCapture(argv, output, &error, nullptr), 0);
+    EXPECT_NE(output.Index("1"), wxNOT_FOUND) << "the listing is the child's descriptors";
+    for (int fd : held)
+        EXPECT_EQ(output.Index(wxString::Format("%d", fd)), wxNOT_FOUND) << "descriptor " << fd << " reached the child";
+    ::close(plain);
 }
 
 // Children are started while other threads allocate and free without pause: none may hang between its start and
