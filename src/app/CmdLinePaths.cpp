@@ -28,11 +28,6 @@ wxString MakeAbsoluteCmdPath(const wxString& sArg, const wxString& sWorkingFolde
     return name.GetFullPath();
 }
 
-bool IsTextFileForCmdLine(const wxString& sPath)
-{
-    return wxFileName::FileExists(sPath) && korta_util::ProbeTextOrBinary(sPath) == korta_util::kProbeText;
-}
-
 bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
 {
     // A name that cannot be read (a pipe or device among them) decides no mode: it is refused in a text pane.

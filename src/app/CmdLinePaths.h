@@ -11,8 +11,6 @@ class CFileExtensions;
 // stay as written: Git and scripts pass real names, and a folder may be called "$HOME". Remote
 // addresses and the empty-file placeholder come back unchanged.
 wxString MakeAbsoluteCmdPath(const wxString& sArg, const wxString& sWorkingFolder);
-// Whether an existing file reads as text: a Unicode byte-order mark, or no zero bytes in its head.
-bool IsTextFileForCmdLine(const wxString& sPath);
 // Whether a named file compares as text. The extension list decides where it can (a document is a zip or a PDF
 // by its bytes, yet opens as its converted text); where it cannot, or without a list, the file's head does. A
 // name that does not exist, or a file that cannot be read, counts as text: the text compare tells the user why.
