@@ -15,8 +15,6 @@
 namespace vd_archive {
 namespace {
 
-constexpr std::size_t kTarRecord = 512;
-
 bool StartsWith(const std::string& head, const char* magic, std::size_t length)
 {
     return head.size() >= length && std::memcmp(head.data(), magic, length) == 0;

@@ -134,11 +134,11 @@ public:
             if (!m_entry)
                 return nullptr;
             const int type = m_entry->GetTypeFlag();
-            if (type == kGnuLongName) {
+            if (type == vd_archive::kTarGnuLongName) {
                 longName = ReadName();
                 continue;
             }
-            if (type == kGnuLongLink) {
+            if (type == vd_archive::kTarGnuLongLink) {
                 longLink = ReadName();
                 continue;
             }
@@ -166,8 +166,6 @@ public:
     }
 
 private:
-    static constexpr int kGnuLongName = 'L';
-    static constexpr int kGnuLongLink = 'K';
     // Longest long name taken; a longer one is cut there (no file system takes more).
     static constexpr size_t kMaxLongName = 64 * 1024;
 
@@ -253,7 +251,7 @@ TarMembers::LinkNames WholeLinkNames(const wxString& sArchive, const wxString& k
             if (member.global)
                 continue;
             names.push_back(member.linkName);
-            if (!records.SkipData(member))
+            if (!records.SkipBytes(member.paddedSize))
                 break;
         }
         return names;
@@ -644,7 +642,7 @@ std::map<std::size_t, std::size_t> OrphanedLinks(const wxString& sArchive, const
             plain[path->ToStdWstring()] = *holds;
         else if (path)
             plain.erase(path->ToStdWstring());
-        if (!records.SkipData(member))
+        if (!records.SkipBytes(member.paddedSize))
             break;
     }
     return orphans;
@@ -680,7 +678,6 @@ bool CopyExpanded(wxInputStream& stored, vd_archive::TarRecordMember member, wxO
 // Copies exactly `size` bytes, then zeros to the end of the record; false when the stream holds fewer.
 bool CopyExactly(wxInputStream& from, wxOutputStream& to, std::uint64_t size, std::vector<char>& buffer)
 {
-    constexpr std::uint64_t kRecord = 512;
     for (std::uint64_t left = size; left > 0;) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
         from.Read(buffer.data(), want);
@@ -689,7 +686,7 @@ bool CopyExactly(wxInputStream& from, wxOutputStream& to, std::uint64_t size, st
             return false;
         left -= n;
     }
-    const std::vector<char> zeros(static_cast<std::size_t>((kRecord - size % kRecord) % kRecord), '\0');
+    const std::vector<char> zeros(static_cast<std::size_t>(vd_archive::TarPadded(size) - size), '\0');
     return zeros.empty() || to.WriteAll(zeros.data(), zeros.size());
 }
 
@@ -805,7 +802,7 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                     continue;
                 }
                 if (gone) {
-                    ok = members.SkipData(member);
+                    ok = members.SkipBytes(member.paddedSize);
                     continue;
                 }
                 if (const auto orphan = orphans.find(place); orphan != orphans.end()) {
