@@ -351,7 +351,7 @@ int vdxTarUntar::UnPack(const wxChar* szArchiveFileName, const wxString& sPasswo
 
 int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
                                  const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
-                                 std::uint64_t& budget, bool& bDamaged)
+                                 std::uint64_t& budget, vd_archive::WrittenMembers& written, bool& bDamaged)
 {
     // Hard links are written once the stream has passed: their data is their target's, read in a second pass.
     struct Linked {
@@ -398,8 +398,11 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
         const vd_archive::MemberWrite w = vd_archive::WriteMember(
             sFolder, *relative, members.Data(), static_cast<std::uint64_t>(entry->GetSize()),
             DosTime(entry->GetDateTime()), budget);
-        if (!w.ok)
+        written.Note(*relative, w);
+        if (!w.ok) {
+            bDamaged = members.Damaged();
             return Fail(sArchive + ": " + w.sError);
+        }
     }
     bDamaged = members.Damaged();
     if (linked.empty() || bDamaged)
@@ -424,21 +427,27 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
         const Linked& first = *next;
         vd_archive::MemberWrite w = vd_archive::WriteMember(sFolder, first.sRelative, second.Data(),
                                                             size, first.when, linkBudget);
+        written.Note(first.sRelative, w);
         for (++next; w.ok && next != linked.end() && next->target == first.target; ++next) {
             wxFileInputStream copy(sFolder + "/" + first.sRelative);
             w = vd_archive::WriteMember(sFolder, next->sRelative, copy, size, next->when, linkBudget);
+            written.Note(next->sRelative, w);
         }
-        if (!w.ok)
+        if (!w.ok) {
+            bDamaged = second.Damaged();
             return Fail(sArchive + ": " + w.sError);
+        }
     }
-    if (next != linked.end() || second.Damaged() || again.Damaged())
+    if (next != linked.end() || second.Damaged() || again.Damaged()) {
+        bDamaged = true;
         return Fail(sArchive + ": the archive is damaged or cut short");
+    }
     return 1;
 }
 
 int vdxTarUntar::UnPackSingle(wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
                               const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
-                              std::uint64_t& budget)
+                              std::uint64_t& budget, vd_archive::WrittenMembers& written)
 {
     if (sWanted.empty())
         return Fail(sArchive + ": no name to write its file under");
@@ -463,6 +472,7 @@ int vdxTarUntar::UnPackSingle(wxInputStream& stream, const wxString& sArchive, c
     };
     const vd_archive::MemberWrite w =
         vd_archive::WriteMember(sFolder, *relative, stream, budget, when, budget, true, whole);
+    written.Note(*relative, w);
     return w.ok ? 1 : Fail(sArchive + ": " + w.sError);
 }
 
@@ -480,16 +490,18 @@ int vdxTarUntar::UnPackTo(const wxString& sArchiveName, wxString& sFileName, con
         return Fail(sArchiveName + ": the archive cannot be opened");
     std::uint64_t budget = BudgetFor(in, m_limits);
     const wxString folder = szTempFolderPath;
-    int result;
-    if (IsTarKind(kind)) {
-        bool damaged = false;
-        result = UnPackTarStream(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort,
-                                 budget, damaged);
-        if (result && (damaged || in.Damaged()))
-            result = Fail(sArchiveName + ": the archive is damaged or cut short");
-    } else {
-        result = UnPackSingle(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort, budget);
-        if (result && in.Damaged())
+    vd_archive::WrittenMembers written;
+    bool damaged = false;
+    int result = IsTarKind(kind)
+        ? UnPackTarStream(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort, budget,
+                          written, damaged)
+        : UnPackSingle(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort, budget, written);
+    // A compressed archive's checksum comes after its last member: what was written before it proved the archive
+    // damaged may hold wrong bytes. The folder is the session's own, for members the user opens, so a damaged
+    // read takes back all it wrote; a member that fails for another reason leaves those before it.
+    if (damaged || in.Damaged()) {
+        written.Remove(folder);
+        if (result)
             result = Fail(sArchiveName + ": the archive is damaged or cut short");
     }
     return result;
