@@ -9,13 +9,12 @@
 
 #include "archives/TarRecords.h"
 #include "archives/TarUntar.h"
+#include "archives/ZipDirectory.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 
 namespace vd_archive {
 namespace {
-
-constexpr std::size_t kTarRecord = 512;
 
 bool StartsWith(const std::string& head, const char* magic, std::size_t length)
 {
@@ -48,8 +47,10 @@ wxString ArchiveStartTrouble(const wxString& sPath)
     switch (kind) {
     case korta_util::VD_ARCHIVE_ZIP:
     case korta_util::VD_ARCHIVE_JAR:
-        // A member's local header, or the end record of an archive of no members.
-        holds = StartsWith(head, "PK\x03\x04", 4) || StartsWith(head, "PK\x05\x06", 4);
+        // A member's local header, or the end record of an archive of no members; or, as readers of zip take
+        // it, an end record at the file's end, with data ahead of the archive (a self-extracting one).
+        holds = StartsWith(head, "PK\x03\x04", 4) || StartsWith(head, "PK\x05\x06", 4) ||
+                EndsAsZip(std::string(korta_util::PathToNative(sPath)));
         break;
     case korta_util::VD_ARCHIVE_RAR: holds = StartsWith(head, "Rar!\x1a\x07", 6); break;
     case korta_util::VD_ARCHIVE_TAR:

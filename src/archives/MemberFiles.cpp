@@ -55,8 +55,10 @@ std::vector<wxString> Components(const wxString& sRelative)
     return parts;
 }
 
-// Opens (making when missing) each folder of `parts` below `root`, never through a link.
-Fd OpenFolders(const wxString& sRoot, const std::vector<wxString>& parts, size_t count, wxString& sError)
+// Opens (making when missing) each folder of `parts` below `root`, never through a link; `made`, when given,
+// receives the folders it made, by their path below `root`.
+Fd OpenFolders(const wxString& sRoot, const std::vector<wxString>& parts, size_t count, wxString& sError,
+               std::vector<wxString>* made = nullptr)
 {
     // The unpack folder itself is the caller's: made when missing, with its parents.
     if (!wxFileName::DirExists(sRoot))
@@ -66,9 +68,14 @@ Fd OpenFolders(const wxString& sRoot, const std::vector<wxString>& parts, size_t
         sError = sRoot + ": " + korta_util::SystemErrorText(errno);
         return dir;
     }
+    wxString below;
     for (size_t i = 0; i < count; ++i) {
+        below += (i ? "/" : "") + parts[i];
         const wxCharBuffer name = parts[i].mb_str(MemberNameBytes());
-        if (::mkdirat(dir.fd, name, 0755) != 0 && errno != EEXIST) {
+        if (::mkdirat(dir.fd, name, 0755) == 0) {
+            if (made)
+                made->push_back(below);
+        } else if (errno != EEXIST) {
             sError = parts[i] + ": " + korta_util::SystemErrorText(errno);
             return Fd(-1);
         }
@@ -142,7 +149,7 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
         result.sError = sRelative + ": larger than the archive can hold by its limits";
         return result;
     }
-    Fd dir = OpenFolders(sFolder, parts, parts.size() - 1, result.sError);
+    Fd dir = OpenFolders(sFolder, parts, parts.size() - 1, result.sError, &result.madeFolders);
     if (dir.fd < 0)
         return result;
     const wxCharBuffer finalName = parts.back().mb_str(MemberNameBytes());
@@ -213,6 +220,27 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
     budget -= written_total;
     result.ok = true;
     return result;
+}
+
+void WrittenMembers::Note(const wxString& sRelative, const MemberWrite& w)
+{
+    m_folders.insert(m_folders.end(), w.madeFolders.begin(), w.madeFolders.end());
+    if (w.ok)
+        m_files.push_back(sRelative);
+}
+
+void WrittenMembers::Remove(const wxString& sFolder)
+{
+    // The names were made safe and their folders checked for links when written, as bytes the way WriteMember
+    // converts them.
+    const std::string root(sFolder.fn_str());
+    for (const wxString& file : m_files)
+        ::unlink((root + "/" + std::string(file.mb_str(MemberNameBytes()))).c_str());
+    // A folder fails to go while it holds what this extraction did not write.
+    for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder)
+        ::rmdir((root + "/" + std::string(folder->mb_str(MemberNameBytes()))).c_str());
+    m_files.clear();
+    m_folders.clear();
 }
 
 void FolderFiles(const std::string& root, const std::string& rel, std::vector<std::string>& out,

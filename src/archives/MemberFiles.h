@@ -35,6 +35,22 @@ wxString WithoutTrailingSlash(wxString sName);
 struct MemberWrite {
     bool ok = false;
     wxString sError;
+    // The folders the write made below the unpack folder ("a", "a/b"), outermost first; failed or not.
+    std::vector<wxString> madeFolders;
+};
+
+// What one extraction wrote below its unpack folder, so that an extraction that finds its archive damaged can
+// take it back: no file of a damaged archive stays there as if it were whole.
+class WrittenMembers {
+public:
+    // Notes what a write of folder/relative made: its folders, and the file when it was written.
+    void Note(const wxString& sRelative, const MemberWrite& w);
+    // Removes the files noted below sFolder, then the folders the writes made, innermost first, where nothing
+    // else has come into them; what the folder held before stays.
+    void Remove(const wxString& sFolder);
+
+private:
+    std::vector<wxString> m_files, m_folders;
 };
 
 // Copies `size` bytes of the stream into folder/relative (folders made as needed, 0755), written beside under a

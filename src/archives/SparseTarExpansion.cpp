@@ -11,12 +11,8 @@ namespace vd_archive {
 
 namespace {
 
-constexpr std::size_t kTarRecord = 512;
 // A map in the data longer than this is damage: no real file's holes need so much.
 constexpr std::size_t kMaxMapInData = 16 << 20;
-constexpr char kLongNameRecord = 'L';
-
-std::uint64_t RecordPadding(std::uint64_t size) { return (kTarRecord - size % kTarRecord) % kTarRecord; }
 
 // The records that begin the plain member standing for a sparse one: a long-name record when its name does not
 // fit the header (the tar reader above takes those bytes as they are), an extended record when its length does
@@ -24,23 +20,14 @@ std::uint64_t RecordPadding(std::uint64_t size) { return (kTarRecord - size % kT
 std::string PlainHeaders(const TarRecordMember& member, const std::string& name)
 {
     std::string out;
-    char record[kTarRecord];
     const char* own = member.header.data() + member.ownHeaderAt;
-    if (name.size() > 100) {
-        ExtensionHeaderRecord(record, kLongNameRecord, "././@LongLink", name.size() + 1, own + 136, false);
-        std::string body = name;
-        body.resize(name.size() + 1 + RecordPadding(name.size() + 1), '\0');
-        out.append(record, kTarRecord);
-        out += body;
-    }
+    if (name.size() > 100)
+        out += GnuLongNameRecords(name, own + 136);
     const bool sizeFits = FitsTarOctal(member.sparseSize, 12);
-    if (!sizeFits) {
-        std::string body = PaxRecord("size", std::to_string(member.sparseSize));
-        ExtensionHeaderRecord(record, 'x', "PaxHeaders/sparse", body.size(), own + 136, true);
-        body.resize(body.size() + RecordPadding(body.size()), '\0');
-        out.append(record, kTarRecord);
-        out += body;
-    }
+    if (!sizeFits)
+        out += ExtensionRecords(kTarPaxMember, "PaxHeaders/sparse", PaxRecord("size", std::to_string(member.sparseSize)),
+                                own + 136, true);
+    char record[kTarRecord];
     std::memcpy(record, own, kTarRecord);
     std::memset(record, 0, 100);
     std::memcpy(record, name.data(), std::min<std::size_t>(name.size(), 100));
@@ -99,6 +86,7 @@ bool SparseMemberData::Start(TarRecordReader& records, TarRecordMember& member)
     m_piece = 0;
     m_at = 0;
     m_fileSize = member.sparseSize;
+    m_end = TarPadded(m_fileSize);
     m_storedLeft = member.paddedSize - member.size;
     m_done = false;
     return true;
@@ -106,27 +94,20 @@ bool SparseMemberData::Start(TarRecordReader& records, TarRecordMember& member)
 
 std::uint64_t SparseMemberData::Advance(TarRecordReader& records, char* into, std::uint64_t size, bool& failed)
 {
-    const std::uint64_t end = m_fileSize + RecordPadding(m_fileSize);
-    if (m_at >= end) {
+    if (m_at >= m_end) {
         if (m_done)
             return 0;
         m_done = true;
-        char scratch[kTarRecord];
-        for (; m_storedLeft > 0; m_storedLeft -= std::min<std::uint64_t>(m_storedLeft, kTarRecord))
-            if (!records.ReadData(scratch, static_cast<std::size_t>(std::min<std::uint64_t>(m_storedLeft, kTarRecord)))) {
-                failed = true;
-                return 0;
-            }
+        failed = !records.SkipBytes(m_storedLeft);
+        m_storedLeft = 0;
         return 0;
     }
     while (m_piece < m_map.size() && m_at == m_map[m_piece].first + m_map[m_piece].second)
         ++m_piece;
     if (m_piece < m_map.size() && m_at >= m_map[m_piece].first) {
         // Stored bytes are read even when passed over: the stream holds them.
-        char scratch[4096];
-        const std::uint64_t left = m_map[m_piece].first + m_map[m_piece].second - m_at;
-        const std::size_t step = static_cast<std::size_t>(std::min({left, size, into ? size : sizeof scratch}));
-        if (!records.ReadData(into ? into : scratch, step)) {
+        const std::uint64_t step = std::min(m_map[m_piece].first + m_map[m_piece].second - m_at, size);
+        if (into ? !records.ReadData(into, static_cast<std::size_t>(step)) : !records.SkipBytes(step)) {
             failed = true;
             return 0;
         }
@@ -134,7 +115,7 @@ std::uint64_t SparseMemberData::Advance(TarRecordReader& records, char* into, st
         return step;
     }
     // A hole, or the padding after the file's end: nothing stored, so passing over it costs nothing.
-    const std::uint64_t holeEnd = m_piece < m_map.size() ? m_map[m_piece].first : end;
+    const std::uint64_t holeEnd = m_piece < m_map.size() ? m_map[m_piece].first : m_end;
     const std::uint64_t step = std::min(holeEnd - m_at, size);
     if (into)
         std::memset(into, 0, static_cast<std::size_t>(step));
@@ -144,8 +125,7 @@ std::uint64_t SparseMemberData::Advance(TarRecordReader& records, char* into, st
 
 std::uint64_t SparseMemberData::Left() const
 {
-    const std::uint64_t end = m_fileSize + RecordPadding(m_fileSize);
-    return m_at < end ? end - m_at : 0;
+    return m_at < m_end ? m_end - m_at : 0;
 }
 
 std::size_t SparseMemberData::Read(TarRecordReader& records, char* into, std::size_t size, bool& failed)

@@ -32,8 +32,9 @@ private:
 
     SparseMap m_map;
     std::size_t m_piece = 0;
-    // Where in the file the next byte is, and the stored padding left once the pieces are read.
-    std::uint64_t m_at = 0, m_fileSize = 0, m_storedLeft = 0;
+    // Where in the file the next byte is, where its last record ends, and the stored padding left once the
+    // pieces are read.
+    std::uint64_t m_at = 0, m_fileSize = 0, m_end = 0, m_storedLeft = 0;
     bool m_done = false;
 };
 

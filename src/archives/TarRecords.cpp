@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include <wx/strconv.h>
@@ -15,17 +16,15 @@ namespace vd_archive {
 
 namespace {
 
-constexpr std::size_t kRecord = 512;
 // Extended headers are names and attributes: one this large is damage, not something to hold in memory.
 constexpr std::uint64_t kMaxExtension = 1 << 20;
 constexpr std::size_t kCopyChunk = 64 * 1024;
+// Bytes passed over are read into a buffer on the stack: small enough for any thread's.
+constexpr std::size_t kSkipChunk = 16 * 1024;
 // A ustar header's name field, and the prefix field a longer name's leading folders may go to.
 constexpr std::size_t kName = 100, kPrefix = 155;
 
-constexpr char kPaxMember = 'x';
 constexpr char kPaxGlobal = 'g';
-constexpr char kGnuLongName = 'L';
-constexpr char kGnuLongLink = 'K';
 constexpr char kGnuSparse = 'S';
 // The old GNU sparse form: four pieces in the header, 21 in each record after it while a record says more follow.
 constexpr std::size_t kSparseAt = 386, kSparseInHeader = 4, kExtendedAt = 482, kRealSizeAt = 483;
@@ -34,9 +33,7 @@ constexpr std::size_t kSparseInExtension = 21, kExtensionExtendedAt = 504;
 constexpr std::size_t kMaxSparsePieces = 1 << 20;
 // The longest member a length can mean: its records' padding must still fit the signed 64-bit offsets the
 // streams above count in. A longer one is a damaged field, not a file.
-constexpr std::uint64_t kMaxMemberSize = (std::uint64_t{1} << 63) - kRecord;
-
-std::uint64_t Padded(std::uint64_t size) { return (size + kRecord - 1) / kRecord * kRecord; }
+constexpr std::uint64_t kMaxMemberSize = (std::uint64_t{1} << 63) - kTarRecord;
 
 std::string Field(const char* record, std::size_t offset, std::size_t width)
 {
@@ -56,7 +53,7 @@ void PutText(char* record, std::size_t offset, std::size_t width, const std::str
 // False when it fits neither way (the name field then holds as much of its last part as fits).
 bool UstarHeader(char* record, char type, const std::string& name, std::uint64_t size, const TarFileHeader& file)
 {
-    std::memset(record, 0, kRecord);
+    std::memset(record, 0, kTarRecord);
     std::string prefix, rest;
     bool fits = name.size() <= kName;
     if (fits) {
@@ -102,7 +99,7 @@ bool TarChecksumHolds(const char* record)
     constexpr std::size_t kSumAt = 148, kSumWidth = 8;
     std::uint64_t asUnsigned = 0;
     std::int64_t asSigned = 0;
-    for (std::size_t i = 0; i < kRecord; ++i) {
+    for (std::size_t i = 0; i < kTarRecord; ++i) {
         const char c = i >= kSumAt && i < kSumAt + kSumWidth ? ' ' : record[i];
         asUnsigned += static_cast<unsigned char>(c);
         asSigned += static_cast<signed char>(c);
@@ -128,7 +125,7 @@ void SetTarChecksum(char* record)
 {
     std::memset(record + 148, ' ', 8);
     unsigned sum = 0;
-    for (std::size_t i = 0; i < kRecord; ++i)
+    for (std::size_t i = 0; i < kTarRecord; ++i)
         sum += static_cast<unsigned char>(record[i]);
     std::snprintf(record + 148, 8, "%06o", sum);
     record[155] = ' ';
@@ -149,7 +146,7 @@ bool SplitUstarName(const std::string& name, std::string& prefix, std::string& r
 void ExtensionHeaderRecord(char* record, char type, const std::string& name, std::uint64_t size,
                            const char* timeField, bool posix)
 {
-    std::memset(record, 0, kRecord);
+    std::memset(record, 0, kTarRecord);
     PutText(record, 0, kName, name);
     PutTarOctal(record + 100, 8, 0644);
     PutTarOctal(record + 108, 8, 0);
@@ -159,6 +156,19 @@ void ExtensionHeaderRecord(char* record, char type, const std::string& name, std
     record[156] = type;
     std::memcpy(record + 257, posix ? "ustar\0" "00" : "ustar  ", 8);
     SetTarChecksum(record);
+}
+
+std::string ExtensionRecords(char type, const std::string& name, std::string body, const char* timeField, bool posix)
+{
+    char record[kTarRecord];
+    ExtensionHeaderRecord(record, type, name, body.size(), timeField, posix);
+    body.resize(static_cast<std::size_t>(TarPadded(body.size())), '\0');
+    return std::string(record, kTarRecord) + body;
+}
+
+std::string GnuLongNameRecords(const std::string& name, const char* timeField)
+{
+    return ExtensionRecords(kTarGnuLongName, "././@LongLink", name + '\0', timeField, false);
 }
 
 std::string PaxRecord(const std::string& key, const std::string& value)
@@ -172,17 +182,14 @@ std::string PaxRecord(const std::string& key, const std::string& value)
 
 std::string PlainFileRecords(const TarFileHeader& file)
 {
-    char record[kRecord];
+    char record[kTarRecord];
     const bool fits = UstarHeader(record, '0', file.name, file.size, file);
-    const std::string own(record, kRecord);
+    const std::string own(record, kTarRecord);
     std::string before, extended;
     if (!fits && wxConvUTF8.ToWChar(nullptr, 0, file.name.data(), file.name.size()) == wxCONV_FAILED) {
         // The toolkit's reader takes an extended header's path only as UTF-8; a long-name record it leaves to us,
         // and every reader takes its bytes as they are.
-        ExtensionHeaderRecord(record, kGnuLongName, "././@LongLink", file.name.size() + 1, "00000000000", false);
-        std::string name = file.name;
-        name.resize(Padded(name.size() + 1), '\0');
-        before = std::string(record, kRecord) + name;
+        before = GnuLongNameRecords(file.name, "00000000000");
     } else if (!fits) {
         extended += PaxRecord("path", file.name);
     }
@@ -203,9 +210,9 @@ std::string PlainFileRecords(const TarFileHeader& file)
                 c = '_';
         TarFileHeader plain = file;
         plain.mode = 0600;
-        UstarHeader(record, kPaxMember, ("PaxHeaders/" + shown).substr(0, 100), extended.size(), plain);
-        extended.resize(Padded(extended.size()), '\0');
-        before += std::string(record, kRecord) + extended;
+        UstarHeader(record, kTarPaxMember, ("PaxHeaders/" + shown).substr(0, 100), extended.size(), plain);
+        extended.resize(TarPadded(extended.size()), '\0');
+        before += std::string(record, kTarRecord) + extended;
     }
     return before + own;
 }
@@ -261,15 +268,49 @@ bool ParsePaxRecords(const std::string& data, PaxRecords& records)
     return true;
 }
 
-std::string PaxValue(const std::string& records, const std::string& key)
+namespace {
+
+// The value of the key's last record among parsed ones; empty when absent.
+std::string LastPaxValue(const PaxRecords& parsed, const std::string& key)
 {
-    PaxRecords parsed;
-    ParsePaxRecords(records, parsed);
     std::string found;
     for (const auto& [name, value] : parsed)
         if (name == key)
             found = value;
     return found;
+}
+
+// What a member's extended header gives it: the last path, size and link name (an empty one leaves what an
+// earlier header gave), and GNU tar's sparse records in order.
+void TakePaxMemberRecords(PaxRecords& parsed, std::string& path, std::string& size, std::string& link,
+                          PaxRecords& sparse)
+{
+    std::string lastPath, lastSize, lastLink;
+    for (auto& record : parsed) {
+        if (record.first == "path")
+            lastPath = record.second;
+        else if (record.first == "size")
+            lastSize = record.second;
+        else if (record.first == "linkpath")
+            lastLink = record.second;
+        else if (record.first.rfind("GNU.sparse.", 0) == 0)
+            sparse.push_back(std::move(record));
+    }
+    if (!lastPath.empty())
+        path = std::move(lastPath);
+    if (!lastSize.empty())
+        size = std::move(lastSize);
+    if (!lastLink.empty())
+        link = std::move(lastLink);
+}
+
+} // namespace
+
+std::string PaxValue(const std::string& records, const std::string& key)
+{
+    PaxRecords parsed;
+    ParsePaxRecords(records, parsed);
+    return LastPaxValue(parsed, key);
 }
 
 void RetypeAsPlainFile(char* record, std::uint64_t size)
@@ -283,9 +324,9 @@ void RetypeAsPlainFile(char* record, std::uint64_t size)
 bool AsPlainFileHeader(std::string& header, std::uint64_t size)
 {
     // Eleven octal digits; larger members would need an extended header of their own.
-    if (header.size() < kRecord || !FitsTarOctal(size, 12))
+    if (header.size() < kTarRecord || !FitsTarOctal(size, 12))
         return false;
-    RetypeAsPlainFile(header.data() + header.size() - kRecord, size);
+    RetypeAsPlainFile(header.data() + header.size() - kTarRecord, size);
     return true;
 }
 
@@ -293,7 +334,7 @@ bool AsSparseFileHeader(std::string& header, const std::string& name, const TarR
 {
     if (!target.sparse || !AsPlainFileHeader(header, target.size))
         return false;
-    const std::size_t ownAt = header.size() - kRecord;
+    const std::size_t ownAt = header.size() - kTarRecord;
     const char* targetOwn = target.header.data() + target.ownHeaderAt;
     if (target.sparseRecords.empty()) {
         char* own = header.data() + ownAt;
@@ -303,7 +344,7 @@ bool AsSparseFileHeader(std::string& header, const std::string& name, const TarR
         own[156] = kGnuSparse;
         std::memcpy(own + kSparseAt, targetOwn + kSparseAt, kRealSizeAt + 12 - kSparseAt);
         SetTarChecksum(own);
-        header.append(target.header, target.ownHeaderAt + kRecord, std::string::npos);
+        header.append(target.header, target.ownHeaderAt + kTarRecord, std::string::npos);
         return true;
     }
     // The pax forms: the target's sparse records join the link's extended header (a later record rules over an
@@ -313,23 +354,21 @@ bool AsSparseFileHeader(std::string& header, const std::string& name, const TarR
         added += PaxRecord(key, key == "GNU.sparse.name" ? name : value);
     std::string body;
     std::size_t keptFrom = 0;
-    if (header.size() > kRecord && header[156] == kPaxMember) {
+    if (header.size() > kTarRecord && header[156] == kTarPaxMember) {
         std::uint64_t size = 0;
-        if (!ParseTarSize(header.data() + 124, 12, size) || kRecord + Padded(size) > ownAt)
+        if (!ParseTarSize(header.data() + 124, 12, size) || kTarRecord + TarPadded(size) > ownAt)
             return false;
         // A link's own length or link name would rule over the file's.
         PaxRecords own;
-        ParsePaxRecords(header.substr(kRecord, static_cast<std::size_t>(size)), own);
+        ParsePaxRecords(header.substr(kTarRecord, static_cast<std::size_t>(size)), own);
         for (const auto& [key, value] : own)
             if (key != "size" && key != "linkpath")
                 body += PaxRecord(key, value);
-        keptFrom = kRecord + static_cast<std::size_t>(Padded(size));
+        keptFrom = kTarRecord + static_cast<std::size_t>(TarPadded(size));
     }
     body += added;
-    char record[kRecord];
-    ExtensionHeaderRecord(record, kPaxMember, "PaxHeaders/sparse", body.size(), header.data() + ownAt + 136, true);
-    body.resize(static_cast<std::size_t>(Padded(body.size())), '\0');
-    header = std::string(record, kRecord) + body + header.substr(keptFrom);
+    header = ExtensionRecords(kTarPaxMember, "PaxHeaders/sparse", body, header.data() + ownAt + 136, true) +
+             header.substr(keptFrom);
     return true;
 }
 
@@ -348,7 +387,7 @@ bool TarRecordReader::ReadExactly(char* into, std::size_t size)
 
 bool TarRecordReader::ReadRecord(char* record)
 {
-    m_data.Read(record, kRecord);
+    m_data.Read(record, kTarRecord);
     const std::size_t got = m_data.LastRead();
     // An archive may end without its closing records; one that stops inside a record is cut short, and so is one
     // whose decompression fails between records.
@@ -357,7 +396,7 @@ bool TarRecordReader::ReadRecord(char* record)
         m_damaged = e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF;
         return false;
     }
-    if (got < kRecord && !ReadExactly(record + got, kRecord - got)) {
+    if (got < kTarRecord && !ReadExactly(record + got, kTarRecord - got)) {
         m_damaged = true;
         return false;
     }
@@ -487,7 +526,7 @@ bool ParseSparseDataMap(const std::string& records, SparseMap& map, std::size_t&
         if (numbers.size() == 2 * count) {
             for (std::size_t i = 0; i < numbers.size(); i += 2)
                 map.emplace_back(numbers[i], numbers[i + 1]);
-            used = static_cast<std::size_t>(Padded(at));
+            used = static_cast<std::size_t>(TarPadded(at));
             return true;
         }
     }
@@ -502,10 +541,10 @@ bool TarRecordReader::ReadGnuSparseMap(const char* record, TarRecordMember& memb
     // Each record after the header must go on with the map: one that says more follow once the map has ended
     // is damage, else a run of them would grow the header without end.
     for (bool more = record[kExtendedAt] != '\0'; more;) {
-        char extension[kRecord];
+        char extension[kTarRecord];
         if (ended || !ReadRecord(extension))
             return false;
-        member.header.append(extension, kRecord);
+        member.header.append(extension, kTarRecord);
         if (!ReadSparsePieces(extension, kSparseInExtension, member.sparseMap, ended))
             return false;
         more = extension[kExtensionExtendedAt] != '\0';
@@ -513,12 +552,23 @@ bool TarRecordReader::ReadGnuSparseMap(const char* record, TarRecordMember& memb
     return true;
 }
 
+std::uint64_t TarRecordReader::Discard(std::uint64_t most)
+{
+    char scratch[kSkipChunk];
+    std::uint64_t passed = 0;
+    while (passed < most) {
+        m_data.Read(scratch, static_cast<std::size_t>(std::min<std::uint64_t>(most - passed, sizeof scratch)));
+        const std::size_t got = m_data.LastRead();
+        if (got == 0)
+            break;
+        passed += got;
+    }
+    return passed;
+}
+
 bool TarRecordReader::ReadToEnd()
 {
-    char scratch[kCopyChunk / 4];
-    do
-        m_data.Read(scratch, sizeof scratch);
-    while (m_data.LastRead() > 0);
+    Discard(std::numeric_limits<std::uint64_t>::max());
     const wxStreamError e = m_data.GetLastError();
     if (e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF)
         m_damaged = true;
@@ -538,58 +588,47 @@ bool TarRecordReader::Next(TarRecordMember& member)
     member = TarRecordMember();
     std::string longName, longLink, paxPath, paxSize, paxLink;
     PaxRecords paxSparse;
-    char record[kRecord];
+    char record[kTarRecord];
     for (;;) {
         if (!ReadRecord(record))
             return false;
-        if (std::all_of(record, record + kRecord, [](char c) { return c == '\0'; }))
+        if (std::all_of(record, record + kTarRecord, [](char c) { return c == '\0'; }))
             return false;
         std::uint64_t size = 0;
         if (!TarChecksumHolds(record) || !ParseTarSize(record + 124, 12, size)) {
             m_damaged = true;
             return false;
         }
-        member.header.append(record, kRecord);
+        member.header.append(record, kTarRecord);
         const char type = record[156];
-        if (type == kPaxMember || type == kPaxGlobal || type == kGnuLongName || type == kGnuLongLink) {
+        if (type == kTarPaxMember || type == kPaxGlobal || type == kTarGnuLongName || type == kTarGnuLongLink) {
             if (size > kMaxExtension) {
                 m_damaged = true;
                 return false;
             }
-            std::string body(Padded(size), '\0');
+            std::string body(TarPadded(size), '\0');
             if (!ReadExactly(body.data(), body.size())) {
                 m_damaged = true;
                 return false;
             }
             member.header += body;
             body.resize(size);
+            if (type == kTarGnuLongName || type == kTarGnuLongLink) {
+                (type == kTarGnuLongName ? longName : longLink) = body.substr(0, body.find('\0'));
+                continue;
+            }
+            // Records before one that does not read as a record still count.
+            PaxRecords parsed;
+            ParsePaxRecords(body, parsed);
             if (type == kPaxGlobal) {
                 member.global = true;
-                member.datesMembers = !PaxValue(body, "mtime").empty();
+                member.datesMembers = !LastPaxValue(parsed, "mtime").empty();
                 return true;
             }
-            if (type == kGnuLongName)
-                longName = body.substr(0, body.find('\0'));
-            if (type == kGnuLongLink)
-                longLink = body.substr(0, body.find('\0'));
-            if (type == kPaxMember) {
-                const std::string path = PaxValue(body, "path"), bytes = PaxValue(body, "size"),
-                                  link = PaxValue(body, "linkpath");
-                if (!path.empty())
-                    paxPath = path;
-                if (!bytes.empty())
-                    paxSize = bytes;
-                if (!link.empty())
-                    paxLink = link;
-                PaxRecords parsed;
-                ParsePaxRecords(body, parsed);
-                for (const auto& record : parsed)
-                    if (record.first.rfind("GNU.sparse.", 0) == 0)
-                        paxSparse.push_back(record);
-            }
+            TakePaxMemberRecords(parsed, paxPath, paxSize, paxLink, paxSparse);
             continue;
         }
-        member.ownHeaderAt = member.header.size() - kRecord;
+        member.ownHeaderAt = member.header.size() - kTarRecord;
         std::string raw = !paxPath.empty() ? paxPath : longName;
         if (raw.empty()) {
             raw = Field(record, 0, 100);
@@ -606,7 +645,7 @@ bool TarRecordReader::Next(TarRecordMember& member)
             m_damaged = true;
             return false;
         }
-        member.paddedSize = HasNoData(type) ? 0 : Padded(size);
+        member.paddedSize = HasNoData(type) ? 0 : TarPadded(size);
         member.size = HasNoData(type) ? 0 : size;
         if (type == kGnuSparse) {
             member.sparse = true;
@@ -654,17 +693,10 @@ bool TarRecordReader::CopyData(const TarRecordMember& member, wxOutputStream& ou
 
 bool TarRecordReader::SkipBytes(std::uint64_t size)
 {
-    char scratch[kCopyChunk / 4];
-    for (; size > 0; size -= std::min<std::uint64_t>(size, sizeof scratch))
-        if (!ReadData(scratch, static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof scratch))))
-            return false;
-    return true;
-}
-
-bool TarRecordReader::SkipData(const TarRecordMember& member)
-{
-    wxCountingOutputStream nowhere;
-    return CopyData(member, nowhere);
+    if (Discard(size) == size)
+        return true;
+    m_damaged = true;
+    return false;
 }
 
 } // namespace vd_archive

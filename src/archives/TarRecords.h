@@ -2,6 +2,7 @@
 // records and data unchanged, so its name, owner, times and extended attributes stay as the archive had them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,6 +12,16 @@
 #include <wx/string.h>
 
 namespace vd_archive {
+
+// A tar stream is made of records of this size: each header is one, and a member's data fills whole ones.
+inline constexpr std::size_t kTarRecord = 512;
+// The older GNU form's records ahead of a member that hold its long name, or the long name it links to.
+inline constexpr char kTarGnuLongName = 'L';
+inline constexpr char kTarGnuLongLink = 'K';
+// A POSIX extended header ahead of one member.
+inline constexpr char kTarPaxMember = 'x';
+// A length rounded up to whole records, as the stream stores that many bytes.
+constexpr std::uint64_t TarPadded(std::uint64_t size) { return (size + kTarRecord - 1) / kTarRecord * kTarRecord; }
 
 // The pieces of a sparse file that hold data: offset and length of each, in order.
 using SparseMap = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
@@ -51,17 +62,19 @@ public:
     bool Next(TarRecordMember& member);
     // The member's data, as stored, to out; false when the stream ends early or out fails.
     bool CopyData(const TarRecordMember& member, wxOutputStream& out);
-    bool SkipData(const TarRecordMember& member);
     // Reads what follows the archive's end to the stream's own end, so that a compressed stream checks its
     // checksum: a changed byte is found only there. False (the reader damaged) when the stream fails.
     bool ReadToEnd();
     bool Damaged() const { return m_damaged; }
     // Exactly `size` bytes of the member's data; false (the reader damaged) when the stream ends first.
     bool ReadData(char* into, std::size_t size);
-    // Passes over `size` bytes of the member's data; false (the reader damaged) when the stream ends first.
+    // Passes over `size` bytes of the member's data (a whole member's: its paddedSize); false (the reader
+    // damaged) when the stream ends first.
     bool SkipBytes(std::uint64_t size);
 
 private:
+    // Reads and drops up to `most` bytes; how many the stream had.
+    std::uint64_t Discard(std::uint64_t most);
     bool ReadRecord(char* record);
     bool ReadExactly(char* into, std::size_t size);
     bool ReadGnuSparseMap(const char* record, TarRecordMember& member);
@@ -120,6 +133,10 @@ bool SplitUstarName(const std::string& name, std::string& prefix, std::string& r
 // extended header in the POSIX form, of `size` bytes, dated by `timeField` (a header's 12-byte time field).
 void ExtensionHeaderRecord(char* record, char type, const std::string& name, std::uint64_t size,
                            const char* timeField, bool posix);
+// Such a header record followed by its body, padded to whole records.
+std::string ExtensionRecords(char type, const std::string& name, std::string body, const char* timeField, bool posix);
+// The long-name record of the older GNU form that gives the next member `name`, bytes as they are.
+std::string GnuLongNameRecords(const std::string& name, const char* timeField);
 
 // The size field of a header: octal digits, or the base-256 form for large members; false when neither.
 bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size);

@@ -134,11 +134,11 @@ public:
             if (!m_entry)
                 return nullptr;
             const int type = m_entry->GetTypeFlag();
-            if (type == kGnuLongName) {
+            if (type == vd_archive::kTarGnuLongName) {
                 longName = ReadName();
                 continue;
             }
-            if (type == kGnuLongLink) {
+            if (type == vd_archive::kTarGnuLongLink) {
                 longLink = ReadName();
                 continue;
             }
@@ -166,8 +166,6 @@ public:
     }
 
 private:
-    static constexpr int kGnuLongName = 'L';
-    static constexpr int kGnuLongLink = 'K';
     // Longest long name taken; a longer one is cut there (no file system takes more).
     static constexpr size_t kMaxLongName = 64 * 1024;
 
@@ -253,7 +251,7 @@ TarMembers::LinkNames WholeLinkNames(const wxString& sArchive, const wxString& k
             if (member.global)
                 continue;
             names.push_back(member.linkName);
-            if (!records.SkipData(member))
+            if (!records.SkipBytes(member.paddedSize))
                 break;
         }
         return names;
@@ -353,7 +351,7 @@ int vdxTarUntar::UnPack(const wxChar* szArchiveFileName, const wxString& sPasswo
 
 int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
                                  const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
-                                 std::uint64_t& budget, bool& bDamaged)
+                                 std::uint64_t& budget, vd_archive::WrittenMembers& written, bool& bDamaged)
 {
     // Hard links are written once the stream has passed: their data is their target's, read in a second pass.
     struct Linked {
@@ -400,8 +398,11 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
         const vd_archive::MemberWrite w = vd_archive::WriteMember(
             sFolder, *relative, members.Data(), static_cast<std::uint64_t>(entry->GetSize()),
             DosTime(entry->GetDateTime()), budget);
-        if (!w.ok)
+        written.Note(*relative, w);
+        if (!w.ok) {
+            bDamaged = members.Damaged();
             return Fail(sArchive + ": " + w.sError);
+        }
     }
     bDamaged = members.Damaged();
     if (linked.empty() || bDamaged)
@@ -426,21 +427,27 @@ int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive
         const Linked& first = *next;
         vd_archive::MemberWrite w = vd_archive::WriteMember(sFolder, first.sRelative, second.Data(),
                                                             size, first.when, linkBudget);
+        written.Note(first.sRelative, w);
         for (++next; w.ok && next != linked.end() && next->target == first.target; ++next) {
             wxFileInputStream copy(sFolder + "/" + first.sRelative);
             w = vd_archive::WriteMember(sFolder, next->sRelative, copy, size, next->when, linkBudget);
+            written.Note(next->sRelative, w);
         }
-        if (!w.ok)
+        if (!w.ok) {
+            bDamaged = second.Damaged();
             return Fail(sArchive + ": " + w.sError);
+        }
     }
-    if (next != linked.end() || second.Damaged() || again.Damaged())
+    if (next != linked.end() || second.Damaged() || again.Damaged()) {
+        bDamaged = true;
         return Fail(sArchive + ": the archive is damaged or cut short");
+    }
     return 1;
 }
 
 int vdxTarUntar::UnPackSingle(wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
                               const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
-                              std::uint64_t& budget)
+                              std::uint64_t& budget, vd_archive::WrittenMembers& written)
 {
     if (sWanted.empty())
         return Fail(sArchive + ": no name to write its file under");
@@ -465,6 +472,7 @@ int vdxTarUntar::UnPackSingle(wxInputStream& stream, const wxString& sArchive, c
     };
     const vd_archive::MemberWrite w =
         vd_archive::WriteMember(sFolder, *relative, stream, budget, when, budget, true, whole);
+    written.Note(*relative, w);
     return w.ok ? 1 : Fail(sArchive + ": " + w.sError);
 }
 
@@ -482,16 +490,18 @@ int vdxTarUntar::UnPackTo(const wxString& sArchiveName, wxString& sFileName, con
         return Fail(sArchiveName + ": the archive cannot be opened");
     std::uint64_t budget = BudgetFor(in, m_limits);
     const wxString folder = szTempFolderPath;
-    int result;
-    if (IsTarKind(kind)) {
-        bool damaged = false;
-        result = UnPackTarStream(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort,
-                                 budget, damaged);
-        if (result && (damaged || in.Damaged()))
-            result = Fail(sArchiveName + ": the archive is damaged or cut short");
-    } else {
-        result = UnPackSingle(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort, budget);
-        if (result && in.Damaged())
+    vd_archive::WrittenMembers written;
+    bool damaged = false;
+    int result = IsTarKind(kind)
+        ? UnPackTarStream(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort, budget,
+                          written, damaged)
+        : UnPackSingle(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort, budget, written);
+    // A compressed archive's checksum comes after its last member: what was written before it proved the archive
+    // damaged may hold wrong bytes. The folder is the session's own, for members the user opens, so a damaged
+    // read takes back all it wrote; a member that fails for another reason leaves those before it.
+    if (damaged || in.Damaged()) {
+        written.Remove(folder);
+        if (result)
             result = Fail(sArchiveName + ": the archive is damaged or cut short");
     }
     return result;
@@ -644,7 +654,7 @@ std::map<std::size_t, std::size_t> OrphanedLinks(const wxString& sArchive, const
             plain[path->ToStdWstring()] = *holds;
         else if (path)
             plain.erase(path->ToStdWstring());
-        if (!records.SkipData(member))
+        if (!records.SkipBytes(member.paddedSize))
             break;
     }
     return orphans;
@@ -680,7 +690,6 @@ bool CopyExpanded(wxInputStream& stored, vd_archive::TarRecordMember member, wxO
 // Copies exactly `size` bytes, then zeros to the end of the record; false when the stream holds fewer.
 bool CopyExactly(wxInputStream& from, wxOutputStream& to, std::uint64_t size, std::vector<char>& buffer)
 {
-    constexpr std::uint64_t kRecord = 512;
     for (std::uint64_t left = size; left > 0;) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
         from.Read(buffer.data(), want);
@@ -689,7 +698,7 @@ bool CopyExactly(wxInputStream& from, wxOutputStream& to, std::uint64_t size, st
             return false;
         left -= n;
     }
-    const std::vector<char> zeros(static_cast<std::size_t>((kRecord - size % kRecord) % kRecord), '\0');
+    const std::vector<char> zeros(static_cast<std::size_t>(vd_archive::TarPadded(size) - size), '\0');
     return zeros.empty() || to.WriteAll(zeros.data(), zeros.size());
 }
 
@@ -805,7 +814,7 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                     continue;
                 }
                 if (gone) {
-                    ok = members.SkipData(member);
+                    ok = members.SkipBytes(member.paddedSize);
                     continue;
                 }
                 if (const auto orphan = orphans.find(place); orphan != orphans.end()) {

@@ -10,6 +10,9 @@
 
 struct stArchiveListing;
 struct stMergeOperations;
+namespace vd_archive {
+class WrittenMembers;
+}
 
 // How much a compressed archive may expand to before extraction refuses it as a bomb: at most `expansion`
 // times its own size plus `freeBytes`.
@@ -71,12 +74,13 @@ public:
     static bool SameMemberName(const wxString& a, const wxString& b);
 
 private:
+    // Both note what they write in `written`; bDamaged tells that the archive was found damaged.
     int UnPackTarStream(class wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
                         const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
-                        std::uint64_t& budget, bool& bDamaged);
+                        std::uint64_t& budget, vd_archive::WrittenMembers& written, bool& bDamaged);
     int UnPackSingle(class wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
                      const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
-                     std::uint64_t& budget);
+                     std::uint64_t& budget, vd_archive::WrittenMembers& written);
     int Fail(const wxString& sWhy);
 
     wxString m_szOutputFolder;

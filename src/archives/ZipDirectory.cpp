@@ -49,39 +49,61 @@ struct File {
     }
 };
 
-} // namespace
+// The file's last bytes, as far back as its end record can stand, and where that record starts in them.
+struct ZipTail {
+    std::uint64_t size = 0, start = 0;
+    std::vector<unsigned char> bytes;
+    std::size_t end = 0;
+};
 
-bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error)
+// False, with the reason, when the file cannot be read or does not end with an end record.
+bool ReadZipTail(const File& file, ZipTail& tail, std::string& error)
 {
-    entries.clear();
-    File file(path);
     struct stat st {};
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
         error = "the archive cannot be opened";
         return false;
     }
-    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
-    if (size < kEndSize) {
+    tail.size = static_cast<std::uint64_t>(st.st_size);
+    if (tail.size < kEndSize) {
         error = "not a zip archive";
         return false;
     }
-    const std::uint64_t tailStart = size > kEndSearch ? size - kEndSearch : 0;
-    std::vector<unsigned char> tail;
-    if (!file.Read(tailStart, static_cast<std::size_t>(size - tailStart), tail)) {
+    tail.start = tail.size > kEndSearch ? tail.size - kEndSearch : 0;
+    if (!file.Read(tail.start, static_cast<std::size_t>(tail.size - tail.start), tail.bytes)) {
         error = "the archive cannot be read";
         return false;
     }
     // The last end record whose comment reaches the file's end exactly.
-    std::size_t end = std::string::npos;
-    for (std::size_t i = tail.size() - kEndSize + 1; i-- > 0;)
-        if (U32(&tail[i]) == kEndSig && i + kEndSize + U16(&tail[i + 20]) == tail.size()) {
-            end = i;
-            break;
+    for (std::size_t i = tail.bytes.size() - kEndSize + 1; i-- > 0;)
+        if (U32(&tail.bytes[i]) == kEndSig && i + kEndSize + U16(&tail.bytes[i + 20]) == tail.bytes.size()) {
+            tail.end = i;
+            return true;
         }
-    if (end == std::string::npos) {
-        error = "not a zip archive, or cut short";
+    error = "not a zip archive, or cut short";
+    return false;
+}
+
+} // namespace
+
+bool EndsAsZip(const std::string& path)
+{
+    ZipTail tail;
+    std::string error;
+    return ReadZipTail(File(path), tail, error);
+}
+
+bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error)
+{
+    entries.clear();
+    File file(path);
+    ZipTail found;
+    if (!ReadZipTail(file, found, error))
         return false;
-    }
+    const std::uint64_t size = found.size;
+    const std::vector<unsigned char>& tail = found.bytes;
+    const std::size_t end = found.end;
+    const std::uint64_t tailStart = found.start;
     std::uint64_t count = U16(&tail[end + 10]);
     std::uint64_t dirSize = U32(&tail[end + 12]);
     std::uint64_t dirStart = U32(&tail[end + 16]);

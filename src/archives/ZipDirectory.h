@@ -13,6 +13,9 @@ namespace vd_archive {
 
 // The archive's entries in directory order; false (with the reason) when the file holds no whole directory.
 bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error);
+// Whether the file ends with a zip archive's end record, as every zip does, one with a program ahead of it (a
+// self-extracting archive) too.
+bool EndsAsZip(const std::string& path);
 
 // Puts the 64-bit values of an entry's zip64 record (in its extra field) into those of its sizes and offset that
 // stand at their 32-bit maximum; `offset` may be null. True when the field holds such a record.

@@ -23,7 +23,12 @@
 
 namespace {
 
-constexpr std::size_t kBlock = 512;
+using vd_archive::kTarGnuLongLink;
+using vd_archive::kTarGnuLongName;
+using vd_archive::kTarPaxMember;
+using vd_archive::kTarRecord;
+using vd_archive::TarPadded;
+
 constexpr std::size_t kCopyChunk = 256 * 1024;
 // Extension headers carry names and a few numbers: more than this is a damaged archive.
 constexpr std::uint64_t kMostExtensionBytes = 1024 * 1024;
@@ -35,12 +40,11 @@ constexpr Field kName{0, 100}, kSize{124, 12}, kTime{136, 12}, kChecksum{148, 8}
     kPrefix{345, 155};
 constexpr std::size_t kTypeAt = 156;
 
-constexpr char kPaxHeader = 'x';
 constexpr char kPaxGlobal = 'g';
 const char kPosixMagic[8] = {'u', 's', 't', 'a', 'r', '\0', '0', '0'};
 const char kGnuMagic[8] = {'u', 's', 't', 'a', 'r', ' ', ' ', '\0'};
 
-using Block = std::array<char, kBlock>;
+using Block = std::array<char, kTarRecord>;
 
 struct FdCloser {
     int fd;
@@ -68,7 +72,6 @@ bool ReadExactly(int fd, char* data, std::size_t n, bool& atEnd)
     return true;
 }
 
-std::uint64_t Padded(std::uint64_t size) { return (size + kBlock - 1) / kBlock * kBlock; }
 
 bool IsZero(const Block& h)
 {
@@ -119,14 +122,14 @@ Extension MakeExtension(char type, const std::string& name, const std::string& b
 {
     Extension e{Block{}, bytes, bytes.size()};
     vd_archive::ExtensionHeaderRecord(e.header.data(), type, name, bytes.size(), member.data() + kTime.at, posix);
-    e.data.resize(Padded(bytes.size()), '\0');
+    e.data.resize(TarPadded(bytes.size()), '\0');
     return e;
 }
 
 // An extended header of the member's own, for records its header has no room for.
 Extension NewPaxExtension(const std::string& records, const Block& member)
 {
-    return MakeExtension(kPaxHeader, "PaxHeader", records, member, true);
+    return MakeExtension(kTarPaxMember, "PaxHeader", records, member, true);
 }
 
 // The member's header and extensions given its new name; its other fields stay as they were.
@@ -149,7 +152,7 @@ void Rename(Block& h, std::vector<Extension>& extensions, const std::string& nam
             it = extensions.erase(it);
             continue;
         }
-        if (type == kPaxHeader) {
+        if (type == kTarPaxMember) {
             // The path record names the member whatever the header holds.
             PaxRecords records;
             vd_archive::ParsePaxRecords(it->data.substr(0, it->size), records);
@@ -158,7 +161,7 @@ void Rename(Block& h, std::vector<Extension>& extensions, const std::string& nam
                 if (key != "path")
                     bytes += PaxRecord(key, value);
             bytes += PaxRecord("path", name);
-            *it = MakeExtension(kPaxHeader, FieldText(it->header, kName), bytes, h, true);
+            *it = MakeExtension(kTarPaxMember, FieldText(it->header, kName), bytes, h, true);
             named = true;
         }
         ++it;
@@ -188,7 +191,7 @@ bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, st
     if (globalTime || modified < 0 || !vd_archive::FitsTarOctal(seconds, kTime.length))
         time = PaxRecord("mtime", std::to_string(modified));
     for (Extension& e : extensions) {
-        if (e.header[kTypeAt] != kPaxHeader)
+        if (e.header[kTypeAt] != kTarPaxMember)
             continue;
         PaxRecords records;
         vd_archive::ParsePaxRecords(e.data.substr(0, e.size), records);
@@ -196,7 +199,7 @@ bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, st
         for (const auto& [key, value] : records)
             if (key != "size" && key != "mtime")
                 bytes += PaxRecord(key, value);
-        e = MakeExtension(kPaxHeader, FieldText(e.header, kName), bytes + time, h, true);
+        e = MakeExtension(kTarPaxMember, FieldText(e.header, kName), bytes + time, h, true);
         time.clear();
     }
     if (!time.empty())
@@ -238,7 +241,7 @@ public:
                 return false;
             left -= want;
         }
-        const std::string padding(Padded(size) - size, '\0');
+        const std::string padding(TarPadded(size) - size, '\0');
         return padding.empty() || Write(padding.data(), padding.size());
     }
     // Copies what is left of the archive.
@@ -313,14 +316,14 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
     Block h;
     for (;;) {
         bool atEnd = false;
-        if (!ReadExactly(in.fd, h.data(), kBlock, atEnd)) {
+        if (!ReadExactly(in.fd, h.data(), kTarRecord, atEnd)) {
             // An archive may end without its closing blocks, but not inside a member.
             if (atEnd && extensions.empty())
                 break;
             return damaged();
         }
         if (IsZero(h)) {
-            if (!extensions.empty() || !copy.Write(h.data(), kBlock) || !copy.Rest())
+            if (!extensions.empty() || !copy.Write(h.data(), kTarRecord) || !copy.Rest())
                 return damaged();
             break;
         }
@@ -332,24 +335,24 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
             // The archive's own: copied where it stands, whatever members go.
             if (size > kMostExtensionBytes)
                 return damaged();
-            std::string data(Padded(size), '\0');
+            std::string data(TarPadded(size), '\0');
             PaxRecords records;
             if (!ReadExactly(in.fd, data.data(), data.size(), atEnd) ||
                 !vd_archive::ParsePaxRecords(data.substr(0, static_cast<std::size_t>(size)), records))
                 return damaged();
             for (const auto& record : records)
                 globalTime = globalTime || record.first == "mtime";
-            if (!copy.Write(h.data(), kBlock) || !copy.Write(data.data(), data.size()))
+            if (!copy.Write(h.data(), kTarRecord) || !copy.Write(data.data(), data.size()))
                 return damaged();
             continue;
         }
-        if (type == kPaxHeader || type == kTarGnuLongName || type == kTarGnuLongLink) {
+        if (type == kTarPaxMember || type == kTarGnuLongName || type == kTarGnuLongLink) {
             if (size > kMostExtensionBytes)
                 return damaged();
-            Extension e{h, std::string(Padded(size), '\0'), static_cast<std::size_t>(size)};
+            Extension e{h, std::string(TarPadded(size), '\0'), static_cast<std::size_t>(size)};
             if (!ReadExactly(in.fd, e.data.data(), e.data.size(), atEnd))
                 return damaged();
-            if (type == kPaxHeader) {
+            if (type == kTarPaxMember) {
                 PaxRecords records;
                 if (!vd_archive::ParsePaxRecords(e.data.substr(0, e.size), records))
                     return damaged();
@@ -370,7 +373,7 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
         }
         if (paxSized)
             size = paxSize;
-        const std::uint64_t data = HasData(type) ? Padded(size) : 0;
+        const std::uint64_t data = HasData(type) ? TarPadded(size) : 0;
         std::string headerName = FieldText(h, kName);
         if (IsPosix(h) && h[kPrefix.at])
             headerName = FieldText(h, kPrefix) + "/" + headerName;
@@ -402,9 +405,9 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
         }
         if (keep) {
             for (const Extension& e : extensions)
-                if (!copy.Write(e.header.data(), kBlock) || !copy.Write(e.data.data(), e.data.size()))
+                if (!copy.Write(e.header.data(), kTarRecord) || !copy.Write(e.data.data(), e.data.size()))
                     return damaged();
-            if (!copy.Write(h.data(), kBlock))
+            if (!copy.Write(h.data(), kTarRecord))
                 return damaged();
         }
         if (replacement.fd >= 0) {

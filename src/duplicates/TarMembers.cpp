@@ -13,9 +13,13 @@
 #include <wx/wfstream.h>
 
 #include "archives/MemberFiles.h"
+#include "archives/TarRecords.h"
 #include "foundation/text/DatesAndLocales.h"
 
 namespace {
+
+using vd_archive::kTarGnuLongLink;
+using vd_archive::kTarGnuLongName;
 
 // Block a member is read in.
 constexpr std::size_t kMemberReadBlock = 256 * 1024;

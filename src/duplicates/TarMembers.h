@@ -10,10 +10,6 @@
 
 // The tar archive type code a member's record carries.
 inline constexpr std::uint16_t kTarFileType = 32;
-// GNU tar writes a name too long for the header as a member of this type ahead of the member it names, and a long
-// link target as the other.
-inline constexpr char kTarGnuLongName = 'L';
-inline constexpr char kTarGnuLongLink = 'K';
 
 // A member's path split at its first ".tar/": the archive and the member's path inside it (no trailing "/");
 // false when the path holds no ".tar/".

@@ -34,7 +34,9 @@ protected:
                   "/arch.tbz' m.txt && zip -qr '" + at + "/arch.zip' m.txt d && zip -q '" + at +
                   "/arch.jar' m.txt && gzip -c m.txt > '" + at + "/one.gz' && bzip2 -c m.txt > '" + at +
                   "/one.bz2' && printf 'plain text\\n' > '" + at + "/fake.tar' && printf 'plain\\n' > '" + at +
-                  "/fake.zip' && cp '" + at + "/arch.tar' '" + at + "/plain.tgz'");
+                  "/fake.zip' && cp '" + at + "/arch.tar' '" + at + "/plain.tgz' && cd '" + at +
+                  "' && printf '#!/bin/sh\\n' > stub && cat stub arch.zip > sfx.zip && zip -qA sfx.zip && "
+                  "head -c -8 sfx.zip > cut-sfx.zip");
         }
     }
     ~RowOpenArchives() override
@@ -63,7 +65,7 @@ TEST_F(RowOpenArchives, EveryArchiveKindOpensItsArchivesAsAFolderCompare)
     const vd::stRowOpenServices& services = vd::RowOpenTypeServices();
     ASSERT_TRUE(services.detectType && services.extensionType) << "the program's detection is installed";
     for (const wchar_t* name : {L"arch.tar", L"arch.tgz", L"arch.tar.gz", L"arch.tar.bz2", L"arch.tbz", L"arch.zip",
-                                L"arch.jar", L"one.gz", L"one.bz2"}) {
+                                L"arch.jar", L"one.gz", L"one.bz2", L"sfx.zip"}) {
         SCOPED_TRACE(wxString(name).utf8_string());
         vdtest::ResultRow row({{Side("a"), name}, {Side("b"), name}}, 0);
         // The second open meets what the first taught the extension list about the name's bytes.
@@ -146,6 +148,7 @@ TEST_F(RowOpenArchives, AFileOnlyNamedLikeAnArchiveIsRefusedWithItsName)
         {"text named as a zip", vdtest::ResultRow({{Side("a"), L"fake.zip"}, {Side("b"), L"fake.zip"}}, 0),
          "a/fake.zip"},
         {"a plain tar named as a gzipped one", vdtest::ResultRow({{Side("a"), L"plain.tgz"}}, 0), "a/plain.tgz"},
+        {"a self-extracting zip cut short", vdtest::ResultRow({{Side("a"), L"cut-sfx.zip"}}, 0), "a/cut-sfx.zip"},
         {"a fake on one side of a real pair's row", vdtest::ResultRow({{Side("a"), L"arch.tar"}, {Side("b"), L"fake.tar"}}, 0),
          "b/fake.tar"},
     };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "archives/ArchiveMembers.h"
+#include "archives/ArchiveSignature.h"
 #include "archives/MemberFiles.h"
 #include "archives/MergeOperations.h"
 #include "archives/TarUntar.h"
@@ -195,6 +196,7 @@ TEST(RealToolArchives, TarListingAndExtractionMatchTheRealTar)
         MakeTar(dir, row, archive, reference);
         const std::map<std::string, Entry> theirs = Extracted(reference);
 
+        EXPECT_EQ(vd_archive::ArchiveStartTrouble(archive.string()), "");
         const stArchiveListing listing = ExpectListedAsExtracted(archive, theirs, 1); // the symbolic link left out
         for (const stArchiveMember& m : listing.members) {
             if (!m.bFolder) {
@@ -327,6 +329,10 @@ TEST(RealToolArchives, ZipListingAndExtractionMatchTheRealUnzip)
         {"no-folders.jar", "zip -qrD OUT top"},
         {"stored.zip", "zip -qry0 OUT top"},
         {"zip64.zip", "python3 ../zip64.py OUT"},
+        // A self-extracting archive: a program, then the zip, its offsets made to count from the file's start.
+        {"self-extracting.zip", "printf '#!/bin/sh\\necho unpack\\n' > ../stub && head -c 3000 /dev/zero >> ../stub && "
+                                "zip -qry ../inner.zip top && cat ../stub ../inner.zip > ../sfx && zip -qA ../sfx && "
+                                "mv ../sfx OUT"},
     };
     for (const ZipRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -341,6 +347,8 @@ TEST(RealToolArchives, ZipListingAndExtractionMatchTheRealUnzip)
         ASSERT_EQ(Tool("find " + Quoted(reference) + " -type l -delete"), 0);
         const std::map<std::string, Entry> theirs = Extracted(reference);
 
+        // What a double click on the archive's row asks first.
+        EXPECT_EQ(vd_archive::ArchiveStartTrouble(archive.string()), "");
         ExpectListedAsExtracted(archive, theirs, linkStored ? 1 : 0);
 
         CUnzipZip zip(1, false);

@@ -163,6 +163,8 @@ TEST(TarUntar, HostileMembersNeverWriteOutsideTheUnpackFolder)
     };
     const Row rows[] = {
         {"parent", "f('../../canary/x')", 0, {}},
+        // Refused for its name, not for damage: the members before it stay.
+        {"parent after a plain member", "f('ok.txt', b'fine')\nf('../../canary/x')", 0, {"ok.txt"}},
         // A leading "/" is dropped: the member lands below the unpack folder.
         {"absolute", "f('/abs/evil')", 1, {"abs", "abs/evil"}},
         {"inner parent", "f('a/../../canary/y')", 0, {}},
@@ -232,6 +234,50 @@ TEST(TarUntar, CutAndBombArchivesFailWithNoMemberShownWhole)
         wxString all;
         ASSERT_EQ(tar.UnPackTo(archive.string(), all, W(dir / "fine").wc_str(), 0, ""), 1) << tar.LastError();
         EXPECT_EQ(fs::file_size(dir / "fine/big.bin"), 3u << 20);
+    }
+}
+
+// The archive's checksum at its end, its length cut, or a member's data cut: found only after members were written.
+TEST(TarUntar, ADamagedArchiveTakesBackWhatItsReadWroteAndNothingElse)
+{
+    // Flips bits of the byte `from` bytes before the file's end.
+    const auto flip = [](int from) {
+        return " && python3 -c \"import sys; p = sys.argv[1]; b = bytearray(open(p, 'rb').read()); b[-" +
+               std::to_string(from) + "] ^= 0x5a; open(p, 'wb').write(b)\" OUT";
+    };
+    const std::string members = " -C ../src top/a.txt top/dir/b.txt top/dir/sub/c.txt";
+    struct Row {
+        const char* name;
+        std::string make; // run in a folder beside src, writing OUT
+        const char* told;
+    };
+    const Row rows[] = {
+        {"a.tar.gz", "tar -czf OUT" + members + flip(8), "damaged"},  // the gzip checksum
+        {"b.tar.gz", "tar -czf OUT" + members + flip(1), "damaged"},  // the gzip length
+        {"c.tar.bz2", "tar -cjf OUT" + members + flip(2), "damaged"}, // the bzip2 stream's checksum
+        // a.txt whole, then the data of b.txt cut short
+        {"d.tar", "tar -cf OUT.whole" + members + " && head -c 12000 OUT.whole > OUT", "ends inside"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        vdtest::TempDir dir;
+        MakeSource(dir);
+        fs::create_directories(dir / "work");
+        const fs::path archive = dir / r.name;
+        std::string make = r.make;
+        for (size_t at; (at = make.find("OUT")) != std::string::npos;)
+            make.replace(at, 3, "'" + archive.string() + "'");
+        ASSERT_EQ(Sh("cd '" + (dir / "work").string() + "' && " + make), 0);
+        // The unpack folder already holds a member opened before, in a folder the archive writes into too.
+        const fs::path out = dir / "out";
+        dir.write("out/kept.txt", "kept");
+        dir.write("out/top/old.txt", "old");
+        vdxTarUntar tar(1, false);
+        wxString all;
+        EXPECT_EQ(tar.UnPackTo(archive.string(), all, W(out).wc_str(), 0, ""), 0);
+        EXPECT_TRUE(tar.LastError().Contains(r.told)) << tar.LastError();
+        EXPECT_EQ(vdtest::Tree(out), (std::vector<std::string>{"kept.txt", "top", "top/old.txt"}));
+        EXPECT_EQ(vdtest::readBytes(out / "top/old.txt"), "old");
     }
 }
 
