@@ -12,6 +12,7 @@
 #include "app/CmdLineProcessor.h"
 #include "app/CommandLineRun.h"
 #include "app/FileExtensions.h"
+#include "app/FolderPairReportWriter.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/StartupSession.h"
 #include "app/WindowlessSession.h"
@@ -20,6 +21,7 @@
 #include "foundation/files/OpenForReading.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "reports/FolderPairReports.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/CompareJob.h"
 
@@ -34,14 +36,20 @@ public:
     RunConfig& operator=(const RunConfig&) = delete;
 };
 
-// The folder rows' sizes, dates and types in the program's formats, while the run writes them.
+// The folder rows' sizes, dates and types in the program's formats, and the text reports of their pairs, while
+// the run writes them.
 class FolderRowTexts {
 public:
-    explicit FolderRowTexts(CFileExtensions* extensions) { InstallFolderRowTextMaker(extensions); }
+    explicit FolderRowTexts(CFileExtensions* extensions)
+    {
+        InstallFolderRowTextMaker(extensions);
+        InstallFolderPairReportWriter();
+    }
     ~FolderRowTexts()
     {
         vd::SetFolderRowTextMaker({});
         vd::SetFolderSideTextFormats({});
+        vd::SetFolderPairReportWriter({});
     }
     FolderRowTexts(const FolderRowTexts&) = delete;
     FolderRowTexts& operator=(const FolderRowTexts&) = delete;

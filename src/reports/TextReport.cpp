@@ -11,6 +11,7 @@
 #include "model/MainTextWrapper.h"
 #include "foundation/services/AppServices.h"
 #include "reports/DiffInContextReport.h"
+#include "reports/FolderPairReports.h"
 #include "reports/FolderReport.h"
 #include "reports/OneSideReport.h"
 #include "reports/SideBySideReport.h"
@@ -146,8 +147,9 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
             AddLineToResFile(&file, kReportLineWidth);
     }
     int ruler = kReportLineWidth;
+    stFolderReport rows;
     if (folder) {
-        stFolderReport rows = FolderReportOf(session);
+        rows = FolderReportOf(session);
         if (nShowID >= 0)
             rows.filter = nShowID;
         ruler = WriteFolderReportTable(rows, file);
@@ -173,5 +175,9 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     // Text the chosen encoding cannot hold is its own whole message: it tells the user what to change.
     if (!file.Commit())
         return fail(file.TextFailed() ? file.Error() : _("Cannot close temp file") + " (" + file.Error() + ")");
+    // A compare that compared the files' contents as text keeps their text results: each differing pair's own
+    // report follows the table, appended to the file.
+    if (folder && ruler > 0 && vd::FolderReportKeepsTextResults(*d))
+        vd::AppendFolderPairReports(rows, sResName);
     return true;
 }

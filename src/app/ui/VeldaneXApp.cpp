@@ -17,6 +17,7 @@
 #include "app/EarlyFolderStart.h"
 #include "app/EarlyTableStart.h"
 #include "app/LineBeforeWindows.h"
+#include "app/FolderPairReportWriter.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/StartupSession.h"
 #include "app/StartupSettings.h"
@@ -144,6 +145,7 @@ bool VeldaneXApp::OnInit()
     m_extensions = BeforeToolkit().extensions ? std::move(BeforeToolkit().extensions) : ReadUserFileExtensions();
     m_cmdState.m_pExtensions = m_extensions.get();
     InstallFolderRowTextMaker(m_extensions.get());
+    InstallFolderPairReportWriter();
     // A start that ends here takes no compare: the one main began stops now, not after the toolkit's cleanup. The
     // toolkit's start only parses the line, which main has parsed already when it could.
     if (!TakeLineBeforeToolkit() && !wxApp::OnInit()) {

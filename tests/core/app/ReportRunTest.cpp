@@ -423,4 +423,80 @@ TEST_F(ReportRun, AReportCutShortKeepsTheOldOneAndIsToldOnce)
     EXPECT_EQ(names, std::vector<std::string>{"out.txt"}) << "no temporary file is left";
 }
 
+// A smart folder compare compares text files as text and keeps their results: each text file that differs on the
+// sides it is on has its own text report after the folder table, compared with the session's ignore options;
+// identical, one-sided and binary files have none, nor has a compare of sizes and dates or bytes.
+TEST_F(ReportRun, ASmartFolderReportIsFollowedByTheTextReportOfEachDifferingTextFile)
+{
+    for (const char* side : {"l", "m", "r"})
+        File(std::string(side) + "/same.txt", "same\n");
+    File("l/diff.txt", "one\n");
+    File("m/diff.txt", "two\n");
+    File("r/diff.txt", "three\n");
+    File("l/case.txt", "Hello\n");
+    File("m/case.txt", "hello\n");
+    File("r/case.txt", "hello\n");
+    File("l/bin.dat", std::string("a\0b", 3));
+    File("m/bin.dat", std::string("a\0c", 3));
+    File("l/only.txt", "only\n");
+    // The header of a pair's own report: the files, each after its label.
+    const auto pair = [this](const std::string& name, std::vector<std::string> sides) {
+        std::string header;
+        for (std::size_t i = 0; i < sides.size(); ++i)
+            header += "[ " + std::to_string(i + 1) + " ] " + Path(sides[i] + "/" + name) + " ";
+        return header;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> pairs; // the files of each pair report, in order
+        std::string body;               // a line the pair reports hold
+    };
+    const Case cases[] = {
+        {"two-way", {"-d", "-dms", Path("l"), Path("m")},
+         {pair("case.txt", {"l", "m"}), pair("diff.txt", {"l", "m"})}, "1\t* \tone\n \t* \ttwo\n"},
+        {"a difference the ignore options ignore", {"-d", "-dms", "-i", Path("l"), Path("m")},
+         {pair("diff.txt", {"l", "m"})}, "1\t* \tone\n \t* \ttwo\n"},
+        {"only the matches shown", {"-d", "-dms", "-m", Path("l"), Path("m")}, {}, ""},
+        {"a compare of bytes", {"-d", "-dmf", Path("l"), Path("m")}, {}, ""},
+        {"three-way", {"-w", "-dms", "-i", Path("l"), Path("m"), Path("r")},
+         {pair("diff.txt", {"l", "m", "r"})}, " \t[ 2 - 3 ]\t* \ttwo\n \t         \t* \tthree\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"-o", Path("out.txt")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunOutcome r = Vdx(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string report = Report("out.txt");
+        std::string expected;
+        for (const std::string& header : c.pairs)
+            expected += header + "\n";
+        std::string files;
+        for (std::size_t at = 0; (at = report.find("\n[ 1 ] ", at)) != std::string::npos; ++at) {
+            const std::size_t end = report.find('\n', at + 1);
+            const std::string first = report.substr(at + 1, end - at - 1);
+            if (first.find(Path("l") + "/") == std::string::npos)
+                continue; // the folder table's own header names the folders
+            std::string header;
+            for (std::size_t line = at + 1, side = 1; side <= 3; ++side) {
+                const std::string label = "[ " + std::to_string(side) + " ] ";
+                if (report.compare(line, label.size(), label) != 0)
+                    break;
+                const std::size_t stop = report.find('\n', line);
+                const std::string text = report.substr(line, stop - line);
+                // The label and the path, without the date after them.
+                header += text.substr(0, text.find(' ', label.size()) + 1);
+                line = stop + 1;
+            }
+            files += header + "\n";
+        }
+        EXPECT_EQ(files, expected) << report;
+        if (!c.body.empty()) {
+            EXPECT_NE(report.find(c.body), std::string::npos) << report;
+        }
+        fs::remove(home_ / "out.txt");
+    }
+}
+
 } // namespace

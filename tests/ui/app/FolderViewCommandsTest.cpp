@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "FolderSessionPageFixture.h"
+#include "app/FolderPairReportWriter.h"
 #include "ThemedScreenshots.h"
 #include "commands/SessionContextMenu.h"
 #include "folders/FolderRecords.h"
@@ -20,6 +21,7 @@
 #include "folders/FolderColumns.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderRowToolTip.h"
+#include "reports/FolderPairReports.h"
 #include "folders/FolderResult.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -118,6 +120,33 @@ TEST_F(FolderViewCommands, SavedReportsShowTheColumnsThePanesShow)
         EXPECT_NE(report.find(save.columns), std::string::npos) << report;
         EXPECT_NE(report.find("c.txt"), std::string::npos) << report;
     }
+}
+
+// A smart compare keeps the text results of its text files: the saved plain-text report, written on the session's
+// worker, is followed by the text report of the file that differs, and by none for the identical ones.
+TEST_F(FolderViewCommands, ASmartCompareSavesTheTextReportOfTheFileThatDiffersAfterItsTable)
+{
+    left_ = Tree("left", {{"a.txt", "12345"}, {"c.txt", std::string(50, 'c')}});
+    right_ = Tree("right", {{"a.txt", "12345"}, {"c.txt", std::string(50, 'x')}});
+    // As the program does at its start.
+    InstallFolderPairReportWriter();
+    struct Uninstall {
+        ~Uninstall() { vd::SetFolderPairReportWriter({}); }
+    } uninstall;
+    ASSERT_NE(OpenTrees({"-dms", left_, right_}), nullptr);
+    RecordingPrompt noted(wxID_OK);
+    const std::string report = SaveThroughChooser(ID_FILE_SAVE_RESULT, "report", ".txt");
+    EXPECT_TRUE(noted.messages.empty());
+    const std::size_t table = report.find("| File/Folder");
+    const std::size_t pair = report.find("\n[ 1 ] " + left_ + "/c.txt ");
+    ASSERT_NE(table, std::string::npos) << report;
+    ASSERT_NE(pair, std::string::npos) << report;
+    EXPECT_LT(table, pair) << "the pair's report follows the table";
+    EXPECT_NE(report.find("\n[ 2 ] " + right_ + "/c.txt ", pair), std::string::npos) << report;
+    EXPECT_NE(report.find("1\t* \t" + std::string(50, 'c') + "\n \t* \t" + std::string(50, 'x') + "\n", pair),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("/a.txt "), std::string::npos) << "an identical file has no report of its own";
 }
 
 TEST_F(FolderViewCommands, SortingByAColumnOrdersTheRowsAndTheSameSortAgainTurnsThemRound)
