@@ -15,7 +15,7 @@ void StartThread::Begin()
         m_thread = std::thread([name = m_name, work = m_work] {
             pthread_setname_np(pthread_self(), name);
             work();
-            vd::HoldHeapForTrim();
+            vd::ReleaseEndingThreadHeap();
         });
     } catch (const std::system_error&) {
         // Left undone here: whoever needs the result does the work then.

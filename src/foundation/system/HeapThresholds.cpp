@@ -43,10 +43,19 @@ WideHeapSteps::~WideHeapSteps()
     g_trimBlockCount = 0;
 }
 
-void HoldHeapForTrim()
+void ReleaseEndingThreadHeap()
 {
     const std::lock_guard<std::mutex> hold(g_wideLock);
-    if (g_wide == 0 || g_trimBlockCount == kMaxTrimBlocks)
+    if (g_wide == 0)
+        return;
+    // What the thread freed itself lies at its heap's top: one free under the narrow pad makes the heap trim it
+    // now, instead of when the compare ends. A compare thread whose heap grows or trims in that moment does it
+    // by the narrow pad once; its next step is wide again.
+    mallopt(M_TOP_PAD, static_cast<int>(kHeapStepBytes));
+    if (void* block = std::malloc(kTrimBlockBytes))
+        std::free(block);
+    mallopt(M_TOP_PAD, static_cast<int>(kWideHeapStepBytes));
+    if (g_trimBlockCount == kMaxTrimBlocks)
         return;
     if (void* block = std::malloc(kTrimBlockBytes))
         g_trimBlocks[g_trimBlockCount++] = block;

@@ -22,7 +22,7 @@ constexpr std::size_t kWideHeapStepBytes = 16 * 1024 * 1024;
 // and keeps free room by as much. A compare begun with the program builds its rows (some 20 MB of small blocks
 // for 100,000 files) on threads whose heaps otherwise grow a page at a time, and each step holds the lock on the
 // process's address space that the window thread's page faults need while it builds the windows beside them.
-// When the last one ends, the threads' heaps held by HoldHeapForTrim hand their free room back.
+// When the last one ends, the threads' heaps that ReleaseEndingThreadHeap left hand their free room back.
 class WideHeapSteps {
 public:
     WideHeapSteps();
@@ -34,8 +34,9 @@ public:
 // The last call of a thread whose work is not the compare's: while a WideHeapSteps stands, the free room at the
 // top of the heap the thread ran on stays in the process (the steps keep that much), and with it what the others
 // free there later (the pictures a start-up thread decoded, the font tables it made); a trim of the process
-// leaves the threads' heaps' tops alone. A block of that heap is held until the last WideHeapSteps ends, and
-// freed then, which makes the heap hand its free top back. Nothing when none stands.
-void HoldHeapForTrim();
+// leaves the threads' heaps' tops alone. The room the thread freed itself is handed back at once; a block of the
+// heap is held until the last WideHeapSteps ends, and freed then, which hands back what the others freed there
+// meanwhile. Nothing when none stands.
+void ReleaseEndingThreadHeap();
 
 } // namespace vd

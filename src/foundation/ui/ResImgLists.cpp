@@ -227,7 +227,7 @@ std::vector<StripCut> CutStrips(std::vector<StripCut> cuts)
             cut.pictures.emplace(position, StripPictureImage(*cut.strip, wxSize(side, side), position));
         cut.strip.reset();
     }
-    vd::HoldHeapForTrim();
+    vd::ReleaseEndingThreadHeap();
     return cuts;
 }
 

@@ -77,7 +77,7 @@ void PrefetchStrip(const IMAGELIST_DATA& data)
         const IMAGELIST_DATA copy(data.GetData(), data.GetLength());
         prefetched.strips.emplace(data.GetData(), std::async(std::launch::async, [copy] {
                                      wxImage strip = DecodePng(copy);
-                                     HoldHeapForTrim();
+                                     ReleaseEndingThreadHeap();
                                      return strip;
                                  }));
     } catch (const std::system_error&) {

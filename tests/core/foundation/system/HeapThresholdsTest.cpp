@@ -1,4 +1,4 @@
-// The room a thread's heap keeps while the heaps grow in wide steps, and its return when the steps end.
+// The room a thread's heap keeps while the heaps grow in wide steps, and its return.
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -33,38 +33,54 @@ std::size_t ResidentBytes(std::uintptr_t from, std::uintptr_t to)
 
 } // namespace
 
-TEST(WideHeapSteps, AStartThreadsHeapHandsItsFreedRoomBackWhenTheLastStepsEnd)
+// A start-up thread's heap while the compare's wide steps stand: what the thread freed itself goes back when it
+// ends; what another thread frees there later (the pictures it decoded), when the last steps end.
+TEST(WideHeapSteps, AnEndingThreadsHeapHandsBackItsOwnRoomAtOnceAndTheOthersWhenTheStepsEnd)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers' allocators have heaps of their own";
 #endif
     constexpr std::size_t kBlockBytes = 4000; // above the sizes the allocator keeps per thread
-    constexpr std::size_t kBlocks = 2000;     // about 8 MB, inside the room one wide step makes
+    constexpr std::size_t kBlocks = 1000;     // about 4 MB a set, both inside the room one wide step makes
     std::optional<vd::WideHeapSteps> outer(std::in_place);
     std::optional<vd::WideHeapSteps> inner(std::in_place);
-    std::uintptr_t low = UINTPTR_MAX, high = 0;
-    // A thread of its own, so that its blocks come from a heap other than the test's; written, so that they are
-    // resident; all freed, so that the heap's free top holds them.
-    std::thread([&] {
-        std::vector<char*> blocks;
+    struct Range {
+        std::uintptr_t low = UINTPTR_MAX, high = 0;
+    } own, handed;
+    std::vector<char*> handedBlocks;
+    // Blocks written, so that they are resident: the ones handed over first, then the thread's own above them,
+    // freed, so that its heap's free top holds them.
+    auto allocate = [&](Range& range, std::vector<char*>& blocks) {
         for (std::size_t i = 0; i < kBlocks; ++i) {
             char* block = static_cast<char*>(std::malloc(kBlockBytes));
             ASSERT_NE(block, nullptr);
             std::memset(block, 1, kBlockBytes);
             blocks.push_back(block);
-            low = std::min(low, reinterpret_cast<std::uintptr_t>(block));
-            high = std::max(high, reinterpret_cast<std::uintptr_t>(block) + kBlockBytes);
+            range.low = std::min(range.low, reinterpret_cast<std::uintptr_t>(block));
+            range.high = std::max(range.high, reinterpret_cast<std::uintptr_t>(block) + kBlockBytes);
         }
-        for (char* block : blocks)
+    };
+    std::thread([&] {
+        // The lists' own room made first, below the blocks: the heap's top is then the thread's freed blocks.
+        std::vector<char*> ownBlocks;
+        ownBlocks.reserve(kBlocks);
+        handedBlocks.reserve(kBlocks);
+        allocate(handed, handedBlocks);
+        allocate(own, ownBlocks);
+        for (char* block : ownBlocks)
             std::free(block);
-        vd::HoldHeapForTrim();
+        vd::ReleaseEndingThreadHeap();
     }).join();
-    ASSERT_LT(high - low, 2 * kBlocks * kBlockBytes) << "the blocks are not of one heap";
-    const std::size_t freed = kBlocks * kBlockBytes;
-    EXPECT_GT(ResidentBytes(low, high), freed * 3 / 4) << "the wide steps keep the freed room in the process";
+    const std::size_t bytes = kBlocks * kBlockBytes;
+    ASSERT_LT(own.high - handed.low, 4 * bytes) << "the blocks are not of one heap";
+    EXPECT_LT(ResidentBytes(own.low, own.high), bytes / 8) << "the thread's own freed room stayed in the process";
+    for (char* block : handedBlocks)
+        std::free(block);
+    EXPECT_GT(ResidentBytes(handed.low, handed.high), bytes * 3 / 4)
+        << "the wide steps keep the room freed by another thread";
     // Not while one of them stands.
     inner.reset();
-    EXPECT_GT(ResidentBytes(low, high), freed * 3 / 4);
+    EXPECT_GT(ResidentBytes(handed.low, handed.high), bytes * 3 / 4);
     outer.reset();
-    EXPECT_LT(ResidentBytes(low, high), freed / 8) << "the heap kept its freed room after the steps ended";
+    EXPECT_LT(ResidentBytes(handed.low, handed.high), bytes / 8) << "the heap kept its freed room after the steps ended";
 }
