@@ -215,17 +215,21 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
         return fail(korta_util::SystemErrorText(errno));
     }
     file.fd = -1;
+    // A name already there (a copy opened before, a link the user put there) is not this extraction's to remove.
+    struct stat existing {};
+    const bool bNew = ::fstatat(dir.fd, finalName, &existing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
     if (::renameat(dir.fd, passing.c_str(), dir.fd, finalName) != 0)
         return fail(korta_util::SystemErrorText(errno));
     budget -= written_total;
     result.ok = true;
+    result.bCreated = bNew;
     return result;
 }
 
 void WrittenMembers::Note(const wxString& sRelative, const MemberWrite& w)
 {
     m_folders.insert(m_folders.end(), w.madeFolders.begin(), w.madeFolders.end());
-    if (w.ok)
+    if (w.ok && w.bCreated)
         m_files.push_back(sRelative);
 }
 

@@ -34,6 +34,8 @@ wxString WithoutTrailingSlash(wxString sName);
 // Why writing a member failed, in the system's words; empty after success.
 struct MemberWrite {
     bool ok = false;
+    // Nothing stood at the member's name before the write: the name is this write's own to take back.
+    bool bCreated = false;
     wxString sError;
     // The folders the write made below the unpack folder ("a", "a/b"), outermost first; failed or not.
     std::vector<wxString> madeFolders;
@@ -43,10 +45,10 @@ struct MemberWrite {
 // take it back: no file of a damaged archive stays there as if it were whole.
 class WrittenMembers {
 public:
-    // Notes what a write of folder/relative made: its folders, and the file when it was written.
+    // Notes what a write of folder/relative made: its folders, and the file when it was written under a new name.
     void Note(const wxString& sRelative, const MemberWrite& w);
     // Removes the files noted below sFolder, then the folders the writes made, innermost first, where nothing
-    // else has come into them; what the folder held before stays.
+    // else has come into them; every name the folder held before stays (one a member replaced holds its bytes).
     void Remove(const wxString& sFolder);
 
 private:

@@ -72,7 +72,6 @@ bool ReadExactly(int fd, char* data, std::size_t n, bool& atEnd)
     return true;
 }
 
-
 bool IsZero(const Block& h)
 {
     for (const char c : h)
@@ -107,7 +106,6 @@ bool IsRegular(char type) { return type == '0' || type == '\0' || type == '7'; }
 
 using vd_archive::PaxRecord;
 using vd_archive::PaxRecords;
-
 
 // One header block ahead of a member that gives it more than its own header holds.
 struct Extension {

@@ -245,7 +245,7 @@ TEST(TarUntar, ADamagedArchiveTakesBackWhatItsReadWroteAndNothingElse)
         return " && python3 -c \"import sys; p = sys.argv[1]; b = bytearray(open(p, 'rb').read()); b[-" +
                std::to_string(from) + "] ^= 0x5a; open(p, 'wb').write(b)\" OUT";
     };
-    const std::string members = " -C ../src top/a.txt top/dir/b.txt top/dir/sub/c.txt";
+    const std::string members = " -C ../src top/a.txt top/empty.txt top/dir/b.txt top/dir/sub/c.txt";
     struct Row {
         const char* name;
         std::string make; // run in a folder beside src, writing OUT
@@ -255,7 +255,7 @@ TEST(TarUntar, ADamagedArchiveTakesBackWhatItsReadWroteAndNothingElse)
         {"a.tar.gz", "tar -czf OUT" + members + flip(8), "damaged"},  // the gzip checksum
         {"b.tar.gz", "tar -czf OUT" + members + flip(1), "damaged"},  // the gzip length
         {"c.tar.bz2", "tar -cjf OUT" + members + flip(2), "damaged"}, // the bzip2 stream's checksum
-        // a.txt whole, then the data of b.txt cut short
+        // a.txt and empty.txt whole, then the data of b.txt cut short
         {"d.tar", "tar -cf OUT.whole" + members + " && head -c 12000 OUT.whole > OUT", "ends inside"},
     };
     for (const Row& r : rows) {
@@ -268,16 +268,22 @@ TEST(TarUntar, ADamagedArchiveTakesBackWhatItsReadWroteAndNothingElse)
         for (size_t at; (at = make.find("OUT")) != std::string::npos;)
             make.replace(at, 3, "'" + archive.string() + "'");
         ASSERT_EQ(Sh("cd '" + (dir / "work").string() + "' && " + make), 0);
-        // The unpack folder already holds a member opened before, in a folder the archive writes into too.
+        // The unpack folder already holds files opened before, in a folder the archive writes into too: one
+        // beside the members, one at a member's name, and a link the user put at another member's name.
         const fs::path out = dir / "out";
         dir.write("out/kept.txt", "kept");
         dir.write("out/top/old.txt", "old");
+        dir.write("out/top/a.txt", "an earlier copy");
+        fs::create_symlink("../kept.txt", out / "top/empty.txt");
         vdxTarUntar tar(1, false);
         wxString all;
         EXPECT_EQ(tar.UnPackTo(archive.string(), all, W(out).wc_str(), 0, ""), 0);
         EXPECT_TRUE(tar.LastError().Contains(r.told)) << tar.LastError();
-        EXPECT_EQ(vdtest::Tree(out), (std::vector<std::string>{"kept.txt", "top", "top/old.txt"}));
+        // The archive's new names and folders go; every name there before stays.
+        EXPECT_EQ(vdtest::Tree(out),
+                  (std::vector<std::string>{"kept.txt", "top", "top/a.txt", "top/empty.txt", "top/old.txt"}));
         EXPECT_EQ(vdtest::readBytes(out / "top/old.txt"), "old");
+        EXPECT_EQ(vdtest::readBytes(out / "kept.txt"), "kept"); // the link was replaced, never written through
     }
 }
 
