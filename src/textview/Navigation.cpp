@@ -326,7 +326,7 @@ int CNavigation::WrappedPlace(const stPairContext& p, int place)
     return p.wrap ? m_pParentSession->GetWrappedBlockBorder(place - 1, p.activePane, 1) : place;
 }
 
-int CNavigation::RelatedPlace(const stPairContext& p, const stChangeInfoTemp& chi)
+int CNavigation::ActiveSidePlace(const stPairContext& p, const stChangeInfoTemp& chi)
 {
     // A block before the first line stands at the first line's row: placeholders of the other pair can come first.
     const long long from = std::max(p.ActiveIsLeft() ? chi.From0 : chi.From1, 1LL);
@@ -462,7 +462,7 @@ void CNavigation::MarkAndShowBlock(const stPairContext& p, const stChangeInfoTem
     // row is the one it showed for the block before (two blocks around one line) or a placeholder follows the
     // line there (the other pair's, in a three-way session), so that a merge finds the block there.
     if (p.relation)
-        (p.ActiveIsLeft() ? show1 : show2) = RelatedPlace(p, chi);
+        (p.ActiveIsLeft() ? show1 : show2) = ActiveSidePlace(p, chi);
     *p.click = false;
     SetDiffPos1(at.pos1, p.vm);
     SetDiffEnd1(at.end1, p.vm);
@@ -529,7 +529,7 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
                 block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
                     // A block before the active side's first line is reached from that line's row and above.
                     const bool beforeFirst = (p.ActiveIsLeft() ? c.From0 : c.From1) == 0;
-                    return row < BlockPlace(p, c) || (beforeFirst && row < WrappedPlace(p, RelatedPlace(p, c)));
+                    return row < BlockPlace(p, c) || (beforeFirst && row < WrappedPlace(p, ActiveSidePlace(p, c)));
                 });
         } else {
             const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);

@@ -391,8 +391,9 @@ void MergeEveryBlockFrom(int pane, const std::string& a, const std::string& b, c
         else
             s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
         // A merge that changed something compares again; one that found nothing to merge here does not.
-        if (s.frame.IsInProgress())
+        if (s.frame.IsInProgress()) {
             ASSERT_TRUE(s.frame.RunUntilCompared()) << what << ", merge " << merge;
+        }
         const std::vector<std::string> after = LinesOf(Table(s.tm, 2));
         if (after == before)
             continue;
@@ -401,8 +402,9 @@ void MergeEveryBlockFrom(int pane, const std::string& a, const std::string& b, c
         ASSERT_LT(after.size() + side.size() - 2 * keptAfter, before.size() + side.size() - 2 * keptBefore)
             << what << ", merge " << merge << ": the middle did not come closer to the side's file";
     }
-    if (endsAsTheSide)
+    if (endsAsTheSide) {
         EXPECT_EQ(Table(s.tm, 2), pane == 1 ? a : c) << what;
+    }
 }
 
 } // namespace
