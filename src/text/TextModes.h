@@ -29,6 +29,7 @@ class GitVersionSelectors;
 }
 class vdTextNavigationHost;
 class CResult;
+class ChangeInfoInterface;
 class CTextFile;
 class CMerge3Mode;
 class CUndoRedo;
@@ -442,6 +443,9 @@ private:
     bool FileSet(int slot) const;
     int ShowFilter() const;
     bool RelationLines() const;
+    // In relation-lines mode, the block of the pair of table `file` that row `row` (1-based) of that table
+    // stands for; null when the row is in none.
+    const ChangeInfoInterface* RelatedBlockAtRow(unsigned char file, int row) const;
     bool WrapLongLines() const;
     // The side index a pane's file has in the active pair (pane 2: 1 in pair 1-2, 2 in pair 2-3).
     unsigned char SideOfPane(int pane) const;

@@ -62,7 +62,8 @@ bool CTextModes::GetUpdateMergeEnabled(bool bLeftToRight)
         line = GetSelectedLine(m_nActiveView);
     const int rows = WrapLongLines() ? m_pParentSession->GetWrappedAllCount(static_cast<unsigned char>(p.paneA))
                                      : static_cast<int>(m_pMTW->GetVirtCount(p.fileA));
-    if (line >= rows)
+    // An empty file still has the row before its first line, where a related block of the other side stands.
+    if (line >= rows && !(d->m_bRelationLinesMode && rows == 0 && line == 0))
         return false;
     int lineA = line, lineB = line;
     if (d->m_bMergeLineMode) {
@@ -111,10 +112,45 @@ int CTextModes::IsPairDifferent(int bLineMergeMode, unsigned char btFileA, unsig
             different = line >= 0 && (IsDifferenceState(m_pMTW->GetDiff(file, line, 0, 0)) || symbolDiffers(file, line));
         }
     } else if (a > 0) {
-        different = d->m_bRelationLinesMode ? symbolDiffers(btFileA, a)
+        different = d->m_bRelationLinesMode ? RelatedBlockAtRow(btFileA, a) != nullptr
                                             : IsDifferenceState(m_pMTW->GetDiff(btFileA, a, 0, 0));
     }
     return different && ShowFilter() == 0 && bFileNameASet && bFileNameBSet && nLineA >= 0 && nLineB >= 0 ? 1 : 0;
+}
+
+namespace {
+
+// Whether `block` holds real line `real` of its pair's first (or second) file. A block without lines on that
+// side stands after the line it names there, and one before the file's first line (or in an empty file) at
+// the first row: the row the navigation puts such a block's side on.
+bool HoldsLine(const ChangeInfoInterface& block, bool firstSide, int real)
+{
+    const long long from = firstSide ? block.From0() : block.From1();
+    const long long to = firstSide ? block.To0() : block.To1();
+    if (block.Chr() != (firstSide ? VD_KIND_ADDED : VD_KIND_DELETED))
+        return real >= from && real <= to;
+    return real == from || (from == 0 && real <= 1);
+}
+
+} // namespace
+
+const ChangeInfoInterface* CTextModes::RelatedBlockAtRow(unsigned char file, int row) const
+{
+    CResult* chain = file < 2 ? m_pResult12.get() : m_pResult23.get();
+    if (!chain || !m_pMTW || row < 1)
+        return nullptr;
+    const bool firstSide = file == 0 || file == 2;
+    // An empty file has no line to ask for: its only row stands before its first line.
+    const int real = m_pMTW->GetVirtCount(file) == 0 ? 0 : m_pMTW->GetRealLineNum(file, row, false, true);
+    // The block the navigation landed on comes first: a line can hold its own block and have another one,
+    // without lines on this side, standing after it.
+    if (const ChangeInfoInterface* current = chain->GetCurrent(); current && current->Chr() != 0 &&
+                                                                   HoldsLine(*current, firstSide, real))
+        return current;
+    for (const ChangeInfoInterface* b = chain->GetList(); b; b = b->Next())
+        if (b->Chr() != 0 && HoldsLine(*b, firstSide, real))
+            return b;
+    return nullptr;
 }
 
 namespace {
@@ -245,13 +281,7 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     if (d->m_bRelationLinesMode && !bFromEdit && type != VD_MERGE_DELETE) {
         // Each pane shows its own lines: the block holding the current line gives both ranges. An edit and a
         // line deletion write only the rows they name, so a line outside every block takes them too.
-        CResult* chain = pair12 ? m_pResult12.get() : m_pResult23.get();
-        const int real = m_pMTW->GetRealLineNum(p.fileA, row + 1, false, true);
-        const bool activeFirst = p.fileA == first;
-        const ChangeInfoInterface* block = nullptr;
-        for (const ChangeInfoInterface* b = chain ? chain->GetList() : nullptr; b && !block; b = b->Next())
-            if (real >= (activeFirst ? b->From0() : b->From1()) && real <= (activeFirst ? b->To0() : b->To1()))
-                block = b;
+        const ChangeInfoInterface* block = RelatedBlockAtRow(p.fileA, row + 1);
         if (!block)
             return;
         from = static_cast<int>(block->From0());

@@ -318,10 +318,20 @@ int CNavigation::BlockPlace(const stPairContext& p, const stChangeInfoTemp& chi)
 {
     const bool rightSide = p.activeTable == 1 || p.activeTable == 3;
     const int from = static_cast<int>(rightSide ? chi.From1 : chi.From0);
-    int place = m_pParentSession->GetTextData()->GetVirtualLineNum(p.activeTable, from, nullptr, 0);
-    if (p.wrap)
-        place = m_pParentSession->GetWrappedBlockBorder(place - 1, p.activePane, 1);
-    return place;
+    return WrappedPlace(p, m_pParentSession->GetTextData()->GetVirtualLineNum(p.activeTable, from, nullptr, 0));
+}
+
+int CNavigation::WrappedPlace(const stPairContext& p, int place)
+{
+    return p.wrap ? m_pParentSession->GetWrappedBlockBorder(place - 1, p.activePane, 1) : place;
+}
+
+int CNavigation::ActiveSidePlace(const stPairContext& p, const stChangeInfoTemp& chi)
+{
+    // A block before the first line stands at the first line's row: placeholders of the other pair can come first.
+    const long long from = std::max(p.ActiveIsLeft() ? chi.From0 : chi.From1, 1LL);
+    return std::max(m_pParentSession->GetTextData()->GetVirtualLineNum(p.activeTable, static_cast<int>(from), nullptr, 0),
+                    1);
 }
 
 void CNavigation::SidePositions(unsigned char table, long long from, long long to, int& pos, int& end)
@@ -448,6 +458,11 @@ void CNavigation::MarkAndShowBlock(const stPairContext& p, const stChangeInfoTem
         show1 = show2;
     if (fakedRight && !fakedLeft)
         show2 = show1;
+    // Each pane shows its own lines: the active one goes to where the block stands on its side, even when that
+    // row is the one it showed for the block before (two blocks around one line) or a placeholder follows the
+    // line there (the other pair's, in a three-way session), so that a merge finds the block there.
+    if (p.relation)
+        (p.ActiveIsLeft() ? show1 : show2) = ActiveSidePlace(p, chi);
     *p.click = false;
     SetDiffPos1(at.pos1, p.vm);
     SetDiffEnd1(at.end1, p.vm);
@@ -511,8 +526,11 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
                 result.GetCurrentResult(chi);
             const long long firstStart = p.ActiveIsLeft() ? chi.From0 : chi.From1;
             if (!bDelayed || row != firstStart)
-                block = WalkUntil(result, block, chi, next,
-                                  [&](const stChangeInfoTemp& c) { return row < BlockPlace(p, c); });
+                block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
+                    // A block before the active side's first line is reached from that line's row and above.
+                    const bool beforeFirst = (p.ActiveIsLeft() ? c.From0 : c.From1) == 0;
+                    return row < BlockPlace(p, c) || (beforeFirst && row < WrappedPlace(p, ActiveSidePlace(p, c)));
+                });
         } else {
             const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);
             block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
@@ -528,7 +546,8 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
         // The merge rebuilt the list: the block is found again by its line number.
         result.Reset();
         block = result.GetCurrent();
-        const bool side2 = m_nActiveView == 2;
+        // By the active side's lines: pane 2 is the second side of pair 1-2 but the first side of pair 2-3.
+        const bool side2 = !p.ActiveIsLeft();
         const long long last = side2 ? ci_From1_last : ci_From0_last;
         block = WalkUntil(result, block, chi, next,
                           [&](const stChangeInfoTemp& c) { return (side2 ? c.From1 : c.From0) > last; });
@@ -654,7 +673,7 @@ void CNavigation::GoPrevText(bool bConflict)
     } else if (mergePending) {
         result.ResetToEnd();
         block = result.GetCurrent();
-        const bool side2 = m_nActiveView == 2;
+        const bool side2 = !p.ActiveIsLeft(); // the active side's lines, as for the next block
         const long long find = side2 ? ci_From1_last - 1 : ci_From0_last;
         if (find >= 0)
             block = WalkUntil(result, block, chi, prev,

@@ -93,6 +93,11 @@ private:
     bool PairContext(stPairContext& p);
     // The virtual line (1-based) of the current block's start on the active side, wrap-converted.
     int BlockPlace(const stPairContext& p, const stChangeInfoTemp& chi);
+    // A 1-based row of the active pane as the wrapped pane shows it.
+    int WrappedPlace(const stPairContext& p, int place);
+    // The row (1-based) of the active side a block stands at: its first line there, for a block without lines
+    // there the line it follows, and the first line's row for one before the side's first line.
+    int ActiveSidePlace(const stPairContext& p, const stChangeInfoTemp& chi);
     // Positions of the block on one side: false when the side is left at 1 (next, first block at line 0).
     void SidePositions(unsigned char table, long long from, long long to, int& pos, int& end);
     // Scrolls and selects the block in the panes and moves the views that follow.

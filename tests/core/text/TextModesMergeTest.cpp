@@ -14,6 +14,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
 #include "model/UndoRedo.h"
+#include "textview/Navigation.h"
 #include "support/ConfigHome.h"
 
 class TextModesMerge : public vdtest::ConfigHome {};
@@ -390,8 +391,9 @@ void MergeEveryBlockFrom(int pane, const std::string& a, const std::string& b, c
         else
             s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
         // A merge that changed something compares again; one that found nothing to merge here does not.
-        if (s.frame.IsInProgress())
+        if (s.frame.IsInProgress()) {
             ASSERT_TRUE(s.frame.RunUntilCompared()) << what << ", merge " << merge;
+        }
         const std::vector<std::string> after = LinesOf(Table(s.tm, 2));
         if (after == before)
             continue;
@@ -400,8 +402,9 @@ void MergeEveryBlockFrom(int pane, const std::string& a, const std::string& b, c
         ASSERT_LT(after.size() + side.size() - 2 * keptAfter, before.size() + side.size() - 2 * keptBefore)
             << what << ", merge " << merge << ": the middle did not come closer to the side's file";
     }
-    if (endsAsTheSide)
+    if (endsAsTheSide) {
         EXPECT_EQ(Table(s.tm, 2), pane == 1 ? a : c) << what;
+    }
 }
 
 } // namespace
@@ -439,5 +442,124 @@ TEST_F(TextModesMerge, ThreeWayRelatedMergesIntoTheMiddleKeepItsMatchingLines)
         const std::string a = text(), b = text(), c = text();
         for (int pane : {1, 3})
             MergeEveryBlockFrom(pane, a, b, c, "triple " + std::to_string(n) + " from pane " + std::to_string(pane));
+    }
+}
+
+namespace {
+
+// Takes every block of one pane into its partner in a related-lines session, block after block as the user steps
+// with Next, and gives the partner's text at the end: in a three-way session from pane 1 or 3 into the middle,
+// in a two-way one from either pane into the other.
+std::string TargetAfterMergingEveryBlock(int mode, int pane, const std::string& a, const std::string& b,
+                                         const std::string& c)
+{
+    vdtest::TextSession s(mode);
+    s.frame.record.m_bRelationLinesMode = true;
+    if (!s.Open(a, b, c))
+        return "<not compared>";
+    const bool intoRight = pane == 1;
+    const bool& same = pane == 3 ? s.tm.m_bSame23 : s.tm.m_bSame12;
+    // Each merge takes one block; more steps than the files have lines is plenty.
+    const int steps = static_cast<int>(LinesOf(a).size() + LinesOf(b).size() + LinesOf(c).size()) + 2;
+    for (int merge = 0; merge < steps && !same; ++merge) {
+        GoToNextBlock(s, pane);
+        if (intoRight)
+            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        if (s.frame.IsInProgress() && !s.frame.RunUntilCompared())
+            return "<not compared again>";
+    }
+    return Table(s.tm, mode == VD_MODE_TEXT_3WAY ? 2 : intoRight ? 1 : 0);
+}
+
+} // namespace
+
+// An empty pane has no line to stand on, only the row before its first line: a block of the other side stands
+// there, and merging it from the empty pane empties that block, merging it into the empty pane fills it.
+TEST_F(TextModesMerge, RelatedMergesFromAndIntoAnEmptyPane)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        const char *first, *second, *third;
+        int pane;               // the source
+        unsigned char target;   // the table written
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two-way, from the empty pane 1", VD_MODE_TEXT, "", "a\nb\n", "", 1, 1, ""},
+        {"two-way, into the empty pane 1", VD_MODE_TEXT, "", "a\nb\n", "", 2, 0, "a\nb\n"},
+        {"three-way, from the empty pane 3", VD_MODE_TEXT_3WAY, "c\nx\nb\n", "x\nc\n", "", 3, 2, ""},
+        {"three-way, from the empty pane 1", VD_MODE_TEXT_3WAY, "", "a\nc\n", "c\nx\nx\n", 1, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TextSession s(c.mode);
+        s.frame.record.m_bRelationLinesMode = true;
+        ASSERT_TRUE(s.Open(c.first, c.second, c.third));
+        GoToNextBlock(s, c.pane);
+        if (c.pane == 1)
+            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.RunUntilCompared()) << "the merge wrote the file";
+        EXPECT_EQ(Table(s.tm, c.target), c.expected);
+    }
+}
+
+// After a merge from pane 3 the next block of pair 2-3 is found again by pane 3's lines, which the merge kept:
+// by the middle's, which it changed, the walk ran past the block left.
+TEST_F(TextModesMerge, AfterAMergeFromPaneThreeNextFindsTheBlockLeft)
+{
+    for (const bool relationLines : {false, true}) {
+        SCOPED_TRACE(relationLines ? "relation lines" : "aligned");
+        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+        s.frame.record.m_bRelationLinesMode = relationLines;
+        ASSERT_TRUE(s.Open("x\nx\n", "b\nx\nc\n", "b\nc\na\nb\n"));
+        vdtest::RecordingPrompt prompt;
+        GoToNextBlock(s, 3);
+        s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.RunUntilCompared());
+        ASSERT_EQ(Table(s.tm, 2), "b\nc\n") << "the middle's \"x\" is gone";
+        s.tm.OnGoNext(false, false, true);
+        EXPECT_EQ(prompt.asked, 0);
+        EXPECT_EQ(s.tm.GetNavigator()->GetDiffPos2(2), 3) << "pane 3's added lines";
+    }
+}
+
+// Random small triples: merging every block from a pane makes its partner that pane's file. Repeated lines put
+// blocks beside each other, before a pane's first line, into empty files and beside the other pair's
+// placeholders; one alphabet has blank lines.
+TEST_F(TextModesMerge, RelatedMergingEveryBlockMakesThePartnerTheSourceFile)
+{
+    struct Alphabet {
+        const char* name;
+        std::vector<std::string> lines;
+    } alphabets[] = {
+        {"with blank lines", {"a", "b", "", "c"}},
+        {"without blank lines", {"a", "b", "c", "x"}},
+    };
+    struct Layout {
+        int mode, pane;
+    } layouts[] = {{VD_MODE_TEXT_3WAY, 1}, {VD_MODE_TEXT_3WAY, 3}, {VD_MODE_TEXT, 1}, {VD_MODE_TEXT, 2}};
+    std::mt19937 random(134);
+    for (const Alphabet& alphabet : alphabets) {
+        auto text = [&] {
+            std::string t;
+            for (unsigned i = random() % 5; i > 0; --i)
+                t += alphabet.lines[random() % alphabet.lines.size()] + "\n";
+            return t;
+        };
+        for (int n = 0; n < 40; ++n) {
+            const std::string files[3] = {text(), text(), text()};
+            for (const Layout& l : layouts) {
+                const std::string& source = files[l.pane - 1];
+                EXPECT_EQ(TargetAfterMergingEveryBlock(l.mode, l.pane, files[0], files[1], files[2]), source)
+                    << alphabet.name << ", triple " << n << (l.mode == VD_MODE_TEXT_3WAY ? ", three-way" : ", two-way")
+                    << " from pane " << l.pane << ": " << testing::PrintToString(files[0]) << " | "
+                    << testing::PrintToString(files[1]) << " | " << testing::PrintToString(files[2]);
+            }
+        }
     }
 }

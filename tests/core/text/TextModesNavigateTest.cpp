@@ -174,3 +174,53 @@ TEST_F(TextModesNavigate, ThreeWayPairTwoThreeWalksItsOwnBlocks)
     EXPECT_EQ(s.tm.GetNavigator()->GetDiffPos1(1), -1) << "pair 1-2 has no block and was not walked";
     EXPECT_EQ(prompt.asked, 0);
 }
+
+// Next puts the active pane on the row where the block stands on its side, the row a merge takes the block
+// from. Cases where it once went elsewhere: a block before the active pane's first line (skipped from a click
+// on that line or above it, related or aligned), and with related lines the other pair's placeholder rows in a
+// three-way session (after the line a block follows, or above the first line) and a second block at the same
+// line as the first (the active row was lost).
+TEST_F(TextModesNavigate, NextStopsWhereTheActivePaneCanMergeTheBlock)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        const char *first, *second, *third;
+        int pane;
+        int click;                  // the row the user clicked before, or -1
+        std::vector<int> rows;      // the active row after each Next
+        bool related = true;
+    };
+    const Case cases[] = {
+        {"two-way, a block before the first line, from a click there", VD_MODE_TEXT, "b\n", "a\na\nc\nb\na\n", "", 1,
+         0, {0, 0}},
+        {"two-way aligned, a block before the first line, from a click above it", VD_MODE_TEXT, "b\n",
+         "a\na\nc\nb\na\n", "", 1, 2, {0, 4}, false},
+        {"three-way, a placeholder after the line the block follows", VD_MODE_TEXT_3WAY, "a\n\nc\na\n", "\n\n", "\n",
+         3, -1, {0}},
+        {"three-way, placeholders above the first line", VD_MODE_TEXT_3WAY, "b\n\nc\n", "a\na\nb\n",
+         "b\nb\na\nb\n", 1, -1, {1, 2}},
+        {"two blocks around one line", VD_MODE_TEXT_3WAY, "\n", "a\n\nb\n", "\n", 1, -1, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TextSession s(c.mode);
+        s.frame.record.m_bRelationLinesMode = c.related;
+        ASSERT_TRUE(s.Open(c.first, c.second, c.third));
+        vdtest::RecordingPrompt prompt;
+        if (c.click >= 0) {
+            s.L(c.pane).selected = {c.click};
+            s.tm.SwitchPanes(c.pane, 1);
+        } else {
+            s.tm.SwitchPanes(c.pane);
+        }
+        for (std::size_t step = 0; step < c.rows.size(); ++step) {
+            s.tm.OnGoNext(false, false, false);
+            const int row = s.tm.m_nViewMode == 1 ? s.tm.m_nActiveLine12 : s.tm.m_nActiveLine23;
+            EXPECT_EQ(row, c.rows[step]) << "step " << step;
+            EXPECT_TRUE(c.pane == 3 ? s.tm.UpdateMergeRightToLeft() : s.tm.UpdateMergeLeftToRight())
+                << "step " << step << ": the block can be merged from there";
+        }
+        EXPECT_EQ(prompt.asked, 0);
+    }
+}
