@@ -306,9 +306,10 @@ private:
     std::string Marker(int kind) const
     {
         std::string line = m_session ? m_session->GetGitMarker(kind) : std::string();
-        // A session that read no marker of the kind still gets one Git recognises, never a bare empty line.
+        // A session that read no marker of the kind writes the one git writes for a conflict with empty labels:
+        // the opening and closing markers keep their blank, which is how a conflict is told when read back.
         if (line.empty())
-            line = kind == 2 ? "<<<<<<<" : kind == 3 ? "=======" : ">>>>>>>";
+            line = kind == 2 ? "<<<<<<< " : kind == 3 ? "=======" : ">>>>>>> ";
         if (line.back() != '\n' && line.back() != '\r')
             line += Eol();
         return line;
