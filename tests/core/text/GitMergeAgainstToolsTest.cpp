@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engines/GitResultFile.h"
+#include "foundation/files/GitConflictMarkers.h"
 #include "session/GitMergeList.h"
 #include "support/RunProgram.h"
 #include "text/TextGitModes.h"
@@ -266,6 +267,16 @@ protected:
         home_.write("d.remote", t.remote);
         return vdtest::RunProgram(home_.path(), {"diff3", "-m", "-E", "d.local", "d.base", "d.remote"});
     }
+    // What a take-one-side request on a conflicted file writes over it: side 1 the first part, 2 the second.
+    std::string Kept(const std::string& conflicted, unsigned char side)
+    {
+        HeadlessSession& s = SingleFileSession(File("conflicted.txt", conflicted));
+        stCompareParams params;
+        params.btAuxFlags = side;
+        params.iFlags = kNoUserInterface;
+        EXPECT_EQ(Run(s, params), VD_COMPARE_DONE);
+        return vdtest::readBytes(s.Details()->GetFileName(3));
+    }
     // The conflicted file read with its `conflicts` (when given) and saved back with every conflict left open is
     // the file as it was.
     void ExpectSavedBackAsItWas(const std::string& conflicted, const std::string& what, int conflicts = -1)
@@ -423,13 +434,51 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
     for (const Take& take : {Take{conflicted, bom + "caf\xC3\xA9\nL\n", 1}, Take{markedSides, bom + "L\nx\n", 1},
                              Take{markedSides, bom + "R\nx\n", 2}}) {
         SCOPED_TRACE(::testing::PrintToString(take.conflicted) + " side " + std::to_string(take.side));
-        HeadlessSession& s = SingleFileSession(File("conflicted.txt", take.conflicted));
-        stCompareParams params;
-        params.btAuxFlags = take.side;
-        params.iFlags = kNoUserInterface;
-        ASSERT_EQ(Run(s, params), VD_COMPARE_DONE);
-        EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), take.kept);
+        EXPECT_EQ(Kept(take.conflicted, take.side), take.kept);
     }
+}
+
+// Older saves put the mark of a file that opens with a conflict before the opening marker. Such a file is found
+// conflicted and read with its conflict; saved back, the marks go where git writes them, after the opener on
+// each side's first line, unless a side has no line there to carry its mark: the mark then stays before the
+// opener. Either way each side taken from the save is the side taken from the file as it was.
+TEST_F(GitMergeAgainstTools, AMarkBeforeTheOpeningMarkerIsKeptWhereASideWouldLoseIt)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string older, saved;
+    } rows[] = {
+        {"both parts hold lines", bom + "<<<<<<< ours\ncaf\xC3\xA9\n=======\nR\n>>>>>>> theirs\nx\xC3\xA0\n",
+         "<<<<<<< ours\n" + bom + "caf\xC3\xA9\n=======\n" + bom + "R\n>>>>>>> theirs\nx\xC3\xA0\n"},
+        {"the second part empty", bom + "<<<<<<< ours\nL\n=======\n>>>>>>> theirs\nx\xC3\xA0\n",
+         bom + "<<<<<<< ours\nL\n=======\n>>>>>>> theirs\nx\xC3\xA0\n"},
+        {"the first part empty", bom + "<<<<<<< ours\n=======\nR\n>>>>>>> theirs\nx\n",
+         bom + "<<<<<<< ours\n=======\nR\n>>>>>>> theirs\nx\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(vd::HoldsGitConflictMarkers(File("older.txt", row.older)));
+        HeadlessSession& s = SingleFileSession(File("conflicted.txt", row.older));
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Conflicts(s), 1);
+        EXPECT_EQ(Saved(s), row.saved);
+        ExpectSavedBackAsItWas(row.saved, "the save read again", 1);
+        for (unsigned char side : {1, 2}) {
+            const std::string kept = Kept(row.older, side);
+            EXPECT_EQ(kept.rfind(bom, 0), 0u) << "side " << int(side);
+            EXPECT_EQ(Kept(row.saved, side), kept) << "side " << int(side);
+        }
+    }
+    // A merge whose marked local side removed the first line: the conflict holds no local line to carry the mark.
+    const std::string local = bom + "x\n", base = bom + "b\nx\n", remote = bom + "R\nx\n";
+    HeadlessSession& s = MergeSession(local, base, remote);
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    ASSERT_EQ(Conflicts(s), 1);
+    const std::string saved = Saved(s);
+    EXPECT_EQ(saved, bom + "<<<<<<< \n=======\nR\n>>>>>>> \nx\n");
+    EXPECT_EQ(Kept(saved, 1), local);
+    EXPECT_EQ(Kept(saved, 2), remote);
 }
 
 TEST_F(GitMergeAgainstTools, SeededMergesAgreeWithGitAndDiff3)
@@ -564,5 +613,6 @@ TEST_F(GitMergeAgainstTools, EveryChoiceOfSidesWritesWhatTheOpenConflictsShow)
     }
     EXPECT_GT(checked, 100) << "the sweep is to check most rounds against the tools";
 }
+
 
 } // namespace merge_against_tools
