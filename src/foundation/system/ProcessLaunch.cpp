@@ -403,8 +403,6 @@ CapturedRun RunAndCaptureBytes(const std::vector<std::string>& argv, const std::
 
 long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayString* error, const wxExecuteEnv* env)
 {
-    if (argv.empty() || argv[0].empty())
-        return -1;
     const CapturedRun run = RunAndCaptureBytes(NativeArgs::Natives(argv), env ? PathToNative(env->cwd) : std::string(),
                                                EnvironmentOf(env).storage);
     if (!run.started)
