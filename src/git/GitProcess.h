@@ -6,24 +6,21 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/system/ProcessLaunch.h"
+
 namespace vdgit {
 
-// What a child printed and how it ended.
-struct ProcessResult {
-    bool started = false; // false: the program could not be started (exitCode is then -1)
-    int exitCode = -1;    // the child's exit status; 128 + the signal when a signal ended it
-    std::string out;      // standard output, byte for byte
-    std::string err;      // standard error, byte for byte
-};
+// What a child printed, byte for byte, and how it ended.
+using ProcessResult = korta_util::CapturedRun;
 
 // Variables the child receives in place of (or besides) the program's own.
 using EnvOverrides = std::vector<std::pair<std::string, std::string>>;
 
 // Starts argv[0] (a full path, or a name searched on PATH) with the arguments as they are, never
 // through a shell, in `folder` (empty: the program's own working folder), with the program's
-// environment changed by `env` and without the variables `removed` names, standard input empty; waits for it and
-// collects both outputs. The program's own working folder and environment are never touched, so any thread may
-// call it.
+// environment changed by `env` and without the variables `removed` names, standard input empty and none of the
+// program's other descriptors; waits for it and collects both outputs. The program's own working folder and
+// environment are never touched, so any thread may call it.
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env,
                          const std::vector<std::string>& removed = {});
 

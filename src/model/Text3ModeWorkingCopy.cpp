@@ -222,6 +222,18 @@ public:
                (noLines || (*extras.conflicts)[0].iResultLineNum_ <= 1);
     }
 
+    // Whether the conflict opening the file holds a line of every side with a mark, which git's placement of
+    // the marks needs: a side without lines there would lose its mark, so the file's mark stays before the
+    // opening marker, where older saves put it, and is every side's when the file is read again.
+    static bool CarriesTheSidesMarks(const CTextResultWrapper& wrapper, const stSaveExtras& extras)
+    {
+        const stConflictToResultItem& c = (*extras.conflicts)[0];
+        const auto carried = [&](unsigned char table, int from, int to) {
+            return !wrapper.HasUtf8Mark(table) || HoldsFirstLine(from, to);
+        };
+        return carried(0, c.iRemoteFrom_, c.iRemoteTo_) && carried(1, c.iLocalFrom_, c.iLocalTo_);
+    }
+
     // The result line just written, whose terminator the next conflict takes.
     void Wrote(const char* text, std::uint64_t length)
     {
@@ -263,6 +275,8 @@ public:
     }
 
 private:
+    // Whether a side's lines from..to (exclusive) take in its first line.
+    static bool HoldsFirstLine(int from, int to) { return from <= 1 && to > 1; }
     // A line's terminator: CR LF, LF or CR; none for the last line of a file without one.
     static std::string_view Terminator(const char* text, std::uint64_t length)
     {
@@ -306,9 +320,10 @@ private:
     std::string Marker(int kind) const
     {
         std::string line = m_session ? m_session->GetGitMarker(kind) : std::string();
-        // A session that read no marker of the kind still gets one Git recognises, never a bare empty line.
+        // A session that read no marker of the kind writes the one git writes for a conflict with empty labels:
+        // the opening and closing markers keep their blank, which is how a conflict is told when read back.
         if (line.empty())
-            line = kind == 2 ? "<<<<<<<" : kind == 3 ? "=======" : ">>>>>>>";
+            line = kind == 2 ? "<<<<<<< " : kind == 3 ? "=======" : ">>>>>>> ";
         if (line.back() != '\n' && line.back() != '\r')
             line += Eol();
         return line;
@@ -319,7 +334,7 @@ private:
     std::string Lines(unsigned char table, int from, int to)
     {
         std::string text;
-        if (m_sideMarks && from <= 1 && to > 1 && m_wrapper.HasUtf8Mark(table))
+        if (m_sideMarks && HoldsFirstLine(from, to) && m_wrapper.HasUtf8Mark(table))
             text = "\xEF\xBB\xBF";
         for (int i = std::max(from, 1); i < to; ++i) {
             unsigned int length = 0;
@@ -482,7 +497,8 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
         out.append("\xFE\xFF");
         headerWritten = true;
     } else if (encoding.iConversionType == kConvUtf8 && HasUtf8Mark(table) &&
-               !ConflictWriter::OpensTheFile(extras, GetRealCount(table) == 0)) {
+               !(ConflictWriter::OpensTheFile(extras, GetRealCount(table) == 0) &&
+                 ConflictWriter::CarriesTheSidesMarks(*this, extras))) {
         // A file that opens with a conflict starts with its marker, as git writes it: the marks go with the
         // sides' first lines inside the conflict.
         out.append("\xEF\xBB\xBF");

@@ -88,6 +88,7 @@ public:
     void Run()
     {
         const std::vector<Group> groups = Groups();
+        std::vector<Span> spans;
         for (std::size_t g = 0; g < groups.size();) {
             // Groups with no unchanged base line between them touch. Apart they merge apart, but a conflict
             // takes in every group it touches: a side's lines can pair with the base one way in one list and
@@ -101,15 +102,16 @@ public:
                 cluster.t1 = std::max(cluster.t1, groups[end].t1);
                 ++end;
             }
-            if (end - g > 1 && HoldsConflict(groups, g, end)) {
-                BothSides(cluster);
+            const bool conflict = SpansOf(groups, g, end, spans);
+            if (end - g > 1 && conflict) {
+                BothSides(Joined(spans));
                 g = end;
                 continue;
             }
-            for (; g < end; ++g) {
+            for (std::size_t k = 0; g < end; ++g, ++k) {
                 const Group& one = groups[g];
                 if (one.BothSides())
-                    BothSides(one);
+                    BothSides(spans[k]);
                 else if (one.i1 > one.i0)
                     OneSide(L[one.i0], true);
                 else
@@ -158,31 +160,56 @@ private:
         return groups;
     }
 
-    // Whether one of the groups [from, to) is a conflict: changes of both sides that did not make the same
-    // lines. The walk's line counts are followed on a copy, as the groups would be written one by one.
-    bool HoldsConflict(const std::vector<Group>& groups, std::size_t from, std::size_t to) const
-    {
-        wxInt64 dl = dL, dr = dR;
-        for (std::size_t g = from; g < to; ++g) {
-            const Span span = SpanOf(groups[g], dl, dr);
-            if (groups[g].BothSides() && !span.Same(same))
-                return true;
-            dl = span.local1 - span.b1;
-            dr = span.remote1 - span.b1;
-        }
-        return false;
-    }
-
-    // A group's base lines [b0, b1) and its lines on each side, given the lines each side gained before it.
+    // A group's base lines [b0, b1) and its lines on each side, given the lines each side gained before it;
+    // same: both sides made the same change there (removed the same lines, or put the same lines in).
     struct Span {
         wxInt64 b0, b1, local0, local1, remote0, remote1;
-        // Both sides made the same change (removed the same lines, or put the same lines in).
+        bool same = false;
         bool Same(const std::function<bool(wxInt64, wxInt64, wxInt64, wxInt64)>& sameLines) const
         {
             return local1 - local0 == remote1 - remote0 &&
                    (local1 == local0 || (sameLines && sameLines(local0, local1, remote0, remote1)));
         }
     };
+
+    // The spans of the groups [from, to) into `spans`, as the groups would be written one by one from the walk's
+    // line counts; whether one of them is a conflict: changes of both sides that did not make the same lines.
+    // The texts are asked of no group after a conflict: the cluster is then written as one block.
+    bool SpansOf(const std::vector<Group>& groups, std::size_t from, std::size_t to, std::vector<Span>& spans) const
+    {
+        spans.clear();
+        wxInt64 dl = dL, dr = dR;
+        bool conflict = false;
+        for (std::size_t g = from; g < to; ++g) {
+            Span span = SpanOf(groups[g], dl, dr);
+            if (groups[g].BothSides() && !conflict) {
+                span.same = span.Same(same);
+                conflict = !span.same;
+            }
+            dl = span.local1 - span.b1;
+            dr = span.remote1 - span.b1;
+            spans.push_back(span);
+        }
+        return conflict;
+    }
+
+    // The spans of a cluster's groups joined into one, whose texts are asked anew.
+    Span Joined(const std::vector<Span>& spans) const
+    {
+        Span s = spans.front();
+        for (const Span& next : spans) {
+            s.b0 = std::min(s.b0, next.b0);
+            s.b1 = std::max(s.b1, next.b1);
+        }
+        const Span& last = spans.back();
+        s.local0 = s.b0 + (spans.front().local0 - spans.front().b0);
+        s.remote0 = s.b0 + (spans.front().remote0 - spans.front().b0);
+        s.local1 = s.b1 + (last.local1 - last.b1);
+        s.remote1 = s.b1 + (last.remote1 - last.b1);
+        s.same = s.Same(same);
+        return s;
+    }
+
     Span SpanOf(const Group& g, wxInt64 dl, wxInt64 dr) const
     {
         Span s{0, 0, 0, 0, 0, 0};
@@ -225,14 +252,13 @@ private:
 
     // Changes of both sides as one block; where both made the same change the files agree there, and the
     // merged file holds those lines as any it takes from both.
-    void BothSides(const Group& g)
+    void BothSides(const Span& span)
     {
-        const Span span = SpanOf(g, dL, dR);
         Skip(span.b0);
         dL = span.local1 - span.b1;
         dR = span.remote1 - span.b1;
         base = span.b1;
-        if (span.Same(same)) {
+        if (span.same) {
             merged += span.local1 - span.local0;
             return;
         }

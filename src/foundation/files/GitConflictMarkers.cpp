@@ -33,6 +33,9 @@ Units FromByteOrderMark(const unsigned char* p, std::size_t n)
         return {2, false, 2};
     if (starts("\xFE\xFF"sv))
         return {2, true, 2};
+    // Read with the file, not as its first line's bytes: older saves put it before a first-line marker.
+    if (starts("\xEF\xBB\xBF"sv))
+        return {1, false, 3};
     return {};
 }
 

@@ -6,7 +6,7 @@
 namespace vd {
 
 // A line of the file starts a conflict ("<<<<<<< "), read in the encoding its byte-order mark names (UTF-16 or
-// UTF-32 in either byte order; bytes otherwise); false for a file that cannot be read.
+// UTF-32 in either byte order; bytes otherwise, after a UTF-8 mark); false for a file that cannot be read.
 bool HoldsGitConflictMarkers(const std::wstring& path);
 
 // What one reading of a merged file tells: whether it holds a conflict, and whether its markers are in UTF-16 or

@@ -166,8 +166,9 @@ struct ChildStreams {
 // Starts the program with the C library's spawn, which runs nothing but system calls between its fork and the
 // exec: this program is threaded, and a child that allocated or changed its environment there (as the toolkit's
 // launch does) could wait forever on a lock another thread held at the fork. The environment and folder are made
-// here, before it. 0 and the id, or the error number.
-int Spawn(const NativeArgs& args, const wxExecuteEnv* env, const ChildStreams& streams, bool newSession, pid_t& pid)
+// before it. 0 and the id, or the error number.
+int Spawn(const NativeArgs& args, const NativeArgs& vars, const std::string& cwd, const ChildStreams& streams,
+          bool newSession, pid_t& pid)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -180,19 +181,23 @@ int Spawn(const NativeArgs& args, const wxExecuteEnv* env, const ChildStreams& s
             posix_spawn_file_actions_adddup2(&actions, sources[i], targets[i]);
     // The toolkit's files are opened without close-on-exec; a child must not hold them (nor our pipes' ends).
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    const std::string cwd = env ? PathToNative(env->cwd) : std::string();
     if (!cwd.empty())
         posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     if (newSession)
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    NativeArgs vars = EnvironmentOf(env);
     const int rc = ::posix_spawnp(&pid, args.pointers[0], &actions, &attributes, args.pointers.data(),
                                   vars.pointers.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return rc;
+}
+
+// The launchers' form: the environment and folder the caller's toolkit record gives.
+int Spawn(const NativeArgs& args, const wxExecuteEnv* env, const ChildStreams& streams, bool newSession, pid_t& pid)
+{
+    return Spawn(args, EnvironmentOf(env), env ? PathToNative(env->cwd) : std::string(), streams, newSession, pid);
 }
 
 int WaitFor(pid_t pid)
@@ -361,37 +366,51 @@ std::vector<std::string> Words(const wchar_t* const* argv)
 
 } // namespace
 
-long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayString* error, const wxExecuteEnv* env)
+CapturedRun RunAndCaptureBytes(const std::vector<std::string>& argv, const std::string& folder,
+                               const std::vector<std::string>& environment)
 {
+    CapturedRun run;
     if (argv.empty() || argv[0].empty())
-        return -1;
+        return run;
     // Its child's end is signalled too, maybe beside another's: the toolkit's handler, if a launch installed it, is
     // to take the signals one thread at a time.
     vd::SerializeChildSignalHandler();
     int outPipe[2], errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0)
-        return -1;
+        return run;
     if (::pipe2(errPipe, O_CLOEXEC) != 0) {
         CloseAll({outPipe[0], outPipe[1]});
-        return -1;
+        return run;
     }
     pid_t pid = -1;
-    const int rc = Spawn(NativeArgs(argv), env, ChildStreams{true, -1, outPipe[1], errPipe[1]}, false, pid);
+    // A folder the child cannot enter fails the start as a missing program does.
+    const int rc = Spawn(NativeArgs(argv), NativeArgs(environment), folder,
+                         ChildStreams{true, -1, outPipe[1], errPipe[1]}, false, pid);
     CloseAll({outPipe[1], errPipe[1]});
     if (rc != 0) {
         CloseAll({outPipe[0], errPipe[0]});
-        return -1;
+        return run;
     }
-    std::string out, err;
-    vd::DrainPipes(outPipe[0], errPipe[0], out, err);
+    vd::DrainPipes(outPipe[0], errPipe[0], run.out, run.err);
     CloseAll({outPipe[0], errPipe[0]});
     // A child reaped elsewhere reads as ended well, as it always has.
     const int status = std::max(WaitFor(pid), 0);
-    AppendLines(out, output);
-    if (error)
-        AppendLines(err, *error);
+    run.started = true;
     // A program ended by a signal did run: 128 and the signal, as a shell tells it, never the -1 of no start.
-    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    return run;
+}
+
+long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayString* error, const wxExecuteEnv* env)
+{
+    const CapturedRun run = RunAndCaptureBytes(NativeArgs::Natives(argv), env ? PathToNative(env->cwd) : std::string(),
+                                               EnvironmentOf(env).storage);
+    if (!run.started)
+        return -1;
+    AppendLines(run.out, output);
+    if (error)
+        AppendLines(run.err, *error);
+    return run.exitCode;
 }
 
 long VDxExecute(const wxString& command, int flags, wxProcess* process, const wxExecuteEnv* env,

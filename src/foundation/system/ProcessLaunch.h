@@ -1,6 +1,7 @@
 // Launching other programs (argument vectors, never a shell), the activation hold, and small process helpers.
 #pragma once
 
+#include <string>
 #include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -35,6 +36,20 @@ long VDxExecute(const wxArrayString& argv, wxArrayString& output, wxArrayString&
 // not be started. Safe on any thread.
 long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayString* error,
                    const wxExecuteEnv* env);
+
+// What a captured run printed, byte for byte, and how it ended.
+struct CapturedRun {
+    bool started = false; // false: the program could not be started (exitCode is then -1)
+    int exitCode = -1;    // the child's exit status; 128 + the signal when a signal ended it
+    std::string out;      // standard output
+    std::string err;      // standard error
+};
+
+// RunAndCapture for callers that keep the bytes: argv[0] a path or a name searched on PATH, in `folder` (empty:
+// the program's own working folder, never changed), with `environment` ("NAME=value" entries) as the child's
+// whole environment.
+CapturedRun RunAndCaptureBytes(const std::vector<std::string>& argv, const std::string& folder,
+                               const std::vector<std::string>& environment);
 
 // Starts the desktop's opener (xdg-open) asynchronously on target, a path or an address, as its one argument and
 // without the program's own variables. False when the opener is not there to start; whether it then opens the

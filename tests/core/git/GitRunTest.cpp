@@ -6,8 +6,10 @@
 #include "foundation/system/OwnEnvironment.h"
 #include "git/GitProcess.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -81,11 +83,38 @@ TEST(GitProcess, BothOutputsDrainedAndFailuresTold)
     EXPECT_EQ(big.out.size(), 3000000u);
     EXPECT_EQ(big.err.size(), 2000000u);
     EXPECT_EQ(big.exitCode, 3);
+    // Each output keeps its own bytes, interleaved as they may be written; a signal's end is 128 and the signal.
+    const vdgit::ProcessResult mixed =
+        vdgit::RunProcess({"sh", "-c", "printf 'o1\\0'; printf e1 >&2; printf o2; printf 'e2\\r\\n' >&2; kill -9 $$"},
+                          "", {});
+    EXPECT_TRUE(mixed.started);
+    EXPECT_EQ(mixed.out, std::string("o1\0o2", 5));
+    EXPECT_EQ(mixed.err, "e1e2\r\n");
+    EXPECT_EQ(mixed.exitCode, 128 + 9);
 
-    EXPECT_FALSE(vdgit::RunProcess({"/nonexistent/program"}, "", {}).started);
+    for (const std::vector<std::string>& missing :
+         {std::vector<std::string>{"/nonexistent/program"}, {"vd-no-such-program-on-path"}, {""}, {}}) {
+        const vdgit::ProcessResult run = vdgit::RunProcess(missing, "", {});
+        EXPECT_FALSE(run.started) << ::testing::PrintToString(missing);
+        EXPECT_EQ(run.exitCode, -1);
+    }
     EXPECT_FALSE(vdgit::RunProcess({"true"}, "/nonexistent/folder", {}).started);
-    EXPECT_FALSE(vdgit::RunProcess({}, "", {}).started);
     EXPECT_EQ(vdgit::SplitLines("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+}
+
+// A descriptor the program holds without close-on-exec (the toolkit opens its files so) never reaches git: git
+// would keep the file open, and its own children after it.
+TEST(GitProcess, ChildrenHoldNoneOfTheProgramsDescriptors)
+{
+    vdtest::TempDir dir;
+    const int held = ::open((dir.path() / "held").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(held, 3);
+    const vdgit::ProcessResult run = vdgit::RunProcess({"sh", "-c", "ls /proc/$$/fd"}, "", {});
+    ::close(held);
+    const std::vector<std::string> fds = vdgit::SplitLines(run.out);
+    EXPECT_NE(std::find(fds.begin(), fds.end(), "1"), fds.end()) << "the listing is the child's descriptors";
+    EXPECT_TRUE(std::find(fds.begin(), fds.end(), std::to_string(held)) == fds.end())
+        << "descriptor " << held << " reached the child: " << run.out;
 }
 
 TEST(GitArguments, RevisionsAndPathsCannotBecomeOptions)

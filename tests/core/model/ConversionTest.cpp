@@ -199,7 +199,7 @@ TEST(Conversion, GitConflictsAreWrittenBeforeTheirResultLine)
     s.markersRead = false;
     const std::vector<stConflictToResultItem> one = {{2, 2, 3, 1, 2}};
     ASSERT_TRUE(Save(s, first, out, 0, -1, &one));
-    EXPECT_EQ(vdtest::readBytes(out), "r1\n<<<<<<<\nr2\n=======\nl1\n>>>>>>>\nr2\nr3\n");
+    EXPECT_EQ(vdtest::readBytes(out), "r1\n<<<<<<< \nr2\n=======\nl1\n>>>>>>> \nr2\nr3\n");
 }
 
 // A save that normalises the terminators gives them to every line, the markers and both parts of a conflict

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engines/GitResultFile.h"
+#include "foundation/files/GitConflictMarkers.h"
 #include "session/GitMergeList.h"
 #include "support/RunProgram.h"
 #include "text/TextGitModes.h"
@@ -38,8 +39,8 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-// A merged file as the session writes it: two-part conflicts whose markers carry no name (the tools name the
-// files after them). The base part of a three-part conflict is left out; markerEnd, when given, replaces every
+// A merged file as the session writes it: two-part conflicts whose markers carry no name, as git writes them for
+// empty labels (the tools name the files after them). The base part of a three-part conflict is left out; markerEnd, when given, replaces every
 // marker's terminator (diff3 writes LF whatever the files use).
 std::string TwoPart(const std::string& merged, const char* markerEnd = nullptr)
 {
@@ -58,7 +59,7 @@ std::string TwoPart(const std::string& merged, const char* markerEnd = nullptr)
             const std::string end = markerEnd                          ? markerEnd
                                     : line.size() > 1 && line.compare(line.size() - 2, 2, "\r\n") == 0 ? "\r\n"
                                                                                                         : "\n";
-            line = line.substr(0, 7) + end;
+            line = line.substr(0, 7) + (line[0] == '=' ? "" : " ") + end;
         }
         out += line;
     }
@@ -266,11 +267,25 @@ protected:
         home_.write("d.remote", t.remote);
         return vdtest::RunProgram(home_.path(), {"diff3", "-m", "-E", "d.local", "d.base", "d.remote"});
     }
-    // The conflicted file saved back with every conflict left open is the file as it was.
-    void ExpectSavedBackAsGitWroteIt(const std::string& conflicted, const std::string& what)
+    // What a take-one-side request on a conflicted file writes over it: side 1 the first part, 2 the second.
+    std::string Kept(const std::string& conflicted, unsigned char side)
+    {
+        HeadlessSession& s = SingleFileSession(File("conflicted.txt", conflicted));
+        stCompareParams params;
+        params.btAuxFlags = side;
+        params.iFlags = kNoUserInterface;
+        EXPECT_EQ(Run(s, params), VD_COMPARE_DONE);
+        return vdtest::readBytes(s.Details()->GetFileName(3));
+    }
+    // The conflicted file read with its `conflicts` (when given) and saved back with every conflict left open is
+    // the file as it was.
+    void ExpectSavedBackAsItWas(const std::string& conflicted, const std::string& what, int conflicts = -1)
     {
         HeadlessSession& s = SingleFileSession(File("conflicted.txt", conflicted));
         ASSERT_EQ(Run(s), VD_COMPARE_DONE) << what;
+        if (conflicts >= 0) {
+            EXPECT_EQ(Conflicts(s), conflicts) << what;
+        }
         EXPECT_EQ(Saved(s), conflicted) << what;
     }
 };
@@ -288,17 +303,17 @@ TEST_F(GitMergeAgainstTools, TheSmallestMergesOfLikeChangesLastLinesAndTerminato
         {"both sides end the last line", "1\n2", "1\n2\n", "1\n2\n", "1\n2\n", 0},
         {"both sides remove a last line without terminator", "1\n2\n3", "1\n2\n", "1\n2\n", "1\n2\n", 0},
         {"a like change beside a conflict", "1\n2\n3\n4\n5\n", "1\nS\n3\n4\nL\n", "1\nS\n3\n4\nR\n",
-         "1\nS\n3\n4\n<<<<<<<\nL\n=======\nR\n>>>>>>>\n", 1},
+         "1\nS\n3\n4\n<<<<<<< \nL\n=======\nR\n>>>>>>> \n", 1},
         {"an added line meets an added last line without terminator", "1\n", "1\nL\n", "1\nR",
-         "1\n<<<<<<<\nL\n=======\nR\n>>>>>>>\n", 1},
+         "1\n<<<<<<< \nL\n=======\nR\n>>>>>>> \n", 1},
         {"an added last line without terminator meets an added line", "1\n", "1\nL", "1\nR\n",
-         "1\n<<<<<<<\nL\n=======\nR\n>>>>>>>\n", 1},
+         "1\n<<<<<<< \nL\n=======\nR\n>>>>>>> \n", 1},
         {"a changed last line meets an added last line without terminator", "1\n2\n", "1\nB\n", "1\n2\nR",
-         "1\n<<<<<<<\nB\n=======\n2\nR\n>>>>>>>\n", 1},
-        {"conflicting last lines without terminator", "1\n2", "1\nL", "1\nR", "1\n<<<<<<<\nL\n=======\nR\n>>>>>>>\n",
+         "1\n<<<<<<< \nB\n=======\n2\nR\n>>>>>>> \n", 1},
+        {"conflicting last lines without terminator", "1\n2", "1\nL", "1\nR", "1\n<<<<<<< \nL\n=======\nR\n>>>>>>> \n",
          1},
         {"conflicting last lines without terminator in a CR LF file", "1\r\n2", "1\r\nL", "1\r\nR",
-         "1\r\n<<<<<<<\r\nL\r\n=======\r\nR\r\n>>>>>>>\r\n", 1},
+         "1\r\n<<<<<<< \r\nL\r\n=======\r\nR\r\n>>>>>>> \r\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,12 +321,16 @@ TEST_F(GitMergeAgainstTools, TheSmallestMergesOfLikeChangesLastLinesAndTerminato
         const vdtest::ProgramRun git = vdtest::GitMergeFileRun(home_, c.local, c.base, c.remote, {"--diff3"});
         ASSERT_EQ(TwoPart(git.out), c.merged);
         ASSERT_EQ(git.exitCode, c.conflicts);
+        ASSERT_EQ(vdtest::GitMergeFileRun(home_, c.local, c.base, c.remote, {"-L", "", "-L", "", "-L", ""}).out,
+                  c.merged);
 
         HeadlessSession& s = MergeSession(c.local, c.base, c.remote);
         ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
         EXPECT_EQ(Conflicts(s), c.conflicts);
         EXPECT_EQ(vdtest::TableText(s, 3), WithoutConflicts(c.merged));
         EXPECT_EQ(Saved(s), c.merged);
+        if (c.conflicts > 0)
+            ExpectSavedBackAsItWas(c.merged, "the session's own save, read back", c.conflicts);
     }
 }
 
@@ -402,12 +421,12 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
     }
     // A conflicted file with a mark keeps it, saved back whole or as one side.
     const std::string conflicted = bom + "caf\xC3\xA9\n<<<<<<< ours\nL\n=======\nR\n>>>>>>> theirs\n";
-    ExpectSavedBackAsGitWroteIt(conflicted, "a conflict left open");
+    ExpectSavedBackAsItWas(conflicted, "a conflict left open");
     // Where the first line conflicts, git writes each side's mark after the opening marker.
     const std::string markedSides =
         vdtest::GitMergeFile(home_, bom + "L\nx\n", bom + "b\nx\n", bom + "R\nx\n", "");
     ASSERT_EQ(markedSides.find("<<<<<<<"), 0u);
-    ExpectSavedBackAsGitWroteIt(markedSides, "a conflict on the first line, each side's mark after its marker");
+    ExpectSavedBackAsItWas(markedSides, "a conflict on the first line, each side's mark after its marker");
     struct Take {
         std::string conflicted, kept;
         unsigned char side;
@@ -415,13 +434,51 @@ TEST_F(GitMergeAgainstTools, ByteOrderMarksAndEncodingsSurviveTheSave)
     for (const Take& take : {Take{conflicted, bom + "caf\xC3\xA9\nL\n", 1}, Take{markedSides, bom + "L\nx\n", 1},
                              Take{markedSides, bom + "R\nx\n", 2}}) {
         SCOPED_TRACE(::testing::PrintToString(take.conflicted) + " side " + std::to_string(take.side));
-        HeadlessSession& s = SingleFileSession(File("conflicted.txt", take.conflicted));
-        stCompareParams params;
-        params.btAuxFlags = take.side;
-        params.iFlags = kNoUserInterface;
-        ASSERT_EQ(Run(s, params), VD_COMPARE_DONE);
-        EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), take.kept);
+        EXPECT_EQ(Kept(take.conflicted, take.side), take.kept);
     }
+}
+
+// Older saves put the mark of a file that opens with a conflict before the opening marker. Such a file is found
+// conflicted and read with its conflict; saved back, the marks go where git writes them, after the opener on
+// each side's first line, unless a side has no line there to carry its mark: the mark then stays before the
+// opener. Either way each side taken from the save is the side taken from the file as it was.
+TEST_F(GitMergeAgainstTools, AMarkBeforeTheOpeningMarkerIsKeptWhereASideWouldLoseIt)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string older, saved;
+    } rows[] = {
+        {"both parts hold lines", bom + "<<<<<<< ours\ncaf\xC3\xA9\n=======\nR\n>>>>>>> theirs\nx\xC3\xA0\n",
+         "<<<<<<< ours\n" + bom + "caf\xC3\xA9\n=======\n" + bom + "R\n>>>>>>> theirs\nx\xC3\xA0\n"},
+        {"the second part empty", bom + "<<<<<<< ours\nL\n=======\n>>>>>>> theirs\nx\xC3\xA0\n",
+         bom + "<<<<<<< ours\nL\n=======\n>>>>>>> theirs\nx\xC3\xA0\n"},
+        {"the first part empty", bom + "<<<<<<< ours\n=======\nR\n>>>>>>> theirs\nx\n",
+         bom + "<<<<<<< ours\n=======\nR\n>>>>>>> theirs\nx\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(vd::HoldsGitConflictMarkers(File("older.txt", row.older)));
+        HeadlessSession& s = SingleFileSession(File("conflicted.txt", row.older));
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+        EXPECT_EQ(Conflicts(s), 1);
+        EXPECT_EQ(Saved(s), row.saved);
+        ExpectSavedBackAsItWas(row.saved, "the save read again", 1);
+        for (unsigned char side : {1, 2}) {
+            const std::string kept = Kept(row.older, side);
+            EXPECT_EQ(kept.rfind(bom, 0), 0u) << "side " << int(side);
+            EXPECT_EQ(Kept(row.saved, side), kept) << "side " << int(side);
+        }
+    }
+    // A merge whose marked local side removed the first line: the conflict holds no local line to carry the mark.
+    const std::string local = bom + "x\n", base = bom + "b\nx\n", remote = bom + "R\nx\n";
+    HeadlessSession& s = MergeSession(local, base, remote);
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    ASSERT_EQ(Conflicts(s), 1);
+    const std::string saved = Saved(s);
+    EXPECT_EQ(saved, bom + "<<<<<<< \n=======\nR\n>>>>>>> \nx\n");
+    EXPECT_EQ(Kept(saved, 1), local);
+    EXPECT_EQ(Kept(saved, 2), remote);
 }
 
 TEST_F(GitMergeAgainstTools, SeededMergesAgreeWithGitAndDiff3)
@@ -452,9 +509,10 @@ TEST_F(GitMergeAgainstTools, SeededMergesAgreeWithGitAndDiff3)
         }
         if (git.exitCode > 0) {
             ++conflicted;
-            ExpectSavedBackAsGitWroteIt(vdtest::GitMergeFileRun(home_, t.local, t.base, t.remote, {}).out,
-                                        "two-part conflicts");
-            ExpectSavedBackAsGitWroteIt(git.out, "three-part conflicts");
+            ExpectSavedBackAsItWas(saved, "the session's own save", git.exitCode);
+            const vdtest::ProgramRun twoPart = vdtest::GitMergeFileRun(home_, t.local, t.base, t.remote, {});
+            ExpectSavedBackAsItWas(twoPart.out, "two-part conflicts", twoPart.exitCode);
+            ExpectSavedBackAsItWas(git.out, "three-part conflicts", git.exitCode);
         }
     }
     EXPECT_GT(conflicted, 20) << "the sweep is to meet conflicts";
@@ -555,5 +613,6 @@ TEST_F(GitMergeAgainstTools, EveryChoiceOfSidesWritesWhatTheOpenConflictsShow)
     }
     EXPECT_GT(checked, 100) << "the sweep is to check most rounds against the tools";
 }
+
 
 } // namespace merge_against_tools

@@ -76,6 +76,9 @@ TEST(GitConflictMarkers, AfterAWideByteOrderMarkTheMarkerIsReadInItsUnits)
         {"UTF-16LE read in the wrong order", "\xFE\xFF"s + wide(conflict, 2, false), false, false},
         {"bytes after a UTF-16 mark", "\xFF\xFEh\0\0\0\n<<<<<<< ours\n"s, false, false},
         {"after a UTF-8 mark", "\xEF\xBB\xBF"s + conflict, true, false},
+        {"a UTF-8 mark before a first-line marker", "\xEF\xBB\xBF<<<<<<< ours\nb\n=======\n>>>>>>> theirs\n"s, true,
+         false},
+        {"a UTF-8 mark before a first line that is no marker", "\xEF\xBB\xBF<<<<<<<ours\n"s, false, false},
         {"no mark", conflict, true, false},
     };
     for (const auto& row : rows) {
