@@ -12,6 +12,7 @@
 
 #include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
+#include "foundation/system/ProcessLaunch.h"
 #include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
 #include "support/InChildProcess.h"
@@ -26,6 +27,12 @@ namespace {
 class UiTestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+    // As the program's exit: started programs' ends are told to nobody from here on.
+    int OnExit() override
+    {
+        korta_util::StopEndNotices();
+        return wxApp::OnExit();
+    }
 };
 
 // A failed toolkit check would open a modal box that nobody closes, hanging the test until the run's time-out;
