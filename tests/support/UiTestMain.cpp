@@ -17,6 +17,7 @@
 #include "support/HangReport.h"
 #include "support/InChildProcess.h"
 #include "support/OwnDisplay.h"
+#include "support/ProcessTmpFolder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     // Test discovery only lists names, possibly where there is no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // Before anything keeps a temporary file (the display, the home below).
+    vdtest::ProcessTmpFolder tmp;
     // Under the test runner each test process has an X server of its own, so tests run side by side.
     std::optional<vdtest::OwnDisplay> display;
     if (vdtest::OwnDisplayWanted() && !display.emplace(vdtest::OwnDisplayScreen()).ok())
