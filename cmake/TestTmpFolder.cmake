@@ -1,6 +1,6 @@
 # Run by ctest as the first and the last test of a run (cmake -DFOLDER=<folder> -DSTEP=make|remove -P ...): the
 # folder the test processes keep their temporary files in, one per build tree. Runs side by side on one tree share
-# it, each test process in a folder of its own there named after its id (vdtest-proc-<id>-...). Either step removes
+# it, each test process in a folder of its own there named after its id (vdp-<id>-...). Either step removes
 # what no running process owns: the folders of processes gone (killed ones' too) and anything else at its top.
 # "make" then makes the folder; "remove" says how many entries the tests left and removes the folder once empty.
 if(NOT FOLDER OR NOT STEP MATCHES "^(make|remove)$")
@@ -12,7 +12,7 @@ if(EXISTS "${FOLDER}")
   foreach(entry ${entries})
     get_filename_component(name "${entry}" NAME)
     # The match is read in a command of its own: one if() expands its arguments before it matches.
-    if(name MATCHES "^vdtest-proc-([0-9]+)-")
+    if(name MATCHES "^vdp-([0-9]+)-")
       if(EXISTS "/proc/${CMAKE_MATCH_1}")
         continue()
       endif()

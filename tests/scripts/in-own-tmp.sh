@@ -5,6 +5,7 @@
 set -u
 run=${TMPDIR:-/tmp}
 mkdir -p "$run"
-own=$(mktemp -d "$run/vdtest-proc-$$-XXXXXX") || exit 1
+own=$(mktemp -d "$run/vdp-$$-XXXXXX") || exit 1
+chmod 755 "$own" # open to all as the run's folder is
 trap 'chmod -R u+rwx "$own" 2>/dev/null; rm -rf "$own"' EXIT
 TMPDIR=$own VD_TEST_PROCESS_TMP=$own "$@"

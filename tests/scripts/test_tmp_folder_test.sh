@@ -10,10 +10,10 @@ trap 'chattr -R -f -i "$work" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "$1"; exit 1; }
 # An id no process can have: above the kernel's highest.
 gone=$(( $(cat /proc/sys/kernel/pid_max) + 1 ))
-mkdir -p "$folder/vdtest-killed/held" "$folder/vdtest-proc-$$-live" "$folder/vdtest-proc-$gone-dead"
+mkdir -p "$folder/vdtest-killed/held" "$folder/vdp-$$-live" "$folder/vdp-$gone-dead"
 echo kept > "$folder/vdtest-killed/held/file"
-echo mine > "$folder/vdtest-proc-$$-live/file"
-echo old > "$folder/vdtest-proc-$gone-dead/file"
+echo mine > "$folder/vdp-$$-live/file"
+echo old > "$folder/vdp-$gone-dead/file"
 echo outside > "$work/outside"
 chmod 0400 "$work/outside"
 ln -s "$work/outside" "$folder/link"
@@ -24,12 +24,12 @@ if ! chattr +i "$folder/vdtest-killed/held/file" "$folder/vdtest-killed/held" 2>
 fi
 for step in make remove; do
   cmake -DFOLDER="$folder" -DSTEP=$step -P "$script" || fail "the $step step failed"
-  [ "$(ls -A "$folder")" = "vdtest-proc-$$-live" ] || fail "the $step step left: $(ls -A "$folder")"
-  [ "$(cat "$folder/vdtest-proc-$$-live/file")" = mine ] || fail "the $step step touched a running test's folder"
+  [ "$(ls -A "$folder")" = "vdp-$$-live" ] || fail "the $step step left: $(ls -A "$folder")"
+  [ "$(cat "$folder/vdp-$$-live/file")" = mine ] || fail "the $step step touched a running test's folder"
 done
 [ "$(cat "$work/outside")" = outside ] && [ "$(stat -c %a "$work/outside")" = 400 ] ||
   fail "a link's target was changed"
-rm -r "$folder/vdtest-proc-$$-live"
+rm -r "$folder/vdp-$$-live"
 cmake -DFOLDER="$folder" -DSTEP=remove -P "$script" || fail "the remove step failed on an empty folder"
 [ ! -e "$folder" ] || fail "the emptied folder was kept"
 exit 0

@@ -17,11 +17,13 @@ constexpr int kMakeAttempts = 3;
 
 } // namespace
 
+std::string ProcessTmpPrefix() { return kProcessTmpPrefix + std::to_string(::getpid()) + "-"; }
+
 ProcessTmpFolder::ProcessTmpFolder()
 {
     if (std::getenv(kOwnerVariable))
         return;
-    const std::string prefix = kProcessTmpPrefix + std::to_string(::getpid()) + "-";
+    const std::string prefix = ProcessTmpPrefix();
     for (int attempt = 1; !folder_; ++attempt) {
         try {
             std::error_code ec;
@@ -33,6 +35,11 @@ ProcessTmpFolder::ProcessTmpFolder()
                 throw;
         }
     }
+    // Open to all as the run's folder is: tests hand their folders to children run as another user.
+    std::filesystem::permissions(folder_->path(),
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                     std::filesystem::perms::others_exec);
     tmpEnv_.emplace("TMPDIR", folder_->path().string());
     ownerEnv_.emplace(kOwnerVariable, folder_->path().string());
 }

@@ -12,8 +12,13 @@ namespace vdtest {
 
 // What names a test process's own folder: this prefix, the process's id and a dash. The run's set-up and clean-up
 // (cmake/TestTmpFolder.cmake) remove such a folder only once its process has gone, and anything else at once.
-inline constexpr const char* kProcessTmpPrefix = "vdtest-proc-";
+// Short, for the sockets tests make a few folders below it must fit a socket address.
+inline constexpr const char* kProcessTmpPrefix = "vdp-";
+// The prefix of this process's own folders.
+std::string ProcessTmpPrefix();
 
+// The core test programs' folder; the window test programs' is their private home's (TempHome made with the
+// prefix above).
 class ProcessTmpFolder {
 public:
     // Makes the folder and points TMPDIR at it, unless an ancestor test process made one already (a test's child

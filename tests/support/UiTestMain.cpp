@@ -75,8 +75,6 @@ int main(int argc, char** argv)
     // Test discovery only lists names, possibly where there is no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    // Before anything keeps a temporary file (the display, the home below).
-    vdtest::ProcessTmpFolder tmp;
     // Under the test runner each test process has an X server of its own, so tests run side by side.
     std::optional<vdtest::OwnDisplay> display;
     if (vdtest::OwnDisplayWanted() && !display.emplace(vdtest::OwnDisplayScreen()).ok())
@@ -84,7 +82,7 @@ int main(int argc, char** argv)
     vdtest::StartHangReport();
     // What the toolkit and the program write under the home (settings, recent files, caches) stays in a
     // folder of this run; a test that needs a fresh configuration makes its own home on top.
-    vdtest::TempHome home;
+    vdtest::TempHome home(vdtest::ProcessTmpPrefix());
     // The runtime folder holds the single-instance channel's socket and the running-instance mark: the
     // programs one test starts must not meet another test's.
     vdtest::TempDir runtime;
