@@ -138,6 +138,15 @@ void CBinModes::SetComboFocus(int iFrame)
     combo->SetFocus();
 }
 
+std::wstring CBinModes::ShownName(int pane, const std::wstring& path) const
+{
+    const vdSessionDetails* record = Record();
+    if (!record || !record->IsAliasSet(pane))
+        return path;
+    const std::wstring alias = record->GetAlias(pane);
+    return alias.empty() ? path : alias;
+}
+
 void CBinModes::LoadCBFilePath()
 {
     vdSessionDetails* record = Record();
@@ -201,8 +210,7 @@ int CBinModes::LoadFileName(const std::wstring& strFile, int FrameNum, bool bIgn
     }
     const std::wstring before = record->SelectFileName(pane, 0);
     record->ForgetFileDate(static_cast<std::size_t>(vd::ZeroBasedOf(FrameNum)));
-    const std::wstring alias = record->GetAlias(FrameNum);
-    const std::wstring shown = record->IsAliasSet(FrameNum) && !alias.empty() ? alias : path;
+    const std::wstring shown = ShownName(FrameNum, path);
     SetWindowTextC(pane, shown.c_str());
     InsertStringC(pane, 0, shown.c_str());
     record->CopyStringToFileName(pane, path);

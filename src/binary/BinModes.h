@@ -44,6 +44,8 @@ public:
     void ResetContentC(unsigned char btFrameNum);
     void SetComboFocus(int iFrame);
 
+    // What pane 1 or 2's path box shows for the file at path: the title it was given, or else the path.
+    std::wstring ShownName(int pane, const std::wstring& path) const;
     void LoadCBFilePath();
     void OnInitialUpdateBM(bool bSetFocus);
     int LoadFileName(const std::wstring& strFile, int FrameNum, bool bIgnoreFileSearch, bool bCompare,

@@ -74,29 +74,42 @@ void CToolbarCfgFile::CheckFileIsAccesible()
     m_ready = m_readable && wxIsWritable(full);
 }
 
-xmlDoc* CToolbarCfgFile::Parse()
+xmlDoc* CToolbarCfgFile::Parsed()
 {
-    bool wellFormed = false;
     std::string fresh;
     const std::string* bytes = m_fileRead.Current(m_toolbarConfigFilePath);
     if (!bytes && m_fileRead.Read(m_toolbarConfigFilePath, fresh))
         bytes = &fresh;
-    xmlDoc* doc = bytes ? korta_util::ReadXmlRecovering(*bytes, wellFormed).release() : nullptr;
-    xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
+    if (!bytes) {
+        m_parsed.reset();
+        m_parsedFrom.reset();
+        m_notices.push_back(_("Failed to parse toolbar data file."));
+        return nullptr;
+    }
+    // The version check and the load of a start ask for the same contents: they are parsed once, and what the parse
+    // found wrong is told once.
+    if (m_parsedFrom && *m_parsedFrom == *bytes)
+        return m_parsed.get();
+    m_parsedFrom = *bytes;
+    m_parsed = Parse(*bytes);
+    return m_parsed.get();
+}
+
+korta_util::XmlDocPtr CToolbarCfgFile::Parse(const std::string& bytes)
+{
+    bool wellFormed = false;
+    korta_util::XmlDocPtr doc = korta_util::ReadXmlRecovering(bytes, wellFormed);
+    xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!doc || (!root && !wellFormed)) {
         m_notices.push_back(_("Failed to parse toolbar data file."));
-        if (doc)
-            xmlFreeDoc(doc);
         return nullptr;
     }
     if (!root) {
         m_notices.push_back(_("Toolbar data file is empty."));
-        xmlFreeDoc(doc);
         return nullptr;
     }
     if (!Named(root, "VDX_MENU_TOOL")) {
         m_notices.push_back(_("Cannot parse toolbar data file. Incorrect content."));
-        xmlFreeDoc(doc);
         return nullptr;
     }
     m_damaged = !wellFormed;
@@ -112,10 +125,10 @@ bool CToolbarCfgFile::GetToolbarVersionInFile(unsigned& version)
     CheckFileIsAccesible();
     if (!m_readable)
         return false;
-    const korta_util::XmlDocPtr doc(Parse());
+    xmlDoc* doc = Parsed();
     if (!doc)
         return false;
-    const wxString text = Attribute(xmlDocGetRootElement(doc.get()), "version");
+    const wxString text = Attribute(xmlDocGetRootElement(doc), "version");
     version = text.Contains(".") ? 0 : static_cast<unsigned>(std::wcstoul(text.wc_str(), nullptr, 10));
     if (!text.empty() && !wxIsdigit(text[0]))
         version = 0;
@@ -131,10 +144,10 @@ bool CToolbarCfgFile::Load(ToolbarDataMap& map, bool withIds)
     if (!m_readable)
         return false;
     map.clear();
-    const korta_util::XmlDocPtr doc(Parse());
+    xmlDoc* doc = Parsed();
     if (!doc)
         return false;
-    xmlNode* root = xmlDocGetRootElement(doc.get());
+    xmlNode* root = xmlDocGetRootElement(doc);
     // In a file as written the first child is the white space after the root's start tag; a hand-made file
     // without it, or without a second child, reads as no toolbars.
     xmlNode* start = root->children ? root->children->next : nullptr;

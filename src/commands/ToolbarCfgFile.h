@@ -2,12 +2,14 @@
 // through the toolbar command map; the older form without ids is read too.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <libxml/tree.h>
 #include <wx/string.h>
 
+#include "commands/RecoveringXml.h"
 #include "commands/Toolbar.h"
 #include "foundation/files/KnownFileContents.h"
 
@@ -56,7 +58,10 @@ public:
     wxString m_toolbarConfigFilePath;
 
 private:
-    xmlDoc* Parse();
+    // The file's document, parsed anew only when its contents differ from those parsed last; null (and a notice)
+    // when the file cannot be read or is no toolbar file.
+    xmlDoc* Parsed();
+    korta_util::XmlDocPtr Parse(const std::string& bytes);
     bool Load(ToolbarDataMap& map, bool withIds);
     void BuildMap(xmlNode* start, ToolbarDataMap& map, bool withIds);
 
@@ -68,6 +73,8 @@ private:
     // The version check and the load of a start parse the same bytes: the file is read again only when its
     // stamp tells it has changed since.
     korta_util::KnownFileContents m_fileRead;
+    std::optional<std::string> m_parsedFrom; // the bytes m_parsed was parsed from
+    korta_util::XmlDocPtr m_parsed;
 };
 
 namespace korta_util {

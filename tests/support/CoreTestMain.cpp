@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 
+#include <optional>
+
 #include "foundation/paths/NativePath.h"
 #include "support/ChildWork.h"
 #include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
+#include "support/ProcessTmpFolder.h"
 
 #if defined(__SANITIZE_THREAD__)
 // The tsan build's runs read their suppressions from the source tree. A test's child work runs in a fresh copy
@@ -22,10 +25,13 @@ int main(int argc, char** argv)
     // to itself (a user namespace of its own), and its arguments are no test options.
     const char* childWork = vdtest::ChildWorkAsked();
     vdtest::KeepGitFromPackingOnItsOwn();
+    std::optional<vdtest::ProcessTmpFolder> tmp;
     if (!childWork) {
         testing::InitGoogleTest(&argc, argv);
-        if (!GTEST_FLAG_GET(list_tests))
+        if (!GTEST_FLAG_GET(list_tests)) {
+            tmp.emplace();
             vdtest::StartHangReport();
+        }
     }
     wxInitializer init;
     if (!init.IsOk())

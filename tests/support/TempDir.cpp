@@ -11,9 +11,11 @@
 
 namespace vdtest {
 
-TempDir::TempDir()
+TempDir::TempDir() : TempDir("vdtest-") {}
+
+TempDir::TempDir(const std::string& prefix)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vdtest-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;

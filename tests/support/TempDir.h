@@ -10,6 +10,8 @@ namespace vdtest {
 class TempDir {
 public:
     TempDir();
+    // Named prefix and six random characters, in the system's temporary folder.
+    explicit TempDir(const std::string& prefix);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

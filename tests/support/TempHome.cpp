@@ -2,8 +2,11 @@
 
 namespace vdtest {
 
-TempHome::TempHome()
-    : homeEnv_("HOME", home_.path().string()), tmpEnv_("TMPDIR", tmp_.path().string()), rootEnv_("VDXROOT", {})
+TempHome::TempHome() : TempHome("vdtest-") {}
+
+TempHome::TempHome(const std::string& prefix)
+    : home_(prefix), tmp_(prefix), homeEnv_("HOME", home_.path().string()), tmpEnv_("TMPDIR", tmp_.path().string()),
+      rootEnv_("VDXROOT", {})
 {
 }
 

@@ -2,6 +2,8 @@
 // when the test ends, so nothing a test writes reaches the real home or another test.
 #pragma once
 
+#include <string>
+
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -10,6 +12,8 @@ namespace vdtest {
 class TempHome {
 public:
     TempHome();
+    // Its folders named with prefix (see TempDir).
+    explicit TempHome(const std::string& prefix);
 
     const TempDir& home() const { return home_; }
     const TempDir& tmp() const { return tmp_; }

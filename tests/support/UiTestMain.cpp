@@ -12,10 +12,12 @@
 
 #include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
+#include "foundation/system/ProcessLaunch.h"
 #include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
 #include "support/InChildProcess.h"
 #include "support/OwnDisplay.h"
+#include "support/ProcessTmpFolder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
@@ -26,6 +28,12 @@ namespace {
 class UiTestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+    // As the program's exit: started programs' ends are told to nobody from here on.
+    int OnExit() override
+    {
+        korta_util::StopEndNotices();
+        return wxApp::OnExit();
+    }
 };
 
 // A failed toolkit check would open a modal box that nobody closes, hanging the test until the run's time-out;
@@ -74,7 +82,7 @@ int main(int argc, char** argv)
     vdtest::StartHangReport();
     // What the toolkit and the program write under the home (settings, recent files, caches) stays in a
     // folder of this run; a test that needs a fresh configuration makes its own home on top.
-    vdtest::TempHome home;
+    vdtest::TempHome home(vdtest::ProcessTmpPrefix());
     // The runtime folder holds the single-instance channel's socket and the running-instance mark: the
     // programs one test starts must not meet another test's.
     vdtest::TempDir runtime;

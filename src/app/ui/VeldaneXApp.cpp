@@ -38,6 +38,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/system/OwnEnvironment.h"
+#include "foundation/system/ProcessLaunch.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/text/DatesAndLocales.h"
@@ -499,6 +500,8 @@ int VeldaneXApp::OnExit()
     vd::DiscardEarlyFolderCompare();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
+    // A started program ending from here on is told to nobody: the queue its end would take goes with this object.
+    korta_util::StopEndNotices();
     // Its workers stop before the transfer library they use is closed.
     m_remoteService.reset();
     m_cursorWalk.reset();

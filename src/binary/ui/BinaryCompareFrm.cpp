@@ -219,13 +219,19 @@ void vdxBinaryCompareFrm::OpenFileDialog()
 void vdxBinaryCompareFrm::SetFileName(bool bFromThread, const wxString& strFileName)
 {
     if (bFromThread) {
-        // A worker touches no window: the name is shown when the main thread comes to it.
+        // A worker touches no window: the name is shown when the main thread comes to it. The pane's own queue
+        // carries it, so it is dropped with the pane.
         CallAfter([this, name = strFileName] { SetFileName(false, name); });
         return;
     }
     if (strFileName.empty())
         return;
-    m_pFileCombo->SetWindowText(strFileName, strFileName, true);
+    // What the box shows is decided as it is filled: a compare that opened the file may name it after the
+    // session's titles were given, and a title stays.
+    vdSessionDetails* record = m_pLink->GetSessionDetails();
+    const CBinModes* modes = record ? record->GetBinModes() : nullptr;
+    const wxString shown = modes ? wxString(modes->ShownName(m_nFrameNum, strFileName.ToStdWstring())) : strFileName;
+    m_pFileCombo->SetWindowText(shown, shown, true);
     m_strFileName = strFileName;
     m_bFileLoaded = true;
     ShowDropHere(false);

@@ -40,7 +40,8 @@ public:
     bool LoadDroppedFile(const wxString& strFile);
     // The Open tool: the file dialog, starting at the pane's file or the home folder.
     void OpenFileDialog();
-    // Shows a name without loading it; from a worker (bFromThread) it is posted and shown on the main thread.
+    // Shows a name without loading it (the side's title instead, when it has one); from a worker (bFromThread) it
+    // is posted and shown on the main thread.
     void SetFileName(bool bFromThread, const wxString& strFileName);
     // The path box's full path; empty while the box is empty.
     wxString GetFileName() const;

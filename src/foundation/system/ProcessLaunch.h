@@ -31,6 +31,10 @@ long VDxExecute(const wxArrayString& argv, wxArrayString& output, int flags, con
 long VDxExecute(const wxArrayString& argv, wxArrayString& output, wxArrayString& error, int flags,
                 const wxExecuteEnv* env);
 
+// Called on the main thread as the application exits, before its object goes: a child that ends after it is reaped
+// by its waiter and told to nobody, for the queue its end would be told through goes with that object.
+void StopEndNotices();
+
 // Runs the argument vector synchronously and collects its standard output and error as lines, without
 // the activation hold. The exit code (128 and the signal for one ended by a signal), or -1 when the program could
 // not be started. Safe on any thread.

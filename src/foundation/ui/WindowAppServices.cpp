@@ -3,13 +3,14 @@
 
 #include <wx/app.h>
 #include <wx/cursor.h>
+#include <wx/event.h>
 #include <wx/thread.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
 namespace vd {
 
-WindowAppServices::WindowAppServices() = default;
+WindowAppServices::WindowAppServices() : queue_(std::make_unique<wxEvtHandler>()) {}
 WindowAppServices::~WindowAppServices() = default;
 
 void WindowAppServices::PostSetDisableOnActivate(int level, int limit, int delayMs)
@@ -22,7 +23,7 @@ void WindowAppServices::PostSetDisableOnActivate(int level, int limit, int delay
         DelayRequest(level, limit, delayMs);
         return;
     }
-    wxTheApp->CallAfter([this, level, limit, delayMs] {
+    queue_->CallAfter([this, level, limit, delayMs] {
         if (delayMs > 0)
             DelayRequest(level, limit, delayMs);
         else

@@ -5,6 +5,7 @@
 
 #include "foundation/services/AppServices.h"
 
+class wxEvtHandler;
 class wxTimer;
 
 namespace vd {
@@ -24,6 +25,9 @@ private:
     // Starts (or starts again) the timer of a delayed request; on the main thread.
     void DelayRequest(int level, int limit, int delayMs);
 
+    // Carries the requests queued to the main thread; its pending calls go with it, so none runs on services
+    // already gone.
+    std::unique_ptr<wxEvtHandler> queue_;
     std::unique_ptr<wxTimer> delayTimer_; // made on the main thread at the first delayed request
     int delayedLevel_ = 0, delayedLimit_ = 0;
 };

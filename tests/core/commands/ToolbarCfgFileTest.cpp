@@ -209,6 +209,18 @@ TEST(ToolbarCfgFile, LockedForeignAndDamagedFiles)
     ASSERT_EQ(damaged.Notices().size(), 1u);
     EXPECT_TRUE(damaged.Notices()[0].Contains("damaged"));
 
+    // A start asks the version and then loads: the file is parsed once, so its damage is told once; a file
+    // changed between the two is read as it is now.
+    CToolbarCfgFile started(cut, &Commands(), &Position);
+    unsigned startVersion = 0;
+    ASSERT_TRUE(started.GetToolbarVersionInFile(startVersion));
+    ASSERT_TRUE(started.LoadToolbarsFromFile(map));
+    EXPECT_EQ(map.size(), 1u);
+    EXPECT_EQ(started.Notices().size(), 1u) << "the file was parsed again";
+    dir.write("cut.xml", whole);
+    ASSERT_TRUE(started.LoadToolbarsFromFile(map));
+    EXPECT_EQ(map.size(), 2u) << "the contents parsed before were taken for the new ones";
+
     const struct {
         const char* name;
         std::string bytes;

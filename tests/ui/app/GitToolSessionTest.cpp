@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SessionPageFixture.h"
@@ -17,6 +18,8 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessages.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "foundation/compare/CompareMode.h"
 #include "git/GitText.h"
@@ -26,6 +29,7 @@
 #include "model/Result.h"
 #include "session/GitMergeList.h"
 #include "support/GitRepo.h"
+#include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "ThemedScreenshots.h"
 
@@ -270,8 +274,21 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
         vdxComboBox* presentBox = s->ActiveView()->PathBox(row.added ? 2 : 1);
         ASSERT_TRUE(absentBox && presentBox);
         EXPECT_EQ(absentBox->GetWindowText(), tab);
-        EXPECT_EQ(presentBox->GetWindowText(), row.titled ? wxString(row.added ? "REMOTE" : "LOCAL")
-                                                          : wxString::FromUTF8(args[row.added ? 2 : 1]));
+        const wxString presentShown = row.titled ? wxString(row.added ? "REMOTE" : "LOCAL")
+                                                 : wxString::FromUTF8(args[row.added ? 2 : 1]);
+        EXPECT_EQ(presentBox->GetWindowText(), presentShown);
+        if (vdBinaryView* binary = row.mode == VD_MODE_GIT ? nullptr : s->GetView<vdBinaryView>()) {
+            // A compare's worker names each file it opened, shown when the window thread comes to it, which may
+            // be after the titles were given: the title stays.
+            const int present = row.added ? 2 : 1;
+            vdxBinaryCompareFrm* pane = binary->Pane(present);
+            ASSERT_NE(pane, nullptr);
+            std::thread([&] { binary->ShowFileName(present, d.GetFileName(present)); }).join();
+            bool named = false;
+            pane->CallAfter([&] { named = true; }); // queued behind the worker's, on the same pane
+            ASSERT_TRUE(PumpUntil([&] { return named; }));
+            EXPECT_EQ(presentBox->GetWindowText(), presentShown) << "after the compare named the file";
+        }
         if (row.mode == VD_MODE_GIT) {
             EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});
             EXPECT_EQ(Lines(s, row.added ? 2 : 1), (Texts{"a", "b"}));

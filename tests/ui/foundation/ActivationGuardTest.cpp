@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -94,6 +95,21 @@ TEST_F(ActivationGuard, ADelayedReleaseLeavesTheWindowThreadRunning)
     wxTheApp->CallAfter([&handled] { handled = true; });
     EXPECT_TRUE(vdtest::PumpUntil([&handled] { return handled; }));
     EXPECT_EQ(Level(), 1) << "released before its time";
+}
+
+// A request a worker queued is dropped with services gone before the main thread came to it, a delayed one too.
+TEST(WindowAppServicesLifetime, ARequestStillQueuedWhenTheServicesGoIsDropped)
+{
+    for (const int delayMs : {0, 50}) {
+        SCOPED_TRACE(delayMs);
+        auto services = std::make_unique<vd::WindowAppServices>();
+        std::thread([&] { services->PostSetDisableOnActivate(2, 2, delayMs); }).join();
+        services.reset();
+        bool handled = false;
+        wxTheApp->CallAfter([&handled] { handled = true; });
+        // Run behind it, the request would write to the freed services (the sanitizer's report ends the run).
+        EXPECT_TRUE(vdtest::PumpUntil([&handled] { return handled; }));
+    }
 }
 
 TEST_F(ActivationGuard, NestedGuardsKeepTheOuterLevelUntilTheFirstEnds)

@@ -10,12 +10,14 @@
 #include <csignal>
 #include <fstream>
 #include <vector>
+#include <wx/app.h>
 #include <wx/log.h>
 #include <wx/process.h>
 #include <wx/thread.h>
 #include <wx/txtstrm.h>
 
 #include "foundation/system/ProcessLaunch.h"
+#include "support/InChildProcess.h"
 #include "support/PumpUntil.h"
 
 namespace vdtest {
@@ -179,6 +181,27 @@ TEST(ProcessEnd, AnEndedChildsIdStaysTakenUntilItsEndIsTold)
     ASSERT_TRUE(PumpUntil([&] { return seen.pid.has_value(); }));
     EXPECT_TRUE(seen.idFreedWhenTold) << "the child is reaped just before the owner is told";
     EXPECT_EQ(seen.code, 0);
+}
+
+// Once the application exits, the queue an end would be told through is going: a child that ends then is reaped by
+// its waiter and its process object told nothing. In a process of its own, for the exit is for good.
+TEST(ProcessEnd, AChildEndingAfterTheApplicationsExitIsReapedAndToldToNobody)
+{
+    EXPECT_IN_CHILD_PROCESS({
+        EndSeen seen;
+        auto* process = new RecordingProcess(seen);
+        process->Redirect();
+        const long pid = Start("read line", wxEXEC_ASYNC, process);
+        ASSERT_GT(pid, 0);
+        korta_util::StopEndNotices();
+        process->CloseOutput(); // the child reads the end of its input and ends
+        EXPECT_TRUE(PumpUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) < 0 && errno == ESRCH; }))
+            << "the ended child was never reaped";
+        bool queuedBehind = false;
+        wxTheApp->CallAfter([&] { queuedBehind = true; });
+        EXPECT_TRUE(PumpUntil([&] { return queuedBehind; }));
+        EXPECT_FALSE(seen.code.has_value()) << "an end was told after the exit";
+    });
 }
 
 TEST(ProcessEnd, PipeStreamsReachTheirEndAndAFullInputIsAShortWrite)

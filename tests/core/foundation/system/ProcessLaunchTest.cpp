@@ -10,7 +10,11 @@
 #include <memory>
 #include <thread>
 #include <vector>
+#include <cerrno>
+#include <system_error>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
@@ -19,6 +23,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/ProcessLaunch.h"
+#include "support/ChildWork.h"
 #include "support/FakeProgram.h"
 #include "support/InChildProcess.h"
 #include "support/ScopedEnv.h"
@@ -419,6 +424,40 @@ TEST(ProcessLaunch, SynchronousRunsAnswerTheExitCodeAndFailedStartsMinusOne)
     EXPECT_EQ(VDxExecute(argv, wxEXEC_SYNC, nullptr, &gone), -1) << "never run in another folder than asked";
     EXPECT_EQ(VDxExecute(argv, wxEXEC_ASYNC, nullptr, &gone), 0);
     EXPECT_EQ(VDxExecute("sh -c true", wxEXEC_ASYNC, nullptr, &gone, true, 1), 0);
+}
+
+// An asynchronous launch whose waiter thread cannot be made (args: none): 0 when the launch answers "not started"
+// and leaves no child behind, it ended and reaped; 2 when a thread could be made after all, so nothing was shown.
+VD_CHILD_WORK(LaunchWithoutAWaiter)
+{
+    try {
+        std::thread([] {}).join();
+        return 2;
+    } catch (const std::system_error&) {
+    }
+    const char* argv[] = {"sleep", "30", nullptr};
+    if (VDxExecute(argv, wxEXEC_ASYNC, nullptr, nullptr) != 0)
+        return 3;
+    int status = 0;
+    return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD ? 0 : 4;
+}
+
+// A started program nobody could watch would never be told ended: it is not left running, and the launch says so.
+// Threads are made impossible in a child whose stack limit (each new thread's stack size) exceeds any memory.
+TEST(ProcessLaunch, ALaunchWhoseWaiterCannotStartEndsTheChildAndAnswersNotStarted)
+{
+    constexpr rlim_t kBeyondAnyMemory = rlim_t{1} << 44; // 16 TiB
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_STACK, &before), 0);
+    if (before.rlim_max != RLIM_INFINITY && before.rlim_max < kBeyondAnyMemory)
+        GTEST_SKIP() << "the stack limit cannot be raised that far here";
+    rlimit huge = before;
+    huge.rlim_cur = kBeyondAnyMemory;
+    ASSERT_EQ(::setrlimit(RLIMIT_STACK, &huge), 0);
+    // The limit is read by a program as it starts: this process's own threads keep their stacks as they were.
+    const int code = vdtest::ExitCodeInChild(LaunchWithoutAWaiter);
+    ::setrlimit(RLIMIT_STACK, &before);
+    EXPECT_EQ(code, 0);
 }
 
 // The toolkit's files are opened without close-on-exec, so a child would hold them (and keep them from being
