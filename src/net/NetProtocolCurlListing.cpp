@@ -109,7 +109,12 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
         // listing stays the folder's, and a refused query is no failure of it.
         // The entries are asked about by the bytes this listing gave them, not by the ones an address gave a
         // name that reads alike.
-        const AddressNames addressed = std::exchange(addressNames_, AddressNames());
+        struct AddressAside {
+            AddressNames& slot;
+            AddressNames kept;
+            explicit AddressAside(AddressNames& names) : slot(names), kept(std::exchange(names, AddressNames())) {}
+            ~AddressAside() { slot = std::move(kept); }
+        } aside(addressNames_);
         const wxString listed = remotePath_;
         const wxString listedText = errorString_;
         bool sizeUnsupported = false, dateUnsupported = false;
@@ -131,7 +136,6 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
         }
         remotePath_ = listed;
         errorString_ = listedText;
-        addressNames_ = addressed;
     }
     retCode_ = vd::kTransferOk;
     return true;

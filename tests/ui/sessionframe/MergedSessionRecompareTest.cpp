@@ -264,15 +264,7 @@ TEST_F(MergedSessionRecompare, ARefreshThatCannotReadOneFileKeepsTheOtherPaneSho
         if (!deleted)
             std::filesystem::create_symlink("/proc/sys/vm/drop_caches", second);
         std::vector<wxString> texts;
-        vdtest::ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
-            std::function<void(wxWindow*)> collect = [&](wxWindow* w) {
-                if (auto* label = dynamic_cast<wxStaticText*>(w))
-                    texts.push_back(label->GetLabel());
-                for (wxWindow* child : w->GetChildren())
-                    collect(child);
-            };
-            collect(d);
-        });
+        vdtest::ModalAnswers notices(wxID_OK, [&](wxDialog* d) { vdtest::CollectLabels(d, texts); });
         yes_.messages.clear();
         tm.Saving().OnRefreshTMS();
         ASSERT_TRUE(Recompared(*f));
