@@ -37,6 +37,9 @@ public:
     virtual bool DoConnectionSetup(bool reset) = 0;
     // The connection's settings changed: what was learnt of the server they named need not hold for the new one.
     virtual void ForgetServerFacts() {}
+    // The escaped path of the address the next command's request came from (empty: none): its paths' names go in
+    // the bytes the address gave them.
+    virtual void NameByAddress(const wxString& /*escapedPath*/) {}
 
     // New settings end the open session first, so the next operation connects with them.
     void SetAccountData(const ConnectionSettings& settings);

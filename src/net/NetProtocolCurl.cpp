@@ -154,7 +154,7 @@ wxString NetProtocolCurl::GetErrorBuffer() { return session_ ? wxString::FromUTF
 
 ServerCommand NetProtocolCurl::Named(const wxString& words, const wxString& path, const wxString& rest) const
 {
-    std::string name = RemotePathBytes(settings_.serverType, path, &nonUtf8Names_, remotePath_);
+    std::string name = RemotePathBytes(settings_.serverType, path, &nonUtf8Names_, remotePath_, &addressNames_);
     if (IsSftp()) {
         std::string quoted = "\"";
         for (const char c : name) {
@@ -668,17 +668,17 @@ void NetProtocolCurl::RememberHostKey(const unsigned char* key, size_t size) con
 
 wxString NetProtocolFTP::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_, &addressNames_);
 }
 
 wxString NetProtocolFTPS::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_, &addressNames_);
 }
 
 wxString NetProtocolSFTP::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)
 {
-    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_);
+    return korta::BuildURL(settings_, hostname, port, path, isDir, UrlUse::Transfer, &nonUtf8Names_, &addressNames_);
 }
 
 } // namespace korta

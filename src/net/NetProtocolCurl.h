@@ -50,6 +50,7 @@ public:
         nonUtf8Names_.Clear();
         namingListed_.clear();
     }
+    void NameByAddress(const wxString& escapedPath) override;
     bool CheckFeaturesStart() override;
     bool FolderDownloadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
     bool FolderUploadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
@@ -215,9 +216,14 @@ protected:
 
     bool DownloadFile(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
                       wxDateTime* psDatetimeToSet);
-    // Lists the folders that tell the bytes of the path's components a listing could have read from ISO-8859-1 and
-    // has not listed yet, leaving the running command's state as it was; whether the path is now sent otherwise.
+    // For a path whose bytes named nothing: lists the folders that tell the bytes of the path's components a
+    // listing could have read from ISO-8859-1 and has not listed yet, leaving the running command's state as it
+    // was, and from then on sends the path as listed rather than as its address gave it; whether the path is now
+    // sent otherwise.
     bool ListFoldersNaming(const wxString& fullPath);
+    // What a listing made inside another command (ListFoldersNaming's) changes of that command's state, put back
+    // however the listing ends; the listing meanwhile asks for names alone.
+    class NestedListing;
     // Whether the running transfer failed on the server's answer that the path names nothing (a file or, asked for
     // folder by folder, a folder), after a login that went through.
     bool NamedNothing() const;
@@ -274,6 +280,8 @@ protected:
     FTPListingState listingState_;
     // The listed entries whose names were not UTF-8: this connection's requests for them send the bytes listed.
     NonUtf8Names nonUtf8Names_;
+    // The running request's address's bytes, which go ahead of the listed ones (NameByAddress).
+    AddressNames addressNames_;
     // The running listing's entries read so, by name and whether a folder: the folder they are in is known once
     // the listing ends.
     std::vector<std::pair<wxString, bool>> listedNonUtf8_;

@@ -1,6 +1,7 @@
 // Remote folder listings: the LIST transfer, its text cut into lines and parsed into items, the SIZE and MDTM pass
 // that refines them, and what a link points to.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/intl.h>
@@ -8,6 +9,7 @@
 
 #include "foundation/encoding/Utf8Codec.h"
 #include "net/NetProtocolCurl.h"
+#include "net/RemotePathHelpers.h"
 #include "net/ServerPath.h"
 
 namespace korta {
@@ -105,6 +107,14 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     if (!listNamesOnly_ && (settings_.useMdtmAndSize || forceMDTMandSIZE_)) {
         // A query the server refuses may cost the connection, whose new login starts in another folder: the
         // listing stays the folder's, and a refused query is no failure of it.
+        // The entries are asked about by the bytes this listing gave them, not by the ones an address gave a
+        // name that reads alike.
+        struct AddressAside {
+            AddressNames& slot;
+            AddressNames kept;
+            explicit AddressAside(AddressNames& names) : slot(names), kept(std::exchange(names, AddressNames())) {}
+            ~AddressAside() { slot = std::move(kept); }
+        } aside(addressNames_);
         const wxString listed = remotePath_;
         const wxString listedText = errorString_;
         bool sizeUnsupported = false, dateUnsupported = false;
@@ -190,8 +200,7 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
         const wxScopedCharBuffer raw = line.mb_str(wxConvISO8859_1);
         std::string bytes(raw.data(), raw.length());
         // Names in UTF-8 stay as they are; any other bytes are read as ISO-8859-1.
-        std::wstring wide;
-        const bool latin1 = !vd::DecodeUtf8Strict(bytes, wide);
+        const bool latin1 = !vd::IsStrictUtf8(bytes);
         if (latin1)
             bytes = std::string(line.utf8_str());
         FTPDirEntry entry;
@@ -214,31 +223,55 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
     }
 }
 
+void NetProtocolCurl::NameByAddress(const wxString& escapedPath)
+{
+    addressNames_ = escapedPath.empty() ? AddressNames() : AddressNamesOf(settings_.serverType, escapedPath);
+}
+
+class NetProtocolCurl::NestedListing {
+public:
+    explicit NestedListing(NetProtocolCurl& protocol)
+        : protocol_(protocol), command_(protocol.command_), items_(std::move(protocol.fileItemList_)),
+          folder_(protocol.remotePath_), url_(protocol.url_), error_(protocol.errorString_), code_(protocol.retCode_)
+    {
+        protocol.listNamesOnly_ = true;
+    }
+    ~NestedListing()
+    {
+        protocol_.listNamesOnly_ = false;
+        protocol_.command_ = command_;
+        protocol_.fileItemList_ = std::move(items_);
+        protocol_.remotePath_ = folder_;
+        protocol_.url_ = url_;
+        protocol_.errorString_ = error_;
+        protocol_.retCode_ = code_;
+    }
+    NestedListing(const NestedListing&) = delete;
+    NestedListing& operator=(const NestedListing&) = delete;
+
+private:
+    NetProtocolCurl& protocol_;
+    const NetCommand command_;
+    FileItemList items_;
+    const wxString folder_, url_, error_;
+    const int code_;
+};
+
 bool NetProtocolCurl::ListFoldersNaming(const wxString& fullPath)
 {
     std::vector<wxString> folders;
     for (const wxString& folder : FoldersNamingUnlisted(settings_.serverType, fullPath, nonUtf8Names_))
         if (namingListed_.insert(folder).second)
             folders.push_back(folder);
-    if (folders.empty())
-        return false;
-    const std::string before = RemotePathBytes(settings_.serverType, fullPath, &nonUtf8Names_);
-    // Listings of its own, inside another command: what that command holds stays as it was.
-    const NetCommand command = command_;
-    FileItemList items = std::move(fileItemList_);
-    const wxString folder = remotePath_, url = url_, error = errorString_;
-    const int code = retCode_;
-    listNamesOnly_ = true;
-    for (const wxString& listed : folders)
-        if (abort_ || !ListStart(listed, wxString(), false))
-            break;
-    listNamesOnly_ = false;
-    command_ = command;
-    fileItemList_ = std::move(items);
-    remotePath_ = folder;
-    url_ = url;
-    errorString_ = error;
-    retCode_ = code;
+    const std::string before = RemotePathBytes(settings_.serverType, fullPath, &nonUtf8Names_, {}, &addressNames_);
+    {
+        // The folders are reached as the address names them.
+        const NestedListing nested(*this);
+        for (const wxString& listed : folders)
+            if (abort_ || !ListStart(listed, wxString(), false))
+                break;
+    }
+    addressNames_ = AddressNames();
     return RemotePathBytes(settings_.serverType, fullPath, &nonUtf8Names_) != before;
 }
 

@@ -114,9 +114,11 @@ bool NetThreadFileBased::ListStart(const wxString& remotePath, const wxString& p
 
 bool NetThreadFileBased::FileDownloadStart(const wxString& remotePath, const wxString& fileName,
                                            const wxString& fullLocalFilePath, const RegistrantUID& registrantId,
-                                           const OperationUID& operationId, const NET_USER_DATA& userData)
+                                           const OperationUID& operationId, const NET_USER_DATA& userData,
+                                           const wxString& address)
 {
     auto params = Record(FileDownloadCmd, registrantId, operationId);
+    params->address = address;
     params->remotePath = remotePath;
     params->name = fileName;
     params->fullLocalFilePath = fullLocalFilePath;
@@ -126,9 +128,10 @@ bool NetThreadFileBased::FileDownloadStart(const wxString& remotePath, const wxS
 
 bool NetThreadFileBased::FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
                                          const RegistrantUID& registrantId, const OperationUID& operationId,
-                                         const NET_USER_DATA& userData)
+                                         const NET_USER_DATA& userData, const wxString& address)
 {
     auto params = Record(FileUploadCmd, registrantId, operationId);
+    params->address = address;
     params->fullRemoteFilePath = fullRemoteFilePath;
     params->fullLocalFilePath = fullLocalFilePath;
     params->userData = userData;
@@ -162,9 +165,10 @@ bool NetThreadFileBased::FolderCreateStart(const wxString& path, const Registran
 
 bool NetThreadFileBased::RenameStart(const wxString& oldPath, const wxString& newPath,
                                      const RegistrantUID& registrantId, const OperationUID& operationId,
-                                     const NET_USER_DATA& userData)
+                                     const NET_USER_DATA& userData, const wxString& address)
 {
     auto params = Record(RenameCmd, registrantId, operationId);
+    params->address = address;
     params->name = oldPath;
     params->newName = newPath;
     params->userData = userData;
@@ -422,6 +426,15 @@ wxThread::ExitCode NetThreadFileBased::Entry()
 bool NetThreadFileBased::RunOperation(NET_THREAD_FILE_COMMAND_PARAMS& p)
 {
     NetProtocolFileBased& protocol = *protocol_;
+    // The address's bytes hold for this command alone: the next may name a file that reads alike by a listing.
+    struct AddressedCommand {
+        NetProtocolFileBased& protocol;
+        AddressedCommand(NetProtocolFileBased& on, const wxString& address) : protocol(on)
+        {
+            protocol.NameByAddress(address);
+        }
+        ~AddressedCommand() { protocol.NameByAddress(wxString()); }
+    } addressed(protocol, p.address);
     switch (p.command) {
     case ConnectCmd: return protocol.ConnectStart(p.filter);
     case CloseCmd: return protocol.CloseStart();

@@ -41,6 +41,8 @@ struct NET_THREAD_FILE_COMMAND_PARAMS {
     wxUint64 flags = 0;
     wxArrayString matchFileSpec;
     wxArrayString ignoreFileSpec;
+    // The escaped path of the address the request came from, whose bytes name its file (NameByAddress).
+    wxString address;
     NET_USER_DATA userData; // comes back unchanged in the result
 };
 
@@ -60,16 +62,20 @@ public:
                    int iGetCRC = 0, int iIntegrity = 0, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     bool FileDownloadStart(const wxString& remotePath, const wxString& fileName, const wxString& fullLocalFilePath,
                            const RegistrantUID& registrantId, const OperationUID& operationId,
-                           const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+                           const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT,
+                     const wxString& address = {});
     bool FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
                          const RegistrantUID& registrantId, const OperationUID& operationId,
-                         const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+                         const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT,
+                     const wxString& address = {});
     bool FileCreateStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId);
     bool FileDeleteStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId,
                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     bool FolderCreateStart(const wxString& path, const RegistrantUID& registrantId, const OperationUID& operationId);
     bool RenameStart(const wxString& oldPath, const wxString& newPath, const RegistrantUID& registrantId,
-                     const OperationUID& operationId, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+                     const OperationUID& operationId, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT,
+                     const wxString& address = {});
+    // address, on the three above: the escaped path of the URL the request names its file by.
     // These three only set the connection up: nothing is sent or changed.
     bool FolderDownloadStart(const wxString& fullRemotePath, const wxString& fullLocalPath,
                              const RegistrantUID& registrantId, const OperationUID& operationId,

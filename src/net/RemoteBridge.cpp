@@ -145,9 +145,17 @@ wxString RemoteBridge::AccountFor(const wxString& accountId, const wxString& url
     return resolver_ ? resolver_(url) : wxString();
 }
 
-wxString RemoteBridge::RemotePathOf(const wxString& url)
+wxString RemoteBridge::RemotePathOf(const wxString& url) { return korta::UnescapeRemotePath(AddressPathOf(url)); }
+
+wxString RemoteBridge::AddressPathOf(const wxString& url)
 {
-    return korta::UnescapeRemotePath(wxURI(url).GetPath());
+    // As written: the parser escapes the letters typed as text, which would then read as bytes the address gave.
+    const size_t authority = url.find("://");
+    const size_t begin = authority == wxString::npos ? wxString::npos : url.find('/', authority + 3);
+    if (begin == wxString::npos)
+        return {};
+    const size_t end = url.find_first_of("?#", begin);
+    return url.Mid(begin, end == wxString::npos ? wxString::npos : end - begin);
 }
 
 wxString RemoteBridge::RemoteFolderOf(const wxString& url)
@@ -341,7 +349,7 @@ bool RemoteBridge::FetchFile(int session, const wxString& accountId, const wxStr
     const wxString target = localFile;
     Answer answer;
     const bool ok = Wait(session, account, korta::FileDownloadCmd, [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-        return w.FileDownloadStart(folder, name, target, r, o);
+        return w.FileDownloadStart(folder, name, target, r, o, korta::NET_USER_DATA_DEFAULT, AddressPathOf(url));
     }, answer, stop);
     error = answer.error;
     if (ok)
@@ -362,8 +370,9 @@ bool RemoteBridge::StartUpload(int session, const wxString& accountId, const wxS
     // leaves the server's file as it was.
     return Submit(
         session, account, korta::FileUploadCmd,
-        [target, localFile](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-            return w.FileUploadStart(target, localFile, r, o);
+        [target, localFile, address = AddressPathOf(url)](korta::NetThreadFileBased& w, const wxString& r,
+                                                           const wxString& o) {
+            return w.FileUploadStart(target, localFile, r, o, korta::NET_USER_DATA_DEFAULT, address);
         },
         [done](const Answer& sent) { done(sent.success, sent.success ? wxString() : sent.error); }, error);
 }
@@ -382,7 +391,8 @@ bool RemoteBridge::RenameFile(int session, const wxString& accountId, const wxSt
     Answer answer;
     const bool ok = Wait(session, AccountFor(accountId, url), korta::RenameCmd,
                          [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-                             return w.RenameStart(path, target, r, o);
+                             return w.RenameStart(path, target, r, o, korta::NET_USER_DATA_DEFAULT,
+                                                  AddressPathOf(url));
                          },
                          answer);
     error = answer.error;

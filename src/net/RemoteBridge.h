@@ -49,6 +49,9 @@ public:
     // The remote path a URL names, escapes decoded (bytes that are not UTF-8 read as a listing reads them); empty
     // for a URL without one.
     static wxString RemotePathOf(const wxString& url);
+    // The same path as the URL writes it, escapes and letters as typed: a request for the file sends the bytes its
+    // escapes give (NameByAddress).
+    static wxString AddressPathOf(const wxString& url);
     // The remote folder a URL names: its path without "/" at the end, "/" for the server's top.
     static wxString RemoteFolderOf(const wxString& url);
 

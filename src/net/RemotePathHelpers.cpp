@@ -121,6 +121,18 @@ std::string UnescapeBytes(const wxString& text)
     return out;
 }
 
+// Whether an escape in the text gives a byte beyond ASCII.
+bool EscapesBeyondAscii(const wxString& text)
+{
+    for (std::size_t at = text.find('%'); at != wxString::npos && at + 2 < text.length(); at = text.find('%', at + 1)) {
+        const wxUniChar high = text[at + 1], low = text[at + 2];
+        if (high.IsAscii() && low.IsAscii() && HexDigit(static_cast<char>(high)) >= 8 &&
+            HexDigit(static_cast<char>(low)) >= 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 wxString EscapeURL(const wxString& text)
@@ -135,21 +147,22 @@ wxString UnescapeURL(const wxString& text)
     return wxString::FromUTF8(out.data(), out.size());
 }
 
-wxString UnescapeRemotePath(const wxString& path)
+AddressNames AddressNamesOf(ServerType serverType, const wxString& path)
 {
-    wxString out;
+    // Cut at "/" before the escapes are decoded: an escaped "/" stays inside its name.
+    std::vector<AddressNames::Part> parts;
     for (size_t begin = 0; begin <= path.length();) {
         size_t end = path.find('/', begin);
         if (end == wxString::npos)
             end = path.length();
-        const std::string bytes = UnescapeBytes(path.Mid(begin, end - begin));
-        out += ServerText(bytes.data(), bytes.size());
-        if (end < path.length())
-            out += '/';
+        const wxString part = path.Mid(begin, end - begin);
+        parts.push_back({UnescapeBytes(part), EscapesBeyondAscii(part)});
         begin = end + 1;
     }
-    return out;
+    return AddressNames(serverType, parts);
 }
+
+wxString UnescapeRemotePath(const wxString& path) { return AddressNamesOf(ServerTypeUNIX, path).Text(); }
 
 void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& folder, wxString& name,
                   bool& wholePath)

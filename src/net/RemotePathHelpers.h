@@ -41,5 +41,8 @@ wxString UnescapeURL(const wxString& text);
 // A URL's path with its escapes decoded, each "/" component's bytes read as UTF-8 or, when they are not UTF-8, as
 // ISO-8859-1, as a listing reads such names: "a%E9" is the listed "a\u00E9", never nothing.
 wxString UnescapeRemotePath(const wxString& path);
+// The bytes a URL's path gives its components, under the text UnescapeRemotePath reads from it: a request made
+// from an address sends them as they are (AddressNames).
+AddressNames AddressNamesOf(ServerType serverType, const wxString& path);
 
 } // namespace korta

@@ -1,6 +1,7 @@
 // Remote paths in each server's own syntax, and the URLs of remote paths.
 #include "net/ServerPath.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -89,10 +90,10 @@ std::string Bytes(const wxString& text, bool listed)
 // Every byte outside the unreserved set as "%XX", so names with blanks, "#", "?", "%" or non-ASCII letters reach
 // the server as they are; "/" kept as the separator unless told. Names among `listed` go in the bytes listed.
 wxString EscapePath(ServerType serverType, const wxString& path, bool keepSlash = true,
-                    const NonUtf8Names* listed = nullptr)
+                    const NonUtf8Names* listed = nullptr, const AddressNames* addressed = nullptr)
 {
     static const char kHex[] = "0123456789ABCDEF";
-    const std::string bytes = RemotePathBytes(serverType, path, listed);
+    const std::string bytes = RemotePathBytes(serverType, path, listed, {}, addressed);
     wxString out;
     for (const char byte : bytes) {
         const unsigned char c = static_cast<unsigned char>(byte);
@@ -202,9 +203,8 @@ bool MayBeReadFromLatin1(const wxString& text)
 
 wxString ServerText(const char* bytes, size_t size)
 {
-    std::wstring text;
-    return vd::DecodeUtf8Strict(std::string(bytes, size), text) ? wxString(text)
-                                                                : wxString(bytes, wxConvISO8859_1, size);
+    return vd::IsStrictUtf8(std::string_view(bytes, size)) ? wxString::FromUTF8(bytes, size)
+                                                           : wxString(bytes, wxConvISO8859_1, size);
 }
 
 wxString FixLeadingCharacter(const wxString& leading, const wxString& path)
@@ -292,7 +292,7 @@ wxString SanitizePathComponent(wxString name)
     return name;
 }
 
-wxString NonUtf8Names::Key(const wxString& path)
+wxString RemotePathKey(const wxString& path)
 {
     wxString key;
     for (const wxString& part : wxSplit(path, '/', '\0'))
@@ -301,17 +301,61 @@ wxString NonUtf8Names::Key(const wxString& path)
     return key;
 }
 
-std::string RemotePathBytes(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
-                            const wxString& currentFolder)
+AddressNames::AddressNames(ServerType serverType, const std::vector<Part>& parts)
 {
-    if (!listed || listed->Empty())
+    // The bytes in order, and for each character of the text where it begins in them and whether an escape gave
+    // it, so that any piece of the text has its bytes.
+    std::string pathBytes;
+    std::vector<size_t> startOf;
+    std::vector<bool> given;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            text_ += '/';
+            startOf.push_back(pathBytes.size());
+            given.push_back(false);
+            pathBytes += '/';
+        }
+        const std::string& part = parts[i].bytes;
+        text_ += ServerText(part.data(), part.size());
+        const bool utf8 = vd::IsStrictUtf8(part);
+        for (size_t at = 0; at < part.size();) {
+            startOf.push_back(pathBytes.size() + at);
+            given.push_back(parts[i].escaped);
+            at += utf8 ? vd::StrictUtf8SequenceLength(part.data(), part.size(), at) : 1;
+        }
+        pathBytes += part;
+    }
+    startOf.push_back(pathBytes.size());
+    for (const PathPiece& piece : PiecesOf(serverType, text_, {}))
+        if (std::find(given.begin() + piece.begin, given.begin() + piece.end, true) != given.begin() + piece.end)
+            bytes_[RemotePathKey(piece.entry)] =
+                pathBytes.substr(startOf[piece.begin], startOf[piece.end] - startOf[piece.begin]);
+}
+
+const std::string* AddressNames::BytesOf(const wxString& entry) const
+{
+    if (bytes_.empty())
+        return nullptr;
+    const auto found = bytes_.find(RemotePathKey(entry));
+    return found == bytes_.end() ? nullptr : &found->second;
+}
+
+std::string RemotePathBytes(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
+                            const wxString& currentFolder, const AddressNames* addressed)
+{
+    const bool anyListed = listed && !listed->Empty();
+    const bool anyAddressed = addressed && !addressed->Empty();
+    if (!anyListed && !anyAddressed)
         return Bytes(path, false);
     const std::vector<PathPiece> pieces = PiecesOf(serverType, path, currentFolder);
     std::string bytes;
     size_t at = 0;
     for (const PathPiece& piece : pieces) {
         bytes += Bytes(path.Mid(at, piece.begin - at), false);
-        bytes += Bytes(path.Mid(piece.begin, piece.end - piece.begin), listed->Has(piece.entry));
+        if (const std::string* given = anyAddressed ? addressed->BytesOf(piece.entry) : nullptr)
+            bytes += *given;
+        else
+            bytes += Bytes(path.Mid(piece.begin, piece.end - piece.begin), anyListed && listed->Has(piece.entry));
         at = piece.end;
     }
     return bytes + Bytes(path.Mid(at), false);
@@ -328,12 +372,12 @@ std::vector<wxString> FoldersNamingUnlisted(ServerType serverType, const wxStrin
 }
 
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
-                  bool isDir, UrlUse use, const NonUtf8Names* listed)
+                  bool isDir, UrlUse use, const NonUtf8Names* listed, const AddressNames* addressed)
 {
     const bool transfer = use == UrlUse::Transfer;
     const ServerType serverType = settings.serverType;
-    const auto escaped = [transfer, listed, serverType](const wxString& text) {
-        return transfer ? EscapePath(serverType, text, true, listed) : text;
+    const auto escaped = [transfer, listed, addressed, serverType](const wxString& text) {
+        return transfer ? EscapePath(serverType, text, true, listed, addressed) : text;
     };
     const wxString authority = host + wxString::Format(":%d", port);
     switch (settings.accountType) {
@@ -364,7 +408,7 @@ wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int 
             // The whole path is one segment, in either use.
             if (!path.empty())
                 url += (path.StartsWith("/") ? "" : "/") +
-                       EscapePath(serverType, StripTrailing(path, "/"), false, listed);
+                       EscapePath(serverType, StripTrailing(path, "/"), false, listed, addressed);
             return isDir ? FixTrailingCharacter("/", url) : url;
         default:
             if (!path.empty())

@@ -2,6 +2,7 @@
 // URL the transfer library is given for a path. A path that ends in "/" names a folder in every syntax.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,29 +39,60 @@ wxString SanitizePathComponent(wxString name);
 // hide a "/", no surrogates, nothing above U+10FFFF), else byte for byte as ISO-8859-1.
 wxString ServerText(const char* bytes, size_t size);
 
+// A remote path as the key of the tables below: without the leading, trailing and doubled "/", so "/a/b/" and
+// "a//b" are one path.
+wxString RemotePathKey(const wxString& path);
+
 // The entries a server listed in bytes that are not UTF-8, which a listing reads as ISO-8859-1, each by its full
 // remote path: a request for one must send the bytes listed, not the UTF-8 of the name read, or it asks for a file
 // that is not there. By path, since the same text in another folder may be listed in UTF-8 and be sent so.
 class NonUtf8Names {
 public:
-    void Add(const wxString& fullPath) { paths_.insert(Key(fullPath)); }
-    void Remove(const wxString& fullPath) { paths_.erase(Key(fullPath)); }
-    bool Has(const wxString& fullPath) const { return !paths_.empty() && paths_.count(Key(fullPath)) != 0; }
+    void Add(const wxString& fullPath) { paths_.insert(RemotePathKey(fullPath)); }
+    void Remove(const wxString& fullPath) { paths_.erase(RemotePathKey(fullPath)); }
+    bool Has(const wxString& fullPath) const { return !paths_.empty() && paths_.count(RemotePathKey(fullPath)) != 0; }
     void Clear() { paths_.clear(); }
     bool Empty() const { return paths_.empty(); }
 
 private:
-    // Without the leading, trailing and doubled "/", so "/a/b/" and "a//b" are one path.
-    static wxString Key(const wxString& path);
     std::set<wxString> paths_;
 };
 
-// The bytes a remote path is sent to the server in: each component whose entry (the path up to and naming it) is
-// among `listed` in the ISO-8859-1 bytes it was read from, any other in UTF-8. Components are those of the server
+// The bytes an address (a typed or saved URL) gives the components of its path by "%" escapes, by each component's
+// entry as NonUtf8Names keys them. They name the file the address means: two names can read alike
+// ("caf\xC3\xA9" in UTF-8 and "caf\xE9" read as ISO-8859-1), so what a listing read must not stand in for them.
+// A component written as plain text is the listing's reading of a name, not its bytes; a component of ASCII alone
+// reads the same either way. Neither is kept.
+class AddressNames {
+public:
+    // One "/" component of an address's path: its bytes, escapes decoded, and whether an escape gave a byte
+    // beyond ASCII.
+    struct Part {
+        std::string bytes;
+        bool escaped = false;
+    };
+    AddressNames() = default;
+    // Each part read as ServerText reads it and joined by "/"; the components kept are then those of the server
+    // type's syntax, as RemotePathBytes cuts that text.
+    AddressNames(ServerType serverType, const std::vector<Part>& parts);
+    // The path as the address reads, for showing and for the requests made of it.
+    const wxString& Text() const { return text_; }
+    // The bytes the address gave the entry's own component; null when it gave none.
+    const std::string* BytesOf(const wxString& entry) const;
+    bool Empty() const { return bytes_.empty(); }
+
+private:
+    wxString text_;
+    std::map<wxString, std::string> bytes_;
+};
+
+// The bytes a remote path is sent to the server in: each component whose entry (the path up to and naming it) the
+// request's `addressed` names in the bytes it gave, else among `listed` in the ISO-8859-1 bytes it was read from,
+// else in UTF-8. Components are those of the server
 // type's syntax: "/" paths, the folders and file of an OpenVMS "DISK:[A.B]FILE", the ">" parts of a Stratus VOS
 // path. A "/" path not starting with "/" lies below `currentFolder` (the top when that is empty).
 std::string RemotePathBytes(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
-                            const wxString& currentFolder = {});
+                            const wxString& currentFolder = {}, const AddressNames* addressed = nullptr);
 // The folders, top first, whose listings would tell the bytes of those components of a full path that a listing
 // could have read from ISO-8859-1 and that are not among `listed`: for a path asked for before its folders were
 // listed on the connection, as a saved session or a typed address names one.
@@ -73,8 +105,9 @@ enum class UrlUse { Transfer, Account };
 
 // The URL of a remote path on the connection's server: the scheme, host, ":" and port, then the path by the server
 // type's rules. A folder's URL ends in "/", a file's does not. Empty for kinds without a URL form. A transfer's
-// path components among `listed` are sent in the bytes the server listed them in.
+// path components go in the bytes RemotePathBytes gives them.
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
-                  bool isDir, UrlUse use = UrlUse::Transfer, const NonUtf8Names* listed = nullptr);
+                  bool isDir, UrlUse use = UrlUse::Transfer, const NonUtf8Names* listed = nullptr,
+                  const AddressNames* addressed = nullptr);
 
 } // namespace korta

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "foundation/encoding/Utf8Codec.h"
+
 namespace {
 
 // The named entities of code points 160 to 255, in order.
@@ -55,34 +57,6 @@ void AppendCodePoint(std::string& out, unsigned cp)
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-// The length of a well-formed sequence at pos (no overlong forms, surrogates or code points past U+10FFFF),
-// 0 when it is malformed.
-std::size_t ValidSequence(std::string_view s, std::size_t pos)
-{
-    const auto b = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = b(pos);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else
-        return 0;
-    if (pos + length > s.size() || b(pos + 1) < low || b(pos + 1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if ((b(pos + i) & 0xC0) != 0x80)
-            return 0;
-    return length;
 }
 
 unsigned CodePoint(std::string_view seq)
@@ -190,7 +164,7 @@ std::size_t AppendHtmlSymbol(std::string& out, std::string_view text, std::size_
             out += kReplacement;
         return 1;
     }
-    if (const std::size_t length = ValidSequence(text, pos)) {
+    if (const std::size_t length = vd::StrictUtf8SequenceLength(text.data(), text.size(), pos)) {
         // C1 controls and noncharacters are well-formed UTF-8 that a page may not hold.
         out.append(IsForbiddenInPage(CodePoint(text.substr(pos, length))) ? kReplacement : text.substr(pos, length));
         return length;

@@ -21,6 +21,7 @@
 #include <wx/module.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/system/LargeModeDecision.h"
 #include "foundation/services/OutOfMemoryNotice.h"
@@ -224,18 +225,23 @@ bool OpenDocuments(vdCompareSession& s, vdSessionDetails& d, int inputs)
 }
 
 // The named inputs whose files cannot be opened for reading now (made unreadable or replaced since they were
-// loaded). Such an input is left out of the compare, so the inputs beside it are still read and shown.
-std::array<bool, 3> UnreadableInputs(vdTextCompareTarget& data, vdSessionDetails& d, int inputs)
+// loaded). Such an input is left out of the compare, so the inputs beside it are still read and shown; the session
+// keeps each one's name and why it could not be read, for the user to be told with the result.
+std::array<bool, 3> UnreadableInputs(vdCompareSession& s, vdTextCompareTarget& data, vdSessionDetails& d, int inputs)
 {
     std::array<bool, 3> unreadable{};
     for (int n = 1; n <= inputs; ++n) {
         CTextFile* file = data.GetDocument(n);
         if (!d.IsFileNameSet(n) || !file || file->GetFilePath().empty())
             continue;
-        const int fd = ::open(wxString(file->GetFilePath()).fn_str(), O_RDONLY | O_CLOEXEC);
+        const wxString path(file->GetFilePath());
+        const int fd = ::open(path.fn_str(), O_RDONLY | O_CLOEXEC);
         unreadable[static_cast<std::size_t>(n - 1)] = fd < 0;
-        if (fd >= 0)
+        if (fd >= 0) {
             ::close(fd);
+            continue;
+        }
+        s.m_lstUnreadableInputs.emplace_back(d.GetFileName(n), korta_util::WhyUnreadable(path).ToStdWstring());
     }
     return unreadable;
 }
@@ -322,7 +328,7 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         return run.EndFailed();
     for (int n = 1; n <= 3; ++n)
         data.SetInputFile(n, n <= inputs && d.IsFileNameSet(n) ? vd::ComparedPath(d, n) : std::wstring());
-    const std::array<bool, 3> unreadable = UnreadableInputs(data, d, inputs);
+    const std::array<bool, 3> unreadable = UnreadableInputs(s, data, d, inputs);
     // The inputs this compare reads: an unreadable one is compared as if it were not given.
     auto doc = [&](int n) { return unreadable[static_cast<std::size_t>(n - 1)] ? nullptr : data.GetDocument(n); };
     auto given = [&](int n) { return d.IsFileNameSet(n) && !unreadable[static_cast<std::size_t>(n - 1)]; };
@@ -480,7 +486,12 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         }
     }
     d.m_bCompareNothing = loadOnly;
-    d.m_bSame = !loadOnly && d.m_nNumBlocks == 0;
+    // An input that could not be read, or was dropped as missing, was not compared: no difference found without
+    // it is no match.
+    bool everyInput = true;
+    for (int n = 1; n <= inputs; ++n)
+        everyInput = everyInput && doc(n) && given(n);
+    d.m_bSame = !loadOnly && everyInput && d.m_nNumBlocks == 0;
     d.m_i64NumBytes1 = doc(1) ? static_cast<std::int64_t>(doc(1)->GetFileSize()) : 0;
     d.m_i64NumBytes2 = doc(2) ? static_cast<std::int64_t>(doc(2)->GetFileSize()) : 0;
     // The readable inputs are shown; the one left out is still said to be unreadable.
@@ -600,7 +611,8 @@ int compare(void* pParams, bool bDeleteParams)
         s.m_bFirstCompareDone = true;
     if (interactive && !params->bNoCompareOnLoad)
         s.SendSetGoStateMessage(VD_GO_ABORT, false, false);
-    d.m_bSame = true;
+    // Only a compare that runs to its end finds the inputs the same: one that fails must not say so.
+    d.m_bSame = false;
     d.m_bCompareNothing = true;
     s.m_bKeptSideSaved = false;
     d.m_bCannotOpen = false;

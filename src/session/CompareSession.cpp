@@ -632,6 +632,7 @@ bool vdCompareSession::RunCompareJob(stCompareParams* params)
     RegisterCompareJob();
     // The failure of a compare before (a file read in an encoding it does not fit) is not this one's.
     m_sCompareError.clear();
+    m_lstUnreadableInputs.clear();
     m_bCompareAborted = false;
     auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, 1);
     thread->SetMDIChildIndex(this);
@@ -651,6 +652,7 @@ void vdCompareSession::PrepareNewCompare()
     if (vd::AppServices* app = vd::GetAppServices())
         app->SetProgressStopData(m_pSessionDetails->GetSessionID(), 0);
     m_sCompareError.clear();
+    m_lstUnreadableInputs.clear();
     m_bCompareAborted = false;
 }
 

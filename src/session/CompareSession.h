@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <wx/event.h>
@@ -281,6 +282,8 @@ public:
     unsigned char m_btResetSwitchTextCompareIgnore = 0;
     // The last error a compare met, shown in place of a result; empty after a compare that ran.
     std::wstring m_sCompareError;
+    // The inputs the last compare found it could not read (as named, and why), told the user with its result.
+    std::vector<std::pair<std::wstring, std::wstring>> m_lstUnreadableInputs;
     // Bytes of memory the large-file decision weighs the inputs against; 0 takes the machine's available
     // memory. Tests and benchmarks set a figure to choose the mode.
     std::atomic<std::uint64_t> m_ui64DecisionMemory{0};

@@ -160,51 +160,6 @@ bool Utf8ToCodePage(const std::string& utf8, unsigned cp, std::string& out)
     return true;
 }
 
-// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF), checked without decoding.
-bool IsUtf8(const std::string& bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n;) {
-        // Mostly ASCII: eight bytes at a time while no high bit is set.
-        while (i + 8 <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if (word & 0x8080808080808080ull)
-                break;
-            i += 8;
-        }
-        if (i >= n)
-            break;
-        const unsigned c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        unsigned lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF)
-            len = 2;
-        else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            lo = c == 0xE0 ? 0xA0 : 0x80;
-            hi = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            lo = c == 0xF0 ? 0x90 : 0x80;
-            hi = c == 0xF4 ? 0x8F : 0xBF;
-        } else
-            return false;
-        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi)
-            return false;
-        for (std::size_t k = 2; k < len; ++k)
-            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
-                return false;
-        i += len;
-    }
-    return true;
-}
-
 // The end of the line that starts at `start`: the first CR or LF, or the end of the text.
 std::size_t LineEnd(const std::string& t, std::size_t start)
 {
@@ -383,7 +338,7 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
                               : 0;
         cp = utf16 == korta_util::kCTUtf16LE   ? ENC_UTF16LE
              : utf16 == korta_util::kCTUtf16BE ? ENC_UTF16BE
-             : IsUtf8(bytes)                   ? ENC_UTF8
+             : vd::IsStrictUtf8(bytes)         ? ENC_UTF8
                                                : ENC_WIN_1252;
     }
     if (IsUtf16(cp) && bytes.size() % 2 != 0)

@@ -5,6 +5,7 @@
 #include <vector>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/stattext.h>
 
 namespace vdtest {
 
@@ -35,5 +36,14 @@ private:
     int answer_;
     std::function<void(wxDialog*)> inspect_;
 };
+
+// The labels of a window and of every window inside it, in order: what a notice shows.
+inline void CollectLabels(wxWindow* window, std::vector<wxString>& labels)
+{
+    if (auto* label = dynamic_cast<wxStaticText*>(window))
+        labels.push_back(label->GetLabel());
+    for (wxWindow* child : window->GetChildren())
+        CollectLabels(child, labels);
+}
 
 } // namespace vdtest

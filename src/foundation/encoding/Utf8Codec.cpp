@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <cstdint>
+#include <cstring>
 
 namespace vd {
 namespace {
@@ -44,38 +45,71 @@ bool EncodeUtf8Strict(const std::wstring& text, std::string& out)
     return true;
 }
 
+std::size_t StrictUtf8SequenceLength(const char* bytes, std::size_t size, std::size_t pos)
+{
+    const auto b = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = b(pos);
+    if (lead < 0x80)
+        return 1;
+    // The second byte's range rules out overlong forms (after E0, F0), surrogates (after ED) and values past
+    // U+10FFFF (after F4); C0, C1 and F5 on start nothing.
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else
+        return 0;
+    if (pos + length > size || b(pos + 1) < low || b(pos + 1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((b(pos + k) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+bool IsStrictUtf8(std::string_view bytes)
+{
+    const char* p = bytes.data();
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        // Mostly ASCII: eight bytes at a time while no high bit is set.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const std::size_t len = StrictUtf8SequenceLength(p, n, i);
+        if (len == 0)
+            return false;
+        i += len;
+    }
+    return true;
+}
+
 namespace {
 
 // Decodes one sequence at bytes[i]; returns its length, or 0 when it is malformed.
 std::size_t DecodeOne(const char* bytes, std::size_t n, std::size_t i, std::uint32_t& cpOut)
 {
+    const std::size_t len = StrictUtf8SequenceLength(bytes, n, i);
+    if (len == 0)
+        return 0;
     const auto b0 = static_cast<unsigned char>(bytes[i]);
-    if (b0 < 0x80) {
-        cpOut = b0;
-        return 1;
-    }
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    std::uint32_t minimum = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2; cp = b0 & 0x1F; minimum = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3; cp = b0 & 0x0F; minimum = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4; cp = b0 & 0x07; minimum = 0x10000;
-    } else {
-        return 0; // continuation byte or 0xF8..0xFF in lead position
-    }
-    if (i + len > n)
-        return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(bytes[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < minimum || cp > kMaxCodePoint || IsSurrogate(cp))
-        return 0;
+    std::uint32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1Fu) : len == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
+    for (std::size_t k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3Fu);
     cpOut = cp;
     return len;
 }

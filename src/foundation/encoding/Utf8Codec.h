@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vd {
 
@@ -9,6 +10,10 @@ namespace vd {
 bool EncodeUtf8Strict(const std::wstring& text, std::string& out);
 // Decodes well-formed UTF-8 only; false for overlong forms, surrogates, stray or truncated sequences.
 bool DecodeUtf8Strict(const std::string& bytes, std::wstring& out);
+// Whether DecodeUtf8Strict would take the bytes, without the wide text: for a test of a line or a name alone.
+bool IsStrictUtf8(std::string_view bytes);
+// The length of the well-formed sequence at bytes[pos] (1 for ASCII), 0 when it is malformed or cut short.
+std::size_t StrictUtf8SequenceLength(const char* bytes, std::size_t size, std::size_t pos);
 // Decodes with every malformed byte replaced by U+FFFD; never fails.
 std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size);
 // Appends the bytes to `out` as well-formed UTF-8, each malformed byte as U+FFFD: what encoding the lenient

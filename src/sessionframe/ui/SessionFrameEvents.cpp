@@ -264,6 +264,11 @@ void vdSessionFrameEvents::DisplayResult(wxCommandEvent& event)
         if (vdxTextCompareFrm* pane = f.TextPane(n))
             pane->SetAddressBarState(true);
     f.ShowNotice(f.GetErrorNotice());
+    // The inputs the compare could not read are told by name and why, as an open that fails tells its file; once.
+    std::vector<std::pair<std::wstring, std::wstring>> unreadable;
+    unreadable.swap(f.m_lstUnreadableInputs);
+    for (const auto& [name, why] : unreadable)
+        f.ShowFileError(name, why);
     f.Layout();
     f.Refresh(true);
     // A failed compare emptied the panes: the status bar must not go on telling the result before.

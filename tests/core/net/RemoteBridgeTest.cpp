@@ -410,6 +410,65 @@ TEST_P(RemoteBridgeOn, ANonUtf8NameAskedForBeforeAnyListingIsFetchedInTheServers
     EXPECT_FALSE(error.empty());
 }
 
+// Two names that read alike, "caf\xC3\xA9.txt" in UTF-8 and "caf\xE9.txt" read as ISO-8859-1, in one folder: an
+// address names its file by its own escaped bytes, whether the folder was listed on the connection before or not,
+// so its fetch and its save reach that file and leave the other alone. A save to a name the server has never
+// listed goes out in the address's bytes too, UTF-8 or not.
+TEST_P(RemoteBridgeOn, AnAddressNamesItsFileByItsOwnBytesWhereTwoNamesReadAlike)
+{
+    const fs::path top = server_->root / folder_;
+    const std::string utf8Name = "caf\xc3\xa9.txt", latinName = "caf\xe9.txt";
+    const struct {
+        const char* escaped;
+        std::string named, other;
+    } cases[] = {{"caf%C3%A9.txt", utf8Name, latinName}, {"caf%E9.txt", latinName, utf8Name}};
+    for (const bool listedFirst : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.escaped) + (listedFirst ? " after a listing" : " before any listing"));
+            std::ofstream(top / utf8Name, std::ios::binary | std::ios::trunc) << "utf8";
+            std::ofstream(top / latinName, std::ios::binary | std::ios::trunc) << "latin";
+            const std::string before = readBytes(top / c.named), untouched = readBytes(top / c.other);
+            Connect();
+            wxString error;
+            if (listedFirst) {
+                FileItemList entries;
+                ASSERT_TRUE(
+                    loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), {}, entries, error); }))
+                    << error;
+                ASSERT_EQ(entries.size(), 2u);
+                EXPECT_EQ(entries[0].name, entries[1].name) << "the two names read alike";
+            }
+            wxString local;
+            ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", Url(c.escaped), local, error); }))
+                << error;
+            EXPECT_EQ(readBytes(fs::path(local.utf8_string())), before) << "fetched the other file";
+            const fs::path edited = local_.write("edited.txt", "saved over " + before);
+            ASSERT_TRUE(
+                loop_->OnWorker([&] { return bridge_->UploadFile(7, "ACC", Url(c.escaped), edited.string(), error); }))
+                << error;
+            EXPECT_EQ(readBytes(top / c.named), "saved over " + before);
+            EXPECT_EQ(readBytes(top / c.other), untouched) << "the save wrote over the other file";
+            EXPECT_EQ(ServerFolder(), (std::vector<std::string>{utf8Name, latinName}));
+        }
+    }
+    fs::remove(top / utf8Name);
+    fs::remove(top / latinName);
+    const std::pair<const char*, const char*> newNames[] = {{"new%E9.txt", "new\xe9.txt"},
+                                                            {"new%C3%A9.txt", "new\xc3\xa9.txt"}};
+    for (const auto& [escaped, name] : newNames) {
+        SCOPED_TRACE(escaped);
+        Connect();
+        const fs::path source = local_.write("new.txt", "new file");
+        wxString error;
+        ASSERT_TRUE(
+            loop_->OnWorker([&] { return bridge_->UploadFile(7, "ACC", Url(escaped), source.string(), error); }))
+            << error;
+        EXPECT_EQ(ServerFolder(), std::vector<std::string>{name});
+        EXPECT_EQ(readBytes(top / name), "new file");
+        fs::remove(top / name);
+    }
+}
+
 // The commands a connection sends about a name it listed in bytes that are not UTF-8 (the time and size a listing
 // asks for, a rename) name the file in the bytes listed, as its transfers do.
 TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsListed)

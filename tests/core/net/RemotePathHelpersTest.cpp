@@ -164,5 +164,49 @@ TEST(RemotePathHelpers, UnescapesEachComponentOfARemotePathAsAListingReadsIt)
         EXPECT_EQ(UnescapeRemotePath(escaped), wxString(path)) << escaped;
 }
 
+// A path asked for by an address goes out in the bytes its escapes give, ahead of what a listing read of a name
+// that reads alike; a component the address writes as plain text is the listing's reading and goes as listed.
+// Pieces the address does not name (a temporary name beside its file, an OpenVMS file in an escaped folder) keep
+// their own rules.
+TEST(RemotePathHelpers, AnAddressSendsThePathInTheBytesItsEscapesGive)
+{
+    struct Case {
+        const char* name;
+        ServerType serverType;
+        const char* address;
+        std::vector<const wchar_t*> listedLatin1; // full paths
+        const wchar_t* path;                      // as the request names it
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"escaped UTF-8 over a listed reading", ServerTypeUNIX, "/pub/caf%C3%A9", {L"/pub/caf\u00e9"},
+         L"/pub/caf\u00e9", "ftp://h:21//pub/caf%C3%A9"},
+        {"escaped ISO-8859-1 never listed", ServerTypeUNIX, "/pub/caf%e9", {}, L"/pub/caf\u00e9",
+         "ftp://h:21//pub/caf%E9"},
+        {"plain text goes as listed", ServerTypeUNIX, "/pub/caf\xc3\xa9", {L"/pub/caf\u00e9"}, L"/pub/caf\u00e9",
+         "ftp://h:21//pub/caf%E9"},
+        {"escaped folder, plain file", ServerTypeUNIX, "/d%E9/f\xc3\xa9", {}, L"/d\u00e9/f\u00e9",
+         "ftp://h:21//d%E9/f%C3%A9"},
+        {"a temporary name beside the file", ServerTypeUNIX, "/d%E9/x.txt", {}, L"/d\u00e9/.x.txt.1234.part",
+         "ftp://h:21//d%E9/.x.txt.1234.part"},
+        {"another request's path", ServerTypeUNIX, "/d%E9/x.txt", {}, L"/e/d\u00e9/x.txt",
+         "ftp://h:21//e/d%C3%A9/x.txt"},
+        {"vms escaped folder", ServerTypeOpenVMS, "/DISK:[USER.D%C9]N%C3%89.TXT", {}, L"DISK:[USER.D\u00c9]N\u00c9.TXT",
+         "ftp://h:21/DISK%3A%5BUSER.D%C9%5DN%C3%89.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectionSettings settings;
+        settings.serverType = c.serverType;
+        NonUtf8Names listed;
+        for (const wchar_t* path : c.listedLatin1)
+            listed.Add(path);
+        const wxString address = wxString::FromUTF8(c.address);
+        const AddressNames addressed = AddressNamesOf(c.serverType, address);
+        EXPECT_EQ(addressed.Text(), UnescapeRemotePath(address));
+        EXPECT_EQ(BuildURL(settings, "h", 21, c.path, false, UrlUse::Transfer, &listed, &addressed), c.expected);
+    }
+}
+
 } // namespace
 } // namespace vdtest

@@ -176,6 +176,7 @@ TEST_F(CompareJob, AnEngineErrorEndsTheCompareWithItsMessageNeverAVerdict)
             EXPECT_TRUE(s.m_bCompareAborted) << mode << " " << c.code;
             EXPECT_FALSE(s.in_progress) << mode << " " << c.code;
             EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << "no result is set up: " << mode << " " << c.code;
+            EXPECT_FALSE(d.m_bSame) << "the record says the inputs match: " << mode << " " << c.code;
             const std::wstring summary = GetDiffInfoString(s, true);
             EXPECT_NE(summary.find(c.error), std::wstring::npos) << mode << " " << c.code;
             EXPECT_EQ(summary.find(L"identical"), std::wstring::npos) << mode << " " << c.code;
@@ -205,6 +206,7 @@ TEST_F(CompareJob, AnInputThatCannotBeReadIsAnErrorNeverIdentical)
         EXPECT_TRUE(s.m_bCompareAborted) << c.name;
         EXPECT_TRUE(s.Details()->m_bCannotOpen) << c.name;
         EXPECT_TRUE(s.Details()->m_bCompareNothing) << c.name;
+        EXPECT_FALSE(s.Details()->m_bSame) << c.name;
         EXPECT_FALSE(s.in_progress) << c.name;
         EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << c.name;
         const std::vector<int> states = s.GoStates();

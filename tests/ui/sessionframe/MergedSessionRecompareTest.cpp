@@ -7,10 +7,12 @@
 #include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/OpenForReading.h"
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRuleString.h"
 #include "model/Merge3Mode.h"
 #include "model/Result.h"
+#include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 
@@ -244,22 +246,51 @@ TEST_F(MergedSessionRecompare, AMergeOfLate8BitTextSavesByteForByte)
     }
 }
 
-TEST_F(MergedSessionRecompare, ARefreshThatCannotReadOneFileKeepsTheOtherPaneShown)
+// A refresh that finds the second file deleted, or standing for a file that even the superuser cannot read, keeps
+// the readable file shown, tells the user which file it lost (a deleted one by the name check every compare makes,
+// an unreadable one by name and reason, as an open that fails does) and records no match: a compare that lost an
+// input compared nothing.
+TEST_F(MergedSessionRecompare, ARefreshThatCannotReadOneFileKeepsTheOtherPaneShownAndSaysWhy)
 {
-    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\nleft two\nthree\n", "one\nright two\nthree\n"});
-    CTextModes& tm = *f->GetTextModes();
-    ASSERT_EQ(Held(*f, 1, 1), "left two");
-    // The second file's name comes to stand for a file that even the superuser cannot read.
-    const std::filesystem::path second = dir_.path() / "input2.txt";
-    std::filesystem::remove(second);
-    std::filesystem::create_symlink("/proc/sys/vm/drop_caches", second);
-    tm.Saving().OnRefreshTMS();
-    ASSERT_TRUE(Recompared(*f));
-    EXPECT_GE(f->TextView().GetPaneList(1)->GetItemCount(false), 3) << "the readable file is still shown";
-    EXPECT_EQ(RowText(*f, 1, 0), "one");
-    EXPECT_EQ(RowText(*f, 1, 1), "left two");
-    EXPECT_EQ(RowText(*f, 1, 2), "three");
-    Screenshot("refresh-one-unreadable");
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "deleted" : "unreadable");
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\nsame two\nthree\n", "one\nsame two\nthree\n"});
+        CTextModes& tm = *f->GetTextModes();
+        ASSERT_EQ(Held(*f, 1, 1), "same two");
+        ASSERT_TRUE(f->GetSessionDetails()->m_bSame) << "two equal files match";
+        const std::filesystem::path second = dir_.path() / "input2.txt";
+        const wxString secondName(second.wstring());
+        std::filesystem::remove(second);
+        if (!deleted)
+            std::filesystem::create_symlink("/proc/sys/vm/drop_caches", second);
+        std::vector<wxString> texts;
+        vdtest::ModalAnswers notices(wxID_OK, [&](wxDialog* d) { vdtest::CollectLabels(d, texts); });
+        yes_.messages.clear();
+        tm.Saving().OnRefreshTMS();
+        ASSERT_TRUE(Recompared(*f));
+        EXPECT_GE(f->TextView().GetPaneList(1)->GetItemCount(false), 3) << "the readable file is still shown";
+        EXPECT_EQ(RowText(*f, 1, 0), "one");
+        EXPECT_EQ(RowText(*f, 1, 1), "same two");
+        EXPECT_EQ(RowText(*f, 1, 2), "three");
+        EXPECT_FALSE(f->GetSessionDetails()->m_bSame) << "a compare without its second file matched";
+        if (deleted) {
+            ASSERT_EQ(yes_.messages.size(), 1u);
+            EXPECT_EQ(yes_.messages[0], (secondName + "\n\nis not a valid path.").ToStdWstring());
+            EXPECT_EQ(notices.shown, 0) << "one notice for one missing file";
+        } else {
+            EXPECT_TRUE(yes_.messages.empty());
+            ASSERT_EQ(notices.shown, 1);
+            const auto shows = [&](const wxString& text) {
+                return std::find(texts.begin(), texts.end(), text) != texts.end();
+            };
+            EXPECT_TRUE(shows(secondName)) << "the notice names the file";
+            EXPECT_TRUE(shows(korta_util::WhyUnreadable(secondName) + ".")) << "the notice says why";
+        }
+        Screenshot(std::string("refresh-one-") + (deleted ? "deleted" : "unreadable"));
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(50));
+        std::filesystem::remove(second);
+    }
 }
 
 } // namespace

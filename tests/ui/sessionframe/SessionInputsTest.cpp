@@ -373,15 +373,7 @@ TEST_F(SessionInputs, ANoticeOfSeveralInputsGivesTheirOwnReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<wxString> texts;
-        vdtest::ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
-            std::function<void(wxWindow*)> collect = [&](wxWindow* w) {
-                if (auto* label = dynamic_cast<wxStaticText*>(w))
-                    texts.push_back(label->GetLabel());
-                for (wxWindow* child : w->GetChildren())
-                    collect(child);
-            };
-            collect(d);
-        });
+        vdtest::ModalAnswers notices(wxID_OK, [&](wxDialog* d) { vdtest::CollectLabels(d, texts); });
         if (c.names.size() == 1)
             f->Inputs().FileNotExist(c.names[0]);
         else

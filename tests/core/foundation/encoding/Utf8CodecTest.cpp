@@ -73,6 +73,60 @@ TEST(Utf8Codec, TheLenientAppendIsTheLenientReadingEncodedAgain)
     }
 }
 
+// The strict check without decoding takes exactly what the strict decoder takes: no overlong form (a hidden "/"
+// among them), no surrogate, nothing past U+10FFFF, no sequence cut short, no stray continuation byte; the ASCII
+// run read eight bytes at a time stops at the first byte beyond it wherever that falls.
+TEST(Utf8Codec, TheStrictCheckTakesWhatTheStrictDecoderTakes)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool strict;
+        std::size_t firstLength; // of the sequence at 0
+    } cases[] = {
+        {"empty", "", true, 0},
+        {"ascii", "plain ascii text", true, 1},
+        {"nul", std::string("a\0b", 3), true, 1},
+        {"two, three, four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true, 2},
+        {"highest", "\xF4\x8F\xBF\xBF", true, 4},
+        {"last before surrogates", "\xED\x9F\xBF", true, 3},
+        {"first three-byte", "\xE0\xA0\x80", true, 3},
+        {"overlong slash, two bytes", "\xC0\xAF", false, 0},
+        {"overlong C1", "\xC1\xBF", false, 0},
+        {"overlong slash, three bytes", "\xE0\x80\xAF", false, 0},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", false, 0},
+        {"surrogate", "\xED\xA0\x80", false, 0},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false, 0},
+        {"F5 lead", "\xF5\x80\x80\x80", false, 0},
+        {"stray continuation", "\x80", false, 0},
+        {"cut two-byte", "\xC3", false, 0},
+        {"cut four-byte", "\xF0\x9F\x98", false, 0},
+        {"lead then ascii", "\xC3" "a", false, 0},
+        {"bad byte after eight ascii", "12345678\xFF", false, 1},
+        {"bad byte after nine ascii", "123456789\xE9", false, 1},
+        {"cut after a long ascii run", "1234567812345678\xE2\x82", false, 1},
+        {"good after a long ascii run", "1234567812345678\xE2\x82\xAC", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::wstring decoded;
+        EXPECT_EQ(vd::IsStrictUtf8(c.bytes), c.strict);
+        EXPECT_EQ(vd::DecodeUtf8Strict(c.bytes, decoded), c.strict);
+        if (!c.bytes.empty())
+            EXPECT_EQ(vd::StrictUtf8SequenceLength(c.bytes.data(), c.bytes.size(), 0), c.firstLength);
+    }
+    std::mt19937 random(133);
+    const unsigned char pool[] = {'a', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0,
+                                  0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
+    for (int round = 0; round < 4000; ++round) {
+        std::string bytes(random() % 20, 'a');
+        for (std::size_t i = random() % 12; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(pool[random() % sizeof pool]);
+        std::wstring decoded;
+        ASSERT_EQ(vd::IsStrictUtf8(bytes), vd::DecodeUtf8Strict(bytes, decoded)) << testing::PrintToString(bytes);
+    }
+}
+
 // Names read bytewise come back as the same bytes whatever they hold, and read as what they are where they are
 // UTF-8; shown, the bytes that are not UTF-8 and the control characters read as escapes.
 TEST(Utf8Codec, NamesReadBytewiseComeBackAsTheirBytes)
