@@ -6,12 +6,14 @@
 #include "app/ui/VeldaneXApp.h"
 #include "folders/EarlyFolderCompare.h"
 #include "session/EarlyTableCompare.h"
+#include "foundation/system/ChildSignals.h"
 #include "foundation/system/HeapThresholds.h"
 
 wxIMPLEMENT_APP_NO_MAIN(VeldaneXApp);
 
 int main(int argc, char** argv)
 {
+    vd::RestoreChildSignalDefault();
     vd::FixHeapThresholds();
     const std::vector<wxString> args = ProgramArguments(argc, argv);
     if (const auto status = RunWithoutWindows(args, std::cout, std::cerr))

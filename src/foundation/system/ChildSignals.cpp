@@ -45,4 +45,12 @@ void SerializeChildSignalHandler()
     ::sigaction(SIGCHLD, &inFront, nullptr);
 }
 
+void RestoreChildSignalDefault()
+{
+    struct sigaction now {};
+    if (::sigaction(SIGCHLD, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) || now.sa_handler != SIG_IGN)
+        return;
+    ::signal(SIGCHLD, SIG_DFL);
+}
+
 } // namespace vd

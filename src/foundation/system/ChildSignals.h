@@ -11,4 +11,9 @@ namespace vd {
 // handler is installed or it is already in front.
 void SerializeChildSignalHandler();
 
+// Gives SIGCHLD its default action when the program was started with it ignored (an ignored signal stays so across
+// exec): the kernel then reaps every child at once, so each run's exit status would read as 0 and a failed git or
+// converter run as a success. Called first thing at start.
+void RestoreChildSignalDefault();
+
 } // namespace vd

@@ -40,8 +40,8 @@ std::vector<std::string> SplitLines(const std::string& text)
 }
 
 // A merged file as the session writes it: two-part conflicts whose markers carry no name, as git writes them for
-// empty labels (the tools name the files after them). The base part of a three-part conflict is left out; markerEnd, when given, replaces every
-// marker's terminator (diff3 writes LF whatever the files use).
+// empty labels (the tools name the files after them). The base part of a three-part conflict is left out;
+// markerEnd, when given, replaces every marker's terminator (diff3 writes LF whatever the files use).
 std::string TwoPart(const std::string& merged, const char* markerEnd = nullptr)
 {
     std::string out;
@@ -613,6 +613,5 @@ TEST_F(GitMergeAgainstTools, EveryChoiceOfSidesWritesWhatTheOpenConflictsShow)
     }
     EXPECT_GT(checked, 100) << "the sweep is to check most rounds against the tools";
 }
-
 
 } // namespace merge_against_tools

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "foundation/system/ChildSignals.h"
+#include "foundation/system/OwnEnvironment.h"
+#include "foundation/system/ProcessLaunch.h"
 
 namespace {
 
@@ -109,4 +111,22 @@ TEST(ChildSignals, ATakenSignalReachesTheHandlerOneThreadAtATimeAfterEachLaunch)
     vd::SerializeChildSignalHandler();
     EXPECT_EQ(InstalledHandler(), SIG_DFL);
     ::sigaction(SIGCHLD, &before, nullptr);
+}
+
+// A program started with the signal ignored would have its children reaped by the kernel, and every exit status
+// read as 0.
+TEST(ChildSignals, AnIgnoredChildSignalIsRestoredSoAChildsFailureIsRead)
+{
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGCHLD, nullptr, &before), 0);
+    ::signal(SIGCHLD, SIG_IGN);
+    vd::RestoreChildSignalDefault();
+    struct sigaction after {};
+    ::sigaction(SIGCHLD, nullptr, &after);
+    const korta_util::CapturedRun run =
+        korta_util::RunAndCaptureBytes({"sh", "-c", "exit 3"}, std::string(), vd::ChildEnvironment());
+    ::sigaction(SIGCHLD, &before, nullptr);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 3);
 }
