@@ -8,7 +8,6 @@
 #include "folders/DirModes.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
-#include "folders/FolderSettings.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "model/CompareModes.h"
 #include "foundation/services/AppServices.h"
@@ -79,11 +78,6 @@ void SetFolderPairReportWriter(FolderPairReportWriter writer)
 {
     std::lock_guard<std::mutex> lock(WriterLock());
     Writer() = std::move(writer);
-}
-
-bool FolderReportKeepsTextResults(const vdSessionDetails& d)
-{
-    return d.IsDSModes() && d.GetFMSCompareMethod() == kFMSSmart && d.GetTextModeCompareResultInDirMode(-1) == 1;
 }
 
 bool FolderPairsOnDisk(const vdSessionDetails& d)

@@ -22,10 +22,8 @@ using FolderPairReportWriter = std::function<bool(const vdSessionDetails& folder
 // Registers the writer (an empty one unregisters it).
 void SetFolderPairReportWriter(FolderPairReportWriter writer);
 
-// Whether the folder session's compare is a smart compare that keeps text results: its report ends without a
-// footer block, and is followed by its pairs' text reports when FolderPairsOnDisk.
-bool FolderReportKeepsTextResults(const vdSessionDetails& d);
-// Whether every side's files are on disk to compare (members of archives and files on servers are not).
+// Whether every side's files are on disk for the pair reports to compare (members of archives and files on
+// servers are not).
 bool FolderPairsOnDisk(const vdSessionDetails& d);
 
 // The files of each shown row whose text the pair reports compare: a row the compare found to be a text file,

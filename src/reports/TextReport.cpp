@@ -160,7 +160,7 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     }
     // A smart compare that keeps text results ends its table without a footer block: the text reports of its
     // pairs follow instead.
-    const bool textResults = folder && vd::FolderReportKeepsTextResults(*d);
+    const bool textResults = folder && FolderReportKeepsTextResults(rows);
     // A folder result without a row to show has its header alone.
     const bool rowsShown = !folder || FirstShownFolderRow(rows) != nullptr;
     if (textResults && rowsShown) {
