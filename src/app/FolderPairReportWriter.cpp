@@ -15,7 +15,11 @@ bool AppendPairReport(const vdSessionDetails& folder, const std::vector<std::wst
 {
     if (files.size() < 2 || files.size() > 3)
         return false;
+    // A fresh session per pair, two- or three-way as the pair needs: a row present on two sides of a three-way
+    // compare is a two-way pair, and nothing of one pair's load lingers into the next. Each side keeps its own
+    // name, as the rows may name their sides' files differently.
     vdWindowlessSession pair(files.size() == 3 ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT);
+    pair.m_bHiddenSession = true;
     vdSessionDetails& d = *pair.GetSessionDetails();
     // The pair is compared as the folder compare compared it.
     korta_util::CopyIgnoreOptions(d.m_stTMSIgnoreOptions, folder.m_stTMSIgnoreOptions);

@@ -2,16 +2,17 @@
 #include "reports/FolderPairReports.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 
 #include "folders/DirModes.h"
-#include "folders/FilePairText.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
-#include "folders/FolderSettings.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "model/CompareModes.h"
+#include "foundation/services/AppServices.h"
 #include "reports/FolderReport.h"
+#include "reports/ReportProgress.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
 
@@ -40,19 +41,36 @@ FolderPairReportWriter RegisteredWriter()
     return Writer();
 }
 
-// The row's kind, found from the first side that has the file when the compare left it undetected.
-int TextKind(directory_result_file_data* row, const std::array<bool, 3>& present)
+// A written row the pair reports may compare: a file the compare found to be text (the first row is always
+// written).
+bool WrittenTextRow(const stFolderReport& r, const directory_result_file_data* first,
+                    const directory_result_file_data* row)
 {
-    if (row->btAutodetect == 0)
-        for (int side = 1; side <= 3; ++side)
-            if (present[static_cast<std::size_t>(ZeroBasedOf(side))]) {
-                const int kind = DetectPlainTextFile(folderrow::FilePath(row, side));
-                if (kind > 0)
-                    row->btAutodetect = static_cast<unsigned char>(kind);
-                break;
-            }
-    return row->btAutodetect;
+    return row->btAutodetect == kTextKind && !folderrow::IsFolderRow(row) &&
+           (row == first || FolderReportShows(r, row));
 }
+
+// The main frame skips its file-change check on activation while the pairs are compared and the report grows.
+// A higher hold another user set stays, and is not released here.
+class ActivationHold {
+public:
+    ActivationHold() : m_app(GetAppServices())
+    {
+        if (m_app)
+            m_app->SetDisableOnActivate(kHoldLevel, 0); // taken only when no hold is on
+    }
+    ~ActivationHold()
+    {
+        if (m_app)
+            m_app->SetDisableOnActivate(0, kHoldLevel);
+    }
+    ActivationHold(const ActivationHold&) = delete;
+    ActivationHold& operator=(const ActivationHold&) = delete;
+
+private:
+    static constexpr int kHoldLevel = 2;
+    AppServices* m_app;
+};
 
 } // namespace
 
@@ -62,10 +80,10 @@ void SetFolderPairReportWriter(FolderPairReportWriter writer)
     Writer() = std::move(writer);
 }
 
-bool FolderReportKeepsTextResults(const vdSessionDetails& d)
+bool FolderPairsOnDisk(const vdSessionDetails& d)
 {
-    if (!d.IsDSModes() || d.GetFMSCompareMethod() != kFMSSmart || d.GetTextModeCompareResultInDirMode(-1) != 1)
-        return false;
+    // Members of an archive are not on disk to be read; nor are files on a server, which would each have to be
+    // fetched first, so a session with a remote side has no pair reports either.
     for (std::size_t at = 0; at < 3; ++at)
         if (korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[at])) || d.m_bFTPFile[at] != 0)
             return false;
@@ -79,11 +97,10 @@ std::vector<std::vector<std::wstring>> FolderReportTextPairs(const stFolderRepor
     if (!first || !r.modes)
         return pairs;
     const std::array<bool, 3> loaded = LoadedSides(r.modes->Session());
-    for (const directory_result_file_data* shown = first; shown; shown = shown->pNextVisibleItem) {
-        auto* row = const_cast<directory_result_file_data*>(shown);
+    for (const directory_result_file_data* row = first; row; row = row->pNextVisibleItem) {
         unsigned char codes[3] = {0, 0, 0};
         if (korta_util::DecodeDirStatus(row->dwStatus, loaded.data(), codes) || folderrow::IsFolderRow(row) ||
-            !FolderReportShows(r, row))
+            !FolderReportShows(r, row) || row->btAutodetect != kTextKind)
             continue;
         std::array<bool, 3> present{};
         int sides = 0, identical = 0;
@@ -92,7 +109,7 @@ std::vector<std::vector<std::wstring>> FolderReportTextPairs(const stFolderRepor
             sides += present[at];
             identical += present[at] && codes[at] == kFileIdentical;
         }
-        if (sides < 2 || identical == sides || TextKind(row, present) != kTextKind)
+        if (sides < 2 || identical == sides)
             continue;
         std::vector<std::wstring> files;
         for (int side = 1; side <= 3; ++side)
@@ -108,11 +125,26 @@ int AppendFolderPairReports(const stFolderReport& r, const wxString& report)
     const FolderPairReportWriter writer = RegisteredWriter();
     if (!writer || !r.session || !r.session->Details())
         return 0;
+    const std::vector<std::vector<std::wstring>> pairs = FolderReportTextPairs(r);
+    if (pairs.empty())
+        return 0;
+    // The operation counts the table's text rows, compared or not, so it ends short of its total as often as
+    // not: the rows left out were alike or on one side.
+    std::uint64_t textRows = 0;
+    const directory_result_file_data* first = FirstShownFolderRow(r);
+    for (const directory_result_file_data* row = first; row; row = row->pNextVisibleItem)
+        textRows += WrittenTextRow(r, first, row);
+    vdReportProgress progress(r.session, textRows, vdReportKind::TextOutput, true);
+    const ActivationHold hold;
     int appended = 0;
-    for (const std::vector<std::wstring>& files : FolderReportTextPairs(r)) {
-        if (r.session->IsStopRequested())
+    for (const std::vector<std::wstring>& files : pairs) {
+        if (r.session->IsStopRequested()) {
+            progress.Stop();
             break;
+        }
         appended += writer(*r.session->Details(), files, report) ? 1 : 0;
+        if (!progress.Next())
+            break;
     }
     return appended;
 }

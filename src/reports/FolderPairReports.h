@@ -22,15 +22,16 @@ using FolderPairReportWriter = std::function<bool(const vdSessionDetails& folder
 // Registers the writer (an empty one unregisters it).
 void SetFolderPairReportWriter(FolderPairReportWriter writer);
 
-// Whether the folder session's report is followed by its pairs' text reports: a smart compare that keeps text
-// results, with every side on disk (members of archives and files on servers are not there to read).
-bool FolderReportKeepsTextResults(const vdSessionDetails& d);
+// Whether every side's files are on disk for the pair reports to compare (members of archives and files on
+// servers are not).
+bool FolderPairsOnDisk(const vdSessionDetails& d);
 
-// The files of each shown row whose text the pair reports compare: a text file present on two or three sides
-// that is not the same on all of them, in the order the panes show the rows.
+// The files of each shown row whose text the pair reports compare: a row the compare found to be a text file,
+// present on two or three sides and not the same on all of them, in the order the panes show the rows.
 std::vector<std::vector<std::wstring>> FolderReportTextPairs(const stFolderReport& r);
 
 // Appends the text report of every pair to the report file through the registered writer; the pairs appended.
+// The walk shows its progress as its own operation and a stop of the session ends it.
 int AppendFolderPairReports(const stFolderReport& r, const wxString& report);
 
 } // namespace vd

@@ -66,9 +66,7 @@ std::array<bool, 3> Loaded(const stFolderReport& r) { return LoadedSides(r.modes
 // `passes` times.
 vdReportProgress FolderWalkProgress(const stFolderReport& r, vdReportKind kind, int passes)
 {
-    const CFolderSettingsView view = r.modes->Session().View();
-    const bool shown = view.GetFMSCompareMode() == kFMSSmart && view.GetTextModeCompareResultInDirMode() != 0 &&
-                       r.session->Details()->m_iOutput == 0;
+    const bool shown = FolderReportKeepsTextResults(r) && r.session->Details()->m_iOutput == 0;
     std::uint64_t rows = 0;
     if (shown)
         for (const directory_result_file_data* row = FirstShownFolderRow(r); row; row = row->pNextVisibleItem)
@@ -183,6 +181,14 @@ bool FolderReportShows(const stFolderReport& r, const directory_result_file_data
     const unsigned char bits = ResultBits(r, row);
     return ((bits & kRowDiffers) && differences) || ((bits & kRowMatches) && matches) || (bits & kRowAlwaysShown) ||
            IsRootRow(row);
+}
+
+bool FolderReportKeepsTextResults(const stFolderReport& r)
+{
+    if (!r.modes)
+        return false;
+    const CFolderSettingsView view = r.modes->Session().View();
+    return view.GetFMSCompareMode() == kFMSSmart && view.GetTextModeCompareResultInDirMode() != 0;
 }
 
 int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)

@@ -30,6 +30,10 @@ const directory_result_file_data* FirstShownFolderRow(const stFolderReport& r);
 // Whether the filter shows the row: its differences, its matches, or a row always shown.
 bool FolderReportShows(const stFolderReport& r, const directory_result_file_data* row);
 
+// Whether the compare compared text files as text and keeps their results: its text report ends without a
+// footer block, followed by its text pairs' own reports.
+bool FolderReportKeepsTextResults(const stFolderReport& r);
+
 // Writes the text report's table: its header line between two rules of its length, then a line per shown row
 // ("none" in an empty cell); a stop request ends it. The header line's length, for the rules after the table;
 // 0 when nothing was written (no shown row, or no column).

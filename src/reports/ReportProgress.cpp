@@ -11,11 +11,13 @@ constexpr unsigned kProgressComplete = 2;
 constexpr unsigned kProgressAborted = 5;
 
 // A page's caption is the last part of its save command's text, as its status-bar text is; a plain-text report
-// is named as its save dialog is.
+// is named as its save dialog is, the text reports after a folder report as their own operation.
 wxString SaveCaption(vdReportKind kind)
 {
     if (kind == vdReportKind::PlainText)
         return _("Save plain text result");
+    if (kind == vdReportKind::TextOutput)
+        return _("Create text output");
     const wxString text = _("Save HTML report of compare results\nSave &HTML result...\rSave HTML result");
     const int cut = text.Find('\r', true);
     return cut == wxNOT_FOUND ? text : text.Mid(static_cast<std::size_t>(cut) + 1);

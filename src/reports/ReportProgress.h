@@ -17,8 +17,8 @@ constexpr std::uint64_t kReportProgressRows = 524288;
 // The progress of one walk over a result's rows for its session, started for more than kReportProgressRows rows
 // unless its caller decides. It ends as complete, or as aborted once a stop was seen; the rows written before
 // the stop stay in the page, which is closed as usual.
-// Which save the status bar names while the walk runs.
-enum class vdReportKind { Page, PlainText };
+// Which save the status bar names while the walk runs; TextOutput is the text reports that follow a folder report.
+enum class vdReportKind { Page, PlainText, TextOutput };
 
 class vdReportProgress {
 public:

@@ -158,9 +158,20 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
         const int show = nShowID >= 0 ? nShowID : table ? d->GetTableShowMode(-1) : d->GetTextShowMode();
         WriteBody(session, file, layout, static_cast<unsigned int>(show), view);
     }
+    // A smart compare that keeps text results ends its table without a footer block: the text reports of its
+    // pairs follow instead.
+    const bool textResults = folder && FolderReportKeepsTextResults(rows);
     // A folder result without a row to show has its header alone.
-    const std::wstring summary = ruler > 0 ? GetDiffInfoString(session, false) : std::wstring();
-    if (frame && ruler > 0) {
+    const bool rowsShown = !folder || FirstShownFolderRow(rows) != nullptr;
+    if (textResults && rowsShown) {
+        WriteResFile(&file, "\n");
+        WriteResFile(&file, GetDiffInfoString(session, false));
+        AddLineToResFile(&file, ruler);
+        if (!config.DisableFooterSparator())
+            AddLineToResFile(&file, ruler);
+    }
+    const std::wstring summary = !textResults && ruler > 0 ? GetDiffInfoString(session, false) : std::wstring();
+    if (!textResults && frame && ruler > 0) {
         const bool footerRuler = !config.DisableFooterSparator();
         if (footerRuler)
             AddLineToResFile(&file, ruler);
@@ -175,9 +186,9 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     // Text the chosen encoding cannot hold is its own whole message: it tells the user what to change.
     if (!file.Commit())
         return fail(file.TextFailed() ? file.Error() : _("Cannot close temp file") + " (" + file.Error() + ")");
-    // A compare that compared the files' contents as text keeps their text results: each differing pair's own
-    // report follows the table, appended to the file.
-    if (folder && ruler > 0 && vd::FolderReportKeepsTextResults(*d))
+    // Each differing text pair's own report follows the table, appended to the file; a table without a column
+    // still has its pairs.
+    if (textResults && rowsShown && vd::FolderPairsOnDisk(*d))
         vd::AppendFolderPairReports(rows, sResName);
     return true;
 }

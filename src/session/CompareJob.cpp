@@ -570,8 +570,7 @@ int CommonEnd(JobRun& run, bool bFolder)
         delete run.params;
         run.params = nullptr;
     }
-    if (vdSessionHost* host = GetSessionHost())
-        host->ResetLoaingSession();
+    s.TellLoadingEnded();
     return VD_COMPARE_DONE;
 }
 

@@ -587,9 +587,16 @@ int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, st
         delete *ppThreadParams;
         *ppThreadParams = nullptr;
     }
+    TellLoadingEnded();
+    return 0;
+}
+
+void vdCompareSession::TellLoadingEnded() const
+{
+    if (m_bHiddenSession)
+        return;
     if (vdSessionHost* host = GetSessionHost())
         host->ResetLoaingSession();
-    return 0;
 }
 
 bool vdCompareSession::TakeBackEndedWorker()

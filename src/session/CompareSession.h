@@ -162,6 +162,8 @@ public:
     // Queues an event of the type and waits until the handler of that very event has run. The wait ends early,
     // with false, when the session is stopped or closed meanwhile, or when no handler takes the event.
     bool PostAndWait(wxEventType type, void* pRecord = nullptr, void (*deleter)(void*) = nullptr);
+    // Tells the host that the session's loading ended; a hidden session tells nothing.
+    void TellLoadingEnded() const;
     // Ends a compare that failed or was stopped: busy state off, buttons back, the parameter block freed.
     // bExtended also marks the session fully set up (a failure after its set-up finished).
     int CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams, int bCloseSession,
@@ -269,6 +271,9 @@ public:
     bool m_bAllInited = false; // set once the session's set-up is complete, also by a failure after it
     std::atomic<bool> m_bFirstCompareDone{true};
     std::atomic<bool> m_bForbidAnyProgresses{false};
+    // A session no window shows (a folder report's pair compare): the end of its compares is not the end of the
+    // loading the branch browser waits for.
+    std::atomic<bool> m_bHiddenSession{false};
     // A Git take-one-side compare wrote the kept side over the conflicted file (cleared as each compare starts).
     std::atomic<bool> m_bKeptSideSaved{false};
     std::atomic<bool> m_bForbidStatusUpdate{false};

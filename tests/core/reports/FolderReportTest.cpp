@@ -11,11 +11,14 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "ComparedFiles.h"
+#include "app/FolderPairReportWriter.h"
 #include "app/FolderRowTextMaker.h"
 #include "folders/DirModes.h"
+#include "folders/FilePairText.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderResult.h"
@@ -28,8 +31,11 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/StatusInfo.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "reports/FolderPairReports.h"
 #include "reports/HtmlReport.h"
 #include "reports/TextReport.h"
+#include "session/SessionHost.h"
 #include "support/GoldenFile.h"
 #include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
@@ -64,6 +70,8 @@ protected:
         session_->SetRecursy(true); // the record says so too, as every session that compares recursively
         dm->Session().View().SetFMSCompareMode(method_);
         dm->Session().Settings().m_bTextModeCompareResultInDirMode = textResults_ ? 1 : 0;
+        // Text files found and compared as text, as a session's folder compare has them.
+        vd::UsePlainTextCompare(dm->Session(), d.m_stTMSIgnoreOptions);
         for (std::size_t i = 0; i < trees.size(); ++i) {
             const std::string folder = "side" + std::to_string(i + 1);
             std::filesystem::create_directories(home_ / folder);
@@ -534,6 +542,173 @@ TEST_F(FolderReport, ATextContentCompareShowsTheWalksProgressAndAStopEndsItsTabl
     }
     vd::SetHeadlessReceiver(nullptr);
     vd::InstallAppServices(nullptr);
+}
+
+// A compare that keeps text results ends its table with an empty line, the summary and the table's rules, and
+// no footer block: the text reports of its pairs follow. An archive side ends alike, its pairs not compared.
+TEST_F(FolderReport, AKeptTextResultEndsTheTableWithItsSummaryAndRulesAndNoFooter)
+{
+    Config().SetDisableFooter(false);
+    prepareMethod(kFMSSmart, true);
+    std::vector<std::vector<std::wstring>> compared;
+    vd::SetFolderPairReportWriter([&](const vdSessionDetails&, const std::vector<std::wstring>& files,
+                                      const wxString&) {
+        compared.push_back(files);
+        return true;
+    });
+    struct Restore {
+        ~Restore()
+        {
+            vd::SetFolderPairReportWriter({});
+            vdConfig::Instance()->SetDisableFooterSparator(false);
+        }
+    } restore;
+    struct Case {
+        const char* name;
+        bool separator;
+        bool archive;
+    } cases[] = {{"two rules", true, false}, {"one rule", false, false}, {"an archive side", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Config().SetDisableFooterSparator(!c.separator);
+        CompareFolders(VD_MODE_FOLDER, {{{"a.txt", "one\n"}}, {{"a.txt", "two\n"}}});
+        if (c.archive)
+            session_->GetSessionDetails()->m_iArcType[1] = korta_util::VD_ARCHIVE_ZIP;
+        compared.clear();
+        const std::string report = Text();
+        const std::string rule(109, '-');
+        std::string expected = rule + "\n" +
+                               "| File/Folder | Size | Date                  | Action | File/Folder | Size | Date"
+                               "                  | Action |\n" +
+                               rule + "\n" +
+                               "| ../side1    | none | 12/1/2026 10:00:00 am | none   | ../side2    | none | "
+                               "12/1/2026 10:00:00 am | none   |\n"
+                               "|   |a.txt    | 4    | 12/1/2026 10:00:00 am | none   |   |a.txt    | 4    | "
+                               "12/1/2026 10:00:00 am | none   |\n"
+                               "\n"
+                               "Report type:All (Matching and Differences)\n\n\nFiles:\nContent Different: 1  1\n\n"
+                               "Folders  (recursive):\n" +
+                               rule + "\n";
+        if (c.separator)
+            expected += rule + "\n";
+        const std::size_t table = report.find(rule);
+        ASSERT_NE(table, std::string::npos) << report;
+        EXPECT_EQ(report.substr(table), expected);
+        const std::vector<std::vector<std::wstring>> pairs =
+            c.archive ? std::vector<std::vector<std::wstring>>{}
+                      : std::vector<std::vector<std::wstring>>{{wxString(Side(1) + "a.txt").ToStdWstring(),
+                                                                wxString(Side(2) + "a.txt").ToStdWstring()}};
+        EXPECT_EQ(compared, pairs);
+    }
+}
+
+// The pairs are compared as their own operation: it holds the main frame's activation check at 2 while they
+// are, releases it at the end, ends complete, and a stop seen through it ends the walk as aborted. Rows the
+// compare did not find to be text, alike or on one side have no pair.
+TEST_F(FolderReport, ThePairsWalkIsItsOwnStoppableOperationUnderAnActivationHold)
+{
+    std::map<std::string, std::string> left, right;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = wxString::Format("f%02d.txt", i).ToStdString();
+        left[name] = "left\n";
+        right[name] = "right\n";
+    }
+    left["same.txt"] = right["same.txt"] = "same\n";
+    left["only.txt"] = "only\n";
+    left["bin"] = std::string(16, '\0') + "\x01\x02\x03";
+    right["bin"] = std::string(16, '\0') + "\x01\x02\x04";
+    vd::AppServices app;
+    vd::InstallAppServices(&app);
+    struct Restore {
+        ~Restore()
+        {
+            vd::SetFolderPairReportWriter({});
+            vd::SetHeadlessReceiver(nullptr);
+            vd::InstallAppServices(nullptr);
+        }
+    } restore;
+    std::vector<std::wstring> said;
+    bool stopInWalk = false;
+    vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
+        if (m.type != vdxEVT_WM_STATUS_BAR_WRITE)
+            return;
+        const auto* info = static_cast<STATUSINFO*>(m.record.GetObject());
+        said.push_back(info->text_);
+        if (stopInWalk && info->pos_ >= 25 && info->text_.rfind(L"Create text output", 0) == 0)
+            session_->StopCompare();
+    });
+    std::vector<std::wstring> compared;
+    std::vector<int> holds;
+    vd::SetFolderPairReportWriter([&](const vdSessionDetails&, const std::vector<std::wstring>& files,
+                                      const wxString&) {
+        compared.push_back(files.at(0).substr(files.at(0).rfind(L'/') + 1));
+        holds.push_back(app.m_iDisableOnActivate.load());
+        return true;
+    });
+    const auto saidStarting = [&said](const std::wstring& start) {
+        return std::any_of(said.begin(), said.end(), [&](const std::wstring& s) { return s.rfind(start, 0) == 0; });
+    };
+    prepareMethod(kFMSSmart, true);
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "whole");
+        CompareFolders(VD_MODE_FOLDER, {left, right});
+        app.SetActiveSession(session_.get());
+        said.clear();
+        compared.clear();
+        holds.clear();
+        stopInWalk = stop;
+        Text();
+        stopInWalk = false;
+        EXPECT_TRUE(saidStarting(L"Create text output"));
+        EXPECT_EQ(saidStarting(L"Aborted"), stop);
+        EXPECT_EQ(app.m_iDisableOnActivate.load(), 0);
+        ASSERT_FALSE(compared.empty());
+        EXPECT_EQ(holds, std::vector<int>(compared.size(), 2));
+        if (stop) {
+            EXPECT_LT(compared.size(), 40u) << "the stop ends the walk";
+        } else {
+            std::vector<std::wstring> all;
+            for (int i = 0; i < 40; ++i)
+                all.push_back(wxString::Format("f%02d.txt", i).ToStdWstring());
+            EXPECT_EQ(compared, all);
+        }
+        app.RemoveProgressBySession(session_->GetSessionId());
+        app.SetActiveSession(nullptr);
+    }
+    // A higher hold another user set stays through the walk and after it.
+    app.m_iDisableOnActivate = 3;
+    CompareFolders(VD_MODE_FOLDER, {left, right});
+    holds.clear();
+    Text();
+    EXPECT_EQ(holds, std::vector<int>(40, 3));
+    EXPECT_EQ(app.m_iDisableOnActivate.load(), 3);
+}
+
+// The program's pair sessions are hidden: the branch browser's loading session, which the end of a shown
+// session's compare clears, is left alone while a folder report compares its pairs.
+TEST_F(FolderReport, ThePairSessionsLeaveTheLoadingSessionAlone)
+{
+    class LoadingHost : public vdSessionHost {
+    public:
+        void WriteToOutput(const std::wstring&) override {}
+        void ResetLoaingSession() override { ++resets; }
+        int resets = 0;
+    } host;
+    InstallFolderPairReportWriter();
+    struct Restore {
+        ~Restore()
+        {
+            vd::SetFolderPairReportWriter({});
+            InstallSessionHost(nullptr);
+        }
+    } restore;
+    prepareMethod(kFMSSmart, true);
+    CompareFolders(VD_MODE_FOLDER, {{{"a.txt", "one\n"}}, {{"a.txt", "two\n"}}});
+    InstallSessionHost(&host);
+    const std::string report = Text();
+    EXPECT_NE(report.find("\n[ 1 ] " + Side(1) + "a.txt "), std::string::npos) << report;
+    EXPECT_NE(report.find("1\t* \tone\n \t* \ttwo\n"), std::string::npos) << report;
+    EXPECT_EQ(host.resets, 0);
 }
 
 } // namespace
