@@ -2,11 +2,34 @@
 # folder the test processes keep their temporary files in, one per build tree. Runs side by side on one tree share
 # it, each test process in a folder of its own there named after its id (vdp-<id>-...). Either step removes
 # what no running process owns: the folders of processes gone (killed ones' too) and anything else at its top.
-# "make" then makes the folder; "remove" says how many entries the tests left and removes the folder once empty.
+# "make" then makes the folder; "remove" says how many entries the tests left. The folder itself stays: a process
+# of another run may be about to make its own folder there.
 if(NOT FOLDER OR NOT STEP MATCHES "^(make|remove)$")
   message(FATAL_ERROR "TestTmpFolder.cmake: -DFOLDER=<folder> -DSTEP=make|remove")
 endif()
-if(EXISTS "${FOLDER}")
+execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+# The folder's name can be foreseen, and it sits in a folder all may write to: one made by another user, or open
+# to others' writes, would let them swap a test's folder for a link into what the tests then write or remove.
+function(refuse_foreign_folder)
+  if(IS_SYMLINK "${FOLDER}")
+    message(FATAL_ERROR "${FOLDER} is a link: remove it, the tests keep their files in a folder of their own there")
+  endif()
+  execute_process(COMMAND stat -c "%u %A" -- "${FOLDER}" OUTPUT_VARIABLE owner_mode
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+  # The owner's id, then whether the group and others may write.
+  if(failed OR NOT owner_mode MATCHES "^([0-9]+) d....(.)..(.)")
+    message(FATAL_ERROR "${FOLDER} is not a folder that can be read: remove it")
+  endif()
+  set(owner "${CMAKE_MATCH_1}")
+  set(open_writes "${CMAKE_MATCH_2}${CMAKE_MATCH_3}")
+  if(NOT owner STREQUAL user OR NOT open_writes STREQUAL "--")
+    message(FATAL_ERROR "${FOLDER} belongs to user ${owner} or others may write to it "
+                        "(${owner_mode}): remove it; the tests keep their files only in a folder of user ${user}'s "
+                        "that only that user may change")
+  endif()
+endfunction()
+if(EXISTS "${FOLDER}" OR IS_SYMLINK "${FOLDER}")
+  refuse_foreign_folder()
   file(GLOB entries LIST_DIRECTORIES true "${FOLDER}/*" "${FOLDER}/.*")
   set(left "")
   foreach(entry ${entries})
@@ -36,20 +59,19 @@ if(EXISTS "${FOLDER}")
     if(chattr_tool)
       execute_process(COMMAND "${chattr_tool}" -R -f -i -a "${entry}" OUTPUT_QUIET ERROR_QUIET)
     endif()
-    execute_process(COMMAND chmod -R u+rwx "${entry}" OUTPUT_QUIET ERROR_QUIET)
+    # Root removes read-only folders as they are, and is spared a chmod that would follow a link swapped in; any
+    # other user's chmod changes that user's own files only.
+    if(NOT user STREQUAL "0")
+      execute_process(COMMAND chmod -R u+rwx "${entry}" OUTPUT_QUIET ERROR_QUIET)
+    endif()
     file(REMOVE_RECURSE "${entry}")
     if(EXISTS "${entry}")
       message(FATAL_ERROR "${entry} could not be removed")
     endif()
   endforeach()
-  if(STEP STREQUAL "remove")
-    file(GLOB still LIST_DIRECTORIES true "${FOLDER}/*" "${FOLDER}/.*")
-    if(NOT still)
-      # Not forced: a process of another run may have made its folder since.
-      execute_process(COMMAND rmdir "${FOLDER}" OUTPUT_QUIET ERROR_QUIET)
-    endif()
-  endif()
 endif()
 if(STEP STREQUAL "make")
-  file(MAKE_DIRECTORY "${FOLDER}")
+  # Made with its mode whatever the umask; made meanwhile by someone else, the check after refuses it.
+  execute_process(COMMAND mkdir -m 0755 -- "${FOLDER}" OUTPUT_QUIET ERROR_QUIET)
+  refuse_foreign_folder()
 endif()

@@ -3,9 +3,8 @@
 # as the test programs name theirs (tests/support/ProcessTmpFolder.h), and removes it when the command ends.
 #   in-own-tmp.sh command [args...]
 set -u
-run=${TMPDIR:-/tmp}
-mkdir -p "$run"
-own=$(mktemp -d "$run/vdp-$$-XXXXXX") || exit 1
+# The run's folder is the run's set-up's to make (cmake/TestTmpFolder.cmake), only as this user's.
+own=$(mktemp -d "${TMPDIR:-/tmp}/vdp-$$-XXXXXX") || exit 1
 chmod 755 "$own" # open to all as the run's folder is
 trap 'chmod -R u+rwx "$own" 2>/dev/null; rm -rf "$own"' EXIT
 TMPDIR=$own VD_TEST_PROCESS_TMP=$own "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test run's temporary folder: its set-up and clean-up remove what no running process owns (a killed test's
 # leftovers, an immutable folder and file among them, where the old set-up stopped every run) and keep the folders
-# of test processes still running, another run's on the same build tree; the clean-up removes the folder once empty.
+# of test processes still running, another run's on the same build tree, and the folder itself. A folder of that
+# name made beforehand by another user, or open to others' writes, is refused and left as it is.
 set -uo pipefail
 script=$1
 work=$(mktemp -d)
@@ -31,5 +32,30 @@ done
   fail "a link's target was changed"
 rm -r "$folder/vdp-$$-live"
 cmake -DFOLDER="$folder" -DSTEP=remove -P "$script" || fail "the remove step failed on an empty folder"
-[ ! -e "$folder" ] || fail "the emptied folder was kept"
+[ -d "$folder" ] && [ -z "$(ls -A "$folder")" ] || fail "the emptied folder was not kept, empty"
+
+rm -r "$folder"
+(umask 002 && cmake -DFOLDER="$folder" -DSTEP=make -P "$script") || fail "the make step failed on a new folder"
+[ "$(stat -c '%U %a' "$folder")" = "$(id -un) 755" ] || fail "a new folder is $(stat -c '%U %a' "$folder")"
+
+# Each refused folder: how it is made, as "owner mode", or "link" for a link to a folder of this user's.
+mkdir -m 0755 "$work/linked"
+for made in "nobody 777" "nobody 755" "$(id -un) 777" "$(id -un) 775" link; do
+  rm -rf "$folder"
+  if [ "$made" = link ]; then
+    ln -s "$work/linked" "$folder"
+  else
+    mkdir -m "${made#* }" "$folder" && chown "${made% *}" "$folder"
+  fi
+  mkdir -m 0777 "$folder/vdtest-planted"
+  ln -s "$work/outside" "$folder/vdtest-planted/link"
+  for step in make remove; do
+    out=$(cmake -DFOLDER="$folder" -DSTEP=$step -P "$script" 2>&1) && fail "the $step step took a folder made $made"
+    tr -s " \n" " " <<<"$out" | grep -q "remove it" ||
+      fail "the $step step refused a folder made $made without saying why: $out"
+    [ -L "$folder/vdtest-planted/link" ] || fail "the $step step changed a refused folder made $made"
+  done
+done
+[ "$(cat "$work/outside")" = outside ] && [ "$(stat -c %a "$work/outside")" = 400 ] ||
+  fail "a link's target in a refused folder was changed"
 exit 0

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace vdtest {
@@ -12,8 +11,6 @@ namespace {
 
 // Set to the folder by the process that made it, for the test processes it starts.
 constexpr const char* kOwnerVariable = "VD_TEST_PROCESS_TMP";
-// The run's clean-up may remove the run's folder, emptied, just as another run's process makes its own there.
-constexpr int kMakeAttempts = 3;
 
 } // namespace
 
@@ -23,18 +20,8 @@ ProcessTmpFolder::ProcessTmpFolder()
 {
     if (std::getenv(kOwnerVariable))
         return;
-    const std::string prefix = ProcessTmpPrefix();
-    for (int attempt = 1; !folder_; ++attempt) {
-        try {
-            std::error_code ec;
-            if (const char* run = std::getenv("TMPDIR"); run && *run)
-                std::filesystem::create_directories(run, ec);
-            folder_.emplace(prefix);
-        } catch (const std::exception&) {
-            if (attempt == kMakeAttempts)
-                throw;
-        }
-    }
+    // The run's folder is the run's set-up's to make, only as this user's and closed to others' writes.
+    folder_.emplace(ProcessTmpPrefix());
     // Open to all as the run's folder is: tests hand their folders to children run as another user.
     std::filesystem::permissions(folder_->path(),
                                  std::filesystem::perms::owner_all | std::filesystem::perms::group_read |

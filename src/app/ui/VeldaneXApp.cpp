@@ -126,6 +126,16 @@ wxLayoutDirection VeldaneXApp::GetLayoutDirection() const
 
 bool VeldaneXApp::OnInit()
 {
+    if (Start())
+        return true;
+    // The toolkit runs no exit hook after a failed start, yet this object goes: a started program ending from here
+    // on is told to nobody, as after an exit.
+    korta_util::StopEndNotices();
+    return false;
+}
+
+bool VeldaneXApp::Start()
+{
     SetAppName("Veldane");
     vd::TellWhenTheDisplayIsLost();
     // A name that is not UTF-8 is still the user's file: it opens as the bytes it has.

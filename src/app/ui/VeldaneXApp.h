@@ -167,6 +167,8 @@ public:
     }
 
 private:
+    // What OnInit does; false when the start ends there.
+    bool Start();
     std::vector<wxString> m_startNotices;
     std::optional<ParsedMenuFile> m_checkedMenus;
     // The two files read beside the start, for the check to take.

@@ -230,9 +230,19 @@ void vdxBinaryCompareFrm::SetFileName(bool bFromThread, const wxString& strFileN
     // session's titles were given, and a title stays.
     vdSessionDetails* record = m_pLink->GetSessionDetails();
     const CBinModes* modes = record ? record->GetBinModes() : nullptr;
-    const wxString shown = modes ? wxString(modes->ShownName(m_nFrameNum, strFileName.ToStdWstring())) : strFileName;
+    ShowName(modes ? wxString(modes->ShownName(m_nFrameNum, strFileName.ToStdWstring())) : strFileName, strFileName);
+}
+
+void vdxBinaryCompareFrm::ShowSavedAs(const wxString& place)
+{
+    if (!place.empty())
+        ShowName(place, place);
+}
+
+void vdxBinaryCompareFrm::ShowName(const wxString& shown, const wxString& path)
+{
     m_pFileCombo->SetWindowText(shown, shown, true);
-    m_strFileName = strFileName;
+    m_strFileName = path;
     m_bFileLoaded = true;
     ShowDropHere(false);
     SetButtonsStatus(true);

@@ -43,6 +43,9 @@ public:
     // Shows a name without loading it (the side's title instead, when it has one); from a worker (bFromThread) it
     // is posted and shown on the main thread.
     void SetFileName(bool bFromThread, const wxString& strFileName);
+    // Names the place the pane's file was just saved to (a path or an address), shown as it is: the side's title
+    // named the file before.
+    void ShowSavedAs(const wxString& place);
     // The path box's full path; empty while the box is empty.
     wxString GetFileName() const;
     // The Close tool: the pane and its side of the session record forget the file.
@@ -88,6 +91,8 @@ private:
     void OnRefresh(wxCommandEvent& event);
     // What a load answered: the pane's flags and the go button follow it.
     void TakeLoadResult(int result);
+    // The box shows shown for the pane's file at path.
+    void ShowName(const wxString& shown, const wxString& path);
 
     int m_nFrameNum;
     vdSessionFrameLink* m_pLink;

@@ -31,6 +31,7 @@
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypeIntoFileChooser.h"
 #include "ThemedScreenshots.h"
 
 namespace vdtest {
@@ -288,6 +289,17 @@ TEST_F(GitToolSession, TheNullDeviceGitNamesForAnAddedOrDeletedFileIsAnEmptySide
             pane->CallAfter([&] { named = true; }); // queued behind the worker's, on the same pane
             ASSERT_TRUE(PumpUntil([&] { return named; }));
             EXPECT_EQ(presentBox->GetWindowText(), presentShown) << "after the compare named the file";
+            // Save As shows where the file went, as a text session does: the title named the file it was.
+            binary->BinaryState().m_nActiveView = present;
+            const std::string stem = (tool / "saved").string();
+            {
+                TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+                s->OnFileSaveAs();
+                ASSERT_EQ(chooser.shown, 1);
+            }
+            const wxString saved(d.GetFileName(present));
+            EXPECT_TRUE(saved.StartsWith(wxString::FromUTF8(stem))) << saved.utf8_str();
+            EXPECT_EQ(presentBox->GetWindowText(), saved) << "after Save As";
         }
         if (row.mode == VD_MODE_GIT) {
             EXPECT_EQ(Lines(s, row.added ? 1 : 2), Texts{});

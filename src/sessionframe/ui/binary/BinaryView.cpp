@@ -139,7 +139,7 @@ bool vdBinaryView::LoadRemoteInput(int pane, const std::wstring& url)
 void vdBinaryView::ShowRemoteSaveAs(int pane, const std::wstring& url)
 {
     if (vdxBinaryCompareFrm* p = Pane(pane))
-        p->SetFileName(false, url);
+        p->ShowSavedAs(url);
     m_frame.UpdateTabCaption(false);
 }
 
@@ -698,7 +698,7 @@ bool vdBinaryView::SaveActivePaneAs()
     // stay as they were, so a change made to it meanwhile is still asked about.
     m_frame.RecordWatchedTime(pane);
     if (vdxBinaryCompareFrm* p = Pane(pane))
-        p->SetFileName(false, chosen);
+        p->ShowSavedAs(chosen);
     m_frame.UpdateTabCaption(false);
     return true;
 }
