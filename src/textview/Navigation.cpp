@@ -536,9 +536,12 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
             const long long firstStart = p.ActiveIsLeft() ? chi.From0 : chi.From1;
             if (!bDelayed || row != firstStart)
                 block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
-                    // A block before the active side's first line is reached from that line's row and above.
+                    // A block before the active side's first line is reached from the rows above that line;
+                    // with related lines it stands at that line, so from the line's row too.
                     const bool beforeFirst = (p.ActiveIsLeft() ? c.From0 : c.From1) == 0;
-                    return row < BlockPlace(p, c) || (beforeFirst && row < WrappedPlace(p, ActiveSidePlace(p, c)));
+                    const int firstLine = ActiveSidePlace(p, c);
+                    return row < BlockPlace(p, c) ||
+                           (beforeFirst && row < WrappedPlace(p, p.relation ? firstLine : firstLine - 1));
                 });
         } else {
             const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);
