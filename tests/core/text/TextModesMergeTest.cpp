@@ -614,3 +614,30 @@ TEST_F(TextModesMerge, NextAfterAMergeIntoTheActivePaneReachesEveryBlock)
             EXPECT_EQ(prompt.asked, 0) << "no end of the list on the way";
         }
 }
+
+// A click below the last block then Next leaves no active row, only the clicked one selected: the merge command is
+// enabled by that row, and the merge takes its block from it too, rather than doing nothing.
+TEST_F(TextModesMerge, RelatedMergeAfterTheLastBlockTakesTheSelectedRowsBlock)
+{
+    for (const bool leftToRight : {true, false}) {
+        SCOPED_TRACE(leftToRight ? "pane 1 into pane 2" : "pane 2 into pane 1");
+        vdtest::TextSession s;
+        s.frame.record.m_bRelationLinesMode = true;
+        ASSERT_TRUE(s.Open("\nc\na\nb\na\n", "x\nx\n\n\n"));
+        vdtest::RecordingPrompt prompt;
+        s.L(1).selected = {3};
+        s.tm.SwitchPanes(1, 1);
+        s.tm.OnGoNext(false, false, false);
+        ASSERT_EQ(prompt.asked, 1) << "no next difference";
+        ASSERT_EQ(s.tm.m_nActiveLine12, -1);
+        ASSERT_TRUE(leftToRight ? s.tm.UpdateMergeLeftToRight() : s.tm.UpdateMergeRightToLeft());
+        const std::string before = Table(s.tm, leftToRight ? 1 : 0);
+        if (leftToRight)
+            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.IsInProgress()) << "the merge wrote the file";
+        ASSERT_TRUE(s.frame.RunUntilCompared());
+        EXPECT_NE(Table(s.tm, leftToRight ? 1 : 0), before);
+    }
+}
