@@ -218,6 +218,7 @@ void CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int 
     merge->reset();
     m_tm.m_stUpdateNavigate.bNeedUpdate = true;
     state.m_bAfterMerge = true;
+    state.m_nAfterMergeSourceSide = -1;
     state.m_bNavigateAfterStartOnCompare = 0;
     state.m_bNavigateAfterMergeOnCompare = 1;
     m_tm.m_bConvertorEnabled = 0;

@@ -316,6 +316,9 @@ public:
     bool GetUpdateMergeEnabled(bool bLeftToRight);
     // The current pair's merge in that direction would write the pane a read-only merge protects.
     bool MergeTargetReadOnly(bool bLeftToRight) const;
+    // The row (0-based) a merge takes its block from: the active line, or the selected one where the
+    // navigation left none (after the last block); -1 for neither.
+    int MergeRow();
     // The enabling answers of the merge commands; each keeps its answer for the current pair.
     bool UpdateMergeLeftToRight();
     bool UpdateMergeRightToLeft();

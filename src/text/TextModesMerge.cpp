@@ -49,6 +49,13 @@ bool CTextModes::MergeTargetReadOnly(bool bLeftToRight) const
     return d && d->m_btReadOnlyMerge != 0 && d->m_btReadOnlyMerge == MergeTargetPane(m_nViewMode, bLeftToRight);
 }
 
+int CTextModes::MergeRow()
+{
+    // The command is enabled by this row and merges from it: the two must not part.
+    const int line = m_nViewMode == VD_VIEW_PAIR12 ? m_nActiveLine12 : m_nActiveLine23;
+    return line == -1 ? GetSelectedLine(m_nActiveView) : line;
+}
+
 bool CTextModes::GetUpdateMergeEnabled(bool bLeftToRight)
 {
     vdSessionDetails* d = Details();
@@ -57,9 +64,7 @@ bool CTextModes::GetUpdateMergeEnabled(bool bLeftToRight)
     const PairSides p = SidesOf(m_nViewMode, m_nActiveView, m_bIs3ModeOnCreate != 0);
     if (!p.valid)
         return false;
-    int line = m_nViewMode == VD_VIEW_PAIR12 ? m_nActiveLine12 : m_nActiveLine23;
-    if (line == -1)
-        line = GetSelectedLine(m_nActiveView);
+    const int line = MergeRow();
     const int rows = WrapLongLines() ? m_pParentSession->GetWrappedAllCount(static_cast<unsigned char>(p.paneA))
                                      : static_cast<int>(m_pMTW->GetVirtCount(p.fileA));
     // An empty file still has the row before its first line, where a related block of the other side stands.
@@ -264,7 +269,7 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     if (!merge || !p.valid)
         return;
     const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
-    int row = pair12 ? m_nActiveLine12 : m_nActiveLine23;
+    int row = MergeRow();
     if (row < 0 && bFromEdit)
         row = 0;
     // The pair's first and second files, and the pane written into.
@@ -454,6 +459,7 @@ void CTextModes::AfterMerge(bool bLeftToRight, std::size_t, bool bLineMode)
     m_stUpdateNavigate.bNeedUpdate = true;
     merge->reset();
     state.m_bAfterMerge = true;
+    state.m_nAfterMergeSourceSide = bLeftToRight ? 0 : 1;
     if (!bLineMode) {
         state.m_bNavigateAfterStartOnCompare = 0;
         state.m_bNavigateAfterMergeOnCompare = 1;

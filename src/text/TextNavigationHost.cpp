@@ -42,6 +42,8 @@ void vdTextNavigationHost::ClearAfterMerge()
         m_pFrame->TextState().m_bAfterMerge = false;
 }
 
+int vdTextNavigationHost::AfterMergeSourceSide() { return m_pFrame ? m_pFrame->TextState().m_nAfterMergeSourceSide : -1; }
+
 long long vdTextNavigationHost::GetFirstSelectedItem(int pane)
 {
     vd::TextListView* list = Pane(pane);

@@ -26,6 +26,7 @@ public:
     CMainTextWrapper* GetTextData() override;
     bool AfterMergePending() override;
     void ClearAfterMerge() override;
+    int AfterMergeSourceSide() override;
 
     bool HasPane(int pane) override { return Pane(pane) != nullptr; }
     long long GetFirstSelectedItem(int pane) override;

@@ -32,6 +32,7 @@ struct stTextFrameState {
     int m_bNavigateAfterStartOnCompare = 0;
     int m_bNavigateAfterMergeOnCompare = 0;
     bool m_bAfterMerge = false;        // the next navigation finds its block again after a merge
+    int m_nAfterMergeSourceSide = -1;  // the pair's side (0 left, 1 right) that merge read from; -1 neither
     int m_bSaveFileSecond = 0;         // pane 2 was saved by a save command
     bool m_bEditing = false;           // a line is being edited in place
     bool m_bEditingOrMerging = false;

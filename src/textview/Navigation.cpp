@@ -334,6 +334,15 @@ int CNavigation::ActiveSidePlace(const stPairContext& p, const stChangeInfoTemp&
                     1);
 }
 
+bool CNavigation::RefindBySecondSide(const stPairContext& p)
+{
+    // The side the merge read from keeps its line numbers; the one it wrote does not, and a walk by those ran
+    // past the block left when the merge went into the active pane. A merge that wrote neither side leaves the
+    // active side's.
+    const int source = m_pParentSession->AfterMergeSourceSide();
+    return source >= 0 ? source == 1 : !p.ActiveIsLeft();
+}
+
 void CNavigation::SidePositions(unsigned char table, long long from, long long to, int& pos, int& end)
 {
     bool triple = false;
@@ -527,9 +536,12 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
             const long long firstStart = p.ActiveIsLeft() ? chi.From0 : chi.From1;
             if (!bDelayed || row != firstStart)
                 block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
-                    // A block before the active side's first line is reached from that line's row and above.
+                    // A block before the active side's first line is reached from the rows above that line;
+                    // with related lines it stands at that line, so from the line's row too.
                     const bool beforeFirst = (p.ActiveIsLeft() ? c.From0 : c.From1) == 0;
-                    return row < BlockPlace(p, c) || (beforeFirst && row < WrappedPlace(p, ActiveSidePlace(p, c)));
+                    const int firstLine = ActiveSidePlace(p, c);
+                    return row < BlockPlace(p, c) ||
+                           (beforeFirst && row < WrappedPlace(p, p.relation ? firstLine : firstLine - 1));
                 });
         } else {
             const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);
@@ -546,8 +558,7 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
         // The merge rebuilt the list: the block is found again by its line number.
         result.Reset();
         block = result.GetCurrent();
-        // By the active side's lines: pane 2 is the second side of pair 1-2 but the first side of pair 2-3.
-        const bool side2 = !p.ActiveIsLeft();
+        const bool side2 = RefindBySecondSide(p);
         const long long last = side2 ? ci_From1_last : ci_From0_last;
         block = WalkUntil(result, block, chi, next,
                           [&](const stChangeInfoTemp& c) { return (side2 ? c.From1 : c.From0) > last; });
@@ -673,7 +684,7 @@ void CNavigation::GoPrevText(bool bConflict)
     } else if (mergePending) {
         result.ResetToEnd();
         block = result.GetCurrent();
-        const bool side2 = !p.ActiveIsLeft(); // the active side's lines, as for the next block
+        const bool side2 = RefindBySecondSide(p);
         const long long find = side2 ? ci_From1_last - 1 : ci_From0_last;
         if (find >= 0)
             block = WalkUntil(result, block, chi, prev,

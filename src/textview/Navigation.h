@@ -98,6 +98,8 @@ private:
     // The row (1-based) of the active side a block stands at: its first line there, for a block without lines
     // there the line it follows, and the first line's row for one before the side's first line.
     int ActiveSidePlace(const stPairContext& p, const stChangeInfoTemp& chi);
+    // After a merge the block is found again by the lines of one side of the pair: whether by the second's.
+    bool RefindBySecondSide(const stPairContext& p);
     // Positions of the block on one side: false when the side is left at 1 (next, first block at line 0).
     void SidePositions(unsigned char table, long long from, long long to, int& pos, int& end);
     // Scrolls and selects the block in the panes and moves the views that follow.

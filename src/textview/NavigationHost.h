@@ -23,6 +23,9 @@ public:
     // A merge rebuilt the block list and the next navigation finds its block again by line number.
     virtual bool AfterMergePending() = 0;
     virtual void ClearAfterMerge() = 0;
+    // The side of the pair (0 left, 1 right) that merge read from and left as it was; -1 when it wrote
+    // neither side (a Git merge writes the result pane).
+    virtual int AfterMergeSourceSide() = 0;
 
     // ---- the panes (1 to 3) ----
     virtual bool HasPane(int pane) = 0;

@@ -563,3 +563,81 @@ TEST_F(TextModesMerge, RelatedMergingEveryBlockMakesThePartnerTheSourceFile)
         }
     }
 }
+
+// A merge into the active pane rewrites the lines the navigator stood on there: the next block is found again by
+// the source pane's lines, which the merge kept. By the active pane's the walk ran past a block (the blank
+// line's) or found none.
+TEST_F(TextModesMerge, NextAfterAMergeIntoTheActivePaneReachesEveryBlock)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        const char *first, *second, *third;
+        int pane;              // the active pane, the merge's target; 22 for pane 2 in pair 2-3
+        bool leftToRight;
+        std::vector<int> rows; // the active row after each Next
+    };
+    const Case cases[] = {
+        {"three-way, pane 3 takes pane 2's blocks", VD_MODE_TEXT_3WAY, "b\n", "c\n\nx\na\n", "b\nc\nx\n", 3, true,
+         {0, 1, 3}},
+        {"three-way, pane 2 takes pane 3's blocks", VD_MODE_TEXT_3WAY, "a\n", "a\nb\nx\n", "a\nx\nb\nc\n", 22, false,
+         {1, 2}},
+        {"two-way, pane 2 takes pane 1's blocks", VD_MODE_TEXT, "c\n\nx\na\n", "b\nc\nx\n", "", 2, true, {0, 1, 3}},
+        {"two-way, pane 1 takes pane 2's blocks", VD_MODE_TEXT, "b\nc\nx\n", "c\n\nx\na\n", "", 1, false, {0, 1, 3}},
+    };
+    for (const bool relationLines : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (relationLines ? ", related" : ", aligned"));
+            vdtest::TextSession s(c.mode);
+            s.frame.record.m_bRelationLinesMode = relationLines;
+            ASSERT_TRUE(s.Open(c.first, c.second, c.third));
+            vdtest::RecordingPrompt prompt;
+            const bool pair23 = c.pane == 3 || c.pane == 22;
+            const unsigned char target = c.mode == VD_MODE_TEXT ? (c.leftToRight ? 1 : 0) : c.pane == 3 ? 3 : 2;
+            const unsigned char source = c.mode == VD_MODE_TEXT ? 1 - target : c.pane == 3 ? 2 : 3;
+            std::vector<int> rows;
+            for (int merge = 0; merge < 6 && !(pair23 ? s.tm.m_bSame23 : s.tm.m_bSame12); ++merge) {
+                if (c.pane == 22)
+                    s.tm.SwitchPanes(3);
+                s.tm.SwitchPanes(c.pane == 22 ? 2 : c.pane);
+                s.tm.OnGoNext(false, false, false);
+                rows.push_back(pair23 ? s.tm.m_nActiveLine23 : s.tm.m_nActiveLine12);
+                if (c.leftToRight)
+                    s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                else
+                    s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                ASSERT_TRUE(!s.frame.IsInProgress() || s.frame.RunUntilCompared()) << "merge " << merge;
+            }
+            if (!relationLines)
+                EXPECT_EQ(rows, c.rows);
+            EXPECT_EQ(Table(s.tm, target), Table(s.tm, source)) << "every block was taken";
+            EXPECT_EQ(prompt.asked, 0) << "no end of the list on the way";
+        }
+}
+
+// A click below the last block then Next leaves no active row, only the clicked one selected: the merge command is
+// enabled by that row, and the merge takes its block from it too, rather than doing nothing.
+TEST_F(TextModesMerge, RelatedMergeAfterTheLastBlockTakesTheSelectedRowsBlock)
+{
+    for (const bool leftToRight : {true, false}) {
+        SCOPED_TRACE(leftToRight ? "pane 1 into pane 2" : "pane 2 into pane 1");
+        vdtest::TextSession s;
+        s.frame.record.m_bRelationLinesMode = true;
+        ASSERT_TRUE(s.Open("\nc\na\nb\na\n", "x\nx\n\n\n"));
+        vdtest::RecordingPrompt prompt;
+        s.L(1).selected = {3};
+        s.tm.SwitchPanes(1, 1);
+        s.tm.OnGoNext(false, false, false);
+        ASSERT_EQ(prompt.asked, 1) << "no next difference";
+        ASSERT_EQ(s.tm.m_nActiveLine12, -1);
+        ASSERT_TRUE(leftToRight ? s.tm.UpdateMergeLeftToRight() : s.tm.UpdateMergeRightToLeft());
+        const std::string before = Table(s.tm, leftToRight ? 1 : 0);
+        if (leftToRight)
+            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.IsInProgress()) << "the merge wrote the file";
+        ASSERT_TRUE(s.frame.RunUntilCompared());
+        EXPECT_NE(Table(s.tm, leftToRight ? 1 : 0), before);
+    }
+}

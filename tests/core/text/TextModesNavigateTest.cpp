@@ -196,6 +196,8 @@ TEST_F(TextModesNavigate, NextStopsWhereTheActivePaneCanMergeTheBlock)
          0, {0, 0}},
         {"two-way aligned, a block before the first line, from a click above it", VD_MODE_TEXT, "b\n",
          "a\na\nc\nb\na\n", "", 1, 2, {0, 4}, false},
+        {"two-way aligned, from a click on the first line, just below a leading block", VD_MODE_TEXT, "b\n",
+         "a\na\nc\nb\na\n", "", 1, 3, {4}, false},
         {"three-way, a placeholder after the line the block follows", VD_MODE_TEXT_3WAY, "a\n\nc\na\n", "\n\n", "\n",
          3, -1, {0}},
         {"three-way, placeholders above the first line", VD_MODE_TEXT_3WAY, "b\n\nc\n", "a\na\nb\n",

@@ -34,6 +34,7 @@ public:
     CMainTextWrapper* GetTextData() override { return data; }
     bool AfterMergePending() override { return afterMerge; }
     void ClearAfterMerge() override { afterMerge = false; }
+    int AfterMergeSourceSide() override { return -1; }
     bool HasPane(int pane) override { return pane >= 1 && pane <= panes; }
     long long GetFirstSelectedItem(int pane) override { return selected.count(pane) ? selected[pane] : -1; }
     long long GetLastSelectedItem(int pane) override { return GetFirstSelectedItem(pane); }

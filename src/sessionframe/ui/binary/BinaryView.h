@@ -161,6 +161,7 @@ public:
     CMainTextWrapper* GetTextData() override { return nullptr; }
     bool AfterMergePending() override { return false; }
     void ClearAfterMerge() override {}
+    int AfterMergeSourceSide() override { return -1; }
     bool HasPane(int) override { return false; }
     long long GetFirstSelectedItem(int) override { return -1; }
     long long GetLastSelectedItem(int) override { return -1; }
