@@ -55,8 +55,9 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::
     RemoteBridge* bridge = InstalledRemoteBridge();
     const wxString account = bridge ? bridge->AccountFor(remote._sAccountIDFTP, url) : wxString();
     // Each fetch makes a new copy: the documents of the earlier one are read again, never taken as current.
-    wxString local;
-    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error, stop) : false;
+    wxString local, fetchedUrl;
+    const bool fetched =
+        bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error, stop, &fetchedUrl) : false;
     if (!bridge)
         error = FailedRequestReason();
     if (!remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir))
@@ -65,8 +66,10 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::
     if (!fetched)
         return false;
     remote._sAccountIDFTP = account.ToStdWstring();
-    remote._sRemoteFTPFile = url;
-    remote._sRemoteFTPDir = url;
+    // The address of the file fetched, which its saves and the fetches after must name: the one asked for reads
+    // alike but may give other bytes.
+    remote._sRemoteFTPFile = fetchedUrl.ToStdWstring();
+    remote._sRemoteFTPDir = remote._sRemoteFTPFile;
     remote._sLocalFTPDir = local.ToStdWstring();
     // The copy goes with the session's other temporary files when the session closes, not at the program's end:
     // a session opened on remote files all day would otherwise leave a copy behind for every one.
