@@ -553,8 +553,7 @@ TEST_P(RemoteBridgeOn, ARenamesNewNameGoesAsTypedAndRenamingOntoItselfFails)
         EXPECT_EQ(loop_->OnWorker([&] { return bridge_->RenameFile(7, "ACC", Url(c.address), typed, error); }),
                   c.renames)
             << error;
-        if (!c.renames)
-            EXPECT_FALSE(error.empty()) << "a failed rename says why";
+        EXPECT_TRUE(c.renames || !error.empty()) << "a failed rename says why";
         EXPECT_EQ(readBytes(top / c.after), "kept");
         EXPECT_EQ(fs::exists(top / c.before), c.before == c.after);
     }
