@@ -100,6 +100,8 @@ public:
     wxString localFilePath_;
     wxString name_;
     wxString url_;
+    // A fetch's file as named by the bytes a listing told (NetProtocol::GetFetchedAddress); empty otherwise.
+    wxString fetchedAddress_;
     wxString error_;
     wxString errorBuffer_;
     FileItemType fileItemType_ = FileItemType::File;

@@ -38,8 +38,9 @@ public:
     // The connection's settings changed: what was learnt of the server they named need not hold for the new one.
     virtual void ForgetServerFacts() {}
     // The escaped path of the address the next command's request came from (empty: none): its paths' names go in
-    // the bytes the address gave them.
+    // the bytes the address gave them. AddressedNaming sets it for a scope.
     virtual void NameByAddress(const wxString& /*escapedPath*/) {}
+    virtual wxString NamingAddress() const { return {}; }
 
     // New settings end the open session first, so the next operation connects with them.
     void SetAccountData(const ConnectionSettings& settings);
@@ -124,6 +125,9 @@ public:
     wxString GetLocalFilePath() const { return fullLocalFilePath_; }
     FileItemList GetFileItemList() const { return fileItemList_; }
     wxString GetUrl() const { return url_; }
+    // After a fetch that reached its file only by the bytes a listing told, the escaped path that names those
+    // bytes (EscapedRemotePath); empty when the request's own bytes named the file.
+    wxString GetFetchedAddress() const { return fetchedAddress_; }
     wxString GetName() const { return name_; }
     wxString GetOldName() const { return oldName_; }
     FileItemType GetLinkType() const { return linkType_; }
@@ -143,6 +147,7 @@ protected:
     wxString localPath_;
     wxString fullLocalFilePath_;
     wxString url_;
+    wxString fetchedAddress_;
     wxString name_;
     wxString oldName_;
     NetCommand command_ = IdleCmd;
@@ -151,6 +156,24 @@ protected:
     wxString fileSize_;
     wxString fileTime_;
     std::list<wxString> features_;
+};
+
+// Names the protocol's paths by an address (NameByAddress) for one scope and puts back what named them before on
+// every exit: a command's address holds for it alone, and an inner request may set it aside.
+class AddressedNaming {
+public:
+    AddressedNaming(NetProtocol& protocol, const wxString& escapedPath)
+        : protocol_(protocol), before_(protocol.NamingAddress())
+    {
+        protocol_.NameByAddress(escapedPath);
+    }
+    ~AddressedNaming() { protocol_.NameByAddress(before_); }
+    AddressedNaming(const AddressedNaming&) = delete;
+    AddressedNaming& operator=(const AddressedNaming&) = delete;
+
+private:
+    NetProtocol& protocol_;
+    const wxString before_;
 };
 
 // Sets the running command for one scope and puts the idle command back on every exit.

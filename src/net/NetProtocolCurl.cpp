@@ -152,9 +152,11 @@ wxString NetProtocolCurl::CodeText(int code) const
 
 wxString NetProtocolCurl::GetErrorBuffer() { return session_ ? wxString::FromUTF8(api_->lastError(session_)) : wxString(); }
 
-ServerCommand NetProtocolCurl::Named(const wxString& words, const wxString& path, const wxString& rest) const
+ServerCommand NetProtocolCurl::Named(const wxString& words, const wxString& path, const wxString& rest,
+                                     bool typedName) const
 {
-    std::string name = RemotePathBytes(settings_.serverType, path, &nonUtf8Names_, remotePath_, &addressNames_);
+    std::string name =
+        RemotePathBytes(settings_.serverType, path, &nonUtf8Names_, remotePath_, &addressNames_, typedName);
     if (IsSftp()) {
         std::string quoted = "\"";
         for (const char c : name) {

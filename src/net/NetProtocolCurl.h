@@ -51,6 +51,7 @@ public:
         namingListed_.clear();
     }
     void NameByAddress(const wxString& escapedPath) override;
+    wxString NamingAddress() const override { return namingAddress_; }
     bool CheckFeaturesStart() override;
     bool FolderDownloadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
     bool FolderUploadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
@@ -138,7 +139,13 @@ protected:
     wxString CodeText(int code) const;
     // The command's words, a remote path, then the rest: the path in the bytes the server listed it in, and on
     // SFTP quoted as one argument, with quotes and backslashes escaped.
-    ServerCommand Named(const wxString& words, const wxString& path, const wxString& rest = wxString()) const;
+    ServerCommand Named(const wxString& words, const wxString& path, const wxString& rest = wxString(),
+                        bool typedName = false) const;
+    // Named, the path's own name in UTF-8 (RemotePathBytes' typedName).
+    ServerCommand NamedAsTyped(const wxString& words, const wxString& path) const
+    {
+        return Named(words, path, wxString(), true);
+    }
     // Refuses a name holding a line break, which would end the command and start another: false, with the reason.
     bool CommandSafe(const wxString& text);
     void ResetProgress();
@@ -280,7 +287,8 @@ protected:
     FTPListingState listingState_;
     // The listed entries whose names were not UTF-8: this connection's requests for them send the bytes listed.
     NonUtf8Names nonUtf8Names_;
-    // The running request's address's bytes, which go ahead of the listed ones (NameByAddress).
+    // The running request's address, and the bytes it gives, which go ahead of the listed ones (NameByAddress).
+    wxString namingAddress_;
     AddressNames addressNames_;
     // The running listing's entries read so, by name and whether a folder: the folder they are in is known once
     // the listing ends.

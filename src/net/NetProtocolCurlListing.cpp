@@ -109,12 +109,7 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
         // listing stays the folder's, and a refused query is no failure of it.
         // The entries are asked about by the bytes this listing gave them, not by the ones an address gave a
         // name that reads alike.
-        struct AddressAside {
-            AddressNames& slot;
-            AddressNames kept;
-            explicit AddressAside(AddressNames& names) : slot(names), kept(std::exchange(names, AddressNames())) {}
-            ~AddressAside() { slot = std::move(kept); }
-        } aside(addressNames_);
+        const AddressedNaming aside(*this, wxString());
         const wxString listed = remotePath_;
         const wxString listedText = errorString_;
         bool sizeUnsupported = false, dateUnsupported = false;
@@ -225,6 +220,7 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
 
 void NetProtocolCurl::NameByAddress(const wxString& escapedPath)
 {
+    namingAddress_ = escapedPath;
     addressNames_ = escapedPath.empty() ? AddressNames() : AddressNamesOf(settings_.serverType, escapedPath);
 }
 
@@ -271,7 +267,7 @@ bool NetProtocolCurl::ListFoldersNaming(const wxString& fullPath)
             if (abort_ || !ListStart(listed, wxString(), false))
                 break;
     }
-    addressNames_ = AddressNames();
+    NameByAddress(wxString());
     return RemotePathBytes(settings_.serverType, fullPath, &nonUtf8Names_) != before;
 }
 

@@ -160,6 +160,7 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
     ResetProgress();
     fullRemoteFilePath_ = fullRemoteFilePath;
     fullLocalFilePath_ = fullLocalFilePath;
+    fetchedAddress_.clear();
     url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
     const wxString fileName = RemoteFileName(settings_.serverType, fullRemoteFilePath);
     if (fileName.empty() || fileName == ".") {
@@ -192,14 +193,20 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
     // the server said it names nothing and lists a component of it in other bytes, it is asked for once more in
     // those. Any other failure (no connection, a refused login, a timeout) would only fail again, and cost another
     // login per folder.
+    bool byListing = false;
     if (NamedNothing() && !writeFailed_ && !abort_ && localFile_.Length() == 0 && batchRecursionLevel_ == 0 &&
         ListFoldersNaming(fullRemoteFilePath) && !abort_) {
         url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
         SetUrl(url_);
         Perform(quote, postQuote);
+        byListing = true;
     }
     localFile_.Close();
     bool ok = retCode_ == vd::kTransferOk && !writeFailed_;
+    // The file fetched is the one these bytes name: the caller's later saves and fetches must name it so, not
+    // by the address's bytes, which name another file or none.
+    if (ok && byListing)
+        fetchedAddress_ = EscapedRemotePath(settings_.serverType, fullRemoteFilePath, &nonUtf8Names_);
     errorString_ = ok ? _("File downloaded successfully.")
                    : writeFailed_ ? _("Unable to write local file: ") + fullLocalFilePath + WriteReason(writeError_)
                                   : TransferFailure();
@@ -255,7 +262,9 @@ bool NetProtocolCurl::SendFile(const wxString& sentAs, const wxString& target, c
 {
     const CommandSwitch running(command_, FileUploadCmd);
     fullLocalFilePath_ = fullLocalFilePath;
-    if (!DoConnectionSetup(false))
+    // The steps after the transfer (the rename into place, the removal of what a failed one left) are commands
+    // naming the file: a name they cannot send must stop the upload before anything is written.
+    if (!DoConnectionSetup(false) || !CommandSafe(target) || !CommandSafe(sentAs))
         return false;
     ResetProgress();
     name_ = RemoteFileName(settings_.serverType, target);
@@ -417,17 +426,27 @@ bool NetProtocolCurl::RenameStart(const wxString& fullOldRemotePath, const wxStr
         return false;
     oldName_ = fullOldRemotePath;
     name_ = fullNewRemotePath;
+    const wxString from = IsSftp() ? InCurrentFolder(fullOldRemotePath) : fullOldRemotePath;
+    const wxString to = IsSftp() ? InCurrentFolder(fullNewRemotePath) : fullNewRemotePath;
+    // A new name that reads as the old one is meant to change its bytes: it goes as typed, not in the bytes the
+    // address or a listing gave the old name, which would rename the file onto itself.
+    const bool retyped = RemotePathKey(from) == RemotePathKey(to);
+    const auto target = [&](const wxString& words, const wxString& path) {
+        return retyped ? NamedAsTyped(words, path) : Named(words, path);
+    };
+    if (Named(wxString(), from).bytes == target(wxString(), to).bytes) {
+        errorString_ = _("The new name is the file's own name: nothing was renamed.");
+        retCode_ = vd::kTransferUrlMalformat;
+        return false;
+    }
     std::vector<ServerCommand> commands;
     if (IsSftp()) {
-        const ServerCommand from = Named("rename ", InCurrentFolder(fullOldRemotePath), " ");
-        const ServerCommand to = Named(wxString(), InCurrentFolder(fullNewRemotePath));
-        commands.push_back(ServerCommand(from.text + to.text, from.bytes + to.bytes));
+        const ServerCommand source = Named("rename ", from, " ");
+        const ServerCommand destination = target(wxString(), to);
+        commands.push_back(ServerCommand(source.text + destination.text, source.bytes + destination.bytes));
     } else {
-        wxString target = fullNewRemotePath;
-        if (settings_.serverType == ServerTypeStratusVOS)
-            target = fullNewRemotePath.AfterLast('>');
-        commands.push_back(Named("RNFR ", fullOldRemotePath));
-        commands.push_back(Named("RNTO ", target));
+        commands.push_back(Named("RNFR ", from));
+        commands.push_back(target("RNTO ", settings_.serverType == ServerTypeStratusVOS ? to.AfterLast('>') : to));
     }
     return RunCommands(commands, _("Rename successful."), false);
 }

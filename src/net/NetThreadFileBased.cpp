@@ -427,14 +427,7 @@ bool NetThreadFileBased::RunOperation(NET_THREAD_FILE_COMMAND_PARAMS& p)
 {
     NetProtocolFileBased& protocol = *protocol_;
     // The address's bytes hold for this command alone: the next may name a file that reads alike by a listing.
-    struct AddressedCommand {
-        NetProtocolFileBased& protocol;
-        AddressedCommand(NetProtocolFileBased& on, const wxString& address) : protocol(on)
-        {
-            protocol.NameByAddress(address);
-        }
-        ~AddressedCommand() { protocol.NameByAddress(wxString()); }
-    } addressed(protocol, p.address);
+    const AddressedNaming addressed(protocol, p.address);
     switch (p.command) {
     case ConnectCmd: return protocol.ConnectStart(p.filter);
     case CloseCmd: return protocol.CloseStart();
@@ -496,6 +489,7 @@ void NetThreadFileBased::ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params)
         data->localFilePath_ = protocol_->GetLocalFilePath();
         data->name_ = protocol_->GetName();
         data->url_ = protocol_->GetUrl();
+        data->fetchedAddress_ = protocol_->GetFetchedAddress();
         data->fileItemType_ = protocol_->GetLinkType();
         data->canceled_ = protocol_->GetCanceled();
         data->features_ = protocol_->GetFeatures();

@@ -62,12 +62,10 @@ public:
                    int iGetCRC = 0, int iIntegrity = 0, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     bool FileDownloadStart(const wxString& remotePath, const wxString& fileName, const wxString& fullLocalFilePath,
                            const RegistrantUID& registrantId, const OperationUID& operationId,
-                           const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT,
-                     const wxString& address = {});
+                           const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT, const wxString& address = {});
     bool FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
                          const RegistrantUID& registrantId, const OperationUID& operationId,
-                         const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT,
-                     const wxString& address = {});
+                         const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT, const wxString& address = {});
     bool FileCreateStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId);
     bool FileDeleteStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId,
                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);

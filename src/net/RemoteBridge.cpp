@@ -2,6 +2,7 @@
 // waiting of worker-thread requests, and the steps of an upload through a temporary name.
 #include "net/RemoteBridge.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -39,6 +40,33 @@ void SplitRemote(const wxString& path, wxString& folder, wxString& name)
     const int slash = path.Find('/', true);
     folder = slash == wxNOT_FOUND ? wxString("/") : path.Left(static_cast<size_t>(slash) + 1);
     name = slash == wxNOT_FOUND ? path : path.Mid(static_cast<size_t>(slash) + 1);
+}
+
+// Where a URL's path lies in it, as written: the parser escapes the letters typed as text, which would then read
+// as bytes the address gave. False for a URL without one.
+bool AddressPathSpan(const wxString& url, size_t& begin, size_t& end)
+{
+    const size_t authority = url.find("://");
+    begin = authority == wxString::npos ? wxString::npos : url.find('/', authority + 3);
+    if (begin == wxString::npos)
+        return false;
+    end = std::min(url.find_first_of("?#", begin), url.length());
+    return true;
+}
+
+// The server path of an address that names a file; false, with error, for one that names none: without a path,
+// a folder's, or one whose escapes hide a "/" or a NUL inside a name.
+bool FilePathOf(const wxString& url, wxString& path, wxString& error)
+{
+    path = RemoteBridge::RemotePathOf(url);
+    if (korta::EscapesHideSeparator(RemoteBridge::AddressPathOf(url))) {
+        error = _("The address names no remote file: an escaped \"/\" or NUL cannot be part of a name.");
+        return false;
+    }
+    if (!path.empty() && !path.EndsWith("/"))
+        return true;
+    error = _("The address names no remote file.");
+    return false;
 }
 
 } // namespace
@@ -149,13 +177,8 @@ wxString RemoteBridge::RemotePathOf(const wxString& url) { return korta::Unescap
 
 wxString RemoteBridge::AddressPathOf(const wxString& url)
 {
-    // As written: the parser escapes the letters typed as text, which would then read as bytes the address gave.
-    const size_t authority = url.find("://");
-    const size_t begin = authority == wxString::npos ? wxString::npos : url.find('/', authority + 3);
-    if (begin == wxString::npos)
-        return {};
-    const size_t end = url.find_first_of("?#", begin);
-    return url.Mid(begin, end == wxString::npos ? wxString::npos : end - begin);
+    size_t begin = 0, end = 0;
+    return AddressPathSpan(url, begin, end) ? url.Mid(begin, end - begin) : wxString();
 }
 
 wxString RemoteBridge::RemoteFolderOf(const wxString& url)
@@ -288,6 +311,7 @@ void RemoteBridge::OnProtocolAnswer(int id, korta::NetEventData& event)
     answer.success = data->success_ && !dropped;
     answer.error = dropped ? wxString(_("The remote request was aborted.")) : data->error_;
     answer.localFilePath = data->localFilePath_;
+    answer.fetchedAddress = data->fetchedAddress_;
     answer.items = std::move(data->fileItemList_);
     answer.features = std::move(data->features_);
     if (then)
@@ -336,14 +360,12 @@ std::size_t RemoteBridge::InFlight(int session) const
 }
 
 bool RemoteBridge::FetchFile(int session, const wxString& accountId, const wxString& url, wxString& localFile,
-                             wxString& error, const std::atomic<bool>* stop)
+                             wxString& error, const std::atomic<bool>* stop, wxString* fetchedUrl)
 {
     const wxString account = AccountFor(accountId, url);
-    const wxString path = RemotePathOf(url);
-    if (path.empty() || path.EndsWith("/")) {
-        error = _("The address names no remote file.");
+    wxString path;
+    if (!FilePathOf(url, path, error))
         return false;
-    }
     wxString folder, name;
     SplitRemote(path, folder, name);
     const wxString target = localFile;
@@ -354,6 +376,11 @@ bool RemoteBridge::FetchFile(int session, const wxString& accountId, const wxStr
     error = answer.error;
     if (ok)
         localFile = answer.localFilePath.empty() ? target : answer.localFilePath;
+    size_t begin = 0, end = 0;
+    if (ok && fetchedUrl)
+        *fetchedUrl = answer.fetchedAddress.empty() || !AddressPathSpan(url, begin, end)
+                          ? url
+                          : url.Left(begin) + answer.fetchedAddress + url.Mid(end);
     return ok;
 }
 
@@ -361,11 +388,9 @@ bool RemoteBridge::StartUpload(int session, const wxString& accountId, const wxS
                                const wxString& localFile, Done done, wxString& error)
 {
     const wxString account = AccountFor(accountId, url);
-    const wxString target = RemotePathOf(url);
-    if (target.empty() || target.EndsWith("/")) {
-        error = _("The address names no remote file.");
+    wxString target;
+    if (!FilePathOf(url, target, error))
         return false;
-    }
     // The worker's upload over a file sends it under a temporary name and renames it in, so a transfer cut short
     // leaves the server's file as it was.
     return Submit(
@@ -380,11 +405,14 @@ bool RemoteBridge::StartUpload(int session, const wxString& accountId, const wxS
 bool RemoteBridge::RenameFile(int session, const wxString& accountId, const wxString& url, const wxString& newName,
                               wxString& error)
 {
-    const wxString path = RemotePathOf(url);
+    wxString path;
+    if (!FilePathOf(url, path, error))
+        return false;
     wxString folder, name;
     SplitRemote(path, folder, name);
-    if (name.empty() || newName.empty() || newName.Contains("/") || newName == "." || newName == "..") {
-        error = _("The address names no remote file, or the new name is no plain name.");
+    if (newName.empty() || newName.Contains("/") || newName.Contains(wxUniChar(0)) || newName == "." ||
+        newName == "..") {
+        error = _("The new name is no plain name.");
         return false;
     }
     const wxString target = folder + newName;

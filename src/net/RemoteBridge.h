@@ -58,16 +58,18 @@ public:
     // Worker threads only (false on the main thread: its answer could never be taken). Each waits for its answer.
     // The file at url into localFile; an empty localFile becomes a new file in the library's temporary folder
     // named after the remote one. On failure nothing is left at localFile and error says why.
-    // A set `stop` ends the wait.
+    // A set `stop` ends the wait. A set `fetchedUrl` gets the address of the file fetched: url, or when the server
+    // had the file only in bytes its listing told, url with those bytes escaped, for the saves and fetches after.
     bool FetchFile(int session, const wxString& accountId, const wxString& url, wxString& localFile,
-                   wxString& error, const std::atomic<bool>* stop = nullptr);
+                   wxString& error, const std::atomic<bool>* stop = nullptr, wxString* fetchedUrl = nullptr);
     // The local file over the remote one at url: sent under a temporary name beside it, then renamed over it,
     // so a transfer cut short leaves the old file whole.
     bool UploadFile(int session, const wxString& accountId, const wxString& url, const wxString& localFile,
                     wxString& error);
 
-    // The remote file at url given the new name in its folder; the name must not hold "/". A file of that name
-    // already there is the server's to refuse or replace: callers look first.
+    // The remote file at url given the new name in its folder; the name must not hold "/" and goes in UTF-8. A
+    // file of that name already there is the server's to refuse or replace: callers look first. A new name that
+    // leaves the file's bytes as they were renames nothing and fails.
     bool RenameFile(int session, const wxString& accountId, const wxString& url, const wxString& newName,
                     wxString& error);
 
@@ -116,6 +118,7 @@ private:
         bool success = false;
         wxString error;
         wxString localFilePath;
+        wxString fetchedAddress;
         FileItemList items;
         std::list<wxString> features;
     };

@@ -1,6 +1,8 @@
 // The server path syntaxes the library knows, and the URLs built from them.
 #include "net/RemotePathHelpers.h"
 
+#include <algorithm>
+
 #include <wx/tokenzr.h>
 #include <wx/uri.h>
 
@@ -149,7 +151,8 @@ wxString UnescapeURL(const wxString& text)
 
 AddressNames AddressNamesOf(ServerType serverType, const wxString& path)
 {
-    // Cut at "/" before the escapes are decoded: an escaped "/" stays inside its name.
+    // Cut at "/" before the escapes are decoded, so a component's bytes are its own; an escaped "/" would still
+    // read as a separator in the text, which is why requests refuse such an address (EscapesHideSeparator).
     std::vector<AddressNames::Part> parts;
     for (size_t begin = 0; begin <= path.length();) {
         size_t end = path.find('/', begin);
@@ -163,6 +166,14 @@ AddressNames AddressNamesOf(ServerType serverType, const wxString& path)
 }
 
 wxString UnescapeRemotePath(const wxString& path) { return AddressNamesOf(ServerTypeUNIX, path).Text(); }
+
+bool EscapesHideSeparator(const wxString& path)
+{
+    // A decoded "/" that the written path does not have came from an escape.
+    const std::string bytes = UnescapeBytes(path);
+    return std::count(bytes.begin(), bytes.end(), '/') != std::count(path.begin(), path.end(), wxUniChar('/')) ||
+           bytes.find('\0') != std::string::npos;
+}
 
 void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& folder, wxString& name,
                   bool& wholePath)

@@ -44,5 +44,8 @@ wxString UnescapeRemotePath(const wxString& path);
 // The bytes a URL's path gives its components, under the text UnescapeRemotePath reads from it: a request made
 // from an address sends them as they are (AddressNames).
 AddressNames AddressNamesOf(ServerType serverType, const wxString& path);
+// Whether an escape of a URL's path puts a "/" or a NUL inside one of its components ("a%2Fb"): no file has such
+// a name, and the text read from it would name another path, so such an address names no file.
+bool EscapesHideSeparator(const wxString& path);
 
 } // namespace korta

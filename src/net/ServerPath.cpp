@@ -341,7 +341,7 @@ const std::string* AddressNames::BytesOf(const wxString& entry) const
 }
 
 std::string RemotePathBytes(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
-                            const wxString& currentFolder, const AddressNames* addressed)
+                            const wxString& currentFolder, const AddressNames* addressed, bool typedName)
 {
     const bool anyListed = listed && !listed->Empty();
     const bool anyAddressed = addressed && !addressed->Empty();
@@ -352,7 +352,9 @@ std::string RemotePathBytes(ServerType serverType, const wxString& path, const N
     size_t at = 0;
     for (const PathPiece& piece : pieces) {
         bytes += Bytes(path.Mid(at, piece.begin - at), false);
-        if (const std::string* given = anyAddressed ? addressed->BytesOf(piece.entry) : nullptr)
+        if (typedName && &piece == &pieces.back())
+            bytes += Bytes(path.Mid(piece.begin, piece.end - piece.begin), false);
+        else if (const std::string* given = anyAddressed ? addressed->BytesOf(piece.entry) : nullptr)
             bytes += *given;
         else
             bytes += Bytes(path.Mid(piece.begin, piece.end - piece.begin), anyListed && listed->Has(piece.entry));
@@ -369,6 +371,11 @@ std::vector<wxString> FoldersNamingUnlisted(ServerType serverType, const wxStrin
             MayBeReadFromLatin1(path.Mid(piece.begin, piece.end - piece.begin)))
             folders.push_back(FixTrailingCharacter("/", piece.folder));
     return folders;
+}
+
+wxString EscapedRemotePath(ServerType serverType, const wxString& path, const NonUtf8Names* listed)
+{
+    return EscapePath(serverType, path, true, listed);
 }
 
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,

@@ -88,15 +88,20 @@ private:
 
 // The bytes a remote path is sent to the server in: each component whose entry (the path up to and naming it) the
 // request's `addressed` names in the bytes it gave, else among `listed` in the ISO-8859-1 bytes it was read from,
-// else in UTF-8. Components are those of the server
-// type's syntax: "/" paths, the folders and file of an OpenVMS "DISK:[A.B]FILE", the ">" parts of a Stratus VOS
-// path. A "/" path not starting with "/" lies below `currentFolder` (the top when that is empty).
+// else in UTF-8; with `typedName` the path's own (last) component goes in UTF-8 whatever the tables say, as a new
+// name typed to replace one that reads alike. Components are those of the server type's syntax: "/" paths, the
+// folders and file of an OpenVMS "DISK:[A.B]FILE", the ">" parts of a Stratus VOS path. A "/" path not starting
+// with "/" lies below `currentFolder` (the top when that is empty).
 std::string RemotePathBytes(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
-                            const wxString& currentFolder = {}, const AddressNames* addressed = nullptr);
+                            const wxString& currentFolder = {}, const AddressNames* addressed = nullptr,
+                            bool typedName = false);
 // The folders, top first, whose listings would tell the bytes of those components of a full path that a listing
 // could have read from ISO-8859-1 and that are not among `listed`: for a path asked for before its folders were
 // listed on the connection, as a saved session or a typed address names one.
 std::vector<wxString> FoldersNamingUnlisted(ServerType serverType, const wxString& path, const NonUtf8Names& listed);
+// The path as an address writes it, in the bytes RemotePathBytes gives it: each byte outside the URL's unreserved
+// set as "%XX", "/" kept. Read back as an address, it names the same bytes.
+wxString EscapedRemotePath(ServerType serverType, const wxString& path, const NonUtf8Names* listed);
 
 // What a URL is for: the transfer library, which needs every byte outside the URL's unreserved set escaped and
 // implicit TLS told by its own scheme; or an account's stored and shown form, which keeps the path as typed

@@ -22,5 +22,9 @@ struct stVDFTPData {
     std::wstring _sRemoteFTPFile;      // the remote file as shown and stored for the slot
     std::wstring _sFTPLocalRemoteFile; // its local copy
     std::wstring _sFTPSepChar;
+    // When the last fetch of the address _sFetchedFor found the file only in other bytes than that address gives
+    // (a listing told them), the address of those bytes: saves and fetches of _sFetchedFor go there.
+    std::wstring _sFetchedFor;
+    std::wstring _sFetchedFTPFile;
 };
 using VD_FTP_DATA = stVDFTPData;

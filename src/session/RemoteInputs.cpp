@@ -45,6 +45,17 @@ void MoveRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url, cons
         remote._sAccountIDFTP = account;
 }
 
+namespace {
+
+// The address a request about the server file shown as url goes to: url, or the address of the bytes its last
+// fetch found the file by.
+std::wstring ServerAddress(const stVDFTPData& remote, const std::wstring& url)
+{
+    return !remote._sFetchedFTPFile.empty() && url == remote._sFetchedFor ? remote._sFetchedFTPFile : url;
+}
+
+} // namespace
+
 bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::atomic<bool>* stop)
 {
     if (pane < 1 || pane > 3)
@@ -55,8 +66,10 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::
     RemoteBridge* bridge = InstalledRemoteBridge();
     const wxString account = bridge ? bridge->AccountFor(remote._sAccountIDFTP, url) : wxString();
     // Each fetch makes a new copy: the documents of the earlier one are read again, never taken as current.
-    wxString local;
-    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error, stop) : false;
+    wxString local, fetchedUrl;
+    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, ServerAddress(remote, url), local,
+                                                    error, stop, &fetchedUrl)
+                                : false;
     if (!bridge)
         error = FailedRequestReason();
     if (!remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir))
@@ -67,6 +80,9 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::
     remote._sAccountIDFTP = account.ToStdWstring();
     remote._sRemoteFTPFile = url;
     remote._sRemoteFTPDir = url;
+    // The address shown reads as the file fetched but may give other bytes: its saves and fetches go to that file.
+    remote._sFetchedFor = url;
+    remote._sFetchedFTPFile = fetchedUrl.ToStdWstring();
     remote._sLocalFTPDir = local.ToStdWstring();
     // The copy goes with the session's other temporary files when the session closes, not at the program's end:
     // a session opened on remote files all day would otherwise leave a copy behind for every one.
@@ -163,7 +179,8 @@ bool UploadRemoteCopy(vdSessionDetails& d, int pane, const std::wstring& url, co
     RemoteBridge* bridge = InstalledRemoteBridge();
     wxString why = FailedRequestReason();
     if (!address.empty() && bridge &&
-        bridge->UploadFromWindow(d.GetSessionID(), remote._sAccountIDFTP, address, remote._sLocalFTPDir, why))
+        bridge->UploadFromWindow(d.GetSessionID(), remote._sAccountIDFTP, ServerAddress(remote, address),
+                                 remote._sLocalFTPDir, why))
         return true;
     if (address.empty())
         why = _("The file has no remote place to go to.");

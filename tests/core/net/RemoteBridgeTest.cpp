@@ -4,6 +4,7 @@
 // a session's requests abort together. Account resolution by exact server, with the chooser for several.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -496,6 +497,104 @@ TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsL
     ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->RenameFile(4, "ACC", Url("") + latin, "renamed.txt", error); }))
         << error;
     EXPECT_EQ(ServerFolder(), std::vector<std::string>{"renamed.txt"});
+}
+
+// The server has the file only in the bytes its listing tells, not in those of the address asked for: the fetch
+// finds it so, and tells the address that names those bytes, by which the save after writes that same file (no
+// second file in the address's bytes) and a fetch after reads it back at once.
+TEST_P(RemoteBridgeOn, AFileFoundByItsListedBytesIsSavedAndFetchedByThem)
+{
+    const fs::path top = server_->root / folder_;
+    std::ofstream(top / "caf\xe9.txt", std::ios::binary) << "latin";
+    wxString local, error, fetchedUrl;
+    ASSERT_TRUE(loop_->OnWorker(
+        [&] { return bridge_->FetchFile(7, "ACC", Url("caf%C3%A9.txt"), local, error, nullptr, &fetchedUrl); }))
+        << error;
+    EXPECT_EQ(readBytes(fs::path(local.utf8_string())), "latin");
+    EXPECT_EQ(fetchedUrl, Url("caf%E9.txt"));
+    // A new connection has listed nothing: the address alone must name the file.
+    Connect();
+    const fs::path edited = local_.write("edited.txt", "edited");
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->UploadFile(7, "ACC", fetchedUrl, edited.string(), error); }))
+        << error;
+    EXPECT_EQ(ServerFolder(), std::vector<std::string>{"caf\xe9.txt"});
+    EXPECT_EQ(readBytes(top / "caf\xe9.txt"), "edited");
+    Connect();
+    wxString again, refetchedUrl;
+    ASSERT_TRUE(loop_->OnWorker(
+        [&] { return bridge_->FetchFile(7, "ACC", fetchedUrl, again, error, nullptr, &refetchedUrl); }))
+        << error;
+    EXPECT_EQ(readBytes(fs::path(again.utf8_string())), "edited");
+    EXPECT_EQ(refetchedUrl, fetchedUrl);
+}
+
+// A typed new name goes out in UTF-8, in the folder the address names by its own bytes: a name that reads as the
+// old one changes its bytes, and one that would leave them as they were renames nothing and says so.
+TEST_P(RemoteBridgeOn, ARenamesNewNameGoesAsTypedAndRenamingOntoItselfFails)
+{
+    const fs::path top = server_->root / folder_;
+    const wxString typed = wxString::FromUTF8("caf\xc3\xa9.txt");
+    const struct {
+        const char* name;
+        std::string before, address, after;
+        bool renames;
+    } cases[] = {
+        {"latin to typed", "caf\xe9.txt", "caf%E9.txt", "caf\xc3\xa9.txt", true},
+        {"in a latin folder", "d\xe9/caf\xe9.txt", "d%E9/caf%E9.txt", "d\xe9/caf\xc3\xa9.txt", true},
+        {"onto itself", "caf\xc3\xa9.txt", "caf%C3%A9.txt", "caf\xc3\xa9.txt", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(top);
+        fs::create_directories((top / c.before).parent_path());
+        std::ofstream(top / c.before, std::ios::binary) << "kept";
+        Connect();
+        wxString error;
+        EXPECT_EQ(loop_->OnWorker([&] { return bridge_->RenameFile(7, "ACC", Url(c.address), typed, error); }),
+                  c.renames)
+            << error;
+        EXPECT_TRUE(c.renames || !error.empty()) << "a failed rename says why";
+        EXPECT_EQ(readBytes(top / c.after), "kept");
+        EXPECT_EQ(fs::exists(top / c.before), c.before == c.after);
+    }
+}
+
+// An address that names no file: an escaped "/" that would reach another file or folder, an escaped NUL, a line
+// break a command could not carry. Its fetch, save and rename each fail and change nothing on the server, no
+// temporary file of a save left behind.
+TEST_P(RemoteBridgeOn, AnAddressThatNamesNoFileIsRefusedAndChangesNothing)
+{
+    const fs::path top = server_->root / folder_;
+    fs::create_directories(top / "a");
+    std::ofstream(top / "a" / "b.txt") << "inner";
+    std::ofstream(top / "x") << "top";
+    std::ofstream(top / "xb.txt") << "xb";
+    const auto tree = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(top))
+            names.push_back(entry.path().lexically_relative(top).string() + "=" +
+                            (entry.is_regular_file() ? readBytes(entry.path()) : std::string("/")));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = tree();
+    const fs::path source = local_.write("up.txt", "uploaded");
+    for (const char* address : {"a%2Fb.txt", "caf%E9%2F..%2Fx", "x%00b.txt", "a%2Fnew.txt",
+                                "new%E9%0D%0ADELE%20xb.txt", "n%0D%0ADELE%20xb.txt"}) {
+        SCOPED_TRACE(address);
+        Connect();
+        wxString local, error;
+        EXPECT_FALSE(loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", Url(address), local, error); }));
+        EXPECT_FALSE(error.empty());
+        error.clear();
+        EXPECT_FALSE(
+            loop_->OnWorker([&] { return bridge_->UploadFile(7, "ACC", Url(address), source.string(), error); }));
+        EXPECT_FALSE(error.empty());
+        error.clear();
+        EXPECT_FALSE(loop_->OnWorker([&] { return bridge_->RenameFile(7, "ACC", Url(address), "renamed", error); }));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(tree(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBridgeOn,

@@ -208,5 +208,18 @@ TEST(RemotePathHelpers, AnAddressSendsThePathInTheBytesItsEscapesGive)
     }
 }
 
+// An escape that puts a "/" or a NUL inside a name makes an address that names no file; escapes that only look
+// alike do not.
+TEST(RemotePathHelpers, TellsAnEscapeThatHidesASeparatorInAName)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"/pub/a%2Fb.txt", true},     {"/pub/a%2fb.txt", true},     {"/pub/caf%E9%2F..%2Fx", true},
+        {"/pub/x%00b.txt", true},     {"/pub/a%2%2Fb", true},       {"/pub/a/b.txt", false},
+        {"/pub/100%252F.txt", false}, {"/pub/caf%E9/d%C3%A9", false}, {"/pub/100%.txt", false},
+    };
+    for (const auto& [address, hides] : cases)
+        EXPECT_EQ(EscapesHideSeparator(address), hides) << address;
+}
+
 } // namespace
 } // namespace vdtest

@@ -40,11 +40,11 @@ protected:
     std::string Url(const std::string& name) const { return remote_->Url(name); }
     std::string OnServer(const std::string& name) const { return remote_->Read(name); }
     std::vector<std::string> ServerFolder() const { return remote_->Names(); }
-    // The remote pair compared, and row 2 ("pear" against "plum") merged into the right side; null when the
+    // The remote pair compared (the right side by its escaped address), and row 2 ("pear" against "plum") merged into the right side; null when the
     // compare did not end or the merge did not happen.
-    vdMDIChildFrame* MergedRemotePair()
+    vdMDIChildFrame* MergedRemotePair(const std::string& rightAddress = "right.csv")
     {
-        vdMDIChildFrame* f = TablesAt(Url("left.csv"), Url("right.csv"));
+        vdMDIChildFrame* f = TablesAt(Url("left.csv"), Url(rightAddress));
         if (!f || Cell(f, 2, 2, 1) != "plum")
             return nullptr;
         PickRow(f, 1, 2);
@@ -88,6 +88,19 @@ TEST_P(RemoteTableSave, TheSaveCommandPutsTheMergedSideOnTheServer)
     EXPECT_EQ(Mode(f).m_nLR_Undo, 0) << "the merge is saved";
     EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(Url("right.csv")).ToStdWstring()) << "the side keeps its address";
     EXPECT_EQ(yes_.asked, 1) << "only the merge was asked about: " << yes_.message;
+}
+
+// The server has the right side's file only in ISO-8859-1 bytes, while its address escapes the UTF-8 of a name
+// that reads alike: the fetch finds the file by its listing, and the save writes that file, not a new one.
+TEST_P(RemoteTableSave, ASideFoundByItsListedBytesIsSavedIntoThatFile)
+{
+    remote_->Write("caf\xe9.csv", kRight);
+    vdMDIChildFrame* f = MergedRemotePair("caf%C3%A9.csv");
+    ASSERT_NE(f, nullptr) << "the remote pair was not compared and merged";
+    EXPECT_EQ(Save(), 1) << "the Save files dialog was shown";
+    EXPECT_EQ(OnServer("caf\xe9.csv"), kMergedRight) << "the file fetched holds the merged side";
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"caf\xe9.csv", "left.csv", "right.csv"}))
+        << "no file in the address's bytes appeared";
 }
 
 TEST_P(RemoteTableSave, ARefusedUploadIsToldAndKeepsTheMergeAndTheLocalCopy)
