@@ -649,6 +649,13 @@ bool vdCompareSession::RunCompareJob(stCompareParams* params)
     return true;
 }
 
+void vdCompareSession::CompareWorkerFailed(const std::wstring& why)
+{
+    SetInProgress(false, false, false);
+    m_sCompareError = _("The comparison stopped on an internal error: ").ToStdWstring() + why;
+    m_bCompareAborted = true;
+}
+
 void vdCompareSession::PrepareNewCompare()
 {
     RegisterCompareJob();

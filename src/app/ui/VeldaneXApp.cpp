@@ -37,6 +37,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
+#include "foundation/threads/ThreadFailure.h"
 #include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "foundation/files/UserFolders.h"
@@ -114,6 +115,13 @@ bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
 }
 
 void VeldaneXApp::OnFatalException() { GenerateReport(wxDebugReport::Context_Exception); }
+
+void VeldaneXApp::OnUnhandledException()
+{
+    vd::ReportThreadFailure(wxIsMainThread() ? std::string("main")
+                                             : "id " + std::to_string(static_cast<unsigned long long>(
+                                                           wxThread::GetCurrentId())));
+}
 
 wxLayoutDirection VeldaneXApp::GetLayoutDirection() const
 {

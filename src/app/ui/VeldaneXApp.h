@@ -53,6 +53,9 @@ public:
     bool TakeLineBeforeToolkit();
     // A crash: the report of the toolkit's debug-report facility, kept when the user agrees.
     void OnFatalException() override;
+    // An exception that ended a thread, or the main loop: its type and message to the error stream, which the
+    // toolkit's own notice does not name.
+    void OnUnhandledException() override;
 
     // The main frame, null while it does not exist.
     VeldaneXFrame* GetMainWindow() const { return m_main; }

@@ -36,6 +36,9 @@ public:
     virtual void RegisterTempFile(const std::wstring& path) = 0;
     // The handler of the session's window, which receives its worker completions; null without one.
     virtual wxEvtHandler* SessionEventHandler() const { return nullptr; }
+    // The session's compare worker ended by an exception (why names it): the compare ends as a failed one, told to
+    // the user by its completion; called on the worker, before the completion is posted.
+    virtual void CompareWorkerFailed(const std::wstring& /*why*/) {}
     // Busy (1) or normal (0) cursor for the session's window; nothing without a window.
     virtual void SendCursorStateEvt(int) {}
     // Called as (0, 1, 1, 0) when a compared file is opened: stores the dates of the session's input

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
@@ -10,6 +11,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/SessionContext.h"
+#include "foundation/threads/ThreadFailure.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ struct ThreadRow {
 };
 
 constexpr int kThreadTypes = 32;
+// The result a compare job gives for a failed compare, reported for a body that threw.
+constexpr int kCompareFailed = 2;
 
 std::array<ThreadRow, kThreadTypes> g_rows = {{
     {"default", Around::Nothing},
@@ -82,6 +86,18 @@ bool BlockSessionQualifies(const ThreadRow& row, void* params)
         return false;
     vd::SessionContext* session = row.sessionOf(params);
     return session && IsTextTableOrGitMode(session->GetCompareMode());
+}
+
+// The body's result; none when it threw, the failure told to the error stream and handed back in why. The thread
+// then goes on to what its starter waits for (a signal, a completion), which an exception would skip.
+std::optional<int> RunBody(const ThreadRow& row, void* params, std::string& why)
+{
+    try {
+        return row.body(params);
+    } catch (...) {
+        why = vd::ReportThreadFailure(row.name);
+        return std::nullopt;
+    }
 }
 
 int NextSerial()
@@ -143,39 +159,51 @@ wxThread::ExitCode vdxThread::Entry()
     if (!ValidType(m_nThreadType))
         return nullptr;
     const ThreadRow& row = g_rows[m_nThreadType];
+    std::string why;
     switch (row.around) {
     case Around::Nothing:
         break;
     case Around::SkipNull:
         if (m_pParams && row.body)
-            row.body(m_pParams);
+            RunBody(row, m_pParams, why);
         break;
     case Around::NoBlock:
         if (row.body)
-            row.body(nullptr);
+            RunBody(row, nullptr, why);
         break;
     case Around::Signal:
         if (row.body)
-            row.body(m_pParams);
+            RunBody(row, m_pParams, why);
         // Also without a body: the starter is waiting.
         m_completion->Signal();
         break;
     case Around::SessionMode:
         if (row.body && BlockSessionQualifies(row, m_pParams))
-            row.body(m_pParams);
+            RunBody(row, m_pParams, why);
         break;
     case Around::Compare:
-        if (m_pParams && row.body && BlockSessionQualifies(row, m_pParams))
-            ReportCompare(row.body(m_pParams));
+        if (m_pParams && row.body && BlockSessionQualifies(row, m_pParams)) {
+            const std::optional<int> result = RunBody(row, m_pParams, why);
+            if (!result)
+                TellCompareFailed(why);
+            ReportCompare(result.value_or(kCompareFailed));
+        }
         break;
     case Around::Binary:
         if (row.body) {
-            row.body(m_pParams);
+            if (!RunBody(row, m_pParams, why))
+                TellCompareFailed(why);
             ReportBinaryCompare();
         }
         break;
     }
     return nullptr;
+}
+
+void vdxThread::TellCompareFailed(const std::string& why)
+{
+    if (m_pChild)
+        m_pChild->CompareWorkerFailed(wxString::FromUTF8(why).ToStdWstring());
 }
 
 void vdxThread::ReportCompare(int result)

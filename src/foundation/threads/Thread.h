@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include <wx/string.h>
 #include <wx/thread.h>
@@ -62,6 +63,8 @@ protected:
 private:
     void ReportCompare(int result);
     void ReportBinaryCompare();
+    // A compare's body threw: its session ends the compare as failed, naming why.
+    void TellCompareFailed(const std::string& why);
 
     std::shared_ptr<vd::CompletionSignal> m_completion;
     void* m_pParams;

@@ -412,6 +412,9 @@ void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
     m_frame.RecordTimesOnRead();
     BeginBinaryRun(*d);
     m_outcome = {};
+    // A worker that fails tells it through these; a failure before is not this run's.
+    m_frame.m_sCompareError.clear();
+    m_frame.m_bCompareAborted = false;
     m_bLoadOnly = bNoCompareOnLoad;
     if (vd::AppServices* app = vd::GetAppServices())
         app->SetProgressStopData(d->GetSessionID(), 0);
@@ -500,6 +503,8 @@ void vdBinaryView::DisplayResult()
     // A file there but not readable is told as a missing one is; the notice gives the system's reason.
     if (!m_outcome.unopened.empty())
         m_frame.ShowFileError(m_outcome.unopened, m_outcome.unopenedReason);
+    if (const wxString failure = m_frame.GetErrorNotice(); !failure.empty())
+        m_frame.ShowNotice(failure);
     // Only a compare of two files with rows has a difference to walk to; a file shown alone has none to tell of.
     if (!m_run.m_bBinSessionAborted && m_outcome.compared && !m_outcome.same && m_pBinNavigation &&
         !m_outcome.compareNothing) {

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -50,8 +52,15 @@ class SessionWithWindow : public StubSession {
 public:
     using StubSession::StubSession;
     wxEvtHandler* SessionEventHandler() const override { return const_cast<wxEvtHandler*>(&handler); }
+    void CompareWorkerFailed(const std::wstring& why) override { failures.push_back(why); }
     wxEvtHandler handler;
+    std::vector<std::wstring> failures;
 };
+
+struct NotStandard {};
+
+int ThrowsStandard(void*) { throw std::out_of_range("row 12 past the end"); }
+int ThrowsOther(void*) { throw NotStandard{}; }
 
 class ServicesRecorder : public vd::AppServices {
 public:
@@ -203,6 +212,48 @@ TEST_F(ThreadTest, BinaryCompareReportsToItsSessionOrResetsTheBranchBrowser)
     RunToEnd(3, &block, nullptr);
     EXPECT_EQ(posts.size(), 1u);
     EXPECT_EQ(app.resets, 1);
+}
+
+// A body that throws must not end its thread silently: a compare's session hears why and gets its completion
+// (else it waits forever), a starter its signal, and the exception is named with its type and message.
+TEST_F(ThreadTest, ABodyThatThrowsStillEndsItsCompareOrSignal)
+{
+    struct Case {
+        const char* name;
+        int type;
+        vd::ThreadBody body;
+        std::wstring why; // what the session is told; empty when no session hears of it
+    };
+    const Case cases[] = {
+        {"text compare, standard", 1, &ThrowsStandard, L"std::out_of_range: row 12 past the end"},
+        {"text compare, other type", 1, &ThrowsOther, L"(anonymous namespace)::NotStandard"},
+        {"binary compare", 3, &ThrowsStandard, L"std::out_of_range: row 12 past the end"},
+        {"signalled worker", 4, &ThrowsOther, L""},
+        {"plain worker", 9, &ThrowsStandard, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionWithWindow session(VD_MODE_TEXT);
+        posts.clear();
+        vd::SetThreadBody(c.type, c.body, [](void* block) -> vd::SessionContext* {
+            return static_cast<vd::SessionContext*>(block);
+        });
+        auto* thread = new vdxThread(wxTHREAD_JOINABLE, &session, c.type);
+        thread->SetMDIChildIndex(&session);
+        std::shared_ptr<vd::CompletionSignal> done = thread->GetCompletionSignal();
+        ASSERT_EQ(thread->Create(), wxTHREAD_NO_ERROR);
+        ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
+        thread->Wait();
+        delete thread;
+        EXPECT_EQ(session.failures, c.why.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.why});
+        const bool compare = c.type == 1 || c.type == 3;
+        ASSERT_EQ(posts.size(), compare ? 1u : 0u);
+        if (compare) {
+            EXPECT_EQ(posts[0].type, vdxEVT_THREAD_COMPLETED_EVENT);
+        }
+        if (c.type == 4)
+            done->Wait(); // hangs the test, were the signal skipped
+    }
 }
 
 TEST_F(ThreadTest, ThreadNamesFollowTheTypeTable)
