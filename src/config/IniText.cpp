@@ -2,11 +2,11 @@
 #include "config/IniText.h"
 
 #include "config/IniSyntax.h"
+#include "foundation/encoding/Utf8Codec.h"
 
 #include <wx/convauto.h>
 #include <wx/translation.h>
 
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -18,54 +18,12 @@ namespace {
 // taken as it is. Anything else is decoded the way the files have always been.
 bool IsPlainUtf8(const std::string& bytes)
 {
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    if (n > 0 && (s[0] == 0xEF || s[0] == 0xFE || s[0] == 0xFF))
-        return false;
-    constexpr std::uint64_t kLowBits = 0x0101010101010101ULL, kHighBits = 0x8080808080808080ULL;
-    for (std::size_t i = 0; i < n;) {
-        // Eight ASCII bytes at a time, when none of them is zero.
-        if (std::uint64_t word; i + sizeof word <= n) {
-            std::memcpy(&word, s + i, sizeof word);
-            if (!(word & kHighBits) && !((word - kLowBits) & ~word & kHighBits)) {
-                i += sizeof word;
-                continue;
-            }
-        }
-        const unsigned char c = s[i];
-        if (c == 0)
+    if (!bytes.empty()) {
+        const unsigned char first = static_cast<unsigned char>(bytes[0]);
+        if (first == 0xEF || first == 0xFE || first == 0xFF)
             return false;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F; // no surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + len > n || s[i + 1] < lo || s[i + 1] > hi)
-            return false;
-        for (std::size_t k = 2; k < len; ++k)
-            if (s[i + k] < 0x80 || s[i + k] > 0xBF)
-                return false;
-        i += len;
     }
-    return true;
+    return std::memchr(bytes.data(), 0, bytes.size()) == nullptr && vd::IsStrictUtf8(bytes);
 }
 
 // The text as the toolkit's converter decodes a whole file (with its closing zero), kept as UTF-8; code

@@ -12,6 +12,7 @@
 #include <unicode/utf16.h>
 
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/Utf8Codec.h"
 
 namespace vd::conv {
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr char32_t kNotDirect = 0xFFFFFFFF; // left for ICU
 constexpr char32_t kLeadByte = 0xFFFFFFFE;  // starts a two-byte character
-
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Eight ASCII bytes at once: the common case of text files.
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
@@ -64,36 +63,10 @@ public:
     }
 
 private:
-    // Length of the well-formed sequence at p, 0 when it is not one (or is cut short): the ranges
-    // of the second byte exclude overlong forms, surrogates and values above U+10FFFF.
+    // Length of the well-formed sequence at p (a byte of 0x80 or above), 0 when it is not one or is cut short.
     static std::size_t WellFormedLength(const unsigned char* p, std::size_t left)
     {
-        const unsigned char b = p[0];
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        } else {
-            return 0;
-        }
-        if (left < length || p[1] < low || p[1] > high)
-            return 0;
-        for (std::size_t k = 2; k < length; ++k)
-            if (!IsContinuation(p[k]))
-                return 0;
-        return length;
+        return vd::StrictUtf8SequenceLength(reinterpret_cast<const char*>(p), left, 0);
     }
 };
 
