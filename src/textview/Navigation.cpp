@@ -538,10 +538,12 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
                 block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
                     // A block before the active side's first line is reached from the rows above that line;
                     // with related lines it stands at that line, so from the line's row too.
-                    const bool beforeFirst = (p.ActiveIsLeft() ? c.From0 : c.From1) == 0;
+                    if (row < BlockPlace(p, c))
+                        return true;
+                    if ((p.ActiveIsLeft() ? c.From0 : c.From1) != 0)
+                        return false;
                     const int firstLine = ActiveSidePlace(p, c);
-                    return row < BlockPlace(p, c) ||
-                           (beforeFirst && row < WrappedPlace(p, p.relation ? firstLine : firstLine - 1));
+                    return row < WrappedPlace(p, p.relation ? firstLine : firstLine - 1);
                 });
         } else {
             const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);
