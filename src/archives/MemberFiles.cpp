@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -216,10 +217,20 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
     }
     file.fd = -1;
     // A name already there (a copy opened before, a link the user put there) is not this extraction's to remove.
-    struct stat existing {};
-    const bool bNew = ::fstatat(dir.fd, finalName, &existing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
-    if (::renameat(dir.fd, passing.c_str(), dir.fd, finalName) != 0)
-        return fail(korta_util::SystemErrorText(errno));
+    // Claiming the name only where nothing stands tells that in the same step, so nothing that appears meanwhile
+    // is mistaken for the write's own.
+    bool bNew = ::renameat2(dir.fd, passing.c_str(), dir.fd, finalName, RENAME_NOREPLACE) == 0;
+    if (!bNew) {
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system that cannot refuse to replace: look first, then replace.
+            struct stat existing {};
+            bNew = ::fstatat(dir.fd, finalName, &existing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+        } else if (errno != EEXIST) {
+            return fail(korta_util::SystemErrorText(errno));
+        }
+        if (::renameat(dir.fd, passing.c_str(), dir.fd, finalName) != 0)
+            return fail(korta_util::SystemErrorText(errno));
+    }
     budget -= written_total;
     result.ok = true;
     result.bCreated = bNew;
