@@ -660,3 +660,60 @@ TEST_F(TextModesMerge, RelatedMergeAfterTheLastBlockTakesTheSelectedRowsBlock)
         EXPECT_NE(Table(s.tm, leftToRight ? 1 : 0), before);
     }
 }
+
+// Aligned three-way sessions with blank lines ignored: rows where both tables of the pair show placeholders (the
+// other pair's, or an ignored line's facing them) are in a run of difference rows but hold no line; the merge
+// commands were enabled there and merging wrote nothing. On every row of each fixture, from either pane of the
+// pair and in either direction, the command is enabled exactly where merging changes the target.
+TEST_F(TextModesMerge, AlignedMergeIsEnabledExactlyWhereItChangesTheTarget)
+{
+    struct Case {
+        const char* name;
+        const char *first, *second, *third;
+        bool pair23;
+    };
+    const Case cases[] = {
+        {"pair 1-2 beside the other pair's added lines", "a\nx\n", "\na\n", "c\nc\nc\n\n", false},
+        {"pair 2-3 beside an empty middle file", "\nb\n\nc\n", "", "b\n\n", true},
+    };
+    for (const Case& c : cases)
+        for (const int pane : c.pair23 ? std::vector<int>{3, 2} : std::vector<int>{1, 2})
+            for (const bool leftToRight : {true, false}) {
+                const unsigned char target = c.pair23 ? (leftToRight ? 3 : 2) : (leftToRight ? 1 : 0);
+                auto open = [&](vdtest::TextSession& s) {
+                    s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+                    if (!s.Open(c.first, c.second, c.third))
+                        return false;
+                    // Pane 2 takes part in pair 2-3 once pane 3 was active.
+                    if (c.pair23)
+                        s.tm.SwitchPanes(3, 1);
+                    s.tm.SwitchPanes(pane, 1);
+                    return true;
+                };
+                int rows = 0, enabledRows = 0;
+                {
+                    vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+                    ASSERT_TRUE(open(s)) << c.name;
+                    rows = static_cast<int>(s.tm.GetMTW()->GetVirtCount(c.pair23 ? 2 : 0));
+                }
+                for (int row = 0; row < rows; ++row) {
+                    SCOPED_TRACE(std::string(c.name) + ", pane " + std::to_string(pane) +
+                                 (leftToRight ? ", left to right" : ", right to left") + ", row " + std::to_string(row));
+                    vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+                    ASSERT_TRUE(open(s));
+                    s.L(pane).selected = {row};
+                    const bool enabled = s.tm.GetUpdateMergeEnabled(leftToRight);
+                    enabledRows += enabled ? 1 : 0;
+                    const std::string before = Table(s.tm, target);
+                    if (leftToRight)
+                        s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                    else
+                        s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                    if (s.frame.IsInProgress()) {
+                        ASSERT_TRUE(s.frame.RunUntilCompared());
+                    }
+                    EXPECT_EQ(Table(s.tm, target) != before, enabled);
+                }
+                EXPECT_GT(enabledRows, 0) << c.name << ": each fixture has a block to merge";
+            }
+}
