@@ -449,6 +449,14 @@ private:
     // In relation-lines mode, the block of the pair of table `file` that row `row` (1-based) of that table
     // stands for; null when the row is in none.
     const ChangeInfoInterface* RelatedBlockAtRow(unsigned char file, int row) const;
+    // Rows (1-based) a merge of an aligned block takes: from-to in the pair's first table, begin-end in its second.
+    struct stAlignedRun {
+        int from = 0, to = 0, begin = 0, end = 0;
+    };
+    // In aligned mode, the runs of difference rows around row `row` (1-based) of table `file` in each table of its
+    // pair; false when that row is no difference or the runs hold only placeholders (the other pair's, or an
+    // ignored line's), where a merge writes nothing.
+    bool AlignedRunAtRow(unsigned char file, int row, stAlignedRun& run) const;
     bool WrapLongLines() const;
     // The side index a pane's file has in the active pair (pane 2: 1 in pair 1-2, 2 in pair 2-3).
     unsigned char SideOfPane(int pane) const;

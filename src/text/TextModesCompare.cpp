@@ -515,19 +515,24 @@ void CTextModes::CalculateSame(bool bPair12)
     const int mappedA = fileA && fileA->is_mapped(), mappedB = fileB && fileB->is_mapped();
     // The pair is judged anew: a file that failed to open before may have been read this time.
     cannotOpen = false;
+    auto anyDifference = [&] {
+        for (ChangeInfoInterface* p = result ? result->GetList() : nullptr; p && p->Chr() != 0; p = p->Next())
+            if (IsDifferenceKind(p->Chr()))
+                return true;
+        return false;
+    };
     if (m_pParentSession->same_eval(mappedA, mappedB, FileSet(slotA), FileSet(slotB), countA, countB, &same, &nothing,
-                                    &cannotOpen))
+                                    &cannotOpen)) {
+        // An empty file beside one whose every line is ignored (blank lines, ignore rules) was compared and
+        // gave no block: nothing is left to show or merge, so the pair is the same.
+        if (!same && !nothing && !cannotOpen && result && !anyDifference())
+            same = true;
         return;
+    }
     same = false;
     const unsigned char sideA = bPair12 ? 0 : 2, sideB = bPair12 ? 1 : 3;
-    if (m_pMTW->GetVirtCount(sideA) == 0 || m_pMTW->GetVirtCount(sideB) == 0)
+    // With relation lines each pane shows only its own lines, so an empty one says nothing: the blocks decide.
+    if (!RelationLines() && (m_pMTW->GetVirtCount(sideA) == 0 || m_pMTW->GetVirtCount(sideB) == 0))
         return;
-    same = true;
-    if (!result)
-        return;
-    for (ChangeInfoInterface* p = result->GetList(); p && p->Chr() != 0; p = p->Next())
-        if (IsDifferenceKind(p->Chr())) {
-            same = false;
-            break;
-        }
+    same = !anyDifference();
 }

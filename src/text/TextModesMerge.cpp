@@ -117,8 +117,9 @@ int CTextModes::IsPairDifferent(int bLineMergeMode, unsigned char btFileA, unsig
             different = line >= 0 && (IsDifferenceState(m_pMTW->GetDiff(file, line, 0, 0)) || symbolDiffers(file, line));
         }
     } else if (a > 0) {
+        stAlignedRun run;
         different = d->m_bRelationLinesMode ? RelatedBlockAtRow(btFileA, a) != nullptr
-                                            : IsDifferenceState(m_pMTW->GetDiff(btFileA, a, 0, 0));
+                                            : AlignedRunAtRow(btFileA, a, run);
     }
     return different && ShowFilter() == 0 && bFileNameASet && bFileNameBSet && nLineA >= 0 && nLineB >= 0 ? 1 : 0;
 }
@@ -156,6 +157,30 @@ const ChangeInfoInterface* CTextModes::RelatedBlockAtRow(unsigned char file, int
         if (b->Chr() != 0 && HoldsLine(*b, firstSide, real))
             return b;
     return nullptr;
+}
+
+bool CTextModes::AlignedRunAtRow(unsigned char file, int row, stAlignedRun& run) const
+{
+    run = {row, row, row, row};
+    if (!m_pMTW || row < 1)
+        return false;
+    const unsigned char first = file < 2 ? 0 : 2, second = first + 1;
+    bool holdsLine = false;
+    // The whole run of difference rows around the row, in each table of the pair.
+    auto grow = [&](unsigned char t, int& lo, int& hi) {
+        const int count = static_cast<int>(m_pMTW->GetVirtCount(t));
+        if (IsDifferenceState(m_pMTW->GetDiff(t, lo, 0, 0))) {
+            while (hi + 1 <= count && IsDifferenceState(m_pMTW->GetDiff(t, hi + 1, 0, 0)))
+                ++hi;
+            while (lo - 1 > 0 && IsDifferenceState(m_pMTW->GetDiff(t, lo - 1, 0, 0)))
+                --lo;
+        }
+        for (int v = lo; v <= hi && v <= count && !holdsLine; ++v)
+            holdsLine = m_pMTW->GetRealLineNum(t, v, false, true) > 0;
+    };
+    grow(first, run.from, run.to);
+    grow(second, run.begin, run.end);
+    return holdsLine && IsDifferenceState(m_pMTW->GetDiff(file, row, 0, 0));
 }
 
 namespace {
@@ -320,18 +345,14 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
         begin = startRow(second, begin);
         end = endRow(second, end, block->To1());
     } else if (!bFromEdit && type != VD_MERGE_DELETE) {
-        // The whole run of difference rows around the current row, in each file of the pair.
-        auto grow = [&](unsigned char file, int& lo, int& hi) {
-            const int count = static_cast<int>(m_pMTW->GetVirtCount(file));
-            if (!IsDifferenceState(m_pMTW->GetDiff(file, lo, 0, 0)))
-                return;
-            while (hi + 1 <= count && IsDifferenceState(m_pMTW->GetDiff(file, hi + 1, 0, 0)))
-                ++hi;
-            while (lo - 1 > 0 && IsDifferenceState(m_pMTW->GetDiff(file, lo - 1, 0, 0)))
-                --lo;
-        };
-        grow(first, from, to);
-        grow(second, begin, end);
+        // Line-merge mode takes the row itself where it is in no run.
+        stAlignedRun run;
+        if (!AlignedRunAtRow(p.fileA, row + 1, run) && !d->m_bMergeLineMode)
+            return;
+        from = run.from;
+        to = run.to;
+        begin = run.begin;
+        end = run.end;
     }
     const int lineLeft = pair12 ? m_nBottomLine1 : m_nBottomLine2;
     const int lineRight = pair12 ? m_nBottomLine2 : m_nBottomLine3;

@@ -317,8 +317,13 @@ bool CNavigation::PairContext(stPairContext& p)
 int CNavigation::BlockPlace(const stPairContext& p, const stChangeInfoTemp& chi)
 {
     const bool rightSide = p.activeTable == 1 || p.activeTable == 3;
-    const int from = static_cast<int>(rightSide ? chi.From1 : chi.From0);
-    return WrappedPlace(p, m_pParentSession->GetTextData()->GetVirtualLineNum(p.activeTable, from, nullptr, 0));
+    // Aligned rows are the same in both tables of the pair: a block without lines on the active side starts at
+    // the row of its first line on the other side, the placeholder after the line it follows on this one.
+    const bool absentHere = !p.relation && chi.chr == (rightSide ? VD_KIND_DELETED : VD_KIND_ADDED);
+    const bool byRight = absentHere ? !rightSide : rightSide;
+    const unsigned char table = absentHere ? (rightSide ? p.leftTable : p.rightTable) : p.activeTable;
+    const int from = static_cast<int>(byRight ? chi.From1 : chi.From0);
+    return WrappedPlace(p, m_pParentSession->GetTextData()->GetVirtualLineNum(table, from, nullptr, 0));
 }
 
 int CNavigation::WrappedPlace(const stPairContext& p, int place)

@@ -169,4 +169,31 @@ TEST_F(CompareVerdict, IgnoredLinesFacingNothingAreNoDifference)
     }
 }
 
+// An empty file beside one of blank lines alone, with blank lines ignored, leaves no block: the session finds the
+// pair the same as the compare does, or it offers to merge what no block holds.
+TEST_F(CompareVerdict, BlankLinesAloneBesideAnEmptyFileAreTheSameWhenIgnored)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        bool relationLines;
+    };
+    const Case cases[] = {
+        {"blank lines, empty", {"\n\n", ""}, false},
+        {"empty, blank lines, relation lines", {"", "\n"}, true},
+        {"three files, the middle empty", {"\n", "", "\n\n\n"}, false},
+        {"three files, the middle empty, relation lines", {"\n", "", "\n\n\n"}, true},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession& s = Compared(c.texts, true, c.relationLines);
+        EXPECT_TRUE(s.Details()->m_bSame) << c.name;
+        EXPECT_TRUE(s.GetTextModes()->m_bSame12) << c.name;
+        if (c.texts.size() == 3) {
+            EXPECT_TRUE(s.GetTextModes()->m_bSame23) << c.name;
+        }
+    }
+    // Kept by the option alone: without it the blank lines differ from the empty file.
+    EXPECT_FALSE(Compared({"\n", ""}, false, true).GetTextModes()->m_bSame12);
+}
+
 } // namespace

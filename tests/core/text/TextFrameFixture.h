@@ -261,6 +261,11 @@ public:
             return true;
         }
         *pbNothing = false;
+        // As the session frame does: an empty file beside one with lines is a difference.
+        if ((len1 == 0) != (len2 == 0)) {
+            *pbSame = false;
+            return true;
+        }
         return false;
     }
     // The worker waits until the test's thread ran the set-up, as the real frame's sent message does.

@@ -450,11 +450,14 @@ namespace {
 // Takes every block of one pane into its partner in a related-lines session, block after block as the user steps
 // with Next, and gives the partner's text at the end: in a three-way session from pane 1 or 3 into the middle,
 // in a two-way one from either pane into the other.
+// With blank lines ignored the session has no block of blank lines alone: it ends saying the pair is the same,
+// and "<still different>" stands before the text when it does not.
 std::string TargetAfterMergingEveryBlock(int mode, int pane, const std::string& a, const std::string& b,
-                                         const std::string& c)
+                                         const std::string& c, bool ignoreBlankLines = false)
 {
     vdtest::TextSession s(mode);
     s.frame.record.m_bRelationLinesMode = true;
+    s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = ignoreBlankLines;
     if (!s.Open(a, b, c))
         return "<not compared>";
     const bool intoRight = pane == 1;
@@ -470,7 +473,17 @@ std::string TargetAfterMergingEveryBlock(int mode, int pane, const std::string& 
         if (s.frame.IsInProgress() && !s.frame.RunUntilCompared())
             return "<not compared again>";
     }
-    return Table(s.tm, mode == VD_MODE_TEXT_3WAY ? 2 : intoRight ? 1 : 0);
+    return (same ? "" : "<still different>") + Table(s.tm, mode == VD_MODE_TEXT_3WAY ? 2 : intoRight ? 1 : 0);
+}
+
+// The text without its blank lines.
+std::string WithoutBlankLines(const std::string& text)
+{
+    std::string kept;
+    for (const std::string& line : LinesOf(text))
+        if (!line.empty())
+            kept += line + "\n";
+    return kept;
 }
 
 } // namespace
@@ -530,15 +543,18 @@ TEST_F(TextModesMerge, AfterAMergeFromPaneThreeNextFindsTheBlockLeft)
 
 // Random small triples: merging every block from a pane makes its partner that pane's file. Repeated lines put
 // blocks beside each other, before a pane's first line, into empty files and beside the other pair's
-// placeholders; one alphabet has blank lines.
+// placeholders; two alphabets have blank lines, one with them ignored: there the partner ends as the source
+// file but for blank lines, and the session finds the pair the same.
 TEST_F(TextModesMerge, RelatedMergingEveryBlockMakesThePartnerTheSourceFile)
 {
     struct Alphabet {
         const char* name;
         std::vector<std::string> lines;
+        bool ignoreBlankLines;
     } alphabets[] = {
-        {"with blank lines", {"a", "b", "", "c"}},
-        {"without blank lines", {"a", "b", "c", "x"}},
+        {"with blank lines", {"a", "b", "", "c"}, false},
+        {"without blank lines", {"a", "b", "c", "x"}, false},
+        {"with blank lines ignored", {"a", "", "b", "", "c"}, true},
     };
     struct Layout {
         int mode, pane;
@@ -555,7 +571,10 @@ TEST_F(TextModesMerge, RelatedMergingEveryBlockMakesThePartnerTheSourceFile)
             const std::string files[3] = {text(), text(), text()};
             for (const Layout& l : layouts) {
                 const std::string& source = files[l.pane - 1];
-                EXPECT_EQ(TargetAfterMergingEveryBlock(l.mode, l.pane, files[0], files[1], files[2]), source)
+                const std::string target = TargetAfterMergingEveryBlock(l.mode, l.pane, files[0], files[1], files[2],
+                                                                        alphabet.ignoreBlankLines);
+                const bool ignored = alphabet.ignoreBlankLines && target.rfind("<", 0) != 0;
+                EXPECT_EQ(ignored ? WithoutBlankLines(target) : target, ignored ? WithoutBlankLines(source) : source)
                     << alphabet.name << ", triple " << n << (l.mode == VD_MODE_TEXT_3WAY ? ", three-way" : ", two-way")
                     << " from pane " << l.pane << ": " << testing::PrintToString(files[0]) << " | "
                     << testing::PrintToString(files[1]) << " | " << testing::PrintToString(files[2]);
@@ -640,4 +659,61 @@ TEST_F(TextModesMerge, RelatedMergeAfterTheLastBlockTakesTheSelectedRowsBlock)
         ASSERT_TRUE(s.frame.RunUntilCompared());
         EXPECT_NE(Table(s.tm, leftToRight ? 1 : 0), before);
     }
+}
+
+// Aligned three-way sessions with blank lines ignored: rows where both tables of the pair show placeholders (the
+// other pair's, or an ignored line's facing them) are in a run of difference rows but hold no line; the merge
+// commands were enabled there and merging wrote nothing. On every row of each fixture, from either pane of the
+// pair and in either direction, the command is enabled exactly where merging changes the target.
+TEST_F(TextModesMerge, AlignedMergeIsEnabledExactlyWhereItChangesTheTarget)
+{
+    struct Case {
+        const char* name;
+        const char *first, *second, *third;
+        bool pair23;
+    };
+    const Case cases[] = {
+        {"pair 1-2 beside the other pair's added lines", "a\nx\n", "\na\n", "c\nc\nc\n\n", false},
+        {"pair 2-3 beside an empty middle file", "\nb\n\nc\n", "", "b\n\n", true},
+    };
+    for (const Case& c : cases)
+        for (const int pane : c.pair23 ? std::vector<int>{3, 2} : std::vector<int>{1, 2})
+            for (const bool leftToRight : {true, false}) {
+                const unsigned char target = c.pair23 ? (leftToRight ? 3 : 2) : (leftToRight ? 1 : 0);
+                auto open = [&](vdtest::TextSession& s) {
+                    s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+                    if (!s.Open(c.first, c.second, c.third))
+                        return false;
+                    // Pane 2 takes part in pair 2-3 once pane 3 was active.
+                    if (c.pair23)
+                        s.tm.SwitchPanes(3, 1);
+                    s.tm.SwitchPanes(pane, 1);
+                    return true;
+                };
+                int rows = 0, enabledRows = 0;
+                {
+                    vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+                    ASSERT_TRUE(open(s)) << c.name;
+                    rows = static_cast<int>(s.tm.GetMTW()->GetVirtCount(c.pair23 ? 2 : 0));
+                }
+                for (int row = 0; row < rows; ++row) {
+                    SCOPED_TRACE(std::string(c.name) + ", pane " + std::to_string(pane) +
+                                 (leftToRight ? ", left to right" : ", right to left") + ", row " + std::to_string(row));
+                    vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+                    ASSERT_TRUE(open(s));
+                    s.L(pane).selected = {row};
+                    const bool enabled = s.tm.GetUpdateMergeEnabled(leftToRight);
+                    enabledRows += enabled ? 1 : 0;
+                    const std::string before = Table(s.tm, target);
+                    if (leftToRight)
+                        s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                    else
+                        s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                    if (s.frame.IsInProgress()) {
+                        ASSERT_TRUE(s.frame.RunUntilCompared());
+                    }
+                    EXPECT_EQ(Table(s.tm, target) != before, enabled);
+                }
+                EXPECT_GT(enabledRows, 0) << c.name << ": each fixture has a block to merge";
+            }
 }

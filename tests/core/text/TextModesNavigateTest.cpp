@@ -2,6 +2,10 @@
 // from a clicked row, and which of the next and previous commands the current line allows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "TextSessionFixture.h"
 #include "support/ConfigHome.h"
 #include "textview/Navigation.h"
@@ -224,5 +228,83 @@ TEST_F(TextModesNavigate, NextStopsWhereTheActivePaneCanMergeTheBlock)
                 << "step " << step << ": the block can be merged from there";
         }
         EXPECT_EQ(prompt.asked, 0);
+    }
+}
+
+// Aligned rows are the same in both tables of a pair, and a block without lines on the active side starts at its
+// placeholder row there, after the line it follows. Its place was taken as that line's row, so that from a click
+// on the block's first row Previous took the block itself, not the one before it (or took it from any row when
+// the block lies above the first line), and Next went past it. From a click on each row, Previous takes the last
+// block starting above the row and Next the first one starting at or below it; the blocks' rows are where a walk
+// with Next from the top puts them.
+TEST_F(TextModesNavigate, FromAClickedRowAlignedBlocksWithoutLinesOnTheActiveSideAreTakenAtTheirOwnRows)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        const char *first, *second, *third;
+        int pane;       // 22: pane 2 in pair 2-3
+        bool checkNext; // rows above the active side's first line reach a block there with Next (checked elsewhere)
+    };
+    const Case cases[] = {
+        {"two-way, lines added beside pane 1", VD_MODE_TEXT, "1\n2\n3\n", "1\nX\n2\n3\nY\n", "", 1, true},
+        {"two-way, lines deleted beside pane 2", VD_MODE_TEXT, "1\nX\n2\n3\nY\n", "1\n2\n3\n", "", 2, true},
+        {"two-way, a block above pane 1's first line", VD_MODE_TEXT, "a\nb\n", "c\na\nx\n", "", 1, false},
+        {"three-way, pane 3 beside the middle's lines", VD_MODE_TEXT_3WAY, "1\n2\n", "1\n2\n3\n4\n", "1\n3\n", 3, true},
+        {"three-way, pane 2 of pair 2-3", VD_MODE_TEXT_3WAY, "1\n", "1\n3\n", "1\n2\n3\n4\n", 22, true},
+    };
+    for (const Case& c : cases) {
+        const bool pair23 = c.pane == 22 || c.pane == 3;
+        const int vm = pair23 ? 2 : 1;
+        const int list = c.pane == 22 ? 2 : c.pane;
+        auto open = [&](vdtest::TextSession& s) {
+            if (!s.Open(c.first, c.second, c.third))
+                return false;
+            if (c.pane == 22)
+                s.tm.SwitchPanes(3);
+            s.tm.SwitchPanes(list);
+            return true;
+        };
+        auto landed = [&](vdtest::TextSession& s) {
+            return std::max(s.tm.GetNavigator()->GetDiffPos1(vm), s.tm.GetNavigator()->GetDiffPos2(vm)) - 1;
+        };
+        std::vector<long long> starts;
+        int rows = 0;
+        {
+            vdtest::TextSession s(c.mode);
+            ASSERT_TRUE(open(s)) << c.name;
+            rows = static_cast<int>(s.tm.GetMTW()->GetVirtCount(pair23 ? (c.pane == 3 ? 3 : 2) : list - 1));
+            vdtest::RecordingPrompt prompt;
+            for (int k = 0; k < 8; ++k) {
+                s.tm.OnGoNext(false, false, false);
+                if (prompt.asked > 0)
+                    break;
+                starts.push_back(landed(s));
+            }
+        }
+        ASSERT_GE(starts.size(), 1u) << c.name;
+        for (int row = 0; row < rows; ++row)
+            for (const bool next : {false, true}) {
+                if (next && !c.checkNext)
+                    continue;
+                SCOPED_TRACE(std::string(c.name) + (next ? ", next" : ", previous") + " from row " + std::to_string(row));
+                long long expected = -1;
+                for (const long long start : starts)
+                    if (next ? start >= row && expected < 0 : start < row)
+                        expected = start;
+                vdtest::TextSession s(c.mode);
+                ASSERT_TRUE(open(s));
+                vdtest::RecordingPrompt prompt;
+                s.L(list).selected = {row};
+                (pair23 ? s.tm.m_bClick23 : s.tm.m_bClick12) = 1;
+                if (next)
+                    s.tm.OnGoNext(false, false, false);
+                else
+                    s.tm.OnGoPrev(false);
+                EXPECT_EQ(prompt.asked, expected < 0 ? 1 : 0) << "a block to take";
+                if (expected >= 0) {
+                    EXPECT_EQ(landed(s), expected);
+                }
+            }
     }
 }
