@@ -63,26 +63,6 @@ private:
     AppServices* m_app;
 };
 
-} // namespace
-
-void SetFolderPairReportWriter(FolderPairReportWriter writer)
-{
-    std::lock_guard<std::mutex> lock(WriterLock());
-    Writer() = std::move(writer);
-}
-
-bool FolderPairsOnDisk(const vdSessionDetails& d)
-{
-    // Members of an archive are not on disk to be read; nor are files on a server, which would each have to be
-    // fetched first, so a session with a remote side has no pair reports either.
-    for (std::size_t at = 0; at < 3; ++at)
-        if (korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[at])) || d.m_bFTPFile[at] != 0)
-            return false;
-    return true;
-}
-
-namespace {
-
 // The pairs of a report, and the text rows its table writes: the pairs' walk counts those, compared or not, so
 // it ends short of its total as often as not (the rows left out were alike or on one side).
 struct TextPairs {
@@ -125,6 +105,22 @@ TextPairs TextPairsOf(const stFolderReport& r)
 }
 
 } // namespace
+
+void SetFolderPairReportWriter(FolderPairReportWriter writer)
+{
+    std::lock_guard<std::mutex> lock(WriterLock());
+    Writer() = std::move(writer);
+}
+
+bool FolderPairsOnDisk(const vdSessionDetails& d)
+{
+    // Members of an archive are not on disk to be read; nor are files on a server, which would each have to be
+    // fetched first, so a session with a remote side has no pair reports either.
+    for (std::size_t at = 0; at < 3; ++at)
+        if (korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[at])) || d.m_bFTPFile[at] != 0)
+            return false;
+    return true;
+}
 
 std::vector<std::vector<std::wstring>> FolderReportTextPairs(const stFolderReport& r)
 {
