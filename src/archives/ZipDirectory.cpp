@@ -108,13 +108,24 @@ bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entr
     std::uint64_t dirSize = U32(&tail[end + 12]);
     std::uint64_t dirStart = U32(&tail[end + 16]);
     const std::uint64_t endAt = tailStart + end;
+    // Where the directory ends: at the end record, or at the 64-bit one ahead of it.
+    std::uint64_t dirEnd = endAt;
     if (count == kMax16 || dirSize == kMax32 || dirStart == kMax32) {
         std::vector<unsigned char> locator, end64;
-        if (endAt < kLocatorSize || !file.Read(endAt - kLocatorSize, kLocatorSize, locator) ||
-            U32(locator.data()) != kEnd64LocatorSig || !file.Read(U64(&locator[8]), kEnd64Size, end64) ||
-            U32(end64.data()) != kEnd64Sig) {
+        if (endAt < kLocatorSize + kEnd64Size || !file.Read(endAt - kLocatorSize, kLocatorSize, locator) ||
+            U32(locator.data()) != kEnd64LocatorSig) {
             error = "the archive's directory cannot be found";
             return false;
+        }
+        // The 64-bit end record stands right before its locator when a program ahead of the archive shifted it
+        // from where the locator says.
+        dirEnd = U64(&locator[8]);
+        if (!file.Read(dirEnd, kEnd64Size, end64) || U32(end64.data()) != kEnd64Sig) {
+            dirEnd = endAt - kLocatorSize - kEnd64Size;
+            if (!file.Read(dirEnd, kEnd64Size, end64) || U32(end64.data()) != kEnd64Sig) {
+                error = "the archive's directory cannot be found";
+                return false;
+            }
         }
         count = U64(&end64[32]);
         dirSize = U64(&end64[40]);
@@ -129,6 +140,18 @@ bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entr
     if (!file.Read(dirStart, static_cast<std::size_t>(dirSize), dir)) {
         error = "the archive cannot be read";
         return false;
+    }
+    // A program put ahead of the archive without its offsets moved (its bytes and the archive's joined, no more)
+    // leaves every offset short by the program's size: the directory is not where the end record says but ends
+    // where that record starts, and that gap is the shift for every offset, as unzip takes it.
+    std::uint64_t shift = 0;
+    if (count > 0 && (dir.size() < 4 || U32(dir.data()) != kCentralHeaderSig) && dirEnd >= dirSize &&
+        dirEnd - dirSize > dirStart) {
+        shift = dirEnd - dirSize - dirStart;
+        if (!file.Read(dirStart + shift, static_cast<std::size_t>(dirSize), dir)) {
+            error = "the archive cannot be read";
+            return false;
+        }
     }
     entries.reserve(static_cast<std::size_t>(count));
     std::size_t at = 0;
@@ -158,6 +181,7 @@ bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entr
         e.name.assign(reinterpret_cast<const char*>(h + kCentralHeaderSize), nameLen);
         const unsigned char* extra = h + kCentralHeaderSize + nameLen;
         e.zip64 = ApplyZip64Extra(extra, extraLen, e.uncompressedSize, e.compressedSize, &e.offset);
+        e.offset += shift;
         e.mtimeNs = ExtraFieldTime(extra, extraLen);
         entries.push_back(std::move(e));
         at += kCentralHeaderSize + nameLen + extraLen + commentLen;

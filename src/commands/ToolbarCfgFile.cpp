@@ -76,22 +76,24 @@ void CToolbarCfgFile::CheckFileIsAccesible()
 
 xmlDoc* CToolbarCfgFile::Parsed()
 {
+    // The version check and the load of a start ask for the same contents: they are parsed once while the file's
+    // stamp stays, and what the parse found wrong is told once.
+    const korta_util::FileStamp stamp = korta_util::FileStampOf(m_toolbarConfigFilePath);
+    if (m_parsedStamp.exists && stamp == m_parsedStamp)
+        return m_parsed.get();
     std::string fresh;
     const std::string* bytes = m_fileRead.Current(m_toolbarConfigFilePath);
     if (!bytes && m_fileRead.Read(m_toolbarConfigFilePath, fresh))
         bytes = &fresh;
     if (!bytes) {
         m_parsed.reset();
-        m_parsedFrom.reset();
+        m_parsedStamp = {};
         m_notices.push_back(_("Failed to parse toolbar data file."));
         return nullptr;
     }
-    // The version check and the load of a start ask for the same contents: they are parsed once, and what the parse
-    // found wrong is told once.
-    if (m_parsedFrom && *m_parsedFrom == *bytes)
-        return m_parsed.get();
-    m_parsedFrom = *bytes;
     m_parsed = Parse(*bytes);
+    // A file replaced while it was read is parsed again next time.
+    m_parsedStamp = korta_util::FileStampOf(m_toolbarConfigFilePath) == stamp ? stamp : korta_util::FileStamp();
     return m_parsed.get();
 }
 

@@ -2,7 +2,6 @@
 // through the toolbar command map; the older form without ids is read too.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 
 #include "commands/RecoveringXml.h"
 #include "commands/Toolbar.h"
+#include "foundation/files/FileStamp.h"
 #include "foundation/files/KnownFileContents.h"
 
 inline constexpr unsigned TOOLBARCONFIGVERSION = 18;
@@ -73,7 +73,7 @@ private:
     // The version check and the load of a start parse the same bytes: the file is read again only when its
     // stamp tells it has changed since.
     korta_util::KnownFileContents m_fileRead;
-    std::optional<std::string> m_parsedFrom; // the bytes m_parsed was parsed from
+    korta_util::FileStamp m_parsedStamp; // the file's stamp when m_parsed was parsed; empty when none holds
     korta_util::XmlDocPtr m_parsed;
 };
 

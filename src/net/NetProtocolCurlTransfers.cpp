@@ -431,22 +431,27 @@ bool NetProtocolCurl::RenameStart(const wxString& fullOldRemotePath, const wxStr
     // A new name that reads as the old one is meant to change its bytes: it goes as typed, not in the bytes the
     // address or a listing gave the old name, which would rename the file onto itself.
     const bool retyped = RemotePathKey(from) == RemotePathKey(to);
-    const auto target = [&](const wxString& words, const wxString& path) {
-        return retyped ? NamedAsTyped(words, path) : Named(words, path);
+    const auto target = [&](const wxString& path) {
+        return retyped ? NamedAsTyped(wxString(), path) : Named(wxString(), path);
     };
-    if (Named(wxString(), from).bytes == target(wxString(), to).bytes) {
+    const ServerCommand source = Named(wxString(), from);
+    const ServerCommand destination = target(to);
+    if (source.bytes == destination.bytes) {
         errorString_ = _("The new name is the file's own name: nothing was renamed.");
         retCode_ = vd::kTransferUrlMalformat;
         return false;
     }
+    // The command words are ASCII: the same in the text and in the bytes.
     std::vector<ServerCommand> commands;
     if (IsSftp()) {
-        const ServerCommand source = Named("rename ", from, " ");
-        const ServerCommand destination = target(wxString(), to);
-        commands.push_back(ServerCommand(source.text + destination.text, source.bytes + destination.bytes));
+        commands.emplace_back("rename " + source.text + " " + destination.text,
+                              "rename " + source.bytes + " " + destination.bytes);
     } else {
-        commands.push_back(Named("RNFR ", from));
-        commands.push_back(target("RNTO ", settings_.serverType == ServerTypeStratusVOS ? to.AfterLast('>') : to));
+        // This server takes the new name without its folders.
+        const ServerCommand renamed =
+            settings_.serverType == ServerTypeStratusVOS ? target(to.AfterLast('>')) : destination;
+        commands.emplace_back("RNFR " + source.text, "RNFR " + source.bytes);
+        commands.emplace_back("RNTO " + renamed.text, "RNTO " + renamed.bytes);
     }
     return RunCommands(commands, _("Rename successful."), false);
 }

@@ -41,15 +41,6 @@ FolderPairReportWriter RegisteredWriter()
     return Writer();
 }
 
-// A written row the pair reports may compare: a file the compare found to be text (the first row is always
-// written).
-bool WrittenTextRow(const stFolderReport& r, const directory_result_file_data* first,
-                    const directory_result_file_data* row)
-{
-    return row->btAutodetect == kTextKind && !folderrow::IsFolderRow(row) &&
-           (row == first || FolderReportShows(r, row));
-}
-
 // The main frame skips its file-change check on activation while the pairs are compared and the report grows.
 // A higher hold another user set stays, and is not released here.
 class ActivationHold {
@@ -72,6 +63,47 @@ private:
     AppServices* m_app;
 };
 
+// The pairs of a report, and the text rows its table writes: the pairs' walk counts those, compared or not, so
+// it ends short of its total as often as not (the rows left out were alike or on one side).
+struct TextPairs {
+    std::vector<std::vector<std::wstring>> pairs;
+    std::uint64_t textRows = 0;
+};
+
+TextPairs TextPairsOf(const stFolderReport& r)
+{
+    TextPairs out;
+    const directory_result_file_data* first = FirstShownFolderRow(r);
+    if (!first || !r.modes)
+        return out;
+    const std::array<bool, 3> loaded = LoadedSides(r.modes->Session());
+    for (const directory_result_file_data* row = first; row; row = row->pNextVisibleItem) {
+        if (row->btAutodetect != kTextKind || folderrow::IsFolderRow(row))
+            continue;
+        // The first row is always written.
+        const bool shown = FolderReportShows(r, row);
+        out.textRows += row == first || shown;
+        unsigned char codes[3] = {0, 0, 0};
+        if (korta_util::DecodeDirStatus(row->dwStatus, loaded.data(), codes) || !shown)
+            continue;
+        std::array<bool, 3> present{};
+        int sides = 0, identical = 0;
+        for (std::size_t at = 0; at < 3; ++at) {
+            present[at] = loaded[at] && codes[at] != 0 && codes[at] != kFileAbsent && codes[at] != kFolderAbsent;
+            sides += present[at];
+            identical += present[at] && codes[at] == kFileIdentical;
+        }
+        if (sides < 2 || identical == sides)
+            continue;
+        std::vector<std::wstring> files;
+        for (int side = 1; side <= 3; ++side)
+            if (present[static_cast<std::size_t>(ZeroBasedOf(side))])
+                files.push_back(folderrow::FilePath(row, side));
+        out.pairs.push_back(std::move(files));
+    }
+    return out;
+}
+
 } // namespace
 
 void SetFolderPairReportWriter(FolderPairReportWriter writer)
@@ -92,32 +124,7 @@ bool FolderPairsOnDisk(const vdSessionDetails& d)
 
 std::vector<std::vector<std::wstring>> FolderReportTextPairs(const stFolderReport& r)
 {
-    std::vector<std::vector<std::wstring>> pairs;
-    const directory_result_file_data* first = FirstShownFolderRow(r);
-    if (!first || !r.modes)
-        return pairs;
-    const std::array<bool, 3> loaded = LoadedSides(r.modes->Session());
-    for (const directory_result_file_data* row = first; row; row = row->pNextVisibleItem) {
-        unsigned char codes[3] = {0, 0, 0};
-        if (korta_util::DecodeDirStatus(row->dwStatus, loaded.data(), codes) || folderrow::IsFolderRow(row) ||
-            !FolderReportShows(r, row) || row->btAutodetect != kTextKind)
-            continue;
-        std::array<bool, 3> present{};
-        int sides = 0, identical = 0;
-        for (std::size_t at = 0; at < 3; ++at) {
-            present[at] = loaded[at] && codes[at] != 0 && codes[at] != kFileAbsent && codes[at] != kFolderAbsent;
-            sides += present[at];
-            identical += present[at] && codes[at] == kFileIdentical;
-        }
-        if (sides < 2 || identical == sides)
-            continue;
-        std::vector<std::wstring> files;
-        for (int side = 1; side <= 3; ++side)
-            if (present[static_cast<std::size_t>(ZeroBasedOf(side))])
-                files.push_back(folderrow::FilePath(row, side));
-        pairs.push_back(std::move(files));
-    }
-    return pairs;
+    return TextPairsOf(r).pairs;
 }
 
 int AppendFolderPairReports(const stFolderReport& r, const wxString& report)
@@ -125,26 +132,16 @@ int AppendFolderPairReports(const stFolderReport& r, const wxString& report)
     const FolderPairReportWriter writer = RegisteredWriter();
     if (!writer || !r.session || !r.session->Details())
         return 0;
-    const std::vector<std::vector<std::wstring>> pairs = FolderReportTextPairs(r);
-    if (pairs.empty())
+    const TextPairs found = TextPairsOf(r);
+    if (found.pairs.empty())
         return 0;
-    // The operation counts the table's text rows, compared or not, so it ends short of its total as often as
-    // not: the rows left out were alike or on one side.
-    std::uint64_t textRows = 0;
-    const directory_result_file_data* first = FirstShownFolderRow(r);
-    for (const directory_result_file_data* row = first; row; row = row->pNextVisibleItem)
-        textRows += WrittenTextRow(r, first, row);
-    vdReportProgress progress(r.session, textRows, vdReportKind::TextOutput, true);
+    vdReportProgress progress(r.session, found.textRows, vdReportKind::TextOutput, true);
     const ActivationHold hold;
     int appended = 0;
-    for (const std::vector<std::wstring>& files : pairs) {
-        if (r.session->IsStopRequested()) {
-            progress.Stop();
+    for (const std::vector<std::wstring>& files : found.pairs) {
+        if (!FolderWalkGoesOn(r, progress))
             break;
-        }
         appended += writer(*r.session->Details(), files, report) ? 1 : 0;
-        if (!progress.Next())
-            break;
     }
     return appended;
 }

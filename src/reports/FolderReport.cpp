@@ -74,17 +74,6 @@ vdReportProgress FolderWalkProgress(const stFolderReport& r, vdReportKind kind, 
     return vdReportProgress(r.session, rows * static_cast<std::uint64_t>(passes), kind, shown);
 }
 
-// The walk goes on to its next row: the progress counts it and neither it nor the session has seen a stop.
-bool FolderWalkGoesOn(const stFolderReport& r, vdReportProgress& progress)
-{
-    if (!progress.Next())
-        return false;
-    if (!r.session->IsStopRequested())
-        return true;
-    progress.Stop();
-    return false;
-}
-
 // The row's overall result, as the panes read it (differs, matches, always shown).
 unsigned char ResultBits(const stFolderReport& r, const directory_result_file_data* row)
 {
@@ -191,6 +180,16 @@ bool FolderReportKeepsTextResults(const stFolderReport& r)
     return view.GetFMSCompareMode() == kFMSSmart && view.GetTextModeCompareResultInDirMode() != 0;
 }
 
+bool FolderWalkGoesOn(const stFolderReport& r, vdReportProgress& progress)
+{
+    if (!progress.Next())
+        return false;
+    if (!r.session->IsStopRequested())
+        return true;
+    progress.Stop();
+    return false;
+}
+
 int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
 {
     const directory_result_file_data* first = FirstShownFolderRow(r);
@@ -199,8 +198,6 @@ int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
     std::vector<ReportColumn> columns = ShownColumns(r);
     if (columns.size() > kMaxReportColumns)
         columns.resize(kMaxReportColumns);
-    if (columns.empty())
-        return 0;
     const int mode = r.modes->GetCompareMode();
     // The cells of every shown row, measured before any is written.
     const auto cellText = [&](const directory_result_file_data* row, const ReportColumn& c) {
@@ -231,7 +228,10 @@ int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
                 widths[i] = std::max(widths[i], cellText(taken, columns[i]).size());
         }
     }
+    // Without a column the header and every row are empty lines of no cell.
     const auto line = [&](const auto& cell) {
+        if (columns.empty())
+            return std::wstring();
         std::wstring out = L"| ";
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::wstring text = cell(i);
@@ -243,9 +243,11 @@ int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
     const std::wstring header =
         line([&](std::size_t i) { return CFolderColumns::HeaderText(columns[i].id, columns[i].pane).ToStdWstring(); });
     const int length = static_cast<int>(header.size());
-    AddLineToResFile(&file, length);
-    WriteResFile(&file, header + L"\n");
-    AddLineToResFile(&file, length);
+    if (!header.empty()) {
+        AddLineToResFile(&file, length);
+        WriteResFile(&file, header + L"\n");
+        AddLineToResFile(&file, length);
+    }
     const std::wstring none = _("none").ToStdWstring();
     for (const directory_result_file_data* row : rows) {
         if (file.Failed() || (!stopped && !FolderWalkGoesOn(r, progress)))

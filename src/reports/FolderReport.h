@@ -11,6 +11,7 @@ class CDirModes;
 struct directory_result_file_data;
 class vdCompareSession;
 class vdReportFile;
+class vdReportProgress;
 
 // What a folder report reads: the session's folder controller with its result, each pane's columns (pane 3
 // only in a three-way compare) and the folder show filter (negative: the session's).
@@ -34,9 +35,14 @@ bool FolderReportShows(const stFolderReport& r, const directory_result_file_data
 // footer block, followed by its text pairs' own reports.
 bool FolderReportKeepsTextResults(const stFolderReport& r);
 
+// A walk over the shown rows goes on to its next row: the progress counts it and neither it nor the session has
+// seen a stop (which ends the progress as aborted).
+bool FolderWalkGoesOn(const stFolderReport& r, vdReportProgress& progress);
+
 // Writes the text report's table: its header line between two rules of its length, then a line per shown row
-// ("none" in an empty cell); a stop request ends it. The header line's length, for the rules after the table;
-// 0 when nothing was written (no shown row, or no column).
+// ("none" in an empty cell); a stop request ends it. Without a column there is no header line, nor rules, and
+// each row is an empty line. The header line's length, for the rules after the table; 0 without a shown row or
+// a column.
 int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file);
 
 // Writes the HTML page's folder table: the folders' names, the columns' captions and a row per shown row, each

@@ -103,6 +103,31 @@ void WriteBody(const vdCompareSession& session, vdReportFile& file, TextReportLa
     }
 }
 
+// The footer block (with frame) and the summary, each closed by a ruler of the body's width: none when the
+// folder table shows no column. A smart compare that keeps text results ends its table with the summary and its
+// rules, without a footer block: the text reports of its pairs follow instead.
+void WriteReportEnd(const vdCompareSession& session, vdReportFile& file, int ruler, bool frame, bool textResults)
+{
+    const vdConfig& config = *vdConfig::Instance();
+    const bool footerRuler = !config.DisableFooterSparator();
+    const std::wstring summary = GetDiffInfoString(session, false);
+    if (textResults) {
+        WriteResFile(&file, "\n");
+    } else if (frame) {
+        if (footerRuler)
+            AddLineToResFile(&file, ruler);
+        WriteHeaderOrFooter(*session.Details(), file, kReportFooter);
+        if (!footerRuler && !summary.empty())
+            AddLineToResFile(&file, ruler);
+    }
+    if (!summary.empty()) {
+        WriteResFile(&file, summary);
+        AddLineToResFile(&file, ruler);
+    }
+    if (textResults && footerRuler)
+        AddLineToResFile(&file, ruler);
+}
+
 } // namespace
 
 TextReportLayout ChosenTextLayout()
@@ -158,31 +183,11 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
         const int show = nShowID >= 0 ? nShowID : table ? d->GetTableShowMode(-1) : d->GetTextShowMode();
         WriteBody(session, file, layout, static_cast<unsigned int>(show), view);
     }
-    // A smart compare that keeps text results ends its table without a footer block: the text reports of its
-    // pairs follow instead.
     const bool textResults = folder && FolderReportKeepsTextResults(rows);
     // A folder result without a row to show has its header alone.
     const bool rowsShown = !folder || FirstShownFolderRow(rows) != nullptr;
-    if (textResults && rowsShown) {
-        WriteResFile(&file, "\n");
-        WriteResFile(&file, GetDiffInfoString(session, false));
-        AddLineToResFile(&file, ruler);
-        if (!config.DisableFooterSparator())
-            AddLineToResFile(&file, ruler);
-    }
-    const std::wstring summary = !textResults && ruler > 0 ? GetDiffInfoString(session, false) : std::wstring();
-    if (!textResults && frame && ruler > 0) {
-        const bool footerRuler = !config.DisableFooterSparator();
-        if (footerRuler)
-            AddLineToResFile(&file, ruler);
-        WriteHeaderOrFooter(*d, file, kReportFooter);
-        if (!footerRuler && !summary.empty())
-            AddLineToResFile(&file, ruler);
-    }
-    if (!summary.empty()) {
-        WriteResFile(&file, summary);
-        AddLineToResFile(&file, ruler);
-    }
+    if (rowsShown)
+        WriteReportEnd(session, file, ruler, frame, textResults);
     // Text the chosen encoding cannot hold is its own whole message: it tells the user what to change.
     if (!file.Commit())
         return fail(file.TextFailed() ? file.Error() : _("Cannot close temp file") + " (" + file.Error() + ")");

@@ -22,9 +22,16 @@ struct stVDFTPData {
     std::wstring _sRemoteFTPFile;      // the remote file as shown and stored for the slot
     std::wstring _sFTPLocalRemoteFile; // its local copy
     std::wstring _sFTPSepChar;
-    // When the last fetch of the address _sFetchedFor found the file only in other bytes than that address gives
-    // (a listing told them), the address of those bytes: saves and fetches of _sFetchedFor go there.
-    std::wstring _sFetchedFor;
+    // The address of the bytes the last fetch of _sRemoteFTPFile found the file by: the address itself, or the
+    // bytes a listing told where the server has the name only in those. Saves and fetches of it go there.
     std::wstring _sFetchedFTPFile;
+
+    // Names the slot's server file: the bytes fetched for another name are not this one's.
+    void NameRemoteFile(const std::wstring& url)
+    {
+        if (url != _sRemoteFTPFile)
+            _sFetchedFTPFile.clear();
+        _sRemoteFTPFile = url;
+    }
 };
 using VD_FTP_DATA = stVDFTPData;

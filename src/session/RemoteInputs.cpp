@@ -39,7 +39,7 @@ void MoveRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url, cons
         return;
     stVDFTPData& remote = d.m_stFTPData[static_cast<std::size_t>(ZeroBasedOf(pane))];
     d.SetFileName(pane, url);
-    remote._sRemoteFTPFile = url;
+    remote.NameRemoteFile(url);
     remote._sRemoteFTPDir = url;
     if (!account.empty())
         remote._sAccountIDFTP = account;
@@ -47,11 +47,11 @@ void MoveRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url, cons
 
 namespace {
 
-// The address a request about the server file shown as url goes to: url, or the address of the bytes its last
-// fetch found the file by.
+// The address a request about the server file shown as url goes to: url, or for the slot's own file the address
+// of the bytes its last fetch found it by.
 std::wstring ServerAddress(const stVDFTPData& remote, const std::wstring& url)
 {
-    return !remote._sFetchedFTPFile.empty() && url == remote._sFetchedFor ? remote._sFetchedFTPFile : url;
+    return url == remote._sRemoteFTPFile && !remote._sFetchedFTPFile.empty() ? remote._sFetchedFTPFile : url;
 }
 
 } // namespace
@@ -81,7 +81,6 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::
     remote._sRemoteFTPFile = url;
     remote._sRemoteFTPDir = url;
     // The address shown reads as the file fetched but may give other bytes: its saves and fetches go to that file.
-    remote._sFetchedFor = url;
     remote._sFetchedFTPFile = fetchedUrl.ToStdWstring();
     remote._sLocalFTPDir = local.ToStdWstring();
     // The copy goes with the session's other temporary files when the session closes, not at the program's end:

@@ -2,8 +2,11 @@
 #include "foundation/files/TextOrBinaryProbe.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -25,18 +28,23 @@ bool HasUtf16Mark(const unsigned char* p, std::size_t n)
     return n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF));
 }
 
-// The file's first `probeBytes` bytes, or fewer where it ends; false when it cannot be opened or read.
-bool ReadHead(const wxString& sPath, std::size_t probeBytes, std::vector<unsigned char>& head)
+// The file's first `probeBytes` bytes, or fewer where it ends, and its size when asked; false when it cannot be
+// opened or read.
+bool ReadHead(const wxString& sPath, std::size_t probeBytes, std::vector<unsigned char>& head,
+              std::uint64_t* size = nullptr)
 {
     const int fd = OpenRegularFile(PathToNative(sPath));
     if (fd < 0)
         return false;
+    struct stat st {};
     head.resize(probeBytes);
-    const long long got = ReadFullFromFd(fd, head.data(), head.size());
+    const long long got = ::fstat(fd, &st) == 0 ? ReadFullFromFd(fd, head.data(), head.size()) : -1;
     ::close(fd);
     if (got < 0)
         return false;
     head.resize(static_cast<std::size_t>(got));
+    if (size)
+        *size = std::max(static_cast<std::uint64_t>(st.st_size), static_cast<std::uint64_t>(got));
     return true;
 }
 
@@ -45,13 +53,19 @@ bool ReadHead(const wxString& sPath, std::size_t probeBytes, std::vector<unsigne
 int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes)
 {
     std::vector<unsigned char> head;
-    if (!ReadHead(sPath, probeBytes, head))
+    std::uint64_t size = 0;
+    if (!ReadHead(sPath, probeBytes, head, &size))
         return kProbeUnreadable;
     const std::size_t n = head.size();
-    if (!std::memchr(head.data(), 0, n) || HasUtf16Mark(head.data(), n))
+    if (!std::memchr(head.data(), 0, n))
         return kProbeText;
+    // UTF-16 is read in pairs of bytes: a file of an odd size is none, whatever its head looks like, as the text
+    // compare's detection has it.
+    if (size % 2 != 0)
+        return kProbeBinary;
     // UTF-16 without a mark is full of NULs too: the text compare's detection tells it.
-    return CTextFormatDetector::DetectUTF16WithoutMark(head.data(), n) ? kProbeText : kProbeBinary;
+    return HasUtf16Mark(head.data(), n) || CTextFormatDetector::DetectUTF16WithoutMark(head.data(), n) ? kProbeText
+                                                                                                      : kProbeBinary;
 }
 
 bool HeadHoldsNul(const wxString& sPath, std::size_t probeBytes)

@@ -14,9 +14,9 @@ constexpr int kProbeUnreadable = -1;
 constexpr int kProbeText = 1;
 constexpr int kProbeBinary = 2;
 
-// kProbeBinary when the first `probeBytes` bytes of the file hold a NUL and are no UTF-16 text (full of NULs): they
-// start with no UTF-16 byte-order mark, nor look like UTF-16 without one; a UTF-8 or UTF-32 mark before a NUL makes
-// no text.
+// kProbeBinary when the first `probeBytes` bytes of the file hold a NUL and are no UTF-16 text (full of NULs): the
+// file's size is odd, or they start with no UTF-16 byte-order mark, nor look like UTF-16 without one; a UTF-8 or
+// UTF-32 mark before a NUL makes no text.
 // kProbeText otherwise, kProbeUnreadable when the file cannot be opened or read.
 int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes = kTextProbeBytes);
 

@@ -303,6 +303,7 @@ TEST(RealToolArchives, ATarWrittenAnewKeepsWhatTheRealTarSawAndTakesTheChanges)
 struct ZipRow {
     const char* name; // .zip or .jar
     std::string make; // run in src, writing OUT
+    bool unzipWarns = false; // unzip says it found bytes ahead of the archive (its exit code 1) and reads on
 };
 
 // Python's zipfile with zip64 records on every member, folders written after the files they hold.
@@ -333,6 +334,11 @@ TEST(RealToolArchives, ZipListingAndExtractionMatchTheRealUnzip)
         {"self-extracting.zip", "printf '#!/bin/sh\\necho unpack\\n' > ../stub && head -c 3000 /dev/zero >> ../stub && "
                                 "zip -qry ../inner.zip top && cat ../stub ../inner.zip > ../sfx && zip -qA ../sfx && "
                                 "mv ../sfx OUT"},
+        // The same joined and no more: every offset is short by the program's size.
+        {"self-extracting-by-cat.zip",
+         "printf '#!/bin/sh\\necho unpack\\n' > ../stub && head -c 3000 /dev/zero >> ../stub && "
+         "zip -qry ../inner.zip top && cat ../stub ../inner.zip > OUT",
+         true},
     };
     for (const ZipRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -342,7 +348,8 @@ TEST(RealToolArchives, ZipListingAndExtractionMatchTheRealUnzip)
         const fs::path archive = dir / row.name;
         const fs::path reference = dir / "ref";
         ASSERT_EQ(Tool("cd " + Quoted(dir / "src") + " && " + Recipe(row.make, archive)), 0);
-        ASSERT_EQ(Tool("unzip -q " + Quoted(archive) + " -d " + Quoted(reference)), 0);
+        const std::string unzip = "unzip -q " + Quoted(archive) + " -d " + Quoted(reference);
+        ASSERT_EQ(Tool(row.unzipWarns ? unzip + " 2>/dev/null; [ $? = 1 ]" : unzip), 0);
         const bool linkStored = vdtest::CommandOutput("unzip -Z " + Quoted(archive)).find("\nl") != std::string::npos;
         ASSERT_EQ(Tool("find " + Quoted(reference) + " -type l -delete"), 0);
         const std::map<std::string, Entry> theirs = Extracted(reference);

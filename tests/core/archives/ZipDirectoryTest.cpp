@@ -52,6 +52,17 @@ TEST(ZipDirectory, BigDirectoriesCommentsAndHostileNamesAreListedAsExtractionWou
     EXPECT_TRUE(hostile.members[1].bFolder);
     EXPECT_EQ(hostile.nRefused, 1u);
 
+    // A program joined ahead of the archive, its offsets not moved: the 64-bit end record is found before its
+    // locator, and the directory where it ends.
+    const fs::path joined = dir / "joined.zip";
+    ASSERT_EQ(std::system(("printf '#!/bin/sh\\nexit 0\\n' | cat - '" + many.string() + "' > '" + joined.string() + "'")
+                              .c_str()),
+              0);
+    const stArchiveListing shifted = ListZipFile(joined);
+    EXPECT_TRUE(shifted.sError.empty()) << shifted.sError;
+    ASSERT_EQ(shifted.members.size(), 70000u);
+    EXPECT_EQ(shifted.members.back().sPath, "d9/f69999.txt");
+
     // Cut before its directory, or no zip at all: told, nothing listed.
     const fs::path cut = dir / "cut.zip";
     fs::copy_file(many, cut);

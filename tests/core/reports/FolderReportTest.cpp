@@ -425,6 +425,45 @@ TEST_F(FolderReport, TheNameRowSpansEachPanesShownColumns)
     }
 }
 
+// A layout that shows no column still has its rows: each is an empty line, with no header nor rules, and the
+// summary follows as after any table, a smart compare's included.
+TEST_F(FolderReport, ATableWithoutAColumnWritesAnEmptyLinePerRowAndTheSummary)
+{
+    struct Case {
+        const char* name;
+        int method;
+        bool textResults;
+    } cases[] = {{"contents by bytes", kFMSFull, false}, {"text contents kept", kFMSSmart, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareMethod(c.method, c.textResults);
+        CompareFolders(VD_MODE_FOLDER, {kLeft, kRight});
+        const std::vector<std::string> shown = Table(Text());
+        const auto rows = static_cast<std::size_t>(std::count_if(
+            shown.begin() + 3, shown.end(), [](const std::string& line) { return line.rfind('|', 0) == 0; }));
+        ASSERT_GT(rows, 3u);
+        for (int pane = 1; pane <= 2; ++pane) {
+            CFolderColumns columns(VD_MODE_FOLDER, pane);
+            const std::vector<stDirTreeColumnData> all = columns.Columns();
+            for (const stDirTreeColumnData& column : all)
+                columns.SetShown(column.uiID, false);
+            ASSERT_EQ(columns.GetColSepCount(false), 0);
+            (pane == 1 ? session_->m_sColumnsData1 : session_->m_sColumnsData2) = columns.SaveColumnsData();
+        }
+        const std::string report = Text();
+        EXPECT_EQ(report.find("---"), std::string::npos) << report;
+        const std::size_t summary = report.find("Report type:");
+        ASSERT_NE(summary, std::string::npos) << report;
+        EXPECT_NE(report.find("\nContent Different: 2  2\n", summary), std::string::npos) << report;
+        // Between the header block and the summary: an empty line per row (and the one that opens a smart
+        // compare's summary); the header's and footer's lines hold their paths or spaces.
+        std::size_t empty = 0;
+        for (std::size_t at = 0; at < summary; at = report.find('\n', at) + 1)
+            empty += report[at] == '\n';
+        EXPECT_EQ(empty, rows + (c.textResults ? 1 : 0)) << report;
+    }
+}
+
 // The characters the page's style sheet puts in place (its `content` values, CSS escapes decoded).
 std::vector<char32_t> StyleCharacters(const std::string& page)
 {

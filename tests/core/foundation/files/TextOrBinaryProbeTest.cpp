@@ -24,6 +24,7 @@ TEST(TextOrBinaryProbe, NulsMakeBytesUnlessUtf16HoldsThem)
         const char* name;
         std::string bytes;
         int expected;
+        std::size_t probe = korta_util::kTextProbeBytes;
     };
     const Row rows[] = {
         {"plain text", "a\nb\n", korta_util::kProbeText},
@@ -37,12 +38,25 @@ TEST(TextOrBinaryProbe, NulsMakeBytesUnlessUtf16HoldsThem)
         // UTF-32's mark begins as UTF-16LE's, but the text reader cannot read it.
         {"UTF-32LE after its mark", "\xFF\xFE\0\0a\0\0\0\n\0\0\0"s, korta_util::kProbeBinary},
         {"UTF-32BE after its mark", "\0\0\xFE\xFF\0\0\0a\0\0\0\n"s, korta_util::kProbeBinary},
+        // UTF-16 comes in pairs of bytes: a file of an odd size holding a NUL is bytes, however its head reads.
+        {"a NUL between two letters", "a\0b"s, korta_util::kProbeBinary},
+        {"a NUL alone", "\0"s, korta_util::kProbeBinary},
+        {"two NULs", "\0\0"s, korta_util::kProbeBinary},
+        {"UTF-16LE with a byte over", Utf16Le("one\n") + "x", korta_util::kProbeBinary},
+        {"a UTF-16LE mark, odd size", "\xFF\xFE" "a\0b"s, korta_util::kProbeBinary},
+        {"a UTF-16BE mark, odd size", "\xFE\xFF\0a\0"s, korta_util::kProbeBinary},
+        {"one UTF-16LE letter", "a\0"s, korta_util::kProbeText},
+        {"a UTF-16LE mark and a letter", "\xFF\xFE" "a\0"s, korta_util::kProbeText},
+        {"an odd size without a NUL", "abc", korta_util::kProbeText},
+        // The size is the file's, not the head's: an even head of an odd file is no UTF-16 either.
+        {"odd beyond the head", Utf16Le("ab") + "c", korta_util::kProbeBinary, 4},
+        {"even beyond the head", Utf16Le("abc"), korta_util::kProbeText, 4},
     };
     vdtest::TempDir dir;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         dir.write("f", row.bytes);
-        EXPECT_EQ(korta_util::ProbeTextOrBinary(wxString::FromUTF8((dir / "f").string())), row.expected);
+        EXPECT_EQ(korta_util::ProbeTextOrBinary(wxString::FromUTF8((dir / "f").string()), row.probe), row.expected);
     }
     // A NUL beyond the bytes looked at is not seen.
     dir.write("late", "abcdef\0"s);
