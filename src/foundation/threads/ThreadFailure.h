@@ -15,6 +15,10 @@ std::string DescribeCurrentException();
 // description. Call only inside a catch block.
 std::string ReportThreadFailure(const std::string& threadName);
 
+// The toolkit's unhandled-exception hook of an application: reports the exception being handled as ending the
+// calling thread, named "main" or by its id. The toolkit's own notice names neither type nor thread.
+void ReportUnhandledException();
+
 // Runs the body of a thread of ours. When it throws, the failure is told to the error stream and its description
 // returned; the thread then goes on to end its work as failed, giving its starter or session the end it waits for,
 // which the exception would have skipped (or, on a plain thread, ended the process).
