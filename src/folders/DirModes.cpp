@@ -327,11 +327,7 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
         // so that the session is idle again.
         vd::GetPrompt().MessageBox(wxGetTranslation(L"Error in creating main compare thread").ToStdWstring(),
                                    wxGetTranslation(L"Veldane").ToStdWstring(), wxOK | wxCENTRE);
-        m_bLastCompareFailed = true;
-        m_iLastResult = 0;
-        m_bInProgress = false;
-        if (m_onCompareEnd)
-            m_onCompareEnd(bNested, pParentRow);
+        endFailed();
     }
 }
 
