@@ -5,10 +5,9 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
+#include "binary/BinaryCompareRun.h"
 #include "binary/BinarySessionFrame.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/GitReview.h"
@@ -29,12 +28,6 @@ constexpr std::int64_t kBytesPerRow = 16;
 constexpr std::size_t kPathChars = 4095;
 
 using vd::Tr;
-
-bool ExistsAsFile(const std::wstring& path)
-{
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ec);
-}
 
 // The path as the address fields normalise it, and whether it is the empty-file placeholder or remote.
 std::wstring Classify(const std::wstring& path, bool& emptyFile, bool& remote)
@@ -201,7 +194,7 @@ int CBinModes::LoadFileName(const std::wstring& strFile, int FrameNum, bool bIgn
         return kNotLoaded;
     }
     const auto pane = static_cast<unsigned char>(FrameNum);
-    const bool exists = ExistsAsFile(path);
+    const bool exists = IsExistingFile(path);
     if (!exists && !remote && !bIgnoreFileSearch) {
         if (m_pFrame->ClearHistory(FrameNum, path))
             m_pFrame->WriteHistory(true);

@@ -1,27 +1,29 @@
 // The worker side of a binary run and the refresh's name checks.
 #include "binary/BinaryCompareRun.h"
 
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 #include "engines/BinaryFile.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/SessionContext.h"
 #include "session/SessionDetails.h"
 
 namespace {
 
-bool IsFile(const std::wstring& path)
-{
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ec);
-}
-
 bool IsRemote(const std::wstring& path) { return !path.empty() && korta_util::IsFTPFile(path.c_str(), nullptr); }
 
 } // namespace
+
+bool IsExistingFile(const std::wstring& path)
+{
+    // By the name's bytes: a wide path the standard library converts by the "C" locale throws for any
+    // character beyond ASCII.
+    struct stat st {};
+    return !path.empty() && ::stat(korta_util::PathToNative(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 BinaryRunClass BinaryRunSizeClass(std::int64_t size1, std::int64_t size2)
 {
@@ -49,7 +51,7 @@ std::vector<std::wstring> BinaryMissingNames(const std::wstring& name1, const st
 {
     std::vector<std::wstring> missing;
     for (const std::wstring* name : {&name1, &name2})
-        if (!name->empty() && !IsFile(*name) && !IsRemote(*name))
+        if (!name->empty() && !IsExistingFile(*name) && !IsRemote(*name))
             missing.push_back(*name);
     return missing;
 }
@@ -80,7 +82,7 @@ bool vdBinaryCompareRun::OpenPane(int pane, bool& opened)
         }
         path = local;
     }
-    if (!IsFile(path))
+    if (!IsExistingFile(path))
         return true; // gone since the refresh: this pane is not opened in this run
     m_pRecord->SetFileNameSet(pane, true);
     std::unique_ptr<vdxBinaryFile>& slot = m_files.file[vd::ZeroBasedOf(pane)];

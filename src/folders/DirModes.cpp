@@ -4,6 +4,8 @@
 #include "net/RemoteOperations.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "folders/FolderRowResult.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/threads/ThreadFailure.h"
 #include "model/CompareModes.h"
 #include "foundation/compare/CompareMode.h"
 
@@ -260,15 +263,16 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
     // The build scans on workers of its own and then compares on its compare thread; this worker waits for
     // both so that the session leaves its in-progress state when the result is complete.
     m_bLastCompareFailed = false;
+    m_sLastFailure.clear();
+    // Ended before anything was built, or with nothing to show.
+    const auto endFailed = [this, bNested, pParentRow] {
+        m_bLastCompareFailed = true;
+        m_iLastResult = 0;
+        m_bInProgress = false;
+        if (m_onCompareEnd)
+            m_onCompareEnd(bNested, pParentRow);
+    };
     auto run = [=, this] {
-        // Ended before anything was built.
-        const auto endFailed = [&] {
-            m_bLastCompareFailed = true;
-            m_iLastResult = 0;
-            m_bInProgress = false;
-            if (m_onCompareEnd)
-                m_onCompareEnd(bNested, pParentRow);
-        };
         int runCRCMode = crcMode, runIntegrity = integrityMode;
         if (!bNested && !SettleRemoteChecksums(runCRCMode, runIntegrity)) {
             endFailed();
@@ -301,22 +305,29 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
         request.auxFlags = btAuxFlags;
         builder->GetDirResult(request, started);
         m_iLastResult = started ? builder->WaitForCompare() : 0;
+        if (!builder->CompareFailure().empty()) {
+            m_sLastFailure = wxString::FromUTF8(builder->CompareFailure()).ToStdWstring();
+            endFailed();
+            return;
+        }
         m_bInProgress = false;
         if (m_onCompareEnd)
             m_onCompareEnd(bNested, pParentRow);
     };
+    auto guarded = [this, run, endFailed] {
+        if (std::optional<std::string> failure = vd::FailureOf("folder compare worker", run)) {
+            m_sLastFailure = wxString::FromUTF8(*failure).ToStdWstring();
+            endFailed();
+        }
+    };
     try {
-        m_worker = std::thread(run);
+        m_worker = std::thread(guarded);
     } catch (const std::system_error&) {
         // No worker to be had: nothing is compared, the user is told, and the end comes as a failed compare's
         // so that the session is idle again.
         vd::GetPrompt().MessageBox(wxGetTranslation(L"Error in creating main compare thread").ToStdWstring(),
                                    wxGetTranslation(L"Veldane").ToStdWstring(), wxOK | wxCENTRE);
-        m_bLastCompareFailed = true;
-        m_iLastResult = 0;
-        m_bInProgress = false;
-        if (m_onCompareEnd)
-            m_onCompareEnd(bNested, pParentRow);
+        endFailed();
     }
 }
 

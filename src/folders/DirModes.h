@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -103,8 +104,10 @@ public:
     // Told on the compare worker why a compare was ended: a remote side could not be had.
     std::function<void(const wxString& reason)> m_onRemoteSideFailed;
     // The last compare was ended before it built anything (the user ended it at the checksum notice, or a
-    // remote side could not be had).
+    // remote side could not be had), or its work threw: no result stands.
     bool LastCompareFailed() const { return m_bLastCompareFailed.load(); }
+    // Why the last compare failed when its work threw (empty otherwise); read once WaitForCompare has returned.
+    const std::wstring& LastCompareFailure() const { return m_sLastFailure; }
     // What a row says, for the views, reports and merges (with the sides of this session).
     int GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const;
     int IsIdentical(std::uint64_t dwStatus) const;
@@ -376,6 +379,7 @@ private:
     std::atomic<bool> m_bInProgress{false};
     std::atomic<int> m_iLastResult{-1};
     std::atomic<bool> m_bLastCompareFailed{false};
+    std::wstring m_sLastFailure;
     // Before a full compare by checksums with a remote side: settles the checksum kind the servers compute, or
     // falls back to a compare without them (both set to 0). False when the user ended the run.
     bool SettleRemoteChecksums(int& crcMode, int& integrityMode);

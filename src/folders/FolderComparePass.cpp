@@ -140,6 +140,17 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
     bool placed = false;
     PVD_FMS_RDATA pending = nullptr;
     bool pendingAdded = true;
+    // A row made but not placed holds the names it took from the scan nodes: freed however the pass ends, a
+    // throw from a file compare included.
+    struct PendingRow {
+        PVD_FMS_RDATA& row;
+        bool& added;
+        ~PendingRow()
+        {
+            if (!added)
+                korta_util::FreeDirFileData(row);
+        }
+    } const pendingRow{pending, pendingAdded};
     auto firstTaken = [](const Step& s) {
         for (int k = 0; k < 3; ++k)
             if (s.taken[k] && s.node[k])
@@ -331,8 +342,6 @@ int CDirResultNew::CompareFolders(const FolderPassLevel& r, PVD_FMS_RDATA& pLast
         if (stopped)
             break;
     }
-    if (!pendingAdded)
-        korta_util::FreeDirFileData(pending);
     if (stopped) {
         if (levelHidden)
             level->dwStatus |= fs::kHoldsHidden;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/threads/StartersLocale.h"
+#include "foundation/threads/ThreadFailure.h"
 #include "foundation/system/HeapThresholds.h"
 
 namespace fs = vd::folderstatus;
@@ -474,6 +477,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
     m_tszPathToExtract3 = paths[2];
     m_nProgress = 0;
     m_iCompareResult = -1;
+    m_sCompareFailure.clear();
     if (!anySet || view.GetResultOnly()) {
         if (!anySet)
             m_pDirDataList->SetRootItem(nullptr);
@@ -577,22 +581,35 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         --m_pParentSession->m_nFMSThreadsCounter;
         m_bCompareRunning = false;
     };
+    auto guarded = [this, compare] {
+        if (std::optional<std::string> failure = vd::FailureOf("folder compare", compare)) {
+            m_sCompareFailure = std::move(*failure);
+            // The read-ahead went with the compare's frame.
+            m_pDirDataList->SetPairVerdicts(nullptr);
+            m_pReadAhead = nullptr;
+            EndUnfinishedCompare();
+        }
+    };
     try {
-        m_compareThread = std::thread(vd::InStartersLocale(compare));
+        m_compareThread = std::thread(vd::InStartersLocale(guarded));
     } catch (const std::system_error&) {
-        // Nothing is compared on the caller's thread: the build ends as a stopped one, counted as running no
-        // longer, and the next build starts afresh.
+        // Nothing is compared on the caller's thread.
         TellNoThread();
-        EndScans();
-        m_pFilters.reset();
         bCompareStarted = false;
-        m_iCompareResult = 0;
-        m_bReCompare = 1;
-        m_pDirDataList->SetReComapre(0);
-        --session.m_nFMSThreadsCounter;
-        m_bCompareRunning = false;
+        EndUnfinishedCompare();
     }
     return 0;
+}
+
+void CDirResultNew::EndUnfinishedCompare()
+{
+    EndScans();
+    m_pFilters.reset();
+    m_iCompareResult = 0;
+    m_bReCompare = 1;
+    m_pDirDataList->SetReComapre(0);
+    --m_pParentSession->m_nFMSThreadsCounter;
+    m_bCompareRunning = false;
 }
 
 bool CDirResultNew::TrimDeferredHeaps()

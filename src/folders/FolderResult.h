@@ -92,6 +92,9 @@ public:
     // Waits for the compare thread of the last build; its result: 1 compared to the end, 0 stopped or failed,
     // -1 when no compare ran.
     int WaitForCompare();
+    // Why the last build's compare thread ended by an exception (its result is then 0); empty when it did not.
+    // Read once WaitForCompare has returned.
+    const std::string& CompareFailure() const { return m_sCompareFailure; }
     bool IsCompareRunning() const { return m_bCompareRunning.load(); }
 
     static std::uint32_t CompareNames(const wchar_t* ptszPath1, const wchar_t* ptszPath2, const wchar_t* ptszPath3,
@@ -164,6 +167,9 @@ private:
     bool WaitListed(PVD_FMS_DATA pFolder);
     // Joins the listing workers and releases the scan trees with what a stop left behind.
     void EndScans();
+    // Ends a build whose compare did not run to its end (no thread for it, or it threw) as a stopped one: the
+    // session counts it as running no longer, and the next build starts afresh.
+    void EndUnfinishedCompare();
     bool IsIgnored(const wchar_t* name, bool bFolder, const wxString& fullPath) const;
     void JoinWorkers();
 
@@ -186,6 +192,7 @@ private:
     std::thread m_compareThread;
     std::atomic<bool> m_bCompareRunning{false};
     std::atomic<int> m_iCompareResult{-1};
+    std::string m_sCompareFailure;
     std::atomic<std::uint64_t> m_nProgress{0};
     std::unique_ptr<CDirResultNewList> m_pDirDataList;
     vdFolderSession* m_pParentSession;

@@ -1,4 +1,5 @@
 #include "git/GitControlledPool.h"
+#include "foundation/threads/ThreadFailure.h"
 
 #include <chrono>
 
@@ -78,7 +79,12 @@ void CGitControlledPool::Run()
             todo_.pop_front();
         }
         tagStatusCode sc;
-        const bool controlled = test_(entry->answer.folder, sc);
+        bool controlled = false;
+        // A test that throws answers "not controlled", so the search that takes the answers in order goes on.
+        if (vd::FailureOf("git controlled test", [&] { controlled = test_(entry->answer.folder, sc); })) {
+            controlled = false;
+            sc = tagStatusCode{};
+        }
         {
             const std::lock_guard<std::mutex> lock(lock_);
             entry->answer.controlled = controlled;

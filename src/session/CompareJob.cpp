@@ -554,7 +554,7 @@ int CommonEnd(JobRun& run, bool bFolder)
         }
         s.SaveResult(d.m_bOutResultAppendMode ? d.m_nOutPutAppendShowModes : d.m_nOutPutShowModes, false, false, false);
         d.m_iOutput = 0;
-        s.CompleteFailedComparison(run.interactive, run.deleteParams, &run.params, 0, 1, 0, 0);
+        s.CompleteFailedComparison(run.interactive, false, nullptr, 0, 1, 0, 0);
         return VD_COMPARE_DONE;
     }
     // The window may have started a newer compare while this one handed its end over: that one's busy state and
@@ -566,10 +566,6 @@ int CommonEnd(JobRun& run, bool bFolder)
     }
     s.m_bFirstCompareDone = true;
     s.m_bCompareOnClose = d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
-    if (run.deleteParams) {
-        delete run.params;
-        run.params = nullptr;
-    }
     s.TellLoadingEnded();
     return VD_COMPARE_DONE;
 }
@@ -579,6 +575,8 @@ int CommonEnd(JobRun& run, bool bFolder)
 int compare(void* pParams, bool bDeleteParams)
 {
     auto* params = static_cast<stCompareParams*>(pParams);
+    // Freed on every way out of the job, a body that throws included.
+    const std::unique_ptr<stCompareParams> owned(bDeleteParams ? params : nullptr);
     vdSessionHost* host = GetSessionHost();
     if (!params) {
         if (host)
@@ -590,11 +588,9 @@ int compare(void* pParams, bool bDeleteParams)
     if (!session) {
         if (host)
             host->ResetLoaingSession();
-        if (bDeleteParams)
-            delete params;
         return VD_COMPARE_DONE;
     }
-    JobRun run{params, bDeleteParams, *session, interactive, session->BusyStarts()};
+    JobRun run{params, *session, interactive, session->BusyStarts()};
     vdCompareSession& s = run.session;
     if (s.m_bSessionClosed || !s.HasModeController())
         return run.FailAtStart();
@@ -603,7 +599,7 @@ int compare(void* pParams, bool bDeleteParams)
     if (interactive)
         s.SendCursorStateEvt(1);
     if (!s.in_progress) {
-        s.CompleteFailedComparison(interactive, bDeleteParams, &run.params, 0, 1, 0, 0);
+        s.CompleteFailedComparison(interactive, false, nullptr, 0, 1, 0, 0);
         return VD_COMPARE_NOT_IN_PROGRESS;
     }
     if (d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3))
@@ -621,15 +617,13 @@ int compare(void* pParams, bool bDeleteParams)
     const bool git = korta_util::IsGitMode(d.GetCompareMode());
     if (korta_util::IsTableMode(d.GetCompareMode())) {
         const int result = TablePath(run, outputMode);
-        if (result != VD_COMPARE_DONE)
+        if (run.ended || result != VD_COMPARE_DONE)
             return result;
     } else if (korta_util::IsTSModes(d.GetCompareMode(), 0) || git) {
         const int result = PathUnlessOutOfMemory(run, [&] {
             return git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder);
         });
-        if (!run.params && bDeleteParams)
-            return result; // the failure path has freed the block
-        if (result != VD_COMPARE_DONE)
+        if (run.ended || result != VD_COMPARE_DONE)
             return result;
     }
     return CommonEnd(run, folder);

@@ -17,7 +17,7 @@ inline constexpr int kNoUserInterface = 2;
 inline constexpr int kOutputModeKept = 4;
 inline constexpr int kFolderDriven = 8;
 
-// Runs the job; with bDeleteParams every path frees the block.
+// Runs the job; with bDeleteParams the block is freed on every way out, a throw included.
 int compare(void* pParams, bool bDeleteParams);
 // Makes worker type 1 run the job (once per process).
 void RegisterCompareJob();

@@ -19,19 +19,22 @@ namespace job_steps {
 // The engine's code for running out of memory.
 inline constexpr int kEngineOutOfMemory = 88;
 
-// One run of the job: the block, who frees it, and the session it works for.
+// One run of the job: the block and the session it works for. The block stays valid for the whole run; whoever
+// owns it frees it when the job returns or throws, never a step on the way.
 struct JobRun {
-    stCompareParams* params;
-    bool deleteParams;
+    const stCompareParams* params;
     vdCompareSession& session;
     bool interactive;
     // The session's busy count this run started under (vdCompareSession::BusyStarts).
     unsigned busyStart = 0;
+    // A failure has ended the run and told the session: the common end must not follow.
+    bool ended = false;
 
     // Ends a run before the compare proper began.
     int FailAtStart()
     {
-        session.CompleteFailedComparison(interactive, deleteParams, &params, 0, 1, 0, 0);
+        session.CompleteFailedComparison(interactive, false, nullptr, 0, 1, 0, 0);
+        ended = true;
         return VD_COMPARE_DONE;
     }
     // Ends a run that failed or was stopped after it began.
@@ -40,7 +43,8 @@ struct JobRun {
         const bool stopped = session.IsStopRequested();
         if (stopped && session.m_sCompareError.empty())
             session.m_sCompareError = _("Comparison interrupted").ToStdWstring();
-        session.CompleteFailedComparison(interactive, deleteParams, &params, 0, 1, 1, stopped ? 1 : 0);
+        session.CompleteFailedComparison(interactive, false, nullptr, 0, 1, 1, stopped ? 1 : 0);
+        ended = true;
         return result;
     }
 };

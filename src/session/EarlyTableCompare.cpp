@@ -40,7 +40,8 @@ public:
     {
         for (const std::wstring& path : m_temp) {
             std::error_code ignored;
-            std::filesystem::remove(std::filesystem::path(path), ignored);
+            // By the name's bytes: the wide form throws for a name beyond ASCII, here in a destructor.
+            std::filesystem::remove(std::filesystem::path(korta_util::PathToNative(path)), ignored);
         }
     }
     int GetCompareMode() const override { return VD_MODE_TABLE; }

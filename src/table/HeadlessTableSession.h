@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/services/SessionContext.h"
 
 class HeadlessTableSession : public vd::SessionContext {
@@ -27,7 +28,8 @@ public:
         // The undo store deletes its file itself once it is empty; what is left goes here.
         for (const std::wstring& path : m_temp) {
             std::error_code ignored;
-            std::filesystem::remove(std::filesystem::path(path), ignored);
+            // By the name's bytes: the wide form throws for a name beyond ASCII, here in a destructor.
+            std::filesystem::remove(std::filesystem::path(korta_util::PathToNative(path)), ignored);
         }
     }
 

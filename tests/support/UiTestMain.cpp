@@ -13,6 +13,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/ProcessLaunch.h"
+#include "foundation/threads/ThreadFailure.h"
 #include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
 #include "support/InChildProcess.h"
@@ -34,6 +35,8 @@ public:
         korta_util::StopEndNotices();
         return wxApp::OnExit();
     }
+    // As the program's: an exception that ends a thread names its type and the thread.
+    void OnUnhandledException() override { vd::ReportUnhandledException(); }
 };
 
 // A failed toolkit check would open a modal box that nobody closes, hanging the test until the run's time-out;

@@ -116,12 +116,7 @@ bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
 
 void VeldaneXApp::OnFatalException() { GenerateReport(wxDebugReport::Context_Exception); }
 
-void VeldaneXApp::OnUnhandledException()
-{
-    vd::ReportThreadFailure(wxIsMainThread() ? std::string("main")
-                                             : "id " + std::to_string(static_cast<unsigned long long>(
-                                                           wxThread::GetCurrentId())));
-}
+void VeldaneXApp::OnUnhandledException() { vd::ReportUnhandledException(); }
 
 wxLayoutDirection VeldaneXApp::GetLayoutDirection() const
 {

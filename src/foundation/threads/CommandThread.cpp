@@ -1,5 +1,6 @@
 // The command-queue thread: its loop, queue, aborts and notices.
 #include "foundation/threads/CommandThread.h"
+#include "foundation/threads/ThreadFailure.h"
 
 #include <utility>
 
@@ -83,7 +84,9 @@ wxThread::ExitCode kortaCommandThread::Entry()
             abort_ = false;
             PostCommandNotice(kortaID_THREAD_COMMAND_START_EVENT, *params);
         }
-        ExecuteCommand(params);
+        // A command that throws ends as failed: its owner still hears its end, and the commands after it run.
+        if (vd::FailureOf("command thread", [&] { ExecuteCommand(params); }))
+            params->success_ = false;
         {
             wxCriticalSectionLocker lock(*criticalSection_);
             busy_ = false;

@@ -4,6 +4,8 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
@@ -92,12 +94,12 @@ bool BlockSessionQualifies(const ThreadRow& row, void* params)
 // then goes on to what its starter waits for (a signal, a completion), which an exception would skip.
 std::optional<int> RunBody(const ThreadRow& row, void* params, std::string& why)
 {
-    try {
-        return row.body(params);
-    } catch (...) {
-        why = vd::ReportThreadFailure(row.name);
+    int result = 0;
+    if (std::optional<std::string> failure = vd::FailureOf(row.name, [&] { result = row.body(params); })) {
+        why = std::move(*failure);
         return std::nullopt;
     }
+    return result;
 }
 
 int NextSerial()

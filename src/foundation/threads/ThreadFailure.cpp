@@ -9,6 +9,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include <wx/thread.h>
+
 namespace {
 
 std::string Demangled(const char* name)
@@ -43,6 +45,13 @@ std::string ReportThreadFailure(const std::string& threadName)
     std::fprintf(stderr, "Thread %s ended by an exception: %s\n", threadName.c_str(), what.c_str());
     std::fflush(stderr);
     return what;
+}
+
+void ReportUnhandledException()
+{
+    ReportThreadFailure(wxIsMainThread()
+                            ? std::string("main")
+                            : "id " + std::to_string(static_cast<unsigned long long>(wxThread::GetCurrentId())));
 }
 
 } // namespace vd

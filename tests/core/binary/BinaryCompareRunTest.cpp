@@ -122,6 +122,26 @@ TEST(BinaryCompareRun, BothFilesAreOpenedShownAndCompared)
     }
 }
 
+// An empty file beside one with bytes, as a side git names the null device for, each named beyond ASCII: both are
+// opened and compared, in either mode.
+TEST(BinaryCompareRun, AnEmptyFileAndNamesBeyondAsciiAreCompared)
+{
+    vdtest::TempDir dir;
+    auto wide = [](const std::filesystem::path& p) { return wxString::FromUTF8(p.string()).ToStdWstring(); };
+    const std::wstring empty = wide(dir.write("vide \xc3\xa9.bin", "")), full = wide(dir.write("\xc3\xa9t\xc3\xa9.bin", "\x89PNG"));
+    for (const int mode : {VD_MODE_BINARY_FAST, VD_MODE_BINARY_SMART}) {
+        Frame frame(mode);
+        frame.record.SetFileName(1, empty);
+        frame.record.SetFileName(2, full);
+        ASSERT_EQ(frame.Run(), 1) << mode;
+        EXPECT_EQ(frame.named, (std::vector<int>{1, 2})) << mode;
+        EXPECT_TRUE(frame.outcome.compared) << mode;
+        EXPECT_FALSE(frame.outcome.same) << mode;
+        EXPECT_EQ(frame.outcome.rows1, 0) << mode;
+        EXPECT_EQ(frame.outcome.rows2, 1) << mode;
+    }
+}
+
 TEST(BinaryCompareRun, OnePaneIsShownWithoutACompareAndNoFileEndsTheRun)
 {
     vdtest::TempDir dir;
@@ -314,6 +334,13 @@ TEST(BinaryCompareRun, TheRefreshNamesWhatToLoadAndWhatIsMissing)
     EXPECT_EQ(BinaryMissingNames(gone1, gone2), (Names{gone1, gone2}));
     EXPECT_EQ(BinaryMissingNames(L"", one), Names{});
     EXPECT_EQ(BinaryMissingNames(L"sftp://host/data.bin", L""), Names{}) << "a remote name counts as present";
+    // Names beyond ASCII are judged as any other, the missing one named, never an error.
+    auto wide = [](const std::filesystem::path& p) { return wxString::FromUTF8(p.string()).ToStdWstring(); };
+    const std::wstring accented = wide(dir.write("caf\xc3\xa9.bin", "1"));
+    const std::wstring goneAccented = wide(dir / "\xc3\xa9t\xc3\xa9.bin");
+    ASSERT_NE(accented.find(L"caf\u00e9"), std::wstring::npos);
+    EXPECT_EQ(BinaryMissingNames(accented, goneAccented), Names{goneAccented});
+    EXPECT_FALSE(IsExistingFile(dir.path().wstring())) << "a folder is no file";
     EXPECT_EQ(BinaryRunSizeClass(87041, 10), BinaryRunClass::Large);
     EXPECT_EQ(BinaryRunSizeClass(87040, 10), BinaryRunClass::Medium);
     EXPECT_EQ(BinaryRunSizeClass(76800, 76800), BinaryRunClass::Small);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "FolderOpHostStub.h"
@@ -137,6 +138,38 @@ TEST(DirModes, ACompareAgainDropsWhatIsGoneFromDisk)
     ASSERT_TRUE(modes.Compare(0, 0, false));
     ASSERT_EQ(modes.WaitForCompare(), 1);
     EXPECT_EQ(vdtest::StateLines(modes.GetDirResult()->GetRootItem()), (std::vector<std::string>{"<\tone", "=\tkeep"}));
+}
+
+// Work of a folder compare that throws on its thread ends the compare as failed, naming what it threw: the session
+// hears its end once, is idle again and compares afresh.
+TEST(DirModes, ACompareWhoseWorkThrowsEndsAsFailedAndSaysWhy)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f.txt", "one\n"}});
+    vdtest::WriteTree(dir / "b", {{"f.txt", "two\n"}});
+    CDirModes modes(nullptr, 0, 0);
+    modes.Session().View().SetFMSCompareMode(kFMSSmart);
+    modes.SetSidePath(1, (dir / "a").string() + "/");
+    modes.SetSidePath(2, (dir / "b").string() + "/");
+    int ends = 0;
+    modes.m_onCompareEnd = [&ends](bool, directory_result_file_data*) { ++ends; };
+    modes.Session().DetectFileType = [](const wxString&) -> int { throw std::runtime_error("no detector"); };
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    EXPECT_EQ(modes.WaitForCompare(), 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(modes.LastCompareFailed());
+    EXPECT_EQ(modes.LastCompareFailure(), L"std::runtime_error: no detector");
+    EXPECT_FALSE(modes.IsInProgress());
+    EXPECT_EQ(modes.Session().m_nFMSThreadsCounter.load(), 0);
+
+    modes.Session().DetectFileType = [](const wxString&) { return 1; };
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    EXPECT_FALSE(modes.LastCompareFailed());
+    EXPECT_TRUE(modes.LastCompareFailure().empty());
+    vd::stRowCounts counts;
+    vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts);
+    EXPECT_EQ(counts.different, 1u);
 }
 
 TEST(DirModes, CompareIsRefusedWithoutUsablePanes)

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,28 @@ TEST(GitControlledPool, AnswersLeaveInTheOrderTheFoldersCame)
     }
     EXPECT_EQ(order, (std::vector<std::wstring>{L"0", L"1", L"2", L"3", L"4", L"answered", L"5", L"6", L"7"}));
     EXPECT_TRUE(pool.Empty());
+}
+
+TEST(GitControlledPool, ATestThatThrowsAnswersNotControlledAndTheRestFollow)
+{
+    CGitControlledPool pool(
+        [](const std::wstring& folder, tagStatusCode& sc) {
+            sc.cRepStatus = 'x';
+            if (folder == L"bad")
+                throw std::runtime_error("git could not be run");
+            return true;
+        },
+        2);
+    for (const wchar_t* folder : {L"a", L"bad", L"b"})
+        pool.Add(folder);
+    CGitControlledPool::Answer answer;
+    std::vector<std::wstring> order;
+    while (pool.Take(answer, true, nullptr)) {
+        order.push_back(answer.folder);
+        EXPECT_EQ(answer.controlled, answer.folder != L"bad");
+        EXPECT_EQ(answer.sc.cRepStatus, answer.folder == L"bad" ? 0 : 'x');
+    }
+    EXPECT_EQ(order, (std::vector<std::wstring>{L"a", L"bad", L"b"}));
 }
 
 TEST(GitControlledPool, AStopEndsAWaitAndTheEndWaitsForTheRunningTests)

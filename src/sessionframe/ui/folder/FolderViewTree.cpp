@@ -257,6 +257,8 @@ void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
     dm.WaitForCompare();
     if (dm.LastCompareFailed()) {
         // Ended before anything was built: no result, and the go tool is ready for another start.
+        if (!dm.LastCompareFailure().empty())
+            m_frame.CompareWorkerFailed(dm.LastCompareFailure());
         m_frame.CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
         m_frame.SetGoBtnState(VD_GO_READY, false);
         CloseRowsClosedDuringCompare();

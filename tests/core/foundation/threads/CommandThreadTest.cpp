@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ public:
         if (params->operationId_ == "block")
             changed_.wait_for(lock, kHangGuard, [this] { return released_; });
         params->success_ = true;
+        if (params->operationId_ == "throw")
+            throw std::runtime_error("target failed");
         return true;
     }
     bool IsValidCommand(ThreadCommandParams*) override { return true; }
@@ -228,6 +231,21 @@ TEST_F(CommandThread, RunsCommandsInOrderEachWithOneStartAndOneEnd)
             EXPECT_TRUE(n.success); // the end notice carries what the target set
         }
     }
+}
+
+TEST_F(CommandThread, ACommandThatThrowsEndsAsFailedAndTheNextStillRuns)
+{
+    thread->Submit("throw");
+    thread->Submit("b");
+    ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
+    ASSERT_TRUE(owner.WaitForCount(korta::kortaID_THREAD_COMMAND_END_EVENT, 2));
+    StopAndJoin();
+    EXPECT_EQ(target.Executed(), (std::vector<std::string>{"throw", "b"}));
+    EXPECT_EQ(owner.Trace(),
+              (std::vector<std::string>{kRegister, Start("throw"), End("throw"), Start("b"), End("b"), kExit}));
+    for (const Notice& n : owner.Notices())
+        if (n.id == korta::kortaID_THREAD_COMMAND_END_EVENT)
+            EXPECT_EQ(n.success, n.operation == "b") << n.operation;
 }
 
 TEST_F(CommandThread, AbortOfAQueuedOperationDropsOnlyItsFirstCommand)

@@ -1,0 +1,30 @@
+// A compare whose job throws on its worker: the session ends the compare naming the exception, and the job's
+// block does not outlive the worker.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "foundation/compare/CompareMode.h"
+#include "support/LeakCheck.h"
+#include "HeadlessCompareSession.h"
+
+namespace {
+
+TEST_F(CompareJob, AJobThatThrowsEndsTheCompareAndFreesItsBlock)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    s.GetSessionDetails()->SetFileName(1, File("a.txt", "one\ntwo\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.txt", "one\n2\n"));
+    // The view set-up is the last step of the text path, after the inputs were read and compared.
+    s.onInitAll = [](HeadlessSession&) { throw std::logic_error("row past the end"); };
+    ASSERT_TRUE(s.StartCompare());
+    s.JoinCompareThread();
+    EXPECT_TRUE(s.completed);
+    EXPECT_FALSE(s.IsCompareRunning());
+    EXPECT_TRUE(s.m_bCompareAborted);
+    EXPECT_EQ(s.m_sCompareError, L"The comparison stopped on an internal error: std::logic_error: row past the end");
+    EXPECT_FALSE(vdtest::LeaksFound()) << "the job's block leaked when it threw";
+}
+
+} // namespace
