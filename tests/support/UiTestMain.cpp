@@ -13,6 +13,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/ProcessLaunch.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
 #include "support/InChildProcess.h"
@@ -31,7 +32,7 @@ public:
     // As the program's exit: started programs' ends are told to nobody from here on.
     int OnExit() override
     {
-        korta_util::StopEndNotices();
+        vd::StopMainThreadCalls();
         return wxApp::OnExit();
     }
 };
