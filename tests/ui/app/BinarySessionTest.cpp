@@ -410,6 +410,30 @@ TEST_F(BinarySession, SaveAsCopiesTheActivePanesFileAndThePaneTakesTheNewName)
     EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
 }
 
+// A title given on the command line named the file the side came from: after Save As the side is the saved
+// file, and comparing again keeps showing its path.
+TEST_F(BinarySession, AfterSaveAsAComparedAgainSideShowsTheSavedPathNotItsTitle)
+{
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-p", "-title2", "Their side", one_, two_}) && WaitForRows());
+    ASSERT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), "Their side");
+    Side()->BinaryState().m_nActiveView = 2;
+    const std::string stem = (std::filesystem::path(two_).parent_path() / "saved").string();
+    {
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+        Command(ID_FILE_SAVE_AS);
+        ASSERT_EQ(chooser.shown, 1);
+    }
+    Pump();
+    const wxString saved = wxString::FromUTF8(stem + ".bin");
+    ASSERT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), saved);
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning() && Pane(2)->m_lItemCount > 0; }));
+    Pump();
+    EXPECT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), saved) << "the title came back at the compare";
+    EXPECT_EQ(Pane(1)->GetFileCombo()->GetWindowText(), wxString::FromUTF8(one_));
+}
+
 // The copy Save As writes is the session's own: bringing the program back to the front asks nothing about it,
 // while the other pane's file, changed meanwhile by another program, is still asked about.
 TEST_F(BinarySession, ASavedAsCopyIsNotAskedAboutAndTheOtherPanesChangeStillIs)

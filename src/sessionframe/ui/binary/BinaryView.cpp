@@ -700,6 +700,9 @@ bool vdBinaryView::SaveActivePaneAs()
         return false;
     }
     d->SetFileName(pane, chosen);
+    // The side is the saved file now: a title given to the file it came from would name it again at the next
+    // compare.
+    d->ResetAliasData(pane);
     // The copy is this session's own write: its time and size are the pane's from now on, and the other pane's
     // stay as they were, so a change made to it meanwhile is still asked about.
     m_frame.RecordWatchedTime(pane);
