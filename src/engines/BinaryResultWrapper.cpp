@@ -14,8 +14,6 @@
 namespace {
 
 constexpr std::uint64_t kUnknownLength = ~std::uint64_t{0};
-// Addresses are zero-padded to at least this many digits.
-constexpr std::size_t kAddressDigits = 8;
 constexpr std::int64_t kRow = vdxBinaryResultWrapper::kBytesPerRow;
 
 wxString Tr(const char* text) { return wxGetTranslation(text); }
@@ -272,7 +270,7 @@ const wchar_t* vdxBinaryResultWrapper::GetAddr(std::int64_t str_num, unsigned ch
         digits = wxString::Format("%llx", offset);
     szAddr.clear();
     const std::wstring zero = Tr("0").ToStdWstring();
-    for (std::size_t k = digits.length(); k < kAddressDigits; ++k)
+    for (std::size_t k = digits.length(); k < vdxBinaryResultWrapper::kAddressDigits; ++k)
         szAddr += zero;
     szAddr += digits.ToStdWstring();
     LastError = kOk;

@@ -34,6 +34,8 @@ public:
         kChangedOnDisk = 8, // the file changed size since it was opened: its bytes are not read
     };
     static constexpr std::int64_t kBytesPerRow = 16;
+    // Offsets are zero-padded to at least this many digits.
+    static constexpr std::size_t kAddressDigits = 8;
 
     // The session's compare mode: only a smart binary compare marks its rows. Without panes both panes
     // load and each shows its file's own path.

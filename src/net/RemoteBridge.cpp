@@ -14,6 +14,7 @@
 #include "foundation/files/FetchedFolderMode.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "net/BatchDownloadFlags.h"
 #include "net/FtpListingParser.h"
 #include "net/NetManager.h"
@@ -110,7 +111,7 @@ RemoteBridge::RemoteBridge(SettingsSource settings, AccountResolver resolver)
                 return;
             queued_.push_back(std::move(handle));
         }
-        CallAfter(&RemoteBridge::RunQueued);
+        vd::CallOnMainThread(*this, [this] { RunQueued(); });
     });
 }
 

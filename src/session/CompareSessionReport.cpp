@@ -7,6 +7,7 @@
 
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/threads/MainThreadCalls.h"
 
 bool vdCompareSession::StartReportWorker(std::function<bool()> write)
 {
@@ -23,7 +24,7 @@ bool vdCompareSession::StartReportWorker(std::function<bool()> write)
     m_reportWorker = std::thread([this, handler, write = std::move(write)] {
         const bool written = write();
         // A handler that goes first drops what is queued for it, so a closed window hears nothing.
-        handler->CallAfter([this, written] { ReportWorkerEnded(written); });
+        vd::CallOnMainThread(*handler, [this, written] { ReportWorkerEnded(written); });
     });
     return true;
 }

@@ -9,8 +9,7 @@ namespace {
 
 const kortaThemes::Color kBlack(0, 0, 0);
 const kortaThemes::Color kWhite(255, 255, 255);
-// The gap between the hexadecimal and the character column.
-constexpr const wchar_t* kColumnGap = L"   ";
+// A byte in the hexadecimal column: two digits and a space.
 constexpr std::size_t kHexCharsPerByte = 3;
 
 wchar_t Shown(wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r' ? L' ' : c; }
@@ -132,7 +131,7 @@ void CBinaryModePainter::SequenceTextIntoPaintSections(const kortaThemes::Theme*
     }
     closeRuns();
     std::wstring gap(emitted < kHexColumnChars ? kHexColumnChars - emitted : 0, L' ');
-    gap += kColumnGap;
+    gap.append(kColumnGapChars, L' ');
     Append(gap, colours.binaryCompare.matchText.fg_, colours.binaryCompare.matchText.bg_, GAP);
     m_paintSections.insert(m_paintSections.end(), charRuns.begin(), charRuns.end());
 }

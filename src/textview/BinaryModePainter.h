@@ -51,6 +51,8 @@ class CBinaryModePainter {
 public:
     // Characters the hexadecimal column takes before the gap, whatever the row holds.
     static constexpr std::size_t kHexColumnChars = 48;
+    // Spaces between the hexadecimal column and the characters.
+    static constexpr std::size_t kColumnGapChars = 3;
 
     CBinaryModePainter(int compareMode, bool filePreviewMode, const tagRECTVDX& lineRect);
 

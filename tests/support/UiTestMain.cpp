@@ -13,6 +13,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/ProcessLaunch.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "foundation/threads/ThreadFailure.h"
 #include "support/GitNoAutoPack.h"
 #include "support/HangReport.h"
@@ -32,7 +33,7 @@ public:
     // As the program's exit: started programs' ends are told to nobody from here on.
     int OnExit() override
     {
-        korta_util::StopEndNotices();
+        vd::StopMainThreadCalls();
         return wxApp::OnExit();
     }
     // As the program's: an exception that ends a thread names its type and the thread.

@@ -16,6 +16,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/PostedParams.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/GitLists.h"
 #include "git/GitScanRepositories.h"
 #include "git/GitWrapper.h"
@@ -49,11 +50,10 @@ int UpdateRepositoryAfterMergeThread(void* pParams)
     // The status git has now, not what a search cached before the resolve.
     const std::wstring repository = CGitWrapper::gitpath(root.ToStdWstring());
     const int icon = CGitScanRepositories::GetRepositoryIcon(git, repository, 1);
-    if (wxTheApp)
-        wxTheApp->CallAfter([repository, icon] {
-            if (VeldaneXFrame* frame = VeldaneXFrame::Existing(); frame && !VeldaneXFrame::IsVDxClosed())
-                frame->GitPanes().ShowRepositoryAfterMerge(repository, icon);
-        });
+    vd::CallOnApplication([repository, icon] {
+        if (VeldaneXFrame* frame = VeldaneXFrame::Existing(); frame && !VeldaneXFrame::IsVDxClosed())
+            frame->GitPanes().ShowRepositoryAfterMerge(repository, icon);
+    });
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/GitScanMessages.h"
 #include "git/GitScanRepositories.h"
 #include "git/GitScanTarget.h"
@@ -103,11 +104,11 @@ private:
     };
     void Hand(std::function<void(vd::GitBarReceiver&)> work)
     {
-        if (!wxTheApp || !HasWindow())
+        if (!HasWindow())
             return;
         std::shared_ptr<Link> link = m_link;
         // The receiver is cleared on the main thread only, so reading it there needs no lock.
-        wxTheApp->CallAfter([link, work] {
+        vd::CallOnApplication([link, work] {
             if (link->receiver)
                 work(*link->receiver);
         });

@@ -19,6 +19,7 @@
 #include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/GitBlame.h"
 #include "git/GitLists.h"
 #include "git/GitWrapper.h"
@@ -114,11 +115,9 @@ int GitInitBlameWrapperThread(void* pThreadParams)
     auto blames = std::make_shared<PaneBlames>();
     for (int pane = 0; pane < 2; ++pane)
         blames->panes[pane] = BlameOf(git, request->wsFile, request->wsCommits[pane]);
-    if (wxTheApp) {
-        const int id = request->iSessionId;
-        const std::wstring file = request->wsFile;
-        wxTheApp->CallAfter([id, file, blames] { HandBlameToSession(id, file, *blames); });
-    }
+    const int id = request->iSessionId;
+    const std::wstring file = request->wsFile;
+    vd::CallOnApplication([id, file, blames] { HandBlameToSession(id, file, *blames); });
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "app/ui/ProgramGit.h"
 #include "app/ui/ReportedThread.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/GitWrapper.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
@@ -30,11 +31,10 @@ int GitOnActivateThread(void*)
     while (std::chrono::steady_clock::now() < until && OpenGitFrame())
         std::this_thread::sleep_for(kActivationStep);
     // The refresh runs where the list lives; the flag is cleared there too, in every case.
-    if (wxTheApp)
-        wxTheApp->CallAfter([] {
-            if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
-                frame->GitPanes().RefreshOnActivate();
-        });
+    vd::CallOnApplication([] {
+        if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
+            frame->GitPanes().RefreshOnActivate();
+    });
     return 0;
 }
 

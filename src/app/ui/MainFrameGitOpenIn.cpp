@@ -20,6 +20,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/GitLists.h"
 #include "git/GitWrapper.h"
 #include "git/ui/GitTreeCtrl.h"
@@ -64,9 +65,9 @@ int GitOpenInHVsExplorerThread(void* pParams)
         if (ReadyGit(git, nullptr, true))
             target = ExtractNewestVersion(git, repository, path, branch);
     }
-    if (target.empty() || !wxTheApp)
+    if (target.empty())
         return 0;
-    wxTheApp->CallAfter([target, fileManager] {
+    vd::CallOnApplication([target, fileManager] {
         if (VeldaneXFrame* frame = OpenGitFrame())
             frame->GitPanes().OpenInHVsExplorer(target, fileManager);
     });

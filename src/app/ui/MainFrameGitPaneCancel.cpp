@@ -10,6 +10,7 @@
 #include <wx/app.h>
 
 #include "foundation/services/MessageParams.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/ui/GitConflictsPane.h"
 #include "git/ui/GitPanes.h"
 
@@ -41,11 +42,10 @@ void RescanConflictsOnCancelWorker(const std::wstring& sPath)
     if (!pane)
         return;
     pane->TryToStopGitSearchThread();
-    if (wxTheApp)
-        wxTheApp->CallAfter([sPath] {
-            if (CVD_WS_GitConflictsPane* shown = ConflictsPane())
-                shown->StartSearchConflictsThread(sPath, 0);
-        });
+    vd::CallOnApplication([sPath] {
+        if (CVD_WS_GitConflictsPane* shown = ConflictsPane())
+            shown->StartSearchConflictsThread(sPath, 0);
+    });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "app/ui/ReportedThread.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/ui/GitPanes.h"
 
 namespace {
@@ -43,11 +44,10 @@ int GitPaneClosingThread(void*)
         while (VeldaneXFrame::Existing() && panes.GitPanesScanning())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (wxTheApp)
-        wxTheApp->CallAfter([] {
-            if (VeldaneXFrame* open = VeldaneXFrame::Existing())
-                open->GitPanes().FinishGitPaneClosing();
-        });
+    vd::CallOnApplication([] {
+        if (VeldaneXFrame* open = VeldaneXFrame::Existing())
+            open->GitPanes().FinishGitPaneClosing();
+    });
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "git/GitWrapper.h"
 #include "git/ResolvedGitFile.h"
 #include "git/ui/GitPanes.h"
@@ -65,7 +66,7 @@ void MainFrameServices::SetGitConflictItemMergeOpened(const std::wstring& path, 
 void MainFrameServices::ResetLoaingSession()
 {
     if (VeldaneXFrame* main = VeldaneXFrame::Existing())
-        main->CallAfter([] {
+        vd::CallOnMainThread(*main, [] {
             if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
                 frame->GitPanes().SetLoadingSession(nullptr);
         });

@@ -28,6 +28,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/GitLists.h"
 #include "git/GitStatusCode.h"
 #include "git/GitWrapper.h"
@@ -89,13 +90,12 @@ int ReviewLoadThread(void* pThreadParams)
     const int overlay =
         korta_util::GitIconToOvrlIcon(vdgit::GetGitItemIcon(vdgit::GitStatus(status, false), 0, 0), &state);
     if (overlay == kOverlayAddedOnly) {
-        if (wxTheApp)
-            wxTheApp->CallAfter([] {
-                vd::GetPrompt().MessageBox(wxGetTranslation("Files must be committed to the repository before "
-                                                            "they can be compared in review mode.")
-                                               .ToStdWstring(),
-                                           wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
-            });
+        vd::CallOnApplication([] {
+            vd::GetPrompt().MessageBox(wxGetTranslation("Files must be committed to the repository before "
+                                                        "they can be compared in review mode.")
+                                           .ToStdWstring(),
+                                       wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+        });
         return 0;
     }
     if (overlay == kOverlayUntracked || overlay == kOverlayIgnored)

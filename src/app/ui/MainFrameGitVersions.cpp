@@ -14,6 +14,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/GitVersionQueries.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "git/GitWrapper.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -123,8 +124,7 @@ int TryToLoadCommitFilesThread(void* pThreadParams)
                                                            request->wsPaths[0], request->wsPaths[1],
                                                            request->iSessionId, false, false, false);
     }
-    if (wxTheApp)
-        wxTheApp->CallAfter([request] { HandVersionsToSession(*request); });
+    vd::CallOnApplication([request] { HandVersionsToSession(*request); });
     return 0;
 }
 

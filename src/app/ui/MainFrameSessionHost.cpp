@@ -17,6 +17,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "git/ui/GitPanes.h"
 #include "session/HistoryParams.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -57,7 +58,7 @@ void MainFrameSessionHost::WriteToOutput(const std::wstring& text)
 {
     if (!wxThread::IsMain()) {
         VeldaneXFrame* frame = m_frame;
-        frame->CallAfter([frame, text] { frame->DockedPanes().WriteToOutput(text, nullptr, false); });
+        vd::CallOnMainThread(*frame, [frame, text] { frame->DockedPanes().WriteToOutput(text, nullptr, false); });
         return;
     }
     m_frame->DockedPanes().WriteToOutput(text, nullptr, false);
@@ -110,7 +111,7 @@ void MainFrameSessionHost::ResetLoaingSession()
 {
     // Compares end on workers too; the branch browser hears it on the main thread.
     VeldaneXFrame* frame = m_frame;
-    frame->CallAfter([frame] { frame->GitPanes().SetLoadingSession(nullptr); });
+    vd::CallOnMainThread(*frame, [frame] { frame->GitPanes().SetLoadingSession(nullptr); });
 }
 
 void MainFrameSessionHost::RestartCaretTimer() { m_frame->m_CursorTimer.Start(kCaretBlinkMillis); }
@@ -191,7 +192,7 @@ void MainFrameSessionHost::RefreshCompareFromThread(std::unique_ptr<stRCFromThre
         return;
     VeldaneXFrame* frame = m_frame;
     std::shared_ptr<const stRCFromThread> queued(std::move(request));
-    frame->CallAfter([frame, queued] {
+    vd::CallOnMainThread(*frame, [frame, queued] {
         wxAuiNotebook* book = frame->GetNotebook();
         for (size_t i = 0; book && i < book->GetPageCount(); ++i)
             if (auto* page = dynamic_cast<vdSessionPage*>(book->GetPage(i)))

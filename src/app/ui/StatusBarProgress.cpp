@@ -17,6 +17,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "session/OpenSession.h"
 #include "foundation/services/StatusInfo.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -192,8 +193,8 @@ void MainFrameServices::OnStop()
     };
     if (wxIsMainThread())
         stop();
-    else if (wxTheApp)
-        wxTheApp->CallAfter(stop);
+    else
+        vd::CallOnApplication(stop);
 }
 
 void MainFrameServices::HideProgressGauge()
@@ -203,9 +204,8 @@ void MainFrameServices::HideProgressGauge()
             frame->StatusBar().HideProgressGauge();
         return;
     }
-    if (wxTheApp)
-        wxTheApp->CallAfter([] {
-            if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
-                frame->StatusBar().HideProgressGauge();
-        });
+    vd::CallOnApplication([] {
+        if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
+            frame->StatusBar().HideProgressGauge();
+    });
 }

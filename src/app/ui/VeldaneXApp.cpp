@@ -40,6 +40,7 @@
 #include "foundation/threads/ThreadFailure.h"
 #include "foundation/system/OwnEnvironment.h"
 #include "foundation/system/ProcessLaunch.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/text/DatesAndLocales.h"
@@ -133,7 +134,7 @@ bool VeldaneXApp::OnInit()
         return true;
     // The toolkit runs no exit hook after a failed start, yet this object goes: a started program ending from here
     // on is told to nobody, as after an exit.
-    korta_util::StopEndNotices();
+    vd::StopMainThreadCalls();
     return false;
 }
 
@@ -514,7 +515,7 @@ int VeldaneXApp::OnExit()
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
     // A started program ending from here on is told to nobody: the queue its end would take goes with this object.
-    korta_util::StopEndNotices();
+    vd::StopMainThreadCalls();
     // Its workers stop before the transfer library they use is closed.
     m_remoteService.reset();
     m_cursorWalk.reset();

@@ -29,6 +29,7 @@
 #include "foundation/system/ProcessLaunch.h"
 #include "foundation/system/SystemLookup.h"
 #include "foundation/text/SystemError.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/FileDialogs.h"
 #include "session/SessionDetails.h"
@@ -221,7 +222,7 @@ void vdxBinaryCompareFrm::SetFileName(bool bFromThread, const wxString& strFileN
     if (bFromThread) {
         // A worker touches no window: the name is shown when the main thread comes to it. The pane's own queue
         // carries it, so it is dropped with the pane.
-        CallAfter([this, name = strFileName] { SetFileName(false, name); });
+        vd::CallOnMainThread(*this, [this, name = strFileName] { SetFileName(false, name); });
         return;
     }
     if (strFileName.empty())

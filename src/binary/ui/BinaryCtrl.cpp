@@ -80,17 +80,23 @@ void vdxBinaryCtrl::SetFontNew(const wxFont& refFont, bool)
     SetFont(refFont);
 }
 
-int vdxBinaryCtrl::GetStringWidth(const wxString& str) const
+int vdxBinaryCtrl::RowWidth() const
 {
-    const int w = GetTextExtent(str).GetWidth();
-    return w + w / 16;
-}
-
-void vdxBinaryCtrl::ColumnWidths(int& w0, int& w1, int& w2) const
-{
-    w0 = m_pParentSession && m_pParentSession->ShowLineNumbers() ? GetStringWidth("000000000") : 0;
-    w1 = GetStringWidth("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
-    w2 = GetStringWidth("0000000000000000");
+    std::wstring row;
+    if (m_pParentSession && m_pParentSession->ShowLineNumbers()) {
+        // The offset of the file's last row is the widest: a file past the fewest digits widens the column.
+        const auto last = static_cast<unsigned long long>(std::max<std::int64_t>(m_scroll.Count() - 1, 0) * kRowBytes);
+        const std::size_t digits =
+            (m_pParentSession->AddressBase() == 10 ? wxString::Format("%llu", last) : wxString::Format("%llx", last))
+                .length();
+        row.append(std::max(digits, vdxBinaryResultWrapper::kAddressDigits), L'0').append(1, L' ');
+    }
+    row.append(1, L' ');
+    for (std::int64_t byte = 0; byte < kRowBytes; ++byte)
+        row.append(L"00 ");
+    row.append(vd::CBinaryModePainter::kHexColumnChars - 3 * kRowBytes, L' ').append(vd::CBinaryModePainter::kColumnGapChars, L' ');
+    row.append(kRowBytes, L'0');
+    return GetTextExtent(row).GetWidth();
 }
 
 void vdxBinaryCtrl::ResetVars()
@@ -116,13 +122,12 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
         m_scroll.Layout(a.GetWidth(), a.GetHeight(), room.GetHeight());
         if (a.GetHeight() <= 0 || !m_pParentSession)
             return;
-        int w0 = 0, w1 = 0, w2 = 0;
-        ColumnWidths(w0, w1, w2);
-        SetVirtualSize(w0 + w1 + w2, m_scroll.BarOf(count));
+        const int rowWidth = RowWidth();
+        SetVirtualSize(rowWidth, m_scroll.BarOf(count));
         Refresh();
         if (m_scroll.ItemsPerPage() < count)
             SetScrollbar(wxVERTICAL, 0, m_scroll.BarPage(), m_scroll.BarOf(count));
-        SetScrollbar(wxHORIZONTAL, 0, room.GetWidth(), w0 + w1 + w2);
+        SetScrollbar(wxHORIZONTAL, 0, room.GetWidth(), rowWidth);
         if (GetClientSize() == room)
             break;
     }
@@ -135,9 +140,7 @@ void vdxBinaryCtrl::UpdateVertBar()
 
 void vdxBinaryCtrl::UpdateHorzBar(int position)
 {
-    int w0 = 0, w1 = 0, w2 = 0;
-    ColumnWidths(w0, w1, w2);
-    SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), w0 + w1 + w2);
+    SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), RowWidth());
 }
 
 void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
@@ -327,14 +330,13 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
     if (!m_pParentSession || m_scroll.FontHeight() <= 0)
         return;
     dc.SetFont(m_Font.IsOk() ? m_Font : GetFont());
-    int w0 = 0, w1 = 0, w2 = 0;
-    ColumnWidths(w0, w1, w2);
+    const int rowWidth = RowWidth();
     // The layout asks for one row past the last; a row the view does not have is never drawn, even where
     // its file still has bytes (a pane left without rows by a run that could not read the other file).
     const std::int64_t last = std::min(m_scroll.PaintLast(), m_scroll.Count() - 1);
     int y = 0;
     for (std::int64_t r = m_scroll.First(); r <= last; ++r, y += m_scroll.FontHeight())
-        DrawRow(dc, r, y, w0 + w1 + w2, r == m_scroll.Selected() && r >= 0);
+        DrawRow(dc, r, y, rowWidth, r == m_scroll.Selected() && r >= 0);
 }
 
 bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected)

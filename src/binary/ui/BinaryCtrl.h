@@ -41,8 +41,8 @@ public:
     std::int64_t GetBinCtrlCountPerPage() const { return m_scroll.Last() - m_scroll.First(); }
     std::int64_t GetHighlightedRow() const { return m_scroll.Selected(); }
     bool IsSymbolFound(std::uint64_t nPos) const;
-    // Text extent plus a sixteenth, as the columns are measured.
-    int GetStringWidth(const wxString& str) const;
+    // The width of a row as it is painted, offset to last character: the rows scroll sideways over this.
+    int RowWidth() const;
     // The other pane's view, which follows this one's scrolling when the session asks.
     void SetPartner(vdxBinaryCtrl* partner) { m_pPartner = partner; }
     int FontHeight() const { return m_scroll.FontHeight(); }
@@ -62,7 +62,6 @@ private:
     void OnScroll(wxScrollWinEvent& event);
     // One row from the session's rows: false when the row has no texts.
     bool DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected);
-    void ColumnWidths(int& w0, int& w1, int& w2) const;
     void UpdateVertBar();
     void UpdateHorzBar(int position);
     void Follow(vd::BinaryScroll type, std::int64_t thumbRow);

@@ -1,5 +1,6 @@
 // The worker of a find-duplicates search and its batches.
 #include "duplicates/ui/FDScanThread.h"
+#include "foundation/threads/MainThreadCalls.h"
 
 wxDEFINE_EVENT(vdxEVTFD_SET_DATA_PTR, wxThreadEvent);
 
@@ -56,7 +57,7 @@ void vdxFDScanThread::NotifyLocked()
     if (m_bPosted)
         return;
     m_bPosted = true;
-    wxQueueEvent(m_pWindow, new wxThreadEvent(vdxEVTFD_SET_DATA_PTR));
+    vd::QueueOnMainThread(*m_pWindow, new wxThreadEvent(vdxEVTFD_SET_DATA_PTR));
 }
 
 void vdxFDScanThread::OnNewGroup(const wxString& sKey, const stDupFileData& first, const stDupFileData& second)

@@ -34,6 +34,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/SystemLookup.h"
+#include "foundation/threads/MainThreadCalls.h"
 
 // Declared by the toolkit's application header, which core code does not include; it lives in the base
 // library and only asks the event loop, if any, to run its idle handlers.
@@ -276,21 +277,6 @@ wxEvtHandler& EndNotices()
     return *handler;
 }
 
-// Whether ends are still told: the application object every notice is queued through is deleted after its exit,
-// and a waiter posting while it went would reach into it. Closed on the main thread as the application exits; a
-// waiter holds the lock while it posts, so none is inside the queue once the close returns. Never destroyed, as the
-// handler above.
-struct EndNoticeGate {
-    std::mutex lock;
-    bool open = true;
-};
-
-EndNoticeGate& EndNoticesGate()
-{
-    static auto* gate = new EndNoticeGate;
-    return *gate;
-}
-
 // Waits until the child has ended without reaping it: until the main thread reaps it, its id cannot be given to
 // another program that the process object's owner would then kill or ask about.
 void WaitForEndUnreaped(pid_t pid)
@@ -311,19 +297,15 @@ bool WatchForEnd(pid_t pid, wxProcess* process)
                 return;
             }
             WaitForEndUnreaped(pid);
-            EndNoticeGate& gate = EndNoticesGate();
-            {
-                std::lock_guard<std::mutex> hold(gate.lock);
-                if (gate.open) {
-                    EndNotices().CallAfter([pid, process] {
-                        const int code = ToolkitExitCode(WaitFor(pid));
-                        process->OnTerminate(static_cast<int>(pid), code);
-                    });
-                    return;
-                }
-            }
-            // Nobody is left to tell, and nobody to hand the child's id on: it is reaped here.
-            WaitFor(pid);
+            // Once the exit has begun nobody is left to tell, and nobody to hand the child's id on: it is reaped
+            // wherever the notice goes.
+            vd::CallOnMainThread(
+                EndNotices(),
+                [pid, process] {
+                    const int code = ToolkitExitCode(WaitFor(pid));
+                    process->OnTerminate(static_cast<int>(pid), code);
+                },
+                [pid] { WaitFor(pid); });
         }).detach();
         return true;
     } catch (const std::system_error&) {
@@ -389,13 +371,6 @@ std::vector<std::string> Words(const wchar_t* const* argv)
 }
 
 } // namespace
-
-void StopEndNotices()
-{
-    EndNoticeGate& gate = EndNoticesGate();
-    std::lock_guard<std::mutex> hold(gate.lock);
-    gate.open = false;
-}
 
 CapturedRun RunAndCaptureBytes(const std::vector<std::string>& argv, const std::string& folder,
                                const std::vector<std::string>& environment)

@@ -14,7 +14,8 @@ namespace korta_util {
 
 // The launcher family. Each raises the main frame's activation hold (AppServices::m_iDisableOnActivate)
 // for the launch. Asynchronous: the process id, 0 when it could not start, and the end told to the process object
-// on the main thread (OnTerminate); synchronous: waits without handling events and answers the exit code, -1 when
+// on the main thread (OnTerminate) until the exit begins (vd::StopMainThreadCalls), after which it is reaped
+// and told to nobody; synchronous: waits without handling events and answers the exit code, -1 when
 // it could not start. A process object's redirection (asynchronous runs) and lower priority are honoured.
 //
 // A command given as one text is split by the toolkit (double quotes group), never by a shell. Where an
@@ -30,10 +31,6 @@ long VDxExecute(const wxString& command, wxArrayString& output, wxArrayString& e
 long VDxExecute(const wxArrayString& argv, wxArrayString& output, int flags, const wxExecuteEnv* env);
 long VDxExecute(const wxArrayString& argv, wxArrayString& output, wxArrayString& error, int flags,
                 const wxExecuteEnv* env);
-
-// Called on the main thread as the application exits, before its object goes: a child that ends after it is reaped
-// by its waiter and told to nobody, for the queue its end would be told through goes with that object.
-void StopEndNotices();
 
 // Runs the argument vector synchronously and collects its standard output and error as lines, without
 // the activation hold. The exit code (128 and the signal for one ended by a signal), or -1 when the program could

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "foundation/services/ActivateDisabler.h"
+#include "foundation/ui/ApplicationCalls.h"
 
 namespace {
 
@@ -146,10 +147,13 @@ int OnMainThread(const std::function<int()>& show)
         int answer = wxID_CANCEL;
     };
     auto pending = std::make_shared<Pending>();
-    wxTheApp->CallAfter([pending, show] {
-        pending->answer = show();
-        pending->done.Post();
-    });
+    // Asked during the exit, or dropped unasked, the question answers Cancel rather than keep its worker waiting.
+    CallOnApplication(
+        [pending, show] {
+            pending->answer = show();
+            pending->done.Post();
+        },
+        [pending] { pending->done.Post(); });
     pending->done.Wait();
     return pending->answer;
 }

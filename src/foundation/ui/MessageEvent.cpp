@@ -11,6 +11,7 @@
 #include <wx/thread.h>
 
 #include "foundation/services/MessageParams.h"
+#include "foundation/threads/MainThreadCalls.h"
 
 namespace vd {
 
@@ -39,6 +40,9 @@ public:
 
     void Execute() override
     {
+        // Once the exit has begun the windows it would reach are going.
+        if (!MainThreadCallsOpen())
+            return;
         if (ticket_ && !ticket_->Begin())
             return; // the sender has gone; its record is no longer there to hand out
         wxCommandEvent event(type_, id_);
@@ -90,7 +94,7 @@ void HandleQueuedEventsBeforeNextRedraw()
 void QueueMessage(wxEvtHandler* target, wxEventType type, int id, PostedRecord record,
                   std::shared_ptr<SendTicket> ticket)
 {
-    target->QueueEvent(new DeliveryEvent(target, type, id, std::move(record), std::move(ticket)));
+    QueueOnMainThread(*target, new DeliveryEvent(target, type, id, std::move(record), std::move(ticket)));
     if (!wxThread::IsMain())
         HandleQueuedEventsBeforeNextRedraw();
 }

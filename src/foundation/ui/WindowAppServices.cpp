@@ -1,6 +1,8 @@
 // Delivering the activation-level requests of the guard and cursor resets to the main thread.
 #include "foundation/ui/WindowAppServices.h"
 
+#include "foundation/threads/MainThreadCalls.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include <wx/app.h>
 #include <wx/cursor.h>
 #include <wx/event.h>
@@ -23,7 +25,7 @@ void WindowAppServices::PostSetDisableOnActivate(int level, int limit, int delay
         DelayRequest(level, limit, delayMs);
         return;
     }
-    queue_->CallAfter([this, level, limit, delayMs] {
+    CallOnMainThread(*queue_, [this, level, limit, delayMs] {
         if (delayMs > 0)
             DelayRequest(level, limit, delayMs);
         else
@@ -60,7 +62,7 @@ void WindowAppServices::RestoreMainWindowCursor()
     if (wxIsMainThread())
         SetDefaultCursor();
     else
-        wxTheApp->CallAfter([] { SetDefaultCursor(); });
+        CallOnApplication([] { SetDefaultCursor(); });
 }
 
 } // namespace vd

@@ -1,5 +1,6 @@
 // The branch browser pane: branch requests become branch searches of one folder on workers, a branch that is not
 // checked out first becomes a temporary repository of empty files, and the searches' reports build the rows.
+#include "foundation/threads/MainThreadCalls.h"
 #include "git/ui/GitPanes.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ private:
                 dropped();
             return;
         }
-        pane->CallAfter([this, pane, search, work, dropped] {
+        vd::CallOnMainThread(*pane, [this, pane, search, work, dropped] {
             if (search == m_search.load(std::memory_order_acquire))
                 work(pane);
             else if (dropped)

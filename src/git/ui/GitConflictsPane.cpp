@@ -16,6 +16,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/text/Translated.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "foundation/threads/Thread.h"
 #include "git/GitConflictScan.h"
 #include "git/GitScanMessages.h"
@@ -83,7 +84,7 @@ private:
         CVD_WS_GitConflictsPane* pane = m_pane;
         if (!pane)
             return;
-        pane->CallAfter([this, pane, scan, work, bThisScanOnly] {
+        vd::CallOnMainThread(*pane, [this, pane, scan, work, bThisScanOnly] {
             if (!bThisScanOnly || scan == m_scan.load(std::memory_order_acquire))
                 work(pane);
         });

@@ -14,6 +14,7 @@
 #include "config/Config.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "git/GitScanMessages.h"
 #include "git/GitScanRepositories.h"
 #include "git/GitScanTarget.h"
@@ -47,7 +48,9 @@ public:
         if (!m_batch) {
             m_batch = std::make_shared<std::vector<stGitListItem>>();
             CVD_WS_GitRepositoriesPane* pane = m_pane;
-            pane->CallAfter([pane, batch = m_batch] { pane->AddOrUpdateRepositories(pane->m_target->Take(batch)); });
+            vd::CallOnMainThread(*pane, [pane, batch = m_batch] {
+                pane->AddOrUpdateRepositories(pane->m_target->Take(batch));
+            });
         }
         m_batch->push_back(item);
         return static_cast<int>(m_reported.size());
@@ -96,7 +99,7 @@ private:
         if (bRestartCount)
             m_reported.clear();
         if (CVD_WS_GitRepositoriesPane* pane = m_pane)
-            pane->CallAfter([pane, work] { work(pane); });
+            vd::CallOnMainThread(*pane, [pane, work] { work(pane); });
     }
 
     mutable std::mutex m_lock;

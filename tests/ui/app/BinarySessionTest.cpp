@@ -313,6 +313,68 @@ TEST_F(BinarySession, ARowWiderThanItsPaneShowsItsBarAndTheRowsEndCanBeReached)
     }
 }
 
+// Where a window lies in the coordinates of one of its parents, as the layout placed it.
+wxRect RectIn(const wxWindow* window, const wxWindow* ancestor)
+{
+    wxRect r(wxPoint(0, 0), window->GetSize());
+    for (; window && window != ancestor; window = window->GetParent())
+        r.Offset(window->GetPosition());
+    return r;
+}
+
+std::string Described(const wxRect& r)
+{
+    return std::to_string(r.x) + "+" + std::to_string(r.width) + "," + std::to_string(r.y) + "+" +
+           std::to_string(r.height);
+}
+
+// Side by side at the width of a common screen, the narrowest and a wide one, in the dark default theme and a light one:
+// each pane's offset, bytes and characters lie in order inside its own view, the two views do not overlap, and the
+// rows scroll far enough to show the characters' column to its end (a narrow pane scrolls, it never cuts it off).
+TEST_F(BinarySession, ThePanesColumnsNeverOverlapAndTheCharactersEndCanBeShownAtAnyWidth)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SwitchTheme(theme);
+        for (const int width : {1400, 1000, 1900}) { // 1000: the narrowest the main window takes
+            SCOPED_TRACE(std::string(theme) + " at " + std::to_string(width));
+            frame_->SetSize(0, 0, width, 900);
+            ASSERT_TRUE(PumpUntil([&] { return frame_->GetClientSize().x == width; }));
+            Pump();
+            TakeScreenshot("binary-columns-" + std::string(theme) + "-" + std::to_string(width));
+            std::array<wxRect, 3> views, chars;
+            for (int pane = 1; pane <= 2; ++pane) {
+                vdxBinaryCtrl* view = Pane(pane)->GetBinaryListCtrl();
+                // What a row paints, measured in the view's font: the offset and its gap, the gap before the first
+                // byte and the bytes, the gap before the characters, the characters.
+                wxString bytes = " 00";
+                for (int b = 1; b < 16; ++b)
+                    bytes += " 00";
+                const wxString offset = "00000000 ", beforeChars = offset + bytes + "    ";
+                const int hexLeft = view->GetTextExtent(offset).x, hexRight = view->GetTextExtent(offset + bytes).x;
+                const int charsLeft = view->GetTextExtent(beforeChars).x;
+                const int charsRight = view->GetTextExtent(beforeChars + wxString('0', 16)).x;
+                ASSERT_LT(hexLeft, hexRight);
+                ASSERT_LT(hexRight, charsLeft);
+                EXPECT_GE(view->GetScrollRange(wxHORIZONTAL), charsRight)
+                    << "pane " << pane << ": the characters' column runs past the rows' width, its end out of reach";
+                views[pane] = RectIn(view, Frame());
+                // The characters as far as the view shows them, unscrolled.
+                chars[pane] = wxRect(views[pane].x + charsLeft, views[pane].y, charsRight - charsLeft,
+                                     views[pane].height)
+                                  .Intersect(views[pane]);
+                EXPECT_TRUE(RectIn(Pane(pane), Frame()).Contains(views[pane]))
+                    << "pane " << pane << "'s view " << Described(views[pane]) << " leaves its pane "
+                    << Described(RectIn(Pane(pane), Frame()));
+            }
+            EXPECT_FALSE(views[1].Intersects(views[2]))
+                << "the views overlap: " << Described(views[1]) << " and " << Described(views[2]);
+            EXPECT_FALSE(chars[1].Intersects(views[2])) << "the left pane's characters run under the right pane";
+            EXPECT_LE(views[2].GetRight(), Frame()->GetClientSize().x) << "the right pane runs off the session";
+        }
+    }
+}
+
 // The View menu's couplings move the other pane sideways with this one: the wheel turned sideways while the
 // panes scroll together, the horizontal bar while the horizontal bars are coupled.
 TEST_F(BinarySession, ThePanesMoveSidewaysTogetherAsTheViewMenusCouplingsSay)
@@ -408,6 +470,30 @@ TEST_F(BinarySession, SaveAsCopiesTheActivePanesFileAndThePaneTakesTheNewName)
     EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(target).ToStdWstring());
     EXPECT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), wxString::FromUTF8(target));
     EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
+}
+
+// A title given on the command line named the file the side came from: after Save As the side is the saved
+// file, and comparing again keeps showing its path.
+TEST_F(BinarySession, AfterSaveAsAComparedAgainSideShowsTheSavedPathNotItsTitle)
+{
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-p", "-title2", "Their side", one_, two_}) && WaitForRows());
+    ASSERT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), "Their side");
+    Side()->BinaryState().m_nActiveView = 2;
+    const std::string stem = (std::filesystem::path(two_).parent_path() / "saved").string();
+    {
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+        Command(ID_FILE_SAVE_AS);
+        ASSERT_EQ(chooser.shown, 1);
+    }
+    Pump();
+    const wxString saved = wxString::FromUTF8(stem + ".bin");
+    ASSERT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), saved);
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning() && Pane(2)->m_lItemCount > 0; }));
+    Pump();
+    EXPECT_EQ(Pane(2)->GetFileCombo()->GetWindowText(), saved) << "the title came back at the compare";
+    EXPECT_EQ(Pane(1)->GetFileCombo()->GetWindowText(), wxString::FromUTF8(one_));
 }
 
 // The copy Save As writes is the session's own: bringing the program back to the front asks nothing about it,

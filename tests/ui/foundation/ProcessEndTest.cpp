@@ -17,6 +17,7 @@
 #include <wx/txtstrm.h>
 
 #include "foundation/system/ProcessLaunch.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "support/InChildProcess.h"
 #include "support/PumpUntil.h"
 
@@ -193,7 +194,7 @@ TEST(ProcessEnd, AChildEndingAfterTheApplicationsExitIsReapedAndToldToNobody)
         process->Redirect();
         const long pid = Start("read line", wxEXEC_ASYNC, process);
         ASSERT_GT(pid, 0);
-        korta_util::StopEndNotices();
+        vd::StopMainThreadCalls();
         process->CloseOutput(); // the child reads the end of its input and ends
         EXPECT_TRUE(PumpUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) < 0 && errno == ESRCH; }))
             << "the ended child was never reaped";

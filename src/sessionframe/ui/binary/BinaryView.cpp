@@ -26,6 +26,7 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/text/SystemError.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "foundation/threads/Thread.h"
 #include "model/Result.h"
 #include "session/RemoteInputs.h"
@@ -699,6 +700,9 @@ bool vdBinaryView::SaveActivePaneAs()
         return false;
     }
     d->SetFileName(pane, chosen);
+    // The side is the saved file now: a title given to the file it came from would name it again at the next
+    // compare.
+    d->ResetAliasData(pane);
     // The copy is this session's own write: its time and size are the pane's from now on, and the other pane's
     // stay as they were, so a change made to it meanwhile is still asked about.
     m_frame.RecordWatchedTime(pane);
@@ -719,7 +723,7 @@ void vdBinaryView::ClosePaneFile(int pane)
 void vdBinaryView::ResetLoadingSession()
 {
     if (!OnMainThread()) {
-        m_frame.CallAfter([this] { ResetLoadingSession(); });
+        vd::CallOnMainThread(m_frame, [this] { ResetLoadingSession(); });
         return;
     }
     if (vdSessionHost* host = GetSessionHost())
@@ -746,7 +750,7 @@ void vdBinaryView::OpenRemoteFile(int pane) { m_frame.Inputs().OpenRemoteInput(p
 
 void vdBinaryView::SendSetGoStateMessage(int iState)
 {
-    m_frame.CallAfter([this, iState] { SetGoBtnState(iState); });
+    vd::CallOnMainThread(m_frame, [this, iState] { SetGoBtnState(iState); });
 }
 
 // A remote pane is compared through a local copy each compare fetches anew; the pane keeps the address.
@@ -774,7 +778,8 @@ void vdBinaryView::AskSmartCompare()
         std::lock_guard<std::mutex> lock(m_askLock);
         m_bAnswered = false;
     }
-    m_frame.CallAfter([this] {
+    // Dropped with a closing session, which ends the wait itself.
+    vd::CallOnMainThread(m_frame, [this] {
         vdxBMS_ShowConfirmDlg dialog(this, &m_frame, vdxBMS_ShowConfirmDlg::kId, _("Veldane"));
         dialog.ShowModal();
         {
@@ -799,7 +804,7 @@ void vdBinaryView::SetPaneFileName(int pane, const std::wstring& name)
 void vdBinaryView::EnableAddressBars()
 {
     if (!OnMainThread()) {
-        m_frame.CallAfter([this] { EnableAddressBars(); });
+        vd::CallOnMainThread(m_frame, [this] { EnableAddressBars(); });
         return;
     }
     for (int pane = 1; pane <= 2; ++pane)

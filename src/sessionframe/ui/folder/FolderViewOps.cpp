@@ -1,5 +1,6 @@
 // vdFolderView: folder merges, deletes and synchronisations of a folder session, run by the folder executor
 // on a worker while the window shows its progress, and the result rows shown again when it ends.
+#include "foundation/threads/MainThreadCalls.h"
 #include "sessionframe/ui/folder/FolderView.h"
 
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -208,7 +209,7 @@ void vdFolderView::StartFolderOpThread(CDirMergeD3M* run, int mode)
             result = CDirModes::RunSynchronization(*run, m_sFolderSyncSummary);
         }
         // The window thread takes the outcome; a window gone by then drops the call with its queue.
-        m_frame.CallAfter([this, mode, result, bUpdated] { FolderOpEnded(mode, result, bUpdated); });
+        vd::CallOnMainThread(m_frame, [this, mode, result, bUpdated] { FolderOpEnded(mode, result, bUpdated); });
     });
 }
 
