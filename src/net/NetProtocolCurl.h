@@ -228,6 +228,9 @@ protected:
     // was, and from then on sends the path as listed rather than as its address gave it; whether the path is now
     // sent otherwise.
     bool ListFoldersNaming(const wxString& fullPath);
+    // Gives each entry of the listing just made of folder its address: the folder's bytes as asked for, then the
+    // bytes its name was listed in.
+    void GiveListedAddresses(const wxString& folder, const wxString& folderAddress);
     // What a listing made inside another command (ListFoldersNaming's) changes of that command's state, put back
     // however the listing ends; the listing meanwhile asks for names alone.
     class NestedListing;

@@ -1,5 +1,6 @@
 // Remote folder listings: the LIST transfer, its text cut into lines and parsed into items, the SIZE and MDTM pass
 // that refines them, and what a link points to.
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,8 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     url_ = BuildURL(settings_.host, settings_.port, folder, true);
     SetUrl(url_);
     AddToLog(url_);
+    // The bytes the folder is asked for in: its entries lie in those bytes, whatever their names read as.
+    const wxString folderAddress = EscapedRemotePath(settings_.serverType, folder, &nonUtf8Names_, &addressNames_);
 
     listFirstPass_ = true;
     listClock_.Start();
@@ -102,14 +105,12 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
         for (const auto& [name, isDir] : listedNonUtf8_)
             nonUtf8Names_.Add(pathOf(name, isDir));
     }
+    GiveListedAddresses(folder, folderAddress);
     listedNonUtf8_.clear();
 
     if (!listNamesOnly_ && (settings_.useMdtmAndSize || forceMDTMandSIZE_)) {
         // A query the server refuses may cost the connection, whose new login starts in another folder: the
         // listing stays the folder's, and a refused query is no failure of it.
-        // The entries are asked about by the bytes this listing gave them, not by the ones an address gave a
-        // name that reads alike.
-        const AddressedNaming aside(*this, wxString());
         const wxString listed = remotePath_;
         const wxString listedText = errorString_;
         bool sizeUnsupported = false, dateUnsupported = false;
@@ -119,6 +120,8 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
             // By full path: after a lost connection the relative name would be another folder's file.
             const wxString path =
                 BuildPathFromParts(settings_.serverType, listed.ToStdWstring(), item.name.ToStdWstring(), false);
+            // Each entry is asked about in the bytes this listing gave it, not in those of a name that reads alike.
+            const AddressedNaming named(*this, item.address);
             wxInt64 size = 0;
             if (item.type == FileItemType::File && !sizeUnsupported && GetSize(path, size, sizeUnsupported))
                 item.size = size;
@@ -215,6 +218,22 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
         fileItemList_.push_back(FTPDirEntryToFileItem(entry));
         if (latin1)
             listedNonUtf8_.emplace_back(fileItemList_.back().name, fileItemList_.back().type == FileItemType::Directory);
+    }
+}
+
+void NetProtocolCurl::GiveListedAddresses(const wxString& folder, const wxString& folderAddress)
+{
+    std::set<std::pair<wxString, bool>> latin1(listedNonUtf8_.begin(), listedNonUtf8_.end());
+    const wxString within = FixTrailingCharacter("/", folder), withinAddress = FixTrailingCharacter("/", folderAddress);
+    for (FileItem& item : fileItemList_) {
+        const bool isDir = item.type == FileItemType::Directory;
+        // Only where a path is its folder, "/" and the name: other syntaxes keep naming entries by their text.
+        if (wxString(BuildPathFromParts(settings_.serverType, folder.ToStdWstring(), item.name.ToStdWstring(),
+                                        false)) != within + item.name)
+            continue;
+        const wxScopedCharBuffer name =
+            latin1.count({item.name, isDir}) ? item.name.mb_str(wxConvISO8859_1) : item.name.utf8_str();
+        item.address = withinAddress + EscapedBytes(std::string(name.data(), name.length()), false);
     }
 }
 

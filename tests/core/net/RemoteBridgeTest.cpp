@@ -470,6 +470,77 @@ TEST_P(RemoteBridgeOn, AnAddressNamesItsFileByItsOwnBytesWhereTwoNamesReadAlike)
     }
 }
 
+// A folder typed by its escaped bytes ("caf%E9/", ISO-8859-1) beside a UTF-8 folder that reads alike: everything
+// a folder session asks of it (the listing, each folder below, the download, a row's file, an upload into it and a
+// deletion from it) names the folder the address gave, never its twin.
+TEST_P(RemoteBridgeOn, AFolderAddressedByItsBytesIsTheOneListedFetchedAndChanged)
+{
+    const fs::path top = server_->root / folder_;
+    const fs::path latin = top / "caf\xe9", utf8 = top / "caf\xc3\xa9";
+    for (const fs::path& folder : {latin, utf8})
+        fs::create_directories(folder / "sub");
+    std::ofstream(latin / "x.txt", std::ios::binary) << "latin x";
+    std::ofstream(latin / "n\xe9.txt", std::ios::binary) << "latin n.";
+    std::ofstream(latin / "sub" / "y.txt", std::ios::binary) << "latin deep";
+    std::ofstream(utf8 / "x.txt", std::ios::binary) << "u";
+    std::ofstream(utf8 / "sub" / "y.txt", std::ios::binary) << "uu";
+    const std::string shown = "/" + folder_ + "/caf\xc3\xa9/";
+    const std::vector<std::string> latinTree{"n\xc3\xa9.txt 8", "sub/", "sub/y.txt 10", "x.txt 7"};
+    const wxString address = Url("caf%E9/");
+    for (const bool handedOn : {false, true}) {
+        SCOPED_TRACE(handedOn ? "walked a folder at a time" : "listed by the batch");
+        Connect();
+        vd::RemoteFolderRequest request;
+        FileItemList handed, entries;
+        if (handedOn)
+            request.onFolderListed = [&](FileItemList& items) { handed.insert(handed.end(), items.begin(), items.end()); };
+        wxString error;
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", address, request, entries, error); }))
+            << error;
+        EXPECT_EQ(Listed(handedOn ? handed : entries, shown), latinTree);
+    }
+    Connect();
+    const fs::path into = local_ / "mirror";
+    fs::create_directories(into);
+    vd::RemoteFolderRequest download;
+    download.localFolder = wxString::FromUTF8(into.string());
+    FileItemList entries;
+    wxString error;
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", address, download, entries, error); }))
+        << error;
+    EXPECT_EQ(readBytes(into / "x.txt"), "latin x");
+    EXPECT_EQ(readBytes(into / "n\xc3\xa9.txt"), "latin n.");
+    EXPECT_EQ(readBytes(into / "sub" / "y.txt"), "latin deep");
+
+    // A row's file, named by the folder's address and the listing's reading of the rest.
+    wxString fetched;
+    ASSERT_TRUE(loop_->OnWorker([&] {
+        return bridge_->FileOpen("ACC", address + wxString::FromUTF8("n\xc3\xa9.txt"),
+                                 vd::RemoteOperations::kFetchFile, wxString(), {}, {}, fetched);
+    }));
+    EXPECT_EQ(readBytes(fs::path(fetched.utf8_string())), "latin n.");
+
+    const fs::path outgoing = local_ / "outgoing";
+    fs::create_directories(outgoing);
+    std::ofstream(outgoing / "new.txt") << "sent";
+    korta::FileItem sent;
+    sent.name = "new.txt";
+    sent.remotePath = address;
+    ASSERT_TRUE(loop_->OnWorker([&] {
+        return bridge_->FileSave(2, "ACC", address, wxString::FromUTF8(outgoing.string() + "/"),
+                                 vd::RemoteOperations::kUpload, {sent});
+    }));
+    EXPECT_EQ(readBytes(latin / "new.txt"), "sent");
+    EXPECT_FALSE(fs::exists(utf8 / "new.txt")) << "uploaded into the twin";
+    korta::FileItem gone;
+    gone.name = "x.txt";
+    gone.remotePath = address;
+    ASSERT_TRUE(loop_->OnWorker(
+        [&] { return bridge_->FileSave(2, "ACC", address, wxString(), vd::RemoteOperations::kDelete, {gone}); }));
+    EXPECT_FALSE(fs::exists(latin / "x.txt"));
+    EXPECT_EQ(readBytes(utf8 / "x.txt"), "u") << "deleted from the twin";
+}
+
 // The commands a connection sends about a name it listed in bytes that are not UTF-8 (the time and size a listing
 // asks for, a rename) name the file in the bytes listed, as its transfers do.
 TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsListed)
