@@ -47,8 +47,10 @@ void SplitRemote(const wxString& path, wxString& folder, wxString& name)
 bool AddressPathSpan(const wxString& url, size_t& begin, size_t& end)
 {
     const size_t authority = url.find("://");
-    begin = authority == wxString::npos ? wxString::npos : url.find('/', authority + 3);
-    if (begin == wxString::npos)
+    if (authority == wxString::npos)
+        return false;
+    begin = korta_util::RemoteAuthorityEnd(url, authority + 3);
+    if (begin >= url.length())
         return false;
     end = std::min(url.find_first_of("?#", begin), url.length());
     return true;

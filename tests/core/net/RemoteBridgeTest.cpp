@@ -752,6 +752,25 @@ TEST(RemoteBridge, ClosingWithAQuestionUnaskedEndsItsWorker)
     EXPECT_FALSE(fs::exists(local / "asked.txt"));
 }
 
+// A password typed with a raw "/" in it is no part of the path the address names.
+TEST(RemoteBridge, APasswordTypedWithASlashIsNoPartOfThePath)
+{
+    const struct {
+        const char* url;
+        const char* path;
+        const char* address;
+    } cases[] = {
+        {"ftp://bob:pa/ss@host:21/dir/caf%E9.txt", "/dir/caf\xc3\xa9.txt", "/dir/caf%E9.txt"},
+        {"sftp://bob:a/b/c@host/x.txt?v#f", "/x.txt", "/x.txt"},
+        {"ftp://bob:pa/ss@host", "", ""},
+        {"ftp://host:21/a@b/c.txt", "/a@b/c.txt", "/a@b/c.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vd::RemoteBridge::RemotePathOf(c.url), wxString::FromUTF8(c.path)) << c.url;
+        EXPECT_EQ(vd::RemoteBridge::AddressPathOf(c.url), wxString(c.address)) << c.url;
+    }
+}
+
 struct Resolution {
     const char* url;
     const char* expected; // the silent resolution
@@ -772,6 +791,10 @@ TEST(RemoteAccounts, AURLMeansTheAccountOfItsExactServer)
     add("{A}", "AccountTypeFTP", "files.example", "21");
     add("{C}", "AccountTypeFTP", "files.example", "2121");
     add("{D}", "AccountTypeSFTP", "files.example", "22");
+    list.GetAccountData("{E}") = AccountSettings("{E}", {{korta::keys::kAccountType, "AccountTypeFTP"},
+                                                         {korta::keys::kServerAddress, "users.example"},
+                                                         {korta::keys::kPort, "21"},
+                                                         {korta::keys::kUserName, "bob"}});
     accounts.SetAccountList(list);
     const Resolution cases[] = {
         {"ftp://files.example/dir/a.txt", "{A}"},           // two fit: the smaller id
@@ -781,6 +804,8 @@ TEST(RemoteAccounts, AURLMeansTheAccountOfItsExactServer)
         {"sftp://files.example:21/a.txt", ""},              // an FTP account's port under sftp
         {"ftp://files.example.other/a.txt", ""},            // a longer name is another host
         {"ftp:///a.txt", ""},                               // no host, no match
+        {"ftp://bob:pa/ss@users.example/a.txt", "{E}"},     // a raw "/" in the password moves no host
+        {"ftp://bob:pa/ss@files.example/a.txt", ""},        // nor the user
         {"", ""},
     };
     for (const Resolution& c : cases)
