@@ -356,8 +356,13 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
     FileItem entry;
     bool listed = false;
     if (folderEntries) {
-        const auto found = std::find_if(folderEntries->begin(), folderEntries->end(),
-                                        [&name](const FileItem& item) { return item.name == name; });
+        // The entry in the bytes the upload goes to: a twin that only reads alike has rights and a kind of its own.
+        const wxString target =
+            EscapedRemotePath(settings_.serverType, fullRemoteFilePath, &nonUtf8Names_, &addressNames_);
+        const auto found =
+            std::find_if(folderEntries->begin(), folderEntries->end(), [&name, &target](const FileItem& item) {
+                return item.address.empty() ? item.name == name : item.address == target;
+            });
         listed = found != folderEntries->end();
         if (listed)
             entry = *found;

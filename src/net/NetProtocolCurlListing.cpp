@@ -1,6 +1,5 @@
 // Remote folder listings: the LIST transfer, its text cut into lines and parsed into items, the SIZE and MDTM pass
 // that refines them, and what a link points to.
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +51,8 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     SetUrl(url_);
     AddToLog(url_);
     // The bytes the folder is asked for in: its entries lie in those bytes, whatever their names read as.
-    const wxString folderAddress = EscapedRemotePath(settings_.serverType, folder, &nonUtf8Names_, &addressNames_);
+    listingFolder_ = folder;
+    listingFolderAddress_ = EscapedRemotePath(settings_.serverType, folder, &nonUtf8Names_, &addressNames_);
 
     listFirstPass_ = true;
     listClock_.Start();
@@ -105,7 +105,6 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
         for (const auto& [name, isDir] : listedNonUtf8_)
             nonUtf8Names_.Add(pathOf(name, isDir));
     }
-    GiveListedAddresses(folder, folderAddress);
     listedNonUtf8_.clear();
 
     if (!listNamesOnly_ && (settings_.useMdtmAndSize || forceMDTMandSIZE_)) {
@@ -216,25 +215,23 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
             continue;
         }
         fileItemList_.push_back(FTPDirEntryToFileItem(entry));
+        fileItemList_.back().address = ListedAddress(fileItemList_.back().name, latin1);
         if (latin1)
             listedNonUtf8_.emplace_back(fileItemList_.back().name, fileItemList_.back().type == FileItemType::Directory);
     }
 }
 
-void NetProtocolCurl::GiveListedAddresses(const wxString& folder, const wxString& folderAddress)
+wxString NetProtocolCurl::ListedAddress(const wxString& name, bool latin1) const
 {
-    std::set<std::pair<wxString, bool>> latin1(listedNonUtf8_.begin(), listedNonUtf8_.end());
-    const wxString within = FixTrailingCharacter("/", folder), withinAddress = FixTrailingCharacter("/", folderAddress);
-    for (FileItem& item : fileItemList_) {
-        const bool isDir = item.type == FileItemType::Directory;
-        // Only where a path is its folder, "/" and the name: other syntaxes keep naming entries by their text.
-        if (wxString(BuildPathFromParts(settings_.serverType, folder.ToStdWstring(), item.name.ToStdWstring(),
-                                        false)) != within + item.name)
-            continue;
-        const wxScopedCharBuffer name =
-            latin1.count({item.name, isDir}) ? item.name.mb_str(wxConvISO8859_1) : item.name.utf8_str();
-        item.address = withinAddress + EscapedBytes(std::string(name.data(), name.length()), false);
-    }
+    // Only where a path is its folder, "/" and the name: other syntaxes keep naming entries by their text.
+    const wxString within = FixTrailingCharacter("/", listingFolder_);
+    if (listingFolderAddress_.empty() ||
+        wxString(BuildPathFromParts(settings_.serverType, listingFolder_.ToStdWstring(), name.ToStdWstring(),
+                                    false)) != within + name)
+        return {};
+    const wxScopedCharBuffer bytes = latin1 ? name.mb_str(wxConvISO8859_1) : name.utf8_str();
+    return FixTrailingCharacter("/", listingFolderAddress_) +
+           EscapedBytes(std::string(bytes.data(), bytes.length()), false);
 }
 
 void NetProtocolCurl::NameByAddress(const wxString& escapedPath)

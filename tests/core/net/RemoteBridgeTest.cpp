@@ -570,6 +570,91 @@ TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsL
     EXPECT_EQ(ServerFolder(), std::vector<std::string>{"renamed.txt"});
 }
 
+// Twins that read alike in one folder are two rows, each carrying the bytes it was listed in: a request made from
+// a row (a deletion, as the browser sends one) reaches that row's file alone.
+TEST_P(RemoteBridgeOn, ListedTwinsCarryTheirOwnBytesAndARowsRequestReachesItsOwn)
+{
+    const fs::path top = server_->root / folder_;
+    const std::string utf8Name = "caf\xc3\xa9.txt", latinName = "caf\xe9.txt";
+    const std::string folderAddress = "/" + folder_ + "/";
+    for (const auto& [gone, kept] : {std::pair{latinName, utf8Name}, std::pair{utf8Name, latinName}}) {
+        SCOPED_TRACE(gone == latinName ? "the latin row" : "the UTF-8 row");
+        std::ofstream(top / utf8Name, std::ios::binary) << "utf8";
+        std::ofstream(top / latinName, std::ios::binary) << "latin";
+        Connect();
+        FileItemList entries;
+        wxString error;
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), {}, entries, error); }))
+            << error;
+        ASSERT_EQ(entries.size(), 2u);
+        std::vector<wxString> addresses{entries[0].address, entries[1].address};
+        std::sort(addresses.begin(), addresses.end());
+        EXPECT_EQ(addresses, (std::vector<wxString>{folderAddress + "caf%C3%A9.txt", folderAddress + "caf%E9.txt"}));
+        const auto row = std::find_if(entries.begin(), entries.end(), [&](const korta::FileItem& item) {
+            return item.address == folderAddress + (gone == latinName ? "caf%E9.txt" : "caf%C3%A9.txt");
+        });
+        ASSERT_NE(row, entries.end());
+        ASSERT_TRUE(loop_->OnWorker(
+            [&] { return bridge_->FileSave(2, "ACC", Url(""), wxString(), vd::RemoteOperations::kDelete, {*row}); }));
+        EXPECT_EQ(ServerFolder(), std::vector<std::string>{kept});
+        fs::remove(top / kept);
+    }
+}
+
+// Twins that read alike, one a link: the save of either keeps that file's own rights and writes it, never the
+// other's rights, and a link is written through only when the file saved is the link.
+TEST_P(RemoteBridgeOn, ASavesRightsAndLinkCheckComeFromTheFileSavedNotItsTwin)
+{
+    const fs::path top = server_->root / folder_;
+    const std::string utf8Name = "caf\xc3\xa9.txt", latinName = "caf\xe9.txt";
+    const struct {
+        const char* name;
+        const char* escaped;
+        std::string saved, twin;
+        fs::perms savedRights, twinRights;
+    } cases[] = {
+        {"UTF-8 beside a latin twin", "caf%C3%A9.txt", utf8Name, latinName, fs::perms(0640), fs::perms(0604)},
+        {"latin beside a UTF-8 twin", "caf%E9.txt", latinName, utf8Name, fs::perms(0640), fs::perms(0604)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : {utf8Name, latinName})
+            fs::remove(top / name);
+        std::ofstream(top / c.saved, std::ios::binary) << "saved";
+        std::ofstream(top / c.twin, std::ios::binary) << "twin";
+        fs::permissions(top / c.saved, c.savedRights);
+        fs::permissions(top / c.twin, c.twinRights);
+        Connect();
+        const fs::path edited = local_.write("edited.txt", "edited");
+        wxString error;
+        ASSERT_TRUE(
+            loop_->OnWorker([&] { return bridge_->UploadFile(7, "ACC", Url(c.escaped), edited.string(), error); }))
+            << error;
+        EXPECT_EQ(readBytes(top / c.saved), "edited");
+        EXPECT_EQ(readBytes(top / c.twin), "twin");
+        EXPECT_FALSE(fs::is_symlink(top / c.saved));
+        EXPECT_EQ(fs::status(top / c.saved).permissions() & fs::perms::mask, c.savedRights) << "the twin's rights";
+        EXPECT_EQ(fs::status(top / c.twin).permissions() & fs::perms::mask, c.twinRights);
+    }
+    // The twin a link elsewhere: the save replaces its own file, and what the link leads to stays as it was.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", the twin a link");
+        for (const std::string& name : {utf8Name, latinName, std::string("target.txt")})
+            fs::remove(top / name);
+        std::ofstream(top / "target.txt", std::ios::binary) << "target";
+        fs::create_symlink("target.txt", top / c.twin);
+        std::ofstream(top / c.saved, std::ios::binary) << "saved";
+        Connect();
+        const fs::path edited = local_.write("edited.txt", "edited");
+        wxString error;
+        ASSERT_TRUE(
+            loop_->OnWorker([&] { return bridge_->UploadFile(7, "ACC", Url(c.escaped), edited.string(), error); }))
+            << error;
+        EXPECT_EQ(readBytes(top / c.saved), "edited");
+        EXPECT_EQ(readBytes(top / "target.txt"), "target") << "written through the twin's link";
+    }
+}
+
 // The server has the file only in the bytes its listing tells, not in those of the address asked for: the fetch
 // finds it so, and tells the address that names those bytes, by which the save after writes that same file (no
 // second file in the address's bytes) and a fetch after reads it back at once.
