@@ -617,41 +617,34 @@ TEST_P(RemoteBridgeOn, ASavesRightsAndLinkCheckComeFromTheFileSavedNotItsTwin)
         {"latin beside a UTF-8 twin", "caf%E9.txt", latinName, utf8Name, fs::perms(0640), fs::perms(0604)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const std::string& name : {utf8Name, latinName})
-            fs::remove(top / name);
-        std::ofstream(top / c.saved, std::ios::binary) << "saved";
-        std::ofstream(top / c.twin, std::ios::binary) << "twin";
-        fs::permissions(top / c.saved, c.savedRights);
-        fs::permissions(top / c.twin, c.twinRights);
-        Connect();
-        const fs::path edited = local_.write("edited.txt", "edited");
-        wxString error;
-        ASSERT_TRUE(
-            loop_->OnWorker([&] { return bridge_->UploadFile(7, "ACC", Url(c.escaped), edited.string(), error); }))
-            << error;
-        EXPECT_EQ(readBytes(top / c.saved), "edited");
-        EXPECT_EQ(readBytes(top / c.twin), "twin");
-        EXPECT_FALSE(fs::is_symlink(top / c.saved));
-        EXPECT_EQ(fs::status(top / c.saved).permissions() & fs::perms::mask, c.savedRights) << "the twin's rights";
-        EXPECT_EQ(fs::status(top / c.twin).permissions() & fs::perms::mask, c.twinRights);
-    }
-    // The twin a link elsewhere: the save replaces its own file, and what the link leads to stays as it was.
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ", the twin a link");
-        for (const std::string& name : {utf8Name, latinName, std::string("target.txt")})
-            fs::remove(top / name);
-        std::ofstream(top / "target.txt", std::ios::binary) << "target";
-        fs::create_symlink("target.txt", top / c.twin);
-        std::ofstream(top / c.saved, std::ios::binary) << "saved";
-        Connect();
-        const fs::path edited = local_.write("edited.txt", "edited");
-        wxString error;
-        ASSERT_TRUE(
-            loop_->OnWorker([&] { return bridge_->UploadFile(7, "ACC", Url(c.escaped), edited.string(), error); }))
-            << error;
-        EXPECT_EQ(readBytes(top / c.saved), "edited");
-        EXPECT_EQ(readBytes(top / "target.txt"), "target") << "written through the twin's link";
+        // The twin a plain file with rights of its own, or a link elsewhere, whose target must stay as it was.
+        for (const bool twinIsLink : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (twinIsLink ? ", the twin a link" : ""));
+            for (const std::string& name : {utf8Name, latinName, std::string("target.txt")})
+                fs::remove(top / name);
+            std::ofstream(top / c.saved, std::ios::binary) << "saved";
+            fs::permissions(top / c.saved, c.savedRights);
+            if (twinIsLink) {
+                std::ofstream(top / "target.txt", std::ios::binary) << "twin";
+                fs::create_symlink("target.txt", top / c.twin);
+            } else {
+                std::ofstream(top / c.twin, std::ios::binary) << "twin";
+                fs::permissions(top / c.twin, c.twinRights);
+            }
+            Connect();
+            const fs::path edited = local_.write("edited.txt", "edited");
+            wxString error;
+            ASSERT_TRUE(loop_->OnWorker(
+                [&] { return bridge_->UploadFile(7, "ACC", Url(c.escaped), edited.string(), error); }))
+                << error;
+            EXPECT_EQ(readBytes(top / c.saved), "edited");
+            EXPECT_EQ(readBytes(top / c.twin), "twin") << "written through the twin";
+            EXPECT_FALSE(fs::is_symlink(top / c.saved));
+            EXPECT_EQ(fs::status(top / c.saved).permissions() & fs::perms::mask, c.savedRights)
+                << "the twin's rights";
+            if (!twinIsLink)
+                EXPECT_EQ(fs::status(top / c.twin).permissions() & fs::perms::mask, c.twinRights);
+        }
     }
 }
 
