@@ -23,7 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using GroupSet = std::set<std::set<std::string>>;
+// A file found twice shows twice in its group.
+using GroupSet = std::set<std::multiset<std::string>>;
 
 class RemoteSearch : public testing::Test {
 protected:
@@ -90,7 +91,7 @@ protected:
         GroupSet groups;
         const std::string local = local_.path().string() + "/", remote = Address().ToStdString() + "/";
         for (const auto& [key, files] : scan.Matcher().Groups()) {
-            std::set<std::string> names;
+            std::multiset<std::string> names;
             for (const stDupFileData& f : files) {
                 std::string path = f.sFilePath.utf8_string();
                 if (path.rfind(remote, 0) == 0)
@@ -168,6 +169,18 @@ TEST_F(RemoteSearch, AFolderAddressedByItsBytesIsSearchedItselfNotItsTwin)
         EXPECT_EQ(stats.unreadableFolders, 0u);
         EXPECT_EQ(stats.unreadableFiles, 0u);
     }
+}
+
+// Two folders below a search folder whose names read alike are each walked once, into their own files.
+TEST_F(RemoteSearch, TwinFoldersThatReadAlikeAreEachSearchedOnce)
+{
+    Put("tw/d\xe9/a.txt", "12345");
+    Put("tw/d\xc3\xa9/b.txt", "12345");
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileSize = 1;
+    criteria.m_sSearchFolderPaths.Add(Address() + "/tw");
+    FTPAccountsList remembered{{Address() + "/", "ACC"}};
+    EXPECT_EQ(Search(criteria, remembered), GroupSet({{"remote:tw/d\xc3\xa9/a.txt", "remote:tw/d\xc3\xa9/b.txt"}}));
 }
 
 TEST_F(RemoteSearch, AFolderWithNoAccountGivesNothingAndIsCounted)
