@@ -206,17 +206,21 @@ bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
         if (m_control.Cancelled())
             return false;
     }
-    std::deque<wxString> folders{top};
+    // Each folder as shown, and as asked for: in the bytes its listing gave it, since two folders can read alike.
+    struct RemoteFolder {
+        wxString shown, asked;
+    };
+    std::deque<RemoteFolder> folders{{top, top}};
     std::vector<RemoteFolderSource::Entry> entries;
     for (bool first = true; !folders.empty(); first = false) {
-        const wxString folder = std::move(folders.front());
+        const auto [folder, asked] = std::move(folders.front());
         folders.pop_front();
         wxString withoutSlash = folder;
         withoutSlash.RemoveLast();
         if (!first && !EnumerateDir(m_criteria, withoutSlash, true))
             continue;
         entries.clear();
-        if (!m_pRemote->List(folder, entries))
+        if (!m_pRemote->List(asked, entries))
             ++m_stats.unreadableFolders;
         if (m_control.TestDestroy())
             return false;
@@ -225,7 +229,7 @@ bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
                 continue;
             if (e.folder) {
                 if (bSubfolders)
-                    folders.push_back(folder + e.name + "/");
+                    folders.push_back({folder + e.name + "/", (e.address.empty() ? asked + e.name : e.address) + "/"});
                 continue;
             }
             const wxString full = folder + e.name;

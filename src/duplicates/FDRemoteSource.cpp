@@ -28,6 +28,11 @@ bool FDRemoteSource::List(const wxString& folderAddress, std::vector<Entry>& ent
     FileItemList items;
     if (!vd::GetRemoteOperations().FetchFolder(0, AccountOf(folderAddress), folderAddress, request, items, m_sError))
         return false;
+    // The scheme and server the listed entries' own paths go after.
+    const std::size_t scheme = folderAddress.find("://");
+    const wxString server = scheme == wxString::npos
+                                ? wxString()
+                                : folderAddress.Left(korta_util::RemoteAuthorityEnd(folderAddress, scheme + 3));
     for (const korta::FileItem& item : items) {
         const bool folder = item.type == korta::FileItemType::Directory;
         if (!folder && item.type != korta::FileItemType::File)
@@ -38,6 +43,8 @@ bool FDRemoteSource::List(const wxString& folderAddress, std::vector<Entry>& ent
         e.size = item.size > 0 ? static_cast<std::uint64_t>(item.size) : 0;
         e.modified = item.dateTime;
         e.permissions = item.permissions > 0 ? static_cast<std::uint32_t>(item.permissions) : 0;
+        if (!server.empty() && !item.address.empty())
+            e.address = server + item.address;
         entries.push_back(std::move(e));
     }
     return true;

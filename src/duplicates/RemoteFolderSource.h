@@ -17,6 +17,9 @@ public:
         std::uint64_t size = 0;
         wxDateTime modified;
         std::uint32_t permissions = 0;
+        // The entry's own address in the bytes its listing gave it, for the requests about it: two names can
+        // read alike. Empty when the listing gave none.
+        wxString address;
     };
 
     virtual ~RemoteFolderSource() = default;

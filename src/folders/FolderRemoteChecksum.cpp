@@ -5,6 +5,7 @@
 #include <wx/uri.h>
 
 #include "folders/FolderSettings.h"
+#include "foundation/paths/RemotePath.h"
 
 namespace vd::folders {
 
@@ -26,7 +27,7 @@ bool Fails(const RemoteChecksumSide& side) { return side.remote && side.mask <= 
 wxString ChecksumServerName(const wxString& path)
 {
     wxURI uri;
-    if (!uri.Create(path) || !uri.HasServer() || uri.GetServer().empty())
+    if (!uri.Create(korta_util::WithUserInfoSlashesEscaped(path)) || !uri.HasServer() || uri.GetServer().empty())
         return wxString();
     return uri.GetServer() + "::" + uri.GetPort();
 }

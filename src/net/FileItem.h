@@ -31,6 +31,10 @@ struct FileItem {
     wxString fullLocalFilePath;
     wxString fullRemoteFilePath;
     wxString url;
+    // The item's server path as an address writes it, in the bytes the listing that gave it named its folder and
+    // listed its name in ("/caf%E9/x.txt"); empty when no listing gave it. Two names can read alike (UTF-8 and
+    // ISO-8859-1 read as text): requests about the item go by these bytes (NameByAddress), not by name.
+    wxString address;
     wxString uid;        // the operation of a pending download
     wxString sCRC;       // the server's checksum text
     long long size = 0;

@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/uri.h>
 
+#include "foundation/paths/RemotePath.h"
 #include "net/RemotePathHelpers.h"
 #include "net/accounts/AccountStore.h"
 #include "foundation/text/SystemError.h"
@@ -188,7 +189,7 @@ bool NetAccounts::UrlMatches(const wxString& url, bool anyUser, const wxString& 
     const bool sftpAccount = Setting(settings, keys::kAccountType) == "AccountTypeSFTP";
     if (sftpUrl != sftpAccount)
         return false;
-    const wxURI uri(url);
+    const wxURI uri(korta_util::WithUserInfoSlashesEscaped(url));
     // Exact host and port: a part of another server's name, or another port of the same one, is another server.
     const wxString host = uri.GetServer();
     if (host.empty() || !Setting(settings, keys::kServerAddress).IsSameAs(host, false))

@@ -228,6 +228,9 @@ protected:
     // was, and from then on sends the path as listed rather than as its address gave it; whether the path is now
     // sent otherwise.
     bool ListFoldersNaming(const wxString& fullPath);
+    // A listed entry's address (FileItem::address): the running listing's folder in the bytes it was asked for,
+    // then the name in the bytes it was listed in, ISO-8859-1 or UTF-8; empty where the syntax joins otherwise.
+    wxString ListedAddress(const wxString& name, bool latin1) const;
     // What a listing made inside another command (ListFoldersNaming's) changes of that command's state, put back
     // however the listing ends; the listing meanwhile asks for names alone.
     class NestedListing;
@@ -293,6 +296,8 @@ protected:
     // The running listing's entries read so, by name and whether a folder: the folder they are in is known once
     // the listing ends.
     std::vector<std::pair<wxString, bool>> listedNonUtf8_;
+    // The running listing's folder, and the same as an address in the bytes it was asked for.
+    wxString listingFolder_, listingFolderAddress_;
     // The folders listed only to learn the bytes of a path's names: each once until the settings change, so a
     // name the server lacks costs no listing per request.
     std::set<wxString> namingListed_;

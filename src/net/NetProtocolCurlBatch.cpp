@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -86,6 +87,20 @@ bool LocalFolderEntries(const wxString& folder, FileItemList& entries)
     return true;
 }
 
+// A batch item that a listing gave is named by its own bytes for its turn (FileItem::address); any other by
+// what names the batch.
+class ItemNaming {
+public:
+    ItemNaming(NetProtocol& protocol, const FileItem& item)
+    {
+        if (!item.address.empty())
+            naming_.emplace(protocol, item.address);
+    }
+
+private:
+    std::optional<AddressedNaming> naming_;
+};
+
 } // namespace
 
 bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxString& localPath,
@@ -103,6 +118,7 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
     // would have kept them out.
     std::vector<MadeRemoteFolder> madeFolders;
     for (FileItem& item : items) {
+        const ItemNaming named(*this, item);
         item.success = false;
         if (IsFolder(item.type)) {
             const wxString localFolder = WithSlash(localPath) + item.name;
@@ -340,8 +356,13 @@ bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const 
     FileItem entry;
     bool listed = false;
     if (folderEntries) {
-        const auto found = std::find_if(folderEntries->begin(), folderEntries->end(),
-                                        [&name](const FileItem& item) { return item.name == name; });
+        // The entry in the bytes the upload goes to: a twin that only reads alike has rights and a kind of its own.
+        const wxString target =
+            EscapedRemotePath(settings_.serverType, fullRemoteFilePath, &nonUtf8Names_, &addressNames_);
+        const auto found =
+            std::find_if(folderEntries->begin(), folderEntries->end(), [&name, &target](const FileItem& item) {
+                return item.address.empty() ? item.name == name : item.address == target;
+            });
         listed = found != folderEntries->end();
         if (listed)
             entry = *found;
@@ -419,6 +440,7 @@ bool NetProtocolCurl::BatchDeleteStart(const wxString& remotePath, const FileIte
     const wxString target = remotePath.empty() ? remotePath_ : remotePath;
     FileItemList items = itemList;
     for (FileItem& item : items) {
+        const ItemNaming named(*this, item);
         item.success = false;
         remotePath_ = target;
         if (abort_) {
@@ -467,6 +489,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
     const wxString target = remotePath.empty() ? remotePath_ : remotePath;
     FileItemList items = itemList;
     for (FileItem& item : items) {
+        const ItemNaming named(*this, item);
         item.success = false;
         remotePath_ = target;
         if (abort_) {

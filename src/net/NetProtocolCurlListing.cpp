@@ -50,6 +50,9 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     url_ = BuildURL(settings_.host, settings_.port, folder, true);
     SetUrl(url_);
     AddToLog(url_);
+    // The bytes the folder is asked for in: its entries lie in those bytes, whatever their names read as.
+    listingFolder_ = folder;
+    listingFolderAddress_ = EscapedRemotePath(settings_.serverType, folder, &nonUtf8Names_, &addressNames_);
 
     listFirstPass_ = true;
     listClock_.Start();
@@ -107,9 +110,6 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     if (!listNamesOnly_ && (settings_.useMdtmAndSize || forceMDTMandSIZE_)) {
         // A query the server refuses may cost the connection, whose new login starts in another folder: the
         // listing stays the folder's, and a refused query is no failure of it.
-        // The entries are asked about by the bytes this listing gave them, not by the ones an address gave a
-        // name that reads alike.
-        const AddressedNaming aside(*this, wxString());
         const wxString listed = remotePath_;
         const wxString listedText = errorString_;
         bool sizeUnsupported = false, dateUnsupported = false;
@@ -119,6 +119,8 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
             // By full path: after a lost connection the relative name would be another folder's file.
             const wxString path =
                 BuildPathFromParts(settings_.serverType, listed.ToStdWstring(), item.name.ToStdWstring(), false);
+            // Each entry is asked about in the bytes this listing gave it, not in those of a name that reads alike.
+            const AddressedNaming named(*this, item.address);
             wxInt64 size = 0;
             if (item.type == FileItemType::File && !sizeUnsupported && GetSize(path, size, sizeUnsupported))
                 item.size = size;
@@ -213,9 +215,23 @@ void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
             continue;
         }
         fileItemList_.push_back(FTPDirEntryToFileItem(entry));
+        fileItemList_.back().address = ListedAddress(fileItemList_.back().name, latin1);
         if (latin1)
             listedNonUtf8_.emplace_back(fileItemList_.back().name, fileItemList_.back().type == FileItemType::Directory);
     }
+}
+
+wxString NetProtocolCurl::ListedAddress(const wxString& name, bool latin1) const
+{
+    // Only where a path is its folder, "/" and the name: other syntaxes keep naming entries by their text.
+    const wxString within = FixTrailingCharacter("/", listingFolder_);
+    if (listingFolderAddress_.empty() ||
+        wxString(BuildPathFromParts(settings_.serverType, listingFolder_.ToStdWstring(), name.ToStdWstring(),
+                                    false)) != within + name)
+        return {};
+    const wxScopedCharBuffer bytes = latin1 ? name.mb_str(wxConvISO8859_1) : name.utf8_str();
+    return FixTrailingCharacter("/", listingFolderAddress_) +
+           EscapedBytes(std::string(bytes.data(), bytes.length()), false);
 }
 
 void NetProtocolCurl::NameByAddress(const wxString& escapedPath)

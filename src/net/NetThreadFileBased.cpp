@@ -99,9 +99,11 @@ bool NetThreadFileBased::CheckFeaturesStart(const RegistrantUID& registrantId, c
 
 bool NetThreadFileBased::ListStart(const wxString& remotePath, const wxString& pathName, const wxString& filter,
                                    const RegistrantUID& registrantId, const OperationUID& operationId, bool home,
-                                   int iGetCRC, int iIntegrity, const NET_USER_DATA& userData)
+                                   int iGetCRC, int iIntegrity, const NET_USER_DATA& userData,
+                                   const wxString& address)
 {
     auto params = Record(ListCmd, registrantId, operationId);
+    params->address = address;
     params->remotePath = remotePath;
     params->name = pathName;
     params->filter = filter;
@@ -219,9 +221,10 @@ bool NetThreadFileBased::BatchDownloadStart(const wxString& remotePath, const wx
                                             const FileItemList& items, wxUint64 flags, bool recursive,
                                             const wxArrayString& matchFileSpec, const wxArrayString& ignoreFileSpec,
                                             int crcIntegrity, const RegistrantUID& registrantId,
-                                            const OperationUID& operationId)
+                                            const OperationUID& operationId, const wxString& address)
 {
     auto params = Record(BatchDownloadCmd, registrantId, operationId);
+    params->address = address;
     params->remotePath = remotePath;
     params->fullLocalFilePath = localPath;
     params->itemList = items;
@@ -253,9 +256,11 @@ bool NetThreadFileBased::BatchDownloadStart(const wxString& remotePath, const wx
 
 bool NetThreadFileBased::BatchUploadStart(const wxString& remotePath, const wxString& localPath,
                                           const FileItemList& items, const RegistrantUID& registrantId,
-                                          const OperationUID& operationId, const NET_USER_DATA& userData)
+                                          const OperationUID& operationId, const NET_USER_DATA& userData,
+                                          const wxString& address)
 {
     auto params = Record(BatchUploadCmd, registrantId, operationId);
+    params->address = address;
     params->remotePath = remotePath;
     params->fullLocalFilePath = localPath;
     params->itemList = items;
@@ -265,9 +270,10 @@ bool NetThreadFileBased::BatchUploadStart(const wxString& remotePath, const wxSt
 
 bool NetThreadFileBased::BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath,
                                                   const FileItemList& items, const RegistrantUID& registrantId,
-                                                  const OperationUID& operationId)
+                                                  const OperationUID& operationId, const wxString& address)
 {
     auto params = Record(BatchUploadCmd, registrantId, operationId);
+    params->address = address;
     params->remotePath = remotePath;
     params->fullLocalFilePath = localPath;
     params->itemList = items;
@@ -277,9 +283,10 @@ bool NetThreadFileBased::BatchUploadReplacesStart(const wxString& remotePath, co
 
 bool NetThreadFileBased::BatchDeleteStart(const wxString& remotePath, const FileItemList& items, bool recursive,
                                           const RegistrantUID& registrantId, const OperationUID& operationId,
-                                          const NET_USER_DATA& userData)
+                                          const NET_USER_DATA& userData, const wxString& address)
 {
     auto params = Record(BatchDeleteCmd, registrantId, operationId);
+    params->address = address;
     params->remotePath = remotePath;
     params->itemList = items;
     params->recursive = recursive;

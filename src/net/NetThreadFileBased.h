@@ -59,7 +59,8 @@ public:
     bool CheckFeaturesStart(const RegistrantUID& registrantId, const OperationUID& operationId);
     bool ListStart(const wxString& remotePath, const wxString& pathName, const wxString& filter,
                    const RegistrantUID& registrantId, const OperationUID& operationId, bool home = false,
-                   int iGetCRC = 0, int iIntegrity = 0, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+                   int iGetCRC = 0, int iIntegrity = 0, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT,
+                   const wxString& address = {});
     bool FileDownloadStart(const wxString& remotePath, const wxString& fileName, const wxString& fullLocalFilePath,
                            const RegistrantUID& registrantId, const OperationUID& operationId,
                            const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT, const wxString& address = {});
@@ -87,21 +88,25 @@ public:
     bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
                             wxUint64 flags, bool recursive, const wxArrayString& matchFileSpec,
                             const wxArrayString& ignoreFileSpec, int crcIntegrity,
-                            const RegistrantUID& registrantId, const OperationUID& operationId);
+                            const RegistrantUID& registrantId, const OperationUID& operationId,
+                            const wxString& address = {});
     // The flags, name patterns and checksum setting taken from the caller's data.
     bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
                             bool recursive, const RegistrantUID& registrantId, const OperationUID& operationId,
                             const NET_USER_DATA& userData);
     bool BatchUploadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
                           const RegistrantUID& registrantId, const OperationUID& operationId,
-                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT, const wxString& address = {});
     // Finds on the server what that upload would write over, sending nothing; the batch upload's result tells it
     // (NetProtocolCurl::BatchUploadReplacesStart).
     bool BatchUploadReplacesStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
-                                  const RegistrantUID& registrantId, const OperationUID& operationId);
+                                  const RegistrantUID& registrantId, const OperationUID& operationId,
+                                  const wxString& address = {});
     bool BatchDeleteStart(const wxString& remotePath, const FileItemList& items, bool recursive,
                           const RegistrantUID& registrantId, const OperationUID& operationId,
-                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT, const wxString& address = {});
+    // address, on ListStart and the batches: the escaped path of the URL their folder is named by; a batch's
+    // items a listing gave go by their own (FileItem::address).
     // New settings for the connection, taken in queue order.
     void SetAccountData(const ConnectionSettings& settings);
     // One changed account setting, taken in queue order like the commands around it.

@@ -3,13 +3,14 @@
 
 #include <wx/uri.h>
 
+#include "foundation/paths/RemotePath.h"
 #include "net/NetAccounts.h"
 
 namespace vd {
 
 wxString RemoteServerKey(const wxString& url)
 {
-    const wxURI uri(url);
+    const wxURI uri(korta_util::WithUserInfoSlashesEscaped(url));
     if (!uri.HasScheme() || !uri.HasServer() || uri.GetServer().empty())
         return {};
     wxString key = uri.GetScheme() + "://" + uri.GetServer();

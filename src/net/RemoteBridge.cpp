@@ -48,8 +48,10 @@ void SplitRemote(const wxString& path, wxString& folder, wxString& name)
 bool AddressPathSpan(const wxString& url, size_t& begin, size_t& end)
 {
     const size_t authority = url.find("://");
-    begin = authority == wxString::npos ? wxString::npos : url.find('/', authority + 3);
-    if (begin == wxString::npos)
+    if (authority == wxString::npos)
+        return false;
+    begin = korta_util::RemoteAuthorityEnd(url, authority + 3);
+    if (begin >= url.length())
         return false;
     end = std::min(url.find_first_of("?#", begin), url.length());
     return true;
@@ -514,19 +516,23 @@ bool RemoteBridge::FileSave(int, const wxString& accountId, const wxString& remo
 {
     if (mode != kUpload && mode != kDelete)
         return false;
-    // The folder side names its remote folders by address; the server is asked by path.
+    // The folder side names its remote folders by address; the server is asked by path, in the bytes the
+    // folder's address gives.
     const auto serverPath = [](const wxString& path) {
         return korta_util::IsFTPFile(path.wc_str(), nullptr) ? RemotePathOf(path) : path;
     };
     const wxString folder = serverPath(remoteFolder);
+    const wxString address =
+        korta_util::IsFTPFile(remoteFolder.wc_str(), nullptr) ? AddressPathOf(remoteFolder) : wxString();
     FileItemList sent = items;
     for (korta::FileItem& item : sent)
         item.remotePath = serverPath(item.remotePath);
     Answer answer;
     if (!Wait(0, AccountFor(accountId, remoteFolder), mode == kUpload ? korta::BatchUploadCmd : korta::BatchDeleteCmd,
               [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-                  return mode == kUpload ? w.BatchUploadStart(folder, localFolder, sent, r, o)
-                                         : w.BatchDeleteStart(folder, sent, true, r, o);
+                  return mode == kUpload
+                             ? w.BatchUploadStart(folder, localFolder, sent, r, o, korta::NET_USER_DATA_DEFAULT, address)
+                             : w.BatchDeleteStart(folder, sent, true, r, o, korta::NET_USER_DATA_DEFAULT, address);
               },
               answer))
         return false;
@@ -571,21 +577,24 @@ wxString ChildPath(const wxString& folder, const wxString& name)
 } // namespace
 
 bool RemoteBridge::ListFolder(int session, const wxString& accountId, const wxString& folder,
-                              const std::atomic<bool>* stop, Answer& answer)
+                              const wxString& address, const std::atomic<bool>* stop, Answer& answer)
 {
     return Wait(session, accountId, korta::ListCmd,
                 [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-                    return w.ListStart(folder, wxString(), wxString(), r, o);
+                    return w.ListStart(folder, wxString(), wxString(), r, o, false, 0, 0,
+                                       korta::NET_USER_DATA_DEFAULT, address);
                 },
                 answer, stop);
 }
 
 bool RemoteBridge::WalkFolders(int session, const wxString& accountId, const wxString& top,
-                               FileItemList topEntries, const RemoteFolderRequest& request, wxString& error)
+                               const wxString& topAddress, FileItemList topEntries,
+                               const RemoteFolderRequest& request, wxString& error)
 {
-    // One listing per folder, each handed on and dropped before the next is asked for.
-    std::vector<wxString> waiting;
-    const auto handOn = [&](const wxString& folder, FileItemList& listed) {
+    // One listing per folder, each handed on and dropped before the next is asked for; each asked for in the
+    // bytes its listing gave it, or else by those its parent was named by.
+    std::vector<std::pair<wxString, wxString>> waiting;
+    const auto handOn = [&](const wxString& folder, const wxString& address, FileItemList& listed) {
         FileItemList kept;
         kept.reserve(listed.size());
         for (korta::FileItem& item : listed) {
@@ -601,30 +610,30 @@ bool RemoteBridge::WalkFolders(int session, const wxString& accountId, const wxS
                     error = wxString::Format(_("The remote folder %s could not be listed."), item.fullRemoteFilePath);
                     return false;
                 }
-                waiting.push_back(item.fullRemoteFilePath);
+                waiting.emplace_back(item.fullRemoteFilePath, item.address.empty() ? address : item.address);
             }
             kept.push_back(std::move(item));
         }
         request.onFolderListed(kept);
         return true;
     };
-    if (!handOn(top, topEntries))
+    if (!handOn(top, topAddress, topEntries))
         return false;
     while (!waiting.empty()) {
-        const wxString folder = std::move(waiting.back());
+        const auto [folder, address] = std::move(waiting.back());
         waiting.pop_back();
         if (request.stop && request.stop->load()) {
             error = _("The remote request was aborted.");
             return false;
         }
         Answer listed;
-        if (!ListFolder(session, accountId, folder, request.stop, listed)) {
+        if (!ListFolder(session, accountId, folder, address, request.stop, listed)) {
             error = request.stop && request.stop->load()
                         ? listed.error
                         : wxString::Format(_("The remote folder %s could not be listed."), folder);
             return false;
         }
-        if (!handOn(folder, listed.items))
+        if (!handOn(folder, address, listed.items))
             return false;
     }
     return true;
@@ -636,14 +645,16 @@ bool RemoteBridge::FetchFolder(int session, const wxString& accountId, const wxS
     entries.clear();
     const wxString account = AccountFor(accountId, url);
     const wxString folder = RemoteFolderOf(url);
+    // The folder goes by the bytes its address gives, its entries by those their listings gave them.
+    const wxString address = AddressPathOf(url);
     Answer top;
-    if (!ListFolder(session, account, folder, request.stop, top)) {
+    if (!ListFolder(session, account, folder, address, request.stop, top)) {
         error = top.error;
         return false;
     }
     const bool listOnly = request.localFolder.empty();
     if (listOnly && request.integrity == 0 && request.recursive && request.onFolderListed)
-        return WalkFolders(session, account, folder, std::move(top.items), request, error);
+        return WalkFolders(session, account, folder, address, std::move(top.items), request, error);
     // The folder's own entries; its folders are walked by the batch only when every depth is asked for.
     FileItemList walked, kept;
     for (korta::FileItem& item : top.items) {
@@ -676,7 +687,7 @@ bool RemoteBridge::FetchFolder(int session, const wxString& accountId, const wxS
         !Wait(session, account, korta::BatchDownloadCmd,
               [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
                   return w.BatchDownloadStart(folder, request.localFolder, walked, flags, request.recursive,
-                                              wxArrayString(), wxArrayString(), request.integrity, r, o);
+                                              wxArrayString(), wxArrayString(), request.integrity, r, o, address);
               },
               batch, request.stop)) {
         error = batch.error;

@@ -139,13 +139,13 @@ private:
     // Submits and waits; worker threads only. A stop set meanwhile aborts the request and ends the wait.
     bool Wait(int session, const wxString& accountId, korta::NetCommand command, const Queue& queue,
               Answer& answer, const std::atomic<bool>* stop = nullptr);
-    // One listing of a folder by its server path, waited for.
-    bool ListFolder(int session, const wxString& accountId, const wxString& folder, const std::atomic<bool>* stop,
-                    Answer& answer);
+    // One listing of a folder by its server path in the bytes its address (an escaped path) gives, waited for.
+    bool ListFolder(int session, const wxString& accountId, const wxString& folder, const wxString& address,
+                    const std::atomic<bool>* stop, Answer& answer);
     // The folders below a listed top folder, one listing each, every folder's entries handed to the request's
     // onFolderListed as they come; false, with error, when any could not be listed.
-    bool WalkFolders(int session, const wxString& accountId, const wxString& top, FileItemList topEntries,
-                     const RemoteFolderRequest& request, wxString& error);
+    bool WalkFolders(int session, const wxString& accountId, const wxString& top, const wxString& topAddress,
+                     FileItemList topEntries, const RemoteFolderRequest& request, wxString& error);
     // Drops one request in flight and asks its worker to abort it; its waiter is not told.
     void AbortOperation(const wxString& operation);
     korta::NetThreadFileBased* WorkerFor(const wxString& accountId, wxString& error);

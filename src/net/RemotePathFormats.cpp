@@ -8,6 +8,7 @@
 #include <wx/uri.h>
 
 #include "foundation/text/HexCodec.h"
+#include "foundation/paths/RemotePath.h"
 #include "net/NetAccounts.h"
 #include "net/RemotePathHelpers.h"
 
@@ -99,7 +100,7 @@ bool RemotePathFormats::ParseKORTAFTPPath(const wxString& text, RemotePathCompon
 
 bool RemotePathFormats::ParseURLFormat(const wxString& url, RemotePathComponents& components) const
 {
-    const wxURI uri(url);
+    const wxURI uri(korta_util::WithUserInfoSlashesEscaped(url));
     if (uri.HasScheme())
         components.scheme_ = uri.GetScheme();
     if (uri.HasUserInfo())

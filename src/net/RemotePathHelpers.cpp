@@ -7,6 +7,7 @@
 #include <wx/uri.h>
 
 #include "foundation/text/HexCodec.h"
+#include "foundation/paths/RemotePath.h"
 #include "net/accounts/Account.h"
 #include "net/accounts/AccountConnection.h"
 
@@ -243,7 +244,7 @@ bool IsFullFTPPath(ServerType serverType, const wxString& path)
 
 void SplitFTPUrl(const wxString& url, ServerType serverType, wxString& folder, wxString& name, bool& wholePath)
 {
-    const wxURI uri(url);
+    const wxURI uri(korta_util::WithUserInfoSlashesEscaped(url));
     SplitFTPPath(uri.GetPath(), serverType, folder, name, wholePath);
 }
 

@@ -92,18 +92,7 @@ std::string Bytes(const wxString& text, bool listed)
 wxString EscapePath(ServerType serverType, const wxString& path, bool keepSlash = true,
                     const NonUtf8Names* listed = nullptr, const AddressNames* addressed = nullptr)
 {
-    static const char kHex[] = "0123456789ABCDEF";
-    const std::string bytes = RemotePathBytes(serverType, path, listed, {}, addressed);
-    wxString out;
-    for (const char byte : bytes) {
-        const unsigned char c = static_cast<unsigned char>(byte);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~' || (c == '/' && keepSlash))
-            out += wxUniChar(c);
-        else
-            out << '%' << kHex[c >> 4] << kHex[c & 15];
-    }
-    return out;
+    return EscapedBytes(RemotePathBytes(serverType, path, listed, {}, addressed), keepSlash);
 }
 
 // One component of a remote path: where it lies in the path, and the path of the entry it names, under which a
@@ -373,9 +362,25 @@ std::vector<wxString> FoldersNamingUnlisted(ServerType serverType, const wxStrin
     return folders;
 }
 
-wxString EscapedRemotePath(ServerType serverType, const wxString& path, const NonUtf8Names* listed)
+wxString EscapedBytes(const std::string& bytes, bool keepSlash)
 {
-    return EscapePath(serverType, path, true, listed);
+    static const char kHex[] = "0123456789ABCDEF";
+    wxString out;
+    for (const char byte : bytes) {
+        const unsigned char c = static_cast<unsigned char>(byte);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~' || (c == '/' && keepSlash))
+            out += wxUniChar(c);
+        else
+            out << '%' << kHex[c >> 4] << kHex[c & 15];
+    }
+    return out;
+}
+
+wxString EscapedRemotePath(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
+                           const AddressNames* addressed)
+{
+    return EscapePath(serverType, path, true, listed, addressed);
 }
 
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,

@@ -99,9 +99,12 @@ std::string RemotePathBytes(ServerType serverType, const wxString& path, const N
 // could have read from ISO-8859-1 and that are not among `listed`: for a path asked for before its folders were
 // listed on the connection, as a saved session or a typed address names one.
 std::vector<wxString> FoldersNamingUnlisted(ServerType serverType, const wxString& path, const NonUtf8Names& listed);
-// The path as an address writes it, in the bytes RemotePathBytes gives it: each byte outside the URL's unreserved
-// set as "%XX", "/" kept. Read back as an address, it names the same bytes.
-wxString EscapedRemotePath(ServerType serverType, const wxString& path, const NonUtf8Names* listed);
+// Bytes as an address writes them: each byte outside the URL's unreserved set as "%XX", "/" kept unless told.
+wxString EscapedBytes(const std::string& bytes, bool keepSlash = true);
+// The path as an address writes it, in the bytes RemotePathBytes gives it (EscapedBytes). Read back as an
+// address, it names the same bytes.
+wxString EscapedRemotePath(ServerType serverType, const wxString& path, const NonUtf8Names* listed,
+                           const AddressNames* addressed = nullptr);
 
 // What a URL is for: the transfer library, which needs every byte outside the URL's unreserved set escaped and
 // implicit TLS told by its own scheme; or an account's stored and shown form, which keeps the path as typed

@@ -1,6 +1,7 @@
 // Remote path helpers: recognising, splitting and cleaning remote paths and mapping them into a local mirror.
 #include "foundation/paths/RemotePath.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <filesystem>
 
@@ -233,6 +234,40 @@ void AddToFTPLog(const wchar_t*) {}
 
 namespace korta_util {
 
+std::size_t RemoteAuthorityEnd(const wxString& sAddress, std::size_t hostStart)
+{
+    const std::size_t firstSlash = std::min(sAddress.find('/', hostStart), sAddress.length());
+    const wxString head = sAddress.Mid(hostStart, firstSlash - hostStart);
+    // "[v6]:port" holds colons of its own.
+    if (firstSlash == sAddress.length() || head.Contains("@") || head.StartsWith("["))
+        return firstSlash;
+    const std::size_t colon = head.rfind(':');
+    if (colon == wxString::npos)
+        return firstSlash;
+    const wxString port = head.Mid(colon + 1);
+    if (!port.empty() && port.find_first_not_of("0123456789") == wxString::npos)
+        return firstSlash;
+    const std::size_t at = sAddress.find('@', firstSlash);
+    if (at == wxString::npos)
+        return firstSlash;
+    return std::min(sAddress.find('/', at), sAddress.length());
+}
+
+wxString WithUserInfoSlashesEscaped(const wxString& sAddress)
+{
+    const std::size_t scheme = sAddress.find("://");
+    if (scheme == wxString::npos)
+        return sAddress;
+    const std::size_t hostStart = scheme + 3, end = RemoteAuthorityEnd(sAddress, hostStart);
+    wxString authority = sAddress.Mid(hostStart, end - hostStart);
+    const std::size_t at = authority.rfind('@');
+    if (at == wxString::npos)
+        return sAddress;
+    wxString userInfo = authority.Left(at);
+    userInfo.Replace("/", "%2F");
+    return sAddress.Left(hostStart) + userInfo + authority.Mid(at) + sAddress.Mid(end);
+}
+
 wxString RemovePasswordFromRemotePath(const wxString& sPath)
 {
     // Only an address the program opens as remote has a password in it: a local path may hold "://", ":"
@@ -246,9 +281,7 @@ wxString RemovePasswordFromRemotePath(const wxString& sPath)
     }
     if (hostStart == wxString::npos)
         return sPath;
-    std::size_t hostEnd = sPath.find('/', hostStart);
-    if (hostEnd == wxString::npos)
-        hostEnd = sPath.length();
+    const std::size_t hostEnd = RemoteAuthorityEnd(sPath, hostStart);
     const std::size_t at = sPath.rfind('@', hostEnd);
     if (at == wxString::npos || at < hostStart)
         return sPath;

@@ -16,6 +16,14 @@ void RemoveFTPTrashFromPath(wxString& sPFTPPath);
 // "scheme://user@host/...": remembered paths never keep a password. Every other text, local paths holding
 // "://", ":" and "@" among them, comes back unchanged.
 wxString RemovePasswordFromRemotePath(const wxString& sPath);
+// Where the authority ("user:password@host:port") of an address beginning at hostStart ends: at the first "/"
+// (or the end). A password typed as it is may hold "/": when the text before that "/" reads as "user:password"
+// (no "@", and what follows its last ":" is no port) and an "@" comes later, the authority ends at the first "/"
+// after that "@", so the rest of the password is neither read as the path nor kept.
+std::size_t RemoteAuthorityEnd(const wxString& sAddress, std::size_t hostStart);
+// The address with any "/" its user information holds (RemoteAuthorityEnd) escaped as "%2F", so that a URI
+// parser finds the same host, port and path.
+wxString WithUserInfoSlashesEscaped(const wxString& sAddress);
 // The remote path normalised; with psLocalPath (holding the mirror's base folder) also its place in the
 // mirror. Remote names are outside input: a name or relative path that would leave the base ("..",
 // ".", absolute) gives an empty *psLocalPath and creates nothing.

@@ -257,6 +257,9 @@ protected:
     FileItemList localFileItemList_;
     bool connected_ = false;
     wxString remotePath_;
+    // The folder shown in the bytes its listing gave its entries (FileItem::address), for the requests made in
+    // it: two folders can read alike. Empty when it listed nothing.
+    wxString remoteFolderAddress_;
     wxString localPath_;
     std::unique_ptr<korta::AccountFTP> account_;
     wxBitmap bmpShow_;
@@ -273,6 +276,7 @@ protected:
         wxString operationId;
         wxString accountId;
         wxString remotePath;
+        wxString remoteFolderAddress;
         wxString localPath;
         FileItemList items;
         bool shown = false;

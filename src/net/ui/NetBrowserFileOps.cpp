@@ -235,7 +235,8 @@ void NetBrowserDialog::OnRemoteDelete(wxCommandEvent&)
     if (confirm.ShowModal() != wxID_YES)
         return;
     if (NetThreadFileBased* thread = GetThread())
-        thread->BatchDeleteStart(remotePath_, items, false, registrantId_, GenerateUUID(), NET_USER_DATA_DEFAULT);
+        thread->BatchDeleteStart(remotePath_, items, false, registrantId_, GenerateUUID(), NET_USER_DATA_DEFAULT,
+                                 remoteFolderAddress_);
 }
 
 void NetBrowserDialog::OnLocalDelete(wxCommandEvent&)

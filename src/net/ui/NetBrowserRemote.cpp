@@ -40,6 +40,16 @@ wxArrayString BoxEntries(const wxComboBox* box)
     return entries;
 }
 
+// The folder an entry's address lies in, as an address ending in "/"; empty for none.
+wxString FolderOfAddress(const wxString& address)
+{
+    wxString path = address;
+    while (path.EndsWith("/"))
+        path.RemoveLast();
+    const int slash = path.Find('/', true);
+    return slash == wxNOT_FOUND ? wxString() : path.Left(static_cast<size_t>(slash) + 1);
+}
+
 } // namespace
 
 void NetBrowserDialog::OnRemoteListDirectory()
@@ -52,8 +62,9 @@ void NetBrowserDialog::OnRemoteListDirectory()
     if (folder.empty())
         thread->ConnectStart(registrantId_, GenerateUUID());
     else
+        // The folder shown is listed again in its own bytes; one typed, as the text reads.
         thread->ListStart(folder, wxEmptyString, GetCurrentFilter(), registrantId_, GenerateUUID(), false, 0, -1,
-                          NET_USER_DATA_DEFAULT);
+                          NET_USER_DATA_DEFAULT, folder == remotePath_ ? remoteFolderAddress_ : wxString());
 }
 
 void NetBrowserDialog::UpdateRemoteFileList()
@@ -96,8 +107,10 @@ void NetBrowserDialog::OnBitmapbuttonRemoteParentClick(wxCommandEvent&)
 {
     if (NetThreadFileBased* thread = GetThread()) {
         CloseToAbort();
-        thread->ListStart(comboboxRemoteDirectory_->GetValue(), "..", GetCurrentFilter(), registrantId_,
-                          GenerateUUID(), false, 0, -1, NET_USER_DATA_DEFAULT);
+        const wxString folder = comboboxRemoteDirectory_->GetValue();
+        thread->ListStart(folder, "..", GetCurrentFilter(), registrantId_, GenerateUUID(), false, 0, -1,
+                          NET_USER_DATA_DEFAULT,
+                          folder == remotePath_ ? FolderOfAddress(remoteFolderAddress_) : wxString());
     }
 }
 
@@ -134,8 +147,9 @@ void NetBrowserDialog::OnListctrlRemoteFilesItemActivated(wxListEvent& event)
         return;
     if (NetThreadFileBased* thread = GetThread()) {
         CloseToAbort();
+        // Into the folder of the row's own bytes, not one whose name reads alike.
         thread->ListStart(item->remotePath, item->name, GetCurrentFilter(), registrantId_, GenerateUUID(), false, 0,
-                          -1, NET_USER_DATA_DEFAULT);
+                          -1, NET_USER_DATA_DEFAULT, item->address);
     }
 }
 
@@ -165,6 +179,7 @@ void NetBrowserDialog::OnListResponse(wxCommandEvent& event)
         comboboxRemoteDirectory_->SetValue(data->remotePath_);
         remotePath_ = data->remotePath_;
         fileItemList_ = data->fileItemList_;
+        remoteFolderAddress_ = fileItemList_.empty() ? wxString() : FolderOfAddress(fileItemList_.front().address);
         UpdateRemoteFileList();
     }
     SetStatus(data->error_);

@@ -48,9 +48,11 @@ void NetBrowserDialog::OnRemoteUpload(wxCommandEvent&)
                std::any_of(fileItemList_.begin(), fileItemList_.end(),
                            [&item](const FileItem& listed) { return SameRemoteName(listed.name, item.name); });
     });
-    pendingUpload_ = PendingUpload{GenerateUUID(), currentAccountId_, remotePath_, localPath_, items, shown};
+    pendingUpload_ =
+        PendingUpload{GenerateUUID(), currentAccountId_, remotePath_, remoteFolderAddress_, localPath_, items, shown};
     CloseToAbort();
-    if (!thread->BatchUploadReplacesStart(remotePath_, localPath_, items, registrantId_, pendingUpload_->operationId)) {
+    if (!thread->BatchUploadReplacesStart(remotePath_, localPath_, items, registrantId_, pendingUpload_->operationId,
+                                          remoteFolderAddress_)) {
         pendingUpload_.reset();
         AbortToClose();
     }
@@ -88,7 +90,7 @@ void NetBrowserDialog::OnBatchUploadResponse(wxCommandEvent& event)
         return;
     CloseToAbort();
     thread->BatchUploadStart(upload.remotePath, upload.localPath, upload.items, registrantId_, GenerateUUID(),
-                             NET_USER_DATA_DEFAULT);
+                             NET_USER_DATA_DEFAULT, upload.remoteFolderAddress);
 }
 
 bool NetBrowserDialog::ConfirmReplacing()

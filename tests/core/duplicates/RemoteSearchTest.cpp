@@ -23,7 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using GroupSet = std::set<std::set<std::string>>;
+// A file found twice shows twice in its group.
+using GroupSet = std::set<std::multiset<std::string>>;
 
 class RemoteSearch : public testing::Test {
 protected:
@@ -90,9 +91,9 @@ protected:
         GroupSet groups;
         const std::string local = local_.path().string() + "/", remote = Address().ToStdString() + "/";
         for (const auto& [key, files] : scan.Matcher().Groups()) {
-            std::set<std::string> names;
+            std::multiset<std::string> names;
             for (const stDupFileData& f : files) {
-                std::string path = f.sFilePath.ToStdString();
+                std::string path = f.sFilePath.utf8_string();
                 if (path.rfind(remote, 0) == 0)
                     path = "remote:" + path.substr(remote.size());
                 else if (path.rfind(local, 0) == 0)
@@ -140,6 +141,46 @@ TEST_F(RemoteSearch, ListingsKeepTheFiltersAndRecordsOfALocalSearch)
     criteria.m_bIgnoreSubFolders = 1;
     criteria.m_bIgnoreZeroByte = 1;
     EXPECT_EQ(Search(criteria, remembered), GroupSet({{"remote:other.txt", "remote:other2.txt"}}));
+}
+
+// A search folder typed by its escaped ISO-8859-1 bytes beside a UTF-8 folder that reads alike: its listings,
+// its folders below and the copies its contents are compared on are all its own.
+TEST_F(RemoteSearch, AFolderAddressedByItsBytesIsSearchedItselfNotItsTwin)
+{
+    Put("caf\xe9/x.txt", "latin bytes");
+    Put("caf\xe9/n\xe9.txt", "latin bytes");
+    Put("caf\xe9/s\xe9/y.txt", "latin bytes");
+    Put("caf\xe9/z.txt", "latin ones!");
+    Put("caf\xc3\xa9/x.txt", "utf8 bytes!");
+    Put("caf\xc3\xa9/w.txt", "utf8 bytes!");
+    const wxString folder = Address() + "/caf%E9";
+    FTPAccountsList remembered{{Address() + "/", "ACC"}};
+    const GroupSet latinGroup{{"remote:caf%E9/x.txt", "remote:caf%E9/n\xc3\xa9.txt", "remote:caf%E9/s\xc3\xa9/y.txt"}};
+    for (const bool byContent : {false, true}) {
+        SCOPED_TRACE(byContent ? "by content" : "by size");
+        vdxDuplicateCriteria criteria;
+        (byContent ? criteria.m_bFileContent : criteria.m_bFileSize) = 1;
+        criteria.m_sSearchFolderPaths.Add(folder);
+        DuplicateScanStats stats;
+        const GroupSet found = Search(criteria, remembered, &stats);
+        EXPECT_EQ(found, byContent ? latinGroup
+                                   : GroupSet({{"remote:caf%E9/x.txt", "remote:caf%E9/n\xc3\xa9.txt",
+                                                "remote:caf%E9/s\xc3\xa9/y.txt", "remote:caf%E9/z.txt"}}));
+        EXPECT_EQ(stats.unreadableFolders, 0u);
+        EXPECT_EQ(stats.unreadableFiles, 0u);
+    }
+}
+
+// Two folders below a search folder whose names read alike are each walked once, into their own files.
+TEST_F(RemoteSearch, TwinFoldersThatReadAlikeAreEachSearchedOnce)
+{
+    Put("tw/d\xe9/a.txt", "12345");
+    Put("tw/d\xc3\xa9/b.txt", "12345");
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileSize = 1;
+    criteria.m_sSearchFolderPaths.Add(Address() + "/tw");
+    FTPAccountsList remembered{{Address() + "/", "ACC"}};
+    EXPECT_EQ(Search(criteria, remembered), GroupSet({{"remote:tw/d\xc3\xa9/a.txt", "remote:tw/d\xc3\xa9/b.txt"}}));
 }
 
 TEST_F(RemoteSearch, AFolderWithNoAccountGivesNothingAndIsCounted)

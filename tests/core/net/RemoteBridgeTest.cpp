@@ -470,6 +470,77 @@ TEST_P(RemoteBridgeOn, AnAddressNamesItsFileByItsOwnBytesWhereTwoNamesReadAlike)
     }
 }
 
+// A folder typed by its escaped bytes ("caf%E9/", ISO-8859-1) beside a UTF-8 folder that reads alike: everything
+// a folder session asks of it (the listing, each folder below, the download, a row's file, an upload into it and a
+// deletion from it) names the folder the address gave, never its twin.
+TEST_P(RemoteBridgeOn, AFolderAddressedByItsBytesIsTheOneListedFetchedAndChanged)
+{
+    const fs::path top = server_->root / folder_;
+    const fs::path latin = top / "caf\xe9", utf8 = top / "caf\xc3\xa9";
+    for (const fs::path& folder : {latin, utf8})
+        fs::create_directories(folder / "sub");
+    std::ofstream(latin / "x.txt", std::ios::binary) << "latin x";
+    std::ofstream(latin / "n\xe9.txt", std::ios::binary) << "latin n.";
+    std::ofstream(latin / "sub" / "y.txt", std::ios::binary) << "latin deep";
+    std::ofstream(utf8 / "x.txt", std::ios::binary) << "u";
+    std::ofstream(utf8 / "sub" / "y.txt", std::ios::binary) << "uu";
+    const std::string shown = "/" + folder_ + "/caf\xc3\xa9/";
+    const std::vector<std::string> latinTree{"n\xc3\xa9.txt 8", "sub/", "sub/y.txt 10", "x.txt 7"};
+    const wxString address = Url("caf%E9/");
+    for (const bool handedOn : {false, true}) {
+        SCOPED_TRACE(handedOn ? "walked a folder at a time" : "listed by the batch");
+        Connect();
+        vd::RemoteFolderRequest request;
+        FileItemList handed, entries;
+        if (handedOn)
+            request.onFolderListed = [&](FileItemList& items) { handed.insert(handed.end(), items.begin(), items.end()); };
+        wxString error;
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", address, request, entries, error); }))
+            << error;
+        EXPECT_EQ(Listed(handedOn ? handed : entries, shown), latinTree);
+    }
+    Connect();
+    const fs::path into = local_ / "mirror";
+    fs::create_directories(into);
+    vd::RemoteFolderRequest download;
+    download.localFolder = wxString::FromUTF8(into.string());
+    FileItemList entries;
+    wxString error;
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", address, download, entries, error); }))
+        << error;
+    EXPECT_EQ(readBytes(into / "x.txt"), "latin x");
+    EXPECT_EQ(readBytes(into / "n\xc3\xa9.txt"), "latin n.");
+    EXPECT_EQ(readBytes(into / "sub" / "y.txt"), "latin deep");
+
+    // A row's file, named by the folder's address and the listing's reading of the rest.
+    wxString fetched;
+    ASSERT_TRUE(loop_->OnWorker([&] {
+        return bridge_->FileOpen("ACC", address + wxString::FromUTF8("n\xc3\xa9.txt"),
+                                 vd::RemoteOperations::kFetchFile, wxString(), {}, {}, fetched);
+    }));
+    EXPECT_EQ(readBytes(fs::path(fetched.utf8_string())), "latin n.");
+
+    const fs::path outgoing = local_ / "outgoing";
+    fs::create_directories(outgoing);
+    std::ofstream(outgoing / "new.txt") << "sent";
+    korta::FileItem sent;
+    sent.name = "new.txt";
+    sent.remotePath = address;
+    ASSERT_TRUE(loop_->OnWorker([&] {
+        return bridge_->FileSave(2, "ACC", address, wxString::FromUTF8(outgoing.string() + "/"),
+                                 vd::RemoteOperations::kUpload, {sent});
+    }));
+    EXPECT_EQ(readBytes(latin / "new.txt"), "sent");
+    EXPECT_FALSE(fs::exists(utf8 / "new.txt")) << "uploaded into the twin";
+    korta::FileItem gone;
+    gone.name = "x.txt";
+    gone.remotePath = address;
+    ASSERT_TRUE(loop_->OnWorker(
+        [&] { return bridge_->FileSave(2, "ACC", address, wxString(), vd::RemoteOperations::kDelete, {gone}); }));
+    EXPECT_FALSE(fs::exists(latin / "x.txt"));
+    EXPECT_EQ(readBytes(utf8 / "x.txt"), "u") << "deleted from the twin";
+}
+
 // The commands a connection sends about a name it listed in bytes that are not UTF-8 (the time and size a listing
 // asks for, a rename) name the file in the bytes listed, as its transfers do.
 TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsListed)
@@ -497,6 +568,84 @@ TEST_P(RemoteBridgeOn, ANameListedInBytesThatAreNotUtf8IsAskedAboutAndRenamedAsL
     ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->RenameFile(4, "ACC", Url("") + latin, "renamed.txt", error); }))
         << error;
     EXPECT_EQ(ServerFolder(), std::vector<std::string>{"renamed.txt"});
+}
+
+// Twins that read alike in one folder are two rows, each carrying the bytes it was listed in: a request made from
+// a row (a deletion, as the browser sends one) reaches that row's file alone.
+TEST_P(RemoteBridgeOn, ListedTwinsCarryTheirOwnBytesAndARowsRequestReachesItsOwn)
+{
+    const fs::path top = server_->root / folder_;
+    const std::string utf8Name = "caf\xc3\xa9.txt", latinName = "caf\xe9.txt";
+    const std::string folderAddress = "/" + folder_ + "/";
+    for (const auto& [gone, kept] : {std::pair{latinName, utf8Name}, std::pair{utf8Name, latinName}}) {
+        SCOPED_TRACE(gone == latinName ? "the latin row" : "the UTF-8 row");
+        std::ofstream(top / utf8Name, std::ios::binary) << "utf8";
+        std::ofstream(top / latinName, std::ios::binary) << "latin";
+        Connect();
+        FileItemList entries;
+        wxString error;
+        ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), {}, entries, error); }))
+            << error;
+        ASSERT_EQ(entries.size(), 2u);
+        std::vector<wxString> addresses{entries[0].address, entries[1].address};
+        std::sort(addresses.begin(), addresses.end());
+        EXPECT_EQ(addresses, (std::vector<wxString>{folderAddress + "caf%C3%A9.txt", folderAddress + "caf%E9.txt"}));
+        const auto row = std::find_if(entries.begin(), entries.end(), [&](const korta::FileItem& item) {
+            return item.address == folderAddress + (gone == latinName ? "caf%E9.txt" : "caf%C3%A9.txt");
+        });
+        ASSERT_NE(row, entries.end());
+        ASSERT_TRUE(loop_->OnWorker(
+            [&] { return bridge_->FileSave(2, "ACC", Url(""), wxString(), vd::RemoteOperations::kDelete, {*row}); }));
+        EXPECT_EQ(ServerFolder(), std::vector<std::string>{kept});
+        fs::remove(top / kept);
+    }
+}
+
+// Twins that read alike, one a link: the save of either keeps that file's own rights and writes it, never the
+// other's rights, and a link is written through only when the file saved is the link.
+TEST_P(RemoteBridgeOn, ASavesRightsAndLinkCheckComeFromTheFileSavedNotItsTwin)
+{
+    const fs::path top = server_->root / folder_;
+    const std::string utf8Name = "caf\xc3\xa9.txt", latinName = "caf\xe9.txt";
+    const struct {
+        const char* name;
+        const char* escaped;
+        std::string saved, twin;
+        fs::perms savedRights, twinRights;
+    } cases[] = {
+        {"UTF-8 beside a latin twin", "caf%C3%A9.txt", utf8Name, latinName, fs::perms(0640), fs::perms(0604)},
+        {"latin beside a UTF-8 twin", "caf%E9.txt", latinName, utf8Name, fs::perms(0640), fs::perms(0604)},
+    };
+    for (const auto& c : cases) {
+        // The twin a plain file with rights of its own, or a link elsewhere, whose target must stay as it was.
+        for (const bool twinIsLink : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (twinIsLink ? ", the twin a link" : ""));
+            for (const std::string& name : {utf8Name, latinName, std::string("target.txt")})
+                fs::remove(top / name);
+            std::ofstream(top / c.saved, std::ios::binary) << "saved";
+            fs::permissions(top / c.saved, c.savedRights);
+            if (twinIsLink) {
+                std::ofstream(top / "target.txt", std::ios::binary) << "twin";
+                fs::create_symlink("target.txt", top / c.twin);
+            } else {
+                std::ofstream(top / c.twin, std::ios::binary) << "twin";
+                fs::permissions(top / c.twin, c.twinRights);
+            }
+            Connect();
+            const fs::path edited = local_.write("edited.txt", "edited");
+            wxString error;
+            ASSERT_TRUE(loop_->OnWorker(
+                [&] { return bridge_->UploadFile(7, "ACC", Url(c.escaped), edited.string(), error); }))
+                << error;
+            EXPECT_EQ(readBytes(top / c.saved), "edited");
+            EXPECT_EQ(readBytes(top / c.twin), "twin") << "written through the twin";
+            EXPECT_FALSE(fs::is_symlink(top / c.saved));
+            EXPECT_EQ(fs::status(top / c.saved).permissions() & fs::perms::mask, c.savedRights)
+                << "the twin's rights";
+            if (!twinIsLink)
+                EXPECT_EQ(fs::status(top / c.twin).permissions() & fs::perms::mask, c.twinRights);
+        }
+    }
 }
 
 // The server has the file only in the bytes its listing tells, not in those of the address asked for: the fetch
@@ -681,6 +830,25 @@ TEST(RemoteBridge, ClosingWithAQuestionUnaskedEndsItsWorker)
     EXPECT_FALSE(fs::exists(local / "asked.txt"));
 }
 
+// A password typed with a raw "/" in it is no part of the path the address names.
+TEST(RemoteBridge, APasswordTypedWithASlashIsNoPartOfThePath)
+{
+    const struct {
+        const char* url;
+        const char* path;
+        const char* address;
+    } cases[] = {
+        {"ftp://bob:pa/ss@host:21/dir/caf%E9.txt", "/dir/caf\xc3\xa9.txt", "/dir/caf%E9.txt"},
+        {"sftp://bob:a/b/c@host/x.txt?v#f", "/x.txt", "/x.txt"},
+        {"ftp://bob:pa/ss@host", "", ""},
+        {"ftp://host:21/a@b/c.txt", "/a@b/c.txt", "/a@b/c.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vd::RemoteBridge::RemotePathOf(c.url), wxString::FromUTF8(c.path)) << c.url;
+        EXPECT_EQ(vd::RemoteBridge::AddressPathOf(c.url), wxString(c.address)) << c.url;
+    }
+}
+
 struct Resolution {
     const char* url;
     const char* expected; // the silent resolution
@@ -701,6 +869,10 @@ TEST(RemoteAccounts, AURLMeansTheAccountOfItsExactServer)
     add("{A}", "AccountTypeFTP", "files.example", "21");
     add("{C}", "AccountTypeFTP", "files.example", "2121");
     add("{D}", "AccountTypeSFTP", "files.example", "22");
+    list.GetAccountData("{E}") = AccountSettings("{E}", {{korta::keys::kAccountType, "AccountTypeFTP"},
+                                                         {korta::keys::kServerAddress, "users.example"},
+                                                         {korta::keys::kPort, "21"},
+                                                         {korta::keys::kUserName, "bob"}});
     accounts.SetAccountList(list);
     const Resolution cases[] = {
         {"ftp://files.example/dir/a.txt", "{A}"},           // two fit: the smaller id
@@ -710,6 +882,8 @@ TEST(RemoteAccounts, AURLMeansTheAccountOfItsExactServer)
         {"sftp://files.example:21/a.txt", ""},              // an FTP account's port under sftp
         {"ftp://files.example.other/a.txt", ""},            // a longer name is another host
         {"ftp:///a.txt", ""},                               // no host, no match
+        {"ftp://bob:pa/ss@users.example/a.txt", "{E}"},     // a raw "/" in the password moves no host
+        {"ftp://bob:pa/ss@files.example/a.txt", ""},        // nor the user
         {"", ""},
     };
     for (const Resolution& c : cases)

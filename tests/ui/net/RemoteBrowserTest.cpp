@@ -210,6 +210,59 @@ TEST_P(RemoteBrowser, TheAccountConnectsListsOpensFoldersAndHidesThem)
     EXPECT_EQ(browser->ConnectButton()->GetLabel(), _("Connect"));
 }
 
+// Two folders whose names read alike ("caf\xC3\xA9" in UTF-8, "caf\xE9" read as ISO-8859-1) show as two rows of one
+// name: each row opens its own folder, which a refresh lists again, and an upload into it and a download from it
+// stay in it.
+TEST_P(RemoteBrowser, TwinFoldersThatReadAlikeAreEachOpenedAndChangedThemselves)
+{
+    OnServer({{"tw/caf\xc3\xa9/u.txt", "utf8"}, {"tw/caf\xe9/l.txt", "latin"}});
+    const fs::path here = local_.path() / "twins";
+    fs::create_directories(here);
+    std::ofstream(here / "up.txt") << "sent";
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    const wxString cafe = wxString::FromUTF8("caf\xc3\xa9");
+    const struct {
+        const char* name;
+        const char* folder;
+        const char* escaped;
+        const char* file;
+    } cases[] = {{"the UTF-8 row", "caf\xc3\xa9", "caf%C3%A9", "u.txt"}, {"the latin row", "caf\xe9", "caf%E9", "l.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ListRemote(*browser, "/tw"));
+        ASSERT_EQ(Rows(*browser->RemoteList()), (std::vector<wxString>{cafe, cafe}));
+        long row = -1;
+        for (long i = 0; i < browser->RemoteList()->GetItemCount(); ++i) {
+            const auto* item = reinterpret_cast<const korta::FileItem*>(browser->RemoteList()->GetItemData(i));
+            if (item && item->address.EndsWith(c.escaped))
+                row = i;
+        }
+        ASSERT_GE(row, 0);
+        Activate(*browser, browser->RemoteList(), row);
+        ASSERT_TRUE(PumpUntil([&] { return Rows(*browser->RemoteList()) == std::vector<wxString>{c.file}; }));
+        ASSERT_TRUE(Idle(*browser));
+        Click(*browser, korta::ID_BITMAPBUTTON_REMOTE_REFRESH);
+        ASSERT_TRUE(Idle(*browser));
+        EXPECT_EQ(Rows(*browser->RemoteList()), std::vector<wxString>{c.file}) << "the refresh listed the twin";
+
+        Select(browser->LocalList(), {"up.txt"});
+        Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+        ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->RemoteList(), "up.txt") >= 0; }));
+        EXPECT_TRUE(fs::exists(server_->root / "tw" / c.folder / "up.txt"));
+        Select(browser->RemoteList(), {c.file});
+        Click(*browser, korta::ID_BITMAPBUTTON_DOWNLOAD);
+        ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->LocalList(), c.file) >= 0; }));
+        ASSERT_TRUE(Idle(*browser));
+    }
+    EXPECT_FALSE(fs::exists(server_->root / "tw" / "caf\xc3\xa9" / "l.txt"));
+    std::ifstream latin(here / "l.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(latin), {}), "latin");
+    std::ifstream utf8(here / "u.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(utf8), {}), "utf8");
+}
+
 TEST_P(RemoteBrowser, FilesMoveBothWaysBetweenThePanes)
 {
     OnServer({{"moves/down.txt", "from the server"}, {"moves/deeper/d.txt", "deep"}});

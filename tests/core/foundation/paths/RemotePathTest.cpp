@@ -208,7 +208,30 @@ TEST(RemotePath, RememberedPathsLoseTheirPassword)
         {"/data/https://u:p@h/x.txt", "/data/https://u:p@h/x.txt"},
         {"Work::sftp://u:p@h/x", "Work::sftp://u@h/x"},
         {"https://u:p@h/x", "https://u@h/x"},
+        // A password typed with "/" in it: the authority runs to the "/" after its "@".
+        {"ftp://bob:pa/ss@host/pub/", "ftp://bob@host/pub/"},
+        {"sftp://bob:a/b/c@host:22/home/x@y", "sftp://bob@host:22/home/x@y"},
+        {"ftp://bob:pa/ss@host", "ftp://bob@host"},
+        // A port, a v6 host or no "@" at all leave a later "@" to the path.
+        {"ftp://host:21/a@b/c", "ftp://host:21/a@b/c"},
+        {"ftp://[::1]/a@b", "ftp://[::1]/a@b"},
+        {"ftp://host/a:b@c", "ftp://host/a:b@c"},
+        {"ftp://host:x/no-at", "ftp://host:x/no-at"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RemovePasswordFromRemotePath(c.in), c.out) << c.in;
+}
+
+// A URI parser reads the host and path a raw "/" in a password would otherwise move.
+TEST(RemotePath, SlashesInTheUserInformationAreEscapedForParsers)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ftp://bob:pa/ss@host:21/pub/a.txt", "ftp://bob:pa%2Fss@host:21/pub/a.txt"},
+        {"sftp://u:/a/@h", "sftp://u:%2Fa%2F@h"},
+        {"ftp://bob:pass@host/a/b@c", "ftp://bob:pass@host/a/b@c"},
+        {"ftp://host:21/a@b", "ftp://host:21/a@b"},
+        {"/local/a:b/c@d", "/local/a:b/c@d"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(WithUserInfoSlashesEscaped(in), out) << in;
 }
