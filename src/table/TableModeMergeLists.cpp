@@ -143,8 +143,11 @@ int CTableMode::FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pM
     while (s < S.size() || d < D.size()) {
         if (s < S.size() && d < D.size()) {
             srcReal = from(S[s]);
-            const bool mayRetype = D.size() == 1 && btMergeType == VD_MERGE_REPLACE;
-            dstFrom = dstTo = into(D[d], mayRetype ? &type : nullptr);
+            // A placeholder is never replaced: what goes there is put next to the real row that stands in for
+            // it. Replacing that row would lose it, once for each selected placeholder.
+            unsigned char pairType = btMergeType;
+            dstFrom = dstTo = into(D[d], btMergeType == VD_MERGE_REPLACE ? &pairType : nullptr);
+            type = pairType;
             lastSrcItem = S[s];
             lastDstItem = D[d];
             if (isReal(dstFrom) && isReal(srcReal))

@@ -838,7 +838,9 @@ void CTableCtrl::OnMouseMove(wxMouseEvent& event)
 
 void CTableCtrl::OnKeyDown(wxKeyEvent& event)
 {
-    if (IsBottomGrid()) {
+    // A key with Alt held is the menus' (Alt+Left and Alt+Right merge): taken as a plain arrow it would only
+    // move the cell, and the merge would never run.
+    if (IsBottomGrid() || event.AltDown()) {
         event.Skip();
         return;
     }

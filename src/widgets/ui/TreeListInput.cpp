@@ -189,7 +189,9 @@ void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)
     wxTreeEvent keyEvent(wxEVT_TREE_KEY_DOWN, 0);
     keyEvent.SetInt(m_curColumn);
     keyEvent.SetKeyEvent(event);
-    if (SendEvent(wxEVT_TREE_KEY_DOWN, nullptr, &keyEvent)) {
+    // A key with Alt held is the menus' (Alt+Left and Alt+Right merge the selected rows): taken as a plain
+    // arrow it would move the selection silently, and a merge would then act on rows nobody picked.
+    if (SendEvent(wxEVT_TREE_KEY_DOWN, nullptr, &keyEvent) || event.AltDown()) {
         event.Skip();
         return;
     }

@@ -77,6 +77,9 @@ bool kortaTreeListMainWindow::Create(kortaTreeListCtrl* parent, wxWindowID id, c
     if (!wxScrolledWindow::Create(parent, id, pos, size, style | wxHSCROLL | wxVSCROLL, name))
         return false;
     SetValidator(validator);
+    // The keys move the current row themselves; a key they leave (Alt+Left and Alt+Right are the menus' merges)
+    // must reach the menus, not scroll the rows sideways.
+    DisableKeyboardScrolling();
     m_dottedPen = wxPen(wxColour("grey"), 0, wxPENSTYLE_SOLID);
     m_owner = parent;
     m_main_column = 0;

@@ -529,3 +529,46 @@ TEST(TableModeUndo, EachUndoTakesBackOneActionAndUndoAllReadsTheFilesAgain)
 }
 
 } // namespace
+
+// Rows or columns the other side lacks, picked together, go in as their own beside their neighbours: the real
+// row or column that stands in for the placeholders is kept, not replaced by each picked one in turn.
+TEST(TableModeMerge, SeveralPickedRowsOntoPlaceholdersAreInsertedAndKeepTheRowsAround)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        std::vector<int> rows; // grid rows (or columns) picked on both sides
+        std::string rightAfter;
+        bool columns = false;
+    };
+    const Case cases[] = {
+        {"after the last row", "id,v\n1,a\n2,b\n3,c\n", "id,v\n1,a\n", {2, 3}, "id,v\n1,a\n2,b\n3,c\n"},
+        {"a last row without its line end", "id,v\n1,a\n2,b\n3,\"c, d\"", "id,v\n1,a", {2, 3},
+         "id,v\n1,a\n2,b\n3,\"c, d\""},
+        {"between two rows", "id,v\n1,a\n2,b\n3,c\n4,d\n", "id,v\n1,a\n4,d\n", {2, 3},
+         "id,v\n1,a\n2,b\n3,c\n4,d\n"},
+        {"before the first row", "0,x\n1,y\nid,v\n", "id,v\n", {0, 1}, "0,x\n1,y\nid,v\n"},
+        {"columns after the last", "a,b,c\n1,2,3\n", "a\n1\n", {1, 2}, "a,b,c\n1,2,3\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s(c.left, c.right);
+        for (const int item : c.rows)
+            ASSERT_EQ(c.columns ? s.tm.m_TableWrapper.GetRealColumnNum(1, item) + 1
+                                : s.tm.m_TableWrapper.GetRealRowNum(1, item + 1),
+                      0)
+                << item << " is not a placeholder";
+        if (c.columns) {
+            s.tm.m_selection.activeColumn[0] = s.tm.m_selection.activeColumn[1] = c.rows.front();
+            s.tm.m_selection.columns[0] = s.tm.m_selection.columns[1] = c.rows;
+        } else {
+            s.tm.m_selection.activeLine = c.rows.front();
+            s.tm.m_selection.rows[0] = s.tm.m_selection.rows[1] = c.rows;
+        }
+        s.tm.m_selection.kind = c.columns ? kTableSelectColumn : kTableSelectRow;
+        s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true);
+        EXPECT_EQ(s.Saved(2), c.rightAfter);
+        ASSERT_TRUE(s.tm.UndoMerge());
+        EXPECT_EQ(s.Saved(2), c.right) << "undo gave back other bytes";
+    }
+}

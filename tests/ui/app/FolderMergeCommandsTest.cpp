@@ -531,6 +531,48 @@ TEST_F(FolderMergeCommands, TheDeleteKeyInAPaneDeletesTheSelectedRowsAfterThePro
     EXPECT_EQ(Bytes(fs::path(b) / "keep.txt"), "2");
 }
 
+// Alt+Left and Alt+Right typed in a pane merge the row picked there, as the menu items do: the pane leaves
+// them to the menu and keeps its selection, so nothing but that row is copied.
+TEST_F(FolderMergeCommands, TheMergeKeysTypedInAPaneCopyThePickedRow)
+{
+    const std::string a = Tree("a", {{"first.txt", "1"}, {"left-only.txt", "L"}, {"same.txt", "s"}});
+    const std::string b = Tree("b", {{"first.txt", "11"}, {"right-only.txt", "R"}, {"same.txt", "s"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    frame_->Raise();
+    struct Case {
+        int pane, key;
+        const char* row;
+        fs::path copy;
+    };
+    const Case cases[] = {
+        {2, WXK_LEFT, "right-only.txt", fs::path(a) / "right-only.txt"},
+        {1, WXK_RIGHT, "left-only.txt", fs::path(b) / "left-only.txt"},
+    };
+    wxUIActionSimulator input;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(c.pane);
+        wxWindow* rows = tree->GetMainWindow();
+        const wxTreeItemId item = Row(tree, c.row);
+        wxRect bounds;
+        ASSERT_TRUE(item.IsOk() && tree->GetBoundingRect(item, bounds));
+        input.MouseMove(rows->ClientToScreen(wxPoint(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2)));
+        input.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return tree->IsSelected(item) && wxWindow::FindFocus() == rows; }));
+        RecordingPrompt yes(wxID_YES);
+        input.Char(c.key, wxMOD_ALT);
+        ASSERT_TRUE(PumpUntil([&] { return fs::exists(c.copy) && !f->View<vdFolderView>().FolderOpRunning(); }))
+            << "the key copied nothing";
+        EXPECT_EQ(Asked(yes, L"Do you really want to copy selected files?"), 1u);
+        EXPECT_TRUE(tree->IsSelected(item)) << "the key moved the selection";
+    }
+    EXPECT_EQ(Bytes(fs::path(a) / "right-only.txt"), "R");
+    EXPECT_EQ(Bytes(fs::path(b) / "left-only.txt"), "L");
+    EXPECT_EQ(Bytes(fs::path(a) / "first.txt"), "1") << "a row next to the picked one was copied";
+    EXPECT_EQ(Bytes(fs::path(b) / "first.txt"), "11");
+}
+
 // A delete inside folders opened one by one (each compared as it opens, the compare not being recursive): the
 // panes are compared again, and the folders the user had opened (the one the file was in, one beside it, one
 // deeper) are open again afterwards in both panes, their rows shown; one left closed stays so.

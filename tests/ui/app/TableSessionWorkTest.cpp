@@ -13,6 +13,7 @@
 #include <wx/headerctrl.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/uiaction.h>
 
 #include "TableSessionFixture.h"
 #include "app/ui/MainFrameStatusBar.h"
@@ -99,6 +100,42 @@ TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
     Command(ID_MERGE_UNDO_ALL_CHANGES);
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
     EXPECT_EQ(Cell(f, 1, 3, 2), "7");
+}
+
+// The menu's merge keys typed with a grid in focus merge its picked row, as the menu item does; the grid
+// leaves them to the menu rather than moving its cell.
+TEST_F(TableSessionWork, TheMergeKeysTypedInAGridMergeItsPickedRow)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    frame_->Raise();
+    struct Case {
+        const char* name;
+        int from, key;
+        int side, row, column; // the cell that changes
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Alt+Right", 1, WXK_RIGHT, 2, 2, 1, "pear"},
+        {"Alt+Left", 2, WXK_LEFT, 1, 2, 1, "plum"},
+    };
+    wxUIActionSimulator input;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PickRow(f, c.from, 2);
+        CTableCtrl& grid = Grid(f, c.from);
+        grid.SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &grid; }));
+        const int column = grid.GetActiveColumn();
+        const std::size_t asked = yes_.messages.size();
+        input.Char(c.key, wxMOD_ALT);
+        ASSERT_TRUE(PumpUntil([&] { return Cell(f, c.side, c.row, c.column) == c.after; }))
+            << "the key merged nothing";
+        EXPECT_EQ(yes_.messages.size(), asked + 1) << "the merge question is asked once";
+        EXPECT_EQ(grid.GetActiveRow(), 2);
+        EXPECT_EQ(grid.GetActiveColumn(), column) << "the key also moved the cell";
+        Command(ID_MERGE_UNDO);
+    }
 }
 
 // Each side keeps the cell chosen on it: a cell merge takes the source side's cell into the destination side's
