@@ -129,8 +129,18 @@ TEST_F(ProgramKeyMapRestart, AKeyAssignedOnThePageRunsItsCommandAfterARestartAnd
     const pid_t second = StartProgram({left, right});
     ASSERT_NE(second, 0) << "no window";
     ASSERT_EQ(ShownWindowsOf(second), 1);
-    ASSERT_TRUE(PressKey(second, "ctrl+shift+F12"));
-    ASSERT_TRUE(WaitForWindows(second, 2)) << "the key did not open the options";
+    // The window shows before its compare page takes the keys (a loaded machine shows it well before): until the
+    // options come, the key is pressed again, a bounded number of times.
+    bool opened = false;
+    for (int press = 0; press < 10 && !opened; ++press) {
+        ASSERT_TRUE(PressKey(second, "ctrl+shift+F12"));
+        for (int i = 0; i < 60 && !opened; ++i) {
+            opened = ShownWindowsOf(second) >= 2;
+            if (!opened)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ASSERT_TRUE(opened) << "the key did not open the options";
     const WindowPlace shown = ShownWindowPlace(second, "Preferences");
     ASSERT_EQ(shown.screenHeight, 900);
     EXPECT_LE(shown.height + kTitleBarRoom, shown.screenHeight) << "no room left for the dialog's title bar: " << shown.height << " pixels tall";
