@@ -714,13 +714,17 @@ TEST_F(FolderReport, ThePairsWalkIsItsOwnStoppableOperationUnderAnActivationHold
         app.RemoveProgressBySession(session_->GetSessionId());
         app.SetActiveSession(nullptr);
     }
-    // A higher hold another user set stays through the walk and after it.
-    app.m_iDisableOnActivate = 3;
-    CompareFolders(VD_MODE_FOLDER, {left, right});
-    holds.clear();
-    Text();
-    EXPECT_EQ(holds, std::vector<int>(40, 3));
-    EXPECT_EQ(app.m_iDisableOnActivate.load(), 3);
+    // A hold another user set (a dialog's 1, a Git run's or the desktop's 2, a longer one) stays through the
+    // walk and after it.
+    for (const int theirs : {1, 2, 3}) {
+        SCOPED_TRACE(theirs);
+        app.m_iDisableOnActivate = theirs;
+        CompareFolders(VD_MODE_FOLDER, {left, right});
+        holds.clear();
+        Text();
+        EXPECT_EQ(holds, std::vector<int>(40, theirs));
+        EXPECT_EQ(app.m_iDisableOnActivate.load(), theirs);
+    }
 }
 
 // The program's pair sessions are hidden: the branch browser's loading session, which the end of a shown
