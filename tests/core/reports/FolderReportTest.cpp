@@ -727,6 +727,36 @@ TEST_F(FolderReport, ThePairsWalkIsItsOwnStoppableOperationUnderAnActivationHold
     }
 }
 
+// A three-way compare's differing text rows each get their pair report, of the sides they are on: a row on the
+// outer sides alone is one too, though nothing compares it without the middle side.
+TEST_F(FolderReport, AThreeWayCompareReportsEveryDifferingTextRowOnTheSidesItHas)
+{
+    prepareMethod(kFMSSmart, true);
+    std::vector<std::vector<std::wstring>> compared;
+    vd::SetFolderPairReportWriter([&](const vdSessionDetails&, const std::vector<std::wstring>& files,
+                                      const wxString&) {
+        compared.push_back(files);
+        return true;
+    });
+    struct Restore {
+        ~Restore() { vd::SetFolderPairReportWriter({}); }
+    } restore;
+    CompareFolders(VD_MODE_FOLDER_3WAY, {{{"all.txt", "one\n"}, {"only12.txt", "a\n"}, {"only13.txt", "a\n"}},
+                                         {{"all.txt", "two\n"}, {"only12.txt", "b\n"}, {"only23.txt", "b\n"}},
+                                         {{"all.txt", "three\n"}, {"only13.txt", "c\n"}, {"only23.txt", "c\n"}}});
+    Text();
+    const auto path = [this](int side, const char* name) { return wxString(Side(side) + name).ToStdWstring(); };
+    std::vector<std::vector<std::wstring>> expected = {
+        {path(1, "all.txt"), path(2, "all.txt"), path(3, "all.txt")},
+        {path(1, "only12.txt"), path(2, "only12.txt")},
+        {path(1, "only13.txt"), path(3, "only13.txt")},
+        {path(2, "only23.txt"), path(3, "only23.txt")},
+    };
+    std::sort(compared.begin(), compared.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(compared, expected);
+}
+
 // The program's pair sessions are hidden: the branch browser's loading session, which the end of a shown
 // session's compare clears, is left alone while a folder report compares its pairs.
 TEST_F(FolderReport, ThePairSessionsLeaveTheLoadingSessionAlone)
