@@ -35,6 +35,7 @@
 #include "reports/FolderPairReports.h"
 #include "reports/HtmlReport.h"
 #include "reports/TextReport.h"
+#include "session/DiffInfo.h"
 #include "session/SessionHost.h"
 #include "support/GoldenFile.h"
 #include "support/RunProgram.h"
@@ -639,6 +640,23 @@ TEST_F(FolderReport, AKeptTextResultEndsTheTableWithItsSummaryAndRulesAndNoFoote
                                                                 wxString(Side(2) + "a.txt").ToStdWstring()}};
         EXPECT_EQ(compared, pairs);
     }
+}
+
+// The one-frame layout gives a folder table no header or footer block: the table is followed by a ruler, an empty
+// line and the summary with its ruler, as a preview is not.
+TEST_F(FolderReport, TheOneFrameLayoutEndsTheTableWithARulerAndTheSummary)
+{
+    Config().SetOutputFormat(2);
+    CompareFolders(VD_MODE_FOLDER, {{{"a.txt", "one\n"}}, {{"a.txt", "two\n"}}});
+    const std::string report = Text();
+    const std::string rule = report.substr(0, report.find('\n'));
+    ASSERT_FALSE(rule.empty());
+    EXPECT_EQ(rule, std::string(rule.size(), '-')) << "the table opens the report:\n" << report;
+    const std::string summary = wxString(GetDiffInfoString(*session_, false)).ToStdString();
+    ASSERT_FALSE(summary.empty());
+    const std::size_t lastRow = report.rfind("|a.txt");
+    ASSERT_NE(lastRow, std::string::npos) << report;
+    EXPECT_EQ(report.substr(report.find('\n', lastRow) + 1), rule + "\n\n" + summary + rule + "\n") << report;
 }
 
 // The pairs are compared as their own operation: it holds the main frame's activation check at 2 while they
