@@ -31,9 +31,16 @@ ActivationHold::ActivationHold() : level_(1), release_(Release::BelowLonger)
 ActivationHold::ActivationHold(WhenFree free) : level_(free.level), release_(Release::None)
 {
     auto* app = vd::GetAppServices();
-    int cur = 0;
-    if (app && app->m_iDisableOnActivate.compare_exchange_strong(cur, level_))
-        release_ = Release::OwnOnly;
+    if (!app)
+        return;
+    // A stray negative level counts as no hold.
+    int cur = app->m_iDisableOnActivate.load();
+    while (cur <= 0) {
+        if (app->m_iDisableOnActivate.compare_exchange_weak(cur, level_)) {
+            release_ = Release::OwnOnly;
+            return;
+        }
+    }
 }
 
 ActivationHold::~ActivationHold()
