@@ -57,7 +57,19 @@ protected:
     {
         vd::SetFolderRowTextMaker({});
         vd::SetFolderSideTextFormats({});
+        vd::SetFolderPairReportWriter({});
     }
+    // The files of each pair a report appends, recorded in place of their reports.
+    std::vector<std::vector<std::wstring>>& RecordPairs()
+    {
+        vd::SetFolderPairReportWriter([this](const vdSessionDetails&, const std::vector<std::wstring>& files,
+                                             const wxString&) {
+            pairs_.push_back(files);
+            return true;
+        });
+        return pairs_;
+    }
+    std::vector<std::vector<std::wstring>> pairs_;
     // Compares the trees below the folders named (files and their texts), every folder row open, and takes the
     // outcome into the record as the folder panes do.
     void CompareFolders(int mode, const std::vector<std::map<std::string, std::string>>& trees)
@@ -590,18 +602,9 @@ TEST_F(FolderReport, AKeptTextResultEndsTheTableWithItsSummaryAndRulesAndNoFoote
 {
     Config().SetDisableFooter(false);
     prepareMethod(kFMSSmart, true);
-    std::vector<std::vector<std::wstring>> compared;
-    vd::SetFolderPairReportWriter([&](const vdSessionDetails&, const std::vector<std::wstring>& files,
-                                      const wxString&) {
-        compared.push_back(files);
-        return true;
-    });
+    std::vector<std::vector<std::wstring>>& compared = RecordPairs();
     struct Restore {
-        ~Restore()
-        {
-            vd::SetFolderPairReportWriter({});
-            vdConfig::Instance()->SetDisableFooterSparator(false);
-        }
+        ~Restore() { vdConfig::Instance()->SetDisableFooterSparator(false); }
     } restore;
     struct Case {
         const char* name;
@@ -750,15 +753,7 @@ TEST_F(FolderReport, ThePairsWalkIsItsOwnStoppableOperationUnderAnActivationHold
 TEST_F(FolderReport, AThreeWayCompareReportsEveryDifferingTextRowOnTheSidesItHas)
 {
     prepareMethod(kFMSSmart, true);
-    std::vector<std::vector<std::wstring>> compared;
-    vd::SetFolderPairReportWriter([&](const vdSessionDetails&, const std::vector<std::wstring>& files,
-                                      const wxString&) {
-        compared.push_back(files);
-        return true;
-    });
-    struct Restore {
-        ~Restore() { vd::SetFolderPairReportWriter({}); }
-    } restore;
+    std::vector<std::vector<std::wstring>>& compared = RecordPairs();
     CompareFolders(VD_MODE_FOLDER_3WAY, {{{"all.txt", "one\n"}, {"only12.txt", "a\n"}, {"only13.txt", "a\n"}},
                                          {{"all.txt", "two\n"}, {"only12.txt", "b\n"}, {"only23.txt", "b\n"}},
                                          {{"all.txt", "three\n"}, {"only13.txt", "c\n"}, {"only23.txt", "c\n"}}});

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/services/AppServices.h"
 #include "support/LeakCheck.h"
 #include "HeadlessCompareSession.h"
 
@@ -34,24 +32,10 @@ TEST_F(CompareJob, AJobThatThrowsEndsTheCompareAndFreesItsBlock)
 // the views may read again, and the large-file tables and their temporary files are gone.
 TEST_F(CompareJob, AThrowWhileTheViewsWaitLetsThemReadAgainAndLeavesNoTables)
 {
-    vd::AppServices app;
-    vd::InstallAppServices(&app);
-    struct Restore {
-        ~Restore() { vd::InstallAppServices(nullptr); }
-    } restore;
-    std::string a, b;
-    for (int i = 0; i < 10000; ++i) {
-        a += "line " + std::to_string(i) + "\n";
-        b += "line " + std::to_string(i % 500 == 7 ? -i : i) + "\n";
-    }
+    InstalledApp installed;
     HeadlessSession& s = Session(VD_MODE_TEXT);
     vdSessionDetails& d = *s.GetSessionDetails();
-    d.SetFileName(1, File("large1.txt", a));
-    d.SetFileName(2, File("large2.txt", b));
-    s.m_ui64DecisionMemory = 2500000; // too little for the tables in memory, enough for the large-file ones
-    const std::filesystem::path folder = home_.path() / "session-temp";
-    std::filesystem::create_directories(folder);
-    s.tempFolder = folder;
+    const std::filesystem::path folder = LargeFilePair(s);
     s.onInitAll = [](HeadlessSession& session) {
         session.m_bCriticalSection = 1; // as the exchange holds it
         throw std::out_of_range("row past the end");
@@ -65,8 +49,7 @@ TEST_F(CompareJob, AThrowWhileTheViewsWaitLetsThemReadAgainAndLeavesNoTables)
     EXPECT_EQ(s.m_sCompareError, L"The comparison stopped on an internal error: std::out_of_range: row past the end");
     EXPECT_EQ(s.m_bCriticalSection, 0) << "the views would refuse to read the data";
     EXPECT_FALSE(s.m_bForbidStatusUpdate);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 0)
-        << "the tables' temporary files of the failed compare";
+    EXPECT_EQ(FilesIn(folder), 0) << "the tables' temporary files of the failed compare";
     EXPECT_FALSE(vdtest::LeaksFound());
 }
 
