@@ -654,7 +654,7 @@ std::wstring vdCompareSession::InternalCompareError(const std::wstring& why)
     return _("The comparison stopped on an internal error: ").ToStdWstring() + why;
 }
 
-// The last resort for a throw the job itself did not catch: the job's own failed end clears the rest.
+// The worker's last resort, for a throw outside the job's text and Git paths (those end a throw as failed).
 void vdCompareSession::CompareWorkerFailed(const std::wstring& why)
 {
     SetInProgress(false, false, false);
