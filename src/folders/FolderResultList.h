@@ -67,6 +67,12 @@ public:
     int Identical(directory_result_file_data* pDirData, directory_result_file_data* pFileData,
                   unsigned char& btExcluded, unsigned char btNum1, unsigned char btNum2, unsigned char btCRCMode,
                   void* pProgress);
+    // The method the pair of sides btNum1 and btNum2 is compared by: sizes and times where one is an archive's.
+    int PairMethod(unsigned char btNum1, unsigned char btNum2) const;
+    // Under the smart method, detects the row's type from its middle side (else the first it has) and marks it on
+    // the row; the type, or -1 when not detected.
+    int MarkRowType(const directory_result_file_data* pDirData, directory_result_file_data* pFileData,
+                    unsigned char btNum1, unsigned char btNum2);
     // 0 identical; 3, 4 short reads; 5 not open; 6 sizes differ (or both empty); 8 no memory; 10 bytes differ;
     // 11 stopped.
     int IsFilesIdentical(wxFile& hFile0, wxFile& hFile1, std::uint64_t ui64FileSize0, std::uint64_t ui64FileSize1,

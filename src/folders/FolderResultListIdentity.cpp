@@ -110,6 +110,33 @@ std::string CDirResultNewList::SideNativePath(const wchar_t* ptsDir, const wchar
     return korta_util::PathToNative(path);
 }
 
+int CDirResultNewList::PairMethod(unsigned char btNum1, unsigned char btNum2) const
+{
+    // Members of an archive are not on disk to be read: their sizes and times are all there is to compare.
+    const unsigned char archives = m_pParentSession->ArchiveSides();
+    const bool archiveSide = (archives >> (btNum1 - 1) & 1) || (archives >> (btNum2 - 1) & 1);
+    return archiveSide ? kFMSBasic : m_pParentSession->View().GetFMSCompareMode();
+}
+
+int CDirResultNewList::MarkRowType(const directory_result_file_data* pDirData, directory_result_file_data* pFileData,
+                                   unsigned char btNum1, unsigned char btNum2)
+{
+    // A link of its own is compared by its target text: the text compare would open what it points at.
+    const bool link = LinkItself(pFileData, btNum1) || LinkItself(pFileData, btNum2);
+    if (PairMethod(btNum1, btNum2) != kFMSSmart || !m_pParentSession->DetectFileType || link)
+        return -1;
+    int side = 0;
+    for (int s : {2, 1, 3})
+        if (!side && Dir(pDirData, s) && Name(pFileData, s))
+            side = s;
+    if (!side)
+        return -1;
+    const int type = m_pParentSession->DetectFileType(SideFilePath(pDirData, pFileData, side));
+    if (type >= 0)
+        pFileData->btAutodetect = static_cast<unsigned char>(type);
+    return type;
+}
+
 int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory_result_file_data* pFileData,
                                  unsigned char& btExcluded, unsigned char btNum1, unsigned char btNum2,
                                  unsigned char btCRCMode, void* /*pProgress*/)
@@ -124,35 +151,19 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
     if (btCRCMode && crc1 && crc2)
         return std::wcscmp(crc1, crc2) == 0 ? 1 : 0;
     CFolderSettingsView view = m_pParentSession->View();
-    // Members of an archive are not on disk to be read: their sizes and times are all there is to compare.
-    const unsigned char archives = m_pParentSession->ArchiveSides();
-    const bool archiveSide = (archives >> (btNum1 - 1) & 1) || (archives >> (btNum2 - 1) & 1);
-    const int method = archiveSide ? kFMSBasic : view.GetFMSCompareMode();
-    // A link of its own is compared by its target text: the text compare would open what it points at.
-    const bool link = LinkItself(pFileData, btNum1) || LinkItself(pFileData, btNum2);
-    if (method == kFMSSmart && m_pParentSession->DetectFileType && !link) {
-        int side = 0;
-        for (int s : {2, 1, 3})
-            if (!side && Dir(pDirData, s) && Name(pFileData, s))
-                side = s;
-        if (side) {
-            const int type = m_pParentSession->DetectFileType(SideFilePath(pDirData, pFileData, side));
-            if (type >= 0)
-                pFileData->btAutodetect = static_cast<unsigned char>(type);
-            if (type == 1 && m_pParentSession->CompareTextFilesT && pFileData->ptsFileName1 &&
-                pFileData->ptsFileName2) {
-                // The pair's two files alone are read, the outer side first as the three-way compare has them.
-                const unsigned char outer = btNum1 == 2 ? btNum2 : btNum1, inner = outer == btNum1 ? btNum2 : btNum1;
-                wxString paths[3];
-                if (Name(pFileData, outer) && Dir(pDirData, outer) && Name(pFileData, inner) && Dir(pDirData, inner)) {
-                    paths[0] = SideFilePath(pDirData, pFileData, outer);
-                    paths[1] = SideFilePath(pDirData, pFileData, inner);
-                }
-                const int result = m_pParentSession->CompareTextFilesT(paths);
-                if (result >= 0)
-                    return result & 1;
-            }
+    const int method = PairMethod(btNum1, btNum2);
+    const int type = MarkRowType(pDirData, pFileData, btNum1, btNum2);
+    if (type == 1 && m_pParentSession->CompareTextFilesT && pFileData->ptsFileName1 && pFileData->ptsFileName2) {
+        // The pair's two files alone are read, the outer side first as the three-way compare has them.
+        const unsigned char outer = btNum1 == 2 ? btNum2 : btNum1, inner = outer == btNum1 ? btNum2 : btNum1;
+        wxString paths[3];
+        if (Name(pFileData, outer) && Dir(pDirData, outer) && Name(pFileData, inner) && Dir(pDirData, inner)) {
+            paths[0] = SideFilePath(pDirData, pFileData, outer);
+            paths[1] = SideFilePath(pDirData, pFileData, inner);
         }
+        const int result = m_pParentSession->CompareTextFilesT(paths);
+        if (result >= 0)
+            return result & 1;
     }
     if (size1 == 0 && size2 == 0)
         return 1;
@@ -194,8 +205,13 @@ std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirDa
     const bool contentOnly = view.GetFMSCompareMode() == kFMSBasic && view.GetIgnoreTimestampDifferences();
     if (b1 && !b2 && !b3)
         return Bits({0, 25});
-    if (b1 && !b2 && b3)
+    if (b1 && !b2 && b3) {
+        // Nothing is compared without the middle side, but the row's type is marked as for every other row:
+        // a report of the text pairs takes the rows marked as text.
+        if (!bFMSNoCompareOnLoad)
+            MarkRowType(pDirData, pFileData, 1, 3);
         return Bits({0, 2, 25});
+    }
     if (!b1 && b2 && !b3)
         return Bits({1});
     if (!b1 && !b2)

@@ -10,7 +10,7 @@
 #include "folders/FolderRowSides.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "model/CompareModes.h"
-#include "foundation/services/AppServices.h"
+#include "foundation/services/ActivationHold.h"
 #include "reports/FolderReport.h"
 #include "reports/ReportProgress.h"
 #include "session/CompareSession.h"
@@ -42,26 +42,7 @@ FolderPairReportWriter RegisteredWriter()
 }
 
 // The main frame skips its file-change check on activation while the pairs are compared and the report grows.
-// A higher hold another user set stays, and is not released here.
-class ActivationHold {
-public:
-    ActivationHold() : m_app(GetAppServices())
-    {
-        if (m_app)
-            m_app->SetDisableOnActivate(kHoldLevel, 0); // taken only when no hold is on
-    }
-    ~ActivationHold()
-    {
-        if (m_app)
-            m_app->SetDisableOnActivate(0, kHoldLevel);
-    }
-    ActivationHold(const ActivationHold&) = delete;
-    ActivationHold& operator=(const ActivationHold&) = delete;
-
-private:
-    static constexpr int kHoldLevel = 2;
-    AppServices* m_app;
-};
+constexpr int kPairsHoldLevel = 2;
 
 // The pairs of a report, and the text rows its table writes: the pairs' walk counts those, compared or not, so
 // it ends short of its total as often as not (the rows left out were alike or on one side).
@@ -136,7 +117,7 @@ int AppendFolderPairReports(const stFolderReport& r, const wxString& report)
     if (found.pairs.empty())
         return 0;
     vdReportProgress progress(r.session, found.textRows, vdReportKind::TextOutput, true);
-    const ActivationHold hold;
+    const korta_util::ActivationHold hold(korta_util::ActivationHold::WhenFree{kPairsHoldLevel});
     int appended = 0;
     for (const std::vector<std::wstring>& files : found.pairs) {
         if (!FolderWalkGoesOn(r, progress))

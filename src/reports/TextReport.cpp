@@ -103,28 +103,42 @@ void WriteBody(const vdCompareSession& session, vdReportFile& file, TextReportLa
     }
 }
 
-// The footer block (with frame) and the summary, each closed by a ruler of the body's width: none when the
-// folder table shows no column. A smart compare that keeps text results ends its table with the summary and its
-// rules, without a footer block: the text reports of its pairs follow instead.
-void WriteReportEnd(const vdCompareSession& session, vdReportFile& file, int ruler, bool frame, bool textResults)
+// What stands between a report's body and its summary.
+enum class ReportEnd {
+    SummaryOnly,    // a preview, or a one-side text body with its own footer
+    Footer,         // a ruler and the footer block
+    FolderOneFrame, // a ruler and an empty line: the one-frame layout has no footer block for a folder table
+    TextResults,    // an empty line: the text reports of the pairs follow instead of a footer
+};
+
+// The footer block or what stands in its place, and the summary, each closed by a ruler of the body's width: none
+// when the folder table shows no column. A compare that keeps text results ends with its rules.
+void WriteReportEnd(const vdCompareSession& session, vdReportFile& file, int ruler, ReportEnd end)
 {
     const vdConfig& config = *vdConfig::Instance();
     const bool footerRuler = !config.DisableFooterSparator();
     const std::wstring summary = GetDiffInfoString(session, false);
-    if (textResults) {
-        WriteResFile(&file, "\n");
-    } else if (frame) {
+    switch (end) {
+    case ReportEnd::TextResults: WriteResFile(&file, "\n"); break;
+    case ReportEnd::Footer:
         if (footerRuler)
             AddLineToResFile(&file, ruler);
         WriteHeaderOrFooter(*session.Details(), file, kReportFooter);
         if (!footerRuler && !summary.empty())
             AddLineToResFile(&file, ruler);
+        break;
+    case ReportEnd::FolderOneFrame:
+        AddLineToResFile(&file, ruler);
+        if (!summary.empty())
+            WriteResFile(&file, "\n");
+        break;
+    case ReportEnd::SummaryOnly: break;
     }
     if (!summary.empty()) {
         WriteResFile(&file, summary);
         AddLineToResFile(&file, ruler);
     }
-    if (textResults && footerRuler)
+    if (end == ReportEnd::TextResults && footerRuler)
         AddLineToResFile(&file, ruler);
 }
 
@@ -186,8 +200,13 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     const bool textResults = folder && FolderReportKeepsTextResults(rows);
     // A folder result without a row to show has its header alone.
     const bool rowsShown = !folder || FirstShownFolderRow(rows) != nullptr;
-    if (rowsShown)
-        WriteReportEnd(session, file, ruler, frame, textResults);
+    if (rowsShown) {
+        const ReportEnd end = textResults                                    ? ReportEnd::TextResults
+                              : frame                                        ? ReportEnd::Footer
+                              : folder && layout == TextReportLayout::OneSide ? ReportEnd::FolderOneFrame
+                                                                             : ReportEnd::SummaryOnly;
+        WriteReportEnd(session, file, ruler, end);
+    }
     // Text the chosen encoding cannot hold is its own whole message: it tells the user what to change.
     if (!file.Commit())
         return fail(file.TextFailed() ? file.Error() : _("Cannot close temp file") + " (" + file.Error() + ")");

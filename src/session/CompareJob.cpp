@@ -27,6 +27,7 @@
 #include "foundation/services/OutOfMemoryNotice.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
+#include "foundation/threads/ThreadFailure.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
@@ -505,20 +506,30 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     return VD_COMPARE_DONE;
 }
 
-// Runs a text or Git path; an allocation that fails anywhere in it gives the compare up with the notice, stopped, its
-// tables and their temporary files dropped and no verdict.
+// Runs a text or Git path; an allocation that fails anywhere in it, or a step that throws, gives the compare up:
+// stopped, the views let read again, its tables and their temporary files dropped, no verdict, and the cause
+// said (with the notice for memory).
 template <class Path>
-int PathUnlessOutOfMemory(JobRun& run, Path&& path)
+int PathUnlessItFails(JobRun& run, Path&& path)
 {
     vdCompareSession& s = run.session;
-    int result = VD_COMPARE_FAILED;
-    if (vd::RunUnlessOutOfMemory(s.GetSessionId(), [&] { result = path(); }))
-        return result;
+    int result = VD_COMPARE_OUT_OF_MEMORY;
+    std::wstring error = OutOfMemoryError();
+    try {
+        if (vd::RunUnlessOutOfMemory(s.GetSessionId(), [&] { result = path(); }))
+            return result;
+    } catch (...) {
+        if (run.ended)
+            throw; // the failed end itself threw: left to the worker's last resort
+        error = vdCompareSession::InternalCompareError(
+            wxString::FromUTF8(vd::DescribeCurrentException()).ToStdWstring());
+        result = VD_COMPARE_FAILED;
+    }
     s.m_bForbidStatusUpdate = false;
     s.m_bCriticalSection = 0;
     DropTables(s, *s.GetTextMode()->GetMTW());
-    s.m_sCompareError = OutOfMemoryError();
-    return run.EndFailed(VD_COMPARE_OUT_OF_MEMORY);
+    s.m_sCompareError = error;
+    return run.EndFailed(result);
 }
 
 namespace {
@@ -620,7 +631,7 @@ int compare(void* pParams, bool bDeleteParams)
         if (run.ended || result != VD_COMPARE_DONE)
             return result;
     } else if (korta_util::IsTSModes(d.GetCompareMode(), 0) || git) {
-        const int result = PathUnlessOutOfMemory(run, [&] {
+        const int result = PathUnlessItFails(run, [&] {
             return git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder);
         });
         if (run.ended || result != VD_COMPARE_DONE)

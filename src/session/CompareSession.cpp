@@ -649,10 +649,16 @@ bool vdCompareSession::RunCompareJob(stCompareParams* params)
     return true;
 }
 
+std::wstring vdCompareSession::InternalCompareError(const std::wstring& why)
+{
+    return _("The comparison stopped on an internal error: ").ToStdWstring() + why;
+}
+
+// The worker's last resort, for a throw outside the job's text and Git paths (those end a throw as failed).
 void vdCompareSession::CompareWorkerFailed(const std::wstring& why)
 {
     SetInProgress(false, false, false);
-    m_sCompareError = _("The comparison stopped on an internal error: ").ToStdWstring() + why;
+    m_sCompareError = InternalCompareError(why);
     m_bCompareAborted = true;
 }
 

@@ -160,6 +160,8 @@ public:
     void SendSetGoStateMessage(int iState, bool bIgnoreSync, bool bAsSendMessage);
     virtual void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose);
     void CompareWorkerFailed(const std::wstring& why) override;
+    // What the session says of a compare that stopped on an exception, described by why.
+    static std::wstring InternalCompareError(const std::wstring& why);
     // Queues an event of the type and waits until the handler of that very event has run. The wait ends early,
     // with false, when the session is stopped or closed meanwhile, or when no handler takes the event.
     bool PostAndWait(wxEventType type, void* pRecord = nullptr, void (*deleter)(void*) = nullptr);

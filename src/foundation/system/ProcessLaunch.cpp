@@ -30,7 +30,7 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
-#include "foundation/services/AppServices.h"
+#include "foundation/services/ActivationHold.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/SystemLookup.h"
@@ -48,50 +48,6 @@ namespace {
 constexpr int kTickEvery = 1000;
 // Level of the activation hold taken while the desktop opens a file.
 constexpr int kShellOpenHold = 2;
-
-// Holds the main frame's activation check off while a launched program has the focus.
-class ActivationHold {
-public:
-    // The string launcher's level rules.
-    ActivationHold(int iLevel, bool bRelease) : level_(iLevel), release_(bRelease), levelled_(true)
-    {
-        if (auto* app = vd::GetAppServices()) {
-            int cur = app->m_iDisableOnActivate.load();
-            while ((cur == 0 || level_ >= cur) && !app->m_iDisableOnActivate.compare_exchange_weak(cur, level_)) {
-            }
-        }
-    }
-    // The other launchers: level 1, released unless a longer hold (2 and up) is in place.
-    ActivationHold() : level_(1), release_(true), levelled_(false)
-    {
-        if (auto* app = vd::GetAppServices()) {
-            int cur = app->m_iDisableOnActivate.load();
-            while (cur <= 0 && !app->m_iDisableOnActivate.compare_exchange_weak(cur, 1)) {
-            }
-        }
-    }
-    ~ActivationHold()
-    {
-        auto* app = vd::GetAppServices();
-        if (!app || !release_)
-            return;
-        int cur = app->m_iDisableOnActivate.load();
-        if (levelled_) {
-            while (level_ >= cur && !app->m_iDisableOnActivate.compare_exchange_weak(cur, 0)) {
-            }
-        } else {
-            while (cur < 2 && !app->m_iDisableOnActivate.compare_exchange_weak(cur, 0)) {
-            }
-        }
-    }
-    ActivationHold(const ActivationHold&) = delete;
-    ActivationHold& operator=(const ActivationHold&) = delete;
-
-private:
-    int level_;
-    bool release_;
-    bool levelled_;
-};
 
 void AppendLines(const std::string& bytes, wxArrayString& lines)
 {

@@ -35,6 +35,7 @@
 #include "reports/FolderPairReports.h"
 #include "reports/HtmlReport.h"
 #include "reports/TextReport.h"
+#include "session/DiffInfo.h"
 #include "session/SessionHost.h"
 #include "support/GoldenFile.h"
 #include "support/RunProgram.h"
@@ -56,7 +57,19 @@ protected:
     {
         vd::SetFolderRowTextMaker({});
         vd::SetFolderSideTextFormats({});
+        vd::SetFolderPairReportWriter({});
     }
+    // The files of each pair a report appends, recorded in place of their reports.
+    std::vector<std::vector<std::wstring>>& RecordPairs()
+    {
+        vd::SetFolderPairReportWriter([this](const vdSessionDetails&, const std::vector<std::wstring>& files,
+                                             const wxString&) {
+            pairs_.push_back(files);
+            return true;
+        });
+        return pairs_;
+    }
+    std::vector<std::vector<std::wstring>> pairs_;
     // Compares the trees below the folders named (files and their texts), every folder row open, and takes the
     // outcome into the record as the folder panes do.
     void CompareFolders(int mode, const std::vector<std::map<std::string, std::string>>& trees)
@@ -589,18 +602,9 @@ TEST_F(FolderReport, AKeptTextResultEndsTheTableWithItsSummaryAndRulesAndNoFoote
 {
     Config().SetDisableFooter(false);
     prepareMethod(kFMSSmart, true);
-    std::vector<std::vector<std::wstring>> compared;
-    vd::SetFolderPairReportWriter([&](const vdSessionDetails&, const std::vector<std::wstring>& files,
-                                      const wxString&) {
-        compared.push_back(files);
-        return true;
-    });
+    std::vector<std::vector<std::wstring>>& compared = RecordPairs();
     struct Restore {
-        ~Restore()
-        {
-            vd::SetFolderPairReportWriter({});
-            vdConfig::Instance()->SetDisableFooterSparator(false);
-        }
+        ~Restore() { vdConfig::Instance()->SetDisableFooterSparator(false); }
     } restore;
     struct Case {
         const char* name;
@@ -639,6 +643,23 @@ TEST_F(FolderReport, AKeptTextResultEndsTheTableWithItsSummaryAndRulesAndNoFoote
                                                                 wxString(Side(2) + "a.txt").ToStdWstring()}};
         EXPECT_EQ(compared, pairs);
     }
+}
+
+// The one-frame layout gives a folder table no header or footer block: the table is followed by a ruler, an empty
+// line and the summary with its ruler, as a preview is not.
+TEST_F(FolderReport, TheOneFrameLayoutEndsTheTableWithARulerAndTheSummary)
+{
+    Config().SetOutputFormat(2);
+    CompareFolders(VD_MODE_FOLDER, {{{"a.txt", "one\n"}}, {{"a.txt", "two\n"}}});
+    const std::string report = Text();
+    const std::string rule = report.substr(0, report.find('\n'));
+    ASSERT_FALSE(rule.empty());
+    EXPECT_EQ(rule, std::string(rule.size(), '-')) << "the table opens the report:\n" << report;
+    const std::string summary = wxString(GetDiffInfoString(*session_, false)).ToStdString();
+    ASSERT_FALSE(summary.empty());
+    const std::size_t lastRow = report.rfind("|a.txt");
+    ASSERT_NE(lastRow, std::string::npos) << report;
+    EXPECT_EQ(report.substr(report.find('\n', lastRow) + 1), rule + "\n\n" + summary + rule + "\n") << report;
 }
 
 // The pairs are compared as their own operation: it holds the main frame's activation check at 2 while they
@@ -714,13 +735,39 @@ TEST_F(FolderReport, ThePairsWalkIsItsOwnStoppableOperationUnderAnActivationHold
         app.RemoveProgressBySession(session_->GetSessionId());
         app.SetActiveSession(nullptr);
     }
-    // A higher hold another user set stays through the walk and after it.
-    app.m_iDisableOnActivate = 3;
-    CompareFolders(VD_MODE_FOLDER, {left, right});
-    holds.clear();
+    // A hold another user set (a dialog's 1, a Git run's or the desktop's 2, a longer one) stays through the
+    // walk and after it.
+    for (const int theirs : {1, 2, 3}) {
+        SCOPED_TRACE(theirs);
+        app.m_iDisableOnActivate = theirs;
+        CompareFolders(VD_MODE_FOLDER, {left, right});
+        holds.clear();
+        Text();
+        EXPECT_EQ(holds, std::vector<int>(40, theirs));
+        EXPECT_EQ(app.m_iDisableOnActivate.load(), theirs);
+    }
+}
+
+// A three-way compare's differing text rows each get their pair report, of the sides they are on: a row on the
+// outer sides alone is one too, though nothing compares it without the middle side.
+TEST_F(FolderReport, AThreeWayCompareReportsEveryDifferingTextRowOnTheSidesItHas)
+{
+    prepareMethod(kFMSSmart, true);
+    std::vector<std::vector<std::wstring>>& compared = RecordPairs();
+    CompareFolders(VD_MODE_FOLDER_3WAY, {{{"all.txt", "one\n"}, {"only12.txt", "a\n"}, {"only13.txt", "a\n"}},
+                                         {{"all.txt", "two\n"}, {"only12.txt", "b\n"}, {"only23.txt", "b\n"}},
+                                         {{"all.txt", "three\n"}, {"only13.txt", "c\n"}, {"only23.txt", "c\n"}}});
     Text();
-    EXPECT_EQ(holds, std::vector<int>(40, 3));
-    EXPECT_EQ(app.m_iDisableOnActivate.load(), 3);
+    const auto path = [this](int side, const char* name) { return wxString(Side(side) + name).ToStdWstring(); };
+    std::vector<std::vector<std::wstring>> expected = {
+        {path(1, "all.txt"), path(2, "all.txt"), path(3, "all.txt")},
+        {path(1, "only12.txt"), path(2, "only12.txt")},
+        {path(1, "only13.txt"), path(3, "only13.txt")},
+        {path(2, "only23.txt"), path(3, "only23.txt")},
+    };
+    std::sort(compared.begin(), compared.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(compared, expected);
 }
 
 // The program's pair sessions are hidden: the branch browser's loading session, which the end of a shown

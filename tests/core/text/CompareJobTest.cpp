@@ -271,45 +271,14 @@ TEST_F(CompareJob, ALargeFileCompareTheDiskRefusesSaysSoAndGivesNoVerdict)
     }
 }
 
-// Application services for one test; no session stays on top after it.
-struct InstalledApp {
-    InstalledApp() { vd::InstallAppServices(&app); }
-    ~InstalledApp()
-    {
-        app.SetActiveSession(nullptr);
-        vd::InstallAppServices(nullptr);
-    }
-    vd::AppServices app;
-};
-
-// 10,000 lines a side, 20 of them changed: more rows than the map build passes between two looks at the stop
-// state.
-std::pair<std::string, std::string> TwentyChanges()
-{
-    std::string a, b;
-    for (int i = 0; i < 10000; ++i) {
-        a += "line " + std::to_string(i) + "\n";
-        b += "line " + std::to_string(i % 500 == 7 ? -i : i) + "\n";
-    }
-    return {a, b};
-}
-
 TEST_F(CompareJob, AStopWhileTheLargeFileMapsAreBuiltEndsAtOnceLeavesNoFilesAndTheSessionComparesAgain)
 {
-    const auto [a, b] = TwentyChanges();
     InstalledApp installed;
     HeadlessSession& s = Session(VD_MODE_TEXT);
     installed.app.SetActiveSession(&s); // progress is shown for the session on top
     vdSessionDetails& d = *s.GetSessionDetails();
-    d.SetFileName(1, File("large1.txt", a));
-    d.SetFileName(2, File("large2.txt", b));
-    s.m_ui64DecisionMemory = 2500000; // too little for the tables in memory, enough for the large-file ones
-    const std::filesystem::path folder = home_.path() / "session-temp";
-    std::filesystem::create_directories(folder);
-    s.tempFolder = folder;
-    const auto files = [folder] {
-        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
-    };
+    const std::filesystem::path folder = LargeFilePair(s);
+    const auto files = [folder] { return FilesIn(folder); };
     const auto mapCaptions = [&s] {
         std::vector<std::wstring> seen;
         for (const std::wstring& text : s.statuses)

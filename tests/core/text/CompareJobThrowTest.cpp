@@ -2,6 +2,7 @@
 // block does not outlive the worker.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,31 @@ TEST_F(CompareJob, AJobThatThrowsEndsTheCompareAndFreesItsBlock)
     EXPECT_TRUE(s.m_bCompareAborted);
     EXPECT_EQ(s.m_sCompareError, L"The comparison stopped on an internal error: std::logic_error: row past the end");
     EXPECT_FALSE(vdtest::LeaksFound()) << "the job's block leaked when it threw";
+}
+
+// A throw while the views are kept from reading (the exchange of the results) ends the compare as a failure does:
+// the views may read again, and the large-file tables and their temporary files are gone.
+TEST_F(CompareJob, AThrowWhileTheViewsWaitLetsThemReadAgainAndLeavesNoTables)
+{
+    InstalledApp installed;
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    vdSessionDetails& d = *s.GetSessionDetails();
+    const std::filesystem::path folder = LargeFilePair(s);
+    s.onInitAll = [](HeadlessSession& session) {
+        session.m_bCriticalSection = 1; // as the exchange holds it
+        throw std::out_of_range("row past the end");
+    };
+    ASSERT_TRUE(s.StartCompare());
+    s.JoinCompareThread();
+    EXPECT_TRUE(d.m_bTMLargeFile) << "the pair must take the large-file route";
+    EXPECT_TRUE(s.completed);
+    EXPECT_FALSE(s.IsCompareRunning());
+    EXPECT_TRUE(s.m_bCompareAborted);
+    EXPECT_EQ(s.m_sCompareError, L"The comparison stopped on an internal error: std::out_of_range: row past the end");
+    EXPECT_EQ(s.m_bCriticalSection, 0) << "the views would refuse to read the data";
+    EXPECT_FALSE(s.m_bForbidStatusUpdate);
+    EXPECT_EQ(FilesIn(folder), 0) << "the tables' temporary files of the failed compare";
+    EXPECT_FALSE(vdtest::LeaksFound());
 }
 
 } // namespace

@@ -4,16 +4,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/files/TempFiles.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -105,6 +109,29 @@ private:
     std::map<int, std::set<std::thread::id>> readers;
 };
 
+// Application services for one test; no session stays on top after it.
+struct InstalledApp {
+    InstalledApp() { vd::InstallAppServices(&app); }
+    ~InstalledApp()
+    {
+        app.SetActiveSession(nullptr);
+        vd::InstallAppServices(nullptr);
+    }
+    vd::AppServices app;
+};
+
+// 10,000 lines a side, 20 of them changed: more rows than the map build passes between two looks at the stop
+// state.
+inline std::pair<std::string, std::string> TwentyChanges()
+{
+    std::string a, b;
+    for (int i = 0; i < 10000; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i % 500 == 7 ? -i : i) + "\n";
+    }
+    return {a, b};
+}
+
 class CompareJob : public vdtest::ConfigHome {
 protected:
     CompareJob()
@@ -137,6 +164,24 @@ protected:
         auto* params = new stCompareParams(block);
         params->pSession = &s;
         return compare(params, true);
+    }
+
+    // Gives the session the pair of TwentyChanges with too little memory for its tables, so that it takes the
+    // large-file route; their temporary files go to the folder returned.
+    std::filesystem::path LargeFilePair(HeadlessSession& s)
+    {
+        const auto [a, b] = TwentyChanges();
+        s.GetSessionDetails()->SetFileName(1, File("large1.txt", a));
+        s.GetSessionDetails()->SetFileName(2, File("large2.txt", b));
+        s.m_ui64DecisionMemory = 2500000; // too little for the tables in memory, enough for the large-file ones
+        const std::filesystem::path folder = home_.path() / "session-temp";
+        std::filesystem::create_directories(folder);
+        s.tempFolder = folder;
+        return folder;
+    }
+    static std::ptrdiff_t FilesIn(const std::filesystem::path& folder)
+    {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
     }
 
     std::unique_ptr<HeadlessSession> session_;
