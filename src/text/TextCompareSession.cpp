@@ -60,7 +60,7 @@ void vdTextCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheck
 void vdTextCompareSession::InitAllAfterCompare()
 {
     if (CTextModes* tm = GetTextModes())
-        tm->InitAll(false, false, nullptr, false, kCompareFull, false, false, true);
+        tm->InitAll(false, m_bLoadOnly, nullptr, false, kCompareFull, false, false, true);
 }
 
 bool vdTextCompareSession::SaveResult(int nShowID, bool bUseThread, bool bHtml, bool /*bAskFileName*/)

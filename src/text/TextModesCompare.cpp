@@ -239,6 +239,10 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
         Calculate_m_bSame12_etc();
         if (m_bIs3ModeOnCreate)
             Calculate_m_bSame23_etc();
+    } else {
+        // Files only loaded have no blocks yet, which says nothing: no verdict either way, nor the last compare's.
+        m_bSame12 = m_bSame23 = false;
+        m_bCompareNothing12 = m_bCompareNothing23 = true;
     }
     if (d->IsLaunchedFromInternalAction()) {
         if (d->IsFileNameSet(1))

@@ -256,8 +256,9 @@ int CNavigation::GetValidVirtualLineText(unsigned char btFile, int nFrom, bool& 
     if (v >= count)
         return v;
     int next = mtw->GetDiff(btFile, v + 1, 0, 0);
-    if (next > 4) {
-        // A run of alignment gap lines is stepped over, never beyond the table's last line.
+    // After the line a block follows, a run of alignment gap lines is stepped over, never beyond the table's last
+    // line. A line of the block itself is where it stands: the gaps after it (ignored lines facing it) are not.
+    if (next > 4 && mtw->GetDiff(btFile, v, 0, 0) != VD_ROW_DIFF) {
         while (v < count && mtw->GetDiff(btFile, v + 1, 0, 0) > 4)
             ++v;
         next = v < count ? mtw->GetDiff(btFile, v + 1, 0, 0) : 0;
@@ -388,7 +389,15 @@ void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi,
             row = host->GetWrappedBlockBorder(row, pane, 1) - 1;
         return row;
     };
-    const int leftRow = toRow(show1, p.leftPane);
+    // Aligned rows are the same in both panes: the block stands on the row of the side that has its lines, and
+    // each pane selects that row and makes it the active one, which the merge follows. With related lines each
+    // pane shows its own.
+    const int alignedShow = chi.chr == VD_KIND_ADDED     ? show2
+                            : chi.chr == VD_KIND_DELETED ? show1
+                                                         : (p.ActiveIsLeft() ? show1 : show2);
+    const int leftShow = p.relation ? show1 : alignedShow;
+    const int rightShow = p.relation ? show2 : alignedShow;
+    const int leftRow = toRow(leftShow, p.leftPane);
     if (leftRow >= 0) {
         if (p.ActiveIsLeft())
             host->SelectSingleLine(p.leftPane, leftRow);
@@ -398,7 +407,6 @@ void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi,
     host->RedrawPane(p.leftPane);
     host->RedrawPageBounds(p.vm);
 
-    const int rightShow = (show1 == show2 || p.relation) ? show2 : show1;
     if (rightShow > 0) {
         const int rightRow = toRow(rightShow, p.rightPane);
         if (!p.ActiveIsLeft())
@@ -409,12 +417,7 @@ void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi,
     host->RedrawPane(p.rightPane);
     host->RedrawPageBounds(p.vm);
 
-    if (!p.relation && chi.chr == VD_KIND_ADDED)
-        m_nActiveLine = show2 - 1;
-    else if (!p.relation && chi.chr == VD_KIND_DELETED)
-        m_nActiveLine = show1 - 1;
-    else
-        m_nActiveLine = (p.ActiveIsLeft() ? show1 : show2) - 1;
+    m_nActiveLine = (p.ActiveIsLeft() ? leftShow : rightShow) - 1;
 
     host->RedrawBottomLines();
     if (host->IsGitMode(1))
@@ -566,9 +569,15 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
         result.Reset();
         block = result.GetCurrent();
         const bool side2 = RefindBySecondSide(p);
-        const long long last = side2 ? ci_From1_last : ci_From0_last;
-        block = WalkUntil(result, block, chi, next,
-                          [&](const stChangeInfoTemp& c) { return (side2 ? c.From1 : c.From0) > last; });
+        const long long lastSource = side2 ? ci_From1_last : ci_From0_last;
+        const long long lastOther = side2 ? ci_From0_last : ci_From1_last;
+        // A block with no lines on the source side can stand at the same place there as the merged one (after
+        // its single line, or beyond an ignored line): it comes next when it starts at or after the merged
+        // block on the other side.
+        block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
+            const long long source = side2 ? c.From1 : c.From0, other = side2 ? c.From0 : c.From1;
+            return source > lastSource || (source == lastSource && other >= lastOther);
+        });
         if (block && IsGap(block->Chr()))
             block = next();
         if (!block) {

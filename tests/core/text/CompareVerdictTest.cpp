@@ -196,4 +196,31 @@ TEST_F(CompareVerdict, BlankLinesAloneBesideAnEmptyFileAreTheSameWhenIgnored)
     EXPECT_FALSE(Compared({"\n", ""}, false, true).GetTextModes()->m_bSame12);
 }
 
+// Files only loaded (the compare is left for later) have no verdict yet: the session must not call them the same,
+// which would also keep it from taking every block once they are compared, nor keep the verdict of the compare
+// before.
+TEST_F(CompareVerdict, FilesOnlyLoadedAreNeitherSameNorDifferent)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"a\n", "b\n"}, {"", "b\n"}, {"a\n", "a\n"}, {"a\n", "b\n", "c\n"}, {"", "\n", ""}};
+    for (const auto& texts : cases) {
+        const std::string name = testing::PrintToString(texts);
+        HeadlessSession& s = Compared(texts);
+        vdSessionDetails& d = *s.GetSessionDetails();
+        for (std::size_t n = 0; n < texts.size(); ++n)
+            d.SetFileName(static_cast<int>(n + 1), File(("next" + std::to_string(n + 1) + ".txt").c_str(), texts[n]));
+        stCompareParams loadOnly;
+        loadOnly.bNoCompareOnLoad = 1;
+        s.in_progress = true;
+        ASSERT_EQ(Run(s, loadOnly), VD_COMPARE_DONE) << name;
+        const CTextModes& tm = *s.GetTextModes();
+        EXPECT_FALSE(tm.m_bSame12) << name;
+        if (texts.size() == 3) {
+            EXPECT_FALSE(tm.m_bSame23) << name;
+        }
+        EXPECT_FALSE(d.m_bSame) << name;
+        EXPECT_EQ(tm.GetStatusBarSet(), texts.size() == 3 ? 16 | 32 : 16) << name;
+    }
+}
+
 } // namespace

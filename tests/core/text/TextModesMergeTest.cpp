@@ -447,16 +447,16 @@ TEST_F(TextModesMerge, ThreeWayRelatedMergesIntoTheMiddleKeepItsMatchingLines)
 
 namespace {
 
-// Takes every block of one pane into its partner in a related-lines session, block after block as the user steps
+// Takes every block of one pane into its partner, block after block as the user steps
 // with Next, and gives the partner's text at the end: in a three-way session from pane 1 or 3 into the middle,
 // in a two-way one from either pane into the other.
 // With blank lines ignored the session has no block of blank lines alone: it ends saying the pair is the same,
 // and "<still different>" stands before the text when it does not.
 std::string TargetAfterMergingEveryBlock(int mode, int pane, const std::string& a, const std::string& b,
-                                         const std::string& c, bool ignoreBlankLines = false)
+                                         const std::string& c, bool relationLines, bool ignoreBlankLines)
 {
     vdtest::TextSession s(mode);
-    s.frame.record.m_bRelationLinesMode = true;
+    s.frame.record.m_bRelationLinesMode = relationLines;
     s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = ignoreBlankLines;
     if (!s.Open(a, b, c))
         return "<not compared>";
@@ -541,11 +541,11 @@ TEST_F(TextModesMerge, AfterAMergeFromPaneThreeNextFindsTheBlockLeft)
     }
 }
 
-// Random small triples: merging every block from a pane makes its partner that pane's file. Repeated lines put
-// blocks beside each other, before a pane's first line, into empty files and beside the other pair's
-// placeholders; two alphabets have blank lines, one with them ignored: there the partner ends as the source
-// file but for blank lines, and the session finds the pair the same.
-TEST_F(TextModesMerge, RelatedMergingEveryBlockMakesThePartnerTheSourceFile)
+// Random small triples: merging every block from a pane makes its partner that pane's file, with related or
+// aligned lines. Repeated lines put blocks beside each other, before a pane's first line, into empty files and
+// beside the other pair's placeholders; two alphabets have blank lines, one with them ignored: there the partner
+// ends as the source file but for blank lines, and the session finds the pair the same.
+TEST_F(TextModesMerge, MergingEveryBlockMakesThePartnerTheSourceFile)
 {
     struct Alphabet {
         const char* name;
@@ -559,27 +559,71 @@ TEST_F(TextModesMerge, RelatedMergingEveryBlockMakesThePartnerTheSourceFile)
     struct Layout {
         int mode, pane;
     } layouts[] = {{VD_MODE_TEXT_3WAY, 1}, {VD_MODE_TEXT_3WAY, 3}, {VD_MODE_TEXT, 1}, {VD_MODE_TEXT, 2}};
-    std::mt19937 random(134);
-    for (const Alphabet& alphabet : alphabets) {
-        auto text = [&] {
-            std::string t;
-            for (unsigned i = random() % 5; i > 0; --i)
-                t += alphabet.lines[random() % alphabet.lines.size()] + "\n";
-            return t;
-        };
-        for (int n = 0; n < 40; ++n) {
-            const std::string files[3] = {text(), text(), text()};
-            for (const Layout& l : layouts) {
-                const std::string& source = files[l.pane - 1];
-                const std::string target = TargetAfterMergingEveryBlock(l.mode, l.pane, files[0], files[1], files[2],
-                                                                        alphabet.ignoreBlankLines);
-                const bool ignored = alphabet.ignoreBlankLines && target.rfind("<", 0) != 0;
-                EXPECT_EQ(ignored ? WithoutBlankLines(target) : target, ignored ? WithoutBlankLines(source) : source)
-                    << alphabet.name << ", triple " << n << (l.mode == VD_MODE_TEXT_3WAY ? ", three-way" : ", two-way")
-                    << " from pane " << l.pane << ": " << testing::PrintToString(files[0]) << " | "
-                    << testing::PrintToString(files[1]) << " | " << testing::PrintToString(files[2]);
+    for (const bool relationLines : {true, false}) {
+        std::mt19937 random(134);
+        for (const Alphabet& alphabet : alphabets) {
+            auto text = [&] {
+                std::string t;
+                for (unsigned i = random() % 5; i > 0; --i)
+                    t += alphabet.lines[random() % alphabet.lines.size()] + "\n";
+                return t;
+            };
+            for (int n = 0; n < 40; ++n) {
+                const std::string files[3] = {text(), text(), text()};
+                for (const Layout& l : layouts) {
+                    const std::string& source = files[l.pane - 1];
+                    const std::string target = TargetAfterMergingEveryBlock(
+                        l.mode, l.pane, files[0], files[1], files[2], relationLines, alphabet.ignoreBlankLines);
+                    const bool ignored = alphabet.ignoreBlankLines && target.rfind("<", 0) != 0;
+                    EXPECT_EQ(ignored ? WithoutBlankLines(target) : target,
+                              ignored ? WithoutBlankLines(source) : source)
+                        << (relationLines ? "related, " : "aligned, ") << alphabet.name << ", triple " << n
+                        << (l.mode == VD_MODE_TEXT_3WAY ? ", three-way" : ", two-way") << " from pane " << l.pane
+                        << ": " << testing::PrintToString(files[0]) << " | " << testing::PrintToString(files[1])
+                        << " | " << testing::PrintToString(files[2]);
+                }
             }
         }
+    }
+}
+
+// Aligned rows with blank lines ignored: a block's line followed by placeholders facing ignored blank lines, or a
+// block before them. Next selected the block's row but made another row active (a placeholder's), which the merge
+// follows: the merge was disabled on the block shown, or took another.
+TEST_F(TextModesMerge, AlignedNextMakesTheRowItSelectsTheOneTheMergeTakes)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        const char *first, *second, *third;
+        int pane; // the active pane, the merge's source
+        const char* expected; // the partner after the merge
+    };
+    const Case cases[] = {
+        {"two-way, a line above placeholders", VD_MODE_TEXT, "\nb\n\n\n", "\na\n", "", 2, "\na\n\n\n"},
+        {"two-way, first of two blocks", VD_MODE_TEXT, "a\n\na\n\n", "b\n", "", 2, "b\n\na\n\n"},
+        {"three-way, into an empty middle", VD_MODE_TEXT_3WAY, "\nb\n", "", "b\n", 3, "b\n"},
+        {"three-way, from an empty pane 3", VD_MODE_TEXT_3WAY, "a\n\n\n", "a\n", "", 3, ""},
+        {"three-way, pane 1 into the middle", VD_MODE_TEXT_3WAY, "\nb\n\n\n", "\na\n", "", 1, "\nb\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdtest::TextSession s(c.mode);
+        s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+        ASSERT_TRUE(s.Open(c.first, c.second, c.third));
+        const bool pair23 = c.pane == 3;
+        const bool leftToRight = c.pane == 1;
+        GoToNextBlock(s, c.pane);
+        ASSERT_FALSE(s.L(c.pane).selected.empty());
+        EXPECT_EQ(pair23 ? s.tm.m_nActiveLine23 : s.tm.m_nActiveLine12, *s.L(c.pane).selected.begin());
+        EXPECT_TRUE(s.tm.GetUpdateMergeEnabled(leftToRight));
+        if (leftToRight)
+            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.RunUntilCompared()) << "the merge wrote the file";
+        const unsigned char target = c.mode == VD_MODE_TEXT ? (leftToRight ? 1 : 0) : 2;
+        EXPECT_EQ(Table(s.tm, target), c.expected);
     }
 }
 
@@ -627,8 +671,9 @@ TEST_F(TextModesMerge, NextAfterAMergeIntoTheActivePaneReachesEveryBlock)
                     s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
                 ASSERT_TRUE(!s.frame.IsInProgress() || s.frame.RunUntilCompared()) << "merge " << merge;
             }
-            if (!relationLines)
+            if (!relationLines) {
                 EXPECT_EQ(rows, c.rows);
+            }
             EXPECT_EQ(Table(s.tm, target), Table(s.tm, source)) << "every block was taken";
             EXPECT_EQ(prompt.asked, 0) << "no end of the list on the way";
         }
