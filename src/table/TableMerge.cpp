@@ -471,10 +471,10 @@ bool CTableMerge::MergeLines(std::vector<merge_item>& items, bool bRows, bool bF
     const unsigned blockId = m_undo.GetMergeUndoNextBlockID();
     std::vector<std::string> removed;
     bool ok = true;
-    // Where the previous item aimed and where the items it put in end: a run that follows a pair aims at the
-    // same destination, which the pair has already replaced, so it goes in after what the pair put there.
-    const merge_item* previous = nullptr;
-    int previousEnd = 0;
+    // Every item names the destination as it was before the merge: the rows (columns) the items before it
+    // put in, less those they took out, move where it lands. The list runs top to bottom, so one running
+    // offset places each; items aiming at one place go in one after the other.
+    int offset = 0;
     for (const merge_item& item : items) {
         if (std::find(std::begin(kMergeTypes), std::end(kMergeTypes), item.btMergeType) == std::end(kMergeTypes))
             return false;
@@ -504,17 +504,15 @@ bool CTableMerge::MergeLines(std::vector<merge_item>& items, bool bRows, bool bF
             b.lower += 1;
             b.upper += 1;
         }
-        const bool sameAim = previous && previous->btMergeType == item.btMergeType && previous->from == item.from &&
-                             previous->to == item.to;
-        if (sameAim) {
-            b.lower = previousEnd;
-            b.upper = previousEnd + 1;
-        }
+        b.lower += offset;
+        b.upper += offset;
+        const korta::TableData* dst = m_wrapper.GetTableData(Destination());
+        const auto count = [&] { return bRows ? dst->GetRowCount() : dst->GetColumnCount(); };
+        const int before = count();
         const int inserted = bRows ? WriteRows(b, removed, bFromEdit ? &texts : nullptr)
                                    : WriteColumns(b, removed, bFromEdit ? &texts : nullptr);
+        offset += count() - before;
         ok = Record(bRows ? kTableUndoRowLines : kTableUndoColumnLines, b, inserted, item, removed, blockId) && ok;
-        previous = &item;
-        previousEnd = std::max(b.lower, 0) + inserted;
         if (bFromEdit)
             break;
     }

@@ -128,8 +128,7 @@ int CTableMode::FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pM
         return n;
     };
     bool queued = false;
-    unsigned char type = btMergeType;
-    auto queue = [&](int begin, int end, int fromDst, int toDst, int srcItem, int dstItem) {
+    auto queue = [&](unsigned char type, int begin, int end, int fromDst, int toDst, int srcItem, int dstItem) {
         const int left = bLeftToRight ? srcItem : dstItem, right = bLeftToRight ? dstItem : srcItem;
         if (bRows)
             pMerge3Mode->AddMergeRows(type, begin, end, fromDst, toDst, left, right);
@@ -140,6 +139,9 @@ int CTableMode::FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pM
     std::size_t s = 0, d = 0;
     int srcReal = none, dstFrom = none, dstTo = none;
     int lastSrcItem = -1, lastDstItem = -1;
+    // How the rest of the source follows the last pair: in after what the pair put there (which the engine
+    // finds by the rows it has put in so far), before the pair's row only when the pair went before it.
+    unsigned char restType = btMergeType;
     while (s < S.size() || d < D.size()) {
         if (s < S.size() && d < D.size()) {
             srcReal = from(S[s]);
@@ -147,11 +149,11 @@ int CTableMode::FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pM
             // it. Replacing that row would lose it, once for each selected placeholder.
             unsigned char pairType = btMergeType;
             dstFrom = dstTo = into(D[d], btMergeType == VD_MERGE_REPLACE ? &pairType : nullptr);
-            type = pairType;
+            restType = pairType == VD_MERGE_INSERT_BEFORE ? VD_MERGE_INSERT_BEFORE : VD_MERGE_INSERT_AFTER;
             lastSrcItem = S[s];
             lastDstItem = D[d];
             if (isReal(dstFrom) && isReal(srcReal))
-                queue(srcReal, srcReal, dstFrom, dstTo, S[s], D[d]);
+                queue(pairType, srcReal, srcReal, dstFrom, dstTo, S[s], D[d]);
             ++s;
             ++d;
         } else if (s < S.size()) {
@@ -162,12 +164,13 @@ int CTableMode::FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pM
             const int begin = from(S[first]), end = from(S[s]);
             const bool atEnd = s + 1 == S.size();
             if (atEnd || (isReal(begin) && isReal(end)))
-                queue(begin, end, dstFrom, dstTo, S[first], lastDstItem);
+                queue(restType, begin, end, dstFrom, dstTo, S[first], lastDstItem);
             ++s;
         } else {
             const std::size_t first = d;
             while (d + 1 < D.size() && D[d + 1] == D[d] + 1)
                 ++d;
+            unsigned char type = btMergeType;
             const bool mayRetype = D.size() == 1 && bFromEdit;
             int low = into(D[first], mayRetype ? &type : nullptr);
             int high = first == d ? low : into(D[d], nullptr);
@@ -177,7 +180,7 @@ int CTableMode::FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pM
                 low = high;
             const bool atEnd = d + 1 == D.size();
             if (atEnd || (isReal(low) && isReal(high)))
-                queue(srcReal, srcReal, low, high, lastSrcItem, D[first]);
+                queue(type, srcReal, srcReal, low, high, lastSrcItem, D[first]);
             ++d;
         }
     }

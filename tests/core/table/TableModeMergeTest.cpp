@@ -572,3 +572,69 @@ TEST(TableModeMerge, SeveralPickedRowsOntoPlaceholdersAreInsertedAndKeepTheRowsA
         EXPECT_EQ(s.Saved(2), c.right) << "undo gave back other bytes";
     }
 }
+
+// Real rows and placeholders picked together, or placeholders apart from each other: every item names the
+// destination as it was before the merge, so each must land past what the items before it put in or took out.
+// Each case runs both ways (the sides swapped); the destination must end as given and one undo restore it.
+TEST(TableModeMerge, MixedPicksLandWhereTheyStandAndUndoRestoresTheFile)
+{
+    struct Case {
+        const char* name;
+        std::string source, destination;
+        std::vector<int> sourcePicks, destinationPicks; // grid rows (or columns); none: the source's picks
+        std::string after;
+        bool columns = false;
+    };
+    const std::string abcd = "id,v\n1,a\n2,b\n3,c\n4,d\n", abcde = "id,v\n1,a\n2,b\n3,c\n4,d\n5,e\n";
+    const Case cases[] = {
+        {"real rows around two placeholders", abcd, "id,v\n1,A\n4,D\n", {1, 2, 3, 4}, {}, abcd},
+        {"placeholders between equal rows", abcde, "id,v\n1,a\n3,c\n5,e\n", {1, 2, 3, 4, 5}, {}, abcde},
+        {"placeholders between changed rows", abcde, "id,v\n1,A\n3,C\n5,E\n", {1, 2, 3, 4, 5}, {}, abcde},
+        {"a placeholder, then a real row", "id,v\n1,a\n2,b\n3,c\n", "id,v\n1,a\n3,C\n", {2, 3}, {},
+         "id,v\n1,a\n2,b\n3,c\n"},
+        {"a real row, then placeholders at the end", "id,v\n1,a\n2,b\n3,c\n", "id,v\n1,A\n", {1, 2, 3}, {},
+         "id,v\n1,a\n2,b\n3,c\n"},
+        {"placeholders before the first row", "0,x\n1,y\n2,z\nid,v\n", "id,v\n", {0, 1, 2}, {},
+         "0,x\n1,y\n2,z\nid,v\n"},
+        {"a placeholder before the first row, then real rows", "0,x\nid,v\n1,a\n", "id,v\n1,A\n", {0, 1, 2}, {},
+         "0,x\nid,v\n1,a\n"},
+        {"placeholders apart", abcde, "id,v\n1,a\n3,c\n5,e\n", {2, 4}, {}, abcde},
+        {"more source rows than destination rows", "id,v\n1,a\n2,b\n3,c\n", "id,v\n1,a\n", {2, 3}, {2},
+         "id,v\n1,a\n2,b\n3,c\n"},
+        // The destination rows past the source's are each given its last row, whether the pair before them
+        // replaced a row or went in beside a placeholder.
+        {"more destination rows than source rows, after a real row", "id,v\n1,a\n2,b\n3,c\n",
+         "id,v\n1,a\n2,B\n3,C\n", {2}, {2, 3}, "id,v\n1,a\n2,b\n2,b\n"},
+        {"more destination rows than source rows, after a placeholder", "id,v\n1,a\n2,b\n3,c\n",
+         "id,v\n1,a\n3,C\n", {2}, {2, 3}, "id,v\n1,a\n2,b\n2,b\n"},
+        {"columns around two placeholders", "a,b,c,d\n1,2,3,4\n", "a,d\n1,9\n", {0, 1, 2, 3}, {},
+         "a,b,c,d\n1,2,3,4\n", true},
+        {"placeholder columns in the middle", "a,b,c,d\n1,2,3,4\n", "a,d\n1,4\n", {1, 2}, {},
+         "a,b,c,d\n1,2,3,4\n", true},
+        {"placeholder columns before the first", "x,y,a\n8,9,1\n", "a\n1\n", {0, 1}, {}, "x,y,a\n8,9,1\n",
+         true},
+    };
+    for (const Case& c : cases)
+        for (const bool leftToRight : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (leftToRight ? ", left to right" : ", right to left"));
+            Session s(leftToRight ? c.source : c.destination, leftToRight ? c.destination : c.source);
+            const int from = leftToRight ? 0 : 1, into = 1 - from;
+            auto& picks = c.columns ? s.tm.m_selection.columns : s.tm.m_selection.rows;
+            picks[from] = c.sourcePicks;
+            picks[into] = c.destinationPicks.empty() ? c.sourcePicks : c.destinationPicks;
+            if (c.columns)
+                s.tm.m_selection.activeColumn[0] = s.tm.m_selection.activeColumn[1] = c.sourcePicks.front();
+            else
+                s.tm.m_selection.activeLine = c.sourcePicks.front();
+            s.tm.m_selection.kind = c.columns ? kTableSelectColumn : kTableSelectRow;
+            if (leftToRight)
+                s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true);
+            else
+                s.tm.MergeRightToLeft_LineModeSelector(VD_MERGE_REPLACE, true);
+            const int saved = into + 1;
+            EXPECT_EQ(s.Saved(saved), c.after);
+            EXPECT_EQ(s.Saved(3 - saved), c.source) << "the source changed";
+            ASSERT_TRUE(s.tm.UndoMerge());
+            EXPECT_EQ(s.Saved(saved), c.destination) << "undo gave back other bytes";
+        }
+}
