@@ -15,6 +15,7 @@
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/InputPaths.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/text/Translated.h"
 #include "model/Result.h"
@@ -194,7 +195,7 @@ int CBinModes::LoadFileName(const std::wstring& strFile, int FrameNum, bool bIgn
         return kNotLoaded;
     }
     const auto pane = static_cast<unsigned char>(FrameNum);
-    const bool exists = IsExistingFile(path);
+    const bool exists = korta_util::IsRegularFileAt(path);
     if (!exists && !remote && !bIgnoreFileSearch) {
         if (m_pFrame->ClearHistory(FrameNum, path))
             m_pFrame->WriteHistory(true);

@@ -1,8 +1,6 @@
 // The worker side of a binary run and the refresh's name checks.
 #include "binary/BinaryCompareRun.h"
 
-#include <sys/stat.h>
-
 #include "engines/BinaryFile.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -16,14 +14,6 @@ namespace {
 bool IsRemote(const std::wstring& path) { return !path.empty() && korta_util::IsFTPFile(path.c_str(), nullptr); }
 
 } // namespace
-
-bool IsExistingFile(const std::wstring& path)
-{
-    // By the name's bytes: a wide path the standard library converts by the "C" locale throws for any
-    // character beyond ASCII.
-    struct stat st {};
-    return !path.empty() && ::stat(korta_util::PathToNative(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 BinaryRunClass BinaryRunSizeClass(std::int64_t size1, std::int64_t size2)
 {
@@ -51,7 +41,7 @@ std::vector<std::wstring> BinaryMissingNames(const std::wstring& name1, const st
 {
     std::vector<std::wstring> missing;
     for (const std::wstring* name : {&name1, &name2})
-        if (!name->empty() && !IsExistingFile(*name) && !IsRemote(*name))
+        if (!name->empty() && !korta_util::IsRegularFileAt(*name) && !IsRemote(*name))
             missing.push_back(*name);
     return missing;
 }
@@ -82,7 +72,7 @@ bool vdBinaryCompareRun::OpenPane(int pane, bool& opened)
         }
         path = local;
     }
-    if (!IsExistingFile(path))
+    if (!korta_util::IsRegularFileAt(path))
         return true; // gone since the refresh: this pane is not opened in this run
     m_pRecord->SetFileNameSet(pane, true);
     std::unique_ptr<vdxBinaryFile>& slot = m_files.file[vd::ZeroBasedOf(pane)];

@@ -70,8 +70,6 @@ BinaryRunClass BinaryRunSizeClass(std::int64_t size1, std::int64_t size2);
 int BinaryPanesToLoad(const std::wstring& name1, const std::wstring& name2);
 // The names that are neither existing files nor remote, in pane order; empty when none.
 std::vector<std::wstring> BinaryMissingNames(const std::wstring& name1, const std::wstring& name2);
-// Whether the path names a regular file here (a link followed to one), whatever characters its name has.
-bool IsExistingFile(const std::wstring& path);
 
 class vdBinaryCompareRun {
 public:

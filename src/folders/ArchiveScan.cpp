@@ -1,8 +1,6 @@
 // The scan tree of an archive side, made from the archive's member list.
 #include "folders/ArchiveScan.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cwchar>
 #include <memory>
@@ -16,16 +14,6 @@
 
 namespace vd {
 
-namespace {
-
-bool IsRegularFile(const wxString& path)
-{
-    struct stat st {};
-    return ::stat(korta_util::PathToNative(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-} // namespace
-
 bool SplitArchiveSidePath(const wxString& sSidePath, wxString& sArchive, wxString& sInner)
 {
     wxString path = sSidePath;
@@ -33,7 +21,7 @@ bool SplitArchiveSidePath(const wxString& sSidePath, wxString& sArchive, wxStrin
         path.RemoveLast();
     // The longest leading part that is a file: an archive's folders are no folders on disk.
     for (wxString head = path; !head.empty() && head != "/";) {
-        if (IsRegularFile(head)) {
+        if (korta_util::IsRegularFileAt(head)) {
             sArchive = head;
             sInner = path.Mid(head.size());
             while (sInner.StartsWith("/"))

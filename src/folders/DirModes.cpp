@@ -4,6 +4,7 @@
 #include "net/RemoteOperations.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -264,13 +265,19 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
     // both so that the session leaves its in-progress state when the result is complete.
     m_bLastCompareFailed = false;
     m_sLastFailure.clear();
-    // Ended before anything was built, or with nothing to show.
-    const auto endFailed = [this, bNested, pParentRow] {
-        m_bLastCompareFailed = true;
-        m_iLastResult = 0;
+    // The end is told once: a listener that throws on hearing it does not undo a compare that ended.
+    auto endTold = std::make_shared<bool>(false);
+    const auto tellEnd = [this, bNested, pParentRow, endTold] {
+        *endTold = true;
         m_bInProgress = false;
         if (m_onCompareEnd)
             m_onCompareEnd(bNested, pParentRow);
+    };
+    // Ended before anything was built, or with nothing to show.
+    const auto endFailed = [this, tellEnd] {
+        m_bLastCompareFailed = true;
+        m_iLastResult = 0;
+        tellEnd();
     };
     auto run = [=, this] {
         int runCRCMode = crcMode, runIntegrity = integrityMode;
@@ -281,9 +288,7 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
         if (early && early->Wait(m_session.StopFlag())) {
             m_bEarlyCompared = true; // taken over when the worker is joined
             m_iLastResult = 1;
-            m_bInProgress = false;
-            if (m_onCompareEnd)
-                m_onCompareEnd(bNested, pParentRow);
+            tellEnd();
             return;
         }
         // Failed or stopped: the session compares as it always does, and reports what it meets.
@@ -310,12 +315,11 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
             endFailed();
             return;
         }
-        m_bInProgress = false;
-        if (m_onCompareEnd)
-            m_onCompareEnd(bNested, pParentRow);
+        tellEnd();
     };
-    auto guarded = [this, run, endFailed] {
-        if (std::optional<std::string> failure = vd::FailureOf("folder compare worker", run)) {
+    auto guarded = [this, run, endFailed, endTold] {
+        std::optional<std::string> failure = vd::FailureOf("folder compare worker", run);
+        if (failure && !*endTold) {
             m_sLastFailure = wxString::FromUTF8(*failure).ToStdWstring();
             endFailed();
         }

@@ -37,6 +37,14 @@ using namespace vd::folderrow;
 
 namespace {
 
+void ClearBeingCompared(PVD_FMS_RDATA row)
+{
+    for (; row; row = row->pNextItem) {
+        row->btInsertUpdated &= static_cast<unsigned char>(~fs::kBeingCompared);
+        ClearBeingCompared(row->pFirstFolder);
+    }
+}
+
 // Folders of one side listed at once: listing waits on the kernel's look-ups, which overlap well.
 constexpr int kScanWorkersPerSide = 4;
 // Workers reading file pairs ahead of a compare by content.
@@ -490,113 +498,125 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
         return 0;
     }
     ++session.m_nFMSThreadsCounter;
-    m_bToldNoThread = false;
-    m_pDirDataList->SetReComapre(m_bReCompare);
-    wxString rootNames[3], rootRelPaths[3];
-    const bool set[3] = {session.IsFileNameSet(1) && !paths[0].empty(), session.IsFileNameSet(2) && !paths[1].empty(),
-                         threeWay && session.IsFileNameSet(3) && !paths[2].empty()};
-    int newRoot = createNewRoot ? 1 : 0;
-    PVD_FMS_RDATA rootParent = bParentExist ? pParentItem
-                                            : AddRootsToResult(&newRoot, paths, set, rootNames, rootRelPaths, btAuxFlags);
-    if (!bParentExist && rootParent)
-        pParentItem = rootParent;
-    const bool parentExist = bParentExist != 0;
-    // The listing workers' and the compare's heaps are made ready in wide steps while the build runs: growing a
-    // page at a time, each step takes the lock on the address space and flushes the other threads' address
-    // caches, which stalls every other listing worker and the compare.
-    auto wide = std::make_shared<const vd::WideHeapSteps>();
-    unsigned char archiveSides = 0;
-    for (int side = 1; side <= 3; ++side) {
-        if (paths[vd::ZeroBasedOf(side)].empty() || !session.IsFileNameSet(side))
-            continue;
-        if (TakeListedSide(paths[vd::ZeroBasedOf(side)], side))
-            continue;
-        if (StartArchiveListingThread(paths[vd::ZeroBasedOf(side)], side)) {
-            archiveSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
-            continue;
+    bool noThread = false;
+    // From here every way out, a throw included (memory may run out while the roots are added), ends the build,
+    // or the counter would hold every later build of the session off.
+    try {
+        m_bToldNoThread = false;
+        m_pDirDataList->SetReComapre(m_bReCompare);
+        wxString rootNames[3], rootRelPaths[3];
+        const bool set[3] = {session.IsFileNameSet(1) && !paths[0].empty(), session.IsFileNameSet(2) && !paths[1].empty(),
+                             threeWay && session.IsFileNameSet(3) && !paths[2].empty()};
+        int newRoot = createNewRoot ? 1 : 0;
+        PVD_FMS_RDATA rootParent = bParentExist ? pParentItem
+                                                : AddRootsToResult(&newRoot, paths, set, rootNames, rootRelPaths, btAuxFlags);
+        if (!bParentExist && rootParent)
+            pParentItem = rootParent;
+        const bool parentExist = bParentExist != 0;
+        // The listing workers' and the compare's heaps are made ready in wide steps while the build runs: growing a
+        // page at a time, each step takes the lock on the address space and flushes the other threads' address
+        // caches, which stalls every other listing worker and the compare.
+        auto wide = std::make_shared<const vd::WideHeapSteps>();
+        unsigned char archiveSides = 0;
+        for (int side = 1; side <= 3; ++side) {
+            if (paths[vd::ZeroBasedOf(side)].empty() || !session.IsFileNameSet(side))
+                continue;
+            if (TakeListedSide(paths[vd::ZeroBasedOf(side)], side))
+                continue;
+            if (StartArchiveListingThread(paths[vd::ZeroBasedOf(side)], side)) {
+                archiveSides |= static_cast<unsigned char>(vd::PaneBitOf(side));
+                continue;
+            }
+            StartSubFolderScanThread(paths[vd::ZeroBasedOf(side)], side, btCRCMode ? btIntegrityMode : 0);
         }
-        StartSubFolderScanThread(paths[vd::ZeroBasedOf(side)], side, btCRCMode ? btIntegrityMode : 0);
-    }
-    session.SetArchiveSides(archiveSides);
-    // The compare starts at once and goes into each folder as soon as every side has listed it.
-    m_pFilters = m_bShouldSearchForIgnored
-                     ? std::make_unique<korta_util::CNameFilters>(korta_util::CNameFilters::ForCompare(ignore, match))
-                     : nullptr;
-    m_bCompareRunning = true;
-    bCompareStarted = true;
-    const bool exists[3] = {session.IsFileNameSet(1), session.IsFileNameSet(2), threeWay && session.IsFileNameSet(3)};
-    // A compare by content reads every pair of equal size: the pairs are read ahead on workers of their own.
-    const bool readAhead = !threeWay && !btCRCMode && !bFMSNoCompareOnLoad && !m_bShouldSearchForIgnored &&
-                           !archiveSides && view.GetFMSCompareMode() == kFMSFull;
-    const bool deferTrim = request.deferHeapTrim;
-    m_bHeapTrimDue = false;
-    auto compare = [=, this, heldWide = wide] {
-        PVD_FMS_RDATA last = pParentItem;
-        int hidden = 0;
-        std::unique_ptr<vd::FilePairVerdicts> verdicts;
-        if (readAhead)
-            verdicts = std::make_unique<vd::FilePairVerdicts>(&m_pParentSession->StopFlag(), kPairWorkers);
-        m_pReadAhead = verdicts.get();
-        m_pDirDataList->SetPairVerdicts(verdicts.get());
-        FolderPassLevel top;
-        top.firstCall = true;
-        top.parentRow = pParentItem;
-        top.nested = parentExist;
-        top.crcMode = static_cast<unsigned char>(btCRCMode);
-        top.auxFlags = btAuxFlags;
-        top.createNewRoot = newRoot != 0;
-        top.roots[0] = m_pRoot1;
-        top.roots[1] = m_pRoot2;
-        top.roots[2] = m_pRoot3;
-        for (int k = 0; k < 3; ++k) {
-            top.exists[k] = exists[k];
-            top.paths[k] = paths[k].wc_str();
-            top.rootNames[k] = rootNames[k].wc_str();
-            top.rootRelPaths[k] = rootRelPaths[k].wc_str();
-        }
-        const int result = CompareFolders(top, last, hidden);
-        m_pDirDataList->SetPairVerdicts(nullptr);
-        m_pReadAhead = nullptr;
-        verdicts.reset();
-        EndScans();
-        // The listing workers' names of sides paired under another side's name, and their other leftovers,
-        // are freed by now but stay in the workers' heaps, where the panes' rows made next are not taken
-        // from: handed back, they do not add to the session's peak.
-        if (deferTrim)
-            m_bHeapTrimDue = true;
-        else
-            malloc_trim(0);
-        if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
-            root->btInsertUpdated &= static_cast<unsigned char>(~fs::kBeingCompared);
-        if (result)
-            BringListUpToDate(parentExist ? pParentItem : nullptr);
-        // A stopped compare leaves rows half compared: the next build starts afresh instead of updating them;
-        // only a whole build that ended makes them whole again.
-        if (!result)
-            m_bReCompare = 1;
-        else if (!parentExist)
-            m_bReCompare = 0;
-        m_pDirDataList->SetReComapre(0);
-        m_iCompareResult = result;
-        --m_pParentSession->m_nFMSThreadsCounter;
-        m_bCompareRunning = false;
-    };
-    auto guarded = [this, compare] {
-        if (std::optional<std::string> failure = vd::FailureOf("folder compare", compare)) {
-            m_sCompareFailure = std::move(*failure);
-            // The read-ahead went with the compare's frame.
+        session.SetArchiveSides(archiveSides);
+        // The compare starts at once and goes into each folder as soon as every side has listed it.
+        m_pFilters = m_bShouldSearchForIgnored
+                         ? std::make_unique<korta_util::CNameFilters>(korta_util::CNameFilters::ForCompare(ignore, match))
+                         : nullptr;
+        m_bCompareRunning = true;
+        bCompareStarted = true;
+        const bool exists[3] = {session.IsFileNameSet(1), session.IsFileNameSet(2), threeWay && session.IsFileNameSet(3)};
+        // A compare by content reads every pair of equal size: the pairs are read ahead on workers of their own.
+        const bool readAhead = !threeWay && !btCRCMode && !bFMSNoCompareOnLoad && !m_bShouldSearchForIgnored &&
+                               !archiveSides && view.GetFMSCompareMode() == kFMSFull;
+        const bool deferTrim = request.deferHeapTrim;
+        m_bHeapTrimDue = false;
+        auto compare = [=, this, heldWide = wide] {
+            PVD_FMS_RDATA last = pParentItem;
+            int hidden = 0;
+            std::unique_ptr<vd::FilePairVerdicts> verdicts;
+            if (readAhead)
+                verdicts = std::make_unique<vd::FilePairVerdicts>(&m_pParentSession->StopFlag(), kPairWorkers);
+            m_pReadAhead = verdicts.get();
+            m_pDirDataList->SetPairVerdicts(verdicts.get());
+            FolderPassLevel top;
+            top.firstCall = true;
+            top.parentRow = pParentItem;
+            top.nested = parentExist;
+            top.crcMode = static_cast<unsigned char>(btCRCMode);
+            top.auxFlags = btAuxFlags;
+            top.createNewRoot = newRoot != 0;
+            top.roots[0] = m_pRoot1;
+            top.roots[1] = m_pRoot2;
+            top.roots[2] = m_pRoot3;
+            for (int k = 0; k < 3; ++k) {
+                top.exists[k] = exists[k];
+                top.paths[k] = paths[k].wc_str();
+                top.rootNames[k] = rootNames[k].wc_str();
+                top.rootRelPaths[k] = rootRelPaths[k].wc_str();
+            }
+            const int result = CompareFolders(top, last, hidden);
             m_pDirDataList->SetPairVerdicts(nullptr);
             m_pReadAhead = nullptr;
-            EndUnfinishedCompare();
+            verdicts.reset();
+            EndScans();
+            // The listing workers' names of sides paired under another side's name, and their other leftovers,
+            // are freed by now but stay in the workers' heaps, where the panes' rows made next are not taken
+            // from: handed back, they do not add to the session's peak.
+            if (deferTrim)
+                m_bHeapTrimDue = true;
+            else
+                malloc_trim(0);
+            if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
+                root->btInsertUpdated &= static_cast<unsigned char>(~fs::kBeingCompared);
+            if (result)
+                BringListUpToDate(parentExist ? pParentItem : nullptr);
+            // A stopped compare leaves rows half compared: the next build starts afresh instead of updating them;
+            // only a whole build that ended makes them whole again.
+            if (!result)
+                m_bReCompare = 1;
+            else if (!parentExist)
+                m_bReCompare = 0;
+            m_pDirDataList->SetReComapre(0);
+            m_iCompareResult = result;
+            --m_pParentSession->m_nFMSThreadsCounter;
+            m_bCompareRunning = false;
+        };
+        auto guarded = [this, compare] {
+            if (std::optional<std::string> failure = vd::FailureOf("folder compare", compare)) {
+                m_sCompareFailure = std::move(*failure);
+                // The read-ahead went with the compare's frame.
+                m_pDirDataList->SetPairVerdicts(nullptr);
+                m_pReadAhead = nullptr;
+                EndUnfinishedCompare();
+            }
+        };
+        try {
+            m_compareThread = std::thread(vd::InStartersLocale(guarded));
+        } catch (const std::system_error&) {
+            noThread = true;
         }
-    };
-    try {
-        m_compareThread = std::thread(vd::InStartersLocale(guarded));
-    } catch (const std::system_error&) {
-        // Nothing is compared on the caller's thread.
-        TellNoThread();
+    } catch (...) {
         bCompareStarted = false;
         EndUnfinishedCompare();
+        throw;
+    }
+    if (noThread) {
+        // Nothing is compared on the caller's thread.
+        bCompareStarted = false;
+        EndUnfinishedCompare();
+        TellNoThread();
     }
     return 0;
 }
@@ -604,6 +624,8 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
 void CDirResultNew::EndUnfinishedCompare()
 {
     EndScans();
+    // A compare that threw left the folders it was in marked; while marked, they read as still being compared.
+    ClearBeingCompared(GetRootItem());
     m_pFilters.reset();
     m_iCompareResult = 0;
     m_bReCompare = 1;

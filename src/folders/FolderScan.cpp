@@ -201,13 +201,15 @@ directory_file_data* CFolderScan::MakeRoot(const wxString& ptsFolder)
 {
     wxString folder = ptsFolder;
     folder.Trim(true);
+    // Asked before the node is made: the name's conversion may throw, and would lose the node.
+    struct stat st {};
+    const bool stated = ::stat(NativeFolder(folder).c_str(), &st) == 0;
     auto* pFolder = new (std::nothrow) directory_file_data{};
     if (!pFolder)
         return nullptr;
     pFolder->FileData.ptszFileName = DupWideText(folder.wc_str());
     pFolder->ptszPath = DupWideText(folder.wc_str());
-    struct stat st {};
-    if (::stat(NativeFolder(folder).c_str(), &st) == 0)
+    if (stated)
         pFolder->FileData.ftLastWriteTime = wxDateTime(wxLongLong(vd::folderrow::Millis(st.st_mtim)));
     return pFolder;
 }

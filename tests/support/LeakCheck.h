@@ -1,4 +1,5 @@
-// Asks the address sanitizer's leak checker, where the build has one, whether memory nothing points to is left.
+// Asks the address sanitizer's leak checker, where the build has one, whether memory nothing points to is left, and
+// keeps chosen allocations out of its view.
 #pragma once
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,5 +18,17 @@ inline bool LeaksFound()
     return false;
 #endif
 }
+
+// While held, blocks the calling thread allocates are left out of every leak check: for code under failures the
+// test makes on purpose, where the toolkit's own string conversions lose what they held.
+class UncheckedAllocations {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    UncheckedAllocations() { __lsan_disable(); }
+    ~UncheckedAllocations() { __lsan_enable(); }
+#endif
+    UncheckedAllocations(const UncheckedAllocations&) = delete;
+    UncheckedAllocations& operator=(const UncheckedAllocations&) = delete;
+};
 
 } // namespace vdtest

@@ -3,6 +3,7 @@
 
 #include <langinfo.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -130,6 +131,12 @@ wxString NativeToPath(const std::string& sBytes)
     if (!s.empty())
         return s;
     return wxString::FromUTF8(sBytes.c_str(), sBytes.size());
+}
+
+bool IsRegularFileAt(const wxString& sPath)
+{
+    struct stat st {};
+    return !sPath.empty() && ::stat(PathToNative(sPath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool TakeBytewiseFileNamesEarly()

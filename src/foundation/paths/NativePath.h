@@ -11,6 +11,9 @@ namespace korta_util {
 std::string PathToNative(const wxString& sPath);
 // The wide form of system path bytes, with the same fallback.
 wxString NativeToPath(const std::string& sBytes);
+// Whether the path names a regular file (a link followed to one), asked by the name's bytes: a wide path the
+// standard library converts by the "C" locale throws for any character beyond ASCII.
+bool IsRegularFileAt(const wxString& sPath);
 
 // Names as the folder scan reads them (a byte that is not UTF-8 as U+DC00 plus the byte) and written back to their
 // own bytes from either kept form, whatever the locale: for names that come from elsewhere than the disk

@@ -12,6 +12,7 @@
 
 #include "binary/BinaryCompareRun.h"
 #include "binary/HeadlessBinaryCompare.h"
+#include "foundation/paths/NativePath.h"
 #include "engines/BinaryFile.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/Result.h"
@@ -340,7 +341,7 @@ TEST(BinaryCompareRun, TheRefreshNamesWhatToLoadAndWhatIsMissing)
     const std::wstring goneAccented = wide(dir / "\xc3\xa9t\xc3\xa9.bin");
     ASSERT_NE(accented.find(L"caf\u00e9"), std::wstring::npos);
     EXPECT_EQ(BinaryMissingNames(accented, goneAccented), Names{goneAccented});
-    EXPECT_FALSE(IsExistingFile(dir.path().wstring())) << "a folder is no file";
+    EXPECT_FALSE(korta_util::IsRegularFileAt(dir.path().wstring())) << "a folder is no file";
     EXPECT_EQ(BinaryRunSizeClass(87041, 10), BinaryRunClass::Large);
     EXPECT_EQ(BinaryRunSizeClass(87040, 10), BinaryRunClass::Medium);
     EXPECT_EQ(BinaryRunSizeClass(76800, 76800), BinaryRunClass::Small);

@@ -16,6 +16,7 @@
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/FolderPathCheck.h"
+#include "folders/FolderRecords.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 
@@ -140,15 +141,26 @@ TEST(DirModes, ACompareAgainDropsWhatIsGoneFromDisk)
     EXPECT_EQ(vdtest::StateLines(modes.GetDirResult()->GetRootItem()), (std::vector<std::string>{"<\tone", "=\tkeep"}));
 }
 
-// Work of a folder compare that throws on its thread ends the compare as failed, naming what it threw: the session
-// hears its end once, is idle again and compares afresh.
+int RowsMarkedBeingCompared(const directory_result_file_data* row)
+{
+    int marked = 0;
+    for (; row; row = row->pNextItem)
+        marked += ((row->btInsertUpdated & vd::folderstatus::kBeingCompared) != 0) +
+                  RowsMarkedBeingCompared(row->pFirstFolder);
+    return marked;
+}
+
+// Work of a folder compare that throws on its thread, two folders deep, ends the compare as failed, naming what it
+// threw: the session hears its end once, is idle again, no folder still reads as being compared, and it compares
+// afresh.
 TEST(DirModes, ACompareWhoseWorkThrowsEndsAsFailedAndSaysWhy)
 {
     vdtest::TempDir dir;
-    vdtest::WriteTree(dir / "a", {{"f.txt", "one\n"}});
-    vdtest::WriteTree(dir / "b", {{"f.txt", "two\n"}});
+    vdtest::WriteTree(dir / "a", {{"sub/deeper/f.txt", "one\n"}});
+    vdtest::WriteTree(dir / "b", {{"sub/deeper/f.txt", "two\n"}});
     CDirModes modes(nullptr, 0, 0);
     modes.Session().View().SetFMSCompareMode(kFMSSmart);
+    modes.Session().View().SetRecursy(1);
     modes.SetSidePath(1, (dir / "a").string() + "/");
     modes.SetSidePath(2, (dir / "b").string() + "/");
     int ends = 0;
@@ -161,6 +173,8 @@ TEST(DirModes, ACompareWhoseWorkThrowsEndsAsFailedAndSaysWhy)
     EXPECT_EQ(modes.LastCompareFailure(), L"std::runtime_error: no detector");
     EXPECT_FALSE(modes.IsInProgress());
     EXPECT_EQ(modes.Session().m_nFMSThreadsCounter.load(), 0);
+    ASSERT_NE(modes.GetDirResult()->GetRootItem(), nullptr);
+    EXPECT_EQ(RowsMarkedBeingCompared(modes.GetDirResult()->GetRootItem()), 0);
 
     modes.Session().DetectFileType = [](const wxString&) { return 1; };
     ASSERT_TRUE(modes.Compare(0, 0, false));
@@ -170,6 +184,29 @@ TEST(DirModes, ACompareWhoseWorkThrowsEndsAsFailedAndSaysWhy)
     vd::stRowCounts counts;
     vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts);
     EXPECT_EQ(counts.different, 1u);
+}
+
+// A listener that throws on hearing the end of a compare that finished is not told again, and the compare stands.
+TEST(DirModes, AnEndListenerThatThrowsHearsTheEndOnce)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f.txt", "one\n"}});
+    vdtest::WriteTree(dir / "b", {{"f.txt", "two\n"}});
+    CDirModes modes(nullptr, 0, 0);
+    modes.Session().View().SetFMSCompareMode(kFMSSmart);
+    modes.SetSidePath(1, (dir / "a").string() + "/");
+    modes.SetSidePath(2, (dir / "b").string() + "/");
+    int ends = 0;
+    modes.m_onCompareEnd = [&ends](bool, directory_result_file_data*) {
+        ++ends;
+        throw std::runtime_error("view gone");
+    };
+    modes.Session().DetectFileType = [](const wxString&) { return 1; };
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(modes.LastCompareFailed());
+    EXPECT_FALSE(modes.IsInProgress());
 }
 
 TEST(DirModes, CompareIsRefusedWithoutUsablePanes)

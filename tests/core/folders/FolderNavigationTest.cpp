@@ -7,7 +7,7 @@
 namespace {
 
 // Rows 1, 3 and 4 are differences.
-const std::vector<bool> kRows = {false, true, false, true, true, false};
+const std::vector<bool> kRowIsDifference = {false, true, false, true, true, false};
 
 struct Step {
     bool next;
@@ -27,7 +27,7 @@ void Walk(int clicked, std::initializer_list<Step> steps)
         SCOPED_TRACE(testing::Message() << "clicked " << clicked << ", step " << n++);
         int highlight = -2;
         const int result =
-            s.next ? modes.GetNextTreeListItem(kRows, clicked, &highlight) : modes.GetPreTreeListItem(kRows, clicked, &highlight);
+            s.next ? modes.GetNextTreeListItem(kRowIsDifference, clicked, &highlight) : modes.GetPreTreeListItem(kRowIsDifference, clicked, &highlight);
         EXPECT_EQ(result, s.result);
         if (result == 0) {
             EXPECT_EQ(highlight, s.highlight);

@@ -4,11 +4,16 @@
 
 #include <wx/checkbox.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "app/ui/MainFrameDockedPanes.h"
 #include "FolderSessionPageFixture.h"
 #include "ThemedScreenshots.h"
 #include "commands/CommandIds.h"
 #include "folders/DirModes.h"
+#include "folders/FolderRowOpen.h"
+#include "folders/FolderSettings.h"
 #include "panes/ui/LegendAndFiltersNB.h"
 #include "session/SessionDetails.h"
 #include "support/HeldFolder.h"
@@ -100,6 +105,40 @@ TEST_F(FolderCompareBusy, TheLegendRefusesAFilterChangeWhileTheFoldersAreCompare
     Click(box);
     EXPECT_EQ(prompt.asked, 0);
     EXPECT_NE(f->GetSessionDetails()->GetFilterDirHide(-1), filterBefore) << "idle, the click changes the filter";
+}
+
+// A compare whose work fails (here the file type detection throws) leaves the session idle and ready for another
+// start, and the user is told why in an error box, once; the next compare runs as ever.
+TEST_F(FolderCompareBusy, ACompareWhoseWorkFailsSaysWhyAndLeavesTheSessionIdle)
+{
+    left_ = Tree("left", {{"a.txt", "one\n"}});
+    right_ = Tree("right", {{"a.txt", "two\n"}});
+    vdMDIChildFrame* f = OpenTrees({left_, right_});
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    // Read as text, the pair of one size is looked at by type first; a compare again judges what changed.
+    f->GetSessionDetails()->SetFMSCompareMethod(kFMSSmart);
+    Write("right/a.txt", "six\n");
+    SameTimes(right_, 1700000100);
+    vd::stRowOpenServices failing;
+    failing.detectType = [](const wxString&) -> int { throw std::runtime_error("no detector"); };
+    vd::SetRowOpenTypeServices(failing);
+    RecordingPrompt prompt;
+    f->Compare(0);
+    ASSERT_TRUE(PumpUntil([&] { return prompt.asked > 0; })) << "the failure is told";
+    Pump();
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_NE(prompt.message.find(L"std::runtime_error: no detector"), std::wstring::npos) << prompt.message;
+    EXPECT_TRUE(prompt.style & wxICON_ERROR);
+    EXPECT_FALSE(dm->IsInProgress());
+    EXPECT_FALSE(f->IsInProgress());
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+
+    vd::SetRowOpenTypeServices({});
+    f->Compare(0);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+    Pump();
+    EXPECT_EQ(prompt.asked, 1) << "a compare that ended tells nothing";
 }
 
 // The "Recursive" command shows the session's depth as its check and flips it; without a folder session it is

@@ -38,6 +38,7 @@
 #include "widgets/ui/TreeListMainWindow.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/threads/RunOnThreads.h"
 #include "foundation/ui/HeldRedraw.h"
 #include "session/FolderCompareOptions.h"
@@ -256,13 +257,24 @@ void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
     // Joins the ended worker; its outcome decides whether a result stands.
     dm.WaitForCompare();
     if (dm.LastCompareFailed()) {
-        // Ended before anything was built: no result, and the go tool is ready for another start.
-        if (!dm.LastCompareFailure().empty())
+        // Ended before anything was built, or by a failure in its work: no result, and the go tool is ready for
+        // another start.
+        std::wstring failure;
+        if (!dm.LastCompareFailure().empty()) {
             m_frame.CompareWorkerFailed(dm.LastCompareFailure());
+            failure = m_frame.m_sCompareError;
+        }
         m_frame.CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
         m_frame.SetGoBtnState(VD_GO_READY, false);
         CloseRowsClosedDuringCompare();
         m_mergeAfterCompare.reset();
+        // A folder session has no notice bar: why it failed is told in the product's box, as its other compare
+        // errors are; once the session is painted again, which its redraw is held from until this returns.
+        if (!failure.empty())
+            wxTheApp->CallAfter([session = wxWeakRef<vdMDIChildFrame>(&m_frame), failure] {
+                if (session)
+                    vd::GetPrompt().MessageBox(failure, _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR | wxCENTRE);
+            });
         return;
     }
     ApplySyncRules();
