@@ -91,6 +91,39 @@ TEST(ZipRewrite, MembersAreKeptDeletedReplacedAndAddedInZipsAndJars)
     }
 }
 
+// A self-extracting archive: the program joined ahead of the members is written back ahead of them, and the new
+// offsets count from the file's start, whether the old ones did or not.
+TEST(ZipRewrite, AProgramAheadOfTheArchiveStaysAhead)
+{
+    const std::string program = "#!/bin/sh\necho unpack\nexit 0\n" + std::string(3000, '\0');
+    const struct {
+        const char* how;
+        const char* join; // joins ../stub and ../inner.zip into ../a.zip
+    } joins[] = {
+        {"joined by cat, offsets from the archive's start", "cat ../stub ../inner.zip > ../a.zip"},
+        {"offsets moved to count from the file's start", "cat ../stub ../inner.zip > ../a.zip && zip -qA ../a.zip"},
+    };
+    for (const auto& j : joins) {
+        SCOPED_TRACE(j.how);
+        vdtest::TempDir dir;
+        dir.write("stub", program);
+        dir.write("src/kept.txt", "kept\n");
+        dir.write("src/gone.txt", "gone\n");
+        const fs::path archive = dir / "a.zip";
+        ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -q ../inner.zip kept.txt gone.txt && " + j.join), 0);
+        dir.write("unpack/new.txt", "new\n");
+        CUnzipZip zip(0, false);
+        ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(archive, "gone.txt")}), 1)
+            << zip.LastError();
+        EXPECT_EQ(vdtest::readBytes(archive).substr(0, program.size()), program) << "the program was lost";
+        EXPECT_EQ(CommandOutput("sh " + ZQ(archive)), "unpack\n");
+        // unzip warns (exit 1) of offsets that do not count from the file's start.
+        EXPECT_EQ(ZipShell("unzip -tq " + ZQ(archive) + " > /dev/null 2>&1"), 0);
+        EXPECT_EQ(Names(archive), "kept.txt\nnew.txt\n");
+        EXPECT_EQ(CommandOutput("unzip -p " + ZQ(archive) + " kept.txt new.txt"), "kept\nnew\n");
+    }
+}
+
 TEST(ZipRewrite, EncryptedMembersStayEncryptedAndAddedFilesTakeThePassword)
 {
     vdtest::TempDir dir;
