@@ -188,7 +188,8 @@ bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entr
         at += kCentralHeaderSize + nameLen + extraLen + commentLen;
     }
     if (archiveStart) {
-        *archiveStart = dirStart + shift;
+        // Where the directory really starts: an archive without entries has no other mark of its start.
+        *archiveStart = dirEnd >= dirSize ? dirEnd - dirSize : 0;
         for (const ZipEntryRecord& e : entries)
             *archiveStart = std::min(*archiveStart, e.offset);
     }
