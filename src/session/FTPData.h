@@ -29,7 +29,7 @@ struct stVDFTPData {
     std::wstring _sFetchedFTPFile;
 
     // The address a request about the server file shown as url goes to.
-    const std::wstring& ServerAddress(const std::wstring& url) const
+    std::wstring ServerAddress(const std::wstring& url) const
     {
         return !_sFetchedFTPFile.empty() && url == _sFetchedFor ? _sFetchedFTPFile : url;
     }
