@@ -93,7 +93,8 @@ bool EndsAsZip(const std::string& path)
     return ReadZipTail(File(path), tail, error);
 }
 
-bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error)
+bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error,
+                      std::uint64_t* archiveStart)
 {
     entries.clear();
     File file(path);
@@ -185,6 +186,12 @@ bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entr
         e.mtimeNs = ExtraFieldTime(extra, extraLen);
         entries.push_back(std::move(e));
         at += kCentralHeaderSize + nameLen + extraLen + commentLen;
+    }
+    if (archiveStart) {
+        // Where the directory really starts: an archive without entries has no other mark of its start.
+        *archiveStart = dirEnd >= dirSize ? dirEnd - dirSize : 0;
+        for (const ZipEntryRecord& e : entries)
+            *archiveStart = std::min(*archiveStart, e.offset);
     }
     return true;
 }

@@ -12,7 +12,10 @@
 namespace vd_archive {
 
 // The archive's entries in directory order; false (with the reason) when the file holds no whole directory.
-bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error);
+// archiveStart, when given, gets where the archive's own bytes begin (its first member, or its directory when it
+// has none): what lies before is a program joined ahead of it.
+bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error,
+                      std::uint64_t* archiveStart = nullptr);
 // Whether the file ends with a zip archive's end record, as every zip does, one with a program ahead of it (a
 // self-extracting archive) too.
 bool EndsAsZip(const std::string& path);

@@ -141,7 +141,8 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
     // Kept members are copied from where the directory says their bytes are, as they are stored.
     std::vector<vd_archive::ZipEntryRecord> entries;
     std::string directoryError;
-    if (!vd_archive::ReadZipDirectory(std::string(szZipPath.fn_str()), entries, directoryError))
+    std::uint64_t archiveStart = 0;
+    if (!vd_archive::ReadZipDirectory(std::string(szZipPath.fn_str()), entries, directoryError, &archiveStart))
         return Fail(szZipPath + ": " + wxString::FromUTF8(directoryError));
     ReadFd source(szZipPath);
     if (source.fd < 0)
@@ -153,6 +154,17 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
     const auto failed = [&](const std::string& why) {
         return Fail(szZipPath + ": " + wxString(why.c_str(), wxConvUTF8) + "; the archive is as it was");
     };
+
+    SourceWindow window(source.fd);
+    // A program joined ahead of the archive stays ahead of the new one, whether its offsets counted from the
+    // file's start or from the archive's.
+    std::uint64_t leadAt = 0;
+    if (!writer.CopyLeading(archiveStart, [&](char* buffer, std::size_t size) -> long {
+            const long n = window.Read(reinterpret_cast<unsigned char*>(buffer), size, leadAt);
+            leadAt += n > 0 ? static_cast<std::uint64_t>(n) : 0;
+            return n;
+        }))
+        return failed(writer.Error());
 
     // Members are matched by the path extraction gives them, which is the path the folder result shows.
     std::vector<std::string> removals;
@@ -167,7 +179,6 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
     };
     const std::set<std::string> addedSet(added.begin(), added.end());
     std::set<std::string> keptFolders;
-    SourceWindow window(source.fd);
     for (const vd_archive::ZipEntryRecord& e : entries) {
         const bool isFolder = !e.name.empty() && e.name.back() == '/';
         const std::string bareBytes = BarePathBytes(e.name);

@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -190,6 +191,22 @@ void ZipWriter::DataDescriptor(const ZipEntryRecord& e, bool zip64)
     else
         d.u32(static_cast<std::uint32_t>(e.compressedSize)).u32(static_cast<std::uint32_t>(e.uncompressedSize));
     Put(d.b.data(), d.b.size());
+}
+
+bool ZipWriter::CopyLeading(std::uint64_t size, const RawReader& read)
+{
+    std::vector<unsigned char>& buffer = m_inBlock;
+    buffer.resize(kInBlock);
+    while (size) {
+        const long n = read(reinterpret_cast<char*>(buffer.data()),
+                            static_cast<std::size_t>(std::min<std::uint64_t>(size, buffer.size())));
+        if (n <= 0)
+            return Fail("the bytes ahead of the archive cannot be read");
+        size -= static_cast<std::uint64_t>(n);
+        if (!Put(buffer.data(), static_cast<std::size_t>(n)))
+            return false;
+    }
+    return m_error.empty();
 }
 
 bool ZipWriter::CopyStored(const ZipEntryRecord& entry, const RawReader& read)

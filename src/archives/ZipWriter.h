@@ -38,6 +38,9 @@ public:
 
     // Reads up to `size` bytes into the buffer: the count, 0 at the end, negative on an error.
     using RawReader = std::function<long(char* buffer, std::size_t size)>;
+    // Copies the `size` bytes `read` gives ahead of every entry (a program before a self-extracting archive);
+    // the entries' offsets then count from the file's start, past those bytes.
+    bool CopyLeading(std::uint64_t size, const RawReader& read);
     // Copies a member as it is stored (compressed, and encrypted when it is): `entry` carries its own record,
     // `read` its stored bytes, which must come to the record's compressed size.
     bool CopyStored(const ZipEntryRecord& entry, const RawReader& read);

@@ -76,24 +76,18 @@ void CToolbarCfgFile::CheckFileIsAccesible()
 
 xmlDoc* CToolbarCfgFile::Parsed()
 {
-    // The version check and the load of a start ask for the same contents: they are parsed once while the file's
-    // stamp stays, and what the parse found wrong is told once.
-    const korta_util::FileStamp stamp = korta_util::FileStampOf(m_toolbarConfigFilePath);
-    if (m_parsedStamp.exists && stamp == m_parsedStamp)
+    // The version check and the load of a start ask for the same contents: while the read they were parsed from
+    // still stands (the file had settled then and its stamp has not moved), so does the parse, and what it found
+    // wrong is told once. Every read of m_fileRead is parsed here, so a read that stands is the parse's own.
+    if (m_fileRead.Current(m_toolbarConfigFilePath))
         return m_parsed.get();
-    std::string fresh;
-    const std::string* bytes = m_fileRead.Current(m_toolbarConfigFilePath);
-    if (!bytes && m_fileRead.Read(m_toolbarConfigFilePath, fresh))
-        bytes = &fresh;
-    if (!bytes) {
+    std::string bytes;
+    if (!m_fileRead.Read(m_toolbarConfigFilePath, bytes)) {
         m_parsed.reset();
-        m_parsedStamp = {};
         m_notices.push_back(_("Failed to parse toolbar data file."));
         return nullptr;
     }
-    m_parsed = Parse(*bytes);
-    // A file replaced while it was read is parsed again next time.
-    m_parsedStamp = korta_util::FileStampOf(m_toolbarConfigFilePath) == stamp ? stamp : korta_util::FileStamp();
+    m_parsed = Parse(bytes);
     return m_parsed.get();
 }
 

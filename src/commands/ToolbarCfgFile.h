@@ -10,7 +10,6 @@
 
 #include "commands/RecoveringXml.h"
 #include "commands/Toolbar.h"
-#include "foundation/files/FileStamp.h"
 #include "foundation/files/KnownFileContents.h"
 
 inline constexpr unsigned TOOLBARCONFIGVERSION = 18;
@@ -58,8 +57,8 @@ public:
     wxString m_toolbarConfigFilePath;
 
 private:
-    // The file's document, parsed anew only when its contents differ from those parsed last; null (and a notice)
-    // when the file cannot be read or is no toolbar file.
+    // The file's document, parsed anew unless the read it was parsed from still stands (the file had settled
+    // when read and is untouched since); null (and a notice) when the file cannot be read or is no toolbar file.
     xmlDoc* Parsed();
     korta_util::XmlDocPtr Parse(const std::string& bytes);
     bool Load(ToolbarDataMap& map, bool withIds);
@@ -70,10 +69,9 @@ private:
     std::vector<wxString> m_notices;
     bool m_damaged = false;
     bool m_readable = false;
-    // The version check and the load of a start parse the same bytes: the file is read again only when its
-    // stamp tells it has changed since.
+    // The version check and the load of a start parse the same bytes: the file is read again unless this read
+    // of it still stands.
     korta_util::KnownFileContents m_fileRead;
-    korta_util::FileStamp m_parsedStamp; // the file's stamp when m_parsed was parsed; empty when none holds
     korta_util::XmlDocPtr m_parsed;
 };
 

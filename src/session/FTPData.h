@@ -22,16 +22,23 @@ struct stVDFTPData {
     std::wstring _sRemoteFTPFile;      // the remote file as shown and stored for the slot
     std::wstring _sFTPLocalRemoteFile; // its local copy
     std::wstring _sFTPSepChar;
-    // The address of the bytes the last fetch of _sRemoteFTPFile found the file by: the address itself, or the
-    // bytes a listing told where the server has the name only in those. Saves and fetches of it go there.
+    // When the last fetch found the file shown as _sFetchedFor only by the bytes a listing told (the address's own
+    // bytes name nothing there), the address of those bytes; both empty otherwise. Saves and fetches of that
+    // address go there, whatever the slot was named meanwhile.
+    std::wstring _sFetchedFor;
     std::wstring _sFetchedFTPFile;
 
-    // Names the slot's server file: the bytes fetched for another name are not this one's.
-    void NameRemoteFile(const std::wstring& url)
+    // The address a request about the server file shown as url goes to.
+    std::wstring ServerAddress(const std::wstring& url) const
     {
-        if (url != _sRemoteFTPFile)
-            _sFetchedFTPFile.clear();
-        _sRemoteFTPFile = url;
+        return !_sFetchedFTPFile.empty() && url == _sFetchedFor ? _sFetchedFTPFile : url;
+    }
+    // The fetch of url found the file at the address fetched.
+    void NoteFetch(const std::wstring& url, const std::wstring& fetched)
+    {
+        const bool elsewhere = !fetched.empty() && fetched != url;
+        _sFetchedFor = elsewhere ? url : std::wstring();
+        _sFetchedFTPFile = elsewhere ? fetched : std::wstring();
     }
 };
 using VD_FTP_DATA = stVDFTPData;

@@ -39,22 +39,11 @@ void MoveRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url, cons
         return;
     stVDFTPData& remote = d.m_stFTPData[static_cast<std::size_t>(ZeroBasedOf(pane))];
     d.SetFileName(pane, url);
-    remote.NameRemoteFile(url);
+    remote._sRemoteFTPFile = url;
     remote._sRemoteFTPDir = url;
     if (!account.empty())
         remote._sAccountIDFTP = account;
 }
-
-namespace {
-
-// The address a request about the server file shown as url goes to: url, or for the slot's own file the address
-// of the bytes its last fetch found it by.
-std::wstring ServerAddress(const stVDFTPData& remote, const std::wstring& url)
-{
-    return url == remote._sRemoteFTPFile && !remote._sFetchedFTPFile.empty() ? remote._sFetchedFTPFile : url;
-}
-
-} // namespace
 
 bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::atomic<bool>* stop)
 {
@@ -67,7 +56,7 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::
     const wxString account = bridge ? bridge->AccountFor(remote._sAccountIDFTP, url) : wxString();
     // Each fetch makes a new copy: the documents of the earlier one are read again, never taken as current.
     wxString local, fetchedUrl;
-    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, ServerAddress(remote, url), local,
+    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, remote.ServerAddress(url), local,
                                                     error, stop, &fetchedUrl)
                                 : false;
     if (!bridge)
@@ -81,7 +70,7 @@ bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error, const std::
     remote._sRemoteFTPFile = url;
     remote._sRemoteFTPDir = url;
     // The address shown reads as the file fetched but may give other bytes: its saves and fetches go to that file.
-    remote._sFetchedFTPFile = fetchedUrl.ToStdWstring();
+    remote.NoteFetch(url, fetchedUrl.ToStdWstring());
     remote._sLocalFTPDir = local.ToStdWstring();
     // The copy goes with the session's other temporary files when the session closes, not at the program's end:
     // a session opened on remote files all day would otherwise leave a copy behind for every one.
@@ -178,7 +167,7 @@ bool UploadRemoteCopy(vdSessionDetails& d, int pane, const std::wstring& url, co
     RemoteBridge* bridge = InstalledRemoteBridge();
     wxString why = FailedRequestReason();
     if (!address.empty() && bridge &&
-        bridge->UploadFromWindow(d.GetSessionID(), remote._sAccountIDFTP, ServerAddress(remote, address),
+        bridge->UploadFromWindow(d.GetSessionID(), remote._sAccountIDFTP, remote.ServerAddress(address),
                                  remote._sLocalFTPDir, why))
         return true;
     if (address.empty())

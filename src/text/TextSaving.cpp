@@ -202,7 +202,7 @@ void CTextSaving::OnMSave(int bSaveAsFTP)
         // A pane without a file has nothing to write, whatever name was typed beside it.
         choice.save[slot] = choice.save[slot] && present[slot];
         if (choice.ftp[slot])
-            d->m_stFTPData[slot].NameRemoteFile(choice.ftpNames[slot]);
+            d->m_stFTPData[slot]._sRemoteFTPFile = choice.ftpNames[slot];
         if (choice.page[slot])
             d->m_sPagePath[slot] = choice.pageNames[slot];
         if (choice.alias[slot])

@@ -91,6 +91,50 @@ TEST(ZipRewrite, MembersAreKeptDeletedReplacedAndAddedInZipsAndJars)
     }
 }
 
+// A self-extracting archive: the program joined ahead of the members is written back ahead of them, and the new
+// offsets count from the file's start, whether the old ones did or not.
+TEST(ZipRewrite, AProgramAheadOfTheArchiveStaysAhead)
+{
+    const std::string program = "#!/bin/sh\necho unpack\nexit 0\n" + std::string(3000, '\0');
+    const char* const members = "zip -q ../inner.zip kept.txt gone.txt";
+    const char* const noMembers = "python3 -c \"import zipfile; zipfile.ZipFile('../inner.zip', 'w').close()\"";
+    const char* const cat = "cat ../stub ../inner.zip > ../a.zip";
+    const struct {
+        const char* how;
+        const char* inner; // run in src: makes ../inner.zip
+        std::string join;  // joins ../stub and ../inner.zip into ../a.zip
+        const char* names; // the members after gone.txt is deleted and new.txt added
+    } joins[] = {
+        {"joined by cat, offsets from the archive's start", members, cat, "kept.txt\nnew.txt\n"},
+        {"offsets moved to count from the file's start", members, cat + std::string(" && zip -qA ../a.zip"),
+         "kept.txt\nnew.txt\n"},
+        // Without members only the directory tells where the archive starts.
+        {"an empty archive joined by cat", noMembers, cat, "new.txt\n"},
+    };
+    for (const auto& j : joins) {
+        SCOPED_TRACE(j.how);
+        vdtest::TempDir dir;
+        dir.write("stub", program);
+        dir.write("src/kept.txt", "kept\n");
+        dir.write("src/gone.txt", "gone\n");
+        const fs::path archive = dir / "a.zip";
+        ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && " + j.inner + " && " + j.join), 0);
+        dir.write("unpack/new.txt", "new\n");
+        CUnzipZip zip(0, false);
+        ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(archive, "gone.txt")}), 1)
+            << zip.LastError();
+        EXPECT_EQ(vdtest::readBytes(archive).substr(0, program.size()), program) << "the program was lost";
+        EXPECT_EQ(CommandOutput("sh " + ZQ(archive)), "unpack\n");
+        // unzip warns (exit 1) of offsets that do not count from the file's start.
+        EXPECT_EQ(ZipShell("unzip -tq " + ZQ(archive) + " > /dev/null 2>&1"), 0);
+        EXPECT_EQ(Names(archive), j.names);
+        EXPECT_EQ(CommandOutput("unzip -p " + ZQ(archive) + " new.txt"), "new\n");
+        if (j.inner == members) {
+            EXPECT_EQ(CommandOutput("unzip -p " + ZQ(archive) + " kept.txt"), "kept\n");
+        }
+    }
+}
+
 TEST(ZipRewrite, EncryptedMembersStayEncryptedAndAddedFilesTakeThePassword)
 {
     vdtest::TempDir dir;

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
+#include "support/KnownFileClock.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"
 
@@ -209,14 +212,29 @@ TEST(ToolbarCfgFile, LockedForeignAndDamagedFiles)
     ASSERT_EQ(damaged.Notices().size(), 1u);
     EXPECT_TRUE(damaged.Notices()[0].Contains("damaged"));
 
-    // A start asks the version and then loads: the file is parsed once, so its damage is told once; a file
-    // changed between the two is read as it is now.
+    // A start asks the version and then loads: a file that has settled is parsed once, so its damage is told
+    // once. A file changed within a coarse clock's tick may be rewritten unseen by its stamp: it is parsed again.
+    const korta_util::FileStamp cutStamp = korta_util::FileStampOf(cut);
+    vdtest::KnownFileClock clock;
+    const struct {
+        const char* when;
+        std::int64_t sinceChange;
+        std::size_t parses;
+    } starts[] = {{"changed just now", 1'000'000'000, 2}, {"settled", 3'000'000'000, 1}};
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.when);
+        clock.now = std::max(cutStamp.modified, cutStamp.changed) + s.sinceChange;
+        CToolbarCfgFile started(cut, &Commands(), &Position);
+        unsigned startVersion = 0;
+        ASSERT_TRUE(started.GetToolbarVersionInFile(startVersion));
+        ASSERT_TRUE(started.LoadToolbarsFromFile(map));
+        EXPECT_EQ(map.size(), 1u);
+        EXPECT_EQ(started.Notices().size(), s.parses);
+    }
+    // A file changed between the two is read as it is now.
     CToolbarCfgFile started(cut, &Commands(), &Position);
     unsigned startVersion = 0;
     ASSERT_TRUE(started.GetToolbarVersionInFile(startVersion));
-    ASSERT_TRUE(started.LoadToolbarsFromFile(map));
-    EXPECT_EQ(map.size(), 1u);
-    EXPECT_EQ(started.Notices().size(), 1u) << "the file was parsed again";
     dir.write("cut.xml", whole);
     ASSERT_TRUE(started.LoadToolbarsFromFile(map));
     EXPECT_EQ(map.size(), 2u) << "the contents parsed before were taken for the new ones";

@@ -10,6 +10,7 @@
 #include "LoopbackBridge.h"
 #include "TableSessionFixture.h"
 #include "net/NetManager.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "support/LoopbackServer.h"
 
@@ -101,6 +102,22 @@ TEST_P(RemoteTableSave, ASideFoundByItsListedBytesIsSavedIntoThatFile)
     EXPECT_EQ(OnServer("caf\xe9.csv"), kMergedRight) << "the file fetched holds the merged side";
     EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"caf\xe9.csv", "left.csv", "right.csv"}))
         << "no file in the address's bytes appeared";
+}
+
+// Saved as another file and then as the address opened again, the side is the file that address fetched: the save
+// writes that file, not a new one in the address's own bytes.
+TEST_P(RemoteTableSave, ASideSavedElsewhereAndBackIsSavedIntoTheFileFetched)
+{
+    remote_->Write("caf\xe9.csv", kRight);
+    vdMDIChildFrame* f = MergedRemotePair("caf%C3%A9.csv");
+    ASSERT_NE(f, nullptr) << "the remote pair was not compared and merged";
+    vdSessionDetails& d = *f->GetSessionDetails();
+    for (const std::string& name : {std::string("elsewhere.csv"), std::string("caf%C3%A9.csv")})
+        vd::MoveRemoteFile(d, 2, wxString::FromUTF8(Url(name)).ToStdWstring(), std::wstring());
+    EXPECT_EQ(Save(), 1) << "the Save files dialog was shown";
+    EXPECT_EQ(OnServer("caf\xe9.csv"), kMergedRight) << "the file fetched holds the merged side";
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"caf\xe9.csv", "left.csv", "right.csv"}))
+        << "a file in the address's bytes appeared";
 }
 
 TEST_P(RemoteTableSave, ARefusedUploadIsToldAndKeepsTheMergeAndTheLocalCopy)

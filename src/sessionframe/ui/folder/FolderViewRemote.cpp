@@ -174,7 +174,7 @@ bool vdFolderView::FetchRemoteSide(int iSide, vdRemoteSideFetch& fetch)
     const wxString url = korta_util::RemovePasswordFromRemotePath(fetch.url);
     ftp._sAccountIDFTP = account.ToStdWstring();
     ftp._sRemoteFTPDir = (url.EndsWith("/") ? url : url + "/").ToStdWstring();
-    ftp.NameRemoteFile(url.ToStdWstring());
+    ftp._sRemoteFTPFile = url.ToStdWstring();
     ftp._sLocalFTPDir = local.ToStdWstring();
     d->m_bFTPFile[slot] = 1;
     return true;
