@@ -50,13 +50,9 @@ bool FDRemoteSource::List(const wxString& folderAddress, std::vector<Entry>& ent
     return true;
 }
 
-bool FDRemoteSource::MakeCopyFolder(const wxString& address, wxString& localFolder)
+bool FDRemoteSource::MakeCopyFolder(const wxString& name, wxString& localFolder)
 {
     // One folder per download, so that two downloads never share a copy.
-    // Named after the address without any password it holds: the name stands on disk.
-    wxString name = korta_util::RemovePasswordFromRemotePath(address);
-    for (const wxChar c : {wxChar('/'), wxChar(':'), wxChar('@')})
-        name.Replace(wxString(c), "_");
     localFolder = vdxRemoteSearch::LocalCopyOfFolder(m_sTempFolder, wxString::Format("%u_", m_uiDownloads++) + name);
     if (!wxFileName::Mkdir(localFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
         m_sError = _("The folder for the remote copies could not be made.");
@@ -68,7 +64,7 @@ bool FDRemoteSource::MakeCopyFolder(const wxString& address, wxString& localFold
 bool FDRemoteSource::FetchFile(const wxString& fileAddress, wxString& localFile)
 {
     wxString folder;
-    if (!MakeCopyFolder(fileAddress, folder))
+    if (!MakeCopyFolder("file", folder))
         return false;
     wxString fetched;
     if (!vd::GetRemoteOperations().FileOpen(AccountOf(fileAddress), fileAddress, vd::RemoteOperations::kFetchFile,
@@ -82,7 +78,11 @@ bool FDRemoteSource::FetchFile(const wxString& fileAddress, wxString& localFile)
 
 bool FDRemoteSource::Download(const wxString& folderAddress, bool subfolders, wxString& localFolder)
 {
-    if (!MakeCopyFolder(folderAddress, localFolder))
+    // Named after the address without any password it holds: the name stands on disk.
+    wxString name = korta_util::RemovePasswordFromRemotePath(folderAddress);
+    for (const wxChar c : {wxChar('/'), wxChar(':'), wxChar('@')})
+        name.Replace(wxString(c), "_");
+    if (!MakeCopyFolder(name, localFolder))
         return false;
     vd::RemoteFolderRequest request;
     request.localFolder = localFolder;

@@ -22,8 +22,8 @@ public:
 
 private:
     wxString AccountOf(const wxString& address);
-    // A new folder below the temporary one, named after the address; false (with the error) when not made.
-    bool MakeCopyFolder(const wxString& address, wxString& localFolder);
+    // A new folder below the temporary one, its name led by a count; false (with the error) when not made.
+    bool MakeCopyFolder(const wxString& name, wxString& localFolder);
 
     FTPAccountsList& m_remembered;
     const std::vector<RemoteAccountAddress> m_accounts;

@@ -39,6 +39,17 @@ std::vector<wxString> Rows(const wxListCtrl& list)
 // A row the server listed, not a new one still waiting for its name or showing a typed name.
 bool Listed(const wxListCtrl& list, const wxString& name, const wxString& entryName = wxString());
 
+// The remote row whose entry's address ends so: twins show one name. -1 when none.
+long RowByAddress(const wxListCtrl& list, const wxString& ending)
+{
+    for (long i = 0; i < list.GetItemCount(); ++i) {
+        const auto* item = reinterpret_cast<const korta::FileItem*>(list.GetItemData(i));
+        if (item && item->address.EndsWith(ending))
+            return i;
+    }
+    return -1;
+}
+
 long RowOf(const wxListCtrl& list, const wxString& name)
 {
     for (long i = 0; i < list.GetItemCount(); ++i)
@@ -233,12 +244,7 @@ TEST_P(RemoteBrowser, TwinFoldersThatReadAlikeAreEachOpenedAndChangedThemselves)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(ListRemote(*browser, "/tw"));
         ASSERT_EQ(Rows(*browser->RemoteList()), (std::vector<wxString>{cafe, cafe}));
-        long row = -1;
-        for (long i = 0; i < browser->RemoteList()->GetItemCount(); ++i) {
-            const auto* item = reinterpret_cast<const korta::FileItem*>(browser->RemoteList()->GetItemData(i));
-            if (item && item->address.EndsWith(c.escaped))
-                row = i;
-        }
+        const long row = RowByAddress(*browser->RemoteList(), c.escaped);
         ASSERT_GE(row, 0);
         Activate(*browser, browser->RemoteList(), row);
         ASSERT_TRUE(PumpUntil([&] { return Rows(*browser->RemoteList()) == std::vector<wxString>{c.file}; }));
@@ -276,12 +282,7 @@ TEST_P(RemoteBrowser, AnEmptyTwinFolderIsRefreshedAndUploadedIntoItself)
     ASSERT_NE(browser, nullptr);
     Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
     ASSERT_TRUE(ListRemote(*browser, "/tw"));
-    long row = -1;
-    for (long i = 0; i < browser->RemoteList()->GetItemCount(); ++i) {
-        const auto* item = reinterpret_cast<const korta::FileItem*>(browser->RemoteList()->GetItemData(i));
-        if (item && item->address.EndsWith("caf%C3%A9"))
-            row = i;
-    }
+    const long row = RowByAddress(*browser->RemoteList(), "caf%C3%A9");
     ASSERT_GE(row, 0);
     Activate(*browser, browser->RemoteList(), row);
     ASSERT_TRUE(PumpUntil([&] { return browser->RemoteList()->GetItemCount() == 0; }));
