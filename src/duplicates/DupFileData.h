@@ -14,6 +14,9 @@ struct stDupFileData {
     wxDateTime dtDateModificationTime;
     wxString sFileAttributes; // nine-letter permission text
     wxString sAccountName;    // remote files only
+    // Remote files only: the file's own address in the bytes its listing gave it, which requests about it go by
+    // (two paths can read alike); empty when the listing gave none.
+    wxString sFileAddress;
     wxString sFileName;
     wxString sFileVersion;
     std::uint32_t uiFilePermissions = 0; // mode bits; 0 when the status query failed

@@ -21,6 +21,7 @@
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/DatesAndLocales.h"
+#include "net/ServerPath.h"
 
 namespace {
 
@@ -192,6 +193,16 @@ namespace {
 // Remote names are outside input: one that is no plain name would put its local copy elsewhere.
 bool IsPlainName(const wxString& sName) { return !sName.empty() && sName != "." && sName != ".." && !sName.Contains("/"); }
 
+// An entry whose listing gave it bytes that are no UTF-8 text is shown by them, escaped as its address writes
+// them: it then never reads as a twin named in UTF-8, and requests about it go by its own bytes.
+wxString ShownRemoteName(const RemoteFolderSource::Entry& e)
+{
+    if (e.address.empty())
+        return e.name;
+    const wxString own = e.address.AfterLast('/');
+    return own == korta::EscapedBytes(std::string(e.name.utf8_str()), false) ? e.name : own;
+}
+
 } // namespace
 
 bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
@@ -206,14 +217,15 @@ bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
         if (m_control.Cancelled())
             return false;
     }
-    // Each folder as shown, and as asked for: in the bytes its listing gave it, since two folders can read alike.
+    // Each folder as shown, as asked for (in the bytes its listing gave it, since two folders can read alike) and
+    // as its names read, which is where the downloaded copy holds it.
     struct RemoteFolder {
-        wxString shown, asked;
+        wxString shown, asked, text;
     };
-    std::deque<RemoteFolder> folders{{top, top}};
+    std::deque<RemoteFolder> folders{{top, top, top}};
     std::vector<RemoteFolderSource::Entry> entries;
     for (bool first = true; !folders.empty(); first = false) {
-        const auto [folder, asked] = std::move(folders.front());
+        const auto [folder, asked, text] = std::move(folders.front());
         folders.pop_front();
         wxString withoutSlash = folder;
         withoutSlash.RemoveLast();
@@ -227,26 +239,50 @@ bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
         for (const RemoteFolderSource::Entry& e : entries) {
             if (!IsPlainName(e.name))
                 continue;
+            const wxString shown = ShownRemoteName(e);
             if (e.folder) {
                 if (bSubfolders)
-                    folders.push_back({folder + e.name + "/", (e.address.empty() ? asked + e.name : e.address) + "/"});
+                    folders.push_back({folder + shown + "/", (e.address.empty() ? asked + e.name : e.address) + "/",
+                                       text + e.name + "/"});
                 continue;
             }
-            const wxString full = folder + e.name;
+            const wxString full = folder + shown;
             if (!EnumerateDir(m_criteria, full, false) || !EnumerateFile(m_criteria, e.name) ||
                 !vdxFDUtils::ApplyIgnoreOptionsForFTP(m_criteria, e.name, e.size))
                 continue;
             Found found{PackedPath(full), e.size, 0, korta_util::UnixSeconds(e.modified),
                         e.permissions};
             found.remote = true;
+            found.address = PackedPath(e.address);
             m_found.push_back(std::move(found));
+            if (m_matcher.ComparesContent())
+                m_remoteFiles.push_back(RemoteFile{full, text + e.name, e.address});
         }
     }
     return true;
 }
 
+void DuplicateScan::FetchOwnCopies()
+{
+    std::map<wxString, unsigned> readAlike;
+    for (const RemoteFile& file : m_remoteFiles)
+        ++readAlike[file.text];
+    // The downloaded copy holds files by the text of their names: twins that read alike land on one place there.
+    for (const RemoteFile& file : m_remoteFiles) {
+        if (m_control.TestDestroy())
+            return;
+        wxString local;
+        if ((file.shown != file.text || readAlike[file.text] > 1) &&
+            m_pRemote->FetchFile(file.address.empty() ? file.shown : file.address, local))
+            m_ownCopies.emplace(file.shown, local);
+    }
+    std::vector<RemoteFile>().swap(m_remoteFiles);
+}
+
 wxString DuplicateScan::ContentPath(const wxString& sPath) const
 {
+    if (const auto own = m_ownCopies.find(sPath); own != m_ownCopies.end())
+        return own->second;
     for (const RemoteCopy& copy : m_remoteCopies)
         if (sPath.StartsWith(copy.address))
             return copy.localFolder + sPath.Mid(copy.address.length());
@@ -401,7 +437,10 @@ bool DuplicateScan::Run()
         if (!(remote ? WalkRemote(folder, subfolders) : Walk(folder, subfolders)))
             return false;
     }
-    if (!m_remoteCopies.empty())
+    FetchOwnCopies();
+    if (m_control.Cancelled())
+        return false;
+    if (!m_remoteCopies.empty() || !m_ownCopies.empty())
         m_matcher.SetContentPath([this](const wxString& path) { return ContentPath(path); });
     m_stats.filesFound = m_found.size();
     // Only the walk asks whether a file was met before.
@@ -446,6 +485,7 @@ bool DuplicateScan::Run()
             const wxString name = vdxFDUtils::GetFileName(path);
             file = vdxRemoteSearch::RemoteFoundFile(path.Left(path.length() - name.length()), name, found.size,
                                                    WholeSeconds(static_cast<time_t>(found.modified)), found.mode);
+            file.sFileAddress = found.address.Unpack();
             m_matcher.StoreFile(std::move(file), nullptr);
             if (m_pEvents && ++counter % step == 0)
                 m_pEvents->OnProgressStep();

@@ -114,12 +114,20 @@ private:
         std::uint32_t mode;
         bool member = false; // of a tar archive: no creation time, its path holds the archive's
         bool remote = false; // its path is an address; its content, when compared, is read from a local copy
+        PackedPath address;  // a remote file's own, in the bytes its listing gave it
     };
     // A remote search folder's address (ending in "/") and where its copy was downloaded.
     struct RemoteCopy {
         wxString address;
         wxString localFolder;
     };
+    // A remote file as found (its path shown by its own bytes), as its names read, and its own address.
+    struct RemoteFile {
+        wxString shown, text, address;
+    };
+    // Fetches on its own each remote file the downloaded copies cannot tell apart: one shown by bytes that are no
+    // UTF-8 text, or whose names read as another's.
+    void FetchOwnCopies();
     // The local copy a remote file's content is read from; the path itself for other files.
     wxString ContentPath(const wxString& sPath) const;
     // A deque: it grows without copying, and the matching frees it from the front as it goes.
@@ -137,4 +145,6 @@ private:
     unsigned m_uiRange = 0;
     RemoteFolderSource* m_pRemote = nullptr;
     std::vector<RemoteCopy> m_remoteCopies;
+    std::vector<RemoteFile> m_remoteFiles; // for a search by content, until their own copies are fetched
+    std::map<wxString, wxString> m_ownCopies;
 };

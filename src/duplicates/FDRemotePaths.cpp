@@ -101,6 +101,8 @@ stDupFileData RemoteFoundFile(const wxString& sFolderAddress, const wxString& sN
     return f;
 }
 
+wxString AddressOfFound(const stDupFileData& f) { return f.sFileAddress.empty() ? f.sFilePath : f.sFileAddress; }
+
 int FindRemoteItemByName(const std::vector<stDupFileData>& rows, const wxString& sPath)
 {
     for (std::size_t i = 0; i < rows.size(); ++i)

@@ -48,6 +48,9 @@ wxString GetRemotePath(const wxString& sAddress);
 // A listed remote file as a found file: its folder's address (ending in "/") joined with its name.
 stDupFileData RemoteFoundFile(const wxString& sFolderAddress, const wxString& sName, std::uint64_t ullSize,
                               const wxDateTime& modified, std::uint32_t uiPermissions);
+// The address requests about a found remote file go by: its own (stDupFileData::sFileAddress) when its listing
+// gave one, since two paths can read alike; else its path.
+wxString AddressOfFound(const stDupFileData& f);
 // The first index whose record has exactly that path; -1 when none.
 int FindRemoteItemByName(const std::vector<stDupFileData>& rows, const wxString& sPath);
 

@@ -50,18 +50,40 @@ bool FDRemoteSource::List(const wxString& folderAddress, std::vector<Entry>& ent
     return true;
 }
 
-bool FDRemoteSource::Download(const wxString& folderAddress, bool subfolders, wxString& localFolder)
+bool FDRemoteSource::MakeCopyFolder(const wxString& name, wxString& localFolder)
 {
-    // One folder per download, so that two search folders of one server never share a copy.
-    // Named after the address without any password it holds: the name stands on disk.
-    wxString name = korta_util::RemovePasswordFromRemotePath(folderAddress);
-    for (const wxChar c : {wxChar('/'), wxChar(':'), wxChar('@')})
-        name.Replace(wxString(c), "_");
+    // One folder per download, so that two downloads never share a copy.
     localFolder = vdxRemoteSearch::LocalCopyOfFolder(m_sTempFolder, wxString::Format("%u_", m_uiDownloads++) + name);
     if (!wxFileName::Mkdir(localFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
         m_sError = _("The folder for the remote copies could not be made.");
         return false;
     }
+    return true;
+}
+
+bool FDRemoteSource::FetchFile(const wxString& fileAddress, wxString& localFile)
+{
+    wxString folder;
+    if (!MakeCopyFolder("file", folder))
+        return false;
+    wxString fetched;
+    if (!vd::GetRemoteOperations().FileOpen(AccountOf(fileAddress), fileAddress, vd::RemoteOperations::kFetchFile,
+                                            folder + "/copy", wxString(), wxString(), fetched)) {
+        m_sError = vd::FailedRequestReason();
+        return false;
+    }
+    localFile = fetched;
+    return true;
+}
+
+bool FDRemoteSource::Download(const wxString& folderAddress, bool subfolders, wxString& localFolder)
+{
+    // Named after the address without any password it holds: the name stands on disk.
+    wxString name = korta_util::RemovePasswordFromRemotePath(folderAddress);
+    for (const wxChar c : {wxChar('/'), wxChar(':'), wxChar('@')})
+        name.Replace(wxString(c), "_");
+    if (!MakeCopyFolder(name, localFolder))
+        return false;
     vd::RemoteFolderRequest request;
     request.localFolder = localFolder;
     request.recursive = subfolders;

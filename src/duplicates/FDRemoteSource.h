@@ -16,11 +16,14 @@ public:
 
     bool List(const wxString& folderAddress, std::vector<Entry>& entries) override;
     bool Download(const wxString& folderAddress, bool subfolders, wxString& localFolder) override;
+    bool FetchFile(const wxString& fileAddress, wxString& localFile) override;
     // Why the last request failed.
     const wxString& LastError() const { return m_sError; }
 
 private:
     wxString AccountOf(const wxString& address);
+    // A new folder below the temporary one, its name led by a count; false (with the error) when not made.
+    bool MakeCopyFolder(const wxString& name, wxString& localFolder);
 
     FTPAccountsList& m_remembered;
     const std::vector<RemoteAccountAddress> m_accounts;

@@ -29,4 +29,7 @@ public:
     // Downloads the remote folder with everything below it (or only its own files) into a local folder of the
     // source's choosing, whose tree mirrors the remote one; false when it could not be downloaded whole.
     virtual bool Download(const wxString& folderAddress, bool subfolders, wxString& localFolder) = 0;
+    // Downloads the one remote file at its address into a local file of the source's choosing, a place of its
+    // own; false when it could not be downloaded.
+    virtual bool FetchFile(const wxString& fileAddress, wxString& localFile) = 0;
 };

@@ -47,6 +47,7 @@ void NetEventData::Swap(NetEventData& other) noexcept
     swap(name_, other.name_);
     swap(url_, other.url_);
     swap(fetchedAddress_, other.fetchedAddress_);
+    swap(listedFolderAddress_, other.listedFolderAddress_);
     swap(error_, other.error_);
     swap(errorBuffer_, other.errorBuffer_);
     swap(fileItemType_, other.fileItemType_);

@@ -102,6 +102,8 @@ public:
     wxString url_;
     // A fetch's file as named by the bytes a listing told (NetProtocol::GetFetchedAddress); empty otherwise.
     wxString fetchedAddress_;
+    // A listing's folder as named by the bytes it was asked in (NetProtocol::ListedFolderAddress).
+    wxString listedFolderAddress_;
     wxString error_;
     wxString errorBuffer_;
     FileItemType fileItemType_ = FileItemType::File;

@@ -41,6 +41,9 @@ public:
     // the bytes the address gave them. AddressedNaming sets it for a scope.
     virtual void NameByAddress(const wxString& /*escapedPath*/) {}
     virtual wxString NamingAddress() const { return {}; }
+    // The escaped path, ending in "/", of the folder the last listing asked for, in the bytes it was asked in: an
+    // empty folder has no entry to tell them. Empty where paths are not the folder, "/" and a name.
+    virtual wxString ListedFolderAddress() const { return {}; }
 
     // New settings end the open session first, so the next operation connects with them.
     void SetAccountData(const ConnectionSettings& settings);

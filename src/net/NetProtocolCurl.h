@@ -52,6 +52,7 @@ public:
     }
     void NameByAddress(const wxString& escapedPath) override;
     wxString NamingAddress() const override { return namingAddress_; }
+    wxString ListedFolderAddress() const override;
     bool CheckFeaturesStart() override;
     bool FolderDownloadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
     bool FolderUploadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;

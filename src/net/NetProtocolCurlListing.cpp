@@ -234,6 +234,13 @@ wxString NetProtocolCurl::ListedAddress(const wxString& name, bool latin1) const
            EscapedBytes(std::string(bytes.data(), bytes.length()), false);
 }
 
+wxString NetProtocolCurl::ListedFolderAddress() const
+{
+    const wxString plain = "a";
+    const wxString entry = ListedAddress(plain, false);
+    return entry.empty() ? wxString() : entry.Left(entry.length() - plain.length());
+}
+
 void NetProtocolCurl::NameByAddress(const wxString& escapedPath)
 {
     namingAddress_ = escapedPath;

@@ -497,6 +497,7 @@ void NetThreadFileBased::ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params)
         data->name_ = protocol_->GetName();
         data->url_ = protocol_->GetUrl();
         data->fetchedAddress_ = protocol_->GetFetchedAddress();
+        data->listedFolderAddress_ = protocol_->ListedFolderAddress();
         data->fileItemType_ = protocol_->GetLinkType();
         data->canceled_ = protocol_->GetCanceled();
         data->features_ = protocol_->GetFeatures();

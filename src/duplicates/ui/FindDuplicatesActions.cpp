@@ -22,6 +22,7 @@
 #include "foundation/paths/RemotePath.h"
 #include "net/RemoteBridge.h"
 #include "net/RemoteOperations.h"
+#include "net/ServerPath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/DesktopOpener.h"
 #include "foundation/ui/ShownName.h"
@@ -212,7 +213,8 @@ bool vdxFindDuplicatesDlg::FetchRemoteCopy(const stDupFileData& f, wxString& sCo
         sError = _("no remote account serves it");
         return false;
     }
-    const wxString path = vd::RemoteBridge::RemotePathOf(f.sFilePath);
+    // The shown path, escapes and all: twins that read alike are shown apart, so their copies lie apart too.
+    const wxString path = vd::RemoteBridge::AddressPathOf(f.sFilePath);
     const wxString name = vdxFDUtils::GetFileName(path);
     sCopy = vdxRemoteSearch::LocalCopyOfFile(m_sTempFolderPath, account, vdxFDUtils::GetParentFolderPath(path), name);
     if (!wxFileName::Mkdir(vdxFDUtils::GetParentFolderPath(sCopy), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
@@ -220,7 +222,8 @@ bool vdxFindDuplicatesDlg::FetchRemoteCopy(const stDupFileData& f, wxString& sCo
         return false;
     }
     wxString copy = sCopy;
-    if (!RunRemoteRequest([&] { return bridge->FetchFile(0, account, f.sFilePath, copy, sError); }))
+    const wxString address = vdxRemoteSearch::AddressOfFound(f);
+    if (!RunRemoteRequest([&] { return bridge->FetchFile(0, account, address, copy, sError); }))
         return false;
     sCopy = copy;
     return true;
@@ -228,7 +231,7 @@ bool vdxFindDuplicatesDlg::FetchRemoteCopy(const stDupFileData& f, wxString& sCo
 
 bool vdxFindDuplicatesDlg::RemoteNameInUse(const stDupFileData& f, const wxString& sName)
 {
-    const wxString folder = vdxFDUtils::GetParentFolderPath(f.sFilePath) + "/";
+    const wxString folder = vdxFDUtils::GetParentFolderPath(vdxRemoteSearch::AddressOfFound(f)) + "/";
     const wxString account = AccountOfFound(f);
     vd::RemoteFolderRequest request;
     request.recursive = false;
@@ -249,17 +252,19 @@ bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sE
         sError = _("no remote account serves it");
         return false;
     }
-    const wxString path = vd::RemoteBridge::RemotePathOf(f.sFilePath);
-    const wxString name = vdxFDUtils::GetFileName(path);
+    // The folder and the file go by their own bytes: a twin that reads alike is never the one deleted.
+    const wxString url = vdxRemoteSearch::AddressOfFound(f);
+    const wxString folder = vdxFDUtils::GetParentFolderPath(url) + "/";
     korta::FileItem item;
-    item.name = name;
-    item.remotePath = path.Left(path.length() - name.length());
-    item.url = f.sFilePath;
+    item.name = vdxFDUtils::GetFileName(vd::RemoteBridge::RemotePathOf(url));
+    item.remotePath = folder;
+    item.url = url;
+    item.address = vd::RemoteBridge::AddressPathOf(url);
     item.type = korta::FileItemType::File;
     item.bShowProgressDialog = false;
     if (RunRemoteRequest([&] {
-            return vd::GetRemoteOperations().FileSave(0, account, item.remotePath, wxString(),
-                                                      vd::RemoteOperations::kDelete, FileItemList{item});
+            return vd::GetRemoteOperations().FileSave(0, account, folder, wxString(), vd::RemoteOperations::kDelete,
+                                                      FileItemList{item});
         }))
         return true;
     sError = vd::FailedRequestReason();
@@ -350,7 +355,9 @@ void vdxFindDuplicatesDlg::RenameRow(long row, const wxString& sTyped)
             vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
             const wxString account = AccountOfFound(f);
             renamed = bridge && !account.empty() &&
-                      RunRemoteRequest([&] { return bridge->RenameFile(0, account, oldPath, name, error); });
+                      RunRemoteRequest([&] {
+                          return bridge->RenameFile(0, account, vdxRemoteSearch::AddressOfFound(f), name, error);
+                      });
         } else if (member) {
             TarMemberEdits edits;
             edits.rename[inside] = newInside;
@@ -364,6 +371,10 @@ void vdxFindDuplicatesDlg::RenameRow(long row, const wxString& sTyped)
     }
     if (renamed) {
         f.sFilePath = newPath;
+        // The new name goes to the server in UTF-8.
+        if (!f.sFileAddress.empty())
+            f.sFileAddress = vdxFDUtils::GetParentFolderPath(f.sFileAddress) + "/" +
+                             korta::EscapedBytes(std::string(name.utf8_str()), false);
         f.sFileName = member ? newInside : name;
         f.bIsRenamed = 1;
         m_lstDuplicatesLocations->SetItemTextColour(row, kRenamedText);
@@ -385,7 +396,7 @@ void vdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
     for (size_t i = 0; i < rows.size(); ++i) {
         const stDupFileData& f = m_vecPath[static_cast<size_t>(rows[i])];
         if (IsRemote(f)) {
-            paths[i] = f.sFilePath; // the compare fetches it
+            paths[i] = vdxRemoteSearch::AddressOfFound(f); // the compare fetches it, by its own bytes
             continue;
         }
         if (!f.bIsArchive) {

@@ -257,8 +257,8 @@ protected:
     FileItemList localFileItemList_;
     bool connected_ = false;
     wxString remotePath_;
-    // The folder shown in the bytes its listing gave its entries (FileItem::address), for the requests made in
-    // it: two folders can read alike. Empty when it listed nothing.
+    // The folder shown in the bytes its listing was asked in (NetEventData::listedFolderAddress_), for the requests
+    // made in it: two folders can read alike, and an empty one has no entry to tell them.
     wxString remoteFolderAddress_;
     wxString localPath_;
     std::unique_ptr<korta::AccountFTP> account_;

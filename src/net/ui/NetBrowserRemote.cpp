@@ -179,7 +179,7 @@ void NetBrowserDialog::OnListResponse(wxCommandEvent& event)
         comboboxRemoteDirectory_->SetValue(data->remotePath_);
         remotePath_ = data->remotePath_;
         fileItemList_ = data->fileItemList_;
-        remoteFolderAddress_ = fileItemList_.empty() ? wxString() : FolderOfAddress(fileItemList_.front().address);
+        remoteFolderAddress_ = data->listedFolderAddress_;
         UpdateRemoteFileList();
     }
     SetStatus(data->error_);

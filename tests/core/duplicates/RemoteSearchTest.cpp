@@ -155,7 +155,7 @@ TEST_F(RemoteSearch, AFolderAddressedByItsBytesIsSearchedItselfNotItsTwin)
     Put("caf\xc3\xa9/w.txt", "utf8 bytes!");
     const wxString folder = Address() + "/caf%E9";
     FTPAccountsList remembered{{Address() + "/", "ACC"}};
-    const GroupSet latinGroup{{"remote:caf%E9/x.txt", "remote:caf%E9/n\xc3\xa9.txt", "remote:caf%E9/s\xc3\xa9/y.txt"}};
+    const GroupSet latinGroup{{"remote:caf%E9/x.txt", "remote:caf%E9/n%E9.txt", "remote:caf%E9/s%E9/y.txt"}};
     for (const bool byContent : {false, true}) {
         SCOPED_TRACE(byContent ? "by content" : "by size");
         vdxDuplicateCriteria criteria;
@@ -164,8 +164,8 @@ TEST_F(RemoteSearch, AFolderAddressedByItsBytesIsSearchedItselfNotItsTwin)
         DuplicateScanStats stats;
         const GroupSet found = Search(criteria, remembered, &stats);
         EXPECT_EQ(found, byContent ? latinGroup
-                                   : GroupSet({{"remote:caf%E9/x.txt", "remote:caf%E9/n\xc3\xa9.txt",
-                                                "remote:caf%E9/s\xc3\xa9/y.txt", "remote:caf%E9/z.txt"}}));
+                                   : GroupSet({{"remote:caf%E9/x.txt", "remote:caf%E9/n%E9.txt",
+                                                "remote:caf%E9/s%E9/y.txt", "remote:caf%E9/z.txt"}}));
         EXPECT_EQ(stats.unreadableFolders, 0u);
         EXPECT_EQ(stats.unreadableFiles, 0u);
     }
@@ -180,7 +180,25 @@ TEST_F(RemoteSearch, TwinFoldersThatReadAlikeAreEachSearchedOnce)
     criteria.m_bFileSize = 1;
     criteria.m_sSearchFolderPaths.Add(Address() + "/tw");
     FTPAccountsList remembered{{Address() + "/", "ACC"}};
-    EXPECT_EQ(Search(criteria, remembered), GroupSet({{"remote:tw/d\xc3\xa9/a.txt", "remote:tw/d\xc3\xa9/b.txt"}}));
+    EXPECT_EQ(Search(criteria, remembered), GroupSet({{"remote:tw/d%E9/a.txt", "remote:tw/d\xc3\xa9/b.txt"}}));
+}
+
+// Twin folders holding files of one name and other bytes, compared by content: each twin's file is read from a
+// copy of its own, and the latin twin is shown by its own bytes, so the two never read as one file.
+TEST_F(RemoteSearch, TwinFoldersAreComparedByContentEachOnItsOwnCopy)
+{
+    Put("tw/d\xe9/a.txt", "AAAAA");
+    Put("tw/d\xc3\xa9/a.txt", "BBBBB");
+    Put("tw/o.txt", "AAAAA");
+    Put("tw/p.txt", "BBBBB");
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileContent = 1;
+    criteria.m_sSearchFolderPaths.Add(Address() + "/tw");
+    FTPAccountsList remembered{{Address() + "/", "ACC"}};
+    DuplicateScanStats stats;
+    EXPECT_EQ(Search(criteria, remembered, &stats),
+              GroupSet({{"remote:tw/d%E9/a.txt", "remote:tw/o.txt"}, {"remote:tw/d\xc3\xa9/a.txt", "remote:tw/p.txt"}}));
+    EXPECT_EQ(stats.unreadableFiles, 0u);
 }
 
 TEST_F(RemoteSearch, AFolderWithNoAccountGivesNothingAndIsCounted)

@@ -193,5 +193,50 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedAndItsFilesComparedRenamedAn
     EXPECT_FALSE(fs::exists(std::string(copy.fn_str())));
 }
 
+// Twin folders whose names read alike, each with an a.txt of its own bytes: the rows are shown apart, and opening
+// and deleting a row reach that row's file, not its twin. A suite of its own: a second window of one process
+// fails to log in to the shared server.
+class FindDuplicatesRemoteTwins : public FindDuplicatesRemote {};
+
+TEST_F(FindDuplicatesRemoteTwins, RowsOfTwinFoldersAreOpenedAndDeletedByTheirOwnBytes)
+{
+    RecordingPrompt prompt(wxID_OK);
+    const fs::path twins = server_->root / "window-search" / "tw";
+    for (const auto& [folder, bytes] : {std::pair<const char*, const char*>{"d\xe9", "latin"}, {"d\xc3\xa9", "utf-8"}}) {
+        fs::create_directories(twins / folder);
+        std::ofstream(twins / folder / "a.txt") << bytes;
+    }
+    Add(address_ + "/tw");
+    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+    for (int row = 0; row < 4; ++row)
+        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionSize);
+    Click(Dlg::ID_START);
+    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
+    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
+    dlg_->SelectGroup(0);
+    ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
+    const long latinRow = dlg_->CurrentGroup()[0].sFilePath == address_ + "/tw/d%E9/a.txt" ? 0 : 1;
+    EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(latinRow)].sFilePath, address_ + "/tw/d%E9/a.txt");
+    EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(1 - latinRow)].sFilePath,
+              address_ + wxString::FromUTF8("/tw/d\xc3\xa9/a.txt"));
+
+    wxString copies[2];
+    for (const long row : {latinRow, 1 - latinRow}) {
+        wxString error;
+        ASSERT_TRUE(dlg_->FetchRemoteCopy(dlg_->CurrentGroup()[static_cast<size_t>(row)], copies[row], error)) << error;
+        std::ifstream in(std::string(copies[row].fn_str()));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), row == latinRow ? "latin" : "utf-8");
+    }
+    EXPECT_NE(copies[0], copies[1]) << "the twins' copies share a place";
+
+    auto* rows = Find<wxListCtrl>(Dlg::ID_LOCATIONS);
+    rows->SetItemState(1 - latinRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    rows->SetItemState(latinRow, 0, wxLIST_STATE_SELECTED);
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(1 - latinRow)].bIsDeleted);
+    EXPECT_FALSE(fs::exists(twins / "d\xc3\xa9" / "a.txt"));
+    EXPECT_TRUE(fs::exists(twins / "d\xe9" / "a.txt")) << "the latin twin was deleted";
+}
+
 } // namespace
 } // namespace vdtest

@@ -39,6 +39,17 @@ std::vector<wxString> Rows(const wxListCtrl& list)
 // A row the server listed, not a new one still waiting for its name or showing a typed name.
 bool Listed(const wxListCtrl& list, const wxString& name, const wxString& entryName = wxString());
 
+// The remote row whose entry's address ends so: twins show one name. -1 when none.
+long RowByAddress(const wxListCtrl& list, const wxString& ending)
+{
+    for (long i = 0; i < list.GetItemCount(); ++i) {
+        const auto* item = reinterpret_cast<const korta::FileItem*>(list.GetItemData(i));
+        if (item && item->address.EndsWith(ending))
+            return i;
+    }
+    return -1;
+}
+
 long RowOf(const wxListCtrl& list, const wxString& name)
 {
     for (long i = 0; i < list.GetItemCount(); ++i)
@@ -233,12 +244,7 @@ TEST_P(RemoteBrowser, TwinFoldersThatReadAlikeAreEachOpenedAndChangedThemselves)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(ListRemote(*browser, "/tw"));
         ASSERT_EQ(Rows(*browser->RemoteList()), (std::vector<wxString>{cafe, cafe}));
-        long row = -1;
-        for (long i = 0; i < browser->RemoteList()->GetItemCount(); ++i) {
-            const auto* item = reinterpret_cast<const korta::FileItem*>(browser->RemoteList()->GetItemData(i));
-            if (item && item->address.EndsWith(c.escaped))
-                row = i;
-        }
+        const long row = RowByAddress(*browser->RemoteList(), c.escaped);
         ASSERT_GE(row, 0);
         Activate(*browser, browser->RemoteList(), row);
         ASSERT_TRUE(PumpUntil([&] { return Rows(*browser->RemoteList()) == std::vector<wxString>{c.file}; }));
@@ -261,6 +267,40 @@ TEST_P(RemoteBrowser, TwinFoldersThatReadAlikeAreEachOpenedAndChangedThemselves)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(latin), {}), "latin");
     std::ifstream utf8(here / "u.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(utf8), {}), "utf8");
+}
+
+// An empty folder has no entry to tell its bytes: the shown folder keeps those it was asked in, so a refresh and an
+// upload stay in it rather than reaching its latin twin, whose file of the same name is neither asked about nor hit.
+TEST_P(RemoteBrowser, AnEmptyTwinFolderIsRefreshedAndUploadedIntoItself)
+{
+    OnServer({{"tw/caf\xe9/up.txt", "latin"}});
+    fs::create_directories(server_->root / "tw" / "caf\xc3\xa9");
+    const fs::path here = local_.path() / "twins";
+    fs::create_directories(here);
+    std::ofstream(here / "up.txt") << "sent";
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/tw"));
+    const long row = RowByAddress(*browser->RemoteList(), "caf%C3%A9");
+    ASSERT_GE(row, 0);
+    Activate(*browser, browser->RemoteList(), row);
+    ASSERT_TRUE(PumpUntil([&] { return browser->RemoteList()->GetItemCount() == 0; }));
+    ASSERT_TRUE(Idle(*browser));
+    Click(*browser, korta::ID_BITMAPBUTTON_REMOTE_REFRESH);
+    ASSERT_TRUE(Idle(*browser));
+    EXPECT_EQ(Rows(*browser->RemoteList()), std::vector<wxString>{}) << "the refresh listed the twin";
+
+    ModalAnswers asked(wxID_YES);
+    Select(browser->LocalList(), {"up.txt"});
+    Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->RemoteList(), "up.txt") >= 0; }));
+    ASSERT_TRUE(Idle(*browser));
+    EXPECT_EQ(asked.shown, 0) << "asked about the twin's file";
+    std::ifstream sent(server_->root / "tw" / "caf\xc3\xa9" / "up.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sent), {}), "sent");
+    std::ifstream latin(server_->root / "tw" / "caf\xe9" / "up.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(latin), {}), "latin");
 }
 
 TEST_P(RemoteBrowser, FilesMoveBothWaysBetweenThePanes)
