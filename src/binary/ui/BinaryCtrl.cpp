@@ -102,6 +102,7 @@ int vdxBinaryCtrl::RowWidth() const
 void vdxBinaryCtrl::ResetVars()
 {
     m_scroll.ResetVars();
+    m_paintedWidth = 0;
     SetScrollbar(wxVERTICAL, 0, 0, 0);
     SetScrollbar(wxHORIZONTAL, 0, 0, 0);
 }
@@ -122,7 +123,7 @@ void vdxBinaryCtrl::DrawItem(unsigned char btMode)
         m_scroll.Layout(a.GetWidth(), a.GetHeight(), room.GetHeight());
         if (a.GetHeight() <= 0 || !m_pParentSession)
             return;
-        const int rowWidth = RowWidth();
+        const int rowWidth = HorzRange();
         SetVirtualSize(rowWidth, m_scroll.BarOf(count));
         Refresh();
         if (m_scroll.ItemsPerPage() < count)
@@ -140,7 +141,7 @@ void vdxBinaryCtrl::UpdateVertBar()
 
 void vdxBinaryCtrl::UpdateHorzBar(int position)
 {
-    SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), RowWidth());
+    SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), HorzRange());
 }
 
 void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
@@ -334,25 +335,35 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
     // The layout asks for one row past the last; a row the view does not have is never drawn, even where
     // its file still has bytes (a pane left without rows by a run that could not read the other file).
     const std::int64_t last = std::min(m_scroll.PaintLast(), m_scroll.Count() - 1);
-    int y = 0;
+    int y = 0, painted = 0;
     for (std::int64_t r = m_scroll.First(); r <= last; ++r, y += m_scroll.FontHeight())
-        DrawRow(dc, r, y, rowWidth, r == m_scroll.Selected() && r >= 0);
+        painted = std::max(painted, DrawRow(dc, r, y, rowWidth, r == m_scroll.Selected() && r >= 0));
+    m_paintedWidth = painted;
+    // The bar follows the rows as painted, whatever changed their width (the offset form, the font, the rows on
+    // show): set after the paint, for a bar shown or hidden lays the view out again.
+    if (HorzRange() != GetScrollRange(wxHORIZONTAL) && !m_horzBarDue) {
+        m_horzBarDue = true;
+        CallAfter([this] {
+            m_horzBarDue = false;
+            UpdateHorzBar(-m_scroll.LastX());
+        });
+    }
 }
 
-bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected)
+int vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected)
 {
     vdxBinaryResultWrapper* rows = m_pParentSession->GetRowSource();
     if (!rows)
-        return false;
+        return 0;
     const unsigned char side = m_nWndNum != 0 ? 1 : 0;
     // Each kind of text comes from one buffer of the wrapper: copy before asking for the next.
     const wchar_t* address = rows->GetAddr(row, side, m_pParentSession->AddressBase());
     if (!address)
-        return false;
+        return 0;
     const std::wstring addressText = address;
     const wchar_t* hex = rows->GetHexString(row, side);
     if (!hex)
-        return false;
+        return 0;
     const std::wstring hexText = hex;
     // Bytes the other file no longer has where they were compared (changed on disk, or its pane closed) say
     // nothing about this row: it is shown as not compared rather than as differing everywhere.
@@ -374,7 +385,7 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
     if (mode == VD_MODE_BINARY_SMART) {
         const wchar_t* field = rows->GetFieldString(row, side);
         if (!field)
-            return false;
+            return 0;
         marks = field;
     }
     const kortaThemes::Theme* theme = m_pParentSession->CurrentTheme();
@@ -449,5 +460,5 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
             }
         }
     }
-    return true;
+    return x - m_scroll.LastX();
 }

@@ -4,6 +4,7 @@
 
 #include <wx/font.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "textview/BinaryViewScroll.h"
@@ -41,8 +42,13 @@ public:
     std::int64_t GetBinCtrlCountPerPage() const { return m_scroll.Last() - m_scroll.First(); }
     std::int64_t GetHighlightedRow() const { return m_scroll.Selected(); }
     bool IsSymbolFound(std::uint64_t nPos) const;
-    // The width of a row as it is painted, offset to last character: the rows scroll sideways over this.
+    // The width of a row of the file's widest offset, offset to last character, measured as one string.
     int RowWidth() const;
+    // The widest row of the last paint, from its first piece to the right edge of its last character as drawn.
+    int PaintedRowWidth() const { return m_paintedWidth; }
+    // What the rows scroll sideways over: the layout's measure, or the painted rows where they came out wider (an
+    // offset form or font changed since, glyphs wider than the measure's).
+    int HorzRange() const { return std::max(RowWidth(), m_paintedWidth); }
     // The other pane's view, which follows this one's scrolling when the session asks.
     void SetPartner(vdxBinaryCtrl* partner) { m_pPartner = partner; }
     int FontHeight() const { return m_scroll.FontHeight(); }
@@ -60,8 +66,8 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnScroll(wxScrollWinEvent& event);
-    // One row from the session's rows: false when the row has no texts.
-    bool DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected);
+    // One row from the session's rows: the width painted, 0 when the row has no texts.
+    int DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected);
     void UpdateVertBar();
     void UpdateHorzBar(int position);
     void Follow(vd::BinaryScroll type, std::int64_t thumbRow);
@@ -76,6 +82,8 @@ private:
     vdxBinaryCtrl* m_pPartner = nullptr;
     vd::BinaryViewScroll m_scroll;
     int m_FontWidth = 0;
+    int m_paintedWidth = 0;
+    bool m_horzBarDue = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -123,7 +123,7 @@ private:
                 work(pane);
             else if (dropped)
                 dropped();
-        });
+        }, dropped);
     }
 
     mutable std::mutex m_lock;

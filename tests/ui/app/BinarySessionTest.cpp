@@ -313,6 +313,64 @@ TEST_F(BinarySession, ARowWiderThanItsPaneShowsItsBarAndTheRowsEndCanBeReached)
     }
 }
 
+// The rows' end as painted is reached by the bar's end after what widens the rows on show: offsets of more than the
+// eight digits the layout began with (decimal, in a file of 100,000,000 bytes and more), or a font whose glyphs are
+// not all as wide as the digits the layout measures.
+TEST_F(BinarySession, TheRowsEndAsPaintedIsReachedAfterTheOffsetFormOrTheFontChanges)
+{
+    struct Case {
+        const char* what;
+        bool big;
+        std::function<void()> change, undo;
+    };
+    const Case cases[] = {
+        {"a proportional font", false,
+         [this] {
+             const wxFont font(wxFontInfo(13).Family(wxFONTFAMILY_SWISS));
+             for (int pane = 1; pane <= 2; ++pane) {
+                 Pane(pane)->GetBinaryListCtrl()->SetFontNew(font, true);
+                 Pane(pane)->GetBinaryListCtrl()->Refresh();
+             }
+         },
+         [] {}},
+        {"decimal offsets of nine digits", true, [this] { Command(ID_OPTIONS_DECIMAL_OFFSET, 1); },
+         [this] { Command(ID_OPTIONS_DECIMAL_OFFSET, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.big) { // sparse: a byte that differs, then zeros
+            one_ = Write("big1.bin", "a");
+            two_ = Write("big2.bin", "b");
+            std::filesystem::resize_file(one_, 100'000'016);
+            std::filesystem::resize_file(two_, 100'000'016);
+        } else { // characters wider than the digits the layout measures
+            one_ = Write("wide1.bin", std::string(4096, 'W'));
+            two_ = Write("wide2.bin", "M" + std::string(4095, 'W'));
+        }
+        ASSERT_TRUE(OpenFromCommandLine("-p"));
+        Pump();
+        vdxBinaryCtrl* view = Pane(1)->GetBinaryListCtrl();
+        view->SetFocus();
+        wxUIActionSimulator().Char(WXK_END); // the last rows, of the widest offsets
+        ASSERT_TRUE(PumpUntil([&] { return view->GetBinCtrlTopIndex() > 0; }));
+        Pump();
+        c.change();
+        Pump();
+        ASSERT_GT(view->PaintedRowWidth(), 0);
+        // The bar dragged to its end in one go, as far as the toolkit lets it.
+        const int barEnd = view->GetScrollRange(wxHORIZONTAL) - view->GetScrollThumb(wxHORIZONTAL);
+        wxScrollWinEvent drag(wxEVT_SCROLLWIN_THUMBRELEASE, barEnd, wxHORIZONTAL);
+        drag.SetEventObject(view);
+        view->ProcessWindowEvent(drag);
+        const int rowEnd = view->RowLeft() + view->PaintedRowWidth(), room = view->GetClientSize().x;
+        EXPECT_LE(rowEnd, room) << "the painted rows' last character cannot be reached";
+        EXPECT_GT(rowEnd, room - view->GetTextExtent("W").x) << "the rows ran on past their end";
+        TakeScreenshot(std::string("binary-row-end-") + (c.big ? "decimal" : "proportional"));
+        c.undo();
+        DestroyFrame();
+    }
+}
+
 // Where a window lies in the coordinates of one of its parents, as the layout placed it.
 wxRect RectIn(const wxWindow* window, const wxWindow* ancestor)
 {
@@ -356,7 +414,8 @@ TEST_F(BinarySession, ThePanesColumnsNeverOverlapAndTheCharactersEndCanBeShownAt
                 const int charsRight = view->GetTextExtent(beforeChars + wxString('0', 16)).x;
                 ASSERT_LT(hexLeft, hexRight);
                 ASSERT_LT(hexRight, charsLeft);
-                EXPECT_GE(view->GetScrollRange(wxHORIZONTAL), charsRight)
+                ASSERT_GT(view->PaintedRowWidth(), charsLeft) << "pane " << pane << " painted no characters";
+                EXPECT_GE(view->GetScrollRange(wxHORIZONTAL), view->PaintedRowWidth())
                     << "pane " << pane << ": the characters' column runs past the rows' width, its end out of reach";
                 views[pane] = RectIn(view, Frame());
                 // The characters as far as the view shows them, unscrolled.

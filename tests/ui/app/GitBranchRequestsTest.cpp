@@ -22,7 +22,9 @@
 #include "git/GitWrapper.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitTreeCtrl.h"
+#include "foundation/threads/MainThreadCalls.h"
 #include "support/GitRepo.h"
+#include "support/InChildProcess.h"
 
 namespace vdtest {
 namespace {
@@ -171,6 +173,24 @@ TEST_F(GitBranchRequests, OfRequestsInQuickSuccessionTheNewestShowsAndNoTemporar
         EXPECT_FALSE(std::filesystem::exists(temporary)) << temporary;
     // Nor do those of requests stopped before they showed.
     EXPECT_EQ(entries(), before);
+}
+
+// A temporary repository reported for the pane but not yet shown when the exit begins is removed as the report is
+// dropped: nobody would show it, nor remove it, later. In a process of its own, for the exit is for good.
+TEST_F(GitBranchRequests, ATemporaryRepositoryStillQueuedAtTheExitIsRemoved)
+{
+    EXPECT_IN_CHILD_PROCESS({
+        Show(one_, L"main", true); // a search whose reports the pane takes
+        ASSERT_TRUE(PumpUntil([&] { return Settled(); }));
+        const std::filesystem::path made =
+            std::filesystem::path(wxFileName::GetTempDir().ToStdString()) / "exit-branch" / "one";
+        std::filesystem::create_directories(made / "docs");
+        browser_->ScanTarget().SetBranchBrowserPath(vdgit::scan::kTempRepository | vdgit::scan::kFinishedTempRepository,
+                                                    {made.wstring(), L"side", L"", Root(one_)});
+        ASSERT_TRUE(std::filesystem::exists(made)) << "shown or removed before the exit";
+        vd::StopMainThreadCalls();
+        EXPECT_FALSE(std::filesystem::exists(made.parent_path())) << made;
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -48,17 +49,60 @@ TEST(MainThreadCalls, WorkRunsInItsTargetsOrderAndGoesWithATargetDestroyedFirst)
     EXPECT_EQ(dropped, 1) << "its waiter was never let go";
 }
 
+// Waits without handling events, as the exit does, until `ready` holds (ten seconds at most).
+bool PumplessWait(const std::function<bool()>& ready)
+{
+    for (int i = 0; i < 1000 && !ready(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ready();
+}
+
+// Without an application object (before it is made, or after it has gone) the toolkit queues nothing: the call says
+// so, and its drop runs outside the gate, free to hand work on. On a worker that is given up on if it hangs.
+TEST(MainThreadCalls, WithoutAnApplicationObjectNothingIsQueuedAndTheDropMayCallTheGate)
+{
+    EXPECT_IN_CHILD_PROCESS({
+        struct Outcome {
+            std::atomic<bool> done{false}, queued{true}, dropReturned{false};
+        };
+        auto outcome = std::make_shared<Outcome>();
+        auto target = std::make_shared<wxEvtHandler>();
+        wxAppConsole* app = wxAppConsole::GetInstance();
+        wxAppConsole::SetInstance(nullptr);
+        std::thread([outcome, target] {
+            outcome->queued = vd::CallOnMainThread(*target, [] {}, [outcome] {
+                vd::CallOnApplication([] {});
+                outcome->dropReturned = true;
+            });
+            outcome->done = true;
+        }).detach();
+        const bool returned = PumplessWait([&] { return outcome->done.load(); });
+        wxAppConsole::SetInstance(app);
+        ASSERT_TRUE(returned) << "the drop ran under the gate's lock and hung on it";
+        EXPECT_FALSE(outcome->queued) << "told queued when the toolkit had deleted the call";
+        EXPECT_TRUE(outcome->dropReturned);
+    });
+}
+
 // Once the exit has begun nothing reaches the application's queue: a worker's post is refused at once, work queued
 // before is dropped at its turn, and a worker asking the window thread a question gets Cancel instead of waiting
 // for a loop that no longer runs. In a process of its own, for the exit is for good.
 TEST(MainThreadCalls, AfterTheExitHasBegunWorkIsDroppedAndAQuestionAnswersCancelAtOnce)
 {
     EXPECT_IN_CHILD_PROCESS({
+        // A worker's question queued before the close, with no turn of the loop to come: the close lets it go.
+        wxTheApp->ProcessPendingEvents(); // an empty queue first, for the question's post to show
+        ASSERT_FALSE(wxTheApp->HasPendingEvents());
+        auto askedBefore = std::async(std::launch::async, [] { return vd::OnMainThread([] { return wxID_OK; }); });
+        ASSERT_TRUE(PumplessWait([] { return wxTheApp->HasPendingEvents(); })) << "the question was never queued";
         wxEvtHandler target;
         bool queuedBeforeRan = false, queuedBeforeDropped = false;
         ASSERT_TRUE(vd::CallOnMainThread(target, [&] { queuedBeforeRan = true; }, [&] { queuedBeforeDropped = true; }));
         vd::StopMainThreadCalls();
         EXPECT_FALSE(vd::MainThreadCallsOpen());
+        EXPECT_TRUE(queuedBeforeDropped) << "work queued before the close waits for a turn that never comes";
+        EXPECT_EQ(askedBefore.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << "a question queued before the close kept its worker waiting";
 
         bool refusedRan = false, refusedDropped = false, appRefused = false;
         FromWorker([&] {
@@ -80,7 +124,7 @@ TEST(MainThreadCalls, AfterTheExitHasBegunWorkIsDroppedAndAQuestionAnswersCancel
         wxTheApp->CallAfter([&] { behind = true; });
         ASSERT_TRUE(PumpUntil([&] { return behind; }));
         EXPECT_FALSE(queuedBeforeRan || refusedRan) << "work ran after the exit began";
-        EXPECT_TRUE(queuedBeforeDropped);
+        EXPECT_EQ(askedBefore.get(), wxID_CANCEL); // after the turn above, which lets a still waiting worker go
     });
 }
 
