@@ -341,7 +341,7 @@ void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
     m_paintedWidth = painted;
     // The bar follows the rows as painted, whatever changed their width (the offset form, the font, the rows on
     // show): set after the paint, for a bar shown or hidden lays the view out again.
-    if (HorzRange() != GetScrollRange(wxHORIZONTAL) && !m_horzBarDue) {
+    if (std::max(rowWidth, painted) != GetScrollRange(wxHORIZONTAL) && !m_horzBarDue) {
         m_horzBarDue = true;
         CallAfter([this] {
             m_horzBarDue = false;

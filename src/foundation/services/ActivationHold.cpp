@@ -12,20 +12,14 @@ constexpr int kLongerHold = 2; // levels from here up belong to longer holds a p
 ActivationHold::ActivationHold(int iLevel, bool bRelease)
     : level_(iLevel), release_(bRelease ? Release::UpToLevel : Release::None)
 {
-    if (auto* app = vd::GetAppServices()) {
-        int cur = app->m_iDisableOnActivate.load();
-        while ((cur == 0 || level_ >= cur) && !app->m_iDisableOnActivate.compare_exchange_weak(cur, level_)) {
-        }
-    }
+    if (auto* app = vd::GetAppServices())
+        app->SetDisableOnActivate(level_, level_);
 }
 
 ActivationHold::ActivationHold() : level_(1), release_(Release::BelowLonger)
 {
-    if (auto* app = vd::GetAppServices()) {
-        int cur = app->m_iDisableOnActivate.load();
-        while (cur <= 0 && !app->m_iDisableOnActivate.compare_exchange_weak(cur, 1)) {
-        }
-    }
+    if (auto* app = vd::GetAppServices())
+        app->SetDisableOnActivate(1, 0);
 }
 
 ActivationHold::ActivationHold(WhenFree free) : level_(free.level), release_(Release::None)
@@ -48,15 +42,12 @@ ActivationHold::~ActivationHold()
     auto* app = vd::GetAppServices();
     if (!app || release_ == Release::None)
         return;
-    int cur = app->m_iDisableOnActivate.load();
     switch (release_) {
     case Release::UpToLevel:
-        while (level_ >= cur && !app->m_iDisableOnActivate.compare_exchange_weak(cur, 0)) {
-        }
+        app->SetDisableOnActivate(0, level_);
         break;
     case Release::BelowLonger:
-        while (cur < kLongerHold && !app->m_iDisableOnActivate.compare_exchange_weak(cur, 0)) {
-        }
+        app->SetDisableOnActivate(0, kLongerHold - 1);
         break;
     case Release::OwnOnly: {
         int own = level_; // a level another user set since then is theirs
