@@ -22,12 +22,8 @@ const char kHomeFolder[] = "/~/";
 // The parent of a folder path, "/" at the top.
 wxString ParentFolder(const wxString& path)
 {
-    wxString folder = path;
-    while (folder.EndsWith("/"))
-        folder.RemoveLast();
-    const int cut = folder.Find('/', true);
-    folder = cut == wxNOT_FOUND ? wxString() : folder.Left(cut);
-    return folder.empty() ? wxString("/") : folder + "/";
+    const wxString folder = FolderHolding(path);
+    return folder.empty() ? wxString("/") : folder;
 }
 
 } // namespace

@@ -260,6 +260,15 @@ std::wstring ProcessSubDirName(ServerType serverType, const std::wstring& subDir
     return mark == std::wstring::npos ? subDirName : subDirName.substr(0, mark);
 }
 
+wxString FolderHolding(const wxString& path)
+{
+    wxString within = path;
+    while (within.EndsWith("/"))
+        within.RemoveLast();
+    const int slash = within.Find('/', true);
+    return slash == wxNOT_FOUND ? wxString() : within.Left(static_cast<size_t>(slash) + 1);
+}
+
 wxString RemoteFileName(ServerType serverType, const wxString& path)
 {
     wxString separators = "/";

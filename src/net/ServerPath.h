@@ -27,6 +27,9 @@ void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& vol
                              wxString& filename);
 // The last component of a full remote path: the file a path names, empty for a folder path.
 wxString RemoteFileName(ServerType serverType, const wxString& path);
+// The folder a "/" path (or address) lies in, ending in "/": "/a/b/" and "/a/b" give "/a/"; empty when no "/"
+// is left once the trailing ones are gone.
+wxString FolderHolding(const wxString& path);
 
 // Two entry names that may be one file on the server: the same but for case, as a server that ignores case sees
 // them. For the questions before something is written over, where asking once too often is harmless.

@@ -12,6 +12,7 @@
 #include "net/NetThreadFileBased.h"
 #include "net/RemoteNameFilter.h"
 #include "net/RemoteValues.h"
+#include "net/ServerPath.h"
 #include "net/TransferProgressText.h"
 #include "net/accounts/AccountEventData.h"
 #include "net/ui/NetBrowserDialog.h"
@@ -38,16 +39,6 @@ wxArrayString BoxEntries(const wxComboBox* box)
     for (unsigned i = 0; i < box->GetCount(); ++i)
         entries.Add(box->GetString(i));
     return entries;
-}
-
-// The folder an entry's address lies in, as an address ending in "/"; empty for none.
-wxString FolderOfAddress(const wxString& address)
-{
-    wxString path = address;
-    while (path.EndsWith("/"))
-        path.RemoveLast();
-    const int slash = path.Find('/', true);
-    return slash == wxNOT_FOUND ? wxString() : path.Left(static_cast<size_t>(slash) + 1);
 }
 
 } // namespace
@@ -110,7 +101,7 @@ void NetBrowserDialog::OnBitmapbuttonRemoteParentClick(wxCommandEvent&)
         const wxString folder = comboboxRemoteDirectory_->GetValue();
         thread->ListStart(folder, "..", GetCurrentFilter(), registrantId_, GenerateUUID(), false, 0, -1,
                           NET_USER_DATA_DEFAULT,
-                          folder == remotePath_ ? FolderOfAddress(remoteFolderAddress_) : wxString());
+                          folder == remotePath_ ? FolderHolding(remoteFolderAddress_) : wxString());
     }
 }
 
