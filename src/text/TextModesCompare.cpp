@@ -243,6 +243,8 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
         // Files only loaded have no blocks yet, which says nothing: no verdict either way, nor the last compare's.
         m_bSame12 = m_bSame23 = false;
         m_bCompareNothing12 = m_bCompareNothing23 = true;
+        // Both sides were read: a failed open of an earlier job no longer stands.
+        m_bCannotOpen12 = m_bCannotOpen23 = false;
     }
     if (d->IsLaunchedFromInternalAction()) {
         if (d->IsFileNameSet(1))

@@ -223,4 +223,23 @@ TEST_F(CompareVerdict, FilesOnlyLoadedAreNeitherSameNorDifferent)
     }
 }
 
+// A file that could not be opened, then loaded with the compare left for later, is no longer said to be unreadable.
+TEST_F(CompareVerdict, FilesOnlyLoadedAfterAFailedOpenAreNotUnreadable)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    vdSessionDetails& d = *s.GetSessionDetails();
+    d.SetFileName(1, (home_ / "missing.txt").wstring());
+    d.SetFileName(2, File("b.txt", "b\n"));
+    Run(s, 0);
+    CTextModes& tm = *s.GetTextModes();
+    tm.ForgetShownOutcome(1); // as the session frame does once a compare failed
+    ASSERT_EQ(tm.GetStatusBarSet() & 1, 1);
+    d.SetFileName(1, File("a.txt", "a\n"));
+    stCompareParams loadOnly;
+    loadOnly.bNoCompareOnLoad = 1;
+    s.in_progress = true;
+    ASSERT_EQ(Run(s, loadOnly), VD_COMPARE_DONE);
+    EXPECT_EQ(tm.GetStatusBarSet(), 16);
+}
+
 } // namespace
