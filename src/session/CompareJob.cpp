@@ -521,8 +521,9 @@ int PathUnlessItFails(JobRun& run, Path&& path)
     } catch (...) {
         if (run.ended)
             throw; // the failed end itself threw: left to the worker's last resort
+        // Logged as the worker's last resort would have, so the cause stays in the log as well as on screen.
         error = vdCompareSession::InternalCompareError(
-            wxString::FromUTF8(vd::DescribeCurrentException()).ToStdWstring());
+            wxString::FromUTF8(vd::ReportThreadFailure("compare worker")).ToStdWstring());
         result = VD_COMPARE_FAILED;
     }
     s.m_bForbidStatusUpdate = false;
