@@ -14,9 +14,7 @@ CVDOnActivateDisabler::CVDOnActivateDisabler(int iUnloadDelay) : m_iUnloadDelay(
     vd::AppServices* app = vd::GetAppServices();
     if (!app)
         return;
-    int current = app->m_iDisableOnActivate.load();
-    while (current <= 0 && !app->m_iDisableOnActivate.compare_exchange_weak(current, kGuardLevel)) {
-    }
+    app->SetDisableOnActivate(kGuardLevel, 0);
 }
 
 CVDOnActivateDisabler::~CVDOnActivateDisabler()
@@ -29,10 +27,7 @@ CVDOnActivateDisabler::~CVDOnActivateDisabler()
         app->PostSetDisableOnActivate(0, kGuardLevel, m_iUnloadDelay);
         return;
     }
-    int current = app->m_iDisableOnActivate.load();
-    while (current <= kGuardLevel && current != 0 &&
-           !app->m_iDisableOnActivate.compare_exchange_weak(current, 0)) {
-    }
+    app->SetDisableOnActivate(0, kGuardLevel);
 }
 
 } // namespace korta_util
