@@ -130,9 +130,9 @@ TEST_F(ProgramKeyMapRestart, AKeyAssignedOnThePageRunsItsCommandAfterARestartAnd
     ASSERT_NE(second, 0) << "no window";
     ASSERT_EQ(ShownWindowsOf(second), 1);
     // The window shows before its compare page takes the keys (a loaded machine shows it well before): until the
-    // options come, the key is pressed again, a bounded number of times.
+    // options come, the key is pressed again, for a minute at most as the single wait before.
     bool opened = false;
-    for (int press = 0; press < 10 && !opened; ++press) {
+    for (int press = 0; press < 20 && !opened; ++press) {
         ASSERT_TRUE(PressKey(second, "ctrl+shift+F12"));
         for (int i = 0; i < 60 && !opened; ++i) {
             opened = ShownWindowsOf(second) >= 2;
