@@ -250,10 +250,8 @@ bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
             if (!EnumerateDir(m_criteria, full, false) || !EnumerateFile(m_criteria, e.name) ||
                 !vdxFDUtils::ApplyIgnoreOptionsForFTP(m_criteria, e.name, e.size))
                 continue;
-            Found found{PackedPath(full), e.size, 0, korta_util::UnixSeconds(e.modified),
-                        e.permissions};
-            found.remote = true;
-            found.address = PackedPath(e.address);
+            Found found{PackedPath(full), e.size, 0, korta_util::UnixSeconds(e.modified), e.permissions, false, true,
+                        PackedPath(e.address)};
             m_found.push_back(std::move(found));
             if (m_matcher.ComparesContent())
                 m_remoteFiles.push_back(RemoteFile{full, text + e.name, e.address});

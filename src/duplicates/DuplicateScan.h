@@ -114,7 +114,7 @@ private:
         std::uint32_t mode;
         bool member = false; // of a tar archive: no creation time, its path holds the archive's
         bool remote = false; // its path is an address; its content, when compared, is read from a local copy
-        PackedPath address;  // a remote file's own, in the bytes its listing gave it
+        PackedPath address{}; // a remote file's own, in the bytes its listing gave it
     };
     // A remote search folder's address (ending in "/") and where its copy was downloaded.
     struct RemoteCopy {

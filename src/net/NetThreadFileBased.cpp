@@ -141,9 +141,10 @@ bool NetThreadFileBased::FileUploadStart(const wxString& fullRemoteFilePath, con
 }
 
 bool NetThreadFileBased::FileCreateStart(const wxString& name, const RegistrantUID& registrantId,
-                                         const OperationUID& operationId)
+                                         const OperationUID& operationId, const wxString& address)
 {
     auto params = Record(FileCreateCmd, registrantId, operationId);
+    params->address = address;
     params->name = name;
     return Queue(std::move(params));
 }
@@ -158,9 +159,10 @@ bool NetThreadFileBased::FileDeleteStart(const wxString& name, const RegistrantU
 }
 
 bool NetThreadFileBased::FolderCreateStart(const wxString& path, const RegistrantUID& registrantId,
-                                           const OperationUID& operationId)
+                                           const OperationUID& operationId, const wxString& address)
 {
     auto params = Record(FolderCreateCmd, registrantId, operationId);
+    params->address = address;
     params->name = path;
     return Queue(std::move(params));
 }

@@ -67,14 +67,17 @@ public:
     bool FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
                          const RegistrantUID& registrantId, const OperationUID& operationId,
                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT, const wxString& address = {});
-    bool FileCreateStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId);
+    bool FileCreateStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId,
+                         const wxString& address = {});
     bool FileDeleteStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId,
                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
-    bool FolderCreateStart(const wxString& path, const RegistrantUID& registrantId, const OperationUID& operationId);
+    bool FolderCreateStart(const wxString& path, const RegistrantUID& registrantId, const OperationUID& operationId,
+                           const wxString& address = {});
     bool RenameStart(const wxString& oldPath, const wxString& newPath, const RegistrantUID& registrantId,
                      const OperationUID& operationId, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT,
                      const wxString& address = {});
-    // address, on the three above: the escaped path of the URL the request names its file by.
+    // address, on the three above and the two creations: the escaped path of the URL the request names its file
+    // by, or for a creation the folder it makes the new entry in.
     // These three only set the connection up: nothing is sent or changed.
     bool FolderDownloadStart(const wxString& fullRemotePath, const wxString& fullLocalPath,
                              const RegistrantUID& registrantId, const OperationUID& operationId,

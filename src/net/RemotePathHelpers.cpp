@@ -107,7 +107,8 @@ void SplitTandemGuardian(const wxString& full, wxString& folder, wxString& name)
     }
 }
 
-// "%" and two hex digits (either case) as the byte, every other byte as it is.
+} // namespace
+
 std::string UnescapeBytes(const wxString& text)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
@@ -123,6 +124,8 @@ std::string UnescapeBytes(const wxString& text)
     }
     return out;
 }
+
+namespace {
 
 // Whether an escape in the text gives a byte beyond ASCII.
 bool EscapesBeyondAscii(const wxString& text)

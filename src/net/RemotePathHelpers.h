@@ -36,6 +36,8 @@ ProxyType GetIEProxySettings(wxString& host, int& port, wxString& userName, wxSt
 
 // Every byte of the UTF-8 text but letters, digits and "-._~" as "%" and two upper-case hex digits.
 wxString EscapeURL(const wxString& text);
+// "%" and two hex digits (either case) as the byte, every other byte as it is.
+std::string UnescapeBytes(const wxString& text);
 // "%" and two hex digits (either case) as the byte; "+" stays. Bytes that are not UTF-8 give the empty text.
 wxString UnescapeURL(const wxString& text);
 // A URL's path with its escapes decoded, each "/" component's bytes read as UTF-8 or, when they are not UTF-8, as

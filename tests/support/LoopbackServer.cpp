@@ -1,5 +1,6 @@
 // A throwaway FTP, FTPS, SFTP, HTTP or HTTPS server on 127.0.0.1 for tests, started by loopback_server.py.
 #include "support/LoopbackServer.h"
+#include "support/ProcessTmpFolder.h"
 #include "support/TestDirs.h"
 
 #include <fcntl.h>
@@ -72,7 +73,9 @@ std::map<std::string, std::string> ParseFlatJson(const std::string& text)
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Kind kind)
+LoopbackServer::LoopbackServer(Kind kind) : LoopbackServer(kind, std::filesystem::temp_directory_path()) {}
+
+LoopbackServer::LoopbackServer(Kind kind, const std::filesystem::path& parent) : folder_("vdtest-", parent)
 {
     int in[2], out[2];
     // Close-on-exec, so no later server's script holds this one's input open.
@@ -137,8 +140,10 @@ LoopbackServer& SharedServer(LoopbackServer::Kind kind)
     static std::map<LoopbackServer::Kind, std::unique_ptr<LoopbackServer>> servers;
     const std::lock_guard<std::mutex> guard(lock);
     auto& server = servers[kind];
-    if (!server)
-        server = std::make_unique<LoopbackServer>(kind);
+    if (!server) {
+        const std::filesystem::path own = ProcessTmpPath();
+        server = std::make_unique<LoopbackServer>(kind, own.empty() ? std::filesystem::temp_directory_path() : own);
+    }
     return *server;
 }
 

@@ -24,6 +24,8 @@ public:
         WebTls,       // the same over HTTPS, its certificate signed by the test CA
     };
     explicit LoopbackServer(Kind kind);
+    // Its files in a folder inside parent.
+    LoopbackServer(Kind kind, const std::filesystem::path& parent);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -49,7 +51,8 @@ private:
     std::string problem_;
 };
 
-// One server of each kind for a whole test program, started on first use.
+// One server of each kind for a whole test program, started on first use. Its files lie in the process's own
+// folder, not in the temporary folder of the test that happened to start it, which goes with that test.
 LoopbackServer& SharedServer(LoopbackServer::Kind kind);
 
 } // namespace vdtest

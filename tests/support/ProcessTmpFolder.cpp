@@ -31,6 +31,18 @@ ProcessTmpFolder::ProcessTmpFolder()
     ownerEnv_.emplace(kOwnerVariable, folder_->path().string());
 }
 
+ProcessTmpFolder::ProcessTmpFolder(const std::filesystem::path& made)
+{
+    if (!std::getenv(kOwnerVariable))
+        ownerEnv_.emplace(kOwnerVariable, made.string());
+}
+
 ProcessTmpFolder::~ProcessTmpFolder() = default;
+
+std::filesystem::path ProcessTmpPath()
+{
+    const char* folder = std::getenv(kOwnerVariable);
+    return folder ? std::filesystem::path(folder) : std::filesystem::path();
+}
 
 } // namespace vdtest

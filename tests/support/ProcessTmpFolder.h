@@ -2,6 +2,7 @@
 // run's folder, so each process keeps its files in one of its own, named after its id.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,10 @@ inline constexpr const char* kProcessTmpPrefix = "vdp-";
 // The prefix of this process's own folders.
 std::string ProcessTmpPrefix();
 
+// The process's own folder, which outlives each test's (a test's private home sets TMPDIR to a folder that goes
+// with it); empty until a ProcessTmpFolder named one.
+std::filesystem::path ProcessTmpPath();
+
 // The core test programs' folder; the window test programs' is their private home's (TempHome made with the
 // prefix above).
 class ProcessTmpFolder {
@@ -24,6 +29,8 @@ public:
     // Makes the folder and points TMPDIR at it, unless an ancestor test process made one already (a test's child
     // program shares its parent's, where the parent may have put its files).
     ProcessTmpFolder();
+    // Names a folder made otherwise (the window test programs' private home's) as the process's.
+    explicit ProcessTmpFolder(const std::filesystem::path& made);
     // TMPDIR is put back and the folder removed with all in it.
     ~ProcessTmpFolder();
     ProcessTmpFolder(const ProcessTmpFolder&) = delete;

@@ -12,6 +12,8 @@ public:
     TempDir();
     // Named prefix and six random characters, in the system's temporary folder.
     explicit TempDir(const std::string& prefix);
+    // The same inside parent.
+    TempDir(const std::string& prefix, const std::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

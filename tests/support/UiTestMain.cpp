@@ -87,6 +87,7 @@ int main(int argc, char** argv)
     // What the toolkit and the program write under the home (settings, recent files, caches) stays in a
     // folder of this run; a test that needs a fresh configuration makes its own home on top.
     vdtest::TempHome home(vdtest::ProcessTmpPrefix());
+    const vdtest::ProcessTmpFolder processTmp(home.tmp().path());
     // The runtime folder holds the single-instance channel's socket and the running-instance mark: the
     // programs one test starts must not meet another test's.
     vdtest::TempDir runtime;

@@ -193,7 +193,9 @@ void NetBrowserDialog::OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event)
         }
         if (NetThreadFileBased* thread = GetThread()) {
             CloseToAbort();
-            thread->RenameStart(item->name, label, registrantId_, GenerateUUID(), NET_USER_DATA_DEFAULT);
+            // By the bytes the row was listed in: its twin, which reads alike, keeps its name.
+            thread->RenameStart(item->name, label, registrantId_, GenerateUUID(), NET_USER_DATA_DEFAULT,
+                                item->address);
         }
         return;
     }
@@ -213,10 +215,11 @@ void NetBrowserDialog::OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event)
     }
     if (NetThreadFileBased* thread = GetThread()) {
         CloseToAbort();
+        // Inside the folder shown, by the bytes it was listed in, not in a twin whose name reads alike.
         if (item->newFile)
-            thread->FileCreateStart(label, registrantId_, GenerateUUID());
+            thread->FileCreateStart(label, registrantId_, GenerateUUID(), remoteFolderAddress_);
         else
-            thread->FolderCreateStart(label, registrantId_, GenerateUUID());
+            thread->FolderCreateStart(label, registrantId_, GenerateUUID(), remoteFolderAddress_);
     }
 }
 

@@ -234,6 +234,8 @@ private:
     bool nameModified_ = false;
     bool connected_ = false;
     wxString remotePath_;
+    // The escaped path the folder shown was listed by: its bytes, which a twin whose name reads alike lacks.
+    wxString remoteFolderAddress_;
     std::unique_ptr<korta::AccountFTP> account_;
     // The pane's local copy, which its answer names, and the bytes it held when Save As was chosen, which are what
     // is sent: the session may remove the copy while the dialog waits for the user.

@@ -14,6 +14,7 @@
 #include "net/NetManager.h"
 #include "net/NetThreadFileBased.h"
 #include "net/RemoteNameFilter.h"
+#include "net/ServerPath.h"
 #include "net/ui/NetFileDialog.h"
 #include "net/ui/NetImages.h"
 #include "net/ui/RemoteListHelpers.h"
@@ -146,6 +147,7 @@ void NetFileDialog::OnListResponse(NetEventData* data)
         if (data->success_) {
             comboboxRemoteDirectory_->ChangeValue(data->remotePath_);
             remotePath_ = data->remotePath_;
+            remoteFolderAddress_ = data->listedFolderAddress_;
             fileItemList_.assign(data->fileItemList_.begin(), data->fileItemList_.end());
             UpdateRemoteFileList();
             if (saveAs_ && triedLink_)
@@ -165,9 +167,10 @@ void NetFileDialog::OnRemoteListDirectory()
         return;
     CloseToAbort();
     const wxString folder = comboboxRemoteDirectory_->GetValue();
+    // The folder shown is listed again in its own bytes; one typed, as the text reads.
     if (!folder.empty())
         thread->ListStart(folder, wxEmptyString, GetCurrentFilter(), registrantId_, NewOperationId(), false, 0, -1,
-                          korta::NET_USER_DATA_DEFAULT);
+                          korta::NET_USER_DATA_DEFAULT, folder == remotePath_ ? remoteFolderAddress_ : wxString());
     else
         thread->ConnectStart(registrantId_, NewOperationId());
 }
@@ -178,8 +181,9 @@ void NetFileDialog::OnRemoteListDirectory(FileItem item)
     if (!thread)
         return;
     CloseToAbort();
+    // Into the folder of the row's own bytes, not one whose name reads alike.
     thread->ListStart(item.remotePath, item.name, GetCurrentFilter(), registrantId_, NewOperationId(), false, 0, -1,
-                      korta::NET_USER_DATA_DEFAULT);
+                      korta::NET_USER_DATA_DEFAULT, item.address);
 }
 
 void NetFileDialog::OnRemoteDirectoryUp()
@@ -188,8 +192,10 @@ void NetFileDialog::OnRemoteDirectoryUp()
     if (!thread)
         return;
     CloseToAbort();
-    thread->ListStart(comboboxRemoteDirectory_->GetValue(), "..", GetCurrentFilter(), registrantId_,
-                      NewOperationId(), false, 0, -1, korta::NET_USER_DATA_DEFAULT);
+    const wxString folder = comboboxRemoteDirectory_->GetValue();
+    thread->ListStart(folder, "..", GetCurrentFilter(), registrantId_, NewOperationId(), false, 0, -1,
+                      korta::NET_USER_DATA_DEFAULT,
+                      folder == remotePath_ ? korta::FolderHolding(remoteFolderAddress_) : wxString());
 }
 
 void NetFileDialog::OnBitmapbuttonHomeClick(wxCommandEvent& event)

@@ -39,6 +39,24 @@ wxString HumanSize(double bytes)
                                             wxSIZE_CONV_TRADITIONAL);
 }
 
+// The URL of a chosen entry: as its text reads, unless the listing gave it bytes that text does not (ISO-8859-1,
+// say), which the address then writes escaped: the text would name a twin that reads alike, or nothing.
+wxString HandedBackURL(const wxString& url, const wxString& path, const wxString& address)
+{
+    const auto withoutSlash = [](wxString s) {
+        while (s.length() > 1 && s.EndsWith("/"))
+            s.RemoveLast();
+        return s;
+    };
+    // The path ends the URL as its text reads; the address takes its place.
+    const wxString text = withoutSlash(path), whole = withoutSlash(url);
+    if (address.empty() || !whole.EndsWith(text) ||
+        withoutSlash(address) == withoutSlash(korta::EscapedBytes(std::string(path.utf8_str()))))
+        return url;
+    const wxString own = whole.Left(whole.length() - text.length()) + withoutSlash(address);
+    return url.EndsWith("/") ? own + "/" : own;
+}
+
 } // namespace
 
 void NetFileDialog::OnButtonOpenClick(wxCommandEvent& event)
@@ -129,7 +147,7 @@ void NetFileDialog::HandBackName(FileItem item, unsigned char button)
     const bool isDir = IsTypeDir(item.type);
     const wxString path = korta::BuildPathFromParts(account->GetServerType(), item.remotePath.ToStdWstring(),
                                                     item.name.ToStdWstring(), isDir);
-    const wxString url = netManager_->BuildURL(currentAccountId_, path, isDir);
+    const wxString url = HandedBackURL(netManager_->BuildURL(currentAccountId_, path, isDir), path, item.address);
     if (IsModalShown()) {
         m_ModalAccountID = currentAccountId_;
         m_ModalRemotePath = url;
@@ -211,7 +229,7 @@ void NetFileDialog::OnRemoteFileOpen(unsigned char button)
         openFilesPending_ = entries;
     for (const FileItem& entry : entries)
         thread->FileDownloadStart(entry.remotePath, entry.name, wxEmptyString, registrantId_, entry.uid,
-                                  korta::NET_USER_DATA_DEFAULT);
+                                  korta::NET_USER_DATA_DEFAULT, entry.address);
 }
 
 void NetFileDialog::OnRemoteLinkOpen(const FileItem& item)
@@ -457,10 +475,11 @@ void NetFileDialog::OnListctrlDirectoryEndLabelEdit(wxListEvent& event)
         }
         if (korta::NetThreadFileBased* thread = GetThread()) {
             CloseToAbort();
+            // Inside the folder shown, by the bytes it was listed in, not in a twin whose name reads alike.
             if (folder)
-                thread->FolderCreateStart(label, registrantId_, NewOperationId());
+                thread->FolderCreateStart(label, registrantId_, NewOperationId(), remoteFolderAddress_);
             else
-                thread->FileCreateStart(label, registrantId_, NewOperationId());
+                thread->FileCreateStart(label, registrantId_, NewOperationId(), remoteFolderAddress_);
         }
         return;
     }
@@ -468,7 +487,9 @@ void NetFileDialog::OnListctrlDirectoryEndLabelEdit(wxListEvent& event)
         return;
     if (korta::NetThreadFileBased* thread = GetThread()) {
         CloseToAbort();
-        thread->RenameStart(entry->name, label, registrantId_, NewOperationId(), korta::NET_USER_DATA_DEFAULT);
+        // By the bytes the row was listed in: its twin, which reads alike, keeps its name.
+        thread->RenameStart(entry->name, label, registrantId_, NewOperationId(), korta::NET_USER_DATA_DEFAULT,
+                            entry->address);
     }
 }
 
@@ -488,7 +509,7 @@ void NetFileDialog::OnRemoteDelete(wxCommandEvent&)
         return;
     if (korta::NetThreadFileBased* thread = GetThread())
         thread->BatchDeleteStart(remotePath_, selected, false, registrantId_, NewOperationId(),
-                                 korta::NET_USER_DATA_DEFAULT);
+                                 korta::NET_USER_DATA_DEFAULT, remoteFolderAddress_);
 }
 
 void NetFileDialog::OnItemResponse(NetEventData* data, bool touchesCloseButton)

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <set>
 #include <utime.h>
 #include <thread>
 
 #include "AccountSettings.h"
 #include "ProtocolFixtures.h"
+#include "foundation/paths/NativePath.h"
 #include "net/NetAccounts.h"
 #include "net/RemoteAccountChoice.h"
 #include "net/RemoteBridge.h"
@@ -539,6 +541,44 @@ TEST_P(RemoteBridgeOn, AFolderAddressedByItsBytesIsTheOneListedFetchedAndChanged
         [&] { return bridge_->FileSave(2, "ACC", address, wxString(), vd::RemoteOperations::kDelete, {gone}); }));
     EXPECT_FALSE(fs::exists(latin / "x.txt"));
     EXPECT_EQ(readBytes(utf8 / "x.txt"), "u") << "deleted from the twin";
+}
+
+// Twins downloaded into one local folder: files and folders whose names read alike each land on a place of their
+// own, so neither download writes over the other; a lone name in other bytes keeps the text it reads as.
+TEST_P(RemoteBridgeOn, TwinsDownloadedTogetherKeepEachTheirOwnLocalCopy)
+{
+    const fs::path top = server_->root / folder_;
+    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"caf\xe9", "latin"}, {"caf\xc3\xa9", "utf-8"}}) {
+        fs::create_directories(top / name);
+        std::ofstream(top / name / "a.txt", std::ios::binary) << bytes + " in folder";
+        std::ofstream(top / (name + ".txt"), std::ios::binary) << bytes + " file";
+    }
+    std::ofstream(top / "lone\xe9.txt", std::ios::binary) << "lone";
+    Connect();
+    const fs::path into = local_ / "mirror";
+    fs::create_directories(into);
+    vd::RemoteFolderRequest download;
+    download.localFolder = wxString::FromUTF8(into.string());
+    download.recursive = true;
+    FileItemList entries;
+    wxString error;
+    ASSERT_TRUE(loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), download, entries, error); }))
+        << error;
+    EXPECT_EQ(readBytes(into / "caf\xe9" / "a.txt"), "latin in folder");
+    EXPECT_EQ(readBytes(into / "caf\xc3\xa9" / "a.txt"), "utf-8 in folder");
+    EXPECT_EQ(readBytes(into / "caf\xe9.txt"), "latin file");
+    EXPECT_EQ(readBytes(into / "caf\xc3\xa9.txt"), "utf-8 file");
+    EXPECT_EQ(readBytes(into / "lone\xc3\xa9.txt"), "lone");
+    // Each downloaded entry names the copy that holds its own bytes.
+    std::set<std::string> copies;
+    for (const korta::FileItem& item : entries)
+        if (item.type == korta::FileItemType::File) {
+            const std::string local = korta_util::PathToNative(item.fullLocalFilePath);
+            EXPECT_TRUE(copies.insert(local).second) << local << " is the copy of two entries";
+            const bool latin = item.address.Contains("%E9");
+            EXPECT_EQ(readBytes(local).rfind(latin ? "l" : "utf-8", 0), 0u) << local << " of " << item.address;
+        }
+    EXPECT_EQ(copies.size(), 5u);
 }
 
 // The commands a connection sends about a name it listed in bytes that are not UTF-8 (the time and size a listing

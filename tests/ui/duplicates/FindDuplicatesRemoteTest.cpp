@@ -194,11 +194,8 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedAndItsFilesComparedRenamedAn
 }
 
 // Twin folders whose names read alike, each with an a.txt of its own bytes: the rows are shown apart, and opening
-// and deleting a row reach that row's file, not its twin. A suite of its own: a second window of one process
-// fails to log in to the shared server.
-class FindDuplicatesRemoteTwins : public FindDuplicatesRemote {};
-
-TEST_F(FindDuplicatesRemoteTwins, RowsOfTwinFoldersAreOpenedAndDeletedByTheirOwnBytes)
+// and deleting a row reach that row's file, not its twin.
+TEST_F(FindDuplicatesRemote, RowsOfTwinFoldersAreOpenedAndDeletedByTheirOwnBytes)
 {
     RecordingPrompt prompt(wxID_OK);
     const fs::path twins = server_->root / "window-search" / "tw";

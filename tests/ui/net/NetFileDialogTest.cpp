@@ -487,6 +487,71 @@ TEST_P(NetFileDialogServer, ItemsAreMadeRenamedAndDeletedOnTheServer)
     EXPECT_FALSE(fs::exists(folder_ / "x.txt.bak"));
 }
 
+// Names that read alike (UTF-8 and ISO-8859-1): each row is opened, handed back, renamed and entered by its own
+// bytes, and new entries land in the folder shown, never in its twin.
+TEST_P(NetFileDialogServer, TwinRowsAreOpenedRenamedAndEnteredByTheirOwnBytes)
+{
+    Put("tw/caf\xe9.txt", "latin");
+    Put("tw/caf\xc3\xa9.txt", "utf-8");
+    Put("tw/d\xe9/x.txt", "l");
+    Put("tw/d\xc3\xa9/x.txt", "u");
+    const auto rowEnding = [](Dlg* dlg, const wxString& ending) {
+        for (long row = 0; row < dlg->listRemoteFiles_->GetItemCount(); ++row) {
+            const auto* item = reinterpret_cast<const korta::FileItem*>(dlg->listRemoteFiles_->GetItemData(row));
+            if (item && item->address.EndsWith(ending))
+                return row;
+        }
+        return -1L;
+    };
+    const auto selectOnly = [](Dlg* dlg, long row) {
+        for (long i = 0; i < dlg->listRemoteFiles_->GetItemCount(); ++i)
+            dlg->listRemoteFiles_->SetItemState(i, i == row ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+    };
+    korta::NET_SHOW_FILEDLG_PARAMS names;
+    names.styles = korta::NET_STYLE_RETURN_FILE_NAME;
+    Dlg* dlg = Open(names);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(Connect(dlg, Folder("/tw")));
+    selectOnly(dlg, rowEnding(dlg, "caf%E9.txt"));
+    Click(dlg->btnOpen_);
+    ASSERT_TRUE(PumpUntil([&] { return Received(korta::kortaID_NET_PROTOCOL_RETRIEVE_URL) != nullptr; }));
+    EXPECT_EQ(Received(korta::kortaID_NET_PROTOCOL_RETRIEVE_URL)->data.url_, Url("/tw/caf%E9.txt"));
+
+    for (const auto& [ending, bytes] : {std::pair<const char*, const char*>{"caf%E9.txt", "latin"}, {"caf%C3%A9.txt", "utf-8"}}) {
+        SCOPED_TRACE(ending);
+        received_.clear();
+        dlg = Open({});
+        ASSERT_TRUE(Connect(dlg, Folder("/tw")));
+        selectOnly(dlg, rowEnding(dlg, ending));
+        Click(dlg->btnOpen_);
+        ASSERT_TRUE(PumpUntil([&] { return Received(korta::kortaID_NET_PROTOCOL_FILE_OPEN) != nullptr; }));
+        EXPECT_EQ(Read(Received(korta::kortaID_NET_PROTOCOL_FILE_OPEN)->data.localFilePath_.utf8_string()), bytes);
+    }
+    dlg = Open({});
+    ASSERT_TRUE(Connect(dlg, Folder("/tw")));
+
+    selectOnly(dlg, rowEnding(dlg, "caf%C3%A9.txt"));
+    Menu(dlg, Dlg::ID_NET_CMD_RENAME);
+    wxTextCtrl* editor = dlg->listRemoteFiles_->GetEditControl();
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue("renamed.txt");
+    dlg->listRemoteFiles_->EndEditLabel(false);
+    ASSERT_TRUE(Relisted(dlg, [&] { return Row(dlg, "renamed.txt") >= 0; }));
+    EXPECT_EQ(Read(folder_ / "tw" / "renamed.txt"), "utf-8");
+    EXPECT_EQ(Read(folder_ / "tw" / "caf\xe9.txt"), "latin") << "the twin was renamed";
+
+    ListEvent(dlg, wxEVT_LIST_ITEM_ACTIVATED, rowEnding(dlg, "d%C3%A9"));
+    ASSERT_TRUE(Relisted(dlg, [&] { return Rows(dlg) == std::vector<wxString>{"x.txt"}; }));
+    Menu(dlg, Dlg::ID_NET_CMD_MAKE_DIRECTORY);
+    editor = dlg->listRemoteFiles_->GetEditControl();
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue("made");
+    dlg->listRemoteFiles_->EndEditLabel(false);
+    ASSERT_TRUE(Relisted(dlg, [&] { return Row(dlg, "made") >= 0 && Row(dlg, "New Folder") < 0; }));
+    EXPECT_TRUE(fs::is_directory(folder_ / "tw" / "d\xc3\xa9" / "made"));
+    EXPECT_FALSE(fs::exists(folder_ / "tw" / "d\xe9" / "made")) << "made in the twin";
+}
+
 TEST_P(NetFileDialogServer, SaveAsUploadsTheLocalFileAndAsksBeforeReplacing)
 {
     const fs::path local = fs::temp_directory_path() / ("netfiledialog-" + std::string(GetParam().name) + ".txt");

@@ -269,6 +269,66 @@ TEST_P(RemoteBrowser, TwinFoldersThatReadAlikeAreEachOpenedAndChangedThemselves)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(utf8), {}), "utf8");
 }
 
+// Renames and new entries reach the row's own bytes and the shown folder's, never a twin whose name reads alike.
+TEST_P(RemoteBrowser, RenamesAndNewEntriesReachTheRowsOwnBytesNotItsTwin)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        const char* folder;
+        const char* fileEnd;
+        const char* folderEnd;
+        const char* twinFile;
+        const char* twinFolder;
+    } cases[] = {
+        {"the UTF-8 rows", "caf\xc3\xa9.txt", "d\xc3\xa9", "caf%C3%A9.txt", "d%C3%A9", "caf\xe9.txt", "d\xe9"},
+        {"the latin rows", "caf\xe9.txt", "d\xe9", "caf%E9.txt", "d%E9", "caf\xc3\xa9.txt", "d\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = std::string("tn-") + (c.name[4] == 'U' ? "u" : "l");
+        OnServer({{folder + "/" + c.file, "own"}, {folder + "/" + c.twinFile, "twin"}, {folder + "/" + c.folder + "/x.txt", "own"},
+                  {folder + "/" + c.twinFolder + "/x.txt", "twin"}});
+        const fs::path top = server_->root / folder;
+        NetBrowserDialog* browser = Open();
+        ASSERT_NE(browser, nullptr);
+        wxListCtrl* remote = browser->RemoteList();
+        ASSERT_TRUE(ListRemote(*browser, "/" + folder));
+        const long file = RowByAddress(*remote, c.fileEnd);
+        ASSERT_GE(file, 0);
+        for (long i = 0; i < remote->GetItemCount(); ++i)
+            remote->SetItemState(i, i == file ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+        Menu(*browser, korta::kortaID_NET_CMD_RENAME);
+        Name(remote, "renamed.txt");
+        ASSERT_TRUE(PumpUntil([&] { return fs::exists(top / "renamed.txt"); }));
+        ASSERT_TRUE(Idle(*browser));
+        EXPECT_EQ(readBytes(top / "renamed.txt"), "own");
+        EXPECT_EQ(readBytes(top / c.twinFile), "twin") << "the twin was renamed";
+
+        // Inside the row's folder: a rename and new entries land there, not in its twin.
+        const long inside = RowByAddress(*remote, c.folderEnd);
+        ASSERT_GE(inside, 0);
+        Activate(*browser, remote, inside);
+        ASSERT_TRUE(PumpUntil([&] { return Rows(*remote) == std::vector<wxString>{"x.txt"}; }));
+        ASSERT_TRUE(Idle(*browser));
+        Select(remote, {"x.txt"});
+        Menu(*browser, korta::kortaID_NET_CMD_RENAME);
+        Name(remote, "y.txt");
+        ASSERT_TRUE(PumpUntil([&] { return Listed(*remote, "y.txt"); }));
+        ASSERT_TRUE(Idle(*browser));
+        Menu(*browser, korta::kortaID_NET_CMD_MKDIR);
+        Name(remote, "made");
+        ASSERT_TRUE(PumpUntil([&] { return Listed(*remote, "made"); }));
+        ASSERT_TRUE(Idle(*browser));
+        Menu(*browser, korta::kortaID_NET_CMD_NEW_FILE);
+        Name(remote, "new.txt");
+        ASSERT_TRUE(PumpUntil([&] { return Listed(*remote, "new.txt"); }));
+        ASSERT_TRUE(Idle(*browser));
+        EXPECT_EQ(vdtest::Tree(top / c.folder), (std::vector<std::string>{"made", "new.txt", "y.txt"}));
+        EXPECT_EQ(vdtest::Tree(top / c.twinFolder), std::vector<std::string>{"x.txt"}) << "the twin folder was changed";
+    }
+}
+
 // An empty folder has no entry to tell its bytes: the shown folder keeps those it was asked in, so a refresh and an
 // upload stay in it rather than reaching its latin twin, whose file of the same name is neither asked about nor hit.
 TEST_P(RemoteBrowser, AnEmptyTwinFolderIsRefreshedAndUploadedIntoItself)
