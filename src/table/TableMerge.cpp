@@ -277,6 +277,20 @@ std::vector<int> CTableMerge::SourceColumnsOfDestination() const
     return pairs;
 }
 
+int CTableMerge::SourceRowOpposite(int destinationRow) const
+{
+    const korta::TableData& src = *m_wrapper.GetTableData(Source());
+    const korta::TableData& dst = *m_wrapper.GetTableData(Destination());
+    if (destinationRow == 0)
+        return src.HasHeaderRow() ? 0 : -1;
+    // Before a compare there is no pairing: rows stand opposite by their numbers.
+    if (!m_wrapper.IsInited())
+        return destinationRow <= src.GetRowCount() ? destinationRow : -1;
+    // A placeholder opposite has real number 0, which in first-row mode is the header row: none.
+    const int real = src.RowMap().RealOf(dst.GetVirtualRowNumber(CELLCOORD{0, destinationRow, true}));
+    return real > 0 ? real : -1;
+}
+
 std::string CTableMerge::PairedRowText(int sourceRow, const std::vector<int>& pairs) const
 {
     const korta::TableData& src = *m_wrapper.GetTableData(Source());
@@ -367,11 +381,12 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
         const int c = b.lower; // the column after the lower bound, from 0
         if (c < 0 || c >= dst->GetColumnCount())
             break;
+        // One cell for every row, an empty one where a short row has none: undo hands the cells out by rows.
         std::string line;
         for (int r = firstRow; r <= dst->GetRowCount(); ++r) {
             std::string cell;
-            if (dst->GetCellTextA(r, c, cell))
-                line += cell + dst->Delimiter();
+            dst->GetCellTextA(r, c, cell);
+            line += cell + dst->Delimiter();
         }
         if (!line.empty())
             removed.push_back(line + "\n");
@@ -406,10 +421,7 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
         korta::RowColDataA cells;
         cells.bRow_ = false;
         for (int r = firstRow; r <= dst->GetRowCount(); ++r) {
-            int sr = r == 0 ? (src->HasHeaderRow() ? 0 : -1)
-                            : src->RowMap().RealOf(dst->GetVirtualRowNumber(CELLCOORD{0, r, true}));
-            if (!m_wrapper.IsInited() && r > 0)
-                sr = r;
+            const int sr = SourceRowOpposite(r);
             std::string cell;
             if (sr >= 0)
                 src->GetCellTextA(sr, column - 1, cell);

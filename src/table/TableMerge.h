@@ -76,6 +76,9 @@ private:
     // The source's real column each destination column stands opposite (-1: none); empty when each faces the
     // source's column of its own number, written alike, so that a source row's text fits as it is.
     std::vector<int> SourceColumnsOfDestination() const;
+    // The source's real row standing opposite a destination row in the compared view (the header opposite the
+    // header); -1 when none.
+    int SourceRowOpposite(int destinationRow) const;
     // A source row's cells put under the destination's columns they are paired with, joined the destination's
     // way, with the row's own line end.
     std::string PairedRowText(int sourceRow, const std::vector<int>& pairs) const;
