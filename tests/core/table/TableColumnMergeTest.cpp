@@ -37,6 +37,13 @@ CsvRows SplitCsv(const std::string& text)
 
 bool IsColumnPlaceholder(int kind) { return kind >= 2; }
 
+// A cell of the split text; empty where its row stops short.
+std::string CellAt(const CsvRows& rows, int line, int column)
+{
+    const auto& row = rows[static_cast<std::size_t>(line)];
+    return static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)] : std::string();
+}
+
 // What the destination's file holds after the picked grid columns were merged into it, read off the compared
 // view before the merge.
 std::string ExpectedAfterColumnMerge(const CTableWrapper& w, const std::string& sourceText, const std::string& destinationText,
@@ -62,11 +69,9 @@ std::string ExpectedAfterColumnMerge(const CTableWrapper& w, const std::string& 
             std::string cell;
             if (picked && !IsColumnPlaceholder(w.GetColumnDiff(src, v))) {
                 if (opposite >= 0)
-                    cell = source[static_cast<std::size_t>(line(srcTable, opposite))]
-                                 [static_cast<std::size_t>(w.GetRealColumnNum(src, v))];
+                    cell = CellAt(source, line(srcTable, opposite), w.GetRealColumnNum(src, v));
             } else if (!IsColumnPlaceholder(w.GetColumnDiff(dst, v))) {
-                cell = destination[static_cast<std::size_t>(line(dstTable, r))]
-                                  [static_cast<std::size_t>(w.GetRealColumnNum(dst, v))];
+                cell = CellAt(destination, line(dstTable, r), w.GetRealColumnNum(dst, v));
             } else {
                 continue;
             }
@@ -114,6 +119,7 @@ TEST(TableColumnMerge, PickedColumnsReplaceAndJoinTheDestinationsAndUndoRestores
         std::vector<int> picks;
         std::string merged; // the destination's file after the merge
         int firstRowMode = 0;
+        bool ragged = false; // rows of other lengths, which the model of the view does not read
     };
     const Case cases[] = {
         // A table of one column keeps its rows while its only column goes out for the source's.
@@ -131,12 +137,21 @@ TEST(TableColumnMerge, PickedColumnsReplaceAndJoinTheDestinationsAndUndoRestores
          "a,b,\n0a,1b,e\n"},
         {"a destination row the source lacks", "k,v\n1,a\n3,c\n", "k,v\n1,x\n2,y\n3,z\n", true, {1},
          "k,v\n1,a\n2,\n3,c\n"},
+        // A short row's cell goes into its column, and undo gives each row back its own cell or none.
+        {"over the last cell of a short row", "k,v,w\n1,X,p\n2,Y,q\n", "k,v,w\n1,a\n2,b,c\n", true, {1},
+         "k,v,w\n1,X\n2,Y,c\n", 0, true},
+        {"over a short row without the cell", "k,v,w\n1,X,p\n2,Y,q\n", "k,v,w\n1\n2,b,c\n", true, {1},
+         "k,v,w\n1,X\n2,Y,c\n", 0, true},
+        {"from a short row", "k,v,w\n1,X,p\n2,Y,q\n", "k,v,w\n1\n2,b,c\n", false, {1}, "k,v,w\n1,,p\n2,b,q\n",
+         0, true},
     };
     for (const Case& c : cases) {
         Session s(c.left, c.right, c.firstRowMode);
         const ColumnMergeOutcome o = MergePickedColumns(s, c.leftToRight, c.picks);
         EXPECT_EQ(o.merged, c.merged) << c.name;
-        EXPECT_EQ(o.merged, o.expected) << c.name << ": the view's model disagrees";
+        if (!c.ragged) {
+            EXPECT_EQ(o.merged, o.expected) << c.name << ": the view's model disagrees";
+        }
         EXPECT_EQ(o.source, c.leftToRight ? c.left : c.right) << c.name << ": the source changed";
         EXPECT_EQ(o.undone, c.leftToRight ? c.right : c.left) << c.name << ": undo gave back other bytes";
     }
