@@ -438,6 +438,9 @@ public:
     bool ReplaceCell(const CELLCOORD& coord, const std::string& cell, int iSetEditedState);
     // Cuts real row r back to its first `count` cells: the undo of a cell put past the end of a short row.
     bool KeepCells(int r, std::size_t count);
+    // Gives real row r (0: the header row) exactly these cells again: the undo of a column merge over a row
+    // shorter than its table, where a column's line cannot tell a cell the row lacked from an empty one.
+    bool SetCells(int r, const std::vector<std::string>& cells);
     void SetEditedRow(const stSetGetEditedData& data);
     void SaveAndValidateChanges();
 

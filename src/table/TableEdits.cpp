@@ -508,6 +508,13 @@ bool TableData::KeepCells(int r, std::size_t count)
     return true;
 }
 
+bool TableData::SetCells(int r, const std::vector<std::string>& cells)
+{
+    if (r < FirstColumnRow() || r > GetRowCount())
+        return false;
+    return FormRow(m_Rows[static_cast<std::size_t>(r)], cells, RowVirtual(static_cast<std::size_t>(r)));
+}
+
 void TableData::SetEditedRow(const stSetGetEditedData& data)
 {
     if (data.index < 0 || data.index > GetRowCount())

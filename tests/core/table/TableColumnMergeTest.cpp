@@ -140,6 +140,8 @@ TEST(TableColumnMerge, PickedColumnsReplaceAndJoinTheDestinationsAndUndoRestores
         // A short row's cell goes into its column, and undo gives each row back its own cell or none.
         {"over the last cell of a short row", "k,v,w\n1,X,p\n2,Y,q\n", "k,v,w\n1,a\n2,b,c\n", true, {1},
          "k,v,w\n1,X\n2,Y,c\n", 0, true},
+        {"over an empty last cell of a short row", "k,v,w\n1,X,p\n2,Y,q\n", "k,v,w\n1,\n2,b,c\n", true, {1},
+         "k,v,w\n1,X\n2,Y,c\n", 0, true},
         {"over a short row without the cell", "k,v,w\n1,X,p\n2,Y,q\n", "k,v,w\n1\n2,b,c\n", true, {1},
          "k,v,w\n1,X\n2,Y,c\n", 0, true},
         {"from a short row", "k,v,w\n1,X,p\n2,Y,q\n", "k,v,w\n1\n2,b,c\n", false, {1}, "k,v,w\n1,,p\n2,b,q\n",
@@ -157,8 +159,9 @@ TEST(TableColumnMerge, PickedColumnsReplaceAndJoinTheDestinationsAndUndoRestores
     }
 }
 
-// A random header set of the six names, each cell naming its column, with one to three data rows.
-std::string RandomHeaderTable(std::mt19937& rnd)
+// A random header set of the six names, each cell naming its column, with one to three data rows; ragged ones
+// stop after a random cell and have empty cells.
+std::string RandomHeaderTable(std::mt19937& rnd, bool ragged)
 {
     static const char* const names[] = {"a", "b", "c", "d", "e", "f"};
     std::vector<std::string> header;
@@ -172,8 +175,10 @@ std::string RandomHeaderTable(std::mt19937& rnd)
         text += (i ? "," : "") + header[i];
     text += "\n";
     for (unsigned row = 1 + rnd() % 3; row > 0; --row) {
-        for (std::size_t i = 0; i < header.size(); ++i)
-            text += (i ? "," : "") + std::to_string(rnd() % 2) + header[i];
+        const std::size_t cells = ragged ? 1 + rnd() % header.size() : header.size();
+        for (std::size_t i = 0; i < cells; ++i)
+            text += (i ? "," : "") +
+                    (ragged && rnd() % 4 == 0 ? std::string() : std::to_string(rnd() % 2) + header[i]);
         text += "\n";
     }
     return text;
@@ -184,8 +189,10 @@ TEST(TableColumnMerge, RandomPicksMatchTheComparedViewAndUndoRestoresTheFile)
     std::mt19937 rnd(11);
     int merged = 0;
     for (int n = 0; n < 200; ++n) {
-        const std::string left = RandomHeaderTable(rnd), right = RandomHeaderTable(rnd);
-        const int firstRowMode = n % 3 == 0 ? 3 : 0;
+        // Where rows are ragged only undo is checked: the view does not tell where a short row's cells go.
+        const bool ragged = n / 4 % 2 == 1;
+        const std::string left = RandomHeaderTable(rnd, ragged), right = RandomHeaderTable(rnd, ragged);
+        const int firstRowMode = n % 4; // header rows on neither side, the left, the right, both
         for (const bool leftToRight : {true, false}) {
             Session s(left, right, firstRowMode);
             const CTableWrapper& w = s.tm.m_TableWrapper;
@@ -201,7 +208,9 @@ TEST(TableColumnMerge, RandomPicksMatchTheComparedViewAndUndoRestoresTheFile)
                                      ", right " + testing::PrintToString(right);
             const ColumnMergeOutcome o = MergePickedColumns(s, leftToRight, picks);
             ++merged;
-            EXPECT_EQ(o.merged, o.expected) << name;
+            if (!ragged) {
+                EXPECT_EQ(o.merged, o.expected) << name;
+            }
             EXPECT_EQ(o.source, leftToRight ? left : right) << name << ": the source changed";
             EXPECT_EQ(o.undone, leftToRight ? right : left) << name << ": undo gave back other bytes";
         }
