@@ -46,8 +46,9 @@ std::string CellAt(const CsvRows& rows, int line, int column)
 
 // What the destination's file holds after the picked grid columns were merged into it, read off the compared
 // view before the merge.
-std::string ExpectedAfterColumnMerge(const CTableWrapper& w, const std::string& sourceText, const std::string& destinationText,
-                     bool leftToRight, const std::vector<int>& picks)
+std::string ExpectedAfterColumnMerge(const CTableWrapper& w, const std::string& sourceText,
+                                     const std::string& destinationText, bool leftToRight,
+                                     const std::vector<int>& picks)
 {
     const int src = leftToRight ? 0 : 1, dst = 1 - src;
     const korta::TableData& srcTable = *w.GetTableData(src);
@@ -98,8 +99,8 @@ ColumnMergeOutcome MergePickedColumns(Session& s, bool leftToRight, const std::v
     ColumnMergeOutcome o;
     const int destination = leftToRight ? 2 : 1;
     const std::string& sourceText = leftToRight ? s.leftText : s.rightText;
-    o.expected = ExpectedAfterColumnMerge(s.tm.m_TableWrapper, sourceText, leftToRight ? s.rightText : s.leftText, leftToRight,
-                          picks);
+    const std::string& destinationText = leftToRight ? s.rightText : s.leftText;
+    o.expected = ExpectedAfterColumnMerge(s.tm.m_TableWrapper, sourceText, destinationText, leftToRight, picks);
     s.SelectColumns(picks);
     leftToRight ? s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true)
                 : s.tm.MergeRightToLeft_LineModeSelector(VD_MERGE_REPLACE, true);
@@ -131,7 +132,7 @@ TEST(TableColumnMerge, PickedColumnsReplaceAndJoinTheDestinationsAndUndoRestores
          "b,d\n0b,1d\n"},
         {"the only column of both, the last row without a line end", "v\n1\n2", "w\n1\n3", true, {0}, "v\n1\n2"},
         {"the only column of both under header rows", "id\n1\n2\n", "name\n1\n3\n", false, {0}, "name\n1\n3\n", 3},
-        // CsvRows go to the rows they stand opposite: the destination's first row has no partner and gets an
+        // Cells go to the rows they stand opposite: the destination's first row has no partner and gets an
         // empty cell, the source's last has none and brings nothing.
         {"rows that stand opposite other numbers", "b,e,f\n1b,1e,1f\n", "a,b,c\n0a,1b,0c\n", true, {2},
          "a,b,\n0a,1b,e\n"},
