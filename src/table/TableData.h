@@ -438,6 +438,9 @@ public:
     bool ReplaceCell(const CELLCOORD& coord, const std::string& cell, int iSetEditedState);
     // Cuts real row r back to its first `count` cells: the undo of a cell put past the end of a short row.
     bool KeepCells(int r, std::size_t count);
+    // Gives real row r (0: the header row) exactly these cells again: the undo of a column merge over a row
+    // shorter than its table, where a column's line cannot tell a cell the row lacked from an empty one.
+    bool SetCells(int r, const std::vector<std::string>& cells);
     void SetEditedRow(const stSetGetEditedData& data);
     void SaveAndValidateChanges();
 
@@ -469,6 +472,11 @@ private:
     // The rows a column edit visits: the header row in first-row mode, then the data rows.
     int FirstColumnRow() const { return HasHeaderRow() ? 0 : 1; }
     bool IsColumnRow(const TableRow& row, int r) const;
+    // Puts a column edit's cell into row r as its cell c (c = the column count: appended); false when the row
+    // takes none. A row that stops before the column is given empty cells up to it, as a cell put there is, but
+    // an empty cell leaves it as short as it was; a row that lost its every cell to column removals counts as
+    // stopping before it, so a table left without columns takes them again.
+    bool PutColumnCell(int r, std::size_t c, const std::string& cell);
     // Appends cell `at` of a row to a text and a cell list; false when the row has no such cell or the ignored
     // substring leaves it out.
     bool AppendCell(const TableRow& row, std::size_t at, std::string* psText, RowColDataA* pCells,

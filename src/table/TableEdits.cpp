@@ -306,19 +306,32 @@ void TableData::RenumberColumns()
         m_Columns[i].iColRealNum = static_cast<std::int32_t>(i);
 }
 
+bool TableData::PutColumnCell(int r, std::size_t c, const std::string& cell)
+{
+    TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+    const std::size_t had = row.cells.size();
+    // Only a row that lost its cells to column removals is a column row without any: the loader gives every
+    // line one at least.
+    if (!(had == 0 ? row.ucDiff < 2 || (r == 0 && HasHeaderRow()) : IsColumnRow(row, r)))
+        return false;
+    const bool reaches = had > c || had >= m_Columns.size();
+    if (!reaches && cell.empty())
+        return false;
+    std::vector<std::string> list = CellsOf(row);
+    list.resize(std::max(list.size(), c));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(c), cell);
+    return FormRow(row, list, RowVirtual(static_cast<std::size_t>(r)));
+}
+
 bool TableData::AppendColumn(const RowColDataA& cells)
 {
     std::size_t next = 0;
     bool changed = false;
     TableColumn col;
+    const std::size_t at = m_Columns.size();
     for (int r = FirstColumnRow(); r <= GetRowCount() && next < cells.cellList_.size(); ++r) {
-        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         const std::string& cell = cells.cellList_[next++];
-        if (!IsColumnRow(row, r))
-            continue;
-        std::vector<std::string> list = CellsOf(row);
-        list.push_back(cell);
-        if (!FormRow(row, list, RowVirtual(static_cast<std::size_t>(r))))
+        if (!PutColumnCell(r, at, cell))
             continue;
         changed = true;
         if (cell.size() > col.ulMaxLength) {
@@ -346,13 +359,8 @@ bool TableData::InsertColumn(const CELLCOORD& coord, const RowColDataA& cells)
     std::size_t next = 0;
     TableColumn col;
     for (int r = FirstColumnRow(); r <= GetRowCount() && next < cells.cellList_.size(); ++r) {
-        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         const std::string& cell = cells.cellList_[next++];
-        if (!IsColumnRow(row, r) || row.cells.size() <= static_cast<std::size_t>(c))
-            continue;
-        std::vector<std::string> list = CellsOf(row);
-        list.insert(list.begin() + c, cell);
-        if (!FormRow(row, list, RowVirtual(static_cast<std::size_t>(r))))
+        if (!PutColumnCell(r, static_cast<std::size_t>(c), cell))
             continue;
         const std::uint64_t len = cell.size() + m_delimiter.size();
         if (len > col.ulMaxLength) {
@@ -498,6 +506,13 @@ bool TableData::KeepCells(int r, std::size_t count)
     for (std::size_t i = 0; i < count; ++i)
         row.cells.SetEdited(i, edited[i]);
     return true;
+}
+
+bool TableData::SetCells(int r, const std::vector<std::string>& cells)
+{
+    if (r < FirstColumnRow() || r > GetRowCount())
+        return false;
+    return FormRow(m_Rows[static_cast<std::size_t>(r)], cells, RowVirtual(static_cast<std::size_t>(r)));
 }
 
 void TableData::SetEditedRow(const stSetGetEditedData& data)

@@ -277,6 +277,20 @@ std::vector<int> CTableMerge::SourceColumnsOfDestination() const
     return pairs;
 }
 
+int CTableMerge::SourceRowOpposite(int destinationRow) const
+{
+    const korta::TableData& src = *m_wrapper.GetTableData(Source());
+    const korta::TableData& dst = *m_wrapper.GetTableData(Destination());
+    if (destinationRow == 0)
+        return src.HasHeaderRow() ? 0 : -1;
+    // Before a compare there is no pairing: rows stand opposite by their numbers.
+    if (!m_wrapper.IsInited())
+        return destinationRow <= src.GetRowCount() ? destinationRow : -1;
+    // A placeholder opposite has real number 0, which in first-row mode is the header row: none.
+    const int real = src.RowMap().RealOf(dst.GetVirtualRowNumber(CELLCOORD{0, destinationRow, true}));
+    return real > 0 ? real : -1;
+}
+
 std::string CTableMerge::PairedRowText(int sourceRow, const std::vector<int>& pairs) const
 {
     const korta::TableData& src = *m_wrapper.GetTableData(Source());
@@ -363,15 +377,24 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
     korta::TableData* src = m_wrapper.GetTableData(Source());
     korta::TableData* dst = m_wrapper.GetTableData(Destination());
     const int firstRow = dst->HasHeaderRow() ? 0 : 1;
+    // A column's line cannot tell a cell a short row lacked from an empty one: undo puts such rows back whole.
+    m_shortRowsWritten.clear();
+    for (int r = firstRow; r <= dst->GetRowCount(); ++r) {
+        const korta::TableRow* row = dst->GetRow(r);
+        korta::RowColDataA cells;
+        if (row && row->CellsCount() < dst->GetColumnCount() && dst->GetRowA(CELLCOORD{0, r, true}, cells))
+            m_shortRowsWritten.push_back({r, std::move(cells.cellList_)});
+    }
     for (int n = b.upper - b.lower - 1; n > 0; --n) {
         const int c = b.lower; // the column after the lower bound, from 0
         if (c < 0 || c >= dst->GetColumnCount())
             break;
+        // One cell for every row, an empty one where a short row has none: undo hands the cells out by rows.
         std::string line;
         for (int r = firstRow; r <= dst->GetRowCount(); ++r) {
             std::string cell;
-            if (dst->GetCellTextA(r, c, cell))
-                line += cell + dst->Delimiter();
+            dst->GetCellTextA(r, c, cell);
+            line += cell + dst->Delimiter();
         }
         if (!line.empty())
             removed.push_back(line + "\n");
@@ -406,10 +429,7 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
         korta::RowColDataA cells;
         cells.bRow_ = false;
         for (int r = firstRow; r <= dst->GetRowCount(); ++r) {
-            int sr = r == 0 ? (src->HasHeaderRow() ? 0 : -1)
-                            : src->RowMap().RealOf(dst->GetVirtualRowNumber(CELLCOORD{0, r, true}));
-            if (!m_wrapper.IsInited() && r > 0)
-                sr = r;
+            const int sr = SourceRowOpposite(r);
             std::string cell;
             if (sr >= 0)
                 src->GetCellTextA(sr, column - 1, cell);
@@ -436,6 +456,9 @@ bool CTableMerge::Record(unsigned char operation, const Bounds& b, int inserted,
     record.st_i64InsertTo = b.upper > 0 ? b.upper - 1 : 0;
     const bool ok = m_undo.AddElement(record, removed, static_cast<int>(blockId), true);
     removed.clear();
+    if (IsColumnOperation(operation))
+        m_shortRows[blockId].push_back(std::move(m_shortRowsWritten));
+    m_shortRowsWritten.clear();
     return ok;
 }
 
@@ -611,6 +634,14 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
     iActiveLineRight = record.st_nActiveLineRight;
     btFrame = record.st_btFrame;
     btOperation = record.st_btOperation;
+    std::vector<ShortRow> shortRows;
+    if (const auto kept = m_shortRows.find(record.uiBlockID);
+        IsColumnOperation(record.st_btOperation) && kept != m_shortRows.end()) {
+        shortRows = std::move(kept->second.back());
+        kept->second.pop_back();
+        if (kept->second.empty())
+            m_shortRows.erase(kept);
+    }
     korta::TableData* t = m_wrapper.GetTableData(record.st_btFrame);
     if (!t || record.st_i64InsertFrom < 0 || record.st_i64InsertTo < record.st_i64InsertFrom)
         return t != nullptr;
@@ -647,6 +678,8 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
         for (const std::string& line : t->SplitLines(block, false))
             if (t->InsertColumnToTableAsString(at, true, line, t->Delimiter()))
                 ++at;
+        for (const ShortRow& row : shortRows)
+            t->SetCells(row.row, row.cells);
         return true;
     }
     if (record.st_btOperation == kTableUndoCell) {
@@ -658,6 +691,12 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
             t->KeepCells(record.ccRestoreTo.nRow, static_cast<std::size_t>(record.st_iRestoreFrom));
     }
     return true;
+}
+
+void CTableMerge::ForgetUndo()
+{
+    m_acceptAllSettings.clear();
+    m_shortRows.clear();
 }
 
 bool CTableMerge::is_thereRow(int line_num, bool be) const

@@ -63,6 +63,8 @@ public:
     bool MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsigned char& btFrame, unsigned char& btOperation);
     // True when a pending row item covers the row (its begin..end with be, else from..to).
     bool is_thereRow(int line_num, bool be) const;
+    // The undo store was emptied: what the merges kept beside its records goes too.
+    void ForgetUndo();
 
 private:
     struct Bounds {
@@ -76,6 +78,9 @@ private:
     // The source's real column each destination column stands opposite (-1: none); empty when each faces the
     // source's column of its own number, written alike, so that a source row's text fits as it is.
     std::vector<int> SourceColumnsOfDestination() const;
+    // The source's real row standing opposite a destination row in the compared view (the header opposite the
+    // header); -1 when none.
+    int SourceRowOpposite(int destinationRow) const;
     // A source row's cells put under the destination's columns they are paired with, joined the destination's
     // way, with the row's own line end.
     std::string PairedRowText(int sourceRow, const std::vector<int>& pairs) const;
@@ -94,6 +99,14 @@ private:
         std::uint8_t byteOrderMark = 0;
     };
     std::map<unsigned, SideSettings> m_acceptAllSettings;
+    // The rows shorter than their table that a column write met, with their cells before it: one list for each
+    // column record of an undo block, in the order they were made.
+    struct ShortRow {
+        int row = 0;
+        std::vector<std::string> cells;
+    };
+    std::vector<ShortRow> m_shortRowsWritten;
+    std::map<unsigned, std::vector<std::vector<ShortRow>>> m_shortRows;
     CTableWrapper& m_wrapper;
     CUndoRedo& m_undo;
     std::vector<merge_item> m_rows, m_columns, m_cells;

@@ -27,6 +27,8 @@ void CTableMode::InitUndoRedo()
     // The merge engine keeps the store it was made with: the store is emptied, not replaced.
     if (m_pUndoRedo)
         m_pUndoRedo->DeleteUndoRedo();
+    if (m_pMerge3Mode12)
+        m_pMerge3Mode12->ForgetUndo();
     m_editBlocks[0].clear();
     m_editBlocks[1].clear();
     m_bEditUndo = false;

@@ -302,8 +302,16 @@ TEST(TableEdits, RowsColumnsAndCellsKeepTextOffsetsAndTerminators)
          [](TableData& t) { t.RemoveColumn(CELLCOORD{1, 0, true}, false); }, "a\n"},
         {"remove the only column keeps the terminator", "a\nb\n",
          [](TableData& t) { t.RemoveColumn(CELLCOORD{0, 0, true}, false); }, "\n\n"},
-        {"insert a column skips rows too short for it", "a,b\nc\n",
-         [](TableData& t) { t.InsertColumn(CELLCOORD{1, 0, true}, RowColDataA{{"x", "y"}, false}); }, "a,x,b\nc\n"},
+        // A short row's cell still stands in its column; an empty one is no reason to lengthen the row.
+        {"insert a column into short rows", "a,b,c\nd\ne,f\ng\n",
+         [](TableData& t) { t.InsertColumn(CELLCOORD{2, 0, true}, RowColDataA{{"x", "y", "z", ""}, false}); },
+         "a,b,x,c\nd,,y\ne,f,z\ng\n"},
+        {"a table left without columns takes one again", "a\nb",
+         [](TableData& t) {
+             t.RemoveColumn(CELLCOORD{0, 0, true}, false);
+             t.AppendColumn(RowColDataA{{"x", ""}, false});
+         },
+         "x\n"},
         {"replace a cell of the last column before CR LF", "a,b\r\n",
          [](TableData& t) { t.ReplaceCell(CELLCOORD{1, 1, true}, "zz", 1); }, "a,zz\r\n"},
         {"replace a cell keeps the delimiter after it", "a,b\r\n",
