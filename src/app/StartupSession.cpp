@@ -2,9 +2,11 @@
 #include "app/StartupSession.h"
 
 #include <wx/cmdline.h>
+#include <wx/intl.h>
 
 #include "app/CmdLineOptions.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 
 namespace {
@@ -20,6 +22,19 @@ bool HasPathParameters(const vdCmdLineOptions& o)
 
 // Whether the command line names saved sessions to run.
 bool RunsSavedSessions(const vdCmdLineOptions& o) { return o.bRunProfile && !o.sProfileName.empty(); }
+
+// Opens the saved sessions of that name. A name that matches none is told: the window would otherwise open with
+// nothing in it and no word why.
+bool RunSavedSessions(SessionOpener& opener, const wxString& sName)
+{
+    if (opener.LoadSessionsByName(sName))
+        return true;
+    wxString text = wxGetTranslation("There is no saved session or group named \"%name%\".");
+    text.Replace("%name%", sName);
+    vd::GetPrompt().MessageBox(text.ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
+                               wxOK | wxICON_INFORMATION);
+    return false;
+}
 
 // Opens what the command line asks for; target is the session its options and paths went to.
 bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp,
@@ -41,7 +56,7 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
         if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
             return false;
         if (processor.m_nCompareMode <= VD_MODE_NONE)
-            return opener.LoadSessionsByName(o.sProfileName);
+            return RunSavedSessions(opener, o.sProfileName);
         session = opener.NewSessionMode(processor.m_nCompareMode);
         if (!session)
             return false;
@@ -54,7 +69,7 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
         session->GetSessionDetails()->Git().SetOutsideToolSession(true);
     // The saved sessions named beside the files open after the session the files asked for.
     if (profile)
-        opener.LoadSessionsByName(o.sProfileName);
+        RunSavedSessions(opener, o.sProfileName);
     return true;
 }
 

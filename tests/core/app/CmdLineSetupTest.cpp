@@ -8,6 +8,7 @@
 #include "app/StartupSession.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "support/RecordingPrompt.h"
 
 namespace {
 
@@ -309,6 +310,51 @@ TEST(CmdLineSetup, NamedSavedSessionsOpenAloneOrAfterTheFiles)
         InitStartupSession(s.processor, s.sessions, row.onStartUp);
         EXPECT_EQ(s.sessions.ProfilesAsked(), row.asked) << row.args[0] << " " << row.onStartUp;
         EXPECT_EQ(s.sessions.Sessions().size(), row.sessions) << row.args[0];
+    }
+}
+
+// Saved sessions the tree knows by name; any other name finds nothing.
+class NamedSessions : public RecordedSessions {
+public:
+    bool LoadSessionsByName(const wxString& sName) override
+    {
+        RecordedSessions::LoadSessionsByName(sName);
+        return sName == "Nightly";
+    }
+};
+
+// A name that matches no saved session or group is told once, whether it comes alone, beside files or from
+// another invocation; the files beside it still open. A name that is found asks nothing.
+TEST(CmdLineSetup, AnUnknownSavedSessionNameIsTold)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        bool onStartUp;
+        int told;
+        std::size_t sessions;
+    };
+    const Row rows[] = {
+        {"known name", {"-prf", "Nightly"}, true, 0, 0},
+        {"unknown name", {"-prf", "Weekly"}, true, 1, 0},
+        {"unknown name handed over", {"-prf", "Weekly"}, false, 1, 0},
+        {"unknown name beside files", {"-prf", "Weekly", "text.txt", "text2.txt"}, true, 1, 1},
+        {"known name beside files", {"-prf", "Nightly", "text.txt", "text2.txt"}, true, 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CmdLineTree tree;
+        vdCmdLineAppState app;
+        CCmdLineProcessor processor{&app};
+        NamedSessions sessions;
+        vdtest::RecordingPrompt prompt;
+        ASSERT_EQ(vdtest::ParseArgs(processor, row.args, tree.dir().path().string()), 0);
+        InitStartupSession(processor, sessions, row.onStartUp);
+        EXPECT_EQ(prompt.asked, row.told);
+        if (row.told) {
+            EXPECT_NE(prompt.message.find(L"\"Weekly\""), std::wstring::npos) << prompt.message;
+        }
+        EXPECT_EQ(sessions.Sessions().size(), row.sessions);
     }
 }
 
