@@ -554,14 +554,15 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
             const long long firstStart = p.ActiveIsLeft() ? chi.From0 : chi.From1;
             if (!bDelayed || row != firstStart)
                 block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
-                    // A block before the active side's first line is reached from the rows above that line;
-                    // with related lines it stands at that line, so from the line's row too.
                     if (row < BlockPlace(p, c))
                         return true;
-                    if ((p.ActiveIsLeft() ? c.From0 : c.From1) != 0)
+                    // With related lines a block before the active side's first line stands at that line, so it
+                    // is reached from the line's row too. Aligned panes show it on rows of its own above that line,
+                    // and a row below its first one (the other pair's placeholders too) is past it: Next does not
+                    // go back up.
+                    if (!p.relation || (p.ActiveIsLeft() ? c.From0 : c.From1) != 0)
                         return false;
-                    const int firstLine = ActiveSidePlace(p, c);
-                    return row < WrappedPlace(p, p.relation ? firstLine : firstLine - 1);
+                    return row < WrappedPlace(p, ActiveSidePlace(p, c));
                 });
         } else {
             const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);
