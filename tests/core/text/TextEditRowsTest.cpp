@@ -870,13 +870,8 @@ TEST_F(TextEditRows, EditsOfTheMiddleFileMoveTheHighlightingOfBothPairs)
 TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltWithBlankLinesIgnoredNavigateAndMergeAsCompared)
 {
     std::mt19937 random(150);
-    static const char* const kLines[] = {"a", "", "b", "", "c", "x"};
-    auto text = [&] {
-        std::string t;
-        for (unsigned i = random() % 6; i > 0; --i)
-            t += std::string(kLines[random() % 6]) + "\n";
-        return t;
-    };
+    const std::vector<std::string> lines = {"a", "", "b", "", "c", "x"};
+    auto text = [&] { return vdtest::RandomText(random, lines, 6); };
     auto open = [](vdtest::TextSession& s, const std::string (&files)[3]) {
         s.frame.record.m_bRelationLinesMode = true;
         s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;

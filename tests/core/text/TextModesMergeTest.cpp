@@ -432,13 +432,8 @@ TEST_F(TextModesMerge, ThreeWayRelatedMergesIntoTheMiddleKeepItsMatchingLines)
     // Random small triples of a few repeated lines, where blocks stand beside each other and beside the other
     // pair's placeholders.
     std::mt19937 random(7);
-    static const char* const kLines[] = {"a", "x", "same", "", "c", "b"};
-    auto text = [&] {
-        std::string t;
-        for (unsigned i = random() % 6; i > 0; --i)
-            t += std::string(kLines[random() % 6]) + "\n";
-        return t;
-    };
+    const std::vector<std::string> lines = {"a", "x", "same", "", "c", "b"};
+    auto text = [&] { return vdtest::RandomText(random, lines, 6); };
     for (int n = 0; n < 40; ++n) {
         const std::string a = text(), b = text(), c = text();
         for (int pane : {1, 3})
@@ -563,12 +558,7 @@ TEST_F(TextModesMerge, MergingEveryBlockMakesThePartnerTheSourceFile)
     for (const bool relationLines : {true, false}) {
         std::mt19937 random(134);
         for (const Alphabet& alphabet : alphabets) {
-            auto text = [&] {
-                std::string t;
-                for (unsigned i = random() % 5; i > 0; --i)
-                    t += alphabet.lines[random() % alphabet.lines.size()] + "\n";
-                return t;
-            };
+            auto text = [&] { return vdtest::RandomText(random, alphabet.lines, 5); };
             for (int n = 0; n < 40; ++n) {
                 const std::string files[3] = {text(), text(), text()};
                 for (const Layout& l : layouts) {
@@ -733,12 +723,7 @@ TEST_F(TextModesMerge, PreviousAfterAMergeTakesTheBlockBeforeTheMergedOne)
         std::mt19937 random(150);
         for (const auto& alphabet : alphabets)
             for (int n = 0; n < 15; ++n) {
-                auto text = [&] {
-                    std::string t;
-                    for (unsigned i = random() % 6; i > 0; --i)
-                        t += alphabet.lines[random() % alphabet.lines.size()] + "\n";
-                    return t;
-                };
+                auto text = [&] { return vdtest::RandomText(random, alphabet.lines, 6); };
                 const std::string files[3] = {text(), text(), text()};
                 const unsigned pick = random();
                 for (const Layout& l : layouts) {
