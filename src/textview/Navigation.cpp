@@ -349,6 +349,16 @@ bool CNavigation::RefindBySecondSide(const stPairContext& p)
     return source >= 0 ? source == 1 : !p.ActiveIsLeft();
 }
 
+bool CNavigation::AtOrAfterMerged(bool bySecond, const stChangeInfoTemp& chi) const
+{
+    const long long source = bySecond ? chi.From1 : chi.From0, other = bySecond ? chi.From0 : chi.From1;
+    const long long lastSource = bySecond ? ci_From1_last : ci_From0_last;
+    const long long lastOther = bySecond ? ci_From0_last : ci_From1_last;
+    // A block with no lines on the source side can stand at the same place there as the merged one (after its
+    // single line, or beyond an ignored line): the other side orders them.
+    return source > lastSource || (source == lastSource && other >= lastOther);
+}
+
 void CNavigation::SidePositions(unsigned char table, long long from, long long to, int& pos, int& end)
 {
     bool triple = false;
@@ -544,14 +554,15 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
             const long long firstStart = p.ActiveIsLeft() ? chi.From0 : chi.From1;
             if (!bDelayed || row != firstStart)
                 block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
-                    // A block before the active side's first line is reached from the rows above that line;
-                    // with related lines it stands at that line, so from the line's row too.
                     if (row < BlockPlace(p, c))
                         return true;
-                    if ((p.ActiveIsLeft() ? c.From0 : c.From1) != 0)
+                    // With related lines a block before the active side's first line stands at that line, so it
+                    // is reached from the line's row too. Aligned panes show it on rows of its own above that line,
+                    // and a row below its first one (the other pair's placeholders too) is past it: Next does not
+                    // go back up.
+                    if (!p.relation || (p.ActiveIsLeft() ? c.From0 : c.From1) != 0)
                         return false;
-                    const int firstLine = ActiveSidePlace(p, c);
-                    return row < WrappedPlace(p, p.relation ? firstLine : firstLine - 1);
+                    return row < WrappedPlace(p, ActiveSidePlace(p, c));
                 });
         } else {
             const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);
@@ -569,15 +580,7 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
         result.Reset();
         block = result.GetCurrent();
         const bool side2 = RefindBySecondSide(p);
-        const long long lastSource = side2 ? ci_From1_last : ci_From0_last;
-        const long long lastOther = side2 ? ci_From0_last : ci_From1_last;
-        // A block with no lines on the source side can stand at the same place there as the merged one (after
-        // its single line, or beyond an ignored line): it comes next when it starts at or after the merged
-        // block on the other side.
-        block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) {
-            const long long source = side2 ? c.From1 : c.From0, other = side2 ? c.From0 : c.From1;
-            return source > lastSource || (source == lastSource && other >= lastOther);
-        });
+        block = WalkUntil(result, block, chi, next, [&](const stChangeInfoTemp& c) { return AtOrAfterMerged(side2, c); });
         if (block && IsGap(block->Chr()))
             block = next();
         if (!block) {
@@ -700,12 +703,12 @@ void CNavigation::GoPrevText(bool bConflict)
     } else if (mergePending) {
         result.ResetToEnd();
         block = result.GetCurrent();
+        // The last block before the one Next would take: by the source side's lines alone a block at the merged
+        // one's line on the first side was taken (the one after it), and with the merged block before the second
+        // side's first line the walk wrapped to the last block.
         const bool side2 = RefindBySecondSide(p);
-        const long long find = side2 ? ci_From1_last - 1 : ci_From0_last;
-        if (find >= 0)
-            block = WalkUntil(result, block, chi, prev,
-                              [&](const stChangeInfoTemp& c) { return (side2 ? c.From1 : c.From0) <= find; });
-        if (block && !side2 && IsGap(block->Chr()))
+        block = WalkUntil(result, block, chi, prev, [&](const stChangeInfoTemp& c) { return !AtOrAfterMerged(side2, c); });
+        if (block && IsGap(block->Chr()))
             block = prev();
         if (!block) {
             EndOfList(&result, false, true, false);

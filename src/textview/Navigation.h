@@ -100,6 +100,9 @@ private:
     int ActiveSidePlace(const stPairContext& p, const stChangeInfoTemp& chi);
     // After a merge the block is found again by the lines of one side of the pair: whether by the second's.
     bool RefindBySecondSide(const stPairContext& p);
+    // Whether a block of the list a merge rebuilt stands at or after the merged one (found by the side bySecond
+    // says): Next takes the first such block, Previous the last one before them.
+    bool AtOrAfterMerged(bool bySecond, const stChangeInfoTemp& chi) const;
     // Positions of the block on one side: false when the side is left at 1 (next, first block at line 0).
     void SidePositions(unsigned char table, long long from, long long to, int& pos, int& end);
     // Scrolls and selects the block in the panes and moves the views that follow.

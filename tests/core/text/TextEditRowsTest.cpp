@@ -861,3 +861,92 @@ TEST_F(TextEditRows, EditsOfTheMiddleFileMoveTheHighlightingOfBothPairs)
         }
     }
 }
+
+// Three files under relation lines with blank lines ignored: a rebuild of the rows lays out some of them otherwise
+// than the compare did (the rows are not checked to stand still there). Those rows must still lead to the same
+// blocks and merges: in random small triples whose rows an edit and its undo move, Next from the top to each block,
+// from each pane of both pairs, takes the block the compared session takes, with the same merge commands enabled,
+// and merging it either way writes the same files.
+TEST_F(TextEditRows, ThreeWayRelatedRowsRebuiltWithBlankLinesIgnoredNavigateAndMergeAsCompared)
+{
+    std::mt19937 random(150);
+    const std::vector<std::string> lines = {"a", "", "b", "", "c", "x"};
+    auto text = [&] { return vdtest::RandomText(random, lines, 6); };
+    auto open = [](vdtest::TextSession& s, const std::string (&files)[3]) {
+        s.frame.record.m_bRelationLinesMode = true;
+        s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = true;
+        return s.Open(files[0], files[1], files[2]);
+    };
+    // An edit and its undo: the text is the compared one, the rows are rebuilt.
+    auto rebuild = [](vdtest::TextSession& s) {
+        for (const unsigned char file : {1, 0, 3}) {
+            stEditCaret caret;
+            if (s.tm.GetMTW()->GetRealCount(file, false) > 0)
+                return s.tm.Editing().ReplaceText(file, 1, 0, 1, 0, "\n", caret) && s.tm.Editing().UndoEditStep();
+        }
+        return true; // no line to edit: nothing moves
+    };
+    int moved = 0, merges = 0;
+    for (int n = 0; n < 120; ++n) {
+        const std::string files[3] = {text(), text(), text()};
+        {
+            vdtest::TextSession compared(VD_MODE_TEXT_3WAY), rebuilt(VD_MODE_TEXT_3WAY);
+            ASSERT_TRUE(open(compared, files) && open(rebuilt, files));
+            ASSERT_TRUE(rebuild(rebuilt));
+            if (Rows(rebuilt.tm) == Rows(compared.tm))
+                continue;
+        }
+        ++moved;
+        for (const int pane : {1, 2, 3, 22}) // 22: pane 2 in pair 2-3
+            for (const bool leftToRight : {true, false})
+                for (int block = 0; block < 6; ++block) {
+                    std::string reached[2], written[2];
+                    for (const bool edited : {false, true}) {
+                        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+                        ASSERT_TRUE(open(s, files));
+                        if (edited) {
+                            ASSERT_TRUE(rebuild(s));
+                            // Navigation starts from the top, as in the compared session.
+                            s.tm.SetNavigator(VD_MODE_TEXT_3WAY, 1);
+                            s.tm.SetNavigator(VD_MODE_TEXT_3WAY, 2);
+                            for (int list = 1; list <= 3; ++list)
+                                s.L(list).selected.clear();
+                            s.tm.m_bClick12 = s.tm.m_bClick23 = 0;
+                        }
+                        if (pane == 22)
+                            s.tm.SwitchPanes(3);
+                        s.tm.SwitchPanes(pane == 22 ? 2 : pane);
+                        vdtest::RecordingPrompt prompt;
+                        for (int k = 0; k <= block; ++k)
+                            s.tm.OnGoNext(false, false, false);
+                        const CResult* result = pane == 3 || pane == 22 ? s.tm.GetResult23() : s.tm.GetResult12();
+                        const ChangeInfoInterface* b = result->GetCurrent();
+                        std::ostringstream at;
+                        at << prompt.asked << ' ' << (b ? b->Chr() : '-') << ' ' << (b ? b->From0() : 0) << '-'
+                           << (b ? b->To0() : 0) << ' ' << (b ? b->From1() : 0) << '-' << (b ? b->To1() : 0) << ' '
+                           << s.tm.GetUpdateMergeEnabled(leftToRight);
+                        reached[edited] = at.str();
+                        if (prompt.asked > 0)
+                            continue;
+                        if (leftToRight)
+                            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                        else
+                            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                        ASSERT_TRUE(!s.frame.IsInProgress() || s.frame.RunUntilCompared());
+                        written[edited] = Table(s.tm, 0) + "|" + Table(s.tm, 1) + "|" + Table(s.tm, 3);
+                    }
+                    const std::string where = testing::PrintToString(files[0]) + " | " +
+                                              testing::PrintToString(files[1]) + " | " +
+                                              testing::PrintToString(files[2]) + ", pane " + std::to_string(pane) +
+                                              (leftToRight ? " left to right" : " right to left") + ", block " +
+                                              std::to_string(block);
+                    ASSERT_EQ(reached[1], reached[0]) << where;
+                    ASSERT_EQ(written[1], written[0]) << where;
+                    if (written[0].empty())
+                        break;
+                    ++merges;
+                }
+    }
+    EXPECT_GT(moved, 10) << "triples whose rows a rebuild moves";
+    EXPECT_GT(merges, 150) << "merges compared";
+}

@@ -63,9 +63,14 @@ int CompareBody(void* p)
     }
     int error = 0;
     if (ok) {
-        mtw.Compare(0, 1, tm.GetResult12(), &error, 0, nullptr, false, 0);
+        // As the compare job does: a pair without a line on either side has no blocks, whatever it had before.
+        auto compare = [&](unsigned char left, unsigned char right, CResult* result) {
+            if (mtw.Compare(left, right, result, &error, 0, nullptr, false, 0) != 1)
+                result->Clear(true, false);
+        };
+        compare(0, 1, tm.GetResult12());
         if (threeWay)
-            mtw.Compare(2, 3, tm.GetResult23(), &error, 0, nullptr, false, 0);
+            compare(2, 3, tm.GetResult23());
         mtw.Init(tm.GetResult12(), tm.GetResult23(), files[0], files[1], files[2], false, false);
         tm.InitAll(true, params->bNoCompareOnLoad != 0, nullptr, false, params->iCompareMode, false, false, false);
     }

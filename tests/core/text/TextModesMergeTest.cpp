@@ -13,6 +13,7 @@
 #include "TextSessionFixture.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
+#include "model/Result.h"
 #include "model/UndoRedo.h"
 #include "textview/Navigation.h"
 #include "support/ConfigHome.h"
@@ -431,13 +432,8 @@ TEST_F(TextModesMerge, ThreeWayRelatedMergesIntoTheMiddleKeepItsMatchingLines)
     // Random small triples of a few repeated lines, where blocks stand beside each other and beside the other
     // pair's placeholders.
     std::mt19937 random(7);
-    static const char* const kLines[] = {"a", "x", "same", "", "c", "b"};
-    auto text = [&] {
-        std::string t;
-        for (unsigned i = random() % 6; i > 0; --i)
-            t += std::string(kLines[random() % 6]) + "\n";
-        return t;
-    };
+    const std::vector<std::string> lines = {"a", "x", "same", "", "c", "b"};
+    auto text = [&] { return vdtest::RandomText(random, lines, 6); };
     for (int n = 0; n < 40; ++n) {
         const std::string a = text(), b = text(), c = text();
         for (int pane : {1, 3})
@@ -562,12 +558,7 @@ TEST_F(TextModesMerge, MergingEveryBlockMakesThePartnerTheSourceFile)
     for (const bool relationLines : {true, false}) {
         std::mt19937 random(134);
         for (const Alphabet& alphabet : alphabets) {
-            auto text = [&] {
-                std::string t;
-                for (unsigned i = random() % 5; i > 0; --i)
-                    t += alphabet.lines[random() % alphabet.lines.size()] + "\n";
-                return t;
-            };
+            auto text = [&] { return vdtest::RandomText(random, alphabet.lines, 5); };
             for (int n = 0; n < 40; ++n) {
                 const std::string files[3] = {text(), text(), text()};
                 for (const Layout& l : layouts) {
@@ -677,6 +668,129 @@ TEST_F(TextModesMerge, NextAfterAMergeIntoTheActivePaneReachesEveryBlock)
             EXPECT_EQ(Table(s.tm, target), Table(s.tm, source)) << "every block was taken";
             EXPECT_EQ(prompt.asked, 0) << "no end of the list on the way";
         }
+}
+
+namespace {
+
+// A block's lines on both sides and its kind, as the navigator reads them.
+struct BlockLines {
+    long long from0, to0, from1, to1;
+    char chr;
+    bool operator==(const BlockLines&) const = default;
+};
+
+std::vector<BlockLines> BlocksOf(const CResult* result)
+{
+    std::vector<BlockLines> blocks;
+    for (const ChangeInfoInterface* b = result ? result->GetList() : nullptr; b && b->Chr(); b = b->Next())
+        blocks.push_back({b->From0(), b->To0(), b->From1(), b->To1(), b->Chr()});
+    return blocks;
+}
+
+std::string Spelled(const BlockLines& b)
+{
+    return std::string(1, b.chr) + "(" + std::to_string(b.from0) + "-" + std::to_string(b.to0) + ", " +
+           std::to_string(b.from1) + "-" + std::to_string(b.to1) + ")";
+}
+
+} // namespace
+
+// Random small files: Next to a block, merge it, then Previous takes the block just before the merged one, whose
+// lines the merge left as they were, or says there is none. By the source side's lines alone it took the block
+// after the merged one where both stood at one line of the first side, and with the merged block before the second
+// side's first line it wrapped to the last block; after merging the first block it took another block instead of
+// saying so. Every kind of merge: either direction, from or into the active pane, each pane of a three-way session.
+TEST_F(TextModesMerge, PreviousAfterAMergeTakesTheBlockBeforeTheMergedOne)
+{
+    struct Layout {
+        int mode;
+        int pane; // the active pane; 22 for pane 2 in pair 2-3
+        bool leftToRight;
+    };
+    std::vector<Layout> layouts;
+    for (const bool leftToRight : {true, false}) {
+        for (const int pane : {1, 2})
+            layouts.push_back({VD_MODE_TEXT, pane, leftToRight});
+        for (const int pane : {1, 2, 3, 22})
+            layouts.push_back({VD_MODE_TEXT_3WAY, pane, leftToRight});
+    }
+    const struct {
+        std::vector<std::string> lines;
+        bool ignoreBlankLines;
+    } alphabets[] = {{{"a", "b", "c", "x"}, false}, {{"a", "b", "", "c"}, false}, {{"a", "", "b", "", "c"}, true}};
+    int checked = 0, noneBefore = 0;
+    for (const bool relationLines : {false, true}) {
+        std::mt19937 random(150);
+        for (const auto& alphabet : alphabets)
+            for (int n = 0; n < 15; ++n) {
+                auto text = [&] { return vdtest::RandomText(random, alphabet.lines, 6); };
+                const std::string files[3] = {text(), text(), text()};
+                const unsigned pick = random();
+                for (const Layout& l : layouts) {
+                    const bool pair23 = l.pane == 3 || l.pane == 22;
+                    const std::string what = std::string(relationLines ? "related" : "aligned") +
+                                             (alphabet.ignoreBlankLines ? ", blank lines ignored" : "") +
+                                             (l.mode == VD_MODE_TEXT ? ", two-way" : ", three-way") + ", pane " +
+                                             std::to_string(l.pane) + (l.leftToRight ? " left to right" : " right to left") +
+                                             ": " + testing::PrintToString(files[0]) + " | " +
+                                             testing::PrintToString(files[1]) + " | " + testing::PrintToString(files[2]);
+                    vdtest::TextSession s(l.mode);
+                    s.frame.record.m_bRelationLinesMode = relationLines;
+                    s.frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = alphabet.ignoreBlankLines;
+                    ASSERT_TRUE(s.Open(files[0], files[1], files[2])) << what;
+                    auto result = [&] { return pair23 ? s.tm.GetResult23() : s.tm.GetResult12(); };
+                    auto activate = [&] {
+                        if (l.pane == 22)
+                            s.tm.SwitchPanes(3);
+                        s.tm.SwitchPanes(l.pane == 22 ? 2 : l.pane);
+                    };
+                    const std::vector<BlockLines> before = BlocksOf(result());
+                    if (before.empty())
+                        continue;
+                    vdtest::RecordingPrompt prompt;
+                    activate();
+                    const std::size_t merged = pick % before.size();
+                    for (std::size_t k = 0; k <= merged; ++k)
+                        s.tm.OnGoNext(false, false, false);
+                    const ChangeInfoInterface* current = result()->GetCurrent();
+                    // Alignment blocks are walked past; the merge needs a block it can take.
+                    if (prompt.asked > 0 || !current ||
+                        !(before[merged] == BlockLines{current->From0(), current->To0(), current->From1(),
+                                                       current->To1(), current->Chr()}) ||
+                        !s.tm.GetUpdateMergeEnabled(l.leftToRight))
+                        continue;
+                    if (l.leftToRight)
+                        s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                    else
+                        s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+                    ASSERT_TRUE(s.frame.IsInProgress()) << what << ": the merge wrote the file";
+                    ASSERT_TRUE(s.frame.RunUntilCompared()) << what;
+                    const std::vector<BlockLines> after = BlocksOf(result());
+                    // The compare again may pair the lines before the merged block otherwise; then no block is
+                    // the one before it.
+                    if ((pair23 ? s.tm.m_bSame23 : s.tm.m_bSame12) || after.size() < merged ||
+                        !std::equal(before.begin(), before.begin() + static_cast<long>(merged), after.begin()))
+                        continue;
+                    activate();
+                    s.tm.OnGoPrev(false);
+                    ++checked;
+                    if (merged == 0) {
+                        ++noneBefore;
+                        EXPECT_EQ(prompt.asked, 1) << what << ": no block before the first";
+                        continue;
+                    }
+                    current = result()->GetCurrent();
+                    ASSERT_TRUE(current) << what;
+                    EXPECT_EQ(prompt.asked, 0) << what;
+                    EXPECT_EQ(Spelled({current->From0(), current->To0(), current->From1(), current->To1(),
+                                       current->Chr()}),
+                              Spelled(before[merged - 1]))
+                        << what << ", block " << merged << " merged";
+                }
+            }
+    }
+    EXPECT_GT(checked, 200) << "merges whose block before is known";
+    EXPECT_GT(noneBefore, 50) << "merges of the first block";
 }
 
 // A click below the last block then Next leaves no active row, only the clicked one selected: the merge command is

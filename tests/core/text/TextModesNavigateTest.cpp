@@ -198,8 +198,10 @@ TEST_F(TextModesNavigate, NextStopsWhereTheActivePaneCanMergeTheBlock)
     const Case cases[] = {
         {"two-way, a block before the first line, from a click there", VD_MODE_TEXT, "b\n", "a\na\nc\nb\na\n", "", 1,
          0, {0, 0}},
-        {"two-way aligned, a block before the first line, from a click above it", VD_MODE_TEXT, "b\n",
-         "a\na\nc\nb\na\n", "", 1, 2, {0, 4}, false},
+        {"two-way aligned, a block before the first line, from a click on its first row", VD_MODE_TEXT, "b\n",
+         "a\na\nc\nb\na\n", "", 1, 0, {0, 4}, false},
+        {"two-way aligned, a block before the first line, from a click below its first row", VD_MODE_TEXT, "b\n",
+         "a\na\nc\nb\na\n", "", 1, 2, {4}, false},
         {"two-way aligned, from a click on the first line, just below a leading block", VD_MODE_TEXT, "b\n",
          "a\na\nc\nb\na\n", "", 1, 3, {4}, false},
         {"three-way, a placeholder after the line the block follows", VD_MODE_TEXT_3WAY, "a\n\nc\na\n", "\n\n", "\n",
@@ -234,24 +236,27 @@ TEST_F(TextModesNavigate, NextStopsWhereTheActivePaneCanMergeTheBlock)
 // Aligned rows are the same in both tables of a pair, and a block without lines on the active side starts at its
 // placeholder row there, after the line it follows. Its place was taken as that line's row, so that from a click
 // on the block's first row Previous took the block itself, not the one before it (or took it from any row when
-// the block lies above the first line), and Next went past it. From a click on each row, Previous takes the last
-// block starting above the row and Next the first one starting at or below it; the blocks' rows are where a walk
-// with Next from the top puts them.
+// the block lies above the first line), and Next went past it. A block above the active side's first line was
+// taken by Next from every row above that line, going back up from the block's later rows and from the other
+// pair's placeholders below it. From a click on each row, Previous takes the last block starting above the row and
+// Next the first one starting at or below it; the blocks' rows are where a walk with Next from the top puts them.
 TEST_F(TextModesNavigate, FromAClickedRowAlignedBlocksWithoutLinesOnTheActiveSideAreTakenAtTheirOwnRows)
 {
     struct Case {
         const char* name;
         int mode;
         const char *first, *second, *third;
-        int pane;       // 22: pane 2 in pair 2-3
-        bool checkNext; // rows above the active side's first line reach a block there with Next (checked elsewhere)
+        int pane; // 22: pane 2 in pair 2-3
     };
     const Case cases[] = {
-        {"two-way, lines added beside pane 1", VD_MODE_TEXT, "1\n2\n3\n", "1\nX\n2\n3\nY\n", "", 1, true},
-        {"two-way, lines deleted beside pane 2", VD_MODE_TEXT, "1\nX\n2\n3\nY\n", "1\n2\n3\n", "", 2, true},
-        {"two-way, a block above pane 1's first line", VD_MODE_TEXT, "a\nb\n", "c\na\nx\n", "", 1, false},
-        {"three-way, pane 3 beside the middle's lines", VD_MODE_TEXT_3WAY, "1\n2\n", "1\n2\n3\n4\n", "1\n3\n", 3, true},
-        {"three-way, pane 2 of pair 2-3", VD_MODE_TEXT_3WAY, "1\n", "1\n3\n", "1\n2\n3\n4\n", 22, true},
+        {"two-way, lines added beside pane 1", VD_MODE_TEXT, "1\n2\n3\n", "1\nX\n2\n3\nY\n", "", 1},
+        {"two-way, lines deleted beside pane 2", VD_MODE_TEXT, "1\nX\n2\n3\nY\n", "1\n2\n3\n", "", 2},
+        {"two-way, a block above pane 1's first line", VD_MODE_TEXT, "a\nb\n", "x\nc\na\nx\n", "", 1},
+        {"three-way, pane 3 beside the middle's lines", VD_MODE_TEXT_3WAY, "1\n2\n", "1\n2\n3\n4\n", "1\n3\n", 3},
+        {"three-way, pane 2 of pair 2-3", VD_MODE_TEXT_3WAY, "1\n", "1\n3\n", "1\n2\n3\n4\n", 22},
+        {"three-way, the other pair's placeholder below a block above pane 1's first line", VD_MODE_TEXT_3WAY, "b\n",
+         "a\nb\nc\n", "a\nx\nb\n", 1},
+        {"three-way, a block above pane 3's first line", VD_MODE_TEXT_3WAY, "a\nx\nb\n", "a\nx\nb\n", "b\n", 3},
     };
     for (const Case& c : cases) {
         const bool pair23 = c.pane == 22 || c.pane == 3;
@@ -285,8 +290,6 @@ TEST_F(TextModesNavigate, FromAClickedRowAlignedBlocksWithoutLinesOnTheActiveSid
         ASSERT_GE(starts.size(), 1u) << c.name;
         for (int row = 0; row < rows; ++row)
             for (const bool next : {false, true}) {
-                if (next && !c.checkNext)
-                    continue;
                 SCOPED_TRACE(std::string(c.name) + (next ? ", next" : ", previous") + " from row " + std::to_string(row));
                 long long expected = -1;
                 for (const long long start : starts)

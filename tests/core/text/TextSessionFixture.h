@@ -2,13 +2,25 @@
 // controller, the files in a temporary folder, and a compare run to its end.
 #pragma once
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "TextFrameFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
+
+// A small random text for the sweeps: fewer than `maxLines` lines, each drawn from `lines`, so that repeated lines
+// put blocks beside each other, before a file's first line and into empty files.
+inline std::string RandomText(std::mt19937& random, const std::vector<std::string>& lines, unsigned maxLines)
+{
+    std::string text;
+    for (unsigned i = random() % maxLines; i > 0; --i)
+        text += lines[random() % lines.size()] + "\n";
+    return text;
+}
 
 struct TextSession {
     explicit TextSession(int mode = VD_MODE_TEXT) : frame(mode), tm(&frame, mode == VD_MODE_TEXT_3WAY ? 1 : 0)
