@@ -646,6 +646,7 @@ void RegisterCompareJob()
     std::call_once(once, [] {
         vd::SetThreadBody(
             1, [](void* p) { return compare(p, true); },
-            [](void* p) { return static_cast<stCompareParams*>(p)->pSession; });
+            [](void* p) { return static_cast<stCompareParams*>(p)->pSession; },
+            [](void* p) { delete static_cast<stCompareParams*>(p); });
     });
 }

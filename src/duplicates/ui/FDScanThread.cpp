@@ -56,8 +56,8 @@ void vdxFDScanThread::NotifyLocked()
 {
     if (m_bPosted)
         return;
-    m_bPosted = true;
-    vd::QueueOnMainThread(*m_pWindow, new wxThreadEvent(vdxEVTFD_SET_DATA_PTR));
+    // Not queued (the program is exiting): a later batch may try again.
+    m_bPosted = vd::QueueOnMainThread(*m_pWindow, new wxThreadEvent(vdxEVTFD_SET_DATA_PTR));
 }
 
 void vdxFDScanThread::OnNewGroup(const wxString& sKey, const stDupFileData& first, const stDupFileData& second)

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/threads/CompareParams.h"
+#include "foundation/threads/Thread.h"
+#include "session/CompareJob.h"
 #include "support/LeakCheck.h"
 #include "HeadlessCompareSession.h"
 
@@ -51,6 +54,28 @@ TEST_F(CompareJob, AThrowWhileTheViewsWaitLetsThemReadAgainAndLeavesNoTables)
     EXPECT_FALSE(s.m_bForbidStatusUpdate);
     EXPECT_EQ(FilesIn(folder), 0) << "the tables' temporary files of the failed compare";
     EXPECT_FALSE(vdtest::LeaksFound());
+}
+
+// A compare worker whose session took another mode (binary, folder) before the worker got to it runs no compare and
+// reports nothing, but the block its job would have freed goes with it.
+TEST_F(CompareJob, AWorkerWhoseSessionLeftTheTextModesFreesItsBlock)
+{
+    RegisterCompareJob();
+    for (const int mode : {VD_MODE_BINARY_FAST, VD_MODE_FOLDER}) {
+        SCOPED_TRACE(mode);
+        HeadlessSession& s = Session(VD_MODE_TEXT);
+        auto* params = new stCompareParams;
+        params->pSession = &s;
+        s.GetSessionDetails()->SetCompareMode(mode);
+        vdxThread worker(wxTHREAD_JOINABLE, params, 1);
+        worker.SetMDIChildIndex(&s);
+        ASSERT_EQ(worker.Create(), wxTHREAD_NO_ERROR);
+        ASSERT_EQ(worker.Run(), wxTHREAD_NO_ERROR);
+        worker.Wait();
+        s.GetSessionDetails()->SetCompareMode(VD_MODE_TEXT);
+        EXPECT_FALSE(s.completed) << "a compare of another mode reported its end";
+        EXPECT_FALSE(vdtest::LeaksFound()) << "the block of a compare that did not run leaked";
+    }
 }
 
 } // namespace
