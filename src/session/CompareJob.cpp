@@ -506,11 +506,11 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     return VD_COMPARE_DONE;
 }
 
-// Runs a text or Git path; an allocation that fails anywhere in it, or a step that throws, gives the compare up:
-// stopped, the views let read again, its tables and their temporary files dropped, no verdict, and the cause
-// said (with the notice for memory).
-template <class Path>
-int PathUnlessItFails(JobRun& run, Path&& path)
+// Runs a text, Git or table path; an allocation that fails anywhere in it, or a step that throws, gives the compare
+// up: stopped, the views let read again, the data it read dropped (`dropData`: tables and their temporary files),
+// no verdict, and the cause said (with the notice for memory).
+template <class Path, class DropData>
+int PathUnlessItFails(JobRun& run, Path&& path, DropData&& dropData)
 {
     vdCompareSession& s = run.session;
     int result = VD_COMPARE_OUT_OF_MEMORY;
@@ -527,7 +527,7 @@ int PathUnlessItFails(JobRun& run, Path&& path)
     }
     s.m_bForbidStatusUpdate = false;
     s.m_bCriticalSection = 0;
-    DropTables(s, *s.GetTextMode()->GetMTW());
+    dropData();
     s.m_sCompareError = error;
     return run.EndFailed(result);
 }
@@ -627,13 +627,15 @@ int compare(void* pParams, bool bDeleteParams)
     const bool folder = (params->iFlags & kFolderDriven) != 0;
     const bool git = korta_util::IsGitMode(d.GetCompareMode());
     if (korta_util::IsTableMode(d.GetCompareMode())) {
-        const int result = TablePath(run, outputMode);
+        const int result = PathUnlessItFails(
+            run, [&] { return TablePath(run, outputMode); },
+            [&] { d.GetTableMode()->m_TableWrapper.CloseAllTableData(); });
         if (run.ended || result != VD_COMPARE_DONE)
             return result;
     } else if (korta_util::IsTSModes(d.GetCompareMode(), 0) || git) {
-        const int result = PathUnlessItFails(run, [&] {
-            return git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder);
-        });
+        const int result = PathUnlessItFails(
+            run, [&] { return git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder); },
+            [&] { DropTables(s, *s.GetTextMode()->GetMTW()); });
         if (run.ended || result != VD_COMPARE_DONE)
             return result;
     }

@@ -10,6 +10,7 @@
 #include "foundation/threads/CompareParams.h"
 #include "foundation/threads/Thread.h"
 #include "session/CompareJob.h"
+#include "table/TableMode.h"
 #include "support/LeakCheck.h"
 #include "HeadlessCompareSession.h"
 
@@ -29,6 +30,28 @@ TEST_F(CompareJob, AJobThatThrowsEndsTheCompareAndFreesItsBlock)
     EXPECT_TRUE(s.m_bCompareAborted);
     EXPECT_EQ(s.m_sCompareError, L"The comparison stopped on an internal error: std::logic_error: row past the end");
     EXPECT_FALSE(vdtest::LeaksFound()) << "the job's block leaked when it threw";
+}
+
+// A table compare that throws ends as the text one does: failed, naming the exception, the grids free to read again
+// and the tables it read closed, its block freed.
+TEST_F(CompareJob, ATableCompareThatThrowsEndsAsFailedAndClosesItsTables)
+{
+    HeadlessSession& s = Session(VD_MODE_TABLE);
+    s.GetSessionDetails()->SetFileName(1, File("a.csv", "id,name\n1,one\n2,two\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.csv", "id,name\n1,one\n2,zwei\n"));
+    s.onInitAll = [](HeadlessSession& session) {
+        session.m_bCriticalSection = 1; // as the grids' exchange holds it
+        throw std::out_of_range("cell past the end");
+    };
+    ASSERT_TRUE(s.StartCompare());
+    s.JoinCompareThread();
+    EXPECT_TRUE(s.completed);
+    EXPECT_FALSE(s.IsCompareRunning());
+    EXPECT_TRUE(s.m_bCompareAborted);
+    EXPECT_EQ(s.m_sCompareError, L"The comparison stopped on an internal error: std::out_of_range: cell past the end");
+    EXPECT_EQ(s.m_bCriticalSection, 0) << "the grids would refuse to read the data";
+    EXPECT_FALSE(s.GetSessionDetails()->GetTableMode()->m_TableWrapper.IsInited()) << "the failed compare's tables";
+    EXPECT_FALSE(vdtest::LeaksFound());
 }
 
 // A throw while the views are kept from reading (the exchange of the results) ends the compare as a failure does:
