@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -130,6 +131,7 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
         std::unique_ptr<vdxThread> thread;
         std::thread plain; // a worker of a process without the toolkit
         stConvertParams* params = nullptr;
+        std::exception_ptr failure;
     };
     // Inputs 1 to 3, then the Git base.
     std::array<Conversion, 4> conversions;
@@ -150,6 +152,7 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
                 p->btTables[p->nTables++] = table;
         p->pnThreadsCounter = &c.counter;
         p->pnThreadStatus = &c.status;
+        p->pFailure = &c.failure;
         p->pSession = &s;
         p->pTextFile = file;
         p->bOutputMode_ = bOutputMode;
@@ -202,6 +205,10 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
                 d.m_nUnloadedInputs |= static_cast<unsigned char>(1u << input);
         }
     }
+    // A read that threw ends the compare through the path's guard, which names it; every reader has ended.
+    for (const Conversion& c : conversions)
+        if (c.failure)
+            std::rethrow_exception(c.failure);
     return result;
 }
 

@@ -32,6 +32,26 @@ TEST_F(CompareJob, AJobThatThrowsEndsTheCompareAndFreesItsBlock)
     EXPECT_FALSE(vdtest::LeaksFound()) << "the job's block leaked when it threw";
 }
 
+// An input whose read throws on its reader ends the compare once every reader is done, naming the exception; the
+// reader's block is freed once, by the reader.
+TEST_F(CompareJob, AReadThatThrowsEndsTheCompareNamingWhy)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    s.GetSessionDetails()->SetFileName(1, File("a.txt", "one\ntwo\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.txt", "one\n2\n"));
+    s.onRead = [](int pane) {
+        if (pane == 2)
+            throw std::out_of_range("byte past the end");
+    };
+    ASSERT_TRUE(s.StartCompare());
+    s.JoinCompareThread();
+    EXPECT_FALSE(s.Readers().empty()) << "no input was read through the session";
+    EXPECT_TRUE(s.completed);
+    EXPECT_FALSE(s.IsCompareRunning());
+    EXPECT_EQ(s.m_sCompareError, L"The comparison stopped on an internal error: std::out_of_range: byte past the end");
+    EXPECT_FALSE(vdtest::LeaksFound());
+}
+
 // A table compare that throws ends as the text one does: failed, naming the exception, the grids free to read again
 // and the tables it read closed, its block freed.
 TEST_F(CompareJob, ATableCompareThatThrowsEndsAsFailedAndClosesItsTables)
