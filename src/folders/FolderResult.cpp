@@ -288,6 +288,31 @@ bool CDirResultNew::IsIgnored(const wchar_t* name, bool bFolder, const wxString&
     return m_pFilters && m_pFilters->IsIgnored(name, bFolder, fullPath.empty() ? nullptr : fullPath.wc_str());
 }
 
+template <class Listing>
+void CDirResultNew::ListUnlessItFails(const char* name, Listing&& listing)
+{
+    std::optional<std::string> failure = vd::FailureOf(name, listing);
+    if (!failure)
+        return;
+    {
+        std::lock_guard<std::mutex> hold(m_scanFailureLock);
+        if (m_sScanFailure.empty())
+            m_sScanFailure = std::move(*failure);
+    }
+    // The compare waits for folders this listing will never mark: the stop lets it go, and its end takes the
+    // failure as its own.
+    if (m_pParentSession)
+        m_pParentSession->RequestStop();
+}
+
+void CDirResultNew::TakeScanFailure()
+{
+    std::lock_guard<std::mutex> hold(m_scanFailureLock);
+    if (m_sCompareFailure.empty())
+        m_sCompareFailure = std::move(m_sScanFailure);
+    m_sScanFailure.clear();
+}
+
 void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side, int btIntegrity)
 {
     if (ptsFolder.empty() || !m_pParentSession || side < 1 || side > 3)
@@ -310,8 +335,10 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
     }
     m_bScansLive = true;
     auto list = [this, node = *root, ptsFolder, side, options] {
-        CFolderScan scan(options);
-        scan.ListRoot(node, ptsFolder);
+        ListUnlessItFails("folder listing", [&] {
+            CFolderScan scan(options);
+            scan.ListRoot(node, ptsFolder);
+        });
         m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
@@ -344,18 +371,20 @@ bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int sid
     const unsigned long kind = korta_util::ArchiveKindOfName(archive);
     vdFolderSession* session = m_pParentSession;
     auto list = [this, node = *root, archive, inner, side, kind, session, recursive = m_bRecursive != 0] {
-        stArchiveListing listing;
-        wxString password = session->ArchivePassword ? session->ArchivePassword(side) : wxString();
-        const wxString before = password;
-        ListArchiveMembers(archive, kind, listing, password, session->m_pArchiveAsker);
-        if (password != before && listing.sError.empty() && session->SetArchivePassword)
-            session->SetArchivePassword(side, password);
-        // A side that cannot be read shows its root with the trouble; what was read before a break stays.
-        if (!listing.sError.empty())
-            node->FileData.btScanError = fs::kScanUnreadable;
-        const std::uint64_t added = vd::FillArchiveTree(node, archive, inner, listing.members, recursive);
-        node->dwItemsCount = static_cast<std::uint32_t>(added + 1);
-        m_listed.Mark(node);
+        ListUnlessItFails("archive listing", [&] {
+            stArchiveListing listing;
+            wxString password = session->ArchivePassword ? session->ArchivePassword(side) : wxString();
+            const wxString before = password;
+            ListArchiveMembers(archive, kind, listing, password, session->m_pArchiveAsker);
+            if (password != before && listing.sError.empty() && session->SetArchivePassword)
+                session->SetArchivePassword(side, password);
+            // A side that cannot be read shows its root with the trouble; what was read before a break stays.
+            if (!listing.sError.empty())
+                node->FileData.btScanError = fs::kScanUnreadable;
+            const std::uint64_t added = vd::FillArchiveTree(node, archive, inner, listing.members, recursive);
+            node->dwItemsCount = static_cast<std::uint32_t>(added + 1);
+            m_listed.Mark(node);
+        });
         m_btScanning[vd::ZeroBasedOf(side)] = 0;
     };
     try {
@@ -571,6 +600,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
             m_pReadAhead = nullptr;
             verdicts.reset();
             EndScans();
+            TakeScanFailure();
             // The listing workers' names of sides paired under another side's name, and their other leftovers,
             // are freed by now but stay in the workers' heaps, where the panes' rows made next are not taken
             // from: handed back, they do not add to the session's peak.
@@ -624,6 +654,7 @@ int CDirResultNew::GetDirResult(const FolderBuildRequest& request, bool& bCompar
 void CDirResultNew::EndUnfinishedCompare()
 {
     EndScans();
+    TakeScanFailure();
     // A compare that threw left the folders it was in marked; while marked, they read as still being compared.
     ClearBeingCompared(GetRootItem());
     m_pFilters.reset();

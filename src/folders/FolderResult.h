@@ -167,6 +167,11 @@ private:
     bool WaitListed(PVD_FMS_DATA pFolder);
     // Joins the listing workers and releases the scan trees with what a stop left behind.
     void EndScans();
+    // Runs a side's listing on its worker; one that throws stops the build and leaves why for its end.
+    template <class Listing>
+    void ListUnlessItFails(const char* name, Listing&& listing);
+    // After the listing workers are joined: a listing's failure becomes the build's, unless it has its own.
+    void TakeScanFailure();
     // Ends a build whose compare did not run to its end (no thread for it, or it threw) as a stopped one: the
     // session counts it as running no longer, and the next build starts afresh.
     void EndUnfinishedCompare();
@@ -193,6 +198,9 @@ private:
     std::atomic<bool> m_bCompareRunning{false};
     std::atomic<int> m_iCompareResult{-1};
     std::string m_sCompareFailure;
+    // The first listing worker's failure, until the build's end takes it.
+    std::mutex m_scanFailureLock;
+    std::string m_sScanFailure;
     std::atomic<std::uint64_t> m_nProgress{0};
     std::unique_ptr<CDirResultNewList> m_pDirDataList;
     vdFolderSession* m_pParentSession;

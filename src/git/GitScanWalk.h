@@ -5,6 +5,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/types.h>
@@ -18,6 +19,7 @@
 #include "git/GitScanMessages.h"
 #include "git/GitScanRepositories.h"
 #include "git/GitScanTarget.h"
+#include "foundation/threads/ThreadFailure.h"
 
 class CGitWrapper;
 
@@ -121,11 +123,26 @@ private:
 
 // The common frame of the workers' bodies: the block taken over (and freed on every way out), the
 // starter's count given back, and whether there is still a window to work for.
+// Tells a search's window that its work threw, naming what (when the window is still there).
+void TellSearchFailed(CGitScanTarget* target, const std::string& failure);
+
 class WorkerFrame {
 public:
     explicit WorkerFrame(void* pParams)
-        : block(static_cast<stGitSearchThreadParams*>(pParams)), counted_(block ? block->pAbortableWnd_ : nullptr)
+        : block(static_cast<stGitSearchThreadParams*>(pParams)),
+          target_(block ? block->pAbortableWnd_ : nullptr),
+          counted_(target_)
     {
+    }
+    // Runs the body's work in the frame: what it throws is told to the window while the worker still counts for it
+    // (once counted out, the window may go), and the body ends.
+    template <class Work>
+    int Run(Work&& work) const
+    {
+        int result = 0;
+        if (const std::optional<std::string> failure = vd::FailureOf("git search", [&] { result = work(); }))
+            TellSearchFailed(target_, *failure);
+        return result;
     }
     bool Ready() const
     {
@@ -137,6 +154,7 @@ public:
     std::unique_ptr<stGitSearchThreadParams> block;
 
 private:
+    CGitScanTarget* target_;
     CountedIn counted_;
 };
 

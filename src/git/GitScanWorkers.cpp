@@ -47,6 +47,17 @@ bool MakeFolder(const std::wstring& path)
 
 } // namespace
 
+namespace vdgit::scanning {
+
+void TellSearchFailed(CGitScanTarget* target, const std::string& failure)
+{
+    if (target && target->HasWindow())
+        target->SearchFailed(
+            (_("The search stopped on an internal error: ") + wxString::FromUTF8(failure)).ToStdWstring());
+}
+
+} // namespace vdgit::scanning
+
 int CGitScanRepositories::GitControlled(CGitWrapper& git, CGitScanTarget* pTarget, const std::wstring& path,
                                         tagStatusCode* sc, int bIgnoreCache, bool bFullScan,
                                         const stGitControlledThread* pRequest, bool bCachedOnly)
@@ -177,79 +188,83 @@ bool CGitScanRepositories::AddGitFileToCombo(CGitWrapper& git, CGitScanTarget* p
 int CGitScanRepositories::StartUpdateGitFileComboThread(void* pParams)
 {
     const WorkerFrame frame(pParams);
-    if (!frame.Ready())
+    return frame.Run([&]() -> int {
+        if (!frame.Ready())
+            return 0;
+        const auto& block = frame.block;
+        CGitScanTarget* target = frame.Target();
+        bool aborted = false;
+        AddGitFileToCombo(*block->pGit_, target, block->searchParams_.wsRepostiory_, L"", aborted, true,
+                          block->searchParams_.wsFilePath_, block->searchParams_.bRefreshMode_, nullptr, false, true);
         return 0;
-    const auto& block = frame.block;
-    CGitScanTarget* target = frame.Target();
-    bool aborted = false;
-    AddGitFileToCombo(*block->pGit_, target, block->searchParams_.wsRepostiory_, L"", aborted, true,
-                      block->searchParams_.wsFilePath_, block->searchParams_.bRefreshMode_, nullptr, false, true);
-    return 0;
+    });
 }
 
 int CGitScanRepositories::StartCreateNonActiveBrancheThread(void* pParams)
 {
     const WorkerFrame frame(pParams);
-    if (!frame.Ready())
-        return 0;
-    const auto& block = frame.block;
-    CGitScanTarget* target = frame.Target();
-    int flags = block->iScanFlags_;
-    std::wstring repository = block->searchParams_.wsFilePath_;
-    const std::wstring branch = block->searchParams_.wsBranch1_;
-    const std::wstring navigateTo = block->searchParams_.wsCommit1_;
-    std::wstring realRepository;
+    return frame.Run([&]() -> int {
+        if (!frame.Ready())
+            return 0;
+        const auto& block = frame.block;
+        CGitScanTarget* target = frame.Target();
+        int flags = block->iScanFlags_;
+        std::wstring repository = block->searchParams_.wsFilePath_;
+        const std::wstring branch = block->searchParams_.wsBranch1_;
+        const std::wstring navigateTo = block->searchParams_.wsCommit1_;
+        std::wstring realRepository;
 
-    CStringListW files;
-    // The list ends with an empty entry: a branch without files lists that one alone.
-    if (block->pGit_->GitGetBranchesFiles(files, repository, branch) <= 0 ||
-        std::none_of(files.begin(), files.end(), [](const std::wstring& f) { return !f.empty(); }))
-        return 0;
-    std::wstring temp = TempFolder();
-    if (temp.empty() || temp.size() > kMaxTempFolderLength)
-        return 0;
-    if (temp.back() != L'/')
-        temp += L'/';
-    std::wstring folder = temp + korta::CreateId();
-    if (!MakeFolder(folder))
-        return 0;
-    // A stopped or failed creation leaves nothing behind; once announced, the tree's owner removes it.
-    struct Unannounced {
-        std::wstring folder;
-        ~Unannounced()
-        {
-            if (!folder.empty())
-                korta_util::vdw_delete_dir(folder.c_str());
+        CStringListW files;
+        // The list ends with an empty entry: a branch without files lists that one alone.
+        if (block->pGit_->GitGetBranchesFiles(files, repository, branch) <= 0 ||
+            std::none_of(files.begin(), files.end(), [](const std::wstring& f) { return !f.empty(); }))
+            return 0;
+        std::wstring temp = TempFolder();
+        if (temp.empty() || temp.size() > kMaxTempFolderLength)
+            return 0;
+        if (temp.back() != L'/')
+            temp += L'/';
+        std::wstring folder = temp + korta::CreateId();
+        if (!MakeFolder(folder))
+            return 0;
+        // A stopped or failed creation leaves nothing behind; once announced, the tree's owner removes it.
+        struct Unannounced {
+            std::wstring folder;
+            ~Unannounced()
+            {
+                if (!folder.empty())
+                    korta_util::vdw_delete_dir(folder.c_str());
+            }
+        } unannounced{folder};
+        folder += L"/" + LastComponent(repository);
+        if (!MakeFolder(folder))
+            return 0;
+
+        // Paths that differ only in case make one file: the later one listed.
+        std::map<std::wstring, std::wstring> byKey;
+        for (const std::wstring& file : files) {
+            if (target->IsAborted())
+                return 0;
+            if (!file.empty())
+                byKey[vdgit::LowerCase(file)] = file;
         }
-    } unannounced{folder};
-    folder += L"/" + LastComponent(repository);
-    if (!MakeFolder(folder))
-        return 0;
-
-    // Paths that differ only in case make one file: the later one listed.
-    std::map<std::wstring, std::wstring> byKey;
-    for (const std::wstring& file : files) {
+        korta_util::CFakedFileSystem tree;
+        tree.m_sMainPath = folder + L"/";
+        for (const auto& [key, file] : byKey) {
+            if (target->IsAborted())
+                return 0;
+            if (!tree.AddFile(file))
+                return 0; // a name that would leave the tree: nothing is announced
+        }
+        realRepository = repository;
+        repository = folder;
+        flags |= sf::kTempRepository;
         if (target->IsAborted())
             return 0;
-        if (!file.empty())
-            byKey[vdgit::LowerCase(file)] = file;
-    }
-    korta_util::CFakedFileSystem tree;
-    tree.m_sMainPath = folder + L"/";
-    for (const auto& [key, file] : byKey) {
-        if (target->IsAborted())
-            return 0;
-        if (!tree.AddFile(file))
-            return 0; // a name that would leave the tree: nothing is announced
-    }
-    realRepository = repository;
-    repository = folder;
-    flags |= sf::kTempRepository;
-    if (target->IsAborted())
+        unannounced.folder.clear();
+        target->SetBranchBrowserPath(flags | sf::kFinishedTempRepository, {repository, branch, navigateTo, realRepository});
         return 0;
-    unannounced.folder.clear();
-    target->SetBranchBrowserPath(flags | sf::kFinishedTempRepository, {repository, branch, navigateTo, realRepository});
-    return 0;
+    });
 }
 
 bool StartGitSearchWorker(int iKind, stGitSearchThreadParams* pParams)

@@ -42,212 +42,214 @@ void AddDriveList(CStringListW& searchPaths, const CStringListW& forbidden)
 int CGitScanRepositories::StartSearchRepositoriesThread(void* pParams)
 {
     WorkerFrame frame(pParams);
-    if (!HasMainFrame() || !frame.Ready())
-        return 0;
-    auto& block = frame.block;
-    CGitScanTarget* target = frame.Target();
-    CGitWrapper& git = *block->pGit_;
-    const stGitSearchData search = block->searchParams_;
-    Walk walk{git, target};
-    walk.flags = block->iScanFlags_;
-    walk.expanded = block->vwsExpanedList_;
-    block.reset();
-
-    const bool bAB = walk.ABScanning();
-    std::wstring path = search.wsRepostiory_;
-    std::wstring restoreList;
-    const std::wstring branchName = search.wsBranch1_;
-    const std::wstring realRepository = search.wsBranch2_;
-    const std::wstring navigateTo = search.wsCommit1_;
-    if (bAB && !search.wsFilePath_.empty())
-        path = search.wsFilePath_;
-    if (walk.Has(sf::kUpdateHiddenPaths)) {
-        restoreList = path;
-        path.clear();
-    }
-    if (!bAB)
-        PostRefreshButton(false);
-    // Every way out gives the refresh back once, also a search that ends early: the button would stay off for good.
-    struct RefreshBack {
-        bool bPending;
-        void Give()
-        {
-            if (bPending)
-                PostRefreshButton(true);
-            bPending = false;
-        }
-        ~RefreshBack() { Give(); }
-    } refreshBack{!bAB};
-    auto endWithButton = [&] {
-        refreshBack.Give();
-        return 0;
-    };
-    // A search needs git: without it every folder would be walked for nothing and the list emptied.
-    if (git.GetGitFullPath(true, L"git").find(L'/') == std::wstring::npos) {
-        target->SearchFailed(L"Git was not found.");
-        return endWithButton();
-    }
-
-    CStringListW searchPaths;
-    if (!path.empty() && (walk.Has(sf::kSelectThisPath) || walk.Has(sf::kAddThisPath))) {
-        wxString root, inside;
-        if (!korta_util::GetGitFileRepositoryPathAndFilePath(path, root, inside)) {
-            if (walk.Has(sf::kSelectThisPath))
-                return endWithButton();
-            searchPaths.push_back(path);
-        } else {
-            tagStatusCode sc;
-            const std::wstring folder = root.ToStdWstring();
-            const bool controlled =
-                GitControlled(git, target, folder, &sc, walk.Has(sf::kIgnoreCached), true, nullptr, false) != 0;
-            if (controlled && !target->IsAborted()) {
-                stGitListItem item;
-                item.wsFullPath_ = folder;
-                item.wsName_ = LastComponent(folder);
-                item.iSelectThisPath_ = walk.Has(sf::kSelectThisPath) ? 1 : 0;
-                item.wsFileToCompareVersions_ = path;
-                item.iRepositoryIconNum_ = GetRepositoryIcon(sc);
-                if (walk.Has(sf::kABScanningOnly))
-                    item.wsSelectedActiveBranch_ = target->AddressBarFrame() == 1 ? search.wsBranch1_ : search.wsBranch2_;
-                if (!target->IsAborted() && target->HasWindow()) {
-                    if (walk.Has(sf::kAddThisPath) && HasMainFrame()) {
-                        item.iDrawingState_ |= CGitRepositoriesList::kManuallyAdded;
-                        vd::PostToMainFrame(vdxWM_GIT_ADD_DATA_TO_REP_LIST,
-                                            vd::PostedRecord::Data(new stGitRepListAdd{3, item}));
-                    }
-                    target->AddItem(item);
-                    if (walk.Has(sf::kABScanningOnly) && HasMainFrame())
-                        vd::PostToMainFrame(vdxWM_GIT_CONTINUE_AB_SETUP,
-                                            vd::PostedRecord::Data(new stGitSearchData(search)));
-                }
-                if (walk.Has(sf::kAddThisPath))
-                    return endWithButton();
-            }
-            if (walk.Has(sf::kSelectThisPath))
-                return endWithButton();
-            searchPaths.push_back(path);
-        }
-    } else if (!path.empty()) {
-        searchPaths.push_back(path);
-    } else if (!restoreList.empty()) {
-        korta_util::StringToListW(restoreList, searchPaths, L"", L"", L"\n");
-    }
-
-    GetForbiddenPaths(git, walk.forbidden);
-    // Mounted and removable drives: the toolkit lists none here, so asking to add or take them off
-    // changes nothing.
-    CStringListW drives;
-    bool justCopySavedList = walk.Has(sf::kJustCopySavedList);
-    const bool fromDriveList = searchPaths.empty();
-    if (fromDriveList)
-        AddDriveList(searchPaths, walk.forbidden);
-    if (searchPaths.empty())
-        return endWithButton();
-
-    if (!walk.Has(sf::kExpandBranchItems) && !walk.Has(sf::kUpdateRepoTree) && !walk.Has(sf::kAddThisPath))
-        target->ClearItems();
-    if (walk.UpdateRepoThread()) {
-        walk.showMode = git.m_bGitShowChangesConflicts ? 1 : 0;
-        walk.sortByStatus = git.m_bGitBranchSortByStatus;
-    } else {
-        walk.showMode = walk.Has(sf::kShowMode) ? 1 : 0;
-        walk.sortByStatus = walk.Has(sf::kSortByStatus);
-    }
-
-    if (!walk.Has(sf::kBranchSearch) && !walk.Has(sf::kAddThisPath)) {
-        if (fromDriveList)
-            git.m_gitRepositories.LoadList(true, target, false, &walk.forbidden, &drives);
-        mapRepositories saved;
-        git.m_gitRepositories.CopyList(saved);
-        SR_AddSavedRepositoriesToList(target, saved);
-        // Saved icons are what an earlier search saw. A refresh (fresh states asked for) reads every listed
-        // repository again here: the walk reaches one late in a large folder tree, or never when it lies outside
-        // the folders walked, and its row would keep a stale state meanwhile.
-        const bool readStates = !git.m_gitRepositories.m_bPreloadedIconsFound || walk.Has(sf::kIgnoreCached);
-        if (readStates && !walk.Has(sf::kABScanningOnly)) {
-            git.m_gitRepositories.AddSavedRepositoriesToList(target);
-            git.m_gitRepositories.SaveList(true);
-        }
-    }
-    if (walk.Has(sf::kBranchSearch) && !walk.Has(sf::kExpandBranchItems) && !walk.Has(sf::kAddThisPath)) {
-        if (!SendBranchRoot(walk, searchPaths.front(), branchName, realRepository))
+    return frame.Run([&]() -> int {
+        if (!HasMainFrame() || !frame.Ready())
             return 0;
-    }
-    if (HasMainFrame() && !walk.Has(sf::kAddThisPath))
-        refreshBack.Give();
+        auto& block = frame.block;
+        CGitScanTarget* target = frame.Target();
+        CGitWrapper& git = *block->pGit_;
+        const stGitSearchData search = block->searchParams_;
+        Walk walk{git, target};
+        walk.flags = block->iScanFlags_;
+        walk.expanded = block->vwsExpanedList_;
+        block.reset();
 
-    if (!justCopySavedList && !walk.Has(sf::kBranchSearch) && !walk.Has(sf::kExpandBranchItems) &&
-        !walk.Has(sf::kTempRepository)) {
-        // A repository search runs the tests of the repositories it finds a few at a time, beside the walk.
-        const int ignoreCache = walk.Has(sf::kIgnoreCached) ? 1 : 0;
-        walk.pool = std::make_unique<CGitControlledPool>(
-            [&git, target, ignoreCache](const std::wstring& folder, tagStatusCode& sc) {
-                const wxLogNull quiet; // as on the walk's own thread
-                return GitControlled(git, target, folder, &sc, ignoreCache, true, nullptr, false) != 0;
-            },
-            std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
-    }
-    if (!justCopySavedList) {
-        for (const std::wstring& each : searchPaths) {
-            if (walk.Has(sf::kUpdateHiddenPaths)) {
-                wxString root, inside;
-                tagStatusCode sc;
-                if (korta_util::GetGitFileRepositoryPathAndFilePath(each, root, inside) &&
-                    GitControlled(git, target, root.ToStdWstring(), &sc, walk.Has(sf::kIgnoreCached), true, nullptr,
-                                  false)) {
-                    stGitListItem item;
-                    item.wsFullPath_ = root.ToStdWstring();
-                    item.wsName_ = LastComponent(item.wsFullPath_);
-                    if (!walk.Has(sf::kTempRepository))
-                        item.iRepositoryIconNum_ = GetRepositoryIcon(sc);
-                    target->AddItem(item);
-                    continue;
-                }
-                if (walk.Has(sf::kNoAutoScan))
-                    continue;
-            }
-            if (target->IsAborted()) {
-                walk.aborted = true;
-                break;
-            }
-            const std::wstring folder = korta_util::AddRemoveSlashes(each, 0, 0).ToStdWstring();
+        const bool bAB = walk.ABScanning();
+        std::wstring path = search.wsRepostiory_;
+        std::wstring restoreList;
+        const std::wstring branchName = search.wsBranch1_;
+        const std::wstring realRepository = search.wsBranch2_;
+        const std::wstring navigateTo = search.wsCommit1_;
+        if (bAB && !search.wsFilePath_.empty())
+            path = search.wsFilePath_;
+        if (walk.Has(sf::kUpdateHiddenPaths)) {
+            restoreList = path;
+            path.clear();
+        }
+        if (!bAB)
+            PostRefreshButton(false);
+        // Every way out gives the refresh back once, also a search that ends early: the button would stay off for good.
+        struct RefreshBack {
+            bool bPending;
+            void Give()
             {
-                const wxLogNull quiet; // unreadable folders raise no messages
-                AddRepositoriesToList(walk, folder, L"", 0, 1);
-                TakeAnswers(walk, true);
+                if (bPending)
+                    PostRefreshButton(true);
+                bPending = false;
             }
-            if (!bAB)
-                UpdateStatusWithPath(L"");
+            ~RefreshBack() { Give(); }
+        } refreshBack{!bAB};
+        auto endWithButton = [&] {
+            refreshBack.Give();
+            return 0;
+        };
+        // A search needs git: without it every folder would be walked for nothing and the list emptied.
+        if (git.GetGitFullPath(true, L"git").find(L'/') == std::wstring::npos) {
+            target->SearchFailed(L"Git was not found.");
+            return endWithButton();
         }
-    }
 
-    if (!walk.aborted && !target->IsAborted()) {
-        if (walk.Has(sf::kUpdateRepoTree)) {
-            std::vector<stGitListItem> items;
-            korta_util::CBranchTree::GetTreeAsList(walk.tree, items);
-            target->ReplaceItems(items);
-        } else {
-            target->SearchFinished();
+        CStringListW searchPaths;
+        if (!path.empty() && (walk.Has(sf::kSelectThisPath) || walk.Has(sf::kAddThisPath))) {
+            wxString root, inside;
+            if (!korta_util::GetGitFileRepositoryPathAndFilePath(path, root, inside)) {
+                if (walk.Has(sf::kSelectThisPath))
+                    return endWithButton();
+                searchPaths.push_back(path);
+            } else {
+                tagStatusCode sc;
+                const std::wstring folder = root.ToStdWstring();
+                const bool controlled =
+                    GitControlled(git, target, folder, &sc, walk.Has(sf::kIgnoreCached), true, nullptr, false) != 0;
+                if (controlled && !target->IsAborted()) {
+                    stGitListItem item;
+                    item.wsFullPath_ = folder;
+                    item.wsName_ = LastComponent(folder);
+                    item.iSelectThisPath_ = walk.Has(sf::kSelectThisPath) ? 1 : 0;
+                    item.wsFileToCompareVersions_ = path;
+                    item.iRepositoryIconNum_ = GetRepositoryIcon(sc);
+                    if (walk.Has(sf::kABScanningOnly))
+                        item.wsSelectedActiveBranch_ = target->AddressBarFrame() == 1 ? search.wsBranch1_ : search.wsBranch2_;
+                    if (!target->IsAborted() && target->HasWindow()) {
+                        if (walk.Has(sf::kAddThisPath) && HasMainFrame()) {
+                            item.iDrawingState_ |= CGitRepositoriesList::kManuallyAdded;
+                            vd::PostToMainFrame(vdxWM_GIT_ADD_DATA_TO_REP_LIST,
+                                                vd::PostedRecord::Data(new stGitRepListAdd{3, item}));
+                        }
+                        target->AddItem(item);
+                        if (walk.Has(sf::kABScanningOnly) && HasMainFrame())
+                            vd::PostToMainFrame(vdxWM_GIT_CONTINUE_AB_SETUP,
+                                                vd::PostedRecord::Data(new stGitSearchData(search)));
+                    }
+                    if (walk.Has(sf::kAddThisPath))
+                        return endWithButton();
+                }
+                if (walk.Has(sf::kSelectThisPath))
+                    return endWithButton();
+                searchPaths.push_back(path);
+            }
+        } else if (!path.empty()) {
+            searchPaths.push_back(path);
+        } else if (!restoreList.empty()) {
+            korta_util::StringToListW(restoreList, searchPaths, L"", L"", L"\n");
         }
-    } else {
-        walk.aborted = true;
-    }
-    korta_util::CBranchTree::ClearTree(walk.tree);
-    if (walk.Has(sf::kAddThisPath) && HasMainFrame())
-        refreshBack.Give();
-    if (walk.aborted)
+
+        GetForbiddenPaths(git, walk.forbidden);
+        // Mounted and removable drives: the toolkit lists none here, so asking to add or take them off
+        // changes nothing.
+        CStringListW drives;
+        bool justCopySavedList = walk.Has(sf::kJustCopySavedList);
+        const bool fromDriveList = searchPaths.empty();
+        if (fromDriveList)
+            AddDriveList(searchPaths, walk.forbidden);
+        if (searchPaths.empty())
+            return endWithButton();
+
+        if (!walk.Has(sf::kExpandBranchItems) && !walk.Has(sf::kUpdateRepoTree) && !walk.Has(sf::kAddThisPath))
+            target->ClearItems();
+        if (walk.UpdateRepoThread()) {
+            walk.showMode = git.m_bGitShowChangesConflicts ? 1 : 0;
+            walk.sortByStatus = git.m_bGitBranchSortByStatus;
+        } else {
+            walk.showMode = walk.Has(sf::kShowMode) ? 1 : 0;
+            walk.sortByStatus = walk.Has(sf::kSortByStatus);
+        }
+
+        if (!walk.Has(sf::kBranchSearch) && !walk.Has(sf::kAddThisPath)) {
+            if (fromDriveList)
+                git.m_gitRepositories.LoadList(true, target, false, &walk.forbidden, &drives);
+            mapRepositories saved;
+            git.m_gitRepositories.CopyList(saved);
+            SR_AddSavedRepositoriesToList(target, saved);
+            // Saved icons are what an earlier search saw. A refresh (fresh states asked for) reads every listed
+            // repository again here: the walk reaches one late in a large folder tree, or never when it lies outside
+            // the folders walked, and its row would keep a stale state meanwhile.
+            const bool readStates = !git.m_gitRepositories.m_bPreloadedIconsFound || walk.Has(sf::kIgnoreCached);
+            if (readStates && !walk.Has(sf::kABScanningOnly)) {
+                git.m_gitRepositories.AddSavedRepositoriesToList(target);
+                git.m_gitRepositories.SaveList(true);
+            }
+        }
+        if (walk.Has(sf::kBranchSearch) && !walk.Has(sf::kExpandBranchItems) && !walk.Has(sf::kAddThisPath)) {
+            if (!SendBranchRoot(walk, searchPaths.front(), branchName, realRepository))
+                return 0;
+        }
+        if (HasMainFrame() && !walk.Has(sf::kAddThisPath))
+            refreshBack.Give();
+
+        if (!justCopySavedList && !walk.Has(sf::kBranchSearch) && !walk.Has(sf::kExpandBranchItems) &&
+            !walk.Has(sf::kTempRepository)) {
+            // A repository search runs the tests of the repositories it finds a few at a time, beside the walk.
+            const int ignoreCache = walk.Has(sf::kIgnoreCached) ? 1 : 0;
+            walk.pool = std::make_unique<CGitControlledPool>(
+                [&git, target, ignoreCache](const std::wstring& folder, tagStatusCode& sc) {
+                    const wxLogNull quiet; // as on the walk's own thread
+                    return GitControlled(git, target, folder, &sc, ignoreCache, true, nullptr, false) != 0;
+                },
+                std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+        }
+        if (!justCopySavedList) {
+            for (const std::wstring& each : searchPaths) {
+                if (walk.Has(sf::kUpdateHiddenPaths)) {
+                    wxString root, inside;
+                    tagStatusCode sc;
+                    if (korta_util::GetGitFileRepositoryPathAndFilePath(each, root, inside) &&
+                        GitControlled(git, target, root.ToStdWstring(), &sc, walk.Has(sf::kIgnoreCached), true, nullptr,
+                                      false)) {
+                        stGitListItem item;
+                        item.wsFullPath_ = root.ToStdWstring();
+                        item.wsName_ = LastComponent(item.wsFullPath_);
+                        if (!walk.Has(sf::kTempRepository))
+                            item.iRepositoryIconNum_ = GetRepositoryIcon(sc);
+                        target->AddItem(item);
+                        continue;
+                    }
+                    if (walk.Has(sf::kNoAutoScan))
+                        continue;
+                }
+                if (target->IsAborted()) {
+                    walk.aborted = true;
+                    break;
+                }
+                const std::wstring folder = korta_util::AddRemoveSlashes(each, 0, 0).ToStdWstring();
+                {
+                    const wxLogNull quiet; // unreadable folders raise no messages
+                    AddRepositoriesToList(walk, folder, L"", 0, 1);
+                    TakeAnswers(walk, true);
+                }
+                if (!bAB)
+                    UpdateStatusWithPath(L"");
+            }
+        }
+
+        if (!walk.aborted && !target->IsAborted()) {
+            if (walk.Has(sf::kUpdateRepoTree)) {
+                std::vector<stGitListItem> items;
+                korta_util::CBranchTree::GetTreeAsList(walk.tree, items);
+                target->ReplaceItems(items);
+            } else {
+                target->SearchFinished();
+            }
+        } else {
+            walk.aborted = true;
+        }
+        korta_util::CBranchTree::ClearTree(walk.tree);
+        if (walk.Has(sf::kAddThisPath) && HasMainFrame())
+            refreshBack.Give();
+        if (walk.aborted)
+            return 0;
+        if (walk.Has(sf::kPostUpdate) && HasMainFrame() && !bAB)
+            vd::PostToMainFrame(vdxWM_GIT_UPDATE_REPOSITORIES, vd::PostedRecord::Data(new stGitUpdateRepositories{}));
+        if (fromDriveList && !justCopySavedList && !bAB) {
+            git.m_gitRepositories.SaveList(true);
+            if (HasMainFrame())
+                vd::PostToMainFrame(vdxWM_GIT_UPDATE_REP_COMBOBOXES, vd::PostedRecord::Data(new stPostMessageParams{}));
+        }
+        if ((walk.Has(sf::kExpandBranchItems) || walk.Has(sf::kBranchSearch)) && !navigateTo.empty())
+            target->NavigateToFile(navigateTo);
+        target->Invalidate();
         return 0;
-    if (walk.Has(sf::kPostUpdate) && HasMainFrame() && !bAB)
-        vd::PostToMainFrame(vdxWM_GIT_UPDATE_REPOSITORIES, vd::PostedRecord::Data(new stGitUpdateRepositories{}));
-    if (fromDriveList && !justCopySavedList && !bAB) {
-        git.m_gitRepositories.SaveList(true);
-        if (HasMainFrame())
-            vd::PostToMainFrame(vdxWM_GIT_UPDATE_REP_COMBOBOXES, vd::PostedRecord::Data(new stPostMessageParams{}));
-    }
-    if ((walk.Has(sf::kExpandBranchItems) || walk.Has(sf::kBranchSearch)) && !navigateTo.empty())
-        target->NavigateToFile(navigateTo);
-    target->Invalidate();
-    return 0;
+    });
 }
 
 namespace {

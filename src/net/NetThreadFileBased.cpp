@@ -1,9 +1,14 @@
 // The worker of one account connection: its queue, its loop, aborts, and the execution of each command.
 #include "net/NetThreadFileBased.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include <wx/intl.h>
 
 #include "foundation/services/MessageSink.h"
+#include "foundation/threads/ThreadFailure.h"
 #include "net/NetProtocolCurl.h"
 #include "net/ServerPath.h"
 
@@ -474,9 +479,30 @@ bool NetThreadFileBased::RunOperation(NET_THREAD_FILE_COMMAND_PARAMS& p)
     }
 }
 
+void NetThreadFileBased::RunAndDescribe(NET_THREAD_FILE_COMMAND_PARAMS& params, NetEventData& data)
+{
+    data.success_ = RunOperation(params);
+    data.iIntegrity_ = params.iIntegrity;
+    data.error_ = protocol_->GetErrorString();
+    if (data.success_)
+        data.errorBuffer_ = protocol_->GetErrorBuffer();
+    data.fileItemList_ = protocol_->GetFileItemList();
+    data.remotePath_ = protocol_->GetRemotePath();
+    data.remoteFilePath_ = protocol_->GetRemoteFilePath();
+    data.localPath_ = protocol_->GetLocalPath();
+    data.localFilePath_ = protocol_->GetLocalFilePath();
+    data.name_ = protocol_->GetName();
+    data.url_ = protocol_->GetUrl();
+    data.fetchedAddress_ = protocol_->GetFetchedAddress();
+    data.listedFolderAddress_ = protocol_->ListedFolderAddress();
+    data.fileItemType_ = protocol_->GetLinkType();
+    data.canceled_ = protocol_->GetCanceled();
+    data.features_ = protocol_->GetFeatures();
+}
+
 void NetThreadFileBased::ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params)
 {
-    auto* data = new NetEventData;
+    auto data = std::make_unique<NetEventData>();
     data->accountId_ = accountId_;
     data->registrantId_ = params.registrantId;
     data->operationId_ = params.operationId;
@@ -485,24 +511,11 @@ void NetThreadFileBased::ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params)
     data->iIntegrity_ = params.iIntegrity;
     if (!protocol_) {
         data->error_ = _("This kind of account cannot be reached.");
-    } else {
-        data->success_ = RunOperation(params);
-        data->iIntegrity_ = params.iIntegrity;
-        data->error_ = protocol_->GetErrorString();
-        if (data->success_)
-            data->errorBuffer_ = protocol_->GetErrorBuffer();
-        data->fileItemList_ = protocol_->GetFileItemList();
-        data->remotePath_ = protocol_->GetRemotePath();
-        data->remoteFilePath_ = protocol_->GetRemoteFilePath();
-        data->localPath_ = protocol_->GetLocalPath();
-        data->localFilePath_ = protocol_->GetLocalFilePath();
-        data->name_ = protocol_->GetName();
-        data->url_ = protocol_->GetUrl();
-        data->fetchedAddress_ = protocol_->GetFetchedAddress();
-        data->listedFolderAddress_ = protocol_->ListedFolderAddress();
-        data->fileItemType_ = protocol_->GetLinkType();
-        data->canceled_ = protocol_->GetCanceled();
-        data->features_ = protocol_->GetFeatures();
+    } else if (std::optional<std::string> failure =
+                   vd::FailureOf("remote worker", [&] { RunAndDescribe(params, *data); })) {
+        // The caller waits for this command's result: it fails, naming why, and the worker goes on to the next.
+        data->success_ = false;
+        data->error_ = _("The operation stopped on an internal error: ") + wxString::FromUTF8(*failure);
     }
     data->userData_ = params.userData;
     // A one-item batch names its item, for the callers that asked for one file or folder.
@@ -513,7 +526,7 @@ void NetThreadFileBased::ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params)
     }
     // A connection's result is its start folder's listing.
     const int id = params.command == ConnectCmd ? kortaID_NET_PROTOCOL_LIST : NetCmdToNetId(params.command);
-    vd::PostToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, id, vd::PostedRecord::Object(data));
+    vd::PostToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, id, vd::PostedRecord::Object(data.release()));
 }
 
 NetThreadFileBased* ThreadFactory(const ConnectionSettings& settings, wxEvtHandler* eventHandler)

@@ -136,6 +136,8 @@ public:
 protected:
     ExitCode Entry() override;
     void ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params);
+    // Runs the command on the protocol and fills its result from what the protocol was left with.
+    void RunAndDescribe(NET_THREAD_FILE_COMMAND_PARAMS& params, NetEventData& data);
 
 private:
     bool Queue(std::unique_ptr<NET_THREAD_FILE_COMMAND_PARAMS> params);

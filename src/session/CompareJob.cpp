@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -130,6 +131,7 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
         std::unique_ptr<vdxThread> thread;
         std::thread plain; // a worker of a process without the toolkit
         stConvertParams* params = nullptr;
+        std::exception_ptr failure;
     };
     // Inputs 1 to 3, then the Git base.
     std::array<Conversion, 4> conversions;
@@ -150,6 +152,7 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
                 p->btTables[p->nTables++] = table;
         p->pnThreadsCounter = &c.counter;
         p->pnThreadStatus = &c.status;
+        p->pFailure = &c.failure;
         p->pSession = &s;
         p->pTextFile = file;
         p->bOutputMode_ = bOutputMode;
@@ -202,6 +205,10 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
                 d.m_nUnloadedInputs |= static_cast<unsigned char>(1u << input);
         }
     }
+    // A read that threw ends the compare through the path's guard, which names it; every reader has ended.
+    for (const Conversion& c : conversions)
+        if (c.failure)
+            std::rethrow_exception(c.failure);
     return result;
 }
 
@@ -506,11 +513,11 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     return VD_COMPARE_DONE;
 }
 
-// Runs a text or Git path; an allocation that fails anywhere in it, or a step that throws, gives the compare up:
-// stopped, the views let read again, its tables and their temporary files dropped, no verdict, and the cause
-// said (with the notice for memory).
-template <class Path>
-int PathUnlessItFails(JobRun& run, Path&& path)
+// Runs a text, Git or table path; an allocation that fails anywhere in it, or a step that throws, gives the compare
+// up: stopped, the views let read again, the data it read dropped (`dropData`: tables and their temporary files),
+// no verdict, and the cause said (with the notice for memory).
+template <class Path, class DropData>
+int PathUnlessItFails(JobRun& run, Path&& path, DropData&& dropData)
 {
     vdCompareSession& s = run.session;
     int result = VD_COMPARE_OUT_OF_MEMORY;
@@ -528,7 +535,7 @@ int PathUnlessItFails(JobRun& run, Path&& path)
     }
     s.m_bForbidStatusUpdate = false;
     s.m_bCriticalSection = 0;
-    DropTables(s, *s.GetTextMode()->GetMTW());
+    dropData();
     s.m_sCompareError = error;
     return run.EndFailed(result);
 }
@@ -628,13 +635,15 @@ int compare(void* pParams, bool bDeleteParams)
     const bool folder = (params->iFlags & kFolderDriven) != 0;
     const bool git = korta_util::IsGitMode(d.GetCompareMode());
     if (korta_util::IsTableMode(d.GetCompareMode())) {
-        const int result = TablePath(run, outputMode);
+        const int result = PathUnlessItFails(
+            run, [&] { return TablePath(run, outputMode); },
+            [&] { d.GetTableMode()->m_TableWrapper.CloseAllTableData(); });
         if (run.ended || result != VD_COMPARE_DONE)
             return result;
     } else if (korta_util::IsTSModes(d.GetCompareMode(), 0) || git) {
-        const int result = PathUnlessItFails(run, [&] {
-            return git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder);
-        });
+        const int result = PathUnlessItFails(
+            run, [&] { return git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder); },
+            [&] { DropTables(s, *s.GetTextMode()->GetMTW()); });
         if (run.ended || result != VD_COMPARE_DONE)
             return result;
     }
@@ -647,6 +656,7 @@ void RegisterCompareJob()
     std::call_once(once, [] {
         vd::SetThreadBody(
             1, [](void* p) { return compare(p, true); },
-            [](void* p) { return static_cast<stCompareParams*>(p)->pSession; });
+            [](void* p) { return static_cast<stCompareParams*>(p)->pSession; },
+            [](void* p) { delete static_cast<stCompareParams*>(p); });
     });
 }

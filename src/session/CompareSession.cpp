@@ -654,7 +654,7 @@ std::wstring vdCompareSession::InternalCompareError(const std::wstring& why)
     return _("The comparison stopped on an internal error: ").ToStdWstring() + why;
 }
 
-// The worker's last resort, for a throw outside the job's text and Git paths (those end a throw as failed).
+// The worker's last resort, for a throw outside the job's text, Git and table paths (those end a throw as failed).
 void vdCompareSession::CompareWorkerFailed(const std::wstring& why)
 {
     SetInProgress(false, false, false);

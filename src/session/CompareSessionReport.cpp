@@ -1,6 +1,9 @@
 // vdCompareSession: the worker that writes a report while the session stays usable and its stop can reach it.
 #include "session/CompareSession.h"
 
+#include <optional>
+#include <string>
+
 #include <wx/defs.h>
 #include <wx/intl.h>
 #include <wx/thread.h>
@@ -8,6 +11,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/threads/MainThreadCalls.h"
+#include "foundation/threads/ThreadFailure.h"
 
 bool vdCompareSession::StartReportWorker(std::function<bool()> write)
 {
@@ -22,7 +26,10 @@ bool vdCompareSession::StartReportWorker(std::function<bool()> write)
         app->SetProgressStopData(GetSessionId(), 0);
     SetInProgress(true, false, false);
     m_reportWorker = std::thread([this, handler, write = std::move(write)] {
-        const bool written = write();
+        bool written = false;
+        // A writer that throws fails the report, naming why, rather than the process.
+        if (std::optional<std::string> failure = vd::FailureOf("report worker", [&] { written = write(); }))
+            m_sReportError = (_("The result could not be saved.") + "\n" + wxString::FromUTF8(*failure)).ToStdWstring();
         // A handler that goes first drops what is queued for it, so a closed window hears nothing.
         vd::CallOnMainThread(*handler, [this, written] { ReportWorkerEnded(written); });
     });

@@ -50,12 +50,19 @@ int ConvertThread(void* pThreadParams)
     vdTextCompareTarget* data = session->GetTextMode();
     CMainTextWrapper* mtw = data ? data->GetMTW() : nullptr;
     if (mtw && p->pTextFile && !session->m_bSessionClosed.load()) {
-        // A read that runs out of memory gives up the session's compare; the job sees the stop.
-        if (!vd::RunUnlessOutOfMemory(session->GetSessionId(), [&] {
-                for (int i = 0; i < p->nTables && result == 0 && !session->IsStopRequested(); ++i)
-                    result = FillTable(*mtw, p->btTables[i], *p->pTextFile, *p);
-            }))
-            result = kConvertOutOfMemory;
+        try {
+            // A read that runs out of memory gives up the session's compare; the job sees the stop.
+            if (!vd::RunUnlessOutOfMemory(session->GetSessionId(), [&] {
+                    for (int i = 0; i < p->nTables && result == 0 && !session->IsStopRequested(); ++i)
+                        result = FillTable(*mtw, p->btTables[i], *p->pTextFile, *p);
+                }))
+                result = kConvertOutOfMemory;
+        } catch (...) {
+            // Not thrown on: the job waits for this input's end, and ends the compare by what was thrown.
+            if (p->pFailure)
+                *p->pFailure = std::current_exception();
+            result = -1;
+        }
         if (result != 0 && p->pnThreadsCounter)
             *p->pnThreadsCounter = result;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 
 class CTextFile;
 class vdCompareSession;
@@ -16,6 +17,9 @@ struct stConvertParams {
     // Owned by the compare job, which reads them while the worker writes them.
     std::atomic<int>* pnThreadsCounter = nullptr; // 0 at start, the error code of a failed conversion
     std::atomic<int>* pnThreadStatus = nullptr;   // 100 when the body ends
+    // What the read threw, kept for the job to end its compare with once every input is done; the conversion
+    // itself then ends as failed.
+    std::exception_ptr* pFailure = nullptr;
     vdCompareSession* pSession = nullptr;
     CTextFile* pTextFile = nullptr;
     bool bOutputMode_ = false;

@@ -32,6 +32,7 @@
 #include "app/ui/FontSetupAhead.h"
 #include "app/ui/StartThread.h"
 #include "themes/ui/IconThemeAhead.h"
+#include "foundation/ui/ApplicationCalls.h"
 #include "foundation/ui/PointerCursorWalk.h"
 #include "app/ui/ProductPrompt.h"
 
@@ -206,8 +207,9 @@ private:
     VeldaneXFrame* m_main = nullptr;
     // Set once the main frame is gone for good: commands kept for it are then dropped.
     std::atomic<bool> m_bMainClosed = false; // also read by the instance channel's thread
-    // Requests that come before the main frame wait here for it, not on the event loop.
-    HandOverGate m_handOvers{[this](std::function<void()> work) { CallAfter(std::move(work)); }};
+    // Requests that come before the main frame wait here for it, not on the event loop; once it is there they go
+    // through the workers' one gate into the window thread (a request dropped at the exit is refused by its waiter).
+    HandOverGate m_handOvers{[](std::function<void()> work) { vd::CallOnApplication(std::move(work)); }};
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;

@@ -1,6 +1,10 @@
 // The worker of a find-duplicates search and its batches.
 #include "duplicates/ui/FDScanThread.h"
 #include "foundation/threads/MainThreadCalls.h"
+#include "foundation/threads/ThreadFailure.h"
+
+#include <optional>
+#include <string>
 
 wxDEFINE_EVENT(vdxEVTFD_SET_DATA_PTR, wxThreadEvent);
 
@@ -24,13 +28,20 @@ void vdxFDScanThread::RunIt()
 
 void vdxFDScanThread::Entry()
 {
-    DuplicateScan scan(m_criteria, m_control, this);
-    scan.SetRemoteSource(m_pRemote.get());
-    const bool completed = scan.Run();
+    bool completed = false;
+    DuplicateScanStats stats;
+    const std::optional<std::string> failure = vd::FailureOf("find duplicates scan", [&] {
+        DuplicateScan scan(m_criteria, m_control, this);
+        scan.SetRemoteSource(m_pRemote.get());
+        completed = scan.Run();
+        stats = scan.Stats();
+    });
     std::lock_guard<std::mutex> lock(m_mutex);
     m_batch.bFinished = true;
     m_batch.bCancelled = !completed;
-    m_batch.stats = scan.Stats();
+    m_batch.stats = stats;
+    if (failure)
+        m_batch.sFailure = wxString::FromUTF8(*failure);
     NotifyLocked();
     m_bFinished = true;
 }
@@ -48,6 +59,7 @@ FDScanBatch vdxFDScanThread::TakeBatch()
         m_batch.bFinished = true;
         m_batch.bCancelled = taken.bCancelled;
         m_batch.stats = taken.stats;
+        m_batch.sFailure = taken.sFailure;
     }
     return taken;
 }
@@ -56,8 +68,8 @@ void vdxFDScanThread::NotifyLocked()
 {
     if (m_bPosted)
         return;
-    m_bPosted = true;
-    vd::QueueOnMainThread(*m_pWindow, new wxThreadEvent(vdxEVTFD_SET_DATA_PTR));
+    // Not queued (the program is exiting): a later batch may try again.
+    m_bPosted = vd::QueueOnMainThread(*m_pWindow, new wxThreadEvent(vdxEVTFD_SET_DATA_PTR));
 }
 
 void vdxFDScanThread::OnNewGroup(const wxString& sKey, const stDupFileData& first, const stDupFileData& second)

@@ -28,6 +28,7 @@ struct FDScanBatch {
     bool bFinished = false;
     bool bCancelled = false;
     DuplicateScanStats stats; // when finished
+    wxString sFailure;        // what ended a search that threw (it is then cancelled)
 };
 
 // Posted to the window when a batch waits; the window takes it with TakeBatch.

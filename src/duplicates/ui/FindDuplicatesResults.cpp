@@ -108,7 +108,8 @@ void vdxFindDuplicatesDlg::OnEvtFDBatch(wxThreadEvent&)
         if (count)
             m_sSummary += "; " + wxString::Format(text, static_cast<unsigned long long>(count));
     if (batch.bCancelled)
-        m_sSummary = _("Search cancelled.");
+        m_sSummary = batch.sFailure.empty() ? _("Search cancelled.")
+                                            : _("The search stopped on an internal error: ") + batch.sFailure;
     m_pScanFolderThread.reset();
     OnSearchFinished(batch.bCancelled);
 }

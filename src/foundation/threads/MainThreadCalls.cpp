@@ -106,15 +106,16 @@ bool QueueUnderGate(std::unique_lock<std::mutex>& hold, wxEvtHandler& target, Ga
 
 bool QueueOnMainThread(wxEvtHandler& target, wxEvent* event)
 {
-    Gate& gate = TheGate();
-    std::unique_lock<std::mutex> hold(gate.lock);
-    if (!gate.open) {
-        hold.unlock(); // its drop may itself hand work on
-        delete event;
-        return false;
-    }
-    target.QueueEvent(event);
-    return true;
+    // Carried by a gated call, so that the answer tells whether it was queued (without an application object the
+    // toolkit deletes what it is handed) and the exit's close stops it as it stops calls. At its turn it is handled
+    // as the toolkit handles a queued event.
+    return CallOnMainThread(
+        target,
+        [&target, event] {
+            const std::unique_ptr<wxEvent> owned(event);
+            target.ProcessEvent(*owned);
+        },
+        [event] { delete event; });
 }
 
 bool CallOnMainThread(wxEvtHandler& target, std::function<void()> work, std::function<void()> dropped)

@@ -17,7 +17,8 @@ bool CallOnMainThread(wxEvtHandler& target, std::function<void()> work, std::fun
 // The same on a queue that is only safe to name while the gate is open (the application's own): `queue` is asked
 // for it under the gate's lock, and a null answer queues nothing.
 bool CallOnMainThread(wxEvtHandler* (*queue)(), std::function<void()> work, std::function<void()> dropped = {});
-// The event form, for events that do their work when handled: owns `event`, deleted when it is not queued.
+// The event form, for events that do their work when handled, under the same rules: owns `event`, deleted when it
+// is dropped. True only when it was queued.
 bool QueueOnMainThread(wxEvtHandler& target, wxEvent* event);
 
 // Whether queued work still runs: false once the exit has begun.

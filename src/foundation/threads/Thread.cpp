@@ -33,6 +33,7 @@ struct ThreadRow {
     Around around;
     vd::ThreadBody body = nullptr;
     vd::ThreadBlockSession sessionOf = nullptr;
+    vd::ThreadBlockDiscard discard = nullptr;
 };
 
 constexpr int kThreadTypes = 32;
@@ -102,6 +103,13 @@ std::optional<int> RunBody(const ThreadRow& row, void* params, std::string& why)
     return result;
 }
 
+// A block that a body owns goes with the worker when the body does not run for it.
+void DiscardUnrun(const ThreadRow& row, void* params)
+{
+    if (params && row.discard)
+        row.discard(params);
+}
+
 int NextSerial()
 {
     static std::atomic<int> last{0};
@@ -112,12 +120,13 @@ int NextSerial()
 
 namespace vd {
 
-void SetThreadBody(int type, ThreadBody body, ThreadBlockSession sessionOf)
+void SetThreadBody(int type, ThreadBody body, ThreadBlockSession sessionOf, ThreadBlockDiscard discard)
 {
     if (!ValidType(type) || g_rows[type].around == Around::Nothing)
         return;
     g_rows[type].body = body;
     g_rows[type].sessionOf = sessionOf;
+    g_rows[type].discard = discard;
 }
 
 bool HasThreadBody(int type) { return ValidType(type) && g_rows[type].body != nullptr; }
@@ -182,24 +191,38 @@ wxThread::ExitCode vdxThread::Entry()
     case Around::SessionMode:
         if (row.body && BlockSessionQualifies(row, m_pParams))
             RunBody(row, m_pParams, why);
+        else
+            DiscardUnrun(row, m_pParams);
         break;
     case Around::Compare:
         if (m_pParams && row.body && BlockSessionQualifies(row, m_pParams)) {
             const std::optional<int> result = RunBody(row, m_pParams, why);
-            if (!result)
-                TellCompareFailed(why);
-            ReportCompare(result.value_or(kCompareFailed));
+            EndCompare(why, [this, &result] { ReportCompare(result.value_or(kCompareFailed)); });
+        } else {
+            DiscardUnrun(row, m_pParams);
         }
         break;
     case Around::Binary:
         if (row.body) {
-            if (!RunBody(row, m_pParams, why))
-                TellCompareFailed(why);
-            ReportBinaryCompare();
+            RunBody(row, m_pParams, why);
+            EndCompare(why, [this] { ReportBinaryCompare(); });
         }
         break;
     }
     return nullptr;
+}
+
+template <class Report>
+void vdxThread::EndCompare(const std::string& why, Report report)
+{
+    // The name fits a string's own storage: naming the guard allocates nothing outside it.
+    const std::optional<std::string> lost = vd::FailureOf("compare report", [&] {
+        if (!why.empty())
+            TellCompareFailed(why);
+        report();
+    });
+    if (lost)
+        TellCompareFailed(*lost);
 }
 
 void vdxThread::TellCompareFailed(const std::string& why)

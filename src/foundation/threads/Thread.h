@@ -17,10 +17,15 @@ class SessionContext;
 using ThreadBody = int (*)(void* params);
 // The session a block names, for the types that run only for sessions in a text, table or Git mode.
 using ThreadBlockSession = SessionContext* (*)(void* params);
+// Frees a block its body would have freed, when the body does not run for it (its session left the modes the
+// type runs for before the worker got to it).
+using ThreadBlockDiscard = void (*)(void* params);
 
 // Fills the row of a thread type (1 to 31) with its body; the subsystem that owns the body calls
-// this at start-up. A null body empties the row; an empty row runs nothing.
-void SetThreadBody(int type, ThreadBody body, ThreadBlockSession sessionOf = nullptr);
+// this at start-up. A null body empties the row; an empty row runs nothing. `discard` is for a body that owns
+// its block; without one a block the body does not run for stays the starter's.
+void SetThreadBody(int type, ThreadBody body, ThreadBlockSession sessionOf = nullptr,
+                   ThreadBlockDiscard discard = nullptr);
 // Whether a body fills the row of a thread type: a worker of an empty row runs nothing and frees nothing.
 bool HasThreadBody(int type);
 
@@ -63,6 +68,11 @@ protected:
 private:
     void ReportCompare(int result);
     void ReportBinaryCompare();
+    // The end of a compare whose body ran: the session is told why when it threw (`why` not empty), then gets
+    // the completion `report` makes; a report that cannot be made (memory ran out for its record) ends the
+    // compare as failed instead, or the session would wait for it for good.
+    template <class Report>
+    void EndCompare(const std::string& why, Report report);
     // A compare's body threw: its session ends the compare as failed, naming why.
     void TellCompareFailed(const std::string& why);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -184,6 +186,38 @@ TEST(DirModes, ACompareWhoseWorkThrowsEndsAsFailedAndSaysWhy)
     vd::stRowCounts counts;
     vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts);
     EXPECT_EQ(counts.different, 1u);
+}
+
+// A side's listing that throws on its worker (here asking for an archive's password) stops the compare that waits for
+// it, which ends as failed naming what was thrown, never as a result missing that side's rows; the next compare runs.
+TEST(DirModes, AListingThatThrowsEndsTheCompareAsFailedAndSaysWhy)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"sub/f.txt", "one\n"}});
+    ASSERT_EQ(std::system(("cd '" + (dir / "a").string() + "' && zip -qr '" + (dir / "a.zip").string() + "' .").c_str()),
+              0);
+    CDirModes modes(nullptr, 0, 0);
+    modes.Session().View().SetRecursy(1);
+    modes.SetSidePath(1, (dir / "a").string() + "/");
+    modes.SetSidePath(2, (dir / "a.zip").string());
+    int ends = 0;
+    modes.m_onCompareEnd = [&ends](bool, directory_result_file_data*) { ++ends; };
+    modes.Session().ArchivePassword = [](int) -> wxString { throw std::runtime_error("no keyring"); };
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    EXPECT_EQ(modes.WaitForCompare(), 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(modes.LastCompareFailed());
+    EXPECT_EQ(modes.LastCompareFailure(), L"std::runtime_error: no keyring");
+    EXPECT_FALSE(modes.IsInProgress());
+    EXPECT_EQ(modes.Session().m_nFMSThreadsCounter.load(), 0);
+
+    modes.Session().ArchivePassword = nullptr;
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    EXPECT_FALSE(modes.LastCompareFailed());
+    vd::stRowCounts counts;
+    vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts);
+    EXPECT_EQ(counts.same, 1u);
 }
 
 // A listener that throws on hearing the end of a compare that finished is not told again, and the compare stands.

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/FolderOpModesHost.h"
+#include "folders/FolderOpRun.h"
 #include "folders/FolderResult.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
@@ -277,6 +280,33 @@ TEST(FolderDelete, TheSelectedRowsOfACompareAreQueuedAndDeleted)
     EXPECT_EQ(updated, 1);
     EXPECT_EQ(yes.m_sShortest[0], modes.GetSidePath(1));
     EXPECT_EQ(yes.m_pShortestItem, root);
+}
+
+// A run whose work throws on its worker (here the delete question) ends as failed with what it threw, for the
+// window to tell; nothing was deleted, and it never reads as a run that did its work.
+TEST(FolderDelete, ARunThatThrowsEndsAsFailedNamingWhy)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"gone.txt", "a"}});
+    vdtest::WriteTree(dir / "b", {{"gone.txt", "b"}});
+    CDirModes modes(nullptr, 0, 0);
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->pFirstFile, nullptr);
+    struct Throws : vdDirModesOpHost {
+        using vdDirModesOpHost::vdDirModesOpHost;
+        int AskToDelete(const wxString[3], const int[3], int&, bool) override { throw std::length_error("no room"); }
+    } host(modes);
+    auto del = modes.PrepareDelete(&host, {root->pFirstFile}, 0);
+    ASSERT_NE(del, nullptr);
+    wxString summary;
+    const vd::FolderOpOutcome outcome = vd::RunFolderOp(*del, vd::FolderOpKind::Delete, summary);
+    EXPECT_EQ(outcome.failure, L"std::length_error: no room");
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(outcome.bUpdated, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "a/gone.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "b/gone.txt"));
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "git/GitNamedRepository.h"
 #include "git/GitProcess.h"
 #include "git/GitText.h"
@@ -544,6 +546,23 @@ TEST_F(GitScan, WithoutGitTheSearchSaysSoAndWritesNothing)
     EXPECT_TRUE(target.items.empty());
     EXPECT_EQ(target.clears, 0);
     EXPECT_FALSE(fs::exists(vdgit::ToBytes(CGitRepositoriesList::ListFilePath())));
+    EXPECT_EQ(posts.Count(vdxWM_GIT_SET_REFRESH_BTN_STATE), 2); // disabled, then enabled again
+}
+
+// A search whose work throws (here the window's list refusing an item) tells the window why, once, gives the refresh
+// back and lets the window go.
+TEST_F(GitScan, ASearchWhoseWorkThrowsTellsWhyAndCountsItselfOut)
+{
+    const fs::path root = tree.path();
+    MakeRepo(root / "r1");
+    struct RefusingList : ScanRecorder {
+        int AddItem(const stGitListItem&) override { throw std::length_error("list full"); }
+    } target;
+    Scan(W(root), 0, target);
+    EXPECT_EQ(target.failures,
+              std::vector<std::wstring>{L"The search stopped on an internal error: std::length_error: list full"});
+    EXPECT_EQ(target.finished, 0);
+    EXPECT_EQ(target.ThreadCount(), 0);
     EXPECT_EQ(posts.Count(vdxWM_GIT_SET_REFRESH_BTN_STATE), 2); // disabled, then enabled again
 }
 

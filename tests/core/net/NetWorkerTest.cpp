@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -339,6 +340,31 @@ TEST_F(NetWorker, AnUploadOverAFileCutShortKeepsTheFile)
         EXPECT_EQ(Tree(c.folder), std::vector<std::string>{"kept.txt"});
     }
     korta::SetHostKeyQuestion(nullptr);
+}
+
+// A command whose run throws on the worker (here memory running out for the notice that a transfer ended) fails with
+// the reason, its caller hears its result, and the worker goes on with the next command.
+TEST_F(NetWorker, ACommandThatThrowsFailsNamingWhyAndTheNextOneRuns)
+{
+    LoopbackServer& server = SharedServer(Kind::Ftp);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    fs::create_directories(server.root / "thrown");
+    const fs::path source = local_.write("up.txt", "sent");
+    const RunningWorker running(SettingsFor(server, korta::ProtocolTypeFTP), &handler_);
+    events_.OnEvent([](const SeenEvent& e) {
+        if (e.id == korta::kortaID_NET_PROTOCOL_PROGRESS_END && e.operation == "op-thrown")
+            throw std::bad_alloc();
+    });
+    ASSERT_TRUE(running.worker->FileUploadStart("/thrown/up.txt", source.string(), "WIN", "op-thrown"));
+    ASSERT_TRUE(running.worker->ListStart("/thrown/", wxString(), wxString(), "WIN", "op-next"));
+    SeenEvent thrown, next;
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-thrown", thrown));
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-next", next));
+    events_.OnEvent(nullptr);
+    EXPECT_FALSE(thrown.success);
+    EXPECT_EQ(thrown.text, "The operation stopped on an internal error: std::bad_alloc: std::bad_alloc");
+    EXPECT_TRUE(next.success) << next.text;
+    EXPECT_EQ(next.items, 1u);
 }
 
 // Replacing a file keeps what the user set on it: its rights, and a link stays a link to the file it names.

@@ -76,8 +76,12 @@ public:
     // Reading an input tells the session its code page, from the thread that reads it.
     void SetCodePage(int pane, const korta_util::CVD_CPData&, bool) override
     {
-        std::lock_guard<std::mutex> lock(lock_);
-        readers[pane].insert(std::this_thread::get_id());
+        {
+            std::lock_guard<std::mutex> lock(lock_);
+            readers[pane].insert(std::this_thread::get_id());
+        }
+        if (onRead)
+            onRead(pane);
     }
     std::map<int, std::set<std::thread::id>> Readers()
     {
@@ -94,6 +98,8 @@ public:
     }
 
     void (*onInitAll)(HeadlessSession&) = nullptr;
+    // Runs on the reader of each input as it tells its code page.
+    void (*onRead)(int pane) = nullptr;
     std::vector<std::shared_ptr<vd::SendTicket>> unanswered;
     // Sees each progress text posted for the session while it is on top.
     void (*onStatus)(HeadlessSession&, const std::wstring&) = nullptr;

@@ -16,10 +16,12 @@
 #include <wx/aui/auibar.h>
 #include <wx/uiaction.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <thread>
 
 namespace vdtest {
@@ -175,6 +177,49 @@ TEST_F(MainFrameSessionCommands, TheStopToolEndsALongReportAfterTheRowsWrittenSo
         EXPECT_NE(text.find(c.early), std::string::npos);
         EXPECT_EQ(text.find(c.late), std::string::npos);
     }
+}
+
+// Passes every message on to the windows, but throws on the worker that posts the first progress text beginning with
+// a caption, as a report whose memory runs out midway does.
+class ThrowingSink : public vd::MessageSink {
+public:
+    explicit ThrowingSink(std::wstring caption) : caption_(std::move(caption)) { vd::InstallMessageSink(this); }
+    ~ThrowingSink() override { vd::InstallMessageSink(&vd::TheWindowMessageSink()); }
+    bool Post(vd::PostedMessage message) override
+    {
+        if (message.type == vdxEVT_WM_STATUS_BAR_WRITE && std::this_thread::get_id() != main_ && !thrown_.load() &&
+            static_cast<STATUSINFO*>(message.record.GetObject())->text_.rfind(caption_, 0) == 0) {
+            thrown_ = true;
+            throw std::bad_alloc();
+        }
+        return vd::TheWindowMessageSink().Post(std::move(message));
+    }
+    std::atomic<bool> thrown_{false};
+
+private:
+    const std::wstring caption_;
+    const std::thread::id main_ = std::this_thread::get_id();
+};
+
+// A report whose writing throws on the worker ends as a failed save, telling why once, and leaves the session idle.
+TEST_F(MainFrameSessionCommands, AReportThatThrowsOnItsWorkerIsToldAsNotSavedAndTheSessionIsIdle)
+{
+    const std::string lines = LinesPastTheProgressBound();
+    vdMDIChildFrame* s = Open({lines, lines});
+    ASSERT_NE(s, nullptr);
+    const std::string report = Write("thrown.txt", "");
+    std::filesystem::remove(report);
+    {
+        ThrowingSink sink(L"Save plain text result 25%");
+        TypeIntoFileChooser chooser(wxString::FromUTF8(report.substr(0, report.size() - 4)));
+        Command(ID_FILE_SAVE_RESULT);
+        ASSERT_TRUE(WaitForReport());
+        ASSERT_TRUE(sink.thrown_) << "the report never reached the step";
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !s->IsInProgress(); }));
+    ASSERT_EQ(yes_.messages.size(), 1u);
+    EXPECT_EQ(yes_.messages[0], L"The result could not be saved.\nstd::bad_alloc: std::bad_alloc");
+    EXPECT_TRUE(PumpUntil([&] { return (s->m_iGoButtonState & VD_GO_ABORT) == 0; }));
 }
 
 // The panes paint no rows while a report is written; what was uncovered meanwhile (the file chooser's place, a

@@ -63,7 +63,14 @@ TEST(MainThreadCalls, WithoutAnApplicationObjectNothingIsQueuedAndTheDropMayCall
 {
     EXPECT_IN_CHILD_PROCESS({
         struct Outcome {
-            std::atomic<bool> done{false}, queued{true}, dropReturned{false};
+            std::atomic<bool> done{false}, queued{true}, dropReturned{false}, eventQueued{true};
+            std::atomic<int> eventsDeleted{0};
+        };
+        // An event whose end is seen, for the event form's answer.
+        struct CountedEvent : wxThreadEvent {
+            explicit CountedEvent(std::atomic<int>& deleted) : deleted_(deleted) {}
+            ~CountedEvent() override { ++deleted_; }
+            std::atomic<int>& deleted_;
         };
         auto outcome = std::make_shared<Outcome>();
         auto target = std::make_shared<wxEvtHandler>();
@@ -74,6 +81,7 @@ TEST(MainThreadCalls, WithoutAnApplicationObjectNothingIsQueuedAndTheDropMayCall
                 vd::CallOnApplication([] {});
                 outcome->dropReturned = true;
             });
+            outcome->eventQueued = vd::QueueOnMainThread(*target, new CountedEvent(outcome->eventsDeleted));
             outcome->done = true;
         }).detach();
         const bool returned = PumplessWait([&] { return outcome->done.load(); });
@@ -81,6 +89,8 @@ TEST(MainThreadCalls, WithoutAnApplicationObjectNothingIsQueuedAndTheDropMayCall
         ASSERT_TRUE(returned) << "the drop ran under the gate's lock and hung on it";
         EXPECT_FALSE(outcome->queued) << "told queued when the toolkit had deleted the call";
         EXPECT_TRUE(outcome->dropReturned);
+        EXPECT_FALSE(outcome->eventQueued) << "the event form told queued when the toolkit had deleted the event";
+        EXPECT_EQ(outcome->eventsDeleted, 1);
     });
 }
 

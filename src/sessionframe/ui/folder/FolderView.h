@@ -560,7 +560,8 @@ private:
     void BindSyncControls();
     std::vector<directory_result_file_data*> SelectedFolderRows() const;
     std::unique_ptr<vdFolderOpFrameHost> MakeFolderOpHost(CDirModes& dm);
-    void FolderOpEnded(int iMode, int iResult, int bUpdated);
+    // The end of a folder operation's worker; `failure` is what it threw, when it did.
+    void FolderOpEnded(int iMode, int iResult, int bUpdated, const std::wstring& failure);
     void CompareFoldersAfresh();
     std::thread m_folderOp;
     std::unique_ptr<CDirMergeD3M> m_folderOpData;

@@ -18,6 +18,7 @@
 #include "config/SavedAnswers.h"
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
+#include "folders/FolderOpRun.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/compare/CompareMode.h"
@@ -35,6 +36,13 @@ namespace {
 constexpr int kRunMerge = 0;
 constexpr int kRunSync = 1;
 constexpr int kRunDelete = 2;
+
+vd::FolderOpKind KindOfRun(int mode)
+{
+    return mode == kRunDelete ? vd::FolderOpKind::Delete
+           : mode == kRunSync ? vd::FolderOpKind::Synchronise
+                              : vd::FolderOpKind::Merge;
+}
 
 } // namespace
 
@@ -199,17 +207,11 @@ void vdFolderView::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, bool b
 void vdFolderView::StartFolderOpThread(CDirMergeD3M* run, int mode)
 {
     m_folderOp = std::thread([this, run, mode] {
-        int bUpdated = 1, result = 0;
-        if (mode == kRunMerge) {
-            result = run->merge(run->m_ullTotalSize, bUpdated, nullptr);
-        } else if (mode == kRunDelete) {
-            int iUpdateResult = -1;
-            result = run->delete_files_or_folders(bUpdated, run->m_iSecureDelete, iUpdateResult, 0, nullptr);
-        } else {
-            result = CDirModes::RunSynchronization(*run, m_sFolderSyncSummary);
-        }
+        vd::FolderOpOutcome outcome = vd::RunFolderOp(*run, KindOfRun(mode), m_sFolderSyncSummary);
         // The window thread takes the outcome; a window gone by then drops the call with its queue.
-        vd::CallOnMainThread(m_frame, [this, mode, result, bUpdated] { FolderOpEnded(mode, result, bUpdated); });
+        vd::CallOnMainThread(m_frame, [this, mode, outcome = std::move(outcome)] {
+            FolderOpEnded(mode, outcome.result, outcome.bUpdated, outcome.failure);
+        });
     });
 }
 
@@ -225,7 +227,7 @@ void vdFolderView::EndFolderOp()
     m_frame.in_progress = false;
 }
 
-void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
+void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated, const std::wstring& failure)
 {
     if (!m_folderOp.joinable())
         return; // the session ended the run itself
@@ -251,6 +253,10 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
     // Nothing runs any more: the switch and the rule controls come back, Cancel has nothing to stop.
     m_bSyncChkBoxEnable = true;
     SettleSyncState();
+    // A run that threw says so once, in the product's box, as a failed compare of the session does.
+    if (!failure.empty())
+        vd::GetPrompt().MessageBox(vd::FolderOpFailureText(failure).ToStdWstring(), _("Veldane").ToStdWstring(),
+                                   wxOK | wxICON_ERROR | wxCENTRE);
     vdSessionDetails& d = *Record();
     vdSessionHost* host = GetSessionHost();
     if (iMode == kRunSync) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -253,6 +254,23 @@ TEST_F(ThreadTest, ABodyThatThrowsStillEndsItsCompareOrSignal)
         }
         if (c.type == 4)
             done->Wait(); // hangs the test, were the signal skipped
+    }
+}
+
+// The completion report is made after the body: when memory runs out for it (its record, its post), the session
+// still ends the compare, as failed, naming why, instead of waiting for a report that never comes.
+TEST_F(ThreadTest, ACompletionReportThatCannotBeMadeEndsTheCompareAsFailed)
+{
+    for (const int type : {1, 3}) {
+        SCOPED_TRACE(type);
+        SessionWithWindow session(VD_MODE_TEXT);
+        int binaryBlock = 0;
+        vd::SetHeadlessReceiver([](vd::PostedMessage&& m) {
+            if (m.type == vdxEVT_THREAD_COMPLETED_EVENT)
+                throw std::bad_alloc();
+        });
+        RunToEnd(type, type == 1 ? static_cast<void*>(&session) : &binaryBlock, &session);
+        EXPECT_EQ(session.failures, std::vector<std::wstring>{L"std::bad_alloc: std::bad_alloc"});
     }
 }
 
