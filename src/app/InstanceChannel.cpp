@@ -247,6 +247,16 @@ Heard ReadByte(int fd, char& byte, Clock::time_point deadline)
 
 } // namespace
 
+bool IsInstanceListening(const wxString& sServiceName)
+{
+    const int fd = ConnectTo(sServiceName);
+    if (fd < 0)
+        return false;
+    const bool ours = PeerIsUs(fd);
+    ::close(fd);
+    return ours;
+}
+
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request)
 {
     const int fd = ConnectTo(sServiceName);

@@ -48,6 +48,8 @@ bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request);
 // listener runs as another user, or it refused the request or went away without answering; a listener that does
 // not answer within that time counts as having it.
 bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request);
+// Whether an instance of this user listens at the path now.
+bool IsInstanceListening(const wxString& sServiceName);
 
 // Work handed to the main thread before the program has a window for it is parked here, never posted again and
 // again: the toolkit's pending-work pass runs until nothing is left, so work that re-posts itself would spin under

@@ -8,6 +8,7 @@
 
 #include "config/Config.h"
 #include "foundation/files/UserFolders.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/system/SiblingPrograms.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
@@ -16,6 +17,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using korta_util::IsRegularFileAt;
 
 // "yes" or "no" in the global configuration decides; anything else leaves the stored value.
 bool Decide(const std::wstring& value, bool stored, int& explicitFlag)
@@ -41,12 +44,6 @@ std::vector<std::wstring> Folders(const wxArrayString& names)
     for (const wxString& name : names)
         folders.push_back(name.ToStdWstring());
     return folders;
-}
-
-bool IsFile(const std::wstring& path)
-{
-    std::error_code ec;
-    return fs::is_regular_file(vdgit::ToBytes(path), ec);
 }
 
 std::wstring GlobalValue(CGitWrapper& git, const wchar_t* key)
@@ -101,7 +98,7 @@ void CGitWrapper::LoadGitOptions(bool bWithWindows)
     store.SetFoundGitPaths(found);
     if (folder.empty() || m_bGit)
         return;
-    if (!IsFile(folder + L"/git")) {
+    if (!IsRegularFileAt(folder + L"/git")) {
         SetGitFolder(std::wstring(), nullptr);
         return;
     }
@@ -154,7 +151,7 @@ bool CGitWrapper::PrepareFirstGitRun(bool bWithWindows)
     m_bGitFirstDetect = false;
     std::error_code ec;
     if (const std::wstring folder = GitFolder();
-        !folder.empty() && fs::is_directory(vdgit::ToBytes(folder), ec) && IsFile(folder + L"/git")) {
+        !folder.empty() && fs::is_directory(vdgit::ToBytes(folder), ec) && IsRegularFileAt(folder + L"/git")) {
         if (m_sGitName.empty())
             m_sGitName = GlobalValue(*this, L"user.name");
         if (m_sGitEmail.empty())

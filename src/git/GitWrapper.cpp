@@ -10,6 +10,7 @@
 #include <wx/arrstr.h>
 
 #include "foundation/files/UserFolders.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/system/SiblingPrograms.h"
 #include "git/GitArguments.h"
 #include "git/GitNamedRepository.h"
@@ -23,17 +24,12 @@ namespace {
 
 using vdgit::FromBytes;
 using vdgit::ToBytes;
+using korta_util::IsRegularFileAt;
 
 bool IsFolder(const std::wstring& path)
 {
     std::error_code ec;
     return fs::is_directory(fs::path(ToBytes(path)), ec);
-}
-
-bool IsFile(const std::wstring& path)
-{
-    std::error_code ec;
-    return fs::is_regular_file(fs::path(ToBytes(path)), ec);
 }
 
 std::wstring TrimSeparators(std::wstring path)
@@ -48,7 +44,7 @@ std::wstring RunFolder(std::wstring path, bool bCorrectPath)
 {
     if (!bCorrectPath || path.empty())
         return path;
-    if (IsFile(path))
+    if (IsRegularFileAt(path))
         path = FromBytes(fs::path(ToBytes(path)).parent_path().string());
     const std::wstring trimmed = TrimSeparators(path);
     const std::size_t slash = trimmed.find_last_of(L'/');
@@ -91,9 +87,9 @@ std::wstring CGitWrapper::GetGitFullPath(bool bSetIfEmpty, const std::wstring& t
         result = TrimSeparators(gitPath) + L"/";
     if (toolName == L"git")
         return result + toolName;
-    if (IsFile(result + toolName))
+    if (IsRegularFileAt(result + toolName))
         return result + toolName;
-    if (!gitPath.empty() && IsFile(result + L"../bin/" + toolName)) {
+    if (!gitPath.empty() && IsRegularFileAt(result + L"../bin/" + toolName)) {
         const std::wstring parent = FromBytes(fs::path(ToBytes(TrimSeparators(gitPath))).parent_path().string());
         return parent + L"/bin/" + toolName;
     }
@@ -167,7 +163,7 @@ int CGitWrapper::InvokeGit(std::wstring& sOutput, const std::vector<std::wstring
         return 0;
     }
     const std::wstring git = GetGitFullPath(true, L"git");
-    if (git.empty() || (git.find(L'/') != std::wstring::npos && !IsFile(git))) {
+    if (git.empty() || (git.find(L'/') != std::wstring::npos && !IsRegularFileAt(git))) {
         if (pError)
             *pError = L"Git was not found.";
         return 0;
@@ -229,7 +225,7 @@ int CGitWrapper::InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFi
         return InvokeGit(sOutput, args, sPath, false, pError, true, false, nullptr, nullptr);
     const std::wstring tool = GetGitFullPath(true, toolFileName);
     const std::optional<std::vector<std::string>> encoded = vdgit::EncodeArguments(args);
-    if (tool.empty() || !IsFile(tool) || !encoded)
+    if (tool.empty() || !IsRegularFileAt(tool) || !encoded)
         return 0;
     std::vector<std::string> argv{ToBytes(tool)};
     argv.insert(argv.end(), encoded->begin(), encoded->end());

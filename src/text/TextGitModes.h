@@ -68,6 +68,13 @@ public:
     // brings the merged text up to date on the session's worker, so the next step waits for its end. False when
     // no step started: every conflict holds the side, or the session cannot take one now.
     bool TakeGitSideForAllStep(bool bSideA);
+    // Undo of a Git conflict session: the side most recently taken in or out (by its box or a take-all step) is
+    // put back as it was, as a click on that box would; the merged text is brought up to date on the session's
+    // worker. False when nothing is left to take back or the session cannot take a side now.
+    bool UndoLastGitTake();
+    bool CanUndoGitTake() const { return !m_takes.empty(); }
+    // The merged text was built again from Git's files: no side taken is left to take back.
+    void ForgetGitTakes() { m_takes.clear(); }
     // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
     // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
     bool SaveGitResult(bool bAsk);
@@ -106,8 +113,15 @@ public:
 private:
     // What the version worker is to write, from the selectors; false when one of them cannot tell.
     bool MakeGitVersionsRequest(unsigned uiComboId, stGitVersionsRequest& request);
-    void MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode);
+    // Toggles the side; true when the merged text changed and its update started.
+    bool MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode);
 
     // The controller owns the component, so it outlives it.
     CTextModes& m_tm;
+    // The sides taken in or out, oldest first, by block number and side (A: pane 1), for Undo to take back.
+    struct GitTake {
+        unsigned resultNum;
+        bool sideA;
+    };
+    std::vector<GitTake> m_takes;
 };

@@ -135,30 +135,56 @@ void CTextGitModes::MergeRightToLeftGit(stGitCheckBoxData& gitCheckBoxData, int 
     MergeGitSide(false, gitCheckBoxData, merge_mode);
 }
 
-void CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode)
+bool CTextGitModes::UndoLastGitTake()
+{
+    if (m_takes.empty() || !m_tm.m_pResult12 || m_tm.m_pParentSession->IsInProgress())
+        return false;
+    const GitTake take = m_takes.back();
+    const ChangeInfoInterface* block = m_tm.m_pResult12->GetResultByNum(static_cast<int>(take.resultNum));
+    const stGitChange* git = block ? block->GitChange() : nullptr;
+    if (!git) {
+        m_takes.pop_back();
+        return false;
+    }
+    stGitCheckBoxData box;
+    box.uiResultNum_ = take.resultNum;
+    box.ullTimeId_ = git->ullTimeId_;
+    box.bMerged_ = (git->uiFlags_ & (take.sideA ? kGitSideAInResult : kGitSideBInResult)) != 0;
+    const std::size_t takes = m_takes.size(), marks = m_tm.m_editUndo.Items().size();
+    if (!MergeGitSide(take.sideA, box, 0))
+        return false;
+    // The toggle back is no step of its own to take back: it goes with the step it undid.
+    m_takes.resize(takes - 1);
+    while (m_tm.m_editUndo.Items().size() > marks && m_tm.m_editUndo.TakeMergeMarker()) {
+    }
+    return true;
+}
+
+bool CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode)
 {
     vdSessionDetails* d = m_tm.Details();
     if (!d || !m_tm.m_pResult12)
-        return;
+        return false;
     vd::stTextFrameState& state = m_tm.m_pParentSession->TextState();
     const bool git = bLeftToRight ? d->GetCompareMode() == VD_MODE_GIT : m_tm.m_pParentSession->IsGitMode(0) != 0;
     // While a compare runs, the update after the merge could not run: the merged text would change under
     // rows and boxes that no longer show it. Nothing is taken until the compare is done.
     if (state.m_bEditing || !git || m_tm.m_pParentSession->IsInProgress())
-        return;
+        return false;
     int missingLeft = 0, missingRight = 0;
     ChangeInfoInterface* found =
         m_tm.m_pResult12->GetResultByNum(static_cast<int>(box.uiResultNum_), &missingLeft, &missingRight);
     if (!found)
-        return;
+        return false;
     stChangeInfoTemp block;
     found->SetDataToChi(block);
     m_tm.SetNavigator(d->GetCompareMode(), m_tm.m_nViewMode);
     m_tm.SetMerge3Mode();
     CMerge3Mode* merge = m_tm.GetMerge3Mode(1);
     if (!merge)
-        return;
+        return false;
     state.m_bSaveFileSecond = 0;
+    const std::size_t marks = m_tm.m_editUndo.Items().size();
     const unsigned char side = bLeftToRight ? 0 : 1;
     const bool empty = found->IsBlockEmpty(side);
     const wxInt64 first = bLeftToRight ? block.From0 : block.From1;
@@ -199,7 +225,7 @@ void CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int 
         merge->SetLeftToRight(bLeftToRight);
         if (!merge->ConvertToReal(merge_mode)) {
             merge->reset();
-            return;
+            return false;
         }
         merge->m_iDestFrameNum = 3;
         merge->m_pDestFile = m_tm.m_pF3.get();
@@ -207,7 +233,7 @@ void CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int 
         m_tm.SetNeedScrollData(true, true);
         if (!merge->MergeFiles(static_cast<unsigned char>(merge_mode))) {
             merge->reset();
-            return;
+            return false;
         }
     } else {
         m_tm.SetNeedScrollData(true, true);
@@ -224,9 +250,14 @@ void CTextGitModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int 
     m_tm.m_bConvertorEnabled = 0;
     m_tm.m_bGitResultChanged = true;
     const long count = box.bMerged_ ? static_cast<long>(added) : (last >= first && !empty ? last - first + 1 : 0);
+    // Every take stands in the edit steps, so that Undo takes back edits and takes in the order they came.
+    if (marks == m_tm.m_editUndo.Items().size())
+        m_tm.Editing().AddMergeUndoEntry(3);
+    m_takes.push_back({box.uiResultNum_, bLeftToRight});
     // Only the taken block is brought up to date; nothing is compared again.
     m_tm.Compare(0, 0, 0, kCompareGitCheckBox, static_cast<long>(offset), count, 3, box.uiResultNum_, !box.bMerged_,
                  bLeftToRight, true);
+    return true;
 }
 
 bool CTextGitModes::SaveGitResult(bool bAsk)

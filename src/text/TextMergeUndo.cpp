@@ -15,6 +15,7 @@
 #include "model/Result.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
+#include "text/TextGitModes.h"
 #include "textview/Navigation.h"
 
 namespace {
@@ -29,6 +30,7 @@ void CTextMergeUndo::InitUndoRedo()
     vd::TextSessionContext* context = m_tm.m_pParentSession ? m_tm.m_pParentSession->GetTextContext() : nullptr;
     m_tm.m_pUndoRedo = std::make_unique<CUndoRedo>(context);
     m_tm.m_bEditUndo1 = m_tm.m_bEditUndo2 = 0;
+    m_tm.Git().ForgetGitTakes();
 }
 
 int& CTextMergeUndo::UndoCounter(unsigned char code)
@@ -131,6 +133,9 @@ int CTextMergeUndo::GetRLUndo(int nViewMode) const
 
 int CTextMergeUndo::TestUndoEnable() const
 {
+    // A Git conflict session's steps are its check boxes' takes, kept apart from the merge store.
+    if (m_tm.IsGit())
+        return m_tm.Git().CanUndoGitTake() ? 1 : 0;
     return m_tm.m_nViewMode == VD_VIEW_PAIR12 ? m_tm.m_bEditUndo1 : m_tm.m_bEditUndo2;
 }
 
@@ -144,6 +149,10 @@ void CTextMergeUndo::EditMergeUndoRedo(unsigned char, bool, bool)
         return;
     // Merges move lines under the undone edits: they cannot be done again.
     m_tm.m_editRedo.Clear();
+    if (m_tm.IsGit()) {
+        m_tm.Git().UndoLastGitTake();
+        return;
+    }
     if (!m_tm.m_pUndoRedo)
         return;
     const unsigned char code = m_tm.m_pUndoRedo->GetFrame();
@@ -280,6 +289,7 @@ void CTextMergeUndo::ToOriginal()
         m_tm.SetNeedScrollData(false, false);
         // Its merge steps are recorded against the merged pane.
         m_tm.m_bEditUndo2 = 0;
+        m_tm.Git().ForgetGitTakes();
         m_tm.Editing().RemoveUndoLines(3);
         m_tm.reload(1, 0, kCompareFull, -1, -1, 255);
     } else {

@@ -430,6 +430,10 @@ bool VeldaneXApp::ProcessMultipleInstances(const wxString& sServiceName)
             return false;
         }
     }
+    // A run git starts ends with its one session: it leaves the channel to the instance that listens already,
+    // which would lose it for good when this run ends and removes the name.
+    if (m_cmdState.m_bForceMultipleInstancesGit && IsInstanceListening(sServiceName))
+        return true;
     // This instance becomes (or stays) the one later invocations reach.
     m_server =
         std::make_unique<InstanceChannelServer>([this](const InstanceRequest& r) { return OnChannelRequest(r); });

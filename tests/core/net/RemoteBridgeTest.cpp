@@ -682,8 +682,9 @@ TEST_P(RemoteBridgeOn, ASavesRightsAndLinkCheckComeFromTheFileSavedNotItsTwin)
             EXPECT_FALSE(fs::is_symlink(top / c.saved));
             EXPECT_EQ(fs::status(top / c.saved).permissions() & fs::perms::mask, c.savedRights)
                 << "the twin's rights";
-            if (!twinIsLink)
+            if (!twinIsLink) {
                 EXPECT_EQ(fs::status(top / c.twin).permissions() & fs::perms::mask, c.twinRights);
+            }
         }
     }
 }

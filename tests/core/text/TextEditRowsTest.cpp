@@ -489,9 +489,10 @@ TEST_F(TextEditRows, AWholeRebuildAfterEditsAnywhereInALineShowsEveryLineOnce)
                 const std::string rows = Rows(s.tm);
                 w.UpdateMaps(-1, -1);
                 // Three-way related rows are laid out once per edit and still move at a further rebuild.
-                if (o.mode == VD_MODE_TEXT)
+                if (o.mode == VD_MODE_TEXT) {
                     ASSERT_EQ(Rows(s.tm), rows) << o.name << ", seed " << seed << ", edit " << step << ": " << what
                                                 << ": the rows stand still";
+                }
             });
         }
     }

@@ -275,6 +275,9 @@ TEST_F(GitToolProcess, DifftoolStartsTheProgramOnTheVersionAndTheWorkingFile)
     EXPECT_EQ(CloseAndFinish(program, shell), 0) << readBytes(io_ / "tool.err");
     EXPECT_EQ(HandedOver(), 0) << "the compare went to the running instance";
     EXPECT_EQ(readBytes(repo_ / "file.txt"), "changed\n") << "a diff saves nothing over the working file";
+    // The tool's run has ended: later invocations still reach the instance that was running before it.
+    EXPECT_TRUE(SendToRunningInstance(home_.Service(), InstanceRequest{kIPCCopyData, repo_.path().string(), {}}));
+    EXPECT_EQ(HandedOver(), 1);
 }
 
 TEST_F(GitToolProcess, MergetoolStartsTheProgramOnTheThreeVersionsAndTheResult)
@@ -455,6 +458,8 @@ TEST_F(GitToolProcess, ARunGitStartsLeavesTheUsersLastSessions)
         Finish(program, shell);
     }
     expectKept("the merge tool, saved");
+    // A conflicted file's run hands over to a running instance like any other: with none, it is the program's own.
+    running_.Close();
     closedRun(ProgramPath() + " -gitc file.txt");
     expectKept("a conflicted file");
 }

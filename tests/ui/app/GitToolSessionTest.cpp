@@ -24,6 +24,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
+#include "text/TextGitModes.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "model/Result.h"
@@ -455,6 +456,61 @@ TEST_F(GitToolSession, UndoAllMergesTakesTheMergedTextBack)
     EXPECT_EQ(s->GetTextModes()->Git().GetGitConflitsCount(), 1) << "the conflict waits for a choice again";
     EXPECT_EQ(s->GetTextModes()->m_bEditUndo2, 0) << "no merge step of the merged pane is left";
     EXPECT_EQ(readBytes(merged), "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> other\nd\ne\n");
+}
+
+// Undo takes back one side at a time, newest first, as the toolbar offers once a side is taken: the merged text
+// and the boxes come back step by step, and what is saved afterwards is what the boxes then say.
+TEST_F(GitToolSession, UndoTakesBackTheSidesTakenOneAtATime)
+{
+    const std::string ours = Write("f_LOCAL.txt", "a\nb\nours line\nd\n");
+    const std::string theirs = Write("f_REMOTE.txt", "a\nb\ntheirs line\nd\ne\n");
+    const std::string base = Write("f_BASE.txt", "a\nb\nc\nd\n");
+    const std::string conflicted = "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> other\nd\ne\n";
+    const std::string merged = Write("f.txt", conflicted);
+    vdMDIChildFrame* s =
+        StartedFromCommandLine({"-gitm", ours, theirs, base, merged, "-title1", "LOCAL", "-title2", "REMOTE"});
+    ASSERT_NE(s, nullptr);
+    CTextGitModes& git = s->GetTextModes()->Git();
+    const auto conflict = static_cast<unsigned>(s->GetTextModes()->GetResult12()->GetList()->ResultNumber());
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO)) << "nothing is taken yet";
+    const auto take = [&](bool sideA) {
+        stGitCheckBoxData box;
+        box.uiResultNum_ = conflict;
+        box.bMerged_ = git.IsGitSideMerged(conflict, sideA);
+        if (sideA)
+            git.MergeLeftToRightGit(box, 0);
+        else
+            git.MergeRightToLeftGit(box, 0);
+        return WaitForCompare(Page(0));
+    };
+    const auto undo = [&] {
+        s->m_bComparisonCompleted = false;
+        Command(ID_MERGE_UNDO);
+        return WaitForCompare(Page(0));
+    };
+    ASSERT_TRUE(take(true));
+    ASSERT_TRUE(take(false));
+    ASSERT_EQ(Lines(s, 3), (Texts{"a", "b", "ours line", "theirs line", "d", "e"}));
+    for (int id : {ID_MERGE_UNDO, ID_MERGE_UNDO_TB})
+        EXPECT_TRUE(Enabled(id)) << id;
+
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(Lines(s, 3), (Texts{"a", "b", "ours line", "d", "e"})) << "the newest take goes first";
+    EXPECT_TRUE(git.IsGitSideMerged(conflict, true));
+    EXPECT_FALSE(git.IsGitSideMerged(conflict, false));
+    EXPECT_TRUE(Enabled(ID_MERGE_UNDO)) << "the older take is left";
+
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(Lines(s, 3), (Texts{"a", "b", "d", "e"}));
+    EXPECT_FALSE(git.IsGitSideMerged(conflict, true));
+    EXPECT_EQ(git.GetGitConflitsCount(), 1) << "the conflict waits for a choice again";
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO)) << "nothing is left to take back";
+    EXPECT_EQ(readBytes(merged), conflicted) << "nothing was saved";
+
+    ASSERT_TRUE(take(false));
+    RecordingPrompt yes(wxID_YES);
+    ASSERT_TRUE(git.SaveGitResult(true));
+    EXPECT_EQ(readBytes(merged), "a\nb\ntheirs line\nd\ne\n");
 }
 
 // Git's merged file without markers (the tool started on a file already merged, or by hand): the session

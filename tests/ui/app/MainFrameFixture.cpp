@@ -120,8 +120,9 @@ void MainFrameTest::SaveAsAnswering(const wxString& typed, int answer, const std
         ASSERT_EQ(chooser.shown, 1);
         ASSERT_EQ(prompt.asked, failedEnd.empty() ? 1 : 2) << "nothing was said before the file was written";
         EXPECT_TRUE(endsWith(prompt.messages.front(), askedEnd)) << wxString(prompt.messages.front()).ToStdString();
-        if (!failedEnd.empty())
+        if (!failedEnd.empty()) {
             EXPECT_TRUE(endsWith(prompt.messages.back(), failedEnd)) << wxString(prompt.messages.back()).ToStdString();
+        }
     }
     Pump();
 }

@@ -56,15 +56,15 @@ void vdTextView::Undo(bool bAll)
 {
     CTextModes* tm = m_frame.GetTextModes();
     const int mode = m_frame.GetCompareMode();
-    // A Git session's merged text is taken back whole, never step by step.
-    if (!tm || !Record() || !(IsPlainText(mode) || (bAll && mode == VD_MODE_GIT)))
+    // A Git session's steps are the sides its check boxes took in or out.
+    if (!tm || !Record() || !(IsPlainText(mode) || mode == VD_MODE_GIT))
         return;
     if (bAll) {
         tm->MergeUndo().ToOriginal();
         return;
     }
     // A merge taken back takes its merged block with it; an edit taken back leaves the blocks alone.
-    if (CanUndo() && !tm->Editing().NextUndoIsEdit())
+    if (IsPlainText(mode) && CanUndo() && !tm->Editing().NextUndoIsEdit())
         m_MergedList.SetUndoOperation(true);
     tm->MergeUndo().EditMergeUndoRedo(0, true, false);
 }
@@ -72,7 +72,8 @@ void vdTextView::Undo(bool bAll)
 bool vdTextView::CanUndo()
 {
     CTextModes* tm = m_frame.GetTextModes();
-    if (!tm || !Record() || m_frame.m_bSessionClosed || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0))
+    const int mode = m_frame.GetCompareMode();
+    if (!tm || !Record() || m_frame.m_bSessionClosed || !(IsPlainText(mode) || mode == VD_MODE_GIT))
         return false;
     const vdSessionDetails& d = *Record();
     return (tm->MergeUndo().TestUndoEnable() || tm->Editing().NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&

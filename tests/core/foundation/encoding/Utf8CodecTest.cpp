@@ -112,8 +112,9 @@ TEST(Utf8Codec, TheStrictCheckTakesWhatTheStrictDecoderTakes)
         std::wstring decoded;
         EXPECT_EQ(vd::IsStrictUtf8(c.bytes), c.strict);
         EXPECT_EQ(vd::DecodeUtf8Strict(c.bytes, decoded), c.strict);
-        if (!c.bytes.empty())
+        if (!c.bytes.empty()) {
             EXPECT_EQ(vd::StrictUtf8SequenceLength(c.bytes.data(), c.bytes.size(), 0), c.firstLength);
+        }
     }
     std::mt19937 random(133);
     const unsigned char pool[] = {'a', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0,

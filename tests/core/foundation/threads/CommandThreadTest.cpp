@@ -243,9 +243,11 @@ TEST_F(CommandThread, ACommandThatThrowsEndsAsFailedAndTheNextStillRuns)
     EXPECT_EQ(target.Executed(), (std::vector<std::string>{"throw", "b"}));
     EXPECT_EQ(owner.Trace(),
               (std::vector<std::string>{kRegister, Start("throw"), End("throw"), Start("b"), End("b"), kExit}));
-    for (const Notice& n : owner.Notices())
-        if (n.id == korta::kortaID_THREAD_COMMAND_END_EVENT)
+    for (const Notice& n : owner.Notices()) {
+        if (n.id == korta::kortaID_THREAD_COMMAND_END_EVENT) {
             EXPECT_EQ(n.success, n.operation == "b") << n.operation;
+        }
+    }
 }
 
 TEST_F(CommandThread, AbortOfAQueuedOperationDropsOnlyItsFirstCommand)
