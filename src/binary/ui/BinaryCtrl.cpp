@@ -141,7 +141,16 @@ void vdxBinaryCtrl::UpdateVertBar()
 
 void vdxBinaryCtrl::UpdateHorzBar(int position)
 {
-    SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), HorzRange());
+    const int range = HorzRange(), room = GetClientSize().GetWidth();
+    // Rows that became narrower (fewer offset digits, other glyphs on show) or a view that became wider: rows
+    // scrolled to their old end would leave a blank strip on the right, so they move back to their end. A step
+    // with neither keeps its own stop, which may show the last character whole past the measured end.
+    const bool narrowed = range < GetScrollRange(wxHORIZONTAL) || room > GetScrollThumb(wxHORIZONTAL);
+    if (narrowed && m_scroll.ClampHorz(range, room)) {
+        position = std::min(position, -m_scroll.LastX());
+        Refresh(false);
+    }
+    SetScrollbar(wxHORIZONTAL, position, room, range);
 }
 
 void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
