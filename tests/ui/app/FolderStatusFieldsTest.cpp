@@ -10,6 +10,7 @@
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "folders/DirModes.h"
+#include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "session/SessionDetails.h"
@@ -48,8 +49,9 @@ protected:
     }
 };
 
-// After each step the bar shows what a click on the row picked now would show: its state, the filters, the rows
-// shown and the verdict; a row gone leaves no state of it behind.
+// After each step the bar shows at once what a click on the row picked now would show, the rows the filter shows
+// and the verdict; a row gone leaves no state of it behind. Only the differing rows are shown, so that the
+// count changes with each step.
 TEST_F(FolderStatusFields, ACopyOrADeleteTellsThePickedRowAndTheCountsAtOnce)
 {
     const std::string a = Tree("a", {{"changed.txt", "left bytes"}, {"only-left.txt", "L"}, {"same.txt", "s"}});
@@ -57,45 +59,52 @@ TEST_F(FolderStatusFields, ACopyOrADeleteTellsThePickedRowAndTheCountsAtOnce)
     vdMDIChildFrame* f = OpenTrees({a, b});
     ASSERT_NE(f, nullptr);
     frame_->Raise();
+    Command(ID_VIEW_DIFFERENCES);
+    Pump();
+    ASSERT_EQ(Shown()[3], "Number of lines = 3");
     CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     const struct {
         const char* name;
         const char* row;
         std::function<void()> step;
+        const char* count;
+        const char* verdict;
     } steps[] = {
         {"a copy to the other side", "changed.txt",
          [&] {
              RecordingPrompt yes(wxID_YES);
              ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
-         }},
+         },
+         "Number of lines = 2", "Different"},
         {"a delete", "only-left.txt",
          [&] {
              DeletePromptAnswers answers({{0, kDeletePromptYes}});
              ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
              ASSERT_EQ(answers.shown, 1);
              ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
-         }},
+         },
+         "Number of lines = 1", "Matching"},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.name);
+        // Past the toolkit's double-click time: a click where the last one was would open the row.
+        wxMilliSleep(600);
         Click(tree, Row(tree, s.row));
-        const Fields before = Shown();
-        ASSERT_FALSE(before[0].empty()) << "the click tells the row's state";
+        const std::string clicked = Shown()[0];
+        ASSERT_FALSE(clicked.empty()) << "the click tells the row's state";
         s.step();
         Pump();
         const Fields after = Shown();
-        EXPECT_NE(after, before) << "the step changed what the bar tells";
         const wxTreeItemId picked = tree->GetSelection();
-        if (picked.IsOk()) {
-            Click(tree, picked);
-            EXPECT_EQ(after, Shown()) << "only a click brought the bar up to date";
-        } else {
-            EXPECT_EQ(after[0], "") << "the state of a row that is gone";
-        }
+        const std::wstring state =
+            picked.IsOk() ? vd::folderrow::StatusLine(f->View<vdFolderView>().GetFolderRow(1, picked)) : L"";
+        EXPECT_EQ(after[0], wxString(state).utf8_string()) << "what a click on the row picked now shows";
+        EXPECT_NE(after[0], clicked) << "the state the click showed before the step";
+        EXPECT_EQ(after[3], s.count);
+        EXPECT_EQ(after[4], s.verdict);
     }
     EXPECT_FALSE(fs::exists(fs::path(a) / "only-left.txt"));
     EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "left bytes");
-    EXPECT_EQ(Shown()[4], "Matching");
 }
 
 // A stopped compare has no outcome: the bar says it was interrupted, not the verdict of the compare before it,
